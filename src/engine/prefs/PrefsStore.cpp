@@ -1,0 +1,300 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/console/ConsoleHub.h"
+#include "engine/runtime/Errors.h"
+
+namespace engine {
+
+namespace {
+
+// `value` has no declared type, so no column affinity: each value keeps the storage class it was written
+// with (a REAL stays REAL, -0.0 included; a TEXT that looks like a number stays TEXT).
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+
+// Long enough to ride out another process (a second client on the same folder) holding the write lock.
+constexpr int kBusyTimeoutMs = 2000;
+
+bool IsNotADatabase(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Moves a damaged file and its WAL companions aside; a stale WAL left beside a new database would be
+// replayed into it.
+void MoveAside(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code ignored;
+        const std::filesystem::path from(path + suffix);
+        if (std::filesystem::exists(from, ignored)) {
+            std::filesystem::rename(from, path + ".corrupt" + suffix, ignored);
+        }
+    }
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::string filePath) : filePath_(std::move(filePath)) {
+    const std::filesystem::path path(filePath_);
+    if (path.has_parent_path()) {
+        std::error_code ignored;  // a folder that cannot be made shows up as a failed open below
+        std::filesystem::create_directories(path.parent_path(), ignored);
+    }
+    std::string error;
+    int code = Open(error);
+    if (IsNotADatabase(code)) {
+        Close();
+        MoveAside(filePath_);
+        Report("PrefsStore: " + filePath_ + " is damaged (" + error + "); moved it to .corrupt and started afresh");
+        code = Open(error);
+    }
+    if (code != SQLITE_OK) {
+        Close();
+        throw Error("PrefsStore: cannot open " + filePath_ + ": " + error);
+    }
+}
+
+PrefsStore::~PrefsStore() {
+    Close();
+}
+
+int PrefsStore::Open(std::string& error) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int code = sqlite3_open_v2(filePath_.c_str(), &db_, flags, nullptr);
+    if (code != SQLITE_OK) {
+        error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        return code;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // The first statement reads the header, so a file that is no database fails here.
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
+        code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            error = sqlite3_errmsg(db_);
+            return code;
+        }
+    }
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&select_, "SELECT kind, value FROM prefs WHERE key = ?1"},
+        {&upsert_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM prefs"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        if (code != SQLITE_OK) {
+            error = sqlite3_errmsg(db_);
+            return code;
+        }
+    }
+    return SQLITE_OK;
+}
+
+void PrefsStore::Close() {
+    for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+std::string PrefsStore::FailureText(const char* what) const {
+    return std::string("PrefsStore: ") + what + " failed on " + filePath_ + ": " + sqlite3_errmsg(db_);
+}
+
+void PrefsStore::Report(const std::string& message) {
+    if (std::shared_ptr<ConsoleHub> hub = ConsoleHub::Current()) {
+        hub->Error(message);
+    } else {
+        std::fprintf(stderr, "[Error] %s\n", message.c_str());
+    }
+}
+
+bool PrefsStore::KeyAllowed(const std::string& key, const char* what) const {
+    if (key.size() <= kMaxKeyBytes) {
+        return true;
+    }
+    if (what) {
+        Report(std::string("PrefsStore: ") + what + " refused a key of " + std::to_string(key.size()) +
+               " bytes (the limit is " + std::to_string(kMaxKeyBytes) + ")");
+    }
+    return false;
+}
+
+PrefsStore::Stored PrefsStore::Fetch(const std::string& key) const {
+    Stored stored;
+    if (!KeyAllowed(key, nullptr)) {
+        return stored;
+    }
+    std::string error;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        const int code = sqlite3_step(select_);
+        if (code == SQLITE_ROW) {
+            stored.found = true;
+            stored.kind = static_cast<Kind>(sqlite3_column_int(select_, 0));
+            stored.type = sqlite3_column_type(select_, 1);
+            if (stored.type == SQLITE_INTEGER) {
+                stored.integer = sqlite3_column_int64(select_, 1);
+            } else if (stored.type == SQLITE_FLOAT) {
+                stored.real = sqlite3_column_double(select_, 1);
+            } else if (stored.type == SQLITE_TEXT) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
+                stored.text.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select_, 1)));
+            }
+        } else if (code != SQLITE_DONE) {
+            error = FailureText("reading a key");
+        }
+        sqlite3_reset(select_);
+        sqlite3_clear_bindings(select_);
+    }
+    if (!error.empty()) {
+        Report(error);
+    }
+    return stored;
+}
+
+template <class Bind>
+std::string PrefsStore::WriteLocked(sqlite3_stmt* statement, const Bind& bind, const char* what) {
+    int code = sqlite3_step(begin_);
+    sqlite3_reset(begin_);
+    if (code != SQLITE_DONE) {
+        return FailureText(what);
+    }
+    bind(statement);
+    code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (code == SQLITE_DONE) {
+        code = sqlite3_step(commit_);
+        sqlite3_reset(commit_);
+        if (code == SQLITE_DONE) {
+            return std::string();
+        }
+    }
+    std::string error = FailureText(what);
+    if (!sqlite3_get_autocommit(db_)) {
+        sqlite3_step(rollback_);
+        sqlite3_reset(rollback_);
+    }
+    return error;
+}
+
+template <class Bind>
+void PrefsStore::Write(sqlite3_stmt* PrefsStore::*statement, const Bind& bind, const char* what) {
+    std::string error;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        error = WriteLocked(this->*statement, bind, what);
+    }
+    // Logged outside the lock: a receiver may well read preferences.
+    if (!error.empty()) {
+        Report(error);
+    }
+}
+
+bool PrefsStore::HasKey(const std::string& key) const {
+    return Fetch(key).found;
+}
+
+int32_t PrefsStore::GetInt(const std::string& key, int32_t def) const {
+    const Stored stored = Fetch(key);
+    if (!stored.found || stored.kind != Kind::Int || stored.type != SQLITE_INTEGER ||
+        stored.integer < std::numeric_limits<int32_t>::min() || stored.integer > std::numeric_limits<int32_t>::max()) {
+        return def;
+    }
+    return static_cast<int32_t>(stored.integer);
+}
+
+float PrefsStore::GetFloat(const std::string& key, float def) const {
+    const Stored stored = Fetch(key);
+    if (!stored.found || stored.kind != Kind::Float) {
+        return def;
+    }
+    if (stored.type == SQLITE_FLOAT) {
+        // Written from a float, so converting back is exact.
+        return static_cast<float>(stored.real);
+    }
+    if (stored.type == SQLITE_NULL) {
+        return std::numeric_limits<float>::quiet_NaN();  // SQLite stores a NaN as NULL
+    }
+    return def;
+}
+
+std::string PrefsStore::GetString(const std::string& key, std::string def) const {
+    Stored stored = Fetch(key);
+    if (!stored.found || stored.kind != Kind::String || stored.type != SQLITE_TEXT) {
+        return def;
+    }
+    return std::move(stored.text);
+}
+
+void PrefsStore::SetInt(const std::string& key, int32_t value) {
+    if (!KeyAllowed(key, "SetInt")) {
+        return;
+    }
+    Write(&PrefsStore::upsert_, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(s, 2, static_cast<int>(Kind::Int));
+        sqlite3_bind_int64(s, 3, value);
+    }, "SetInt");
+}
+
+void PrefsStore::SetFloat(const std::string& key, float value) {
+    if (!KeyAllowed(key, "SetFloat")) {
+        return;
+    }
+    Write(&PrefsStore::upsert_, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(s, 2, static_cast<int>(Kind::Float));
+        sqlite3_bind_double(s, 3, static_cast<double>(value));
+    }, "SetFloat");
+}
+
+void PrefsStore::SetString(const std::string& key, const std::string& value) {
+    if (!KeyAllowed(key, "SetString")) {
+        return;
+    }
+    if (value.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Report("PrefsStore: SetString refused a value of " + std::to_string(value.size()) + " bytes");
+        return;
+    }
+    Write(&PrefsStore::upsert_, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(s, 2, static_cast<int>(Kind::String));
+        sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    }, "SetString");
+}
+
+void PrefsStore::DeleteKey(const std::string& key) {
+    if (!KeyAllowed(key, nullptr)) {
+        return;  // no such key can exist
+    }
+    Write(&PrefsStore::delete_, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    }, "DeleteKey");
+}
+
+void PrefsStore::DeleteAll() {
+    Write(&PrefsStore::deleteAll_, [](sqlite3_stmt*) {}, "DeleteAll");
+}
+
+void PrefsStore::Save() {
+    // Nothing is pending: every write committed when it was made.
+}
+
+}  // namespace engine

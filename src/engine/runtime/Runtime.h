@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/runtime/RuntimeConfig.h"
+
+namespace engine {
+
+class Clock;
+class ConsoleHub;
+class PrefsStore;
+class Rng;
+class TimeZone;
+class TypeRegistry;
+
+namespace detail {
+struct World;
+}
+
+// The stages of one frame, in order. Later engine parts attach their work to a stage.
+enum class FrameStage {
+    FrameStart,
+    QueuedWork,
+    AsyncOperations,
+    FixedStep,       // runs once per fixed step, after the fixed routines
+    UiInput,
+    FrameHooks,
+    Routines,
+    Animation,
+    LateHooks,       // after late hooks and late routines: late tweens
+    DestroyPass,
+    SceneSwap,
+    Layout,
+    EndOfFrame,      // before end-of-frame routines
+    Quit,
+};
+
+enum class AppEvent { Pause, Focus, Quit };
+
+// Owns every engine object and service. Exactly one is current; static accessors (Time, App, Console,
+// Prefs, ...) reach it. Everything is main-thread only except the entry points that say otherwise.
+class Runtime {
+public:
+    explicit Runtime(RuntimeConfig config = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime made last and not yet destroyed; null when none.
+    static Runtime* Current();
+
+    // One frame of `dt` unscaled seconds.
+    void Step(double dt);
+    void StepFrames(int frames, double dt = 1.0 / 30.0);
+    void RunFor(double seconds, double dt = 1.0 / 30.0);
+    // Steps until the predicate holds (checked before each frame); false when maxFrames ran out first.
+    bool RunUntil(const std::function<bool()>& predicate, int maxFrames, double dt = 1.0 / 30.0);
+    // Steps on the real clocks at the target frame rate until quit, SIGINT or SIGTERM, or the bounds
+    // (0 = unbounded). Returns the number of frames run.
+    std::int64_t RunRealTime(std::int64_t maxFrames = 0, double maxSeconds = 0);
+
+    // Requests quit; it takes effect at the end of the current (or next) frame.
+    void Quit();
+    bool QuitRequested() const;
+    // False once quit has run.
+    bool IsRunning() const;
+
+    // The test driver's entry for application events; delivered at the next frame start.
+    void SendAppEvent(AppEvent event, bool value = true);
+    // Focus lost, then pause.
+    void Background();
+    // Pause ends, then focus.
+    void Foreground();
+
+    // Work a later engine part runs at a stage of every frame, in the order added.
+    void AddStageHook(FrameStage stage, std::function<void()> hook);
+
+    const RuntimeConfig& Config() const;
+    TypeRegistry& Types();
+    ConsoleHub& ConsoleService();
+    const std::shared_ptr<ConsoleHub>& ConsoleShared();
+    PrefsStore& Preferences();
+    Clock& GetClock();
+    const TimeZone& Zone() const;
+    Rng& Random();
+    DeviceProfile& Device();
+
+    detail::World& World();
+
+private:
+    std::unique_ptr<detail::World> world_;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/runtime/TypeRegistry.h"
+
+#include "engine/runtime/World.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+const T* FindIn(const TypeInfo* type, const std::vector<T> TypeInfo::*list, const std::string& name) {
+    for (const TypeInfo* t = type; t; t = t->base) {
+        for (const auto& item : t->*list) {
+            if (item.name == name) return &item;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const FieldInfo* TypeInfo::FindField(const std::string& name) const { return FindIn(this, &TypeInfo::fields, name); }
+
+const MethodInfo* TypeInfo::FindMethod(const std::string& name) const {
+    return FindIn(this, &TypeInfo::methods, name);
+}
+
+const RoutineInfo* TypeInfo::FindRoutine(const std::string& name) const {
+    return FindIn(this, &TypeInfo::routines, name);
+}
+
+TypeInfo& TypeRegistry::Entry(std::type_index type, const std::string& simpleName, const std::string& fullName) {
+    if (auto it = byType_.find(type); it != byType_.end()) return *it->second;
+    for (const auto& name : {simpleName, fullName}) {
+        if (byName_.count(name)) throw InvalidOperationError("type name \"" + name + "\" is registered twice");
+    }
+    auto info = std::make_unique<TypeInfo>();
+    info->simpleName = simpleName;
+    info->fullName = fullName;
+    info->type = type;
+    TypeInfo* raw = info.get();
+    types_.push_back(std::move(info));
+    byType_[type] = raw;
+    byName_[simpleName] = raw;
+    byName_[fullName] = raw;
+    return *raw;
+}
+
+const TypeInfo* TypeRegistry::Find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+bool TypeRegistry::IsA(const TypeInfo* type, const TypeInfo* base) {
+    if (!type || !base) return false;
+    for (const TypeInfo* t = type; t; t = t->base) {
+        if (t == base) return true;
+        for (const TypeInfo* i : t->interfaces) {
+            if (IsA(i, base)) return true;
+        }
+    }
+    return false;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> out;
+    for (const auto& t : types_) out.push_back(t.get());
+    return out;
+}
+
+TypeRegistry& TypeRegistry::Current() { return *detail::CurrentWorld().types; }
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "main/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace cardclient {
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    if (text.empty()) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+        char* end = nullptr;
+        std::string copy(text);
+        double v = std::strtod(copy.c_str(), &end);
+        if (end != copy.c_str() + copy.size()) return false;
+        out = static_cast<T>(v);
+        return true;
+    } else {
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && ptr == text.data() + text.size();
+    }
+}
+
+std::optional<engine::LogKind> ParseLevel(std::string_view text) {
+    if (text == "log" || text == "info") return engine::LogKind::Log;
+    if (text == "warning") return engine::LogKind::Warning;
+    if (text == "error") return engine::LogKind::Error;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: cardclient [options]\n"
+           "  --frames N        run N frames, then quit\n"
+           "  --seconds S       run S seconds, then quit\n"
+           "  --data DIR        content folder (default: the data folder beside the build)\n"
+           "  --persistent DIR  folder for settings and logs (default: ~/.local/share/cardclient)\n"
+           "  --log-level L     log, warning or error (default: log)\n"
+           "  --help            this text\n"
+           "  --version         the client's version\n";
+}
+
+std::string DefaultPersistentPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/cardclient";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/cardclient";
+    return ".cardclient";
+}
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view value;
+        bool hasInline = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInline = true;
+        }
+        auto next = [&](std::string_view& out) -> bool {
+            if (hasInline) {
+                out = value;
+                return true;
+            }
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--frames") {
+            if (!next(v) || !ParseNumber(v, o.frames) || o.frames < 0) return {std::nullopt, "--frames takes a whole number ≥ 0"};
+        } else if (arg == "--seconds") {
+            if (!next(v) || !ParseNumber(v, o.seconds) || !(o.seconds >= 0)) return {std::nullopt, "--seconds takes a number ≥ 0"};
+        } else if (arg == "--data") {
+            if (!next(v) || v.empty()) return {std::nullopt, "--data takes a folder"};
+            o.dataPath = std::string(v);
+        } else if (arg == "--persistent") {
+            if (!next(v) || v.empty()) return {std::nullopt, "--persistent takes a folder"};
+            o.persistentPath = std::string(v);
+        } else if (arg == "--log-level") {
+            auto level = next(v) ? ParseLevel(v) : std::nullopt;
+            if (!level) return {std::nullopt, "--log-level takes log, warning or error"};
+            o.logLevel = *level;
+        } else {
+            return {std::nullopt, "unknown option: " + std::string(arg)};
+        }
+    }
+    return {o, ""};
+}
+
+}  // namespace cardclient

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/console/ConsoleHub.h"
+
+namespace cardclient {
+
+struct Options {
+    std::int64_t frames = 0;  // 0: unbounded
+    double seconds = 0;       // 0: unbounded
+    std::string dataPath;
+    std::string persistentPath;
+    engine::LogKind logLevel = engine::LogKind::Log;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult ParseOptions(int argc, const char* const* argv);
+std::string UsageText();
+// The per-user folder: $XDG_DATA_HOME/cardclient, else ~/.local/share/cardclient.
+std::string DefaultPersistentPath();
+
+}  // namespace cardclient

@@ -1,0 +1,24 @@
+#include "support/ScopedRuntime.h"
+
+#include <cstdlib>
+
+#include "engine/console/ConsoleHub.h"
+#include "engine/runtime/Errors.h"
+
+namespace engine::test {
+
+ScopedRuntime::ScopedRuntime(RuntimeConfig config) : runtime_(std::make_unique<Runtime>(std::move(config))) {
+    // Tests read the log through captures; CARDCLIENT_TEST_LOG=1 echoes it to standard error as well.
+    const char* echo = std::getenv("CARDCLIENT_TEST_LOG");
+    runtime_->ConsoleService().SetStderrEcho(echo && *echo == '1');
+}
+
+ScopedRuntime::~ScopedRuntime() = default;
+
+Runtime& CurrentTestRuntime() {
+    Runtime* r = Runtime::Current();
+    if (!r) throw InvalidOperationError("no runtime: is the shared test main linked?");
+    return *r;
+}
+
+}  // namespace engine::test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/console/ConsoleCapture.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine::test {
+
+// A fresh runtime for one test; the previous runtime is current again afterwards. Runtimes nest.
+class ScopedRuntime {
+public:
+    explicit ScopedRuntime(RuntimeConfig config = {});
+    ~ScopedRuntime();
+    ScopedRuntime(const ScopedRuntime&) = delete;
+    ScopedRuntime& operator=(const ScopedRuntime&) = delete;
+
+    Runtime& operator*() { return *runtime_; }
+    Runtime* operator->() { return runtime_.get(); }
+    Runtime& Get() { return *runtime_; }
+
+    // Frames at the tests' default of 1/30 s.
+    void Frames(int count) { runtime_->StepFrames(count, 1.0 / 30.0); }
+
+private:
+    std::unique_ptr<Runtime> runtime_;
+};
+
+// The runtime the shared test main made for the running test.
+Runtime& CurrentTestRuntime();
+
+}  // namespace engine::test
+
+namespace engine::test {
+using engine::ConsoleCapture;
+}
