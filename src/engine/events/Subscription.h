@@ -9,7 +9,7 @@ class Signal;
 
 namespace detail {
 
-// The part of a signal's listener that a subscription looks at. Cleared-to-removed is final.
+// The part of a signal's listener that a subscription looks at. A removed listener never comes back.
 struct ListenerSlot {
     bool removed = false;
 };

@@ -15,7 +15,8 @@ struct Color32 {
     std::uint8_t a = 0;
 
     constexpr Color32() = default;
-    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
     // Each component is clamped to [0, 1] and scaled to 0..255, rounding halves to even.
     Color32(Color c);  // NOLINT(google-explicit-constructor)
     constexpr operator Color() const {  // NOLINT(google-explicit-constructor)

@@ -37,8 +37,8 @@ public:
     // The next raw 32-bit output of the generator.
     std::uint32_t Next() { return static_cast<std::uint32_t>(engine_()); }
 
-    // The full generator state as text (the standard library's portable stream form of the engine):
-    // restoring it with SetState replays the same sequence from that point.
+    // The full generator state as text, in the form the standard library streams the engine (the state
+    // words, then its read position): restoring it with SetState replays the same sequence from there.
     std::string State() const;
     // Returns false, leaving the stream unchanged, when the text is not a saved state.
     bool SetState(const std::string& state);

@@ -326,7 +326,6 @@ void World::ResumeRoutines(RoutinePass pass) {
     for (std::size_t i = 0; i < count && i < routines.size(); ++i) {
         RoutineEntry* e = routines[i].get();
         if (e->finished || e->running) continue;
-        auto keep = routines[i];
         bool ready = false;
         try {
             ready = RoutineReady(*e, pass);
@@ -336,7 +335,10 @@ void World::ResumeRoutines(RoutinePass pass) {
             FinishEntry(*e);
             continue;
         }
-        if (ready) ResumeEntry(*e);
+        if (ready) {
+            auto keep = routines[i];  // the entry stays alive while its step runs
+            ResumeEntry(*e);
+        }
     }
     CompactRoutines();
 }

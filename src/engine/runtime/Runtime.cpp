@@ -120,12 +120,13 @@ World::~World() {
 
 void World::DeliverQueuedWork() {
     // Posts from any thread, in order.
-    std::deque<std::function<void()>> posts;
-    std::deque<CrossThread::PlatformMessage> messages;
+    // Swapped out only when there is something, so an idle frame allocates nothing.
+    std::vector<std::function<void()>> posts;
+    std::vector<CrossThread::PlatformMessage> messages;
     {
         std::lock_guard lock(cross->mutex);
-        posts.swap(cross->posts);
-        messages.swap(cross->messages);
+        if (!cross->posts.empty()) posts.swap(cross->posts);
+        if (!cross->messages.empty()) messages.swap(cross->messages);
     }
     for (auto& work : posts) {
         try {
@@ -156,7 +157,9 @@ void World::DeliverQueuedWork() {
     // Application events, in the order sent.
     appEventScratch.clear();
     appEventScratch.swap(appEvents);
-    for (auto [event, value] : appEventScratch) {
+    for (const auto& item : appEventScratch) {
+        const AppEvent event = item.first;
+        const bool value = item.second;
         if (event == AppEvent::Quit) {
             runtime.Quit();
             continue;

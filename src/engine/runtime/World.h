@@ -69,8 +69,8 @@ struct CrossThread {
         std::string text;
     };
     std::mutex mutex;
-    std::deque<std::function<void()>> posts;
-    std::deque<PlatformMessage> messages;
+    std::vector<std::function<void()>> posts;
+    std::vector<PlatformMessage> messages;
     bool closed = false;
     std::thread::id mainThread;
 };
