@@ -35,7 +35,11 @@ function(cardclient_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} cardclient_test_main)
-    set(labels unit ${ARG_LABELS})
+    # One label per binary: lists do not survive the discovery step's property parsing.
+    set(labels "unit")
+    if(ARG_LABELS)
+        list(GET ARG_LABELS 0 labels)
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS "${labels}" TIMEOUT 120

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/console/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine::test {
@@ -30,7 +30,3 @@ private:
 Runtime& CurrentTestRuntime();
 
 }  // namespace engine::test
-
-namespace engine::test {
-using engine::ConsoleCapture;
-}

@@ -269,6 +269,11 @@ void ConsoleHub::DeliverQueued() {
     if (!IsMainThread() || t_receiverDepth > 0) {
         return;
     }
+    {
+        // Most frames have nothing queued: return before building a batch (a deque allocates when made).
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (queued_.empty() && droppedQueued_ == 0) return;
+    }
     std::deque<Message> batch;
     std::size_t dropped = 0;
     std::shared_ptr<const ReceiverList> receivers;

@@ -9,11 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "engine/console/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 #include "engine/console/StackTrace.h"
 #include "engine/runtime/Errors.h"
 
 namespace engine {
+using test::ConsoleCapture;
 namespace {
 
 struct Heard {

@@ -8,9 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/console/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 
 namespace engine {
+using test::ConsoleCapture;
 namespace {
 
 constexpr int kThreads = 8;

@@ -1,10 +1,7 @@
 #include "engine/console/StackTrace.h"
 
-// Use the decoder compiled into libboost_stacktrace_backtrace rather than boost's header-only one: the
-// header-only path includes GCC's private <backtrace.h>, which clang cannot see.
-#ifndef BOOST_STACKTRACE_LINK
-#define BOOST_STACKTRACE_LINK
-#endif
+// The build defines BOOST_STACKTRACE_LINK: the decoder compiled into libboost_stacktrace_backtrace is used
+// rather than the header-only one, whose <backtrace.h> clang cannot see.
 #include <boost/stacktrace.hpp>
 
 #include <climits>

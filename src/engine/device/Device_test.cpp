@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/console/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 #include "engine/runtime/Runtime.h"
 #include "support/ScopedRuntime.h"
 

@@ -8,10 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/console/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 #include "engine/console/ConsoleHub.h"
 
 namespace engine {
+using test::ConsoleCapture;
 namespace {
 
 struct Target : Object {

@@ -19,6 +19,7 @@ SceneObject* SceneObject::CreateUi(const std::string& name) { return CreateWith(
 
 SceneObject* SceneObject::CreateWith(const std::string& name, bool ui) {
     auto& w = detail::CurrentWorld();
+    detail::AssertMainThread(w);
     auto owned = std::unique_ptr<SceneObject>(new SceneObject(name));
     SceneObject* o = owned.get();
     o->slot_ = w.objects.size();

@@ -7,7 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/console/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
+#include "engine/objects/InstanceSlot.h"
+#include "engine/objects/Layers.h"
 #include "engine/objects/Scenes.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Runtime.h"
@@ -411,6 +413,40 @@ TEST(Registry, AddComponentByNameUsesTheRegisteredFactory) {
     test::ConsoleCapture capture;
     EXPECT_EQ(o->AddComponent("Nope"), nullptr);
     EXPECT_TRUE(capture.Contains("Nope", LogKind::Error));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Singleton : Script {
+    static inline InstanceSlot<Singleton> Instance;
+    void OnCreated() override { Instance.Set(this); }
+};
+
+TEST(InstanceSlots, ReadEmptyOnceTheInstanceDies) {
+    auto* o = SceneObject::Create("single");
+    o->AddComponent<Singleton>();
+    ASSERT_TRUE(Singleton::Instance);
+    EXPECT_EQ(Singleton::Instance.Get(), o->GetComponent<Singleton>());
+    SceneObject::DestroyImmediate(o);
+    EXPECT_FALSE(Singleton::Instance);
+    EXPECT_EQ(Singleton::Instance.Get(), nullptr);
+}
+
+TEST(LayersTable, KnownNamesAndRefusals) {
+    EXPECT_EQ(Layers::NameToLayer("Default"), 0);
+    EXPECT_EQ(Layers::NameToLayer("UI"), 5);
+    EXPECT_EQ(Layers::NameToLayer("Nothing"), -1);
+    Layers::SetName(8, "Cards");
+    EXPECT_EQ(Layers::NameToLayer("Cards"), 8);
+    auto* o = SceneObject::Create("x");
+    test::ConsoleCapture capture;
+    o->SetLayer(32);
+    EXPECT_EQ(o->Layer(), 0);
+    EXPECT_TRUE(capture.Contains("out of range", LogKind::Error));
 }
 
 }  // namespace

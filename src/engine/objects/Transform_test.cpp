@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/console/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/UiRect.h"
 #include "support/ScopedRuntime.h"

@@ -14,11 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/console/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 #include "engine/console/ConsoleHub.h"
 #include "engine/runtime/Errors.h"
 
 namespace engine {
+using test::ConsoleCapture;
 namespace {
 
 namespace fs = std::filesystem;

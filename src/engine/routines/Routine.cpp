@@ -188,6 +188,7 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::Run(Routine routine, RoutineSegment segment, std::string name) {
     if (!routine.IsStartable()) throw InvalidOperationError("the routine was already started or has finished");
     auto& w = detail::CurrentWorld();
+    detail::AssertMainThread(w);
     auto e = std::make_shared<detail::RoutineEntry>();
     e->coroutine = routine.Release();
     e->owner = this;

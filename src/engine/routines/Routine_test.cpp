@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/console/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/routines/AsyncOp.h"
 #include "engine/routines/RoutineScheduler.h"

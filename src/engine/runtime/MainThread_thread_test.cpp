@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/console/Console.h"
-#include "engine/console/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 #include "engine/runtime/PlatformMessages.h"
 #include "engine/runtime/Runtime.h"
 #include "support/ScopedRuntime.h"

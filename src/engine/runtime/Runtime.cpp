@@ -323,6 +323,7 @@ void Runtime::AddStageHook(FrameStage stage, std::function<void()> hook) {
 void Runtime::Step(double dt) {
     auto& w = *world_;
     if (!w.running) return;
+    detail::AssertMainThread(w);
     if (w.stepping) throw InvalidOperationError("Runtime::Step called from inside a frame");
     w.stepping = true;
     struct Done {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/console/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/MainThread.h"

@@ -148,6 +148,7 @@ void World::ComponentEnabledChanged(Component* c) {
 }
 
 void World::RequestDestroy(Object* target, double delay) {
+    AssertMainThread(*this);
     if (!target || !target->IsAlive()) return;
     if (!config.isPlaying) {
         DestroyNow(target);
@@ -163,6 +164,7 @@ void World::RequestDestroy(Object* target, double delay) {
 }
 
 void World::DestroyNow(Object* target) {
+    AssertMainThread(*this);
     if (!target || !target->IsAlive()) return;
     if (auto* o = dynamic_cast<SceneObject*>(target)) {
         DestroyObjectNow(o);

@@ -3,6 +3,7 @@
 // The runtime's internal state, shared by the engine's own sources. Not for game code.
 
 #include <array>
+#include <cassert>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -187,7 +188,15 @@ struct World {
 
 // The current runtime's world; throws InvalidOperationError when there is no runtime.
 World& CurrentWorld();
+// Engine objects are main-thread only; debug builds check it where objects are made, changed or run.
+void AssertMainThread(const World& world);
 World* CurrentWorldOrNull();
+
+inline void AssertMainThread([[maybe_unused]] const World& world) {
+#ifndef NDEBUG
+    assert(world.cross->mainThread == std::this_thread::get_id() && "engine objects are main-thread only");
+#endif
+}
 
 void LogHookFailure(Component* c, const char* hook, std::exception_ptr error);
 

@@ -8,7 +8,7 @@
 
 #include "engine/console/ConsoleHub.h"
 
-namespace engine {
+namespace engine::test {
 
 // Test helper: records every message a hub hears, on whatever thread it was logged, until destroyed.
 class ConsoleCapture {
@@ -52,4 +52,4 @@ private:
     int receiverId_ = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::test

@@ -1,10 +1,10 @@
-#include "engine/console/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 
 #include <algorithm>
 
 #include "engine/runtime/Errors.h"
 
-namespace engine {
+namespace engine::test {
 
 namespace {
 
@@ -71,4 +71,4 @@ void ConsoleCapture::Clear() {
     store_->entries.clear();
 }
 
-}  // namespace engine
+}  // namespace engine::test
