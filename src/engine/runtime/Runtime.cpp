@@ -272,6 +272,7 @@ Runtime::~Runtime() {
     // Routines not hosted by a script (owned elsewhere) are ended here; their schedulers see them finished.
     for (auto& e : std::vector(world_->routines)) world_->FinishEntry(*e);
     world_->routines.clear();
+    while (!extensions_.empty()) extensions_.pop_back();
     world_->prefs.reset();
     g_current.store(previous_);
     ConsoleHub::SetCurrent(previous_ ? previous_->world_->console : nullptr);

@@ -4,6 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "engine/runtime/RuntimeConfig.h"
 
@@ -90,7 +93,28 @@ public:
 
     detail::World& World();
 
+    // Per-runtime state of a later engine part or subsystem (an asset catalogue, a tween manager, ...):
+    // made on first use, destroyed with the runtime after every object, in reverse order of creation.
+    template <class T>
+    T& Extension() {
+        for (auto& [type, state] : extensions_) {
+            if (type == std::type_index(typeid(T))) return *static_cast<T*>(state.get());
+        }
+        auto state = std::make_shared<T>();
+        T& ref = *state;
+        extensions_.emplace_back(std::type_index(typeid(T)), std::move(state));
+        return ref;
+    }
+    template <class T>
+    T* FindExtension() {
+        for (auto& [type, state] : extensions_) {
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(state.get());
+        }
+        return nullptr;
+    }
+
 private:
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions_;
     std::unique_ptr<detail::World> world_;
     Runtime* previous_ = nullptr;
 };

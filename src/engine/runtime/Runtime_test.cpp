@@ -201,3 +201,35 @@ TEST(AppFacts, FoldersAndUrls) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+std::vector<std::string> g_extensionLog;
+
+struct FirstExtension {
+    int value = 0;
+    ~FirstExtension() { g_extensionLog.push_back("first gone"); }
+};
+struct SecondExtension {
+    ~SecondExtension() { g_extensionLog.push_back("second gone"); }
+};
+struct LastWords : Script {
+    void OnDestroyed() override { g_extensionLog.push_back("object gone"); }
+};
+
+TEST(Extensions, MadeOnceAndDestroyedAfterTheObjectsInReverseOrder) {
+    g_extensionLog.clear();
+    {
+        test::ScopedRuntime rt;
+        EXPECT_EQ(rt->FindExtension<FirstExtension>(), nullptr);
+        rt->Extension<FirstExtension>().value = 5;
+        rt->Extension<SecondExtension>();
+        EXPECT_EQ(rt->Extension<FirstExtension>().value, 5);
+        SceneObject::Create("o")->AddComponent<LastWords>();
+    }
+    EXPECT_EQ(g_extensionLog, (std::vector<std::string>{"object gone", "second gone", "first gone"}));
+}
+
+}  // namespace
+}  // namespace engine
