@@ -51,8 +51,9 @@ private:
 int RunClient(const Options& options) {
     engine::RuntimeConfig config;
     config.dataPath = options.dataPath.empty() ? std::string(CARDCLIENT_DEFAULT_DATA) : options.dataPath;
-    config.streamingAssetsPath = config.dataPath;
-    config.resourcesPath = config.dataPath;
+    // The content folder holds the streaming assets (DIR/StreamingAssets) and the resources (DIR/Resources).
+    config.streamingAssetsPath = config.dataPath + "/StreamingAssets";
+    config.resourcesPath = config.dataPath + "/Resources";
     config.persistentDataPath = options.persistentPath.empty() ? DefaultPersistentPath() : options.persistentPath;
     config.temporaryCachePath = config.persistentDataPath + "/cache";
     config.platform = engine::RuntimePlatform::LinuxPlayer;
