@@ -31,8 +31,7 @@ echo "== 3/4 release build and benchmark smoke runs"
 cmake -S . -B "$build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
     -DCARDCLIENT_BENCHMARKS=ON -DCARDCLIENT_WERROR=ON >/dev/null
 cmake --build "$build/release" -j "$jobs"
-for b in "$build"/release/bench/*_bench; do
-    [ -x "$b" ] || continue
+for b in $(find "$build/release/bench" -maxdepth 1 -type f -executable | sort); do
     echo "-- $(basename "$b")"
     CARDCLIENT_BENCH_SMOKE=1 "$b" --benchmark_min_time=0.01 --benchmark_repetitions=1 >/dev/null
 done

@@ -40,7 +40,23 @@ public:
         Require(listener);
         EnsureState().persistent.push_back(std::make_shared<Entry>(std::move(listener)));
     }
+    // The same, keeping what the listener was built from (the template loader's binding), so a copy of the
+    // signal's owner can build its own listener from it.
+    void AddPersistentListener(Listener listener, std::shared_ptr<const void> origin) {
+        Require(listener);
+        auto entry = std::make_shared<Entry>(std::move(listener));
+        entry->origin = std::move(origin);
+        EnsureState().persistent.push_back(std::move(entry));
+    }
     std::size_t PersistentListenerCount() const { return state_ ? state_->persistent.size() : 0; }
+    // One per persistent listener, in order; null for a listener added without one.
+    std::vector<std::shared_ptr<const void>> PersistentOrigins() const {
+        std::vector<std::shared_ptr<const void>> out;
+        if (state_) {
+            for (const auto& entry : state_->persistent) out.push_back(entry->origin);
+        }
+        return out;
+    }
 
     // Throws InvalidOperationError for an unbound delegate. A plain callable converts to a closure
     // delegate, a function pointer to a function delegate.
@@ -93,6 +109,7 @@ private:
     struct Entry : detail::ListenerSlot {
         explicit Entry(Listener l) : listener(std::move(l)) {}
         Listener listener;
+        std::shared_ptr<const void> origin;
     };
 
     class State final : public detail::SignalLink {

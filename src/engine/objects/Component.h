@@ -41,6 +41,10 @@ public:
     // Set when the destroy of this component (or its object) has begun; no hook runs after that.
     bool IsDestroying() const { return destroying_; }
     bool IsCreated() const { return created_; }
+
+    // Editor flags of the component itself (2 hides it from the inspector); kept for code that sets them.
+    int HideFlags() const { return hideFlags_; }
+    void SetHideFlags(int flags) { hideFlags_ = flags; }
     std::uint64_t CreationSequence() const { return sequence_; }
 
 protected:
@@ -57,6 +61,7 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool destroying_ = false;
+    int hideFlags_ = 0;
 };
 
 }  // namespace engine

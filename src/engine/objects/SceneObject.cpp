@@ -73,6 +73,48 @@ void SceneObject::SetActive(bool active) {
     detail::CurrentWorld().UpdateActive(this);
 }
 
+void SceneObject::ActivateBuilt(bool active) {
+    auto& w = detail::CurrentWorld();
+    if (!active || activeSelf_) {
+        // Held inactive: its hooks run when something activates it, as for any inactive object.
+        SetActive(active);
+        return;
+    }
+    activeSelf_ = true;
+    const Transform* parent = transform_->Parent();
+    if (parent && !parent->Owner()->activeInHierarchy_) return;
+    std::vector<SceneObject*> order;
+    std::vector<SceneObject*> stack{this};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->activeInHierarchy_ = true;
+        order.push_back(o);
+        const auto& children = o->transform_->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            SceneObject* c = (*it)->Owner();
+            if (c->activeSelf_ && !c->destroying_) stack.push_back(c);
+        }
+    }
+    for (SceneObject* n : order) {
+        if (!n->IsAlive() || n->destroying_ || !n->activeInHierarchy_) continue;
+        // Components added by a hook get their own hooks from AddComponent.
+        std::size_t count = n->components_.size();
+        for (std::size_t i = 0; i < count && i < n->components_.size(); ++i) {
+            Component* c = n->components_[i].get();
+            Script* s = c->script_;
+            if (c->created_ || c->destroying_ || !c->IsAlive()) continue;
+            c->created_ = true;
+            if (!s) continue;
+            w.Guard(c, "OnCreated", [&] { s->OnCreated(); });
+            if (c->IsAlive() && c->enabled_ && n->activeInHierarchy_ && !c->destroying_) {
+                w.Guard(c, "OnEnabled", [&] { s->OnEnabled(); });
+                w.QueueStart(s);
+            }
+        }
+    }
+}
+
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Console::Error("SetLayer: layer " + std::to_string(layer) + " is out of range 0-31 on " + Path());

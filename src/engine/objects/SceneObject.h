@@ -53,6 +53,11 @@ public:
 
     Transform* GetTransform() const { return transform_; }
 
+    // For instantiation, which builds a subtree under an inactive root so no hook runs while it is half
+    // made: sets the root's active flag and, when the subtree is then active in the hierarchy, runs the
+    // created and enabled hooks in pre-order, per object in component order.
+    void ActivateBuilt(bool active);
+
     // Marks a root object to survive single-mode scene loads (with all its children).
     void KeepAcrossLoads();
     bool IsKeptAcrossLoads() const;

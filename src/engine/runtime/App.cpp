@@ -1,6 +1,7 @@
 #include "engine/runtime/App.h"
 
 #include "engine/console/Console.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
@@ -49,7 +50,10 @@ bool App::OpenUrl(const std::string& url) {
         Console::Warning("OpenUrl: only http and https addresses are opened");
         return false;
     }
-    detail::CurrentWorld().openedUrls.push_back(url);
+    auto& world = detail::CurrentWorld();
+    world.openedUrls.push_back(url);
+    // The opener is an interface with no code in the core, so the core does not link the platform layer.
+    if (world.config.urlOpener) return world.config.urlOpener->Open(url);
     return true;
 }
 

@@ -180,8 +180,10 @@ void World::DeliverQueuedWork() {
 }
 
 void World::RunStage(FrameStage stage) {
+    // Hooks added during the stage run from the next frame on.
     auto& hooks = stageHooks[static_cast<std::size_t>(stage)];
-    for (std::size_t i = 0; i < hooks.size(); ++i) {
+    const std::size_t count = hooks.size();
+    for (std::size_t i = 0; i < count; ++i) {
         try {
             hooks[i]();
         } catch (...) {

@@ -14,6 +14,7 @@ namespace engine {
 
 class Clock;
 class ConsoleHub;
+class Framebuffer;
 class PrefsStore;
 class Rng;
 class TimeZone;
@@ -92,6 +93,9 @@ public:
     DeviceProfile& Device();
 
     detail::World& World();
+    // The headless screen image: RGBA of the screen's size, cleared to the main camera's colour; tests may
+    // paint it and captures read it. Made on first use.
+    engine::Framebuffer& Framebuffer();
 
     // Per-runtime state of a later engine part or subsystem (an asset catalogue, a tween manager, ...):
     // made on first use, destroyed with the runtime after every object, in reverse order of creation.

@@ -8,7 +8,10 @@
 
 namespace engine {
 
+class AudioBackend;
 class Clock;
+class PlatformHost;
+class UrlOpener;
 
 // What the application was built for. Android is the original target and the default.
 enum class RuntimePlatform { OSXEditor, WindowsEditor, WindowsPlayer, IPhonePlayer, Android, LinuxPlayer };
@@ -44,6 +47,13 @@ struct RuntimeConfig {
 
     // The name of the empty scene the runtime starts in.
     std::string initialScene = "Untitled";
+
+    // Where sounds go. Null: a NullAudio that records every event (headless runs and tests).
+    std::shared_ptr<AudioBackend> audioBackend;
+    // The phone platform's SDK side. Null: a NoPlatformHost, on which every call fails.
+    std::shared_ptr<PlatformHost> platformHost;
+    // Who opens http(s) addresses. Null: they are only recorded (App::OpenedUrls).
+    std::shared_ptr<UrlOpener> urlOpener;
 };
 
 }  // namespace engine

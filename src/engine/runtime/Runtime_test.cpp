@@ -233,3 +233,25 @@ TEST(Extensions, MadeOnceAndDestroyedAfterTheObjectsInReverseOrder) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(StageHooks, AHookMayAddHooksToItsOwnStage) {
+    auto& rt = test::CurrentTestRuntime();
+    int added = 0;
+    int ranAdded = 0;
+    rt.AddStageHook(FrameStage::Animation, [&] {
+        // Enough additions to force the container to grow while this hook runs.
+        if (added < 64) {
+            for (int i = 0; i < 64; ++i, ++added) rt.AddStageHook(FrameStage::Animation, [&ranAdded] { ++ranAdded; });
+        }
+    });
+    rt.Step(1.0 / 30);
+    EXPECT_EQ(ranAdded, 0);  // from the next frame on
+    rt.Step(1.0 / 30);
+    EXPECT_EQ(ranAdded, 64);
+}
+
+}  // namespace
+}  // namespace engine

@@ -74,4 +74,46 @@ std::vector<const TypeInfo*> TypeRegistry::All() const {
 
 TypeRegistry& TypeRegistry::Current() { return *detail::CurrentWorld().types; }
 
+TypeRegistry* TypeRegistry::CurrentOrNull() {
+    detail::World* world = detail::CurrentWorldOrNull();
+    return world ? world->types.get() : nullptr;
+}
+
+const std::string* TypeInfo::EnumMemberName(std::int64_t value) const {
+    for (const auto& m : enumMembers) {
+        if (m.value == value) return &m.name;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Entries of one C++ type can come from the registry of a runtime or from the process-wide table, so
+// types compare by their C++ identity, not by entry address.
+bool IsOrDerives(const TypeInfo* type, const TypeInfo& target, int depth = 0) {
+    if (!type || depth > 64) return false;
+    if (type == &target || type->type == target.type) return true;
+    if (IsOrDerives(type->base, target, depth + 1)) return true;
+    for (const TypeInfo* i : type->interfaces) {
+        if (IsOrDerives(i, target, depth + 1)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TypeInfo::CanHold(const TypeInfo& dst, const TypeInfo& src) {
+    if (&dst == &src || dst.type == src.type) return true;
+    if (dst.kind == TypeKind::Untyped) return true;
+    if (dst.IsValueType() || src.IsValueType()) return false;
+    // A type seen before its registration may be a process-wide entry without bases: ask the registry.
+    const TypeInfo* from = &src;
+    if (from->base == nullptr && from->interfaces.empty()) {
+        if (TypeRegistry* registry = TypeRegistry::CurrentOrNull()) {
+            if (const TypeInfo* registered = registry->Find(src.type)) from = registered;
+        }
+    }
+    return IsOrDerives(from, dst);
+}
+
 }  // namespace engine

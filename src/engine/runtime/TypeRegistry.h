@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <variant>
@@ -18,7 +19,11 @@ class Component;
 class Object;
 class Routine;
 
-enum class TypeKind { Component, Script, Record, Static, Interface };
+// Component, Script, Record, Static and Interface are registered classes, all held by reference. The
+// untyped value model adds the kinds of types that nobody registers as classes: the built-in primitives,
+// enumerations, value records copied by value (pairs, entries), other reference types, and the untyped
+// value type itself.
+enum class TypeKind { Component, Script, Record, Static, Interface, Primitive, Enumeration, Value, Reference, Untyped };
 
 struct FieldInfo {
     std::string name;
@@ -55,6 +60,11 @@ enum TickFlags : std::uint8_t {
     TickGui = 8,
 };
 
+struct EnumMemberInfo {
+    std::string name;
+    std::int64_t value = 0;
+};
+
 struct TypeInfo {
     std::string simpleName;
     std::string fullName;
@@ -68,11 +78,26 @@ struct TypeInfo {
     std::vector<MethodInfo> methods;
     std::vector<RoutineInfo> routines;
     std::vector<StaticMemberInfo> statics;
+    // Named members of an enumeration, in registration order.
+    std::vector<EnumMemberInfo> enumMembers;
 
     // Lookups walk the bases.
     const FieldInfo* FindField(const std::string& name) const;
     const MethodInfo* FindMethod(const std::string& name) const;
     const RoutineInfo* FindRoutine(const std::string& name) const;
+
+    bool IsPrimitive() const { return kind == TypeKind::Primitive; }
+    // Primitives, enumerations and value records are copied by value; every other kind is a reference.
+    bool IsValueType() const {
+        return kind == TypeKind::Primitive || kind == TypeKind::Enumeration || kind == TypeKind::Value;
+    }
+    bool IsReferenceType() const { return !IsValueType(); }
+    // The first registered member name of an enumeration value; null when none has that value.
+    const std::string* EnumMemberName(std::int64_t value) const;
+
+    // Whether a slot of type `dst` can hold a value of type `src`: the same type, a base or an interface of
+    // it; the untyped value type holds every type, and a primitive only itself.
+    static bool CanHold(const TypeInfo& dst, const TypeInfo& src);
 };
 
 namespace detail {
@@ -115,6 +140,21 @@ ReflectValue ToReflect(const F& value) {
 }  // namespace detail
 
 class TypeRegistry;
+
+// Fluent registration of an enumeration's member names: RegisterEnum<E>("E", "Ns.E").Member("A", E::A)...
+template <class E>
+class EnumBuilder {
+public:
+    explicit EnumBuilder(TypeInfo& info) : info_(info) {}
+    EnumBuilder& Member(const std::string& name, E value) {
+        info_.enumMembers.push_back({name, static_cast<std::int64_t>(value)});
+        return *this;
+    }
+    const TypeInfo& Info() const { return info_; }
+
+private:
+    TypeInfo& info_;
+};
 
 // Fluent registration of one type: TypeRegistry::Register<T>("Name", "Ns.Name").Base<B>().Field(...)...
 template <class T>
@@ -185,6 +225,13 @@ public:
     // Registering a type twice returns the existing entry for further additions.
     template <class T>
     TypeBuilder<T> Register(const std::string& simpleName, const std::string& fullName = "");
+    template <class E>
+        requires std::is_enum_v<E>
+    EnumBuilder<E> RegisterEnum(const std::string& simpleName, const std::string& fullName = "") {
+        TypeInfo& info = Entry(std::type_index(typeid(E)), simpleName, fullName.empty() ? simpleName : fullName);
+        info.kind = TypeKind::Enumeration;
+        return EnumBuilder<E>(info);
+    }
 
     // By simple or full name; null when unknown.
     const TypeInfo* Find(const std::string& name) const;
@@ -198,6 +245,8 @@ public:
 
     // The current runtime's registry.
     static TypeRegistry& Current();
+    // The same, or null when no runtime is current.
+    static TypeRegistry* CurrentOrNull();
 
 private:
     TypeInfo& Entry(std::type_index type, const std::string& simpleName, const std::string& fullName);

@@ -142,7 +142,8 @@ struct World {
     std::uint64_t routineSequence = 0;
     bool routinesDirty = false;
 
-    std::array<std::vector<std::function<void()>>, 14> stageHooks;
+    // A deque, so a hook that adds another hook to its own stage does not move the running one.
+    std::array<std::deque<std::function<void()>>, 14> stageHooks;
 
     // ---- lifecycle (World.cpp) ----
     void Register(Component* component, bool isScript, std::uint8_t tickFlags);

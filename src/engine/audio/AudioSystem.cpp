@@ -1,0 +1,91 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/NullAudio.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/runtime/App.h"
+#include "engine/runtime/Errors.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem() {
+    Runtime* runtime = Runtime::Current();
+    if (!runtime) throw InvalidOperationError("audio needs a running engine runtime");
+    backend_ = runtime->Config().audioBackend;
+    if (!backend_) backend_ = std::make_shared<NullAudio>();
+    // The runtime destroys its extensions only after its last frame, so the hook never outlives `this`.
+    runtime->AddStageHook(FrameStage::Animation, [this] { Advance(Time::UnscaledDelta()); });
+}
+
+AudioSystem& AudioSystem::Current() {
+    Runtime* runtime = Runtime::Current();
+    if (!runtime) throw InvalidOperationError("audio needs a running engine runtime");
+    return runtime->Extension<AudioSystem>();
+}
+
+AudioSystem* AudioSystem::Find() {
+    Runtime* runtime = Runtime::Current();
+    return runtime ? runtime->FindExtension<AudioSystem>() : nullptr;
+}
+
+void AudioSystem::Emit(AudioEvent event) {
+    event.time = Time::UnscaledNow();
+    backend_->Submit(event);
+}
+
+void AudioSystem::SetListenerVolume(float volume) {
+    if (!std::isfinite(volume)) return;
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    if (volume == listenerVolume_) return;
+    listenerVolume_ = volume;
+    AudioEvent e;
+    e.kind = AudioEventKind::Volume;
+    e.volume = volume;
+    Emit(e);
+}
+
+void AudioSystem::SetListenerPause(bool pause) { listenerPause_ = pause; }
+
+bool AudioSystem::Halted() const { return listenerPause_ || App::IsPaused(); }
+
+void AudioSystem::Add(SoundSource* source) {
+    if (source) sources_.emplace_back(source);
+}
+
+void AudioSystem::Remove(SoundSource* source) {
+    const Ref<SoundSource> ref(source);
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), ref), sources_.end());
+}
+
+void AudioSystem::Advance(double unscaledDelta) {
+    const bool halted = Halted();
+    if (halted != halted_) {
+        halted_ = halted;
+        AudioEvent e;
+        e.kind = halted ? AudioEventKind::Pause : AudioEventKind::Resume;
+        e.volume = listenerVolume_;
+        Emit(e);
+    }
+    if (halted) return;
+    // Sources made while advancing join next frame; dead ones are dropped.
+    const std::size_t count = sources_.size();
+    bool anyDead = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        SoundSource* s = sources_[i].TryGet();
+        if (!s) {
+            anyDead = true;
+            continue;
+        }
+        s->Advance(unscaledDelta);
+    }
+    if (anyDead) {
+        sources_.erase(std::remove_if(sources_.begin(), sources_.end(), [](const Ref<SoundSource>& r) { return !r; }),
+                       sources_.end());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/runtime/Boxed.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "engine/runtime/BoxedArray.h"
+#include "engine/runtime/DictionaryEntry.h"
+#include "engine/runtime/EnumValue.h"
+#include "engine/runtime/SerializationInfo.h"
+#include "engine/runtime/TypeRegistry.h"
+
+namespace {
+
+using engine::Boxed;
+
+struct Shape {
+    virtual ~Shape() = default;
+};
+struct Square : Shape {
+    std::string ToString() const { return "square"; }
+};
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+enum class Level { Low = 1, High = 2 };
+enum class Tone { Low = 1 };
+
+TEST(BoxedTest, TypeTestIsExactForPlainTypes) {
+    Boxed i32(std::int32_t{5});
+    EXPECT_TRUE(i32.Is<std::int32_t>());
+    EXPECT_FALSE(i32.Is<std::int64_t>());
+    EXPECT_FALSE(i32.Is<Level>());
+    EXPECT_EQ(i32.As<std::int32_t>(), 5);
+    EXPECT_THROW(i32.As<std::int64_t>(), engine::InvalidCastError);
+    Boxed level(Level::High);
+    EXPECT_TRUE(level.Is<Level>());
+    EXPECT_FALSE(level.Is<Tone>());
+    EXPECT_FALSE(level.Is<std::int32_t>());
+    EXPECT_TRUE(level.Is<engine::EnumValue>());
+    EXPECT_EQ(level.As<engine::EnumValue>(), engine::EnumValue(Level::High));
+    Boxed null;
+    EXPECT_FALSE(null.Is<std::int32_t>());
+    EXPECT_FALSE(null.Is<Boxed>());
+    EXPECT_THROW(null.As<std::int32_t>(), engine::InvalidCastError);
+    EXPECT_EQ(null.As<std::shared_ptr<Shape>>(), nullptr);
+    EXPECT_EQ(Boxed(std::string("t")).As<std::string>(), "t");
+    EXPECT_EQ(Boxed(Point{1, 2}).As<Point>(), (Point{1, 2}));
+}
+
+TEST(BoxedTest, ReferencesTestDeclaredTypeAndBases) {
+    auto square = std::make_shared<Square>();
+    Boxed boxed(square);
+    EXPECT_TRUE(boxed.Is<std::shared_ptr<Square>>());
+    EXPECT_TRUE(boxed.Is<std::shared_ptr<Shape>>());
+    EXPECT_FALSE(boxed.Is<std::shared_ptr<Point>>());
+    std::shared_ptr<Shape> base = boxed.As<std::shared_ptr<Shape>>();
+    EXPECT_EQ(base.get(), static_cast<Shape*>(square.get()));
+    EXPECT_EQ(base.use_count(), square.use_count());  // shares ownership
+    EXPECT_THROW(boxed.As<std::shared_ptr<Point>>(), engine::InvalidCastError);
+    EXPECT_TRUE(Boxed(std::shared_ptr<Shape>()).IsNull());
+}
+
+TEST(BoxedTest, EqualityAndHashByValueOrIdentity) {
+    auto a = std::make_shared<Point>();
+    auto b = std::make_shared<Point>();
+    struct Case {
+        Boxed left, right;
+        bool equal;
+    } cases[] = {
+        {Boxed(1), Boxed(1), true},
+        {Boxed(1), Boxed(std::int64_t{1}), false},
+        {Boxed(Level::Low), Boxed(Tone::Low), false},
+        {Boxed(Level::Low), Boxed(Level::Low), true},
+        {Boxed("x"), Boxed(std::string("x")), true},
+        {Boxed(Point{1, 1}), Boxed(Point{1, 1}), true},
+        {Boxed(a), Boxed(a), true},
+        {Boxed(a), Boxed(b), false},  // references by identity, even when the objects are equal
+        {Boxed(), Boxed(), true},
+        {Boxed(), Boxed(0), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.left == c.right, c.equal) << c.left.ToString() << " vs " << c.right.ToString();
+        if (c.equal) {
+            EXPECT_EQ(c.left.Hash(), c.right.Hash());
+        }
+    }
+    std::unordered_set<Boxed> set{Boxed(1), Boxed("1"), Boxed(1)};
+    EXPECT_EQ(set.size(), 2u);
+}
+
+TEST(BoxedTest, TextForms) {
+    engine::TypeRegistry::Current().RegisterEnum<Level>("Level", "Game.Level").Member("High", Level::High);
+    struct Case {
+        Boxed value;
+        const char* text;
+    } cases[] = {
+        {Boxed(42), "42"},
+        {Boxed(std::uint64_t{18446744073709551615ull}), "18446744073709551615"},
+        {Boxed(0.1f), "0.1"},
+        {Boxed(1.0f / 3.0f), "0.3333333"},
+        {Boxed(1.0 / 3.0), "0.333333333333333"},
+        {Boxed(1e10f), "1E+10"},
+        {Boxed(true), "True"},
+        {Boxed(Level::High), "High"},
+        {Boxed(Level::Low), "1"},
+        {Boxed("text"), "text"},
+        {Boxed(std::make_shared<Square>()), "square"},
+        {Boxed(std::make_shared<Shape>()), "(anonymous namespace).Shape"},
+        {Boxed(), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.ToString(), c.text);
+}
+
+TEST(EnumValueTest, NullTypeAndValue) {
+    engine::EnumValue none;
+    EXPECT_TRUE(none.IsNull());
+    EXPECT_EQ(none, engine::EnumValue());
+    engine::EnumValue high(Level::High);
+    EXPECT_FALSE(high.IsNull());
+    EXPECT_NE(high, none);
+    EXPECT_NE(engine::EnumValue(Level::Low), engine::EnumValue(Tone::Low));
+    EXPECT_EQ(high.As<Level>(), Level::High);
+    EXPECT_THROW(high.As<Tone>(), engine::InvalidCastError);
+    EXPECT_EQ(high.ToString(), "2");
+    EXPECT_TRUE(Boxed(none).IsNull());
+}
+
+TEST(BoxedArrayTest, StoresAreTestedAgainstTheElementType) {
+    engine::BoxedArray strings = engine::BoxedArray::Of<std::string>(3);
+    strings.SetValue(0, Boxed("a"));
+    strings.SetValue(1, Boxed());
+    EXPECT_THROW(strings.SetValue(2, Boxed(1)), engine::InvalidCastError);
+    EXPECT_THROW(strings.SetValue(3, Boxed("x")), engine::IndexRangeError);
+    EXPECT_EQ(&strings.AsObjectArray(), &strings);
+    engine::BoxedArray ints = engine::BoxedArray::Of<std::int32_t>(1);
+    EXPECT_THROW(ints.AsObjectArray(), engine::InvalidCastError);
+    engine::BoxedArray grid(engine::TypeOf<Boxed>(), std::vector<std::int32_t>{2, 3});
+    EXPECT_EQ(grid.Length(), 6);
+    EXPECT_EQ(grid.GetLength(1), 3);
+    EXPECT_THROW(grid.AsObjectArray(), engine::InvalidCastError);
+}
+
+TEST(SerializationInfoTest, OrderedEntriesAndTypedReads) {
+    engine::SerializationInfo info;
+    info.AddValue("b", 2);
+    info.AddValue("a", Boxed("x"));
+    EXPECT_THROW(info.AddValue("b", 3), engine::ArgumentError);
+    EXPECT_EQ(info.MemberCount(), 2);
+    EXPECT_EQ(info.Entries()[0].Name, "b");
+    EXPECT_EQ(info.GetInt32("b"), 2);
+    EXPECT_THROW(info.GetInt32("a"), engine::InvalidCastError);
+    EXPECT_THROW(info.GetValue("A"), engine::KeyMissingError);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/UiRect.h"
+#include "engine/render/Material.h"
+#include "engine/runtime/Errors.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+
+namespace {
+template <class T>
+void Erase(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+}  // namespace
+
+UiSystem::UiSystem() {
+    defaultMaterial = std::make_shared<Material>();
+    defaultMaterial->SetName("Default UI Material");
+    whiteTexture = std::make_shared<Texture>();
+    whiteTexture->SetName("UnityWhite");
+    whiteTexture->width = whiteTexture->height = 4;
+    if (Runtime* rt = Runtime::Current()) {
+        rt->AddStageHook(FrameStage::UiInput, [this] { UpdateCanvases(); });
+        rt->AddStageHook(FrameStage::Animation, [this] { TickFades(); });
+        rt->AddStageHook(FrameStage::Layout, [this] {
+            LayoutPass();
+            ClipPass();
+        });
+        rt->AddStageHook(FrameStage::EndOfFrame, [] { Gui::BeginFrame(); });
+    }
+}
+
+UiSystem& UiSystem::Current() {
+    Runtime* rt = Runtime::Current();
+    if (!rt) throw InvalidOperationError("the UI needs a running engine runtime");
+    return rt->Extension<UiSystem>();
+}
+
+UiSystem* UiSystem::CurrentOrNull() {
+    Runtime* rt = Runtime::Current();
+    return rt ? &rt->Extension<UiSystem>() : nullptr;
+}
+
+void UiSystem::Add(Canvas* c) {
+    if (std::find(canvases.begin(), canvases.end(), c) == canvases.end()) canvases.push_back(c);
+    ++version;
+}
+void UiSystem::Remove(Canvas* c) {
+    Erase(canvases, c);
+    ++version;
+}
+void UiSystem::Add(Graphic* g) {
+    if (std::find(graphics.begin(), graphics.end(), g) == graphics.end()) graphics.push_back(g);
+    ++version;
+}
+void UiSystem::Remove(Graphic* g) {
+    Erase(graphics, g);
+    ++version;
+}
+void UiSystem::Add(ClipRect* c) {
+    if (std::find(clips.begin(), clips.end(), c) == clips.end()) clips.push_back(c);
+}
+void UiSystem::Remove(ClipRect* c) { Erase(clips, c); }
+
+void UiSystem::MarkLayoutDirty(UiRect* rect) {
+    // Rects set by a rebuild report changes; they belong to the rebuild itself.
+    if (!rect || rebuildingLayout) return;
+    for (auto& r : dirtyLayouts) {
+        if (r.TryGet() == rect) return;
+    }
+    dirtyLayouts.emplace_back(rect);
+}
+
+void UiSystem::UpdateCanvases() {
+    // Copies: sizing a canvas runs rect-change hooks, which may enable or disable others.
+    std::vector<Canvas*> list = canvases;
+    for (Canvas* c : list) {
+        if (c->IsAlive() && c->IsActiveAndEnabled() && c->IsRoot()) c->UpdateRootRect();
+    }
+}
+
+void UiSystem::TickFades() {
+    float scaled = Time::Delta();
+    float unscaled = Time::UnscaledDelta();
+    std::vector<Graphic*> list = graphics;
+    for (Graphic* g : list) {
+        if (g->IsAlive() && g->IsFading()) g->TickFade(scaled, unscaled);
+    }
+}
+
+void UiSystem::LayoutPass() { Layout::RebuildDirty(); }
+
+void UiSystem::ClipPass() {
+    // Every graphic: the intersection of the enabled clips above it, in its root canvas' space.
+    for (Graphic* g : graphics) {
+        bool any = false;
+        Rect clip;
+        for (const Transform* t = g->GetTransform()->Parent(); t; t = t->Parent()) {
+            for (auto* c : t->Owner()->GetComponents<ClipRect>()) {
+                if (!c->IsActiveAndEnabled()) continue;
+                Rect r = c->CanvasRect();
+                if (!any) {
+                    clip = r;
+                    any = true;
+                } else {
+                    clip = Rect::MinMaxRect(std::max(clip.xMin(), r.xMin()), std::max(clip.yMin(), r.yMin()),
+                                            std::min(clip.xMax(), r.xMax()), std::min(clip.yMax(), r.yMax()));
+                }
+            }
+        }
+        g->SetClipRect(clip, any);
+        if (any) g->Cull(clip, clip.width > 0 && clip.height > 0);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/objects/Ref.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+class Canvas;
+class ClipRect;
+class Graphic;
+class LayoutGroup;
+class Material;
+class Texture;
+class UiRect;
+
+// The UI toolkit's per-runtime state: the live canvases, graphics and clips, the layout roots waiting for
+// the layout stage, and the frame work (canvas sizing before input, fades, layout and clipping at the
+// layout stage). Not for game code.
+struct UiSystem {
+    UiSystem();
+
+    static UiSystem& Current();
+    static UiSystem* CurrentOrNull();
+
+    void Add(Canvas* c);
+    void Remove(Canvas* c);
+    void Add(Graphic* g);
+    void Remove(Graphic* g);
+    void Add(ClipRect* c);
+    void Remove(ClipRect* c);
+    void MarkLayoutDirty(UiRect* rect);
+
+    // The frame parts.
+    void UpdateCanvases();
+    void TickFades();
+    void LayoutPass();
+    void ClipPass();
+
+    std::vector<Canvas*> canvases;
+    std::vector<Graphic*> graphics;
+    std::vector<ClipRect*> clips;
+    std::vector<LayoutGroup*> groups;
+    std::vector<Ref<UiRect>> dirtyLayouts;
+    // Bumped whenever a canvas or graphic comes or goes, so cached hit orders know to rebuild.
+    std::uint64_t version = 1;
+    bool rebuildingLayout = false;
+    std::shared_ptr<Material> defaultMaterial;
+    std::shared_ptr<Texture> whiteTexture;
+};
+
+}  // namespace engine

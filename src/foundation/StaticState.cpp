@@ -1,0 +1,73 @@
+#include "foundation/StaticState.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "engine/runtime/StaticResets.h"
+#include "foundation/EngineSingleton.h"
+#include "foundation/FLogger.h"
+#include "foundation/KyrEventDispatch.h"
+#include "foundation/Root.h"
+#include "foundation/GankTools.h"
+#include "foundation/LanguageText.h"
+#include "foundation/PathUtils.h"
+#include "foundation/ServerClock.h"
+#include "foundation/SimplePoolSweeper.h"
+#include "foundation/StringUtils.h"
+#include "foundation/kit/StringUtils.h"
+
+namespace {
+
+std::mutex& TrackedMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::vector<void (*)()>& Tracked() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+[[maybe_unused]] const bool kRegistered = RegisterFoundationStatics();
+
+}  // namespace
+
+namespace foundationdetail {
+
+void TrackStaticReset(void (*reset)()) {
+    RegisterFoundationStatics();
+    std::lock_guard lock(TrackedMutex());
+    auto& list = Tracked();
+    if (std::find(list.begin(), list.end(), reset) == list.end()) list.push_back(reset);
+}
+
+}  // namespace foundationdetail
+
+void ResetFoundationStatics() {
+    FLogger::isWriteLog.store(false);
+    KyrEventDispatch::ResetStatics();
+    Root::ResetStatics();
+    foundationdetail::ResetLanguageText();
+    foundationdetail::ResetServerClock();
+    GankTools::ResetStatics();
+    SimplePoolSweeper::ResetStatics();
+    StringUtils::ResetStatics();
+    Common::StringUtils::ResetStatics();
+    PathUtils::ResetStatics();
+    std::vector<void (*)()> resets;
+    {
+        std::lock_guard lock(TrackedMutex());
+        resets = Tracked();
+    }
+    for (auto reset : resets) reset();
+}
+
+bool RegisterFoundationStatics() {
+    static const bool once = [] {
+        engine::StaticResets::Register("foundation", &ResetFoundationStatics);
+        return true;
+    }();
+    (void)kRegistered;
+    return once;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// All static state of the foundation (singleton instances, both event buses, the logger's switch, the
+// runtime roots) goes back to its start state through one function. Tests reach it through
+// engine::StaticResets::ResetAll(), with which RegisterFoundationStatics() registers it.
+
+void ResetFoundationStatics();
+
+// The foundation's start-up registration: registers ResetFoundationStatics() with engine::StaticResets.
+// Idempotent; returns true so it can initialise a static.
+bool RegisterFoundationStatics();
+
+namespace foundationdetail {
+
+// A reset of static state that lives in a class template (one per closed type), run by
+// ResetFoundationStatics() after the fixed ones. Registering the same function twice keeps one.
+void TrackStaticReset(void (*reset)());
+
+}  // namespace foundationdetail
