@@ -466,7 +466,9 @@ public:
     void CopyTo(std::span<Pair> array, std::int32_t index) const {
         CopyToCheck(true, array.size(), index);
         for (std::int32_t i = 0; i < touchedSlots; ++i) {
-            if (linkSlots[i].HashCode < 0) array[static_cast<std::size_t>(index++)] = Pair{keySlots[i], valueSlots[i]};
+            if (linkSlots[i].HashCode < 0 && static_cast<std::size_t>(index) < array.size()) {
+                array[static_cast<std::size_t>(index++)] = Pair{keySlots[i], valueSlots[i]};
+            }
         }
     }
 
@@ -643,12 +645,17 @@ private:
     }
     void CopyKeys(std::span<K> array, std::int32_t index) const {
         for (std::int32_t i = 0; i < touchedSlots; ++i) {
-            if (linkSlots[i].HashCode < 0) array[static_cast<std::size_t>(index++)] = keySlots[i];
+            // The caller checked the room; the test also lets the compiler see every write is in range.
+            if (linkSlots[i].HashCode < 0 && static_cast<std::size_t>(index) < array.size()) {
+                array[static_cast<std::size_t>(index++)] = keySlots[i];
+            }
         }
     }
     void CopyValues(std::span<V> array, std::int32_t index) const {
         for (std::int32_t i = 0; i < touchedSlots; ++i) {
-            if (linkSlots[i].HashCode < 0) array[static_cast<std::size_t>(index++)] = valueSlots[i];
+            if (linkSlots[i].HashCode < 0 && static_cast<std::size_t>(index) < array.size()) {
+                array[static_cast<std::size_t>(index++)] = valueSlots[i];
+            }
         }
     }
 

@@ -121,6 +121,7 @@ const std::vector<HitCandidate>& HitOrder() {
         key.cameraDepth = view ? view->depth : 0;
         key.sortingLayer = root->sortingLayer;
         key.sortingOrder = root->sortingOrder;
+        key.root = root;
         Collect(root->GetTransform(), root, key, m.order, draw);
     }
     std::stable_sort(m.order.begin(), m.order.end(), [](const HitCandidate& a, const HitCandidate& b) {
@@ -135,10 +136,22 @@ const std::vector<HitCandidate>& HitOrder() {
 bool CandidateHit(const HitCandidate& c, Vector2 screen, Vector3* world) {
     const Graphic* g = c.graphic;
     if (!g->IsAlive() || !g->raycastTarget || !g->IsActiveAndEnabled()) return false;
-    if (!c.canvas->IsAlive() || !c.canvas->IsActiveAndEnabled() || !HasLiveHitTester(c.canvas)) return false;
-    if (!FadeGroup::BlocksPointerOf(g->Owner())) return false;
-    if (!g->HitTest(screen, world)) return false;
-    return InsideClips(g, screen);
+    if (!c.canvas->IsAlive() || !c.canvas->IsActiveAndEnabled() || !c.root->IsAlive()) return false;
+    // The geometry first: most candidates miss, and the walks up the tree below cost more.
+    UiRect* r = g->RectTransform();
+    if (!r) return false;
+    Vector3 w;
+    if (c.root->renderMode == RenderMode::ScreenOverlay) {
+        if (!ScreenToPlane(nullptr, screen, *r, w)) return false;
+    } else {
+        auto view = c.root->View();
+        if (!ScreenToPlane(view ? &*view : nullptr, screen, *r, w)) return false;
+    }
+    Vector3 local = r->InverseTransformPoint(w);
+    if (!r->GetRect().Contains({local.x, local.y})) return false;
+    if (!HasLiveHitTester(c.canvas) || !FadeGroup::BlocksPointerOf(g->Owner()) || !InsideClips(g, screen)) return false;
+    if (world) *world = w;
+    return true;
 }
 
 // ---- collider testers ----

@@ -80,6 +80,7 @@ private:
 struct HitCandidate {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr;  // the graphic's own canvas
+    Canvas* root = nullptr;
     int group = 0;             // 0: overlay; 1: through a camera
     float cameraDepth = 0;
     int sortingLayer = 0;

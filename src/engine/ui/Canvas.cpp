@@ -77,14 +77,17 @@ std::optional<CanvasView> Canvas::View() const {
 
 UiRect* Canvas::RectTransform() const { return GetTransform()->AsUiRect(); }
 
-bool Canvas::ScreenToWorld(Vector2 screen, const UiRect& plane, Vector3& world) const {
-    auto* self = const_cast<Canvas*>(this);
-    Canvas* root = self->RootCanvas();
-    auto view = root->View();
+bool ScreenToPlane(const CanvasView* view, Vector2 screen, const UiRect& plane, Vector3& world) {
     Vector3 normal = plane.Rotation() * Vector3::forward;
     Ray ray = view && view->screenPointToRay ? view->screenPointToRay(screen)
                                              : Ray(Vector3(screen.x, screen.y, -100000.0f), Vector3::forward);
     return RayPlane(ray, plane.Position(), normal, world);
+}
+
+bool Canvas::ScreenToWorld(Vector2 screen, const UiRect& plane, Vector3& world) const {
+    auto* self = const_cast<Canvas*>(this);
+    auto view = self->RootCanvas()->View();
+    return ScreenToPlane(view ? &*view : nullptr, screen, plane, world);
 }
 
 Vector2 Canvas::WorldToScreen(Vector3 world) const {

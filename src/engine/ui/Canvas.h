@@ -72,6 +72,10 @@ Canvas* GetComponentInParentCanvas(const SceneObject* object);
 // The axis-aligned bounds of a rect in its root canvas' local space.
 Rect RectInCanvasSpace(UiRect* rect);
 
+// The world point where the screen point's ray (through the view, or straight into the screen without one)
+// meets the rect's plane; false when it misses.
+bool ScreenToPlane(const CanvasView* view, Vector2 screen, const UiRect& plane, Vector3& world);
+
 // The view of a live, enabled camera; none otherwise.
 std::optional<CanvasView> CanvasViewOf(const Camera* camera);
 

@@ -129,7 +129,7 @@ bool Graphic::HitTest(Vector2 screen, Vector3* world) const {
     Canvas* canvas = GetCanvas();
     if (!r || !canvas) return false;
     Vector3 w;
-    if (!canvas->ScreenToWorld(screen, *r, w)) return false;
+    if (!canvas->ScreenToWorld(screen, *r, w)) return false;  // through the root canvas' camera
     Vector3 local = r->InverseTransformPoint(w);
     if (!r->GetRect().Contains({local.x, local.y})) return false;
     if (world) *world = w;

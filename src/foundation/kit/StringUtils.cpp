@@ -78,62 +78,55 @@ int Unescape(char c) {
 
 int Weight(char16_t c) { return c <= 127 ? 1 : 2; }
 
-std::u16string UpToNul(std::string_view text, bool lower) {
-    std::u16string units = utf16::FromUtf8(text);
-    const std::size_t nul = units.find(u'\0');
-    if (nul != std::u16string::npos) units.resize(nul);
-    if (lower) {
-        for (char16_t& c : units) c = static_cast<char16_t>(u_tolower(c));
-    }
-    return units;
-}
-
 // Text and pattern without "?": the usual linear matcher that backs up to the last "*".
-bool MatchStars(std::u16string_view t, std::u16string_view p) {
+template <class C>
+bool MatchStars(std::basic_string_view<C> t, std::basic_string_view<C> p) {
+    constexpr std::size_t npos = std::basic_string_view<C>::npos;
     std::size_t s = 0;
     std::size_t q = 0;
-    std::size_t star = std::u16string_view::npos;
+    std::size_t star = npos;
     std::size_t mark = 0;
     while (s < t.size()) {
-        if (q < p.size() && p[q] == u'*') {
+        if (q < p.size() && p[q] == C('*')) {
             star = q++;
             mark = s;
         } else if (q < p.size() && p[q] == t[s]) {
             ++s;
             ++q;
-        } else if (star != std::u16string_view::npos) {
+        } else if (star != npos) {
             q = star + 1;
             s = ++mark;
         } else {
             return false;
         }
     }
-    while (q < p.size() && p[q] == u'*') ++q;
+    while (q < p.size() && p[q] == C('*')) ++q;
     return q == p.size();
 }
 
 // The general case: the set of pattern positions reachable after each character, "*" and "?" also
 // matching nothing. Quadratic at worst, never exponential.
-bool MatchWithOptional(std::u16string_view t, std::u16string_view p) {
+template <class C>
+bool MatchWithOptional(std::basic_string_view<C> t, std::basic_string_view<C> p) {
     const std::size_t m = p.size();
     std::vector<char> current(m + 1, 0);
     std::vector<char> next(m + 1, 0);
     auto close = [&](std::vector<char>& set) {
         for (std::size_t j = 0; j < m; ++j) {
-            if (set[j] && (p[j] == u'*' || p[j] == u'?')) set[j + 1] = 1;
+            if (set[j] && (p[j] == C('*') || p[j] == C('?'))) set[j + 1] = 1;
         }
     };
     current[0] = 1;
     close(current);
-    for (char16_t c : t) {
+    for (C c : t) {
         std::fill(next.begin(), next.end(), 0);
         bool any = false;
         for (std::size_t j = 0; j < m; ++j) {
             if (!current[j]) continue;
-            if (p[j] == u'*') {
+            if (p[j] == C('*')) {
                 next[j] = 1;
                 any = true;
-            } else if (p[j] == u'?' || p[j] == c) {
+            } else if (p[j] == C('?') || p[j] == c) {
                 next[j + 1] = 1;
                 any = true;
             }
@@ -144,6 +137,18 @@ bool MatchWithOptional(std::u16string_view t, std::u16string_view p) {
     }
     return current[m] != 0;
 }
+
+template <class C>
+bool Match(std::basic_string_view<C> t, std::basic_string_view<C> p) {
+    if (p.find(C('?')) == std::basic_string_view<C>::npos) return MatchStars(t, p);
+    return MatchWithOptional(t, p);
+}
+
+bool IsAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+}
+
+std::string_view UpToNul(std::string_view s) { return s.substr(0, s.find('\0')); }
 
 engine::Color Grey() { return engine::Color(0.5f, 0.5f, 0.5f, 1.0f); }
 
@@ -512,10 +517,24 @@ void StringUtils::AddUniqueString(std::vector<std::string>* list, std::string_vi
 }
 
 bool StringUtils::MatchWildcard(std::string_view text, std::string_view pattern, bool ignoreCase) {
-    const std::u16string t = UpToNul(text, ignoreCase);
-    const std::u16string p = UpToNul(pattern, ignoreCase);
-    if (p.find(u'?') == std::u16string::npos) return MatchStars(t, p);
-    return MatchWithOptional(t, p);
+    text = UpToNul(text);
+    pattern = UpToNul(pattern);
+    // ASCII texts compare byte by byte, which is unit by unit; anything else goes through UTF-16.
+    if (IsAscii(text) && IsAscii(pattern)) {
+        if (!ignoreCase) return Match(text, pattern);
+        std::string t(text);
+        std::string p(pattern);
+        for (char& c : t) c = static_cast<char>(u_tolower(static_cast<unsigned char>(c)));
+        for (char& c : p) c = static_cast<char>(u_tolower(static_cast<unsigned char>(c)));
+        return Match(std::string_view(t), std::string_view(p));
+    }
+    std::u16string t = utf16::FromUtf8(text);
+    std::u16string p = utf16::FromUtf8(pattern);
+    if (ignoreCase) {
+        for (char16_t& c : t) c = static_cast<char16_t>(u_tolower(c));
+        for (char16_t& c : p) c = static_cast<char16_t>(u_tolower(c));
+    }
+    return Match(std::u16string_view(t), std::u16string_view(p));
 }
 
 std::int32_t StringUtils::HexToDecimal(char16_t ch) {
