@@ -28,16 +28,16 @@ struct NumberSpec {
 };
 
 std::optional<NumberSpec> ParseNumberSpec(std::string_view f) {
-    NumberSpec spec;
-    if (f.empty()) return spec;
+    NumberSpec entry;
+    if (f.empty()) return entry;
     const char c = f[0];
     switch (c) {
-        case 'D': case 'd': spec.letter = 'D'; break;
-        case 'X': spec.letter = 'X'; break;
-        case 'x': spec.letter = 'x'; break;
-        case 'N': case 'n': spec.letter = 'N'; break;
-        case 'F': case 'f': spec.letter = 'F'; break;
-        case 'G': case 'g': spec.letter = 'G'; break;
+        case 'D': case 'd': entry.letter = 'D'; break;
+        case 'X': entry.letter = 'X'; break;
+        case 'x': entry.letter = 'x'; break;
+        case 'N': case 'n': entry.letter = 'N'; break;
+        case 'F': case 'f': entry.letter = 'F'; break;
+        case 'G': case 'g': entry.letter = 'G'; break;
         default: return std::nullopt;
     }
     if (f.size() > 1) {
@@ -47,9 +47,9 @@ std::optional<NumberSpec> ParseNumberSpec(std::string_view f) {
             p = p * 10 + (f[i] - '0');
             if (p > kMaxPrecision) return std::nullopt;
         }
-        spec.precision = p;
+        entry.precision = p;
     }
-    return spec;
+    return entry;
 }
 
 std::string Grouped(std::string_view digits) {
@@ -70,29 +70,29 @@ struct IntValue {
     int width = 32;
 };
 
-std::optional<std::string> FormatInteger(const IntValue& v, const NumberSpec& spec) {
+std::optional<std::string> FormatInteger(const IntValue& v, const NumberSpec& entry) {
     const std::string digits = fmt::format("{}", v.magnitude);
     const std::string sign = v.negative ? "-" : "";
-    switch (spec.letter) {
+    switch (entry.letter) {
         case 0:
         case 'G':
             return sign + digits;
         case 'D': {
-            const std::size_t p = spec.precision < 0 ? 0 : static_cast<std::size_t>(spec.precision);
+            const std::size_t p = entry.precision < 0 ? 0 : static_cast<std::size_t>(entry.precision);
             return sign + std::string(p > digits.size() ? p - digits.size() : 0, '0') + digits;
         }
         case 'X':
         case 'x': {
             const std::uint64_t mask = v.width >= 64 ? ~0ull : ((1ull << v.width) - 1);
-            std::string hex = spec.letter == 'X' ? fmt::format("{:X}", v.bits & mask) : fmt::format("{:x}", v.bits & mask);
-            const std::size_t p = spec.precision < 0 ? 0 : static_cast<std::size_t>(spec.precision);
+            std::string hex = entry.letter == 'X' ? fmt::format("{:X}", v.bits & mask) : fmt::format("{:x}", v.bits & mask);
+            const std::size_t p = entry.precision < 0 ? 0 : static_cast<std::size_t>(entry.precision);
             if (p > hex.size()) hex.insert(0, p - hex.size(), '0');
             return hex;
         }
         case 'N':
         case 'F': {
-            const int p = spec.precision < 0 ? 2 : spec.precision;
-            std::string out = sign + (spec.letter == 'N' ? Grouped(digits) : digits);
+            const int p = entry.precision < 0 ? 2 : entry.precision;
+            std::string out = sign + (entry.letter == 'N' ? Grouped(digits) : digits);
             if (p > 0) out += '.' + std::string(static_cast<std::size_t>(p), '0');
             return out;
         }
@@ -165,19 +165,19 @@ std::string FixedText(double value, int significant, int decimals, bool grouped)
     return out;
 }
 
-std::optional<std::string> FormatReal(double value, int significant, const NumberSpec& spec) {
-    if (spec.letter == 'D' || spec.letter == 'X' || spec.letter == 'x') return std::nullopt;
+std::optional<std::string> FormatReal(double value, int significant, const NumberSpec& entry) {
+    if (entry.letter == 'D' || entry.letter == 'X' || entry.letter == 'x') return std::nullopt;
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    switch (spec.letter) {
+    switch (entry.letter) {
         case 0:
         case 'G': {
-            const int digits = spec.precision > 0 ? spec.precision : significant;
+            const int digits = entry.precision > 0 ? entry.precision : significant;
             return fmt::format("{:.{}G}", value, digits);
         }
         case 'F':
         case 'N':
-            return FixedText(value, significant, spec.precision < 0 ? 2 : spec.precision, spec.letter == 'N');
+            return FixedText(value, significant, entry.precision < 0 ? 2 : entry.precision, entry.letter == 'N');
         default:
             return std::nullopt;
     }
@@ -216,30 +216,30 @@ std::optional<std::string> FormatValue(const Boxed& arg, std::string_view f) {
     if (type == typeid(TimeSpan)) return arg.As<TimeSpan>().ToString();
     if (arg.IsEnumeration()) {
         if (!f.empty() && f[0] != 'G' && f[0] != 'g') {
-            const auto spec = ParseNumberSpec(f);
-            if (!spec || spec->letter == 'N' || spec->letter == 'F') return std::nullopt;
+            const auto entry = ParseNumberSpec(f);
+            if (!entry || entry->letter == 'N' || entry->letter == 'F') return std::nullopt;
             const std::int32_t v = arg.As<engine::EnumValue>().Value();
             IntValue iv;
             iv.negative = v < 0;
             iv.magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(v)) : static_cast<std::uint64_t>(v);
             iv.bits = static_cast<std::uint32_t>(v);
-            return FormatInteger(iv, *spec);
+            return FormatInteger(iv, *entry);
         }
         return arg.ToString();
     }
     IntValue iv;
     if (ReadInteger(arg, iv)) {
-        const auto spec = ParseNumberSpec(f);
-        if (!spec) return std::nullopt;
-        return FormatInteger(iv, *spec);
+        const auto entry = ParseNumberSpec(f);
+        if (!entry) return std::nullopt;
+        return FormatInteger(iv, *entry);
     }
     if (type == typeid(float) || type == typeid(double) || type == typeid(long double)) {
-        const auto spec = ParseNumberSpec(f);
-        if (!spec) return std::nullopt;
+        const auto entry = ParseNumberSpec(f);
+        if (!entry) return std::nullopt;
         const bool single = type == typeid(float);
         const double v = single ? static_cast<double>(arg.As<float>())
                                 : (type == typeid(double) ? arg.As<double>() : static_cast<double>(arg.As<long double>()));
-        return FormatReal(v, single ? 7 : 15, *spec);
+        return FormatReal(v, single ? 7 : 15, *entry);
     }
     return arg.ToString();
 }

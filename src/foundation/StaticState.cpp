@@ -15,7 +15,11 @@
 #include "foundation/ServerClock.h"
 #include "foundation/SimplePoolSweeper.h"
 #include "foundation/StringUtils.h"
+#include "foundation/kit/LogFile.h"
+#include "foundation/kit/PersistentPath.h"
 #include "foundation/kit/StringUtils.h"
+#include "foundation/kit/UDebug.h"
+#include "foundation/kit/Utils.h"
 
 namespace {
 
@@ -54,6 +58,11 @@ void ResetFoundationStatics() {
     SimplePoolSweeper::ResetStatics();
     StringUtils::ResetStatics();
     Common::StringUtils::ResetStatics();
+    // The kit logger first: disposing it joins its writer before the folders it writes to are forgotten.
+    Common::ULogFile::ResetStatics();
+    Common::PersistentPath::ResetStatics();
+    Common::Utils::ResetStatics();
+    Common::UDebug::ResetStatics();
     PathUtils::ResetStatics();
     std::vector<void (*)()> resets;
     {

@@ -43,7 +43,7 @@ TEST(ScriptedPlatformHost, RecordsEveryCallExactlyAndKeepsEmptyArraysApartFromNo
     ScriptedPlatformHost host;
     host.On(kBridge, "ClientToSDK", [](const PlatformCall&) { return PlatformValue(); });
     host.On(kBridge, "GetVersion", [](const PlatformCall&) { return PlatformValue(std::int32_t{42}); });
-    host.SetStatic("com.unity3d.player.UnityPlayer", "currentActivity", PlatformObject{77, "Activity"});
+    host.SetStatic("com.cardclient.engine.Player", "currentActivity", PlatformObject{77, "Activity"});
 
     auto activity = host.CurrentActivity();
     PlatformObject bridge{activity.id, kBridge};
@@ -52,7 +52,7 @@ TEST(ScriptedPlatformHost, RecordsEveryCallExactlyAndKeepsEmptyArraysApartFromNo
     host.Call(bridge, "ClientToSDK");                // an empty array
     host.Call(bridge, "ClientToSDK", std::nullopt);  // no array at all
     EXPECT_EQ(host.CallStatic<std::int32_t>(kBridge, "GetVersion", std::vector<PlatformValue>{1.5f, true}), 42);
-    EXPECT_EQ(host.GetStatic<PlatformObject>("com.unity3d.player.UnityPlayer", "currentActivity").id, 77);
+    EXPECT_EQ(host.GetStatic<PlatformObject>("com.cardclient.engine.Player", "currentActivity").id, 77);
 
     const std::vector<std::string> expected = {
         "CurrentActivity com.cardclient.player.MainActivity. -> object",
@@ -61,7 +61,7 @@ TEST(ScriptedPlatformHost, RecordsEveryCallExactlyAndKeepsEmptyArraysApartFromNo
         "Call object#1(com.cardclient.sdk.Bridge).ClientToSDK() -> void",
         "Call object#1(com.cardclient.sdk.Bridge).ClientToSDK(none) -> void",
         "CallStatic com.cardclient.sdk.Bridge.GetVersion(1.5f, true) -> int",
-        "GetStatic com.unity3d.player.UnityPlayer.currentActivity -> object",
+        "GetStatic com.cardclient.engine.Player.currentActivity -> object",
     };
     std::vector<std::string> got;
     for (const auto& c : host.Calls()) got.push_back(Describe(c));

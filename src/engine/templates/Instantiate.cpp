@@ -125,10 +125,10 @@ struct Builder {
             return out;
         }
         if (auto* rec = v.As<ValueRecord>()) {
-            const RecordSpec* spec = TemplateTypes::Current().FindRecord(type.type);
+            const RecordSpec* typeSpec = TemplateTypes::Current().FindRecord(type.type);
             ValueRecord out = *rec;
-            for (std::size_t i = 0; spec && i < out.values.size(); ++i) {
-                if (const FieldSpec* f = spec->FindField(out.names[i])) out.values[i] = Resolve(rec->values[i], f->type, root);
+            for (std::size_t i = 0; typeSpec && i < out.values.size(); ++i) {
+                if (const FieldSpec* f = typeSpec->FindField(out.names[i])) out.values[i] = Resolve(rec->values[i], f->type, root);
             }
             return out;
         }
@@ -265,14 +265,14 @@ struct Copier {
         for (auto [src, dst] : pairs) {
             const TypeInfo* info = types.Find(std::type_index(typeid(*src)));
             std::vector<std::string> done;
-            for (const TypeSpec* spec : TemplateTypes::Chain(info)) {
-                void* to = spec->self(dst);
-                const void* from = spec->self(const_cast<Component*>(src));
-                for (const auto& f : spec->fields) {
+            for (const TypeSpec* typeSpec : TemplateTypes::Chain(info)) {
+                void* to = typeSpec->self(dst);
+                const void* from = typeSpec->self(const_cast<Component*>(src));
+                for (const auto& f : typeSpec->fields) {
                     f.set(to, Remap(f.get(from)));
                     done.push_back(f.name);
                 }
-                for (const auto& e : spec->events) {
+                for (const auto& e : typeSpec->events) {
                     for (const auto& b : e.bindings(from)) {
                         auto copy = std::make_shared<PersistentBinding>(*b);
                         copy->target = Remap(b->target);

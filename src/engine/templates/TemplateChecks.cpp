@@ -20,8 +20,8 @@ void Walk(const TemplateNode& node, const std::string& path, std::vector<std::st
             out.push_back(path + ": unknown type " + c.type);
             continue;
         }
-        for (const TypeSpec* spec : TemplateTypes::Chain(type)) {
-            for (const auto& child : spec->childPaths) {
+        for (const TypeSpec* typeSpec : TemplateTypes::Chain(type)) {
+            for (const auto& child : typeSpec->childPaths) {
                 if (!node.Resolve(child)) out.push_back(path + ": " + c.type + " needs " + child);
             }
         }

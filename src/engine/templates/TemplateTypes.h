@@ -122,7 +122,7 @@ public:
     template <class T>
     class Builder {
     public:
-        explicit Builder(TypeSpec& spec) : spec_(spec) {}
+        explicit Builder(TypeSpec& entry) : spec_(entry) {}
         template <class F>
         Builder& Field(const std::string& name, F T::*member);
         template <class... Args>
@@ -142,7 +142,7 @@ public:
     template <class R>
     class RecordBuilder {
     public:
-        explicit RecordBuilder(RecordSpec& spec) : spec_(spec) {}
+        explicit RecordBuilder(RecordSpec& entry) : spec_(entry) {}
         template <class F>
         RecordBuilder& Field(const std::string& name, F R::*member);
 
@@ -154,25 +154,25 @@ public:
     template <class T>
     static Builder<T> Of() {
         static_assert(std::is_base_of_v<Component, T>, "template fields belong to component types");
-        TypeSpec& spec = Current().Spec(typeid(T));
-        spec.self = [](Object* o) -> void* { return static_cast<T*>(o); };
-        return Builder<T>(spec);
+        TypeSpec& entry = Current().Spec(typeid(T));
+        entry.self = [](Object* o) -> void* { return static_cast<T*>(o); };
+        return Builder<T>(entry);
     }
     template <class R>
     static RecordBuilder<R> Record(const std::string& name) {
-        RecordSpec& spec = Current().records_[typeid(R)];
-        spec.name = name;
-        spec.type = typeid(R);
-        Current().recordNames_[name] = &spec;
-        return RecordBuilder<R>(spec);
+        RecordSpec& entry = Current().records_[typeid(R)];
+        entry.name = name;
+        entry.type = typeid(R);
+        Current().recordNames_[name] = &entry;
+        return RecordBuilder<R>(entry);
     }
     template <class E>
     static void Enum(const std::string& name, std::vector<std::pair<std::string, E>> members) {
         static_assert(std::is_enum_v<E>);
-        EnumSpec& spec = Current().enums_[typeid(E)];
-        spec.name = name;
-        spec.members.clear();
-        for (auto& [n, v] : members) spec.members.emplace_back(n, static_cast<std::int64_t>(v));
+        EnumSpec& entry = Current().enums_[typeid(E)];
+        entry.name = name;
+        entry.members.clear();
+        for (auto& [n, v] : members) entry.members.emplace_back(n, static_cast<std::int64_t>(v));
     }
 
     // Null when the type has no template table (it may still have fields through a base).

@@ -13,6 +13,9 @@
 namespace engine {
 
 class Object;
+class FadeGroup;
+class Graphic;
+class Slider;
 class Transform;
 class UiRect;
 
@@ -54,6 +57,15 @@ public:
     static std::shared_ptr<Tweener<float>> AnchorPosX(UiRect* rect, float end, float duration);
     static std::shared_ptr<Tweener<float>> AnchorPosY(UiRect* rect, float end, float duration);
     static std::shared_ptr<Tweener<Vector2>> SizeDelta(UiRect* rect, Vector2 end, float duration);
+
+    // ---- UI graphics, fade groups and sliders (defined in UiTweens.cpp) ----
+    // A skeleton drawn on a canvas is a graphic too.
+    static std::shared_ptr<Tweener<Color>> ColorTo(Graphic* graphic, Color end, float duration);
+    // The graphic's alpha alone.
+    static std::shared_ptr<Tweener<float>> Fade(Graphic* graphic, float end, float duration);
+    static std::shared_ptr<Tweener<float>> Fade(FadeGroup* group, float end, float duration);
+    // Through SetValue, so the slider clamps the value and tells its listeners.
+    static std::shared_ptr<Tweener<float>> SliderValue(Slider* slider, float end, float duration);
 
     // ---- by target: a tween matches when its target is the given object, or a component of it ----
     // Each returns the number of tweens it acted on.

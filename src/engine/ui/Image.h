@@ -10,7 +10,9 @@ namespace engine {
 class Sprite;
 class Texture;
 
-// A sprite on a canvas: simple, 9-sliced, tiled or filled.
+// A sprite on a canvas: simple, 9-sliced, tiled or filled. Fill origins: linear 0 = left or bottom,
+// 1 = right or top; Radial90 corners 0..3 = bottom-left, top-left, top-right, bottom-right; Radial180 edges
+// and Radial360 sides 0..3 = bottom, left, top, right and bottom, right, top, left.
 class Image : public Graphic, public LayoutElement {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
@@ -41,6 +43,10 @@ protected:
 
 private:
     float PixelsPerUnitScale() const;
+    // Sliced and tiled: corners kept, edges stretched (sliced) or repeated (tiled), the centre likewise.
+    void PopulatePieces(VertexBuffer& buffer, Rect rect, Rect uv);
+    // Radial fills: one quad per quarter of the sweep reached, a triangle as a quad with a doubled corner.
+    void PopulateRadial(VertexBuffer& buffer, Rect rect, Rect uv);
 };
 
 // A whole texture (or a uv part of it) on a canvas.

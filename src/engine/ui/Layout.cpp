@@ -487,9 +487,16 @@ void Layout::ForceRebuild(UiRect* rect) {
 void Layout::RebuildDirty() {
     auto& ui = UiSystem::Current();
     // Groups whose children came, went, moved or changed size since the last pass.
+    // A size change counts even where the group does not size its children: it moves the ones after.
+    auto sizesOf = [](const std::vector<UiRect*>& rects) {
+        std::vector<Vector2> sizes;
+        sizes.reserve(rects.size());
+        for (UiRect* r : rects) sizes.push_back(r->GetRect().size());
+        return sizes;
+    };
     for (LayoutGroup* g : ui.groups) {
         std::vector<UiRect*> now = g->Children();
-        if (now != g->lastChildren_) {
+        if (now != g->lastChildren_ || sizesOf(now) != g->lastChildSizes_) {
             g->lastChildren_ = now;
             g->SetDirty();
         }
@@ -506,6 +513,8 @@ void Layout::RebuildDirty() {
         bool nested = std::any_of(roots.begin(), roots.end(), [&](UiRect* o) { return o != r && r->IsChildOf(o); });
         if (!nested) Rebuild(r);
     }
+    // Sizes the layout itself set are not changes to react to next frame.
+    for (LayoutGroup* g : ui.groups) g->lastChildSizes_ = sizesOf(g->lastChildren_);
     // Rebuilding may mark again (rect-change hooks); that waits for the next frame.
 }
 

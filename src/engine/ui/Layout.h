@@ -77,6 +77,7 @@ protected:
     friend class Layout;
     std::vector<UiRect*> children_;
     std::vector<UiRect*> lastChildren_;  // as seen by the last layout stage
+    std::vector<Vector2> lastChildSizes_;  // their rect sizes after it
     float totalMin_[2] = {0, 0};
     float totalPreferred_[2] = {0, 0};
     float totalFlexible_[2] = {0, 0};

@@ -324,6 +324,40 @@ TEST(LayoutStageTest, FrameEndRebuildMatchesForceRebuildAndShowsNextFrame) {
     ExpectPlaced(late, {140, -50, 10, 10}, "late child at the bottom right");
 }
 
+TEST(LayoutStageTest, AChildsSizeChangeRelaysItsGroupNextFrame) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    struct Case {
+        const char* name;
+        bool control;
+        int child;
+        Vector2 size;
+        Placed want[3];
+    };
+    // A row from x = -150, spacing 5, upper left; the children carry no scripts of their own.
+    const Case cases[] = {
+        {"wider_first_pushes_the_rest", false, 0, {70, 20}, {{-150, 30, 70, 20}, {-75, 20, 60, 30}, {-10, 40, 80, 10}}},
+        {"taller_middle_stays_at_the_top", false, 1, {60, 50}, {{-150, 30, 40, 20}, {-105, 0, 60, 50}, {-40, 40, 80, 10}}},
+        {"narrower_last_moves_nothing_else", false, 2, {20, 10}, {{-150, 30, 40, 20}, {-105, 20, 60, 30}, {-40, 40, 20, 10}}},
+        // A group that sizes its children puts a changed size back.
+        {"controlled_size_is_restored", true, 0, {10, 10},
+         {{-150, -50, 96.6667f, 100}, {-48.3333f, -50, 96.6667f, 100}, {53.3333f, -50, 96.6667f, 100}}},
+    };
+    for (const Case& c : cases) {
+        GroupFixture f = MakeGroup(canvas, c.name);
+        auto* h = f.group->Owner()->AddComponent<HorizontalLayout>();
+        h->spacing = 5;
+        h->childControlWidth = h->childControlHeight = c.control;
+        h->childForceExpandWidth = h->childForceExpandHeight = c.control;
+        Runtime::Current()->Step(1.0 / 30);
+        f.children[static_cast<std::size_t>(c.child)]->SetSizeDelta(c.size);
+        Runtime::Current()->Step(1.0 / 30);
+        for (int i = 0; i < 3; ++i) ExpectPlaced(f.children[static_cast<std::size_t>(i)], c.want[i], c.name);
+        // Settled: a further frame changes nothing.
+        Runtime::Current()->Step(1.0 / 30);
+        for (int i = 0; i < 3; ++i) ExpectPlaced(f.children[static_cast<std::size_t>(i)], c.want[i], c.name);
+    }
+}
+
 TEST(LayoutQueryTest, HighestPriorityWinsAndTiesTakeTheLargest) {
     Canvas* canvas = MakeCanvas("Canvas");
     UiRect* r = MakeRect(canvas->Owner(), "Label", {0, 0}, {200, 50});

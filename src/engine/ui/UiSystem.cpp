@@ -27,7 +27,7 @@ UiSystem::UiSystem() {
     defaultMaterial = std::make_shared<Material>();
     defaultMaterial->SetName("Default UI Material");
     whiteTexture = std::make_shared<Texture>();
-    whiteTexture->SetName("UnityWhite");
+    whiteTexture->SetName("White");
     whiteTexture->width = whiteTexture->height = 4;
     if (Runtime* rt = Runtime::Current()) {
         rt->AddStageHook(FrameStage::UiInput, [this] { UpdateCanvases(); });

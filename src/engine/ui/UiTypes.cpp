@@ -172,6 +172,9 @@ void RegisterUiTypes() {
         .Field("value", &Dropdown::value)
         .Field("captionText", &Dropdown::captionText)
         .Field("captionImage", &Dropdown::captionImage)
+        .Field("template", &Dropdown::templateRect)
+        .Field("itemText", &Dropdown::itemText)
+        .Field("itemImage", &Dropdown::itemImage)
         .Event("onValueChanged", &Dropdown::onValueChanged);
     TemplateTypes::Of<TextInput>()
         .Field("text", &TextInput::text)

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/UiTestSupport.h"
+
+namespace engine {
+namespace {
+
+using namespace uitest;
+
+void Frame() { Runtime::Current()->Step(1.0 / 30); }
+
+// Canvas/Mask: a 100 x 100 rect clip at the centre; Mask/Inner: a 40 x 40 clip at (40, 40), so the two
+// overlap in (20, 20)..(50, 50).
+struct ClipForm {
+    Canvas* canvas;
+    SceneObject* mask;
+    SceneObject* inner;
+
+    ClipForm() {
+        canvas = MakeCanvas("Canvas");
+        mask = MakeImage(canvas->Owner(), "Mask", {0, 0}, {100, 100})->Owner();
+        mask->AddComponent<ClipRect>();
+        inner = MakeRect(mask, "Inner", {40, 40}, {40, 40})->Owner();
+        inner->AddComponent<ClipRect>();
+    }
+};
+
+struct CullCase {
+    const char* name;
+    bool underInner;
+    Vector2 position, size;
+    bool culled;
+    Rect clip;  // in canvas space
+};
+
+const Rect kOuter(-50, -50, 100, 100);
+const Rect kBoth = Rect::MinMaxRect(20, 20, 50, 50);
+
+const CullCase kCullCases[] = {
+    {"Inside", false, {0, 0}, {20, 20}, false, kOuter},
+    {"Straddling", false, {50, 0}, {40, 40}, false, kOuter},
+    {"Outside", false, {100, 0}, {40, 40}, true, kOuter},
+    {"FarBelow", false, {0, -300}, {10, 10}, true, kOuter},
+    {"NestedInBoth", true, {-5, -5}, {10, 10}, false, kBoth},
+    {"NestedOutsideTheOverlap", true, {15, 15}, {4, 4}, true, kBoth},  // in the inner clip only
+};
+
+class ClipPassTest : public ::testing::TestWithParam<CullCase> {};
+
+TEST_P(ClipPassTest, GraphicsGetTheClipsAboveThemAndCullOutside) {
+    const CullCase& c = GetParam();
+    ClipForm f;
+    Image* g = MakeImage(c.underInner ? f.inner : f.mask, "G", c.position, c.size);
+    Image* mask = f.mask->GetComponent<Image>();
+    Frame();
+    EXPECT_TRUE(g->ClipEnabled());
+    EXPECT_EQ(g->IsCulled(), c.culled);
+    Rect clip = g->ClipRectValue();
+    EXPECT_NEAR(clip.xMin(), c.clip.xMin(), 1e-4f);
+    EXPECT_NEAR(clip.yMin(), c.clip.yMin(), 1e-4f);
+    EXPECT_NEAR(clip.xMax(), c.clip.xMax(), 1e-4f);
+    EXPECT_NEAR(clip.yMax(), c.clip.yMax(), 1e-4f);
+    // The mask's own graphic is not clipped by itself.
+    EXPECT_FALSE(mask->ClipEnabled());
+    EXPECT_FALSE(mask->IsCulled());
+
+    // Turning the clips off frees the graphic at the next pass.
+    f.mask->GetComponent<ClipRect>()->SetEnabled(false);
+    f.inner->GetComponent<ClipRect>()->SetEnabled(false);
+    Frame();
+    EXPECT_FALSE(g->ClipEnabled());
+    EXPECT_FALSE(g->IsCulled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClipPassTest, ::testing::ValuesIn(kCullCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClipPassTest, AMovedGraphicIsCulledAgainAtTheNextPass) {
+    ClipForm f;
+    Image* g = MakeImage(f.mask, "G", {0, 0}, {10, 10});
+    Frame();
+    EXPECT_FALSE(g->IsCulled());
+    g->RectTransform()->SetAnchoredPosition({200, 0});
+    Frame();
+    EXPECT_TRUE(g->IsCulled());
+    // An empty clip hides everything under it.
+    f.mask->GetTransform()->AsUiRect()->SetAnchoredPosition({0, 0});
+    g->RectTransform()->SetAnchoredPosition({0, 0});
+    f.mask->GetTransform()->AsUiRect()->SetSizeDelta({0, 100});
+    Frame();
+    EXPECT_TRUE(g->IsCulled());
+}
+
+// Records a label per frame from OnGui, as a debug overlay does.
+class Overlay : public Script {
+public:
+    int frame = 0;
+    void OnGui() override {
+        ++frame;
+        Gui::Label(Rect(10, 20, 200, 30), "frame " + std::to_string(frame), {18, Color(1, 0, 0, 1)});
+        if (frame % 2 == 0) Gui::Label(Rect(0, 0, 50, 10), "even");
+    }
+};
+
+TEST(GuiTest, LabelsAreRecordedPerFrame) {
+    MakeCanvas("Canvas");  // brings up the UI system and its frame hooks
+    SceneObject::Create("Overlay")->AddComponent<Overlay>();
+    struct Want {
+        std::vector<std::string> texts;
+    };
+    const Want frames[] = {{{"frame 1"}}, {{"frame 2", "even"}}, {{"frame 3"}}};
+    for (const Want& w : frames) {
+        Frame();
+        const auto& labels = Gui::Labels();
+        std::vector<std::string> texts;
+        for (const auto& l : labels) texts.push_back(l.text);
+        EXPECT_EQ(texts, w.texts);
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels[0].style.fontSize, 18);
+        EXPECT_EQ(labels[0].style.color, Color(1, 0, 0, 1));
+        EXPECT_FLOAT_EQ(labels[0].rect.y, 20);
+        if (labels.size() > 1) {
+            EXPECT_EQ(labels[1].style.fontSize, GuiStyle{}.fontSize);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include "foundation/ByteBuffer.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "foundation/FLogger.h"
+
+namespace {
+
+constexpr std::int64_t kMaxCapacity = std::numeric_limits<std::int32_t>::max();
+
+// A zlib failure, with the library's own text where it gives one.
+class InflateError : public engine::Error {
+public:
+    explicit InflateError(const std::string& what) : engine::Error(what) {}
+};
+
+}  // namespace
+
+ByteBuffer::ByteBuffer(std::int32_t size) {
+    if (size < 0) throw engine::ArgumentRangeError("size");
+    bytes.assign(static_cast<std::size_t>(size), 0);
+    capacity = size;
+    limit = size;
+}
+
+ByteBuffer ByteBuffer::Wrap(std::span<const std::uint8_t> data) {
+    if (data.size() > static_cast<std::size_t>(kMaxCapacity)) throw engine::ArgumentRangeError("data");
+    ByteBuffer buf(static_cast<std::int32_t>(data.size()));
+    if (!data.empty()) std::memcpy(buf.bytes.data(), data.data(), data.size());
+    return buf;
+}
+
+std::int32_t ByteBuffer::NextPutIndex() {
+    if (position < limit) return position++;
+    throw ByteBufferOverflowError();
+}
+
+void ByteBuffer::AutoExpand(std::int32_t size) {
+    if (size < 0) throw engine::ArgumentRangeError("size");
+    const std::int64_t end = static_cast<std::int64_t>(position) + size;
+    if (end > kMaxCapacity) throw engine::ArgumentRangeError("size", "The buffer cannot grow past 2^31 - 1 bytes.");
+    if (end > capacity) {
+        // Ten times per step, as many steps as the put needs; an empty buffer starts at the size needed.
+        std::int64_t grown = capacity > 0 ? capacity : end;
+        while (grown < end) grown *= 10;
+        Capacity(static_cast<std::int32_t>(std::min(grown, kMaxCapacity)));
+    }
+    if (end > limit) limit = static_cast<std::int32_t>(end);
+}
+
+void ByteBuffer::Capacity(std::int32_t newcapacity) {
+    if (newcapacity < 0) throw engine::ArgumentRangeError("newcapacity");
+    bytes.resize(static_cast<std::size_t>(newcapacity), 0);
+    capacity = newcapacity;
+    limit = std::min(limit, capacity);
+    position = std::min(position, capacity);
+}
+
+void ByteBuffer::Position(std::int32_t newPosition) {
+    if (newPosition < 0 || newPosition > limit) throw engine::ArgumentRangeError("newPosition");
+    position = newPosition;
+}
+
+const std::uint8_t* ByteBuffer::Take(std::int32_t n) {
+    if (Remain() < n) {
+        // Like the byte-by-byte step: the bytes that were there are consumed before it fails.
+        position = limit;
+        throw ByteBufferOverflowError();
+    }
+    const std::uint8_t* p = bytes.data() + position;
+    position += n;
+    return p;
+}
+
+void ByteBuffer::Put(std::uint8_t value) {
+    AutoExpand(1);
+    bytes[static_cast<std::size_t>(NextPutIndex())] = value;
+}
+
+void ByteBuffer::Put(std::span<const std::uint8_t> value) {
+    if (value.size() > static_cast<std::size_t>(kMaxCapacity)) throw engine::ArgumentRangeError("value");
+    Put(value.data(), 0, static_cast<std::int32_t>(value.size()));
+}
+
+void ByteBuffer::Put(const std::uint8_t* value, std::int32_t start, std::int32_t length) {
+    if (start < 0 || length < 0) throw engine::ArgumentRangeError(start < 0 ? "start" : "length");
+    AutoExpand(length);
+    if (length == 0) return;
+    std::memcpy(bytes.data() + position, value + start, static_cast<std::size_t>(length));
+    position += length;
+}
+
+void ByteBuffer::PutShort(std::int16_t value) {
+    AutoExpand(2);
+    const auto v = static_cast<std::uint16_t>(value);
+    std::uint8_t* p = bytes.data() + position;
+    p[0] = static_cast<std::uint8_t>(v >> 8);
+    p[1] = static_cast<std::uint8_t>(v);
+    position += 2;
+}
+
+void ByteBuffer::PutInt(std::int32_t value) {
+    AutoExpand(4);
+    const auto v = static_cast<std::uint32_t>(value);
+    std::uint8_t* p = bytes.data() + position;
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+    position += 4;
+}
+
+void ByteBuffer::PutLong(std::int64_t value) {
+    AutoExpand(8);
+    const auto v = static_cast<std::uint64_t>(value);
+    std::uint8_t* p = bytes.data() + position;
+    for (int i = 0; i < 8; ++i) p[i] = static_cast<std::uint8_t>(v >> (56 - 8 * i));
+    position += 8;
+}
+
+std::uint8_t ByteBuffer::Get() { return bytes[static_cast<std::size_t>(NextPutIndex())]; }
+
+void ByteBuffer::Get(std::span<std::uint8_t> value) {
+    if (value.size() > static_cast<std::size_t>(kMaxCapacity)) throw engine::ArgumentRangeError("value");
+    const std::uint8_t* p = Take(static_cast<std::int32_t>(value.size()));
+    if (!value.empty()) std::memcpy(value.data(), p, value.size());
+}
+
+std::int16_t ByteBuffer::GetShort() {
+    const std::uint8_t* p = Take(2);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>((p[0] << 8) | p[1]));
+}
+
+std::int32_t ByteBuffer::GetInt() {
+    const std::uint8_t* p = Take(4);
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | p[i];
+    return static_cast<std::int32_t>(v);
+}
+
+std::int64_t ByteBuffer::GetLong() {
+    const std::uint8_t* p = Take(8);
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = (v << 8) | p[i];
+    return static_cast<std::int64_t>(v);
+}
+
+void ByteBuffer::Compact() {
+    const std::int32_t kept = Remain();
+    if (kept > 0) std::memmove(bytes.data(), bytes.data() + position, static_cast<std::size_t>(kept));
+    position = std::max(kept, 0);
+    limit = capacity;
+    if (position > capacity) position = capacity;
+}
+
+std::unique_ptr<ByteBuffer> ByteBuffer::Decompress(ByteBuffer& buf, std::size_t maxOutput) {
+    const std::vector<std::uint8_t> input(buf.Unread().begin(), buf.Unread().end());
+    buf.position = buf.limit;
+    try {
+        z_stream zs{};
+        if (inflateInit(&zs) != Z_OK) throw InflateError("inflateInit failed");
+        struct End {
+            z_stream& s;
+            ~End() { inflateEnd(&s); }
+        } end{zs};
+        zs.next_in = const_cast<Bytef*>(input.data());
+        zs.avail_in = static_cast<uInt>(input.size());
+        auto out = std::make_unique<ByteBuffer>(1024);
+        std::uint8_t chunk[1024];
+        std::size_t produced = 0;
+        for (;;) {
+            zs.next_out = chunk;
+            zs.avail_out = sizeof chunk;
+            const int rc = inflate(&zs, Z_NO_FLUSH);
+            const auto got = static_cast<std::int32_t>(sizeof chunk - zs.avail_out);
+            if (rc != Z_OK && rc != Z_STREAM_END) {
+                throw InflateError(std::string("inflate failed: ") + (zs.msg ? zs.msg : "truncated or malformed stream"));
+            }
+            produced += static_cast<std::size_t>(got);
+            if (produced > maxOutput) {
+                throw InflateError("inflated body exceeds " + std::to_string(maxOutput) + " bytes");
+            }
+            if (got > 0) out->Put(chunk, 0, got);
+            if (rc == Z_STREAM_END) break;
+            // No progress with input left means the stream ended early.
+            if (got == 0 && zs.avail_in == 0) throw InflateError("inflate failed: truncated stream");
+        }
+        out->Flip();
+        return out;
+    } catch (const std::exception& e) {
+        FLogger::LogException(e);
+        return nullptr;
+    }
+}

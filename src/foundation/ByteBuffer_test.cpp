@@ -1,0 +1,208 @@
+#include "foundation/ByteBuffer.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/Hex.h"
+#include "support/ConsoleCapture.h"
+
+namespace {
+
+using engine::LogKind;
+
+std::vector<std::uint8_t> Written(const ByteBuffer& buf) {
+    return std::vector<std::uint8_t>(buf.ToBytes().begin(), buf.ToBytes().begin() + buf.Position());
+}
+
+TEST(ByteBufferTest, PutsAreBigEndian) {
+    struct Case {
+        const char* name;
+        std::function<void(ByteBuffer&)> put;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"int 1", [](ByteBuffer& b) { b.PutInt(1); }, "00 00 00 01"},
+        {"int -2", [](ByteBuffer& b) { b.PutInt(-2); }, "FF FF FF FE"},
+        {"short 0x1234", [](ByteBuffer& b) { b.PutShort(0x1234); }, "12 34"},
+        {"long", [](ByteBuffer& b) { b.PutLong(0x0102030405060708LL); }, "01 02 03 04 05 06 07 08"},
+        {"byte and slice",
+         [](ByteBuffer& b) {
+             const std::uint8_t data[] = {9, 8, 7, 6};
+             b.Put(std::uint8_t{0xAA});
+             b.Put(data, 1, 2);
+         },
+         "AA 08 07"},
+    };
+    for (const Case& c : cases) {
+        ByteBuffer buf(1024);
+        c.put(buf);
+        EXPECT_EQ(hex::ToHex(Written(buf)), c.bytes) << c.name;
+    }
+}
+
+TEST(ByteBufferTest, GetsReadWhatPutsWrote) {
+    ByteBuffer buf(1024);
+    buf.PutInt(1);
+    buf.Flip();
+    EXPECT_EQ(buf.Remain(), 4);
+    EXPECT_EQ(buf.GetInt(), 1);
+    EXPECT_EQ(buf.Remain(), 0);
+
+    ByteBuffer mixed(16);
+    mixed.PutShort(-300);
+    mixed.PutLong(-5);
+    mixed.Put(std::uint8_t{7});
+    mixed.Flip();
+    EXPECT_EQ(mixed.GetShort(), -300);
+    EXPECT_EQ(mixed.GetLong(), -5);
+    EXPECT_EQ(mixed.Get(), 7);
+
+    ByteBuffer ff = ByteBuffer::Wrap(hex::FromHex("FF FE"));
+    EXPECT_EQ(ff.GetShort(), -2);
+}
+
+TEST(ByteBufferTest, ReadsPastTheLimitFailWithPositionAtLimit) {
+    struct Case {
+        const char* name;
+        std::function<void(ByteBuffer&)> get;
+    };
+    const Case cases[] = {
+        {"GetInt", [](ByteBuffer& b) { b.GetInt(); }},
+        {"GetLong", [](ByteBuffer& b) { b.GetLong(); }},
+        {"Get array", [](ByteBuffer& b) {
+             std::uint8_t out[4];
+             b.Get(out);
+         }},
+    };
+    for (const Case& c : cases) {
+        ByteBuffer buf = ByteBuffer::Wrap(hex::FromHex("01 02 03"));
+        try {
+            c.get(buf);
+            ADD_FAILURE() << c.name << " did not fail";
+        } catch (const ByteBufferOverflowError& e) {
+            EXPECT_STREQ(e.what(), "ByteBuffer越界") << c.name;
+        }
+        EXPECT_EQ(buf.Position(), buf.Limit()) << c.name;
+    }
+    ByteBuffer empty = ByteBuffer::Wrap({});
+    EXPECT_THROW(empty.Get(), ByteBufferOverflowError);
+}
+
+TEST(ByteBufferTest, CursorOperations) {
+    ByteBuffer buf(1024);
+    for (int i = 0; i < 10; ++i) buf.Put(static_cast<std::uint8_t>(i));
+    EXPECT_EQ(buf.Limit(), 1024);
+    buf.Flip();
+    EXPECT_EQ(buf.Limit(), 10);
+    EXPECT_EQ(buf.Position(), 0);
+
+    // Compact keeps the unread bytes at the start and returns to writing after them.
+    buf.GetInt();
+    buf.Compact();
+    EXPECT_EQ(buf.Position(), 6);
+    EXPECT_EQ(buf.Limit(), 1024);
+    EXPECT_EQ(hex::ToHex(Written(buf)), "04 05 06 07 08 09");
+
+    // With nothing unread.
+    buf.Flip();
+    std::uint8_t all[6];
+    buf.Get(all);
+    buf.Compact();
+    EXPECT_EQ(buf.Position(), 0);
+    EXPECT_EQ(buf.Limit(), buf.Capacity());
+
+    buf.PutInt(5);
+    buf.Rewind();
+    EXPECT_EQ(buf.GetInt(), 5);
+    buf.Clear();
+    EXPECT_EQ(buf.Position(), 0);
+    EXPECT_EQ(buf.Limit(), buf.Capacity());
+}
+
+TEST(ByteBufferTest, GrowthMultipliesByTenUntilThePutFits) {
+    struct Case {
+        std::int32_t start;
+        std::int32_t put;
+        std::int32_t capacity;
+    };
+    const Case cases[] = {
+        {1024, 1024, 1024},     // exactly fits
+        {1024, 2000, 10240},    // one step
+        {1024, 20000, 102400},  // two steps in one put
+        {0, 37, 37},            // an empty buffer grows to the size needed
+        {0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ByteBuffer buf(c.start);
+        const std::vector<std::uint8_t> data(static_cast<std::size_t>(c.put), 0x5A);
+        buf.Put(data);
+        EXPECT_EQ(buf.Capacity(), c.capacity) << c.start << "+" << c.put;
+        EXPECT_EQ(buf.Position(), c.put);
+        EXPECT_EQ(static_cast<std::int32_t>(buf.ToBytes().size()), c.capacity);
+        buf.Flip();
+        EXPECT_EQ(std::vector<std::uint8_t>(buf.Unread().begin(), buf.Unread().end()), data);
+    }
+}
+
+std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& plain) {
+    uLongf size = compressBound(static_cast<uLong>(plain.size()));
+    std::vector<std::uint8_t> out(size);
+    EXPECT_EQ(compress(out.data(), &size, plain.data(), static_cast<uLong>(plain.size())), Z_OK);
+    out.resize(size);
+    return out;
+}
+
+TEST(ByteBufferTest, DecompressInflatesTheUnreadBytes) {
+    std::vector<std::uint8_t> plain(5000);
+    for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<std::uint8_t>(i * 7);
+    std::vector<std::uint8_t> framed = {0xEE, 0xEE};  // already read: not part of the stream
+    const auto stream = Deflate(plain);
+    framed.insert(framed.end(), stream.begin(), stream.end());
+    ByteBuffer in = ByteBuffer::Wrap(framed);
+    in.Get();
+    in.Get();
+    auto out = ByteBuffer::Decompress(in);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(in.Remain(), 0);
+    EXPECT_EQ(out->Position(), 0);
+    EXPECT_EQ(out->Limit(), 5000);
+    EXPECT_EQ(std::vector<std::uint8_t>(out->Unread().begin(), out->Unread().end()), plain);
+
+    ByteBuffer empty = ByteBuffer::Wrap(hex::FromHex("78 9C 03 00 00 00 00 01"));
+    auto none = ByteBuffer::Decompress(empty);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->Remain(), 0);
+}
+
+TEST(ByteBufferTest, DecompressRefusesMalformedAndOversizedStreams) {
+    const std::vector<std::uint8_t> big(4096, 0x11);
+    auto truncated = Deflate(big);
+    truncated.resize(truncated.size() - 3);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::size_t cap;
+    };
+    const Case cases[] = {
+        {"not zlib", hex::FromHex("00 01 02 03 04 05"), ByteBuffer::kDefaultInflateLimit},
+        {"truncated", truncated, ByteBuffer::kDefaultInflateLimit},
+        {"empty", {}, ByteBuffer::kDefaultInflateLimit},
+        {"over the cap", Deflate(big), 4095},
+    };
+    for (const Case& c : cases) {
+        engine::test::ConsoleCapture capture;
+        ByteBuffer in = ByteBuffer::Wrap(c.bytes);
+        EXPECT_EQ(ByteBuffer::Decompress(in, c.cap), nullptr) << c.name;
+        EXPECT_EQ(capture.Count(LogKind::Exception), 1) << c.name;
+        EXPECT_EQ(capture.Size(), 1u) << c.name;
+    }
+    // At the cap itself the body is taken.
+    ByteBuffer exact = ByteBuffer::Wrap(Deflate(big));
+    EXPECT_NE(ByteBuffer::Decompress(exact, 4096), nullptr);
+}
+
+}  // namespace

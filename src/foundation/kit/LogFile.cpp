@@ -1,0 +1,615 @@
+#include "foundation/kit/LogFile.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/console/Console.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/WallClock.h"
+#include "foundation/DateTime.h"
+#include "foundation/kit/EngineLogFile.h"
+#include "foundation/kit/FileUtils.h"
+#include "foundation/kit/PersistentPath.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTimeFormat = "yyyy-MM-dd HH-mm-ss (ffff)";
+constexpr char kBom[] = "\xEF\xBB\xBF";
+
+// The run folder and whether the first-use steps ran; both belong to the process.
+std::mutex g_outDirMutex;
+std::string g_outDir;
+bool g_outDirReady = false;
+
+// The engine's wall clock, or the machine's when no runtime is current (a log at process end).
+std::chrono::system_clock::time_point UtcNow() {
+    if (engine::Runtime::Current()) {
+        try {
+            return engine::WallClock::UtcNow();
+        } catch (...) {
+        }
+    }
+    return std::chrono::system_clock::now();
+}
+
+std::string LocalText(std::chrono::system_clock::time_point utc, std::string_view format) {
+    const DateTime time = DateTime::FromTimePoint(utc);
+    try {
+        if (engine::Runtime::Current()) return time.ToLocalTime().ToString(format);
+    } catch (...) {
+    }
+    return time.ToString(format);
+}
+
+std::int64_t TicksOf(std::chrono::system_clock::time_point utc) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(utc.time_since_epoch()).count() / 100;
+}
+
+// Missing folders along the path are made 0700; existing ones are left as they are.
+bool MakeFolders(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return true;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty() && parent != fs::path(path) && !MakeFolders(parent.string())) return false;
+    if (::mkdir(path.c_str(), 0700) == 0) return true;
+    return errno == EEXIST && fs::is_directory(path, ec);
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+const pcre2_code* RunFolderPattern() {
+    static const pcre2_code* code = [] {
+        int error = 0;
+        PCRE2_SIZE offset = 0;
+        return static_cast<const pcre2_code*>(
+            pcre2_compile(reinterpret_cast<PCRE2_SPTR>(LogFile::LogFolderNamePattern.data()),
+                          LogFile::LogFolderNamePattern.size(),
+                          PCRE2_ANCHORED | PCRE2_CASELESS | PCRE2_DOLLAR_ENDONLY, &error, &offset, nullptr));
+    }();
+    return code;
+}
+
+bool IsRunFolderName(const std::string& name) {
+    const pcre2_code* code = RunFolderPattern();
+    if (!code) return false;
+    pcre2_match_data* data = pcre2_match_data_create_from_pattern(code, nullptr);
+    if (!data) return false;
+    const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(name.data()), name.size(), 0, 0, data, nullptr);
+    pcre2_match_data_free(data);
+    return rc >= 0;
+}
+
+// The earlier of the birth time (where the file system keeps one) and the modification time.
+std::optional<std::chrono::system_clock::time_point> FolderTime(const std::string& path) {
+    struct statx info {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME | STATX_MTIME, &info) != 0) {
+        return std::nullopt;
+    }
+    auto toPoint = [](const statx_timestamp& t) {
+        return std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::seconds(t.tv_sec) +
+                                                                            std::chrono::nanoseconds(t.tv_nsec)));
+    };
+    auto time = toPoint(info.stx_mtime);
+    if ((info.stx_mask & STATX_BTIME) != 0) time = std::min(time, toPoint(info.stx_btime));
+    return time;
+}
+
+std::string NameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The first-use steps of a process: the run folder, its creation record and the clean-up. Runs again for a
+// later logger only while there was no writable folder.
+void PrepareRunFolder() {
+    std::lock_guard lock(g_outDirMutex);
+    if (g_outDirReady) return;
+    const std::string root = LogFile::ROOT();
+    if (root.empty()) return;
+    g_outDir = root + "/" + LogFile::GetFormatedTimeText();
+    g_outDirReady = true;
+    engine::Console::Log("LogPath: " + g_outDir);
+    MakeFolders(g_outDir);
+    const std::string info = g_outDir + "/LogCreateInfo.txt";
+    const int fd = ::open(info.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        const std::string stack = Common::UDebug::GetCallStack(2);
+        WriteAll(fd, kBom, 3);
+        WriteAll(fd, stack.data(), stack.size());
+        ::close(fd);
+    }
+    LogFile::ClearOldLogs();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- LogTextList
+
+void LogFile::LogTextList::Add(std::string text) {
+    m_items.push_back(std::move(text));
+    ++totalCount;
+}
+
+std::deque<std::string> LogFile::LogTextList::Take() {
+    std::deque<std::string> out;
+    out.swap(m_items);
+    return out;
+}
+
+// ---------------------------------------------------------------- Group
+
+LogFile::Group::Group(std::string name, std::string outFilePath)
+    : groupName(std::move(name)), m_outFilePath(std::move(outFilePath)) {}
+
+LogFile::Group::~Group() { Dispose(); }
+
+void LogFile::Group::Add(std::string_view text) {
+    std::lock_guard lock(m_locker);
+    const auto now = UtcNow();
+    // The text shows ten-thousandths of a second, so one formatting serves every entry of that 100 us.
+    const std::int64_t ticks = TicksOf(now) / 1000;
+    if (ticks != m_lastStampTicks) {
+        m_lastStampTicks = ticks;
+        m_lastStampText = LocalText(now, kTimeFormat);
+    }
+    std::string entry;
+    entry.reserve(text.size() + m_lastStampText.size() + 16);
+    entry += '<';
+    entry += std::to_string(m_content.totalCount);
+    entry += "> ";
+    entry += m_lastStampText;
+    entry += '\n';
+    entry += text;
+    entry += '\n';
+    // Only a file that will not open lets the queue grow without bound; an open one drains every pass.
+    if (m_fd < 0 && m_content.m_items.size() >= MaxQueuedEntries) {
+        m_content.m_items.pop_front();
+        ++m_dropped;
+    }
+    m_content.Add(std::move(entry));
+}
+
+void LogFile::Group::_CheckStream() {
+    if (m_streamCheck != 0) return;
+    m_streamCheck = 1;
+    if (m_fd < 0 && !m_outFilePath.empty()) {
+        const int fd = ::open(m_outFilePath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const int error = errno;
+            if (m_ioErrorCount < MaxReportedIoErrors) {
+                ++m_ioErrorCount;
+                engine::Console::Error(m_outFilePath);
+                engine::Console::Error(std::string("IOException: ") + std::strerror(error));
+            }
+        } else {
+            struct stat info {};
+            if (::fstat(fd, &info) == 0 && info.st_size == 0) WriteAll(fd, kBom, 3);
+            m_fd = fd;
+            if (m_dropped > 0) {
+                engine::Console::Warning("LogFile: " + std::to_string(m_dropped) + " entries of " + m_outFilePath +
+                                         " were dropped while the file could not be opened");
+                m_dropped = 0;
+            }
+        }
+    }
+    m_streamCheck = 0;
+}
+
+void LogFile::Group::ToFile() {
+    std::lock_guard lock(m_locker);
+    if (m_outFilePath.empty()) {
+        // No run folder: nothing will ever be written, so the queue is not kept.
+        m_content.m_items.clear();
+        return;
+    }
+    _CheckStream();
+    if (m_fd < 0 || m_content.m_items.empty()) return;
+    std::deque<std::string> entries = m_content.Take();
+    std::size_t total = 0;
+    for (const std::string& e : entries) total += e.size() + 1;
+    std::string buffer;
+    buffer.reserve(total);
+    for (const std::string& e : entries) {
+        buffer += e;
+        buffer += '\n';
+    }
+    if (!WriteAll(m_fd, buffer.data(), buffer.size())) {
+        const int error = errno;
+        if (m_ioErrorCount < MaxReportedIoErrors) {
+            ++m_ioErrorCount;
+            engine::Console::Error(m_outFilePath);
+            engine::Console::Error(std::string("IOException: ") + std::strerror(error));
+        }
+        CloseLocked();
+    }
+}
+
+void LogFile::Group::CloseLocked() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+void LogFile::Group::Close() {
+    std::lock_guard lock(m_locker);
+    CloseLocked();
+}
+
+void LogFile::Group::Dispose() { Close(); }
+
+std::size_t LogFile::Group::QueuedCount() {
+    std::lock_guard lock(m_locker);
+    return m_content.size();
+}
+
+std::int32_t LogFile::Group::TotalCount() {
+    std::lock_guard lock(m_locker);
+    return m_content.totalCount;
+}
+
+bool LogFile::Group::IsFileInUse(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    const int error = errno;
+    if (error == EIO || error == EBUSY || error == ETXTBSY) return true;
+    throw std::system_error(error, std::generic_category(), path);
+}
+
+// ---------------------------------------------------------------- AutoResetEvent
+
+void LogFile::AutoResetEvent::Set() {
+    // A wake-up still pending covers this one; only the first signal after a wait takes the mutex.
+    if (m_signaled.exchange(true)) return;
+    std::lock_guard lock(m_mutex);
+    m_cv.notify_one();
+}
+
+void LogFile::AutoResetEvent::Wait() {
+    std::unique_lock lock(m_mutex);
+    m_cv.wait(lock, [this] { return m_signaled.load(); });
+    m_signaled.store(false);
+}
+
+// ---------------------------------------------------------------- LogFile
+
+LogFile::LogFile() { PrepareRunFolder(); }
+
+LogFile::~LogFile() { Dispose(); }
+
+std::string LogFile::WithStack(std::string message, const std::string& stack) const {
+    if (!m_stackTraceEnable) return message;
+    message += '\n';
+    message += stack;
+    return message;
+}
+
+void LogFile::ConsoleError(const std::string& message) { engine::Console::Error(message); }
+
+void LogFile::Log(std::string_view text) {
+    if (Off()) return;
+    AddLog(text, {});
+}
+
+void LogFile::Log(std::string_view format, std::optional<std::span<const engine::Boxed>> args) {
+    if (Off()) return;
+    AddLog(Common::StringUtils::SafeFormat(format, args), {});
+}
+
+void LogFile::LogWarning(std::string_view text) {
+    if (Off()) return;
+    AddLog(WithStack(std::string(text), Stack(Common::UDebug::GetCallStack(2))), {});
+}
+
+void LogFile::LogWarning(std::string_view format, std::optional<std::span<const engine::Boxed>> args) {
+    if (Off()) return;
+    AddLog(WithStack(Common::StringUtils::SafeFormat(format, args), Stack(Common::UDebug::GetCallStack(2))), {});
+}
+
+void LogFile::LogError(std::string_view text) {
+    if (Off()) return;
+    std::string message(text);
+    ConsoleError(message);
+    AddLog(WithStack(std::move(message), Stack(Common::UDebug::GetCallStack(2))), {});
+}
+
+void LogFile::LogError(std::string_view format, std::optional<std::span<const engine::Boxed>> args) {
+    if (Off()) return;
+    std::string message = Common::StringUtils::SafeFormat(format, args);
+    ConsoleError(message);
+    AddLog(WithStack(std::move(message), Stack(Common::UDebug::GetCallStack(2))), {});
+}
+
+void LogFile::LogException(const std::exception& exception) {
+    if (Off()) return;
+    std::string message = Common::UDebug::ExceptionText(exception);
+    engine::Console::Exception(message);
+    AddLog(WithStack(std::move(message), Stack(Common::UDebug::GetCallStack(2))), {});
+}
+
+void LogFile::LogExceptionEx(std::string_view group, const std::exception& exception) {
+    if (Off()) return;
+    AddLog(WithStack(Common::UDebug::ExceptionText(exception), Stack(Common::UDebug::GetCallStack(2))), group);
+}
+
+void LogFile::GLog(std::string_view group, std::string_view text) {
+    if (Off()) return;
+    AddLog(text, group);
+}
+
+void LogFile::GLog(std::string_view group, std::string_view format, std::optional<std::span<const engine::Boxed>> args) {
+    if (Off()) return;
+    AddLog(Common::StringUtils::SafeFormat(format, args), group);
+}
+
+void LogFile::GLogWarning(std::string_view group, std::string_view text) {
+    if (Off()) return;
+    AddLog(WithStack(std::string(text), Stack(Common::UDebug::GetCallStack(2))), group);
+}
+
+void LogFile::GLogWarning(std::string_view group, std::string_view format,
+                          std::optional<std::span<const engine::Boxed>> args) {
+    if (Off()) return;
+    AddLog(WithStack(Common::StringUtils::SafeFormat(format, args), Stack(Common::UDebug::GetCallStack(2))), group);
+}
+
+void LogFile::GLogError(std::string_view group, std::string_view text) {
+    if (Off()) return;
+    std::string message(text);
+    ConsoleError(message);
+    AddLog(WithStack(std::move(message), Stack(Common::UDebug::GetCallStack(2))), group);
+}
+
+void LogFile::GLogError(std::string_view group, std::string_view format,
+                        std::optional<std::span<const engine::Boxed>> args) {
+    if (Off()) return;
+    std::string message = Common::StringUtils::SafeFormat(format, args);
+    ConsoleError(message);
+    AddLog(WithStack(std::move(message), Stack(Common::UDebug::GetCallStack(2))), group);
+}
+
+void LogFile::AddLog(std::string_view text, std::string_view group) {
+    // After Exit no writer is left to write the entry.
+    if (m_disposed.load() || m_willExit.load()) return;
+    GetGroup(group.empty() ? DefaultLogFileName : group)->Add(text);
+    m_event.Set();
+}
+
+std::int32_t LogFile::LowerBound(std::string_view key) const {
+    std::int32_t count = static_cast<std::int32_t>(m_content.size());
+    std::int32_t first = 0;
+    while (count > 0) {
+        const std::int32_t half = count / 2;
+        if (std::string_view(m_content[static_cast<std::size_t>(first + half)]->groupName) < key) {
+            first = first + half + 1;
+            count = count - half - 1;
+        } else {
+            count = half;
+        }
+    }
+    return first;
+}
+
+std::shared_ptr<LogFile::Group> LogFile::GetGroup(std::string_view name) {
+    if (name.empty()) name = DefaultLogFileName;
+    {
+        std::shared_lock lock(m_content_locker);
+        const auto index = static_cast<std::size_t>(LowerBound(name));
+        if (index < m_content.size() && m_content[index]->groupName == name) return m_content[index];
+    }
+    std::unique_lock lock(m_content_locker);
+    const auto index = static_cast<std::size_t>(LowerBound(name));
+    if (index < m_content.size() && m_content[index]->groupName == name) return m_content[index];
+    auto group = std::make_shared<Group>(std::string(name), GetLogFilePath(name));
+    m_content.insert(m_content.begin() + static_cast<std::ptrdiff_t>(index), group);
+    {
+        // Opened at once, on the calling thread, so a bad path shows on the first log.
+        std::lock_guard groupLock(group->m_locker);
+        group->_CheckStream();
+    }
+    return group;
+}
+
+std::vector<std::string> LogFile::GroupNames() const {
+    std::shared_lock lock(m_content_locker);
+    std::vector<std::string> names;
+    for (const auto& g : m_content) names.push_back(g->groupName);
+    return names;
+}
+
+std::string LogFile::GetLogFilePath(std::string_view groupName, std::string_view suffix) {
+    const std::string dir = OutDir();
+    if (dir.empty()) return {};
+    std::string path = dir;
+    path += '/';
+    path += groupName.empty() ? DefaultLogFileName : groupName;
+    path += suffix;
+    path += ".txt";
+    return path;
+}
+
+std::string LogFile::ROOT() {
+    const std::string persistent = Common::PersistentPath::persistentDataPath();
+    if (persistent.empty()) return {};
+    return persistent + "/Log";
+}
+
+std::string LogFile::OutDir() {
+    std::lock_guard lock(g_outDirMutex);
+    return g_outDir;
+}
+
+std::string LogFile::GetFormatedTimeText() { return LocalText(UtcNow(), kTimeFormat); }
+
+void LogFile::_EngineLogFile() {
+    std::lock_guard lock(m_exitMutex);
+    if (m_workThread.joinable() || m_disposed.load()) return;
+    m_workThread = std::thread([this] { TaskFun(); });
+    m_writerStarted.store(true);
+    const std::string root = ROOT();
+    if (!root.empty()) MakeFolders(root);
+}
+
+void LogFile::Pause(bool paused) {
+    m_paused.store(paused);
+    if (!paused) m_event.Set();
+}
+
+void LogFile::TaskFun() {
+    try {
+        for (;;) {
+            m_event.Wait();
+            const bool exiting = m_willExit.load();
+            if (!exiting && m_paused.load()) continue;
+            const std::uint64_t requested = m_passRequested.load();
+            WritePass();
+            {
+                std::lock_guard lock(m_passMutex);
+                m_passCompleted = std::max(m_passCompleted, requested);
+            }
+            m_passDone.notify_all();
+            if (exiting) break;
+        }
+    } catch (const std::exception& e) {
+        // A writer failure must not end the process; the logger stops writing and says why.
+        engine::Console::Error(std::string("LogFile writer stopped: ") + e.what());
+    } catch (...) {
+        engine::Console::Error("LogFile writer stopped");
+    }
+    {
+        std::lock_guard lock(m_passMutex);
+        m_writerDone.store(true);
+    }
+    m_passDone.notify_all();
+}
+
+void LogFile::WritePass() {
+    // The snapshot is the writer's own, so Exit emptying the list cannot pull groups from under it.
+    std::vector<std::shared_ptr<Group>> snapshot;
+    {
+        std::shared_lock lock(m_content_locker);
+        snapshot = m_content;
+    }
+    for (const auto& group : snapshot) group->ToFile();
+}
+
+bool LogFile::Flush(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(m_passMutex);
+    if (m_writerDone.load() || !m_writerStarted.load()) return false;
+    const std::uint64_t want = m_passRequested.fetch_add(1) + 1;
+    lock.unlock();
+    m_event.Set();
+    lock.lock();
+    return m_passDone.wait_for(lock, timeout, [&] { return m_passCompleted >= want || m_writerDone.load(); }) &&
+           m_passCompleted >= want;
+}
+
+void LogFile::CloseStreams() {
+    std::shared_lock lock(m_content_locker);
+    for (const auto& group : m_content) group->Close();
+}
+
+void LogFile::Exit() {
+    std::lock_guard exitLock(m_exitMutex);
+    m_willExit.store(true);
+    m_paused.store(false);
+    m_event.Set();
+    if (m_workThread.joinable()) {
+        if (m_workThread.get_id() == std::this_thread::get_id()) {
+            m_workThread.detach();
+        } else {
+            m_workThread.join();
+        }
+    }
+    std::unique_lock lock(m_content_locker);
+    for (const auto& group : m_content) group->Dispose();
+    m_content.clear();
+}
+
+void LogFile::Dispose() {
+    if (m_disposed.exchange(true)) return;
+    Exit();
+    EngineLogFile::ForgetShared(this);
+}
+
+void LogFile::ClearOldLogs() {
+    try {
+        const std::string root = ROOT();
+        if (root.empty()) return;
+        const auto now = UtcNow();
+        const std::string today = LocalText(now, "yyyy-MM-dd");
+        const auto leaveOut = [&today](const std::string& path) {
+            const std::string name = NameOf(path);
+            return name.rfind(today, 0) == 0 || !IsRunFolderName(name);
+        };
+        const std::vector<std::string> folders = Common::FileUtils::GetDirectoryList(root, leaveOut, true);
+        for (const std::string& folder : folders) {
+            try {
+                const auto created = FolderTime(folder);
+                if (!created) continue;
+                const double hours = std::chrono::duration<double, std::ratio<3600>>(now - *created).count();
+                if (hours > HowLongForStoreLogInHours) Common::FileUtils::RemoveTree(folder, true);
+            } catch (...) {
+                // One folder that will not go keeps the others from being skipped.
+            }
+        }
+    } catch (...) {
+    }
+}
+
+std::int64_t LogFile::GetLogFileSizeInTotal(std::int32_t& fileNum) {
+    std::int64_t total = 0;
+    const auto sum = [&total](const std::string& path) {
+        // A link counts as a file but its target's size is not read.
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) total += static_cast<std::int64_t>(info.st_size);
+        return true;
+    };
+    const std::vector<std::string> files = Common::FileUtils::GetFileList(ROOT(), sum, true);
+    fileNum = static_cast<std::int32_t>(files.size());
+    return total;
+}
+
+// ---------------------------------------------------------------- ULogFile
+
+namespace Common {
+
+std::shared_ptr<LogFile> ULogFile::sharedInstance() { return EngineLogFile::static_logger(); }
+
+void ULogFile::ResetStatics() {
+    EngineLogFile::ResetShared();
+    std::lock_guard lock(g_outDirMutex);
+    g_outDir.clear();
+    g_outDirReady = false;
+}
+
+}  // namespace Common

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "foundation/ByteBuffer.h"
+
+// The settings of the main link that client and server share. The check word of a request header is a
+// framing check, not a secret: one function of the length word, the send counter and a constant, in
+// wrapping unsigned 32-bit arithmetic. The local game server checks frames with the same settings.
+struct LinkSettings {
+    using CheckWordFunction = std::uint32_t (*)(std::uint32_t lengthWord, std::uint32_t counter,
+                                                std::uint32_t constant);
+
+    static std::uint32_t DefaultCheckWord(std::uint32_t lengthWord, std::uint32_t counter, std::uint32_t constant) {
+        return (lengthWord ^ constant) + counter;
+    }
+
+    std::uint32_t checkConstant = 0;
+    CheckWordFunction checkWord = &DefaultCheckWord;
+    // The inflated size of one compressed body above which the body is dropped as malformed.
+    std::size_t maxInflatedBody = ByteBuffer::kDefaultInflateLimit;
+
+    std::uint32_t CheckWord(std::uint32_t lengthWord, std::uint32_t counter) const {
+        return (checkWord ? checkWord : &DefaultCheckWord)(lengthWord, counter, checkConstant);
+    }
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "net/Bean.h"
+
+// Base of every main-link message: a record with an id of six decimal digits MMMKNN (module, direction
+// 1 response / 2 request, number).
+class Message : public Bean {
+public:
+    virtual std::int32_t GetId() const = 0;
+    // The name of a dispatch queue: none for every message (dispatch goes by id).
+    virtual std::optional<std::string> GetQueue() const { return std::nullopt; }
+};
+
+// `class ResErrorMessage : public MessageOf<ResErrorMessage, 100102>`. Nested in another record through
+// v.Bean, a message is written as its fields only, without id or header.
+template <class T, std::int32_t MsgId>
+class MessageOf : public BeanOf<T, Message> {
+public:
+    static constexpr std::int32_t ID = MsgId;
+    std::int32_t GetId() const override { return MsgId; }
+};
