@@ -23,13 +23,8 @@
 
 namespace {
 
-std::mutex& TrackedMutex() {
-    static std::mutex m;
-    return m;
-}
-
-std::vector<void (*)()>& Tracked() {
-    static std::vector<void (*)()> resets;
+foundationdetail::TrackedResets& Tracked() {
+    static foundationdetail::TrackedResets resets;
     return resets;
 }
 
@@ -39,11 +34,23 @@ std::vector<void (*)()>& Tracked() {
 
 namespace foundationdetail {
 
+void TrackedResets::Add(void (*reset)()) {
+    std::lock_guard lock(mutex_);
+    if (std::find(resets_.begin(), resets_.end(), reset) == resets_.end()) resets_.push_back(reset);
+}
+
+void TrackedResets::RunAll() const {
+    std::vector<void (*)()> resets;
+    {
+        std::lock_guard lock(mutex_);
+        resets = resets_;
+    }
+    for (auto reset : resets) reset();
+}
+
 void TrackStaticReset(void (*reset)()) {
     RegisterFoundationStatics();
-    std::lock_guard lock(TrackedMutex());
-    auto& list = Tracked();
-    if (std::find(list.begin(), list.end(), reset) == list.end()) list.push_back(reset);
+    Tracked().Add(reset);
 }
 
 }  // namespace foundationdetail
@@ -64,12 +71,7 @@ void ResetFoundationStatics() {
     Common::Utils::ResetStatics();
     Common::UDebug::ResetStatics();
     PathUtils::ResetStatics();
-    std::vector<void (*)()> resets;
-    {
-        std::lock_guard lock(TrackedMutex());
-        resets = Tracked();
-    }
-    for (auto reset : resets) reset();
+    Tracked().RunAll();
 }
 
 bool RegisterFoundationStatics() {

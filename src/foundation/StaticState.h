@@ -10,7 +10,22 @@ void ResetFoundationStatics();
 // Idempotent; returns true so it can initialise a static.
 bool RegisterFoundationStatics();
 
+#include <mutex>
+#include <vector>
+
 namespace foundationdetail {
+
+// Reset functions of state kept in class templates (one per closed type), run in registration order.
+// Registering the same function twice keeps one. Thread-safe; libraries above the foundation use it too.
+class TrackedResets {
+public:
+    void Add(void (*reset)());
+    void RunAll() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<void (*)()> resets_;
+};
 
 // A reset of static state that lives in a class template (one per closed type), run by
 // ResetFoundationStatics() after the fixed ones. Registering the same function twice keeps one.

@@ -1,22 +1,14 @@
 #include "net/NetStatics.h"
 
-#include <algorithm>
-#include <mutex>
-#include <vector>
-
 #include "engine/runtime/StaticResets.h"
+#include "foundation/StaticState.h"
 #include "net/LinkSystems.h"
 #include "net/MessageData.h"
 
 namespace {
 
-std::mutex& TrackedMutex() {
-    static std::mutex m;
-    return m;
-}
-
-std::vector<void (*)()>& Tracked() {
-    static std::vector<void (*)()> resets;
+foundationdetail::TrackedResets& Tracked() {
+    static foundationdetail::TrackedResets resets;
     return resets;
 }
 
@@ -28,9 +20,7 @@ namespace netdetail {
 
 void TrackStaticReset(void (*reset)()) {
     RegisterNetStatics();
-    std::lock_guard lock(TrackedMutex());
-    auto& list = Tracked();
-    if (std::find(list.begin(), list.end(), reset) == list.end()) list.push_back(reset);
+    Tracked().Add(reset);
 }
 
 }  // namespace netdetail
@@ -38,12 +28,7 @@ void TrackStaticReset(void (*reset)()) {
 void ResetNetStatics() {
     MessageData::ResetStatics();
     LinkSystems::ResetStatics();
-    std::vector<void (*)()> resets;
-    {
-        std::lock_guard lock(TrackedMutex());
-        resets = Tracked();
-    }
-    for (auto reset : resets) reset();
+    Tracked().RunAll();
 }
 
 bool RegisterNetStatics() {
