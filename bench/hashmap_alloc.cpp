@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "hashmap_adapters.h"
+#include "hashmap_harness.h"
 #include "hashmap_keysets.h"
 
 namespace hmcount {
@@ -63,38 +64,6 @@ void operator delete[](void* p, std::size_t) noexcept { hmcount::Release(p); }
 namespace hmbench {
 namespace {
 
-// The name of the benchmark being run, for the gate's report.
-std::string& Current() {
-    static std::string name;
-    return name;
-}
-
-// Registers a benchmark that records its name before it runs.
-template <class F>
-void Reg(const std::string& name, F f) {
-    benchmark::RegisterBenchmark(name.c_str(), [name, f](benchmark::State& s) {
-        Current() = name;
-        f(s);
-    });
-}
-
-void Gate(std::int64_t got, std::int64_t expected) {
-    if (got != expected) {
-        std::fprintf(stderr, "validity gate failed: %s gave %lld, the reference %lld\n", Current().c_str(),
-                     static_cast<long long>(got), static_cast<long long>(expected));
-        std::abort();
-    }
-}
-
-template <class V>
-const std::vector<V>& Values(std::size_t n) {
-    static std::map<std::size_t, std::vector<V>> cache;
-    auto& v = cache[n];
-    if (v.empty()) {
-        for (std::size_t i = 0; i < n; ++i) v.push_back(MakeValue<V>(i));
-    }
-    return v;
-}
 
 std::string Name(const char* workload, const char* contender, KeyKind kind, std::size_t n) {
     return std::string(workload) + "/" + contender + "/" + KindName(kind) + "/" + std::to_string(n);

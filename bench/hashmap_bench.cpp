@@ -15,43 +15,12 @@
 #include <vector>
 
 #include "hashmap_adapters.h"
+#include "hashmap_harness.h"
 #include "hashmap_keysets.h"
 
 namespace hmbench {
 namespace {
 
-// The name of the benchmark being run, for the gate's report.
-std::string& Current() {
-    static std::string name;
-    return name;
-}
-
-// Registers a benchmark that records its name before it runs.
-template <class F>
-benchmark::internal::Benchmark* Reg(const std::string& name, F f) {
-    return benchmark::RegisterBenchmark(name.c_str(), [name, f](benchmark::State& s) {
-        Current() = name;
-        f(s);
-    });
-}
-
-void Gate(std::int64_t got, std::int64_t expected) {
-    if (got != expected) {
-        std::fprintf(stderr, "validity gate failed: %s gave %lld, the reference %lld\n", Current().c_str(),
-                     static_cast<long long>(got), static_cast<long long>(expected));
-        std::abort();
-    }
-}
-
-template <class V>
-const std::vector<V>& Values(std::size_t n) {
-    static std::map<std::size_t, std::vector<V>> cache;
-    auto& v = cache[n];
-    if (v.empty()) {
-        for (std::size_t i = 0; i < n; ++i) v.push_back(MakeValue<V>(i));
-    }
-    return v;
-}
 
 template <class A, class K, class V>
 void Fill(A& a, const KeySet<K>& ks, const std::vector<V>& vs) {
