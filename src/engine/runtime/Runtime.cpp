@@ -467,7 +467,10 @@ std::int64_t Runtime::RunRealTime(std::int64_t maxFrames, double maxSeconds) {
             Quit();
         }
         double elapsed = std::chrono::duration<double>(clock::now() - start).count();
-        if (!QuitRequested() && ((maxFrames > 0 && frames >= maxFrames) || (maxSeconds > 0 && elapsed >= maxSeconds))) {
+        // The last frame of a bounded run is the one that quits.
+        bool framesDone = maxFrames > 0 && frames + 1 >= maxFrames;
+        bool timeDone = maxSeconds > 0 && elapsed >= maxSeconds;
+        if (!QuitRequested() && (framesDone || timeDone)) {
             Quit();
         }
         auto now = clock::now();
