@@ -14,9 +14,9 @@ namespace {
 constexpr std::int64_t kMaxCapacity = std::numeric_limits<std::int32_t>::max();
 
 // A zlib failure, with the library's own text where it gives one.
-class InflateError : public engine::Error {
+class InflateError : public engine::FormatError {
 public:
-    explicit InflateError(const std::string& what) : engine::Error(what) {}
+    explicit InflateError(const std::string& what) : engine::FormatError(what) {}
 };
 
 }  // namespace
@@ -155,40 +155,42 @@ void ByteBuffer::Compact() {
     if (position > capacity) position = capacity;
 }
 
-std::unique_ptr<ByteBuffer> ByteBuffer::Decompress(ByteBuffer& buf, std::size_t maxOutput) {
+std::unique_ptr<ByteBuffer> ByteBuffer::Inflate(ByteBuffer& buf, std::size_t maxOutput) {
     const std::vector<std::uint8_t> input(buf.Unread().begin(), buf.Unread().end());
     buf.position = buf.limit;
-    try {
-        z_stream zs{};
-        if (inflateInit(&zs) != Z_OK) throw InflateError("inflateInit failed");
-        struct End {
-            z_stream& s;
-            ~End() { inflateEnd(&s); }
-        } end{zs};
-        zs.next_in = const_cast<Bytef*>(input.data());
-        zs.avail_in = static_cast<uInt>(input.size());
-        auto out = std::make_unique<ByteBuffer>(1024);
-        std::uint8_t chunk[1024];
-        std::size_t produced = 0;
-        for (;;) {
-            zs.next_out = chunk;
-            zs.avail_out = sizeof chunk;
-            const int rc = inflate(&zs, Z_NO_FLUSH);
-            const auto got = static_cast<std::int32_t>(sizeof chunk - zs.avail_out);
-            if (rc != Z_OK && rc != Z_STREAM_END) {
-                throw InflateError(std::string("inflate failed: ") + (zs.msg ? zs.msg : "truncated or malformed stream"));
-            }
-            produced += static_cast<std::size_t>(got);
-            if (produced > maxOutput) {
-                throw InflateError("inflated body exceeds " + std::to_string(maxOutput) + " bytes");
-            }
-            if (got > 0) out->Put(chunk, 0, got);
-            if (rc == Z_STREAM_END) break;
-            // No progress with input left means the stream ended early.
-            if (got == 0 && zs.avail_in == 0) throw InflateError("inflate failed: truncated stream");
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) throw InflateError("inflateInit failed");
+    struct End {
+        z_stream& s;
+        ~End() { inflateEnd(&s); }
+    } end{zs};
+    zs.next_in = const_cast<Bytef*>(input.data());
+    zs.avail_in = static_cast<uInt>(input.size());
+    auto out = std::make_unique<ByteBuffer>(1024);
+    std::uint8_t chunk[1024];
+    std::size_t produced = 0;
+    for (;;) {
+        zs.next_out = chunk;
+        zs.avail_out = sizeof chunk;
+        const int rc = inflate(&zs, Z_NO_FLUSH);
+        const auto got = static_cast<std::int32_t>(sizeof chunk - zs.avail_out);
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            throw InflateError(std::string("inflate failed: ") + (zs.msg ? zs.msg : "truncated or malformed stream"));
         }
-        out->Flip();
-        return out;
+        produced += static_cast<std::size_t>(got);
+        if (produced > maxOutput) throw InflateError("inflated data exceeds " + std::to_string(maxOutput) + " bytes");
+        if (got > 0) out->Put(chunk, 0, got);
+        if (rc == Z_STREAM_END) break;
+        // No progress with input left means the stream ended early.
+        if (got == 0 && zs.avail_in == 0) throw InflateError("inflate failed: truncated stream");
+    }
+    out->Flip();
+    return out;
+}
+
+std::unique_ptr<ByteBuffer> ByteBuffer::Decompress(ByteBuffer& buf, std::size_t maxOutput) {
+    try {
+        return Inflate(buf, maxOutput);
     } catch (const std::exception& e) {
         FLogger::LogException(e);
         return nullptr;

@@ -72,6 +72,9 @@ public:
     // with nothing unread. A malformed stream, or one that inflates past `maxOutput` bytes, is logged as an
     // exception and gives none.
     static std::unique_ptr<ByteBuffer> Decompress(ByteBuffer& buf, std::size_t maxOutput = kDefaultInflateLimit);
+    // The same, for callers that report failures themselves: a malformed or truncated stream, or one that
+    // inflates past `maxOutput` bytes, throws engine::FormatError and logs nothing.
+    static std::unique_ptr<ByteBuffer> Inflate(ByteBuffer& buf, std::size_t maxOutput = kDefaultInflateLimit);
 
     // The index step: the current position, then one further. Past `limit`: ByteBufferOverflowError.
     std::int32_t NextPutIndex();

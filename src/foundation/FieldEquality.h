@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     }
     template <FieldKind E, class T>
     void ListField(const FieldInfo&, std::vector<T>& list) {
+        addresses.push_back(&list);
+    }
+    template <FieldKind E, class T>
+    void OptionalListField(const FieldInfo&, std::optional<std::vector<T>>& list) {
         addresses.push_back(&list);
     }
     std::vector<void*> addresses;
@@ -53,6 +58,22 @@ public:
         }
         for (std::size_t i = 0; i < a.size() && diff.empty(); ++i) {
             diff = Compare<E>(a[i], b[i], name + "[" + std::to_string(i) + "]");
+        }
+    }
+
+    // An absent list differs from an empty one.
+    template <FieldKind E, class T>
+    void OptionalListField(const FieldInfo& info, std::optional<std::vector<T>>& a) {
+        auto& b = *static_cast<std::optional<std::vector<T>>*>(other_[next_++]);
+        if (!diff.empty()) return;
+        const std::string name = prefix_ + std::string(info.name);
+        if (a.has_value() != b.has_value() || (a && a->size() != b->size())) {
+            diff = name;
+            return;
+        }
+        if (!a) return;
+        for (std::size_t i = 0; i < a->size() && diff.empty(); ++i) {
+            diff = Compare<E>((*a)[i], (*b)[i], name + "[" + std::to_string(i) + "]");
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,8 +21,10 @@
 // C++ types: Int8..Int64 and UInt8..UInt64 the fixed-width integers, Int = Int32, Float, Double, Bool,
 // Enum (an enumeration backed by int32_t), String (std::string; none and empty are the same),
 // Bytes (std::vector<uint8_t>), Id and Long (int64_t), Bean (std::shared_ptr<T>, null = none) and List
-// (std::vector<T>; records as std::shared_ptr<T>). A visitor accepts the kinds it knows; using a record
-// with a visitor that does not know one of its kinds fails to compile.
+// (std::vector<T>; records as std::shared_ptr<T>). A list that may be absent, as opposed to empty, is a
+// std::optional<std::vector<T>>; a visitor that tells the two apart provides OptionalListField, any other
+// sees an absent list as an empty one (and one it fills becomes present). A visitor accepts the kinds it
+// knows; using a record with a visitor that does not know one of its kinds fails to compile.
 
 enum class FieldKind {
     Int8,
@@ -227,6 +230,27 @@ public:
         static_assert(Derived::Accepts(FieldKind::List) && Derived::Accepts(element),
                       "this visitor does not take lists of this element kind");
         derived().template ListField<element>(Info(n, o...), f);
+    }
+
+    template <class T, class... O>
+    void List(std::string_view n, std::optional<std::vector<T>>& f, O... o) {
+        constexpr FieldKind element = fieldsdetail::ElementKind<T, O...>();
+        static_assert(element != FieldKind::List, "a list element needs a kind of its own (ElementAs<kind>)");
+        static_assert(element != FieldKind::Bean || fieldsdetail::IsShared<T>::value,
+                      "a list of records holds std::shared_ptr<T>");
+        static_assert(fieldsdetail::kHolds<element, T>, "the list's element type does not fit its kind");
+        static_assert(Derived::Accepts(FieldKind::List) && Derived::Accepts(element),
+                      "this visitor does not take lists of this element kind");
+        const FieldInfo info = Info(n, o...);
+        if constexpr (requires { derived().template OptionalListField<element>(info, f); }) {
+            derived().template OptionalListField<element>(info, f);
+        } else if (f) {
+            derived().template ListField<element>(info, *f);
+        } else {
+            std::vector<T> read;
+            derived().template ListField<element>(info, read);
+            if (!read.empty()) f = std::move(read);
+        }
     }
 
 protected:

@@ -6,15 +6,24 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/runtime/TypeOf.h"
 #include "foundation/Callback.h"
 #include "foundation/FLogger.h"
+#include "net/Handler.h"
+#include "net/Message.h"
 #include "net/NetStatics.h"
 
 // The services of later libraries that handlers of the link and the protocol call. Each is one small
 // interface that its owner registers at start-up (Hook<MessageBoxHook>::Set(...)); tests register
 // recording fakes. A handler whose hook is missing logs one error line and does nothing.
+
+// Protocol messages and records that the protocol's handlers hand to the hooks below; defined by the
+// protocol library, which net does not link.
+class GuildHonorInfo;
+class PlayerBriefInfo;
+class ResPlayerNewbieInfoMessage;
 
 // The UI's message box. `mode` 0 shows no button, 1 one OK button, 2 OK and cancel; title and text are
 // language keys (a text that is no key shows as itself); empty button texts show the default texts.
@@ -34,6 +43,10 @@ public:
     virtual bool Exists() = 0;
     // Asks the server for the gift list again after a day change.
     virtual void CrossDayMess() = 0;
+    // GameMain.iNewPlayerStep, written by the player record's handler.
+    virtual void iNewPlayerStep(std::int32_t) {}
+    // Whether the lobby's treasury-match form exists and is shown.
+    virtual bool isTreasuryPVPShow() { return false; }
 };
 
 // The sign-in flow.
@@ -42,6 +55,135 @@ public:
     virtual ~LoginHook() = default;
     // Moves to another server and logs in there.
     virtual void ResetLogin(std::int32_t serverId) = 0;
+};
+
+// The loading screen and the overlays above it.
+class LoadingTipHook {
+public:
+    virtual ~LoadingTipHook() = default;
+    // The loading overlay for `seconds` seconds.
+    virtual void BeginLoading(std::int32_t seconds) = 0;
+    // The overlay shown while the main link reconnects.
+    virtual void ShowReconnect() = 0;
+    virtual void HideReconnect() = 0;
+    // Stops and hides the loading overlay.
+    virtual void EndLoading() {}
+    // Hides the battle's loading overlay.
+    virtual void HideLoadingBattle() {}
+};
+
+// The game's states and systems hub.
+class GameStateHook {
+public:
+    virtual ~GameStateHook() = default;
+    // Resets every logic system of the game (GameCenter.ResetSystem).
+    virtual void ResetSystem() = 0;
+    // Moves the game to the login state.
+    virtual void ChangeGameStateToLogin() = 0;
+
+    // The game states by id (GameCaseManager).
+    static constexpr std::int32_t kLogin = 0;
+    static constexpr std::int32_t kCreate = 1;
+    static constexpr std::int32_t kWorld = 2;
+    // Switches to the state of `stateId`; nothing when it is the current one.
+    virtual void ChangeGameState(std::int32_t) {}
+    // The id of the current state, -1 for any state other than login, create and world.
+    virtual std::int32_t CurrentState() { return -1; }
+    // Unloads the assets nothing uses any more.
+    virtual void UnloadUnusedAssets() {}
+};
+
+// The player's data.
+class PlayerHook {
+public:
+    virtual ~PlayerHook() = default;
+    // Clears the player's data (PlayerDataInfo.ClearInof).
+    virtual void ClearInof() = 0;
+
+    // The statics of Player.
+    virtual void Name(const std::string&) {}
+    virtual bool IsInBattle() { return false; }
+    virtual void IsInBattle(bool) {}
+    // Puts an empty save record in Player.SaveData when there is none.
+    virtual void EnsureSaveData() {}
+    // Player.InitGuide: sorts the message's steps and takes the largest as the tutorial step.
+    virtual void InitGuide(std::shared_ptr<ResPlayerNewbieInfoMessage>) {}
+    // The fields of Player.PlayerData that the login and player records write.
+    virtual void PlayerAccount(const std::string&) {}
+    virtual void PlayerId(std::int64_t) {}
+    virtual void Head(std::int32_t) {}
+    virtual void Country(std::int32_t) {}
+    virtual void Gold(std::int32_t) {}
+    virtual void Diamonds(std::int32_t) {}
+    virtual void Dust(std::int32_t) {}
+    virtual void Vitality(std::int32_t) {}
+    virtual void PVE_TotalNum(std::int32_t) {}
+    virtual void MaxPower(std::int32_t) {}
+    virtual void ChangeNameCount(std::int32_t) {}
+    virtual void PlayerCreatTime(std::int32_t) {}
+    // The lists are handed over (moved), not copied.
+    virtual void UnLockList(std::vector<std::int32_t>) {}
+    virtual void PlayerHonorList(std::vector<std::shared_ptr<GuildHonorInfo>>) {}
+    // Empties DeckList when there is one.
+    virtual void ClearDeckList() {}
+    virtual void playerHonor(std::shared_ptr<PlayerBriefInfo>) {}
+    // ClientSetting.Account: the prefix of the account's preference keys.
+    virtual std::string Account() { return {}; }
+};
+
+// The platform SDK bridge.
+class SdkHook {
+public:
+    virtual ~SdkHook() = default;
+    // A statistics mark (StatisticsQuorVan.LogMark).
+    virtual void LogMark(std::int32_t mark, const std::string& text) = 0;
+    // SdkSystem.Area: the account's area code.
+    virtual void Area(const std::string&) {}
+    // SdkSystem.DealThird: the linked-login JSON of a login reply; an empty text changes nothing.
+    virtual void DealThird(const std::string&) {}
+    // StatisticsQuorVan.LoginEventOnClick: the login statistics event.
+    virtual void LoginEventOnClick() {}
+};
+
+// The battle system's message list: battle responses run one at a time in the battle's own order.
+class BattleQueueHook {
+public:
+    virtual ~BattleQueueHook() = default;
+    // Takes the handler; the battle system runs its Action() later and then destroys it.
+    virtual void Append(std::unique_ptr<Handler> handler) = 0;
+};
+
+// The fields of the SDK login request that the reconnect fills; the others stay empty.
+struct SdkLoginFields {
+    std::string platformName;
+    std::int32_t serverId = 0;
+    std::string name;
+    std::string token;  // a secret: never logged
+    std::int32_t reconnect = 0;
+    std::string deviceOs;
+    std::string device;
+    std::string language;
+    std::string androidId;
+    std::string gaId;
+    std::string phone;
+};
+
+// What the reconnect needs of the sign-in flow and the client settings, registered by app core.
+class ReconnectHost {
+public:
+    virtual ~ReconnectHost() = default;
+    // The login identity: the chosen server, the account and the token the login system holds.
+    virtual std::int32_t ServerId() = 0;
+    virtual std::string Account() = 0;
+    virtual std::string Token() = 0;
+    // The device facts of the client settings.
+    virtual std::string AndroidId() = 0;
+    virtual std::string PhoneModel() = 0;
+    virtual std::string OsVersion() = 0;
+    virtual std::string LanguageName() = 0;
+    virtual std::string AdvertisingId() = 0;
+    // The SDK login request (101204) with these fields.
+    virtual std::shared_ptr<Message> MakeSdkLoginRequest(const SdkLoginFields& fields) = 0;
 };
 
 // The slot of one hook interface H.
@@ -76,4 +218,96 @@ private:
 
     static inline std::mutex mutex_;
     static inline std::shared_ptr<H> hook_;
+};
+
+// ---- Hooks of the battle, PvP, popup-tip and replay systems, called by the protocol's handlers ----
+
+class ResBoxerInfoMessage;
+class ResRoundInfoMessage;
+class ResReconnectFightMessage;
+class ResFightResultMessage;
+class ResDeployInfoMessage;
+class ResChangeCardInfoMessage;
+class ResChangeCardMessage;
+class ResDeployedMessage;
+class ResJoinFailedMessage;
+class ResMatchPvpMessage;
+class ResMatchFailedMessage;
+class ResMatchMessage;
+class ResFightRecordMessage;
+class ResFightRecordListMessage;
+
+// The battle system (GameCenter.battleSystem), its client state and its battle screen. Messages are
+// shared: the battle may keep them past the handler.
+class BattleHook {
+public:
+    virtual ~BattleHook() = default;
+    virtual void InitPlayerInfo(std::shared_ptr<ResBoxerInfoMessage> message) = 0;
+    virtual void InitDeployInfo(std::shared_ptr<ResRoundInfoMessage> message) = 0;
+    virtual void StartDeploy() = 0;
+    virtual void OnReconnectFight(std::shared_ptr<ResReconnectFightMessage> message) = 0;
+    virtual void FightResult(std::shared_ptr<ResFightResultMessage> message) = 0;
+    virtual void OnDeployRecordReceived(std::shared_ptr<ResDeployInfoMessage> message) = 0;
+    virtual void OnChangeCardInfo(std::shared_ptr<ResChangeCardInfoMessage> message) = 0;
+    virtual void OnChangeCardHandler(std::shared_ptr<ResChangeCardMessage> message) = 0;
+    virtual void OnResDeploye(std::shared_ptr<ResDeployedMessage> message) = 0;
+    virtual void OnJoinFailed(std::shared_ptr<ResJoinFailedMessage> message) = 0;
+    // Enters the battle scene (GameMain.EnterBattlefield).
+    virtual void OnEnterFight() = 0;
+    virtual void InitPVPAI() = 0;
+    // The battle state's round start: supply, mana and the deploy phase.
+    virtual void OnStartRound() = 0;
+    // Set while the client re-enters a running battle.
+    virtual bool isBattleBreak() = 0;
+    virtual void isBattleBreak(bool value) = 0;
+    virtual void FightId(std::int64_t fightId) = 0;
+    virtual void fightType(std::int32_t type) = 0;
+    // A battle player's (index 0 or 1) card change is done.
+    virtual void CardChangeDone(std::int32_t playerIndex, bool done) = 0;
+    virtual void HasCardChangePhase(bool value) = 0;
+    // The battle state's phase (a GamePhase value).
+    virtual void CurrentPhase(std::int32_t phase) = 0;
+    // Seconds.
+    virtual float DeployTimeLeft() = 0;
+    virtual void DeployTimeLeft(float seconds) = 0;
+    virtual void CardChangeTimeLeft(float seconds) = 0;
+    // Whether the battle state is a replay.
+    virtual bool IsReplay() = 0;
+    // One line of the battle log, joined from its parts as FLogger.Combine joins them.
+    virtual void Logdebug(FLogger::Args parts) = 0;
+    // The battle screen's waiting mask and its countdown flag.
+    virtual void WaitMask(bool shown) = 0;
+    virtual void CountdownFlag(bool set) = 0;
+    // Leaves the battle for the lobby (BattleUI_Sys.ReturnToMenu).
+    virtual void ReturnToMenu() = 0;
+};
+
+// The PvP systems.
+class PvpHook {
+public:
+    virtual ~PvpHook() = default;
+    // PVPSystem.
+    virtual void ResMatchPVP(std::shared_ptr<ResMatchPvpMessage> message) = 0;
+    virtual void onResMatchFailedHandler(std::shared_ptr<ResMatchFailedMessage> message) = 0;
+    virtual void onResMatchHandler(std::shared_ptr<ResMatchMessage> message) = 0;
+    // Asks for the fun-match win counts (125201).
+    virtual void RequestYuLeWinTimes() = 0;
+    // TreasuryPVPSystem: asks for the treasury-match win counts (126201).
+    virtual void RequestWinTimes() = 0;
+};
+
+// The guild's popup tips.
+class PopupTipsHook {
+public:
+    virtual ~PopupTipsHook() = default;
+    // PopupTipsSystem.IsShowTip: whether guild action tips are shown.
+    virtual void IsShowTip(bool show) = 0;
+};
+
+// The replay system (BattleVideoSystem).
+class ReplayHook {
+public:
+    virtual ~ReplayHook() = default;
+    virtual void OnFightRecord(std::shared_ptr<ResFightRecordMessage> message) = 0;
+    virtual void OnFightRecordList(std::shared_ptr<ResFightRecordListMessage> message) = 0;
 };

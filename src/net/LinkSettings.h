@@ -16,6 +16,11 @@ struct LinkSettings {
         return (lengthWord ^ constant) + counter;
     }
 
+    // The main link's address until the login flow sets the chosen server's.
+    static constexpr const char* kDefaultIP = "127.0.0.1";
+    static constexpr std::int32_t kDefaultPort = 44801;
+    static constexpr const char* kDefaultServerID = "1";
+
     std::uint32_t checkConstant = 0;
     CheckWordFunction checkWord = &DefaultCheckWord;
     // The inflated size of one compressed body above which the body is dropped as malformed.

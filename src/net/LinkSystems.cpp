@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "net/HeartSystem.h"
 #include "net/NetStatics.h"
 
 namespace {
@@ -18,7 +19,22 @@ std::shared_ptr<LinkReconnect>& ReconnectSlot() {
     return slot;
 }
 
+std::shared_ptr<HeartSystem>& HeartSlot() {
+    static std::shared_ptr<HeartSystem> slot;
+    return slot;
+}
+
 }  // namespace
+
+void LinkSystems::SetHeartSystem(std::shared_ptr<::HeartSystem> system) {
+    std::lock_guard lock(SlotMutex());
+    HeartSlot() = std::move(system);
+}
+
+std::shared_ptr<HeartSystem> LinkSystems::HeartSystem() {
+    std::lock_guard lock(SlotMutex());
+    return HeartSlot();
+}
 
 void LinkSystems::SetReconnectSystem(std::shared_ptr<LinkReconnect> system) {
     std::lock_guard lock(SlotMutex());
@@ -32,6 +48,8 @@ std::shared_ptr<LinkReconnect> LinkSystems::ReconnectSystem() {
 
 void LinkSystems::ResetStatics() {
     std::shared_ptr<LinkReconnect> dropped;
+    std::shared_ptr<::HeartSystem> droppedHeart;
     std::lock_guard lock(SlotMutex());
     dropped.swap(ReconnectSlot());
+    droppedHeart.swap(HeartSlot());
 }

@@ -4,6 +4,8 @@
 #include "foundation/StaticState.h"
 #include "net/LinkSystems.h"
 #include "net/MessageData.h"
+#include "net/SocketInputStream.h"
+#include "net/SocketLog.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ void TrackStaticReset(void (*reset)()) {
 void ResetNetStatics() {
     MessageData::ResetStatics();
     LinkSystems::ResetStatics();
+    SocketInputStream::ResetStatics();
+    SocketLog::ResetStatics();
     Tracked().RunAll();
 }
 

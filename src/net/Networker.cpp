@@ -1,11 +1,237 @@
 #include "net/Networker.h"
 
+#include <chrono>
+#include <cmath>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "engine/runtime/Boxed.h"
+#include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
+#include "net/Hooks.h"
+#include "net/SocketClient.h"
+
+namespace {
+
+// The monotonic clock in whole milliseconds; safe off the main thread.
+std::int64_t MonotonicMs() {
+    return static_cast<std::int64_t>(std::floor(engine::Time::RealSinceStartupPrecise() * 1000.0 + 1e-6));
+}
+
+bool RunsAtOnce(std::int32_t id) {
+    return id == Networker::kBattleRunAtOnce || id < Networker::kBattleFirst || id > Networker::kBattleLast;
+}
+
+}  // namespace
+
+Networker::~Networker() {
+    Uninitialize();
+    std::shared_ptr<SocketClient> client;
+    {
+        std::lock_guard lock(clientLock_);
+        client.swap(_sockeClient);
+    }
+}
+
+void Networker::SetCatalogue(const MessageCatalogue& catalogue) {
+    std::shared_ptr<SocketClient> client;
+    {
+        std::lock_guard lock(clientLock_);
+        catalogue_ = &catalogue;
+        client = _sockeClient;
+    }
+    if (client) client->SetCatalogue(&catalogue);
+}
+
+const MessageCatalogue& Networker::Catalogue() const {
+    std::lock_guard lock(clientLock_);
+    return catalogue_ ? *catalogue_ : MessageCatalogue::Instance();
+}
+
+std::shared_ptr<SocketClient> Networker::Client() const {
+    std::lock_guard lock(clientLock_);
+    return _sockeClient;
+}
+
+void Networker::Initialize() {
+    _msgLoopSkipCount.store(0, std::memory_order_release);
+    std::shared_ptr<SocketClient> old = Client();
+    if (old) old->Close(false);
+    StopAndJoinThread();
+    auto client = std::make_shared<SocketClient>();
+    client->Initialize();
+    client->SetLinkSettings(Settings());
+    {
+        std::lock_guard lock(clientLock_);
+        client->SetCatalogue(catalogue_);
+        client->OnSocketDisconnect([this](std::int32_t code) {
+            std::function<void(std::int32_t)> cb;
+            {
+                std::lock_guard cbLock(clientLock_);
+                cb = _onDisconnnect;
+            }
+            if (cb) cb(code);
+        });
+        _sockeClient = client;
+    }
+    SetSendQueue(client);
+    client->SetThreadHandelMsgID(kHeartResponseId);
+}
+
+void Networker::Uninitialize() {
+    if (auto client = Client()) client->Close(false);  // releases a send blocked on the socket first
+    StopAndJoinThread();
+}
+
+void Networker::Connect(ConnectCallback requestCallback) {
+    _msgLoopSkipCount.store(0, std::memory_order_release);
+    std::shared_ptr<SocketClient> client = Client();
+    if (!client) {
+        FLogger::LogError("Networker::Connect before Initialize");
+        if (requestCallback) requestCallback(false, "the link is not initialised");
+        return;
+    }
+    client->SetLinkSettings(Settings());
+    std::weak_ptr<SocketClient> weak = client;
+    client->Connect(
+        [this, weak, callback = std::move(requestCallback)](bool connected, const std::string& error) {
+            if (connected) ReInitSocketCounter();
+            if (auto c = weak.lock()) c->EnableReceive(connected);
+            if (callback) callback(connected, error);
+        },
+        IP, Port);
+}
+
+void Networker::Disconnect(bool notify) {
+    if (auto client = Client()) client->Close(notify);
+}
+
+bool Networker::IsConnected() const {
+    auto client = Client();
+    return client && client->IsConnected();
+}
+
+void Networker::StartThread() {
+    std::lock_guard lock(threadLock_);
+    if (_enableThread.load(std::memory_order_acquire)) return;
+    // A thread told to stop by StopThread may still be finishing its pass.
+    if (_thread.joinable()) _thread.join();
+    _enableThread.store(true, std::memory_order_release);
+    _thread = std::thread([this] { threadFunc(); });
+}
+
+void Networker::StopThread() { _enableThread.store(false, std::memory_order_release); }
+
+void Networker::StopAndJoinThread() {
+    std::lock_guard lock(threadLock_);
+    _enableThread.store(false, std::memory_order_release);
+    if (_thread.joinable()) {
+        if (_thread.get_id() == std::this_thread::get_id()) {
+            FLogger::LogError("Networker: the network thread cannot join itself");
+            return;
+        }
+        _thread.join();
+    }
+}
+
+void Networker::AddThreadHandleFunc(std::function<void(float)> func) {
+    std::lock_guard lock(clientLock_);
+    OnUpdateFunc = std::move(func);
+}
+
+void Networker::OnSocketDisconnect(std::function<void(std::int32_t)> callback) {
+    std::lock_guard lock(clientLock_);
+    _onDisconnnect = std::move(callback);
+}
+
+void Networker::ReflushSendQueue() {
+    auto client = Client();
+    if (client && client->HasSocket()) client->ReflushSendQueue();
+}
+
+void Networker::SkipMessageLoop(std::int32_t count) { _msgLoopSkipCount.fetch_add(count, std::memory_order_acq_rel); }
+
+std::int32_t Networker::GetSocketErrorCode() const {
+    auto client = Client();
+    return client ? client->GetSocketErrorCode() : 0;
+}
+
+void Networker::threadFunc() {
+    // Each pass is given the time since the previous one, so no time between passes is lost.
+    std::int64_t last = MonotonicMs();
+    while (_enableThread.load(std::memory_order_acquire)) {
+        std::shared_ptr<SocketClient> client = Client();
+        if (!client) break;
+        try {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RunInThreadEntry(*client);
+            if (client->HasSocket()) client->HandleMsgSendQueue(0.0f);
+            const std::int64_t now = MonotonicMs();
+            const std::int64_t elapsed = now - last;
+            last = now;
+            std::function<void(float)> update;
+            {
+                std::lock_guard lock(clientLock_);
+                update = OnUpdateFunc;
+            }
+            if (update) update(static_cast<float>(elapsed));
+        } catch (const std::exception& e) {
+            FLogger::LogError(std::string("network thread: ") + e.what());
+        } catch (...) {
+            FLogger::LogError("network thread: unknown error");
+        }
+    }
+}
+
+void Networker::RunInThreadEntry(SocketClient& client) {
+    std::shared_ptr<MessageData> entry = client.PopMessageBufferHandelInThread();
+    if (!entry || !entry->handler) return;
+    try {
+        entry->handler->Action();
+        entry->Handled();
+    } catch (const std::exception& e) {
+        FLogger::LogErrorFormat("Handler failed  MessageID = {0}  {1}", {engine::Boxed(entry->ID), engine::Boxed(std::string(e.what()))});
+    } catch (...) {
+        FLogger::LogErrorFormat("Handler failed  MessageID = {0}  unknown error", {engine::Boxed(entry->ID)});
+    }
+}
+
+void Networker::OnFixedUpdate(float fixedDeltaTime) {
+    MessageData::Update(fixedDeltaTime);
+    std::shared_ptr<SocketClient> client = Client();
+    if (!client || !client->HasSocket() || !client->IsConnected()) return;
+    if (_msgLoopSkipCount.load(std::memory_order_acquire) > 0) {
+        _msgLoopSkipCount.fetch_sub(1, std::memory_order_acq_rel);
+        return;
+    }
+    do {
+        std::shared_ptr<MessageData> entry = client->PopNormalMessageBuffer();
+        if (!entry || !entry->handler) continue;
+        const std::int32_t id = entry->ID;
+        try {
+            const std::int32_t messageId = entry->handler->message() ? entry->handler->message()->GetId() : 0;
+            FLogger::LogFormat("取出消息 ： {0}  ==   {1}", {engine::Boxed(id), engine::Boxed(messageId)});
+            if (RunsAtOnce(id)) {
+                entry->handler->Action();
+            } else if (auto battle = Hook<BattleQueueHook>::Get()) {
+                // The battle system owns the handler from here and runs it in the battle's order.
+                battle->Append(std::move(entry->handler));
+            } else {
+                // Running it now would put it before the battle messages it belongs after.
+                FLogger::LogErrorFormat("Battle message dropped  MessageID = {0}  no BattleQueueHook is registered",
+                                        {engine::Boxed(id)});
+                entry->handler.reset();
+            }
+            FLogger::LogFormat("处理消息 ： {0}  ==   {1}", {engine::Boxed(id), engine::Boxed(messageId)});
+            entry->Handled();
+        } catch (const std::exception& e) {
+            FLogger::LogErrorFormat("Handler failed  MessageID = {0}  {1}", {engine::Boxed(id), engine::Boxed(std::string(e.what()))});
+        } catch (...) {
+            FLogger::LogErrorFormat("Handler failed  MessageID = {0}  unknown error", {engine::Boxed(id)});
+        }
+    } while (client->ReceiveNormalMsgBufferCount() > 0);
+}
 
 void Networker::SetSendQueue(std::shared_ptr<SendQueue> queue) {
     std::lock_guard lock(lockSendBuffer);

@@ -1,14 +1,25 @@
 #include "protocol/Protocol.h"
 
+#include "protocol/fight/FightMessages.h"
+#include "protocol/fightrecord/FightRecordMessages.h"
+#include "protocol/login/LoginMessages.h"
+#include "protocol/match/MatchMessages.h"
+#include "protocol/player/PlayerMessages.h"
+#include "protocol/system/ResHeartMessage.h"
 #include "protocol/system/SystemMessages.h"
 
 namespace protocol {
 
 void RegisterAll(MessageCatalogue& catalogue) {
     RegisterSystemMessages(catalogue);
-    // A failed return to a running battle: the id is known, its classes are not defined, and its frames
-    // are dropped without a log line. Moves to the battle module's registration when that is written.
-    catalogue.AddSilentResponse(105114, "ResReconectFightFailMessage", "ResReconectFightFailHandler");
+    RegisterLoginMessages(catalogue);
+    RegisterPlayerMessages(catalogue);
+    RegisterFightMessages(catalogue);
+    RegisterMatchMessages(catalogue);
+    RegisterFightRecordMessages(catalogue);
+    // The heartbeat reply of module 100 stays with the heartbeat; registered here unless the system module
+    // already did.
+    if (!catalogue.FindResponse(ResHeartMessage::ID)) RegisterHeartMessages(catalogue);
 }
 
 void RegisterAll() {

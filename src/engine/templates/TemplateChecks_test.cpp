@@ -16,6 +16,10 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/templates/TemplateTypes.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/tween/TweenClip.h"
+#include "engine/tween/TweenComponents.h"
+#include "engine/ui/UiTypes.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -30,6 +34,10 @@ std::string ShippedResources() {
 void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterPhysicsTypes();
+    RegisterUiTypes();
+    RegisterAnimationTypes();
+    RegisterTweenComponentTypes();
+    RegisterTweenClipTypes();
 }
 
 class ShopForm : public Script {};

@@ -1,0 +1,257 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "battle/BattleRecords.h"
+#include "battle/BattleSystemCore.h"
+#include "battle/BattlefieldUnit.h"
+#include "battle/CardStatsData.h"
+#include "battle/GamePhase.h"
+#include "battle/HandCard.h"
+#include "battle/TriggerEffectContainer.h"
+#include "battle/Vect.h"
+#include "battle/playBattleData.h"
+#include "config/BattleDataEnums.h"
+#include "config/BoundTriggerEffects.h"
+#include "config/dCard.h"
+#include "engine/routines/Routine.h"
+#include "engine/runtime/Boxed.h"
+#include "foundation/FLogger.h"
+#include "hashmap/Map.h"
+
+class TriggeredEvent;
+
+// The rules engine of one battle: the 6 x 3 board, both players, the phase and round counters, the pending
+// triggered effects and the statistics. Both clients run it in lockstep from the server's seeds, so it
+// reads only its own state, the game data and its session's generator. Everything that shows the battle
+// is a hook (the virtual members below, in slot order), given a body by the client state.
+//
+// The board: columns 0-2 are player 0's, 3-5 player 1's; columns 2 and 3 face each other. The arrays are
+// indexed [X][Y]; coordinates from outside (the server, the data) reach them only through the checked
+// accessors.
+class BattleState {
+public:
+    using UnitLeaveDisplayEnum = ::UnitLeaveDisplayEnum;
+    enum class UnitSpawnDisplayEnum : std::int32_t { Instant = 0, FadeIn = 1, Clone = 2 };
+    enum class CardGainDisplayEnum : std::int32_t {
+        AppearDirectly = 0,
+        FromLibrary = 1,
+        FromBoard = 2,
+        FromLibraryRevealed = 3,
+        CopyOpponentHand = 4,
+    };
+    enum class CardLossDisplayEnum : std::int32_t { Normal = 0, Discarded = 1, Instant = 2 };
+    enum class AbilityHintType : std::int32_t { Harmful = 0, Beneficial = 1, UnitDeath = 2, BurnCard = 3, Discard = 4 };
+
+    static constexpr std::int32_t BoardColumns = 6;
+    static constexpr std::int32_t BoardRows = 3;
+
+    template <class T>
+    using Board = std::array<std::array<T, BoardRows>, BoardColumns>;
+    using CardStatsMap = Map<std::int32_t, std::shared_ptr<CardStatsData>>;
+
+    // The search order for a free cell near a mirrored cell: orthogonal, diagonal, orthogonal at 2, the
+    // knight moves, then the (2, 2) diagonals.
+    static constexpr std::array<Vect, 24> kNeighborQueryOrder = {{
+        {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1},
+        {2, 0}, {-2, 0}, {0, 2}, {0, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1},
+        {1, 2}, {-1, 2}, {1, -2}, {-1, -2}, {2, 2}, {2, -2}, {-2, 2}, {-2, -2},
+    }};
+
+    // `battleSystem` is the session's rules-facing part; it must outlive the state.
+    explicit BattleState(BattleSystemCore& battleSystem);
+    virtual ~BattleState();
+    BattleState(const BattleState&) = delete;
+    BattleState& operator=(const BattleState&) = delete;
+
+    BattleSystemCore& battleSystem() const { return *battleSystem_; }
+
+    // ---- The board ----
+
+    static bool IsOnBoard(std::int32_t x, std::int32_t y) { return x >= 0 && x < BoardColumns && y >= 0 && y < BoardRows; }
+    // The side a column belongs to: 1 when X is greater than 2, else 0.
+    static std::int32_t SideOfColumn(std::int32_t x) { return x > 2 ? 1 : 0; }
+    // The cell at the same distance from the middle on the other side, in the same row.
+    static Vect MirroredCell(Vect cell) { return {BoardColumns - 1 - cell.X, cell.Y}; }
+
+    // The unit on a cell; none off the board.
+    BattlefieldUnit* UnitAt(std::int32_t x, std::int32_t y) const;
+    // Puts a unit (or none) on a cell; refused with an error line off the board.
+    bool SetUnitAt(std::int32_t x, std::int32_t y, BattlefieldUnit* unit);
+    // The trigger container of a cell; none, with an error line, off the board.
+    TriggerEffectContainer* ContainerAt(std::int32_t x, std::int32_t y);
+    // The state of a cell; none, with an error line, off the board.
+    std::optional<CellState> CellStateAt(std::int32_t x, std::int32_t y) const;
+    bool SetCellState(std::int32_t x, std::int32_t y, CellState state);
+
+    // A new unit owned by this state until it is dropped (off the board; it enters through the rules).
+    BattlefieldUnit* MakeUnit(std::shared_ptr<const dCard> card, std::int32_t x, std::int32_t y);
+    std::size_t OwnedUnitCount() const { return units_.size(); }
+
+    // ---- Trigger bindings ----
+
+    // Adds (register) or removes the bindings of every non-empty area of `effects` for the unit at (X, Y),
+    // area by area in the fixed order, cells in the fixed order of each area. None does nothing; a cell off
+    // the board is refused with an error line.
+    void RegisterTriggerEvent(const BoundTriggerEffects* effects, std::int32_t X, std::int32_t Y,
+                              BattlefieldUnit* unit, bool doRegister);
+    // The areas of BoundTriggerEffects, in the order they register.
+    enum class TriggerArea : std::int32_t {
+        Self1,
+        Self2,
+        ColumnAllies,
+        RowAllies,
+        Enemies,
+        OppositeRowEnemies,
+        OtherAllies,
+        CrossAllies,
+        Surrounding8Allies,
+        WholeField,
+        AboveAndBelow,
+    };
+    static constexpr std::int32_t TriggerAreaCount = 11;
+    // The cells an area covers for a unit at (X, Y) on the board, in registration order.
+    static std::vector<Vect> AreaCells(TriggerArea area, std::int32_t X, std::int32_t Y);
+
+    // ---- The generator ----
+
+    // The session's current generator, read at each draw.
+    RandomFactory& randomFactory() const { return battleSystem_->randomFactory; }
+    // One draw from the current generator, followed by its log line.
+    std::int32_t NextIntLogged(std::string_view tag, std::int32_t bound);
+    // The draw-log line: tag, value, " == bound == ", bound, " == seed == ", the generator's state.
+    void LogRandomDraw(std::string_view tag, std::int32_t value, std::int32_t bound);
+
+    // ---- Debug lines ----
+
+    // Packs its parts into one object list and passes it to the slot-1 hook; text is built only by a
+    // hook that writes it. A subclass that overrides Logdebug(Args) brings this back with
+    // `using BattleState::Logdebug;`.
+    template <class... Parts>
+    requires(sizeof...(Parts) != 1 || !(std::is_convertible_v<Parts, FLogger::Args> && ...))
+    void Logdebug(Parts&&... parts) {
+        const engine::Boxed list[] = {engine::Boxed(), Box(std::forward<Parts>(parts))...};
+        Logdebug(FLogger::Args(list + 1, sizeof...(Parts)));
+    }
+
+    // ---- Hooks, in slot order ----
+
+    virtual void Logdebug(FLogger::Args /*parts*/) {}
+    virtual void HandleWaitingForPlayersPhase(float frameTime) = 0;
+    virtual void HandleBattleStartPhase() = 0;
+    virtual void HandleCardChangePhase() = 0;
+    virtual void HandleCardChangePhaseEnd() = 0;
+    virtual void HandleRoundStartPhase() = 0;
+    virtual void HandleDeployPhase() = 0;
+    virtual void HandleOwnDeployDonePhase() = 0;
+    virtual void HandleUnitPhaseEnd() = 0;
+    virtual void HandleClashEndPhase() = 0;
+    virtual void HandleBattleEndPhase() = 0;
+    virtual void SyncStateAfterCardChangeDraw(std::int32_t playerIndex) = 0;
+    virtual void HandleCardChangeReplay(playBattleData& player, std::int32_t guid) = 0;
+    virtual void ShowSpawnedUnit(std::int32_t /*cardId*/, std::int32_t /*x*/, std::int32_t /*y*/, float /*delay*/,
+                                 UnitSpawnDisplayEnum /*display*/) {}
+    virtual void ShowPlayerDamaged(std::int32_t amount, std::int32_t playerIndex, float delay,
+                                   const std::string& kind) = 0;
+    virtual void ShowUnitDamaged(std::int32_t amount, BattlefieldUnit* target, float delay) = 0;
+    virtual void ShowUnitAction(BattlefieldUnit* unit, AttackMotion motion, float delay) = 0;
+    virtual void UpdateUnitDisplay(BattlefieldUnit* unit, float delay) = 0;
+    virtual void StrikeClashAnimation() = 0;
+    virtual void UpdateHandCostsOnClient(playBattleData& player, const std::shared_ptr<HandCard>& card) = 0;
+    virtual void ShowCenterTipOnClient(const std::string& key, FLogger::Args arguments) = 0;
+    virtual void ShowCardGainedOnClient(std::int32_t playerIndex, const std::shared_ptr<HandCard>& card, float delay,
+                                        CardGainDisplayEnum display) = 0;
+    virtual void ShowExtraManaOnClient(std::int32_t /*playerIndex*/, std::int32_t /*amount*/, std::int32_t /*x*/,
+                                       std::int32_t /*y*/) {}
+    virtual void ShowManaRestoredOnClient(std::int32_t playerIndex, std::int32_t mana) = 0;
+    virtual void ShowBurnCardOnClient(std::int32_t playerIndex, std::int32_t cardId) = 0;
+    virtual void DiscardHint(std::int32_t /*playerIndex*/, float /*delay*/, const std::shared_ptr<const dCard>& /*card*/) {}
+    virtual void ShowHandCardLossOnClient(playBattleData& /*player*/, std::int32_t /*guid*/,
+                                          CardLossDisplayEnum /*display*/, float /*delay*/) {}
+    virtual void ShowSpellUseHintOnClient(const std::shared_ptr<const dCard>& card, playBattleData& player,
+                                          std::int32_t x, std::int32_t y, float duration) = 0;
+    virtual void ShowAbilityCreatedCard(Vect /*cell*/, std::int32_t /*cardId*/, float /*delay*/) {}
+    virtual bool IsPreAttackTutorial(BattlefieldUnit* /*rightFront*/, BattlefieldUnit* /*leftFront*/) { return false; }
+    virtual void ShowTargetEffectOnClient(std::int32_t playerIndex, const std::string& effectId, std::int32_t fromX,
+                                          std::int32_t fromY, std::int32_t toX, std::int32_t toY, float delay) = 0;
+    virtual void ShowMindControl(BattlefieldUnit* unit, std::int32_t x, std::int32_t y, float delay) = 0;
+    virtual void ShowEffectOnClient(std::int32_t x, std::int32_t y, std::int32_t playerIndex,
+                                    const std::string& effectId) = 0;
+    virtual void ShowEffectSettlementOnClient(std::int32_t x, std::int32_t y, std::int32_t playerIndex,
+                                              const std::string& textKey, const std::string& textArgument,
+                                              float duration, const std::shared_ptr<const dCard>& card,
+                                              const std::vector<Vect>& cells, AbilityHintType hint) = 0;
+    virtual void ShowExposedCardOnClient(std::int32_t guid, playBattleData& player, float delay) = 0;
+    virtual void ShowUnitCopiedToHand(BattlefieldUnit* /*unit*/, float /*delay*/) {}
+    virtual void ShowPassiveAbilityHintOnClient(std::int32_t x, std::int32_t y, const std::string& key, float delay,
+                                                FLogger::Args arguments) = 0;
+    virtual void ShowFrozenCellsOnClient(std::int32_t x, std::int32_t y, float delay) = 0;
+    virtual void ShowUnitHealed(BattlefieldUnit* unit, std::int32_t amount, float delay) = 0;
+    // Settles the deaths of the units marked to die; true when the battle goes on. The combat rules give
+    // it its body.
+    virtual bool SettleUnitDeaths();
+    virtual void ShowUnitLeave(BattlefieldUnit* /*unit*/, float /*delay*/, UnitLeaveDisplayEnum /*display*/) {}
+    // Must set CurrentPhase to BattleEndPhase: the engine's loops stop on it.
+    virtual void GameOver(std::int32_t winnerIndex, GameOverReason reason) = 0;
+    virtual void ShowDeathHandling(BattlefieldUnit* unit) = 0;
+
+    // ---- Fields, in declaration order ----
+
+    // Receives the result of a card-statistics lookup.
+    std::shared_ptr<CardStatsData> data;
+    Board<BattlefieldUnit*> CurrentDeployment{};
+    Board<TriggerEffectContainer> TriggerContainerTable;
+    Board<::CellState> CellStates;
+    GamePhase CurrentPhase = GamePhase::WaitForPlayersPhase;
+    std::int32_t RoundNumber = 0;
+    float DeployTimeLeft = 44;
+    float PhaseElapsed = 0;
+    float RoundTimeLimit = 44;
+    float CardChangeTimeLeft = 30;
+    std::array<std::shared_ptr<playBattleData>, 2> PlayerStates;
+    std::shared_ptr<BattleRecord> CurrentBattleRecord = std::make_shared<BattleRecord>();
+    bool IsReplay = false;
+    bool IsVictoryOrDefeat = false;
+    std::array<std::int32_t, 2> FilledNineCells{};
+    std::int32_t MaxRounds = 12;
+    float RoundElapsed = 0;
+    bool HasCardChangePhase = true;
+    std::array<std::shared_ptr<CardStatsMap>, 2> SideCardStats;
+    std::int32_t RoundDeathCount = 0;
+    std::array<std::int32_t, 2> RoundSideDeathCounts{};
+    std::array<std::optional<std::vector<std::int32_t>>, 2> RoundSideDeadUnits;
+    std::int32_t TotalDeathCount = 0;
+    std::int32_t CardSerial = 0;
+    engine::RoutineHandle unitproc;
+    std::array<std::int32_t, 2> RoundMaxUnitAttack{};
+    std::array<std::int32_t, 2> RoundMaxUnitLife{};
+    std::vector<std::shared_ptr<TriggeredEvent>> TriggeredEvents;
+    float UnitAnimationTime = 1.0f;
+    std::array<Vect, 24> NeighborQueryOrder = kNeighborQueryOrder;
+    float BasicAttackDelay = 0.05f;
+    std::int32_t FrozenCellCount = 0;
+    std::array<std::int32_t, 2> SideFrozenCellCounts{};
+
+private:
+    template <class T>
+    static engine::Boxed Box(T&& part) {
+        using D = std::remove_cvref_t<T>;
+        if constexpr (std::is_same_v<D, engine::Boxed>) {
+            return part;
+        } else if constexpr (std::is_convertible_v<T, std::string_view>) {
+            return engine::Boxed(std::string(std::string_view(part)));
+        } else {
+            return engine::Boxed(std::forward<T>(part));
+        }
+    }
+
+    BattleSystemCore* battleSystem_;
+    std::vector<std::unique_ptr<BattlefieldUnit>> units_;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/CfgVector2.h"
+#include "foundation/ByteBuffer.h"
+
+// Where a JSON cell came from, for the warning about a cell of the wrong shape. Cheap to make: nothing
+// is formatted unless a warning is written. The table name, when not given, is the one being loaded.
+struct CellSite {
+    std::string_view column;
+    const std::int32_t* intKey = nullptr;
+    const std::string* textKey = nullptr;
+    std::string_view table;
+
+    static CellSite Of(std::string_view column, const std::int32_t& key) { return CellSite{column, &key, nullptr, {}}; }
+    static CellSite Of(std::string_view column, const std::string& key) { return CellSite{column, nullptr, &key, {}}; }
+    // "t_battle row 7 column map_list".
+    std::string Describe() const;
+};
+
+// Base of table rows, tables and resolved rows: the cell readers and writers of the table files and the
+// JSON cell parsers. Readers read at the buffer's position and advance it; reading past the end is the
+// buffer's "ByteBuffer越界" failure.
+class BeanExcel {
+public:
+    virtual ~BeanExcel() = default;
+
+    virtual bool WriteBuff(ByteBuffer& buffer) = 0;
+    virtual bool ReadBuff(ByteBuffer& buffer) = 0;
+
+    static std::int32_t ReadInt(ByteBuffer& buffer);
+    // A count below 1 gives absent (""); so does a count past the bytes left, after which only the count
+    // word has been read.
+    static std::string ReadString(ByteBuffer& buffer);
+    static std::int64_t ReadLong(ByteBuffer& buffer);
+    static std::int16_t ReadShort(ByteBuffer& buffer);
+    static std::int8_t ReadSbyte(ByteBuffer& buffer);
+    static std::uint8_t ReadByte(ByteBuffer& buffer);
+    // A count, then that many bytes; a count of 0 or less gives an empty array.
+    static std::vector<std::uint8_t> ReadBytes(ByteBuffer& buffer);
+
+    static void WriteInt(ByteBuffer& buffer, std::int32_t value);
+    // Absent text: a count of 0 and no bytes.
+    static void WriteString(ByteBuffer& buffer, const std::string& value);
+    static void WriteLong(ByteBuffer& buffer, std::int64_t value);
+    static void WriteShort(ByteBuffer& buffer, std::int16_t value);
+    static void WriteSbyte(ByteBuffer& buffer, std::int8_t value);
+    static void WriteByte(ByteBuffer& buffer, std::uint8_t value);
+    static void WriteBytes(ByteBuffer& buffer, const std::vector<std::uint8_t>& value);
+    static bool WriteBean(ByteBuffer& buffer, BeanExcel& bean) { return bean.WriteBuff(buffer); }
+
+    // JSON cell parsers. Absent text gives an empty list; text that is not JSON throws engine::FormatError
+    // (which fails the table); a top level that is not an array gives an empty list and one warning line
+    // naming `site`. Elements follow the number, float and text rules of JsonCell.
+    static std::vector<std::int32_t> ParseJsonList(const std::string& text, const CellSite& site = {});
+    // A non-array element gives an empty inner list.
+    static std::vector<std::vector<std::int32_t>> ParseJsonLists(const std::string& text, const CellSite& site = {});
+    static std::vector<std::string> ParseStringJson(const std::string& text, const CellSite& site = {});
+    static std::vector<std::vector<std::string>> ParseJsonStringLists(const std::string& text,
+                                                                      const CellSite& site = {});
+    // Each innermost [x, y] gives one point; an innermost value that is not an array gives no point.
+    static std::vector<std::vector<CfgVector2>> ParseCfgVector2Lists(const std::string& text,
+                                                                     const CellSite& site = {});
+};
+
+class JsonCell;
+
+namespace beanexcel {
+// The cell parsed as a top-level array for the parsers and the tables' Init: none when the text is absent
+// or (after the warning) not an array. Throws engine::FormatError on invalid JSON.
+bool ParseArrayCell(const std::string& text, const CellSite& site, JsonCell& out);
+// The one warning line for a cell of the wrong shape.
+void WarnCellShape(const CellSite& site, std::string_view what);
+}  // namespace beanexcel

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "config/BeanExcel.h"
+#include "engine/runtime/Errors.h"
+#include "hashmap/Map.h"
+
+// Base of every table: writes nothing. Init is the after-read step (empty in plain tables).
+class Container : public BeanExcel {
+public:
+    bool WriteBuff(ByteBuffer&) override { return true; }
+    virtual void Init() {}
+    // The rows GetList gives, for code that holds a table only by this base.
+    virtual std::size_t RowCount() const = 0;
+};
+
+namespace containerdetail {
+
+// A text key that is absent is the map's none-key failure; the map itself takes "" as a key.
+template <class K>
+void CheckKey(const K& key) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        if (key.empty()) throw engine::ArgumentNullError("key");
+    } else {
+        (void)key;
+    }
+}
+
+template <class K>
+bool IsAbsent(const K& key) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        return key.empty();
+    } else {
+        (void)key;
+        return false;
+    }
+}
+
+template <class K, class V>
+void AddKeyed(Map<K, V>& map, const K& key, const V& value) {
+    CheckKey(key);
+    map.Add(key, value);
+}
+
+template <class K, class V>
+V Find(const Map<K, V>& map, const K& key) {
+    if (IsAbsent(key)) return nullptr;
+    V found;
+    map.TryGetValue(key, found);
+    return found;
+}
+
+}  // namespace containerdetail
+
+// Reads version, count, then rows: each row reads itself, goes to `list` and under its key to `dict`. A
+// repeated key (or an absent text key) throws out of ReadBuff with the rows before it kept and the
+// repeated row in `list` only; data that ends inside a row throws the buffer's overflow. The count only
+// bounds the loop: nothing is reserved from it.
+//
+// TBean provides `using KeyType = ...;` and `KeyType TableKey() const`.
+template <class TBean>
+class TableContainer : public Container {
+public:
+    using Bean = TBean;
+    using Key = typename TBean::KeyType;
+    using BeanPtr = std::shared_ptr<TBean>;
+
+    bool ReadBuff(ByteBuffer& buffer) override {
+        version = ReadInt(buffer);
+        const std::int32_t count = ReadInt(buffer);
+        for (std::int32_t i = 0; i < count; ++i) {
+            auto row = std::make_shared<TBean>();
+            row->ReadBuff(buffer);
+            AddRow(row);
+        }
+        AfterRows();
+        return true;
+    }
+
+    const std::vector<BeanPtr>& GetList() const { return list; }
+    std::size_t RowCount() const override { return list.size(); }
+    // The table's own list: readers that sort or edit it change it for every later reader.
+    std::vector<BeanPtr>& GetList() { return list; }
+    // None for a key that no row has (and for an absent text key); never fails.
+    BeanPtr GetBean(const Key& key) const { return containerdetail::Find(dict, key); }
+    std::int32_t Version() const { return version; }
+
+protected:
+    virtual void AddRow(const BeanPtr& row) {
+        list.push_back(row);
+        containerdetail::AddKeyed(dict, row->TableKey(), row);
+    }
+    // After the last row; a plain table that runs its Init on reading overrides this.
+    virtual void AfterRows() {}
+
+    std::vector<BeanPtr> list;
+    Map<Key, BeanPtr> dict;
+    std::int32_t version = 0;
+};
+
+// A table with JSON cells: after reading, Init builds one resolved row per raw row (TResolve's
+// `static std::shared_ptr<TResolve> From(const TBean&)`, keyed by its `Id()`), then empties the raw rows.
+// GetList and GetBean then give resolved rows. Tables with extra indexes override Init and use
+// BeginResolve / AddResolved / EndResolve.
+template <class TBean, class TResolve>
+class ResolvedTableContainer : public Container {
+public:
+    using Bean = TBean;
+    using Resolve = TResolve;
+    using Key = typename TBean::KeyType;
+    using BeanPtr = std::shared_ptr<TBean>;
+    using ResolvePtr = std::shared_ptr<TResolve>;
+
+    bool ReadBuff(ByteBuffer& buffer) override {
+        version = ReadInt(buffer);
+        const std::int32_t count = ReadInt(buffer);
+        for (std::int32_t i = 0; i < count; ++i) {
+            auto row = std::make_shared<TBean>();
+            row->ReadBuff(buffer);
+            list.push_back(row);
+            containerdetail::AddKeyed(dict, row->TableKey(), row);
+        }
+        Init();
+        return true;
+    }
+
+    // A resolved row without From belongs to a table whose own Init builds it.
+    void Init() override {
+        if constexpr (requires(const TBean& row) { TResolve::From(row); }) {
+            BeginResolve();
+            for (const BeanPtr& row : list) AddResolved(TResolve::From(*row));
+            EndResolve();
+        }
+    }
+
+    const std::vector<ResolvePtr>& GetList() const { return listResolve; }
+    std::size_t RowCount() const override { return listResolve.size(); }
+    std::vector<ResolvePtr>& GetList() { return listResolve; }
+    ResolvePtr GetBean(const Key& key) const { return containerdetail::Find(dictResolve, key); }
+    std::int32_t Version() const { return version; }
+
+protected:
+    void BeginResolve() {
+        listResolve.clear();
+        dictResolve.Clear();
+    }
+    void AddResolved(const ResolvePtr& resolved) {
+        listResolve.push_back(resolved);
+        containerdetail::AddKeyed(dictResolve, resolved->Id(), resolved);
+    }
+    // From here on only the resolved rows exist.
+    void EndResolve() {
+        list.clear();
+        dict.Clear();
+    }
+
+    std::vector<BeanPtr> list;
+    Map<Key, BeanPtr> dict;
+    std::vector<ResolvePtr> listResolve;
+    Map<Key, ResolvePtr> dictResolve;
+    std::int32_t version = 0;
+};

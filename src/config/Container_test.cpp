@@ -1,0 +1,167 @@
+#include "config/Container.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/tables/BattleTables.h"
+#include "engine/runtime/Errors.h"
+#include "foundation/Hex.h"
+#include "support/TableFileWriter.h"
+
+namespace {
+
+using engine::test::TableFileWriter;
+
+// A plain table keyed by text, as t_gemStore or t_payment are.
+class TextKeyedBean : public TableRow<TextKeyedBean> {
+public:
+    using KeyType = std::string;
+    const KeyType& TableKey() const { return id; }
+    template <class V>
+    void Fields(V& v) {
+        v.String("id", id);
+        v.Int("price", price);
+    }
+    CFG_TEXT(Id, id)
+    CFG_INT(Price, price)
+};
+class TextKeyedContainer : public TableContainer<TextKeyedBean> {};
+
+TEST(TableContainerTest, HeaderCases) {
+    struct Case {
+        const char* name;
+        TableFileWriter file;
+        std::int32_t version;
+        std::size_t rows;
+    };
+    Case cases[] = {
+        {"version 3, count 0", TableFileWriter().Header(3, 0), 3, 0},
+        {"negative count", TableFileWriter().Header(2, -5).Int(1).Text("a").Text("b"), 2, 0},
+        {"bytes after the last row are ignored", TableFileWriter().Header(1, 1).Int(9).Text("m").Text("d").Raw("junk!"), 1, 1},
+        {"count 0 with rows after it", TableFileWriter().Header(1, 0).Int(9).Text("m").Text("d"), 1, 0},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        T_vornContainer table;
+        ByteBuffer buffer = c.file.Buffer();
+        EXPECT_TRUE(table.ReadBuff(buffer));
+        EXPECT_EQ(table.Version(), c.version);
+        EXPECT_EQ(table.GetList().size(), c.rows);
+        for (std::int32_t key : {0, 1, 9, -1}) {
+            if (c.rows == 1 && key == 9) continue;
+            EXPECT_EQ(table.GetBean(key), nullptr) << key;
+        }
+    }
+}
+
+TEST(TableContainerTest, RowsComeInFileOrderWithTheirCells) {
+    // Golden bytes of two t_vorn rows: id, model_pic, dec; the second row's dec is absent.
+    const auto bytes = hex::FromHex(
+        "00 00 00 01 00 00 00 02"
+        "00 00 00 05 00 00 00 02 61 62 00 00 00 01 63"
+        "00 00 00 03 00 00 00 01 78 00 00 00 00");
+    ByteBuffer buffer = ByteBuffer::Wrap(bytes);
+    T_vornContainer table;
+    table.ReadBuff(buffer);
+    ASSERT_EQ(table.GetList().size(), 2u);
+    EXPECT_EQ(table.GetList()[0]->Id(), 5);
+    EXPECT_EQ(table.GetList()[0]->Model_pic(), "ab");
+    EXPECT_EQ(table.GetList()[0]->Dec(), "c");
+    EXPECT_EQ(table.GetBean(3), table.GetList()[1]);
+    EXPECT_EQ(table.GetBean(3)->Dec(), "");
+
+    // The writers give the same bytes back through the column list.
+    TableFileWriter again;
+    again.Header(1, 2);
+    for (const auto& row : table.GetList()) again.Row(*row);
+    EXPECT_EQ(again.Inflated(), bytes);
+}
+
+TEST(TableContainerTest, DataEndingInsideARowFailsWithTheRowsBeforeKept) {
+    TableFileWriter file;
+    file.Header(1, 3).Int(1).Text("a").Text("b").Int(2).Text("c");
+    ByteBuffer buffer = file.Buffer();
+    T_vornContainer table;
+    try {
+        table.ReadBuff(buffer);
+        ADD_FAILURE() << "no failure";
+    } catch (const ByteBufferOverflowError& e) {
+        EXPECT_STREQ(e.what(), "ByteBuffer越界");
+    }
+    ASSERT_EQ(table.GetList().size(), 1u);
+    EXPECT_NE(table.GetBean(1), nullptr);
+}
+
+TEST(TableContainerTest, RepeatedKeyEndsTheTableAtTheSecondRow) {
+    TableFileWriter file;
+    file.Header(1, 3).Int(4).Text("first").Text("").Int(4).Text("second").Text("").Int(5).Text("third").Text("");
+    ByteBuffer buffer = file.Buffer();
+    T_vornContainer table;
+    try {
+        table.ReadBuff(buffer);
+        ADD_FAILURE() << "no failure";
+    } catch (const engine::ArgumentError& e) {
+        EXPECT_EQ(e.Message(), "An element with the same key already exists in the mapContainer.");
+    }
+    ASSERT_EQ(table.GetList().size(), 2u);
+    EXPECT_EQ(table.GetBean(4)->Model_pic(), "first");
+    EXPECT_EQ(table.GetList()[1]->Model_pic(), "second");
+    EXPECT_EQ(table.GetBean(5), nullptr);
+}
+
+TEST(TableContainerTest, AbsentTextKeyFailsAsTheMapsNoneKey) {
+    TableFileWriter file;
+    file.Header(1, 2).Text("gem_1").Int(6).Text("").Int(7);
+    ByteBuffer buffer = file.Buffer();
+    TextKeyedContainer table;
+    try {
+        table.ReadBuff(buffer);
+        ADD_FAILURE() << "no failure";
+    } catch (const engine::ArgumentNullError& e) {
+        EXPECT_EQ(e.ParamName(), "key");
+    }
+    EXPECT_EQ(table.GetBean("gem_1")->Price(), 6);
+    // Looking an absent key up never fails.
+    EXPECT_EQ(table.GetBean(""), nullptr);
+    EXPECT_EQ(table.GetBean("gem_2"), nullptr);
+}
+
+TEST(ResolvedTableContainerTest, GivesResolvedRowsInFileOrderAndDropsTheRawOnes) {
+    T_cardactionBean a;
+    a.SetId(7);
+    a.SetOffsetpoint("[1,2]");
+    T_cardactionBean b;
+    b.SetId(3);
+    TableFileWriter file;
+    file.Header(4, 2).Row(a).Row(b);
+    ByteBuffer buffer = file.Buffer();
+    T_cardactionContainer table;
+    table.ReadBuff(buffer);
+    ASSERT_EQ(table.GetList().size(), 2u);
+    EXPECT_EQ(table.GetList()[0]->Id(), 7);
+    EXPECT_EQ(table.GetList()[1]->Id(), 3);
+    EXPECT_EQ(table.GetBean(7), table.GetList()[0]);
+    EXPECT_EQ(table.GetBean(7)->OffsetpointList(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(table.Version(), 4);
+
+    // Init again over the now empty raw rows leaves no resolved rows: it rebuilds from `list`.
+    table.Init();
+    EXPECT_TRUE(table.GetList().empty());
+    EXPECT_EQ(table.GetBean(7), nullptr);
+}
+
+TEST(ResolvedTableContainerTest, FailureWhileReadingLeavesInitUnrun) {
+    TableFileWriter file;
+    file.Header(1, 2);
+    T_cardactionBean a;
+    a.SetId(1);
+    file.Row(a).Row(a);
+    ByteBuffer buffer = file.Buffer();
+    T_cardactionContainer table;
+    EXPECT_THROW(table.ReadBuff(buffer), engine::ArgumentError);
+    EXPECT_TRUE(table.GetList().empty());
+    EXPECT_EQ(table.GetBean(1), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "foundation/ByteBuffer.h"
+#include "foundation/Singleton.h"
+
+// Reads one table file whole and inflates it. The file is looked for under the persistent data folder
+// first (where the updater puts replaced files), then, inside the editor or when that file is missing,
+// under the streaming-assets folder. `name` is a path tail from the fixed table list, never from outside.
+class DataFileLoader : public Singleton<DataFileLoader> {
+public:
+    static constexpr std::size_t kReadChunk = 1024000;
+    static constexpr const char* kReadErrorText = "配置文件读取错误";
+
+    // The inflated bytes ready for reading, or none after two error lines: the path followed by
+    // "配置文件读取错误", then the failure. `failure`, when given, receives the failure text.
+    std::unique_ptr<ByteBuffer> Load(const std::string& name, std::string* failure = nullptr);
+    // The path Load reads for `name`.
+    std::string ResolvePath(const std::string& name) const;
+    // Writes the buffer's unread bytes to the full path `name`, creating or replacing the file.
+    void Write(const std::string& name, const ByteBuffer& buffer);
+
+    // The cap on one file's inflated size (a setting; tests lower it). Reset puts back the default.
+    static void SetMaxInflatedSize(std::size_t bytes);
+    static std::size_t MaxInflatedSize();
+    static void ResetSettings();
+
+private:
+    friend class Singleton<DataFileLoader>;
+    DataFileLoader() = default;
+};

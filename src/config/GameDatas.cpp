@@ -1,0 +1,296 @@
+#include "config/GameDatas.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "config/CardOther.h"
+#include "config/CardUnit.h"
+#include "config/DBtools.h"
+#include "config/dCard_Other.h"
+#include "config/dCard_Unit.h"
+#include "config/GameDataMessages.h"
+#include "engine/console/Console.h"
+#include "engine/runtime/App.h"
+#include "engine/runtime/StaticResets.h"
+#include "foundation/ProtoFields.h"
+
+namespace {
+
+[[maybe_unused]] const bool kRegistered = RegisterGameDatasStatics();
+
+// Hooks of later systems: start-up registrations, kept apart from the state that ResetStatics clears.
+BuiltinBuffsHook& BuiltinBuffs() {
+    static BuiltinBuffsHook hook;
+    return hook;
+}
+
+ResourceLookupHook& ResourceLookup() {
+    static ResourceLookupHook hook;
+    return hook;
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// The copy of a data file to read: the persistent one unless inside the editor or missing, else the
+// streaming-assets one; empty when neither exists.
+std::string DataFilePath(std::string_view dataname) {
+    std::string path = engine::App::PersistentDataPath() + "/StreamingAssets" + std::string(dataname);
+    if (engine::App::IsEditor() || !IsFile(path)) {
+        path = engine::App::StreamingAssetsPath() + std::string(dataname);
+        if (!IsFile(path)) return {};
+    }
+    return path;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("the file cannot be opened");
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw std::runtime_error("the file cannot be read");
+    return bytes;
+}
+
+// The twinkle copy of a card, or none when the card's type does not match its record.
+std::shared_ptr<dCard> TwinkleCopy(dCard& card) {
+    if (card.Type == CardType::Unit) {
+        if (auto* unit = dynamic_cast<dCard_Unit*>(&card)) {
+            auto copy = std::make_shared<CardUnit>();
+            copy->CopyTo(*unit);
+            return copy;
+        }
+    } else if (card.Type == CardType::Support) {
+        if (auto* other = dynamic_cast<dCard_Other*>(&card)) {
+            auto copy = std::make_shared<CardOther>();
+            copy->CopyTo(*other);
+            return copy;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<std::shared_ptr<dCard>> AsCards(const DataFileList<T>& list) {
+    return {list.items.begin(), list.items.end()};
+}
+
+}  // namespace
+
+template <class T>
+std::int32_t GameDatas::LoadConfigFile(std::shared_ptr<T>& target, std::string_view dataname) {
+    const std::string path = DataFilePath(dataname);
+    if (path.empty()) return 1;
+    try {
+        const std::string bytes = ReadWholeFile(path);
+        typename GameDataMessage<T>::type message;
+        if (!message.ParseFromString(bytes)) {
+            throw std::runtime_error("the file is not a valid " + message.GetDescriptor()->full_name() + " message");
+        }
+        auto read = std::make_shared<T>();
+        ReadProtoFields(message, *read);
+        target = std::move(read);
+        return 0;
+    } catch (const std::exception& e) {
+        FLogger::LogError(path + "配置文件读取错误");
+        FLogger::LogError(e.what());
+        return 1;
+    }
+}
+
+template std::int32_t GameDatas::LoadConfigFile(std::shared_ptr<MiscGameData>&, std::string_view);
+template std::int32_t GameDatas::LoadConfigFile(std::shared_ptr<StarSeaExpedition>&, std::string_view);
+template std::int32_t GameDatas::LoadConfigFile(std::shared_ptr<Language>&, std::string_view);
+template std::int32_t GameDatas::LoadConfigFile(std::shared_ptr<DataFileList<TaskConfig>>&, std::string_view);
+template std::int32_t GameDatas::LoadConfigFile(std::shared_ptr<DataFileList<CardPackConfig>>&, std::string_view);
+template std::int32_t GameDatas::LoadConfigFile(std::shared_ptr<DataFileList<dCard_Unit>>&, std::string_view);
+template std::int32_t GameDatas::LoadConfigFile(std::shared_ptr<DataFileList<dCard_Other>>&, std::string_view);
+template std::int32_t GameDatas::LoadConfigFile(std::shared_ptr<DataFileList<UnitBuffMod>>&, std::string_view);
+template std::int32_t GameDatas::LoadConfigFile(std::shared_ptr<DataFileList<EventMod>>&, std::string_view);
+
+void GameDatas::Init() {
+    RegisterGameDatasStatics();
+    if (!DBtools::NotInitialized) return;
+    DBtools::getCardMod = &GameDatas::GetCard;
+    DBtools::getevnet = &GameDatas::Getevent;
+    DBtools::getbufmod = &GameDatas::Getbufmod;
+    DBtools::NotInitialized = false;
+}
+
+std::int32_t GameDatas::LoadConfig() {
+    RegisterGameDatasStatics();
+
+    std::shared_ptr<MiscGameData> misc;
+    if (LoadConfigFile(misc, "/Datas/MiscDatas.pb") == 1) return 1;
+    clientGameData = misc;
+
+    std::shared_ptr<DataFileList<TaskConfig>> tasks;
+    if (LoadConfigFile(tasks, "/Datas/Tasks.pb") == 1) return 1;
+    TaskConfigInfo.emplace(tasks->items.begin(), tasks->items.end());
+
+    std::shared_ptr<DataFileList<CardPackConfig>> packs;
+    if (LoadConfigFile(packs, "/Datas/CardPacks.pb") == 1) return 1;
+    ShopPackList.assign(packs->items.begin(), packs->items.end());
+
+    std::shared_ptr<DataFileList<dCard_Unit>> units;
+    if (LoadConfigFile(units, "/Datas/UnitCards.pb") == 1) return 1;
+    std::shared_ptr<DataFileList<dCard_Other>> others;
+    if (LoadConfigFile(others, "/Datas/OtherCards.pb") == 1) return 1;
+    std::vector<std::shared_ptr<dCard>> cards = AsCards(*units);
+    const std::vector<std::shared_ptr<dCard>> supportCards = AsCards(*others);
+    cards.insert(cards.end(), supportCards.begin(), supportCards.end());
+    ToDicCrad(Cards_Dic, cards, [](const dCard& card) { return card.ID; }, "ID{0}卡牌配置重复!");
+
+    std::shared_ptr<DataFileList<UnitBuffMod>> buffs;
+    if (LoadConfigFile(buffs, "/Datas/Buffs.pb") == 1) return 1;
+    ToDic<UnitBuffMod, std::int32_t>(Buffs_Dic, buffs->items, [](const UnitBuffMod& buff) { return buff.ID; },
+                                     "ID{0}Buff配置重复!");
+    AddSystemBuffs();
+
+    std::shared_ptr<DataFileList<EventMod>> events;
+    if (LoadConfigFile(events, "/Datas/Events.pb") == 1) return 1;
+    ToDic<EventMod, std::string>(Events_Dic, events->items, [](const EventMod& event) { return event.Name; },
+                                 "\"{0}\"Event配置重复!");
+
+    const std::pair<std::string_view, std::shared_ptr<const StarSeaExpedition>*> expeditions[] = {
+        {"/Datas/StarOcean1.pb", &NormalStarSeaExpedition},
+        {"/Datas/StarOcean2.pb", &NightmareStarSeaExpedition},
+        {"/Datas/StarOcean3.pb", &HellStarSeaExpedition},
+    };
+    for (const auto& [dataname, slot] : expeditions) {
+        std::shared_ptr<StarSeaExpedition> expedition;
+        if (LoadConfigFile(expedition, dataname) == 1) return 1;
+        expedition->InitStageDictionary();
+        *slot = expedition;
+    }
+    return 0;
+}
+
+std::shared_ptr<const dCard> GameDatas::GetCard(std::int32_t id) {
+    if (id <= 0) return nullptr;
+    const auto it = Cards_Dic.find(id);
+    if (it == Cards_Dic.end()) {
+        FLogger::LogError("没有配置ID为" + std::to_string(id) + "的card");
+        return nullptr;
+    }
+    return it->second;
+}
+
+std::shared_ptr<const UnitBuffMod> GameDatas::Getbufmod(std::int32_t id) {
+    const auto it = Buffs_Dic.find(id);
+    if (it == Buffs_Dic.end()) {
+        FLogger::LogError("没有配置ID" + std::to_string(id) + "的BUFF");
+        return nullptr;
+    }
+    return it->second;
+}
+
+std::shared_ptr<const EventMod> GameDatas::Getevent(const std::string& name) {
+    const auto it = Events_Dic.find(name);
+    if (it == Events_Dic.end()) {
+        FLogger::LogError("没有配置名为" + name + "的触发事件");
+        return nullptr;
+    }
+    return it->second;
+}
+
+void GameDatas::ToDicCrad(std::map<std::int32_t, std::shared_ptr<const dCard>>& map,
+                          const std::vector<std::shared_ptr<dCard>>& list,
+                          const std::function<std::int32_t(const dCard&)>& key, std::string_view format) {
+    map.clear();
+    for (const auto& card : list) {
+        if (!card) continue;
+        const std::int32_t id = key(*card);
+        if (map.count(id) != 0) {
+            FLogger::LogError(Format(format, id));
+            continue;
+        }
+        // The copy is made before the card is shared: a unit without data gets the empty UnitData both share.
+        std::shared_ptr<dCard> copy = TwinkleCopy(*card);
+        map.emplace(id, card);
+        if (!copy) {
+            FLogger::LogError("ID" + std::to_string(id) + ": card type " + std::to_string(static_cast<int>(card->Type)) +
+                              " does not match its record; no twinkle copy");
+            continue;
+        }
+        // Wraps like the game's 32-bit ids rather than overflowing.
+        const auto twinkleId = static_cast<std::int32_t>(static_cast<std::uint32_t>(id) +
+                                                         static_cast<std::uint32_t>(dCard::TwinkleIdOffset));
+        // A key already taken would end the whole load; it is logged like a repeat and the first entry stays.
+        if (map.count(twinkleId) != 0) {
+            FLogger::LogError(Format(format, twinkleId));
+            continue;
+        }
+        map.emplace(twinkleId, std::move(copy));
+    }
+}
+
+void GameDatas::AddSystemBuffs() {
+    const BuiltinBuffsHook& hook = BuiltinBuffs();
+    if (!hook) {
+        engine::Console::Warning("GameDatas.AddSystemBuffs: no built-in buff list is registered");
+        return;
+    }
+    for (const auto& buff : hook()) {
+        if (!buff) continue;
+        if (Buffs_Dic.count(buff->ID) != 0) {
+            FLogger::LogError(Format("ID{0}Buff配置重复!", buff->ID));
+            continue;
+        }
+        Buffs_Dic.emplace(buff->ID, buff);
+    }
+}
+
+std::shared_ptr<const Language> GameDatas::LoadLanguageConfig() {
+    std::shared_ptr<Language> language;
+    if (LoadConfigFile(language, "/language.proto") == 1) return nullptr;
+    return language;
+}
+
+std::shared_ptr<engine::Sprite> GameDatas::UseSprite(const std::string& name) {
+    const ResourceLookupHook& hook = ResourceLookup();
+    return hook.GetSpriteByName ? hook.GetSpriteByName(name) : nullptr;
+}
+
+std::shared_ptr<engine::Template> GameDatas::UseObject(const std::string& name) {
+    const ResourceLookupHook& hook = ResourceLookup();
+    return hook.GetPrefabByName ? hook.GetPrefabByName(name) : nullptr;
+}
+
+BuiltinBuffsHook GameDatas::SetBuiltinBuffsHook(BuiltinBuffsHook hook) {
+    BuiltinBuffsHook previous = std::move(BuiltinBuffs());
+    BuiltinBuffs() = std::move(hook);
+    return previous;
+}
+
+ResourceLookupHook GameDatas::SetResourceLookupHook(ResourceLookupHook hook) {
+    ResourceLookupHook previous = std::move(ResourceLookup());
+    ResourceLookup() = std::move(hook);
+    return previous;
+}
+
+void GameDatas::ResetStatics() {
+    clientGameData = nullptr;
+    Cards_Dic.clear();
+    Buffs_Dic.clear();
+    Events_Dic.clear();
+    ShopPackList.clear();
+    TaskConfigInfo.reset();
+    NormalStarSeaExpedition = nullptr;
+    NightmareStarSeaExpedition = nullptr;
+    HellStarSeaExpedition = nullptr;
+}
+
+bool RegisterGameDatasStatics() {
+    static const bool once = [] {
+        engine::StaticResets::Register("config.gamedatas", [] {
+            GameDatas::ResetStatics();
+            DBtools::ResetStatics();
+        });
+        return true;
+    }();
+    return once;
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "config/BeanExcel.h"
+#include "foundation/Fields.h"
+
+// Parsed JSON cells kept beside their text.
+using IntLists = std::vector<std::vector<std::int32_t>>;
+using StringLists = std::vector<std::vector<std::string>>;
+
+// The table-file codec over a row's column list (`template <class V> void Fields(V& v)`): only int cells
+// (v.Int) and text cells (v.String) occur in table files. Values parsed from a text cell at read time are
+// not columns; the row fills them in its AfterRead().
+
+class TableCellReader : public FieldVisitor<TableCellReader> {
+public:
+    static constexpr bool Accepts(FieldKind kind) { return kind == FieldKind::Int32 || kind == FieldKind::String; }
+
+    explicit TableCellReader(ByteBuffer& buffer) : buffer_(buffer) {}
+
+    template <FieldKind K, class T>
+    void Field(const FieldInfo&, T& value) {
+        if constexpr (K == FieldKind::Int32) {
+            value = BeanExcel::ReadInt(buffer_);
+        } else {
+            value = BeanExcel::ReadString(buffer_);
+        }
+    }
+    template <FieldKind E, class T>
+    void ListField(const FieldInfo&, std::vector<T>&) {}
+
+private:
+    ByteBuffer& buffer_;
+};
+
+class TableCellWriter : public FieldVisitor<TableCellWriter> {
+public:
+    static constexpr bool Accepts(FieldKind kind) { return kind == FieldKind::Int32 || kind == FieldKind::String; }
+
+    explicit TableCellWriter(ByteBuffer& buffer) : buffer_(buffer) {}
+
+    template <FieldKind K, class T>
+    void Field(const FieldInfo&, T& value) {
+        if constexpr (K == FieldKind::Int32) {
+            BeanExcel::WriteInt(buffer_, value);
+        } else {
+            BeanExcel::WriteString(buffer_, value);
+        }
+    }
+    template <FieldKind E, class T>
+    void ListField(const FieldInfo&, std::vector<T>&) {}
+
+private:
+    ByteBuffer& buffer_;
+};
+
+// The column names and kinds of a row, in file order.
+struct TableColumn {
+    std::string name;
+    bool isText = false;
+};
+
+class TableColumnLister : public FieldVisitor<TableColumnLister> {
+public:
+    static constexpr bool Accepts(FieldKind kind) { return kind == FieldKind::Int32 || kind == FieldKind::String; }
+
+    template <FieldKind K, class T>
+    void Field(const FieldInfo& info, T&) {
+        columns.push_back(TableColumn{std::string(info.name), K == FieldKind::String});
+    }
+    template <FieldKind E, class T>
+    void ListField(const FieldInfo&, std::vector<T>&) {}
+
+    std::vector<TableColumn> columns;
+};
+
+namespace tablecells {
+
+template <class Row>
+void ReadColumns(Row& row, ByteBuffer& buffer) {
+    TableCellReader reader(buffer);
+    VisitFields(row, reader);
+}
+
+template <class Row>
+void WriteColumns(Row& row, ByteBuffer& buffer) {
+    TableCellWriter writer(buffer);
+    VisitFields(row, writer);
+}
+
+template <class Row>
+std::vector<TableColumn> Columns() {
+    Row row;
+    TableColumnLister lister;
+    VisitFields(row, lister);
+    return lister.columns;
+}
+
+}  // namespace tablecells
+
+// A parsed list of lists (rewards, fees) in a resolved row's Fields. The field kit has no kind for it, so
+// only a visitor that provides NestedList(name, value) (a column lister, say) sees it; the others skip it.
+template <class V, class T>
+void NestedField(V& v, std::string_view name, T& value) {
+    if constexpr (requires { v.NestedList(name, value); }) v.NestedList(name, value);
+}
+
+// Base of the table rows `T_<name>Bean`: ReadBuff reads the columns in order and then runs AfterRead,
+// where a row parses a JSON cell it keeps beside the text; WriteBuff writes nothing and returns true, as
+// the client never writes a table (the fixture tool writes through tablecells::WriteColumns).
+template <class Derived>
+class TableRow : public BeanExcel {
+public:
+    bool ReadBuff(ByteBuffer& buffer) override {
+        tablecells::ReadColumns(static_cast<Derived&>(*this), buffer);
+        AfterRead();
+        return true;
+    }
+    bool WriteBuff(ByteBuffer&) override { return true; }
+
+protected:
+    virtual void AfterRead() {}
+};
+
+// Base of the resolved rows `T_<name>Resolve`: made by their table's Init only, never read or written.
+class ResolvedRow : public BeanExcel {
+public:
+    bool ReadBuff(ByteBuffer&) override { return true; }
+    bool WriteBuff(ByteBuffer&) override { return true; }
+};
+
+// A column (or parsed value) with its getter named as the property and its setter:
+//     CFG_INT(Race, race)        gives   std::int32_t Race() const;  void SetRace(std::int32_t);
+//     CFG_TEXT(Name, name)       gives   const std::string& Name() const;  void SetName(std::string);
+//     CFG_VALUE(std::vector<std::int32_t>, BuffEffectList, buffEffectList)
+// The member itself stays private. The macro leaves the class in private access.
+#define CFG_INT(Prop, member)                                      \
+public:                                                            \
+    std::int32_t Prop() const { return member; }                   \
+    void Set##Prop(std::int32_t cfgValue) { member = cfgValue; }   \
+                                                                   \
+private:                                                           \
+    std::int32_t member = 0;
+
+#define CFG_TEXT(Prop, member)                                     \
+public:                                                            \
+    const std::string& Prop() const { return member; }             \
+    void Set##Prop(std::string cfgValue) { member = std::move(cfgValue); } \
+                                                                   \
+private:                                                           \
+    std::string member;
+
+#define CFG_VALUE(Type, Prop, member)                              \
+public:                                                            \
+    const Type& Prop() const { return member; }                    \
+    void Set##Prop(Type cfgValue) { member = std::move(cfgValue); } \
+                                                                   \
+private:                                                           \
+    Type member{};
+
+// A parsed list that readers edit in place (insert, overwrite, sort): the getter also gives the row's own
+// list, and later readers see the change.
+#define CFG_LIST(Type, Prop, member)                               \
+public:                                                            \
+    const Type& Prop() const { return member; }                    \
+    Type& Prop() { return member; }                                \
+    void Set##Prop(Type cfgValue) { member = std::move(cfgValue); } \
+                                                                   \
+private:                                                           \
+    Type member{};

@@ -1,0 +1,61 @@
+#include "config/tables/GuildTables.h"
+
+#include <exception>
+
+#include "config/JsonCell.h"
+#include "engine/runtime/Errors.h"
+#include "foundation/FLogger.h"
+
+void T_unionRankBean::AfterRead() { rankList = ParseJsonList(range, CellSite::Of("range", id)); }
+
+void T_honorShowBean::AfterRead() {
+    honorRewardList = ParseJsonLists(honor_reward, CellSite::Of("honor_reward", id));
+}
+
+namespace {
+
+// The first entry of a reward cell; an absent cell or an empty array gives [0, 0].
+RewardPair FirstReward(const std::string& text, const CellSite& site) {
+    RewardPair pair{0, 0};
+    if (text.empty()) return pair;
+    JsonCell cell;
+    try {
+        cell = JsonCell::Parse(text);
+    } catch (const engine::FormatError& e) {
+        throw engine::FormatError(site.Describe() + ": " + e.Message());
+    }
+    if (!cell.IsArray()) throw engine::FormatError(site.Describe() + ": top level is not a JSON array");
+    if (cell.Size() == 0) return pair;
+    const JsonCell& first = cell.At(0);
+    if (!first.IsArray()) throw engine::FormatError(site.Describe() + ": first entry is not a JSON array");
+    pair[0] = first.At(0).AsInt();
+    pair[1] = first.At(1).AsInt();
+    return pair;
+}
+
+}  // namespace
+
+std::shared_ptr<T_unionWeekTaskResolve> T_unionWeekTaskResolve::From(const T_unionWeekTaskBean& row) {
+    auto r = std::make_shared<T_unionWeekTaskResolve>();
+    r->id = row.Id();
+    r->task_id = row.Task_id();
+    r->task_content = row.Task_content();
+    r->times = row.Times();
+    r->quality = row.Quality();
+    r->floor_times = row.Floor_times();
+    r->goface = row.Goface();
+    r->base_reward = FirstReward(row.Base_reward(), CellSite::Of("base_reward", row.Id()));
+    r->extra_reward = FirstReward(row.Extra_reward(), CellSite::Of("extra_reward", row.Id()));
+    return r;
+}
+
+void T_unionWeekTaskContainer::Init() {
+    BeginResolve();
+    try {
+        for (const BeanPtr& row : list) AddResolved(T_unionWeekTaskResolve::From(*row));
+    } catch (const std::exception& e) {
+        // One bad weekly task must not take the guild screens down: the tasks before it stay.
+        FLogger::LogError(e.what());
+    }
+    EndResolve();
+}

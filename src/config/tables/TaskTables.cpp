@@ -1,0 +1,34 @@
+#include "config/tables/TaskTables.h"
+
+#include "config/JsonCell.h"
+
+void T_taskBean::AfterRead() {
+    taskTimesList = ParseJsonList(taskTimes, CellSite::Of("taskTimes", id));
+    taskRewardList = ParseJsonList(taskReward, CellSite::Of("taskReward", id));
+}
+
+std::optional<std::int32_t> T_taskBean::StageRewardId(std::int32_t k) const {
+    if (k < 0 || taskRewardList.empty()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(k);
+    return index < taskRewardList.size() ? taskRewardList[index] : taskRewardList.back();
+}
+
+void T_taskrewardBean::AfterRead() {
+    taskRewardLists = ParseJsonLists(taskReward, CellSite::Of("taskReward", id));
+}
+
+std::shared_ptr<T_activeResolve> T_activeResolve::From(const T_activeBean& row) {
+    auto r = std::make_shared<T_activeResolve>();
+    r->id = row.Id();
+    r->modelID = row.ModelID();
+    r->num = row.Num();
+    JsonCell cell;
+    if (!beanexcel::ParseArrayCell(row.Reward(), CellSite::Of("reward", row.Id()), cell)) return r;
+    for (const JsonCell& pair : cell.Items()) {
+        r->rewardType.push_back(pair.At(0).AsInt());
+        r->rewardNum.push_back(pair.At(1).AsInt());
+    }
+    return r;
+}
+
+void T_signinBean::AfterRead() { rewardList = ParseJsonLists(reward, CellSite::Of("reward", id)); }

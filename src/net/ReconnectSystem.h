@@ -1,0 +1,79 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/device/DeviceProfile.h"
+#include "foundation/Callback.h"
+#include "net/LinkSystems.h"
+
+class Networker;
+
+// Brings the main link back after a loss: the reconnect overlay, a 3 s wait, up to three connects in a
+// row, then the SDK login again. When that fails, or the heartbeat reports the server silent, the
+// cannot-connect dialog; its OK returns the whole game to the login state (ReLogin).
+//
+// The loss reports (OnDisconnect, OnHeartSend) and the connect completion arrive on other threads and
+// only write the atomic flags and counters; Update, the dialogs and ReLogin run on the main thread.
+class ReconnectSystem : public LinkReconnect {
+public:
+    static constexpr std::int32_t MaxReconnectCount = 3;
+    static constexpr std::int32_t STEP_CONNECT_RESULT = 1;
+    static constexpr std::int32_t STEP_START = 2;
+    static constexpr std::int64_t kWaitMs = 3000;
+    static constexpr const char* kTitleKey = "brul_提示";
+    static constexpr const char* kCannotConnectKey = "brul_无法连接网络";
+    static constexpr std::int32_t kConnectBeginSendMsg = 311;
+
+    // Connects and sends through `networker`, Networker::Instance() when none.
+    explicit ReconnectSystem(Networker* networker = nullptr);
+    ~ReconnectSystem() override;
+
+    // Takes the link's loss reports and the heartbeat's lost-link event.
+    void Initialize();
+    void OnDisconnect(std::int32_t code);
+    void OnHeartSend();
+    // The per-frame step.
+    void Update();
+    void Reconnect();
+    void StartReconnect(const std::string& tip) override;
+    void SendLoginMsgWithSDK();
+    void ReLogin();
+    void ResetStatus() override;
+    // True while the device's reachability is what it was at the last check; otherwise the dialog.
+    bool NetWorkerTesting();
+    bool ReconnectSocketResult() const { return _connectSocketResult.load(std::memory_order_acquire); }
+    void ReconnectEnd(bool) {}
+
+    bool IsReconnectLoging() const override { return IsReconnectLoging_.load(std::memory_order_acquire); }
+    void IsReconnectLoging(bool value) override { IsReconnectLoging_.store(value, std::memory_order_release); }
+    bool IsDisplacement() const override { return IsDisplacement_.load(std::memory_order_acquire); }
+    void IsDisplacement(bool value) override { IsDisplacement_.store(value, std::memory_order_release); }
+
+    std::int32_t ReconnectCount() const { return _reconnectCount.load(std::memory_order_acquire); }
+    std::int32_t NeedReconnect() const { return _needReconnect.load(std::memory_order_acquire); }
+    bool IsReconnecting() const { return _isReconnecting.load(std::memory_order_acquire); }
+
+private:
+    // The monotonic clock in whole milliseconds, 64 bits.
+    static std::int64_t MonotonicMs();
+    void ShowCannotConnect();
+
+    Networker* networker_;
+    std::atomic<bool> IsDisplacement_{false};
+    std::atomic<bool> IsReconnectLoging_{false};
+    std::atomic<std::int32_t> _reconnectCount{0};
+    std::atomic<std::int32_t> _needReconnect{0};
+    // When the overlay of the current attempt was shown (none: not yet), and whether the next start
+    // retries at once; kept apart so that no clock reading is mistaken for a marker.
+    std::optional<std::int64_t> tipsShownAt_;
+    bool retryAtOnce_ = false;
+    std::atomic<bool> _connectSocketResult{false};
+    std::atomic<bool> _isReconnecting{false};
+    std::atomic<std::int32_t> faultCount{0};
+    std::atomic<bool> isStartHeart{false};
+    engine::NetworkReachability curNetworkReachability;
+    Callback<> heartHandler_;
+};

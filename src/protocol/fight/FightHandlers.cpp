@@ -1,0 +1,135 @@
+#include "protocol/fight/FightHandlers.h"
+
+#include "foundation/DateTime.h"
+#include "net/Networker.h"
+
+using engine::Boxed;
+
+void ResEnterFightHandler::Action() {
+    auto tips = Require<LoadingTipHook>();
+    if (!tips) return;
+    auto battle = Require<BattleHook>();
+    if (!battle) return;
+    const ResEnterFightMessage& m = Msg();
+    tips->HideLoadingBattle();
+    if (battle->isBattleBreak()) {
+        battle->isBattleBreak(false);
+    } else {
+        battle->OnEnterFight();
+    }
+    BattleLog(*battle, {Boxed("进入战斗")});
+    battle->FightId(m.FightId());
+    battle->CardChangeDone(0, false);
+    battle->CardChangeDone(1, false);
+    battle->fightType(m.FightType());
+    const bool hasCardChangePhase = m.ChangeCard() == 0;
+    battle->HasCardChangePhase(hasCardChangePhase);
+    BattleLog(*battle, {Boxed("进入战斗 ===  ID号 === "), Boxed(m.FightId())});
+    BattleLog(*battle, {Boxed(ResEnterFightMessage::ID), Boxed("  ===   "), Boxed(DateTime::Now().Ticks()),
+                        Boxed("  ==  是否换牌  ==  "), Boxed(hasCardChangePhase)});
+    battle->InitPVPAI();
+}
+
+void ResBoxerInfoHandler::Action() {
+    auto battle = Require<BattleHook>();
+    if (!battle) return;
+    battle->InitPlayerInfo(SharedMsg());
+    BattleLogIdAndTicks(*battle);
+}
+
+void ResRoundInfoHandler::Action() {
+    auto battle = Require<BattleHook>();
+    if (!battle) return;
+    auto m = SharedMsg();
+    battle->InitDeployInfo(m);
+    BattleLog(*battle, {Boxed("回合信息  =====   服务器同步的种子   ====  "), Boxed(m->Seed())});
+    BattleLog(*battle, {Boxed(ResRoundInfoMessage::ID), Boxed("  ===   "), Boxed(DateTime::Now().ToString())});
+}
+
+void ResFightResultHandler::Action() {
+    auto battle = Require<BattleHook>();
+    if (!battle) return;
+    battle->FightResult(SharedMsg());
+    BattleLog(*battle, {Boxed("战斗结果信息")});
+    BattleLogIdAndTicks(*battle);
+}
+
+void ResDeployInfoHandler::Action() {
+    auto battle = Require<BattleHook>();
+    if (!battle) return;
+    battle->OnDeployRecordReceived(SharedMsg());
+    BattleLog(*battle, {Boxed("部署信息")});
+    BattleLogIdAndTicks(*battle);
+}
+
+void ResStartDeployHandler::Action() {
+    auto battle = Require<BattleHook>();
+    if (!battle) return;
+    battle->StartDeploy();
+    BattleLog(*battle, {Boxed("开始部署")});
+    BattleLogIdAndTicks(*battle);
+}
+
+void ResChangeCardInfoHandler::Action() {
+    auto battle = Require<BattleHook>();
+    if (!battle) return;
+    battle->OnChangeCardInfo(SharedMsg());
+    BattleLogIdAndTicks(*battle);
+}
+
+void ResFightStepHandler::Action() {
+    auto battle = Require<BattleHook>();
+    if (!battle) return;
+    auto player = Require<PlayerHook>();
+    if (!player) return;
+    const ResFightStepMessage& m = Msg();
+    const std::int32_t step = m.FightStep();
+    battle->CurrentPhase(step);
+    BattleLog(*battle, {Boxed("战斗重连 阶段  ===   "), Boxed(step)});
+    BattleLog(*battle, {Boxed("战斗重连 阶段是否操作完成  ===   "), Boxed(m.StepFinished())});
+    BattleLog(*battle, {Boxed("战斗重连 阶段经过时间  ===   "), Boxed(m.DurationTime())});
+    player->IsInBattle(true);
+    const float spentSeconds = static_cast<float>(m.DurationTime()) / 1000.0f;
+    if (step == kClashAnimationPhase) {
+        battle->CurrentPhase(kClashEndPhase);
+        ReqPlayFinishMessage finish;
+        Networker::Instance().SendMessage(finish, ReqPlayFinishMessage::ID);
+    } else if (step == kDeployPhase) {
+        battle->StartDeploy();
+        if (m.StepFinished() != 0) {
+            battle->CurrentPhase(kOwnDeployDoneWaitingPhase);
+        } else {
+            battle->DeployTimeLeft(battle->DeployTimeLeft() - spentSeconds);
+        }
+    } else if (step == kCardChangePhase && m.StepFinished() == 0) {
+        battle->CardChangeTimeLeft(kCardChangeSeconds - spentSeconds);
+    }
+}
+
+void ResReconnectFightHandler::Action() {
+    auto battle = Require<BattleHook>();
+    if (!battle) return;
+    battle->OnReconnectFight(SharedMsg());
+}
+
+void ResStartRoundHandler::Action() {
+    auto battle = Require<BattleHook>();
+    if (!battle) return;
+    BattleLog(*battle, {Boxed("【收到开始回合阶段随机种子并应用】  ==========  "), Boxed(Msg().Seed())});
+    battle->WaitMask(false);
+    battle->CountdownFlag(false);
+    battle->OnStartRound();
+    BattleLogIdAndTicks(*battle, "开始回合阶段  ===   ");
+}
+
+void ResDeployedHandler::Action() {
+    auto battle = Require<BattleHook>();
+    if (!battle) return;
+    battle->OnResDeploye(SharedMsg());
+}
+
+void ResChangeCardHandler::Action() {
+    auto battle = Require<BattleHook>();
+    if (!battle) return;
+    battle->OnChangeCardHandler(SharedMsg());
+}

@@ -1,0 +1,13 @@
+#include "protocol/fightrecord/FightRecordHandlers.h"
+
+void ResFightRecordHandler::Action() {
+    auto replay = Require<ReplayHook>();
+    if (!replay) return;
+    replay->OnFightRecord(SharedMsg());
+}
+
+void ResFightRecordListHandler::Action() {
+    auto replay = Require<ReplayHook>();
+    if (!replay) return;
+    replay->OnFightRecordList(SharedMsg());
+}

@@ -1,0 +1,96 @@
+#include "protocol/login/LoginHandlers.h"
+
+#include "engine/prefs/Prefs.h"
+#include "foundation/Callback.h"
+#include "foundation/GameEventType.h"
+#include "foundation/KyrEventDispatch.h"
+#include "net/LinkSystems.h"
+
+namespace {
+
+constexpr std::int32_t kOneOkButton = 1;
+
+std::shared_ptr<LinkReconnect> RequireReconnect(const std::string& user) {
+    auto reconnect = LinkSystems::ReconnectSystem();
+    if (!reconnect) FLogger::LogError(user + ": no reconnect system is registered");
+    return reconnect;
+}
+
+}  // namespace
+
+void ResLoginUserSuccessHandler::Action() {
+    auto sdk = Require<SdkHook>();
+    if (!sdk) return;
+    auto player = Require<PlayerHook>();
+    if (!player) return;
+    auto tips = Require<PopupTipsHook>();
+    if (!tips) return;
+    const ResLoginUserSuccessMessage& m = Msg();
+    sdk->Area(m.Country());
+    player->PlayerAccount(m.Account());
+    sdk->LogMark(kEnterValidation, "");
+    const std::string tipKey = m.Account() + kGuildTipKey;
+    tips->IsShowTip(engine::Prefs::HasKey(tipKey) ? engine::Prefs::GetInt(tipKey) == 1 : true);
+    sdk->DealThird(m.Extend());
+    if (m.Reconnect() == 1) {
+        auto reconnect = RequireReconnect(ClassName() + " (" + std::to_string(ResLoginUserSuccessMessage::ID) + ")");
+        if (reconnect) reconnect->ResetStatus();
+        return;
+    }
+    if (m.Name().empty()) {
+        auto state = Require<GameStateHook>();
+        if (!state) return;
+        state->ChangeGameState(GameStateHook::kCreate);
+        sdk->LogMark(kEnterCreateRoleFace, "");
+    }
+}
+
+void ResQuitPlayerHandler::Action() {
+    const std::int32_t reason = Msg().Reason();
+    if (reason != 1 && reason != 2) return;
+    auto reconnect = RequireReconnect(ClassName() + " (" + std::to_string(ResQuitPlayerMessage::ID) + ")");
+    if (reconnect) reconnect->StartReconnect(kNoNetworkKey);
+}
+
+void ResSubstituteHandler::Action() {
+    auto reconnect = RequireReconnect(ClassName() + " (" + std::to_string(ResSubstituteMessage::ID) + ")");
+    if (!reconnect) return;
+    reconnect->IsDisplacement(true);
+    auto state = Require<GameStateHook>();
+    if (!state) return;
+    Callback<> ok;
+    switch (state->CurrentState()) {
+        case GameStateHook::kWorld:
+            ok = Callback<>(&ResSubstituteHandler::WorldConfirm);
+            break;
+        case GameStateHook::kLogin:
+            ok = Callback<>(&ResSubstituteHandler::LoginConfirm);
+            break;
+        default:
+            return;
+    }
+    auto box = Require<MessageBoxHook>();
+    if (!box) return;
+    box->ShowMessage(kTitleKey, kTextKey, true, kOneOkButton, ok, Callback<>(), "", "");
+}
+
+void ResSubstituteHandler::WorldConfirm() {
+    constexpr std::string_view user = "ResSubstituteHandler world confirmation";
+    auto tips = Hook<LoadingTipHook>::Require(user);
+    if (!tips) return;
+    auto player = Hook<PlayerHook>::Require(user);
+    if (!player) return;
+    auto battle = Hook<BattleHook>::Require(user);
+    if (!battle) return;
+    auto state = Hook<GameStateHook>::Require(user);
+    if (!state) return;
+    tips->BeginLoading(kLoadingSeconds);
+    if (player->IsInBattle() || battle->IsReplay()) battle->ReturnToMenu();
+    state->ChangeGameStateToLogin();
+    KyrEventDispatch::BroardcastEvent(GameEventType::LoginOut);
+    player->ClearInof();
+    state->ResetSystem();
+    state->UnloadUnusedAssets();
+}
+
+void ResSubstituteHandler::LoginConfirm() { KyrEventDispatch::BroardcastEvent(GameEventType::LoginOut); }

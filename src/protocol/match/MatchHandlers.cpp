@@ -1,0 +1,37 @@
+#include "protocol/match/MatchHandlers.h"
+
+#include "foundation/FLogger.h"
+#include "protocol/fight/FightType.h"
+
+void ResMatchPvpHandler::Action() {
+    const std::int32_t type = Msg().FightType();
+    if (type < static_cast<std::int32_t>(FightType::PvpTreasury) ||
+        type > static_cast<std::int32_t>(FightType::PvpMeteorBout)) {
+        return;
+    }
+    auto pvp = Require<PvpHook>();
+    if (!pvp) return;
+    pvp->ResMatchPVP(SharedMsg());
+}
+
+void ResMatchFailedHandler::Action() {
+    auto pvp = Require<PvpHook>();
+    if (!pvp) return;
+    pvp->onResMatchFailedHandler(SharedMsg());
+}
+
+void ResMatchHandler::Action() {
+    auto pvp = Require<PvpHook>();
+    if (!pvp) return;
+    auto m = SharedMsg();
+    const engine::Boxed name = m->TargetShow() ? engine::Boxed(m->TargetShow()->Name()) : engine::Boxed();
+    FLogger::LogError({engine::Boxed("返回匹配结果 == "), engine::Boxed(FightTypeName(m->FightType())),
+                       engine::Boxed("  ==  == "), name});
+    pvp->onResMatchHandler(m);
+}
+
+void ResJoinFailedHandler::Action() {
+    auto battle = Require<BattleHook>();
+    if (!battle) return;
+    battle->OnJoinFailed(SharedMsg());
+}

@@ -1,0 +1,78 @@
+#include "protocol/player/PlayerHandlers.h"
+
+#include <utility>
+
+#include "engine/prefs/Prefs.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+#include "net/LinkSystems.h"
+#include "net/Networker.h"
+
+void ResPlayerBaseInfoHandler::Action() {
+    auto player = Require<PlayerHook>();
+    if (!player) return;
+    auto sdk = Require<SdkHook>();
+    if (!sdk) return;
+    auto lobby = Require<LobbyHook>();
+    if (!lobby) return;
+    auto state = Require<GameStateHook>();
+    if (!state) return;
+    auto pvp = Require<PvpHook>();
+    if (!pvp) return;
+    auto reconnect = LinkSystems::ReconnectSystem();
+    if (!reconnect) {
+        FLogger::LogError(ClassName() + " (" + std::to_string(ResPlayerBaseInfoMessage::ID) +
+                          "): no reconnect system is registered");
+        return;
+    }
+    ResPlayerBaseInfoMessage& m = Msg();
+    const std::shared_ptr<ShowInfo>& show = m.ShowInfo();
+    player->Name(show ? show->Name() : std::string());
+    player->EnsureSaveData();
+    player->PlayerId(m.PlayerId());
+    player->Head(show ? show->Head() : 0);
+    player->Country(show ? show->Country() : 0);
+    player->Gold(m.Gold());
+    player->Diamonds(m.Diamond());
+    player->Dust(m.Dust());
+    player->Vitality(kVitality);
+    player->PVE_TotalNum(kPveTotalNum);
+    player->MaxPower(m.Power());
+    player->ChangeNameCount(m.ChangeName());
+    player->PlayerCreatTime(m.PlayerCreatTime());
+    player->UnLockList(std::move(m.UnlockRate()));
+    player->PlayerHonorList(std::move(m.Honor()));
+    player->ClearDeckList();
+    const std::string account = player->Account();
+    engine::Prefs::SetInt(account + kWarIndexKey, 1);
+    sdk->LoginEventOnClick();
+    lobby->iNewPlayerStep(kNewPlayerStep);
+    engine::Prefs::SetInt(account + kNewPlayerStepKey, kNewPlayerStep);
+    engine::Prefs::Save();
+    state->ChangeGameState(GameStateHook::kWorld);
+    pvp->RequestYuLeWinTimes();
+    // Before the lobby is first created (the first login of a run) there is no treasury form to refresh.
+    if (lobby->Exists() && lobby->isTreasuryPVPShow()) pvp->RequestWinTimes();
+    if (reconnect->IsReconnectLoging()) {
+        reconnect->IsReconnectLoging(false);
+        ReqGiftsMessage gifts;
+        Networker::Instance().SendMessage(gifts, ReqGiftsMessage::ID);
+    }
+}
+
+void ResPlayerNewbieInfoHandler::Action() {
+    auto player = Require<PlayerHook>();
+    if (!player) return;
+    player->InitGuide(SharedMsg());
+}
+
+void ResPlayerHonorHandler::Action() {
+    auto player = Require<PlayerHook>();
+    if (!player) return;
+    player->playerHonor(Msg().Honor());
+    EventManager::Instance().Broadcast(UIEventDefine::UIHonorRefresh);
+}
+
+void ResLookOtherHandler::Action() {
+    EventManager::Instance().Broadcast(UIEventDefine::UILookOtherRefresh, SharedMsg());
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "protocol/player/PlayerMessages.h"
+#include "protocol/records/HandlerSupport.h"
+
+// The handlers of the player module's responses.
+
+// The player record after a login: fills the player's data, stores the account's war index and new-player
+// step, enters the world state, asks for the fun-match (and, with the lobby's treasury form shown, the
+// treasury) win counts, and after a login of the reconnection asks for the gift list. The two lists are
+// moved into the player's data.
+class ResPlayerBaseInfoHandler : public SharedHandlerOf<ResPlayerBaseInfoMessage> {
+public:
+    static constexpr std::int32_t kVitality = 100;
+    static constexpr std::int32_t kPveTotalNum = 10;
+    static constexpr std::int32_t kNewPlayerStep = 1;
+    static constexpr const char* kWarIndexKey = "WarIndex";
+    static constexpr const char* kNewPlayerStepKey = "NewPlayerStep";
+    void Action() override;
+};
+
+class ResPlayerNewbieInfoHandler : public SharedHandlerOf<ResPlayerNewbieInfoMessage> {
+public:
+    void Action() override;
+};
+
+// Stores the own honour record and broadcasts UIHonorRefresh.
+class ResPlayerHonorHandler : public SharedHandlerOf<ResPlayerHonorMessage> {
+public:
+    void Action() override;
+};
+
+// Broadcasts UILookOtherRefresh with the message, shared, so a listener may keep it.
+class ResLookOtherHandler : public SharedHandlerOf<ResLookOtherMessage> {
+public:
+    void Action() override;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "engine/runtime/Boxed.h"
+#include "foundation/DateTime.h"
+#include "net/Handler.h"
+#include "net/Hooks.h"
+
+// What the protocol's handlers share: the held message as a shared pointer of its own type, for owners
+// that keep it past the handler, and the hook lookup that names the message id in its error line.
+template <class M>
+class SharedHandlerOf : public HandlerOf<M> {
+protected:
+    // The held message, shared; InvalidCastError as Msg() when it is none or of another type.
+    std::shared_ptr<M> SharedMsg() const {
+        this->Msg();
+        return std::static_pointer_cast<M>(this->_message);
+    }
+
+    // The hook H, or none after one error line naming the handler, its message id and the hook.
+    template <class H>
+    std::shared_ptr<H> Require() const {
+        return Hook<H>::Require(this->ClassName() + " (" + std::to_string(M::ID) + ")");
+    }
+
+    // One battle-log line of `parts`.
+    static void BattleLog(BattleHook& battle, std::initializer_list<engine::Boxed> parts) {
+        battle.Logdebug(FLogger::Args(parts.begin(), parts.size()));
+    }
+
+    // The battle-log line of the message id and the local time in ticks.
+    static void BattleLogIdAndTicks(BattleHook& battle, std::string_view between = "  ===   ") {
+        BattleLog(battle,
+                  {engine::Boxed(M::ID), engine::Boxed(std::string(between)), engine::Boxed(DateTime::Now().Ticks())});
+    }
+};

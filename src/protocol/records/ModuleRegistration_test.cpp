@@ -1,0 +1,73 @@
+// The registry entries of the fight, match, login, player and replay modules, as protocol::RegisterAll
+// makes them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/MessageCatalogue.h"
+#include "net/MessagePool.h"
+#include "protocol/Protocol.h"
+#include "support/ConsoleCapture.h"
+
+namespace {
+
+TEST(ModuleRegistrationTest, EveryResponseHasItsMessageAndHandler) {
+    MessageCatalogue catalogue;
+    protocol::RegisterAll(catalogue);
+    const std::vector<std::pair<std::int32_t, std::string>> responses = {
+        {100101, "ResHeart"},           {101101, "ResLoginUserSuccess"},
+        {101102, "ResQuitPlayer"},      {101104, "ResSubstitute"},
+        {102101, "ResPlayerBaseInfo"},  {102102, "ResPlayerNewbieInfo"},
+        {102103, "ResPlayerHonor"},     {102105, "ResLookOther"},
+        {105101, "ResEnterFight"},      {105102, "ResBoxerInfo"},
+        {105103, "ResRoundInfo"},       {105104, "ResFightResult"},
+        {105105, "ResDeployInfo"},      {105106, "ResStartDeploy"},
+        {105107, "ResChangeCardInfo"},  {105108, "ResFightStep"},
+        {105109, "ResReconnectFight"},  {105110, "ResStartRound"},
+        {105111, "ResStartChange"},     {105112, "ResDeployed"},
+        {105113, "ResChangeCard"},      {119101, "ResFightRecord"},
+        {119102, "ResFightRecordList"}, {120103, "ResMatchPvp"},
+        {150101, "ResMatchFailed"},     {150103, "ResMatch"},
+        {150104, "ResJoinFailed"},
+    };
+    for (const auto& [id, name] : responses) {
+        const ResponseEntry* entry = catalogue.FindResponse(id);
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_EQ(entry->messageClass, name + "Message") << id;
+        EXPECT_EQ(entry->handlerClass, name + "Handler") << id;
+        ASSERT_NE(entry->makeMessage, nullptr) << id;
+        ASSERT_NE(entry->makeHandler, nullptr) << id;
+        EXPECT_EQ(entry->makeMessage()->GetId(), id);
+        EXPECT_NE(entry->makeHandler(), nullptr);
+    }
+    const std::vector<std::int32_t> requests = {100202, 100203, 101201, 101202, 101203, 101204, 102201, 102202, 102203,
+                                                102204, 102205, 102207, 102209, 102210, 105201, 105202, 105203, 105204,
+                                                105205, 105206, 105207, 114202, 119201, 119202, 120202};
+    for (std::int32_t id : requests) {
+        auto m = catalogue.CreateRequest(id);
+        ASSERT_NE(m, nullptr) << id;
+        EXPECT_EQ(m->GetId(), id);
+    }
+    // A second registration of any module is refused, so each id has one owner.
+    EXPECT_THROW(protocol::RegisterAll(catalogue), engine::ArgumentError);
+}
+
+TEST(ModuleRegistrationTest, KnownIdsWithoutClasses) {
+    MessageCatalogue catalogue;
+    protocol::RegisterAll(catalogue);
+    // 105114 is known without classes: dropped without a line. 150102 has no entry: logged as missing.
+    const ResponseEntry* failed = catalogue.FindResponse(105114);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->makeMessage, nullptr);
+    EXPECT_EQ(catalogue.FindResponse(150102), nullptr);
+    MessagePool pool(catalogue);
+    engine::test::ConsoleCapture capture;
+    EXPECT_EQ(pool.GetMessage(105114), nullptr);
+    EXPECT_EQ(capture.Size(), 0u);
+    EXPECT_EQ(pool.GetMessage(150102), nullptr);
+    EXPECT_TRUE(capture.Contains("Message Does Not Exist  MessageID = 150102", engine::LogKind::Error));
+}
+
+}  // namespace

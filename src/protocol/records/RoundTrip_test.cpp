@@ -1,0 +1,105 @@
+// One round trip for every record and message class of the fight, match, login, player and replay
+// modules and their shared records.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/FieldEquality.h"
+#include "foundation/Hex.h"
+#include "protocol/fight/FightMessages.h"
+#include "protocol/fightrecord/FightRecordMessages.h"
+#include "protocol/login/LoginMessages.h"
+#include "protocol/match/MatchMessages.h"
+#include "protocol/player/PlayerMessages.h"
+#include "protocol/records/PlayerRecords.h"
+#include "protocol/records/ProtocolTestSupport.h"
+#include "protocol/records/RewardRecords.h"
+
+namespace {
+
+using prototest::Decode;
+using prototest::Encode;
+using prototest::FixtureFiller;
+
+template <class T>
+class RoundTripTest : public ::testing::Test {};
+
+using AllClasses = ::testing::Types<
+    // records
+    ShowInfo, GuildHonorInfo, PlayerBriefInfo, RankInfo, HashMapBean, PlayerShowInfo, PlayerHonor, Reward, GoodsInfo,
+    RechargeInfo, SumRechargeIndex, SumRechargeInfo, LivenessRewardInfo, BuffInfo, OperateInfo, Deploy, Card,
+    BaseFighter, FightParameter, BoxerInfo, BoxerRoundInfo, ResultInfo, FightRecordInfo, RecordingInfo, RecordInfo,
+    FightRecordStrInfo,
+    // fight
+    ResEnterFightMessage, ResBoxerInfoMessage, ResRoundInfoMessage, ResFightResultMessage, ResDeployInfoMessage,
+    ResStartDeployMessage, ResChangeCardInfoMessage, ResFightStepMessage, ResReconnectFightMessage,
+    ResStartRoundMessage, ResStartChangeMessage, ResDeployedMessage, ResChangeCardMessage, ReqDeployMessage,
+    ReqSurrenderMessage, ReqPlayFinishMessage, ReqChangeCardMessage, ReqFightLoadFinishMessage,
+    ReqOpponentSurrenderMessage, ReqSaveFightLogMessage,
+    // match
+    ReqMatchPvpMessage, ResMatchPvpMessage, ResMatchFailedMessage, ResMatchMessage, ResJoinFailedMessage,
+    // login
+    ReqStartOnlineMessage, ReqStopOnlineMessage, ResLoginUserSuccessMessage, ResQuitPlayerMessage, ResSubstituteMessage,
+    ReqLoginUserMessage, ReqQuitPlayerMessage, ReqSetPlayerNameMessage, ReqLoginUserForSDKMessage,
+    // player
+    ResPlayerBaseInfoMessage, ResPlayerNewbieInfoMessage, ResPlayerHonorMessage, ResLookOtherMessage,
+    ReqSetPlayerCountryMessage, ReqSetPlayerEmailMessage, ReqLoadMainFinishMessage, ReqNewRateMessage,
+    ReqPlayerHonorMessage, ReqShareMessage, ReqUnlockRateMessage, ReqLookOtherMessage, ReqGiftsMessage,
+    // replay
+    ResFightRecordMessage, ResFightRecordListMessage, ReqFightRecordListMessage, ReqFightRecordMessage>;
+
+TYPED_TEST_SUITE(RoundTripTest, AllClasses);
+
+// Filled with distinct values: the bytes read back give an equal record, which writes the same bytes,
+// and nothing is left over. A second fill from another start must differ, or the comparison saw nothing.
+TYPED_TEST(RoundTripTest, EncodesDecodesAndEncodesTheSameBytes) {
+    for (std::size_t listLength : {std::size_t{2}, std::size_t{0}}) {
+        SCOPED_TRACE("list length " + std::to_string(listLength));
+        TypeParam original;
+        FixtureFiller::Fill(original, listLength);
+        const std::vector<std::uint8_t> bytes = Encode(original);
+
+        TypeParam read;
+        // Lists of the decoded record start non-empty, so a count of 0 must leave them empty.
+        FixtureFiller::Fill(read, 1, 5000);
+        ASSERT_EQ(Decode(bytes, read), 0) << hex::ToHex(bytes);
+        EXPECT_EQ(FieldDiff(original, read), "") << hex::ToHex(bytes);
+        EXPECT_EQ(Encode(read), bytes);
+        EXPECT_EQ(read.ToString(), original.ToString());
+
+        TypeParam other;
+        FixtureFiller::Fill(other, listLength, 9000);
+        if (listLength > 0 && !bytes.empty()) {
+            EXPECT_NE(FieldDiff(original, other), "");
+        }
+    }
+}
+
+// The fields of a record that a fresh one must hold empty: a nested record that is not none, a list
+// that is not empty.
+class NotEmpty : public FieldVisitor<NotEmpty> {
+public:
+    static constexpr bool Accepts(FieldKind) { return true; }
+    template <FieldKind K, class T>
+    void Field(const FieldInfo& info, T& value) {
+        if constexpr (K == FieldKind::Bean) {
+            if (value) names.emplace_back(info.name);
+        }
+    }
+    template <FieldKind E, class T>
+    void ListField(const FieldInfo& info, std::vector<T>& list) {
+        if (!list.empty()) names.emplace_back(info.name);
+    }
+    std::vector<std::string> names;
+};
+
+TYPED_TEST(RoundTripTest, ConstructorMakesEmptyListsAndNoNestedRecords) {
+    TypeParam fresh;
+    NotEmpty check;
+    VisitFields(fresh, check);
+    EXPECT_EQ(check.names, std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "protocol/system/ResHeartMessage.h"
+
+#include "foundation/FLogger.h"
+#include "net/HeartSystem.h"
+#include "net/LinkSystems.h"
+
+void ResHeartHandler::Action() {
+    auto heart = LinkSystems::HeartSystem();
+    if (!heart) {
+        FLogger::LogError("ResHeartHandler: no heartbeat system is registered");
+        return;
+    }
+    heart->OnHearMsgReceive(Msg().time);
+}
+
+void RegisterHeartMessages(MessageCatalogue& catalogue) { catalogue.AddResponse<ResHeartMessage, ResHeartHandler>(); }

@@ -1,0 +1,69 @@
+#include "ui/UiSetup.h"
+
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
+#include "engine/tween/TweenComponents.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiTypes.h"
+#include "ui/framework/AddCanvas.h"
+#include "ui/framework/IphoneXIndent.h"
+#include "ui/framework/UiMarkers.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/framework/UIManagement.h"
+#include "ui/lang/LanguageChange.h"
+#include "ui/lang/LanguageSwitch.h"
+
+namespace {
+
+template <class T>
+void RegisterNamed(engine::TypeRegistry& types) {
+    types.Register<T>(std::string(T::kTypeName));
+}
+
+}  // namespace
+
+void RegisterUiFrameworkTypes() {
+    auto& types = engine::TypeRegistry::Current();
+    if (!types.Find<engine::Button>()) engine::RegisterUiTypes();
+    if (!types.Find<engine::Camera>()) engine::RegisterRenderTypes();
+
+    RegisterNamed<UIManagement>(types);
+    RegisterNamed<AddCanvas>(types);
+    RegisterNamed<IphoneXIndent>(types);
+    RegisterNamed<NSUIControl>(types);
+    RegisterNamed<NSUIExport>(types);
+    RegisterNamed<LanguageChange>(types);
+    RegisterNamed<Multilingual>(types);
+    RegisterNamed<MultilingualSprite>(types);
+    RegisterNamed<LanguageSwitch>(types);
+
+    engine::TemplateTypes::Enum<LanguageEnum>("LanguageEnum", {{"Language_CN", LanguageEnum::Language_CN},
+                                                               {"Language_EN", LanguageEnum::Language_EN},
+                                                               {"Language_FR", LanguageEnum::Language_FR},
+                                                               {"Language_DE", LanguageEnum::Language_DE},
+                                                               {"Language_RU", LanguageEnum::Language_RU},
+                                                               {"Language_thailand", LanguageEnum::Language_thailand},
+                                                               {"Language_spanish", LanguageEnum::Language_spanish},
+                                                               {"Language_portuguese", LanguageEnum::Language_portuguese},
+                                                               {"Language_ita", LanguageEnum::Language_ita},
+                                                               {"Language_indonesia", LanguageEnum::Language_indonesia},
+                                                               {"Language_tc", LanguageEnum::Language_tc}});
+    engine::TemplateTypes::Of<UIManagement>().Field("isCanClose", &UIManagement::isCanClose);
+    engine::TemplateTypes::Of<AddCanvas>().Field("Sorting", &AddCanvas::Sorting);
+    engine::TemplateTypes::Of<LanguageChange>().Field("key", &LanguageChange::key);
+    engine::TemplateTypes::Of<Multilingual>()
+        .Field("key", &Multilingual::key)
+        .Field("language", &Multilingual::language);
+    engine::TemplateTypes::Of<MultilingualSprite>()
+        .Field("key", &MultilingualSprite::key)
+        .Field("language", &MultilingualSprite::language);
+}
+
+void SetUpUiFramework() {
+    RegisterUiFrameworkTypes();
+    CustomResources::RegisterResourceLookup();
+}

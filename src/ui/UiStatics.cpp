@@ -1,0 +1,30 @@
+#include "ui/UiStatics.h"
+
+#include "engine/runtime/StaticResets.h"
+#include "ui/hooks/AssetLoader.h"
+#include "ui/hooks/UiHooks.h"
+#include "ui/lang/LanguageSwitch.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
+
+namespace {
+
+[[maybe_unused]] const bool kRegistered = RegisterUiStatics();
+
+}  // namespace
+
+void ResetUiStatics() {
+    UiHooks::ResetStatics();
+    AssetLoader::ResetStatics();
+    LanguageTool::ResetStatics();
+    LanguageSwitch::ResetStatics();
+    UITool::ResetStatics();
+}
+
+bool RegisterUiStatics() {
+    static const bool once = [] {
+        engine::StaticResets::Register("ui", &ResetUiStatics);
+        return true;
+    }();
+    return once;
+}

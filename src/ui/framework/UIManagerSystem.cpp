@@ -1,0 +1,98 @@
+#include "ui/framework/UIManagerSystem.h"
+
+#include <algorithm>
+
+#include "engine/console/Console.h"
+#include "foundation/EventManager.h"
+#include "foundation/FLogger.h"
+#include "foundation/UIEventDefine.h"
+#include "ui/hooks/UiHooks.h"
+
+UIManagerSystem::~UIManagerSystem() {
+    // The handlers are bound to this object: they must not outlive it.
+    if (!registered_ || !EventManager::HasInstance()) return;
+    EventManager& bus = EventManager::Instance();
+    bus.UnRegisterEventHandle(UIEventDefine::UICURRENT_OPEN,
+                              Callback<Window, Callback<>>(this, &UIManagerSystem::OnWindowOpen));
+    bus.UnRegisterEventHandle(UIEventDefine::UICURRENT_CLOSE, Callback<>(this, &UIManagerSystem::OnWindowClose));
+    bus.UnRegisterEventHandle(UIEventDefine::UICURRENT_Remove,
+                              Callback<Window>(this, &UIManagerSystem::RemoveWindowCallback));
+}
+
+void UIManagerSystem::Initialization() {
+    EventManager& bus = EventManager::Instance();
+    bus.RegisterEventHandle(UIEventDefine::UICURRENT_OPEN,
+                            Callback<Window, Callback<>>(this, &UIManagerSystem::OnWindowOpen));
+    bus.RegisterEventHandle(UIEventDefine::UICURRENT_CLOSE, Callback<>(this, &UIManagerSystem::OnWindowClose));
+    bus.RegisterEventHandle(UIEventDefine::UICURRENT_Remove,
+                            Callback<Window>(this, &UIManagerSystem::RemoveWindowCallback));
+    registered_ = true;
+    UIWindowPool.clear();
+}
+
+bool UIManagerSystem::RemoveFromPool(const Window& window) {
+    auto found = std::find(UIWindowPool.begin(), UIWindowPool.end(), window);
+    if (found == UIWindowPool.end()) return false;
+    UIWindowPool.erase(found);
+    return true;
+}
+
+void UIManagerSystem::OnWindowOpen(Window gob, Callback<> cl) {
+    if (!gob) {
+        engine::Console::Error("不能注册为空的信息");
+        return;
+    }
+    if (RemoveFromPool(gob)) UIWindowCallback.Remove(gob);
+    UIWindowPool.push_back(gob);
+    UIWindowCallback.SetItem(gob, cl);
+    if (isFirst) {
+        FirstObj = gob;
+        isFirst = false;
+    }
+}
+
+void UIManagerSystem::RequestQuit() {
+    isFirst = true;
+    if (const auto& quit = UiHooks::Get().QuitGame) quit();
+}
+
+void UIManagerSystem::OnWindowClose() {
+    // Destroyed windows met on the way are reported once the press is handled, as the nested calls of the
+    // original order do.
+    int skippedDestroyed = 0;
+    for (;;) {
+        if (UIWindowPool.empty()) {
+            RequestQuit();
+            break;
+        }
+        Window chosen;
+        if (FirstObj) {
+            chosen = FirstObj;
+            FirstObj = Window();
+        } else {
+            chosen = UIWindowPool.back();
+        }
+        RemoveFromPool(chosen);
+        if (!chosen) {
+            ++skippedDestroyed;
+            continue;
+        }
+        Callback<> action;
+        if (!UIWindowCallback.TryGetValue(chosen, action) || !action) {
+            RequestQuit();
+            break;
+        }
+        UIWindowCallback.Remove(chosen);
+        if (chosen->ActiveInHierarchy()) {
+            action.Invoke();
+            break;
+        }
+        // Registered but hidden now: dropped, and the next window closes in the same press.
+    }
+    for (int i = 0; i < skippedDestroyed; ++i) FLogger::LogErrorFormat("当前关闭窗口没有处于最上层", FLogger::ArgList{});
+}
+
+void UIManagerSystem::RemoveWindowCallback(Window go) {
+    if (!RemoveFromPool(go)) FLogger::Log("未持有该对象引用");
+    UIWindowCallback.Remove(go);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Callback.h"
+#include "ui/lang/LanguageEnum.h"
+
+namespace engine {
+class Material;
+class SceneObject;
+}  // namespace engine
+
+// Facts of the layers above the UI framework (the app, cards, PvE, guild, shop), reached through one
+// registry because those libraries link after ui. Each later owner assigns its members at start-up
+// (UiHooks::Get().QuitGame = ...). Until then every member is a default that records its call in Calls()
+// and does the least its owner promises. Main thread only.
+struct UiHooks {
+    // ClientSetting.Language.
+    std::function<LanguageEnum()> Language;
+    // Launcher.QuitGame: the quit confirmation.
+    std::function<void()> QuitGame;
+    // Whether a title screen is live, and Title.ShowLogin on it.
+    std::function<bool()> IsTitleLive;
+    std::function<void()> TitleShowLogin;
+    // Player.GoldBonusText / DustBonusText of a credited amount; default "+" and the amount.
+    std::function<std::string(std::int32_t)> GoldBonusText;
+    std::function<std::string(std::int32_t)> DustBonusText;
+    // Player.PlayerData.Vitality and the vitality cap of the game settings.
+    std::function<std::int32_t()> Vitality;
+    std::function<std::int32_t()> VitalityCap;
+    // The two PvE countdown texts; default "00:00:00".
+    std::function<std::string()> BalloonRefreshCountdown;
+    std::function<std::string()> StaminaRecoverTime;
+    // PopupTipsSystem.StartTips: the guild action tips.
+    std::function<void()> StartTips;
+    // NetworkSystem.UpdateDownloadAddress and Network.ReLogin.
+    std::function<std::string()> UpdateDownloadAddress;
+    std::function<void()> ReLogin;
+    // CardSystem.IsTwinkleCard and CardSystem.GetMatByName.
+    std::function<bool(std::int32_t)> IsTwinkleCard;
+    std::function<std::shared_ptr<engine::Material>(const std::string&)> GetMatByName;
+    // The card view's Refresh(cardId, id) on a card view object.
+    std::function<void(engine::SceneObject* view, std::int32_t cardId, std::int32_t id)> RefreshCardView;
+    // CardInfoMessbox.ShowMessage.
+    std::function<void(std::int32_t cardId, std::int32_t cardType, std::int32_t cardNum, const std::string& titleInfo,
+                       const std::string& content, Callback<> onOkEvent)>
+        ShowCardInfoMessage;
+    // BonusMessageBox set-up (parallel reward kinds and amounts, the OK action) and ShowRewardPopup.
+    std::function<void(const std::vector<std::int32_t>& types, const std::vector<std::int32_t>& amounts,
+                       Callback<> onOk)>
+        SetUpBonusMessageBox;
+    std::function<void()> ShowRewardPopup;
+
+    // The registry, with the defaults until members are assigned.
+    static UiHooks& Get();
+    // Shorthands over Get().
+    static LanguageEnum CurrentLanguage();
+    static void SetLanguage(LanguageEnum language);
+
+    // The names of the default members called so far ("QuitGame", "StartTips" ...), in call order.
+    static const std::vector<std::string>& Calls();
+    static int CallCount(const std::string& name);
+    static void ClearCalls();
+
+    // Every member back to its default; the call record emptied.
+    static void ResetStatics();
+
+    static UiHooks Defaults();
+};

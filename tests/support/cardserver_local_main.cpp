@@ -1,0 +1,99 @@
+// cardserver-local: the local game server as a standalone process, for running the client by hand or
+// from a test. cardserver-local [--port N] [--script file.json] [--server-time S]
+
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/Protocol.h"
+#include "protocol/system/ResHeartMessage.h"
+#include "protocol/system/SystemMessages.h"
+#include "support/LocalGameServer.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: cardserver-local [--port N] [--script file.json] [--server-time S]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LocalGameServer::Options options;
+    std::string scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return Usage();
+        const std::string value = argv[++i];
+        try {
+            if (arg == "--port") {
+                const int port = std::stoi(value);
+                if (port < 0 || port > 65535) return Usage();
+                options.port = static_cast<std::uint16_t>(port);
+            } else if (arg == "--script") {
+                scriptPath = value;
+            } else if (arg == "--server-time") {
+                options.serverTime = std::stoi(value);
+            } else {
+                return Usage();
+            }
+        } catch (const std::exception&) {
+            return Usage();
+        }
+    }
+
+    // The signals are taken by sigwait below; blocked before any thread starts so every thread inherits it.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    MessageCatalogue catalogue;
+    protocol::RegisterAll(catalogue);
+    if (!catalogue.FindResponse(ResHeartMessage::ID)) RegisterHeartMessages(catalogue);
+    ScriptCatalogue classes;
+    classes.Add<ResHeartMessage>();
+    classes.Add<ResErrorMessage>();
+    classes.Add<ResCrossDayMessage>();
+    classes.Add<ResChangeServerMessage>();
+
+    options.catalogue = &catalogue;
+    options.onRequest = [](const ServerRequest& r) {
+        // The log form redacts secrets; an undecoded request is shown by size only.
+        const std::string form = r.message ? r.message->ToString() : "(" + std::to_string(r.raw.size()) + " bytes)";
+        std::printf("request %d connection %d counter %u%s %s\n", r.id, r.connection, r.counter,
+                    r.checkOk ? "" : " BAD-CHECK", form.c_str());
+        std::fflush(stdout);
+    };
+
+    try {
+        LocalGameServer server(options);
+        if (!scriptPath.empty()) {
+            std::ifstream in(scriptPath);
+            if (!in) {
+                std::cerr << "cannot read " << scriptPath << "\n";
+                return 1;
+            }
+            server.LoadScript(nlohmann::json::parse(in), classes);
+        }
+        std::printf("listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.Port()));
+        std::fflush(stdout);
+        int sig = 0;
+        sigwait(&signals, &sig);
+        std::printf("stopping on signal %d\n", sig);
+        std::fflush(stdout);
+    } catch (const std::exception& e) {
+        std::cerr << "cardserver-local: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
