@@ -16,6 +16,9 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageChange.h"
 #include "ui/lang/LanguageSwitch.h"
+#include "ui/anim/AnimTypes.h"
+#include "ui/tips/MessageTipControl.h"
+#include "ui/tips/TipsTypes.h"
 
 namespace {
 
@@ -61,9 +64,12 @@ void RegisterUiFrameworkTypes() {
     engine::TemplateTypes::Of<MultilingualSprite>()
         .Field("key", &MultilingualSprite::key)
         .Field("language", &MultilingualSprite::language);
+    RegisterUiAnimTypes();
+    RegisterUiTipsTypes();
 }
 
 void SetUpUiFramework() {
     RegisterUiFrameworkTypes();
     CustomResources::RegisterResourceLookup();
+    MessageTipControl::RegisterLoadingTipHook();
 }

@@ -6,6 +6,7 @@
 #include "ui/lang/LanguageSwitch.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
+#include "ui/tips/MessageTipControl.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void ResetUiStatics() {
     LanguageTool::ResetStatics();
     LanguageSwitch::ResetStatics();
     UITool::ResetStatics();
+    MessageTipControl::ResetStatics();
 }
 
 bool RegisterUiStatics() {

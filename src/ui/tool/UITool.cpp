@@ -219,4 +219,5 @@ void UITool::ResetStatics() {
     isUnlockPack = false;
     CurrentPage = CurrentPageType::MainScreen;
     _disColor.reset();
+    utcDateTime = {};
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+
+namespace engine {
+class AlphaTweener;
+class PositionTweener;
+class Text;
+}  // namespace engine
+
+// One pooled floating tip: each time it is activated it plays its movement and fade from the start.
+class MessageTip : public engine::Script {
+public:
+    static constexpr std::string_view kTypeName = "MessageTip";
+
+    engine::Ref<engine::PositionTweener> messageTweenPos;
+    engine::Ref<engine::AlphaTweener> messageTweenAlpha;
+    engine::Ref<engine::Text> tipText;
+
+    void OnCreated() override;
+    void OnEnabled() override;
+
+private:
+    void FindParts();
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tip and overlay components and the fields their templates set.
+void RegisterUiTipsTypes();
