@@ -1,22 +1,7 @@
 #include "config/CardUnit.h"
 
 void CardUnit::CopyTo(dCard_Unit& source) {
-    // Wraps like the game's 32-bit ids rather than overflowing.
-    ID = static_cast<std::int32_t>(static_cast<std::uint32_t>(source.ID) + static_cast<std::uint32_t>(TwinkleIdOffset));
-    Name = source.Name;
-    Cost = source.Cost;
-    CostModifier = source.CostModifier;
-    Rarity = source.Rarity;
-    Type = source.Type;
-    Race = source.Race;
-    Description = source.Description;
-    SetVersion(source.Version());
-    DrawRateMultiplier = source.DrawRateMultiplier;
-    StripArtOffsetX = source.StripArtOffsetX;
-    StripArtOffsetY = source.StripArtOffsetY;
-    IconOffsetX = source.IconOffsetX;
-    IconOffsetY = source.IconOffsetY;
-    IconScale = source.IconScale;
+    CopySharedAsTwinkle(source);
     SetAttack(source.Attack());
     SetLife(source.Life());
     BattleCardOffsetX = source.BattleCardOffsetX;

@@ -38,6 +38,12 @@ struct dCard {
     std::string SpriteName() const;
 
 protected:
+    // Takes every shared property of `base`, under the twinkle copy's id (wrapping like the game's 32-bit ids).
+    void CopySharedAsTwinkle(const dCard& base) {
+        *this = base;
+        ID = static_cast<std::int32_t>(static_cast<std::uint32_t>(base.ID) + static_cast<std::uint32_t>(TwinkleIdOffset));
+    }
+
     dCard() = default;
     dCard(const dCard&) = default;
     dCard& operator=(const dCard&) = default;
