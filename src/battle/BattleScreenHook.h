@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 // What the rules reach of the battle screen (the session's uiSys). The battle-session and battle-screen
 // code fill it; the operations arrive with the rules that call them.
 class BattleScreenHook {
 public:
     virtual ~BattleScreenHook() = default;
+
+    // Takes the view of a hand card away and plays its loss; the rules' hand data is not touched.
+    // `display` is a BattleState::CardLossDisplayEnum value (that header includes this one).
+    virtual void LoseCard(std::int32_t /*guid*/, std::int32_t /*playerIndex*/, std::int32_t /*display*/,
+                          float /*delay*/) {}
 
 protected:
     BattleScreenHook() = default;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,12 +22,15 @@
 #include "config/BattleDataEnums.h"
 #include "config/BoundTriggerEffects.h"
 #include "config/dCard.h"
+#include "engine/routines/Generator.h"
 #include "engine/routines/Routine.h"
 #include "engine/runtime/Boxed.h"
 #include "foundation/FLogger.h"
 #include "hashmap/Map.h"
 
 class TriggeredEvent;
+class EffectSettler;
+struct dCard_Other;
 
 // The rules engine of one battle: the 6 x 3 board, both players, the phase and round counters, the pending
 // triggered effects and the statistics. Both clients run it in lockstep from the server's seeds, so it
@@ -194,13 +198,114 @@ public:
                                                 FLogger::Args arguments) = 0;
     virtual void ShowFrozenCellsOnClient(std::int32_t x, std::int32_t y, float delay) = 0;
     virtual void ShowUnitHealed(BattlefieldUnit* unit, std::int32_t amount, float delay) = 0;
-    // Settles the deaths of the units marked to die; true when the battle goes on. The combat rules give
-    // it its body.
+    // Settles the deaths of the units marked to die; true when a unit died. The combat rules give it its
+    // body.
     virtual bool SettleUnitDeaths();
     virtual void ShowUnitLeave(BattlefieldUnit* /*unit*/, float /*delay*/, UnitLeaveDisplayEnum /*display*/) {}
     // Must set CurrentPhase to BattleEndPhase: the engine's loops stop on it.
     virtual void GameOver(std::int32_t winnerIndex, GameOverReason reason) = 0;
     virtual void ShowDeathHandling(BattlefieldUnit* unit) = 0;
+
+    // ---- Hand and library ----
+    //
+    // Cards move from the library to the hand and from the hand to the discard. Every random pick draws from
+    // the session's generator over a list built in a fixed order (library order, or GUIDs ascending); the
+    // hand is walked in the map's slot order only where no draw depends on it. A GUID that the hand already
+    // holds throws BattleRuleError (the card drawn for it has already left the library).
+
+    // A test on a card definition, for the library searches.
+    using SearchCondition = std::function<bool(const dCard&)>;
+
+    // Draws up to `count` cards into the hand; gives the number of draws (a card the hand refused counts).
+    std::int32_t DrawCards(std::int32_t count, playBattleData& player, float delay);
+    // Copies up to `count` random cards of the other player's deck into the hand; removes nothing.
+    std::int32_t DrawFromOpponentLibrary(std::int32_t count, playBattleData& player);
+    // The one way a new card enters a hand: gives its GUID, or -1 (full hand, unknown card id).
+    std::int32_t GivePlayerCard(playBattleData& player, std::int32_t cardId, CardGainDisplayEnum display, float delay,
+                                bool exposed);
+    void ShowGetCard(playBattleData& player, std::int32_t cardId, float delay);
+    // Moves a random library card meeting `condition` into the hand; gives its card id, or -1.
+    std::int32_t SearchCardByCondition(playBattleData& player, float delay, const SearchCondition& condition);
+    std::int32_t SearchLegendary(playBattleData& player, float delay);
+    std::int32_t SearchSpell(playBattleData& player, float delay);
+    std::int32_t SearchEpic(playBattleData& player, float delay);
+    std::int32_t SearchCardCostAtLeast(playBattleData& player, std::int32_t minimumCost, float delay);
+    // Takes a card out of the hand; a GUID not in the hand does nothing.
+    void LoseCard(playBattleData& player, std::int32_t guid, CardLossDisplayEnum display, float delay);
+    // Discards one random hand card; false on an empty hand.
+    bool LoseRandomCards(playBattleData& player, float delay);
+    // A burned card back into the hand under its old GUID, past the hand limit; gives the GUID, or -1.
+    std::int32_t ReturnBurnedCard(playBattleData& player, std::int32_t cardId, std::int32_t guid,
+                                  CardGainDisplayEnum display, float delay, bool exposed);
+
+    // The card change. A list is handed over by the message that holds it; none is an absent list.
+    // Shows the server's answer to the local request ahead of time; the hand data does not change.
+    void PreviewCardChange(const std::vector<std::int32_t>* guids, const std::vector<std::int32_t>* newCardIds,
+                           playBattleData& player);
+    void PlayerCardChangePreview(playBattleData& player, std::int32_t cardId, CardGainDisplayEnum display, float delay,
+                                 bool exposed);
+    // Carries a change out: the given-back cards leave, as many are drawn, then their ids go to the library's end.
+    void ExecuteCardChange(const std::vector<std::int32_t>* guids, playBattleData& player);
+    void ReplayExecuteCardChange(const std::vector<std::int32_t>* guids, playBattleData& player);
+    // LoseCard without the hook: the screen already took the card away in the preview.
+    void RefreshCardChangeAfterPreview(playBattleData& player, std::int32_t guid, CardLossDisplayEnum display,
+                                       float delay);
+
+    // Cost rules of player 1's hand, then player 0's.
+    void AdjustHandCosts();
+    // Each hand card's cost rule sets its CostModifier (CostRules), in the hand's slot order.
+    void AdjustPlayerHandCosts(playBattleData& player);
+    // Up to `count` random hand cards (0: up to 99, negative: none) get `costChange` on their permanent
+    // modifier; true when one did. InsightAndAdjustCost picks unexposed cards and exposes them first.
+    bool AdjustCost(std::int32_t count, std::int32_t costChange, playBattleData& player, float delay);
+    bool InsightAndAdjustCost(std::int32_t count, std::int32_t costChange, playBattleData& player, float delay);
+    // Exposes up to `count` random unexposed hand cards (below 1: none); true when one was.
+    bool Insight(std::int32_t count, playBattleData& player, float delay);
+    // Shows a hand card to the opponent; a GUID not in the hand writes an error line and does nothing.
+    void ExposeHandCard(playBattleData& player, float delay, std::int32_t guid);
+    // The round start's insight of the units with PreDeployInsight or PreDeployExposed, board order.
+    void PreDeployInsight();
+
+    // ---- Trigger firing and settlement ----
+    //
+    // A timing fires the bindings on a unit's cell (and spells fire their cards' events); each fired ability
+    // becomes a TriggeredEvent in TriggeredEvents, kept ascending by settle order with the newest first among
+    // equal orders. SettleEffects settles them group by group, highest order first, and yields the waits of
+    // the presentation. Plan coordinates come from the server: they reach the board only through the checked
+    // accessors, and off the board there is no subject.
+
+    // Fires `timing` for every unit on the board, column by column, rows ascending.
+    void TriggerAbilities(AbilityTriggerTiming timing);
+    // Fires `timing` for one unit: nothing for none, an empty cell or a silenced unit; a dying unit with
+    // inheritance first queues its inheritance event; then every binding on its cell, in list order.
+    void TriggerUnitAbility(BattlefieldUnit* unit, AbilityTriggerTiming timing);
+    // Queues the spells of both players' plans that resolve at this timing (SpellEnter or SpellRoundEnd) and
+    // takes them out of the plans; the others stay for the other timing.
+    void TriggerSpells(AbilityTriggerTiming timing);
+    // An unsilenced unit of the player with DoubleCast stands on the board.
+    bool HasMultiCast(const playBattleData& player) const;
+    // The player's first unit, in side order, that returns a spell to the hand; none otherwise.
+    BattlefieldUnit* FindReturnAfterSpellUnits(const playBattleData& player) const;
+    // The nameless event that gives the spell card back to its caster, ordered like the spell's own events.
+    static std::shared_ptr<const EventMod> CreateReturnEffectFromSpell(const dCard_Other& card);
+    // Looks `name` up and queues one event for `player` at (x, y); the subject is the unit on the cell when
+    // `card` is a unit card. An empty or unknown name does nothing.
+    void TriggerEffect(const std::shared_ptr<playBattleData>& player, const std::string& name, std::int32_t x,
+                       std::int32_t y, const std::shared_ptr<const dCard>& card);
+    // Inserts before the first pending event whose order is at least the new one's, else at the end.
+    void AddTriggeredEffect(std::shared_ptr<TriggeredEvent> event);
+    // The settlement routine: settles deaths, the game result and every pending event, yielding the delays
+    // (seconds) the clash waits. Each call makes a fresh routine; the state must outlive it. When it has ended,
+    // LastSettlementSettledAny tells whether it settled at least one event or one death.
+    engine::Generator<float> SettleEffects();
+    // Settles one event: follows its subject, checks its condition and settles the effect that applies;
+    // gives the delay.
+    float SettleEffect(TriggeredEvent& event);
+    // Ends the battle when a life is gone: the other player wins (PlayerHpZero); with both gone, a winner
+    // drawn from a generator seeded by the local clock's millisecond (DrawRandomWinner). True when decided.
+    bool SettleGameResult();
+    // The effect types' settlement the events use; the rules' own unless a test put another in.
+    EffectSettler& Settler() const;
 
     // ---- Fields, in declaration order ----
 
@@ -238,6 +343,12 @@ public:
     float BasicAttackDelay = 0.05f;
     std::int32_t FrozenCellCount = 0;
     std::array<std::int32_t, 2> SideFrozenCellCounts{};
+
+    // ---- Trigger firing and settlement ----
+    // Whether the last SettleEffects routine settled an event or a death; read after it ends.
+    bool LastSettlementSettledAny = false;
+    // Stands in for the rules' effect settlement when set (tests); not owned.
+    EffectSettler* effectSettler = nullptr;
 
 private:
     template <class T>
