@@ -9,5 +9,11 @@ build=${CARDCLIENT_BUILD_DIR:-$(pwd)/build}/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDCLIENT_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target cardclient
 
-if [ "$#" -eq 0 ]; then set -- --seconds 3; fi
+# With no arguments: start headless up to the title screen, with a fresh preference store.
+if [ "$#" -eq 0 ]; then
+    persistent=$(mktemp -d)
+    trap 'rm -rf "$persistent"' EXIT
+    "$build/src/main/cardclient" --data "$build/data" --persistent "$persistent" --until title --fast
+    exit $?
+fi
 exec "$build/src/main/cardclient" --data "$build/data" "$@"

@@ -1,9 +1,16 @@
 #include "main/Launch.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
+#include "app/AppSetup.h"
+#include "app/AppStatics.h"
+#include "app/core/CallLog.h"
+#include "app/core/GameCaseManager.h"
+#include "app/core/Launcher.h"
 #include "engine/console/Console.h"
+#include "engine/console/ConsoleHub.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Scenes.h"
@@ -11,6 +18,10 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "foundation/FLogger.h"
+#include "ui/UiSetup.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/framework/UIManager.h"
 
 #ifndef CARDCLIENT_DEFAULT_DATA
 #define CARDCLIENT_DEFAULT_DATA "data"
@@ -23,28 +34,59 @@ namespace cardclient {
 
 namespace {
 
-// Reports the life of the launch scene on the console, once a second.
-class LaunchTrace : public engine::Script {
+// How the run ended.
+enum class Outcome { Running, Milestone, DataFailed };
+Outcome g_outcome = Outcome::Running;
+
+std::string Stamp() {
+    char text[48];
+    std::snprintf(text, sizeof text, "[f%lld t%.3f] ", static_cast<long long>(engine::Time::FrameCount()),
+                  static_cast<double>(engine::Time::Now()));
+    return text;
+}
+
+std::string StateName() {
+    if (!GameCaseManager::HasInstance()) return "None";
+    return ToString(GameCaseManager::Instance().CurrentId());
+}
+
+// Watches the milestones once a frame and notes when the open forms change; kept across scene loads.
+class RunWatch : public engine::Script {
 public:
-    void OnStarted() override {
-        engine::Console::Log("launch: scene \"" + engine::Scenes::Active() + "\" started at frame " +
-                             std::to_string(engine::Time::FrameCount()));
-    }
+    bool untilTitle = false;
+
     void OnFrame(float) override {
-        float now = engine::Time::Now();
-        if (now >= nextReport_) {
-            nextReport_ = static_cast<float>(static_cast<int>(now) + 1);
-            engine::Console::Log("frame " + std::to_string(engine::Time::FrameCount()) + ", " +
-                                 std::to_string(static_cast<int>(now)) + " s of game time");
+        if (UIManager::HasInstance()) {
+            const std::int32_t forms = UIManager::Instance().Count();
+            if (forms != forms_) {
+                std::cout << Stamp() << "forms open: " << forms << "\n";
+                forms_ = forms;
+            }
         }
-    }
-    void OnAppQuit() override {
-        engine::Console::Log("quitting after " + std::to_string(engine::Time::FrameCount()) + " frames");
+        if (g_outcome != Outcome::Running) return;
+        if (Launcher::loadResult == Launcher::LoadResult::Failed) {
+            g_outcome = Outcome::DataFailed;
+            engine::App::Quit();
+            return;
+        }
+        if (untilTitle && LoginState::titleReady && engine::Scenes::Active() == "Title" &&
+            Launcher::loadResult == Launcher::LoadResult::Loaded) {
+            std::cout << Stamp() << "milestone: state " << StateName() << ", scene Title active, UI input on\n";
+            g_outcome = Outcome::Milestone;
+            engine::App::Quit();
+        }
     }
 
 private:
-    float nextReport_ = 1.0f;
+    std::int32_t forms_ = 0;
 };
+
+void PersistentDialogs() {
+    SetUpUiFramework();
+    SetUpPersistentDialogs();
+    // The link's and the app's questions go through the box.
+    MessageBox::RegisterMessageBoxHook();
+}
 
 }  // namespace
 
@@ -60,27 +102,94 @@ int RunClient(const Options& options) {
     config.version = CARDCLIENT_VERSION;
     config.clock = std::make_shared<engine::SystemClock>();
     config.device = engine::DeviceProfile::FromHost();
-    config.initialScene = "Launch";
+    config.initialScene = "Boot";
 
     std::error_code ec;
     if (!std::filesystem::is_directory(config.dataPath, ec)) {
         std::cerr << "cardclient: the content folder " << config.dataPath << " does not exist\n";
         return 2;
     }
+    std::filesystem::create_directories(config.persistentDataPath, ec);
 
+    g_outcome = Outcome::Running;
     engine::Runtime runtime(config);
-    runtime.ConsoleService().SetMinimumLevel(options.logLevel);
-    engine::App::SetTargetFrameRate(30);
+    engine::ConsoleHub& hub = runtime.ConsoleService();
+    hub.SetMinimumLevel(options.logLevel);
+    // The trace prints every console line itself, with its frame and game time.
+    hub.SetStderrEcho(false);
+    hub.OnMessage([](const std::string& text, const std::string&, engine::LogKind kind) {
+        std::cout << Stamp();
+        if (kind != engine::LogKind::Log) std::cout << engine::ToString(kind) << ": ";
+        std::cout << text << "\n";
+    });
+    FLogger::isWriteLog = true;
 
     engine::Console::Log("cardclient " + engine::App::Version() + " starting headless on " +
                          engine::ToString(engine::App::Platform()));
     engine::Console::Log("content folder: " + engine::App::DataPath());
     engine::Console::Log("persistent folder: " + engine::App::PersistentDataPath());
 
-    auto* root = engine::SceneObject::Create("LaunchTrace");
-    root->AddComponent<LaunchTrace>();
+    RegisterUiFrameworkTypes();
+    RegisterAppTypes();
+    InstallAppHooks();
+    RegisterAppScenes(&PersistentDialogs);
+    GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {
+        std::cout << Stamp() << "state change " << ToString(from) << " -> " << ToString(to) << "\n";
+    };
+    engine::Scenes::SceneLoaded()
+        .AddListener([](const std::string& name, engine::LoadSceneMode) {
+            std::cout << Stamp() << "state " << StateName() << ": scene " << name << " loaded\n";
+        })
+        .Release();
 
-    std::int64_t frames = runtime.RunRealTime(options.frames, options.seconds);
+    // The forms the app core opens, by name; the count line covers every other form.
+    CallLog::SetListener([](std::string_view entry) {
+        constexpr std::string_view open = "UIManager.OpenAsync ";
+        if (entry.substr(0, open.size()) == open) {
+            std::cout << Stamp() << "form open " << entry.substr(open.size()) << "\n";
+        } else if (entry == "loadingSystem.Open") {
+            std::cout << Stamp() << "form open UILoadingForm (shown)\n";
+        }
+    });
+
+    engine::SceneObject* watch = engine::SceneObject::Create("[RunWatch]");
+    watch->KeepAcrossLoads();
+    watch->AddComponent<RunWatch>()->untilTitle = options.until == "title";
+    engine::Scenes::Load(kFirstScene);
+    engine::App::SetTargetFrameRate(30);
+
+    std::int64_t frames = 0;
+    if (options.fast) {
+        const double dt = 1.0 / 30.0;
+        while (runtime.IsRunning()) {
+            if (options.frames > 0 && frames >= options.frames) break;
+            if (options.seconds > 0 && frames * dt >= options.seconds) break;
+            runtime.Step(dt);
+            ++frames;
+            // Without a bound a fast run stops after 10 s of game time, or a minute while waiting for a
+            // milestone that does not come.
+            if (options.frames == 0 && options.seconds == 0 && frames >= (options.until.empty() ? 300 : 1800)) break;
+        }
+        // A bounded run quits like an unbounded one: the quit hooks run in one last frame.
+        if (runtime.IsRunning()) {
+            runtime.Quit();
+            runtime.Step(dt);
+        }
+    } else {
+        frames = runtime.RunRealTime(options.frames, options.seconds);
+    }
+
+    // The hub's systems go before the foundation's statics they registered with.
+    ResetAppStatics();
+
+    if (g_outcome == Outcome::DataFailed) {
+        std::cerr << "cardclient: start-up failed: the game data did not load (see the error line above)\n";
+        return 1;
+    }
+    if (!options.until.empty() && g_outcome != Outcome::Milestone) {
+        std::cerr << "cardclient: stopped after " << frames << " frames before reaching " << options.until << "\n";
+        return 3;
+    }
     std::cerr << "cardclient: stopped cleanly after " << frames << " frames\n";
     return 0;
 }

@@ -37,6 +37,8 @@ std::string UsageText() {
     return "usage: cardclient [options]\n"
            "  --frames N        run N frames, then quit\n"
            "  --seconds S       run S seconds, then quit\n"
+           "  --until title     stop once the title screen is up (exit 0 only when it was reached)\n"
+           "  --fast            step the frames without pacing them to real time\n"
            "  --data DIR        content folder (default: the data folder beside the build)\n"
            "  --persistent DIR  folder for settings and logs (default: ~/.local/share/cardclient)\n"
            "  --log-level L     log, warning or error (default: log)\n"
@@ -76,9 +78,16 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         } else if (arg == "--version") {
             o.version = true;
         } else if (arg == "--frames") {
-            if (!next(v) || !ParseNumber(v, o.frames) || o.frames < 0) return {std::nullopt, "--frames takes a whole number ≥ 0"};
+            if (!next(v) || !ParseNumber(v, o.frames) || o.frames < 0)
+                return {std::nullopt, "--frames takes a whole number ≥ 0"};
         } else if (arg == "--seconds") {
-            if (!next(v) || !ParseNumber(v, o.seconds) || !(o.seconds >= 0)) return {std::nullopt, "--seconds takes a number ≥ 0"};
+            if (!next(v) || !ParseNumber(v, o.seconds) || !(o.seconds >= 0))
+                return {std::nullopt, "--seconds takes a number ≥ 0"};
+        } else if (arg == "--until") {
+            if (!next(v) || v != "title") return {std::nullopt, "--until takes a milestone: title"};
+            o.until = std::string(v);
+        } else if (arg == "--fast") {
+            o.fast = true;
         } else if (arg == "--data") {
             if (!next(v) || v.empty()) return {std::nullopt, "--data takes a folder"};
             o.dataPath = std::string(v);

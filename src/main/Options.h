@@ -14,6 +14,10 @@ struct Options {
     std::string dataPath;
     std::string persistentPath;
     engine::LogKind logLevel = engine::LogKind::Log;
+    // A milestone to stop at ("title"); empty: run to the bounds.
+    std::string until;
+    // Step the frames without sleeping.
+    bool fast = false;
     bool help = false;
     bool version = false;
 };

@@ -13,8 +13,8 @@ ParseResult Parse(std::vector<const char*> args) {
 }
 
 TEST(Options, ReadsEveryOptionInBothForms) {
-    auto r = Parse({"--frames", "12", "--seconds=1.5", "--data", "/tmp/d", "--persistent=/tmp/p", "--log-level",
-                    "warning"});
+    auto r =
+        Parse({"--frames", "12", "--seconds=1.5", "--data", "/tmp/d", "--persistent=/tmp/p", "--log-level", "warning"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->frames, 12);
     EXPECT_DOUBLE_EQ(r.options->seconds, 1.5);
@@ -23,14 +23,27 @@ TEST(Options, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(r.options->logLevel, engine::LogKind::Warning);
 }
 
+TEST(Options, ReadsTheMilestoneAndTheFastMode) {
+    auto r = Parse({"--until", "title", "--fast"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->until, "title");
+    EXPECT_TRUE(r.options->fast);
+    EXPECT_FALSE(Parse({"--until", "lobby"}).options);
+    EXPECT_FALSE(Parse({"--until"}).options);
+}
+
 TEST(Options, RefusesBadInputWithAReason) {
     struct Case {
         std::vector<const char*> args;
         const char* reason;
     };
     std::vector<Case> cases = {
-        {{"--frames"}, "--frames"},       {{"--frames", "-3"}, "--frames"},  {{"--frames", "12x"}, "--frames"},
-        {{"--seconds", "abc"}, "--seconds"}, {{"--log-level", "loud"}, "--log-level"}, {{"--data="}, "--data"},
+        {{"--frames"}, "--frames"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--frames", "12x"}, "--frames"},
+        {{"--seconds", "abc"}, "--seconds"},
+        {{"--log-level", "loud"}, "--log-level"},
+        {{"--data="}, "--data"},
         {{"--bogus"}, "unknown option"},
     };
     for (auto& c : cases) {

@@ -19,6 +19,8 @@
 #include "ui/anim/AnimTypes.h"
 #include "ui/tips/MessageTipControl.h"
 #include "ui/tips/TipsTypes.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/MessageBoxTypes.h"
 
 namespace {
 
@@ -66,10 +68,17 @@ void RegisterUiFrameworkTypes() {
         .Field("language", &MultilingualSprite::language);
     RegisterUiAnimTypes();
     RegisterUiTipsTypes();
+    RegisterMessageBoxTypes();
 }
 
 void SetUpUiFramework() {
     RegisterUiFrameworkTypes();
     CustomResources::RegisterResourceLookup();
     MessageTipControl::RegisterLoadingTipHook();
+    MessageBox::RegisterMessageBoxHook();
+}
+
+void SetUpPersistentDialogs() {
+    MessageTipControl::SetUp();
+    MessageBox::SetUp();
 }

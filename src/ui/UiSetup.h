@@ -5,3 +5,8 @@
 // the game data's resource lookups. Idempotent.
 void RegisterUiFrameworkTypes();
 void SetUpUiFramework();
+
+// The persistent dialog objects, kept across scene loads: the tip control ("MessageTip", the overlays) and
+// the message box with its box templates. The first scene and the tests call it once the framework is set
+// up; a second call keeps the live ones.
+void SetUpPersistentDialogs();

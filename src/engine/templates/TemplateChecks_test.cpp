@@ -47,16 +47,17 @@ void RegisterShopForm() {
     TemplateTypes::Of<ShopForm>().ChildPaths({"Bg/Scroll View/Viewport/Content", "Bg/Close", "Top"});
 }
 
-// The engine's own shipped templates (Default/) name engine types only; the game's forms are checked by the
-// layers that register their components.
-TEST(TemplateChecksTest, EveryShippedTemplateLoadsAndHasItsDeclaredChildren) {
+// The shipped templates of the engine's own types load strictly and have their declared children. (Every
+// shipped template, with the types of all layers, is checked by the app, the layer that knows them all.)
+TEST(TemplateChecksTest, TheEnginesShippedTemplatesLoadAndHaveTheirDeclaredChildren) {
     RegisterEngineTypes();
     ASSERT_TRUE(std::filesystem::is_directory(ShippedResources())) << ShippedResources();
-    EXPECT_EQ(TemplateChecks::CheckFolder(ShippedResources() + "/Default"), std::vector<std::string>{});
-    // The sample camera really is the scene's main camera once built.
     AssetCatalog::Current().SetFolder(ShippedResources());
-    auto camera = Assets::Load<Template>("Default/SceneCamera");
+    auto camera = std::static_pointer_cast<Template>(
+        AssetCatalog::Current().LoadOrThrow("Default/SceneCamera", AssetKind::Template));
     ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(TemplateChecks::MissingChildPaths(*camera), std::vector<std::string>{});
+    // The sample camera really is the scene's main camera once built.
     Instantiate(*camera);
     ASSERT_NE(Camera::Main(), nullptr);
     EXPECT_TRUE(Camera::Main()->orthographic);

@@ -151,8 +151,10 @@ void UIManager::OnInitialize() {
 void UIManager::OnUninitialize() { CloseAll(); }
 
 void UIManager::OnUpdate(float deltaTime) {
-    // A snapshot in slot order: a form's tick may open or close forms.
+    // A snapshot in slot order: a form's tick may open or close forms. Its storage is taken from the member
+    // for the frame (a nested call finds it empty and uses its own) and handed back afterwards.
     std::vector<std::pair<std::int32_t, std::shared_ptr<UIBase>>> forms;
+    forms.swap(updateScratch_);
     mAllUI.Begin();
     while (mAllUI.Next()) {
         const Entry& entry = mAllUI.Value();
@@ -161,4 +163,6 @@ void UIManager::OnUpdate(float deltaTime) {
     for (auto& [code, form] : forms) {
         if (GetBase(code) == form) form->Update(deltaTime);
     }
+    forms.clear();
+    if (forms.capacity() > updateScratch_.capacity()) updateScratch_.swap(forms);
 }

@@ -140,6 +140,8 @@ private:
     engine::Ref<engine::Transform> m_levelRootUp;
     engine::Ref<engine::UiInput> eventSystem_;
     Map<std::int32_t, Entry> mAllUI;
+    // The per-frame snapshot's storage, kept so that a frame allocates nothing once it has grown.
+    std::vector<std::pair<std::int32_t, std::shared_ptr<UIBase>>> updateScratch_;
 };
 
 template <PlainForm T>

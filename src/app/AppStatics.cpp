@@ -1,0 +1,35 @@
+#include "app/AppStatics.h"
+
+#include "app/core/CallLog.h"
+#include "app/core/ClientSetting.h"
+#include "app/core/Define.h"
+#include "app/core/GameCaseManager.h"
+#include "app/core/GameCenter.h"
+#include "app/core/Launcher.h"
+#include "app/core/LoadingState.h"
+#include "app/player/Player.h"
+#include "engine/runtime/StaticResets.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered = RegisterAppStatics();
+}  // namespace
+
+void ResetAppStatics() {
+    GameCenter::ResetStatics();
+    CallLog::ResetStatics();
+    ClientSetting::ResetStatics();
+    Define::ResetStatics();
+    Player::ResetStatics();
+    Launcher::ResetStatics();
+    LoginState::titleReady = false;
+    GameCaseManager::OnStateChanged = nullptr;
+    LoadingState::Instance = nullptr;
+}
+
+bool RegisterAppStatics() {
+    static const bool once = [] {
+        engine::StaticResets::Register("app", &ResetAppStatics);
+        return true;
+    }();
+    return once;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+// Shared by the app tests: the repository's stand-in resources, the app's registrations and recording
+// fakes of the message box and the loading overlay.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppSetup.h"
+#include "app/AppStatics.h"
+#include "app/core/CallLog.h"
+#include "engine/runtime/Runtime.h"
+#include "foundation/FLogger.h"
+#include "foundation/Root.h"
+#include "net/Hooks.h"
+#include "support/ConsoleCapture.h"
+#include "support/ScopedRuntime.h"
+#include "support/TempFolder.h"
+#include "ui/UiTestFixtures.h"
+
+namespace apptest {
+
+// A message box request as the UI would have shown it.
+struct Box {
+    std::string title;
+    std::string text;
+    bool isWarning = false;
+    std::int32_t mode = 0;
+    Callback<> onOk;
+    Callback<> onCancel;
+};
+
+class RecordingBoxes : public MessageBoxHook {
+public:
+    void ShowMessage(const std::string& title, const std::string& text, bool isWarning, std::int32_t mode,
+                     Callback<> onOk, Callback<> onCancel, const std::string&, const std::string&) override {
+        boxes.push_back({title, text, isWarning, mode, std::move(onOk), std::move(onCancel)});
+        CallLog::Add("MessageBox " + title);
+    }
+    std::vector<Box> boxes;
+};
+
+class RecordingOverlay : public LoadingTipHook {
+public:
+    void BeginLoading(std::int32_t seconds) override { CallLog::Add("overlay " + std::to_string(seconds)); }
+    void ShowReconnect() override {}
+    void HideReconnect() override {}
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    // The test's own runtime: a fresh persistent folder (the preference store) and, when the test sets
+    // one, its streaming folder.
+    virtual void Configure(engine::RuntimeConfig&) {}
+
+    void SetUp() override {
+        engine::RuntimeConfig config;
+        config.persistentDataPath = persistent.Path().string();
+        Configure(config);
+        runtime = std::make_unique<engine::test::ScopedRuntime>(config);
+        console = std::make_unique<engine::test::ConsoleCapture>();
+        RegisterAppStatics();
+        uitest::UseRepoResources();
+        RegisterAppTypes();
+        InstallAppHooks();
+        RegisterAppScenes();
+        boxes = std::make_shared<RecordingBoxes>();
+        Hook<MessageBoxHook>::Set(boxes);
+        Hook<LoadingTipHook>::Set(std::make_shared<RecordingOverlay>());
+        FLogger::isWriteLog = true;
+        CallLog::Enable(true);
+        Root::Initialize();
+    }
+
+    void TearDown() override {
+        console.reset();
+        runtime.reset();
+    }
+
+    engine::Runtime& Rt() { return runtime->Get(); }
+    void Frames(int n) { Rt().StepFrames(n, 1.0 / 30.0); }
+    bool Logged(const std::string& part) const { return console->Contains(part); }
+
+    engine::test::TempFolder persistent;
+    std::unique_ptr<engine::test::ScopedRuntime> runtime;
+    std::unique_ptr<engine::test::ConsoleCapture> console;
+    std::shared_ptr<RecordingBoxes> boxes;
+};
+
+}  // namespace apptest

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The address of one game server.
+struct IPaddress {
+    std::string ServerName;
+    std::string address;
+    std::string serverID;
+    std::int32_t port = 0;
+
+    friend bool operator==(const IPaddress&, const IPaddress&) = default;
+};
+
+// Static settings of the client.
+class Define {
+public:
+    static inline std::string channelName = "Android";
+    // The default game-server addresses, copied from the first scene's Main.
+    static inline std::vector<IPaddress> ServerIP;
+
+    // The built-in default list (the local server of the link's settings), overridden by the file
+    // "ServerIP.json" of the streaming-assets folder when it exists: a JSON array of objects with
+    // "ServerName", "address", "serverID" (strings) and "port" (1..65535). A malformed file or entry is
+    // logged and the defaults (or the entries that were sound) are kept.
+    static std::vector<IPaddress> ConfiguredServerIP();
+
+    static void ResetStatics();
+};

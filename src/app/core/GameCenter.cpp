@@ -1,0 +1,474 @@
+#include "app/core/GameCenter.h"
+
+#include <map>
+
+#include "app/core/CallLog.h"
+#include "app/core/GameCaseManager.h"
+#include "app/core/GameMainSystem.h"
+#include "app/core/GameSettingSystem.h"
+#include "app/core/LoadingSystem.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/AssetsHooks.h"
+#include "app/login/LoginSystem.h"
+#include "app/login/ServerInfoList.h"
+#include "app/profile/HeadSystem.h"
+#include "engine/device/Device.h"
+#include "engine/runtime/App.h"
+#include "foundation/FLogger.h"
+#include "foundation/TimerManager.h"
+#include "net/HeartSystem.h"
+#include "net/LinkSystems.h"
+#include "net/Networker.h"
+#include "net/ReconnectSystem.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIManagerSystem.h"
+#include "ui/tips/MessageLoadingSystem.h"
+
+namespace {
+
+std::map<std::string, GameCenter::SystemFactory, std::less<>>& Factories() {
+    static std::map<std::string, GameCenter::SystemFactory, std::less<>> factories;
+    return factories;
+}
+
+GameCenter::BattleFactory& BattleFactoryRef() {
+    static GameCenter::BattleFactory factory;
+    return factory;
+}
+
+struct LaterField {
+    std::string_view name;
+    std::unique_ptr<LogicSystem>* field;
+};
+
+// The later layers' fields in construction order.
+const std::vector<LaterField>& LaterFields() {
+    static const std::vector<LaterField> fields = {
+        {"cardSystem", &GameCenter::cardSystem},
+        {"emailSystem", &GameCenter::emailSystem},
+        {"shopSystem", &GameCenter::shopSystem},
+        {"cardPackageSystem", &GameCenter::cardPackageSystem},
+        {"integralSystem", &GameCenter::integralSystem},
+        {"taskSystem", &GameCenter::taskSystem},
+        {"pveSystem", &GameCenter::pveSystem},
+        {"campaignSystem", &GameCenter::campaignSystem},
+        {"battleVideoSystem", &GameCenter::battleVideoSystem},
+        {"pvpSystem", &GameCenter::pvpSystem},
+        {"lampMessagelSystem", &GameCenter::lampMessagelSystem},
+        {"socialSystem", &GameCenter::socialSystem},
+        {"treasurePVPSystem", &GameCenter::treasurePVPSystem},
+        {"oceanStarSystem", &GameCenter::oceanStarSystem},
+        {"magicBoxSystem", &GameCenter::magicBoxSystem},
+        {"weekPVPSystem", &GameCenter::weekPVPSystem},
+        {"rankListSystem", &GameCenter::rankListSystem},
+        {"buffSystem", &GameCenter::buffSystem},
+        {"giftSystem", &GameCenter::giftSystem},
+        {"signSystem", &GameCenter::signSystem},
+        {"sdkSytem", &GameCenter::sdkSytem},
+        {"bookSystem", &GameCenter::bookSystem},
+        {"blessSystem", &GameCenter::blessSystem},
+        {"labourUnionSystem", &GameCenter::labourUnionSystem},
+        {"popupTipsSystem", &GameCenter::popupTipsSystem},
+    };
+    return fields;
+}
+
+void MakeLater(std::string_view name) {
+    for (const LaterField& f : LaterFields()) {
+        if (f.name != name) continue;
+        auto it = Factories().find(name);
+        std::unique_ptr<LogicSystem> made = it != Factories().end() && it->second ? it->second() : nullptr;
+        *f.field = made ? std::move(made) : std::make_unique<StubSystem>(std::string(name));
+        return;
+    }
+}
+
+// One step of a fixed order: the call is recorded by name, then made. The log line follows it.
+void Log(const char* line) { FLogger::Log(line); }
+
+}  // namespace
+
+bool GameCenter::RegisterSystemFactory(std::string_view field, SystemFactory factory) {
+    for (const LaterField& f : LaterFields()) {
+        if (f.name == field) {
+            Factories()[std::string(field)] = std::move(factory);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameCenter::RegisterBattleFactory(BattleFactory factory) { BattleFactoryRef() = std::move(factory); }
+
+const std::vector<std::string_view>& GameCenter::LaterSystemFields() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const LaterField& f : LaterFields()) out.push_back(f.name);
+        return out;
+    }();
+    return names;
+}
+
+LogicSystem* GameCenter::Later(std::string_view field) {
+    for (const LaterField& f : LaterFields()) {
+        if (f.name == field) return f.field->get();
+    }
+    return nullptr;
+}
+
+std::vector<std::pair<std::string_view, bool>> GameCenter::FieldsSet() {
+    return {{"networker", networker != nullptr},
+            {"reconnectSystem", reconnectSystem != nullptr},
+            {"heartSystem", heartSystem != nullptr},
+            {"loginSystem", loginSystem != nullptr},
+            {"loadingSystem", loadingSystem != nullptr},
+            {"gameMainSystem", gameMainSystem != nullptr},
+            {"cardSystem", cardSystem != nullptr},
+            {"emailSystem", emailSystem != nullptr},
+            {"headSystem", headSystem != nullptr},
+            {"shopSystem", shopSystem != nullptr},
+            {"cardPackageSystem", cardPackageSystem != nullptr},
+            {"integralSystem", integralSystem != nullptr},
+            {"taskSystem", taskSystem != nullptr},
+            {"battleSystem", battleSystem != nullptr},
+            {"pveSystem", pveSystem != nullptr},
+            {"campaignSystem", campaignSystem != nullptr},
+            {"battleVideoSystem", battleVideoSystem != nullptr},
+            {"pvpSystem", pvpSystem != nullptr},
+            {"lampMessagelSystem", lampMessagelSystem != nullptr},
+            {"socialSystem", socialSystem != nullptr},
+            {"treasurePVPSystem", treasurePVPSystem != nullptr},
+            {"oceanStarSystem", oceanStarSystem != nullptr},
+            {"magicBoxSystem", magicBoxSystem != nullptr},
+            {"weekPVPSystem", weekPVPSystem != nullptr},
+            {"rankListSystem", rankListSystem != nullptr},
+            {"buffSystem", buffSystem != nullptr},
+            {"giftSystem", giftSystem != nullptr},
+            {"signSystem", signSystem != nullptr},
+            {"bookSystem", bookSystem != nullptr},
+            {"sdkSytem", sdkSytem != nullptr},
+            {"setSystem", setSystem != nullptr},
+            {"blessSystem", blessSystem != nullptr},
+            {"uiManagerSystem", uiManagerSystem != nullptr},
+            {"messageLoadingSystem", messageLoadingSystem != nullptr},
+            {"labourUnionSystem", labourUnionSystem != nullptr},
+            {"popupTipsSystem", popupTipsSystem != nullptr}};
+}
+
+void GameCenter::Initialize() {
+    engine::App::SetTargetFrameRate(30);
+    engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+    NewCoreSystem();
+    NewLogicSystem();
+    ManagersInitialize();
+    LogicInitialize();
+    running_ = true;
+}
+
+void GameCenter::NewCoreSystem() { networker = &Networker::Instance(); }
+
+void GameCenter::NewLogicSystem() {
+    // Created once; a second start-up keeps the objects (their contents are reset instead).
+    if (loginSystem) return;
+    loginSystem = std::make_unique<LoginSystem>();
+    loadingSystem = std::make_unique<LoadingSystem>();
+    gameMainSystem = std::make_unique<GameMainSystem>();
+    MakeLater("cardSystem");
+    MakeLater("emailSystem");
+    headSystem = std::make_unique<HeadSystem>();
+    setSystem = std::make_unique<GameSettingSystem>();
+    heartSystem = std::make_shared<HeartSystem>(networker);
+    reconnectSystem = std::make_shared<ReconnectSystem>(networker);
+    MakeLater("shopSystem");
+    MakeLater("cardPackageSystem");
+    MakeLater("integralSystem");
+    MakeLater("taskSystem");
+    {
+        std::unique_ptr<BattleLogicSystem> battle = BattleFactoryRef() ? BattleFactoryRef()() : nullptr;
+        battleSystem = battle ? std::move(battle) : std::make_unique<StubBattleSystem>();
+    }
+    for (std::string_view name :
+         {"pveSystem", "campaignSystem", "battleVideoSystem", "pvpSystem", "lampMessagelSystem", "socialSystem",
+          "treasurePVPSystem", "oceanStarSystem", "magicBoxSystem", "weekPVPSystem", "rankListSystem", "buffSystem",
+          "giftSystem", "signSystem", "sdkSytem", "bookSystem", "blessSystem"}) {
+        MakeLater(name);
+    }
+    uiManagerSystem = std::make_unique<UIManagerSystem>();
+    messageLoadingSystem = std::make_unique<MessageLoadingSystem>();
+    MakeLater("labourUnionSystem");
+    MakeLater("popupTipsSystem");
+    // The link's handlers reach the heartbeat and the reconnect through these slots.
+    LinkSystems::SetHeartSystem(heartSystem);
+    LinkSystems::SetReconnectSystem(reconnectSystem);
+}
+
+void GameCenter::ManagersInitialize() {
+    AssetsHooks& assets = AppHook<AssetsHooks>::Current();
+    CallLog::Add("ServerInfoList.Initialize");
+    ServerInfoList::Initialize();
+    CallLog::Add("Networker.Initialize");
+    networker->Initialize();
+    Log("Networker.Initialize() ok!");
+    CallLog::Add("TimerManager.Initialize");
+    TimerManager::Initialize();
+    Log("TimerManager.Initialize() ok!");
+    CallLog::Add("UIManager.Initialize");
+    UIManager::Initialize();
+    Log("UIManager.Initialize() ok!");
+    assets.EffectManagerInitialize();
+    Log("EffectManager.Create() ok!");
+    CallLog::Add("GameCaseManager.Initialize");
+    GameCaseManager::Initialize();
+    Log("GameCaseManager.Initialize() ok!");
+    assets.SkeletonModelMgrInitialize();
+    Log("SkeletonUnitManager.Initialize() ok!");
+}
+
+void GameCenter::LogicInitialize() {
+    auto step = [](LogicSystem& system, bool initialize, const char* call, const char* line) {
+        CallLog::Add(call);
+        if (initialize) {
+            system.Initialize();
+        } else {
+            system.Initialization();
+        }
+        Log(line);
+    };
+    AppHook<AssetsHooks>::Current().SkeletonUnitRootInitialize();
+    Log("UnitCacheRoot.Initialize() ok!");
+    CallLog::Add("loadingSystem.Initialization");
+    loadingSystem->Initialization();
+    Log("loadingSystem.Initialization() ok!");
+    CallLog::Add("gameMainSystem.Initialization");
+    gameMainSystem->Initialization();
+    Log("gameMainSystem.Initialize() ok!");
+    CallLog::Add("headSystem.Initialize");
+    headSystem->Initialize();
+    Log("headSystem.Initialize() ok!");
+    CallLog::Add("reconnectSystem.Initialize");
+    reconnectSystem->Initialize();
+    Log("reconnectSystem.Initialize() ok!");
+    CallLog::Add("Networker.AddThreadHandleFunc");
+    // Replaces any function registered before, so a reset leaves exactly one.
+    networker->AddThreadHandleFunc([heart = heartSystem.get()](float elapsed) { heart->Update(elapsed); });
+    Log("Networker.AddThreadHandleFunc(heartSystem.Update) ok!");
+    step(*shopSystem, false, "shopSystem.Initialization", "shopSystem.Initialization() ok!");
+    step(*cardPackageSystem, false, "cardPackageSystem.Initialization", "MainFunctionSystem.Initialization() ok!");
+    step(*integralSystem, false, "integralSystem.Initialization", "MainFunctionSystem.Initialization() ok!");
+    step(*taskSystem, false, "taskSystem.Initialization", "taskSystem.Initialization() ok!");
+    step(*battleSystem, false, "battleSystem.Initialization", "battleSystem.Initialization() ok!");
+    step(*pveSystem, false, "pveSystem.Initialization", "pveSystem.Initialization() ok!");
+    step(*campaignSystem, false, "campaignSystem.Initialization", "campaignSystem.Initialization() ok!");
+    step(*battleVideoSystem, false, "battleVideoSystem.Initialization", "battleVideoSystem.Initialization() ok!");
+    step(*pvpSystem, false, "pvpSystem.Initialization", "pvpSystem.Initialization() ok!");
+    step(*socialSystem, false, "socialSystem.Initialization", "socialSystem.Initialization() ok!");
+    step(*treasurePVPSystem, false, "treasurePVPSystem.Initialization", "treasurePVPSystem.Initialization() ok!");
+    step(*oceanStarSystem, false, "oceanStarSystem.Initialization", "oceanStarSystem.Initialization() ok!");
+    step(*magicBoxSystem, false, "magicBoxSystem.Initialization", "magicBoxSystem.Initialization() ok!");
+    step(*weekPVPSystem, false, "weekPVPSystem.Initialization", "weekPVPSystem.Initialization() ok!");
+    step(*rankListSystem, false, "rankListSystem.Initialization", "rankListSystem.Initialization() ok!");
+    step(*buffSystem, false, "buffSystem.Initialization", "buffSystem.Initialization() ok!");
+    step(*giftSystem, false, "giftSystem.Initialization", "giftSystem.Initialization() ok!");
+    step(*signSystem, false, "signSystem.Initialization", "signSystem.Initialization() ok!");
+    step(*lampMessagelSystem, false, "lampMessagelSystem.Initialization", "lampMessagelSystem.Initialization() ok!");
+    step(*sdkSytem, false, "sdkSytem.Initialization", "sdkSytem.Initialization() ok!");
+    step(*bookSystem, false, "bookSystem.Initialization", "bookSystem.Initialization() ok!");
+    CallLog::Add("setSystem.Initialization");
+    setSystem->Initialization();
+    Log("setSystem.Initialization() ok!");
+    step(*blessSystem, false, "blessSystem.Initialization", "blessSystem.Initialization() ok!");
+    CallLog::Add("uiManagerSystem.Initialization");
+    uiManagerSystem->Initialization();
+    Log("uiManagerSystem.Initialize() ok!");
+    CallLog::Add("messageLoadingSystem.Initialization");
+    messageLoadingSystem->Initialization();
+    Log("messageLoadingSystem.Initialize() ok!");
+    step(*cardSystem, false, "cardSystem.Initialization", "cardSystem.Initialize() ok!");
+    step(*popupTipsSystem, true, "popupTipsSystem.Initialize", "HolySystem.Initialize() ok!");
+    step(*labourUnionSystem, false, "labourUnionSystem.Initialization", "labourUnionSystem.Initialize() ok!");
+}
+
+void GameCenter::Update(float deltaTime) {
+    if (!running_) return;
+    AssetsHooks& assets = AppHook<AssetsHooks>::Current();
+    assets.SkeletonModelMgrUpdate(deltaTime);
+    CallLog::Add("UIManager.Update");
+    UIManager::Instance().Update(deltaTime);
+    CallLog::Add("GameCaseManager.Update");
+    GameCaseManager::Instance().Update(deltaTime);
+    assets.EffectManagerUpdate(deltaTime);
+    assets.EffectManagerHandleCache(deltaTime);
+    assets.EffectManagerHandleDelete();
+
+    CallLog::Add("reconnectSystem.Update");
+    reconnectSystem->Update();
+    CallLog::Add("loginSystem.Update");
+    loginSystem->Update();
+    CallLog::Add("loadingSystem.Update");
+    loadingSystem->Update();
+    // No names are built here: the tick allocates nothing while recording is off.
+    struct Tick {
+        const char* name;
+        LogicSystem* system;
+        bool withDelta;
+    };
+    const Tick first[] = {{"cardSystem.Update", cardSystem.get(), false},
+                          {"emailSystem.Update", emailSystem.get(), false}};
+    for (const Tick& t : first) {
+        CallLog::Add(t.name);
+        t.system->Update();
+    }
+    CallLog::Add("headSystem.Update");
+    headSystem->Update();
+    const Tick middle[] = {{"shopSystem.Update", shopSystem.get(), false},
+                           {"cardPackageSystem.Update", cardPackageSystem.get(), false},
+                           {"integralSystem.Update", integralSystem.get(), false},
+                           {"taskSystem.Update", taskSystem.get(), false},
+                           {"battleSystem.Update", battleSystem.get(), false},
+                           {"pveSystem.Update", pveSystem.get(), false},
+                           {"campaignSystem.Update", campaignSystem.get(), false},
+                           {"battleVideoSystem.Update", battleVideoSystem.get(), false},
+                           {"pvpSystem.Update", pvpSystem.get(), true},
+                           {"socialSystem.Update", socialSystem.get(), true},
+                           {"treasurePVPSystem.Update", treasurePVPSystem.get(), true},
+                           {"oceanStarSystem.Update", oceanStarSystem.get(), true},
+                           {"magicBoxSystem.Update", magicBoxSystem.get(), true},
+                           {"weekPVPSystem.Update", weekPVPSystem.get(), true},
+                           {"rankListSystem.Update", rankListSystem.get(), true},
+                           {"buffSystem.Update", buffSystem.get(), true},
+                           {"signSystem.Update", signSystem.get(), true},
+                           {"bookSystem.Update", bookSystem.get(), true}};
+    for (const Tick& t : middle) {
+        CallLog::Add(t.name);
+        if (t.withDelta) {
+            t.system->Update(deltaTime);
+        } else {
+            t.system->Update();
+        }
+    }
+    CallLog::Add("uiManagerSystem.Update");
+    uiManagerSystem->Update();
+    CallLog::Add("messageLoadingSystem.Update");
+    messageLoadingSystem->Update(deltaTime);
+    CallLog::Add("labourUnionSystem.Update");
+    labourUnionSystem->Update(deltaTime);
+    CallLog::Add("popupTipsSystem.Update");
+    popupTipsSystem->Update(deltaTime);
+
+    assets.AudioUpdate();
+}
+
+void GameCenter::FixedUpdate(float deltaTime) {
+    if (!running_) return;
+    CallLog::Add("Networker.FixedUpdate");
+    networker->FixedUpdate(deltaTime);
+    CallLog::Add("TimerManager.FixedUpdate");
+    TimerManager::Instance().FixedUpdate(deltaTime);
+}
+
+void GameCenter::Uninitialize() {
+    if (!running_) return;
+    LogicUninitialize();
+    ManagersUninitialize();
+    running_ = false;
+}
+
+void GameCenter::LogicUninitialize() {
+    AppHook<AssetsHooks>::Current().SkeletonUnitRootUninitialize();
+    gameMainSystem->UnInitialization();
+    CallLog::Add("heartSystem.Uninitialize");
+    heartSystem->Uninitialize();
+    CallLog::Add("networker.Uninitialize");
+    networker->Uninitialize();
+    for (std::string_view name : {"cardSystem", "shopSystem", "cardPackageSystem", "integralSystem", "taskSystem"}) {
+        CallLog::Add(std::string(name) + ".UnInitialization");
+        Later(name)->UnInitialization();
+    }
+    CallLog::Add("battleSystem.UnInitialization");
+    battleSystem->UnInitialization();
+    for (std::string_view name : {"pveSystem", "campaignSystem", "battleVideoSystem", "rankListSystem", "buffSystem",
+                                  "giftSystem", "signSystem", "lampMessagelSystem", "sdkSytem", "treasurePVPSystem",
+                                  "bookSystem", "magicBoxSystem", "blessSystem", "pvpSystem", "labourUnionSystem"}) {
+        CallLog::Add(std::string(name) + ".UnInitialization");
+        Later(name)->UnInitialization();
+    }
+    CallLog::Add("loadingSystem.UnInitialization");
+    loadingSystem->UnInitialization();
+    CallLog::Add("popupTipsSystem.UnInitialization");
+    popupTipsSystem->UnInitialization();
+}
+
+void GameCenter::ManagersUninitialize() {
+    AssetsHooks& assets = AppHook<AssetsHooks>::Current();
+    CallLog::Add("Networker.Uninitialize");
+    networker->Uninitialize();
+    Log("Networker.Uninitialize() ok!");
+    CallLog::Add("TimerManager.Uninitialize");
+    TimerManager::Uninitialize();
+    Log("TimerManager.Uninitialize() ok!");
+    CallLog::Add("UIManager.Uninitialize");
+    UIManager::Uninitialize();
+    Log("UIManager.Uninitialize() ok!");
+    assets.EffectManagerUninitialize();
+    Log("EffectManager.Uninitialize() ok!");
+    CallLog::Add("GameCaseManager.Uninitialize");
+    GameCaseManager::Uninitialize();
+    Log("GameCaseManager.Uninitialize() ok!");
+    assets.SkeletonModelMgrUninitialize();
+    Log("SkeletonUnitManager.Uninitialize() ok!");
+}
+
+void GameCenter::ResetSystem() {
+    if (!running_) {
+        FLogger::LogWarning("GameCenter.ResetSystem before Initialize");
+        return;
+    }
+    gameMainSystem->UnInitialization();
+    CallLog::Add("heartSystem.Uninitialize");
+    heartSystem->Uninitialize();
+    for (std::string_view name : {"shopSystem", "cardSystem", "cardPackageSystem", "integralSystem", "taskSystem"}) {
+        CallLog::Add(std::string(name) + ".UnInitialization");
+        Later(name)->UnInitialization();
+    }
+    CallLog::Add("battleSystem.UnInitialization");
+    battleSystem->UnInitialization();
+    for (std::string_view name : {"pveSystem", "campaignSystem", "battleVideoSystem", "rankListSystem", "buffSystem",
+                                  "giftSystem", "pvpSystem", "treasurePVPSystem", "bookSystem"}) {
+        CallLog::Add(std::string(name) + ".UnInitialization");
+        Later(name)->UnInitialization();
+    }
+    CallLog::Add("headSystem.UnInitialization");
+    headSystem->UnInitialization();
+    for (std::string_view name : {"magicBoxSystem", "blessSystem", "popupTipsSystem"}) {
+        CallLog::Add(std::string(name) + ".UnInitialization");
+        Later(name)->UnInitialization();
+    }
+    CallLog::Add("UIManager.CloseAll");
+    UIManager::Instance().CloseAll();
+    LogicInitialize();
+    CallLog::Add("headSystem.InitHeadList");
+    headSystem->InitHeadList();
+    CallLog::Add("labourUnionSystem.UnInitialization");
+    labourUnionSystem->UnInitialization();
+    CallLog::Add("loadingSystem.UnInitialization");
+    loadingSystem->UnInitialization();
+}
+
+void GameCenter::ResetStatics() {
+    running_ = false;
+    IsSkeletonAnimation = false;
+    networker = nullptr;
+    reconnectSystem.reset();
+    heartSystem.reset();
+    loginSystem.reset();
+    loadingSystem.reset();
+    gameMainSystem.reset();
+    headSystem.reset();
+    setSystem.reset();
+    battleSystem.reset();
+    uiManagerSystem.reset();
+    messageLoadingSystem.reset();
+    for (const LaterField& f : LaterFields()) f.field->reset();
+    Factories().clear();
+    BattleFactoryRef() = nullptr;
+}

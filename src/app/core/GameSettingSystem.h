@@ -1,0 +1,7 @@
+#pragma once
+
+// The settings and local-push system. The settings issue fills it; its initialisation does nothing.
+class GameSettingSystem {
+public:
+    void Initialization() {}
+};

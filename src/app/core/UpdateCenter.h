@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/objects/Script.h"
+
+// The stand-in of the resource updater's component: once added, it finds nothing to update and loads the
+// scene "Launch" on the next frame, as the updater does when it succeeds.
+class UpdateCenter : public engine::Script {
+public:
+    static constexpr std::string_view kTypeName = "UpdateCenter";
+    void OnCreated() override;
+};

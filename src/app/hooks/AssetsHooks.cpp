@@ -1,0 +1,83 @@
+#include "app/hooks/AssetsHooks.h"
+
+#include <cstdio>
+
+#include "app/core/CallLog.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "foundation/Root.h"
+
+namespace {
+
+engine::SceneObject* ChildOf(engine::SceneObject* parent, const std::string& name) {
+    if (parent == nullptr) return nullptr;
+    engine::Transform* t = parent->GetTransform()->Find(name);
+    return t ? t->Owner() : nullptr;
+}
+
+engine::SceneObject* MakeChild(engine::SceneObject* parent, const std::string& name) {
+    engine::SceneObject* made = engine::SceneObject::Create(name);
+    made->GetTransform()->SetParent(parent->GetTransform(), false);
+    return made;
+}
+
+}  // namespace
+
+void AssetsHooks::EffectManagerInitialize() { CallLog::Add("EffectManager.Initialize"); }
+void AssetsHooks::EffectManagerUpdate(float) { CallLog::Add("EffectManager.Update"); }
+void AssetsHooks::EffectManagerHandleCache(float) { CallLog::Add("EffectManager.HandleCache"); }
+void AssetsHooks::EffectManagerHandleDelete() { CallLog::Add("EffectManager.HandleDelete"); }
+void AssetsHooks::EffectManagerUninitialize() { CallLog::Add("EffectManager.Uninitialize"); }
+
+void AssetsHooks::SkeletonModelMgrInitialize() { CallLog::Add("SkeletonModelMgr.Initialize"); }
+void AssetsHooks::SkeletonModelMgrUpdate(float) { CallLog::Add("SkeletonModelMgr.Update"); }
+void AssetsHooks::SkeletonModelMgrUninitialize() { CallLog::Add("SkeletonModelMgr.Uninitialize"); }
+
+void AssetsHooks::SkeletonUnitRootInitialize() {
+    CallLog::Add("SkeletonUnitRoot.Initialize");
+    engine::SceneObject* program = Root::ProgramRoot();
+    if (program == nullptr) return;
+    if (ChildOf(program, "[GameObjectPool]") == nullptr) {
+        engine::SceneObject* pool = MakeChild(program, "[GameObjectPool]");
+        MakeChild(pool, "VFx");
+        MakeChild(pool, "Unit");
+    }
+    if (ChildOf(program, "[GameEffectNode]") == nullptr) MakeChild(program, "[GameEffectNode]");
+}
+
+void AssetsHooks::SkeletonUnitRootUninitialize() {
+    CallLog::Add("SkeletonUnitRoot.Uninitialize");
+    if (engine::SceneObject* pool = ChildOf(Root::ProgramRoot(), "[GameObjectPool]"))
+        engine::SceneObject::Destroy(pool);
+}
+
+void AssetsHooks::AddResourcesRoot(engine::SceneObject*) { CallLog::Add("ResourcesRoot.Add"); }
+
+void AssetsHooks::SetVolume(AudioTypeCode kind, float volume) {
+    const int k = static_cast<int>(kind);
+    if (k >= 0 && k < 6) applied[k] = volume;
+    if (CallLog::Enabled()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "AudioPlayer.SetVolume(%d,%.2f)", k, static_cast<double>(volume));
+        CallLog::Add(text);
+    }
+}
+
+void AssetsHooks::AudioUpdate() { CallLog::Add("AudioPlayer.Update"); }
+
+void AssetsHooks::LoadScene(const std::string& name, engine::LoadSceneMode mode) {
+    CallLog::Add("AssetManager.LoadScene " + name);
+    engine::Scenes::Load(name, mode);
+}
+
+void AssetsHooks::LoadSceneAsync(const std::string& name, engine::LoadSceneMode mode,
+                                 std::function<void(bool)> callback) {
+    CallLog::Add("AssetManager.LoadSceneAsync " + name);
+    std::shared_ptr<engine::SceneLoadOp> op = engine::Scenes::LoadAsync(name, mode);
+    if (!callback) return;
+    if (op->IsDone()) {
+        callback(!op->Failed());
+        return;
+    }
+    op->Completed.AddListener([cb = std::move(callback)](engine::AsyncOp& done) { cb(!done.Failed()); }).Release();
+}

@@ -1,0 +1,3 @@
+#include "app/player/PlayerDataInfo.h"
+
+void PlayerDataInfo::ClearInof() { *this = PlayerDataInfo(); }

@@ -1,0 +1,251 @@
+#include "ui/dialogs/MessageBox.h"
+
+#include <utility>
+
+#include "engine/console/Console.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/runtime/StaticResets.h"
+#include "engine/templates/Template.h"
+#include "net/Hooks.h"
+#include "net/HttpRequest.h"
+#include "net/Networker.h"
+#include "protocol/player/PlayerMessages.h"
+#include "protocol/records/RewardRecords.h"
+#include "ui/dialogs/MessageAwardBox.h"
+#include "ui/dialogs/MessageBoxNoneWin.h"
+#include "ui/dialogs/MessageBoxParts.h"
+#include "ui/dialogs/MessageBoxTime.h"
+#include "ui/dialogs/MessageBoxUnlock.h"
+#include "ui/dialogs/MessageBoxWin.h"
+#include "ui/dialogs/UIMessagGoFaceForm.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/hooks/UiHooks.h"
+#include "ui/tips/MessageTipControl.h"
+#include "ui/tool/UITool.h"
+
+engine::Ref<MessageBox> MessageBox::Instance;
+engine::Ref<MessageBoxWin> MessageBox::winBox;
+engine::Ref<MessageBoxNoneWin> MessageBox::NoneWin;
+engine::Ref<MessageAwardBox> MessageBox::AwardBox;
+engine::Ref<engine::SceneObject> MessageBox::BonusBox;
+engine::Ref<engine::SceneObject> MessageBox::CardInfoBox;
+engine::Ref<UIMessagGoFaceForm> MessageBox::GoFaceBox;
+engine::Ref<MessageBoxUnlock> MessageBox::UnlockBox;
+
+namespace {
+
+[[maybe_unused]] const bool kResetRegistered = [] {
+    engine::StaticResets::Register("ui.messagebox", &MessageBox::ResetStatics);
+    return true;
+}();
+
+// The component, or none after a warning naming the entry point.
+MessageBox* Live(const char* call) {
+    MessageBox* box = MessageBox::Instance.TryGet();
+    if (box == nullptr) engine::Console::Warning(std::string("MessageBox.") + call + " before the message box exists");
+    return box;
+}
+
+// The box's component, on the new object or added to it.
+template <class T>
+T* ComponentOf(engine::SceneObject* object) {
+    T* component = object->GetComponent<T>();
+    return component ? component : object->AddComponent<T>();
+}
+
+// The protocol handlers' view of the message box.
+class MessageBoxAdapter : public MessageBoxHook {
+public:
+    void ShowMessage(const std::string& title, const std::string& text, bool isWarning, std::int32_t mode,
+                     Callback<> onOk, Callback<> onCancel, const std::string& okText,
+                     const std::string& cancelText) override {
+        MessageBoxButtonChoice choice = MessageBoxButtonChoice::Ok;
+        if (mode == 0) choice = MessageBoxButtonChoice::None;
+        else if (mode == 2) choice = MessageBoxButtonChoice::OkAndCancel;
+        MessageBox::ShowMessage(title, text, isWarning, choice, std::move(onOk), std::move(onCancel), okText,
+                                cancelText);
+    }
+};
+
+}  // namespace
+
+void MessageBox::OnCreated() { Instance = this; }
+
+void MessageBox::OnDestroyed() {
+    if (Instance.TryGet() == this || !Instance.TryGet()) Instance = nullptr;
+}
+
+void MessageBox::ShowMessage(const std::string& titleInfo, const std::string& messageInfo, bool isWarning,
+                             MessageBoxButtonChoice mode, Callback<> onOkEvent, Callback<> onCancelEvent,
+                             const std::string& OKInfo, const std::string& cancelInfo, bool isChange) {
+    MessageBox* self = Live("ShowMessage");
+    if (self == nullptr) return;
+    if (mode == MessageBoxButtonChoice::None) {
+        engine::SceneObject* made = messagebox::CreateBox(self->MessageBoxNoneTemplate, "box without buttons");
+        if (made == nullptr) return;
+        MessageBoxNoneWin* box = ComponentOf<MessageBoxNoneWin>(made);
+        NoneWin = box;
+        box->ShowMessage(titleInfo, messageInfo);
+        made->SetActive(true);
+        return;
+    }
+    engine::SceneObject* made = messagebox::CreateBox(self->MessageBoxTemplate, "button box");
+    if (made == nullptr) return;
+    MessageBoxWin* box = ComponentOf<MessageBoxWin>(made);
+    winBox = box;
+    box->ShowMessage(titleInfo, messageInfo, isWarning, mode, std::move(onOkEvent), std::move(onCancelEvent), OKInfo,
+                     cancelInfo, isChange);
+    made->SetActive(true);
+}
+
+MessageBoxTime* MessageBox::ShowMessage(const std::string& titleInfo, const std::string& messageInfo, float,
+                                        MessageBoxButtonChoice mode, Callback<> onOkEvent, Callback<> onCancelEvent,
+                                        Callback<>, const std::string& OKInfo, const std::string& cancelInfo) {
+    MessageBox* self = Live("ShowMessage");
+    if (self == nullptr) return nullptr;
+    engine::SceneObject* made = messagebox::CreateBox(self->MessageBoxTimeTemplate, "elapsed-time box");
+    if (made == nullptr) return nullptr;
+    MessageBoxTime* box = ComponentOf<MessageBoxTime>(made);
+    box->ShowMessage(titleInfo, messageInfo, mode, std::move(onOkEvent), std::move(onCancelEvent), OKInfo,
+                     cancelInfo);
+    made->SetActive(true);
+    return box;
+}
+
+void MessageBox::ShowMessage(const std::string& titleInfo, const std::string& messageInfo, std::int32_t unlockID,
+                             const std::string& icon, const std::string& iconText, Callback<> onOkEvent) {
+    MessageBox* self = Live("ShowMessage");
+    if (self == nullptr) return;
+    engine::SceneObject* made = messagebox::CreateBox(self->MessageBoxUnlockTemplate, "unlock box");
+    if (made == nullptr) return;
+    MessageBoxUnlock* box = ComponentOf<MessageBoxUnlock>(made);
+    UnlockBox = box;
+    box->ShowMessage(titleInfo, messageInfo, icon, iconText, std::move(onOkEvent), "");
+    made->SetActive(true);
+    ReqUnlockRateMessage request;
+    request.LockId(unlockID);
+    Networker::Instance().SendMessage(request, request.GetId());
+}
+
+void MessageBox::ShowVitalityTipMessage(const std::string& titleInfo, MessageBoxButtonChoice mode,
+                                        Callback<> onOkEvent) {
+    MessageBox* self = Live("ShowVitalityTipMessage");
+    if (self == nullptr) return;
+    engine::SceneObject* made = messagebox::CreateBox(self->MessageBoxTemplate, "vitality notice");
+    if (made == nullptr) return;
+    MessageBoxWin* box = ComponentOf<MessageBoxWin>(made);
+    winBox = box;
+    box->ShowMessage(titleInfo, mode, std::move(onOkEvent));
+    made->SetActive(true);
+}
+
+void MessageBox::ShowCardPopup(std::int32_t cardId, std::int32_t cardType, std::int32_t cardNum,
+                               const std::string& titleInfo, const std::string& content, Callback<> onOkEvent) {
+    MessageBox* self = Live("ShowCardPopup");
+    if (self == nullptr) return;
+    engine::SceneObject* made = messagebox::CreateBox(self->CardPopupTemplate, "card popup");
+    if (made == nullptr) return;
+    CardInfoBox = made;
+    made->SetActive(true);
+    UiHooks::Get().ShowCardInfoMessage(cardId, cardType, cardNum, titleInfo, content, std::move(onOkEvent));
+}
+
+void MessageBox::ShowRewardTypePopup(const std::vector<std::int32_t>& rewardTypes,
+                                     const std::vector<std::int32_t>& rewardAmounts, Callback<> OkEvent) {
+    MessageBox* self = Live("ShowRewardTypePopup");
+    if (self == nullptr) return;
+    engine::SceneObject* made = messagebox::CreateBox(self->BonusMessageBoxTemplate, "reward-kind popup");
+    if (made == nullptr) return;
+    BonusBox = made;
+    // The popup shows itself.
+    UiHooks::Get().SetUpBonusMessageBox(rewardTypes, rewardAmounts, std::move(OkEvent));
+    UiHooks::Get().ShowRewardPopup();
+}
+
+void MessageBox::ShowGoToPopup(const std::string& infoStr, Callback<> OkEvent) {
+    MessageBox* self = Live("ShowGoToPopup");
+    if (self == nullptr) return;
+    UIMessagGoFaceForm* popup = GoFaceBox.TryGet();
+    if (popup == nullptr) {
+        engine::SceneObject* made = UITool::CreateObject(self->UIMessagGoFaceTemplate);
+        if (made == nullptr) {
+            engine::Console::Warning("MessageBox: the template of the go-to popup is missing");
+            return;
+        }
+        popup = ComponentOf<UIMessagGoFaceForm>(made);
+        GoFaceBox = popup;
+    }
+    popup->Owner()->SetActive(true);
+    popup->ShowAward(infoStr, std::move(OkEvent));
+}
+
+engine::Routine MessageBox::ShowServerMaintenanceReason() {
+    if (Live("ShowServerMaintenanceReason") == nullptr) co_return;
+    if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->BeginLoading(3);
+    std::shared_ptr<HttpRequest> request = HttpRequest::Get(UiHooks::Get().UpdateDownloadAddress() + "error.txt");
+    co_await request;
+    if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->EndLoading();
+    if (request->Failed()) {
+        engine::Console::Warning("maintenance text: " + request->ErrorText());
+        ShowMessage("brul_提示", "brul_无法连接服务器", true, MessageBoxButtonChoice::Ok);
+    } else {
+        // The server's text is shown as a key without arguments: it is never used as a format.
+        ShowMessage("brul_提示", request->Text(), false, MessageBoxButtonChoice::Ok,
+                    Callback<>([] { UiHooks::Get().ReLogin(); }));
+    }
+    request.reset();
+    if (UiHooks::Get().IsTitleLive()) UiHooks::Get().TitleShowLogin();
+}
+
+void MessageBox::ShowReward(std::vector<std::shared_ptr<Reward>>& results, const std::vector<std::string>& InfoStrs,
+                            Callback<> OkEvent, bool isBuff) {
+    MessageBox* self = Live("ShowReward");
+    if (self == nullptr) return;
+    MessageAwardBox* popup = AwardBox.TryGet();
+    if (popup != nullptr) {
+        popup->Owner()->SetActive(true);
+    } else {
+        engine::SceneObject* made = UITool::CreateObject(self->MessageAwardTemplate);
+        if (made == nullptr) {
+            engine::Console::Warning("MessageBox: the template of the reward popup is missing");
+            return;
+        }
+        popup = ComponentOf<MessageAwardBox>(made);
+        AwardBox = popup;
+        made->SetActive(true);
+    }
+    popup->ShowAward(results, InfoStrs, std::move(OkEvent), isBuff);
+}
+
+void MessageBox::ShowReward(std::vector<std::shared_ptr<Reward>>&& results, const std::vector<std::string>& InfoStrs,
+                            Callback<> OkEvent, bool isBuff) {
+    std::vector<std::shared_ptr<Reward>> list = std::move(results);
+    ShowReward(list, InfoStrs, std::move(OkEvent), isBuff);
+}
+
+MessageBox* MessageBox::SetUp() {
+    if (MessageBox* live = Instance.TryGet()) return live;
+    engine::SceneObject* root = UITool::CreateObject(CustomResources::GetTemplateByName(kPersistentTemplate));
+    if (root == nullptr) {
+        engine::Console::Warning("MessageBox: the template \"UI/MessageBox\" is missing");
+        return nullptr;
+    }
+    root->SetName("MessageBox");
+    root->KeepAcrossLoads();
+    MessageBox* box = ComponentOf<MessageBox>(root);
+    if (!root->ActiveSelf()) root->SetActive(true);
+    return box;
+}
+
+void MessageBox::RegisterMessageBoxHook() { Hook<MessageBoxHook>::Set(std::make_shared<MessageBoxAdapter>()); }
+
+void MessageBox::ResetStatics() {
+    Instance = nullptr;
+    winBox = nullptr;
+    NoneWin = nullptr;
+    AwardBox = nullptr;
+    BonusBox = nullptr;
+    CardInfoBox = nullptr;
+    GoFaceBox = nullptr;
+    UnlockBox = nullptr;
+}

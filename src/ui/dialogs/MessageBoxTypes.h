@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the message boxes, the reward popups and the fields their templates set.
+void RegisterMessageBoxTypes();

@@ -1,0 +1,40 @@
+#include "ui/dialogs/MessagePieceResult.h"
+
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/dialogs/MessageBoxParts.h"
+#include "ui/hooks/UiHooks.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
+
+namespace {
+
+engine::SceneObject* Below(engine::SceneObject* root, const char* path) {
+    engine::Transform* node = root->GetTransform()->Find(path);
+    return node ? node->Owner() : nullptr;
+}
+
+}  // namespace
+
+void MessagePieceResult::OnCreated() {
+    engine::SceneObject* root = Owner();
+    if (engine::SceneObject* ok = Below(root, kOkButton)) {
+        messagebox::AddAction(engine::Ref<engine::Button>(ok->GetComponent<engine::Button>()),
+                              Callback<>(engine::Ref<MessagePieceResult>(this), &MessagePieceResult::CloseWin));
+    }
+    if (engine::SceneObject* text = Below(root, kMessageText)) messageText = text->GetComponent<engine::Text>();
+    card = Below(root, kCardView);
+}
+
+void MessagePieceResult::ShowMessage(std::int32_t cardID, const std::string& message) {
+    if (engine::Text* text = messageText.TryGet()) {
+        text->SetText(!message.empty()
+                          ? message
+                          : LanguageTool::GetTextByKey("brul_恭喜你成功合成", UITool::getCardNameWithColor(cardID)));
+    }
+    if (UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(card.TryGet(), cardID, 0);
+}
+
+void MessagePieceResult::CloseWin() { Owner()->SetActive(false); }
