@@ -17,6 +17,7 @@
 #include "app/lobby/GameMain.h"
 #include "app/lobby/NewWorldMap.h"
 #include "app/player/Player.h"
+#include "app/player/PlayerHooks.h"
 #include "battle/BattleServices.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/objects/SceneObject.h"
@@ -128,6 +129,8 @@ void InstallAppHooks() {
     Hook<GameStateHook>::Set(std::make_shared<AppGameStateHook>());
     Hook<PlayerHook>::Set(std::make_shared<AppPlayerHook>());
     BattleServices::Register(std::make_shared<AppBattleServices>());
+    // The full player record's writers and the saved card statistics replace the two above.
+    InstallPlayerHooks();
     SetUnlessRegistered<PvpHook, RecordingPvpHook>();
     SetUnlessRegistered<PopupTipsHook, AppPopupTipsHook>();
     SetUnlessRegistered<SdkHook, RecordingSdkHook>();

@@ -13,6 +13,10 @@ public:
     virtual void LoseCard(std::int32_t /*guid*/, std::int32_t /*playerIndex*/, std::int32_t /*display*/,
                           float /*delay*/) {}
 
+    // The card-change confirmation: sends the local player's choice once the card-change time is used up.
+    // The rules call it on every frame of phase 20 after that; sending only once is the screen's job.
+    virtual void onChangeCard() {}
+
 protected:
     BattleScreenHook() = default;
     BattleScreenHook(const BattleScreenHook&) = default;

@@ -180,5 +180,4 @@ void BattleState::LogRandomDraw(std::string_view tag, std::int32_t value, std::i
     Logdebug(tag, value, " == bound == ", bound, " == seed == ", randomFactory().seed);
 }
 
-// No unit dies before the combat rules exist to mark them; they override this with the settlement.
-bool BattleState::SettleUnitDeaths() { return false; }
+// SettleUnitDeaths is defined with the combat rules (BattleState_Combat.cpp).

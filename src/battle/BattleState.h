@@ -307,6 +307,123 @@ public:
     // The effect types' settlement the events use; the rules' own unless a test put another in.
     EffectSettler& Settler() const;
 
+    // ---- Phase machine and rounds ----
+    //
+    // The battle screen ticks the machine once per frame; the server starts each round. The clash routine
+    // pauses the machine by setting PhaseElapsed to minus the seconds to wait.
+
+    // One frame: PhaseElapsed grows by `frameTime`, RoundElapsed by `realFrameTime`, then the current phase
+    // runs. `pveBattlesFought` is the player's number of PvE battles (3 in the tutorial). An exception of a
+    // clash step is caught here: it is logged and the routine is dropped.
+    void AdvanceTime(float frameTime, float realFrameTime, std::int32_t pveBattlesFought);
+    // The server's round start: clears the round's statistics, counts the round and supplies both players,
+    // or ends the battle at the round limit.
+    void OnStartRound();
+    void ClearRoundStatistics();
+    // SupplyPlayer for player 0, then player 1.
+    void RoundStartSupply();
+    // The per-round cost rules of the hand, then the round's cards and mana (initial hand in round 0).
+    void SupplyPlayer(playBattleData& player);
+    // The round's mana: min(MaxMana, round + 1) plus the board's extra mana, never below 0.
+    void RestoreRoundMana(std::int32_t round, playBattleData& player);
+    // One resume of the clash routine (phase 70); a failure inside it drops the routine.
+    void StepClash();
+
+    // ---- Combat, damage, healing and deaths ----
+    //
+    // An attack runs along the attacker's row to the first enemy unit it can reach, else to the enemy player.
+    // Damage never settles a death by itself: it marks the unit, and SettleUnitDeaths (in the settlement
+    // routine) takes it off the board, so a unit at 0 life keeps acting until then.
+
+    // The attack of one unit: nothing for none, a unit off its cell, a garrison or an attack of 0 or less.
+    void UnitAttack(BattlefieldUnit* attacker);
+    // One hit of `left` attack on `target` (none: the enemy player); gives what tramples on.
+    std::int32_t AttackTarget(BattlefieldUnit* attacker, BattlefieldUnit* target, std::int32_t left);
+    // Damage below 1 does nothing; `source` may be none.
+    void DamageUnit(BattlefieldUnit* source, BattlefieldUnit* target, std::int32_t damage, float delay);
+    // True when damage was dealt (damage not 0); a life at 0 is decided by SettleGameResult.
+    bool DamagePlayer(std::int32_t playerIndex, std::int32_t damage, BattlefieldUnit* source, float delay);
+    // True when life was gained.
+    bool HealPlayer(std::int32_t playerIndex, std::int32_t amount, float delay);
+    bool HasLifeGainBlocker(std::int32_t playerIndex) const;
+    bool HasLifeGainDoubler(std::int32_t playerIndex) const;
+    // Raises the unit's life to `value`; true when it was below.
+    bool HealUnit(BattlefieldUnit* unit, std::int32_t value, float delay);
+    void SwapAttackAndLife(BattlefieldUnit* unit, float delay);
+    // The death of one unit: its death trigger, the counters and kill credits, then it leaves the board.
+    void UnitDie(BattlefieldUnit* unit);
+    // Brings back up to `count` units of `side` that died this round, each on (x, y); gives the number
+    // revived. A side outside 0-1 has no candidates.
+    std::int32_t ReviveRoundDeadUnits(std::int32_t count, std::int32_t side, float delay, std::int32_t x,
+                                      std::int32_t y);
+
+    // ---- Deployment and units on the board ----
+    //
+    // A unit is on the board from UnitEnter to UnitLeave. Cells from outside (plans, data parameters) reach
+    // the arrays only through the checked accessors: a unit use or a new unit off the board is logged and
+    // not placed.
+
+    // Player 0's planned uses, then player 1's; true when either placed a unit.
+    bool ExecuteDeployments();
+    // The player's planned uses leave the hand and the unit uses are placed; the spell uses stay in the plan.
+    bool ExecutePlayerDeployment(playBattleData& player);
+    // A new unit of the card on (x, y); none, with an error line and no hook, for a card id the table lacks
+    // or a cell off the board. `system` units enter without their innate buff and show instantly.
+    BattlefieldUnit* CreateBattlefieldUnit(std::int32_t cardId, std::int32_t x, std::int32_t y, float delay,
+                                           bool system);
+    // Puts the unit on (x, y), replacing whatever the cell held, and registers its bindings.
+    void UnitEnter(BattlefieldUnit* unit, std::int32_t x, std::int32_t y, bool isNew);
+    // Takes the unit off its cell; nothing for none or a unit that has already left. X and Y are kept.
+    void UnitLeave(BattlefieldUnit* unit, UnitLeaveDisplayEnum display, float delay);
+    bool HasFilledNineCells(std::int32_t side) const;
+    void ApplyBuff(BattlefieldUnit* unit, const std::shared_ptr<const UnitBuffMod>& buff, float delay);
+    void TriggerAssist(BattlefieldUnit* unit);
+    void AddAssistBuff(BattlefieldUnit* unit, std::int32_t count);
+    void LoseAssistBuff(BattlefieldUnit* unit, bool all, float delay);
+    std::int32_t CountAdjacentUnits(std::int32_t x, std::int32_t y) const;
+    // Moves the unit to (x, y), which the caller chose empty; true.
+    bool TransferUnit(BattlefieldUnit* unit, playBattleData& owner, float delay, std::int32_t x, std::int32_t y);
+    // Moves the unit to the free cell nearest its mirror; false when it is already the owner's or none is free.
+    bool MindControlUnit(BattlefieldUnit* unit, playBattleData& newOwner, float delay);
+    // Swaps with the first adjacent unit without veil; gives that unit, or none.
+    BattlefieldUnit* SwapAdjacent(BattlefieldUnit* unit, float delay);
+    // A copy with the source's buffs and life on the free cell nearest the mirror; nothing when none is free.
+    void CloneBattlefieldUnit(BattlefieldUnit* unit, float delay);
+    // The clash end's freeze buff for every unit on a cell that is not Normal; true when one got it.
+    bool TriggerFreezeEffect();
+    // The horizontal neighbours on the same side, then the one above and below; none off the board.
+    static std::vector<Vect> EnumerateAdjacentCells(std::int32_t x, std::int32_t y);
+    // The units of a side, columns ascending, rows 0 to 2; none for a side outside 0-1.
+    std::vector<BattlefieldUnit*> EnumerateSideUnits(std::int32_t side) const;
+    // The mirrored cell when empty, else the first empty cell by NeighborQueryOrder on the mirror's side.
+    std::optional<Vect> FindMatchingEmptyCell(std::int32_t x, std::int32_t y) const;
+
+    // ---- The clash ----
+    //
+    // The routine that plays a round, created at phase 60 and resumed once per frame in phase 70 while
+    // PhaseElapsed is not negative. It waits w seconds by setting PhaseElapsed to -w before it yields (the
+    // yielded value is that wait; 0 is "go on at the next frame"), and sets phase 80 itself when the round
+    // is played. Every loop ends as soon as a settlement has decided the battle (phase 90).
+
+    // The unit a row search found and the column the search stopped at (past the last column when none).
+    struct FrontUnit {
+        BattlefieldUnit* unit = nullptr;
+        std::int32_t column = 0;
+    };
+
+    // Burned cards, deployment, the entering effects, the attacks of every row in the first-strike and the
+    // normal pass, the round-end effects, the freeze and the expiry of round-long buffs.
+    engine::Generator<float> ClashProcess();
+    // The attacks of one row: yields the waits of its settlements, the tutorial pause (0) and
+    // UnitAnimationTime after each exchange. The state must outlive it.
+    engine::Generator<float> UnitActions(std::int32_t row, bool firstStrike);
+    // From `column`, moving by `step` (+1 up to 5 for the right side, -1 down to 0 for the left), the first
+    // unit of `row` that may attack in this pass.
+    FrontUnit FindFrontUnit(std::int32_t row, bool firstStrike, std::int32_t column, std::int32_t lastColumn,
+                            std::int32_t step) const;
+    // The clash end's expiry of every buff marked ExpiresAtRoundEnd, board order.
+    void ExpireRoundEndBuffs();
+
     // ---- Fields, in declaration order ----
 
     // Receives the result of a card-statistics lookup.
@@ -334,7 +451,8 @@ public:
     std::array<std::optional<std::vector<std::int32_t>>, 2> RoundSideDeadUnits;
     std::int32_t TotalDeathCount = 0;
     std::int32_t CardSerial = 0;
-    engine::RoutineHandle unitproc;
+    // The running clash routine, from phase 60 until phase 80 drops it; none otherwise.
+    std::optional<engine::Generator<float>> unitproc;
     std::array<std::int32_t, 2> RoundMaxUnitAttack{};
     std::array<std::int32_t, 2> RoundMaxUnitLife{};
     std::vector<std::shared_ptr<TriggeredEvent>> TriggeredEvents;

@@ -3,10 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include "battle/EffectFrame.h"
 #include "battle/TriggeredEvent.h"
 #include "foundation/FLogger.h"
 
 namespace {
+
+constexpr std::int32_t kLastEffectType = static_cast<std::int32_t>(EffectType::SearchEpicCard);
 
 // Indexed by the type's value; the values run 0-66 without gaps.
 constexpr std::array<std::string_view, 67> kEffectTypeNames = {
@@ -25,13 +28,73 @@ constexpr std::array<std::string_view, 67> kEffectTypeNames = {
     "GrowIntoBigTree", "MoveToRandomRow", "SacrificeAdjacent", "SearchEpicCard",
 };
 
-// Stands where the effect types will be settled; says so rather than pretending an effect ran.
-class UnsettledEffectTypes final : public EffectSettler {
+bool IsBeneficial(EffectType type) {
+    switch (type) {
+        case EffectType::AddBuff:
+        case EffectType::SummonUnit:
+        case EffectType::AddAttack:
+        case EffectType::AddLife:
+        case EffectType::AddAttackAndLife:
+        case EffectType::AddTemporaryAttack:
+        case EffectType::ReduceAttack:
+        case EffectType::ReduceLife:
+        case EffectType::ReduceAttackAndLife:
+        case EffectType::ReduceTemporaryAttack:
+        case EffectType::AddArmor:
+        case EffectType::MoveToRowWithoutEnemies:
+        case EffectType::ReviveRoundDeadAlly:
+        case EffectType::ReviveRoundDeadEnemy:
+        case EffectType::MoveToRandomRow:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The rules' settlement: one switch over every type, each family in its own file, then the presentation.
+class EffectTypeRules final : public EffectSettler {
 public:
-    float SettleByEffectType(BattleState& /*state*/, const EffectData& effect, std::int32_t /*amount*/,
-                             TriggeredEvent& /*event*/) override {
-        FLogger::LogError("EffectSettler: effect type " + EffectTypeName(effect.Effect) + " has no settlement");
-        return 0;
+    float SettleByEffectType(BattleState& state, const EffectData& effect, std::int32_t amount,
+                             TriggeredEvent& event) override {
+        if (effect.Effect == EffectType::None) return 0;
+        EffectSettlement settlement;
+        settlement.HintType = IsBeneficial(effect.Effect) ? BattleState::AbilityHintType::Beneficial
+                                                          : BattleState::AbilityHintType::Harmful;
+        EffectContext context{state, effect, amount, event, settlement};
+        switch (effect.Effect) {
+            case EffectType::Damage:
+            case EffectType::MultipleDamage:
+            case EffectType::HealUnit:
+            case EffectType::OwnKingGainLife:
+            case EffectType::EnemyKingGainLife:
+            case EffectType::OwnKingDamage:
+            case EffectType::EnemyKingDamage:
+            case EffectType::BothKingsDamage:
+            case EffectType::DrainEnemyLife:
+            case EffectType::DrainOwnLife:
+            case EffectType::FallingDamage:
+            case EffectType::FallingDamageAndFreeze:
+            case EffectType::DiscardHandForMultipleDamage:
+                EffectFamilies::SettleDamageEffect(context);
+                break;
+            case EffectType::HighlightCell:
+                settlement.HintCells.emplace_back(event.TriggerX, event.TriggerY);
+                settlement.HadEffect = true;
+                break;
+            case EffectType::Nullify:
+            case EffectType::ReviveRoundDeadUnit:
+                break;
+            default:
+                // Values past the last type have no steps, only the presentation. The buff, card, removal and
+                // creation families are not settled yet: they say so and show only what the presentation
+                // shows for an effect that did nothing.
+                if (static_cast<std::int32_t>(effect.Effect) <= kLastEffectType) {
+                    FLogger::LogError("EffectSettler: effect type " + EffectTypeName(effect.Effect) +
+                                      " has no settlement");
+                }
+                break;
+        }
+        return Present(state, effect, event, settlement);
     }
 };
 
@@ -122,7 +185,7 @@ void PlayTargetFx(BattleState& state, const EffectData& effect, const TriggeredE
 }  // namespace
 
 EffectSettler& EffectSettler::Rules() {
-    static UnsettledEffectTypes settler;
+    static EffectTypeRules settler;
     return settler;
 }
 

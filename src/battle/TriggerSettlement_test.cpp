@@ -18,6 +18,7 @@
 #include "battle/TriggeredEvent.h"
 #include "config/DBtools.h"
 #include "foundation/FieldEquality.h"
+#include "support/BattleTestDoubles.h"
 #include "support/BoardBuilder.h"
 #include "support/ConsoleCapture.h"
 #include "support/RecordingBattleState.h"
@@ -26,64 +27,9 @@ namespace {
 
 using battle::test::BoardBuilder;
 using battle::test::RecordingBattleState;
+using battle::test::RecordingSettler;
+using battle::test::ScriptedDeathsState;
 using Timing = AbilityTriggerTiming;
-
-// Stands in for the effect types: records every call and answers with a scripted delay; an event's script may
-// act on the battle while it settles (queue events, move units).
-class RecordingSettler : public EffectSettler {
-public:
-    struct Call {
-        EffectType effect;
-        std::int32_t amount;
-        TriggeredEvent* event;
-        std::string name;
-        Vect cell;
-        BattlefieldUnit* subject;
-    };
-
-    float SettleByEffectType(BattleState& state, const EffectData& effect, std::int32_t amount,
-                             TriggeredEvent& event) override {
-        const std::string name = event.Mod ? event.Mod->Name : std::string();
-        calls.push_back({effect.Effect, amount, &event, name, {event.TriggerX, event.TriggerY}, event.SubjectUnit});
-        if (const auto it = actions.find(name); it != actions.end()) it->second(state, event);
-        const auto delay = delays.find(name);
-        return delay == delays.end() ? 0.0f : delay->second;
-    }
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const Call& call : calls) names.push_back(call.name);
-        return names;
-    }
-
-    std::vector<Call> calls;
-    std::map<std::string, float> delays;
-    std::map<std::string, std::function<void(BattleState&, TriggeredEvent&)>> actions;
-};
-
-// The recording state with the death settlement scripted: each call takes the next answer (false when none
-// is left) and runs the next action.
-class ScriptedDeathsState : public RecordingBattleState {
-public:
-    using RecordingBattleState::RecordingBattleState;
-
-    bool SettleUnitDeaths() override {
-        ++deathSettlements;
-        if (!deathActions.empty()) {
-            auto action = std::move(deathActions.front());
-            deathActions.pop_front();
-            if (action) action(*this);
-        }
-        if (deathAnswers.empty()) return false;
-        const bool died = deathAnswers.front();
-        deathAnswers.pop_front();
-        return died;
-    }
-
-    std::deque<bool> deathAnswers;
-    std::deque<std::function<void(BattleState&)>> deathActions;
-    int deathSettlements = 0;
-};
 
 class TriggerSettlementTest : public testing::Test {
 protected:
@@ -472,11 +418,15 @@ TEST_F(TriggerSettlementTest, PresentationOfNothingDoneShowsOnlyASpellsHint) {
 
 TEST_F(TriggerSettlementTest, OtherTypesGoToTheRulesSettlerWhenNoneIsSet) {
     state.effectSettler = nullptr;
-    BoardBuilder::Event("Hit", Timing::UnitEnter, 5, EffectType::Damage);
-    Queue("Hit");
+    BoardBuilder::Event("Hit", Timing::UnitEnter, 5, EffectType::Damage, 2);
+    BoardBuilder::UnitCard(1001, 1, 5);
+    board.Unit(1001, 3, 1);
+    Queue("Hit", 3, 1);
     engine::test::ConsoleCapture console;
-    EXPECT_TRUE(Settle().empty());
-    EXPECT_TRUE(console.Contains("Damage", engine::LogKind::Error));
+    Settle();
+    // The rules' own settlement dealt the damage.
+    EXPECT_EQ(board.At(3, 1)->Data.Life, 3);
+    EXPECT_EQ(console.Count(engine::LogKind::Error), 0);
     EXPECT_TRUE(state.TriggeredEvents.empty());
 }
 

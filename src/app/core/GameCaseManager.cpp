@@ -16,6 +16,7 @@
 #include "app/hooks/UpdaterHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/login/LoginSystem.h"
+#include "app/player/Player.h"
 #include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Scenes.h"
@@ -171,6 +172,7 @@ void GameCaseManager::ChangeGameState(GameStateId stateType, const std::any& use
     }
     CurrentProcess = next;
     CallLog::Add(std::string("GameCaseManager.ChangeGameState ") + ToString(stateType));
+    Player::OnGameStateChanged(from, stateType);
     if (OnStateChanged) OnStateChanged(from, stateType);
     next->Enter(userData);
 }

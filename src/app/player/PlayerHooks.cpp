@@ -1,0 +1,65 @@
+#include "app/player/PlayerHooks.h"
+
+#include <algorithm>
+
+#include "app/core/ClientSetting.h"
+#include "app/core/GameCenter.h"
+#include "app/player/Player.h"
+#include "protocol/player/PlayerMessages.h"
+
+namespace {
+
+// The account record the writers fill; there is always one, but a reset elsewhere must not crash a handler.
+PlayerDataInfo& Data() {
+    if (!Player::PlayerData) Player::PlayerData = std::make_shared<PlayerDataInfo>();
+    return *Player::PlayerData;
+}
+
+}  // namespace
+
+void PlayerDataHook::ClearInof() { Data().ClearInof(); }
+void PlayerDataHook::Name(const std::string& name) { Player::Name = name; }
+bool PlayerDataHook::IsInBattle() { return Player::IsInBattle; }
+void PlayerDataHook::IsInBattle(bool inBattle) { Player::IsInBattle = inBattle; }
+void PlayerDataHook::EnsureSaveData() { Player::EnsureSaveData(); }
+
+void PlayerDataHook::InitGuide(std::shared_ptr<ResPlayerNewbieInfoMessage> message) {
+    if (!message) return;
+    std::vector<std::int32_t>& rates = message->Rates();
+    std::sort(rates.begin(), rates.end());
+    if (!rates.empty()) Data().GuideId = rates.back();
+}
+
+void PlayerDataHook::PlayerAccount(const std::string& account) { Data().PlayerAccount = account; }
+void PlayerDataHook::PlayerId(std::int64_t id) { Data().PlayerId = id; }
+void PlayerDataHook::Head(std::int32_t value) { Data().Head = value; }
+void PlayerDataHook::Country(std::int32_t value) { Data().Country = value; }
+void PlayerDataHook::Gold(std::int32_t value) { Data().Gold = value; }
+void PlayerDataHook::Diamonds(std::int32_t value) { Data().Diamonds = value; }
+void PlayerDataHook::Dust(std::int32_t value) { Data().Dust = value; }
+void PlayerDataHook::Vitality(std::int32_t value) { Data().Vitality = value; }
+void PlayerDataHook::PVE_TotalNum(std::int32_t value) { Data().PVE_TotalNum = value; }
+void PlayerDataHook::MaxPower(std::int32_t value) { Data().MaxPower = value; }
+void PlayerDataHook::ChangeNameCount(std::int32_t value) { Data().ChangeNameCount = value; }
+void PlayerDataHook::PlayerCreatTime(std::int32_t value) { Data().PlayerCreatTime = value; }
+void PlayerDataHook::UnLockList(std::vector<std::int32_t> list) { Data().UnLockList = std::move(list); }
+void PlayerDataHook::PlayerHonorList(std::vector<std::shared_ptr<GuildHonorInfo>> list) {
+    Data().PlayerHonorList = std::move(list);
+}
+void PlayerDataHook::ClearDeckList() { Data().DeckList.clear(); }
+void PlayerDataHook::playerHonor(std::shared_ptr<PlayerBriefInfo> honor) { Data().playerHonor = std::move(honor); }
+std::string PlayerDataHook::Account() { return ClientSetting::Account; }
+
+std::int64_t PlayerBattleServices::PlayerId() const {
+    return Player::PlayerData ? Player::PlayerData->PlayerId : 0;
+}
+std::string PlayerBattleServices::PlayerName() const { return Player::Name; }
+BattleServices::CardStatisticsMap* PlayerBattleServices::CardStatistics() const {
+    return Player::SaveData ? &Player::SaveData->CardStatistics : nullptr;
+}
+bool PlayerBattleServices::IsSkeletonAnimation() const { return GameCenter::IsSkeletonAnimation; }
+
+void InstallPlayerHooks() {
+    Hook<PlayerHook>::Set(std::make_shared<PlayerDataHook>());
+    BattleServices::Register(std::make_shared<PlayerBattleServices>());
+}

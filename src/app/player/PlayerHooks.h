@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleServices.h"
+#include "net/Hooks.h"
+
+// The player data as the protocol's handlers write it: every writer lands in Player or Player.PlayerData.
+class PlayerDataHook : public PlayerHook {
+public:
+    void ClearInof() override;
+    void Name(const std::string& name) override;
+    bool IsInBattle() override;
+    void IsInBattle(bool inBattle) override;
+    void EnsureSaveData() override;
+    void InitGuide(std::shared_ptr<ResPlayerNewbieInfoMessage> message) override;
+    void PlayerAccount(const std::string& account) override;
+    void PlayerId(std::int64_t id) override;
+    void Head(std::int32_t value) override;
+    void Country(std::int32_t value) override;
+    void Gold(std::int32_t value) override;
+    void Diamonds(std::int32_t value) override;
+    void Dust(std::int32_t value) override;
+    void Vitality(std::int32_t value) override;
+    void PVE_TotalNum(std::int32_t value) override;
+    void MaxPower(std::int32_t value) override;
+    void ChangeNameCount(std::int32_t value) override;
+    void PlayerCreatTime(std::int32_t value) override;
+    void UnLockList(std::vector<std::int32_t> list) override;
+    void PlayerHonorList(std::vector<std::shared_ptr<GuildHonorInfo>> list) override;
+    void ClearDeckList() override;
+    void playerHonor(std::shared_ptr<PlayerBriefInfo> honor) override;
+    std::string Account() override;
+};
+
+// What the battle rules read of the signed-in player, the saved card statistics included.
+class PlayerBattleServices : public BattleServices {
+public:
+    std::int64_t PlayerId() const override;
+    std::string PlayerName() const override;
+    CardStatisticsMap* CardStatistics() const override;
+    bool IsSkeletonAnimation() const override;
+};
+
+// Registers both (replacing what was there).
+void InstallPlayerHooks();
