@@ -49,14 +49,14 @@ protected:
         state.effectSettler = &settler;
     }
 
-    BattlefieldUnit* Place(const UnitSpec& spec, std::int32_t y = kRow) {
-        board.Unit(kPlain, spec.x, y)
-            .Set(&UnitData::Attack, spec.attack)
-            .Set(&UnitData::Life, spec.life)
-            .Set(&UnitData::Garrison, spec.garrison)
-            .Set(&UnitData::FirstStrike, spec.firstStrike)
-            .Set(&UnitData::ExtraAttackCount, spec.extraAttacks)
-            .Mark(&BattlefieldUnit::AttacksThisRound, spec.attacksThisRound);
+    BattlefieldUnit* Place(const UnitSpec& shape, std::int32_t y = kRow) {
+        board.Unit(kPlain, shape.x, y)
+            .Set(&UnitData::Attack, shape.attack)
+            .Set(&UnitData::Life, shape.life)
+            .Set(&UnitData::Garrison, shape.garrison)
+            .Set(&UnitData::FirstStrike, shape.firstStrike)
+            .Set(&UnitData::ExtraAttackCount, shape.extraAttacks)
+            .Mark(&BattlefieldUnit::AttacksThisRound, shape.attacksThisRound);
         return board.Last();
     }
 
@@ -128,12 +128,12 @@ TEST_F(ClashTest, FrontUnitSearchTakesTheFirstUnitAllowedInThePass) {
         BoardBuilder::UnitCard(kPlain, 2, 10);
         // A unit on another row never counts.
         local.board.Unit(kPlain, 3, 0);
-        for (const UnitSpec& spec : c.units) {
-            local.board.Unit(kPlain, spec.x, kRow)
-                .Set(&UnitData::Attack, spec.attack)
-                .Set(&UnitData::Garrison, spec.garrison)
-                .Set(&UnitData::FirstStrike, spec.firstStrike)
-                .Mark(&BattlefieldUnit::AttacksThisRound, spec.attacksThisRound);
+        for (const UnitSpec& shape : c.units) {
+            local.board.Unit(kPlain, shape.x, kRow)
+                .Set(&UnitData::Attack, shape.attack)
+                .Set(&UnitData::Garrison, shape.garrison)
+                .Set(&UnitData::FirstStrike, shape.firstStrike)
+                .Mark(&BattlefieldUnit::AttacksThisRound, shape.attacksThisRound);
         }
         const BattleState::FrontUnit found =
             local.state.FindFrontUnit(kRow, c.firstStrike, c.column, c.lastColumn, c.step);
@@ -176,14 +176,14 @@ TEST_F(ClashTest, RowAttacksRunInTheFixedOrder) {
         BoardBuilder::UnitCard(kPlain, 2, 10);
         RecordingSettler localSettler;
         local.state.effectSettler = &localSettler;
-        for (const UnitSpec& spec : c.units) {
-            local.board.Unit(kPlain, spec.x, kRow)
-                .Set(&UnitData::Attack, spec.attack)
-                .Set(&UnitData::Life, spec.life)
-                .Set(&UnitData::Garrison, spec.garrison)
-                .Set(&UnitData::FirstStrike, spec.firstStrike)
-                .Set(&UnitData::ExtraAttackCount, spec.extraAttacks)
-                .Mark(&BattlefieldUnit::AttacksThisRound, spec.attacksThisRound);
+        for (const UnitSpec& shape : c.units) {
+            local.board.Unit(kPlain, shape.x, kRow)
+                .Set(&UnitData::Attack, shape.attack)
+                .Set(&UnitData::Life, shape.life)
+                .Set(&UnitData::Garrison, shape.garrison)
+                .Set(&UnitData::FirstStrike, shape.firstStrike)
+                .Set(&UnitData::ExtraAttackCount, shape.extraAttacks)
+                .Mark(&BattlefieldUnit::AttacksThisRound, shape.attacksThisRound);
         }
         const std::vector<float> yields = Drain(local.state.UnitActions(kRow, c.firstStrike));
         std::vector<std::int32_t> attackers;

@@ -204,13 +204,13 @@ TEST(UnitAttackTest, KeywordTable) {
         SCOPED_TRACE(c.name);
         CombatBattle battle;
         std::int32_t nextId = 1001;
-        const auto place = [&](const UnitSpec& spec) {
-            return battle.Place(nextId++, spec.x, spec.y, spec.attack, spec.life, spec.attributes);
+        const auto place = [&](const UnitSpec& shape) {
+            return battle.Place(nextId++, shape.x, shape.y, shape.attack, shape.life, shape.attributes);
         };
         BattlefieldUnit* attacker = place(c.attacker);
         std::vector<BattlefieldUnit*> enemies;
-        for (const UnitSpec& spec : c.enemies) enemies.push_back(place(spec));
-        for (const UnitSpec& spec : c.allies) place(spec);
+        for (const UnitSpec& shape : c.enemies) enemies.push_back(place(shape));
+        for (const UnitSpec& shape : c.allies) place(shape);
         const std::int32_t own = attacker->OwnerIndex();
 
         battle.state.UnitAttack(attacker);
