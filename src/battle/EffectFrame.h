@@ -88,4 +88,14 @@ namespace EffectFamilies {
 // DiscardHandForMultipleDamage.
 void SettleDamageEffect(EffectContext& c);
 
+// The draws, fixed cards, discards, hand copies, reveals, cost changes and library searches.
+void SettleCardEffect(EffectContext& c);
+
+// AddBuff, the stat types and AddArmor, Freeze, AddBuffAndFreeze, FreezeBuffExceptWinterGod and Inheritance.
+void SettleBuffEffect(EffectContext& c);
+
+// ReturnToHand, the steals, Destroy, the copies, IllusionVanish and SacrificeAdjacent; SummonUnit, the revives,
+// ReplaceUnit, GrowIntoBigTree, SwapAdjacent and the two moves.
+void SettleUnitEffect(EffectContext& c);
+
 }  // namespace EffectFamilies

@@ -5,11 +5,8 @@
 
 #include "battle/EffectFrame.h"
 #include "battle/TriggeredEvent.h"
-#include "foundation/FLogger.h"
 
 namespace {
-
-constexpr std::int32_t kLastEffectType = static_cast<std::int32_t>(EffectType::SearchEpicCard);
 
 // Indexed by the type's value; the values run 0-66 without gaps.
 constexpr std::array<std::string_view, 67> kEffectTypeNames = {
@@ -77,6 +74,62 @@ public:
             case EffectType::DiscardHandForMultipleDamage:
                 EffectFamilies::SettleDamageEffect(context);
                 break;
+            case EffectType::SelfDraw:
+            case EffectType::SelfGainFixedCard:
+            case EffectType::SelfDiscardRandom:
+            case EffectType::OpponentDraw:
+            case EffectType::OpponentGainFixedCard:
+            case EffectType::OpponentDiscardRandom:
+            case EffectType::BothDraw:
+            case EffectType::TakeOpponentHandCard:
+            case EffectType::DrawFromOpponentLibrary:
+            case EffectType::RefillHandToX:
+            case EffectType::ExposeOwnHandCards:
+            case EffectType::InsightOpponentHandCards:
+            case EffectType::SearchLegendaryCard:
+            case EffectType::SearchSpellElseGainCard:
+            case EffectType::SearchCostAboveNElseGainLife:
+            case EffectType::InsightAndAdjustCost:
+            case EffectType::ExposeAndAdjustCost:
+            case EffectType::AdjustEnemyCardCosts:
+            case EffectType::AdjustOwnCardCosts:
+            case EffectType::SearchEpicCard:
+                EffectFamilies::SettleCardEffect(context);
+                break;
+            case EffectType::AddBuff:
+            case EffectType::AddAttack:
+            case EffectType::AddLife:
+            case EffectType::AddAttackAndLife:
+            case EffectType::AddTemporaryAttack:
+            case EffectType::ReduceAttack:
+            case EffectType::ReduceLife:
+            case EffectType::ReduceAttackAndLife:
+            case EffectType::ReduceTemporaryAttack:
+            case EffectType::AddArmor:
+            case EffectType::Freeze:
+            case EffectType::AddBuffAndFreeze:
+            case EffectType::FreezeBuffExceptWinterGod:
+            case EffectType::Inheritance:
+                EffectFamilies::SettleBuffEffect(context);
+                break;
+            case EffectType::ReturnToHand:
+            case EffectType::StealUnitToHand:
+            case EffectType::StealUnitToField:
+            case EffectType::Destroy:
+            case EffectType::CopyTargetToField:
+            case EffectType::CopyTargetToHand:
+            case EffectType::IllusionVanish:
+            case EffectType::SacrificeAdjacent:
+            case EffectType::SummonUnit:
+            case EffectType::ReviveRoundDeadAlly:
+            case EffectType::ReviveRoundDeadEnemy:
+            case EffectType::ReplaceUnit:
+            case EffectType::GrowIntoBigTree:
+            case EffectType::SwapAdjacent:
+            case EffectType::MoveToRowWithoutEnemies:
+            case EffectType::MoveToRandomRow:
+                EffectFamilies::SettleUnitEffect(context);
+                break;
             case EffectType::HighlightCell:
                 settlement.HintCells.emplace_back(event.TriggerX, event.TriggerY);
                 settlement.HadEffect = true;
@@ -85,13 +138,7 @@ public:
             case EffectType::ReviveRoundDeadUnit:
                 break;
             default:
-                // Values past the last type have no steps, only the presentation. The buff, card, removal and
-                // creation families are not settled yet: they say so and show only what the presentation
-                // shows for an effect that did nothing.
-                if (static_cast<std::int32_t>(effect.Effect) <= kLastEffectType) {
-                    FLogger::LogError("EffectSettler: effect type " + EffectTypeName(effect.Effect) +
-                                      " has no settlement");
-                }
+                // Values past the last type (newer data) have no steps, only the presentation.
                 break;
         }
         return Present(state, effect, event, settlement);

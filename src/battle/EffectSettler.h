@@ -39,8 +39,8 @@ public:
     virtual float SettleByEffectType(BattleState& state, const EffectData& effect, std::int32_t amount,
                                      TriggeredEvent& event) = 0;
 
-    // The rules' own settlement of the effect types: one dispatch over EffectType into the family files. A
-    // type whose family is not written yet writes an error line naming it and runs only the presentation.
+    // The rules' own settlement of the effect types: one dispatch over EffectType into the family files,
+    // then the presentation.
     static EffectSettler& Rules();
 
     // The presentation that follows every type's steps (also when they did nothing): the spell and ability

@@ -509,16 +509,6 @@ TEST(EffectFrameRules, TypesWithoutStepsRunOnlyThePresentation) {
     }
 }
 
-TEST(EffectFrameRules, TypesNotYetSettledSayWhichAndShowOnlyThePresentation) {
-    engine::test::ConsoleCapture console;
-    Battle b;
-    b.board.Unit(kUnit, 3, 1);
-    EXPECT_FLOAT_EQ(Settle(b, Fx(T::Destroy, R::WholeField, Side::All), 1, {0, {2, 1}, true}), 0.0f);
-    EXPECT_TRUE(console.Contains("Destroy", engine::LogKind::Error));
-    EXPECT_FALSE(b.state.UnitAt(3, 1)->KillMark);
-    EXPECT_EQ(Hooks(b.state), std::vector<std::string>{});
-}
-
 TEST(EffectFrameRules, HighlightCellHighlightsTheTriggerCell) {
     Battle b;
     EXPECT_FLOAT_EQ(Settle(b, Fx(T::HighlightCell), 0, {0, {1, 2}, false}), 1.5f);
