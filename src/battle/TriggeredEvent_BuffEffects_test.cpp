@@ -18,12 +18,14 @@
 #include "config/UnitBuffMod.h"
 #include "engine/console/ConsoleHub.h"
 #include "support/BoardBuilder.h"
+#include "support/EffectTestKit.h"
 #include "support/ConsoleCapture.h"
 #include "support/RecordingBattleState.h"
 
 namespace {
 
 using battle::test::BoardBuilder;
+using battle::test::UnitCell;
 using battle::test::RecordingBattleState;
 using T = EffectType;
 using R = EffectRange;
@@ -67,22 +69,9 @@ struct Battle {
     }
 };
 
-// Distinct dyadic timings, so every delay names the terms it was built from.
 EffectData Fx(T type, R range = R::TriggerCell, Side side = Side::All, M mode = M::AllInRange,
               std::int32_t param = 0) {
-    EffectData e;
-    e.Effect = type;
-    e.Range = range;
-    e.Side = side;
-    e.Mode = mode;
-    e.Param = param;
-    e.TriggerFxId = "cast";
-    e.TargetFxId = "hit";
-    e.EffectDuration = 1.0f;
-    e.SettlePointDelay = 0.5f;
-    e.SettlePointInterval = 0.25f;
-    e.PositionAdvanceInterval = 0.125f;
-    return e;
+    return battle::test::TimedEffect(type, range, side, mode, param);
 }
 
 struct Origin {
@@ -95,26 +84,11 @@ struct Origin {
 };
 
 float Settle(Battle& b, const EffectData& effect, std::int32_t amount, const Origin& origin) {
-    auto mod = std::make_shared<EventMod>();
-    mod->Name = "E";
-    TriggeredEvent event;
-    event.Mod = mod;
-    event.OwenPlayer = b.state.PlayerStates[static_cast<std::size_t>(origin.owner)];
-    event.TriggerX = origin.trigger.X;
-    event.TriggerY = origin.trigger.Y;
-    if (origin.spell) {
-        event.RelatedCard = DBtools::GetCardMod(kSpell);
-    } else if (!origin.bare) {
-        event.SubjectUnit = b.state.UnitAt(origin.trigger.X, origin.trigger.Y);
-        if (event.SubjectUnit != nullptr) event.RelatedCard = event.SubjectUnit->Template;
-    }
-    b.state.Clear();
-    return event.SettleByEffectType(b.state, effect, amount);
-}
-
-std::string CellOf(const void* object) {
-    const auto* unit = static_cast<const BattlefieldUnit*>(object);
-    return "@" + std::to_string(unit->X) + std::to_string(unit->Y);
+    using battle::test::EffectSource;
+    const EffectSource source = origin.spell  ? EffectSource::Spell
+                                : origin.bare ? EffectSource::Bare
+                                              : EffectSource::Unit;
+    return battle::test::SettleEffectOnce(b.state, effect, amount, origin.owner, origin.trigger, source, kSpell);
 }
 
 // The hooks a settlement shows, in order; a buff applied shows as the unit's display update with its delay.
@@ -123,9 +97,9 @@ std::vector<std::string> Hooks(const RecordingBattleState& state) {
     for (const auto& call : state.Calls()) {
         const std::string& n = call.name;
         if (n == "UpdateUnitDisplay") {
-            out.push_back("Display(" + call.args.at(0).ToString() + ")" + CellOf(call.objects.at(0)));
+            out.push_back("Display(" + call.args.at(0).ToString() + ")" + UnitCell(call.objects.at(0)));
         } else if (n == "ShowUnitAction") {
-            out.push_back("ShowUnitAction" + CellOf(call.objects.at(0)));
+            out.push_back("ShowUnitAction" + UnitCell(call.objects.at(0)));
         } else if (n == "ShowEffectSettlementOnClient") {
             out.push_back("Hint(" + call.args.at(3).ToString() + ", " + call.args.back().ToString() + ")");
         } else if (n == "ShowPassiveAbilityHintOnClient" || n == "ShowTargetEffectOnClient" ||

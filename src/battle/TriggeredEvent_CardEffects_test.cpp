@@ -20,6 +20,7 @@
 #include "config/UnitBuffMod.h"
 #include "engine/console/ConsoleHub.h"
 #include "support/BoardBuilder.h"
+#include "support/EffectTestKit.h"
 #include "support/ConsoleCapture.h"
 #include "support/RecordingBattleState.h"
 
@@ -104,18 +105,7 @@ struct Battle {
 };
 
 EffectData Fx(T type, R range = R::TriggerCell, Side side = Side::All, M mode = M::AllInRange) {
-    EffectData e;
-    e.Effect = type;
-    e.Range = range;
-    e.Side = side;
-    e.Mode = mode;
-    e.TriggerFxId = "cast";
-    e.TargetFxId = "hit";
-    e.EffectDuration = 1.0f;
-    e.SettlePointDelay = 0.5f;
-    e.SettlePointInterval = 0.25f;
-    e.PositionAdvanceInterval = 0.125f;
-    return e;
+    return battle::test::TimedEffect(type, range, side, mode);
 }
 
 EffectData WithMode(EffectData e, std::int32_t mode) {
@@ -133,21 +123,11 @@ struct Origin {
 };
 
 float Settle(Battle& b, const EffectData& effect, std::int32_t amount, const Origin& origin) {
-    auto mod = std::make_shared<EventMod>();
-    mod->Name = "E";
-    TriggeredEvent event;
-    event.Mod = mod;
-    event.OwenPlayer = b.state.PlayerStates[static_cast<std::size_t>(origin.owner)];
-    event.TriggerX = origin.trigger.X;
-    event.TriggerY = origin.trigger.Y;
-    if (origin.from == From::Spell) {
-        event.RelatedCard = DBtools::GetCardMod(kSpell);
-    } else if (origin.from == From::Unit) {
-        event.SubjectUnit = b.state.UnitAt(origin.trigger.X, origin.trigger.Y);
-        if (event.SubjectUnit != nullptr) event.RelatedCard = event.SubjectUnit->Template;
-    }
-    b.state.Clear();
-    return event.SettleByEffectType(b.state, effect, amount);
+    using battle::test::EffectSource;
+    const EffectSource source = origin.from == From::Spell  ? EffectSource::Spell
+                                : origin.from == From::Unit ? EffectSource::Unit
+                                                            : EffectSource::Bare;
+    return battle::test::SettleEffectOnce(b.state, effect, amount, origin.owner, origin.trigger, source, kSpell);
 }
 
 // The hooks of a settlement in order. A gained card shows as Gain(player, card id, delay, display), with a

@@ -17,12 +17,14 @@
 #include "engine/console/ConsoleHub.h"
 #include "foundation/FLogger.h"
 #include "support/BoardBuilder.h"
+#include "support/EffectTestKit.h"
 #include "support/ConsoleCapture.h"
 #include "support/RecordingBattleState.h"
 
 namespace {
 
 using battle::test::BoardBuilder;
+using battle::test::UnitCell;
 using battle::test::RecordingBattleState;
 using T = EffectType;
 using R = EffectRange;
@@ -63,20 +65,8 @@ struct Battle {
     }
 };
 
-// An effect with distinct dyadic timings, so every delay names the terms it was built from.
 EffectData Fx(T type, R range = R::TriggerCell, Side side = Side::All, M mode = M::AllInRange) {
-    EffectData e;
-    e.Effect = type;
-    e.Range = range;
-    e.Side = side;
-    e.Mode = mode;
-    e.TriggerFxId = "cast";
-    e.TargetFxId = "hit";
-    e.EffectDuration = 1.0f;
-    e.SettlePointDelay = 0.5f;
-    e.SettlePointInterval = 0.25f;
-    e.PositionAdvanceInterval = 0.125f;
-    return e;
+    return battle::test::TimedEffect(type, range, side, mode);
 }
 
 struct Origin {
@@ -89,26 +79,11 @@ struct Origin {
 };
 
 float Settle(Battle& b, const EffectData& effect, std::int32_t amount, const Origin& origin) {
-    auto mod = std::make_shared<EventMod>();
-    mod->Name = "E";
-    TriggeredEvent event;
-    event.Mod = mod;
-    event.OwenPlayer = b.state.PlayerStates[static_cast<std::size_t>(origin.owner)];
-    event.TriggerX = origin.trigger.X;
-    event.TriggerY = origin.trigger.Y;
-    if (origin.spell) {
-        event.RelatedCard = DBtools::GetCardMod(kSpell);
-    } else if (!origin.bare) {
-        event.SubjectUnit = b.state.UnitAt(origin.trigger.X, origin.trigger.Y);
-        if (event.SubjectUnit != nullptr) event.RelatedCard = event.SubjectUnit->Template;
-    }
-    b.state.Clear();
-    return event.SettleByEffectType(b.state, effect, amount);
-}
-
-std::string CellOf(const void* object) {
-    const auto* unit = static_cast<const BattlefieldUnit*>(object);
-    return "@" + std::to_string(unit->X) + std::to_string(unit->Y);
+    using battle::test::EffectSource;
+    const EffectSource source = origin.spell  ? EffectSource::Spell
+                                : origin.bare ? EffectSource::Bare
+                                              : EffectSource::Unit;
+    return battle::test::SettleEffectOnce(b.state, effect, amount, origin.owner, origin.trigger, source, kSpell);
 }
 
 // The hooks a settlement shows, in order, with their numbers; units by cell. The hint shows its key, its
@@ -118,9 +93,9 @@ std::vector<std::string> Hooks(const RecordingBattleState& state) {
     for (const auto& call : state.Calls()) {
         const std::string& n = call.name;
         if (n == "ShowUnitDamaged" || n == "ShowUnitHealed") {
-            out.push_back(call.Text() + CellOf(call.objects.at(0)));
+            out.push_back(call.Text() + UnitCell(call.objects.at(0)));
         } else if (n == "ShowUnitAction") {
-            out.push_back("ShowUnitAction" + CellOf(call.objects.at(0)));
+            out.push_back("ShowUnitAction" + UnitCell(call.objects.at(0)));
         } else if (n == "ShowEffectSettlementOnClient") {
             out.push_back("Hint(" + call.args.at(3).ToString() + ", " + call.args.back().ToString() + ")");
         } else if (n == "ShowPlayerDamaged" || n == "ShowTargetEffectOnClient" || n == "ShowEffectOnClient" ||
@@ -554,7 +529,7 @@ TEST(EffectFrameRules, RandomPicksInterleaveWithTheDrawsOfEarlierTargets) {
         if (call.name == "Logdebug" && call.args.size() == 6) {
             order.push_back(call.args[0].ToString() + "/" + call.args[3].ToString());
         } else if (call.name == "ShowUnitDamaged") {
-            order.push_back("damage" + CellOf(call.objects.at(0)));
+            order.push_back("damage" + UnitCell(call.objects.at(0)));
         }
     }
     ASSERT_EQ(order.size(), 6u);

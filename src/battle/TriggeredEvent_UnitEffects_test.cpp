@@ -19,11 +19,13 @@
 #include "config/EventMod.h"
 #include "config/GameDatas.h"
 #include "support/BoardBuilder.h"
+#include "support/EffectTestKit.h"
 #include "support/RecordingBattleState.h"
 
 namespace {
 
 using battle::test::BoardBuilder;
+using battle::test::UnitCell;
 using battle::test::RecordingBattleState;
 using T = EffectType;
 using R = EffectRange;
@@ -59,20 +61,8 @@ struct Battle {
     }
 };
 
-// Dyadic timings, so every delay names the terms it was built from.
 EffectData Fx(T type, R range = R::WholeField, Side side = Side::Enemy, M mode = M::AllInRange) {
-    EffectData e;
-    e.Effect = type;
-    e.Range = range;
-    e.Side = side;
-    e.Mode = mode;
-    e.TriggerFxId = "cast";
-    e.TargetFxId = "hit";
-    e.EffectDuration = 1.0f;
-    e.SettlePointDelay = 0.5f;
-    e.SettlePointInterval = 0.25f;
-    e.PositionAdvanceInterval = 0.125f;
-    return e;
+    return battle::test::TimedEffect(type, range, side, mode);
 }
 
 struct Origin {
@@ -85,26 +75,9 @@ struct Origin {
 constexpr Origin kSpellAt00{0, {0, 0}, kSpell};
 
 float Settle(Battle& b, const EffectData& effect, std::int32_t amount, const Origin& origin) {
-    auto mod = std::make_shared<EventMod>();
-    mod->Name = "E";
-    TriggeredEvent event;
-    event.Mod = mod;
-    event.OwenPlayer = b.state.PlayerStates[static_cast<std::size_t>(origin.owner)];
-    event.TriggerX = origin.trigger.X;
-    event.TriggerY = origin.trigger.Y;
-    if (origin.spell != 0) {
-        event.RelatedCard = DBtools::GetCardMod(origin.spell);
-    } else {
-        event.SubjectUnit = b.state.UnitAt(origin.trigger.X, origin.trigger.Y);
-        if (event.SubjectUnit != nullptr) event.RelatedCard = event.SubjectUnit->Template;
-    }
-    b.state.Clear();
-    return event.SettleByEffectType(b.state, effect, amount);
-}
-
-std::string CellOf(const void* object) {
-    const auto* unit = static_cast<const BattlefieldUnit*>(object);
-    return "@" + std::to_string(unit->X) + std::to_string(unit->Y);
+    using battle::test::EffectSource;
+    return battle::test::SettleEffectOnce(b.state, effect, amount, origin.owner, origin.trigger,
+                                          origin.spell != 0 ? EffectSource::Spell : EffectSource::Unit, origin.spell);
 }
 
 // The hooks the rows check, in order; units by the cell they stand on (or last stood on) after settling.
@@ -113,7 +86,7 @@ std::vector<std::string> Hooks(const RecordingBattleState& state) {
     for (const auto& call : state.Calls()) {
         const std::string& n = call.name;
         if (n == "ShowUnitDamaged" || n == "ShowUnitLeave" || n == "ShowUnitCopiedToHand") {
-            out.push_back(call.Text() + CellOf(call.objects.at(0)));
+            out.push_back(call.Text() + UnitCell(call.objects.at(0)));
         } else if (n == "ShowEffectSettlementOnClient") {
             out.push_back("Hint(" + call.args.at(3).ToString() + ", " + call.args.back().ToString() + ")");
         } else if (n == "ShowEffectOnClient" || n == "ShowTargetEffectOnClient" ||
