@@ -1,17 +1,22 @@
 # Helpers shared by the libraries, the tests and the benchmarks.
 
 # cardclient_library(NAME DIRS dir... DEPS dep...)
-# A static library from every .cpp under the given folders (below src/), tests excluded.
+# A static library from every .cpp under the given folders (below src/), tests excluded: *_test.cpp go to
+# NAME_tests, *_thread_test.cpp to NAME_thread_tests (label thread), *_fuzz_test.cpp to NAME_fuzz_tests
+# (label fuzz).
 function(cardclient_library name)
     cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
     set(sources)
     set(tests)
     set(thread_tests)
+    set(fuzz_tests)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
         foreach(f IN LISTS found)
             if(f MATCHES "_thread_test\\.cpp$")
                 list(APPEND thread_tests ${f})
+            elseif(f MATCHES "_fuzz_test\\.cpp$")
+                list(APPEND fuzz_tests ${f})
             elseif(f MATCHES "_test\\.cpp$")
                 list(APPEND tests ${f})
             else()
@@ -26,6 +31,9 @@ function(cardclient_library name)
     endif()
     if(thread_tests)
         cardclient_test(${name}_thread_tests SOURCES ${thread_tests} DEPS ${name} LABELS thread)
+    endif()
+    if(fuzz_tests)
+        cardclient_test(${name}_fuzz_tests SOURCES ${fuzz_tests} DEPS ${name} LABELS fuzz)
     endif()
 endfunction()
 

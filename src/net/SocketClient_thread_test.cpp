@@ -375,7 +375,8 @@ TEST_P(LossScenarioTest, OneReportThenOverlayThenANewConnectionThreeSecondsLater
     EXPECT_EQ(reconnect->NeedReconnect(), ReconnectSystem::STEP_START);
     StepMs(1);
     reconnect->Update();
-    EXPECT_EQ(reconnect->NeedReconnect(), 0);
+    // The connect has started; its result may already be back from the network thread.
+    EXPECT_NE(reconnect->NeedReconnect(), ReconnectSystem::STEP_START);
     EXPECT_TRUE(srv.WaitForConnection(2));
     EXPECT_EQ(calls.Count("show overlay"), 1);
 }
