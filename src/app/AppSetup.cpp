@@ -15,6 +15,8 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
 #include "app/lobby/GameMain.h"
+#include "app/login/LoginHooks.h"
+#include "app/login/Title.h"
 #include "app/lobby/NewWorldMap.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerHooks.h"
@@ -119,6 +121,7 @@ void RegisterAppTypes() {
     RegisterNamed<UpdateCenter>(types);
     RegisterNamed<GameMain>(types);
     RegisterNamed<NewWorldMap>(types);
+    Title::RegisterTypes();
     types.Register<LoadingState>(std::string(LoadingState::kTypeName))
         .Method("SimulationSlider", &LoadingState::SimulationSlider);
 }
@@ -131,6 +134,7 @@ void InstallAppHooks() {
     BattleServices::Register(std::make_shared<AppBattleServices>());
     // The full player record's writers and the saved card statistics replace the two above.
     InstallPlayerHooks();
+    InstallLoginHooks();
     SetUnlessRegistered<PvpHook, RecordingPvpHook>();
     SetUnlessRegistered<PopupTipsHook, AppPopupTipsHook>();
     SetUnlessRegistered<SdkHook, RecordingSdkHook>();
@@ -153,8 +157,8 @@ void RegisterAppScenes(std::function<void()> persistentDialogs) {
         engine::SceneObject* launcher = engine::SceneObject::Create("Launcher");
         launcher->AddComponent<Launcher>();
     });
-    // Filled by the sign-in, lobby and naming issues.
-    engine::Scenes::Register("Title", [] {});
+    engine::Scenes::Register("Title", [] { Title::BuildScene(); });
+    // Filled by the lobby and naming screens.
     engine::Scenes::Register("GameMain", [] {});
     engine::Scenes::Register("CreatePlayer", [] {});
 }

@@ -7,6 +7,7 @@
 #include "app/core/GameCenter.h"
 #include "app/core/Launcher.h"
 #include "app/core/LoadingState.h"
+#include "app/login/Title.h"
 #include "app/player/Player.h"
 #include "engine/runtime/StaticResets.h"
 
@@ -20,6 +21,7 @@ void ResetAppStatics() {
     ClientSetting::ResetStatics();
     Define::ResetStatics();
     Player::ResetStatics();
+    Title::ResetStatics();
     Launcher::ResetStatics();
     LoginState::titleReady = false;
     GameCaseManager::OnStateChanged = nullptr;

@@ -9,6 +9,11 @@
 // All arithmetic is on unsigned types: the product wraps modulo 2^64 before the mask, and the rejection
 // test wraps through 32 bits, so no signed overflow occurs and every build draws the same values.
 // Header-only and allocation-free; a reseed assigns a new generator to the session's field.
+//
+// NextIntCalls counts the NextInt calls made through this object, for the tests that check every draw of a
+// battle is logged. A reseed (assigning another generator) replaces the state but keeps the count, so the
+// session's field counts every draw of the battle; a copy starts with the count of its source. The count
+// never takes part in a draw.
 class RandomFactory {
 public:
     static constexpr std::int64_t mask = (std::int64_t{1} << 48) - 1;
@@ -18,7 +23,10 @@ public:
     explicit RandomFactory(std::int64_t seed = 0) : seed(InitialScramble(seed)) {}
     virtual ~RandomFactory() = default;
     RandomFactory(const RandomFactory&) = default;
-    RandomFactory& operator=(const RandomFactory&) = default;
+    RandomFactory& operator=(const RandomFactory& other) {
+        seed = other.seed;
+        return *this;
+    }
 
     static constexpr std::int64_t InitialScramble(std::int64_t seed) {
         return static_cast<std::int64_t>((static_cast<std::uint64_t>(seed) ^ static_cast<std::uint64_t>(multiplier)) &
@@ -36,6 +44,7 @@ public:
 
     // A value in 0..bound-1; 0 without consuming a draw when bound is below 1.
     virtual std::int32_t NextInt(std::int32_t bound) {
+        ++NextIntCalls;
         if (bound < 1) return 0;
         std::int32_t r = Next(31);
         if ((bound & (bound - 1)) == 0) {
@@ -53,4 +62,6 @@ public:
 
     // The 48-bit state after the last draw.
     std::int64_t seed;
+    // NextInt calls on this object, reseeds included; wraps only after 2^64 calls.
+    std::uint64_t NextIntCalls = 0;
 };

@@ -127,3 +127,20 @@ TEST(RandomFactoryTest, MatchesNrand48FromTheScrambledState) {
 }
 
 }  // namespace
+
+TEST(RandomFactoryTest, CountsEveryNextIntCallAcrossReseedsAndCopies) {
+    RandomFactory r(42);
+    r.NextInt(0);  // no draw, still a call
+    r.NextInt(7);
+    r.NextInt((1 << 30) + 1);
+    EXPECT_EQ(r.NextIntCalls, 3u);
+    // A reseed replaces the state only: the battle's field keeps counting.
+    r = RandomFactory(5);
+    EXPECT_EQ(r.seed, RandomFactory(5).seed);
+    EXPECT_EQ(r.NextIntCalls, 3u);
+    const RandomFactory copy(r);
+    EXPECT_EQ(copy.NextIntCalls, 3u);
+    // The count takes no part in a draw.
+    RandomFactory fresh(5);
+    EXPECT_EQ(r.NextInt(1000), fresh.NextInt(1000));
+}

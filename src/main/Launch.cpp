@@ -1,24 +1,30 @@
 #include "main/Launch.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "app/AppSetup.h"
 #include "app/AppStatics.h"
 #include "app/core/CallLog.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/Launcher.h"
+#include "app/login/Title.h"
+#include "engine/animation/SkeletonUi.h"
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleHub.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Scenes.h"
+#include "engine/platform/ScriptedPlatformHost.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
+#include "protocol/Protocol.h"
 #include "ui/UiSetup.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManager.h"
@@ -37,6 +43,8 @@ namespace {
 // How the run ended.
 enum class Outcome { Running, Milestone, DataFailed };
 Outcome g_outcome = Outcome::Running;
+// The run has tapped the start graphic and waits for the game server's replies, which come in real time.
+bool g_waitingForServer = false;
 
 std::string Stamp() {
     char text[48];
@@ -54,6 +62,7 @@ std::string StateName() {
 class RunWatch : public engine::Script {
 public:
     bool untilTitle = false;
+    bool untilWorld = false;
 
     void OnFrame(float) override {
         if (UIManager::HasInstance()) {
@@ -75,11 +84,47 @@ public:
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
         }
+        // Headless there is no player: on the way to the world state the run taps the start graphic once,
+        // as soon as the title makes it a tap target.
+        if (untilWorld && !tapped_) {
+            Title* title = Title::Instance.TryGet();
+            engine::SkeletonUi* start = title ? title->Loading_EN.TryGet() : nullptr;
+            if (start && title->isPlaySkeletonEN && start->raycastTarget && start->IsActiveAndEnabled()) {
+                tapped_ = true;
+                g_waitingForServer = true;
+                std::cout << Stamp() << "tap: the start graphic\n";
+                title->DoLogin();
+            }
+        }
+        if (untilWorld && GameCaseManager::HasInstance() &&
+            GameCaseManager::Instance().CurrentId() == GameStateId::World &&
+            engine::Scenes::Active() == WorldState::WORLD_SCENE_NAME) {
+            std::cout << Stamp() << "milestone: state World, scene GameMain loaded\n";
+            g_outcome = Outcome::Milestone;
+            engine::App::Quit();
+        }
     }
 
 private:
     std::int32_t forms_ = 0;
+    bool tapped_ = false;
 };
+
+// The platform side of a phone, played by the SDK fake: the content folder's default script, its server
+// list naming the --server address. Without the script every SDK request fails and is logged.
+std::shared_ptr<engine::ScriptedPlatformHost> MakePlatformHost(const std::string& dataPath, const Options& options) {
+    auto host = std::make_shared<engine::ScriptedPlatformHost>();
+    host->SetVariable("serverHost", options.serverHost);
+    host->SetVariable("serverPort", std::to_string(options.serverPort));
+    const std::string script = dataPath + "/" + kSdkScript;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(script, ec)) {
+        host->LoadScript(script);
+    } else {
+        std::cerr << "cardclient: no SDK script at " << script << "; the sign-in will not answer\n";
+    }
+    return host;
+}
 
 void PersistentDialogs() {
     SetUpUiFramework();
@@ -103,6 +148,7 @@ int RunClient(const Options& options) {
     config.clock = std::make_shared<engine::SystemClock>();
     config.device = engine::DeviceProfile::FromHost();
     config.initialScene = "Boot";
+    config.platformHost = MakePlatformHost(config.dataPath, options);
 
     std::error_code ec;
     if (!std::filesystem::is_directory(config.dataPath, ec)) {
@@ -112,6 +158,7 @@ int RunClient(const Options& options) {
     std::filesystem::create_directories(config.persistentDataPath, ec);
 
     g_outcome = Outcome::Running;
+    g_waitingForServer = false;
     engine::Runtime runtime(config);
     engine::ConsoleHub& hub = runtime.ConsoleService();
     hub.SetMinimumLevel(options.logLevel);
@@ -129,6 +176,8 @@ int RunClient(const Options& options) {
     engine::Console::Log("content folder: " + engine::App::DataPath());
     engine::Console::Log("persistent folder: " + engine::App::PersistentDataPath());
 
+    // The main link decodes the game server's replies through the shared catalogue.
+    protocol::RegisterAll();
     RegisterUiFrameworkTypes();
     RegisterAppTypes();
     InstallAppHooks();
@@ -154,7 +203,9 @@ int RunClient(const Options& options) {
 
     engine::SceneObject* watch = engine::SceneObject::Create("[RunWatch]");
     watch->KeepAcrossLoads();
-    watch->AddComponent<RunWatch>()->untilTitle = options.until == "title";
+    RunWatch* runWatch = watch->AddComponent<RunWatch>();
+    runWatch->untilTitle = options.until == "title";
+    runWatch->untilWorld = options.until == "world";
     engine::Scenes::Load(kFirstScene);
     engine::App::SetTargetFrameRate(30);
 
@@ -166,9 +217,15 @@ int RunClient(const Options& options) {
             if (options.seconds > 0 && frames * dt >= options.seconds) break;
             runtime.Step(dt);
             ++frames;
+            // Fast frames would outrun the loopback replies by thousands; while they are awaited each
+            // frame gives the link a millisecond of real time.
+            if (g_waitingForServer && g_outcome == Outcome::Running) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             // Without a bound a fast run stops after 10 s of game time, or a minute while waiting for a
-            // milestone that does not come.
-            if (options.frames == 0 && options.seconds == 0 && frames >= (options.until.empty() ? 300 : 1800)) break;
+            // milestone that does not come (two for the world state, which waits on the server too).
+            const std::int64_t cap = options.until.empty() ? 300 : options.until == "world" ? 3600 : 1800;
+            if (options.frames == 0 && options.seconds == 0 && frames >= cap) break;
         }
         // A bounded run quits like an unbounded one: the quit hooks run in one last frame.
         if (runtime.IsRunning()) {

@@ -31,13 +31,28 @@ std::optional<engine::LogKind> ParseLevel(std::string_view text) {
     return std::nullopt;
 }
 
+// HOST:PORT; the last colon splits, so the host itself holds none (IPv4 addresses and names).
+bool ParseServer(std::string_view text, std::string& host, std::int32_t& port) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) return false;
+    const std::string_view name = text.substr(0, colon);
+    if (name.find(':') != std::string_view::npos) return false;
+    std::int32_t number = 0;
+    if (!ParseNumber(text.substr(colon + 1), number) || number < 1 || number > 65535) return false;
+    host = std::string(name);
+    port = number;
+    return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
     return "usage: cardclient [options]\n"
            "  --frames N        run N frames, then quit\n"
            "  --seconds S       run S seconds, then quit\n"
-           "  --until title     stop once the title screen is up (exit 0 only when it was reached)\n"
+           "  --until M         stop at milestone M (exit 0 only when it was reached): title (the title\n"
+           "                    screen is up) or world (signed in, the world state entered and GameMain loaded)\n"
+           "  --server H:P      the game server the sign-in offers (default: 127.0.0.1:44801)\n"
            "  --fast            step the frames without pacing them to real time\n"
            "  --data DIR        content folder (default: the data folder beside the build)\n"
            "  --persistent DIR  folder for settings and logs (default: ~/.local/share/cardclient)\n"
@@ -84,8 +99,14 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!next(v) || !ParseNumber(v, o.seconds) || !(o.seconds >= 0))
                 return {std::nullopt, "--seconds takes a number ≥ 0"};
         } else if (arg == "--until") {
-            if (!next(v) || v != "title") return {std::nullopt, "--until takes a milestone: title"};
+            if (!next(v) || (v != "title" && v != "world")) {
+                return {std::nullopt, "--until takes a milestone: title or world"};
+            }
             o.until = std::string(v);
+        } else if (arg == "--server") {
+            if (!next(v) || !ParseServer(v, o.serverHost, o.serverPort)) {
+                return {std::nullopt, "--server takes HOST:PORT with a port from 1 to 65535"};
+            }
         } else if (arg == "--fast") {
             o.fast = true;
         } else if (arg == "--data") {

@@ -8,14 +8,20 @@
 
 namespace cardclient {
 
+// The port the local game server listens on unless told otherwise.
+inline constexpr std::int32_t kDefaultServerPort = 44801;
+
 struct Options {
     std::int64_t frames = 0;  // 0: unbounded
     double seconds = 0;       // 0: unbounded
     std::string dataPath;
     std::string persistentPath;
     engine::LogKind logLevel = engine::LogKind::Log;
-    // A milestone to stop at ("title"); empty: run to the bounds.
+    // A milestone to stop at ("title" or "world"); empty: run to the bounds.
     std::string until;
+    // The game server that the platform SDK fake's server list names (--server HOST:PORT).
+    std::string serverHost = "127.0.0.1";
+    std::int32_t serverPort = kDefaultServerPort;
     // Step the frames without sleeping.
     bool fast = false;
     bool help = false;

@@ -24,12 +24,41 @@ TEST(Options, ReadsEveryOptionInBothForms) {
 }
 
 TEST(Options, ReadsTheMilestoneAndTheFastMode) {
-    auto r = Parse({"--until", "title", "--fast"});
-    ASSERT_TRUE(r.options) << r.error;
-    EXPECT_EQ(r.options->until, "title");
-    EXPECT_TRUE(r.options->fast);
+    for (const char* milestone : {"title", "world"}) {
+        auto r = Parse({"--until", milestone, "--fast"});
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->until, milestone);
+        EXPECT_TRUE(r.options->fast);
+    }
     EXPECT_FALSE(Parse({"--until", "lobby"}).options);
     EXPECT_FALSE(Parse({"--until"}).options);
+}
+
+TEST(Options, ReadsTheServerAddress) {
+    auto defaults = Parse({});
+    ASSERT_TRUE(defaults.options);
+    EXPECT_EQ(defaults.options->serverHost, "127.0.0.1");
+    EXPECT_EQ(defaults.options->serverPort, kDefaultServerPort);
+
+    struct Case {
+        const char* text;
+        const char* host;
+        std::int32_t port;
+    };
+    const Case good[] = {{"127.0.0.1:40123", "127.0.0.1", 40123},
+                         {"game.local:1", "game.local", 1},
+                         {"10.0.0.2:65535", "10.0.0.2", 65535}};
+    for (const Case& c : good) {
+        auto r = Parse({"--server", c.text});
+        ASSERT_TRUE(r.options) << c.text << ": " << r.error;
+        EXPECT_EQ(r.options->serverHost, c.host);
+        EXPECT_EQ(r.options->serverPort, c.port);
+    }
+    for (const char* bad : {"127.0.0.1", ":4000", "host:0", "host:65536", "host:-1", "host:12ab", "host:", "a:b:1"}) {
+        auto r = Parse({"--server", bad});
+        EXPECT_FALSE(r.options) << bad;
+        EXPECT_NE(r.error.find("--server"), std::string::npos) << bad;
+    }
 }
 
 TEST(Options, RefusesBadInputWithAReason) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,8 +52,15 @@ struct HarnessRound {
     std::array<HarnessUses, 2> Players;
 };
 
+class BattleHarness;
+
 struct HarnessOptions {
     std::array<HarnessPlayer, 2> Players;
+    // The session's local player (0 or 1): the core's LocalPlayerIndex, and the one player whose playerID is
+    // the signed-in player's (Services().PlayerId()); the other player gets another id. The rules write some
+    // lines and take some paths (the card change preview) for the local player alone. Any other value is a
+    // fault of the test: the harness's constructor throws std::invalid_argument.
+    std::int32_t LocalPlayerIndex = 0;
     // Round r plays Rounds[r - 1]; a round past the list has the seed BaseSeed + r and the chooser for both.
     std::vector<HarnessRound> Rounds;
     std::int64_t BaseSeed = 1000;
@@ -64,6 +73,9 @@ struct HarnessOptions {
     std::int64_t MaxFramesPerRound = 100000;
     // The services the rules read (the clock of the tie-breaks, the tutorial); none: the registered ones.
     BattleServices* Services = nullptr;
+    // Called after every frame the harness steps (every AdvanceTime), with the harness; none: nothing.
+    // It may read anything and change the options of rounds not yet started.
+    std::function<void(BattleHarness&)> AfterFrame;
 };
 
 struct HarnessResult {
@@ -93,14 +105,21 @@ public:
     BattleHarness(const BattleHarness&) = delete;
     BattleHarness& operator=(const BattleHarness&) = delete;
 
-    // Plays the battle to its end (phase 90), to the round limit, or until a round stalls: Start (unless
-    // done already), then PlayRound until it is false.
+    // Plays the battle to its end (phase 90), to the round limit, or until a round stalls: StepFrame until it
+    // is false (the same as Start, then PlayRound until it is false).
     HarnessResult Run();
     // The battle start: deals the hands, runs the card change, and waits for the first round (phase 40).
+    // Nothing once the start is done.
     void Start();
-    // One round: the server's round start, the round's record, and the frames through the clash. False
-    // once the battle is over or the round stalled.
+    // One round: the server's round start, the round's record, and the frames through the clash (the start
+    // first, when it is not done). False once the battle is over or the round stalled.
     bool PlayRound();
+    // Exactly one frame of the whole battle, so that several harnesses can be stepped in turn: first what the
+    // server and the screen do between frames (the card change, a round's start and record), then one
+    // AdvanceTime. False, with no frame stepped, once the battle is over or stalled.
+    bool StepFrame();
+    // The frames stepped so far.
+    std::int64_t Frames() const { return frames_; }
     HarnessResult Result() const;
 
     // The inputs; rounds not yet played may still be changed.
@@ -116,8 +135,19 @@ public:
     HarnessUses Choose(std::int32_t playerIndex);
 
 private:
+    // Where the battle stands between two frames.
+    enum class Stage { NotStarted, CardChange, WaitForRound, RoundReady, Clash, Over };
+    enum class Outcome { Stepped, Done, Stalled };
+
+    // One frame of the machine; stops short of a round's start unless `crossRounds`.
+    bool Step(bool crossRounds);
+    // One frame toward `done` within `maxFrames` frames of the stage.
+    Outcome StepToward(bool (*done)(const BattleState&), std::int64_t maxFrames);
+    void Frame();
+    void FinishCardChange();
+    // The server's round start and the round's record; false when the battle is already over.
+    bool BeginRound();
     void ApplyRound(const HarnessRound& round);
-    bool StepUntil(bool (*done)(const BattleState&), std::int64_t maxFrames);
 
     HarnessOptions options_;
     BattleSystemCore core_;
@@ -126,8 +156,20 @@ private:
     RecordingScreen screen_;
     RandomFactory chooser_;
     std::int64_t frames_ = 0;
-    bool started_ = false;
+    Stage stage_ = Stage::NotStarted;
+    // Frames stepped in the current stage, and the card change's remaining frames.
+    std::int64_t stageFrames_ = 0;
+    std::int64_t cardChangeFramesLeft_ = 0;
     bool stalled_ = false;
 };
+
+// A draw-log line (BattleState::LogRandomDraw): tag, value, " == bound == ", bound, " == seed == ", state.
+bool IsDrawLogLine(const RecordingBattleState::Call& call);
+
+// A random legal deck of `size` cards from `pool` (ids of defined cards): at most three copies of a card
+// while the pool has enough cards for that, else as few copies as fill the deck. Draws only from `random`.
+// Throws std::invalid_argument for an empty pool.
+std::vector<std::int32_t> RandomLegalDeck(const std::vector<std::int32_t>& pool, RandomFactory& random,
+                                          std::size_t size = 30);
 
 }  // namespace battle::test

@@ -12,11 +12,37 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "foundation/ByteBuffer.h"
 #include "foundation/Hex.h"
 
 namespace {
+
+// A TCP listener bound to a loopback port (0: any free one) with the given accept queue; gives the socket
+// and the port it got, or throws with the failing call's error.
+std::pair<int, std::uint16_t> ListenOnLoopback(in_addr address, std::uint16_t port, int backlog, bool reuse) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
+    if (reuse) {
+        const int yes = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    }
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr = address;
+    sa.sin_port = htons(port);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) != 0 || ::listen(fd, backlog) != 0) {
+        const std::string error = std::strerror(errno);
+        ::close(fd);
+        throw std::runtime_error("bind/listen: " + error);
+    }
+    socklen_t len = sizeof(sa);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
+    return {fd, ntohs(sa.sin_port)};
+}
 
 // The heartbeat response as the server writes it; the client's class lives in the protocol library.
 struct ServerHeart : MessageOf<ServerHeart, 100101> {
@@ -111,22 +137,7 @@ LocalGameServer::LocalGameServer(Options options)
     if (options_.host != "127.0.0.1" || ::inet_pton(AF_INET, options_.host.c_str(), &address) != 1) {
         throw std::invalid_argument("the local game server listens on 127.0.0.1 only, not " + options_.host);
     }
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listenFd_ < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
-    const int yes = 1;
-    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr = address;
-    sa.sin_port = htons(options_.port);
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) != 0 || ::listen(listenFd_, 16) != 0) {
-        const std::string error = std::strerror(errno);
-        ::close(listenFd_);
-        throw std::runtime_error("bind/listen: " + error);
-    }
-    socklen_t len = sizeof(sa);
-    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&sa), &len);
-    port_ = ntohs(sa.sin_port);
+    std::tie(listenFd_, port_) = ListenOnLoopback(address, options_.port, 16, true);
     acceptThread_ = std::thread([this] { AcceptLoop(); });
 }
 
@@ -264,6 +275,26 @@ namespace {
 using Step = std::function<void(LocalGameServer::Connection&)>;
 
 Step MakeStep(const nlohmann::json& step, const ScriptCatalogue& classes) {
+    if (step.contains("send") && step.contains("nowFields")) {
+        // Fields that take the current Unix time (whole seconds) at each send, e.g. a creation time.
+        const auto className = step.at("send").get<std::string>();
+        const auto fields = step.value("fields", nlohmann::json::object());
+        const auto nowFields = step.at("nowFields").get<std::vector<std::string>>();
+        const bool compressed = step.value("compressed", false);
+        (void)classes.Make(className, fields);  // a bad class or bad fields fail at load, as for "send"
+        return [classes, className, fields, nowFields, compressed](LocalGameServer::Connection& c) {
+            nlohmann::json filled = fields;
+            const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                std::chrono::system_clock::now().time_since_epoch());
+            for (const auto& name : nowFields) filled[name] = now.count();
+            auto message = classes.Make(className, filled);
+            if (compressed) {
+                c.SendCompressed(*message);
+            } else {
+                c.Send(*message);
+            }
+        };
+    }
     if (step.contains("send")) {
         auto message = classes.Make(step.at("send").get<std::string>(), step.value("fields", nlohmann::json::object()));
         const bool compressed = step.value("compressed", false);
@@ -449,3 +480,44 @@ void LocalGameServer::Connection::Answer(const ServerRequest& request) {
     }
     if (request.id == kHeartRequestId && server_.options_.answerHeart) SendRaw(HeartFrame(server_.serverTime_.load()));
 }
+
+// ---- a listener that never answers ----
+
+BlackHoleListener::BlackHoleListener() {
+    in_addr loopback{};
+    loopback.s_addr = htonl(INADDR_LOOPBACK);
+    // Backlog 0: the smallest accept queue the kernel allows.
+    std::tie(listenFd_, port_) = ListenOnLoopback(loopback, 0, 0, false);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr = loopback;
+    sa.sin_port = htons(port_);
+    // Connect until one no longer completes: from then on the queue is full. The fillers stay open and
+    // are never accepted. The probe that did not complete is dropped.
+    for (int i = 0; i < 16; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) break;
+        const int rc = ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
+        bool completed = rc == 0;
+        if (!completed && errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            int error = 0;
+            socklen_t elen = sizeof(error);
+            completed = ::poll(&p, 1, 200) > 0 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &elen) == 0 &&
+                        error == 0;
+        }
+        if (!completed) {
+            ::close(fd);
+            return;
+        }
+        fillers_.push_back(fd);
+    }
+    ADD_FAILURE() << "the black-hole listener's accept queue did not fill";
+}
+
+BlackHoleListener::~BlackHoleListener() {
+    for (int fd : fillers_) ::close(fd);
+    if (listenFd_ >= 0) ::close(listenFd_);
+}
+
+std::unique_ptr<BlackHoleListener> LocalGameServer::BlackHole() { return std::make_unique<BlackHoleListener>(); }

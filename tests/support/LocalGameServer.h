@@ -49,6 +49,24 @@ private:
     std::map<std::string, std::function<std::shared_ptr<Message>(const nlohmann::json&)>> makers_;
 };
 
+// A listener on 127.0.0.1 that never answers: its accept queue is filled by connections of its own and
+// never accepted, so the kernel drops every further handshake and a client's connect stays pending until
+// the client gives up. Closed by the destructor.
+class BlackHoleListener {
+public:
+    BlackHoleListener();
+    ~BlackHoleListener();
+    BlackHoleListener(const BlackHoleListener&) = delete;
+    BlackHoleListener& operator=(const BlackHoleListener&) = delete;
+
+    std::uint16_t Port() const { return port_; }
+
+private:
+    int listenFd_ = -1;
+    std::uint16_t port_ = 0;
+    std::vector<int> fillers_;
+};
+
 // A real TCP server on 127.0.0.1 speaking the main link's framing, scripted per test. By default it sends
 // a heartbeat response (100101 with the configured server time) on accept and answers every heartbeat
 // request (100201) with one. Every wait is bounded and fails the running test when it runs out; every
@@ -124,7 +142,8 @@ public:
     }
     // Steps run on each new connection after the heartbeat on accept.
     void OnConnect(ConnectStep step);
-    // Installs a JSON script: {"onConnect":[steps], "on":{"100201":[steps]}}.
+    // Installs a JSON script: {"onConnect":[steps], "on":{"100201":[steps]}}. A "send" step may name
+    // "nowFields": fields set to the current Unix time (seconds) each time it is sent.
     void LoadScript(const nlohmann::json& script, const ScriptCatalogue& classes);
 
     void SetServerTime(std::int32_t seconds) { serverTime_.store(seconds); }
@@ -144,6 +163,9 @@ public:
     int ConnectionCount() const;
     // Accepts no more connections; later connects are refused.
     void StopListening();
+
+    // An address that never answers a connect (see BlackHoleListener).
+    static std::unique_ptr<BlackHoleListener> BlackHole();
 
     // A response frame: length word (flag 1 when compressed), id, fields.
     static std::vector<std::uint8_t> ResponseFrame(const Message& message, bool compressed = false);

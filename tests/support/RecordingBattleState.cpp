@@ -65,7 +65,13 @@ Call& RecordingBattleState::Record(std::string name) {
 #define RECORD(...) Fill(Record(__func__), __VA_ARGS__)
 #define RECORD0() Record(__func__)
 
-void RecordingBattleState::Logdebug(FLogger::Args parts) { RECORD(parts); }
+void RecordingBattleState::Logdebug(FLogger::Args parts) {
+    if (DropLogParts) {
+        ++DroppedLogLines;
+        return;
+    }
+    RECORD(parts);
+}
 void RecordingBattleState::HandleWaitingForPlayersPhase(float frameTime) { RECORD(frameTime); }
 void RecordingBattleState::HandleBattleStartPhase() { RECORD0(); }
 void RecordingBattleState::HandleCardChangePhase() { RECORD0(); }

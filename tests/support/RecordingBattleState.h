@@ -35,9 +35,16 @@ public:
     // The calls of one hook, in order.
     std::vector<Call> CallsOf(const std::string& name) const;
     std::size_t CountOf(const std::string& name) const;
-    void Clear() { calls_.clear(); }
+    void Clear() {
+        calls_.clear();
+        DroppedLogLines = 0;
+    }
 
     bool PreAttackTutorialAnswer = false;
+    // Logdebug records each line's parts as a call, for joining with FLogger::Combine (the default). With
+    // DropLogParts it only counts the line: runs that time the rules leave the log out.
+    bool DropLogParts = false;
+    std::size_t DroppedLogLines = 0;
 
     void Logdebug(FLogger::Args parts) override;
     void HandleWaitingForPlayersPhase(float frameTime) override;

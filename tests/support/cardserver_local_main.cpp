@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/Protocol.h"
+#include "protocol/login/LoginMessages.h"
+#include "protocol/player/PlayerMessages.h"
 #include "protocol/system/ResHeartMessage.h"
 #include "protocol/system/SystemMessages.h"
 #include "support/LocalGameServer.h"
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     classes.Add<ResErrorMessage>();
     classes.Add<ResCrossDayMessage>();
     classes.Add<ResChangeServerMessage>();
+    classes.Add<ResLoginUserSuccessMessage>();
+    classes.Add<ResPlayerBaseInfoMessage>();
 
     options.catalogue = &catalogue;
     options.onRequest = [](const ServerRequest& r) {

@@ -1,9 +1,246 @@
 #include "app/hooks/SdkHooks.h"
 
+#include <exception>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "app/core/DaemonSystem.h"
+#include "app/hooks/AppHook.h"
+#include "app/login/SDKLoginObject.h"
+#include "app/login/ServerJsonObject.h"
+#include "app/login/Title.h"
+#include "engine/objects/SceneObject.h"
 #include "engine/objects/Scenes.h"
+#include "engine/objects/Script.h"
+#include "engine/platform/PlatformHost.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "foundation/FLogger.h"
+#include "net/Hooks.h"
+
+namespace {
+
+// The plain form's answer kinds that the app core takes; every other kind is logged only.
+enum class AnswerKind { Other, Login, SwitchAccount, PlatformLogout, ServerList };
+
+AnswerKind KindOf(std::string_view type) {
+    if (type == "LoginCallback") return AnswerKind::Login;
+    if (type == "SwitchAccountCallback") return AnswerKind::SwitchAccount;
+    if (type == "PlatformToGameLogoutCallBack") return AnswerKind::PlatformLogout;
+    if (type == "GetServerListCallback") return AnswerKind::ServerList;
+    return AnswerKind::Other;
+}
+
+// The answer types the platform may send, by name; a text that is none of them is dropped silently.
+bool IsCallbackType(std::string_view type) {
+    static constexpr std::string_view kNames[] = {
+        "InitSuccessCallback", "RegisterCloseCallback", "LoginCallback", "LogoutCallback",
+        "SwitchAccountCallback", "GameCenterCloseCallback", "PlatformToGameLogoutCallBack", "PayCallback",
+        "PayListCallback", "GetServerListCallback", "GetNoticeListCallback", "GetEveDataCallback",
+        "GetClientIdCallback", "queryInventoryAsync", "GetProductCallback", "QQShareCallback",
+        "GetQQVipInfoCallback", "GetIsOpenQQVipCallback", "GetIsQQLoginCallback", "GetAccountBindStausCallback",
+        "BindAccountCallback", "GetFBFriendsCallback", "PreLoadAdsCallback", "GetAdAwardSuccess",
+        "GetStorePermissions", "GetStoreFinishCallback", "AskStorePermissionCallback"};
+    for (std::string_view name : kNames) {
+        if (name == type) return true;
+    }
+    return false;
+}
+
+std::int32_t PlainCode(std::string_view code) {
+    if (code == "0" || code == "Success") return 0;
+    if (code == "1" || code == "Fail") return 1;
+    if (code == "2" || code == "Cancel") return 2;
+    return 3;
+}
+
+std::int32_t NamedCode(std::string_view code) {
+    if (code == "Success") return 0;
+    if (code == "Fail") return 1;
+    if (code == "Cancel") return 2;
+    return 3;
+}
+
+// Splits off the text before the next "_"; false when there is none (then `head` is the whole rest).
+bool SplitOff(std::string_view& rest, std::string_view& head) {
+    const auto at = rest.find('_');
+    if (at == std::string_view::npos) {
+        head = rest;
+        rest = {};
+        return false;
+    }
+    head = rest.substr(0, at);
+    rest = rest.substr(at + 1);
+    return true;
+}
+
+// Receives the platform's answers by name and hands them to SdkHooks.
+class SdkCallbackReceiver : public engine::Script {
+public:
+    void Callback(std::string result) { SdkHooks::Callback(result); }
+    void CallbackByCallFunction(std::string result) { SdkHooks::CallbackByCallFunction(result); }
+};
+
+}  // namespace
+
+// ---- requests ----
+
+void SdkHooks::CallFunc(const std::string& operation, std::vector<std::string> args) {
+    EnsureCallbackObject();
+    try {
+        engine::PlatformHost& host = engine::PlatformHost::Current();
+        host.Call<void>(host.CurrentActivity(), "ClientToSDK",
+                        std::vector<engine::PlatformValue>{operation, std::move(args)});
+    } catch (const std::exception& e) {
+        FLogger::Log("SDK request " + operation + " not taken by the platform: " + e.what());
+    }
+}
+
+void SdkHooks::LoginOnClick() {
+    CallLog::Add("StatisticsQuorVan.LoginOnClick");
+    if (auto sdk = Hook<SdkHook>::Get()) sdk->LogMark(kStartSDKLand, "");
+    CallFunc("ReqLogin");
+}
+
+void SdkHooks::GetServerList() {
+    CallLog::Add("StatisticsQuorVan.GetServerList");
+    CallFunc("GetServerList");
+}
+
+void SdkHooks::AskStorePermission() {
+    CallLog::Add("StatisticsQuorVan.AskStorePermission");
+    CallFunc("AskStorePermission");
+}
+
+void SdkHooks::ShowHelpShift(const std::string& account, const std::string& playerId, const std::string& name,
+                             const std::string& country) {
+    CallLog::Add("QuorvanSDK.ShowHelpShift");
+    CallFunc("ShowHelpShift", {account, playerId, name, country});
+}
+
+void SdkHooks::ShowQuorvanAccount() {
+    CallLog::Add("QuorvanSDK.ShowQuorvanAccount");
+    CallFunc("ShowQuorvanAccount");
+}
+
+void SdkHooks::EnsureCallbackObject() {
+    if (!engine::TypeRegistry::CurrentOrNull()) return;
+    if (engine::SceneObject::Find(kCallbackObject) != nullptr) return;
+    auto& types = engine::TypeRegistry::Current();
+    if (!types.Find<SdkCallbackReceiver>()) {
+        types.Register<SdkCallbackReceiver>("SdkCallbackReceiver")
+            .Method("Callback", &SdkCallbackReceiver::Callback)
+            .Method("CallbackByCallFunction", &SdkCallbackReceiver::CallbackByCallFunction);
+    }
+    engine::SceneObject* receiver = engine::SceneObject::Create(kCallbackObject);
+    receiver->KeepAcrossLoads();
+    receiver->AddComponent<SdkCallbackReceiver>();
+}
+
+// ---- answers ----
 
 void SdkHooks::OnPlatformToGameLogoutCallBack() {
     if (engine::Scenes::Active() == "Title") return;
     DaemonSystem::Instance().ReturnToTitleScreen();
+}
+
+void SdkHooks::OnLoginCallback(std::int32_t code, const std::string& json) {
+    FLogger::Log("OnLoginCallback code " + std::to_string(code));
+    if (code != 0) {
+        FLogger::Log(code == 1 ? "登录失败" : code == 2 ? "登录取消" : "Unknow");
+        try {
+            if (Title* title = Title::Instance.TryGet()) title->LoginCancel();
+        } catch (const std::exception& e) {
+            FLogger::LogError(std::string("OnLoginCallback: ") + e.what());
+        }
+        return;
+    }
+    FLogger::Log("登录成功");
+    AppHook<SdkHooks>::Current().GetServerList();
+    try {
+        std::optional<SDKLoginObject> info = SDKLoginObjectFromJson(json);
+        if (!info) {
+            FLogger::Log("数据为空");
+            return;
+        }
+        if (Title* title = Title::Instance.TryGet()) title->LoginSuccess(*info, false);
+    } catch (const std::exception& e) {
+        FLogger::LogError(std::string("OnLoginCallback: ") + e.what());
+    }
+}
+
+void SdkHooks::OnSwichAccountCallback(const std::string& json) {
+    try {
+        std::optional<SDKLoginObject> info = SDKLoginObjectFromJson(json);
+        if (!info) {
+            FLogger::Log("数据为空");
+            return;
+        }
+        if (Title* title = Title::Instance.TryGet()) title->LoginSuccess(*info, true);
+    } catch (const std::exception& e) {
+        FLogger::LogError(std::string("切换账号出现问题  ") + e.what());
+    }
+}
+
+void SdkHooks::OnGetServerListCallback(std::int32_t code, const std::string& json) {
+    if (code != 0) {
+        FLogger::LogWarning("OnGetServerListCalllback  获取serverlist失败");
+        return;
+    }
+    try {
+        std::vector<ServerJsonObject> list = ServerJsonObjectsFromJson(json);
+        FLogger::Log("OnGetServerListCallback " + std::to_string(list.size()));
+        if (Title* title = Title::Instance.TryGet()) title->RefreshServersList(list);
+    } catch (const std::exception& e) {
+        FLogger::LogError(std::string(e.what()) + "   OnGetServerListCalllback  数据封装失败");
+    }
+}
+
+namespace {
+
+void Dispatch(std::string_view type, std::int32_t code, const std::string& json) {
+    switch (KindOf(type)) {
+        case AnswerKind::Login: SdkHooks::OnLoginCallback(code, json); break;
+        case AnswerKind::SwitchAccount: SdkHooks::OnSwichAccountCallback(json); break;
+        case AnswerKind::PlatformLogout: SdkHooks::OnPlatformToGameLogoutCallBack(); break;
+        case AnswerKind::ServerList: SdkHooks::OnGetServerListCallback(code, json); break;
+        case AnswerKind::Other: FLogger::Log("收到回调 " + std::string(type)); break;
+    }
+}
+
+}  // namespace
+
+void SdkHooks::Callback(const std::string& result) {
+    std::string_view rest = result;
+    std::string_view type;
+    if (!SplitOff(rest, type)) {
+        FLogger::LogWarning("方法类型error! 回调参数格式错误!");
+        return;
+    }
+    std::string_view code;
+    SplitOff(rest, code);
+    if (!IsCallbackType(type)) return;
+    const std::int32_t value = PlainCode(code);
+    // The JSON text carries the token and the device ids: only the type and the code go to the log.
+    FLogger::Log("SDK callback " + std::string(type) + " code " + std::to_string(value));
+    Dispatch(type, value, std::string(rest));
+}
+
+void SdkHooks::CallbackByCallFunction(const std::string& result) {
+    std::string_view rest = result;
+    std::string_view word;
+    std::string_view type;
+    std::string_view code;
+    SplitOff(rest, word);
+    SplitOff(rest, type);
+    SplitOff(rest, code);
+    if (!IsCallbackType(type)) return;
+    const std::int32_t value = NamedCode(code);
+    FLogger::Log("SDK call-function callback " + std::string(type) + " code " + std::to_string(value));
+    // In this form only the server list is the app core's; the rest belongs to the bridge.
+    if (KindOf(type) == AnswerKind::ServerList) {
+        OnGetServerListCallback(value, std::string(rest));
+    } else {
+        FLogger::Log("收到回调 " + std::string(type));
+    }
 }

@@ -1,23 +1,56 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/core/CallLog.h"
 
 // What the app core asks of the platform SDK bridge beyond the statistics marks (which go through the
-// protocol's SdkHook). The defaults record the request.
+// protocol's SdkHook), and the bridge's answers. Until the bridge replaces it, the default speaks to the
+// platform host directly: each request is the activity's "ClientToSDK" with the operation's name and an
+// array of texts, and the answers come back as platform messages to the object kCallbackObject, whose
+// "Callback" and "CallbackByCallFunction" take the plain and the call-function forms. A platform without
+// that side (a failed call) is logged and otherwise ignored; the title screen's timers ask again.
 class SdkHooks {
 public:
+    // The object the platform side addresses its answers to.
+    static constexpr const char* kCallbackObject = "QuorvanSDKCallBack";
+    static constexpr std::int32_t kStartSDKLand = 250;
+
     virtual ~SdkHooks() = default;
-    virtual void LoginOnClick() { CallLog::Add("StatisticsQuorVan.LoginOnClick"); }
-    virtual void GetServerList() { CallLog::Add("StatisticsQuorVan.GetServerList"); }
-    virtual void AskStorePermission() { CallLog::Add("StatisticsQuorVan.AskStorePermission"); }
-    virtual void ShowHelpShift(const std::string&, const std::string&, const std::string&, const std::string&) {
-        CallLog::Add("QuorvanSDK.ShowHelpShift");
-    }
-    virtual void ShowQuorvanAccount() { CallLog::Add("QuorvanSDK.ShowQuorvanAccount"); }
+    // StatisticsQuorVan.LoginOnClick: mark 250, then "ReqLogin".
+    virtual void LoginOnClick();
+    // StatisticsQuorVan.GetServerList: "GetServerList".
+    virtual void GetServerList();
+    virtual void AskStorePermission();
+    virtual void ShowHelpShift(const std::string& account, const std::string& playerId, const std::string& name,
+                               const std::string& country);
+    virtual void ShowQuorvanAccount();
 
     // QuorvanSDK.OnPlatformToGameLogoutCallBack: the platform logged the player out; back to the title
     // unless the title is already the active scene.
     static void OnPlatformToGameLogoutCallBack();
+
+    // The answers. `code` is the result code (0 success, 1 fail, 2 cancel, 3 unknown). None of them logs
+    // the JSON text, which carries the login token and the device ids.
+    // Login: success asks for the list and hands the sign-in to the live title (isSwitch false); any other
+    // code is LoginCancel on the live title.
+    static void OnLoginCallback(std::int32_t code, const std::string& json);
+    // Account switch: the sign-in to the live title with isSwitch true; the code is not looked at.
+    static void OnSwichAccountCallback(const std::string& json);
+    // Server list: a non-zero code is logged; else the list goes to the live title.
+    static void OnGetServerListCallback(std::int32_t code, const std::string& json);
+
+    // The two answer forms as the platform sends them: "<type>_<code>_<json>" and
+    // "CallFunctionCallback_<type>_<code name>_<json>". Unknown types are dropped.
+    static void Callback(const std::string& result);
+    static void CallbackByCallFunction(const std::string& result);
+
+    // Makes the answers' receiving object when it is missing (kept across scene loads).
+    static void EnsureCallbackObject();
+
+protected:
+    // The activity's "ClientToSDK" with `operation` and `args`; a platform failure is logged.
+    static void CallFunc(const std::string& operation, std::vector<std::string> args = {});
 };

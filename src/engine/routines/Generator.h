@@ -29,7 +29,9 @@
 //
 // Allocation: a body whose leading parameters are `std::allocator_arg_t, Alloc` (after the object, for a
 // member function) and at most 8 more has its frame allocated through a copy of Alloc, kept in the frame for
-// the free; any other body uses the global operator new.
+// the free; any other body uses the global operator new, or the thread's active CoroutineFramePool when a
+// CoroutineFramePool::Scope is alive and the frame fits it (the pool then sits in the allocator slot, so the
+// frame goes back to it whichever scope is active when it dies).
 
 #include <cassert>
 #include <concepts>
@@ -42,6 +44,8 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+
+#include "engine/routines/CoroutineFramePool.h"
 
 namespace engine {
 
@@ -87,6 +91,12 @@ constexpr std::size_t BlockCount(std::size_t frameSize) {
 class FrameMemory {
 public:
     static void* Allocate(std::size_t frameSize) {
+        if (CoroutineFramePool* pool = CoroutineFramePool::Active()) {
+            using Pooled = CoroutineFramePool::Allocator<FrameBlock>;
+            if (BlockCount<Pooled>(frameSize) * sizeof(FrameBlock) <= pool->LargestBlock()) {
+                return Allocate(frameSize, Pooled(*pool));
+            }
+        }
         void* frame = ::operator new(ReleaseOffset(frameSize) + sizeof(FrameRelease));
         ::new (Bytes(frame) + ReleaseOffset(frameSize)) FrameRelease(nullptr);
         return frame;

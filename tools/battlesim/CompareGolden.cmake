@@ -1,0 +1,18 @@
+# Plays one battle script and compares its output byte for byte with the golden log.
+# cmake -DBATTLESIM=... -DSCRIPT=... -DGOLDEN=... -DOUTPUT=... -P CompareGolden.cmake
+execute_process(COMMAND ${BATTLESIM} ${SCRIPT} OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "battlesim ${SCRIPT} exited with ${status}")
+endif()
+if(NOT EXISTS ${GOLDEN})
+    message(FATAL_ERROR "no golden log ${GOLDEN}; write it with: battlesim ${SCRIPT} --write-golden ${GOLDEN}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${GOLDEN} ${OUTPUT} RESULT_VARIABLE differs)
+if(differs)
+    find_program(DIFF diff)
+    if(DIFF)
+        execute_process(COMMAND ${DIFF} ${GOLDEN} ${OUTPUT} OUTPUT_VARIABLE delta)
+        string(SUBSTRING "${delta}" 0 2000 delta)
+    endif()
+    message(FATAL_ERROR "${OUTPUT} differs from ${GOLDEN}; first differences:\n${delta}")
+endif()
