@@ -69,21 +69,10 @@ EffectData Fx(T type, R range = R::TriggerCell, Side side = Side::All, M mode = 
     return battle::test::TimedEffect(type, range, side, mode);
 }
 
-struct Origin {
-    std::int32_t owner = 0;
-    Vect trigger{2, 1};
-    // A spell (the support card, no subject); else the unit on the trigger cell is the subject.
-    bool spell = false;
-    // Neither card nor subject: nothing but the effect itself shows a hint.
-    bool bare = false;
-};
+using Origin = battle::test::EffectOrigin;
 
 float Settle(Battle& b, const EffectData& effect, std::int32_t amount, const Origin& origin) {
-    using battle::test::EffectSource;
-    const EffectSource source = origin.spell  ? EffectSource::Spell
-                                : origin.bare ? EffectSource::Bare
-                                              : EffectSource::Unit;
-    return battle::test::SettleEffectOnce(b.state, effect, amount, origin.owner, origin.trigger, source, kSpell);
+    return battle::test::SettleEffectOnce(b.state, effect, amount, origin, kSpell);
 }
 
 // The hooks a settlement shows, in order, with their numbers; units by cell. The hint shows its key, its

@@ -64,4 +64,22 @@ inline std::string UnitCell(const void* object) {
     return "@" + std::to_string(unit->X) + std::to_string(unit->Y);
 }
 
+// Where a settled effect comes from, for the family tables whose rows name a spell or a bare origin.
+struct EffectOrigin {
+    std::int32_t owner = 0;
+    Vect trigger{2, 1};
+    // A spell (the support card, no subject); else the unit on the trigger cell is the subject.
+    bool spell = false;
+    // Neither card nor subject: nothing but the effect itself shows a hint.
+    bool bare = false;
+};
+
+inline float SettleEffectOnce(RecordingBattleState& state, const EffectData& effect, std::int32_t amount,
+                              const EffectOrigin& origin, std::int32_t spellCardId) {
+    const EffectSource source = origin.spell  ? EffectSource::Spell
+                                : origin.bare ? EffectSource::Bare
+                                              : EffectSource::Unit;
+    return SettleEffectOnce(state, effect, amount, origin.owner, origin.trigger, source, spellCardId);
+}
+
 }  // namespace battle::test
