@@ -99,15 +99,7 @@ std::vector<std::string> Hooks(const RecordingBattleState& state) {
     return out;
 }
 
-std::vector<std::int32_t> DrawBounds(const RecordingBattleState& state) {
-    std::vector<std::int32_t> bounds;
-    for (const auto& call : state.CallsOf("Logdebug")) {
-        if (call.args.size() == 6 && call.args[2].ToString().find("bound") != std::string::npos) {
-            bounds.push_back(call.args[3].As<std::int32_t>());
-        }
-    }
-    return bounds;
-}
+using battle::test::DrawBounds;
 
 std::size_t BuffCount(Battle& b, std::int32_t x, std::int32_t y, std::int32_t id) {
     std::size_t count = 0;

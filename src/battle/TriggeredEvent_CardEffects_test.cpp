@@ -155,15 +155,7 @@ Strings Hooks(const RecordingBattleState& state) {
     return out;
 }
 
-std::vector<std::int32_t> DrawBounds(const RecordingBattleState& state) {
-    std::vector<std::int32_t> bounds;
-    for (const auto& call : state.CallsOf("Logdebug")) {
-        if (call.args.size() == 6 && call.args[2].ToString().find("bound") != std::string::npos) {
-            bounds.push_back(call.args[3].As<std::int32_t>());
-        }
-    }
-    return bounds;
-}
+using battle::test::DrawBounds;
 
 std::size_t LinesWith(const RecordingBattleState& state, const std::string& text) {
     std::size_t n = 0;

@@ -96,15 +96,7 @@ std::vector<std::string> Hooks(const RecordingBattleState& state) {
 }
 
 // The bounds of the draws, in order, whatever their tag.
-std::vector<std::int32_t> DrawBounds(const RecordingBattleState& state) {
-    std::vector<std::int32_t> bounds;
-    for (const auto& call : state.CallsOf("Logdebug")) {
-        if (call.args.size() == 6 && call.args[2].ToString().find("bound") != std::string::npos) {
-            bounds.push_back(call.args[3].As<std::int32_t>());
-        }
-    }
-    return bounds;
-}
+using battle::test::DrawBounds;
 
 std::int32_t LifeOf(Battle& b, std::int32_t x, std::int32_t y) { return b.state.UnitAt(x, y)->Data.Life; }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/BattleState.h"
 #include "battle/BattlefieldUnit.h"
@@ -80,6 +81,17 @@ inline float SettleEffectOnce(RecordingBattleState& state, const EffectData& eff
                                 : origin.bare ? EffectSource::Bare
                                               : EffectSource::Unit;
     return SettleEffectOnce(state, effect, amount, origin.owner, origin.trigger, source, spellCardId);
+}
+
+// The bounds of the generator draws a settlement logged, in order.
+inline std::vector<std::int32_t> DrawBounds(const RecordingBattleState& state) {
+    std::vector<std::int32_t> bounds;
+    for (const auto& call : state.CallsOf("Logdebug")) {
+        if (call.args.size() == 6 && call.args[2].ToString().find("bound") != std::string::npos) {
+            bounds.push_back(call.args[3].As<std::int32_t>());
+        }
+    }
+    return bounds;
 }
 
 }  // namespace battle::test
