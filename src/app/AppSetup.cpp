@@ -15,6 +15,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
 #include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyBattleServices.h"
 #include "app/login/LoginHooks.h"
 #include "app/login/Title.h"
 #include "app/lobby/NewWorldMap.h"
@@ -120,6 +121,7 @@ void RegisterAppTypes() {
     RegisterNamed<Main>(types);
     RegisterNamed<UpdateCenter>(types);
     RegisterNamed<GameMain>(types);
+    GameMain::RegisterTypes();
     RegisterNamed<NewWorldMap>(types);
     Title::RegisterTypes();
     types.Register<LoadingState>(std::string(LoadingState::kTypeName))
@@ -134,6 +136,8 @@ void InstallAppHooks() {
     BattleServices::Register(std::make_shared<AppBattleServices>());
     // The full player record's writers and the saved card statistics replace the two above.
     InstallPlayerHooks();
+    // The battle's entry and return go through the lobby.
+    InstallLobbyBattleServices();
     InstallLoginHooks();
     SetUnlessRegistered<PvpHook, RecordingPvpHook>();
     SetUnlessRegistered<PopupTipsHook, AppPopupTipsHook>();

@@ -7,6 +7,7 @@
 #include "app/core/GameCenter.h"
 #include "app/core/Launcher.h"
 #include "app/core/LoadingState.h"
+#include "app/lobby/LobbyStatics.h"
 #include "app/login/Title.h"
 #include "app/player/Player.h"
 #include "engine/runtime/StaticResets.h"
@@ -31,6 +32,7 @@ void ResetAppStatics() {
 bool RegisterAppStatics() {
     static const bool once = [] {
         engine::StaticResets::Register("app", &ResetAppStatics);
+        RegisterLobbyStatics();
         return true;
     }();
     return once;

@@ -20,6 +20,19 @@ public:
     // Card id of the unit whose hit pauses the tutorial.
     virtual std::int32_t AttackID() const = 0;
     virtual void SetSuspend(bool suspend) = 0;
+    // Resets the scripted battle; the battle session calls it for every new battle.
+    virtual void ClearData() {}
+};
+
+// The tutorial's guide form, as the battle sees it. Absent outside the tutorial.
+class UIGuideManagerForm {
+public:
+    virtual ~UIGuideManagerForm() = default;
+
+    // Whether the guide lets the player use the strike button.
+    virtual void isCanUseVorn(bool allowed) = 0;
+    // Reports a battle condition to the guide (type 1: a round started, `index` its number).
+    virtual void DoGuide(std::int32_t conditionType, std::int32_t index) = 0;
 };
 
 // What the battle rules read of the app around them: the signed-in player, the saved card statistics,
@@ -43,6 +56,23 @@ public:
     virtual std::int32_t LocalMilliseconds() const;
     // The tutorial controller, or none.
     virtual BattleGuideController* GuideController() const { return nullptr; }
+    // The tutorial's guide form, or none.
+    virtual UIGuideManagerForm* GuideForm() const { return nullptr; }
+
+    // What the battle session reaches of the app core. The defaults do nothing and read neutral values.
+    // GameMain.EnterBattlefield: loads the battle scene.
+    virtual void EnterBattlefield() {}
+    // GameMain.ExitBattle: back to the lobby; the app core then resets the battle session.
+    virtual void ExitBattle() {}
+    // ClientSetting.Account: the prefix of the account's preference keys.
+    virtual std::string Account() const { return {}; }
+    // PlayerDataInfo.PVE_TotalNum: the PvE battles the player has fought.
+    virtual std::int32_t PVE_TotalNum() const { return 0; }
+    // The replay system holds a recording that is being watched (BattleVideoInfo is set).
+    virtual bool IsWatchingReplay() const { return false; }
+    // Player.IsInBattle.
+    virtual bool IsInBattle() const { return false; }
+    virtual void IsInBattle(bool /*inBattle*/) {}
 
     // The registered services, else the default.
     static BattleServices& Current();

@@ -11,6 +11,7 @@
 #include "app/core/CallLog.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/Launcher.h"
+#include "app/lobby/GameMain.h"
 #include "app/login/Title.h"
 #include "engine/animation/SkeletonUi.h"
 #include "engine/console/Console.h"
@@ -45,6 +46,8 @@ enum class Outcome { Running, Milestone, DataFailed };
 Outcome g_outcome = Outcome::Running;
 // The run has tapped the start graphic and waits for the game server's replies, which come in real time.
 bool g_waitingForServer = false;
+// Set when the lobby has told the server that it finished loading.
+bool g_loadMainFinishSent = false;
 
 std::string Stamp() {
     char text[48];
@@ -63,6 +66,7 @@ class RunWatch : public engine::Script {
 public:
     bool untilTitle = false;
     bool untilWorld = false;
+    bool untilLobby = false;
 
     void OnFrame(float) override {
         if (UIManager::HasInstance()) {
@@ -86,7 +90,7 @@ public:
         }
         // Headless there is no player: on the way to the world state the run taps the start graphic once,
         // as soon as the title makes it a tap target.
-        if (untilWorld && !tapped_) {
+        if ((untilWorld || untilLobby) && !tapped_) {
             Title* title = Title::Instance.TryGet();
             engine::SkeletonUi* start = title ? title->Loading_EN.TryGet() : nullptr;
             if (start && title->isPlaySkeletonEN && start->raycastTarget && start->IsActiveAndEnabled()) {
@@ -100,6 +104,12 @@ public:
             GameCaseManager::Instance().CurrentId() == GameStateId::World &&
             engine::Scenes::Active() == WorldState::WORLD_SCENE_NAME) {
             std::cout << Stamp() << "milestone: state World, scene GameMain loaded\n";
+            g_outcome = Outcome::Milestone;
+            engine::App::Quit();
+        }
+        GameMain* lobby = GameMain::Instance.TryGet();
+        if (untilLobby && lobby && lobby->IsStarted() && g_loadMainFinishSent) {
+            std::cout << Stamp() << "milestone: lobby started, ReqLoadMainFinishMessage sent\n";
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
         }
@@ -159,6 +169,7 @@ int RunClient(const Options& options) {
 
     g_outcome = Outcome::Running;
     g_waitingForServer = false;
+    g_loadMainFinishSent = false;
     engine::Runtime runtime(config);
     engine::ConsoleHub& hub = runtime.ConsoleService();
     hub.SetMinimumLevel(options.logLevel);
@@ -198,6 +209,9 @@ int RunClient(const Options& options) {
             std::cout << Stamp() << "form open " << entry.substr(open.size()) << "\n";
         } else if (entry == "loadingSystem.Open") {
             std::cout << Stamp() << "form open UILoadingForm (shown)\n";
+        } else if (entry == "Networker.SendMessage 102203") {
+            g_loadMainFinishSent = true;
+            std::cout << Stamp() << "sent ReqLoadMainFinishMessage\n";
         }
     });
 
@@ -206,6 +220,7 @@ int RunClient(const Options& options) {
     RunWatch* runWatch = watch->AddComponent<RunWatch>();
     runWatch->untilTitle = options.until == "title";
     runWatch->untilWorld = options.until == "world";
+    runWatch->untilLobby = options.until == "lobby";
     engine::Scenes::Load(kFirstScene);
     engine::App::SetTargetFrameRate(30);
 
@@ -224,7 +239,8 @@ int RunClient(const Options& options) {
             }
             // Without a bound a fast run stops after 10 s of game time, or a minute while waiting for a
             // milestone that does not come (two for the world state, which waits on the server too).
-            const std::int64_t cap = options.until.empty() ? 300 : options.until == "world" ? 3600 : 1800;
+            const bool viaServer = options.until == "world" || options.until == "lobby";
+            const std::int64_t cap = options.until.empty() ? 300 : viaServer ? 3600 : 1800;
             if (options.frames == 0 && options.seconds == 0 && frames >= cap) break;
         }
         // A bounded run quits like an unbounded one: the quit hooks run in one last frame.

@@ -51,7 +51,8 @@ std::string UsageText() {
            "  --frames N        run N frames, then quit\n"
            "  --seconds S       run S seconds, then quit\n"
            "  --until M         stop at milestone M (exit 0 only when it was reached): title (the title\n"
-           "                    screen is up) or world (signed in, the world state entered and GameMain loaded)\n"
+           "                    screen is up), world (signed in, the world state entered and GameMain loaded)\n"
+           "                    or lobby (the lobby started and told the server it finished loading)\n"
            "  --server H:P      the game server the sign-in offers (default: 127.0.0.1:44801)\n"
            "  --fast            step the frames without pacing them to real time\n"
            "  --data DIR        content folder (default: the data folder beside the build)\n"
@@ -99,8 +100,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!next(v) || !ParseNumber(v, o.seconds) || !(o.seconds >= 0))
                 return {std::nullopt, "--seconds takes a number ≥ 0"};
         } else if (arg == "--until") {
-            if (!next(v) || (v != "title" && v != "world")) {
-                return {std::nullopt, "--until takes a milestone: title or world"};
+            if (!next(v) || (v != "title" && v != "world" && v != "lobby")) {
+                return {std::nullopt, "--until takes a milestone: title, world or lobby"};
             }
             o.until = std::string(v);
         } else if (arg == "--server") {

@@ -24,13 +24,13 @@ TEST(Options, ReadsEveryOptionInBothForms) {
 }
 
 TEST(Options, ReadsTheMilestoneAndTheFastMode) {
-    for (const char* milestone : {"title", "world"}) {
+    for (const char* milestone : {"title", "world", "lobby"}) {
         auto r = Parse({"--until", milestone, "--fast"});
         ASSERT_TRUE(r.options) << r.error;
         EXPECT_EQ(r.options->until, milestone);
         EXPECT_TRUE(r.options->fast);
     }
-    EXPECT_FALSE(Parse({"--until", "lobby"}).options);
+    EXPECT_FALSE(Parse({"--until", "shop"}).options);
     EXPECT_FALSE(Parse({"--until"}).options);
 }
 

@@ -2,6 +2,7 @@
 
 #include "protocol/fight/FightMessages.h"
 #include "protocol/fightrecord/FightRecordMessages.h"
+#include "protocol/lobby/LobbyMessages.h"
 #include "protocol/login/LoginMessages.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/player/PlayerMessages.h"
@@ -17,6 +18,7 @@ void RegisterAll(MessageCatalogue& catalogue) {
     RegisterFightMessages(catalogue);
     RegisterMatchMessages(catalogue);
     RegisterFightRecordMessages(catalogue);
+    RegisterLobbyMessages(catalogue);
     // The heartbeat reply of module 100 stays with the heartbeat; registered here unless the system module
     // already did.
     if (!catalogue.FindResponse(ResHeartMessage::ID)) RegisterHeartMessages(catalogue);

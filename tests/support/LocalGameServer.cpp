@@ -189,6 +189,11 @@ void LocalGameServer::StopListening() {
     }
 }
 
+void LocalGameServer::AddReply(std::int32_t id, Reply reply) {
+    std::lock_guard lock(mutex_);
+    scripts_[id].push_back(std::move(reply));
+}
+
 void LocalGameServer::OnConnect(ConnectStep step) {
     std::lock_guard lock(mutex_);
     onConnect_.push_back(std::move(step));

@@ -140,6 +140,8 @@ public:
         std::lock_guard lock(mutex_);
         scripts_[id] = std::vector<Reply>{Reply(std::move(replies))...};
     }
+    // One more reply to requests of `id`, run after those already set; On for the id replaces them all.
+    void AddReply(std::int32_t id, Reply reply);
     // Steps run on each new connection after the heartbeat on accept.
     void OnConnect(ConnectStep step);
     // Installs a JSON script: {"onConnect":[steps], "on":{"100201":[steps]}}. A "send" step may name

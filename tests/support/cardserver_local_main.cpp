@@ -1,5 +1,7 @@
 // cardserver-local: the local game server as a standalone process, for running the client by hand or
 // from a test. cardserver-local [--port N] [--script file.json] [--server-time S]
+// A script's top-level "battle" member is a battle script: the battle referee plays it, starting on the
+// first 105201 the client sends.
 
 #include <signal.h>
 
@@ -8,6 +10,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +21,10 @@
 #include "protocol/system/ResHeartMessage.h"
 #include "protocol/system/SystemMessages.h"
 #include "support/LocalGameServer.h"
+#ifdef CARDCLIENT_WITH_REFEREE
+#include "support/BattleReferee.h"
+#include "support/SampleGameData.h"
+#endif
 
 namespace {
 
@@ -80,15 +87,33 @@ int main(int argc, char** argv) {
     };
 
     try {
-        LocalGameServer server(options);
+        nlohmann::json script = nlohmann::json::object();
         if (!scriptPath.empty()) {
             std::ifstream in(scriptPath);
             if (!in) {
                 std::cerr << "cannot read " << scriptPath << "\n";
                 return 1;
             }
-            server.LoadScript(nlohmann::json::parse(in), classes);
+            script = nlohmann::json::parse(in);
         }
+#ifdef CARDCLIENT_WITH_REFEREE
+        // Made before the server: its replies run on the server's threads until the server is gone.
+        std::unique_ptr<battle::test::BattleReferee> referee;
+        if (script.contains("battle")) {
+            battle::test::LoadSampleGameData();
+            referee = std::make_unique<battle::test::BattleReferee>(battle::test::ParseRefereeScript(script.at("battle")));
+        }
+#else
+        if (script.contains("battle")) {
+            std::cerr << "cardserver-local: this build has no battle referee\n";
+            return 1;
+        }
+#endif
+        LocalGameServer server(options);
+        server.LoadScript(script, classes);
+#ifdef CARDCLIENT_WITH_REFEREE
+        if (referee) referee->Attach(server, ReqDeployMessage::ID);
+#endif
         std::printf("listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.Port()));
         std::fflush(stdout);
         int sig = 0;

@@ -4,4 +4,6 @@
 class GameSettingSystem {
 public:
     void Initialization() {}
+    // Sets up the local-push settings when the lobby is created; filled with the settings screen.
+    void Init() {}
 };

@@ -1,12 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/core/CallLog.h"
 
-// What the app core sets of the guild layer's popup tips.
+class UISearchGuildForm;
+
+// What the app core sets of the guild layer's popup tips, and what the lobby's guild button asks of the
+// guild system. The defaults record each call; the fields let tests stand in for the guild layer.
 class GuildHooks {
 public:
+    // LabourUnionSystem.guildTran values (ShowGuildInfoTran).
+    static constexpr std::int32_t Search = 0;
+    static constexpr std::int32_t Labour = 1;
+    static constexpr std::int32_t RankList = 2;
+    static constexpr std::int32_t Honor = 3;
+
     virtual ~GuildHooks() = default;
     // popupTipsSystem.ShowTime, the tips' show time.
     virtual void ShowTime(std::int64_t value) {
@@ -16,6 +28,23 @@ public:
     // PopupTipsSystem.IsShowTip.
     virtual void IsShowTip(bool show) { isShowTip = show; }
 
+    // LabourUnionSystem.GuildLock: true once game progress has unlocked the guild function.
+    virtual bool GuildLock() { return guildUnlocked; }
+    // LabourUnionSystem.GuildTip: the values of the locked-guild text.
+    virtual std::vector<std::string> GuildTip() { return guildTip; }
+    // LabourUnionSystem.Open: the guild home form, with the player's guild refreshed.
+    virtual void Open() { CallLog::Add("LabourUnionSystem.Open"); }
+    // LabourUnionSystem.guildTran.
+    virtual void guildTran(std::int32_t tran) {
+        guildTranValue = tran;
+        CallLog::Add("LabourUnionSystem.guildTran " + std::to_string(tran));
+    }
+    // UIManager.Open<UISearchGuildForm>(KNone): the search form, shown again when open.
+    virtual std::shared_ptr<UISearchGuildForm> OpenSearchGuildForm();
+
     std::int64_t showTime = 0;
     bool isShowTip = true;
+    bool guildUnlocked = false;
+    std::vector<std::string> guildTip;
+    std::int32_t guildTranValue = Search;
 };

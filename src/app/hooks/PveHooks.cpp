@@ -2,7 +2,12 @@
 
 #include "app/core/CallLog.h"
 #include "app/lobby/NewWorldMap.h"
+#include "app/lobby/UIWorldMapScene.h"
+#include "app/lobby/standins/PveScreens.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "ui/framework/UIManager.h"
+#include "ui/tool/UITool.h"
 
 void PveHooks::OpenWorldMap(std::function<void(bool)> callback) {
     CallLog::Add("UIManager.OpenAsync NewWorldMap");
@@ -11,4 +16,52 @@ void PveHooks::OpenWorldMap(std::function<void(bool)> callback) {
         UIManager::OpenCallback([cb = std::move(callback)](bool ok, engine::SceneObject*) {
             if (cb) cb(ok);
         }));
+}
+
+void PveHooks::WorldMapRefresh(NewWorldMap* worldMap) {
+    if (worldMap != nullptr) CallLog::Add("NewWorldMap.Refresh");
+}
+
+void PveHooks::ShowSceneCamera(NewWorldMap* worldMap, bool show) {
+    if (worldMap == nullptr) return;
+    CallLog::Add(show ? "NewWorldMap.ShowSceneCamera true" : "NewWorldMap.ShowSceneCamera false");
+}
+
+void PveHooks::IsShowCloseBtn(UIWorldMapScene* scene, bool show) {
+    if (scene != nullptr) scene->IsShowCloseBtn(show);
+}
+
+bool PveHooks::ScenePveExists() { return static_cast<bool>(ScenePVE::Instance); }
+
+void PveHooks::ShowPveWorldMap(NewWorldMap* worldMap) {
+    ScenePVE* pve = ScenePVE::Instance.TryGet();
+    if (pve == nullptr) return;
+    if (engine::SceneObject* scene = pve->worldMapScene.TryGet(); scene != nullptr && !scene->ActiveSelf()) {
+        scene->SetActive(true);
+        ShowSceneCamera(worldMap, true);
+    }
+    if (WarMap* map = WarMap::Instance.TryGet()) map->Owner()->SetActive(false);
+    if (engine::SceneObject* canvas = pve->CanvasPVE.TryGet(); canvas != nullptr && !canvas->ActiveInHierarchy()) {
+        canvas->SetActive(true);
+    }
+    pve->Record("Show world map");
+}
+
+bool PveHooks::IsCanvasPveActive() {
+    ScenePVE* pve = ScenePVE::Instance.TryGet();
+    engine::SceneObject* canvas = pve != nullptr ? pve->CanvasPVE.TryGet() : nullptr;
+    return canvas != nullptr && canvas->ActiveInHierarchy();
+}
+
+void PveHooks::HideScenePve() {
+    if (ScenePVE* pve = ScenePVE::Instance.TryGet()) pve->Owner()->SetActive(false);
+}
+
+bool PveHooks::Land1ScreenPosition(engine::Vector3& screen) {
+    ScenePVE* pve = ScenePVE::Instance.TryGet();
+    engine::SceneObject* scene = pve != nullptr ? pve->worldMapScene.TryGet() : nullptr;
+    engine::Transform* land = scene != nullptr ? scene->GetTransform()->Find("land_1") : nullptr;
+    if (land == nullptr) return false;
+    screen = UITool::CalcPos(land->Position());
+    return true;
 }

@@ -2,11 +2,35 @@
 
 #include <functional>
 
-// What the app core calls of the PvE layer: the world map's open, in the lobby scene.
+#include "engine/math/Vector3.h"
+
+class NewWorldMap;
+class UIWorldMapScene;
+
+// What the app core calls of the PvE layer: the world map's open, in the lobby scene, and what the lobby's
+// world-map switch drives. The defaults drive the stand-in screens and record each call.
 class PveHooks {
 public:
     virtual ~PveHooks() = default;
     // UIManager.OpenAsync<NewWorldMap>(KNone, "Templates/UIWorldMap", callback); the default opens the
     // stand-in form.
     virtual void OpenWorldMap(std::function<void(bool)> callback);
+
+    // NewWorldMap.Refresh and ShowSceneCamera on the lobby's world map.
+    virtual void WorldMapRefresh(NewWorldMap* worldMap);
+    virtual void ShowSceneCamera(NewWorldMap* worldMap, bool show);
+    // UIWorldMapScene.IsShowCloseBtn.
+    virtual void IsShowCloseBtn(UIWorldMapScene* scene, bool show);
+    // ScenePVE.Instance exists.
+    virtual bool ScenePveExists();
+    // With the PvE screen up: its world-map scene object activated when inactive (then ShowSceneCamera(true)
+    // on `worldMap`), the campaign map's object hidden and the PvE canvas activated when inactive. May
+    // throw; the lobby logs it and goes on.
+    virtual void ShowPveWorldMap(NewWorldMap* worldMap);
+    // ScenePVE.CanvasPVE is active in the hierarchy.
+    virtual bool IsCanvasPveActive();
+    // Hides ScenePVE.Instance's object.
+    virtual void HideScenePve();
+    // The screen position of the world-map scene's "land_1", for the tutorial pointer; false without it.
+    virtual bool Land1ScreenPosition(engine::Vector3& screen);
 };

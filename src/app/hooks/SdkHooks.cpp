@@ -123,6 +123,16 @@ void SdkHooks::ShowQuorvanAccount() {
     CallFunc("ShowQuorvanAccount");
 }
 
+void SdkHooks::StartAds(std::int32_t position) {
+    CallLog::Add("StatisticsQuorVan.StartAds " + std::to_string(position));
+    CallFunc("StartAds", {std::to_string(position)});
+}
+
+void SdkHooks::PutRefuseAds() {
+    CallLog::Add("SdkSystem.PutRefuseAds");
+    CallFunc("PutRefuseAds");
+}
+
 void SdkHooks::EnsureCallbackObject() {
     if (!engine::TypeRegistry::CurrentOrNull()) return;
     if (engine::SceneObject::Find(kCallbackObject) != nullptr) return;

@@ -27,6 +27,11 @@ public:
     virtual void ShowHelpShift(const std::string& account, const std::string& playerId, const std::string& name,
                                const std::string& country);
     virtual void ShowQuorvanAccount();
+    // StatisticsQuorVan.StartAds: starts a rewarded advert for a position (PlayAdsPosP: Main 1).
+    static constexpr std::int32_t kAdsPosMain = 1;
+    virtual void StartAds(std::int32_t position);
+    // SdkSystem.PutRefuseAds: the player declined the advert.
+    virtual void PutRefuseAds();
 
     // QuorvanSDK.OnPlatformToGameLogoutCallBack: the platform logged the player out; back to the title
     // unless the title is already the active scene.

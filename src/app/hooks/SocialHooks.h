@@ -1,9 +1,22 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "app/core/CallLog.h"
 
-// What the app core calls of the social layer beyond the systems' lifecycle: the sensitive-word tree and
-// the social system's data reset. The defaults record the call.
+namespace engine {
+class Transform;
+}
+
+class ClientChatInfo;
+class UIExpressionForm;
+class UIFriendChatForm;
+class UISocialForm;
+
+// What the app core calls of the social layer beyond the systems' lifecycle: the sensitive-word tree, the
+// social system's data reset, and the social forms the lobby creates and drives. The defaults record the
+// call (on the stand-in forms where there is one).
 class SocialHooks {
 public:
     virtual ~SocialHooks() = default;
@@ -11,4 +24,17 @@ public:
     virtual void BuildTreeOfBlockInGame() { CallLog::Add("WordFilter.BuildTreeOfBlockInGame"); }
     // socialSystem.InitData: clears chat histories, temporary friends, unread states and challenges.
     virtual void InitData() { CallLog::Add("socialSystem.InitData"); }
+
+    // UISocialForm: Show(page), RefreshFriendRedPoint(player, flag), and its emote and chat nodes.
+    virtual void SocialShow(UISocialForm* form, std::int32_t page);
+    virtual void RefreshFriendRedPoint(UISocialForm* form, std::int64_t playerID, bool on);
+    virtual engine::Transform* ExpressionNode(UISocialForm* form);
+    virtual engine::Transform* FriendChatNode(UISocialForm* form);
+    // UIExpressionForm.ShowExpressionUI.
+    virtual void ShowExpressionUI(UIExpressionForm* form, std::int64_t playerID);
+    // UIFriendChatForm: ShowFrinedChat, ClearChatInfo, AddSocialItem and PlayerID.
+    virtual void ShowFrinedChat(UIFriendChatForm* form, std::int64_t playerID);
+    virtual void ClearChatInfo(UIFriendChatForm* form);
+    virtual void AddSocialItem(UIFriendChatForm* form, std::shared_ptr<ClientChatInfo> data, bool isNew);
+    virtual std::int64_t PlayerID(UIFriendChatForm* form);
 };

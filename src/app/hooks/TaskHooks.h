@@ -1,11 +1,40 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/core/CallLog.h"
 
-// What the app core calls of the task layer beyond the systems' lifecycle.
+class UIBlessForm;
+class UIBoonForm;
+class UISignControlForm;
+
+// What the app core calls of the task, achievement, welfare and sign-in layer beyond the systems'
+// lifecycle. The screens default to the stand-in screens (created once from their templates through
+// UIManager.Open), each call recorded.
 class TaskHooks {
 public:
     virtual ~TaskHooks() = default;
     // taskSystem.InitTaskInfoList: does nothing in the game; kept for its place in the load order.
     virtual void InitTaskInfoList() { CallLog::Add("taskSystem.InitTaskInfoList"); }
+
+    // TaskControl from "Templates/SceneTask"; Instance; Show (the daily tab).
+    virtual void OpenTaskControl();
+    virtual bool TaskExists();
+    virtual void TaskShow();
+    // AchievementControl from "Templates/SceneAchievement"; Instance; Show (its last tab).
+    virtual void OpenAchievementControl();
+    virtual bool AchievementExists();
+    virtual void AchievementShow();
+    // UIBlessForm from "Templates/UI/UIBlessForm"; OnShow.
+    virtual UIBlessForm* OpenBlessForm();
+    virtual void BlessOnShow(UIBlessForm* form);
+    // UIBoonForm from "Templates/UI/UIBoonForm"; its single instance's Show(page).
+    virtual UIBoonForm* OpenBoonForm();
+    virtual void BoonShow(std::int32_t page);
+    // SignSystem.SignTimes: sign-in days of the round.
+    virtual std::int32_t SignTimes() { return signTimes; }
+    // UISignControlForm.RefreshAward.
+    virtual void RefreshAward(UISignControlForm* form);
+
+    std::int32_t signTimes = 0;
 };

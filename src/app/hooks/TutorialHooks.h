@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "app/core/CallLog.h"
+#include "engine/math/Vector3.h"
 
 // What the app core reads and calls of the tutorial form (UIGuideManagerForm). The default: no tutorial
 // form; the fields let tests stand in for one.
@@ -18,6 +23,19 @@ public:
     virtual void SetIsLoadFinsh(bool value) {
         IsLoadFinsh = value;
         CallLog::Add("UIGuideManagerForm.IsLoadFinsh");
+    }
+
+    // Pointer kinds (PointType) and steps (UIGuide) the lobby reports.
+    static constexpr std::int32_t PveZlzl = 22;
+    static constexpr std::int32_t TapCampaign = 1;
+    // UIGuideManagerForm.AddPosPoint: registers screen positions the tutorial points at.
+    virtual void AddPosPoint(std::int32_t kind, std::vector<engine::Vector3> positions) {
+        (void)positions;
+        CallLog::Add("UIGuideManagerForm.AddPosPoint " + std::to_string(kind));
+    }
+    // UIGuideManagerForm.DoGuideUI: reports a tutorial step.
+    virtual void DoGuideUI(std::int32_t step, std::int32_t index) {
+        CallLog::Add("UIGuideManagerForm.DoGuideUI " + std::to_string(step) + " " + std::to_string(index));
     }
 
     bool formExists = false;

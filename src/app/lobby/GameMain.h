@@ -1,13 +1,370 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/math/Vector3.h"
+#include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/routines/Routine.h"
+#include "engine/runtime/Boxed.h"
+#include "foundation/Callback.h"
+#include "foundation/DateTime.h"
+#include "hashmap/Map.h"
 
-// The lobby screen's component on "Templates/UI/UIGameMain". The lobby issue fills it.
+namespace engine {
+class Button;
+class Canvas;
+class Image;
+class SceneObject;
+class Sprite;
+class Template;
+class Text;
+class UiRect;
+}  // namespace engine
+
+class Timer;
+class NewWorldMap;
+class UIChangeScale;
+class UIPlayerNameForm;
+class UIWorldMapScene;
+struct guoqitem;
+
+// Runs once after the next completed return from a battle.
+using BattleOverCallback = Callback<>;
+// Takes the reward panel's value when the panel closes.
+using RewardCallback = Callback<std::int32_t>;
+
+// Screens of the later layers that the lobby keeps (opened by the openers below). Their owners define
+// them; the lobby only holds handles.
+class UIPVPWorldForm;
+class weekTour;
+class UITreasuryForm;
+class UIHistoryBookForm;
+class UISocialForm;
+class UISearchPlayerForm;
+class UIFriendChatForm;
+class UIExpressionForm;
+class UIBlessForm;
+class UISignControlForm;
+class UISearchGuildForm;
+class UIEnAccountRewardForm;
+class UIBoonForm;
+class ClientChatInfo;
+
+// The lobby: the screen between battles, on "Templates/UI/UIGameMain". Exactly one lives at a time and
+// the rest of the client reaches it through `Instance`. It holds the lobby canvases and scene objects and
+// the forms it has made, opens the feature screens, leaves for battles and comes back, and keeps the
+// older link alive. Main thread only.
+//
+// Its event handlers are bound to the component, so a destroyed lobby's handler does nothing even if it
+// were left on the bus; all of them are unregistered when it is destroyed.
 class GameMain : public engine::Script {
 public:
     static constexpr std::string_view kFormName = "GameMain";
     static constexpr std::string_view kTypeName = "GameMain";
     static constexpr const char* kTemplate = "Templates/UI/UIGameMain";
+    // The lobby music, shared with the title screen.
+    static constexpr const char* kMusic = "Title";
+    static constexpr const char* kBackgroundSprite = "Sprites/UI/MainUI/Main_bg";
+    static constexpr const char* kSignTemplate = "UI/SignCanvas";
+    static constexpr const char* kWorldMapSceneTemplate = "Templates/MapCanvas";
+    static constexpr const char* kGuideTemplate = "UI/Guide/UIGuideManagerForm";
+    // More than this many seconds between two keep-alives.
+    static constexpr double kHeartbeatSeconds = 30.0;
+    // Statistics mark of a successful entry into the game.
+    static constexpr std::int32_t kEnterGameSuccess = 440;
+    // Older-link message types.
+    static constexpr std::int32_t C2S_HeartbeatReply = 10011;
+    static constexpr std::int32_t C2S_RejoinBattleAfterDisconnect = 10057;
+    // Button ids 0 to 11; those shown from the start.
+    static constexpr std::int32_t kButtonCount = 12;
+
+    // ---- statics ----
+    // The live lobby, or none; set first thing when the component is created.
+    static inline engine::Ref<GameMain> Instance;
+    // Written by the player record's handler; the lobby never reads it.
+    static inline std::int32_t iNewPlayerStep = 0;
+
+    // Registers the component, its template fields and the methods its controls bind to. Idempotent.
+    static void RegisterTypes();
+    // Instance and the other statics of the lobby back to their start values.
+    static void ResetStatics();
+
+    // ---- fields the template provides ----
+    engine::Ref<engine::SceneObject> GameMainCanvasObj;
+    engine::Ref<engine::Canvas> GameMainCanvas;
+    engine::Ref<engine::Canvas> canvasBonus;
+    engine::Ref<engine::Canvas> BroadCanvas;
+    engine::Ref<engine::SceneObject> m_mainUIAnima;
+    engine::Ref<engine::SceneObject> m_mainGroup;
+    engine::Ref<engine::Image> Bg;
+    engine::Ref<engine::Button> addDiamond;
+    engine::Ref<UIPlayerNameForm> playerNameForm;
+    // Red dots of the lobby buttons.
+    engine::Ref<engine::SceneObject> taskTipScale;
+    engine::Ref<engine::SceneObject> AchievementTipScale;
+    engine::Ref<engine::SceneObject> DeckTipScale;
+    engine::Ref<engine::SceneObject> BoonTipScale;
+    engine::Ref<engine::SceneObject> SocialTipScale;
+    engine::Ref<engine::SceneObject> EmailTipScale;
+    engine::Ref<engine::SceneObject> ShopTipScale;
+    engine::Ref<engine::SceneObject> BlessTipScale;
+    engine::Ref<engine::SceneObject> bookTipScale;
+    engine::Ref<engine::SceneObject> cardPackageTipScale;
+    engine::Ref<engine::SceneObject> GuildTipScale;
+    // The function buttons by button id 0 to 11.
+    std::vector<engine::Ref<UIChangeScale>> BtnList;
+    // "New" markers: 0 rank list, 1 honour, 2 replays, 3 social, 4 history book.
+    std::vector<engine::Ref<engine::SceneObject>> BtnTipList;
+    engine::Ref<engine::SceneObject> flyButton;
+    engine::Ref<engine::SceneObject> GuildLock;
+    engine::Ref<engine::Text> GuildLockTips;
+    engine::Ref<engine::Button> BlessBtn;
+    engine::Ref<engine::Button> QQVIPBtn;
+    engine::Ref<engine::Button> QQGroupBtn;
+    engine::Ref<engine::Button> BindAccountBtn;
+    engine::Ref<engine::Button> HalvexBtn;
+    engine::Ref<engine::SceneObject> halvexTipObj;
+    engine::Ref<engine::SceneObject> PlayAdsObj;
+    engine::Ref<engine::Button> PlayAdBtn;
+    engine::Ref<engine::SceneObject> PveBtnTran;
+    engine::Ref<engine::Button> PvpBtn;
+    engine::Ref<engine::Button> bookBtn;
+    // The reward panel.
+    engine::Ref<engine::SceneObject> goBonus;
+    engine::Ref<engine::Text> textBonusCount;
+    engine::Ref<engine::Image> imageBonusItem;
+    // The battle view, instantiated on each battle entry.
+    std::shared_ptr<engine::Template> BattleScene;
+    // National flag display and chooser.
+    engine::Ref<engine::SceneObject> nationalFlagObj;
+    engine::Ref<engine::UiRect> FlagArea;
+    engine::Ref<engine::SceneObject> FlagItem;
+    engine::Ref<engine::Image> PlayerFlag;
+    engine::Ref<engine::Image> PlayerSlantedFlag;
+    // The deck selection list's template.
+    std::shared_ptr<engine::Template> templateDeckSelect;
+    // Read by Player.InitGuide: when set, tutorial progress arriving while the lobby lives is handed over at
+    // once. Only the template sets it.
+    bool isLoadFinish = false;
+
+    // ---- fields the lobby fills ----
+    // Button id 0 to 11 to unlocked; the cursor marks the unlock being presented.
+    Map<std::int32_t, bool> UnlockMap;
+    std::shared_ptr<engine::Template> templateSignForm;
+    std::shared_ptr<Timer> bookTimer;
+    // Started by nothing; kept for the welfare red dot's 180 s check.
+    std::shared_ptr<Timer> welfareTimer;
+    // Local time of the last keep-alive.
+    DateTime HeartbeatTime;
+    bool isPause = false;
+    bool isFocus = true;
+    bool statuChange = false;
+    std::int32_t SignOpenTime = 0;
+    std::int32_t PointsChange = 0;
+    RewardCallback BonusCallback;
+    BattleOverCallback battleOverCallback;
+    // Stored by the PvE tournament screen; the lobby never runs it.
+    Callback<> battleBeforeCallback;
+    // The live battle view, none between battles.
+    engine::Ref<engine::SceneObject> PreLoadBattle;
+    std::vector<std::shared_ptr<engine::Sprite>> FlagSprites;
+    std::vector<std::shared_ptr<guoqitem>> SelectableFlags;
+    std::int32_t PendingCountry = 0;
+    engine::Ref<UIWorldMapScene> m_UIWorldMapScene;
+    // The world map stores itself here when it is created.
+    engine::Ref<NewWorldMap> m_worldMap;
+
+    GameMain();
+    ~GameMain() override;
+
+    // The scene object of the static UIWorldMapScene instance (not of m_UIWorldMapScene).
+    engine::SceneObject* M_UIWorldMapScene() const;
+
+    // ---- the lobby itself ----
+    void ShowMainUIAnima(bool isShow);
+    void LoadWarMap();
+    void initGuide();
+    void GetStoreForKT();
+    void KTPlayOnClick() {}
+    void OepnQQGroup() {}
+    void OpenQQVip() {}
+    void Test() {}
+    // Tells the server when the app goes to the background and comes back.
+    void CheckPlayerOnlineState();
+    // The keep-alive of the older link; run each frame.
+    void SendHeartbeat();
+
+    // ---- battle entry and return ----
+    void EnterBattle();
+    void ExitBattle();
+    void EnterBattlefield();
+    void AddOverBattleOver(BattleOverCallback callback);
+    void OnReplayDataResult();
+    void OnBattleReconnectHandshakeDone(const engine::Boxed& ignored);
+
+    // ---- function unlocks (their presentation is filled later; until then they do nothing) ----
+    void OnUnlockFunction() {}
+    void OnUnlockFlyEffect() {}
+    void OnUnlockGuildButton() {}
+    void FlyEffect() {}
+    void OnShowFunctionButton() {}
+    void OnShowButtonTip(std::int32_t) {}
+
+    // ---- red dots and notices (filled later; until then they do nothing) ----
+    void ShowAndHideMailTip(bool) {}
+    void ShowGuildTip(bool) {}
+    void CheckWelfareRedDot() {}
+    bool IsShowWeekSign() { return false; }
+    void ShowBoonTip(bool) {}
+    void RefreshBookTip() {}
+    void ShowBookTip(bool) {}
+    void RefreshReplayTip() {}
+    void ShowReplayTip(bool) {}
+    void GiftTip() {}
+    void ShowShopTip(bool) {}
+    void CardPackageShopTip() {}
+    void TestingBlessTip() {}
+    void ShowBlessButton() {}
+    void ShowAndHideTaskTip(bool) {}
+    void ShowTaskTip(std::vector<std::int32_t>) {}
+    void ShowAndHideAchievementTip(bool) {}
+    void showSocilaRedPoint(bool) {}
+    void RefreshAccountStatus() {}
+    void CheckQQFunc() {}
+    void ShowHalvexTips() {}
+    void OpenAds() {}
+    void CloseAds() {}
+    // Sends ReqGiftsMessage.
+    void ReqGiftsMess();
+    void CrossDayMess() { ReqGiftsMess(); }
+
+    // ---- national flag (filled later; until then they do nothing) ----
+    void InitFlagTable() {}
+    std::shared_ptr<engine::Sprite> GetSlantedFlag(std::int32_t) { return nullptr; }
+    void SwitchFlag() {}
+    void OnNationalFlagOpen() {}
+    void HideNationalFlag() {}
+    void ConfirmCountryChange() {}
+
+    // Openers and social popups
+    // (declared and implemented with the navigation and social forms; the form fields they keep are here)
+    engine::Ref<engine::SceneObject> m_UIPVPForm;
+    engine::Ref<UIPVPWorldForm> m_PVPWorldForm;
+    engine::Ref<weekTour> m_PVPWeek;
+    engine::Ref<UITreasuryForm> m_TreasuryPVPForm;
+    engine::Ref<engine::SceneObject> m_PVPChampionForm;
+    engine::Ref<engine::SceneObject> m_PVPResultForm;
+    engine::Ref<engine::SceneObject> m_UICardManager;
+    engine::Ref<engine::SceneObject> m_UICardDetail;
+    engine::Ref<engine::SceneObject> m_MessagePieceResult;
+    engine::Ref<::UIBoonForm> UIBoonForm;
+    engine::Ref<UIHistoryBookForm> m_UIHistoryBookForm;
+    engine::Ref<engine::SceneObject> m_setPanel;
+    engine::Ref<engine::SceneObject> m_renameUI;
+    engine::Ref<UISocialForm> m_socialForm;
+    engine::Ref<UISearchPlayerForm> m_searchFriendUI;
+    engine::Ref<UIFriendChatForm> m_friendChatForm;
+    engine::Ref<UIExpressionForm> m_expressionFrom;
+    engine::Ref<UIBlessForm> blessForm;
+    engine::Ref<UISignControlForm> SignControl;
+    std::shared_ptr<UISearchGuildForm> searchGuildForm;
+    engine::Ref<UIEnAccountRewardForm> EnAccountRewardForm;
+
+    void EnterPVE();
+    void ShowWorldMapUI(bool isShow);
+    void EnterDeckManager(engine::SceneObject* parentNode);
+    void ShowCardManagerUI(engine::SceneObject* parentNode);
+    void LoadCardManagerUI();
+    void EnterShop();
+    void EnterShopObj(engine::SceneObject* parentNode);
+    void EnterDiamondShop();
+    void EnterDiamondShopObj(engine::SceneObject* parentNode, std::int32_t type, std::int32_t EnterType);
+    void OnClickAddDiamondBtn();
+    void EnterRankList(std::int32_t index);
+    void EnterTask();
+    void EnterHonorForm(std::int64_t playerID);
+    void ShowRongYu(bool isShow);
+    void EnterAchievement();
+    void EnterReplay();
+    void EnterTourments();
+    void EnterPvp();
+    void ShowPVP(bool isShow);
+    bool isPVPShow();
+    void ShowPVPWorldForm(bool isShow);
+    void LoadPVPWorldForm();
+    bool isPVPWorldShow();
+    void ShowPVPWeekForm(bool isShow);
+    void LoadPVPWeekForm();
+    void ShowTreasuryPVPForm(bool isShow);
+    void LoadTreasuryPVPForm();
+    void OpenPVPForm();
+    bool isTreasuryPVPShow();
+    void ShowPVPChampion();
+    void ShowPVPResult(std::int32_t value);
+    void OpenUnion();
+    void LoadSearchGuildForm();
+    void ShowBless();
+    void OpenUIBoonForm();
+    void OpenUICardForm(std::int32_t index);
+    void ShowHistoryBook();
+    void ReqHistoryBook();
+    void HistoryBookForm();
+    void ShowSetUI(bool isShow);
+    void ShowRenameUI(bool isShow);
+    // The CloseCurrentForm handlers of ShowSetUI and ShowRenameUI (hide the window, anim on). Bound to the
+    // component with Callback<>(Ref<GameMain>(this), &GameMain::...), so the destroyed lobby removes them.
+    void CloseSetPanelByKey();
+    void CloseRenameByKey();
+    void BindAccount();
+    void BindAccountCallback();
+    void OnPlayAdBtnClick();
+    void PlayAd();
+
+    void LoadSocialTemplate();
+    void ShowSocialUI(bool ignored);
+    void HideocialUI();
+    bool isSocilaVisible();
+    void ShowSearchFriend();
+    void ShowExpression(bool isShow, std::int64_t playerID);
+    void ShowFriendChat(bool isShow, std::int64_t playerID);
+    void AddFriendChat(std::shared_ptr<ClientChatInfo> data, bool isNew);
+    std::int64_t GetChatFriendID();
+    void ShowCardDetail(std::int32_t Card, engine::Vector3 cardPos);
+    void ShowDeckList(engine::SceneObject* content, Callback<> selectDeckCall);
+    void ShowMessagePieceResult(std::int32_t pieceID, const std::string& message);
+    void OpenRewardPanel(std::int32_t type, std::int32_t count, RewardCallback callback, std::int32_t n,
+                         const std::string& titleText = "", const std::string& msgText = "");
+    void CloseRewardPanel();
+    void ShowSignAward();
+    void OnSignInRefresh();
+    // End of openers and social popups
+
+    // ---- engine hooks ----
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnFrame(float) override;
+    void OnDestroyed() override;
+    void OnAppPause(bool paused) override;
+    void OnAppFocus(bool focused) override;
+    void OnAppQuit() override;
+
+    // The loading routine's steps, one frame apart; public so the start sequence can be stepped in tests.
+    engine::Routine LoadSceneRoutine();
+
+private:
+    void RegisterStartedHandlers();
+    void UnregisterHandlers();
+    void FindPlatformButtons();
+    void OnHalvexClick();
+    void ShowInitialButtons();
+    void LoadBackground();
+    void ReopenPreBattlePage();
+    void OnBookTimerTick();
+
+    bool adsHandlerRegistered_ = false;
 };

@@ -23,12 +23,7 @@ bool PlayerDataHook::IsInBattle() { return Player::IsInBattle; }
 void PlayerDataHook::IsInBattle(bool inBattle) { Player::IsInBattle = inBattle; }
 void PlayerDataHook::EnsureSaveData() { Player::EnsureSaveData(); }
 
-void PlayerDataHook::InitGuide(std::shared_ptr<ResPlayerNewbieInfoMessage> message) {
-    if (!message) return;
-    std::vector<std::int32_t>& rates = message->Rates();
-    std::sort(rates.begin(), rates.end());
-    if (!rates.empty()) Data().GuideId = rates.back();
-}
+void PlayerDataHook::InitGuide(std::shared_ptr<ResPlayerNewbieInfoMessage> message) { Player::InitGuide(message); }
 
 void PlayerDataHook::PlayerAccount(const std::string& account) { Data().PlayerAccount = account; }
 void PlayerDataHook::PlayerId(std::int64_t id) { Data().PlayerId = id; }
@@ -58,6 +53,12 @@ BattleServices::CardStatisticsMap* PlayerBattleServices::CardStatistics() const 
     return Player::SaveData ? &Player::SaveData->CardStatistics : nullptr;
 }
 bool PlayerBattleServices::IsSkeletonAnimation() const { return GameCenter::IsSkeletonAnimation; }
+std::string PlayerBattleServices::Account() const { return ClientSetting::Account; }
+std::int32_t PlayerBattleServices::PVE_TotalNum() const {
+    return Player::PlayerData ? Player::PlayerData->PVE_TotalNum : 0;
+}
+bool PlayerBattleServices::IsInBattle() const { return Player::IsInBattle; }
+void PlayerBattleServices::IsInBattle(bool inBattle) { Player::IsInBattle = inBattle; }
 
 void InstallPlayerHooks() {
     Hook<PlayerHook>::Set(std::make_shared<PlayerDataHook>());

@@ -42,6 +42,10 @@ public:
     std::string PlayerName() const override;
     CardStatisticsMap* CardStatistics() const override;
     bool IsSkeletonAnimation() const override;
+    std::string Account() const override;
+    std::int32_t PVE_TotalNum() const override;
+    bool IsInBattle() const override;
+    void IsInBattle(bool inBattle) override;
 };
 
 // Registers both (replacing what was there).

@@ -160,7 +160,7 @@ TEST_F(PlayerTest, TheNewbieInfoTakesTheLargestStep) {
     Hook<PlayerHook>::Get()->InitGuide(message);
     EXPECT_EQ(Player::PlayerData->GuideId, 31);
     Hook<PlayerHook>::Get()->InitGuide(std::make_shared<ResPlayerNewbieInfoMessage>());
-    EXPECT_EQ(Player::PlayerData->GuideId, 31) << "an empty list changes nothing";
+    EXPECT_EQ(Player::PlayerData->GuideId, 0) << "an empty list means no step passed";
 }
 
 TEST_F(PlayerTest, TheBattleRulesReadTheSavedCardStatistics) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// What the lobby asks of the battle presentation and replay layer: the replay list. The defaults open the
+// stand-in screen and record each call.
+class BattleViewHooks {
+public:
+    virtual ~BattleViewHooks() = default;
+    // ReplayControl from "Templates/SceneReplay", created once.
+    virtual void OpenReplayControl();
+    // ReplayControl.Instance exists; Show(tab) on it.
+    virtual bool ReplayExists();
+    virtual void ReplayShow(std::int32_t tab);
+};

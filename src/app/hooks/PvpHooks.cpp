@@ -1,0 +1,79 @@
+#include "app/hooks/PvpHooks.h"
+
+#include "app/core/CallLog.h"
+#include "app/lobby/standins/PvpScreens.h"
+#include "engine/objects/SceneObject.h"
+#include "net/Hooks.h"
+#include "ui/framework/UIManager.h"
+
+namespace {
+
+template <class T>
+T* OpenScreen(const char* path) {
+    CallLog::Add("UIManager.Open " + std::string(T::kFormName));
+    return UIManager::Instance().Open<T>(UILevelDefine::KNone, path);
+}
+
+}  // namespace
+
+void PvpHooks::OpenRankList() { OpenScreen<RankListControl>(RankListControl::kTemplate); }
+
+bool PvpHooks::RankListExists() { return static_cast<bool>(RankListControl::Instance); }
+
+void PvpHooks::RankListShow(std::int32_t index) {
+    if (RankListControl* list = RankListControl::Instance.TryGet()) list->Show(index);
+}
+
+bool PvpHooks::TournamentExists() { return static_cast<bool>(SceneTournament::Instance); }
+
+void PvpHooks::ShowTournamentList() {
+    if (SceneTournament* t = SceneTournament::Instance.TryGet()) t->ShowTournamentList();
+}
+
+void PvpHooks::OnHideTournamentList() {
+    if (SceneTournament* t = SceneTournament::Instance.TryGet()) t->OnHideTournamentList();
+}
+
+void PvpHooks::OnReqXinghaiEnterInfo() {
+    if (SceneTournament* t = SceneTournament::Instance.TryGet()) t->OnReqXinghaiEnterInfo();
+}
+
+engine::SceneObject* PvpHooks::OpenPvpControl() {
+    PvpControl* control = OpenScreen<PvpControl>(PvpControl::kTemplate);
+    return control != nullptr ? control->Owner() : nullptr;
+}
+
+void PvpHooks::PvpControlRefresh() {
+    if (PvpControl* control = PvpControl::Instance.TryGet()) control->Refresh();
+}
+
+UIPVPWorldForm* PvpHooks::OpenPVPWorldForm() { return OpenScreen<UIPVPWorldForm>(UIPVPWorldForm::kTemplate); }
+
+weekTour* PvpHooks::OpenWeekTour() { return OpenScreen<weekTour>(weekTour::kTemplate); }
+
+void PvpHooks::WeekTourOpen(weekTour* form) {
+    if (form != nullptr) form->Open();
+}
+
+UITreasuryForm* PvpHooks::OpenTreasuryForm() { return OpenScreen<UITreasuryForm>(UITreasuryForm::kTemplate); }
+
+void PvpHooks::RequestWinTimes() {
+    // The protocol's PvP hook owns the treasury requests.
+    if (auto pvp = Hook<PvpHook>::Get()) {
+        pvp->RequestWinTimes();
+    } else {
+        CallLog::Add("TreasuryPVPSystem.RequestWinTimes");
+    }
+}
+
+void PvpHooks::ChampionRefresh(engine::SceneObject* form) {
+    if (auto* record = form != nullptr ? form->GetComponent<UIPVPChampionRecordForm>() : nullptr) record->Refresh();
+}
+
+void PvpHooks::PlayEffect(engine::SceneObject* form, std::int32_t value) {
+    if (auto* result = form != nullptr ? form->GetComponent<PvpResult>() : nullptr) result->PlayEffect(value);
+}
+
+UIHistoryBookForm* PvpHooks::OpenHistoryBookForm() {
+    return OpenScreen<UIHistoryBookForm>(UIHistoryBookForm::kTemplate);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+class SceneObject;
+}
+
+class UIPVPWorldForm;
+class weekTour;
+class UITreasuryForm;
+class UIHistoryBookForm;
+
+// What the lobby asks of the PvP layer: the leaderboard, the tournament screen, the PvP forms, the treasury
+// win counts, the champion record and ladder result, and the history book. The defaults open the stand-in
+// screens from their templates through UIManager.Open (created once, then the registered one) and record
+// each call; the tournament screen is the PvP layer's own and is only found.
+class PvpHooks {
+public:
+    virtual ~PvpHooks() = default;
+
+    // RankListControl: opened from "Templates/SceneRank"; Instance; Show(index).
+    virtual void OpenRankList();
+    virtual bool RankListExists();
+    virtual void RankListShow(std::int32_t index);
+
+    // SceneTournament.Instance and its operations (each does nothing without the screen).
+    virtual bool TournamentExists();
+    virtual void ShowTournamentList();
+    virtual void OnHideTournamentList();
+    virtual void OnReqXinghaiEnterInfo();
+
+    // PvpControl from "Templates/UI/UIPVPForm": its object. Refresh on the live one.
+    virtual engine::SceneObject* OpenPvpControl();
+    virtual void PvpControlRefresh();
+
+    virtual UIPVPWorldForm* OpenPVPWorldForm();
+    virtual weekTour* OpenWeekTour();
+    virtual void WeekTourOpen(weekTour* form);
+    virtual UITreasuryForm* OpenTreasuryForm();
+    // TreasuryPVPSystem.RequestWinTimes: sends ReqJinkuWinTimesMessage (126201).
+    virtual void RequestWinTimes();
+
+    // UIPVPChampionRecordForm.Refresh and PvpResult.PlayEffect on the objects the lobby created.
+    virtual void ChampionRefresh(engine::SceneObject* form);
+    virtual void PlayEffect(engine::SceneObject* form, std::int32_t value);
+
+    // The history book (book system): whether the books have arrived, and the form.
+    virtual bool isResBookMsg() { return resBookMsg; }
+    virtual UIHistoryBookForm* OpenHistoryBookForm();
+
+    bool resBookMsg = false;
+};

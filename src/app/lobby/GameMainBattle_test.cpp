@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/ClientSetting.h"
+#include "app/core/GameCenter.h"
+#include "app/core/GameMainSystem.h"
+#include "app/core/LogicSystem.h"
+#include "app/core/StoredPrefs.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/TutorialHooks.h"
+#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyTestFixture.h"
+#include "app/lobby/UIWorldMapScene.h"
+#include "app/lobby/standins/PveScreens.h"
+#include "app/lobby/standins/PvpScreens.h"
+#include "app/lobby/standins/RewardScreens.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
+#include "battle/BattleServices.h"
+#include "config/SrcFactory.h"
+#include "config/tables/PveTables.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+#include "protocol/records/RewardRecords.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
+
+namespace {
+
+using lobbytest::LobbyTest;
+
+// A table filled in memory.
+template <class C>
+struct Rows : C {
+    void Put(const typename C::BeanPtr& row) { this->AddRow(row); }
+};
+
+std::shared_ptr<Reward> OneReward() { return std::make_shared<Reward>(); }
+
+class BattleReturnTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        GameCenter::battleSystem = std::make_unique<StubBattleSystem>();
+        lobby = Open();
+        ASSERT_NE(lobby, nullptr);
+        Frames(6);  // started and loaded
+        Player::PlayerData->PlayerId = 10001;
+        CallLog::Clear();
+    }
+
+    void TearDown() override {
+        SrcFactory::t_pveContainer.reset();
+        SrcFactory::t_campaignmapContainer.reset();
+        LobbyTest::TearDown();
+    }
+
+    void Return(PreBattlePageKind page) {
+        GameCenter::gameMainSystem->PreBattlePage = page;
+        lobby->ExitBattle();
+    }
+
+    bool Has(const std::string& entry) const { return IndexOf(entry) < CallLog::Entries().size(); }
+
+    // A stand-in screen of T under the lobby, as its layer would create it.
+    template <class T>
+    T* MakeScreen(const char* name) {
+        engine::SceneObject* o = engine::SceneObject::Create(name);
+        return o->AddComponent<T>();
+    }
+
+    GameMain* lobby = nullptr;
+};
+
+TEST_F(BattleReturnTest, EnterBattleHidesTheLobbyAndReplacesTheBattleView) {
+    GameCenter::gameMainSystem->IsInBattle = false;
+    UITool::isReset = ReconnectCase::None;
+    lobby->EnterBattle();
+
+    EXPECT_TRUE(GameCenter::gameMainSystem->IsInBattle);
+    EXPECT_FALSE(lobby->GameMainCanvas->Owner()->ActiveSelf());
+    EXPECT_FALSE(lobby->canvasBonus->Owner()->ActiveSelf());
+    EXPECT_EQ(UITool::isReset, ReconnectCase::BattleDropReconnect);
+    EXPECT_TRUE(
+        InOrder({"MessageTipControl.showLoadingBattle", "AudioPlayer.Stop Music", "MessageTipControl.EndLoading"}));
+    engine::Ref<engine::SceneObject> first = lobby->PreLoadBattle;
+    ASSERT_NE(first.TryGet(), nullptr);
+
+    // A second entry without a return replaces the view.
+    lobby->EnterBattle();
+    Frames(1);
+    EXPECT_FALSE(first.Alive());
+    ASSERT_NE(lobby->PreLoadBattle.TryGet(), nullptr);
+
+    lobby->ExitBattle();
+    Frames(1);
+    EXPECT_FALSE(GameCenter::gameMainSystem->IsInBattle);
+    EXPECT_TRUE(lobby->GameMainCanvas->Owner()->ActiveSelf());
+    EXPECT_TRUE(lobby->canvasBonus->Owner()->ActiveSelf());
+    EXPECT_EQ(lobby->PreLoadBattle.TryGet(), nullptr);
+    EXPECT_EQ(static_cast<StubBattleSystem*>(GameCenter::battleSystem.get())->uninitializations, 1);
+}
+
+TEST_F(BattleReturnTest, TheBattleEntersAndLeavesThroughTheLobby) {
+    BattleServices::Current().EnterBattlefield();
+    EXPECT_TRUE(GameCenter::gameMainSystem->IsInBattle);
+    EXPECT_NE(lobby->PreLoadBattle.TryGet(), nullptr);
+    BattleServices::Current().ExitBattle();
+    EXPECT_FALSE(GameCenter::gameMainSystem->IsInBattle);
+    EXPECT_EQ(lobby->PreLoadBattle.TryGet(), nullptr);
+}
+
+TEST_F(BattleReturnTest, ScreensOpenAtEntryAreClosedAndThePvpScreenIsToldOnAMatch) {
+    auto* tournament = MakeScreen<SceneTournament>("SceneTournament");
+    auto* pvp = MakeScreen<PvpControl>("PvpControl");
+    neighbours->boxTourExists = true;
+    UITool::ReturnToTutorial = true;
+    lobby->EnterBattlefield();
+    EXPECT_FALSE(UITool::ReturnToTutorial);
+    EXPECT_EQ(tournament->calls, (std::vector<std::string>{"SceneTournament.OnHideTournamentList"}));
+    EXPECT_EQ(pvp->calls, (std::vector<std::string>{"PvpControl.BeforeEnterBattle"}));
+    EXPECT_TRUE(InOrder({"BoxTour.CloseBoxTour", "GameMain.EnterBattle"}));
+    EXPECT_FALSE(Has("PveTournament.GoBattleCloseFace")) << "a screen that does not exist is skipped";
+
+    // The replay list enters the same way through its event.
+    CallLog::Clear();
+    EventManager::Instance().Broadcast(UIEventDefine::UIBattleVideo);
+    EXPECT_TRUE(Has("GameMain.EnterBattle"));
+}
+
+struct PageCase {
+    const char* name;
+    PreBattlePageKind page;
+    std::function<void(BattleReturnTest&)> arrange;
+    std::function<void(BattleReturnTest&)> check;
+};
+
+class PageTableTest : public BattleReturnTest, public ::testing::WithParamInterface<PageCase> {
+public:
+    GameMain* Lobby() { return lobby; }
+    lobbytest::RecordingNeighbours& N() { return *neighbours; }
+    bool Logs(const std::string& entry) const { return Has(entry); }
+};
+
+TEST_P(PageTableTest, ReopensThePageTheBattleWasStartedFrom) {
+    const PageCase& c = GetParam();
+    GameCenter::gameMainSystem->PreBattlePage = c.page;
+    c.arrange(*this);
+    lobby->ExitBattle();
+    EXPECT_EQ(GameCenter::gameMainSystem->PreBattlePage, PreBattlePageKind::None);
+    c.check(*this);
+}
+
+// The lobby and the hook of the case's test.
+GameMain& L(BattleReturnTest& t) { return *static_cast<PageTableTest&>(t).Lobby(); }
+lobbytest::RecordingNeighbours& N(BattleReturnTest& t) { return static_cast<PageTableTest&>(t).N(); }
+bool Logs(BattleReturnTest& t, const std::string& e) { return static_cast<PageTableTest&>(t).Logs(e); }
+
+const PageCase kPages[] = {
+    {"FunMatchWithoutRewards", PreBattlePageKind::FunMatch,
+     [](BattleReturnTest&) { Player::PlayerData->PVP_NewbieWin = 4; },
+     [](BattleReturnTest& t) {
+         EXPECT_EQ(Player::PlayerData->PVP_NewbieWin, 5);
+         EXPECT_TRUE(N(t).popups.empty());
+         EXPECT_TRUE(L(t).isPVPShow());
+     }},
+    {"FunMatchWithRewards", PreBattlePageKind::FunMatch,
+     [](BattleReturnTest& t) {
+         N(t).YuLeReward = {OneReward(), OneReward()};
+         N(t).YuLeString = {"brul_娱乐赛胜利"};
+         AppHook<TutorialHooks>::Current().formExists = true;
+         AppHook<TutorialHooks>::Current().guide = true;
+     },
+     [](BattleReturnTest& t) {
+         ASSERT_EQ(N(t).popups.size(), 1u);
+         EXPECT_EQ(N(t).popups[0].rewards, 2u);
+         EXPECT_EQ(N(t).popups[0].texts, (std::vector<std::string>{"brul_娱乐赛胜利"}));
+         EXPECT_FALSE(Logs(t, "UIGuideManagerForm.DoGuideUI 18 0")) << "reported on OK only";
+         N(t).popups[0].onOk.Invoke();
+         EXPECT_TRUE(N(t).YuLeReward.empty());
+         EXPECT_TRUE(N(t).YuLeString.empty());
+         EXPECT_TRUE(Logs(t, "UIGuideManagerForm.DoGuideUI 18 0"));
+     }},
+    {"PointsMatchWithTheRaceUnseen", PreBattlePageKind::PointsMatch,
+     [](BattleReturnTest&) {
+         StoredPrefs::OpenJifenRace(10001).Set(0);
+         Player::PlayerData->PVP_RankWin = 0;
+     },
+     [](BattleReturnTest& t) {
+         EXPECT_TRUE(Logs(t, "PVPSystem.RaceRefresh"));
+         EXPECT_EQ(Player::PlayerData->PVP_RankWin, 1);
+         EXPECT_TRUE(L(t).isPVPShow());
+         EXPECT_TRUE(L(t).isPVPWorldShow());
+     }},
+    {"PointsMatchWithTheRaceSeen", PreBattlePageKind::PointsMatch,
+     [](BattleReturnTest&) { StoredPrefs::OpenJifenRace(10001).Set(1); },
+     [](BattleReturnTest& t) {
+         EXPECT_FALSE(Logs(t, "PVPSystem.RaceRefresh"));
+         EXPECT_TRUE(L(t).isPVPWorldShow());
+     }},
+    {"PveDungeonStage", PreBattlePageKind::PVE,
+     [](BattleReturnTest& t) {
+         ClientSetting::Account = "acc-1";
+         StoredPrefs::LastMapID("acc-1").Set("3_12");
+         auto stages = std::make_shared<Rows<T_pveContainer>>();
+         auto stage = std::make_shared<T_pveBean>();
+         stage->SetId("3_12");
+         stage->SetCampId(3);
+         stages->Put(stage);
+         SrcFactory::t_pveContainer = stages;
+         auto maps = std::make_shared<Rows<T_campaignmapContainer>>();
+         auto map = std::make_shared<T_campaignmapBean>();
+         map->SetId(3);
+         map->SetIsDungeon(1);
+         map->SetRelationBarrier("3_1");
+         maps->Put(map);
+         SrcFactory::t_campaignmapContainer = maps;
+         N(t).GoldReward = 50;
+         N(t).CampaignRewardType = 2;
+         L(t).M_UIWorldMapScene()->SetActive(false);
+         engine::SceneObject::Create("WarMap")->AddComponent<WarMap>();
+     },
+     [](BattleReturnTest& t) {
+         EXPECT_TRUE(L(t).M_UIWorldMapScene()->ActiveSelf());
+         const auto& scene = UIWorldMapScene::Instance->calls;
+         EXPECT_EQ(scene.back(), "UIWorldMapScene.RefreshCopyMap 3 3_1");
+         EXPECT_EQ(WarMap::Instance->calls,
+                   (std::vector<std::string>{"WarMap.RefreshGold", "WarMap.GrantReward 50 2 0"}));
+     }},
+    {"PveWithoutAStoredStage", PreBattlePageKind::PVE,
+     [](BattleReturnTest&) {
+         ClientSetting::Account = "acc-2";
+         engine::SceneObject::Create("WarMap")->AddComponent<WarMap>();
+     },
+     [](BattleReturnTest&) {
+         for (const auto& call : UIWorldMapScene::Instance->calls)
+             EXPECT_EQ(call.find("RefreshCopyMap"), std::string::npos);
+         EXPECT_EQ(WarMap::Instance->calls, (std::vector<std::string>{"WarMap.RefreshGold"}));
+     }},
+    {"Treasury", PreBattlePageKind::Treasury, [](BattleReturnTest&) {},
+     [](BattleReturnTest& t) { EXPECT_NE(L(t).m_TreasuryPVPForm.TryGet(), nullptr); }},
+    {"StarSea", PreBattlePageKind::StarSea,
+     [](BattleReturnTest& t) {
+         N(t).OceanStarWinReward = {OneReward()};
+         EventManager::Instance().RegisterEventHandle(UIEventDefine::UIStarOceanUnlock,
+                                                      Callback<>([] { CallLog::Add("UIStarOceanUnlock heard"); }));
+     },
+     [](BattleReturnTest& t) {
+         ASSERT_EQ(N(t).popups.size(), 1u);
+         EXPECT_TRUE(N(t).popups[0].texts.empty());
+         EXPECT_FALSE(Logs(t, "UIStarOceanUnlock heard"));
+         N(t).popups[0].onOk.Invoke();
+         EXPECT_TRUE(Logs(t, "UIStarOceanUnlock heard"));
+         EXPECT_TRUE(N(t).OceanStarWinReward.empty());
+     }},
+    {"WeeklyMatch", PreBattlePageKind::WeeklyMatch, [](BattleReturnTest& t) { L(t).ShowPVPWeekForm(false); },
+     [](BattleReturnTest& t) {
+         EXPECT_TRUE(L(t).isPVPShow());
+         ASSERT_NE(weekTour::Instance.TryGet(), nullptr);
+         const auto& calls = weekTour::Instance->calls;
+         ASSERT_GE(calls.size(), 2u);
+         EXPECT_EQ(calls[calls.size() - 2], "weekTour.ReturnToEventView");
+         EXPECT_EQ(calls.back(), "weekTour.SettleWeeklyBattle");
+     }},
+    {"MagicBoxSingle", PreBattlePageKind::MeteorBout,
+     [](BattleReturnTest& t) {
+         N(t).MagicBoxWinReward = {OneReward()};
+         N(t).CurMul = 1;
+         N(t).boxTourExists = true;
+         engine::SceneObject::Create("SceneTournament")->AddComponent<SceneTournament>();
+     },
+     [](BattleReturnTest& t) {
+         EXPECT_EQ(SceneTournament::Instance->calls, (std::vector<std::string>{"SceneTournament.canvas shown"}));
+         EXPECT_TRUE(Logs(t, "BoxTour.Open"));
+         ASSERT_EQ(N(t).popups.size(), 1u);
+         EXPECT_TRUE(N(t).popups[0].texts.empty());
+         N(t).popups[0].onOk.Invoke();
+         EXPECT_TRUE(N(t).MagicBoxWinReward.empty());
+     }},
+    {"MagicBoxTripled", PreBattlePageKind::MeteorBout,
+     [](BattleReturnTest& t) {
+         N(t).MagicBoxWinReward = {OneReward()};
+         N(t).CurMul = 3;
+         N(t).boxTourExists = true;
+         engine::SceneObject::Create("SceneTournament")->AddComponent<SceneTournament>();
+     },
+     [](BattleReturnTest& t) {
+         ASSERT_EQ(N(t).popups.size(), 1u);
+         EXPECT_EQ(N(t).popups[0].texts,
+                   (std::vector<std::string>{LanguageTool::GetTextByKey("brul_魔盒胜场奖励加倍提示", 3)}));
+     }},
+    {"MagicBoxWithoutItsScreens", PreBattlePageKind::MeteorBout,
+     [](BattleReturnTest& t) { N(t).MagicBoxWinReward = {OneReward()}; },
+     [](BattleReturnTest& t) {
+         EXPECT_FALSE(Logs(t, "BoxTour.Open"));
+         EXPECT_EQ(N(t).popups.size(), 1u) << "the reward still shows";
+     }},
+    {"GuildChallenge", PreBattlePageKind::GuildChallenge, [](BattleReturnTest&) {},
+     [](BattleReturnTest& t) { EXPECT_TRUE(Logs(t, "LabourUnionSystem.Open")); }},
+    {"NoPage", PreBattlePageKind::None, [](BattleReturnTest&) {},
+     [](BattleReturnTest& t) {
+         EXPECT_FALSE(L(t).isPVPShow());
+         EXPECT_TRUE(N(t).popups.empty());
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageTableTest, ::testing::ValuesIn(kPages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattleReturnTest, MagicBoxReturnWithoutItsScreensWarns) {
+    neighbours->MagicBoxWinReward = {OneReward()};
+    Return(PreBattlePageKind::MeteorBout);
+    EXPECT_TRUE(Logged("no tournament screen on the magic-box return"));
+    EXPECT_TRUE(Logged("no magic-box run view on the magic-box return"));
+}
+
+TEST_F(BattleReturnTest, LostTutorialBattleKeepsThePageAndTheCallback) {
+    int runs = 0;
+    lobby->AddOverBattleOver(Callback<>([&runs] { ++runs; }));
+    neighbours->defeatGuide = true;
+    Return(PreBattlePageKind::FunMatch);
+    EXPECT_EQ(GameCenter::gameMainSystem->PreBattlePage, PreBattlePageKind::FunMatch);
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(lobby->isPVPShow());
+    EXPECT_FALSE(Has("UIGuideManagerForm.DoGuide 4 0"));
+
+    // The real return runs it once; a later return runs nothing.
+    neighbours->defeatGuide = false;
+    lobby->ExitBattle();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(lobby->isPVPShow());
+    lobby->ExitBattle();
+    EXPECT_EQ(runs, 1);
+
+    // A newer registration replaces an older one.
+    int older = 0;
+    int newer = 0;
+    lobby->AddOverBattleOver(Callback<>([&older] { ++older; }));
+    lobby->AddOverBattleOver(Callback<>([&newer] { ++newer; }));
+    lobby->ExitBattle();
+    EXPECT_EQ(older, 0);
+    EXPECT_EQ(newer, 1);
+}
+
+TEST_F(BattleReturnTest, WithATutorialTheExitIsReportedAndNoSignInAwardShows) {
+    // The sign-in record is only looked at for being there.
+    auto owner = std::make_shared<int>(0);
+    GameCenter::gameMainSystem->signInfo =
+        std::shared_ptr<ResSigninRewardMessage>(owner, reinterpret_cast<ResSigninRewardMessage*>(owner.get()));
+    GameCenter::gameMainSystem->IsInPveMap = false;
+    AppHook<TutorialHooks>::Current().formExists = true;
+    lobby->ExitBattle();
+    EXPECT_TRUE(InOrder({"UIGuideManagerForm.DoGuide 4 0", "UIGuideManagerForm.DoGuideUI 99 0"}));
+    EXPECT_EQ(lobby->SignControl.TryGet(), nullptr);
+
+    AppHook<TutorialHooks>::Current().formExists = false;
+    lobby->ExitBattle();
+    EXPECT_NE(lobby->SignControl.TryGet(), nullptr) << "without a tutorial the award shows";
+}
+
+TEST_F(BattleReturnTest, RejoinAfterAReconnectGoesOutOnTheOlderLink) {
+    auto link = std::make_shared<lobbytest::RecordingOlderLink>();
+    lobby->OnBattleReconnectHandshakeDone(engine::Boxed());
+    neighbours->gsLink = link;
+    lobby->OnBattleReconnectHandshakeDone(engine::Boxed());
+    ASSERT_EQ(link->sent.size(), 1u);
+    EXPECT_EQ(link->sent[0], std::make_pair(GameMain::C2S_RejoinBattleAfterDisconnect, 1));
+}
+
+}  // namespace

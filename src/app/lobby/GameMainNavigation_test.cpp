@@ -1,0 +1,468 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/StoredPrefs.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/CardHooks.h"
+#include "app/hooks/TutorialHooks.h"
+#include "app/lobby/NewWorldMap.h"
+#include "protocol/lobby/LobbyMessages.h"
+#include "app/hooks/GuildHooks.h"
+#include "app/hooks/PvpHooks.h"
+#include "app/hooks/ShopHooks.h"
+#include "app/lobby/standins/CardScreens.h"
+#include "app/lobby/standins/GuildScreens.h"
+#include "app/lobby/standins/PveScreens.h"
+#include "app/lobby/standins/PvpScreens.h"
+#include "app/lobby/standins/RewardScreens.h"
+#include "app/lobby/standins/SdkScreens.h"
+#include "app/lobby/standins/ShopScreens.h"
+#include "app/lobby/standins/SocialScreens.h"
+#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/standins/UIHonorForm.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
+#include "engine/objects/UiRect.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+#include "foundation/Timer.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/MessagePieceResult.h"
+#include "ui/framework/UIManager.h"
+
+namespace {
+
+using lobbytest::StandinLobbyTest;
+
+template <class T>
+std::size_t Count() {
+    return engine::SceneObject::FindComponents<T>(true).size();
+}
+
+std::size_t CountUnder(const engine::Transform* t, const std::string& name) {
+    if (t == nullptr) return 0;
+    // Instances carry their template's name with "(Clone)".
+    const std::string& own = t->Owner()->Name();
+    std::size_t n = own == name || own == name + "(Clone)" ? 1 : 0;
+    for (const engine::Transform* child : t->Children()) n += CountUnder(child, name);
+    return n;
+}
+
+// The objects called `name` under the UI root and the lobby (where the openers put their windows).
+std::size_t CountNamed(const std::string& name) {
+    engine::SceneObject* uiRoot = UIManager::Instance().UIRoot();
+    engine::SceneObject* lobby = GameMain::Instance ? GameMain::Instance->Owner() : nullptr;
+    return CountUnder(uiRoot != nullptr ? uiRoot->GetTransform() : nullptr, name) +
+           CountUnder(lobby != nullptr ? lobby->GetTransform() : nullptr, name);
+}
+
+// How often `entry` was recorded.
+std::size_t Recorded(const std::string& entry) {
+    std::size_t n = 0;
+    for (const std::string& e : CallLog::Entries()) n += e == entry ? 1 : 0;
+    return n;
+}
+
+// How many recorded entries begin with `prefix`.
+std::size_t RecordedStarting(const std::string& prefix) {
+    std::size_t n = 0;
+    for (const std::string& e : CallLog::Entries()) n += e.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
+
+// One opener: how to open it, the screen it must create once and reuse, how many such screens exist, and
+// what the main-UI animation must be afterwards (none: the opener leaves it alone).
+struct OpenerCase {
+    const char* name;
+    std::function<void(GameMain&)> open;
+    std::function<engine::SceneObject*(GameMain&)> screen;
+    std::function<std::size_t()> instances;
+    std::optional<bool> animAfter;
+};
+
+template <class T>
+engine::SceneObject* ObjectOf(const engine::Ref<T>& ref) {
+    T* c = ref.TryGet();
+    return c != nullptr ? c->Owner() : nullptr;
+}
+
+template <class T>
+engine::SceneObject* InstanceObject(GameMain&) {
+    T* c = T::Instance.TryGet();
+    return c != nullptr ? c->Owner() : nullptr;
+}
+
+const std::vector<OpenerCase>& Openers() {
+    static const std::vector<OpenerCase> cases = {
+        {"LoadCardManagerUI", [](GameMain& g) { g.LoadCardManagerUI(); },
+         [](GameMain& g) { return g.m_UICardManager.TryGet(); }, &Count<CardControl>, std::nullopt},
+        {"EnterDeckManager",
+         [](GameMain& g) {
+             g.LoadCardManagerUI();
+             g.EnterDeckManager(nullptr);
+         },
+         [](GameMain& g) { return g.m_UICardManager.TryGet(); }, &Count<CardControl>, false},
+        {"EnterRankList", [](GameMain& g) { g.EnterRankList(2); }, &InstanceObject<RankListControl>,
+         &Count<RankListControl>, std::nullopt},
+        {"EnterTask", [](GameMain& g) { g.EnterTask(); }, &InstanceObject<TaskControl>, &Count<TaskControl>, false},
+        {"ShowRongYu(true)", [](GameMain& g) { g.ShowRongYu(true); }, &InstanceObject<UIHonorForm>,
+         &Count<UIHonorForm>, false},
+        {"ShowRongYu(false)", [](GameMain& g) { g.ShowRongYu(false); }, &InstanceObject<UIHonorForm>,
+         &Count<UIHonorForm>, true},
+        {"EnterAchievement", [](GameMain& g) { g.EnterAchievement(); }, &InstanceObject<AchievementControl>,
+         &Count<AchievementControl>, false},
+        {"EnterReplay", [](GameMain& g) { g.EnterReplay(); }, &InstanceObject<ReplayControl>, &Count<ReplayControl>,
+         std::nullopt},
+        {"EnterPvp", [](GameMain& g) { g.EnterPvp(); }, [](GameMain& g) { return g.m_UIPVPForm.TryGet(); },
+         &Count<PvpControl>, false},
+        {"ShowPVP(false)", [](GameMain& g) { g.ShowPVP(false); }, [](GameMain& g) { return g.m_UIPVPForm.TryGet(); },
+         &Count<PvpControl>, true},
+        {"ShowPVPWorldForm", [](GameMain& g) { g.ShowPVPWorldForm(true); },
+         [](GameMain& g) { return ObjectOf(g.m_PVPWorldForm); }, &Count<UIPVPWorldForm>, std::nullopt},
+        {"ShowPVPWeekForm", [](GameMain& g) { g.ShowPVPWeekForm(true); },
+         [](GameMain& g) { return ObjectOf(g.m_PVPWeek); }, &Count<weekTour>, std::nullopt},
+        {"ShowTreasuryPVPForm(true)", [](GameMain& g) { g.ShowTreasuryPVPForm(true); },
+         [](GameMain& g) { return ObjectOf(g.m_TreasuryPVPForm); }, &Count<UITreasuryForm>, false},
+        {"ShowTreasuryPVPForm(false)", [](GameMain& g) { g.ShowTreasuryPVPForm(false); },
+         [](GameMain& g) { return ObjectOf(g.m_TreasuryPVPForm); }, &Count<UITreasuryForm>, true},
+        {"ShowPVPChampion", [](GameMain& g) { g.ShowPVPChampion(); },
+         [](GameMain& g) { return g.m_PVPChampionForm.TryGet(); }, &Count<UIPVPChampionRecordForm>, std::nullopt},
+        {"ShowPVPResult", [](GameMain& g) { g.ShowPVPResult(12); },
+         [](GameMain& g) { return g.m_PVPResultForm.TryGet(); }, &Count<PvpResult>, std::nullopt},
+        {"LoadSearchGuildForm", [](GameMain& g) { g.LoadSearchGuildForm(); },
+         [](GameMain& g) { return g.searchGuildForm ? g.searchGuildForm->CurrentEntity() : nullptr; },
+         [] { return CountNamed("UISearchGuildForm"); }, std::nullopt},
+        {"ShowBless", [](GameMain& g) { g.ShowBless(); }, [](GameMain& g) { return ObjectOf(g.blessForm); },
+         &Count<UIBlessForm>, std::nullopt},
+        {"OpenUIBoonForm", [](GameMain& g) { g.OpenUIBoonForm(); },
+         [](GameMain& g) { return ObjectOf(g.UIBoonForm); }, &Count<UIBoonForm>, false},
+        {"OpenUICardForm", [](GameMain& g) { g.OpenUICardForm(2); },
+         [](GameMain& g) { return ObjectOf(g.UIBoonForm); }, &Count<UIBoonForm>, false},
+        {"HistoryBookForm", [](GameMain& g) { g.HistoryBookForm(); },
+         [](GameMain& g) { return ObjectOf(g.m_UIHistoryBookForm); }, &Count<UIHistoryBookForm>, false},
+        {"ShowSetUI", [](GameMain& g) { g.ShowSetUI(true); }, [](GameMain& g) { return g.m_setPanel.TryGet(); },
+         [] { return CountNamed("UIGameSettingForm"); }, false},
+        {"ShowRenameUI", [](GameMain& g) { g.ShowRenameUI(true); },
+         [](GameMain& g) { return g.m_renameUI.TryGet(); }, [] { return CountNamed("RenameUI"); }, false},
+        {"BindAccount", [](GameMain& g) { g.BindAccount(); },
+         [](GameMain& g) { return ObjectOf(g.EnAccountRewardForm); }, &Count<UIEnAccountRewardForm>, std::nullopt},
+        {"ShowSocialUI", [](GameMain& g) { g.ShowSocialUI(true); },
+         [](GameMain& g) { return ObjectOf(g.m_socialForm); }, &Count<UISocialForm>, false},
+        {"ShowSearchFriend", [](GameMain& g) { g.ShowSearchFriend(); },
+         [](GameMain& g) { return ObjectOf(g.m_searchFriendUI); }, &Count<UISearchPlayerForm>, std::nullopt},
+        {"ShowExpression",
+         [](GameMain& g) {
+             g.LoadSocialTemplate();
+             g.ShowExpression(true, 9);
+         },
+         [](GameMain& g) { return ObjectOf(g.m_expressionFrom); }, &Count<UIExpressionForm>, std::nullopt},
+        {"ShowFriendChat",
+         [](GameMain& g) {
+             g.LoadSocialTemplate();
+             g.ShowFriendChat(true, 9);
+         },
+         [](GameMain& g) { return ObjectOf(g.m_friendChatForm); }, &Count<UIFriendChatForm>, std::nullopt},
+        {"ShowCardDetail", [](GameMain& g) { g.ShowCardDetail(1001, engine::Vector3(1, 2, 0)); },
+         [](GameMain& g) { return g.m_UICardDetail.TryGet(); }, &Count<ShowCardDetail>, std::nullopt},
+        {"ShowMessagePieceResult", [](GameMain& g) { g.ShowMessagePieceResult(1001, "m"); },
+         [](GameMain& g) { return g.m_MessagePieceResult.TryGet(); }, &Count<MessagePieceResult>, std::nullopt},
+    };
+    return cases;
+}
+
+class OpenerTableTest : public StandinLobbyTest, public testing::WithParamInterface<OpenerCase> {};
+
+// Each opener makes its screen on the first call and hands back the same one on the second; the main-UI
+// animation ends as the opener says, whatever it was before.
+TEST_P(OpenerTableTest, CreatesItsScreenOnceAndReusesIt) {
+    const OpenerCase& c = GetParam();
+    for (bool animBefore : {true, false}) {
+        lobby->m_mainUIAnima->SetActive(animBefore);
+        c.open(*lobby);
+        engine::SceneObject* first = c.screen(*lobby);
+        ASSERT_NE(first, nullptr) << c.name;
+        EXPECT_EQ(c.instances(), 1u) << c.name;
+        EXPECT_EQ(AnimShown(), c.animAfter.value_or(animBefore)) << c.name << " anim before " << animBefore;
+        c.open(*lobby);
+        EXPECT_EQ(c.screen(*lobby), first) << c.name;
+        EXPECT_EQ(c.instances(), 1u) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, OpenerTableTest, testing::ValuesIn(Openers()),
+                         [](const testing::TestParamInfo<OpenerCase>& info) {
+                             std::string name;
+                             for (char ch : std::string(info.param.name)) {
+                                 if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                             }
+                             return name;
+                         });
+
+class NavigationTest : public StandinLobbyTest {};
+
+TEST_F(NavigationTest, ShowPvpHiddenStillCreatesTheFormAndMarksThePveMap) {
+    ASSERT_FALSE(GameCenter::gameMainSystem->IsInPveMap);
+    lobby->ShowPVP(false);
+    ASSERT_NE(lobby->m_UIPVPForm.TryGet(), nullptr);
+    EXPECT_FALSE(lobby->isPVPShow());
+    EXPECT_TRUE(GameCenter::gameMainSystem->IsInPveMap);
+    EXPECT_EQ(PvpControl::Instance->calls, std::vector<std::string>{});
+    lobby->ShowPVP(true);
+    EXPECT_TRUE(lobby->isPVPShow());
+    EXPECT_EQ(PvpControl::Instance->calls, std::vector<std::string>{"PvpControl.Refresh"});
+}
+
+TEST_F(NavigationTest, HonourOfTheOwnPlayerAsksForTheOwnRecordAndOfAnotherWithTheOverlay) {
+    Player::PlayerData->PlayerId = 5000;
+    lobby->EnterHonorForm(5000);
+    EXPECT_EQ(SentIds(), std::vector<std::int32_t>{102205});
+    EXPECT_EQ(Recorded("overlay 3"), 0u);
+
+    sent.clear();
+    lobby->EnterHonorForm(6000);
+    EXPECT_EQ(SentIds(), std::vector<std::int32_t>{102210});
+    EXPECT_EQ(Recorded("overlay 3"), 1u);
+    // The request carries the other player's id.
+    ReqLookOtherMessage look;
+    std::vector<std::uint8_t> body(sendQueue->frames.back().begin() + 16, sendQueue->frames.back().end());
+    EXPECT_EQ(prototest::Decode(body, look), 0);
+    EXPECT_EQ(look.PlayerId(), 6000);
+    EXPECT_EQ(Count<UIHonorForm>(), 1u);
+}
+
+TEST_F(NavigationTest, DiamondShopPageByRequest) {
+    struct Case {
+        std::int32_t type;
+        bool newPlayerOffer;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {3, true, "ShopControl.Show 3"},  {3, false, "ShopControl.Show 3"}, {-1, true, "ShopControl.Show 5"},
+        {-1, false, "ShopControl.Show 6"}, {4, false, "ShopControl.Show 4"},
+    };
+    engine::SceneObject* shopObject = Child(root, "Shop");
+    ShopControl* shop = shopObject->AddComponent<ShopControl>();
+    engine::SceneObject* pveObject = Child(root, "PVE");
+    pveObject->AddComponent<ScenePVE>();
+    for (const Case& c : cases) {
+        shop->IsHaveNewPlayer = c.newPlayerOffer;
+        shop->calls.clear();
+        pveObject->SetActive(true);
+        engine::SceneObject* caller = Child(root, "Caller");
+        lobby->EnterDiamondShopObj(caller, c.type, 1);
+        EXPECT_EQ(shop->calls, std::vector<std::string>{c.shown}) << c.type << " " << c.newPlayerOffer;
+        EXPECT_EQ(shop->EnterType, 1);
+        EXPECT_FALSE(caller->ActiveSelf());
+        EXPECT_TRUE(pveObject->ActiveSelf());
+    }
+    // Entered from the PvE screen (EnterType 0): that screen is hidden; the lobby's own root is never hidden.
+    lobby->EnterDiamondShopObj(lobby->GameMainCanvasObj.TryGet(), 2, 0);
+    EXPECT_FALSE(pveObject->ActiveSelf());
+    EXPECT_TRUE(lobby->GameMainCanvasObj->ActiveSelf());
+    EXPECT_EQ(shop->EnterType, 0);
+}
+
+TEST_F(NavigationTest, ShopOpenersDoNothingWithoutTheShopScreen) {
+    engine::SceneObject* caller = Child(root, "Caller");
+    lobby->EnterShopObj(caller);
+    lobby->EnterDiamondShopObj(caller, 3, 0);
+    lobby->OnClickAddDiamondBtn();
+    EXPECT_TRUE(caller->ActiveSelf());
+    ShopControl* shop = Child(root, "Shop")->AddComponent<ShopControl>();
+    lobby->EnterShop();
+    lobby->OnClickAddDiamondBtn();
+    lobby->EnterDiamondShop();
+    EXPECT_EQ(shop->calls,
+              (std::vector<std::string>{"ShopControl.Show 0", "ShopControl.Show 4", "ShopControl.Show 6"}));
+}
+
+TEST_F(NavigationTest, GuildButtonLockedShowsTheBoxJoinedAsksForTheGuildElseSearches) {
+    GuildHooks& guild = AppHook<GuildHooks>::Current();
+    guild.guildTip = {"7", "12"};
+    lobby->OpenUnion();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, "提示");
+    EXPECT_EQ(boxes->boxes[0].mode, static_cast<std::int32_t>(MessageBoxButtonChoice::Ok));
+    EXPECT_EQ(SentIds(), std::vector<std::int32_t>{});
+
+    guild.guildUnlocked = true;
+    Player::PlayerData->isJoinGuild = true;
+    Player::PlayerData->joinGuildID = 0x0102030405060708;
+    lobby->OpenUnion();
+    EXPECT_EQ(SentIds(), std::vector<std::int32_t>{136207});
+    ReqGuildDetailInfoMessage detail;
+    std::vector<std::uint8_t> body(sendQueue->frames.back().begin() + 16, sendQueue->frames.back().end());
+    prototest::Decode(body, detail);
+    EXPECT_EQ(detail.GuildId(), 0x0102030405060708);
+    EXPECT_EQ(guild.guildTranValue, GuildHooks::Labour);
+    EXPECT_EQ(Recorded("LabourUnionSystem.Open"), 1u);
+
+    Player::PlayerData->isJoinGuild = false;
+    lobby->LoadSearchGuildForm();
+    ASSERT_TRUE(lobby->searchGuildForm);
+    EXPECT_FALSE(lobby->searchGuildForm->IsShow());
+    lobby->OpenUnion();
+    EXPECT_TRUE(lobby->searchGuildForm->IsShow());
+    EXPECT_EQ(guild.guildTranValue, GuildHooks::Search);
+    EXPECT_EQ(SentIds().size(), 1u);
+}
+
+// The treasury form waits for the win counts: the answer within 3 s opens it, a later one does not.
+TEST_F(NavigationTest, TreasuryWaitOpensTheFormOnlyWhenTheAnswerComesInTime) {
+    SceneTournament* tournament = Child(root, "Tournament")->AddComponent<SceneTournament>();
+    MessageLoadingSystem& loading = *GameCenter::messageLoadingSystem;
+    for (float waited : {2.9f, 3.1f}) {
+        tournament->calls.clear();
+        lobby->ShowTreasuryPVPForm(true);
+        ASSERT_NE(lobby->m_TreasuryPVPForm.TryGet(), nullptr);
+        lobby->m_TreasuryPVPForm->Owner()->SetActive(false);
+        // The overlay shows after 0.2 s; the rest of the wait is one step.
+        loading.Update(0.5f);
+        loading.Update(waited - 0.5f);
+        loading.EndLoading(126201);
+        const bool opened = waited < 3.0f;
+        EXPECT_EQ(lobby->isTreasuryPVPShow(), opened) << waited;
+        EXPECT_EQ(tournament->calls.size(), opened ? 1u : 0u) << waited;
+    }
+    EXPECT_EQ(Recorded("TreasuryPVPSystem.RequestWinTimes"), 2u);
+}
+
+TEST_F(NavigationTest, RenameKeepsOneCloseHandlerAndTheBackKeyHidesIt) {
+    EventManager& bus = EventManager::Instance();
+    const engine::EnumValue key(UIEventDefine::CloseCurrentForm);
+    const std::size_t before = bus.HandlerCount(key);
+    for (int i = 0; i < 3; ++i) lobby->ShowRenameUI(true);
+    EXPECT_EQ(bus.HandlerCount(key), before + 1);
+    ASSERT_TRUE(lobby->m_renameUI->ActiveSelf());
+    EXPECT_FALSE(AnimShown());
+    bus.Broadcast(UIEventDefine::CloseCurrentForm);
+    EXPECT_FALSE(lobby->m_renameUI->ActiveSelf());
+    EXPECT_TRUE(AnimShown());
+    lobby->ShowRenameUI(false);
+    EXPECT_EQ(bus.HandlerCount(key), before + 1);
+}
+
+TEST_F(NavigationTest, SettingsPanelShowsOnFirstUseAndRegistersTheBackKeyOnlyWhenShown) {
+    EventManager& bus = EventManager::Instance();
+    const engine::EnumValue key(UIEventDefine::CloseCurrentForm);
+    const std::size_t before = bus.HandlerCount(key);
+    lobby->ShowSetUI(false);
+    ASSERT_NE(lobby->m_setPanel.TryGet(), nullptr);
+    EXPECT_TRUE(lobby->m_setPanel->ActiveSelf());
+    EXPECT_EQ(bus.HandlerCount(key), before);
+    EXPECT_EQ(lobby->m_setPanel->GetTransform()->Parent(), lobby->GameMainCanvas->Owner()->GetTransform());
+    lobby->ShowSetUI(false);
+    EXPECT_FALSE(lobby->m_setPanel->ActiveSelf());
+    lobby->ShowSetUI(true);
+    EXPECT_EQ(bus.HandlerCount(key), before + 1);
+    bus.Broadcast(UIEventDefine::CloseCurrentForm);
+    EXPECT_FALSE(lobby->m_setPanel->ActiveSelf());
+    EXPECT_TRUE(AnimShown());
+}
+
+TEST_F(NavigationTest, HistoryBookDisablesItsButtonAndStoresTheServerMonth) {
+    lobby->bookTimer = std::make_shared<Timer>(1, 2.0f, 0.0f, true);
+    // 2026-03-31 23:59:59 UTC.
+    SetServerTimeSource([] { return 1775001599; });
+    lobby->ShowHistoryBook();
+    EXPECT_FALSE(lobby->bookBtn->IsInteractable());
+    EXPECT_FALSE(lobby->bookTimer->IsStop());
+    EXPECT_EQ(SentIds(), std::vector<std::int32_t>{134201});
+    EXPECT_EQ(lobby->m_UIHistoryBookForm.TryGet(), nullptr);
+
+    AppHook<PvpHooks>::Current().resBookMsg = true;
+    SetServerTimeSource([] { return 1775001600; });  // 2026-04-01 00:00:00 UTC
+    lobby->BtnTipList[4]->SetActive(true);
+    lobby->ShowHistoryBook();
+    EXPECT_EQ(SentIds().size(), 1u);
+    ASSERT_NE(lobby->m_UIHistoryBookForm.TryGet(), nullptr);
+    EXPECT_EQ(StoredPrefs::ShowBookTipMonth().Get(), 4);
+    EXPECT_FALSE(lobby->BtnTipList[4]->ActiveSelf());
+    EXPECT_FALSE(AnimShown());
+}
+
+// Keeps the button labels, which the shared recorder drops.
+class LabelledBoxes : public apptest::RecordingBoxes {
+public:
+    void ShowMessage(const std::string& title, const std::string& text, bool isWarning, std::int32_t mode,
+                     Callback<> onOk, Callback<> onCancel, const std::string& okText,
+                     const std::string& cancelText) override {
+        labels = {okText, cancelText};
+        RecordingBoxes::ShowMessage(title, text, isWarning, mode, std::move(onOk), std::move(onCancel), okText,
+                                    cancelText);
+    }
+    std::vector<std::string> labels;
+};
+
+TEST_F(NavigationTest, AdvertBoxPlaysOnOkAndReportsTheRefusalOnCancel) {
+    auto labelled = std::make_shared<LabelledBoxes>();
+    Hook<MessageBoxHook>::Set(labelled);
+    lobby->OnPlayAdBtnClick();
+    ASSERT_EQ(labelled->boxes.size(), 1u);
+    const apptest::Box& box = labelled->boxes[0];
+    EXPECT_EQ(box.title, "brul_广告");
+    EXPECT_EQ(box.text, "brul_广告_前往观看弹窗");
+    EXPECT_EQ(box.mode, static_cast<std::int32_t>(MessageBoxButtonChoice::OkAndCancel));
+    EXPECT_EQ(labelled->labels, (std::vector<std::string>{"brul_广告_前往观看", "brul_取消"}));
+    box.onCancel();
+    EXPECT_EQ(Recorded("SdkSystem.PutRefuseAds"), 1u);
+    EXPECT_EQ(RecordedStarting("StatisticsQuorVan.StartAds"), 0u);
+    EXPECT_EQ(lobby->PlayAdsObj->GetTransform()->LocalScale().x, 1.0f);
+    box.onOk();
+    EXPECT_EQ(lobby->PlayAdsObj->GetTransform()->LocalScale().x, 0.0f);
+    EXPECT_EQ(Recorded("StatisticsQuorVan.StartAds 1"), 1u);
+}
+
+TEST_F(NavigationTest, CardManagerShowsWithTheCallerToReturnTo) {
+    engine::SceneObject* caller = Child(root, "Caller");
+    lobby->DeckTipScale = Child(root, "DeckTip");
+    lobby->LoadCardManagerUI();
+    lobby->ShowCardManagerUI(caller);
+    CardControl* control = lobby->m_UICardManager->GetComponent<CardControl>();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->m_lastCavas.TryGet(), caller);
+    EXPECT_EQ(control->calls, std::vector<std::string>{"CardControl.Show"});
+    EXPECT_FALSE(caller->ActiveSelf());
+    EXPECT_FALSE(lobby->DeckTipScale->ActiveSelf());
+    EXPECT_EQ(GameCenter::gameMainSystem->PreCardPage, PreCardDetailPage::CardPackage);
+    EXPECT_EQ(AppHook<CardHooks>::Current().cardPageValue, CardHooks::CompleteMake);
+}
+
+TEST_F(NavigationTest, CardManagerMissingIsSkippedWithAWarning) {
+    lobby->m_mainUIAnima->SetActive(true);
+    lobby->ShowCardManagerUI(nullptr);
+    EXPECT_TRUE(Logged("the card manager has not been created"));
+    EXPECT_TRUE(AnimShown());
+    EXPECT_EQ(AppHook<CardHooks>::Current().cardPageValue, CardHooks::CompleteMake);
+}
+
+TEST_F(NavigationTest, WorldMapSwitchHidesTheMainGroupAndReportsTheTapWhileGuiding) {
+    lobby->ShowWorldMapUI(true);  // no world map yet: nothing
+    EXPECT_TRUE(lobby->m_mainGroup->ActiveSelf());
+    engine::SceneObject* map = Child(root, "WorldMap");
+    lobby->m_worldMap = map->AddComponent<NewWorldMap>();
+    TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
+    tutorial.formExists = true;
+    tutorial.guide = true;
+    CallLog::Clear();
+    lobby->EnterPVE();
+    EXPECT_TRUE(map->ActiveSelf());
+    EXPECT_FALSE(lobby->m_mainGroup->ActiveSelf());
+    EXPECT_TRUE(Logged("触发点击战役"));
+    EXPECT_TRUE(Logged("Gamemain添加点"));
+    EXPECT_EQ(Recorded("NewWorldMap.Refresh"), 1u);
+    EXPECT_EQ(RecordedStarting("UIGuideManagerForm.DoGuideUI"), 1u);
+    EXPECT_EQ(Recorded("UIGuideManagerForm.DoGuideUI 1 0"), 1u);
+    CallLog::Clear();
+    lobby->ShowWorldMapUI(false);
+    EXPECT_FALSE(map->ActiveSelf());
+    EXPECT_TRUE(lobby->m_mainGroup->ActiveSelf());
+    EXPECT_EQ(RecordedStarting("UIGuideManagerForm.DoGuideUI"), 0u);
+    EXPECT_EQ(Recorded("NewWorldMap.Refresh"), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// Battle entry and return: the lobby hides itself for the battle view and, coming back, reopens the screen
+// the battle was started from with what the mode collected.
+
+#include <string>
+#include <vector>
+
+#include "app/core/CallLog.h"
+#include "app/core/ClientSetting.h"
+#include "app/core/GameCenter.h"
+#include "app/core/GameMainSystem.h"
+#include "app/core/LogicSystem.h"
+#include "app/core/StoredPrefs.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/TutorialHooks.h"
+#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyNeighbours.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
+#include "config/SrcFactory.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/EventManager.h"
+#include "foundation/FLogger.h"
+#include "foundation/UIEventDefine.h"
+#include "net/Network.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
+
+namespace {
+
+// The tutorial's condition and step ids reported on return.
+constexpr std::int32_t kConditionExitBattle = 4;
+constexpr std::int32_t kGuideExitBattle = 18;
+constexpr std::int32_t kGuideEndBattleGuide = 99;
+
+LobbyNeighbours& Neighbours() { return AppHook<LobbyNeighbours>::Current(); }
+
+void ShowCanvasObject(const engine::Ref<engine::Canvas>& canvas, bool on) {
+    if (engine::Canvas* c = canvas.TryGet()) c->Owner()->SetActive(on);
+}
+
+bool Guiding() {
+    TutorialHooks& guide = AppHook<TutorialHooks>::Current();
+    return guide.HasTutorialForm() && guide.isGuide();
+}
+
+}  // namespace
+
+void GameMain::EnterBattle() {
+    if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->IsInBattle = true;
+    ShowWorldMapUI(false);
+
+    LobbyNeighbours& n = Neighbours();
+    n.OnHideTournamentList();
+    n.CloseBoxTour();
+    ShowCanvasObject(GameMainCanvas, false);
+    ShowCanvasObject(canvasBonus, false);
+    // Every screen that may be open is optional.
+    n.GoBattleCloseFace();
+    n.HideTask();
+    n.CloseAchievement();
+    n.HideRankCanvas();
+    n.HideGuildHome();
+    n.ShowLoadingBattle();
+    UITool::isReset = ReconnectCase::BattleDropReconnect;
+    n.StopMusic();
+    Network::Instance().ClearBattleMsg();
+
+    if (engine::SceneObject* old = PreLoadBattle.TryGet()) engine::SceneObject::Destroy(old);
+    PreLoadBattle = nullptr;
+    if (BattleScene) {
+        PreLoadBattle = engine::Instantiate(*BattleScene);
+    } else {
+        FLogger::LogWarning("GameMain: the lobby template has no battle view");
+    }
+    n.EndLoading();
+    CallLog::Add("GameMain.EnterBattle");
+}
+
+void GameMain::EnterBattlefield() {
+    if (UITool::ReturnToTutorial) UITool::ReturnToTutorial = false;
+    EnterBattle();
+    Neighbours().BeforeEnterBattle();
+}
+
+void GameMain::OnReplayDataResult() { EnterBattle(); }
+
+void GameMain::AddOverBattleOver(BattleOverCallback callback) { battleOverCallback = std::move(callback); }
+
+void GameMain::OnBattleReconnectHandshakeDone(const engine::Boxed&) {
+    if (LobbyOlderLink* link = Neighbours().GSLink()) link->SendMsg(C2S_RejoinBattleAfterDisconnect, 1);
+}
+
+void GameMain::ExitBattle() {
+    LobbyNeighbours& n = Neighbours();
+    n.PlayMusic(kMusic);
+    ShowCanvasObject(GameMainCanvas, true);
+    ShowCanvasObject(canvasBonus, true);
+    if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->IsInBattle = false;
+    if (GameCenter::battleSystem) GameCenter::battleSystem->UnInitialization();
+    CallLog::Add("BattleSystem.UnInitialization");
+
+    if (engine::SceneObject* battle = PreLoadBattle.TryGet()) {
+        battle->SetActive(false);
+        engine::SceneObject::Destroy(battle);
+    }
+    PreLoadBattle = nullptr;
+    n.SetTipsList();
+
+    // A lost tutorial battle is replayed: its page, callback and report wait for the real return.
+    if (n.IsDefeatGuide()) return;
+
+    ReopenPreBattlePage();
+    if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->PreBattlePage = PreBattlePageKind::None;
+
+    if (battleOverCallback) {
+        BattleOverCallback once = std::move(battleOverCallback);
+        battleOverCallback = nullptr;
+        once.Invoke();
+    }
+
+    if (AppHook<TutorialHooks>::Current().HasTutorialForm()) {
+        n.DoGuide(kConditionExitBattle, 0);
+        n.DoGuideUI(kGuideEndBattleGuide, 0);
+        return;
+    }
+    ShowSignAward();
+    if (isSocilaVisible()) ShowMainUIAnima(false);
+}
+
+void GameMain::ReopenPreBattlePage() {
+    const PreBattlePageKind page =
+        GameCenter::gameMainSystem ? GameCenter::gameMainSystem->PreBattlePage : PreBattlePageKind::None;
+    LobbyNeighbours& n = Neighbours();
+    PlayerDataInfo* data = Player::PlayerData.get();
+    const engine::Ref<GameMain> self(this);
+
+    switch (page) {
+        case PreBattlePageKind::FunMatch: {
+            ShowPVP(true);
+            if (data) ++data->PVP_NewbieWin;
+            if (n.YuLeReward.empty()) break;
+            n.ShowReward(n.YuLeReward, n.YuLeString, Callback<>([] {
+                             LobbyNeighbours& later = AppHook<LobbyNeighbours>::Current();
+                             later.YuLeReward.clear();
+                             later.YuLeString.clear();
+                             if (Guiding()) later.DoGuideUI(kGuideExitBattle, 0);
+                         }));
+            break;
+        }
+        case PreBattlePageKind::PointsMatch: {
+            const std::int64_t playerId = data ? data->PlayerId : 0;
+            if (StoredPrefs::OpenJifenRace(playerId).Get() == 0) n.RaceRefresh();
+            ShowPVP(true);
+            if (data) ++data->PVP_RankWin;
+            if (GameMain* lobby = Instance.TryGet()) lobby->ShowPVPWorldForm(true);
+            break;
+        }
+        case PreBattlePageKind::PVE: {
+            const std::string stage = StoredPrefs::LastMapID(ClientSetting::Account).Get();
+            n.ScenePVEShow();
+            if (engine::SceneObject* scene = M_UIWorldMapScene()) scene->SetActive(true);
+            auto pveRow =
+                (!stage.empty() && SrcFactory::t_pveContainer) ? SrcFactory::t_pveContainer->GetBean(stage) : nullptr;
+            if (pveRow && SrcFactory::t_campaignmapContainer) {
+                auto map = SrcFactory::t_campaignmapContainer->GetBean(pveRow->CampId());
+                if (map && map->IsDungeon() != 0) n.RefreshCopyMap(pveRow->CampId(), map->RelationBarrier());
+            }
+            n.RefreshGold();
+            if (n.GoldReward > 0 || n.CardRewards) n.GrantReward(n.GoldReward, n.CampaignRewardType, n.CardRewards);
+            break;
+        }
+        case PreBattlePageKind::Treasury:
+            ShowTreasuryPVPForm(true);
+            break;
+        case PreBattlePageKind::StarSea: {
+            if (n.OceanStarWinReward.empty()) break;
+            n.ShowReward(n.OceanStarWinReward, {}, Callback<>([] {
+                             EventManager::Instance().Broadcast(UIEventDefine::UIStarOceanUnlock);
+                             AppHook<LobbyNeighbours>::Current().OceanStarWinReward.clear();
+                         }));
+            break;
+        }
+        case PreBattlePageKind::WeeklyMatch:
+            ShowPVP(true);
+            n.ReturnToEventView();
+            n.SettleWeeklyBattle();
+            break;
+        case PreBattlePageKind::MeteorBout: {
+            // Both screens are expected; a missing one is skipped rather than trusted.
+            if (!n.ShowTournamentCanvas())
+                FLogger::LogWarning("GameMain: no tournament screen on the magic-box return");
+            if (!n.OpenBoxTour()) FLogger::LogWarning("GameMain: no magic-box run view on the magic-box return");
+            if (n.MagicBoxWinReward.empty()) break;
+            std::vector<std::string> texts;
+            if (n.CurMul >= 2) texts.push_back(LanguageTool::GetTextByKey("brul_魔盒胜场奖励加倍提示", n.CurMul));
+            n.ShowReward(n.MagicBoxWinReward, texts,
+                         Callback<>([] { AppHook<LobbyNeighbours>::Current().MagicBoxWinReward.clear(); }));
+            break;
+        }
+        case PreBattlePageKind::GuildChallenge:
+            n.OpenLabourUnion();
+            break;
+        case PreBattlePageKind::None:
+        default:
+            break;
+    }
+}

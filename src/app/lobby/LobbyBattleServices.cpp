@@ -1,0 +1,24 @@
+#include "app/lobby/LobbyBattleServices.h"
+
+#include <memory>
+
+#include "app/lobby/GameMain.h"
+#include "foundation/FLogger.h"
+
+void LobbyBattleServices::EnterBattlefield() {
+    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+        lobby->EnterBattlefield();
+        return;
+    }
+    FLogger::LogWarning("EnterBattlefield without a lobby");
+}
+
+void LobbyBattleServices::ExitBattle() {
+    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+        lobby->ExitBattle();
+        return;
+    }
+    FLogger::LogWarning("ExitBattle without a lobby");
+}
+
+void InstallLobbyBattleServices() { BattleServices::Register(std::make_shared<LobbyBattleServices>()); }

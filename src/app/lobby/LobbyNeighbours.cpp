@@ -1,0 +1,90 @@
+#include "app/lobby/LobbyNeighbours.h"
+
+#include "app/hooks/AppHook.h"
+#include "app/hooks/TutorialHooks.h"
+#include "app/lobby/UIWorldMapScene.h"
+#include "app/lobby/standins/PveScreens.h"
+#include "app/lobby/standins/PvpScreens.h"
+#include "app/lobby/standins/RewardScreens.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/runtime/App.h"
+#include "protocol/records/RewardRecords.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/tips/MessageTipControl.h"
+
+namespace {
+
+// Records `op` on the live stand-in of T; false when T's screen does not exist.
+template <class T>
+bool OnScreen(std::string_view op, std::string_view arg = {}) {
+    T* screen = T::Instance.TryGet();
+    if (!screen) return false;
+    screen->Record(op, arg);
+    return true;
+}
+
+bool Flagged(bool exists, const char* entry) {
+    if (exists) CallLog::Add(entry);
+    return exists;
+}
+
+}  // namespace
+
+void LobbyNeighbours::OpenURL(const std::string& url) { engine::App::OpenUrl(url); }
+
+void LobbyNeighbours::CreateGuideManager() {
+    CallLog::Add("UIGuideManagerForm.Create");
+    AppHook<TutorialHooks>::Current().formExists = true;
+}
+
+bool LobbyNeighbours::OnHideTournamentList() { return OnScreen<SceneTournament>("OnHideTournamentList"); }
+bool LobbyNeighbours::CloseBoxTour() { return Flagged(boxTourExists, "BoxTour.CloseBoxTour"); }
+bool LobbyNeighbours::GoBattleCloseFace() { return Flagged(pveTournamentExists, "PveTournament.GoBattleCloseFace"); }
+bool LobbyNeighbours::HideTask() { return OnScreen<TaskControl>("HideTask"); }
+bool LobbyNeighbours::CloseAchievement() { return OnScreen<AchievementControl>("CloseAchievement"); }
+
+bool LobbyNeighbours::HideRankCanvas() { return OnScreen<RankListControl>("RankCanvas", "hidden"); }
+
+bool LobbyNeighbours::HideGuildHome() { return Flagged(guildHomeExists, "LabourUnionSystem.HideGuildHome"); }
+bool LobbyNeighbours::BeforeEnterBattle() { return OnScreen<PvpControl>("BeforeEnterBattle"); }
+
+void LobbyNeighbours::ShowLoadingBattle() {
+    CallLog::Add("MessageTipControl.showLoadingBattle");
+    if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->showLoadingBattle();
+}
+
+void LobbyNeighbours::EndLoading() {
+    CallLog::Add("MessageTipControl.EndLoading");
+    if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->EndLoading();
+}
+
+void LobbyNeighbours::ShowReward(Rewards& rewards, const std::vector<std::string>& texts, Callback<> onOk) {
+    CallLog::Add("MessageBox.ShowReward");
+    MessageBox::ShowReward(rewards, texts, std::move(onOk), true);
+}
+
+bool LobbyNeighbours::ScenePVEShow() {
+    ScenePVE* pve = ScenePVE::Instance.TryGet();
+    if (!pve) return false;
+    pve->Record("Show", "false");
+    if (engine::SceneObject* canvas = pve->CanvasPVE.TryGet()) canvas->SetActive(true);
+    return true;
+}
+
+void LobbyNeighbours::RefreshCopyMap(std::int32_t campId, const std::string& relationBarrier) {
+    OnScreen<UIWorldMapScene>("RefreshCopyMap", std::to_string(campId) + " " + relationBarrier);
+}
+
+void LobbyNeighbours::RefreshGold() { OnScreen<WarMap>("RefreshGold"); }
+
+void LobbyNeighbours::GrantReward(std::int32_t gold, std::int32_t rewardType,
+                                  const std::shared_ptr<std::vector<std::int32_t>>& cards) {
+    OnScreen<WarMap>("GrantReward", std::to_string(gold) + " " + std::to_string(rewardType) + " " +
+                                        std::to_string(cards ? cards->size() : 0));
+}
+
+void LobbyNeighbours::ReturnToEventView() { OnScreen<weekTour>("ReturnToEventView"); }
+void LobbyNeighbours::SettleWeeklyBattle() { OnScreen<weekTour>("SettleWeeklyBattle"); }
+
+bool LobbyNeighbours::ShowTournamentCanvas() { return OnScreen<SceneTournament>("canvas", "shown"); }
+bool LobbyNeighbours::OpenBoxTour() { return Flagged(boxTourExists, "BoxTour.Open"); }

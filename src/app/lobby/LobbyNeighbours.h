@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/CallLog.h"
+#include "engine/math/Vector3.h"
+#include "foundation/Callback.h"
+
+class Reward;
+
+// The older game-server link as the lobby uses it: one message type with an integer body.
+class LobbyOlderLink {
+public:
+    virtual ~LobbyOlderLink() = default;
+    virtual void SendMsg(std::int32_t msgType, std::int32_t body) = 0;
+};
+
+// What the lobby screen and its battle entry and return use of the later layers: audio, the battle
+// system, PvP and PvE screens and systems, guild, tasks, mail, replays, cards, the tutorial manager, the
+// SDK and the reward popup. Each layer's owner replaces the default (AppHook<LobbyNeighbours>). The
+// defaults record each call in CallLog; the existence flags and the collected rewards are plain fields
+// that a layer (or a test) sets, so a screen that does not exist is skipped.
+class LobbyNeighbours {
+public:
+    using Rewards = std::vector<std::shared_ptr<Reward>>;
+
+    virtual ~LobbyNeighbours() = default;
+
+    // ---- the older link (Network.GSLink); none until the link exists ----
+    virtual LobbyOlderLink* GSLink() { return gsLink.get(); }
+    std::shared_ptr<LobbyOlderLink> gsLink;
+
+    // ---- audio ----
+    virtual void PlayMusic(const std::string& name) { CallLog::Add("AudioPlayer.PlayMusic " + name); }
+    virtual void StopMusic() { CallLog::Add("AudioPlayer.Stop Music"); }
+
+    // ---- SDK ----
+    virtual void CheckAdsStatus() { CallLog::Add("SdkSystem.CheckAdsStatus"); }
+    virtual void GetAccountBindStaus() { CallLog::Add("StatisticsQuorVan.GetAccountBindStaus"); }
+    virtual void GetStorePermission() { CallLog::Add("StatisticsQuorVan.GetStorePermission"); }
+    // Opens `url` in the browser; only called with an absolute http or https address.
+    virtual void OpenURL(const std::string& url);
+    // The community invitation link of the Halvex chat service (a client setting).
+    std::string halvexUrl = "https://halvex.chat/invite/cardclient";
+
+    // ---- start-up reads of the red dots ----
+    virtual bool UpdateMailTips() { return false; }
+    virtual bool GetDicGuildPointBool() { return false; }
+    virtual bool ReplayShowWeek() { return false; }
+    virtual bool HasAvailableTask() { return false; }
+    virtual void ShowAchievementTip() { CallLog::Add("TaskSystem.ShowAchievementTip"); }
+    virtual void ReqGuildHonorRewards() { CallLog::Add("LabourUnionSystem.ReqGuildHonorRewards"); }
+    virtual void InitLabourUnion() { CallLog::Add("LabourUnionSystem.InitLabourUnion"); }
+    virtual void RefreshCardCount() { CallLog::Add("CardSystem.RefreshCardCount"); }
+
+    // ---- the tutorial manager (its existence and guiding state are TutorialHooks') ----
+    // Creates the manager from "UI/Guide/UIGuideManagerForm" with no parent.
+    virtual void CreateGuideManager();
+    virtual void AddPosPoint(std::int32_t kind, engine::Vector3 screen) {
+        (void)screen;
+        CallLog::Add("UIGuideManagerForm.AddPosPoint " + std::to_string(kind));
+    }
+    virtual void DoGuide(std::int32_t condition, std::int32_t value) {
+        CallLog::Add("UIGuideManagerForm.DoGuide " + std::to_string(condition) + " " + std::to_string(value));
+    }
+    virtual void DoGuideUI(std::int32_t guide, std::int32_t value) {
+        CallLog::Add("UIGuideManagerForm.DoGuideUI " + std::to_string(guide) + " " + std::to_string(value));
+    }
+
+    // ---- the battle system ----
+    virtual bool IsDefeatGuide() { return defeatGuide; }
+    bool defeatGuide = false;
+
+    // ---- battle entry: each acts only when its screen exists and answers whether it did ----
+    virtual bool OnHideTournamentList();
+    virtual bool CloseBoxTour();
+    virtual bool GoBattleCloseFace();
+    virtual bool HideTask();
+    virtual bool CloseAchievement();
+    virtual bool HideRankCanvas();
+    virtual bool HideGuildHome();
+    virtual bool BeforeEnterBattle();
+    virtual void ShowLoadingBattle();
+    virtual void EndLoading();
+    // The screens without a stand-in yet: the magic-box run view, the PvE tournament, the guild home form.
+    bool boxTourExists = false;
+    bool pveTournamentExists = false;
+    bool guildHomeExists = false;
+
+    // ---- battle return ----
+    virtual void SetTipsList() { CallLog::Add("PopupTipsSystem.SetTipsList"); }
+    // The reward popup (MessageBox.ShowReward with the income bonus shown).
+    virtual void ShowReward(Rewards& rewards, const std::vector<std::string>& texts, Callback<> onOk);
+    // Fun match.
+    Rewards YuLeReward;
+    std::vector<std::string> YuLeString;
+    // Points match.
+    virtual void RaceRefresh() { CallLog::Add("PVPSystem.RaceRefresh"); }
+    // PvE: the PvE screen reopens the current campaign map and shows its canvas; false when it does not exist.
+    virtual bool ScenePVEShow();
+    virtual void RefreshCopyMap(std::int32_t campId, const std::string& relationBarrier);
+    virtual void RefreshGold();
+    virtual void GrantReward(std::int32_t gold, std::int32_t rewardType,
+                             const std::shared_ptr<std::vector<std::int32_t>>& cards);
+    std::int32_t GoldReward = 0;
+    std::int32_t CampaignRewardType = 0;
+    // None when the stage gave no cards.
+    std::shared_ptr<std::vector<std::int32_t>> CardRewards;
+    // Star sea.
+    Rewards OceanStarWinReward;
+    // Weekly match, on the weekly view.
+    virtual void ReturnToEventView();
+    virtual void SettleWeeklyBattle();
+    // Magic box: the tournament screen's canvas and the run view; false when missing.
+    virtual bool ShowTournamentCanvas();
+    virtual bool OpenBoxTour();
+    Rewards MagicBoxWinReward;
+    std::int32_t CurMul = 1;
+    // Guild challenge.
+    virtual void OpenLabourUnion() { CallLog::Add("LabourUnionSystem.Open"); }
+};

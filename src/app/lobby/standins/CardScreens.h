@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "app/lobby/standins/StandinScreen.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Ref.h"
+#include "foundation/Callback.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+// Stand-ins of the card layer's screens that the lobby opens.
+
+// The card manager.
+class CardControl final : public StandinOf<CardControl> {
+public:
+    static constexpr std::string_view kFormName = "CardControl";
+    static constexpr std::string_view kTypeName = "CardControl";
+    static constexpr const char* kTemplate = "Templates/UI/CardManager/UICardManagerForm";
+
+    // Opens the card manager on its first page.
+    void Show() { Record("Show"); }
+
+    // The screen to return to.
+    engine::Ref<engine::SceneObject> m_lastCavas;
+};
+
+// The deck selection list, one object shared by every screen that starts a battle.
+class DeckSelect final : public StandinOf<DeckSelect> {
+public:
+    static constexpr std::string_view kFormName = "DeckSelect";
+    static constexpr std::string_view kTypeName = "DeckSelect";
+
+    // Moves the list under `content` (local position zero, scale one) and binds the selection.
+    void ShowDeckList(engine::Transform* content, Callback<> selectDeckCall);
+
+    Callback<> selectDeckCall;
+};
+
+// The card detail view.
+class ShowCardDetail final : public StandinOf<ShowCardDetail> {
+public:
+    static constexpr std::string_view kFormName = "ShowCardDetail";
+    static constexpr std::string_view kTypeName = "ShowCardDetail";
+
+    void ShowCardInfo(std::int32_t card, engine::Vector3 cardPos);
+
+    std::int32_t card = 0;
+    engine::Vector3 cardPos{};
+};

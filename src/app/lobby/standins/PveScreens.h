@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/lobby/standins/StandinScreen.h"
+#include "engine/objects/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+// Stand-ins of the PvE layer's screens that the lobby drives: the PvE screen and the campaign map.
+
+// The PvE screen; the PvE layer creates it.
+class ScenePVE final : public StandinOf<ScenePVE> {
+public:
+    static constexpr std::string_view kFormName = "ScenePVE";
+    static constexpr std::string_view kTypeName = "ScenePVE";
+    // The world-map scene object of its world map, and its canvas.
+    engine::Ref<engine::SceneObject> worldMapScene;
+    engine::Ref<engine::SceneObject> CanvasPVE;
+};
+
+// The campaign map.
+class WarMap final : public StandinOf<WarMap> {
+public:
+    static constexpr std::string_view kFormName = "WarMap";
+    static constexpr std::string_view kTypeName = "WarMap";
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/lobby/standins/StandinScreen.h"
+
+// Stand-ins of the PvP layer's screens that the lobby opens or finds: the leaderboard, the tournament
+// screen, the PvP forms, the champion record, the ladder result and the history book.
+
+class RankListControl final : public StandinOf<RankListControl> {
+public:
+    static constexpr std::string_view kFormName = "RankListControl";
+    static constexpr std::string_view kTypeName = "RankListControl";
+    static constexpr const char* kTemplate = "Templates/SceneRank";
+    void Show(std::int32_t index) { Record("Show", std::to_string(index)); }
+};
+
+// The tournament screen; the PvP layer creates it.
+class SceneTournament final : public StandinOf<SceneTournament> {
+public:
+    static constexpr std::string_view kFormName = "SceneTournament";
+    static constexpr std::string_view kTypeName = "SceneTournament";
+    void ShowTournamentList() { Record("ShowTournamentList"); }
+    void OnHideTournamentList() { Record("OnHideTournamentList"); }
+    void OnReqXinghaiEnterInfo() { Record("OnReqXinghaiEnterInfo"); }
+};
+
+class PvpControl final : public StandinOf<PvpControl> {
+public:
+    static constexpr std::string_view kFormName = "PvpControl";
+    static constexpr std::string_view kTypeName = "PvpControl";
+    static constexpr const char* kTemplate = "Templates/UI/UIPVPForm";
+    void Refresh() { Record("Refresh"); }
+};
+
+class UIPVPWorldForm final : public StandinOf<UIPVPWorldForm> {
+public:
+    static constexpr std::string_view kFormName = "UIPVPWorldForm";
+    static constexpr std::string_view kTypeName = "UIPVPWorldForm";
+    static constexpr const char* kTemplate = "Templates/UI/PVP/UIPVPWorldForm";
+};
+
+// The weekly match.
+class weekTour final : public StandinOf<weekTour> {
+public:
+    static constexpr std::string_view kFormName = "weekTour";
+    static constexpr std::string_view kTypeName = "weekTour";
+    static constexpr const char* kTemplate = "Templates/UI/PVP/UIPVPWeekForm";
+    void Open() { Record("Open"); }
+};
+
+class UITreasuryForm final : public StandinOf<UITreasuryForm> {
+public:
+    static constexpr std::string_view kFormName = "UITreasuryForm";
+    static constexpr std::string_view kTypeName = "UITreasuryForm";
+    static constexpr const char* kTemplate = "Templates/UI/Treasury/UITreasuryForm";
+};
+
+class UIPVPChampionRecordForm final : public StandinOf<UIPVPChampionRecordForm> {
+public:
+    static constexpr std::string_view kFormName = "UIPVPChampionRecordForm";
+    static constexpr std::string_view kTypeName = "UIPVPChampionRecordForm";
+    static constexpr const char* kTemplate = "UI/PVP/UIPVPChampionRecordForm";
+    void Refresh() { Record("Refresh"); }
+};
+
+// The post-battle ladder animation.
+class PvpResult final : public StandinOf<PvpResult> {
+public:
+    static constexpr std::string_view kFormName = "PvpResult";
+    static constexpr std::string_view kTypeName = "PvpResult";
+    static constexpr const char* kTemplate = "UI/PVP/UIPvpResultForm";
+    void PlayEffect(std::int32_t value) { Record("PlayEffect", std::to_string(value)); }
+};
+
+class UIHistoryBookForm final : public StandinOf<UIHistoryBookForm> {
+public:
+    static constexpr std::string_view kFormName = "UIHistoryBookForm";
+    static constexpr std::string_view kTypeName = "UIHistoryBookForm";
+    static constexpr const char* kTemplate = "Templates/UI/HistoryBook/UIHistoryBookForm";
+};
+
+// The replay list (battle presentation layer).
+class ReplayControl final : public StandinOf<ReplayControl> {
+public:
+    static constexpr std::string_view kFormName = "ReplayControl";
+    static constexpr std::string_view kTypeName = "ReplayControl";
+    static constexpr const char* kTemplate = "Templates/SceneReplay";
+    void Show(std::int32_t tab) { Record("Show", std::to_string(tab)); }
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/lobby/standins/StandinScreen.h"
+
+// Stand-ins of the task, achievement, blessing, welfare and sign-in screens that the lobby opens.
+
+class TaskControl final : public StandinOf<TaskControl> {
+public:
+    static constexpr std::string_view kFormName = "TaskControl";
+    static constexpr std::string_view kTypeName = "TaskControl";
+    static constexpr const char* kTemplate = "Templates/SceneTask";
+    void Show() { Record("Show"); }
+};
+
+class AchievementControl final : public StandinOf<AchievementControl> {
+public:
+    static constexpr std::string_view kFormName = "AchievementControl";
+    static constexpr std::string_view kTypeName = "AchievementControl";
+    static constexpr const char* kTemplate = "Templates/SceneAchievement";
+    void Show() { Record("Show"); }
+};
+
+class UIBlessForm final : public StandinOf<UIBlessForm> {
+public:
+    static constexpr std::string_view kFormName = "UIBlessForm";
+    static constexpr std::string_view kTypeName = "UIBlessForm";
+    static constexpr const char* kTemplate = "Templates/UI/UIBlessForm";
+    void OnShow() { Record("OnShow"); }
+};
+
+// The welfare hub; its single instance opens on a page.
+class UIBoonForm final : public StandinOf<UIBoonForm> {
+public:
+    static constexpr std::string_view kFormName = "UIBoonForm";
+    static constexpr std::string_view kTypeName = "UIBoonForm";
+    static constexpr const char* kTemplate = "Templates/UI/UIBoonForm";
+    void Show(std::int32_t page) { Record("Show", std::to_string(page)); }
+};
+
+// The seven-day sign-in form on "UI/SignCanvas".
+class UISignControlForm final : public StandinOf<UISignControlForm> {
+public:
+    static constexpr std::string_view kFormName = "UISignControlForm";
+    static constexpr std::string_view kTypeName = "UISignControlForm";
+    void RefreshAward() { Record("RefreshAward"); }
+};

@@ -1,0 +1,116 @@
+#include "app/lobby/standins/StandinScreen.h"
+
+#include <string>
+
+#include "app/core/CallLog.h"
+#include "app/lobby/standins/CardScreens.h"
+#include "app/lobby/standins/PveScreens.h"
+#include "app/lobby/standins/PvpScreens.h"
+#include "app/lobby/standins/RewardScreens.h"
+#include "app/lobby/standins/ShopScreens.h"
+#include "app/lobby/standins/SdkScreens.h"
+#include "app/lobby/standins/SocialScreens.h"
+#include "app/lobby/standins/UIHonorForm.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "ui/widgets/UIChangeScale.h"
+
+void StandinScreen::Record(std::string_view op, std::string_view arg) {
+    std::string entry(ScreenName());
+    entry += '.';
+    entry += op;
+    if (!arg.empty()) {
+        entry += ' ';
+        entry += arg;
+    }
+    CallLog::Add(entry);
+    calls.push_back(std::move(entry));
+}
+
+void DeckSelect::ShowDeckList(engine::Transform* content, Callback<> call) {
+    if (content != nullptr) {
+        engine::Transform* own = Owner()->GetTransform();
+        own->SetParent(content, false);
+        own->SetLocalPosition(engine::Vector3(0, 0, 0));
+        own->SetLocalScale(engine::Vector3(1, 1, 1));
+    }
+    selectDeckCall = std::move(call);
+    Record("ShowDeckList");
+}
+
+void ShowCardDetail::ShowCardInfo(std::int32_t id, engine::Vector3 pos) {
+    card = id;
+    cardPos = pos;
+    Record("ShowCardInfo", std::to_string(id));
+}
+
+void UISocialForm::OnCreated() {
+    StandinOf<UISocialForm>::OnCreated();
+    engine::Transform* own = Owner()->GetTransform();
+    m_expressionUINode = own->Find(kExpressionNode);
+    m_friendChatNode = own->Find(kFriendChatNode);
+}
+
+void UISocialForm::RefreshFriendRedPoint(std::int64_t playerID, bool on) {
+    Record("RefreshFriendRedPoint", std::to_string(playerID) + (on ? " true" : " false"));
+}
+
+void UIFriendChatForm::ShowFrinedChat(std::int64_t playerID) {
+    PlayerID = playerID;
+    lineCount = 0;
+    Record("ShowFrinedChat", std::to_string(playerID));
+}
+
+void UIFriendChatForm::ClearChatInfo() {
+    lineCount = 0;
+    Record("ClearChatInfo");
+}
+
+void UIFriendChatForm::AddSocialItem(const std::shared_ptr<ClientChatInfo>& data, bool isNew) {
+    if (!data) return;
+    ++lineCount;
+    Record("AddSocialItem", isNew ? "new" : "old");
+}
+
+namespace {
+
+template <class T>
+void RegisterNamed(engine::TypeRegistry& types) {
+    types.Register<T>(std::string(T::kTypeName));
+}
+
+}  // namespace
+
+void RegisterLobbyStandinTypes() {
+    auto& types = engine::TypeRegistry::Current();
+    RegisterNamed<CardControl>(types);
+    RegisterNamed<DeckSelect>(types);
+    RegisterNamed<ShowCardDetail>(types);
+    RegisterNamed<ShopControl>(types);
+    RegisterNamed<RankListControl>(types);
+    RegisterNamed<SceneTournament>(types);
+    RegisterNamed<PvpControl>(types);
+    RegisterNamed<UIPVPWorldForm>(types);
+    RegisterNamed<weekTour>(types);
+    RegisterNamed<UITreasuryForm>(types);
+    RegisterNamed<UIPVPChampionRecordForm>(types);
+    RegisterNamed<PvpResult>(types);
+    RegisterNamed<UIHistoryBookForm>(types);
+    RegisterNamed<ReplayControl>(types);
+    RegisterNamed<TaskControl>(types);
+    RegisterNamed<AchievementControl>(types);
+    RegisterNamed<UIBlessForm>(types);
+    RegisterNamed<UIBoonForm>(types);
+    RegisterNamed<UISignControlForm>(types);
+    RegisterNamed<UISocialForm>(types);
+    RegisterNamed<UISearchPlayerForm>(types);
+    RegisterNamed<UIExpressionForm>(types);
+    RegisterNamed<UIFriendChatForm>(types);
+    RegisterNamed<UIEnAccountRewardForm>(types);
+    RegisterNamed<ScenePVE>(types);
+    RegisterNamed<WarMap>(types);
+    RegisterNamed<UIHonorForm>(types);
+    RegisterNamed<UIChangeScale>(types);
+}

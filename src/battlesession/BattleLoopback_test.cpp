@@ -1,0 +1,523 @@
+// Whole battles between a headless client (its BattleSystem, the headless screen and the real main link)
+// and the battle referee of the local game server on loopback.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "battle/GamePhase.h"
+#include "battle/HandCard.h"
+#include "battle/playBattleData.h"
+#include "battlesession/BattleEndCheck.h"
+#include "battlesession/BattleStateClient.h"
+#include "battlesession/BattleSystem.h"
+#include "config/dCard.h"
+#include "net/Hooks.h"
+#include "net/LinkSystems.h"
+#include "net/MessageCatalogue.h"
+#include "net/NetTestSupport.h"
+#include "net/Networker.h"
+#include "net/ReconnectSystem.h"
+#include "protocol/Protocol.h"
+#include "protocol/fight/FightMessages.h"
+#include "protocol/login/LoginMessages.h"
+#include "support/BattleInputDriver.h"
+#include "support/BattleReferee.h"
+#include "support/HeadlessBattleScreen.h"
+#include "support/LocalGameServer.h"
+#include "support/SampleGameData.h"
+
+namespace {
+
+using battle::test::BattleInputDriver;
+using battle::test::BattleReferee;
+using battle::test::HeadlessBattleScreen;
+using battle::test::LoadRefereeFixture;
+using battle::test::RefereeScript;
+
+constexpr double kDt = BattleInputDriver::kFrame;
+constexpr const char* kErrorLine = "部署出现错误  上传日志 ==============  错误标记  ===  ";
+
+// The app around the session: the signed-in player of the script, its PvE count, and the battle scene
+// entered (the test opens the headless screen when asked).
+class ClientServices : public BattleServices {
+public:
+    ClientServices(std::int64_t playerId, std::int32_t pve) : playerId_(playerId), pve_(pve) {}
+    std::int64_t PlayerId() const override { return playerId_; }
+    std::int32_t PVE_TotalNum() const override { return pve_; }
+    void EnterBattlefield() override { ++enters; }
+    void ExitBattle() override { ++exits; }
+    bool IsInBattle() const override { return inBattle; }
+    void IsInBattle(bool value) override { inBattle = value; }
+
+    int enters = 0;
+    int exits = 0;
+    bool inBattle = false;
+
+private:
+    std::int64_t playerId_;
+    std::int32_t pve_;
+};
+
+// The reconnect's login request, as the sign-in flow would make it.
+struct LoginHost : ReconnectHost {
+    std::int32_t ServerId() override { return 1; }
+    std::string Account() override { return "loopback"; }
+    std::string Token() override { return "token"; }
+    std::string AndroidId() override { return {}; }
+    std::string PhoneModel() override { return {}; }
+    std::string OsVersion() override { return {}; }
+    std::string LanguageName() override { return {}; }
+    std::string AdvertisingId() override { return {}; }
+    std::shared_ptr<Message> MakeSdkLoginRequest(const SdkLoginFields&) override {
+        return std::make_shared<ReqLoginUserForSDKMessage>();
+    }
+};
+
+// Counts the battle messages the link hands over, then passes them to the session.
+struct CountingQueue : BattleQueueHook {
+    explicit CountingQueue(BattleSystem& s) : system(s) {}
+    void Append(std::unique_ptr<Handler> handler) override {
+        ++count;
+        system.Append(std::move(handler));
+    }
+    BattleSystem& system;
+    std::size_t count = 0;
+};
+
+bool IsRefereeRequest(std::int32_t id) {
+    return id == ReqDeployMessage::ID || id == ReqPlayFinishMessage::ID || id == ReqChangeCardMessage::ID ||
+           id == ReqFightLoadFinishMessage::ID || id == ReqSaveFightLogMessage::ID || id == 101204;
+}
+
+bool IsDrawLine(const std::string& line) { return line.find(" == bound == ") != std::string::npos; }
+
+std::int32_t HeadId(const BattleSystem& system) {
+    if (system.MessagePool.empty() || !system.MessagePool.front() || !system.MessagePool.front()->message()) return 0;
+    return system.MessagePool.front()->message()->GetId();
+}
+
+// One client against the referee of one battle script.
+class LoopbackBattle : public ::testing::Test {
+protected:
+    void SetUp() override { battle::test::LoadSampleGameData(); }
+
+    void TearDown() override {
+        driver.reset();
+        screen.reset();
+        if (system) system->UnregisterHooks();
+        net().Uninitialize();
+        server.reset();
+        system.reset();
+    }
+
+    static Networker& net() { return Networker::Instance(); }
+
+    void Begin(RefereeScript script) {
+        protocol::RegisterAll();
+        referee = std::make_unique<BattleReferee>(std::move(script));
+        services = std::make_unique<ClientServices>(referee->Script().ClientPlayerId, referee->Script().PveBattlesFought);
+        system = std::make_unique<BattleSystem>(*services);
+        system->RegisterHooks();
+        queue = std::make_shared<CountingQueue>(*system);
+        Hook<BattleQueueHook>::Set(queue);
+
+        net().SetCatalogue(MessageCatalogue::Instance());
+        net().Initialize();
+        reconnect = std::make_shared<ReconnectSystem>();
+        LinkSystems::SetReconnectSystem(reconnect);
+        reconnect->Initialize();
+        Hook<MessageBoxHook>::Set(box);
+        Hook<LoadingTipHook>::Set(std::make_shared<nettest::RecordingTips>(calls));
+        Hook<GameStateHook>::Set(std::make_shared<nettest::RecordingState>(calls));
+        Hook<PlayerHook>::Set(std::make_shared<nettest::RecordingPlayer>(calls));
+        Hook<SdkHook>::Set(std::make_shared<nettest::RecordingSdk>(calls, net()));
+        Hook<ReconnectHost>::Set(std::make_shared<LoginHost>());
+
+        server = std::make_unique<LocalGameServer>();
+        referee->Attach(*server);
+        net().IP = "127.0.0.1";
+        net().Port = server->Port();
+        bool done = false;
+        bool ok = false;
+        net().Connect([&](bool connected, const std::string&) {
+            ok = connected;
+            done = true;
+        });
+        ASSERT_TRUE(nettest::WaitFor([&] { return done; }));
+        ASSERT_TRUE(ok);
+        net().StartThread();
+        auto connection = server->WaitForConnection(1);
+        ASSERT_TRUE(connection);
+        referee->Start(*connection);
+    }
+
+    // Waits (in real time, bounded) until the referee has answered every request the client sent on the
+    // current connection and the link has handed over every battle message sent on it, so no engine time
+    // passes while the client only waits for the server. Nothing is awaited on a link the server closed.
+    void Settle() {
+        const int connection = server->ConnectionCount();
+        if (connection != settleConnection) {
+            settleConnection = connection;
+            queueBase = queue->count;
+        }
+        const auto current = connection > 0 ? server->WaitForConnection(connection) : nullptr;
+        const bool live = net().IsConnected() && current && !current->Finished();
+        const bool settled = nettest::WaitFor(
+            [&] {
+                bool serverDone = true;
+                std::size_t queuedSent = 0;
+                if (live) {
+                    std::int32_t onConnection = 0;
+                    std::int32_t refereeRequests = 0;
+                    for (const ServerRequest& r : server->Requests()) {
+                        if (r.connection == connection) ++onConnection;
+                        if (IsRefereeRequest(r.id)) ++refereeRequests;
+                    }
+                    serverDone = onConnection >= net().SendCounter() && referee->Handled() >= refereeRequests;
+                    for (const auto& sent : referee->Sent()) {
+                        if (sent.connection == connection && sent.id != 105101 && sent.id != 105109) ++queuedSent;
+                    }
+                }
+                net().FixedUpdate(0.0f);
+                return !live || (serverDone && queue->count - queueBase >= queuedSent);
+            },
+            std::chrono::milliseconds(settleFailures > 0 ? 20 : 1000));
+        settleFailures = settled ? 0 : settleFailures + 1;
+    }
+
+    // Opens the battle screen whenever the session entered the battle scene (again).
+    void OpenScreenWhenEntered() {
+        if (services->enters == screensOpened) return;
+        screensOpened = services->enters;
+        driver.reset();
+        screen.reset();
+        screen = std::make_unique<HeadlessBattleScreen>(*system);
+        driver = std::make_unique<BattleInputDriver>(*screen);
+    }
+
+    // The client's player: the mulligan gives back its first card; each deploy phase plans the affordable
+    // unit cards by ascending GUID on the first free cells of the own half, then strikes.
+    void Play() {
+        if (!screen || !system->State) return;
+        BattleStateClient& state = *system->State;
+        if (state.CurrentPhase == GamePhase::CardChangePhase && !screen->m_isChangeCard &&
+            !screen->changeCards.empty()) {
+            driver->PickMulliganCards({screen->changeCards.front()});
+            driver->ConfirmMulligan();
+            return;
+        }
+        if (state.CurrentPhase != GamePhase::DeployPhase || struckRound == state.RoundNumber) return;
+        playBattleData& own = system->LocalPlayerData();
+        std::vector<std::shared_ptr<HandCard>> hand;
+        for (const auto& pair : own.CardInHand) {
+            if (pair.Value) hand.push_back(pair.Value);
+        }
+        std::sort(hand.begin(), hand.end(), [](const auto& a, const auto& b) { return a->GUID < b->GUID; });
+        const std::int32_t firstColumn = system->LocalPlayerIndex * 3;
+        for (const auto& card : hand) {
+            if (!card->Template || card->Template->Type != CardType::Unit || card->ActualCost() > own.RemainingMana()) {
+                continue;
+            }
+            bool placed = false;
+            for (std::int32_t x = firstColumn; x < firstColumn + 3 && !placed; ++x) {
+                for (std::int32_t y = 0; y < 3 && !placed; ++y) {
+                    const bool planned =
+                        std::any_of(own.RoundDeployPlan.begin(), own.RoundDeployPlan.end(),
+                                    [&](const CardUsePlan& p) { return p.PosX == x && p.PosY == y; });
+                    if (planned || state.UnitAt(x, y) != nullptr || state.CellStates[x][y] != CellState::Normal) continue;
+                    placed = driver->PlayCard(card->GUID, x, y);
+                }
+            }
+        }
+        struckRound = state.RoundNumber;
+        driver->EndTurn();
+    }
+
+    // One frame of the app: the link's fixed step, the screen (or the bare engine) and the reconnect.
+    void Frame() {
+        Settle();
+        if (holdBeforeScreen && holdBeforeScreen()) {
+            held = true;
+            return;
+        }
+        OpenScreenWhenEntered();
+        if (driver) {
+            driver->Frame(kDt);
+        } else {
+            engine::test::CurrentTestRuntime().Step(kDt);
+        }
+        reconnect->Update();
+        Play();
+    }
+
+    // Frames until `done` holds; false when `maxFrames` ran out first.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        if (done()) return true;
+        std::string sent;
+        for (std::int32_t id : referee->SentIds()) sent += " " + std::to_string(id);
+        ADD_FAILURE() << "after " << maxFrames << " frames: client phase "
+                      << (system->State ? static_cast<int>(system->State->CurrentPhase) : -1) << " round "
+                      << (system->State ? system->State->RoundNumber : -1) << ", referee round " << referee->Round()
+                      << ", connections " << server->ConnectionCount() << ", sent" << sent;
+        return false;
+    }
+
+    bool BattleOver() const { return referee->Finished() && system->IsResultApplied() && screen && screenClosed(); }
+    bool screenClosed() const {
+        return system->State && system->State->CurrentPhase == GamePhase::RoomClosedPhase;
+    }
+
+    std::vector<std::string> ClientDrawLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : system->State->battleLog.strLog) {
+            if (IsDrawLine(line)) lines.push_back(line);
+        }
+        return lines;
+    }
+
+    bool LogHas(const std::string& text) const {
+        const auto& lines = system->State->battleLog.strLog;
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+
+    // The ids the referee sent, of one round (as the referee counted rounds when sending).
+    std::vector<std::int32_t> SentIn(std::int32_t round) const {
+        std::vector<std::int32_t> ids;
+        for (const auto& s : referee->Sent()) {
+            if (s.round == round) ids.push_back(s.id);
+        }
+        return ids;
+    }
+
+    std::unique_ptr<BattleReferee> referee;
+    std::unique_ptr<ClientServices> services;
+    std::unique_ptr<BattleSystem> system;
+    std::shared_ptr<CountingQueue> queue;
+    std::shared_ptr<ReconnectSystem> reconnect;
+    nettest::Calls calls;
+    std::shared_ptr<nettest::RecordingBox> box = std::make_shared<nettest::RecordingBox>(calls);
+    std::unique_ptr<LocalGameServer> server;
+    std::unique_ptr<HeadlessBattleScreen> screen;
+    std::unique_ptr<BattleInputDriver> driver;
+    int screensOpened = 0;
+    int settleConnection = 0;
+    std::size_t queueBase = 0;
+    int settleFailures = 0;
+    // Checked after the link's step of each frame: when it holds, the frame stops there (held is set).
+    std::function<bool()> holdBeforeScreen;
+    bool held = false;
+    std::int32_t struckRound = -1;
+};
+
+// ---- whole battles ----
+
+struct WholeBattleCase {
+    const char* name;
+    const char* fixture;
+    std::int32_t localPlayer;
+};
+
+void PrintTo(const WholeBattleCase& c, std::ostream* out) { *out << c.name; }
+
+class WholeBattleTest : public LoopbackBattle, public ::testing::WithParamInterface<WholeBattleCase> {};
+
+TEST_P(WholeBattleTest, ClientEndsWithTheRefereesLivesAndDrawsInLockstep) {
+    RefereeScript script = LoadRefereeFixture(GetParam().fixture);
+    script.LocalPlayerIndex = GetParam().localPlayer;
+    Begin(script);
+    ASSERT_TRUE(RunUntil([&] { return BattleOver(); })) << "the battle did not end; referee round " << referee->Round();
+
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    const auto reported = referee->ReportedLives();
+    ASSERT_TRUE(reported);
+    // The client's own simulation ended with the lives the server reported (the end check has consumed
+    // HP1 and HP2 by now), which are the referee engine's.
+    EXPECT_EQ((std::array<std::int32_t, 2>{system->State->PlayerStates[0]->Life(), system->State->PlayerStates[1]->Life()}),
+              *reported);
+    EXPECT_EQ(referee->EngineLives(), *reported);
+    EXPECT_EQ(system->LocalPlayerIndex, GetParam().localPlayer);
+    EXPECT_TRUE(referee->Uploads().empty());
+    EXPECT_TRUE(server->RequestsOf(ReqSaveFightLogMessage::ID).empty());
+    EXPECT_FALSE(screen->IsAutoErrorLog);
+
+    const std::vector<std::string> draws = ClientDrawLines();
+    EXPECT_FALSE(draws.empty());
+    EXPECT_EQ(draws, referee->DrawLines());
+
+    // The order of the server's side: the start, the card change, then every round.
+    const std::vector<std::int32_t> start = SentIn(0);
+    EXPECT_EQ(start, (std::vector<std::int32_t>{105101, 105102, 105103, 105113, 105107, 105110, 105106}));
+    const std::int32_t last = referee->Round();
+    ASSERT_GE(last, 2);
+    for (std::int32_t round = 1; round < last; ++round) {
+        EXPECT_EQ(SentIn(round), (std::vector<std::int32_t>{105112, 105105, 105110, 105106})) << "round " << round;
+    }
+    const std::vector<std::int32_t> end = SentIn(last);
+    ASSERT_FALSE(end.empty());
+    EXPECT_EQ(end.back(), 105104);
+    // One 105201 per round, one 105203 per round that went on.
+    EXPECT_EQ(server->RequestsOf(ReqDeployMessage::ID).size(), static_cast<std::size_t>(last));
+    EXPECT_EQ(server->RequestsOf(ReqChangeCardMessage::ID).size(), 1u);
+    // The display follows the server's verdict.
+    const bool won = referee->Winner() == system->LocalPlayerIndex;
+    EXPECT_EQ(screen->IsVictorious, won);
+    EXPECT_EQ(screen->CountOf(won ? "ShowVictory" : "ShowDefeat"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, WholeBattleTest,
+                         ::testing::Values(WholeBattleCase{"VanillaAsPlayer0", "loopback/loopback_vanilla.json", 0},
+                                           WholeBattleCase{"VanillaAsPlayer1", "loopback/loopback_vanilla.json", 1},
+                                           WholeBattleCase{"AbilityAsPlayer0", "loopback/loopback_ability.json", 0},
+                                           WholeBattleCase{"AbilityAsPlayer1", "loopback/loopback_ability.json", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// While the client's 105110 waits unread, its clash-end notice goes again each second; the referee counts
+// the repeats and starts the round once.
+TEST_F(LoopbackBattle, PlayFinishRepeatsEachSecondUntilTheRoundStarts) {
+    Begin(LoadRefereeFixture("loopback/loopback_vanilla.json"));
+    ASSERT_TRUE(RunUntil([&] { return system->State && system->State->RoundNumber == 1 &&
+                                      system->State->CurrentPhase == GamePhase::ClashEndPhase; }));
+    // No fixed step for 3.3 s of frames: the next round's start is not taken in.
+    for (int i = 0; i < 100; ++i) {
+        driver->Frame(kDt);
+        reconnect->Update();
+    }
+    ASSERT_TRUE(server->WaitUntil([&] { return server->RequestsOf(ReqPlayFinishMessage::ID).size() >= 2; },
+                                  std::chrono::seconds(5), "the repeated 105203"));
+    ASSERT_TRUE(RunUntil([&] { return system->State->RoundNumber == 2; }));
+    EXPECT_GE(referee->IgnoredFinishes(), 1);
+    EXPECT_EQ(SentIn(1), (std::vector<std::int32_t>{105112, 105105, 105110, 105106}));
+}
+
+// ---- the queue ----
+
+// 105110 and 105106 of round 2 reach the client in one fixed step and run on two consecutive frames.
+TEST_F(LoopbackBattle, TwoMessagesOfOneFixedStepRunOnConsecutiveFrames) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    script.Faults.SameStepRounds = {2};
+    Begin(script);
+    holdBeforeScreen = [&] {
+        return system->State && system->State->RoundNumber == 1 && system->MessagePool.size() == 2 &&
+               HeadId(*system) == 105110;
+    };
+    ASSERT_TRUE(RunUntil([&] { return held; }));
+    // Both came in one step of the link; each frame runs one.
+    driver->Frame(kDt);
+    EXPECT_EQ(system->State->RoundNumber, 2);
+    EXPECT_EQ(system->MessagePool.size(), 1u);
+    EXPECT_EQ(HeadId(*system), 105106);
+    const std::size_t shownBefore = screen->CountOf("ShowEndTurnButton");
+    driver->Frame(kDt);
+    EXPECT_TRUE(system->MessagePool.empty());
+    EXPECT_EQ(system->State->CurrentPhase, GamePhase::DeployPhase);
+    EXPECT_GT(screen->CountOf("ShowEndTurnButton"), shownBefore);
+}
+
+// ---- reconnect ----
+
+TEST_F(LoopbackBattle, ReconnectDuringRoundThreesClashRebuildsTheBattleAndFinishesInStep) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    script.Faults.DropInClashRound = 3;
+    Begin(script);
+    ASSERT_TRUE(RunUntil([&] { return BattleOver(); }));
+    ASSERT_EQ(server->ConnectionCount(), 2) << "the client did not connect again";
+    EXPECT_EQ(server->RequestsOf(101204).size(), 1u);
+    const auto loaded = server->RequestsOf(ReqFightLoadFinishMessage::ID);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded.front().connection, 2);
+    // The break entered the battle scene a second time; 105101 did not enter it a third time.
+    EXPECT_EQ(services->enters, 2);
+    EXPECT_EQ(screensOpened, 2);
+
+    // After the re-entry: 105101, 105102, the snapshot 105103 and the step, and exactly one 105203 before
+    // round 4 started.
+    std::vector<std::int32_t> reentry;
+    for (const auto& s : referee->Sent()) {
+        if (s.connection == 2) reentry.push_back(s.id);
+    }
+    ASSERT_GE(reentry.size(), 6u);
+    EXPECT_EQ(std::vector<std::int32_t>(reentry.begin(), reentry.begin() + 6),
+              (std::vector<std::int32_t>{105109, 105101, 105102, 105103, 105108, 105110}));
+    std::size_t finishesAfterLoad = 0;
+    bool loadedSeen = false;
+    for (const ServerRequest& r : server->Requests()) {
+        if (r.connection != 2) continue;
+        if (r.id == ReqFightLoadFinishMessage::ID) loadedSeen = true;
+        if (loadedSeen && r.id == ReqPlayFinishMessage::ID) ++finishesAfterLoad;
+        if (loadedSeen && r.id == ReqDeployMessage::ID) break;
+    }
+    // The step's own notice, and at most one more of the once-a-second repeats of a client that had already
+    // reached the clash end offline; the referee starts round 4 once.
+    EXPECT_GE(finishesAfterLoad, 1u);
+    EXPECT_LE(finishesAfterLoad, 2u);
+    EXPECT_FALSE(system->isBattleBreak);
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    const auto reported = referee->ReportedLives();
+    ASSERT_TRUE(reported);
+    EXPECT_EQ((std::array<std::int32_t, 2>{system->State->PlayerStates[0]->Life(), system->State->PlayerStates[1]->Life()}),
+              *reported);
+    EXPECT_TRUE(referee->Uploads().empty());
+}
+
+// ---- errors and the result check ----
+
+// A rejected deployment takes the error path: the error line, one upload, the error mark and the
+// reconnect box (the client then waits for the reconnect).
+TEST_F(LoopbackBattle, RejectedDeploymentUploadsTheLogAndShowsTheReconnectBox) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    script.Faults.DeployErrors = {{2, 3}};
+    Begin(script);
+    const std::string reconnectBox = "box brul_提示 | brul_部署出现错误 | 1";
+    ASSERT_TRUE(RunUntil([&] { return calls.Count(reconnectBox) > 0; }));
+    ASSERT_TRUE(server->WaitUntil([&] { return referee->Uploads().size() == 1; }, std::chrono::seconds(5),
+                                  "the upload after the rejected deployment"));
+    EXPECT_EQ(system->State->RoundNumber, 2);
+    EXPECT_TRUE(LogHas(kErrorLine));
+    EXPECT_TRUE(screen->IsAutoErrorLog);
+    EXPECT_EQ(calls.Count(reconnectBox), 1);
+    const auto uploads = referee->Uploads();
+    ASSERT_TRUE(uploads.front().text);
+    EXPECT_NE(uploads.front().text->find(kErrorLine), std::string::npos);
+    EXPECT_EQ(server->RequestsOf(ReqSaveFightLogMessage::ID).size(), uploads.front().pieces);
+}
+
+TEST_F(LoopbackBattle, OwnLifeMismatchUploadsTheLogOnceWithTheOwnLineOnly) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    script.Faults.FinalLife = battle::test::RefereeFaults::WrongLife{script.LocalPlayerIndex, 1};
+    Begin(script);
+    ASSERT_TRUE(RunUntil([&] { return BattleOver() && !referee->Uploads().empty(); }));
+    ASSERT_TRUE(server->WaitUntil([&] { return referee->Uploads().size() == 1; }, std::chrono::seconds(5),
+                                  "the result check's upload"));
+    const auto uploads = referee->Uploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    ASSERT_TRUE(uploads.front().text);
+    EXPECT_EQ(uploads.front().fightId, script.FightId);
+    const std::string& text = *uploads.front().text;
+    EXPECT_NE(text.find(BattleEndCheck::kOwnMismatch), std::string::npos);
+    EXPECT_EQ(text.find(BattleEndCheck::kOpponentMismatch), std::string::npos);
+    EXPECT_TRUE(screen->IsAutoErrorLog);
+
+    // The referee's text is the client's log, every line followed by "\n" as the upload joins them, up to
+    // the upload (later lines may follow on the client).
+    std::string joined;
+    for (const std::string& line : system->State->battleLog.strLog) {
+        if (joined.size() >= text.size()) break;
+        joined += line + "\n";
+    }
+    EXPECT_EQ(joined, text);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The sign-in end to end into the lobby: cardserver-local with the lobby script on a free loopback port, then
+# the client headless up to the started lobby. Exits 0 only when the client reached it, the server received
+# ReqLoadMainFinishMessage, and neither the trace nor the persistent folder holds the sign-in token or the
+# device id.
+#
+#     signin_until_lobby.sh CARDSERVER CARDCLIENT LOBBY_SCRIPT
+set -euo pipefail
+server=$1
+client=$2
+script=$3
+
+work=$(mktemp -d)
+source "$(dirname "$0")/../../scripts/local_server.sh"
+trap 'stop_local_server; rm -rf "$work"' EXIT
+
+start_local_server "$server" "$script" "$work" || exit 1
+
+status=0
+"$client" --until lobby --fast --server "127.0.0.1:$port" --persistent "$work/persistent" >"$work/trace.txt" 2>&1 ||
+    status=$?
+if [ "$status" -ne 0 ]; then
+    tail -n 40 "$work/trace.txt" >&2
+    echo "cardclient exited with $status" >&2
+    exit 1
+fi
+grep -q "milestone: lobby started, ReqLoadMainFinishMessage sent" "$work/trace.txt" || {
+    echo "the trace does not show the started lobby" >&2
+    exit 1
+}
+grep -q "^request 102203 " "$work/server.log" || {
+    echo "the local game server did not receive ReqLoadMainFinishMessage" >&2
+    exit 1
+}
+# The fake's sign-in answer carries these; the client must never write them out.
+for secret in local-test-token-7f3a 356938035643809; do
+    if grep -rqF "$secret" "$work/trace.txt" "$work/persistent"; then
+        echo "the trace or the persistent folder holds a sign-in secret" >&2
+        exit 1
+    fi
+done
