@@ -22,7 +22,14 @@ public:
     virtual void SetSuspend(bool suspend) = 0;
     // Resets the scripted battle; the battle session calls it for every new battle.
     virtual void ClearData() {}
+    // The pending step of the tutorial flow (`type`) and whether it waits to be handled (`HasMessage`).
+    virtual void SetPendingStep(std::int32_t /*type*/, bool /*hasMessage*/) {}
 };
+
+// Steps of the tutorial flow the battle reports.
+namespace BattleGuideFlow {
+inline constexpr std::int32_t BattleVictory = 6;
+}
 
 // The tutorial's guide form, as the battle sees it. Absent outside the tutorial.
 class UIGuideManagerForm {

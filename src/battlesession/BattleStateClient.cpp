@@ -477,6 +477,9 @@ void BattleStateClient::GameOver(std::int32_t winnerIndex, GameOverReason /*reas
     }
     FLogger::DebugLog("    游戏结束   ");
     CurrentPhase = GamePhase::BattleEndPhase;
+    if (InTutorialBattle()) {
+        ClientUISys->Services().GuideController()->SetPendingStep(BattleGuideFlow::BattleVictory, true);
+    }
 }
 
 void BattleStateClient::ShowDeathHandling(BattlefieldUnit* unit) {

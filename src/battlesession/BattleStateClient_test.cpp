@@ -194,12 +194,14 @@ public:
     bool IsSkeletonAnimation() const override { return skeleton; }
     std::int32_t LocalMilliseconds() const override { return 417; }
     UIGuideManagerForm* GuideForm() const override { return form; }
+    BattleGuideController* GuideController() const override { return guide; }
     std::string Account() const override { return account; }
     std::int32_t PVE_TotalNum() const override { return pveBattles; }
 
     std::int64_t playerId = 5001;
     bool skeleton = false;
     UIGuideManagerForm* form = nullptr;
+    BattleGuideController* guide = nullptr;
     std::string account = "acct";
     std::int32_t pveBattles = 0;
 };
@@ -211,6 +213,22 @@ public:
         calls.push_back("DoGuide(" + Text(conditionType) + "," + Text(index) + ")");
     }
     std::vector<std::string> calls;
+};
+
+// The tutorial's controller during (or outside) its scripted battle, keeping the pending step it is given.
+class TutorialGuide : public BattleGuideController {
+public:
+    bool IsBattleGuide() const override { return running; }
+    std::int32_t ManaInitValue() const override { return 0; }
+    std::int32_t AttackID() const override { return 0; }
+    void SetSuspend(bool) override {}
+    void SetPendingStep(std::int32_t step, bool message) override {
+        type = step;
+        hasMessage = message;
+    }
+    bool running = true;
+    std::int32_t type = 0;
+    bool hasMessage = false;
 };
 
 class RecordingQueue : public SendQueue {
@@ -810,6 +828,20 @@ TEST_F(BattleStateClientTest, TheGuideFormLosesItsStrikeButtonAndHearsOfEachRoun
     EXPECT_EQ(form.calls, (std::vector<std::string>{"isCanUseVorn(false)", "isCanUseVorn(false)", "DoGuide(1,2)"}));
     EXPECT_EQ(state().CurrentPhase, GamePhase::DeployPhase);
     services.form = nullptr;
+}
+
+TEST_F(BattleStateClientTest, TheTutorialBattlesEndLeavesTheVictoryStepPending) {
+    TutorialGuide guide;
+    services.guide = &guide;
+    guide.running = false;
+    state().GameOver(0, GameOverReason::PlayerHpZero);
+    EXPECT_EQ(guide.type, 0) << "outside the scripted battle the tutorial is not told";
+    guide.running = true;
+    state().GameOver(0, GameOverReason::PlayerHpZero);
+    EXPECT_EQ(state().CurrentPhase, GamePhase::BattleEndPhase);
+    EXPECT_EQ(guide.type, BattleGuideFlow::BattleVictory);
+    EXPECT_TRUE(guide.hasMessage);
+    services.guide = nullptr;
 }
 
 // ---- Phase handlers with state ----

@@ -104,7 +104,8 @@ TEST_F(SocketClientTest, HeartbeatResponseRunsOnTheNetworkThreadOnly) {
     StartServer();
     ASSERT_TRUE(ConnectAndWait().first);
     net.StartThread();
-    ASSERT_TRUE(WaitFor([] { return RunLog::Get().Ns(100101).size() == 1; }));
+    // The handler logs its run before it hands the time to the heartbeat: wait for both.
+    ASSERT_TRUE(WaitFor([&] { return RunLog::Get().Ns(100101).size() == 1 && heart->ServerTime() == 1700000000; }));
     const auto runs = RunLog::Get().Runs();
     EXPECT_NE(runs[0].thread, std::this_thread::get_id());
     EXPECT_EQ(heart->ServerTime(), 1700000000);

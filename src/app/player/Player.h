@@ -12,6 +12,7 @@
 
 enum class GameStateId : std::int32_t;
 class ResPlayerNewbieInfoMessage;
+struct CardStatisticsInfo;
 
 // The condition kinds of t_function rows. Kinds 7 to 10 and 27 on have no name: their rules are written
 // against the number.
@@ -142,6 +143,8 @@ public:
                                           const std::vector<std::int32_t>& counts);
     // The dust of one more copy of a card the player holds completely; 0 otherwise.
     static std::int32_t OwnsCard(std::int32_t cardId);
+    // The card's entry in the card system's statistics, added for it when missing; none without the map.
+    static std::shared_ptr<CardStatisticsInfo> GetCardStatistics(std::int32_t cardId);
 
     // ---- buffs ----
     // Records a buff in SaveData's BUFFS (timed ones extend, counted ones add up); without a save record it

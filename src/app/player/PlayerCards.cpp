@@ -121,6 +121,17 @@ std::int32_t Player::CalcDustFromCards(const std::vector<std::int32_t>& cardIds,
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(sum));
 }
 
+std::shared_ptr<CardStatisticsInfo> Player::GetCardStatistics(std::int32_t cardId) {
+    Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* statistics = Rules().CardInfoDict();
+    if (statistics == nullptr) return nullptr;
+    std::shared_ptr<CardStatisticsInfo> entry;
+    if (statistics->TryGetValue(cardId, entry) && entry) return entry;
+    entry = std::make_shared<CardStatisticsInfo>();
+    entry->CardId = cardId;
+    (*statistics)[cardId] = entry;
+    return entry;
+}
+
 std::int32_t Player::OwnsCard(std::int32_t cardId) {
     const auto card = DBtools::GetCardMod(cardId);
     if (!card || !IsComplete(*card)) return 0;

@@ -14,6 +14,12 @@
 // IntegralSystem. Each owner replaces the default (AppHook<PlayerRulesHooks>); the default keeps the values
 // in plain fields that a system (or a test) fills, and reaches the lobby through GameMain.Instance. Main
 // thread only.
+// A card's battle statistics as the card system keeps them; the collection's own record replaces it
+// when the deck and collection messages arrive.
+struct CardStatisticsInfo {
+    std::int32_t CardId = 0;
+};
+
 class PlayerRulesHooks {
 public:
     virtual ~PlayerRulesHooks() = default;
@@ -38,6 +44,9 @@ public:
     // The id is a key of IntegralSystem.IntegralRewards.
     virtual bool IsIntegralRewardClaimed(std::int32_t id) { return integralRewards.ContainsKey(id); }
 
+    // CardSystem.CardInfoDict: card id to its statistics; none before the statistics arrive.
+    virtual Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* CardInfoDict() { return cardInfoDict.get(); }
+
     // The lobby (GameMain.Instance) exists and its template has set isLoadFinish.
     virtual bool IsLobbyLoadFinish();
     // GameMain.initGuide on the live lobby.
@@ -51,6 +60,7 @@ public:
     std::vector<std::int32_t> newCardIds;
     Map<std::int32_t, std::shared_ptr<BuffInfo>> buffMap;
     Map<std::int32_t, std::int32_t> integralRewards;
+    std::unique_ptr<Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>> cardInfoDict;
 
 private:
     static std::int32_t At(const std::vector<std::int32_t>& values, std::int32_t index) {
