@@ -846,7 +846,8 @@ TEST_F(BattleSystemTest, UnInitializationResetsTheBattleButKeepsTheQueue) {
     system->randomFactory = RandomFactory(77);
     system->AIChat.AISendMsgCount = 2;
     system->Append(std::make_unique<NoteHandler>("kept"));
-    const BattleStateClient* before = system->State.get();
+    // The old state is marked: the allocator may give the fresh one the same address.
+    system->State->RoundNumber = 9;
     auto result = std::make_shared<ResFightResultMessage>();
     system->FightResult(result);
 
@@ -863,7 +864,7 @@ TEST_F(BattleSystemTest, UnInitializationResetsTheBattleButKeepsTheQueue) {
     EXPECT_EQ(system->uiSys, nullptr);
     EXPECT_TRUE(system->msgType.empty());
     ASSERT_TRUE(system->State);
-    EXPECT_NE(system->State.get(), before);
+    EXPECT_EQ(system->State->RoundNumber, 0) << "a fresh client state";
     EXPECT_EQ(system->MessagePool.size(), 1u);
 }
 

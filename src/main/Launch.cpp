@@ -10,6 +10,7 @@
 #include "app/AppStatics.h"
 #include "app/core/CallLog.h"
 #include "app/core/GameCaseManager.h"
+#include "app/core/GameCenter.h"
 #include "app/core/Launcher.h"
 #include "app/lobby/GameMain.h"
 #include "app/login/Title.h"
@@ -25,6 +26,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
+#include "net/Networker.h"
+#include "net/SocketClient.h"
 #include "protocol/Protocol.h"
 #include "ui/UiSetup.h"
 #include "ui/dialogs/MessageBox.h"
@@ -54,6 +57,13 @@ std::string Stamp() {
     std::snprintf(text, sizeof text, "[f%lld t%.3f] ", static_cast<long long>(engine::Time::FrameCount()),
                   static_cast<double>(engine::Time::Now()));
     return text;
+}
+
+// The link has written every queued request to its socket (a run that stops at a request must not drop it).
+bool SendQueueFlushed() {
+    if (GameCenter::networker == nullptr) return true;
+    const std::shared_ptr<SocketClient> client = GameCenter::networker->Client();
+    return client == nullptr || client->SendQueueCount() == 0;
 }
 
 std::string StateName() {
@@ -108,7 +118,7 @@ public:
             engine::App::Quit();
         }
         GameMain* lobby = GameMain::Instance.TryGet();
-        if (untilLobby && lobby && lobby->IsStarted() && g_loadMainFinishSent) {
+        if (untilLobby && lobby && lobby->IsStarted() && g_loadMainFinishSent && SendQueueFlushed()) {
             std::cout << Stamp() << "milestone: lobby started, ReqLoadMainFinishMessage sent\n";
             g_outcome = Outcome::Milestone;
             engine::App::Quit();

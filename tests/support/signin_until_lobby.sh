@@ -28,6 +28,11 @@ grep -q "milestone: lobby started, ReqLoadMainFinishMessage sent" "$work/trace.t
     echo "the trace does not show the started lobby" >&2
     exit 1
 }
+# The server logs the request on its own thread: give it a moment after the client is gone.
+for _ in $(seq 50); do
+    grep -q "^request 102203 " "$work/server.log" && break
+    sleep 0.1
+done
 grep -q "^request 102203 " "$work/server.log" || {
     echo "the local game server did not receive ReqLoadMainFinishMessage" >&2
     exit 1
