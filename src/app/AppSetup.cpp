@@ -32,7 +32,7 @@
 namespace {
 
 template <class T>
-void RegisterNamed(engine::TypeRegistry& types) {
+void RegisterAppTypes(engine::TypeRegistry& types) {
     types.Register<T>(std::string(T::kTypeName));
 }
 
@@ -116,13 +116,13 @@ void SetUnlessRegistered() {
 
 void RegisterAppTypes() {
     auto& types = engine::TypeRegistry::Current();
-    RegisterNamed<GameCenterScript>(types);
-    RegisterNamed<Launcher>(types);
-    RegisterNamed<Main>(types);
-    RegisterNamed<UpdateCenter>(types);
-    RegisterNamed<GameMain>(types);
+    RegisterAppTypes<GameCenterScript>(types);
+    RegisterAppTypes<Launcher>(types);
+    RegisterAppTypes<Main>(types);
+    RegisterAppTypes<UpdateCenter>(types);
+    RegisterAppTypes<GameMain>(types);
     GameMain::RegisterTypes();
-    RegisterNamed<NewWorldMap>(types);
+    RegisterAppTypes<NewWorldMap>(types);
     Title::RegisterTypes();
     types.Register<LoadingState>(std::string(LoadingState::kTypeName))
         .Method("SimulationSlider", &LoadingState::SimulationSlider);

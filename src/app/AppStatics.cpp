@@ -13,7 +13,7 @@
 #include "engine/runtime/StaticResets.h"
 
 namespace {
-[[maybe_unused]] const bool kRegistered = RegisterAppStatics();
+[[maybe_unused]] const bool kAppStaticsRegistered = RegisterAppStatics();
 }  // namespace
 
 void ResetAppStatics() {

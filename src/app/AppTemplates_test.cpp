@@ -8,7 +8,7 @@
 #include "ui/UiSetup.h"
 #include "ui/UiTestFixtures.h"
 
-namespace {
+namespace AppTemplates_test {
 
 // Every template the client ships loads with the types of every layer (engine, UI framework, app), and has
 // the children its components declare. The check lives here because the app is the layer that knows them all.
@@ -18,4 +18,4 @@ TEST(AppTemplatesTest, EveryShippedTemplateLoadsWithTheClientTypes) {
     EXPECT_EQ(engine::TemplateChecks::CheckFolder(uitest::RepoResources()), std::vector<std::string>{});
 }
 
-}  // namespace
+}  // namespace AppTemplates_test

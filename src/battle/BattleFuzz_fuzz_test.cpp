@@ -26,7 +26,7 @@
 #include "support/BattleHarness.h"
 #include "support/SampleGameData.h"
 
-namespace {
+namespace BattleFuzz_fuzz_test {
 
 using battle::test::BattleHarness;
 using battle::test::HarnessOptions;
@@ -346,4 +346,4 @@ TEST(BattleFuzz, ABattleSeedMakesTheSameBattle) {
     EXPECT_EQ(a.Run().Log, b.Run().Log);
 }
 
-}  // namespace
+}  // namespace BattleFuzz_fuzz_test

@@ -29,7 +29,7 @@ constexpr std::string_view kLibraryEmptyTip = "brul_战场提示_无牌可抓";
 // Up to this many cards when a cost change names no count.
 constexpr std::int32_t kAllCards = 99;
 
-std::int32_t WrapAdd(std::int32_t a, std::int64_t b) {
+std::int32_t WrapAdd64(std::int32_t a, std::int64_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(a) + b));
 }
 
@@ -95,10 +95,10 @@ std::int32_t BattleState::GivePlayerCard(playBattleData& player, std::int32_t ca
         return -1;
     }
     std::int32_t guid = CardSerial;
-    CardSerial = WrapAdd(CardSerial, 1);
+    CardSerial = WrapAdd64(CardSerial, 1);
     if (const BattleGuideController* guide = battleSystem().Services().GuideController();
         guide != nullptr && guide->IsBattleGuide()) {
-        guid = WrapAdd(guid, std::int64_t{RoundNumber} + 1);
+        guid = WrapAdd64(guid, std::int64_t{RoundNumber} + 1);
         FLogger::Log({engine::Boxed("卡牌流水号  "), engine::Boxed(guid)});
     }
     const std::shared_ptr<const dCard> definition = DBtools::GetCardMod(cardId);
@@ -156,7 +156,7 @@ std::int32_t BattleState::DrawCards(std::int32_t count, playBattleData& player, 
                 player.FixedDrawOrder = 0;
             }
             cardId = player.Deck[static_cast<std::size_t>(player.FixedDrawOrder)];
-            player.FixedDrawOrder = WrapAdd(player.FixedDrawOrder, 1);
+            player.FixedDrawOrder = WrapAdd64(player.FixedDrawOrder, 1);
         }
         ++drawn;
         GivePlayerCard(player, cardId, CardGainDisplayEnum::FromLibrary, delay, false);
@@ -401,7 +401,7 @@ bool ChangeRandomCosts(BattleState& state, std::int32_t count, std::int32_t cost
         if (expose) state.ExposeHandCard(player, delay, guid);
         std::shared_ptr<HandCard> card;
         if (player.CardInHand.TryGetValue(guid, card) && card) {
-            card->PermanentCostModifier = WrapAdd(card->PermanentCostModifier, costChange);
+            card->PermanentCostModifier = WrapAdd64(card->PermanentCostModifier, costChange);
             state.UpdateHandCostsOnClient(player, card);
         }
         ++done;

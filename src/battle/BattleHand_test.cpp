@@ -14,7 +14,7 @@
 #include "support/BoardBuilder.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace BattleHand_test {
 
 using battle::test::BoardBuilder;
 using battle::test::RecordingBattleState;
@@ -733,4 +733,4 @@ TEST(BattleHandTest, PreDeployInsightRevealsForEachUnitInBoardOrder) {
     for (const auto& pair : battle.board.Player(1).CardInHand) EXPECT_FALSE(pair.Value->Exposed);
 }
 
-}  // namespace
+}  // namespace BattleHand_test

@@ -17,7 +17,7 @@
 #include "support/BoardBuilder.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace BattleHarness_test {
 
 using battle::test::BattleHarness;
 using battle::test::BoardBuilder;
@@ -344,4 +344,4 @@ TEST(HeadlessBattleFaults, ASettlementThatThrowsDropsTheClashRoutine) {
     EXPECT_TRUE(console.Contains("the hand already holds GUID 9", engine::LogKind::Error));
 }
 
-}  // namespace
+}  // namespace BattleHarness_test

@@ -19,7 +19,7 @@
 #include "support/BattleHarness.h"
 #include "support/SampleGameData.h"
 
-namespace {
+namespace BattleLockstep_test {
 
 using battle::test::BattleHarness;
 using battle::test::HarnessOptions;
@@ -494,4 +494,4 @@ TEST(BattleLockstepComparison, PassesOverOnlyTheLocalPlayersOwnLines) {
     EXPECT_EQ(preview[1].text, Line("P1", "：提前换卡表现后刷新换卡 失去卡牌【").text);
 }
 
-}  // namespace
+}  // namespace BattleLockstep_test

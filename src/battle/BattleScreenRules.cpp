@@ -26,10 +26,10 @@ std::shared_ptr<HandCard> HandCardOf(const playBattleData& player, std::int32_t 
 
 bool IsUnitCard(const HandCard& card) { return card.Template && card.Template->Type == CardType::Unit; }
 
-std::string NameOf(const HandCard& card) { return card.Template ? card.Template->Name : std::string("NULL"); }
+std::string HandCardName(const HandCard& card) { return card.Template ? card.Template->Name : std::string("NULL"); }
 
 void LogPlan(BattleState& state, const char* prefix, const HandCard& card, const DeployEntry& record) {
-    state.Logdebug(prefix, record.CardId, " = 卡牌guID =", record.Guid, " = 卡牌名 = ", NameOf(card), " = 卡牌类型 = ",
+    state.Logdebug(prefix, record.CardId, " = 卡牌guID =", record.Guid, " = 卡牌名 = ", HandCardName(card), " = 卡牌类型 = ",
                    record.Fighter, " = 位置 = ", record.X, "  +  ", record.Y);
 }
 
@@ -43,7 +43,7 @@ DeployEntry RecordOf(const BattleState& state, const HandCard& card, std::int32_
     return DeployEntry{card.ID, card.GUID, state.RoundNumber, x, y, IsUnitCard(card) ? 1 : 0};
 }
 
-void AddToHand(playBattleData& player, const std::shared_ptr<HandCard>& card) {
+void PutInHand(playBattleData& player, const std::shared_ptr<HandCard>& card) {
     card->Template = DBtools::GetCardMod(card->ID);
     if (!card->Template) {
         FLogger::LogError("BattleScreenRules: no card " + std::to_string(card->ID) + " for hand card " +
@@ -83,10 +83,10 @@ void InitHandCards(BattleState& state, const std::vector<std::shared_ptr<HandCar
         return;
     }
     for (const auto& card : localCards) {
-        if (card) AddToHand(*local, card);
+        if (card) PutInHand(*local, card);
     }
     for (const auto& card : opponentCards) {
-        if (card) AddToHand(*opponent, card);
+        if (card) PutInHand(*opponent, card);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "config/UnitData.h"
 #include "support/BoardBuilder.h"
 
-namespace {
+namespace BattleScreenRules_test {
 
 using battle::test::BoardBuilder;
 using battle::test::TestBattle;
@@ -360,4 +360,4 @@ TEST_F(BattleScreenRulesTest, RespawnUnitSkipsFightersOffTheBoardOrWithoutCard) 
     EXPECT_EQ(battle.state.CountOf("ShowSpawnedUnit"), 0u);
 }
 
-}  // namespace
+}  // namespace BattleScreenRules_test

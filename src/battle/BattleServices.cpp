@@ -7,7 +7,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterBattleStatics();
+[[maybe_unused]] const bool kBattleServicesRegistered = RegisterBattleStatics();
 
 BattleServices& DefaultServices() {
     static BattleServices services;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BattleState.h"
+#include "battle/WrapMath.h"
 #include "battle/playBattleData.h"
 #include "config/BattleDataEnums.h"
 #include "config/DBtools.h"
@@ -18,24 +19,17 @@ constexpr std::int32_t kFreezeBuffId = 200000100;
 constexpr std::int32_t kWinterGodFreezeBuffId = 200000101;
 constexpr float kInnateBuffDelay = 0.1f;
 
-std::string NameOf(const BattlefieldUnit* unit) {
+std::string BoardUnitName(const BattlefieldUnit* unit) {
     return unit != nullptr && unit->Template ? unit->Template->Name : std::string();
 }
 
-// Attack and assist bonus take whatever the data gives them; a sum that leaves int32 wraps.
-std::int32_t Add(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-std::int32_t Sub(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
-std::int32_t Mul(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
+using wrapmath::Add;
+using wrapmath::Sub;
+using wrapmath::Mul;
 
 bool GivesAssist(const BattlefieldUnit& unit) { return unit.Data.Assist > 0 && unit.Data.Silence < 1; }
 
-std::string CellText(std::int32_t x, std::int32_t y) {
+std::string BoardCellText(std::int32_t x, std::int32_t y) {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
@@ -64,7 +58,7 @@ bool BattleState::ExecutePlayerDeployment(playBattleData& player) {
             // Server plans may carry the burn and take-back columns; such a use is played but places nothing.
             if (!IsOnBoard(use.PosX, use.PosY)) {
                 FLogger::LogError("BattleState: unit use of card " + std::to_string(use.CardId) + " (GUID " +
-                                  std::to_string(use.CardGuid) + ") names cell " + CellText(use.PosX, use.PosY) +
+                                  std::to_string(use.CardGuid) + ") names cell " + BoardCellText(use.PosX, use.PosY) +
                                   " off the board; not placed");
                 continue;
             }
@@ -86,11 +80,11 @@ BattlefieldUnit* BattleState::CreateBattlefieldUnit(std::int32_t cardId, std::in
     }
     if (!IsOnBoard(x, y)) {
         FLogger::LogError("BattleState: unit of card " + std::to_string(cardId) + " cannot stand on " +
-                          CellText(x, y) + "; no unit made");
+                          BoardCellText(x, y) + "; no unit made");
         return nullptr;
     }
     BattlefieldUnit* unit = MakeUnit(card, x, y);
-    Logdebug("生成单位：", NameOf(unit));
+    Logdebug("生成单位：", BoardUnitName(unit));
     UnitEnter(unit, x, y, !system);
     const std::int32_t owner = unit->OwnerIndex();
     if (HasFilledNineCells(owner)) FilledNineCells[static_cast<std::size_t>(owner)] = 1;
@@ -101,7 +95,7 @@ BattlefieldUnit* BattleState::CreateBattlefieldUnit(std::int32_t cardId, std::in
 void BattleState::UnitEnter(BattlefieldUnit* unit, std::int32_t x, std::int32_t y, bool isNew) {
     if (unit == nullptr) return;
     if (!IsOnBoard(x, y)) {
-        FLogger::LogError("BattleState: unit " + std::to_string(unit->ID) + " cannot enter " + CellText(x, y));
+        FLogger::LogError("BattleState: unit " + std::to_string(unit->ID) + " cannot enter " + BoardCellText(x, y));
         return;
     }
     unit->HasLeft = false;
@@ -110,7 +104,7 @@ void BattleState::UnitEnter(BattlefieldUnit* unit, std::int32_t x, std::int32_t 
     SetUnitAt(x, y, unit);
     if (const auto& owner = PlayerStates[static_cast<std::size_t>(unit->OwnerIndex())]) ++owner->UnitCount;
     RegisterTriggerEvent(unit->Template ? unit->Template->BoundTriggerEffects.get() : nullptr, x, y, unit, true);
-    Logdebug(NameOf(unit), "(x", x, "y", y, ") 进场");
+    Logdebug(BoardUnitName(unit), "(x", x, "y", y, ") 进场");
     if (!isNew) {
         // A unit that moves brings its buffs; their attribute changes are already in its data.
         for (const auto& buff : unit->Buffs) {
@@ -132,7 +126,7 @@ void BattleState::UnitLeave(BattlefieldUnit* unit, UnitLeaveDisplayEnum display,
     }
     if (const auto& owner = PlayerStates[static_cast<std::size_t>(unit->OwnerIndex())]) --owner->UnitCount;
     SetUnitAt(x, y, nullptr);
-    Logdebug(NameOf(unit), "(x", x, "y", y, ")  离场");
+    Logdebug(BoardUnitName(unit), "(x", x, "y", y, ")  离场");
     if (display != UnitLeaveDisplayEnum::None) ShowUnitLeave(unit, delay, display);
     for (const Vect& cell : EnumerateAdjacentCells(x, y)) {
         BattlefieldUnit* neighbour = UnitAt(cell.X, cell.Y);
@@ -162,7 +156,7 @@ void BattleState::ApplyBuff(BattlefieldUnit* unit, const std::shared_ptr<const U
     unit->AddUnitBuff(buff);
     RegisterTriggerEvent(buff->AddedTriggerEffects.get(), unit->X, unit->Y, unit, true);
     if (unit->Data.Silence > 0) LoseAssistBuff(unit, true, delay);
-    Logdebug(NameOf(unit), "+BUFF", buff->ID, ":", buff->Description, "=", unit->Data.Attack, "/", unit->Data.Life);
+    Logdebug(BoardUnitName(unit), "+BUFF", buff->ID, ":", buff->Description, "=", unit->Data.Attack, "/", unit->Data.Life);
     const auto owner = static_cast<std::size_t>(unit->OwnerIndex());
     RoundMaxUnitAttack[owner] = std::max(RoundMaxUnitAttack[owner], unit->Data.Attack);
     RoundMaxUnitLife[owner] = std::max(RoundMaxUnitLife[owner], unit->Data.Life);
@@ -174,7 +168,7 @@ void BattleState::TriggerAssist(BattlefieldUnit* unit) {
     for (const Vect& cell : EnumerateAdjacentCells(unit->X, unit->Y)) {
         BattlefieldUnit* neighbour = UnitAt(cell.X, cell.Y);
         if (neighbour == nullptr || !GivesAssist(*neighbour)) continue;
-        Logdebug("引发相邻单位协战 x", cell.X, " y", cell.Y, " =", NameOf(neighbour));
+        Logdebug("引发相邻单位协战 x", cell.X, " y", cell.Y, " =", BoardUnitName(neighbour));
         AddAssistBuff(neighbour, 1);
     }
     if (unit->Data.Assist >= 1 && unit->Data.Silence <= 0) {
@@ -219,7 +213,7 @@ bool BattleState::TransferUnit(BattlefieldUnit* unit, playBattleData& /*owner*/,
                                std::int32_t y) {
     // The owner follows from the cell; the argument is kept for the effect types that name it.
     if (unit == nullptr) return false;
-    Logdebug(NameOf(unit), " 转移单位");
+    Logdebug(BoardUnitName(unit), " 转移单位");
     ShowMindControl(unit, x, y, delay);
     UnitLeave(unit, UnitLeaveDisplayEnum::Vanish, 0);
     UnitEnter(unit, x, y, false);
@@ -230,7 +224,7 @@ bool BattleState::MindControlUnit(BattlefieldUnit* unit, playBattleData& newOwne
     if (unit == nullptr || unit->OwnerIndex() == newOwner.Index) return false;
     const std::optional<Vect> cell = FindMatchingEmptyCell(unit->X, unit->Y);
     if (!cell) return false;
-    Logdebug(NameOf(unit), " 被操控");
+    Logdebug(BoardUnitName(unit), " 被操控");
     ShowMindControl(unit, cell->X, cell->Y, delay);
     UnitLeave(unit, UnitLeaveDisplayEnum::None, delay);
     UnitEnter(unit, cell->X, cell->Y, false);
@@ -245,7 +239,7 @@ BattlefieldUnit* BattleState::SwapAdjacent(BattlefieldUnit* unit, float delay) {
         BattlefieldUnit* neighbour = UnitAt(cell.X, cell.Y);
         if (neighbour == nullptr) continue;
         if (neighbour->Data.Veil >= 1) {
-            Logdebug(NameOf(neighbour), "(x", cell.X, "y", cell.Y, ")帷幕抵抗");
+            Logdebug(BoardUnitName(neighbour), "(x", cell.X, "y", cell.Y, ")帷幕抵抗");
             ShowTargetEffectOnClient(unit->OwnerIndex(), "hexshieldr", cell.X, cell.Y, cell.X, cell.Y, delay);
             continue;
         }

@@ -13,7 +13,7 @@
 #include "support/BoardBuilder.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace BattleState_Board_test {
 
 using battle::test::BoardBuilder;
 using battle::test::RecordingBattleState;
@@ -611,4 +611,4 @@ TEST(ExecuteDeployments, PlacesPlayerZeroFirstAndAlwaysRunsBoth) {
     }
 }
 
-}  // namespace
+}  // namespace BattleState_Board_test

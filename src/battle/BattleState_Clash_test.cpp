@@ -20,7 +20,7 @@
 #include "support/BoardBuilder.h"
 #include "support/RecordingBattleState.h"
 
-namespace {
+namespace BattleState_Clash_test {
 
 using battle::test::BoardBuilder;
 using battle::test::RecordingBattleState;
@@ -573,4 +573,4 @@ TEST_F(ClashEndTest, ADecidedBattleEndsTheRoutineAtOnce) {
     }
 }
 
-}  // namespace
+}  // namespace BattleState_Clash_test

@@ -7,6 +7,7 @@
 
 #include "battle/BattleServices.h"
 #include "battle/BattleState.h"
+#include "battle/WrapMath.h"
 #include "battle/CardStatsData.h"
 #include "battle/playBattleData.h"
 #include "config/BattleDataEnums.h"
@@ -17,18 +18,12 @@ namespace {
 
 constexpr std::string_view kReviveTag = "复活本轮死亡单位  ==  获取随机数 == BattleState == 1674 == ";
 
-std::string NameOf(const BattlefieldUnit* unit) {
+std::string CombatUnitName(const BattlefieldUnit* unit) {
     return unit != nullptr && unit->Template ? unit->Template->Name : std::string();
 }
 
-// Lives and counters take any value the battle gives them; a sum that leaves int32 wraps instead of
-// overflowing.
-std::int32_t Add(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-std::int32_t Sub(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
+using wrapmath::Add;
+using wrapmath::Sub;
 
 bool IsPlayerIndex(std::int32_t index) { return index == 0 || index == 1; }
 
@@ -77,7 +72,7 @@ void BattleState::UnitAttack(BattlefieldUnit* attacker) {
     if (attacker->Data.Trample >= 1 && left >= 1) {
         do {
             ++next;
-            Logdebug(NameOf(attacker), "  践踏，剩余攻击力=", left);
+            Logdebug(CombatUnitName(attacker), "  践踏，剩余攻击力=", left);
             left = AttackTarget(attacker, nextTarget(), left);
         } while (left > 0);
         ShowPassiveAbilityHintOnClient(attacker->X, attacker->Y, "头顶提示_践踏", 0, {});
@@ -90,8 +85,8 @@ std::int32_t BattleState::AttackTarget(BattlefieldUnit* attacker, BattlefieldUni
     ShowUnitAction(attacker, AttackMotion::NormalAttack, 0);
 
     if (target != nullptr) {
-        Logdebug(NameOf(attacker), "(", attacker->Data.Attack, "/", attacker->Data.Life, ")  攻击对面单位：",
-                 NameOf(target), "(", target->Data.Attack, "/", target->Data.Life, ")");
+        Logdebug(CombatUnitName(attacker), "(", attacker->Data.Attack, "/", attacker->Data.Life, ")  攻击对面单位：",
+                 CombatUnitName(target), "(", target->Data.Attack, "/", target->Data.Life, ")");
         const std::int32_t armor = target->Data.AttackArmor >= 1 ? target->Data.AttackArmor : 0;
         const std::int32_t dealt = std::min(Add(armor, target->Data.Life), left);
         if (armor > 0) {
@@ -118,21 +113,21 @@ std::int32_t BattleState::AttackTarget(BattlefieldUnit* attacker, BattlefieldUni
     }
 
     const std::int32_t player = 1 - attacker->OwnerIndex();
-    Logdebug(NameOf(attacker), "(x", attacker->X, "y", attacker->Y, ")(", attacker->Data.Attack, "/",
+    Logdebug(CombatUnitName(attacker), "(x", attacker->X, "y", attacker->Y, ")(", attacker->Data.Attack, "/",
              attacker->Data.Life, ")  攻击玩家");
     std::int32_t damage = left;
     if (attacker->Data.ExtraDamageToKing >= 1) {
         // Above 99 the extra is the whole attack again.
         const std::int32_t extra =
             attacker->Data.ExtraDamageToKing > 99 ? attacker->Data.Attack : attacker->Data.ExtraDamageToKing;
-        Logdebug(NameOf(attacker), "  对玩家额外伤害=", extra);
+        Logdebug(CombatUnitName(attacker), "  对玩家额外伤害=", extra);
         const engine::Boxed arguments[] = {engine::Boxed(extra)};
         ShowPassiveAbilityHintOnClient(attacker->X, attacker->Y, "头顶提示_对玩家伤害", BasicAttackDelay, arguments);
         damage = Add(left, extra);
     }
     DamagePlayer(player, damage, attacker, BasicAttackDelay);
     if (attacker->Data.Lifelink > 0) {
-        Logdebug(NameOf(attacker), "  回命");
+        Logdebug(CombatUnitName(attacker), "  回命");
         ShowTargetEffectOnClient(attacker->OwnerIndex(), "lifelink", attacker->X, attacker->Y, attacker->X,
                                  attacker->Y, BasicAttackDelay);
         HealPlayer(attacker->OwnerIndex(), damage, BasicAttackDelay);
@@ -142,7 +137,7 @@ std::int32_t BattleState::AttackTarget(BattlefieldUnit* attacker, BattlefieldUni
 
 void BattleState::DamageUnit(BattlefieldUnit* source, BattlefieldUnit* target, std::int32_t damage, float delay) {
     if (damage < 1 || target == nullptr) return;
-    const std::string name = NameOf(target);
+    const std::string name = CombatUnitName(target);
     if (target->Data.Armor > 0) {
         if (target->Data.Armor >= damage) {
             const std::int32_t resisted = std::min(damage, target->Data.Armor);
@@ -247,7 +242,7 @@ bool BattleState::HealUnit(BattlefieldUnit* unit, std::int32_t value, float dela
     if (unit == nullptr || unit->Data.Life >= value) return false;
     const std::int32_t old = unit->Data.Life;
     unit->Data.Life = value;
-    Logdebug(NameOf(unit), "(x", unit->X, "y", unit->Y, ")  回复生命至", value);
+    Logdebug(CombatUnitName(unit), "(x", unit->X, "y", unit->Y, ")  回复生命至", value);
     ShowUnitHealed(unit, Sub(value, old), delay);
     return true;
 }
@@ -258,7 +253,7 @@ void BattleState::SwapAttackAndLife(BattlefieldUnit* unit, float delay) {
     const std::int32_t life = unit->Data.Life;
     unit->Data.Life = std::max(1, attack);
     unit->Data.Attack = life;
-    Logdebug(NameOf(unit), "  切换攻防=", unit->Data.Attack, "/", unit->Data.Life);
+    Logdebug(CombatUnitName(unit), "  切换攻防=", unit->Data.Attack, "/", unit->Data.Life);
     UpdateUnitDisplay(unit, delay);
 }
 
@@ -269,7 +264,7 @@ bool BattleState::SettleUnitDeaths() {
             BattlefieldUnit* unit = UnitAt(x, y);
             if (unit == nullptr || !(unit->KillMark || unit->Data.Life < 1)) continue;
             ++deaths[static_cast<std::size_t>(SideOfColumn(x))];
-            Logdebug(NameOf(unit), "(x", x, "y", y, ")  死亡");
+            Logdebug(CombatUnitName(unit), "(x", x, "y", y, ")  死亡");
             UnitDie(unit);
         }
     }

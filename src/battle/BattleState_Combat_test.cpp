@@ -20,7 +20,7 @@
 #include "support/BoardBuilder.h"
 #include "support/RecordingBattleState.h"
 
-namespace {
+namespace BattleState_Combat_test {
 
 using battle::test::BoardBuilder;
 using battle::test::RecordingBattleState;
@@ -753,4 +753,4 @@ TEST(ReviveTest, AnUnknownCardIdIsDroppedAndNotCounted) {
     EXPECT_EQ(battle.state.CountOf("ShowSpawnedUnit"), 0u);
 }
 
-}  // namespace
+}  // namespace BattleState_Combat_test

@@ -15,7 +15,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/RecordingBattleState.h"
 
-namespace {
+namespace BattleState_Phases_test {
 
 using battle::test::BoardBuilder;
 using battle::test::RecordingBattleState;
@@ -507,4 +507,4 @@ TEST(RoundStart, AReplayClearsTheStatisticsAtTheBattleStart) {
     EXPECT_EQ(b.state.RoundDeathCount, 0);
 }
 
-}  // namespace
+}  // namespace BattleState_Phases_test

@@ -14,7 +14,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/RecordingBattleState.h"
 
-namespace {
+namespace BattleState_test {
 
 using battle::test::RecordingBattleState;
 
@@ -257,4 +257,4 @@ TEST(BattleServicesTest, DefaultUntilRegisteredAndResetBetweenTests) {
     EXPECT_EQ(&BattleServices::Current(), &defaults);
 }
 
-}  // namespace
+}  // namespace BattleState_test

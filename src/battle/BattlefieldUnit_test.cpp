@@ -11,7 +11,7 @@
 #include "battle/SystemBuffs.h"
 #include "config/dCard_Other.h"
 
-namespace {
+namespace BattlefieldUnit_test {
 
 std::shared_ptr<dCard_Unit> UnitCard(std::int32_t id, UnitData data, float valuePerRound = 0) {
     auto card = std::make_shared<dCard_Unit>();
@@ -346,4 +346,4 @@ TEST(BattlefieldUnitTest, ValuePerRound) {
     }
 }
 
-}  // namespace
+}  // namespace BattlefieldUnit_test

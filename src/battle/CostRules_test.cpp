@@ -11,7 +11,7 @@
 
 #include "support/BoardBuilder.h"
 
-namespace {
+namespace CostRules_test {
 
 using battle::test::BoardBuilder;
 using battle::test::TestBattle;
@@ -196,4 +196,4 @@ TEST(CostRulesTest, HandIsWalkedInSlotOrder) {
     EXPECT_EQ(reported, expected);
 }
 
-}  // namespace
+}  // namespace CostRules_test

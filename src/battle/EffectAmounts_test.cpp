@@ -10,7 +10,7 @@
 #include "battle/TriggeredEvent.h"
 #include "support/BoardBuilder.h"
 
-namespace {
+namespace EffectAmounts_test {
 
 using battle::test::BoardBuilder;
 using battle::test::TestBattle;
@@ -412,4 +412,4 @@ TEST(EffectAmounts, RandomCountWithoutSubjectOrForOwnerOne) {
     EXPECT_EQ(event.ComputeRandomCount(RangeSelectMode::ByOwnRemainingMana, battle.state, 99), 15);
 }
 
-}  // namespace
+}  // namespace EffectAmounts_test

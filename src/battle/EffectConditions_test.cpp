@@ -11,7 +11,7 @@
 #include "foundation/FLogger.h"
 #include "support/BoardBuilder.h"
 
-namespace {
+namespace EffectConditions_test {
 
 using battle::test::BoardBuilder;
 using battle::test::TestBattle;
@@ -554,4 +554,4 @@ TEST(EffectConditions, OffBoardTriggerCellReadsNothing) {
     }
 }
 
-}  // namespace
+}  // namespace EffectConditions_test

@@ -1,4 +1,5 @@
 #include "battle/EffectFrame.h"
+#include "battle/WrapMath.h"
 
 #include <memory>
 #include <string>
@@ -13,9 +14,7 @@ namespace {
 
 constexpr std::int32_t kTwinkleOffset = 100000;
 
-std::int32_t Add(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
+using wrapmath::Add;
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "foundation/FLogger.h"
 #include "support/BoardBuilder.h"
 
-namespace {
+namespace EffectFrame_test {
 
 using battle::test::TestBattle;
 
@@ -66,4 +66,4 @@ TEST(EffectFrame, FreezingACellCountsItOnceAndShowsIt) {
     EXPECT_TRUE(battle.state.Calls().empty());
 }
 
-}  // namespace
+}  // namespace EffectFrame_test

@@ -16,7 +16,7 @@
 #include "support/BoardBuilder.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace EffectTargets_test {
 
 using battle::test::BoardBuilder;
 using battle::test::RecordingBattleState;
@@ -900,4 +900,4 @@ TEST(EffectTargets, DrawLogGoldenLines) {
     }
 }
 
-}  // namespace
+}  // namespace EffectTargets_test

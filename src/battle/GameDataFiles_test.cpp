@@ -22,7 +22,7 @@
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
 
-namespace {
+namespace GameDataFiles_test {
 
 // Writes a text-format list as the binary data file `Datas/<name>` under a streaming-assets folder.
 template <class Message>
@@ -218,4 +218,4 @@ TEST(GameDataRecordsTest, FieldsAndNumbersAreThoseOfTheDataFiles) {
     EXPECT_EQ(CheckProtoFields<UnitBuffMod>(*gamedata::UnitBuffMod::descriptor()), std::vector<std::string>{});
 }
 
-}  // namespace
+}  // namespace GameDataFiles_test

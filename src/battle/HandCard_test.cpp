@@ -8,7 +8,7 @@
 
 #include "config/dCard_Other.h"
 
-namespace {
+namespace HandCard_test {
 
 TEST(HandCardTest, ActualCostIsTheSumNeverBelowZero) {
     struct Case {
@@ -49,4 +49,4 @@ TEST(HandCardTest, TakesItsIdFromTheTemplate) {
     EXPECT_EQ(HandCard(4, nullptr, false).ID, 0);
 }
 
-}  // namespace
+}  // namespace HandCard_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace RandomFactory_test {
 
 constexpr std::int32_t kBig = (1 << 30) + 1;
 
@@ -126,7 +126,7 @@ TEST(RandomFactoryTest, MatchesNrand48FromTheScrambledState) {
     }
 }
 
-}  // namespace
+}  // namespace RandomFactory_test
 
 TEST(RandomFactoryTest, CountsEveryNextIntCallAcrossReseedsAndCopies) {
     RandomFactory r(42);

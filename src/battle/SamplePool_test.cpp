@@ -29,7 +29,7 @@
 #include "support/SampleGameData.h"
 #include "support/TempFolder.h"
 
-namespace {
+namespace SamplePool_test {
 
 namespace fs = std::filesystem;
 
@@ -359,4 +359,4 @@ TEST_F(SamplePool, TypicalDecksHoldThirtyKnownCardsAndPlayABattleToItsEnd) {
     EXPECT_GT(result.RandomDraws, 0);
 }
 
-}  // namespace
+}  // namespace SamplePool_test

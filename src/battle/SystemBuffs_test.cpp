@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace SystemBuffs_test {
 
 TEST(SystemBuffsTest, TheTwelveBuiltInsInListOrder) {
     struct Expected {
@@ -71,4 +71,4 @@ TEST(SystemBuffsTest, BuiltOnceAndShared) {
     EXPECT_EQ(first.front(), second.front());
 }
 
-}  // namespace
+}  // namespace SystemBuffs_test

@@ -12,7 +12,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/RecordingBattleState.h"
 
-namespace {
+namespace TriggerEffectContainer_test {
 
 using battle::test::RecordingBattleState;
 using Area = BattleState::TriggerArea;
@@ -228,4 +228,4 @@ TEST(TriggerEffectContainerTest, EveryTimingHasAnEmptyListFromTheStart) {
     }
 }
 
-}  // namespace
+}  // namespace TriggerEffectContainer_test

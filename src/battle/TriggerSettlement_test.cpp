@@ -23,7 +23,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/RecordingBattleState.h"
 
-namespace {
+namespace TriggerSettlement_test {
 
 using battle::test::BoardBuilder;
 using battle::test::RecordingBattleState;
@@ -832,4 +832,4 @@ TEST(SettleGameResultTest, BothLivesGoneDrawTheWinnerFromTheClocksMillisecond) {
     }
 }
 
-}  // namespace
+}  // namespace TriggerSettlement_test

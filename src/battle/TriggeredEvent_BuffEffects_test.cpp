@@ -22,7 +22,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/RecordingBattleState.h"
 
-namespace {
+namespace TriggeredEvent_BuffEffects_test {
 
 using battle::test::BoardBuilder;
 using battle::test::UnitCell;
@@ -363,4 +363,4 @@ TEST(BuffEffects, MissingBuffAppliesNothingAndSaysWhich) {
     }
 }
 
-}  // namespace
+}  // namespace TriggeredEvent_BuffEffects_test

@@ -24,7 +24,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/RecordingBattleState.h"
 
-namespace {
+namespace TriggeredEvent_CardEffects_test {
 
 using battle::test::BoardBuilder;
 using battle::test::RecordingBattleState;
@@ -534,4 +534,4 @@ TEST(CardEffects, EveryCardTypeIsSettledWithoutTheMissingFamilyError) {
     }
 }
 
-}  // namespace
+}  // namespace TriggeredEvent_CardEffects_test

@@ -21,7 +21,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/RecordingBattleState.h"
 
-namespace {
+namespace TriggeredEvent_DamageEffects_test {
 
 using battle::test::BoardBuilder;
 using battle::test::UnitCell;
@@ -523,4 +523,4 @@ TEST(EffectFrameRules, RandomPicksInterleaveWithTheDrawsOfEarlierTargets) {
     EXPECT_EQ(state.PlayerStates[1]->HandCount(), 0);
 }
 
-}  // namespace
+}  // namespace TriggeredEvent_DamageEffects_test

@@ -32,9 +32,9 @@ constexpr float kReturnedCardDelay = 1.4f;
 constexpr float kCopiedCardDelay = 2.0f;
 
 std::int32_t CardIdOf(const BattlefieldUnit* unit) { return unit->Template ? unit->Template->ID : 0; }
-std::string NameOf(const BattlefieldUnit* unit) { return unit->Template ? unit->Template->Name : std::string(); }
+std::string UnitNameOf(const BattlefieldUnit* unit) { return unit->Template ? unit->Template->Name : std::string(); }
 
-float ListUnit(EffectContext& c, const BattlefieldUnit* unit) { return ListCell(c, {unit->X, unit->Y}); }
+float ListUnitCell(EffectContext& c, const BattlefieldUnit* unit) { return ListCell(c, {unit->X, unit->Y}); }
 
 // The effect's owner as the board operations take it: the event's own player, else player 0's entry.
 playBattleData* OwnerOf(EffectContext& c) { return c.event.OwenPlayer ? c.event.OwenPlayer.get() : c.Owner(); }
@@ -43,7 +43,7 @@ playBattleData* OwnerOf(EffectContext& c) { return c.event.OwenPlayer ? c.event.
 template <class Act>
 void ActOnListedUnits(EffectContext& c, Act&& act) {
     EffectFrame::ForEachUnit(c, false, [&](BattlefieldUnit* unit) {
-        const float delay = ListUnit(c, unit);
+        const float delay = ListUnitCell(c, unit);
         c.settlement.HadEffect = true;
         if (Resists(c, unit, delay)) return;
         act(unit, delay);
@@ -63,14 +63,14 @@ void ToHand(EffectContext& c, bool steal) {
 
 void MarkToDie(EffectContext& c, BattlefieldUnit* unit, const char* what, float delay) {
     unit->KillMark = true;
-    c.state.Logdebug(NameOf(unit), "(x", unit->X, "y", unit->Y, what);
+    c.state.Logdebug(UnitNameOf(unit), "(x", unit->X, "y", unit->Y, what);
     c.state.ShowUnitDamaged(0, unit, delay);
 }
 
 // Destroy, and phase 2 of SacrificeAdjacent: only a marked unit counts.
 void Destroy(EffectContext& c) {
     EffectFrame::ForEachUnit(c, false, [&](BattlefieldUnit* unit) {
-        const float delay = ListUnit(c, unit);
+        const float delay = ListUnitCell(c, unit);
         if (Resists(c, unit, delay)) return;
         MarkToDie(c, unit, ")标记消灭", delay);
         c.settlement.HadEffect = true;
@@ -114,7 +114,7 @@ void Transform(EffectContext& c, bool bigTree) {
 
 void SwapAdjacent(EffectContext& c) {
     EffectFrame::ForEachUnit(c, false, [&](BattlefieldUnit* unit) {
-        const float delay = ListUnit(c, unit);
+        const float delay = ListUnitCell(c, unit);
         if (Resists(c, unit, delay)) return;
         if (c.state.SwapAdjacent(unit, delay + c.effect.SettlePointDelay) != nullptr) c.settlement.HadEffect = true;
     });
@@ -197,7 +197,7 @@ void MoveToRandomRow(EffectContext& c) {
     BattlefieldUnit* unit = c.event.SubjectUnit;
     if (unit == nullptr) return;
     if (unit->Data.Veil >= 1) {
-        c.state.Logdebug(NameOf(unit), "(x", unit->X, "y", unit->Y, ")帷幕抵抗");
+        c.state.Logdebug(UnitNameOf(unit), "(x", unit->X, "y", unit->Y, ")帷幕抵抗");
         return;
     }
     const std::int32_t side = unit->OwnerIndex();

@@ -22,7 +22,7 @@
 #include "support/EffectTestKit.h"
 #include "support/RecordingBattleState.h"
 
-namespace {
+namespace TriggeredEvent_UnitEffects_test {
 
 using battle::test::BoardBuilder;
 using battle::test::UnitCell;
@@ -473,4 +473,4 @@ TEST(UnitEffects, SacrificePickComesBeforeTheTargetPicks) {
     EXPECT_EQ(destroyed, 1);
 }
 
-}  // namespace
+}  // namespace TriggeredEvent_UnitEffects_test

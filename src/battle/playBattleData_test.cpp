@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace playBattleData_test {
 
 TEST(playBattleDataTest, NewPlayerHasTheDefaults) {
     const playBattleData player(1);
@@ -76,4 +76,4 @@ TEST(playBattleDataTest, InitEmptiesTheCardListsAndTheResources) {
     EXPECT_EQ(player.Index, 1);
 }
 
-}  // namespace
+}  // namespace playBattleData_test

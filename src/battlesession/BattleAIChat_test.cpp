@@ -18,7 +18,7 @@
 #include "support/ScopedRuntime.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace BattleAIChat_test {
 
 using Rule = AIChatTables::Rule;
 
@@ -360,4 +360,4 @@ TEST(BattleAIChatTablesTest, TheLoadedTablesDriveTheChat) {
     EXPECT_EQ(capture.Count(engine::LogKind::Error), 1);
 }
 
-}  // namespace
+}  // namespace BattleAIChat_test

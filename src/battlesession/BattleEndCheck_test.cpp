@@ -9,7 +9,7 @@
 #include "battlesession/BattleLogUpload.h"
 #include "engine/runtime/Boxed.h"
 
-namespace {
+namespace BattleEndCheck_test {
 
 // The session, rules and screen around the check, recording what the check asks of them. Its upload is
 // the real one, so a test reads back what the server would get.
@@ -140,4 +140,4 @@ TEST(BattleEndCheckWaitTest, PhaseNinetyBeforeTheResultWaitsForIt) {
     EXPECT_TRUE(check.HasRun());
 }
 
-}  // namespace
+}  // namespace BattleEndCheck_test

@@ -8,7 +8,7 @@
 #include "battlesession/BattleLog.h"
 #include "support/RecordingBattleState.h"
 
-namespace {
+namespace BattleLogLines_test {
 
 // A rules state whose Logdebug hook writes to a battle log, as the client state's does.
 class LoggingState : public battle::test::RecordingBattleState {
@@ -62,4 +62,4 @@ INSTANTIATE_TEST_SUITE_P(
                  "部署出现错误  上传日志 ==============  错误标记  ===    3     上传时间 :   01/01/2026 00:00:00  "}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
-}  // namespace
+}  // namespace BattleLogLines_test

@@ -14,7 +14,7 @@
 #include "net/Networker.h"
 #include "net/SendQueue.h"
 
-namespace {
+namespace BattleLogUpload_test {
 
 using engine::Boxed;
 
@@ -194,4 +194,4 @@ TEST(BattleLogUploadLinkTest, PiecesGoOutOnTheMainLinkAs105207InOrder) {
     }
 }
 
-}  // namespace
+}  // namespace BattleLogUpload_test

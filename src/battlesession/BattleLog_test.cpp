@@ -16,7 +16,7 @@
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
 
-namespace {
+namespace BattleLog_test {
 
 using engine::Boxed;
 
@@ -122,4 +122,4 @@ TEST(BattleLogFileTest, AnUnwritableFileIsReportedOncePerBattleAndTheLogGoesOn) 
     EXPECT_EQ(capture.Count(engine::LogKind::Error), 2);
 }
 
-}  // namespace
+}  // namespace BattleLog_test

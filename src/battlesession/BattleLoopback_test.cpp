@@ -35,7 +35,7 @@
 #include "support/LocalGameServer.h"
 #include "support/SampleGameData.h"
 
-namespace {
+namespace BattleLoopback_test {
 
 using battle::test::BattleInputDriver;
 using battle::test::BattleReferee;
@@ -43,7 +43,7 @@ using battle::test::HeadlessBattleScreen;
 using battle::test::LoadRefereeFixture;
 using battle::test::RefereeScript;
 
-constexpr double kDt = BattleInputDriver::kFrame;
+constexpr double kBattleLoopbackDt = BattleInputDriver::kFrame;
 constexpr const char* kErrorLine = "部署出现错误  上传日志 ==============  错误标记  ===  ";
 
 // The app around the session: the signed-in player of the script, its PvE count, and the battle scene
@@ -251,9 +251,9 @@ protected:
         }
         OpenScreenWhenEntered();
         if (driver) {
-            driver->Frame(kDt);
+            driver->Frame(kBattleLoopbackDt);
         } else {
-            engine::test::CurrentTestRuntime().Step(kDt);
+            engine::test::CurrentTestRuntime().Step(kBattleLoopbackDt);
         }
         reconnect->Update();
         Play();
@@ -392,7 +392,7 @@ TEST_F(LoopbackBattle, PlayFinishRepeatsEachSecondUntilTheRoundStarts) {
                                       system->State->CurrentPhase == GamePhase::ClashEndPhase; }));
     // No fixed step for 3.3 s of frames: the next round's start is not taken in.
     for (int i = 0; i < 100; ++i) {
-        driver->Frame(kDt);
+        driver->Frame(kBattleLoopbackDt);
         reconnect->Update();
     }
     ASSERT_TRUE(server->WaitUntil([&] { return server->RequestsOf(ReqPlayFinishMessage::ID).size() >= 2; },
@@ -415,12 +415,12 @@ TEST_F(LoopbackBattle, TwoMessagesOfOneFixedStepRunOnConsecutiveFrames) {
     };
     ASSERT_TRUE(RunUntil([&] { return held; }));
     // Both came in one step of the link; each frame runs one.
-    driver->Frame(kDt);
+    driver->Frame(kBattleLoopbackDt);
     EXPECT_EQ(system->State->RoundNumber, 2);
     EXPECT_EQ(system->MessagePool.size(), 1u);
     EXPECT_EQ(HeadId(*system), 105106);
     const std::size_t shownBefore = screen->CountOf("ShowEndTurnButton");
-    driver->Frame(kDt);
+    driver->Frame(kBattleLoopbackDt);
     EXPECT_TRUE(system->MessagePool.empty());
     EXPECT_EQ(system->State->CurrentPhase, GamePhase::DeployPhase);
     EXPECT_GT(screen->CountOf("ShowEndTurnButton"), shownBefore);
@@ -520,4 +520,4 @@ TEST_F(LoopbackBattle, OwnLifeMismatchUploadsTheLogOnceWithTheOwnLineOnly) {
     EXPECT_EQ(joined, text);
 }
 
-}  // namespace
+}  // namespace BattleLoopback_test

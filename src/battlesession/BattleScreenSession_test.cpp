@@ -25,7 +25,7 @@
 #include "support/HeadlessBattleScreen.h"
 #include "support/ScopedRuntime.h"
 
-namespace {
+namespace BattleScreenSession_test {
 
 using battle::test::BattleInputDriver;
 using battle::test::BoardBuilder;
@@ -469,4 +469,4 @@ TEST_F(HeadlessScreenTest, GesturesWorkOnlyInTheDeployPhase) {
     EXPECT_EQ(SentCount(ReqDeployMessage::ID), 1u);
 }
 
-}  // namespace
+}  // namespace BattleScreenSession_test

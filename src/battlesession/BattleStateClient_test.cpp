@@ -32,7 +32,7 @@
 #include "protocol/fight/FightType.h"
 #include "support/ScopedRuntime.h"
 
-namespace {
+namespace BattleStateClient_test {
 
 using engine::Boxed;
 using Hint = BattleState::AbilityHintType;
@@ -897,4 +897,4 @@ TEST_F(BattleStateClientTest, TheLogFileIsNamedAfterTheConstructionMillisecond) 
     EXPECT_EQ(logSink->lines, std::vector<std::string>{"开始部署  "});
 }
 
-}  // namespace
+}  // namespace BattleStateClient_test

@@ -22,7 +22,7 @@
 #include "support/BoardBuilder.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace BattleSystem_test {
 
 using battle::test::BoardBuilder;
 
@@ -868,4 +868,4 @@ TEST_F(BattleSystemTest, UnInitializationResetsTheBattleButKeepsTheQueue) {
     EXPECT_EQ(system->MessagePool.size(), 1u);
 }
 
-}  // namespace
+}  // namespace BattleSystem_test

@@ -11,7 +11,7 @@
 #include "foundation/Hex.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace BeanExcel_test {
 
 using engine::LogKind;
 
@@ -183,4 +183,4 @@ TEST(JsonCellTest, PastTheEndAndObjects) {
     EXPECT_TRUE(cell.At(99).IsNone());
 }
 
-}  // namespace
+}  // namespace BeanExcel_test

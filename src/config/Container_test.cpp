@@ -9,7 +9,7 @@
 #include "foundation/Hex.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace Container_test {
 
 using engine::test::TableFileWriter;
 
@@ -164,4 +164,4 @@ TEST(ResolvedTableContainerTest, FailureWhileReadingLeavesInitUnrun) {
     EXPECT_EQ(table.GetBean(1), nullptr);
 }
 
-}  // namespace
+}  // namespace Container_test

@@ -7,7 +7,7 @@
 #include "engine/runtime/StaticResets.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace DBtools_test {
 
 TEST(DBtools, BeforeInitEveryLookupGivesNothing) {
     auto card = std::make_shared<dCard_Unit>();
@@ -55,4 +55,4 @@ TEST(DBtools, TheStaticResetUndoesInit) {
     EXPECT_TRUE(GameDatas::Cards_Dic.empty());
 }
 
-}  // namespace
+}  // namespace DBtools_test

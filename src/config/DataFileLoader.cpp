@@ -14,7 +14,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterConfigStatics();
+[[maybe_unused]] const bool kDataFileLoaderRegistered = RegisterConfigStatics();
 
 std::atomic<std::size_t> maxInflated{ByteBufferUtil::kDefaultMaxInflated};
 

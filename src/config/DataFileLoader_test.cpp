@@ -9,7 +9,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace DataFileLoader_test {
 
 using engine::LogKind;
 using engine::test::ConsoleCapture;
@@ -148,4 +148,4 @@ TEST(ByteBufferUtilTest, DecompressRoundTripAndLeavesSourceRead) {
     EXPECT_EQ(std::vector<std::uint8_t>(out->Unread().begin(), out->Unread().end()), data);
 }
 
-}  // namespace
+}  // namespace DataFileLoader_test

@@ -15,7 +15,7 @@
 
 #if defined(CARDCLIENT_DATAGEN) && defined(CARDCLIENT_GAMEDATA_SAMPLES)
 
-namespace {
+namespace GameDataSamples_test {
 
 namespace fs = std::filesystem;
 
@@ -113,6 +113,6 @@ TEST_F(GameDataSamples, DatagenRefusesBadSamples) {
     EXPECT_EQ(buffs.items[0]->Data->Attack, -1);
 }
 
-}  // namespace
+}  // namespace GameDataSamples_test
 
 #endif

@@ -18,7 +18,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterGameDatasStatics();
+[[maybe_unused]] const bool kGameDatasRegistered = RegisterGameDatasStatics();
 
 // Hooks of later systems: start-up registrations, kept apart from the state that ResetStatics clears.
 BuiltinBuffsHook& BuiltinBuffs() {

@@ -11,7 +11,7 @@
 #include "config/GameDataTestFiles.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace GameDatas_test {
 
 using engine::LogKind;
 using gamedatatest::Bytes;
@@ -437,4 +437,4 @@ TEST(GameDatasResources, LookupsGoThroughTheRegisteredHook) {
     EXPECT_EQ(asked, (std::vector<std::string>{"sprite icon", "prefab unit"}));
 }
 
-}  // namespace
+}  // namespace GameDatas_test

@@ -6,7 +6,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace Language_UIContainer_test {
 
 using engine::LogKind;
 using engine::test::TableFileWriter;
@@ -55,4 +55,4 @@ TEST(Language_UIContainerTest, EmptyAndRepeatedKeysAreSkippedAndReadingGoesOn) {
     EXPECT_EQ(capture.Count(LogKind::Warning), 2);
 }
 
-}  // namespace
+}  // namespace Language_UIContainer_test

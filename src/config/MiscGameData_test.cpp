@@ -10,7 +10,7 @@
 #include "config/GameDataTestFiles.h"
 #include "foundation/FieldEquality.h"
 
-namespace {
+namespace MiscGameData_test {
 
 using gamedatatest::Bytes;
 using gamedatatest::Decode;
@@ -388,4 +388,4 @@ TEST(MiscGameDataDesigner, InitDefaultDataGivesTheDesignerDefaults) {
     EXPECT_NE(settings.CombatPowerPerRarity, settings.DustBuyPrice);
 }
 
-}  // namespace
+}  // namespace MiscGameData_test

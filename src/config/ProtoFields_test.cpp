@@ -11,7 +11,7 @@
 #include "foundation/FieldLogForm.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace ProtoFields_test {
 
 using gamedatatest::Bytes;
 using gamedatatest::Decode;
@@ -192,4 +192,4 @@ TEST(ProtoFieldsRange, AnOutOfRangeEntryIsLoggedAndLeftOut) {
     EXPECT_THROW(ReadProtoFields(alone, item), ProtoRangeError);
 }
 
-}  // namespace
+}  // namespace ProtoFields_test

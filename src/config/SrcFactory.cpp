@@ -14,7 +14,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterConfigStatics();
+[[maybe_unused]] const bool kSrcFactoryRegistered = RegisterConfigStatics();
 
 constexpr const char* kLoadOrder[] = {
     "t_active",        "t_arenaRank",         "t_cardshop",       "t_cardshow",

@@ -16,7 +16,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace SrcFactory_test {
 
 using engine::LogKind;
 using engine::test::ConsoleCapture;
@@ -212,4 +212,4 @@ TEST(SrcFactoryTest, ResetEmptiesEveryTable) {
     EXPECT_TRUE(SrcFactory::t_language_ui->GetList().empty());
 }
 
-}  // namespace
+}  // namespace SrcFactory_test

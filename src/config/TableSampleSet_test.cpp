@@ -15,7 +15,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace TableSampleSet_test {
 
 namespace fs = std::filesystem;
 using engine::test::TableFolders;
@@ -135,4 +135,4 @@ TEST(TableSampleSetTest, MalformedSamplesNameTheirFault) {
     }
 }
 
-}  // namespace
+}  // namespace TableSampleSet_test

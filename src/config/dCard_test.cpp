@@ -7,7 +7,7 @@
 #include "config/GameDataTestFiles.h"
 #include "foundation/FieldEquality.h"
 
-namespace {
+namespace dCard_test {
 
 using gamedatatest::Bytes;
 using gamedatatest::Decode;
@@ -189,4 +189,4 @@ TEST(CardOtherCopy, CopiesEveryField) {
     EXPECT_EQ(FieldDiff(asBase, base), "");
 }
 
-}  // namespace
+}  // namespace dCard_test

@@ -5,7 +5,7 @@
 #include "engine/runtime/Errors.h"
 #include "foundation/Hex.h"
 
-namespace {
+namespace ByteArray_test {
 
 TEST(ByteArrayTest, WritesAppendAndReadsAdvance) {
     ByteArray a;
@@ -39,4 +39,4 @@ TEST(ByteArrayTest, InvalidUtf8ReadsAsReplacement) {
     EXPECT_EQ(a.ReadUTFBytes(3), "a\xEF\xBF\xBD" "b");
 }
 
-}  // namespace
+}  // namespace ByteArray_test

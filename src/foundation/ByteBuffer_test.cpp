@@ -10,7 +10,7 @@
 #include "foundation/Hex.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace ByteBuffer_test {
 
 using engine::LogKind;
 
@@ -205,4 +205,4 @@ TEST(ByteBufferTest, DecompressRefusesMalformedAndOversizedStreams) {
     EXPECT_NE(ByteBuffer::Decompress(exact, 4096), nullptr);
 }
 
-}  // namespace
+}  // namespace ByteBuffer_test

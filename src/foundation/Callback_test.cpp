@@ -14,7 +14,7 @@
 #include "foundation/CallbackSignal.h"
 #include "support/ScopedRuntime.h"
 
-namespace {
+namespace Callback_test {
 
 std::vector<std::string>* g_log = nullptr;
 
@@ -191,4 +191,4 @@ TEST_F(CallbackTest, EngineSignalsTakeCallbacks) {
                  engine::InvalidOperationError);
 }
 
-}  // namespace
+}  // namespace Callback_test

@@ -12,7 +12,7 @@
 #include "foundation/FLogger.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace CompositeFormat_test {
 
 using engine::Boxed;
 
@@ -157,4 +157,4 @@ TEST(CompositeFormatTest, LoggerFormatFormsWriteFormattedText) {
     EXPECT_EQ(bad[1].text, "{5}");
 }
 
-}  // namespace
+}  // namespace CompositeFormat_test

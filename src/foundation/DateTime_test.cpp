@@ -6,7 +6,7 @@
 #include "engine/runtime/Errors.h"
 #include "support/ScopedRuntime.h"
 
-namespace {
+namespace DateTime_test {
 
 engine::RuntimeConfig InZone(const char* zone) {
     engine::RuntimeConfig config;
@@ -100,4 +100,4 @@ TEST(DateTimeTest, StandardAndCustomPatterns) {
     EXPECT_THROW(d.ToString("HH\\"), engine::FormatError);
 }
 
-}  // namespace
+}  // namespace DateTime_test

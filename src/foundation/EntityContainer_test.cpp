@@ -5,7 +5,7 @@
 #include "engine/objects/SceneObject.h"
 #include "support/ScopedRuntime.h"
 
-namespace {
+namespace EntityContainer_test {
 
 TEST(EntityContainerTest, StandsUnderItsParentOrAtTheTop) {
     EntityContainer top;
@@ -28,4 +28,4 @@ TEST(EntityContainerTest, StandsUnderItsParentOrAtTheTop) {
     EXPECT_FALSE(root);
 }
 
-}  // namespace
+}  // namespace EntityContainer_test

@@ -6,7 +6,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterFoundationStatics();
+[[maybe_unused]] const bool kEventManagerRegistered = RegisterFoundationStatics();
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 #include "engine/runtime/StaticResets.h"
 #include "foundation/UIEventDefine.h"
 
-namespace {
+namespace EventManager_test {
 
 std::vector<std::string>* g_log = nullptr;
 
@@ -227,4 +227,4 @@ TEST_F(EventManagerTest, UnRegisterAllEmptiesEveryKey) {
     EXPECT_FALSE(EventManager::Instance().HasList(3));
 }
 
-}  // namespace
+}  // namespace EventManager_test

@@ -8,7 +8,7 @@
 
 #include "foundation/UIEventDefine.h"
 
-namespace {
+namespace EventManager_thread_test {
 
 // Stands for the reconnect system: its heartbeat handler only sets a flag.
 struct Reconnect {
@@ -51,4 +51,4 @@ TEST(EventManagerThreadTest, HeartbeatBroadcastsFromAnotherThread) {
     EXPECT_EQ(bus.HandlerCount(UIEventDefine::UIHeartTesting), 1u);
 }
 
-}  // namespace
+}  // namespace EventManager_thread_test

@@ -13,7 +13,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterFoundationStatics();
+[[maybe_unused]] const bool kFLoggerRegistered = RegisterFoundationStatics();
 
 using engine::Boxed;
 

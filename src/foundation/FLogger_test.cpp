@@ -13,7 +13,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 
-namespace {
+namespace FLogger_test {
 
 using engine::Boxed;
 using engine::LogKind;
@@ -162,4 +162,4 @@ TEST(FLoggerTest, LogTimeWritesTickAndFrameCounts) {
                                                   {LogKind::Log, "Debug:TickCount:[5000  ]FrameCount:[  7  ]  x  "}}));
 }
 
-}  // namespace
+}  // namespace FLogger_test

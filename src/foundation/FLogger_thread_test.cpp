@@ -9,7 +9,7 @@
 
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace FLogger_thread_test {
 
 using engine::Boxed;
 
@@ -41,4 +41,4 @@ TEST(FLoggerThreadTest, ConcurrentJoinsStayWhole) {
     for (const auto& e : entries) EXPECT_TRUE(allowed.count(e.text)) << e.text;
 }
 
-}  // namespace
+}  // namespace FLogger_thread_test

@@ -14,7 +14,7 @@
 #include "foundation/FieldLogForm.h"
 #include "foundation/Hex.h"
 
-namespace {
+namespace Fields_test {
 
 enum class Colour : std::int32_t { Red = 1, Blue = 7 };
 
@@ -277,4 +277,4 @@ TEST(FieldsTest, HexHelper) {
     EXPECT_THROW(hex::FromHex("GG"), engine::FormatError);
 }
 
-}  // namespace
+}  // namespace Fields_test

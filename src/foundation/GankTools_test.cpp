@@ -10,7 +10,7 @@
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
 
-namespace {
+namespace GankTools_test {
 
 std::string Repeat(const std::string& s, int n) {
     std::string out;
@@ -167,4 +167,4 @@ TEST(GankToolsTest, RandomPicks) {
     EXPECT_EQ(taken, (std::vector<std::string>{"a", "a", "b"}));
 }
 
-}  // namespace
+}  // namespace GankTools_test

@@ -4,7 +4,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterFoundationStatics();
+[[maybe_unused]] const bool kKyrEventDispatchRegistered = RegisterFoundationStatics();
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
 
-namespace {
+namespace KyrEventDispatch_test {
 
 std::vector<std::string>* g_log = nullptr;
 
@@ -97,4 +97,4 @@ TEST_F(KyrEventDispatchTest, AThrowingHandlerStopsThePassButKeepsItsRemovals) {
     EXPECT_EQ(KyrEventDispatch::EntryOf(GameEventType::ConnectError).EntryCount(), 2u);
 }
 
-}  // namespace
+}  // namespace KyrEventDispatch_test

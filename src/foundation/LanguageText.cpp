@@ -8,12 +8,12 @@
 
 namespace {
 
-std::mutex& SourceMutex() {
+std::mutex& TextSourceMutex() {
     static std::mutex m;
     return m;
 }
 
-std::shared_ptr<const LanguageTextSource>& Source() {
+std::shared_ptr<const LanguageTextSource>& TextSource() {
     static std::shared_ptr<const LanguageTextSource> source;
     return source;
 }
@@ -23,20 +23,20 @@ std::shared_ptr<const LanguageTextSource>& Source() {
 void SetLanguageTextSource(LanguageTextSource source) {
     std::shared_ptr<const LanguageTextSource> made;
     if (source) made = std::make_shared<const LanguageTextSource>(std::move(source));
-    std::lock_guard lock(SourceMutex());
-    Source() = std::move(made);
+    std::lock_guard lock(TextSourceMutex());
+    TextSource() = std::move(made);
 }
 
 bool HasLanguageTextSource() {
-    std::lock_guard lock(SourceMutex());
-    return Source() != nullptr;
+    std::lock_guard lock(TextSourceMutex());
+    return TextSource() != nullptr;
 }
 
 std::string LanguageText(const std::string& key, std::span<const engine::Boxed> args) {
     std::shared_ptr<const LanguageTextSource> source;
     {
-        std::lock_guard lock(SourceMutex());
-        source = Source();
+        std::lock_guard lock(TextSourceMutex());
+        source = TextSource();
     }
     if (key.empty()) return {};
     if (!source) return key;

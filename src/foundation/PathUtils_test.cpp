@@ -9,7 +9,7 @@
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
 
-namespace {
+namespace PathUtils_test {
 
 using engine::RuntimePlatform;
 
@@ -125,4 +125,4 @@ TEST(PathUtilsTest, InMemoryFlags) {
     EXPECT_FALSE(PathUtils::CanUpdateToNextRes());
 }
 
-}  // namespace
+}  // namespace PathUtils_test

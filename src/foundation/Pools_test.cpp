@@ -13,7 +13,7 @@
 #include "foundation/SimplePoolSweeper.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace Pools_test {
 
 TEST(QuickListTest, GrowthGoesTo32ThenDoubles) {
     struct Case {
@@ -247,4 +247,4 @@ TEST(SimplePoolTest, SettingsStartOverAfterTheStaticReset) {
     EXPECT_EQ(SimplePoolSweeper::Count(), 1u);
 }
 
-}  // namespace
+}  // namespace Pools_test

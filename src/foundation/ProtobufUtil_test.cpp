@@ -8,7 +8,7 @@
 
 #include "foundation/Hex.h"
 
-namespace {
+namespace ProtobufUtil_test {
 
 std::string WrittenHex(const std::function<void(ByteBuffer&)>& write) {
     ByteBuffer buf(16);
@@ -71,4 +71,4 @@ TEST(ProtobufUtilTest, VarintPastTheLimitOverflows) {
     EXPECT_EQ(buf.Remain(), 0);
 }
 
-}  // namespace
+}  // namespace ProtobufUtil_test

@@ -7,7 +7,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterFoundationStatics();
+[[maybe_unused]] const bool kRootRegistered = RegisterFoundationStatics();
 
 engine::SceneObject* MakeKept(std::string_view name) {
     engine::SceneObject* object = engine::SceneObject::Create(std::string(name));

@@ -11,7 +11,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 
-namespace {
+namespace Root_test {
 
 std::vector<std::string>* g_calls = nullptr;
 
@@ -106,4 +106,4 @@ TEST_F(RootTest, RunActionRunsOnlyASetCallback) {
     EXPECT_EQ(calls, (std::vector<std::string>{"1,2", "none"}));
 }
 
-}  // namespace
+}  // namespace Root_test

@@ -8,12 +8,12 @@
 
 namespace {
 
-std::mutex& SourceMutex() {
+std::mutex& ClockSourceMutex() {
     static std::mutex m;
     return m;
 }
 
-std::shared_ptr<const ServerTimeSource>& Source() {
+std::shared_ptr<const ServerTimeSource>& ClockSource() {
     static std::shared_ptr<const ServerTimeSource> source;
     return source;
 }
@@ -23,15 +23,15 @@ std::shared_ptr<const ServerTimeSource>& Source() {
 void SetServerTimeSource(ServerTimeSource source) {
     std::shared_ptr<const ServerTimeSource> made;
     if (source) made = std::make_shared<const ServerTimeSource>(std::move(source));
-    std::lock_guard lock(SourceMutex());
-    Source() = std::move(made);
+    std::lock_guard lock(ClockSourceMutex());
+    ClockSource() = std::move(made);
 }
 
 std::int32_t ServerTime() {
     std::shared_ptr<const ServerTimeSource> source;
     {
-        std::lock_guard lock(SourceMutex());
-        source = Source();
+        std::lock_guard lock(ClockSourceMutex());
+        source = ClockSource();
     }
     if (!source) return 0;
     try {

@@ -15,7 +15,7 @@
 #include "foundation/aaa/Singleton.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace Singleton_test {
 
 int g_made = 0;
 
@@ -157,4 +157,4 @@ TEST_F(SingletonTest, SystemBaseForwardsItsHooks) {
     EXPECT_EQ(s.calls, (std::vector<std::string>{"create", "update", "late", "destroy"}));
 }
 
-}  // namespace
+}  // namespace Singleton_test

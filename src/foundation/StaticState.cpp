@@ -28,7 +28,7 @@ foundationdetail::TrackedResets& Tracked() {
     return resets;
 }
 
-[[maybe_unused]] const bool kRegistered = RegisterFoundationStatics();
+[[maybe_unused]] const bool kStaticStateRegistered = RegisterFoundationStatics();
 
 }  // namespace
 
@@ -79,6 +79,6 @@ bool RegisterFoundationStatics() {
         engine::StaticResets::Register("foundation", &ResetFoundationStatics);
         return true;
     }();
-    (void)kRegistered;
+    (void)kStaticStateRegistered;
     return once;
 }

@@ -7,7 +7,7 @@
 
 #include "engine/runtime/Errors.h"
 
-namespace {
+namespace StringUtils_test {
 
 TEST(StringUtilsTest, ExtensionsKeepTheirDot) {
     std::string base, ext, folder;
@@ -60,4 +60,4 @@ TEST(StringUtilsTest, SharedBuilderAndTheOtherForms) {
     EXPECT_THROW(StringUtils::DecodeFromUtf8(std::string(1025, 'x')), engine::ArgumentError);
 }
 
-}  // namespace
+}  // namespace StringUtils_test

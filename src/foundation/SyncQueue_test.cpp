@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace SyncQueue_test {
 
 TEST(SyncQueueTest, FirstInFirstOut) {
     SyncQueue<std::string> q;
@@ -47,4 +47,4 @@ TEST(SyncQueueTest, FailuresLeaveTheQueueUsable) {
     EXPECT_EQ(q.Count(), 1);
 }
 
-}  // namespace
+}  // namespace SyncQueue_test

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace SyncQueue_thread_test {
 
 // Four producers and one consumer: every item arrives once, and each producer's items keep their order.
 TEST(SyncQueueThreadTest, ProducersKeepTheirOrder) {
@@ -38,4 +38,4 @@ TEST(SyncQueueThreadTest, ProducersKeepTheirOrder) {
     EXPECT_EQ(q.Count(), 0);
 }
 
-}  // namespace
+}  // namespace SyncQueue_thread_test

@@ -12,7 +12,7 @@
 #include "foundation/ServerClock.h"
 #include "support/ScopedRuntime.h"
 
-namespace {
+namespace TimeUtils_test {
 
 using namespace std::chrono;
 
@@ -146,4 +146,4 @@ TEST(TimeUtilsZoneTest, StampsInZonesWithAndWithoutDaylightSaving) {
     }
 }
 
-}  // namespace
+}  // namespace TimeUtils_test

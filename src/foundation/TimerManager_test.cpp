@@ -9,7 +9,7 @@
 #include "foundation/TimeTicker.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace TimerManager_test {
 
 TimerManager& Manager() { return TimerManager::Instance(); }
 void Step(float dt) { Manager().FixedUpdate(dt); }
@@ -214,4 +214,4 @@ TEST(TimeTickerTest, CallsBackAtOnceThenEveryInterval) {
     EXPECT_EQ(calls, 5);
 }
 
-}  // namespace
+}  // namespace TimerManager_test

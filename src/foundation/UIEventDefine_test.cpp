@@ -7,7 +7,7 @@
 
 #include "foundation/GameEventType.h"
 
-namespace {
+namespace UIEventDefine_test {
 
 struct Member {
     const char* name;
@@ -237,4 +237,4 @@ TEST(UIEventDefineTest, ConstantClassesAndGameEvents) {
     EXPECT_EQ(static_cast<std::int32_t>(GameEventType::PlayerDeckSelected), 9);
 }
 
-}  // namespace
+}  // namespace UIEventDefine_test

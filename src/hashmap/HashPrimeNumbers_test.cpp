@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace HashPrimeNumbers_test {
 
 struct PrimeCase {
     std::int32_t request;
@@ -69,4 +69,4 @@ TEST(HashPrimeNumbersTest, TableIsAscendingAndPrimeByTheTest) {
     EXPECT_EQ(std::size(HashPrimeNumbers::primeTbl), 34u);
 }
 
-}  // namespace
+}  // namespace HashPrimeNumbers_test

@@ -14,7 +14,7 @@
 #include "hashmap/Map.h"
 #include "hashmap/MapTestSupport.h"
 
-namespace {
+namespace MapDifferential_test {
 
 using Value = std::string;
 using TestMap = Map<std::int32_t, Value>;
@@ -132,4 +132,4 @@ TEST(MapDifferentialTest, CollidingComparerAndSmallStart) {
     RunDifferential(map, 0x5eed0002, 40000, 300);
 }
 
-}  // namespace
+}  // namespace MapDifferential_test

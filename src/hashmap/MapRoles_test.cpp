@@ -12,7 +12,7 @@
 #include "engine/runtime/BoxedArray.h"
 #include "engine/runtime/TypeRegistry.h"
 
-namespace {
+namespace MapRoles_test {
 
 using engine::Boxed;
 using engine::BoxedArray;
@@ -177,7 +177,7 @@ TEST(MapPairCollectionTest, PairValueIsTheFirstOperand) {
 
 // ---- untyped copies ------------------------------------------------------------------------------------
 
-enum class Suit { Clubs, Hearts };
+enum class RolesSuit { Clubs, Hearts };
 enum class Rank { Low, High };
 
 TEST(MapUntypedCopyTest, DestinationTable) {
@@ -198,7 +198,7 @@ TEST(MapUntypedCopyTest, DestinationTable) {
         {"a primitive element type", [] { return BoxedArray::Of<std::int32_t>(4); }, true, true},
         {"pairs of other types", [] { return BoxedArray::Of<KeyValuePair<std::int32_t, std::int64_t>>(4); }, true,
          true},
-        {"an enumeration", [] { return BoxedArray::Of<Suit>(4); }, true, true},
+        {"an enumeration", [] { return BoxedArray::Of<RolesSuit>(4); }, true, true},
         {"two dimensions",
          [] {
              return BoxedArray(engine::TypeOf<Boxed>(), std::vector<std::int32_t>{2, 2});
@@ -275,9 +275,9 @@ TEST(MapUntypedCopyTest, ViewsAndThePartialWrite) {
     EXPECT_EQ(boxed.GetValue(0), Boxed(4));
     EXPECT_EQ(FailureOf([&] { keys.CopyTo(nullptr, 0); }).kind, "ArgumentNull");
 
-    Map<Suit, std::int32_t> suits;
-    suits.Add(Suit::Hearts, 1);
-    MapKeysRole<Suit, std::int32_t> suitKeys(suits);
+    Map<RolesSuit, std::int32_t> suits;
+    suits.Add(RolesSuit::Hearts, 1);
+    MapKeysRole<RolesSuit, std::int32_t> suitKeys(suits);
     BoxedArray ints = BoxedArray::Of<std::int32_t>(1);
     BoxedArray ranks = BoxedArray::Of<Rank>(1);
     EXPECT_EQ(FailureOf([&] { suitKeys.CopyTo(&ints, 0); }).message,
@@ -342,4 +342,4 @@ TEST(MapRoleEnumeratorTest, WrappedCopiesAreIndependent) {
     EXPECT_EQ(FailureOf([&] { v->Reset(); }).message, "out of sync");
 }
 
-}  // namespace
+}  // namespace MapRoles_test

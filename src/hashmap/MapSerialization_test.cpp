@@ -9,7 +9,7 @@
 
 #include "hashmap/MapTestSupport.h"
 
-namespace {
+namespace MapSerialization_test {
 
 using engine::Boxed;
 using engine::BoxedArray;
@@ -189,4 +189,4 @@ TEST(MapSerializationTest, RegistryStartsEmptyInEveryTest) {
     EXPECT_EQ(MapComparerRegistry<std::int32_t>::Find("spy"), nullptr);
 }
 
-}  // namespace
+}  // namespace MapSerialization_test

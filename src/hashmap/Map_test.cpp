@@ -11,7 +11,7 @@
 #include "engine/runtime/EnumValue.h"
 #include "hashmap/MapTestSupport.h"
 
-namespace {
+namespace Map_test {
 
 using maptest::CursorKeys;
 using maptest::EnumeratedKeys;
@@ -817,7 +817,7 @@ TEST(MapCopyTest, CheckOrderAndPackedWrites) {
 
 // ---- the typed suite over key and value kinds ----------------------------------------------------------
 
-enum class Suit : std::int32_t { Clubs, Hearts };
+enum class MapSuit : std::int32_t { Clubs, Hearts };
 
 template <class K, class V>
 struct Kinds {
@@ -836,8 +836,8 @@ std::int64_t Make<std::int64_t>(int i) {
     return 1000000000000000LL + i * 37LL;
 }
 template <>
-Suit Make<Suit>(int i) {
-    return static_cast<Suit>(i);
+MapSuit Make<MapSuit>(int i) {
+    return static_cast<MapSuit>(i);
 }
 template <>
 std::string Make<std::string>(int i) {
@@ -865,7 +865,7 @@ protected:
 };
 
 using KindList = ::testing::Types<Kinds<std::int32_t, std::int32_t>, Kinds<std::int64_t, bool>,
-                                  Kinds<Suit, std::int32_t>, Kinds<std::string, engine::Ref<engine::SceneObject>>,
+                                  Kinds<MapSuit, std::int32_t>, Kinds<std::string, engine::Ref<engine::SceneObject>>,
                                   Kinds<engine::Ref<engine::SceneObject>, std::int32_t>, Kinds<std::string, bool>>;
 TYPED_TEST_SUITE(MapKindsTest, KindList);
 
@@ -900,9 +900,9 @@ TYPED_TEST(MapKindsTest, LifeOfAMap) {
     EXPECT_EQ(MapInternals::SlotOf(m, Make<K>(5)), 0);
 }
 
-}  // namespace
+}  // namespace Map_test
 
-namespace {
+namespace Map_test {
 
 // Type keys have no default value of their own; released slots must still be reusable.
 TEST(MapKeyKindsTest, TypeKeysWithoutADefaultConstructor) {
@@ -920,4 +920,4 @@ TEST(MapKeyKindsTest, TypeKeysWithoutADefaultConstructor) {
     EXPECT_FALSE(m.ContainsKey(typeid(void)));
 }
 
-}  // namespace
+}  // namespace Map_test

@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace cardclient {
-namespace {
+namespace Options_test {
 
 ParseResult Parse(std::vector<const char*> args) {
     args.insert(args.begin(), "cardclient");
@@ -90,5 +90,5 @@ TEST(Options, DefaultPersistentFolderFollowsXdg) {
     EXPECT_EQ(DefaultPersistentPath(), "/home/player/.local/share/cardclient");
 }
 
-}  // namespace
+}  // namespace Options_test
 }  // namespace cardclient

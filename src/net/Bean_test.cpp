@@ -11,7 +11,7 @@
 #include "foundation/Hex.h"
 #include "net/Message.h"
 
-namespace {
+namespace Bean_test {
 
 struct Inner : BeanOf<Inner> {
     std::int32_t value = 0;
@@ -325,4 +325,4 @@ TEST(BeanTest, EveryWireKindRoundTrips) {
     EXPECT_EQ(a.ClassName(), "(anonymous namespace).AllWire");
 }
 
-}  // namespace
+}  // namespace Bean_test

@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace {
+namespace CardServerLocal_thread_test {
 
 using nettest::LinkFixture;
 using nettest::ProbeFrame;
@@ -139,4 +139,4 @@ TEST_F(CardServerLocalTest, ServesANetworkerAndPlaysItsScript) {
     EXPECT_EQ(child.Terminate(std::chrono::seconds(5)), 0);
 }
 
-}  // namespace
+}  // namespace CardServerLocal_thread_test

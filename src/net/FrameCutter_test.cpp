@@ -11,7 +11,7 @@
 #include "foundation/Hex.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace FrameCutter_test {
 
 using engine::LogKind;
 
@@ -214,9 +214,9 @@ TEST_F(FrameCutterTest, EachFrameGetsItsOwnMessageAndHandler) {
     EXPECT_EQ(entries[0].get(), first);
 }
 
-}  // namespace
+}  // namespace FrameCutter_test
 
-namespace {
+namespace FrameCutter_test {
 
 int g_actions = 0;
 
@@ -252,4 +252,4 @@ TEST(MessagePoolTest, LooksUpAndDistributes) {
     EXPECT_TRUE(capture.Contains("Message does not exist......!!", LogKind::Error));
 }
 
-}  // namespace
+}  // namespace FrameCutter_test

@@ -12,7 +12,7 @@
 #include "net/NetTestSupport.h"
 #include "net/Networker.h"
 
-namespace {
+namespace HeartSystem_test {
 
 using nettest::StepMs;
 
@@ -170,4 +170,4 @@ TEST_F(HeartSystemTest, SilentServerIsNotDetectedWhileWaitingToSend) {
     EXPECT_EQ(queue->Count(), 0u);
 }
 
-}  // namespace
+}  // namespace HeartSystem_test

@@ -15,7 +15,7 @@
 #include "engine/runtime/Runtime.h"
 #include "support/ScopedRuntime.h"
 
-namespace {
+namespace HttpRequest_thread_test {
 
 using namespace std::chrono_literals;
 
@@ -160,4 +160,4 @@ TEST(HttpRequestThreads, DroppingAPendingRequestCancelsItsWorker) {
     engine::test::CurrentTestRuntime().Step(1.0 / 30);  // a post of the dropped request does nothing
 }
 
-}  // namespace
+}  // namespace HttpRequest_thread_test

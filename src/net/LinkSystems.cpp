@@ -7,7 +7,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterNetStatics();
+[[maybe_unused]] const bool kLinkSystemsRegistered = RegisterNetStatics();
 
 std::mutex& SlotMutex() {
     static std::mutex m;

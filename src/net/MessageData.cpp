@@ -11,7 +11,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterNetStatics();
+[[maybe_unused]] const bool kMessageDataRegistered = RegisterNetStatics();
 
 struct Pool {
     std::mutex lock;

@@ -7,7 +7,7 @@
 
 #include "foundation/Hex.h"
 
-namespace {
+namespace MessageData_test {
 
 struct Secretive : MessageOf<Secretive, 101201> {
     std::string name = "kai";
@@ -87,4 +87,4 @@ TEST(MessageDataTest, ByteHelpers) {
     EXPECT_EQ(hex::ToHex(bytes), "00 00 00");
 }
 
-}  // namespace
+}  // namespace MessageData_test

@@ -14,7 +14,7 @@ foundationdetail::TrackedResets& Tracked() {
     return resets;
 }
 
-[[maybe_unused]] const bool kRegistered = RegisterNetStatics();
+[[maybe_unused]] const bool kNetStaticsRegistered = RegisterNetStatics();
 
 }  // namespace
 

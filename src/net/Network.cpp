@@ -18,7 +18,7 @@ std::function<void()>& Steps() {
     return steps;
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kNetworkRegistered = [] {
     engine::StaticResets::Register("net.Network", &Network::ResetStatics);
     return true;
 }();

@@ -11,7 +11,7 @@
 #include "foundation/Hex.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace Networker_test {
 
 using engine::LogKind;
 
@@ -187,4 +187,4 @@ TEST_F(NetworkerTest, LogsTheSentIdWhileLoggingIsOn) {
     EXPECT_EQ(capture.Entries()[0].kind, LogKind::Log);
 }
 
-}  // namespace
+}  // namespace Networker_test

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace Networker_thread_test {
 
 struct Ping : MessageOf<Ping, 100201> {
     template <class V>
@@ -48,4 +48,4 @@ TEST(NetworkerThreadTest, ConcurrentSendsKeepTheCounterInQueueOrder) {
     EXPECT_EQ(net.SendCounter(), 2 * kPerThread);
 }
 
-}  // namespace
+}  // namespace Networker_thread_test

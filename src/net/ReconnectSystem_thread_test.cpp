@@ -13,7 +13,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/NetTestSupport.h"
 
-namespace {
+namespace ReconnectSystem_thread_test {
 
 using nettest::LinkFixture;
 using nettest::StepMs;
@@ -227,4 +227,4 @@ TEST_F(ReconnectSystemTest, ResetStatusReturnsToIdleSoTheNextLossReconnects) {
     EXPECT_EQ(reconnect->NeedReconnect(), ReconnectSystem::STEP_START);
 }
 
-}  // namespace
+}  // namespace ReconnectSystem_thread_test

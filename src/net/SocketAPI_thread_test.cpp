@@ -8,7 +8,7 @@
 #include "net/SocketLog.h"
 #include "support/LocalGameServer.h"
 
-namespace {
+namespace SocketAPI_thread_test {
 
 struct ConnectCase {
     const char* name;
@@ -71,4 +71,4 @@ TEST(LocalGameServerTest, ScriptsRefuseUnknownStepsAndClasses) {
                  std::invalid_argument);
 }
 
-}  // namespace
+}  // namespace SocketAPI_thread_test

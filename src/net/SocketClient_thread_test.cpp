@@ -13,7 +13,7 @@
 #include "net/SocketLog.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace SocketClient_thread_test {
 
 using nettest::LinkFixture;
 using nettest::ProbeFrame;
@@ -438,4 +438,4 @@ TEST_F(SocketClientTest, FiftyConnectCloseCyclesWithTraffic) {
     EXPECT_FALSE(net.ThreadRunning());
 }
 
-}  // namespace
+}  // namespace SocketClient_thread_test

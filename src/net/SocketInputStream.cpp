@@ -13,7 +13,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterNetStatics();
+[[maybe_unused]] const bool kSocketInputStreamRegistered = RegisterNetStatics();
 
 struct IdLists {
     std::mutex lock;

@@ -6,7 +6,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterNetStatics();
+[[maybe_unused]] const bool kSocketLogRegistered = RegisterNetStatics();
 
 std::mutex& LogMutex() {
     static std::mutex m;

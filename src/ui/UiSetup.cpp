@@ -25,7 +25,7 @@
 namespace {
 
 template <class T>
-void RegisterNamed(engine::TypeRegistry& types) {
+void RegisterUiTypes(engine::TypeRegistry& types) {
     types.Register<T>(std::string(T::kTypeName));
 }
 
@@ -36,15 +36,15 @@ void RegisterUiFrameworkTypes() {
     if (!types.Find<engine::Button>()) engine::RegisterUiTypes();
     if (!types.Find<engine::Camera>()) engine::RegisterRenderTypes();
 
-    RegisterNamed<UIManagement>(types);
-    RegisterNamed<AddCanvas>(types);
-    RegisterNamed<IphoneXIndent>(types);
-    RegisterNamed<NSUIControl>(types);
-    RegisterNamed<NSUIExport>(types);
-    RegisterNamed<LanguageChange>(types);
-    RegisterNamed<Multilingual>(types);
-    RegisterNamed<MultilingualSprite>(types);
-    RegisterNamed<LanguageSwitch>(types);
+    RegisterUiTypes<UIManagement>(types);
+    RegisterUiTypes<AddCanvas>(types);
+    RegisterUiTypes<IphoneXIndent>(types);
+    RegisterUiTypes<NSUIControl>(types);
+    RegisterUiTypes<NSUIExport>(types);
+    RegisterUiTypes<LanguageChange>(types);
+    RegisterUiTypes<Multilingual>(types);
+    RegisterUiTypes<MultilingualSprite>(types);
+    RegisterUiTypes<LanguageSwitch>(types);
 
     engine::TemplateTypes::Enum<LanguageEnum>("LanguageEnum", {{"Language_CN", LanguageEnum::Language_CN},
                                                                {"Language_EN", LanguageEnum::Language_EN},

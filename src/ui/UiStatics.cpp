@@ -10,7 +10,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterUiStatics();
+[[maybe_unused]] const bool kUiStaticsRegistered = RegisterUiStatics();
 
 }  // namespace
 

@@ -9,18 +9,14 @@
 #include <mutex>
 #include <thread>
 
-namespace {
-
-struct Answer {
-    int status = 200;
-    std::string body;
-    std::string contentType;
-    bool stall = false;
-};
-
-}  // namespace
-
 struct HttpTestServer::Impl {
+    struct Answer {
+        int status = 200;
+        std::string body;
+        std::string contentType;
+        bool stall = false;
+    };
+
     httplib::Server server;
     std::thread thread;
     mutable std::mutex lock;
@@ -37,18 +33,18 @@ HttpTestServer::~HttpTestServer() { Stop(); }
 
 void HttpTestServer::Serve(const std::string& path, int status, std::string body, std::string contentType) {
     std::lock_guard guard(impl_->lock);
-    impl_->answers[path] = Answer{status, std::move(body), std::move(contentType), false};
+    impl_->answers[path] = Impl::Answer{status, std::move(body), std::move(contentType), false};
 }
 
 void HttpTestServer::Stall(const std::string& path) {
     std::lock_guard guard(impl_->lock);
-    impl_->answers[path] = Answer{200, {}, {}, true};
+    impl_->answers[path] = Impl::Answer{200, {}, {}, true};
 }
 
 bool HttpTestServer::Start() {
     Impl& impl = *impl_;
     impl.server.Get(R"(/.*)", [&impl](const httplib::Request& request, httplib::Response& response) {
-        Answer answer{404, "not found", "text/plain", false};
+        Impl::Answer answer{404, "not found", "text/plain", false};
         {
             std::unique_lock guard(impl.lock);
             impl.requested.push_back(request.path);

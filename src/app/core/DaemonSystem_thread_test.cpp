@@ -15,7 +15,7 @@
 #include "net/Networker.h"
 #include "support/LocalGameServer.h"
 
-namespace {
+namespace DaemonSystem_thread_test {
 
 using apptest::AppTest;
 
@@ -99,4 +99,4 @@ TEST_F(LogoutTest, PlatformLogoutOnTheTitleDoesNothing) {
     EXPECT_TRUE(server.RequestsOf(101202).empty());
 }
 
-}  // namespace
+}  // namespace DaemonSystem_thread_test

@@ -14,7 +14,7 @@
 #include "engine/prefs/Prefs.h"
 #include "ui/framework/UIManager.h"
 
-namespace {
+namespace GameCaseManager_test {
 
 using apptest::AppTest;
 
@@ -148,4 +148,4 @@ TEST_F(LoadingSystemTest, WithoutAFormEveryCallWarnsAndDoesNothing) {
     EXPECT_EQ(console->Count(engine::LogKind::Warning), 3);
 }
 
-}  // namespace
+}  // namespace GameCaseManager_test

@@ -15,7 +15,7 @@
 #include "ui/framework/UIManagerSystem.h"
 #include "ui/tips/MessageLoadingSystem.h"
 
-namespace {
+namespace GameCenter_test {
 
 using apptest::AppTest;
 
@@ -232,4 +232,4 @@ TEST_F(GameCenterTest, AThrowingSystemEndsOnlyThatFramesTick) {
     EXPECT_EQ(Stub(GameCenter::popupTipsSystem)->updates, 1);
 }
 
-}  // namespace
+}  // namespace GameCenter_test

@@ -21,7 +21,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 
-namespace {
+namespace Launcher_test {
 
 namespace fs = std::filesystem;
 using apptest::AppTest;
@@ -322,9 +322,9 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitCase{"ElsewhereLogsOut", "Lobby", "brul_退出登录", "brul_即将退出游戏返回登录页面", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace Launcher_test
 
-namespace {
+namespace Launcher_test {
 
 TEST_F(LoadConfigTest, FirstSceneRunsThroughTheMovieAndUpdaterStubsToTheTitle) {
     engine::Scenes::Load(kFirstScene);
@@ -377,4 +377,4 @@ INSTANTIATE_TEST_SUITE_P(
                       ServerFileCase{"NothingUsable", R"([{"address":"","port":80}, 5])", {kLocal}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace Launcher_test

@@ -3,7 +3,7 @@
 #include "app/AppTestFixture.h"
 #include "engine/objects/SceneObject.h"
 
-namespace {
+namespace LoadingState_test {
 
 using apptest::AppTest;
 
@@ -41,4 +41,4 @@ TEST_F(LoadingStateTest, UpdateStateStopsTheSimulationAndCloseDestroysTheRoot) {
     LoadingState::UpdateState(0.9f);  // without an instance: nothing
 }
 
-}  // namespace
+}  // namespace LoadingState_test

@@ -2,7 +2,7 @@
 
 #include "app/AppTestFixture.h"
 
-namespace {
+namespace StoredPrefs_test {
 
 using apptest::AppTest;
 
@@ -62,4 +62,4 @@ TEST_F(StoredPrefsTest, AccountNamesWithAnyTextRoundTripVerbatim) {
     EXPECT_EQ(engine::Prefs::GetString("ServerIP"), "10.0.0.5");
 }
 
-}  // namespace
+}  // namespace StoredPrefs_test

@@ -31,7 +31,7 @@
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
-namespace {
+namespace GameMainBattle_test {
 
 using lobbytest::LobbyTest;
 
@@ -373,4 +373,4 @@ TEST_F(BattleReturnTest, RejoinAfterAReconnectGoesOutOnTheOlderLink) {
     EXPECT_EQ(link->sent[0], std::make_pair(GameMain::C2S_RejoinBattleAfterDisconnect, 1));
 }
 
-}  // namespace
+}  // namespace GameMainBattle_test

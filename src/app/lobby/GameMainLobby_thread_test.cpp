@@ -17,7 +17,7 @@
 #include "support/LocalGameServer.h"
 #include "ui/framework/UIManager.h"
 
-namespace {
+namespace GameMainLobby_thread_test {
 
 using apptest::AppTest;
 
@@ -81,4 +81,4 @@ TEST_F(LobbyOnTheLinkTest, TheWorldStateOpensTheLobbyWhichTellsTheServer) {
     ASSERT_TRUE(server->WaitForRequest(100203).has_value());
 }
 
-}  // namespace
+}  // namespace GameMainLobby_thread_test

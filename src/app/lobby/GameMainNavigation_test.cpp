@@ -34,7 +34,7 @@
 #include "ui/dialogs/MessagePieceResult.h"
 #include "ui/framework/UIManager.h"
 
-namespace {
+namespace GameMainNavigation_test {
 
 using lobbytest::StandinLobbyTest;
 
@@ -465,4 +465,4 @@ TEST_F(NavigationTest, WorldMapSwitchHidesTheMainGroupAndReportsTheTapWhileGuidi
     EXPECT_EQ(Recorded("NewWorldMap.Refresh"), 0u);
 }
 
-}  // namespace
+}  // namespace GameMainNavigation_test

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/CustomResources.h"
 
-namespace {
+namespace GameMainSocial_test {
 
 using lobbytest::StandinLobbyTest;
 
@@ -164,4 +164,4 @@ TEST_F(SocialPopupsTest, CardDetailUnderTheBonusCanvasShowsTheCard) {
     EXPECT_TRUE(detail->ActiveSelf());
 }
 
-}  // namespace
+}  // namespace GameMainSocial_test

@@ -35,7 +35,7 @@ constexpr std::int32_t kConditionExitBattle = 4;
 constexpr std::int32_t kGuideExitBattle = 18;
 constexpr std::int32_t kGuideEndBattleGuide = 99;
 
-LobbyNeighbours& Neighbours() { return AppHook<LobbyNeighbours>::Current(); }
+LobbyNeighbours& BattleNeighbours() { return AppHook<LobbyNeighbours>::Current(); }
 
 void ShowCanvasObject(const engine::Ref<engine::Canvas>& canvas, bool on) {
     if (engine::Canvas* c = canvas.TryGet()) c->Owner()->SetActive(on);
@@ -52,7 +52,7 @@ void GameMain::EnterBattle() {
     if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->IsInBattle = true;
     ShowWorldMapUI(false);
 
-    LobbyNeighbours& n = Neighbours();
+    LobbyNeighbours& n = BattleNeighbours();
     n.OnHideTournamentList();
     n.CloseBoxTour();
     ShowCanvasObject(GameMainCanvas, false);
@@ -82,7 +82,7 @@ void GameMain::EnterBattle() {
 void GameMain::EnterBattlefield() {
     if (UITool::ReturnToTutorial) UITool::ReturnToTutorial = false;
     EnterBattle();
-    Neighbours().BeforeEnterBattle();
+    BattleNeighbours().BeforeEnterBattle();
 }
 
 void GameMain::OnReplayDataResult() { EnterBattle(); }
@@ -90,11 +90,11 @@ void GameMain::OnReplayDataResult() { EnterBattle(); }
 void GameMain::AddOverBattleOver(BattleOverCallback callback) { battleOverCallback = std::move(callback); }
 
 void GameMain::OnBattleReconnectHandshakeDone(const engine::Boxed&) {
-    if (LobbyOlderLink* link = Neighbours().GSLink()) link->SendMsg(C2S_RejoinBattleAfterDisconnect, 1);
+    if (LobbyOlderLink* link = BattleNeighbours().GSLink()) link->SendMsg(C2S_RejoinBattleAfterDisconnect, 1);
 }
 
 void GameMain::ExitBattle() {
-    LobbyNeighbours& n = Neighbours();
+    LobbyNeighbours& n = BattleNeighbours();
     n.PlayMusic(kMusic);
     ShowCanvasObject(GameMainCanvas, true);
     ShowCanvasObject(canvasBonus, true);
@@ -133,7 +133,7 @@ void GameMain::ExitBattle() {
 void GameMain::ReopenPreBattlePage() {
     const PreBattlePageKind page =
         GameCenter::gameMainSystem ? GameCenter::gameMainSystem->PreBattlePage : PreBattlePageKind::None;
-    LobbyNeighbours& n = Neighbours();
+    LobbyNeighbours& n = BattleNeighbours();
     PlayerDataInfo* data = Player::PlayerData.get();
     const engine::Ref<GameMain> self(this);
 

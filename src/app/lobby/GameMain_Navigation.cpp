@@ -67,21 +67,21 @@ constexpr std::int32_t kTreasuryWinTimesAnswer = 126201;
 constexpr std::int32_t kLookOtherWaitSeconds = 3;
 
 template <class M>
-void Send(const M& message) {
-    CallLog::Add("Send " + std::to_string(M::ID));
+void SendFromNavigation(const M& message) {
+    CallLog::Add("SendFromNavigation " + std::to_string(M::ID));
     Networker::Instance().SendMessage(message, M::ID);
 }
 
-void SetActive(engine::SceneObject* object, bool active) {
+void SetShownInNavigation(engine::SceneObject* object, bool active) {
     if (object != nullptr) object->SetActive(active);
 }
 
 template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
+void SetShownInNavigation(const engine::Ref<T>& component, bool active) {
     if (T* c = component.TryGet()) c->Owner()->SetActive(active);
 }
 
-bool ActiveInHierarchy(engine::SceneObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
+bool NavigationPartShown(engine::SceneObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
 
 engine::SceneObject* CanvasObject(const engine::Ref<engine::Canvas>& canvas) {
     engine::Canvas* c = canvas.TryGet();
@@ -130,7 +130,7 @@ void GameMain::ShowWorldMapUI(bool isShow) {
     PveHooks& pve = AppHook<PveHooks>::Current();
     if (UIWorldMapScene* scene = m_UIWorldMapScene.TryGet()) pve.IsShowCloseBtn(scene, isShow);
     worldMap->Owner()->SetActive(isShow);
-    SetActive(m_mainGroup.TryGet(), !isShow);
+    SetShownInNavigation(m_mainGroup.TryGet(), !isShow);
     Player::RefreshPlayerCards();
     if (isShow) pve.WorldMapRefresh(worldMap);
     if (pve.ScenePveExists()) {
@@ -159,8 +159,8 @@ void GameMain::ShowCardManagerUI(engine::SceneObject* parentNode) {
     cards.cardPage(CardHooks::CompleteMake);
     engine::SceneObject* manager = m_UICardManager.TryGet();
     if (manager == nullptr) FLogger::LogWarning("the card manager has not been created; not shown");
-    SetActive(manager, true);
-    if (ActiveInHierarchy(DeckTipScale.TryGet())) DeckTipScale->SetActive(false);
+    SetShownInNavigation(manager, true);
+    if (NavigationPartShown(DeckTipScale.TryGet())) DeckTipScale->SetActive(false);
     if (parentNode != nullptr && parentNode != GameMainCanvasObj.TryGet()) parentNode->SetActive(false);
     if (manager == nullptr) return;
     cards.ShowCardControl(manager, parentNode);
@@ -212,7 +212,7 @@ void GameMain::EnterRankList(std::int32_t index) {
     PvpHooks& pvp = AppHook<PvpHooks>::Current();
     pvp.OpenRankList();
     if (pvp.RankListExists()) pvp.RankListShow(index);
-    if (kRankListMarker < BtnTipList.size()) SetActive(BtnTipList[kRankListMarker].TryGet(), false);
+    if (kRankListMarker < BtnTipList.size()) SetShownInNavigation(BtnTipList[kRankListMarker].TryGet(), false);
 }
 
 void GameMain::EnterTask() {
@@ -232,15 +232,15 @@ void GameMain::EnterHonorForm(std::int64_t playerID) {
     if (auto tips = Hook<LoadingTipHook>::Get()) tips->BeginLoading(kLookOtherWaitSeconds);
     ReqLookOtherMessage look;
     look.PlayerId(playerID);
-    Send(look);
+    SendFromNavigation(look);
 }
 
 void GameMain::ShowRongYu(bool isShow) {
-    if (isShow) Send(ReqPlayerHonorMessage());
+    if (isShow) SendFromNavigation(ReqPlayerHonorMessage());
     CallLog::Add("UIManager.Open UIHonorForm");
     UIManager::Instance().Open<UIHonorForm>(UILevelDefine::KNone, UIHonorForm::kTemplate);
     ShowMainUIAnima(!isShow);
-    if (kHonourMarker < BtnTipList.size()) SetActive(BtnTipList[kHonourMarker].TryGet(), false);
+    if (kHonourMarker < BtnTipList.size()) SetShownInNavigation(BtnTipList[kHonourMarker].TryGet(), false);
 }
 
 void GameMain::EnterAchievement() {
@@ -271,12 +271,12 @@ void GameMain::ShowPVP(bool isShow) {
     PvpHooks& pvp = AppHook<PvpHooks>::Current();
     if (!m_UIPVPForm) m_UIPVPForm = pvp.OpenPvpControl();
     if (GameMainSystem* system = MainSystem()) system->IsInPveMap = true;
-    SetActive(m_UIPVPForm.TryGet(), isShow);
+    SetShownInNavigation(m_UIPVPForm.TryGet(), isShow);
     if (isShow) pvp.PvpControlRefresh();
     ShowMainUIAnima(!isShow);
 }
 
-bool GameMain::isPVPShow() { return ActiveInHierarchy(m_UIPVPForm.TryGet()); }
+bool GameMain::isPVPShow() { return NavigationPartShown(m_UIPVPForm.TryGet()); }
 
 void GameMain::LoadPVPWorldForm() {
     if (!m_PVPWorldForm) m_PVPWorldForm = AppHook<PvpHooks>::Current().OpenPVPWorldForm();
@@ -284,7 +284,7 @@ void GameMain::LoadPVPWorldForm() {
 
 void GameMain::ShowPVPWorldForm(bool isShow) {
     LoadPVPWorldForm();
-    SetActive(m_PVPWorldForm, isShow);
+    SetShownInNavigation(m_PVPWorldForm, isShow);
 }
 
 bool GameMain::isPVPWorldShow() {
@@ -298,7 +298,7 @@ void GameMain::LoadPVPWeekForm() {
 
 void GameMain::ShowPVPWeekForm(bool isShow) {
     LoadPVPWeekForm();
-    SetActive(m_PVPWeek, isShow);
+    SetShownInNavigation(m_PVPWeek, isShow);
     if (isShow) AppHook<PvpHooks>::Current().WeekTourOpen(m_PVPWeek.TryGet());
 }
 
@@ -318,14 +318,14 @@ void GameMain::ShowTreasuryPVPForm(bool isShow) {
             FLogger::LogWarning("no request-wait system; the treasury form waits for nothing");
         }
     } else {
-        SetActive(m_TreasuryPVPForm, false);
+        SetShownInNavigation(m_TreasuryPVPForm, false);
         pvp.ShowTournamentList();
     }
     ShowMainUIAnima(!isShow);
 }
 
 void GameMain::OpenPVPForm() {
-    SetActive(m_TreasuryPVPForm, true);
+    SetShownInNavigation(m_TreasuryPVPForm, true);
     AppHook<PvpHooks>::Current().OnHideTournamentList();
     if (AppHook<PveHooks>::Current().IsCanvasPveActive()) ShowWorldMapUI(false);
 }
@@ -340,7 +340,7 @@ void GameMain::ShowPVPChampion() {
         m_PVPChampionForm = CreateUnder(UIPVPChampionRecordForm::kTemplate, TransformOf(GameMainCanvasObj.TryGet()));
     }
     AppHook<PvpHooks>::Current().ChampionRefresh(m_PVPChampionForm.TryGet());
-    SetActive(m_PVPChampionForm.TryGet(), true);
+    SetShownInNavigation(m_PVPChampionForm.TryGet(), true);
 }
 
 void GameMain::ShowPVPResult(std::int32_t value) {
@@ -348,7 +348,7 @@ void GameMain::ShowPVPResult(std::int32_t value) {
         engine::Transform* canvas = TransformOf(GameMainCanvasObj.TryGet());
         m_PVPResultForm = CreateUnder(PvpResult::kTemplate, canvas != nullptr ? canvas->Parent() : nullptr);
     }
-    SetActive(m_PVPResultForm.TryGet(), true);
+    SetShownInNavigation(m_PVPResultForm.TryGet(), true);
     AppHook<PvpHooks>::Current().PlayEffect(m_PVPResultForm.TryGet(), value);
 }
 
@@ -367,7 +367,7 @@ void GameMain::OpenUnion() {
     if (Player::PlayerData && Player::PlayerData->isJoinGuild) {
         ReqGuildDetailInfoMessage detail;
         detail.GuildId(Player::PlayerData->joinGuildID);
-        Send(detail);
+        SendFromNavigation(detail);
         guild.Open();
         guild.guildTran(GuildHooks::Labour);
         return;
@@ -413,15 +413,15 @@ void GameMain::ShowHistoryBook() {
     }
 }
 
-void GameMain::ReqHistoryBook() { Send(ReqBooksYearMessage()); }
+void GameMain::ReqHistoryBook() { SendFromNavigation(ReqBooksYearMessage()); }
 
 void GameMain::HistoryBookForm() {
     if (!m_UIHistoryBookForm) m_UIHistoryBookForm = AppHook<PvpHooks>::Current().OpenHistoryBookForm();
-    SetActive(m_UIHistoryBookForm, true);
+    SetShownInNavigation(m_UIHistoryBookForm, true);
     ShowMainUIAnima(false);
     ShowBookTip(false);
     StoredPrefs::ShowBookTipMonth().Set(ServerMonth(ServerTime()));
-    if (kHistoryBookMarker < BtnTipList.size()) SetActive(BtnTipList[kHistoryBookMarker].TryGet(), false);
+    if (kHistoryBookMarker < BtnTipList.size()) SetShownInNavigation(BtnTipList[kHistoryBookMarker].TryGet(), false);
 }
 
 // ---- settings, rename, account binding, advert ----
@@ -430,16 +430,16 @@ void GameMain::ShowSetUI(bool isShow) {
     if (!m_setPanel) {
         m_setPanel = CreateUnder("UI/GameSetting/UIGameSettingForm", TransformOf(CanvasObject(GameMainCanvas)));
         Stretch(m_setPanel.TryGet());
-        SetActive(m_setPanel.TryGet(), true);
+        SetShownInNavigation(m_setPanel.TryGet(), true);
     } else {
-        SetActive(m_setPanel.TryGet(), isShow);
+        SetShownInNavigation(m_setPanel.TryGet(), isShow);
     }
     ShowMainUIAnima(!isShow);
     if (isShow) UITool::RegisterCurrentForm(Callback<>(engine::Ref<GameMain>(this), &GameMain::CloseSetPanelByKey));
 }
 
 void GameMain::CloseSetPanelByKey() {
-    SetActive(m_setPanel.TryGet(), false);
+    SetShownInNavigation(m_setPanel.TryGet(), false);
     ShowMainUIAnima(true);
 }
 
@@ -450,12 +450,12 @@ void GameMain::ShowRenameUI(bool isShow) {
     }
     // The bus keeps one copy of an equal handler, so repeated calls leave one.
     UITool::RegisterCurrentForm(Callback<>(engine::Ref<GameMain>(this), &GameMain::CloseRenameByKey));
-    SetActive(m_renameUI.TryGet(), isShow);
+    SetShownInNavigation(m_renameUI.TryGet(), isShow);
     ShowMainUIAnima(!isShow);
 }
 
 void GameMain::CloseRenameByKey() {
-    SetActive(m_renameUI.TryGet(), false);
+    SetShownInNavigation(m_renameUI.TryGet(), false);
     ShowMainUIAnima(true);
 }
 
@@ -469,7 +469,7 @@ void GameMain::BindAccount() {
     if (created != nullptr) EnAccountRewardForm = created->GetComponent<::UIEnAccountRewardForm>();
 }
 
-void GameMain::BindAccountCallback() { Send(ReqBindFaceBookMessage()); }
+void GameMain::BindAccountCallback() { SendFromNavigation(ReqBindFaceBookMessage()); }
 
 void GameMain::OnPlayAdBtnClick() {
     const engine::Ref<GameMain> self(this);

@@ -49,13 +49,13 @@ T* CreateFormUnder(const char* name, engine::Transform* parent) {
 }
 
 template <class T>
-bool ActiveInHierarchy(const engine::Ref<T>& component) {
+bool SocialPartShown(const engine::Ref<T>& component) {
     T* c = component.TryGet();
     return c != nullptr && c->Owner()->ActiveInHierarchy();
 }
 
 template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
+void SetShownInSocial(const engine::Ref<T>& component, bool active) {
     if (T* c = component.TryGet()) c->Owner()->SetActive(active);
 }
 
@@ -88,18 +88,18 @@ void GameMain::ShowSocialUI(bool) {
 
 void GameMain::HideocialUI() {
     if (!m_socialForm) return;
-    SetActive(m_socialForm, false);
+    SetShownInSocial(m_socialForm, false);
     ShowMainUIAnima(true);
 }
 
-bool GameMain::isSocilaVisible() { return ActiveInHierarchy(m_socialForm); }
+bool GameMain::isSocilaVisible() { return SocialPartShown(m_socialForm); }
 
 void GameMain::ShowSearchFriend() {
     if (!m_searchFriendUI) {
         m_searchFriendUI =
             CreateFormUnder<UISearchPlayerForm>(kSearchPlayerTemplate, TransformOf(GameMainCanvasObj.TryGet()));
     }
-    SetActive(m_searchFriendUI, true);
+    SetShownInSocial(m_searchFriendUI, true);
 }
 
 void GameMain::ShowExpression(bool isShow, std::int64_t playerID) {
@@ -117,7 +117,7 @@ void GameMain::ShowExpression(bool isShow, std::int64_t playerID) {
             m_expressionFrom = created->GetComponent<UIExpressionForm>();
         }
     }
-    SetActive(m_expressionFrom, isShow);
+    SetShownInSocial(m_expressionFrom, isShow);
     hooks.ShowExpressionUI(m_expressionFrom.TryGet(), playerID);
 }
 
@@ -140,12 +140,12 @@ void GameMain::ShowFriendChat(bool isShow, std::int64_t playerID) {
 }
 
 void GameMain::AddFriendChat(std::shared_ptr<ClientChatInfo> data, bool isNew) {
-    if (!ActiveInHierarchy(m_friendChatForm)) return;
+    if (!SocialPartShown(m_friendChatForm)) return;
     AppHook<SocialHooks>::Current().AddSocialItem(m_friendChatForm.TryGet(), std::move(data), isNew);
 }
 
 std::int64_t GameMain::GetChatFriendID() {
-    if (!ActiveInHierarchy(m_friendChatForm)) return 0;
+    if (!SocialPartShown(m_friendChatForm)) return 0;
     return AppHook<SocialHooks>::Current().PlayerID(m_friendChatForm.TryGet());
 }
 

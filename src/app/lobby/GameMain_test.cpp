@@ -32,7 +32,7 @@
 #include "net/Network.h"
 #include "ui/widgets/UIChangeScale.h"
 
-namespace {
+namespace GameMain_test {
 
 using lobbytest::LobbyTest;
 using lobbytest::RecordingOlderLink;
@@ -376,4 +376,4 @@ TEST_F(LobbyTest, CommunityButtonOpensItsLinkOnlyWhenItIsAWebAddress) {
     EXPECT_EQ(engine::App::OpenedUrls(), (std::vector<std::string>{"https://halvex.chat/invite/cardclient"}));
 }
 
-}  // namespace
+}  // namespace GameMain_test

@@ -6,7 +6,7 @@
 #include "engine/runtime/StaticResets.h"
 
 namespace {
-[[maybe_unused]] const bool kRegistered = RegisterLobbyStatics();
+[[maybe_unused]] const bool kLobbyStaticsRegistered = RegisterLobbyStatics();
 }  // namespace
 
 void ResetLobbyStatics() {

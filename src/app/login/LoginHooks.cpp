@@ -19,7 +19,7 @@ namespace {
 
 std::atomic<std::int32_t> gNewPlayerStep{0};
 
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kLoginHooksRegistered = [] {
     engine::StaticResets::Register("app.login.LoginHooks", &LoginLobbyHook::ResetStatics);
     return true;
 }();

@@ -31,7 +31,7 @@ constexpr const char* kServerFullKey = "brul_服务器已满员";
 constexpr const char* kServerUnknownKey = "brul_登录_服务器异常";
 
 // The whole text as a decimal int; none otherwise.
-std::optional<std::int32_t> ParseInt(std::string_view text) {
+std::optional<std::int32_t> ParseLoginInt(std::string_view text) {
     std::int32_t value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -40,7 +40,7 @@ std::optional<std::int32_t> ParseInt(std::string_view text) {
 }
 
 std::optional<std::int32_t> ParsePort(std::string_view text) {
-    const std::optional<std::int32_t> port = ParseInt(text);
+    const std::optional<std::int32_t> port = ParseLoginInt(text);
     if (!port || *port < 1 || *port > 65535) return std::nullopt;
     return port;
 }
@@ -176,7 +176,7 @@ bool LoginSystem::SetServerList(std::vector<ServerJsonObject> list) {
     link.IP = endpoint.address;
     link.Port = endpoint.port;
     Network::serverStatu = server.status;
-    ClientSetting::ServerKey = ParseInt(server.serverId).value_or(0);
+    ClientSetting::ServerKey = ParseLoginInt(server.serverId).value_or(0);
     ClientSetting::ServerId = ClientSetting::ServerKey & kServerIdMask;
     ClientSetting::ServerName = server.serverName;
     StoreChoice(server, endpoint.address);
@@ -216,7 +216,7 @@ bool LoginSystem::SetServerChoice(std::size_t index) {
     link.Port = endpoint.port;
     link.ServerID = server.serverId;
     Network::serverStatu = server.status;
-    ClientSetting::ServerKey = ParseInt(server.serverId).value_or(0);
+    ClientSetting::ServerKey = ParseLoginInt(server.serverId).value_or(0);
     ClientSetting::ServerId = ClientSetting::ServerKey & kServerIdMask;
     ClientSetting::ServerName = server.serverName;
     _serverId = ClientSetting::ServerId;
@@ -327,7 +327,7 @@ void LoginSystem::sendLoginMsg(const std::string& /*account*/) {
     request.Name(_account);
     request.Password(_password);
     request.PlatformName("tesmir");
-    const std::optional<std::int32_t> serverId = ParseInt(Link().ServerID);
+    const std::optional<std::int32_t> serverId = ParseLoginInt(Link().ServerID);
     if (!serverId) FLogger::LogError("LoginSystem.sendLoginMsg: the link's server id is no number");
     request.ServerId(serverId.value_or(0));
     request.Reconnect(0);
@@ -370,7 +370,7 @@ void LoginSystem::ResetLogin(std::int32_t serverID) {
     link.Port = endpoint.port;
     Network::serverStatu = server.status;
     link.ServerID = idText;
-    ClientSetting::ServerKey = ParseInt(server.serverId).value_or(0);
+    ClientSetting::ServerKey = ParseLoginInt(server.serverId).value_or(0);
     ClientSetting::ServerId = id;
     ClientSetting::ServerName = server.serverName;
     ++LoginCont;

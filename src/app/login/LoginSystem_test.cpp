@@ -22,7 +22,7 @@
 #include "protocol/system/SystemHandlers.h"
 #include "protocol/system/SystemMessages.h"
 
-namespace {
+namespace LoginSystem_test {
 
 using logintest::Server;
 
@@ -519,4 +519,4 @@ TEST_F(LoginSystemTest, AnInstalledLobbyHookIsKept) {
     EXPECT_EQ(Hook<LobbyHook>::Get(), lobby);
 }
 
-}  // namespace
+}  // namespace LoginSystem_test

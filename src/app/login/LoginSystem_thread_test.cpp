@@ -30,7 +30,7 @@
 #include "protocol/system/SystemMessages.h"
 #include "support/LocalGameServer.h"
 
-namespace {
+namespace LoginSystem_thread_test {
 
 using logintest::Server;
 
@@ -317,4 +317,4 @@ TEST_F(LoginLinkTest, TheShippedLoginScriptAnswersTheLogin) {
     EXPECT_GT(Player::PlayerData->PlayerCreatTime, 1700000000);
 }
 
-}  // namespace
+}  // namespace LoginSystem_thread_test

@@ -21,7 +21,7 @@ NameResolver::Function& Override() {
     return f;
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kNameResolverRegistered = [] {
     engine::StaticResets::Register("app.login.NameResolver", &NameResolver::ResetStatics);
     return true;
 }();

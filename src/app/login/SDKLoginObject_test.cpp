@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace SDKLoginObject_test {
 
 TEST(SDKLoginObjectTest, ReadsEveryMemberByItsExactName) {
     const auto info = SDKLoginObjectFromJson(
@@ -51,4 +51,4 @@ TEST(SDKLoginObjectTest, AnyMismatchFailsTheWholeTextWithoutQuotingAValue) {
     }
 }
 
-}  // namespace
+}  // namespace SDKLoginObject_test

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kSuccessCode = "P1111";
 
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kServerInfoListRegistered = [] {
     engine::StaticResets::Register("app.login.ServerInfoList", &ServerInfoList::ResetStatics);
     return true;
 }();
@@ -43,7 +43,7 @@ std::string TrimLower(const std::string& text) {
 }
 
 // The whole text as a decimal int; none otherwise.
-std::optional<std::int32_t> ParseInt(std::string_view text) {
+std::optional<std::int32_t> ParseServerInt(std::string_view text) {
     std::int32_t value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -112,7 +112,7 @@ void ServerInfoList::ParseServerListJson(const std::string& json) {
     }
     FLogger::Log("解析服务器列表json: " + std::to_string(read) + " servers [" + ids + "]");
     std::stable_sort(serverList_.begin(), serverList_.end(), [](const auto& a, const auto& b) {
-        return ParseInt(a->serverId).value_or(0) < ParseInt(b->serverId).value_or(0);
+        return ParseServerInt(a->serverId).value_or(0) < ParseServerInt(b->serverId).value_or(0);
     });
 }
 
@@ -141,7 +141,7 @@ std::shared_ptr<ServerInfo> ServerInfoList::ReadServerElementFormData(const nloh
         info->censorMark = mark;
         info->ip = Text(*node, ServerAttributes::ip);
         const std::string port = Text(*node, ServerAttributes::port);
-        const std::optional<std::int32_t> parsed = ParseInt(port);
+        const std::optional<std::int32_t> parsed = ParseServerInt(port);
         if (!parsed) throw std::invalid_argument("port is not an integer");
         info->port = *parsed;
     } catch (const std::exception& e) {

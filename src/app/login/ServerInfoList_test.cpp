@@ -9,7 +9,7 @@
 
 #include "app/AppTestFixture.h"
 
-namespace {
+namespace ServerInfoList_test {
 
 // ---- display codes ----
 
@@ -225,4 +225,4 @@ TEST_F(ServerInfoListTest, TextThatIsNotJsonAddsNothingAndIsNotEchoed) {
     EXPECT_FALSE(Logged("white-key-77"));
 }
 
-}  // namespace
+}  // namespace ServerInfoList_test

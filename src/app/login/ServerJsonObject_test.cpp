@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ServerJsonObject_test {
 
 TEST(ServerJsonObjectTest, MapsEveryMemberByItsExactName) {
     const ServerJsonObject s = ServerJsonObjectFromJson(
@@ -59,4 +59,4 @@ TEST(ServerJsonObjectTest, TheErrorNamesTheMemberButNotItsValue) {
     }
 }
 
-}  // namespace
+}  // namespace ServerJsonObject_test

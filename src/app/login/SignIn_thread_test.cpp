@@ -30,14 +30,14 @@
 #include "support/LocalGameServer.h"
 #include "ui/lang/LanguageTool.h"
 
-namespace {
+namespace SignIn_thread_test {
 
 using apptest::AppTest;
 
 constexpr const char* kActivity = "com.cardclient.player.MainActivity";
 constexpr const char* kToken = "tok-4c1d-secret";
 constexpr const char* kImei = "356938035643809";
-constexpr double kFrame = 1.0 / 30.0;
+constexpr double kSignInFrame = 1.0 / 30.0;
 
 std::string SignInJson() {
     return std::string("{\"Login\":\"1\",\"UserID\":\"local-player\",\"token\":\"") + kToken +
@@ -124,7 +124,7 @@ protected:
         AppTest::TearDown();
     }
 
-    void Seconds(double s) { Rt().StepFrames(static_cast<int>(s / kFrame + 0.5), kFrame); }
+    void Seconds(double s) { Rt().StepFrames(static_cast<int>(s / kSignInFrame + 0.5), kSignInFrame); }
 
     // While the network works, frames of 1 ms of game time, polled every millisecond of real time: the
     // game's clock stays far from the connect time-out whatever the machine's speed. Bounded.
@@ -233,4 +233,4 @@ INSTANTIATE_TEST_SUITE_P(BothOrders, SignInTest, ::testing::Bool(), [](const aut
     return std::string(info.param ? "ListBeforeSignIn" : "SignInBeforeList");
 });
 
-}  // namespace
+}  // namespace SignIn_thread_test

@@ -77,7 +77,7 @@ void EnableRef(const engine::Ref<T>& ref, bool on) {
     if (T* c = ref.TryGet()) c->SetEnabled(on);
 }
 
-void SetActive(const engine::Ref<engine::SceneObject>& ref, bool on) {
+void SetTitlePartActive(const engine::Ref<engine::SceneObject>& ref, bool on) {
     if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
 }
 
@@ -241,7 +241,7 @@ void Title::OnFrame(float) {
 void Title::OnStarted() {
     if (engine::Text* address = WhiteListIP.TryGet()) SetScale(address, 0);
     UITool::isReset = ReconnectCase::None;
-    SetActive(LoadingObj, false);
+    SetTitlePartActive(LoadingObj, false);
 
     std::string appVersion;
     std::string resVersion;
@@ -263,12 +263,12 @@ void Title::OnStarted() {
     }
     if (auto reconnect = LinkSystems::ReconnectSystem()) reconnect->IsDisplacement(false);
 
-    SetActive(QuorVanObj, true);
-    SetActive(goLogin, false);
+    SetTitlePartActive(QuorVanObj, true);
+    SetTitlePartActive(goLogin, false);
     if (engine::SceneObject* tips = StaticTips.TryGet()) {
         tips->GetTransform()->SetLocalPosition(engine::Vector3(0, 100000000, 0));
     }
-    SetActive(ContactUsObj, true);
+    SetTitlePartActive(ContactUsObj, true);
 
     FLogger::Log("请求存储权限");
     AppHook<SdkHooks>::Current().AskStorePermission();
@@ -320,7 +320,7 @@ void Title::LoginSuccess(const SDKLoginObject& loginInfo, bool isSwitch) {
         LoginSystem* login = GameCenter::loginSystem.get();
         const bool white = IsWhiteListed(loginInfo.UserID);
         if (white) {
-            SetActive(WhiteListBut, true);
+            SetTitlePartActive(WhiteListBut, true);
             FillServers();
             if (login) login->IsWhiteList(true);
             ShowLogin();
@@ -338,7 +338,7 @@ void Title::LoginSuccess(const SDKLoginObject& loginInfo, bool isSwitch) {
         FLogger::Log("remove timer from LoginSuccess");
         RemoveTimer(CheckUserTimer);
         ServerTimerCheck();
-        SetActive(LoadingObj, false);
+        SetTitlePartActive(LoadingObj, false);
         myToken = loginInfo.token;
         myAccount = loginInfo.UserID;
         Network::Instance().Disconnect();
@@ -362,7 +362,7 @@ void Title::LoginSuccess(const SDKLoginObject& loginInfo, bool isSwitch) {
             tween->SetEnabled(true);
             tween->PlayForward();
         }
-        SetActive(AccountManagementObj, true);
+        SetTitlePartActive(AccountManagementObj, true);
         if (isLoginSuccess && isGetServer) ShowLoading();
     } catch (const std::exception& e) {
         FLogger::LogError(std::string("loginsuccess   ") + e.what());
@@ -482,8 +482,8 @@ void Title::ShowLogin() {
     // Decided by the sign-in (LoginSuccess sets the flag just before), so the box routine's call agrees.
     LoginSystem* login = GameCenter::loginSystem.get();
     if (!login || !login->IsWhiteList()) return;
-    SetActive(goLogin, true);
-    SetActive(goLoginButtons, false);
+    SetTitlePartActive(goLogin, true);
+    SetTitlePartActive(goLoginButtons, false);
     if (engine::Text* prompt = textPrompt.TryGet()) prompt->Owner()->SetActive(false);
 }
 
@@ -537,7 +537,7 @@ void Title::OnLoginConnectError(engine::Boxed) {
 }
 
 void Title::OnLoginOut(engine::Boxed) {
-    SetActive(goLoginButtons, true);
+    SetTitlePartActive(goLoginButtons, true);
     ShowLoading();
 }
 

@@ -22,12 +22,12 @@
 #include "net/Networker.h"
 #include "ui/lang/LanguageTool.h"
 
-namespace {
+namespace Title_test {
 
 using apptest::AppTest;
 
 constexpr const char* kActivity = "com.cardclient.player.MainActivity";
-constexpr double kFrame = 1.0 / 30.0;
+constexpr double kTitleFrame = 1.0 / 30.0;
 
 // Two servers on loopback; `status` is the state of both.
 std::string ServerList(const std::string& status) {
@@ -81,7 +81,7 @@ protected:
         AppTest::TearDown();
     }
 
-    void Seconds(double s) { Rt().StepFrames(static_cast<int>(s / kFrame + 0.5), kFrame); }
+    void Seconds(double s) { Rt().StepFrames(static_cast<int>(s / kTitleFrame + 0.5), kTitleFrame); }
 
     // The SDK requests of one operation so far.
     int Asked(const std::string& operation) const {
@@ -290,4 +290,4 @@ TEST_F(TitleTest, TheAllowListShapesTheScreenOnlyWhileItsSettingIsOn) {
     }
 }
 
-}  // namespace
+}  // namespace Title_test

@@ -9,7 +9,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
 
-namespace {
+namespace PlayerCampaign_test {
 
 using namespace playertest;
 
@@ -179,4 +179,4 @@ TEST_F(PlayerCampaignTest, CampaignQueries) {
     }
 }
 
-}  // namespace
+}  // namespace PlayerCampaign_test

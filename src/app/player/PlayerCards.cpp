@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t kRaceSlots = 7;
 
-PlayerRulesHooks& Rules() { return AppHook<PlayerRulesHooks>::Current(); }
+PlayerRulesHooks& CardRules() { return AppHook<PlayerRulesHooks>::Current(); }
 
 std::int32_t Held(std::int32_t cardId) {
     if (!Player::PlayerData) return 0;
@@ -91,15 +91,15 @@ void Player::AcquireCard(std::int32_t cardId, std::int32_t count) {
     const std::int64_t total = static_cast<std::int64_t>(count) + held;
     if (total > cap) {
         const std::int32_t rarity = static_cast<std::int32_t>(card->Rarity);
-        const std::int64_t dust = (total - cap) * Rules().GetFenchenAboutRarity(rarity);
+        const std::int64_t dust = (total - cap) * CardRules().GetFenchenAboutRarity(rarity);
         AddDust(static_cast<std::int32_t>(static_cast<std::uint32_t>(dust)));
     } else {
-        if (held == 0) Rules().AddToNewCardList(cardId);
+        if (held == 0) CardRules().AddToNewCardList(cardId);
         PlayerData->HaveCardList.push_back(cardId);
-        Rules().GetNewCardList(cardId);
+        CardRules().GetNewCardList(cardId);
     }
     RefreshPlayerCards();
-    Rules().RefreshWorldMap();
+    CardRules().RefreshWorldMap();
 }
 
 std::int32_t Player::CalcDustFromCards(const std::vector<std::int32_t>& cardIds,
@@ -114,15 +114,15 @@ std::int32_t Player::CalcDustFromCards(const std::vector<std::int32_t>& cardIds,
         const auto card = DBtools::GetCardMod(cardIds[i]);
         if (!card || !IsComplete(*card)) continue;
         const auto rarity = static_cast<std::int32_t>(card->Rarity);
-        const std::int32_t value = cardIds[i] > dCard::TwinkleIdOffset ? Rules().GetFenchenFlasharity(rarity)
-                                                                       : Rules().GetFenchenAboutRarity(rarity);
+        const std::int32_t value = cardIds[i] > dCard::TwinkleIdOffset ? CardRules().GetFenchenFlasharity(rarity)
+                                                                       : CardRules().GetFenchenAboutRarity(rarity);
         sum += static_cast<std::int64_t>(counts[i]) * value;
     }
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(sum));
 }
 
 std::shared_ptr<CardStatisticsInfo> Player::GetCardStatistics(std::int32_t cardId) {
-    Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* statistics = Rules().CardInfoDict();
+    Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* statistics = CardRules().CardInfoDict();
     if (statistics == nullptr) return nullptr;
     std::shared_ptr<CardStatisticsInfo> entry;
     if (statistics->TryGetValue(cardId, entry) && entry) return entry;
@@ -135,5 +135,5 @@ std::shared_ptr<CardStatisticsInfo> Player::GetCardStatistics(std::int32_t cardI
 std::int32_t Player::OwnsCard(std::int32_t cardId) {
     const auto card = DBtools::GetCardMod(cardId);
     if (!card || !IsComplete(*card)) return 0;
-    return Rules().GetFenchenAboutRarity(static_cast<std::int32_t>(card->Rarity));
+    return CardRules().GetFenchenAboutRarity(static_cast<std::int32_t>(card->Rarity));
 }

@@ -10,7 +10,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
 
-namespace {
+namespace PlayerCards_test {
 
 using namespace playertest;
 
@@ -181,4 +181,4 @@ TEST_F(PlayerCardsTest, CardStatisticsAreLookedUpOrAddedOnlyWhenTheMapExists) {
     EXPECT_EQ(rules->cardInfoDict->Count(), 2);
 }
 
-}  // namespace
+}  // namespace PlayerCards_test

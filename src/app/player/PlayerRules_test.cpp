@@ -15,7 +15,7 @@
 #include "foundation/UIEventDefine.h"
 #include "protocol/player/PlayerMessages.h"
 
-namespace {
+namespace PlayerRules_test {
 
 using namespace playertest;
 
@@ -593,4 +593,4 @@ TEST_F(PlayerRulesTest, InitGuideTakesTheLargestStepAndTellsALoadedLobby) {
     EXPECT_EQ(Player::PlayerData->GuideId, 0);
 }
 
-}  // namespace
+}  // namespace PlayerRules_test

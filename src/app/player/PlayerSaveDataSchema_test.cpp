@@ -20,7 +20,7 @@
 // The .proto schema of the save record and the field lists that the save visitors walk must describe the
 // same bytes: the server and any tool read the record through the schema, the client through the lists.
 
-namespace {
+namespace PlayerSaveDataSchema_test {
 
 using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
@@ -401,4 +401,4 @@ TEST(PlayerSaveDataSchemaTest, MembersSetThroughTheSchemaReachTheRecord) {
     EXPECT_EQ(goods, std::vector<std::int32_t>{44});
 }
 
-}  // namespace
+}  // namespace PlayerSaveDataSchema_test

@@ -11,7 +11,7 @@
 #include "engine/console/ConsoleHub.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace PlayerSaveData_test {
 
 std::string Bytes(std::initializer_list<int> values) {
     std::string s;
@@ -279,4 +279,4 @@ TEST(PlayerSaveDataTest, GetCampaignRecordGivesTheFirstOfEqualIds) {
     EXPECT_EQ(data.GetCampaignRecord(4), nullptr);
 }
 
-}  // namespace
+}  // namespace PlayerSaveData_test

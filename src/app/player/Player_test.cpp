@@ -13,7 +13,7 @@
 #include "config/SrcFactory.h"
 #include "protocol/player/PlayerMessages.h"
 
-namespace {
+namespace Player_test {
 
 using apptest::AppTest;
 
@@ -287,4 +287,4 @@ TEST_F(PlayerTest, QuitGuildClearsTheGuild) {
     EXPECT_EQ(data.guildIcon, 0);
 }
 
-}  // namespace
+}  // namespace Player_test

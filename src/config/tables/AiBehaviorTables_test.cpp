@@ -7,7 +7,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace AiBehaviorTables_test {
 
 using engine::LogKind;
 using engine::test::TableFolders;
@@ -85,4 +85,4 @@ TEST(AiBehaviorOtherTableTest, ExpressionIdRepeatedAcrossCellsFailsOnlyThisTable
     EXPECT_NE(SrcFactory::t_vornContainer->GetBean(1), nullptr);
 }
 
-}  // namespace
+}  // namespace AiBehaviorTables_test

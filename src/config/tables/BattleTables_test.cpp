@@ -6,7 +6,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace BattleTables_test {
 
 using engine::LogKind;
 using engine::test::TableFolders;
@@ -133,4 +133,4 @@ TEST(VornAndBattleEffectTablesTest, PlainRows) {
     EXPECT_EQ(effect->Settlement_delay(), 9);
 }
 
-}  // namespace
+}  // namespace BattleTables_test

@@ -5,7 +5,7 @@
 #include "config/SrcFactory.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace CardBuffTables_test {
 
 using engine::test::TableFolders;
 using nlohmann::json;
@@ -83,4 +83,4 @@ TEST(CardBuffTablesTest, NeverLoadedRowReadsItsCellsInOrder) {
     EXPECT_EQ(buffer.Remain(), 0);
 }
 
-}  // namespace
+}  // namespace CardBuffTables_test

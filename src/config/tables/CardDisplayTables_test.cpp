@@ -12,7 +12,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace CardDisplayTables_test {
 
 using engine::LogKind;
 using engine::test::ConsoleCapture;
@@ -189,4 +189,4 @@ TEST(CardDisplayTablesTest, ListsHandedOutAreTheTablesOwn) {
     EXPECT_EQ(SrcFactory::T_cardRecommendContainer->GetBean(1)->ContentMap().Item(101), 3);
 }
 
-}  // namespace
+}  // namespace CardDisplayTables_test

@@ -18,7 +18,7 @@
 
 #if defined(CARDCLIENT_TABLEGEN) && defined(CARDCLIENT_DATAGEN)
 
-namespace {
+namespace CatalogueASamples_test {
 
 using engine::test::TableFolders;
 using Missing = std::vector<std::string>;
@@ -182,6 +182,6 @@ TEST(CatalogueASamplesTest, DefaultContentNamesOnlyWhatExists) {
     }
 }
 
-}  // namespace
+}  // namespace CatalogueASamples_test
 
 #endif

@@ -16,7 +16,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace CatalogueATables_test {
 
 namespace fs = std::filesystem;
 using engine::test::ConsoleCapture;
@@ -318,4 +318,4 @@ TEST_F(DefaultContent, SortedListKeepsItsOrderForTheNextCaller) {
     EXPECT_EQ(SrcFactory::t_pveContainer->GetBean("1_1"), first);
 }
 
-}  // namespace
+}  // namespace CatalogueATables_test

@@ -24,7 +24,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace CatalogueBTables_test {
 
 namespace fs = std::filesystem;
 using engine::LogKind;
@@ -392,4 +392,4 @@ TEST(CatalogueBSamplesTest, CrossReferencesResolve) {
     }
 }
 
-}  // namespace
+}  // namespace CatalogueBTables_test

@@ -7,7 +7,7 @@
 #include "config/SrcFactory.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace GiftTables_test {
 
 using engine::test::TableFolders;
 using nlohmann::json;
@@ -70,4 +70,4 @@ TEST(GiftTablesTest, UnreadTablesLoad) {
     EXPECT_EQ(SrcFactory::t_qqshareContainer->GetList().size(), 1u);
 }
 
-}  // namespace
+}  // namespace GiftTables_test

@@ -9,7 +9,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace GuildTables_test {
 
 using engine::LogKind;
 using engine::test::ConsoleCapture;
@@ -126,4 +126,4 @@ TEST(GuildTablesTest, LevelsContributionsAndIconsLoad) {
     EXPECT_EQ(SrcFactory::t_unionPicContainer->GetBean(5)->Pic_1(), "icon_5");
 }
 
-}  // namespace
+}  // namespace GuildTables_test

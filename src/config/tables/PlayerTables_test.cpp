@@ -9,7 +9,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace PlayerTables_test {
 
 using engine::LogKind;
 using engine::test::ConsoleCapture;
@@ -127,4 +127,4 @@ TEST(PlayerTablesTest, KeysAreLevelsAndExactUserIds) {
     EXPECT_EQ(function->Lock_relation(), 1);
 }
 
-}  // namespace
+}  // namespace PlayerTables_test

@@ -11,7 +11,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace PveTables_test {
 
 using engine::LogKind;
 using engine::test::ConsoleCapture;
@@ -190,4 +190,4 @@ TEST(PveTablesTest, EditorSetsColumnsAndEditsListsInPlace) {
     EXPECT_TRUE(freshPage.PathPointList().empty());
 }
 
-}  // namespace
+}  // namespace PveTables_test

@@ -11,7 +11,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace PvpTables_test {
 
 using engine::LogKind;
 using engine::test::ConsoleCapture;
@@ -186,4 +186,4 @@ TEST(PvpTablesTest, InvalidJsonFailsTheTable) {
     EXPECT_NE(folders.LoadSample("t_weekMatchReward", json::parse(R"({"rows": [{"id": 1, "reward": "x"}]})")), "");
 }
 
-}  // namespace
+}  // namespace PvpTables_test

@@ -10,7 +10,7 @@
 #include "config/SrcFactory.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace ShopTables_test {
 
 using engine::test::TableFolders;
 using nlohmann::json;
@@ -158,4 +158,4 @@ TEST(ShopTablesTest, PlainTablesLoadAndAnAbsentTextKeyFailsOnlyItsTable) {
     EXPECT_EQ(SrcFactory::t_lotterContainer->GetBean("1")->Type(), 1);
 }
 
-}  // namespace
+}  // namespace ShopTables_test

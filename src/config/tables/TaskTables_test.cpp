@@ -12,7 +12,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace TaskTables_test {
 
 using engine::test::ConsoleCapture;
 using engine::test::TableFileWriter;
@@ -144,4 +144,4 @@ TEST(TaskTablesTest, TimerTableIsNeverLoaded) {
     EXPECT_EQ(timer.GetBean(3)->Timer(), "04:00");
 }
 
-}  // namespace
+}  // namespace TaskTables_test

@@ -12,7 +12,7 @@
 #include "foundation/Hex.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace TextTables_test {
 
 using engine::test::TableFileWriter;
 using engine::test::TableFolders;
@@ -110,4 +110,4 @@ TEST(TextTablesTest, BlockedWordsComeInFileOrderAndBookTablesLoad) {
     EXPECT_EQ(SrcFactory::FindTable("t_language"), nullptr);
 }
 
-}  // namespace
+}  // namespace TextTables_test

@@ -9,7 +9,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
-namespace {
+namespace TutorialTables_test {
 
 using engine::LogKind;
 using engine::test::ConsoleCapture;
@@ -110,4 +110,4 @@ TEST(TutorialTablesTest, AbsentOrRepeatedGuideStageIdEndsTheLoad) {
     }
 }
 
-}  // namespace
+}  // namespace TutorialTables_test

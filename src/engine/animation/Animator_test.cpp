@@ -17,9 +17,9 @@
 #include "support/TempFolder.h"
 
 namespace engine {
-namespace {
+namespace Animator_test {
 
-constexpr double kFrame = 0.1;
+constexpr double kAnimatorFrame = 0.1;
 
 // An object's script that takes the animation events, and records them.
 struct Receiver : Script {
@@ -71,7 +71,7 @@ protected:
         animator->controller = Assets::Load<StateMachineAsset>("Anim/Fighter");
         ASSERT_NE(animator->controller, nullptr);
     }
-    void Frame(int n = 1) { rt.StepFrames(n, kFrame); }
+    void Frame(int n = 1) { rt.StepFrames(n, kAnimatorFrame); }
     std::string State() const { return animator->CurrentState().name; }
 
     Runtime& rt = test::CurrentTestRuntime();
@@ -265,5 +265,5 @@ TEST_F(AnimatorTest, TheLogRecordsPlaysTriggersAndParameterSetsInOrder) {
     EXPECT_EQ(log.Entries().front().object, "Fighter");
 }
 
-}  // namespace
+}  // namespace Animator_test
 }  // namespace engine

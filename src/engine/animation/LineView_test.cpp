@@ -14,7 +14,7 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace LineView_test {
 
 void ExpectBox(const Bounds& b, Vector3 min, Vector3 max, const char* what) {
     const Vector3 lo = b.center - b.extents, hi = b.center + b.extents;
@@ -104,5 +104,5 @@ TEST(LineViewTest, MeshesCheckTheirIndicesAndSpritesMeasureTheirRect) {
     ExpectBox(sv->bounds(), {-2, -2, 0}, {2, 2, 0}, "drawn size");
 }
 
-}  // namespace
+}  // namespace LineView_test
 }  // namespace engine

@@ -11,9 +11,9 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace Particles_test {
 
-constexpr double kFrame = 0.25;
+constexpr double kParticlesFrame = 0.25;
 
 struct StopListener : Script {
     int stopped = 0;
@@ -33,7 +33,7 @@ protected:
         o->SetActive(active);
         return p;
     }
-    void Frame(int n = 1) { rt.StepFrames(n, kFrame); }
+    void Frame(int n = 1) { rt.StepFrames(n, kParticlesFrame); }
     Runtime& rt = test::CurrentTestRuntime();
 };
 
@@ -172,5 +172,5 @@ TEST_F(ParticlesTest, ChildrenFollowAndSpeedDelayAndSeedApply) {
     EXPECT_EQ(parent->renderer(), parent->renderer());
 }
 
-}  // namespace
+}  // namespace Particles_test
 }  // namespace engine

@@ -22,10 +22,10 @@
 #include "support/TempFolder.h"
 
 namespace engine {
-namespace {
+namespace SkeletonState_test {
 
 // Frames of 1/8 s keep every time in the tests exact.
-constexpr double kFrame = 0.125;
+constexpr double kSkeletonStateFrame = 0.125;
 
 constexpr const char* kHero = R"({"format":"engine-skeleton","version":1,
   "bones":[{"name":"root"},{"name":"arm","parent":"root","x":10,"rotation":90},
@@ -67,7 +67,7 @@ protected:
     void Step(int n = 1) {
         for (int i = 0; i < n; ++i) {
             ++frames;
-            rt.StepFrames(1, kFrame);
+            rt.StepFrames(1, kSkeletonStateFrame);
         }
     }
 
@@ -298,5 +298,5 @@ TEST_F(SkeletonTest, TemplateFieldsReachTheSharedSkeletonSettingsOfTheComponent)
     EXPECT_NE(TemplateTypes::FindField(TypeRegistry::Current().Find("Animator"), "controller"), nullptr);
 }
 
-}  // namespace
+}  // namespace SkeletonState_test
 }  // namespace engine

@@ -13,7 +13,7 @@
 #include "support/TempFolder.h"
 
 namespace engine {
-namespace {
+namespace AssetCatalog_test {
 
 void Write(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
@@ -188,5 +188,5 @@ TEST_F(AssetCatalogTest, LinksInTheFolderAreRefused) {
     EXPECT_NE(Assets::Load<TextBlob>("outside/secret"), nullptr);
 }
 
-}  // namespace
+}  // namespace AssetCatalog_test
 }  // namespace engine

@@ -16,7 +16,7 @@
 #include "support/TempFolder.h"
 
 namespace engine {
-namespace {
+namespace Bundle_test {
 
 struct ZipFile {
     std::string name;
@@ -179,5 +179,5 @@ TEST(BundleNamesTest, EntryNamesMustStayUnderTheArchiveRoot) {
     for (const auto& [name, safe] : cases) EXPECT_EQ(Bundle::IsSafeEntryName(name), safe) << name;
 }
 
-}  // namespace
+}  // namespace Bundle_test
 }  // namespace engine

@@ -17,10 +17,10 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace SoundSource_test {
 
 // Frames of 0.1 s keep the arithmetic of the expected times readable.
-constexpr double kDt = 0.1;
+constexpr double kSoundSourceDt = 0.1;
 
 std::shared_ptr<SoundClip> MakeClip(const std::string& name, float length) {
     auto clip = std::make_shared<SoundClip>("Sound/" + name);
@@ -40,7 +40,7 @@ struct Fixture {
         source->SetClip(std::move(clip));
         object->SetActive(true);
     }
-    void Frames(int n) { rt.StepFrames(n, kDt); }
+    void Frames(int n) { rt.StepFrames(n, kSoundSourceDt); }
 };
 
 struct Row {
@@ -282,10 +282,10 @@ TEST(AudioBackend, AConfiguredBackendReceivesTheEvents) {
     auto* s = o->AddComponent<SoundSource>();
     s->SetClip(MakeClip("x", 0.1f));
     s->Play();
-    rt->StepFrames(2, kDt);
+    rt->StepFrames(2, kSoundSourceDt);
     EXPECT_EQ(backend->count, 2);
     EXPECT_THROW(test::AudioLog::Events(), InvalidOperationError);
 }
 
-}  // namespace
+}  // namespace SoundSource_test
 }  // namespace engine

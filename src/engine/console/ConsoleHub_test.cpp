@@ -15,7 +15,7 @@
 
 namespace engine {
 using test::ConsoleCapture;
-namespace {
+namespace ConsoleHub_test {
 
 struct Heard {
     std::string text;
@@ -449,5 +449,5 @@ TEST(StackTraceTest, FormatWritesOneLinePerFrame) {
     EXPECT_EQ(StackTrace::Format({}), "");
 }
 
-}  // namespace
+}  // namespace ConsoleHub_test
 }  // namespace engine

@@ -12,7 +12,7 @@
 
 namespace engine {
 using test::ConsoleCapture;
-namespace {
+namespace ConsoleHub_thread_test {
 
 constexpr int kThreads = 8;
 constexpr int kPerThread = 200;
@@ -144,5 +144,5 @@ TEST(ConsoleHubThreadTest, CurrentCanBeSwappedWhileOtherThreadsLog) {
     ConsoleHub::SetCurrent(before);
 }
 
-}  // namespace
+}  // namespace ConsoleHub_thread_test
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace engine {
-namespace {
+namespace DeviceProfile_test {
 
 TEST(DeviceProfileTest, FromHostFillsSaneValues) {
     const DeviceProfile profile = DeviceProfile::FromHost();
@@ -116,5 +116,5 @@ TEST(DeviceProfileTest, NetworkInterfacesIncludeTheLoopback) {
     }
 }
 
-}  // namespace
+}  // namespace DeviceProfile_test
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace Device_test {
 
 TEST(Device, FactsComeFromTheConfiguredProfile) {
     struct Case {
@@ -41,5 +41,5 @@ TEST(Device, ReachabilityAndScreenSettingsChangeWhileRunning) {
     EXPECT_EQ(Screen::Width(), 1920);
 }
 
-}  // namespace
+}  // namespace Device_test
 }  // namespace engine

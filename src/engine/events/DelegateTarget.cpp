@@ -7,7 +7,7 @@ namespace {
 
 std::atomic<std::uint64_t> g_nextClosureId{1};
 
-std::size_t Mix(std::size_t h, std::size_t v) {
+std::size_t MixTargetHash(std::size_t h, std::size_t v) {
     return h ^ (v + static_cast<std::size_t>(0x9e3779b9u) + (h << 6) + (h >> 2));
 }
 
@@ -47,13 +47,13 @@ bool DelegateTarget::IsAlive() const {
 
 std::size_t DelegateTarget::Hash() const {
     std::size_t h = std::hash<const void*>{}(identity_);
-    h = Mix(h, static_cast<std::size_t>(kind_));
+    h = MixTargetHash(h, static_cast<std::size_t>(kind_));
     // FNV-1a over the pointer bytes; only the stored ones, the rest are always zero.
     std::uint32_t f = 2166136261u;
     for (std::size_t i = 0; i < size_; ++i) {
         f = (f ^ bytes_[i]) * 16777619u;
     }
-    return Mix(h, f);
+    return MixTargetHash(h, f);
 }
 
 bool operator==(const DelegateTarget& a, const DelegateTarget& b) {

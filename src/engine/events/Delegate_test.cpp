@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine {
-namespace {
+namespace Delegate_test {
 
 struct Target : Object {
     int hits = 0;
@@ -259,5 +259,5 @@ TEST(DelegateTest, BindUsesTargetForEqualityAndLiveness) {
     EXPECT_THROW(a.Invoke(2), DeadObjectError);
 }
 
-}  // namespace
+}  // namespace Delegate_test
 }  // namespace engine

@@ -13,9 +13,9 @@
 
 namespace engine {
 using test::ConsoleCapture;
-namespace {
+namespace Signal_test {
 
-struct Target : Object {
+struct SignalTarget : Object {
     int hits = 0;
     void Hit(int v) { hits += v; }
     void Other(int v) { hits += 1000 * v; }
@@ -46,9 +46,9 @@ TEST(SignalTest, PersistentListenersRunFirstThenCodeListenersInAddOrder) {
 
 TEST(SignalTest, ArgumentsReachEveryKindOfListener) {
     IntSignal signal;
-    auto t = std::make_unique<Target>();
+    auto t = std::make_unique<SignalTarget>();
     int closureSum = 0;
-    Subscription s1 = signal.AddListener(IntSignal::Listener(t.get(), &Target::Hit));
+    Subscription s1 = signal.AddListener(IntSignal::Listener(t.get(), &SignalTarget::Hit));
     Subscription s2 = signal.AddListener([&closureSum](int v) { closureSum += v; });
     signal.Invoke(4);
     signal.Invoke(5);
@@ -85,14 +85,14 @@ TEST(SignalTest, RemoveAllListenersLeavesPersistentOnes) {
 
 TEST(SignalTest, RemoveListenerTakesFirstEqualCodeListener) {
     IntSignal signal;
-    auto t = std::make_unique<Target>();
-    signal.AddPersistentListener(IntSignal::Listener(t.get(), &Target::Hit));
-    Subscription first = signal.AddListener(IntSignal::Listener(t.get(), &Target::Hit));
-    Subscription other = signal.AddListener(IntSignal::Listener(t.get(), &Target::Other));
-    Subscription second = signal.AddListener(IntSignal::Listener(t.get(), &Target::Hit));
+    auto t = std::make_unique<SignalTarget>();
+    signal.AddPersistentListener(IntSignal::Listener(t.get(), &SignalTarget::Hit));
+    Subscription first = signal.AddListener(IntSignal::Listener(t.get(), &SignalTarget::Hit));
+    Subscription other = signal.AddListener(IntSignal::Listener(t.get(), &SignalTarget::Other));
+    Subscription second = signal.AddListener(IntSignal::Listener(t.get(), &SignalTarget::Hit));
 
     // Built again from the same object and method: equal to the registered ones.
-    signal.RemoveListener(IntSignal::Listener(Ref<Target>(t.get()), &Target::Hit));
+    signal.RemoveListener(IntSignal::Listener(Ref<SignalTarget>(t.get()), &SignalTarget::Hit));
     EXPECT_FALSE(first.Active());
     EXPECT_TRUE(second.Active());
     EXPECT_TRUE(other.Active());
@@ -111,14 +111,14 @@ TEST(SignalTest, RemoveListenerTakesFirstEqualCodeListener) {
 
 TEST(SignalTest, CustomTargetEntryIsRemovedBySameObjectAndMethod) {
     IntSignal signal;
-    auto t = std::make_unique<Target>();
-    Ref<Target> ref = t.get();
+    auto t = std::make_unique<SignalTarget>();
+    Ref<SignalTarget> ref = t.get();
     int calls = 0;
-    Subscription s = signal.AddListener(DelegateTarget::Method(ref, &Target::Hit), [&calls](int) { ++calls; });
+    Subscription s = signal.AddListener(DelegateTarget::Method(ref, &SignalTarget::Hit), [&calls](int) { ++calls; });
     signal.Invoke(0);
     EXPECT_EQ(calls, 1);
 
-    signal.RemoveListener(IntSignal::Listener(ref, &Target::Hit));
+    signal.RemoveListener(IntSignal::Listener(ref, &SignalTarget::Hit));
     EXPECT_FALSE(s.Active());
     signal.Invoke(0);
     EXPECT_EQ(calls, 1);
@@ -251,14 +251,14 @@ TEST_F(SignalLogTest, ThrowingListenerIsLoggedAndTheNextRuns) {
 TEST_F(SignalLogTest, DeadTargetListenersAreSkippedQuietly) {
     ConsoleCapture capture(*hub_);
     IntSignal signal;
-    auto persistentTarget = std::make_unique<Target>();
-    auto codeTarget = std::make_unique<Target>();
-    auto owner = std::make_unique<Target>();
+    auto persistentTarget = std::make_unique<SignalTarget>();
+    auto codeTarget = std::make_unique<SignalTarget>();
+    auto owner = std::make_unique<SignalTarget>();
     Log log;
-    signal.AddPersistentListener(IntSignal::Listener(persistentTarget.get(), &Target::Hit));
-    Subscription code = signal.AddListener(IntSignal::Listener(codeTarget.get(), &Target::Hit));
+    signal.AddPersistentListener(IntSignal::Listener(persistentTarget.get(), &SignalTarget::Hit));
+    Subscription code = signal.AddListener(IntSignal::Listener(codeTarget.get(), &SignalTarget::Hit));
     Subscription owned =
-        signal.AddListener(IntSignal::Listener::FromClosure(Ref<Target>(owner.get()), [&log](int) {
+        signal.AddListener(IntSignal::Listener::FromClosure(Ref<SignalTarget>(owner.get()), [&log](int) {
             log.push_back("owned");
         }));
     Subscription live = signal.AddListener(Record(log, "live"));
@@ -363,5 +363,5 @@ TEST(SubscriptionTest, OutlivingTheSignalIsSafe) {
     EXPECT_EQ(target.ListenerCount(), 0u);
 }
 
-}  // namespace
+}  // namespace Signal_test
 }  // namespace engine

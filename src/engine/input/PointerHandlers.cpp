@@ -45,12 +45,12 @@ bool Dispatch(Component* c, PointerEventKind kind, PointerData* d) {
     return false;
 }
 
-bool Live(Component* c) { return c->IsAlive() && !c->IsDestroying() && c->IsActiveAndEnabled(); }
+bool LiveHandler(Component* c) { return c->IsAlive() && !c->IsDestroying() && c->IsActiveAndEnabled(); }
 
 }  // namespace
 
 bool Handles(Component* component, PointerEventKind kind) {
-    return component && Live(component) && Dispatch(component, kind, nullptr);
+    return component && LiveHandler(component) && Dispatch(component, kind, nullptr);
 }
 
 bool Execute(SceneObject* object, PointerEventKind kind, PointerData& data) {

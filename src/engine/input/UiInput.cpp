@@ -57,10 +57,6 @@ InputModule& Module() {
     return rt->Extension<InputModule>();
 }
 
-template <class T>
-void Erase(std::vector<T*>& list, T* item) {
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
 
 bool HasLiveHitTester(const Canvas* canvas) {
     for (auto* t : canvas->Owner()->GetComponents<UiHitTester>()) {
@@ -187,7 +183,7 @@ void ColliderHitTester::OnEnabled() {
     auto& m = Module();
     if (std::find(m.testers.begin(), m.testers.end(), this) == m.testers.end()) m.testers.push_back(this);
 }
-void ColliderHitTester::OnDisabled() { Erase(Module().testers, this); }
+void ColliderHitTester::OnDisabled() { std::erase(Module().testers, this); }
 
 // ---- UiInput ----
 
@@ -205,7 +201,7 @@ void UiInput::OnEnabled() {
 
 void UiInput::OnDisabled() {
     ClearPointers();
-    Erase(Module().systems, this);
+    std::erase(Module().systems, this);
 }
 
 void UiInput::ClearPointers() {

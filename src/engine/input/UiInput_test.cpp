@@ -13,7 +13,7 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace UiInput_test {
 
 using namespace uitest;
 
@@ -329,5 +329,5 @@ TEST_F(UiInputTest, EnterAndExitFollowTheHoveredChain) {
                                               "Panel.exit"}));
 }
 
-}  // namespace
+}  // namespace UiInput_test
 }  // namespace engine

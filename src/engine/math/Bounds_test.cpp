@@ -5,7 +5,7 @@
 #include "engine/math/MathTestSupport.h"
 
 namespace engine {
-namespace {
+namespace Bounds_test {
 
 using engine::mathtest::Near;
 
@@ -59,5 +59,5 @@ TEST(BoundsTest, RaysAndClosestPoints) {
     EXPECT_EQ(b.SqrDistance({0, 0, 10}), 0.0f);
 }
 
-}  // namespace
+}  // namespace Bounds_test
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/math/Color32.h"
 
 namespace engine {
-namespace {
+namespace Color_test {
 
 TEST(ColorTest, BytesRoundTripAndFloatsRoundAfterClamping) {
     for (int i = 0; i < 256; ++i) {
@@ -36,5 +36,5 @@ TEST(ColorTest, LerpClampsAndColor32LerpTruncates) {
     EXPECT_FLOAT_EQ(Color::white.grayscale(), 1.0f);
 }
 
-}  // namespace
+}  // namespace Color_test
 }  // namespace engine

@@ -12,6 +12,10 @@ inline constexpr float Rad2Deg = 1.0f / Deg2Rad;
 inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
+// Below this length a vector has no usable direction.
+inline constexpr float kNormalizeEpsilon = 1e-5f;
+// Below this product of squared lengths an angle is meaningless.
+inline constexpr float kAngleEpsilonSqr = 1e-15f;
 
 constexpr float Abs(float f) { return f < 0.0f ? -f : f; }
 // Abs of INT32_MIN wraps to itself instead of overflowing.

@@ -6,7 +6,7 @@
 #include <limits>
 
 namespace engine {
-namespace {
+namespace Mathf_test {
 
 struct RoundCase {
     float in;
@@ -119,5 +119,5 @@ TEST(MathfTest, InterpolationClampsAndNeverOvershoots) {
     EXPECT_EQ(Mathf::Abs(INT_MIN), INT_MIN);
 }
 
-}  // namespace
+}  // namespace Mathf_test
 }  // namespace engine

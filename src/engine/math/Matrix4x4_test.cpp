@@ -5,7 +5,7 @@
 #include "engine/math/MathTestSupport.h"
 
 namespace engine {
-namespace {
+namespace Matrix4x4_test {
 
 using engine::mathtest::Near;
 
@@ -104,5 +104,5 @@ TEST(Matrix4x4Test, MultiplyPointDividesByW) {
     EXPECT_TRUE(Near(m.MultiplyPoint3x4({2, 4, 2}), {2, 4, 2}));
 }
 
-}  // namespace
+}  // namespace Matrix4x4_test
 }  // namespace engine

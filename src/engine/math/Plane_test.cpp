@@ -7,7 +7,7 @@
 #include "engine/math/MathTestSupport.h"
 
 namespace engine {
-namespace {
+namespace Plane_test {
 
 using engine::mathtest::Near;
 
@@ -62,5 +62,5 @@ TEST(PlaneTest, ThreePointsGiveTheNormalOfTheirWinding) {
     EXPECT_TRUE(Near(reversed.normal, Vector3::down));
 }
 
-}  // namespace
+}  // namespace Plane_test
 }  // namespace engine

@@ -53,7 +53,7 @@ Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
 }
 
 // Any unit vector perpendicular to the unit vector n.
-Vector3 AnyPerpendicular(Vector3 n) {
+Vector3 PerpendicularForLookRotation(Vector3 n) {
     const Vector3 candidate = Mathf::Abs(n.x) < 0.9f ? Vector3::right : Vector3::up;
     return Vector3::Cross(n, candidate).normalized();
 }
@@ -144,7 +144,7 @@ Quaternion Quaternion::FromToRotation(Vector3 fromDirection, Vector3 toDirection
     const float cosine = Vector3::Dot(from, to);
     if (cosine < -1.0f + 1e-6f) {
         // Opposite: half a turn about any perpendicular axis.
-        const Vector3 axis = AnyPerpendicular(from);
+        const Vector3 axis = PerpendicularForLookRotation(from);
         return {axis.x, axis.y, axis.z, 0.0f};
     }
     // The quaternion (from x to, 1 + cos) is twice the half-way rotation; normalising fixes the scale.

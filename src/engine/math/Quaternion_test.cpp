@@ -9,7 +9,7 @@
 #include "engine/math/Mathf.h"
 
 namespace engine {
-namespace {
+namespace Quaternion_test {
 
 using engine::mathtest::Near;
 using engine::mathtest::SameRotation;
@@ -165,5 +165,5 @@ TEST(QuaternionTest, NormalizeAndAngleAxis) {
     EXPECT_TRUE(Near(axis, Vector3::back));
 }
 
-}  // namespace
+}  // namespace Quaternion_test
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace engine {
-namespace {
+namespace Rect_test {
 
 TEST(RectTest, EdgesCentreAndEdgeSetters) {
     Rect r(10, 20, 30, 40);
@@ -47,5 +47,5 @@ TEST(RectTest, OverlapsNeedsSharedArea) {
     EXPECT_TRUE(r.Overlaps({15, 15, -10, -10}, true));
 }
 
-}  // namespace
+}  // namespace Rect_test
 }  // namespace engine

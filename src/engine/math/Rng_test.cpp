@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace engine {
-namespace {
+namespace Rng_test {
 
 std::vector<std::uint32_t> Draw(Rng& rng, int count) {
     std::vector<std::uint32_t> out;
@@ -130,5 +130,5 @@ TEST(RngTest, FreshSeedsComeFromTheSystemSource) {
     EXPECT_TRUE(differs);
 }
 
-}  // namespace
+}  // namespace Rng_test
 }  // namespace engine

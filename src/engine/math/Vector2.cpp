@@ -7,14 +7,6 @@
 #include "engine/math/Mathf.h"
 
 namespace engine {
-namespace {
-
-// Below this length a vector has no usable direction.
-constexpr float kNormalizeEpsilon = 1e-5f;
-// Below this product of squared lengths an angle is meaningless.
-constexpr float kAngleEpsilonSqr = 1e-15f;
-
-}  // namespace
 
 float Vector2::operator[](int index) const {
     switch (index) {
@@ -36,7 +28,7 @@ float Vector2::magnitude() const { return std::sqrt(sqrMagnitude()); }
 
 Vector2 Vector2::normalized() const {
     const float mag = magnitude();
-    if (mag > kNormalizeEpsilon) return *this / mag;
+    if (mag > Mathf::kNormalizeEpsilon) return *this / mag;
     return zero;
 }
 
@@ -55,7 +47,7 @@ Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceD
 
 float Vector2::Angle(Vector2 from, Vector2 to) {
     const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < kAngleEpsilonSqr) return 0.0f;
+    if (denominator < Mathf::kAngleEpsilonSqr) return 0.0f;
     const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }

@@ -9,10 +9,6 @@
 namespace engine {
 namespace {
 
-// Below this length a vector has no usable direction.
-constexpr float kNormalizeEpsilon = 1e-5f;
-// Below this product of squared lengths an angle is meaningless.
-constexpr float kAngleEpsilonSqr = 1e-15f;
 // How close the cosine of two directions must come to +-1 to treat them as parallel.
 constexpr float kParallelEpsilon = 1e-6f;
 
@@ -64,7 +60,7 @@ float Vector3::magnitude() const { return std::sqrt(sqrMagnitude()); }
 
 Vector3 Vector3::normalized() const {
     const float mag = magnitude();
-    if (mag > kNormalizeEpsilon) return *this / mag;
+    if (mag > Mathf::kNormalizeEpsilon) return *this / mag;
     return zero;
 }
 
@@ -83,7 +79,7 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceD
 
 float Vector3::Angle(Vector3 from, Vector3 to) {
     const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < kAngleEpsilonSqr) return 0.0f;
+    if (denominator < Mathf::kAngleEpsilonSqr) return 0.0f;
     const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -116,7 +112,7 @@ Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) {
     const float aMag = a.magnitude();
     const float bMag = b.magnitude();
     // Without a direction at either end there is nothing to turn: fall back to a straight line.
-    if (aMag < kNormalizeEpsilon || bMag < kNormalizeEpsilon) return LerpUnclamped(a, b, t);
+    if (aMag < Mathf::kNormalizeEpsilon || bMag < Mathf::kNormalizeEpsilon) return LerpUnclamped(a, b, t);
 
     const float length = Mathf::LerpUnclamped(aMag, bMag, t);
     const Vector3 aDir = a / aMag;
@@ -133,7 +129,7 @@ Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) {
 Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
     const float currentMag = current.magnitude();
     const float targetMag = target.magnitude();
-    if (currentMag < kNormalizeEpsilon || targetMag < kNormalizeEpsilon) {
+    if (currentMag < Mathf::kNormalizeEpsilon || targetMag < Mathf::kNormalizeEpsilon) {
         return MoveTowards(current, target, maxMagnitudeDelta);
     }
     const Vector3 currentDir = current / currentMag;

@@ -10,7 +10,7 @@
 #include "engine/math/Vector4.h"
 
 namespace engine {
-namespace {
+namespace Vector3_test {
 
 using engine::mathtest::Near;
 
@@ -124,5 +124,5 @@ TEST(VectorTest, Vector2AndVector3ConvertImplicitly) {
     EXPECT_EQ(static_cast<Vector3>(Vector4(Vector3(1, 2, 3), 4)), Vector3(1, 2, 3));
 }
 
-}  // namespace
+}  // namespace Vector3_test
 }  // namespace engine

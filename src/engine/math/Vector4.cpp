@@ -7,12 +7,6 @@
 #include "engine/math/Mathf.h"
 
 namespace engine {
-namespace {
-
-// Below this length a vector has no usable direction.
-constexpr float kNormalizeEpsilon = 1e-5f;
-
-}  // namespace
 
 float Vector4::operator[](int index) const {
     switch (index) {
@@ -38,7 +32,7 @@ float Vector4::magnitude() const { return std::sqrt(sqrMagnitude()); }
 
 Vector4 Vector4::normalized() const {
     const float mag = magnitude();
-    if (mag > kNormalizeEpsilon) return *this / mag;
+    if (mag > Mathf::kNormalizeEpsilon) return *this / mag;
     return zero;
 }
 

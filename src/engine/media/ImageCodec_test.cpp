@@ -15,7 +15,7 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace ImageCodec_test {
 
 const Color32 kRed{220, 30, 30, 255};
 const Color32 kBlue{20, 40, 200, 255};
@@ -170,5 +170,5 @@ TEST(SpriteCreate, CutsInsideTheTextureOnly) {
     EXPECT_EQ(log.Count(LogKind::Error), 3);
 }
 
-}  // namespace
+}  // namespace ImageCodec_test
 }  // namespace engine

@@ -16,9 +16,9 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace Movie_test {
 
-constexpr double kDt = 0.1;
+constexpr double kMovieDt = 0.1;
 
 void RegisterMovie(const std::string& path, float length) {
     auto clip = std::make_shared<MovieClip>(path);
@@ -30,7 +30,7 @@ void RegisterMovie(const std::string& path, float length) {
 int FramesUntilDone(const std::shared_ptr<AsyncOp>& op, int bound = 200) {
     for (int i = 0; i < bound; ++i) {
         if (op->IsDone()) return i;
-        test::CurrentTestRuntime().Step(kDt);
+        test::CurrentTestRuntime().Step(kMovieDt);
     }
     return op->IsDone() ? bound : -1;
 }
@@ -70,9 +70,9 @@ class MovieTouch : public testing::TestWithParam<TouchCase> {};
 TEST_P(MovieTouch, ATouchEndsTheMovieWhenTheModeAllows) {
     RegisterMovie("m.mp4", 5.0f);
     auto op = Movie::PlayFullScreen("m.mp4", Color(0, 0, 0, 1), GetParam().mode);
-    test::CurrentTestRuntime().StepFrames(3, kDt);
+    test::CurrentTestRuntime().StepFrames(3, kMovieDt);
     EXPECT_EQ(Movie::Touch(), GetParam().touchEnds);
-    test::CurrentTestRuntime().Step(kDt);
+    test::CurrentTestRuntime().Step(kMovieDt);
     EXPECT_EQ(op->IsDone(), GetParam().touchEnds) << ToString(GetParam().mode);
     if (!GetParam().touchEnds) {
         EXPECT_EQ(FramesUntilDone(op), 46);
@@ -96,7 +96,7 @@ TEST(MovieFullScreen, AMissingMovieFailsAndANewMovieEndsTheOldOne) {
     RegisterMovie("a.mp4", 5.0f);
     RegisterMovie("b.mp4", 1.0f);
     auto a = Movie::PlayFullScreen("a.mp4");
-    test::CurrentTestRuntime().Step(kDt);
+    test::CurrentTestRuntime().Step(kMovieDt);
     auto b = Movie::PlayFullScreen("b.mp4");
     EXPECT_TRUE(a->IsDone());
     EXPECT_FALSE(a->Failed());
@@ -108,9 +108,9 @@ TEST(MovieFullScreen, StandsStillWhileTheAppIsPaused) {
     RegisterMovie("m.mp4", 1.0f);
     auto op = Movie::PlayFullScreen("m.mp4");
     auto& rt = test::CurrentTestRuntime();
-    rt.StepFrames(5, kDt);
+    rt.StepFrames(5, kMovieDt);
     rt.Background();
-    rt.StepFrames(50, kDt);
+    rt.StepFrames(50, kMovieDt);
     EXPECT_FALSE(op->IsDone());
     rt.Foreground();
     EXPECT_EQ(FramesUntilDone(op), 5);
@@ -141,17 +141,17 @@ TEST(MoviePlayer, PreparesPlaysAndReachesTheEnd) {
     p->Play();  // prepares first
     EXPECT_FALSE(p->IsPlaying());
     auto& rt = test::CurrentTestRuntime();
-    rt.Step(kDt);  // frame 1: prepared and started
+    rt.Step(kMovieDt);  // frame 1: prepared and started
     EXPECT_TRUE(p->IsPrepared());
     EXPECT_TRUE(p->IsPlaying());
     EXPECT_DOUBLE_EQ(p->Length(), 0.5);
-    rt.StepFrames(4, kDt);
+    rt.StepFrames(4, kMovieDt);
     EXPECT_NEAR(p->Time(), 0.4, 1e-6);
     p->Pause();
-    rt.StepFrames(3, kDt);
+    rt.StepFrames(3, kMovieDt);
     EXPECT_NEAR(p->Time(), 0.4, 1e-6);
     p->Play();
-    rt.StepFrames(3, kDt);  // frame 9 starts again, frame 10 reaches the end
+    rt.StepFrames(3, kMovieDt);  // frame 9 starts again, frame 10 reaches the end
     EXPECT_FALSE(p->IsPlaying());
     EXPECT_DOUBLE_EQ(p->Time(), 0.5);
     std::vector<std::string> expected = {"prepared @1", "started @1", "started @9", "loop @10"};
@@ -166,9 +166,9 @@ TEST(MoviePlayer, LoopsReportEveryPassAndStopRewinds) {
     p->SetLoop(true);
     p->Prepare();
     auto& rt = test::CurrentTestRuntime();
-    rt.Step(kDt);
+    rt.Step(kMovieDt);
     p->Play();
-    rt.StepFrames(8, kDt);  // started at frame 2, then 0.7 s of a 0.3 s loop
+    rt.StepFrames(8, kMovieDt);  // started at frame 2, then 0.7 s of a 0.3 s loop
     EXPECT_TRUE(p->IsPlaying());
     EXPECT_NEAR(p->Time(), 0.1, 1e-6);
     std::vector<std::string> expected = {"prepared @1", "started @2", "loop @5", "loop @8"};
@@ -184,11 +184,11 @@ TEST(MoviePlayer, AMissingSourceReportsAnError) {
     test::ConsoleCapture console;
     p->SetSource("gone.mp4");
     p->Play();
-    test::CurrentTestRuntime().StepFrames(3, kDt);
+    test::CurrentTestRuntime().StepFrames(3, kMovieDt);
     EXPECT_FALSE(p->IsPlaying());
     ASSERT_EQ(log.events.size(), 1u);
     EXPECT_EQ(log.events[0], "error: no movie \"gone.mp4\"");
 }
 
-}  // namespace
+}  // namespace Movie_test
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/objects/Script.h"
 
 namespace engine {
-namespace {
+namespace Component_test {
 
 struct Host : Script {};
 
@@ -21,5 +21,5 @@ TEST(ComponentTest, HideFlagsBelongToTheComponent) {
     EXPECT_EQ(object->GetTransform()->HideFlags(), 0);
 }
 
-}  // namespace
+}  // namespace Component_test
 }  // namespace engine

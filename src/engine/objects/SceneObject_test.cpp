@@ -17,7 +17,7 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace SceneObject_test {
 
 std::vector<std::string> g_log;
 
@@ -415,11 +415,11 @@ TEST(Registry, AddComponentByNameUsesTheRegisteredFactory) {
     EXPECT_TRUE(capture.Contains("Nope", LogKind::Error));
 }
 
-}  // namespace
+}  // namespace SceneObject_test
 }  // namespace engine
 
 namespace engine {
-namespace {
+namespace SceneObject_test {
 
 struct Singleton : Script {
     static inline InstanceSlot<Singleton> Instance;
@@ -449,5 +449,5 @@ TEST(LayersTable, KnownNamesAndRefusals) {
     EXPECT_TRUE(capture.Contains("out of range", LogKind::Error));
 }
 
-}  // namespace
+}  // namespace SceneObject_test
 }  // namespace engine

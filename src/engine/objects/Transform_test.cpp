@@ -8,7 +8,7 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace Transform_test {
 
 void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, eps);
@@ -116,5 +116,5 @@ TEST(UiRect, AnchoredPositionAndLocalPositionFollowEachOther) {
     ExpectNear(corners[2], {-100, -50, 3});
 }
 
-}  // namespace
+}  // namespace Transform_test
 }  // namespace engine

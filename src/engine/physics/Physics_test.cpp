@@ -14,7 +14,7 @@
 #include "engine/physics/MeshCollider.h"
 
 namespace engine {
-namespace {
+namespace Physics_test {
 
 using mathtest::Near;
 
@@ -176,5 +176,5 @@ TEST(PhysicsTest, CollidersAreNamedInTemplatesAndCopiedWithTheirFields) {
     EXPECT_TRUE(Near(box->bounds().size(), {1, 1, 1}));
 }
 
-}  // namespace
+}  // namespace Physics_test
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 
 namespace engine {
-namespace {
+namespace RectUtility_test {
 
 using mathtest::Near;
 
@@ -86,5 +86,5 @@ TEST(RectUtilityTest, CameraScreenPointsMeetTheRectPlane) {
     EXPECT_TRUE(Near(local, {0, 1.0f}, 1e-3f));
 }
 
-}  // namespace
+}  // namespace RectUtility_test
 }  // namespace engine

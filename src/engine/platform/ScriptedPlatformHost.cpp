@@ -16,14 +16,14 @@ namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
+using ScriptJson = nlohmann::json;
 
 // A script is a small hand-written file; anything larger is a mistake.
 constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
 // A day of game time; longer delays are typos.
 constexpr double kMaxDelay = 86400;
 
-bool ResultFromJson(const Json& v, PlatformValue& out) {
+bool ResultFromJson(const ScriptJson& v, PlatformValue& out) {
     if (v.is_null()) out = std::monostate{};
     else if (v.is_boolean()) out = v.get<bool>();
     else if (v.is_number_integer()) {
@@ -233,10 +233,10 @@ std::size_t ScriptedPlatformHost::LoadScript(const std::string& path) {
 }
 
 std::size_t ScriptedPlatformHost::LoadScriptText(const std::string& json, const std::string& origin) {
-    Json doc;
+    ScriptJson doc;
     try {
-        doc = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+        doc = ScriptJson::parse(json);
+    } catch (const ScriptJson::parse_error& e) {
         throw Error("platform script " + origin + " is not valid JSON: " + e.what());
     }
     if (!doc.is_object() || !doc.contains("entries") || !doc["entries"].is_array()) {

@@ -17,9 +17,9 @@
 #include "support/TempFolder.h"
 
 namespace engine {
-namespace {
+namespace ScriptedPlatformHost_test {
 
-constexpr double kDt = 0.1;
+constexpr double kScriptedPlatformHostDt = 0.1;
 const std::string kBridge = "com.cardclient.sdk.Bridge";
 
 // Where platform answers land: a named object whose component records each text with its frame.
@@ -119,13 +119,13 @@ TEST(ScriptedPlatformHost, HandlersAnswerThroughPlatformMessagesBetweenFrames) {
         return PlatformValue();
     });
     auto& rt = test::CurrentTestRuntime();
-    rt.Step(kDt);  // frame 1
+    rt.Step(kScriptedPlatformHostDt);  // frame 1
     host.Call(PlatformObject{1, kBridge}, "ClientToSDK",
               std::vector<PlatformValue>{std::string("GetServerList"), std::vector<std::string>{}});
     host.Call(PlatformObject{1, kBridge}, "ClientToSDK",
               std::vector<PlatformValue>{std::string("ReqLogin"), std::vector<std::string>{}});
     EXPECT_TRUE(receiver->got.empty());  // never inside the call
-    rt.StepFrames(5, kDt);
+    rt.StepFrames(5, kScriptedPlatformHostDt);
     // The login at the next frame; the list 0.25 game seconds after the call (due at frame 4's end).
     const std::vector<std::string> expected = {"login@2 ok", "servers@5 [1]"};
     EXPECT_EQ(receiver->got, expected);
@@ -162,7 +162,7 @@ TEST(ScriptedPlatformHost, AScriptFileDrivesTheSignIn) {
               std::vector<PlatformValue>{std::string("GetServerList"), std::vector<std::string>{}});
     EXPECT_EQ(host.CallStatic<std::int32_t>(kBridge, "Version"), 3);
     EXPECT_THROW(host.CallStatic(kBridge, "NotScripted"), PlatformError);
-    test::CurrentTestRuntime().StepFrames(3, kDt);
+    test::CurrentTestRuntime().StepFrames(3, kScriptedPlatformHostDt);
     const std::vector<std::string> expected = {"servers@1 127.0.0.1:7001 ${unknown}",
                                                "login@3 {\"account\":\"dev\",\"code\":0}"};
     EXPECT_EQ(receiver->got, expected);
@@ -177,5 +177,5 @@ TEST(ScriptedPlatformHost, AScriptThatIsNotAnEntryListIsRefused) {
     EXPECT_EQ(host.ScriptEntryCount(), 0u);
 }
 
-}  // namespace
+}  // namespace ScriptedPlatformHost_test
 }  // namespace engine

@@ -14,7 +14,7 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace ScriptedPlatformHost_thread_test {
 
 class WorkerReceiver : public Script {
 public:
@@ -41,5 +41,5 @@ TEST(ScriptedPlatformHostThreads, AnswersFromAWorkerArriveOnTheMainThreadAfterTh
     EXPECT_EQ(host.CallsTo("Worker", "Ask").size(), 1u);
 }
 
-}  // namespace
+}  // namespace ScriptedPlatformHost_thread_test
 }  // namespace engine

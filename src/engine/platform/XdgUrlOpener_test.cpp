@@ -17,7 +17,7 @@
 #include "support/TempFolder.h"
 
 namespace engine {
-namespace {
+namespace XdgUrlOpener_test {
 
 struct UrlCase {
     const char* url;
@@ -94,5 +94,5 @@ TEST(XdgUrlOpener, PassesTheAddressAsOneArgumentWithoutAShell) {
     EXPECT_EQ(log.Count(LogKind::Warning), 2);
 }
 
-}  // namespace
+}  // namespace XdgUrlOpener_test
 }  // namespace engine

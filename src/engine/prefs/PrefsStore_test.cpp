@@ -20,7 +20,7 @@
 
 namespace engine {
 using test::ConsoleCapture;
-namespace {
+namespace PrefsStore_test {
 
 namespace fs = std::filesystem;
 
@@ -353,5 +353,5 @@ TEST_F(PrefsStoreTest, FailuresGoToStandardErrorWithoutAHub) {
     EXPECT_EQ(capture->Size(), 0u);
 }
 
-}  // namespace
+}  // namespace PrefsStore_test
 }  // namespace engine

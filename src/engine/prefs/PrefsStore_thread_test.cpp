@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine {
-namespace {
+namespace PrefsStore_thread_test {
 
 namespace fs = std::filesystem;
 
@@ -78,5 +78,5 @@ TEST(PrefsStoreThreadTest, ConcurrentWritersOfDistinctKeysAllLand) {
     fs::remove_all(folder, ignored);
 }
 
-}  // namespace
+}  // namespace PrefsStore_thread_test
 }  // namespace engine

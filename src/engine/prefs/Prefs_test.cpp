@@ -7,7 +7,7 @@
 #include "support/TempFolder.h"
 
 namespace engine {
-namespace {
+namespace Prefs_test {
 
 TEST(Prefs, LiveInThePersistentFolderAndSurviveARestart) {
     test::TempFolder folder;
@@ -35,5 +35,5 @@ TEST(Prefs, EachTestRuntimeStartsWithAnEmptyStore) {
     EXPECT_TRUE(Prefs::HasKey("LastServer"));
 }
 
-}  // namespace
+}  // namespace Prefs_test
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include "engine/objects/Transform.h"
 
 namespace engine {
-namespace {
+namespace Camera_test {
 
 using mathtest::Near;
 
@@ -201,5 +201,5 @@ TEST_F(CameraTest, AspectFollowsThePixelRectUntilSet) {
     EXPECT_EQ(cam->pixelHeight(), 300);
 }
 
-}  // namespace
+}  // namespace Camera_test
 }  // namespace engine

@@ -14,7 +14,7 @@
 #include "engine/templates/TemplateReader.h"
 
 namespace engine {
-namespace {
+namespace Renderer_test {
 
 using mathtest::Near;
 
@@ -145,5 +145,5 @@ TEST(RendererTest, TemplatesSetRenderersAndCopiesShareTheSharedMaterial) {
     EXPECT_FLOAT_EQ(copy->material()->GetFloat("_gray"), 1.0f);
 }
 
-}  // namespace
+}  // namespace Renderer_test
 }  // namespace engine

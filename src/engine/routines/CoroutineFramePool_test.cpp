@@ -14,7 +14,7 @@
 #include "engine/routines/Generator.h"
 
 namespace engine {
-namespace {
+namespace CoroutineFramePool_test {
 
 bool Aligned(const void* p, std::size_t alignment) {
     return reinterpret_cast<std::uintptr_t>(p) % alignment == 0;
@@ -126,7 +126,7 @@ TEST(CoroutineFramePool, AllocatorSendsLargeRequestsToTheGlobalHeap) {
 // The bodies are never inlined: clang at -O2 otherwise places a frame whose whole life it can see in the
 // caller's stack frame, and such a frame is never allocated at all.
 
-[[gnu::noinline]] Generator<int> Range(int from, int to) {
+[[gnu::noinline]] Generator<int> PoolRange(int from, int to) {
     for (int i = from; i < to; ++i) co_yield i;
 }
 
@@ -219,7 +219,7 @@ TEST(CoroutineFramePoolFrames, DroppedAndThrowingChainsGiveEveryFrameBack) {
 TEST(CoroutineFramePoolFrames, FramesKeepTheirOriginAcrossScopes) {
     CoroutineFramePool pool;
     // Made outside any scope, destroyed inside one: back to the global heap, the pool never sees it.
-    std::optional<Generator<int>> outside(Range(0, 3));
+    std::optional<Generator<int>> outside(PoolRange(0, 3));
     {
         CoroutineFramePool::Scope scope(pool);
         ASSERT_TRUE(outside->Next());
@@ -231,7 +231,7 @@ TEST(CoroutineFramePoolFrames, FramesKeepTheirOriginAcrossScopes) {
     std::optional<Generator<int>> inside;
     {
         CoroutineFramePool::Scope scope(pool);
-        inside.emplace(Range(0, 3));
+        inside.emplace(PoolRange(0, 3));
     }
     EXPECT_EQ(pool.Outstanding(), 1u);
     EXPECT_EQ(Drain(*inside), (std::vector<int>{0, 1, 2}));
@@ -244,18 +244,18 @@ TEST(CoroutineFramePoolFrames, NestedScopesUseTheInnermostPoolAndRestoreTheOuter
     CoroutineFramePool outer;
     CoroutineFramePool inner;
     CoroutineFramePool::Scope outerScope(outer);
-    std::optional<Generator<int>> a(Range(0, 2));
+    std::optional<Generator<int>> a(PoolRange(0, 2));
     std::optional<Generator<int>> b;
     {
         CoroutineFramePool::Scope innerScope(inner);
         EXPECT_EQ(CoroutineFramePool::Active(), &inner);
-        b.emplace(Range(0, 2));
+        b.emplace(PoolRange(0, 2));
         a.reset();  // an outer frame dying under the inner scope goes back to the outer pool
         EXPECT_EQ(outer.Outstanding(), 0u);
         EXPECT_EQ(inner.Outstanding(), 1u);
     }
     EXPECT_EQ(CoroutineFramePool::Active(), &outer);
-    Generator<int> c = Range(0, 2);
+    Generator<int> c = PoolRange(0, 2);
     EXPECT_EQ(outer.Outstanding(), 1u);
     EXPECT_EQ(outer.Allocations(), 2u);
     b.reset();
@@ -273,9 +273,9 @@ TEST(CoroutineFramePoolFrames, FramesThatDoNotFitFallBackToTheGlobalHeap) {
         bool pooled;
     };
     const Case cases[] = {
-        {"ordinary frame, default pool", CoroutineFramePool::kDefaultLargestBlock, [] { return Range(4, 6); },
+        {"ordinary frame, default pool", CoroutineFramePool::kDefaultLargestBlock, [] { return PoolRange(4, 6); },
          {4, 5}, true},
-        {"ordinary frame, one-granule pool", 16, [] { return Range(4, 6); }, {4, 5}, false},
+        {"ordinary frame, one-granule pool", 16, [] { return PoolRange(4, 6); }, {4, 5}, false},
         {"4 KiB frame, default pool", CoroutineFramePool::kDefaultLargestBlock, [] { return BigFrame(7); },
          {7, kBigFrameSum}, false},
         {"4 KiB frame, 8 KiB pool", 8192, [] { return BigFrame(7); }, {7, kBigFrameSum}, true},
@@ -296,7 +296,7 @@ TEST(CoroutineFramePoolFrames, PooledFramesAreAlignedForAnyScalar) {
     // Frames of mixed sizes carved one after another from the same chunk.
     std::vector<Generator<int>> spacers;
     for (int i = 0; i < 6; ++i) {
-        spacers.push_back(i % 2 == 0 ? Range(0, 1) : Nested(1));
+        spacers.push_back(i % 2 == 0 ? PoolRange(0, 1) : Nested(1));
         Generator<std::uintptr_t> gen = LocalAddress();
         ASSERT_TRUE(gen.Next());
         EXPECT_EQ(gen.Current() % alignof(std::max_align_t), 0u);
@@ -306,11 +306,11 @@ TEST(CoroutineFramePoolFrames, PooledFramesAreAlignedForAnyScalar) {
 
 // Counts the frames of bodies that bring their own allocator.
 template <class T>
-struct CountingAllocator {
+struct PoolCountingAllocator {
     using value_type = T;
-    explicit CountingAllocator(int* count) noexcept : count(count) {}
+    explicit PoolCountingAllocator(int* count) noexcept : count(count) {}
     template <class U>
-    CountingAllocator(const CountingAllocator<U>& other) noexcept : count(other.count) {}  // NOLINT
+    PoolCountingAllocator(const PoolCountingAllocator<U>& other) noexcept : count(other.count) {}  // NOLINT
     T* allocate(std::size_t n) {
         ++*count;
         return std::allocator<T>().allocate(n);
@@ -320,13 +320,13 @@ struct CountingAllocator {
         std::allocator<T>().deallocate(p, n);
     }
     template <class U>
-    bool operator==(const CountingAllocator<U>& other) const noexcept {
+    bool operator==(const PoolCountingAllocator<U>& other) const noexcept {
         return count == other.count;
     }
     int* count;
 };
 
-[[gnu::noinline]] Generator<int> WithAllocator(std::allocator_arg_t, CountingAllocator<int>, int n) {
+[[gnu::noinline]] Generator<int> WithAllocator(std::allocator_arg_t, PoolCountingAllocator<int>, int n) {
     for (int i = 0; i < n; ++i) co_yield i;
 }
 
@@ -335,7 +335,7 @@ TEST(CoroutineFramePoolFrames, BodiesWithTheirOwnAllocatorIgnoreTheScope) {
     CoroutineFramePool::Scope scope(pool);
     int live = 0;
     {
-        Generator<int> gen = WithAllocator(std::allocator_arg, CountingAllocator<int>(&live), 2);
+        Generator<int> gen = WithAllocator(std::allocator_arg, PoolCountingAllocator<int>(&live), 2);
         EXPECT_EQ(live, 1);
         EXPECT_EQ(Drain(gen), (std::vector<int>{0, 1}));
     }
@@ -343,5 +343,5 @@ TEST(CoroutineFramePoolFrames, BodiesWithTheirOwnAllocatorIgnoreTheScope) {
     EXPECT_EQ(pool.Allocations(), 0u);
 }
 
-}  // namespace
+}  // namespace CoroutineFramePool_test
 }  // namespace engine

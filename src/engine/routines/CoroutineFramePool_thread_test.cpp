@@ -8,7 +8,7 @@
 #include "engine/routines/Generator.h"
 
 namespace engine {
-namespace {
+namespace CoroutineFramePool_thread_test {
 
 // Not inlined, so clang cannot move the frame into the caller's stack frame.
 [[gnu::noinline]] Generator<int> Range(int from, int to) {
@@ -59,5 +59,5 @@ TEST(CoroutineFramePoolThreads, EachThreadSeesOnlyItsOwnScope) {
     }
 }
 
-}  // namespace
+}  // namespace CoroutineFramePool_thread_test
 }  // namespace engine

@@ -12,14 +12,14 @@
 #include <vector>
 
 namespace engine {
-namespace {
+namespace Generator_test {
 
 static_assert(std::ranges::input_range<Generator<int>>);
 static_assert(!std::is_copy_constructible_v<Generator<int>> && std::is_nothrow_move_constructible_v<Generator<int>>);
 
 // ---- Bodies (free functions only: see the header on g++ 12) ----
 
-Generator<int> Range(int from, int to) {
+Generator<int> GenRange(int from, int to) {
     for (int i = from; i < to; ++i) {
         co_yield i;
     }
@@ -31,7 +31,7 @@ Generator<int> NoValues() {
 
 Generator<int> ThreeLevelsInner() {
     co_yield 3;
-    co_yield YieldAll(Range(4, 6));
+    co_yield YieldAll(GenRange(4, 6));
     co_yield 6;
 }
 
@@ -46,7 +46,7 @@ Generator<int> ThreeLevelsMiddle() {
 Generator<int> ThreeLevels() {
     co_yield 1;
     co_yield YieldAll(ThreeLevelsMiddle());
-    co_yield YieldAll(Range(8, 10));
+    co_yield YieldAll(GenRange(8, 10));
 }
 
 // The inner was stepped once by this body, so its first value is skipped and the rest come through.
@@ -69,11 +69,11 @@ Generator<int> SkipsFinishedInner(Generator<int> inner) {
 }
 
 Generator<int> FinishedInner() {
-    return SkipsFinishedInner(Range(0, 3));
+    return SkipsFinishedInner(GenRange(0, 3));
 }
 
 Generator<int> RangeWithAllocator(std::allocator_arg_t, std::allocator<int>, int from, int to) {
-    co_yield YieldAll(Range(from, to));
+    co_yield YieldAll(GenRange(from, to));
 }
 
 Generator<int> StdAllocated() {
@@ -85,7 +85,7 @@ Generator<int> Empty() {
 }
 
 Generator<int> Flat() {
-    return Range(0, 4);
+    return GenRange(0, 4);
 }
 
 struct ValuesCase {
@@ -358,7 +358,7 @@ TEST(Generator, ExceptionFromTenThousandDownPassesEveryLevel) {
 // ---- Moves ----
 
 TEST(Generator, MoveConstructionLeavesTheSourceEmpty) {
-    Generator<int> source = Range(0, 3);
+    Generator<int> source = GenRange(0, 3);
     ASSERT_TRUE(source.Next());
     Generator<int> target = std::move(source);
     EXPECT_TRUE(source.Done());  // NOLINT(bugprone-use-after-move): the moved-from state is what is tested
@@ -375,7 +375,7 @@ TEST(Generator, MoveAssignmentDropsTheTargetsFramesAndEmptiesTheSource) {
     g_trace.clear();
     Generator<int> target = TracedOuter();
     ASSERT_TRUE(target.Next());
-    Generator<int> source = Range(5, 7);
+    Generator<int> source = GenRange(5, 7);
     target = std::move(source);
     const std::vector<std::string> expected = {"enter outer", "enter middle", "enter leaf", "leave leaf",
                                                "leave middle", "leave outer"};
@@ -554,5 +554,5 @@ TEST(Generator, YieldedLvaluesAreCopiedSoTheConsumerNeverAliasesTheBody) {
     EXPECT_EQ(gen.Current(), "card");
 }
 
-}  // namespace
+}  // namespace Generator_test
 }  // namespace engine

@@ -16,7 +16,7 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace Routine_test {
 
 std::vector<std::string> g_log;
 
@@ -298,5 +298,5 @@ TEST_F(RoutineTest, SchedulerSegmentsAndStartOrder) {
     EXPECT_EQ(scheduler.Count(), 2u);
 }
 
-}  // namespace
+}  // namespace Routine_test
 }  // namespace engine

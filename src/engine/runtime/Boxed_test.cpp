@@ -13,7 +13,7 @@
 #include "engine/runtime/SerializationInfo.h"
 #include "engine/runtime/TypeRegistry.h"
 
-namespace {
+namespace Boxed_test {
 
 using engine::Boxed;
 
@@ -158,4 +158,4 @@ TEST(SerializationInfoTest, OrderedEntriesAndTypedReads) {
     EXPECT_THROW(info.GetValue("A"), engine::KeyMissingError);
 }
 
-}  // namespace
+}  // namespace Boxed_test

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace engine {
-namespace {
+namespace Clock_test {
 
 using namespace std::chrono_literals;
 using std::chrono::system_clock;
@@ -326,5 +326,5 @@ TEST(TimeZoneTest, UnknownZonesAreNotFound) {
     }
 }
 
-}  // namespace
+}  // namespace Clock_test
 }  // namespace engine

@@ -13,7 +13,7 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace MainThread_thread_test {
 
 TEST(MainThreadThreads, PostsFromWorkersRunOnTheMainThreadAtTheNextFrame) {
     auto& rt = test::CurrentTestRuntime();
@@ -85,5 +85,5 @@ TEST(MainThreadThreads, PostsAfterTheRuntimeIsGoneAreDropped) {
     EXPECT_FALSE(accepted.load());
 }
 
-}  // namespace
+}  // namespace MainThread_thread_test
 }  // namespace engine

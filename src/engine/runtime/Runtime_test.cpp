@@ -15,7 +15,7 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace Runtime_test {
 
 struct FixedCounter : Script {
     int fixed = 0;
@@ -199,11 +199,11 @@ TEST(AppFacts, FoldersAndUrls) {
     EXPECT_EQ(App::OpenedUrls(), (std::vector<std::string>{"https://example.invalid/page"}));
 }
 
-}  // namespace
+}  // namespace Runtime_test
 }  // namespace engine
 
 namespace engine {
-namespace {
+namespace Runtime_test {
 
 std::vector<std::string> g_extensionLog;
 
@@ -231,11 +231,11 @@ TEST(Extensions, MadeOnceAndDestroyedAfterTheObjectsInReverseOrder) {
     EXPECT_EQ(g_extensionLog, (std::vector<std::string>{"object gone", "second gone", "first gone"}));
 }
 
-}  // namespace
+}  // namespace Runtime_test
 }  // namespace engine
 
 namespace engine {
-namespace {
+namespace Runtime_test {
 
 TEST(StageHooks, AHookMayAddHooksToItsOwnStage) {
     auto& rt = test::CurrentTestRuntime();
@@ -253,5 +253,5 @@ TEST(StageHooks, AHookMayAddHooksToItsOwnStage) {
     EXPECT_EQ(ranAdded, 64);
 }
 
-}  // namespace
+}  // namespace Runtime_test
 }  // namespace engine

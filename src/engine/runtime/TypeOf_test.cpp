@@ -8,7 +8,7 @@
 #include "engine/runtime/Boxed.h"
 #include "engine/runtime/TypeRegistry.h"
 
-namespace {
+namespace TypeOf_test {
 
 struct LocalRecord {
     int x = 0;
@@ -98,4 +98,4 @@ TEST(TypeOfTest, CanHoldTable) {
     }
 }
 
-}  // namespace
+}  // namespace TypeOf_test

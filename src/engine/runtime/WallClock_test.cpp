@@ -7,7 +7,7 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace WallClock_test {
 
 TEST(WallClock, FollowsTheFramesAndTheConfiguredZone) {
     RuntimeConfig config;
@@ -45,5 +45,5 @@ TEST(Random, TheSharedGeneratorIsSeededFromTheConfig) {
     EXPECT_EQ(Random::Value(), a);
 }
 
-}  // namespace
+}  // namespace WallClock_test
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace SceneFiles_test {
 
 TEST(SceneFilesTest, ASceneFileLoadsInSingleModeAndKeepsMarkedObjects) {
     test::RegisterTemplateTestTypes();
@@ -43,5 +43,5 @@ TEST(SceneFilesTest, ABrokenSceneFileIsRefusedAtRegistration) {
     EXPECT_FALSE(Scenes::IsRegistered("Bad"));
 }
 
-}  // namespace
+}  // namespace SceneFiles_test
 }  // namespace engine

@@ -23,7 +23,7 @@
 #include "support/TempFolder.h"
 
 namespace engine {
-namespace {
+namespace TemplateChecks_test {
 
 // The content the client ships, beside the sources.
 std::string ShippedResources() {
@@ -103,5 +103,5 @@ TEST(TemplateChecksTest, AFolderCheckReportsBrokenAndDriftedTemplates) {
     EXPECT_EQ(problems[2], "UI/Shop: Shop: UIShopForm needs Bg/Scroll View/Viewport/Content");
 }
 
-}  // namespace
+}  // namespace TemplateChecks_test
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include "support/ConsoleCapture.h"
 
 namespace engine {
-namespace {
+namespace Template_test {
 
 using test::FakeButton;
 using test::FakeDemoForm;
@@ -354,5 +354,5 @@ TEST_F(TemplateTest, TemplateFromPathsMakesTheNamedRectTree) {
     EXPECT_EQ(o->GetTransform()->Find("Bg/Close")->SiblingIndex(), 1);
 }
 
-}  // namespace
+}  // namespace Template_test
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <limits>
 
 namespace engine {
-namespace {
+namespace Curve_test {
 
 TEST(Curve, HermiteSegmentsFollowValuesAndTangents) {
     // One segment 0..2 from 0 to 1: flat tangents give the smoothstep shape, slope-1/2 tangents a line,
@@ -95,5 +95,5 @@ TEST(Curve, AddKeyKeepsOrderRefusesDuplicatesAndSmoothsTangents) {
     EXPECT_EQ(curve.Length(), 2);
 }
 
-}  // namespace
+}  // namespace Curve_test
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace engine {
-namespace {
+namespace Ease_test {
 
 struct EaseRow {
     const char* name;
@@ -109,5 +109,5 @@ TEST(Ease, ParametersChangeTheCurve) {
     }
 }
 
-}  // namespace
+}  // namespace Ease_test
 }  // namespace engine

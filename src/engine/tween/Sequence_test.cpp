@@ -11,9 +11,9 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace Sequence_test {
 
-constexpr double kFrame = 0.25;
+constexpr double kSequenceFrame = 0.25;
 
 struct SequenceTest : ::testing::Test {
     Runtime& rt = test::CurrentTestRuntime();
@@ -30,7 +30,7 @@ struct SequenceTest : ::testing::Test {
     Tween::Callback Note(const std::string& text) {
         return [this, text] { log.push_back(text); };
     }
-    void Frame(int count = 1) { rt.StepFrames(count, kFrame); }
+    void Frame(int count = 1) { rt.StepFrames(count, kSequenceFrame); }
     // Values of a and b after each of `frames` frames.
     std::vector<std::pair<float, float>> Run(int frames) {
         std::vector<std::pair<float, float>> seen;
@@ -237,5 +237,5 @@ TEST_F(SequenceTest, AnEndlessChildPlaysOneLoop) {
     EXPECT_TRUE(console.Contains("loops forever"));
 }
 
-}  // namespace
+}  // namespace Sequence_test
 }  // namespace engine

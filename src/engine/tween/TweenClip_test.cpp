@@ -9,9 +9,9 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace TweenClip_test {
 
-constexpr double kFrame = 0.25;
+constexpr double kTweenClipFrame = 0.25;
 
 struct TweenClipTest : ::testing::Test {
     TweenClip* Make(bool autoPlay, bool autoKill) {
@@ -29,7 +29,7 @@ struct TweenClipTest : ::testing::Test {
         return clip;
     }
     float X() const { return object->GetTransform()->LocalPosition().x; }
-    void Frame(int n = 1) { rt.StepFrames(n, kFrame); }
+    void Frame(int n = 1) { rt.StepFrames(n, kTweenClipFrame); }
 
     Runtime& rt = test::CurrentTestRuntime();
     SceneObject* object = nullptr;
@@ -70,5 +70,5 @@ TEST_F(TweenClipTest, AWaitingClipPlaysRewindsRestartsAndKills) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
-}  // namespace
+}  // namespace TweenClip_test
 }  // namespace engine

@@ -18,9 +18,9 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace TweenComponents_test {
 
-constexpr double kFrame = 0.25;
+constexpr double kTweenComponentsFrame = 0.25;
 
 class TweenComponentsTest : public ::testing::Test {
 protected:
@@ -34,7 +34,7 @@ protected:
         tween->SetEnabled(false);
         object->SetActive(true);
     }
-    void Frame(int n = 1) { rt.StepFrames(n, kFrame); }
+    void Frame(int n = 1) { rt.StepFrames(n, kTweenComponentsFrame); }
     float Scale() const { return object->GetTransform()->LocalScale().x; }
 
     Runtime& rt = test::CurrentTestRuntime();
@@ -244,5 +244,5 @@ TEST_F(TweenComponentsTest, ATemplateSetsTheFieldsAndBindsOnFinishedWithAnIntArg
     EXPECT_EQ(code, 1);
 }
 
-}  // namespace
+}  // namespace TweenComponents_test
 }  // namespace engine

@@ -15,10 +15,10 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace Tween_test {
 
 // Frames of a quarter second: exact in binary, so positions land on loop ends exactly.
-constexpr double kFrame = 0.25;
+constexpr double kTweenFrame = 0.25;
 
 struct TweenTest : ::testing::Test {
     Runtime& rt = test::CurrentTestRuntime();
@@ -28,7 +28,7 @@ struct TweenTest : ::testing::Test {
     std::shared_ptr<Tweener<float>> ValueTo(float end, float duration) {
         return Tweens::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
     }
-    void Frame(int count = 1) { rt.StepFrames(count, kFrame); }
+    void Frame(int count = 1) { rt.StepFrames(count, kTweenFrame); }
     // Records every callback of `t` under `name`.
     void Record(Tween& t, const std::string& name) {
         t.OnStart([this, name] { log.push_back(name + ":start"); })
@@ -464,7 +464,7 @@ TEST_F(TweenTest, UpdateTypesRunInTheirFrameStages) {
     local->AddStageHook(FrameStage::Routines, probe("routines"));
     local->AddStageHook(FrameStage::Animation, probe("animation"));
     local->AddStageHook(FrameStage::LateHooks, probe("late"));
-    local->Step(kFrame);
+    local->Step(kTweenFrame);
     EXPECT_EQ(seen, (std::vector<std::string>{"start 0 0 0", "fixed 0 0 125", "fixed 0 0 250", "routines 0 0 250",
                                               "animation 250 0 250", "late 250 250 250"}));
 }
@@ -479,7 +479,7 @@ TEST_F(TweenTest, TweensBelongToTheirRuntime) {
         kept = Tweens::To<float>([&] { return inner; }, [&](float v) { inner = v; }, 10, 1);
         kept->SetEase(Ease::Linear);
         EXPECT_EQ(Tweens::ActiveCount(), 1);
-        local->Step(kFrame);
+        local->Step(kTweenFrame);
         EXPECT_FLOAT_EQ(inner, 2.5f);
         EXPECT_FLOAT_EQ(value, 0.0f);
     }
@@ -492,5 +492,5 @@ TEST_F(TweenTest, TweensBelongToTheirRuntime) {
     EXPECT_EQ(Tweens::ActiveCount(), 1);
 }
 
-}  // namespace
+}  // namespace Tween_test
 }  // namespace engine

@@ -14,9 +14,9 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace Tweens_test {
 
-constexpr double kFrame = 0.25;
+constexpr double kTweensFrame = 0.25;
 
 void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
@@ -26,7 +26,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what) {
 
 struct TweensTest : ::testing::Test {
     Runtime& rt = test::CurrentTestRuntime();
-    void Frame(int count = 1) { rt.StepFrames(count, kFrame); }
+    void Frame(int count = 1) { rt.StepFrames(count, kTweensFrame); }
 };
 
 TEST_F(TweensTest, TransformHelpersReachTheirEndHalfwayAndTargetTheTransform) {
@@ -184,5 +184,5 @@ TEST_F(TweensTest, DestroyingAnObjectEndsItsTransformTweens) {
     EXPECT_EQ(completes, 0);
 }
 
-}  // namespace
+}  // namespace Tweens_test
 }  // namespace engine

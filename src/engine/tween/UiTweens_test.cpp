@@ -14,9 +14,9 @@
 #include "support/ScopedRuntime.h"
 
 namespace engine {
-namespace {
+namespace UiTweens_test {
 
-constexpr double kFrame = 0.25;
+constexpr double kUiTweensFrame = 0.25;
 
 TEST(UiTweensTest, GraphicsGroupsAndSlidersReachTheirEndsAndEndWithTheirTarget) {
     Runtime& rt = test::CurrentTestRuntime();
@@ -45,9 +45,9 @@ TEST(UiTweensTest, GraphicsGroupsAndSlidersReachTheirEndsAndEndWithTheirTarget) 
     for (const auto& c : cases) {
         TweenPtr t = c.make();
         t->SetEase(Ease::Linear);
-        rt.StepFrames(2, kFrame);
+        rt.StepFrames(2, kUiTweensFrame);
         EXPECT_NEAR(c.read(), c.half, 1e-5f) << c.what;
-        rt.StepFrames(2, kFrame);
+        rt.StepFrames(2, kUiTweensFrame);
         EXPECT_NEAR(c.read(), c.end, 1e-5f) << c.what;
         EXPECT_FALSE(t->IsActive()) << c.what;
     }
@@ -56,10 +56,10 @@ TEST(UiTweensTest, GraphicsGroupsAndSlidersReachTheirEndsAndEndWithTheirTarget) 
 
     TweenPtr t = Tweens::Fade(graphic, 1.0f, 1);
     SceneObject::DestroyImmediate(object);
-    rt.StepFrames(1, kFrame);
+    rt.StepFrames(1, kUiTweensFrame);
     EXPECT_FALSE(t->IsActive()) << "ended with its target";
     EXPECT_THROW(Tweens::Fade(static_cast<Graphic*>(nullptr), 1.0f, 1), ArgumentError);
 }
 
-}  // namespace
+}  // namespace UiTweens_test
 }  // namespace engine

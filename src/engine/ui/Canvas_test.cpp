@@ -9,7 +9,7 @@
 #include "engine/ui/UiTestSupport.h"
 
 namespace engine {
-namespace {
+namespace Canvas_test {
 
 using namespace uitest;
 
@@ -131,5 +131,5 @@ TEST(GuiTest, LabelsAreRecordedPerFrame) {
     }
 }
 
-}  // namespace
+}  // namespace Canvas_test
 }  // namespace engine

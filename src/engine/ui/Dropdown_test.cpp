@@ -11,7 +11,7 @@
 #include "engine/ui/UiTestSupport.h"
 
 namespace engine {
-namespace {
+namespace Dropdown_test {
 
 using namespace uitest;
 
@@ -145,5 +145,5 @@ TEST(DropdownListTest, WithoutATemplateOnlyTheShowEventFires) {
     EXPECT_FALSE(f.dropdown->IsExpanded());
 }
 
-}  // namespace
+}  // namespace Dropdown_test
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include "engine/ui/UiTestSupport.h"
 
 namespace engine {
-namespace {
+namespace Image_test {
 
 using namespace uitest;
 
@@ -207,5 +207,5 @@ TEST(ImageRadialTest, AnEmptyFillDrawsNothing) {
     }
 }
 
-}  // namespace
+}  // namespace Image_test
 }  // namespace engine

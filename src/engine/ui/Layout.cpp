@@ -16,11 +16,11 @@ namespace {
 
 float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
-bool Live(const Component* c) { return c->IsActiveAndEnabled(); }
+bool LiveLayoutElement(const Component* c) { return c->IsActiveAndEnabled(); }
 
 bool IgnoresLayout(const SceneObject* o) {
     for (auto* h : o->GetComponents<LayoutHints>()) {
-        if (Live(h) && h->ignoreLayout) return true;
+        if (LiveLayoutElement(h) && h->ignoreLayout) return true;
     }
     return false;
 }
@@ -32,7 +32,7 @@ float Property(UiRect* rect, const std::function<float(const LayoutElement&)>& g
     for (auto& owned : rect->Owner()->Components()) {
         Component* c = owned.get();
         auto* e = dynamic_cast<LayoutElement*>(c);
-        if (!e || !c->IsAlive() || c->IsDestroying() || !Live(c)) continue;
+        if (!e || !c->IsAlive() || c->IsDestroying() || !LiveLayoutElement(c)) continue;
         float v = get(*e);
         if (v < 0) continue;
         int priority = e->LayoutPriority();
@@ -59,7 +59,7 @@ void EachOn(UiRect* rect, F&& f) {
     auto& components = rect->Owner()->Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (!c->IsAlive() || c->IsDestroying() || !Live(c)) continue;
+        if (!c->IsAlive() || c->IsDestroying() || !LiveLayoutElement(c)) continue;
         if (auto* x = dynamic_cast<Interface*>(c)) f(*x, c);
     }
 }
@@ -107,7 +107,7 @@ void Rebuild(UiRect* root) {
 bool HasGroup(Transform* t) {
     if (!t) return false;
     for (auto* g : t->Owner()->GetComponents<LayoutGroup>()) {
-        if (Live(g)) return true;
+        if (LiveLayoutElement(g)) return true;
     }
     return false;
 }

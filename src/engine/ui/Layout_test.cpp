@@ -9,7 +9,7 @@
 #include "engine/ui/UiTestSupport.h"
 
 namespace engine {
-namespace {
+namespace Layout_test {
 
 using namespace uitest;
 
@@ -375,5 +375,5 @@ TEST(LayoutQueryTest, HighestPriorityWinsAndTiesTakeTheLargest) {
     EXPECT_FLOAT_EQ(Layout::FlexibleWidth(r), 2);
 }
 
-}  // namespace
+}  // namespace Layout_test
 }  // namespace engine

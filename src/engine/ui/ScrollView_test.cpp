@@ -10,7 +10,7 @@
 #include "engine/ui/UiTestSupport.h"
 
 namespace engine {
-namespace {
+namespace ScrollView_test {
 
 using namespace uitest;
 
@@ -183,5 +183,5 @@ TEST(ScrollViewTest, NormalizedPositionSetsContentAndNotifies) {
     EXPECT_NEAR(heard.back().y, 0.5f, 1e-5f);
 }
 
-}  // namespace
+}  // namespace ScrollView_test
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include "engine/ui/UiTestSupport.h"
 
 namespace engine {
-namespace {
+namespace Slider_test {
 
 using namespace uitest;
 
@@ -114,5 +114,5 @@ TEST(ScrollbarTest, DraggingFollowsTheFingerAlongTheTrack) {
     EXPECT_FLOAT_EQ(f.bar->value, 1);
 }
 
-}  // namespace
+}  // namespace Slider_test
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/ui/UiTestSupport.h"
 
 namespace engine {
-namespace {
+namespace Text_test {
 
 using namespace uitest;
 
@@ -190,5 +190,5 @@ TEST(TextUnitsTest, CutsCountUtf16UnitsAndKeepPairsWhole) {
     EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16("\xFF" "a")), "\xEF\xBF\xBD" "a");
 }
 
-}  // namespace
+}  // namespace Text_test
 }  // namespace engine

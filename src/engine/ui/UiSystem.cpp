@@ -16,13 +16,6 @@
 
 namespace engine {
 
-namespace {
-template <class T>
-void Erase(std::vector<T*>& list, T* item) {
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-}  // namespace
-
 UiSystem::UiSystem() {
     defaultMaterial = std::make_shared<Material>();
     defaultMaterial->SetName("Default UI Material");
@@ -56,7 +49,7 @@ void UiSystem::Add(Canvas* c) {
     ++version;
 }
 void UiSystem::Remove(Canvas* c) {
-    Erase(canvases, c);
+    std::erase(canvases, c);
     ++version;
 }
 void UiSystem::Add(Graphic* g) {
@@ -64,13 +57,13 @@ void UiSystem::Add(Graphic* g) {
     ++version;
 }
 void UiSystem::Remove(Graphic* g) {
-    Erase(graphics, g);
+    std::erase(graphics, g);
     ++version;
 }
 void UiSystem::Add(ClipRect* c) {
     if (std::find(clips.begin(), clips.end(), c) == clips.end()) clips.push_back(c);
 }
-void UiSystem::Remove(ClipRect* c) { Erase(clips, c); }
+void UiSystem::Remove(ClipRect* c) { std::erase(clips, c); }
 
 void UiSystem::MarkLayoutDirty(UiRect* rect) {
     // Rects set by a rebuild report changes; they belong to the rebuild itself.

@@ -16,7 +16,7 @@
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
-namespace {
+namespace Widgets_test {
 
 using namespace uitest;
 
@@ -243,11 +243,11 @@ TEST(DumpTreeTest, ASmallFormMatchesItsGoldenText) {
     EXPECT_EQ(DumpTree(canvas->Owner()), golden);
 }
 
-}  // namespace
+}  // namespace Widgets_test
 }  // namespace engine
 
 namespace engine {
-namespace {
+namespace Widgets_test {
 
 TEST(UiTypesTest, WidgetsAreMadeByTheirRegisteredNames) {
     RegisterUiTypes();
@@ -261,5 +261,5 @@ TEST(UiTypesTest, WidgetsAreMadeByTheirRegisteredNames) {
     EXPECT_NE(TemplateTypes::FindField(TypeRegistry::Current().Find("Image"), "color"), nullptr);
 }
 
-}  // namespace
+}  // namespace Widgets_test
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace Common {
 
 namespace {
 
-struct Entry {
+struct FolderEntry {
     std::string name;
     bool isFolder = false;  // a real folder; links and everything else count as files
 };
@@ -42,18 +42,18 @@ std::string LastComponent(const std::string& folder) {
 }
 
 // Sorted by name, so walks repeat whatever order the file system lists in.
-std::vector<Entry> ListFolder(const std::string& folder) {
-    std::vector<Entry> entries;
+std::vector<FolderEntry> ListFolder(const std::string& folder) {
+    std::vector<FolderEntry> entries;
     for (const fs::directory_entry& item : fs::directory_iterator(folder)) {
         std::error_code ec;
         const fs::file_status status = item.symlink_status(ec);
         entries.push_back({item.path().filename().string(), !ec && status.type() == fs::file_type::directory});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
     return entries;
 }
 
-std::string Join(const std::string& folder, const std::string& name) {
+std::string JoinFolder(const std::string& folder, const std::string& name) {
     if (!folder.empty() && folder.back() == '/') return folder + name;
     return folder + "/" + name;
 }
@@ -72,18 +72,18 @@ void FileUtils::WalkTree(const std::string& folder, ITreeWalker& walker) {
         if (!IsRealFolder(current)) continue;
         if (!isStart && IsHidden(LastComponent(current))) continue;
 
-        const std::vector<Entry> entries = ListFolder(current);
+        const std::vector<FolderEntry> entries = ListFolder(current);
         const std::string filePattern = walker.FileSearchPattern();
-        for (const Entry& entry : entries) {
+        for (const FolderEntry& entry : entries) {
             if (entry.isFolder || !Matches(filePattern, entry.name)) continue;
-            if (walker.DoFile(Join(current, entry.name)) == TreeWalkerCmd::Exit) return;
+            if (walker.DoFile(JoinFolder(current, entry.name)) == TreeWalkerCmd::Exit) return;
         }
         if (!walker.IsRecursive()) continue;
 
         const std::string folderPattern = walker.DirectorySearchPattern();
-        for (const Entry& entry : entries) {
+        for (const FolderEntry& entry : entries) {
             if (!entry.isFolder || !Matches(folderPattern, entry.name) || IsHidden(entry.name)) continue;
-            const std::string path = Join(current, entry.name);
+            const std::string path = JoinFolder(current, entry.name);
             const TreeWalkerCmd cmd = walker.DoDirectory(path);
             if (cmd == TreeWalkerCmd::Exit) return;
             if (cmd == TreeWalkerCmd::Skip) continue;

@@ -9,7 +9,7 @@
 
 #include "support/TempFolder.h"
 
-namespace {
+namespace FileUtils_test {
 
 namespace fs = std::filesystem;
 using Common::FileUtils;
@@ -163,4 +163,4 @@ TEST_F(FileUtilsTest, AHiddenSubfolderKeepsItsParentFromBeingRemoved) {
     EXPECT_TRUE(fs::exists(Root() + "/t/.keep/f"));
 }
 
-}  // namespace
+}  // namespace FileUtils_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ListExtra_test {
 
 const auto kEven = [](const int& v, const int&) { return v % 2 == 0; };
 const auto kEquals = [](const std::string& v, const std::string& ctx) { return v == ctx; };
@@ -140,4 +140,4 @@ TEST(DequeUtilityTest, ClosestPowerOfTwoGreaterThan) {
     EXPECT_EQ(MakeSTuple(2, 3.5), (STuple<int, double>{2, 3.5}));
 }
 
-}  // namespace
+}  // namespace ListExtra_test

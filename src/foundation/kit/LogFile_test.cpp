@@ -15,7 +15,7 @@
 #include "foundation/kit/TimedLock.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace LogFile_test {
 
 namespace fs = std::filesystem;
 using engine::LogKind;
@@ -341,4 +341,4 @@ TEST_F(LogFileTest, EngineLogFileOwnsTheSharedLoggersLife) {
     EXPECT_NE(Common::ULogFile::sharedInstance().get(), made.get());
 }
 
-}  // namespace
+}  // namespace LogFile_test

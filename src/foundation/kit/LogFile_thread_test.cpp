@@ -10,7 +10,7 @@
 
 #include "foundation/kit/LogFileTestSupport.h"
 
-namespace {
+namespace LogFile_thread_test {
 
 using kittest::KitRuntime;
 using kittest::ReadFile;
@@ -103,4 +103,4 @@ TEST(LogFileThreads, SharedInstanceRacesWithDisposeWithoutHandingOutADisposedLog
     EXPECT_FALSE(Common::ULogFile::sharedInstance()->disposed());
 }
 
-}  // namespace
+}  // namespace LogFile_thread_test

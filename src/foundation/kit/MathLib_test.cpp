@@ -9,7 +9,7 @@
 
 #include "engine/runtime/Random.h"
 
-namespace {
+namespace MathLib_test {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -189,4 +189,4 @@ TEST(MathLibTest, RandomVectorsAreTheNormalisedDrawsInOrder) {
     EXPECT_EQ(MathLib::RandomVector2(), Vector2(x, y).normalized());
 }
 
-}  // namespace
+}  // namespace MathLib_test

@@ -16,7 +16,7 @@ namespace Common {
 
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_persistentPathMutex;
 std::string g_packageName;
 std::string g_persistentDataPaths;
 
@@ -24,11 +24,11 @@ std::string g_persistentDataPaths;
 
 std::string PersistentPath::persistentDataPath() {
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_persistentPathMutex);
         if (!g_persistentDataPaths.empty()) return g_persistentDataPaths;
     }
     std::string chosen = SelectPersistentDataPath();
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_persistentPathMutex);
     if (g_persistentDataPaths.empty()) g_persistentDataPaths = chosen;
     return g_persistentDataPaths;
 }
@@ -67,17 +67,17 @@ bool PersistentPath::IsDirectoryWritable(const std::string& folder) {
 }
 
 void PersistentPath::SetPackageName(const std::string& packageName) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_persistentPathMutex);
     g_packageName = packageName;
 }
 
 std::string PersistentPath::packageName() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_persistentPathMutex);
     return g_packageName;
 }
 
 void PersistentPath::ResetStatics() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_persistentPathMutex);
     g_packageName.clear();
     g_persistentDataPaths.clear();
 }

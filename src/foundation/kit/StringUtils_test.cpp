@@ -7,7 +7,7 @@
 
 #include "engine/runtime/Errors.h"
 
-namespace {
+namespace StringUtils_test {
 
 using Common::StringUtils;
 using engine::Boxed;
@@ -256,4 +256,4 @@ TEST(KitStringUtilsTest, TheRingLendsTheSameBuilderAgainAfterTenRequests) {
     EXPECT_EQ(StringUtils::newStringBuilder(), fresh);
 }
 
-}  // namespace
+}  // namespace StringUtils_test

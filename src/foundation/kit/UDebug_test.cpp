@@ -9,7 +9,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 
-namespace {
+namespace UDebug_test {
 
 using Common::UDebug;
 using engine::LogKind;
@@ -165,4 +165,4 @@ TEST(UDebugTest, GetCallStackTwoStartsAtTheCallerOfTheLoggingOperation) {
     EXPECT_GT(UDebug::GetCallStackSize(), 2);
 }
 
-}  // namespace
+}  // namespace UDebug_test

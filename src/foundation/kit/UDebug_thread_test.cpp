@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace UDebug_thread_test {
 
 using Common::UDebug;
 
@@ -41,4 +41,4 @@ TEST(UDebugThreads, CountersStayExactWhileTheSwitchFlips) {
     EXPECT_EQ(UDebug::errorCount(), kThreads * kPerThread / 4);
 }
 
-}  // namespace
+}  // namespace UDebug_thread_test

@@ -20,7 +20,7 @@ namespace Common {
 
 namespace {
 
-struct State {
+struct UtilsState {
     bool started = false;
     std::mt19937 rand{5489u};
     std::function<std::int32_t(std::int32_t)> hook;
@@ -32,8 +32,8 @@ struct State {
     std::string startupText;
 };
 
-std::mutex g_mutex;
-State g_state;
+std::mutex g_utilsMutex;
+UtilsState g_state;
 
 std::int64_t NowUnixMs() {
     const std::int64_t ticks = DateTime::UtcNow().Ticks() - DateTime::UnixEpochTicks;
@@ -71,7 +71,7 @@ std::string EnsureStartedLocked() {
 void EnsureStarted() {
     std::string line;
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_utilsMutex);
         line = EnsureStartedLocked();
     }
     if (!line.empty()) ULogFile::sharedInstance()->Log(line);
@@ -79,7 +79,7 @@ void EnsureStarted() {
 
 std::int64_t ElapsedMs() {
     EnsureStarted();
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_utilsMutex);
     StartWatchLocked();
     return g_state.watch ? g_state.watch->ElapsedMilliseconds() : 0;
 }
@@ -153,13 +153,13 @@ const RflxStaticFunction* FindFunction(const engine::TypeInfo* type, const std::
 }  // namespace
 
 void Utils::SRand(std::int32_t seed) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_utilsMutex);
     g_state.rand.seed(static_cast<std::uint32_t>(seed));
 }
 
 std::int32_t Utils::Rand() {
     EnsureStarted();
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_utilsMutex);
     return std::uniform_int_distribution<std::int32_t>(0, INT32_MAX - 1)(g_state.rand);
 }
 
@@ -168,7 +168,7 @@ std::int32_t Utils::Rand(std::int32_t max) {
     EnsureStarted();
     std::function<std::int32_t(std::int32_t)> hook;
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_utilsMutex);
         hook = g_state.hook;
         if (!hook) return max <= 1 ? 0 : std::uniform_int_distribution<std::int32_t>(0, max - 1)(g_state.rand);
     }
@@ -176,7 +176,7 @@ std::int32_t Utils::Rand(std::int32_t max) {
 }
 
 void Utils::SetRandHook(std::function<std::int32_t(std::int32_t)> hook) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_utilsMutex);
     g_state.hook = std::move(hook);
 }
 
@@ -281,12 +281,12 @@ engine::Boxed Utils::RflxStaticCall(const engine::TypeInfo* type, const std::str
 
 std::string Utils::StartupText() {
     EnsureStarted();
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_utilsMutex);
     return g_state.startupText;
 }
 
 void Utils::ResetStatics() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_utilsMutex);
     g_state.started = false;
     g_state.hook = nullptr;
     g_state.clock = nullptr;

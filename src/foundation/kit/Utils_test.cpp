@@ -11,7 +11,7 @@
 #include "foundation/kit/UDebug.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace Utils_test {
 
 using Common::Utils;
 using kittest::KitRuntime;
@@ -184,4 +184,4 @@ TEST(UtilsStartup, TheStartupLineIsLoggedOnceAtFirstUse) {
     EXPECT_EQ(text.find("<1> "), std::string::npos) << "logged once";
 }
 
-}  // namespace
+}  // namespace Utils_test

@@ -10,7 +10,7 @@
 #include "protocol/records/HandlerTestLines.h"
 #include "protocol/records/ProtocolTestSupport.h"
 
-namespace {
+namespace FightHandlers_test {
 
 using prototest::CompareCalls;
 using prototest::Fakes;
@@ -176,4 +176,4 @@ TEST(FightHandlersTest, TheRoundFinishedRequestOfAMissedClashHasNoBody) {
     EXPECT_EQ(f.sends->frames[0].size(), 16u);  // the header only
 }
 
-}  // namespace
+}  // namespace FightHandlers_test

@@ -12,7 +12,7 @@
 #include "protocol/fight/FightType.h"
 #include "protocol/records/ProtocolTestSupport.h"
 
-namespace {
+namespace FightMessages_test {
 
 using prototest::Decode;
 using prototest::Encode;
@@ -203,4 +203,4 @@ TEST(FightTypeTest, MemberNamesForLogLines) {
     EXPECT_EQ(FightTypeName(-1), "-1");
 }
 
-}  // namespace
+}  // namespace FightMessages_test

@@ -6,7 +6,7 @@
 
 #include "protocol/records/ProtocolTestSupport.h"
 
-namespace {
+namespace FightRecordHandlers_test {
 
 TEST(FightRecordHandlersTest, BothAnswersReachTheReplaySystem) {
     prototest::Fakes f;
@@ -21,4 +21,4 @@ TEST(FightRecordHandlersTest, BothAnswersReachTheReplaySystem) {
     EXPECT_EQ(f.replay->messages[1], list);
 }
 
-}  // namespace
+}  // namespace FightRecordHandlers_test

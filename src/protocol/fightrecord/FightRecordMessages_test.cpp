@@ -7,7 +7,7 @@
 #include "foundation/Hex.h"
 #include "protocol/records/ProtocolTestSupport.h"
 
-namespace {
+namespace FightRecordMessages_test {
 
 using prototest::Decode;
 using prototest::Encode;
@@ -83,4 +83,4 @@ TEST(FightRecordMessagesTest, Requests) {
     EXPECT_EQ(prototest::EncodeHex(list), "05");
 }
 
-}  // namespace
+}  // namespace FightRecordMessages_test

@@ -5,7 +5,7 @@
 #include "protocol/Protocol.h"
 #include "protocol/records/ProtocolTestSupport.h"
 
-namespace {
+namespace LobbyMessages_test {
 
 using prototest::Decode;
 using prototest::Encode;
@@ -36,4 +36,4 @@ TEST(LobbyMessagesTest, TheCatalogueMakesEachRequestByItsId) {
     }
 }
 
-}  // namespace
+}  // namespace LobbyMessages_test

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::int32_t kOneOkButton = 1;
+constexpr std::int32_t kLoginOkButton = 1;
 
 std::shared_ptr<LinkReconnect> RequireReconnect(const std::string& user) {
     auto reconnect = LinkSystems::ReconnectSystem();
@@ -71,7 +71,7 @@ void ResSubstituteHandler::Action() {
     }
     auto box = Require<MessageBoxHook>();
     if (!box) return;
-    box->ShowMessage(kTitleKey, kTextKey, true, kOneOkButton, ok, Callback<>(), "", "");
+    box->ShowMessage(kTitleKey, kTextKey, true, kLoginOkButton, ok, Callback<>(), "", "");
 }
 
 void ResSubstituteHandler::WorldConfirm() {

@@ -11,7 +11,7 @@
 #include "foundation/KyrEventDispatch.h"
 #include "protocol/records/ProtocolTestSupport.h"
 
-namespace {
+namespace LoginHandlers_test {
 
 using prototest::Calls;
 using prototest::Fakes;
@@ -142,4 +142,4 @@ TEST(LoginHandlersTest, DisplacementOkSignsThePlayerOut) {
     }
 }
 
-}  // namespace
+}  // namespace LoginHandlers_test

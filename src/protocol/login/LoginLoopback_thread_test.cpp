@@ -24,7 +24,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/LocalGameServer.h"
 
-namespace {
+namespace LoginLoopback_thread_test {
 
 constexpr const char* kToken = "tok-loopback-8d41";
 constexpr std::int32_t kServerTime = 1712345678;
@@ -153,4 +153,4 @@ TEST(LoginLoopbackTest, ATokenLoginIsAnsweredAndHandled) {
     }
 }
 
-}  // namespace
+}  // namespace LoginLoopback_thread_test

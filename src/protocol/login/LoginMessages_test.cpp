@@ -10,7 +10,7 @@
 #include "protocol/login/LoginHandlers.h"
 #include "protocol/records/ProtocolTestSupport.h"
 
-namespace {
+namespace LoginMessages_test {
 
 using prototest::Decode;
 using prototest::Encode;
@@ -90,4 +90,4 @@ TEST(LoginMessagesTest, OtherBodies) {
         EncodeHex(ReqStartOnlineMessage()) + EncodeHex(ReqStopOnlineMessage()) + EncodeHex(ReqQuitPlayerMessage()), "");
 }
 
-}  // namespace
+}  // namespace LoginMessages_test

@@ -9,7 +9,7 @@
 #include "protocol/records/ProtocolTestSupport.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace MatchHandlers_test {
 
 using prototest::Fakes;
 using prototest::RunHandler;
@@ -70,4 +70,4 @@ TEST(MatchHandlersTest, FailuresGoToTheirOwners) {
     EXPECT_EQ(f.battle->messages.at(0), join);
 }
 
-}  // namespace
+}  // namespace MatchHandlers_test

@@ -11,7 +11,7 @@
 #include "foundation/UIEventDefine.h"
 #include "protocol/records/ProtocolTestSupport.h"
 
-namespace {
+namespace PlayerHandlers_test {
 
 using prototest::Calls;
 using prototest::Fakes;
@@ -125,4 +125,4 @@ TEST(PlayerHandlersTest, AnotherPlayersProfileIsSharedWithTheListeners) {
     EXPECT_EQ(kept->Brief()->JifenMax(), 7);
 }
 
-}  // namespace
+}  // namespace PlayerHandlers_test

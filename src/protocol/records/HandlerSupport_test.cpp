@@ -14,7 +14,7 @@
 #include "protocol/records/ProtocolTestSupport.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace HandlerSupport_test {
 
 using prototest::Fakes;
 using prototest::RunHandler;
@@ -81,4 +81,4 @@ TEST(HandlerSupportTest, TheDisplacementBoxWithoutItsHookOnlyMarksTheDisplacemen
     EXPECT_EQ(f.calls, prototest::Calls{"IsDisplacement true"});
 }
 
-}  // namespace
+}  // namespace HandlerSupport_test

@@ -11,7 +11,7 @@
 #include "protocol/Protocol.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace ModuleRegistration_test {
 
 TEST(ModuleRegistrationTest, EveryResponseHasItsMessageAndHandler) {
     MessageCatalogue catalogue;
@@ -70,4 +70,4 @@ TEST(ModuleRegistrationTest, KnownIdsWithoutClasses) {
     EXPECT_TRUE(capture.Contains("Message Does Not Exist  MessageID = 150102", engine::LogKind::Error));
 }
 
-}  // namespace
+}  // namespace ModuleRegistration_test

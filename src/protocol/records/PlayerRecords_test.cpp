@@ -6,7 +6,7 @@
 #include "protocol/records/ProtocolTestSupport.h"
 #include "protocol/records/RewardRecords.h"
 
-namespace {
+namespace PlayerRecords_test {
 
 using prototest::Decode;
 using prototest::EncodeHex;
@@ -57,4 +57,4 @@ TEST(PlayerRecordsTest, RewardKindsComeFromTheGameData) {
     EXPECT_EQ(read.ToString(), "[rewardType:2,rewardId:9001,rewardNumber:1,changeNumber:1]");
 }
 
-}  // namespace
+}  // namespace PlayerRecords_test

@@ -17,7 +17,7 @@
 #include "protocol/records/ProtocolTestSupport.h"
 #include "protocol/records/RewardRecords.h"
 
-namespace {
+namespace RoundTrip_test {
 
 using prototest::Decode;
 using prototest::Encode;
@@ -102,4 +102,4 @@ TYPED_TEST(RoundTripTest, ConstructorMakesEmptyListsAndNoNestedRecords) {
     EXPECT_EQ(check.names, std::vector<std::string>{});
 }
 
-}  // namespace
+}  // namespace RoundTrip_test

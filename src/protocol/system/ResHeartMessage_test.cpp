@@ -11,7 +11,7 @@
 #include "net/Networker.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace ResHeartMessage_test {
 
 TEST(ResHeartMessageTest, TimeIsOneVarint) {
     ResHeartMessage m;
@@ -56,4 +56,4 @@ TEST(ResHeartHandlerTest, WithoutAHeartbeatLogsAnError) {
     EXPECT_TRUE(capture.Contains("no heartbeat system is registered", engine::LogKind::Error));
 }
 
-}  // namespace
+}  // namespace ResHeartMessage_test

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::int32_t kOneOkButton = 1;
+constexpr std::int32_t kSystemOkButton = 1;
 
 void ReturnLand() { EventManager::Instance().Broadcast(UIEventDefine::UIReturnLand); }
 
@@ -44,7 +44,7 @@ void ResErrorHandler::Action() {
     if (it == texts.end()) return;
     auto box = Hook<MessageBoxHook>::Require("ResErrorHandler");
     if (!box) return;
-    box->ShowMessage("错误", it->second, true, kOneOkButton, Callback<>(&ReturnLand), Callback<>(), "", "");
+    box->ShowMessage("错误", it->second, true, kSystemOkButton, Callback<>(&ReturnLand), Callback<>(), "", "");
 }
 
 void ResCrossDayHandler::Action() {

@@ -12,7 +12,7 @@
 #include "net/LinkSystems.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace SystemHandlers_test {
 
 struct Shown {
     std::string title, text;
@@ -184,4 +184,4 @@ TEST_F(SystemHandlersTest, NetStaticResetDropsHooksAndSlots) {
     EXPECT_EQ(LinkSystems::ReconnectSystem(), nullptr);
 }
 
-}  // namespace
+}  // namespace SystemHandlers_test

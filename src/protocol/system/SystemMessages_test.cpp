@@ -16,7 +16,7 @@
 #include "protocol/system/SystemHandlers.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace SystemMessages_test {
 
 class RecordingQueue : public SendQueue {
 public:
@@ -130,4 +130,4 @@ TEST(SystemMessagesTest, ReceivedFramesBecomeSystemMessages) {
     EXPECT_EQ(capture.Entries()[0].text, "Message Does Not Exist  MessageID = 150102");
 }
 
-}  // namespace
+}  // namespace SystemMessages_test

@@ -16,7 +16,7 @@
 #include "ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 
-namespace {
+namespace TextAni_test {
 
 // Quarter seconds add up exactly, so each step lands on its frame.
 void Frames(int n) { engine::test::CurrentTestRuntime().StepFrames(n, 0.25); }
@@ -112,4 +112,4 @@ TEST_F(TextAniTest, ContentKeysNameTheNineLines) {
     EXPECT_EQ(TextAni::ContentKey(TextAniContent::TextAni8), "brul_TextAni8");
 }
 
-}  // namespace
+}  // namespace TextAni_test

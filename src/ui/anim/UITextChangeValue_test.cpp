@@ -11,7 +11,7 @@
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"
 
-namespace {
+namespace UITextChangeValue_test {
 
 // Eighths of a second add up exactly, so the roll's end falls on a frame.
 void Frames(int n, double dt = 0.125) { engine::test::CurrentTestRuntime().StepFrames(n, dt); }
@@ -99,4 +99,4 @@ TEST_F(UITextChangeValueTest, ThePunchSwingsTheScaleAndComesBackToOne) {
     EXPECT_FLOAT_EQ(t->LocalScale().x, 1.0f);
 }
 
-}  // namespace
+}  // namespace UITextChangeValue_test

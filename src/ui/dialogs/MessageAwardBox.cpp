@@ -20,12 +20,12 @@
 
 namespace {
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+void ShowAwardPart(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.TryGet()) o->SetActive(shown);
 }
 
 template <class T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
+void ShowAwardPart(const engine::Ref<T>& component, bool shown) {
     if (T* c = component.TryGet()) c->Owner()->SetActive(shown);
 }
 
@@ -129,8 +129,8 @@ void MessageAwardBox::TakeMessageKey() {
 }
 
 void MessageAwardBox::ShowCurrencyFace(std::int32_t kind, std::int32_t amount) {
-    SetShown(CurrencyFace, true);
-    SetShown(CardOrPieceFace, false);
+    ShowAwardPart(CurrencyFace, true);
+    ShowAwardPart(CardOrPieceFace, false);
     TakeMessageKey();
     if (_mStr.empty()) messagebox::SetKeyText(message1, str1, false);
     else messagebox::SetKeyText(message1, _mStr, true);
@@ -142,8 +142,8 @@ void MessageAwardBox::ShowCurrencyFace(std::int32_t kind, std::int32_t amount) {
     if (!m_isBuff) amountText = Times(amount);
     messagebox::SetPlainText(AwardNumText1, amountText);
 
-    SetShown(Icon_2, IsShowActive);
-    SetShown(AwardNumText_2, IsShowActive);
+    ShowAwardPart(Icon_2, IsShowActive);
+    ShowAwardPart(AwardNumText_2, IsShowActive);
     if (IsShowActive && ActiveReward) {
         SetIcon(Icon_2, static_cast<std::int32_t>(ActiveReward->RewardType()));
         messagebox::SetPlainText(AwardNumText_2, Times(ActiveReward->RewardNumber()));
@@ -151,8 +151,8 @@ void MessageAwardBox::ShowCurrencyFace(std::int32_t kind, std::int32_t amount) {
 }
 
 void MessageAwardBox::ShowCardFace(std::int32_t cardId, std::int32_t count) {
-    SetShown(CurrencyFace, false);
-    SetShown(CardOrPieceFace, true);
+    ShowAwardPart(CurrencyFace, false);
+    ShowAwardPart(CardOrPieceFace, true);
     if (UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(UICardCommonForm.TryGet(), cardId, 0);
     TakeMessageKey();
     if (_mStr.empty()) {

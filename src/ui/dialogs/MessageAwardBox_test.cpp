@@ -27,7 +27,7 @@
 #include "ui/hooks/UiHooks.h"
 #include "ui/tool/UITool.h"
 
-namespace {
+namespace MessageAwardBox_test {
 
 using mbtest::DialogStage;
 using mbtest::Frames;
@@ -270,4 +270,4 @@ TEST_F(MessageAwardBoxTest, AfterASceneLoadTheNextCallsMakeNewPopups) {
     EXPECT_NE(MessageBox::GoFaceBox.TryGet(), nullptr);
 }
 
-}  // namespace
+}  // namespace MessageAwardBox_test

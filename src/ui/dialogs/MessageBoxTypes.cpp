@@ -22,7 +22,7 @@
 namespace {
 
 template <class T>
-void RegisterNamed(engine::TypeRegistry& types) {
+void RegisterBoxTypes(engine::TypeRegistry& types) {
     types.Register<T>(std::string(T::kTypeName));
 }
 
@@ -30,15 +30,15 @@ void RegisterNamed(engine::TypeRegistry& types) {
 
 void RegisterMessageBoxTypes() {
     auto& types = engine::TypeRegistry::Current();
-    RegisterNamed<MessageBox>(types);
-    RegisterNamed<MessageBoxWin>(types);
-    RegisterNamed<MessageBoxTapArea>(types);
-    RegisterNamed<MessageBoxNoneWin>(types);
-    RegisterNamed<MessageBoxTime>(types);
-    RegisterNamed<MessageBoxUnlock>(types);
-    RegisterNamed<UIMessagGoFaceForm>(types);
-    RegisterNamed<MessageAwardBox>(types);
-    RegisterNamed<MessagePieceResult>(types);
+    RegisterBoxTypes<MessageBox>(types);
+    RegisterBoxTypes<MessageBoxWin>(types);
+    RegisterBoxTypes<MessageBoxTapArea>(types);
+    RegisterBoxTypes<MessageBoxNoneWin>(types);
+    RegisterBoxTypes<MessageBoxTime>(types);
+    RegisterBoxTypes<MessageBoxUnlock>(types);
+    RegisterBoxTypes<UIMessagGoFaceForm>(types);
+    RegisterBoxTypes<MessageAwardBox>(types);
+    RegisterBoxTypes<MessagePieceResult>(types);
 
     using engine::TemplateTypes;
     TemplateTypes::Of<MessageBox>()

@@ -29,7 +29,7 @@
 #include "ui/dialogs/UIMessagGoFaceForm.h"
 #include "ui/hooks/UiHooks.h"
 
-namespace {
+namespace MessageBox_test {
 
 using mbtest::DialogStage;
 using mbtest::Frames;
@@ -478,4 +478,4 @@ TEST_F(MessageBoxTest, TheNetworkLayersHookShowsTheBoxOfEachMode) {
     EXPECT_NE(MessageBox::winBox.TryGet(), box);
 }
 
-}  // namespace
+}  // namespace MessageBox_test

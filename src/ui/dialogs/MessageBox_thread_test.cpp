@@ -24,7 +24,7 @@
 #include "ui/hooks/UiHooks.h"
 #include "ui/tips/MessageTipControl.h"
 
-namespace {
+namespace MessageBox_thread_test {
 
 using namespace std::chrono_literals;
 using mbtest::DialogStage;
@@ -122,4 +122,4 @@ TEST(MessageBoxUnlockLoopbackTest, TheLocalGameServerReceivesTheUnlockRateReques
     net.Uninitialize();
 }
 
-}  // namespace
+}  // namespace MessageBox_thread_test

@@ -19,7 +19,7 @@
 #include "ui/hooks/UiHooks.h"
 #include "ui/lang/LanguageTool.h"
 
-namespace {
+namespace UILoadingForm_test {
 
 void Frames(int n) { engine::test::CurrentTestRuntime().StepFrames(n, 1.0 / 30.0); }
 
@@ -163,4 +163,4 @@ TEST_F(UILoadingFormTest, ADroppedFormNoLongerHearsProgress) {
     Frames(1);
 }
 
-}  // namespace
+}  // namespace UILoadingForm_test

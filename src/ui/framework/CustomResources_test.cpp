@@ -18,7 +18,7 @@
 #include "ui/framework/AddCanvas.h"
 #include "ui/framework/LayerUtils.h"
 
-namespace {
+namespace CustomResources_test {
 
 TEST(CustomResourcesTest, NamesAreLoadedFromTheirKindsFolder) {
     auto& catalog = engine::AssetCatalog::Current();
@@ -108,4 +108,4 @@ TEST(AddCanvasTest, GivesItsObjectAnOwnCanvasSortedAt101OrTheTemplatesValue) {
     EXPECT_EQ(made->GetComponent<engine::Canvas>()->sortingOrder, 250);
 }
 
-}  // namespace
+}  // namespace CustomResources_test

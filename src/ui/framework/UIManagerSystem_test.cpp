@@ -14,7 +14,7 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/hooks/UiHooks.h"
 
-namespace {
+namespace UIManagerSystem_test {
 
 using engine::LogKind;
 using engine::SceneObject;
@@ -200,4 +200,4 @@ TEST(UIManagerSystemTest, ItsHandlersGoWithIt) {
     Stage::Back();  // nothing is left to call
 }
 
-}  // namespace
+}  // namespace UIManagerSystem_test

@@ -14,7 +14,7 @@
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"
 
-namespace {
+namespace UIManager_test {
 
 std::vector<std::string>& Log() {
     static std::vector<std::string> log;
@@ -340,4 +340,4 @@ TEST_F(UIManagerTest, UninitializeClosesEverything) {
     EXPECT_EQ(ui().Count(), 0);
 }
 
-}  // namespace
+}  // namespace UIManager_test

@@ -8,7 +8,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterUiStatics();
+[[maybe_unused]] const bool kAssetLoaderRegistered = RegisterUiStatics();
 
 std::shared_ptr<AssetLoader>& Registered() {
     static std::shared_ptr<AssetLoader> loader;

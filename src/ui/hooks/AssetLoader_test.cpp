@@ -7,7 +7,7 @@
 #include "engine/templates/Template.h"
 #include "support/ScopedRuntime.h"
 
-namespace {
+namespace AssetLoader_test {
 
 std::shared_ptr<engine::TextBlob> Blob(const std::string& path, const std::string& text) {
     auto blob = std::make_shared<engine::TextBlob>(path);
@@ -79,4 +79,4 @@ TEST(AssetLoaderTest, ARegisteredLoaderAnswersUntilTheDefaultIsPutBack) {
     EXPECT_NE(dynamic_cast<CatalogAssetLoader*>(&AssetLoader::Current()), nullptr);
 }
 
-}  // namespace
+}  // namespace AssetLoader_test

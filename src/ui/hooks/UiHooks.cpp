@@ -6,7 +6,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterUiStatics();
+[[maybe_unused]] const bool kUiHooksRegistered = RegisterUiStatics();
 
 std::vector<std::string>& CallLog() {
     static std::vector<std::string> calls;

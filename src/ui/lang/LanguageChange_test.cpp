@@ -13,7 +13,7 @@
 #include "ui/lang/LanguageSwitch.h"
 #include "ui/lang/LanguageTool.h"
 
-namespace {
+namespace LanguageChange_test {
 
 void Frames(int n) { engine::test::CurrentTestRuntime().StepFrames(n, 1.0 / 30.0); }
 
@@ -125,4 +125,4 @@ TEST(LanguageSwitchTest, ShowsOnlyThePlayersLanguageAmongTheTaggedObjects) {
     EXPECT_EQ(host->GetComponent<LanguageSwitch>(), nullptr);
 }
 
-}  // namespace
+}  // namespace LanguageChange_test

@@ -9,7 +9,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterUiStatics();
+[[maybe_unused]] const bool kLanguageSwitchRegistered = RegisterUiStatics();
 
 }  // namespace
 

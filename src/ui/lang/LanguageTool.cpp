@@ -15,7 +15,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterUiStatics();
+[[maybe_unused]] const bool kLanguageToolRegistered = RegisterUiStatics();
 
 constexpr std::string_view kLoadFailed = "多语言加载失败";
 

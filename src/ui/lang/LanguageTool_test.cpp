@@ -10,7 +10,7 @@
 #include "ui/UiTestFixtures.h"
 #include "ui/hooks/UiHooks.h"
 
-namespace {
+namespace LanguageTool_test {
 
 using engine::LogKind;
 using engine::test::ConsoleCapture;
@@ -179,4 +179,4 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NonTextItemFails", 2, R"([["english",5]])", "", true}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace LanguageTool_test

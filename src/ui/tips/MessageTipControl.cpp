@@ -28,7 +28,7 @@ engine::SceneObject* Child(engine::SceneObject* root, const char* path) {
     return node ? node->Owner() : nullptr;
 }
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+void ShowTipPart(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.TryGet()) o->SetActive(shown);
 }
 
@@ -130,30 +130,30 @@ engine::Routine MessageTipControl::LoadingRoutine(float fTiem) {
         waited += engine::Time::Delta();
     }
     if (isLoading) {
-        SetShown(loadingObj, true);
+        ShowTipPart(loadingObj, true);
         if (TextAni* text = loadingText.TryGet()) text->InitLanguage();
     } else {
-        SetShown(loadingObj, false);
+        ShowTipPart(loadingObj, false);
     }
     waited = 0;
     while (waited < fTiem) {
         co_await engine::NextFrame{};
         waited += engine::Time::Delta();
     }
-    SetShown(loadingObj, false);
+    ShowTipPart(loadingObj, false);
 }
 
 void MessageTipControl::EndLoading() {
     isLoading = false;
-    SetShown(loadingObj, false);
+    ShowTipPart(loadingObj, false);
 }
 
-void MessageTipControl::ShowLoading() { SetShown(loadingObj, true); }
-void MessageTipControl::HideLoading() { SetShown(loadingObj, false); }
-void MessageTipControl::showLoadingBattle() { SetShown(loadingBattleObj, true); }
-void MessageTipControl::HideLoadingBattle() { SetShown(loadingBattleObj, false); }
-void MessageTipControl::ShowReconnect() { SetShown(reconnectObj, true); }
-void MessageTipControl::HideReconnect() { SetShown(reconnectObj, false); }
+void MessageTipControl::ShowLoading() { ShowTipPart(loadingObj, true); }
+void MessageTipControl::HideLoading() { ShowTipPart(loadingObj, false); }
+void MessageTipControl::showLoadingBattle() { ShowTipPart(loadingBattleObj, true); }
+void MessageTipControl::HideLoadingBattle() { ShowTipPart(loadingBattleObj, false); }
+void MessageTipControl::ShowReconnect() { ShowTipPart(reconnectObj, true); }
+void MessageTipControl::HideReconnect() { ShowTipPart(reconnectObj, false); }
 
 MessageTipControl* MessageTipControl::SetUp() {
     if (MessageTipControl* live = Instance.TryGet()) return live;

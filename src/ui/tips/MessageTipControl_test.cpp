@@ -16,7 +16,7 @@
 #include "ui/tips/MessageLoadingSystem.h"
 #include "ui/tips/MessageTip.h"
 
-namespace {
+namespace MessageTipControl_test {
 
 // Tenths of a second: the waits of 0.2 s and 3 s end on whole frames.
 void Frames(int n) { engine::test::CurrentTestRuntime().StepFrames(n, 0.1); }
@@ -181,4 +181,4 @@ TEST_F(MessageTipControlTest, LoadingSystemShowsDelaysTimesOutAndCallsBackOnce) 
     EXPECT_EQ(called, 1);
 }
 
-}  // namespace
+}  // namespace MessageTipControl_test

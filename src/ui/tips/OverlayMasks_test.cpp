@@ -8,7 +8,7 @@
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"
 
-namespace {
+namespace OverlayMasks_test {
 
 // Tenths of a second.
 void Frames(int n) { engine::test::CurrentTestRuntime().StepFrames(n, 0.1); }
@@ -65,4 +65,4 @@ TEST_F(OverlayMasksTest, TipShowPulsesWithoutEndAndRestartsWhenEnabled) {
     EXPECT_NEAR(scaleX(), 1.8f, 1e-3f);
 }
 
-}  // namespace
+}  // namespace OverlayMasks_test

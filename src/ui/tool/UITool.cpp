@@ -22,7 +22,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = RegisterUiStatics();
+[[maybe_unused]] const bool kUIToolRegistered = RegisterUiStatics();
 
 void PlaceAtZero(engine::SceneObject* instance, engine::Transform* parent) {
     engine::Transform* t = instance->GetTransform();

@@ -27,7 +27,7 @@
 #include "ui/hooks/UiHooks.h"
 #include "ui/lang/LanguageTool.h"
 
-namespace {
+namespace UIToolNames_test {
 
 // A table of `rows` read back through its own reader, as the table loader does.
 template <class Container, class Bean>
@@ -369,4 +369,4 @@ TEST_F(UIToolIconsTest, CardInfoCopiesAUnitsValuesAndAsksForTheTwinkleFlag) {
     EXPECT_TRUE(console.Contains("获得卡牌 ID ===  12"));
 }
 
-}  // namespace
+}  // namespace UIToolNames_test

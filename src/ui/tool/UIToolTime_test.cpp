@@ -21,7 +21,7 @@
 #include "ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 
-namespace {
+namespace UIToolTime_test {
 
 using std::chrono::hours;
 using std::chrono::minutes;
@@ -209,4 +209,4 @@ TEST_F(WeeklyMatchTest, NoSlotShowsTheRankingAndAddsNoWeek) {
     }
 }
 
-}  // namespace
+}  // namespace UIToolTime_test

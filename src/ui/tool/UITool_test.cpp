@@ -21,7 +21,7 @@
 #include "support/ConsoleCapture.h"
 #include "ui/UiTestFixtures.h"
 
-namespace {
+namespace UITool_test {
 
 TEST(UIToolTest, AddColorWrapsTheTextInACapitalColourTag) {
     EXPECT_EQ(UITool::AddColor("F98B00FF", "Gold"), "<Color=#F98B00FF>Gold</Color>");
@@ -217,4 +217,4 @@ TEST(UIToolTest, RegisterCurrentFormListensForCloseCurrentForm) {
     EXPECT_EQ(closes, 1);
 }
 
-}  // namespace
+}  // namespace UITool_test

@@ -77,7 +77,7 @@ void UIFriendChatForm::AddSocialItem(const std::shared_ptr<ClientChatInfo>& data
 namespace {
 
 template <class T>
-void RegisterNamed(engine::TypeRegistry& types) {
+void RegisterStandinTypes(engine::TypeRegistry& types) {
     types.Register<T>(std::string(T::kTypeName));
 }
 
@@ -85,32 +85,32 @@ void RegisterNamed(engine::TypeRegistry& types) {
 
 void RegisterLobbyStandinTypes() {
     auto& types = engine::TypeRegistry::Current();
-    RegisterNamed<CardControl>(types);
-    RegisterNamed<DeckSelect>(types);
-    RegisterNamed<ShowCardDetail>(types);
-    RegisterNamed<ShopControl>(types);
-    RegisterNamed<RankListControl>(types);
-    RegisterNamed<SceneTournament>(types);
-    RegisterNamed<PvpControl>(types);
-    RegisterNamed<UIPVPWorldForm>(types);
-    RegisterNamed<weekTour>(types);
-    RegisterNamed<UITreasuryForm>(types);
-    RegisterNamed<UIPVPChampionRecordForm>(types);
-    RegisterNamed<PvpResult>(types);
-    RegisterNamed<UIHistoryBookForm>(types);
-    RegisterNamed<ReplayControl>(types);
-    RegisterNamed<TaskControl>(types);
-    RegisterNamed<AchievementControl>(types);
-    RegisterNamed<UIBlessForm>(types);
-    RegisterNamed<UIBoonForm>(types);
-    RegisterNamed<UISignControlForm>(types);
-    RegisterNamed<UISocialForm>(types);
-    RegisterNamed<UISearchPlayerForm>(types);
-    RegisterNamed<UIExpressionForm>(types);
-    RegisterNamed<UIFriendChatForm>(types);
-    RegisterNamed<UIEnAccountRewardForm>(types);
-    RegisterNamed<ScenePVE>(types);
-    RegisterNamed<WarMap>(types);
-    RegisterNamed<UIHonorForm>(types);
-    RegisterNamed<UIChangeScale>(types);
+    RegisterStandinTypes<CardControl>(types);
+    RegisterStandinTypes<DeckSelect>(types);
+    RegisterStandinTypes<ShowCardDetail>(types);
+    RegisterStandinTypes<ShopControl>(types);
+    RegisterStandinTypes<RankListControl>(types);
+    RegisterStandinTypes<SceneTournament>(types);
+    RegisterStandinTypes<PvpControl>(types);
+    RegisterStandinTypes<UIPVPWorldForm>(types);
+    RegisterStandinTypes<weekTour>(types);
+    RegisterStandinTypes<UITreasuryForm>(types);
+    RegisterStandinTypes<UIPVPChampionRecordForm>(types);
+    RegisterStandinTypes<PvpResult>(types);
+    RegisterStandinTypes<UIHistoryBookForm>(types);
+    RegisterStandinTypes<ReplayControl>(types);
+    RegisterStandinTypes<TaskControl>(types);
+    RegisterStandinTypes<AchievementControl>(types);
+    RegisterStandinTypes<UIBlessForm>(types);
+    RegisterStandinTypes<UIBoonForm>(types);
+    RegisterStandinTypes<UISignControlForm>(types);
+    RegisterStandinTypes<UISocialForm>(types);
+    RegisterStandinTypes<UISearchPlayerForm>(types);
+    RegisterStandinTypes<UIExpressionForm>(types);
+    RegisterStandinTypes<UIFriendChatForm>(types);
+    RegisterStandinTypes<UIEnAccountRewardForm>(types);
+    RegisterStandinTypes<ScenePVE>(types);
+    RegisterStandinTypes<WarMap>(types);
+    RegisterStandinTypes<UIHonorForm>(types);
+    RegisterStandinTypes<UIChangeScale>(types);
 }
