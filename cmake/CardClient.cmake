@@ -48,6 +48,10 @@ function(cardclient_test name)
     if(ARG_LABELS)
         list(GET ARG_LABELS 0 labels)
     endif()
+    # The ThreadSanitizer tree builds the thread-labelled binaries alone (target cardclient_thread_tests).
+    if(labels STREQUAL "thread")
+        set_property(GLOBAL APPEND PROPERTY CARDCLIENT_THREAD_TESTS ${name})
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS "${labels}" TIMEOUT 120
@@ -60,4 +64,27 @@ function(cardclient_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
     set_property(GLOBAL APPEND PROPERTY CARDCLIENT_BENCHMARKS ${name})
+endfunction()
+
+# cardclient_build_sets()
+# Two aggregate targets, so that a tree builds only what it runs: cardclient_thread_tests (every
+# thread-labelled test binary and what it needs) and cardclient_release_set (the client, the local game
+# server, the tools and the benchmarks, without the unit-test binaries).
+function(cardclient_build_sets)
+    get_property(thread_tests GLOBAL PROPERTY CARDCLIENT_THREAD_TESTS)
+    add_custom_target(cardclient_thread_tests)
+    if(thread_tests)
+        add_dependencies(cardclient_thread_tests ${thread_tests})
+    endif()
+    get_property(benchmarks GLOBAL PROPERTY CARDCLIENT_BENCHMARKS)
+    add_custom_target(cardclient_release_set)
+    foreach(t cardclient cardserver-local tablegen datagen battlesim cardclient_data cardclient_tables
+              cardclient_gamedata ${benchmarks})
+        if(TARGET ${t})
+            get_target_property(excluded ${t} EXCLUDE_FROM_ALL)
+            if(NOT excluded)
+                add_dependencies(cardclient_release_set ${t})
+            endif()
+        endif()
+    endforeach()
 endfunction()

@@ -2,52 +2,142 @@
 # Installs what is needed, builds and runs every test: the full suite under ASan + UBSan, the threaded
 # tests under ThreadSanitizer (built with clang++, which also keeps the code warning-free there), a
 # release build that smoke-runs each benchmark, and the determinism check when present.
+#
+# Each tree builds only what it runs: the sanitizer trees are unity builds, the ThreadSanitizer tree builds
+# the thread-labelled test binaries alone, the release tree the client, the local server, the tools and the
+# benchmarks. Every phase prints its configure, build and test times; the run ends with a summary and the
+# compiler cache's hit rate.
+#
+# CARDCLIENT_JOBS sets the parallelism of every build and test step (default: every core);
+# CARDCLIENT_BUILD_DIR the build folder; CARDCLIENT_KEEP_BUILDS keeps the trees on a CI machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
 bash scripts/setup.sh
 
-jobs=$(nproc)
+jobs=${CARDCLIENT_JOBS:-$(nproc)}
 build=${CARDCLIENT_BUILD_DIR:-$root/build}
+# Sources per unity batch, measured on the ASan tree (see the README's test paragraph).
+unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE="${CARDCLIENT_UNITY_BATCH:-8}")
+
+# The compiler cache: big enough for every tree of a run, so a repeated run recompiles nothing.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-30G}
+    # Precompiled headers are only cacheable when the cache ignores their time stamps and defines.
+    export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+ccache_counter() {  # hits misses, from ccache's machine-readable statistics
+    ccache --print-stats 2>/dev/null | awk '
+        $1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { h += $2 }
+        $1 == "cache_miss" { m += $2 }
+        END { print h + 0, m + 0 }'
+}
+read -r hits0 misses0 < <(if [ ${#launcher[@]} -gt 0 ]; then ccache_counter; else echo 0 0; fi)
+
+run_started=$(date +%s)
+summary=()
+now() { date +%s; }
+
+# phase NAME: the phase's timers start; phase_end prints them and adds a summary line.
+phase() { phase_name=$1; t_configure=0; t_build=0; t_tests=0; phase_tests=""; }
+timed() {  # timed VAR command...: runs the command and adds its wall time to VAR
+    local var=$1 start
+    shift
+    start=$(now)
+    "$@"
+    printf -v "$var" '%d' $((${!var} + $(now) - start))
+}
+run_ctest() {  # run_ctest ARGS...: ctest with its output kept, to read the test count from
+    local log
+    log=$(mktemp)
+    set +e
+    ctest "$@" 2>&1 | tee "$log"
+    local code=${PIPESTATUS[0]}
+    set -e
+    phase_tests=$(sed -n 's/.*tests failed out of \([0-9][0-9]*\).*/\1/p' "$log" | tail -n 1)
+    rm -f "$log"
+    return "$code"
+}
+phase_end() {
+    local line
+    line=$(printf '%-34s configure %4d s  build %5d s  tests %5d s' "$phase_name" "$t_configure" "$t_build" "$t_tests")
+    if [ -n "$phase_tests" ]; then line+="  ($phase_tests tests)"; fi
+    echo "-- time: $line"
+    summary+=("$line")
+}
 
 bash tools/check_captures.sh
 
-# On a CI machine each sanitizer tree goes once its tests have passed, so the run needs room for one tree
-# at a time rather than for all of them.
+# On a CI machine each tree goes once its phase has passed, so the run needs room for one tree at a time
+# rather than for all of them.
 drop_tree() {
     if [ -n "${CI:-}" ] && [ -z "${CARDCLIENT_KEEP_BUILDS:-}" ]; then rm -rf "$1"; fi
 }
 
 echo "== 1/4 tests under AddressSanitizer + UndefinedBehaviorSanitizer (g++)"
-cmake -S . -B "$build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
-    -DCARDCLIENT_SANITIZE=asan -DCARDCLIENT_BENCHMARKS=OFF -DCARDCLIENT_WERROR=ON >/dev/null
-cmake --build "$build/asan" -j "$jobs"
+phase "1/4 asan+ubsan (g++)"
+timed t_configure cmake -S . -B "$build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
+    -DCARDCLIENT_SANITIZE=asan -DCARDCLIENT_BENCHMARKS=OFF -DCARDCLIENT_WERROR=ON "${unity[@]}" "${launcher[@]}" >/dev/null
+timed t_build cmake --build "$build/asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$build/asan" --output-on-failure -j "$jobs"
+    timed t_tests run_ctest --test-dir "$build/asan" --output-on-failure -j "$jobs"
+phase_end
 drop_tree "$build/asan"
 
 echo "== 2/4 threaded tests under ThreadSanitizer (clang++)"
-cmake -S . -B "$build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-    -DCARDCLIENT_SANITIZE=tsan -DCARDCLIENT_BENCHMARKS=OFF -DCARDCLIENT_WERROR=ON >/dev/null
-cmake --build "$build/tsan" -j "$jobs"
+phase "2/4 tsan, threaded tests (clang++)"
+timed t_configure cmake -S . -B "$build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+    -DCARDCLIENT_SANITIZE=tsan -DCARDCLIENT_BENCHMARKS=OFF -DCARDCLIENT_WERROR=ON "${unity[@]}" "${launcher[@]}" >/dev/null
+timed t_build cmake --build "$build/tsan" -j "$jobs" --target cardclient_thread_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-    ctest --test-dir "$build/tsan" --output-on-failure -j "$jobs" -L thread
+    timed t_tests run_ctest --test-dir "$build/tsan" --output-on-failure -j "$jobs" -L thread
+phase_end
 drop_tree "$build/tsan"
 
 echo "== 3/4 release build and benchmark smoke runs"
-cmake -S . -B "$build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
-    -DCARDCLIENT_BENCHMARKS=ON -DCARDCLIENT_WERROR=ON >/dev/null
-cmake --build "$build/release" -j "$jobs"
-for b in $(find "$build/release/bench" -maxdepth 1 -type f -executable | sort); do
-    echo "-- $(basename "$b")"
-    CARDCLIENT_BENCH_SMOKE=1 "$b" --benchmark_min_time=0.01 --benchmark_repetitions=1 >/dev/null
-done
+phase "3/4 release, benchmarks (g++)"
+timed t_configure cmake -S . -B "$build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
+    -DCARDCLIENT_BENCHMARKS=ON -DCARDCLIENT_WERROR=ON "${launcher[@]}" >/dev/null
+timed t_build cmake --build "$build/release" -j "$jobs" --target cardclient_release_set
+smoke_benchmarks() {
+    local b count=0
+    for b in $(find "$build/release/bench" -maxdepth 1 -type f -executable | sort); do
+        echo "-- $(basename "$b")"
+        CARDCLIENT_BENCH_SMOKE=1 "$b" --benchmark_min_time=0.01 --benchmark_repetitions=1 >/dev/null
+        count=$((count + 1))
+    done
+    phase_tests="$count benchmark"
+}
+timed t_tests smoke_benchmarks
+phase_end
 
 echo "== 4/4 determinism"
+phase "4/4 determinism (battlesim x4)"
 if [ -x .ci/determinism ]; then
-    .ci/determinism "$build/release"
+    det_log=$(mktemp)
+    CARDCLIENT_JOBS=$jobs .ci/determinism "$build/release" | tee "$det_log"
+    read -r t_configure t_build t_tests phase_tests < <(awk '$1 == "determinism-times:" { print $3, $5, $7, $9 }' "$det_log")
+    phase_tests+=" scripts x 4 builds"
+    rm -f "$det_log"
 else
     echo "(no determinism check yet)"
+fi
+phase_end
+drop_tree "$build/release"
+
+echo "== times"
+for line in "${summary[@]}"; do echo "   $line"; done
+echo "   whole run: $(($(now) - run_started)) s with $jobs jobs"
+if [ ${#launcher[@]} -gt 0 ]; then
+    read -r hits1 misses1 < <(ccache_counter)
+    hits=$((hits1 - hits0))
+    misses=$((misses1 - misses0))
+    total=$((hits + misses))
+    if [ "$total" -gt 0 ]; then
+        echo "   compiler cache: $hits hits, $misses misses ($((100 * hits / total)) % hit rate)"
+    fi
 fi
 echo "all checks passed"
