@@ -24,16 +24,36 @@ void DataFileLoader::SetMaxInflatedSize(std::size_t bytes) { maxInflated.store(b
 std::size_t DataFileLoader::MaxInflatedSize() { return maxInflated.load(); }
 void DataFileLoader::ResetSettings() { maxInflated.store(ByteBufferUtil::kDefaultMaxInflated); }
 
+std::string NotAFileReason(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    switch (status.type()) {
+        case std::filesystem::file_type::not_found: return "no such file";
+        case std::filesystem::file_type::directory: return "a folder is in its place";
+        case std::filesystem::file_type::regular: return "cannot be opened";
+        case std::filesystem::file_type::none: return error ? error.message() : "cannot be examined";
+        default: return "not a regular file";
+    }
+}
+
 std::string DataFileLoader::ResolvePath(const std::string& name) const {
     std::string path = engine::App::PersistentDataPath() + name;
     std::error_code ec;
-    if (engine::App::IsEditor() || !std::filesystem::exists(path, ec)) path = engine::App::StreamingAssetsPath() + name;
+    // A folder where the updater's copy should be is no copy: the shipped one is read instead.
+    if (engine::App::IsEditor() || !std::filesystem::is_regular_file(path, ec)) {
+        path = engine::App::StreamingAssetsPath() + name;
+    }
     return path;
 }
 
 std::unique_ptr<ByteBuffer> DataFileLoader::Load(const std::string& name, std::string* failure) {
     const std::string path = ResolvePath(name);
     try {
+        std::error_code notFile;
+        // Opening a folder succeeds here and only its read fails, which would hide what is wrong.
+        if (!std::filesystem::is_regular_file(path, notFile)) {
+            throw engine::GeneralError("cannot open " + path + ": " + NotAFileReason(path));
+        }
         std::ifstream in(path, std::ios::binary);
         if (!in) throw engine::GeneralError("cannot open " + path);
         const std::size_t cap = MaxInflatedSize();

@@ -8,15 +8,17 @@
 #include "foundation/Singleton.h"
 
 // Reads one table file whole and inflates it. The file is looked for under the persistent data folder
-// first (where the updater puts replaced files), then, inside the editor or when that file is missing,
-// under the streaming-assets folder. `name` is a path tail from the fixed table list, never from outside.
+// first (where the updater puts replaced files), then, inside the editor or when no file is there (nothing
+// or a folder), under the streaming-assets folder. `name` is a path tail from the fixed table list, never
+// from outside.
 class DataFileLoader : public Singleton<DataFileLoader> {
 public:
     static constexpr std::size_t kReadChunk = 1024000;
     static constexpr const char* kReadErrorText = "配置文件读取错误";
 
     // The inflated bytes ready for reading, or none after two error lines: the path followed by
-    // "配置文件读取错误", then the failure. `failure`, when given, receives the failure text.
+    // "配置文件读取错误", then the failure (for a path without a file, "cannot open PATH: " and what is
+    // there). `failure`, when given, receives the failure text.
     std::unique_ptr<ByteBuffer> Load(const std::string& name, std::string* failure = nullptr);
     // The path Load reads for `name`.
     std::string ResolvePath(const std::string& name) const;
@@ -32,3 +34,7 @@ private:
     friend class Singleton<DataFileLoader>;
     DataFileLoader() = default;
 };
+
+// Why a path that is not a regular file cannot be read, for a load's error line: "no such file", "a folder
+// is in its place", or what the file system reports.
+std::string NotAFileReason(const std::string& path);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/ByteBufferUtil.h"
+#include "foundation/CompositeFormat.h"
 #include "support/ConsoleCapture.h"
 #include "support/TableFileWriter.h"
 
@@ -56,19 +57,22 @@ TEST(DataFileLoaderTest, PersistentCopyFirstUnlessInsideTheEditor) {
 TEST(DataFileLoaderTest, FailuresWriteThePathLineThenTheFailure) {
     struct Case {
         const char* name;
+        bool folder;                     // a folder where the file should be
         std::vector<std::uint8_t> file;  // empty: no file
-        const char* failure;
+        const char* failure;             // found in the failure line; {0} is the path
     };
     const std::vector<std::uint8_t> good = TableFileWriter().Header(1, 0).Compressed();
     const Case cases[] = {
-        {"missing", {}, "cannot open"},
-        {"not zlib", {'a', 'b', 'c', 'd'}, "inflate failed"},
-        {"stream cut short", std::vector<std::uint8_t>(good.begin(), good.end() - 3), "inflate failed"},
+        {"missing", false, {}, "cannot open {0}: no such file"},
+        {"folder in its place", true, {}, "cannot open {0}: a folder is in its place"},
+        {"not zlib", false, {'a', 'b', 'c', 'd'}, "inflate failed"},
+        {"stream cut short", false, std::vector<std::uint8_t>(good.begin(), good.end() - 3), "inflate failed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TableFolders folders;
         const auto path = folders.StreamingTable("t_global");
+        if (c.folder) std::filesystem::create_directories(path);
         if (!c.file.empty()) TableFileWriter::WriteBytes(path, c.file);
         ConsoleCapture capture;
         std::string failure;
@@ -77,8 +81,30 @@ TEST(DataFileLoaderTest, FailuresWriteThePathLineThenTheFailure) {
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0].text, path.string() + "配置文件读取错误");
         EXPECT_EQ(lines[0].kind, LogKind::Error);
-        EXPECT_NE(lines[1].text.find(c.failure), std::string::npos) << lines[1].text;
+        EXPECT_NE(lines[1].text.find(Format(c.failure, path.string())), std::string::npos) << lines[1].text;
         EXPECT_EQ(lines[1].text, failure);
+    }
+}
+
+// A folder where the updater's copy would be is no copy: the shipped one is read, or named when missing.
+TEST(DataFileLoaderTest, AFolderInThePersistentPlaceGivesWayToTheShippedCopy) {
+    for (const bool shipped : {true, false}) {
+        SCOPED_TRACE(shipped ? "shipped copy" : "no shipped copy");
+        TableFolders folders;
+        std::filesystem::create_directories(folders.PersistentTable("t_global"));
+        if (shipped) TableFileWriter().Header(1, 0).WriteFile(folders.StreamingTable("t_global"));
+        EXPECT_EQ(DataFileLoader::Instance().ResolvePath(kTail), folders.StreamingTable("t_global").string());
+        ConsoleCapture capture;
+        std::string failure;
+        auto buffer = DataFileLoader::Instance().Load(kTail, &failure);
+        if (shipped) {
+            ASSERT_NE(buffer, nullptr);
+            EXPECT_EQ(buffer->GetInt(), 1);
+            EXPECT_EQ(capture.Size(), 0u);
+        } else {
+            EXPECT_EQ(buffer, nullptr);
+            EXPECT_EQ(failure, "cannot open " + folders.StreamingTable("t_global").string() + ": no such file");
+        }
     }
 }
 

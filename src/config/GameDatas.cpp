@@ -8,6 +8,7 @@
 #include "config/CardOther.h"
 #include "config/CardUnit.h"
 #include "config/DBtools.h"
+#include "config/DataFileLoader.h"
 #include "config/dCard_Other.h"
 #include "config/dCard_Unit.h"
 #include "config/GameDataMessages.h"
@@ -37,14 +38,33 @@ bool IsFile(const std::string& path) {
 }
 
 // The copy of a data file to read: the persistent one unless inside the editor or missing, else the
-// streaming-assets one; empty when neither exists.
-std::string DataFilePath(std::string_view dataname) {
-    std::string path = engine::App::PersistentDataPath() + "/StreamingAssets" + std::string(dataname);
-    if (engine::App::IsEditor() || !IsFile(path)) {
-        path = engine::App::StreamingAssetsPath() + std::string(dataname);
-        if (!IsFile(path)) return {};
+// streaming-assets one. When neither is a file, `path` is empty and `absent` says, for each place looked
+// at, what was found there instead.
+struct DataFileCopy {
+    std::string path;
+    std::string lastLooked;
+    std::string absent;
+};
+
+DataFileCopy FindDataFile(std::string_view dataname) {
+    DataFileCopy copy;
+    if (!engine::App::IsEditor()) {
+        const std::string persistent = engine::App::PersistentDataPath() + "/StreamingAssets" + std::string(dataname);
+        if (IsFile(persistent)) {
+            copy.path = persistent;
+            return copy;
+        }
+        copy.absent = persistent + ": " + NotAFileReason(persistent) + "; ";
     }
-    return path;
+    const std::string streaming = engine::App::StreamingAssetsPath() + std::string(dataname);
+    if (IsFile(streaming)) {
+        copy.path = streaming;
+        copy.absent.clear();
+        return copy;
+    }
+    copy.lastLooked = streaming;
+    copy.absent += streaming + ": " + NotAFileReason(streaming);
+    return copy;
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -82,8 +102,14 @@ std::vector<std::shared_ptr<dCard>> AsCards(const DataFileList<T>& list) {
 
 template <class T>
 std::int32_t GameDatas::LoadConfigFile(std::shared_ptr<T>& target, std::string_view dataname) {
-    const std::string path = DataFilePath(dataname);
-    if (path.empty()) return 1;
+    const DataFileCopy copy = FindDataFile(dataname);
+    if (copy.path.empty()) {
+        // Start-up stops on this; the lines name the file and why it cannot be read.
+        FLogger::LogError(copy.lastLooked + "配置文件读取错误");
+        FLogger::LogError("no readable copy of the data file: " + copy.absent);
+        return 1;
+    }
+    const std::string& path = copy.path;
     try {
         const std::string bytes = ReadWholeFile(path);
         typename GameDataMessage<T>::type message;

@@ -70,10 +70,12 @@ public:
     // loaded, those after it are not read).
     static std::int32_t LoadConfig();
 
-    // Reads one data file (a path tail such as "/Datas/Tasks.pb") into `target`: 0 on success; 1 when no
-    // copy exists (no message) or it cannot be read or decoded (two error lines, the path followed by
-    // "配置文件读取错误", then the failure). On failure `target` keeps its old value. T is one of the
-    // records of the data files (MiscGameData, StarSeaExpedition, Language, DataFileList<...>).
+    // Reads one data file (a path tail such as "/Datas/Tasks.pb") into `target`: 0 on success; 1 when it
+    // cannot be read or decoded, after two error lines: the path followed by "配置文件读取错误", then the
+    // failure. A file in neither folder (or a folder in its place) counts as unreadable: the path is the
+    // streaming-assets one and the failure names each place looked at and what is there. On failure
+    // `target` keeps its old value. T is one of the records of the data files (MiscGameData,
+    // StarSeaExpedition, Language, DataFileList<...>).
     template <class T>
     static std::int32_t LoadConfigFile(std::shared_ptr<T>& target, std::string_view dataname);
 

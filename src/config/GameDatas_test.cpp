@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -148,7 +149,8 @@ TEST(GameDatasLoad, AValidSetLoadsEveryFile) {
     EXPECT_TRUE(Errors(console).empty());
 }
 
-// A file that is in neither folder ends the load there, silently; what came before stays loaded.
+// A file that is in neither folder ends the load there, with two lines naming it; what came before stays
+// loaded.
 TEST(GameDatasLoad, AMissingFileStopsTheLoadInOrder) {
     const std::vector<DataFile> files = ValidSet();
     for (int missing = 0; missing < static_cast<int>(files.size()); ++missing) {
@@ -166,7 +168,60 @@ TEST(GameDatasLoad, AMissingFileStopsTheLoadInOrder) {
             expected.push_back(done < missing);
         }
         EXPECT_EQ(Loaded(), expected);
-        EXPECT_TRUE(Errors(console).empty());
+        const std::string persistent = folders.PersistentFile(files[missing].tail).string();
+        const std::string streaming = folders.StreamingFile(files[missing].tail).string();
+        EXPECT_EQ(Errors(console), (std::vector<std::string>{streaming + "配置文件读取错误",
+                                                             "no readable copy of the data file: " + persistent +
+                                                                 ": no such file; " + streaming + ": no such file"}));
+    }
+}
+
+// What stands in each place looked at is named; a folder in the persistent place gives way to the shipped
+// copy like a missing file does, and inside the editor only the streaming-assets place is looked at.
+TEST(GameDatasLoad, APlaceWithoutAFileIsNamedWithWhatIsThere) {
+    enum class At { Nothing, Folder, File };
+    const struct {
+        const char* name;
+        bool editor;
+        At persistent;
+        At streaming;
+        const char* failure;  // after "no readable copy of the data file: ", {0} and {1} the two paths
+    } cases[] = {
+        {"folder in the streaming place", false, At::Nothing, At::Folder,
+         "{0}: no such file; {1}: a folder is in its place"},
+        {"folder in the persistent place", false, At::Folder, At::Nothing,
+         "{0}: a folder is in its place; {1}: no such file"},
+        {"folders in both places", false, At::Folder, At::Folder,
+         "{0}: a folder is in its place; {1}: a folder is in its place"},
+        {"editor with a folder in the streaming place", true, At::File, At::Folder, "{1}: a folder is in its place"},
+        {"folder in the persistent place, shipped copy read", false, At::Folder, At::File, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolders folders(c.editor);
+        const auto persistent = folders.PersistentFile("/Datas/MiscDatas.pb");
+        const auto streaming = folders.StreamingFile("/Datas/MiscDatas.pb");
+        const auto place = [](At at, const std::filesystem::path& path, int version) {
+            if (at == At::Folder) std::filesystem::create_directories(path);
+            if (at == At::File) gamedatatest::WriteFile(path, Bytes({0xD8, 0x01, version}));
+        };
+        place(c.persistent, persistent, 1);
+        place(c.streaming, streaming, 2);
+        engine::test::ConsoleCapture console;
+        std::shared_ptr<MiscGameData> settings;
+        const std::int32_t result = GameDatas::LoadConfigFile(settings, "/Datas/MiscDatas.pb");
+        if (c.failure == nullptr) {
+            EXPECT_EQ(result, 0);
+            ASSERT_NE(settings, nullptr);
+            EXPECT_EQ(settings->ConfigVersion, 2);
+            EXPECT_TRUE(Errors(console).empty());
+            continue;
+        }
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(settings, nullptr);
+        const std::string failure = Format(c.failure, persistent.string(), streaming.string());
+        EXPECT_EQ(Errors(console), (std::vector<std::string>{streaming.string() + "配置文件读取错误",
+                                                             "no readable copy of the data file: " + failure}));
     }
 }
 
@@ -241,7 +296,8 @@ TEST(GameDatasLoad, PersistentCopyFirstExceptInTheEditor) {
         } else {
             EXPECT_EQ(settings, nullptr);
         }
-        EXPECT_EQ(console.Size(), 0u);
+        // A copy read writes nothing; none to read writes the path line and the reason.
+        EXPECT_EQ(console.Size(), c.result == 0 ? 0u : 2u);
     }
 }
 

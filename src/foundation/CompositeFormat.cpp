@@ -25,6 +25,7 @@ constexpr int kMaxPrecision = 99;
 struct NumberSpec {
     char letter = 0;  // 0 for none; upper case except 'x'
     int precision = -1;
+    bool lower = false;  // written in lower case ("g" gives "1e+10")
 };
 
 std::optional<NumberSpec> ParseNumberSpec(std::string_view f) {
@@ -40,6 +41,7 @@ std::optional<NumberSpec> ParseNumberSpec(std::string_view f) {
         case 'G': case 'g': entry.letter = 'G'; break;
         default: return std::nullopt;
     }
+    entry.lower = c >= 'a' && c <= 'z';
     if (f.size() > 1) {
         int p = 0;
         for (std::size_t i = 1; i < f.size(); ++i) {
@@ -70,13 +72,91 @@ struct IntValue {
     int width = 32;
 };
 
+// A decimal form of a magnitude: digits d0 d1 ..., the point after `point` of them (0.05 is "5", -1).
+struct Decimal {
+    std::string digits;
+    int point = 1;
+};
+
+// |value| correctly rounded to `significant` digits.
+Decimal DecimalForm(double magnitude, int significant) {
+    Decimal d;
+    if (magnitude == 0) {
+        d.digits = "0";
+        return d;
+    }
+    const std::string s = fmt::format("{:.{}e}", magnitude, significant - 1);
+    const std::size_t e = s.find('e');
+    d.digits = s.substr(0, 1);
+    if (e > 2) d.digits += s.substr(2, e - 2);
+    d.point = std::atoi(s.c_str() + e + 1) + 1;
+    return d;
+}
+
+// Keeps the first `keep` digits (0 <= keep), rounding half away from zero on the digits themselves, not on
+// the binary value they came from: 1.005 kept to three digits is 1.01.
+void RoundDigits(Decimal& d, int keep) {
+    if (static_cast<std::size_t>(keep) >= d.digits.size()) return;
+    const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(keep));
+    if (!up) return;
+    int i = keep - 1;
+    for (; i >= 0; --i) {
+        if (d.digits[static_cast<std::size_t>(i)] == '9') {
+            d.digits[static_cast<std::size_t>(i)] = '0';
+        } else {
+            ++d.digits[static_cast<std::size_t>(i)];
+            break;
+        }
+    }
+    if (i < 0) {
+        d.digits.insert(d.digits.begin(), '1');
+        ++d.point;
+    }
+}
+
+// The general form of a decimal rounded to `maxDigits` significant digits: fixed notation unless the
+// integer part has more digits than that or the value is below 0.0001, else one digit, the rest and an
+// exponent of at least two digits ("1.5E+10", "1e-05"). Zero is "0" whatever its sign.
+std::string GeneralText(bool negative, Decimal d, int maxDigits, bool lower) {
+    RoundDigits(d, maxDigits);
+    const std::size_t last = d.digits.find_last_not_of('0');
+    if (last == std::string::npos) return "0";
+    d.digits.resize(last + 1);
+
+    std::string out = negative ? "-" : "";
+    int digPos = d.point;
+    const bool scientific = digPos > maxDigits || digPos < -3;
+    if (scientific) digPos = 1;
+    std::size_t k = 0;
+    if (digPos > 0) {
+        for (; digPos > 0; --digPos) out += k < d.digits.size() ? d.digits[k++] : '0';
+    } else {
+        out += '0';
+    }
+    if (k < d.digits.size() || digPos < 0) {
+        out += '.';
+        for (; digPos < 0; ++digPos) out += '0';
+        out.append(d.digits, k, std::string::npos);
+    }
+    if (scientific) {
+        const int exponent = d.point - 1;
+        out += lower ? 'e' : 'E';
+        out += exponent < 0 ? '-' : '+';
+        out += fmt::format("{:02}", exponent < 0 ? -exponent : exponent);
+    }
+    return out;
+}
+
 std::optional<std::string> FormatInteger(const IntValue& v, const NumberSpec& entry) {
     const std::string digits = fmt::format("{}", v.magnitude);
     const std::string sign = v.negative ? "-" : "";
     switch (entry.letter) {
         case 0:
         case 'G':
-            return sign + digits;
+            if (entry.precision <= 0) return sign + digits;
+            return GeneralText(v.negative, Decimal{digits, static_cast<int>(digits.size())}, entry.precision,
+                               entry.lower);
         case 'D': {
             const std::size_t p = entry.precision < 0 ? 0 : static_cast<std::size_t>(entry.precision);
             return sign + std::string(p > digits.size() ? p - digits.size() : 0, '0') + digits;
@@ -101,26 +181,6 @@ std::optional<std::string> FormatInteger(const IntValue& v, const NumberSpec& en
     }
 }
 
-// The decimal form of |value| to `significant` digits: digits d0 d1 ..., the point after `point` of them.
-struct Decimal {
-    std::string digits;
-    int point = 1;
-};
-
-Decimal DecimalForm(double magnitude, int significant) {
-    Decimal d;
-    if (magnitude == 0) {
-        d.digits = "0";
-        return d;
-    }
-    const std::string s = fmt::format("{:.{}e}", magnitude, significant - 1);
-    const std::size_t e = s.find('e');
-    d.digits = s.substr(0, 1);
-    if (e > 2) d.digits += s.substr(2, e - 2);
-    d.point = std::atoi(s.c_str() + e + 1) + 1;
-    return d;
-}
-
 // Fixed notation with `decimals` digits, rounding half away from zero on the decimal form.
 std::string FixedText(double value, int significant, int decimals, bool grouped) {
     Decimal d = DecimalForm(std::fabs(value), significant);
@@ -128,24 +188,8 @@ std::string FixedText(double value, int significant, int decimals, bool grouped)
     if (keep < 0) {
         d.digits = "0";
         d.point = 1;
-    } else if (static_cast<std::size_t>(keep) < d.digits.size()) {
-        const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
-        d.digits.resize(static_cast<std::size_t>(keep));
-        if (up) {
-            int i = keep - 1;
-            for (; i >= 0; --i) {
-                if (d.digits[static_cast<std::size_t>(i)] == '9') {
-                    d.digits[static_cast<std::size_t>(i)] = '0';
-                } else {
-                    ++d.digits[static_cast<std::size_t>(i)];
-                    break;
-                }
-            }
-            if (i < 0) {
-                d.digits.insert(d.digits.begin(), '1');
-                ++d.point;
-            }
-        }
+    } else {
+        RoundDigits(d, keep);
     }
     std::string intPart;
     std::string fracPart;
@@ -165,6 +209,8 @@ std::string FixedText(double value, int significant, int decimals, bool grouped)
     return out;
 }
 
+// `significant` is the type's default digit count (7 for float, 15 for double). A larger precision is
+// served from the round-trip form (9 or 17 digits): no more digits than the type holds are written.
 std::optional<std::string> FormatReal(double value, int significant, const NumberSpec& entry) {
     if (entry.letter == 'D' || entry.letter == 'X' || entry.letter == 'x') return std::nullopt;
     if (std::isnan(value)) return "NaN";
@@ -172,8 +218,10 @@ std::optional<std::string> FormatReal(double value, int significant, const Numbe
     switch (entry.letter) {
         case 0:
         case 'G': {
-            const int digits = entry.precision > 0 ? entry.precision : significant;
-            return fmt::format("{:.{}G}", value, digits);
+            const int maxDigits = entry.precision > 0 ? entry.precision : significant;
+            const int formDigits = maxDigits > significant ? (significant == 7 ? 9 : 17) : significant;
+            return GeneralText(std::signbit(value), DecimalForm(std::fabs(value), formDigits), maxDigits,
+                               entry.lower);
         }
         case 'F':
         case 'N':

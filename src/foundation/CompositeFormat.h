@@ -14,9 +14,13 @@
 //
 // - The alignment pads with spaces to its width in UTF-16 units: positive right-aligns, negative left-aligns.
 // - Integers: D[n] (minimum digits, sign first), X[n]/x[n] (hexadecimal; a negative value in two's
-//   complement of its own width), N[n] (grouped with ","), F[n]/f[n] (n decimals, 2 by default), G or none.
+//   complement of its own width), N[n] (grouped with ","), F[n]/f[n] (n decimals, 2 by default), G or none
+//   (every digit), G<n>/g<n> (n significant digits as for a real: 123456 with G3 is "1.23E+05").
 // - float and double: F[n]/f[n], N[n] (half away from zero, on the value's 7- or 15-significant-digit
-//   decimal form), G[n] or none (7 or 15 significant digits, shortest form, exponent as "1E+10").
+//   decimal form), G[n]/g[n] or none (7 or 15 significant digits by default, shortest form, exponent as
+//   "1E+10", "1e+10" for g; a precision rounds that decimal form half away from zero, and one above 7 or 15
+//   takes the 9- or 17-digit round-trip form instead, so no more digits than the type holds are written).
+//   Zero is "0" in these forms whatever its sign.
 // - DateTime: the date patterns of DateTime::TryFormat. Text, bools ("True"/"False") and other values
 //   ignore the format; null writes nothing (it is still padded).
 // An unmatched brace, an index beyond the arguments or a format the value does not take is malformed.
