@@ -17,7 +17,7 @@ namespace {
 constexpr std::uint32_t kHashtableHashMask = 0x7FFFFFFFu;
 
 // A record's "HashSize" is only a size hint: it may ask for more than its pairs need, but not without bound.
-constexpr std::int32_t kHashtableRecordSizeCap = 1 << 20;
+constexpr std::int32_t kHashtableRecordSizeCap = 1 << 16;
 
 struct HashtableProbe {
     std::uint32_t h;
