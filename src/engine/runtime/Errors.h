@@ -127,4 +127,19 @@ public:
         : Error(message) {}
 };
 
+// ---- kit collections ----
+
+// An operation the object declares but does not carry out.
+class NotImplementedError : public Error {
+public:
+    explicit NotImplementedError(const std::string& message = "The method or operation is not implemented.")
+        : Error(message) {}
+};
+
+// A record of named values that cannot be turned back into the object it was written from.
+class SerializationError : public Error {
+public:
+    explicit SerializationError(const std::string& message = "Serialization error.") : Error(message) {}
+};
+
 }  // namespace engine
