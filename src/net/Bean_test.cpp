@@ -322,7 +322,7 @@ TEST(BeanTest, EveryWireKindRoundTrips) {
     EXPECT_EQ(FieldDiff(a, b), "");
     EXPECT_EQ(b.ToString().find("secret"), std::string::npos);
     EXPECT_NE(b.ToString().find("token:***"), std::string::npos);
-    EXPECT_EQ(a.ClassName(), "(anonymous namespace).AllWire");
+    EXPECT_EQ(a.ClassName(), "Bean_test.AllWire");
 }
 
 }  // namespace Bean_test

@@ -230,7 +230,7 @@ TEST(MessagePoolTest, LooksUpAndDistributes) {
     catalogue.AddSilentResponse(105114, "ResReconectFightFailMessage", "ResReconectFightFailHandler");
     MessagePool pool(catalogue);
     EXPECT_TRUE(pool.IsRegistered(100102));
-    EXPECT_EQ(pool.GetGetHandlerClassName(100102), "(anonymous namespace).Counting");
+    EXPECT_EQ(pool.GetGetHandlerClassName(100102), "FrameCutter_test.Counting");
     EXPECT_EQ(pool.GetGetHandlerClassName(105114), "ResReconectFightFailHandler");
     EXPECT_EQ(pool.GetHandler(105114), nullptr);
 

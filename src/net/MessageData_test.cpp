@@ -70,7 +70,7 @@ TEST(MessageDataTest, ToStringRedactsSecrets) {
     auto handler = std::make_unique<Noop>();
     handler->message(std::make_shared<Secretive>());
     auto entry = MessageData::Create(std::move(handler), 101201);
-    EXPECT_EQ(entry->ToString(), "ID=101201 handler=(anonymous namespace).Noop handler.message=[name:kai,password:***]");
+    EXPECT_EQ(entry->ToString(), "ID=101201 handler=MessageData_test.Noop handler.message=[name:kai,password:***]");
 }
 
 TEST(MessageDataTest, ByteHelpers) {

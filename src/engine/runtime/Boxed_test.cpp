@@ -111,7 +111,7 @@ TEST(BoxedTest, TextForms) {
         {Boxed(Level::Low), "1"},
         {Boxed("text"), "text"},
         {Boxed(std::make_shared<Square>()), "square"},
-        {Boxed(std::make_shared<Shape>()), "(anonymous namespace).Shape"},
+        {Boxed(std::make_shared<Shape>()), "Boxed_test.Shape"},
         {Boxed(), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.ToString(), c.text);

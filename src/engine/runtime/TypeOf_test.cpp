@@ -50,7 +50,7 @@ TEST(TypeOfTest, BuiltInsReadPlainNames) {
 
 TEST(TypeOfTest, UnregisteredTypesGetTheirDemangledNameAndKind) {
     const auto& record = engine::TypeOf<LocalRecord>();
-    EXPECT_EQ(record.fullName, "(anonymous namespace).LocalRecord");
+    EXPECT_EQ(record.fullName, "TypeOf_test.LocalRecord");
     EXPECT_EQ(record.simpleName, "LocalRecord");
     EXPECT_EQ(record.kind, engine::TypeKind::Value);
     EXPECT_EQ(engine::TypeOf<std::shared_ptr<Dog>>().kind, engine::TypeKind::Reference);
