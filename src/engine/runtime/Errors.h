@@ -142,4 +142,26 @@ public:
     explicit SerializationError(const std::string& message = "Serialization error.") : Error(message) {}
 };
 
+
+// --- Streams and byte encodings.
+
+// A failed read, write or seek of a stream or file; the path is empty for in-memory targets.
+class IoError : public Error {
+public:
+    explicit IoError(const std::string& message, const std::string& path = "")
+        : Error(path.empty() ? message : message + " Path: '" + path + "'."), path_(path) {}
+
+    const std::string& Path() const noexcept { return path_; }
+
+private:
+    std::string path_;
+};
+
+// A fixed-width read that found fewer bytes than the value needs.
+class EndOfStreamError : public Error {
+public:
+    explicit EndOfStreamError(const std::string& message = "Unable to read beyond the end of the stream.")
+        : Error(message) {}
+};
+
 }  // namespace engine
