@@ -1,5 +1,8 @@
 // The main link's record codec against libprotobuf on the same data: a table of 100 rows, each an int, a
-// long, an id, two texts and a nested record of three ints; decode and encode.
+// long, an id, two texts and a nested record of three ints; decode and encode. Decode runs as the link
+// runs it (reading the frame body in place), and with a copy of the body first; libprotobuf parses into a
+// fresh message and into one reused from the last parse. Every decoder's result is checked against the
+// source table before timing; a mismatch fails the benchmark.
 
 #include <benchmark/benchmark.h>
 
@@ -97,16 +100,70 @@ void BM_BeanEncode(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-void BM_BeanDecode(benchmark::State& state) {
-    const Table t = MakeTable();
+// Whether `read` holds what `source` holds, field by field.
+bool CodecBenchSame(const Table& source, const Table& read) {
+    if (read.rows.size() != source.rows.size()) return false;
+    for (std::size_t i = 0; i < source.rows.size(); ++i) {
+        const Row& a = *source.rows[i];
+        const Row* b = read.rows[i].get();
+        if (!b || !b->triple) return false;
+        if (a.number != b->number || a.amount != b->amount || a.id != b->id || a.name != b->name ||
+            a.note != b->note || a.triple->a != b->triple->a || a.triple->b != b->triple->b ||
+            a.triple->c != b->triple->c) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CodecBenchSame(const Table& source, const codecbench::Table& read) {
+    if (read.rows_size() != static_cast<int>(source.rows.size())) return false;
+    for (int i = 0; i < read.rows_size(); ++i) {
+        const Row& a = *source.rows[static_cast<std::size_t>(i)];
+        const codecbench::Row& b = read.rows(i);
+        if (a.number != b.number() || a.amount != b.amount() || static_cast<std::uint64_t>(a.id) != b.id() ||
+            a.name != b.name() || a.note != b.note() || a.triple->a != b.triple().a() ||
+            a.triple->b != b.triple().b() || a.triple->c != b.triple().c()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> EncodedTable(const Table& t) {
     ByteBuffer encoded(1024);
     t.WriteBuff(encoded);
     encoded.Flip();
-    const std::vector<std::uint8_t> bytes(encoded.Unread().begin(), encoded.Unread().end());
+    return std::vector<std::uint8_t>(encoded.Unread().begin(), encoded.Unread().end());
+}
+
+// Decodes as the link does: the buffer reads the received body where it lies.
+void BeanDecodeInPlace(const std::vector<std::uint8_t>& bytes, Table& read) {
+    ByteBuffer buf = ByteBuffer::WrapView(bytes);
+    read.ReadBuff(buf);
+}
+
+// Decodes from a copy of the body, as the link did before it read bodies in place.
+void BeanDecodeCopied(const std::vector<std::uint8_t>& bytes, Table& read) {
+    ByteBuffer buf = ByteBuffer::Wrap(bytes);
+    read.ReadBuff(buf);
+}
+
+template <void (*Decode)(const std::vector<std::uint8_t>&, Table&)>
+void BM_BeanDecode(benchmark::State& state) {
+    const Table t = MakeTable();
+    const std::vector<std::uint8_t> bytes = EncodedTable(t);
+    {
+        Table check;
+        Decode(bytes, check);
+        if (!CodecBenchSame(t, check)) {
+            state.SkipWithError("the decoded table differs from the source");
+            return;
+        }
+    }
     for (auto _ : state) {
-        ByteBuffer buf = ByteBuffer::Wrap(bytes);
         Table read;
-        read.ReadBuff(buf);
+        Decode(bytes, read);
         benchmark::DoNotOptimize(read.rows.size());
     }
     state.SetItemsProcessed(state.iterations() * kRows);
@@ -124,21 +181,39 @@ void BM_ProtobufEncode(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// Argument 0: a fresh message per parse; 1: one message reused (libprotobuf keeps its rows and texts).
 void BM_ProtobufDecode(benchmark::State& state) {
-    const std::string bytes = MakeProto(MakeTable()).SerializeAsString();
-    for (auto _ : state) {
-        codecbench::Table read;
-        read.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
-        benchmark::DoNotOptimize(read.rows_size());
+    const Table t = MakeTable();
+    const std::string bytes = MakeProto(t).SerializeAsString();
+    const bool reuse = state.range(0) != 0;
+    codecbench::Table reused;
+    {
+        codecbench::Table check;
+        if (!check.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())) || !CodecBenchSame(t, check)) {
+            state.SkipWithError("the parsed message differs from the source");
+            return;
+        }
     }
+    for (auto _ : state) {
+        if (reuse) {
+            reused.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+            benchmark::DoNotOptimize(reused.rows_size());
+        } else {
+            codecbench::Table read;
+            read.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+            benchmark::DoNotOptimize(read.rows_size());
+        }
+    }
+    state.SetLabel(reuse ? "reused" : "fresh");
     state.SetItemsProcessed(state.iterations() * kRows);
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
 BENCHMARK(BM_BeanEncode);
 BENCHMARK(BM_ProtobufEncode);
-BENCHMARK(BM_BeanDecode);
-BENCHMARK(BM_ProtobufDecode);
+BENCHMARK(BM_BeanDecode<BeanDecodeInPlace>)->Name("BM_BeanDecode/in_place");
+BENCHMARK(BM_BeanDecode<BeanDecodeCopied>)->Name("BM_BeanDecode/copied");
+BENCHMARK(BM_ProtobufDecode)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -35,12 +35,26 @@ ByteBuffer ByteBuffer::Wrap(std::span<const std::uint8_t> data) {
     return buf;
 }
 
+ByteBuffer ByteBuffer::WrapView(std::span<const std::uint8_t> data) {
+    if (data.size() > static_cast<std::size_t>(kMaxCapacity)) throw engine::ArgumentRangeError("data");
+    ByteBuffer buf(0);
+    buf.view_ = data.data();
+    buf.capacity = buf.limit = static_cast<std::int32_t>(data.size());
+    return buf;
+}
+
+void ByteBuffer::OwnBytes() const {
+    bytes.assign(view_, view_ + capacity);
+    view_ = nullptr;
+}
+
 std::int32_t ByteBuffer::NextPutIndex() {
     if (position < limit) return position++;
     throw ByteBufferOverflowError();
 }
 
 void ByteBuffer::AutoExpand(std::int32_t size) {
+    if (view_) OwnBytes();
     if (size < 0) throw engine::ArgumentRangeError("size");
     const std::int64_t end = static_cast<std::int64_t>(position) + size;
     if (end > kMaxCapacity) throw engine::ArgumentRangeError("size", "The buffer cannot grow past 2^31 - 1 bytes.");
@@ -55,6 +69,7 @@ void ByteBuffer::AutoExpand(std::int32_t size) {
 
 void ByteBuffer::Capacity(std::int32_t newcapacity) {
     if (newcapacity < 0) throw engine::ArgumentRangeError("newcapacity");
+    if (view_) OwnBytes();
     bytes.resize(static_cast<std::size_t>(newcapacity), 0);
     capacity = newcapacity;
     limit = std::min(limit, capacity);
@@ -72,7 +87,7 @@ const std::uint8_t* ByteBuffer::Take(std::int32_t n) {
         position = limit;
         throw ByteBufferOverflowError();
     }
-    const std::uint8_t* p = bytes.data() + position;
+    const std::uint8_t* p = Data() + position;
     position += n;
     return p;
 }
@@ -120,7 +135,7 @@ void ByteBuffer::PutLong(std::int64_t value) {
     position += 8;
 }
 
-std::uint8_t ByteBuffer::Get() { return bytes[static_cast<std::size_t>(NextPutIndex())]; }
+std::uint8_t ByteBuffer::Get() { return Data()[NextPutIndex()]; }
 
 void ByteBuffer::Get(std::span<std::uint8_t> value) {
     if (value.size() > static_cast<std::size_t>(kMaxCapacity)) throw engine::ArgumentRangeError("value");
@@ -148,6 +163,7 @@ std::int64_t ByteBuffer::GetLong() {
 }
 
 void ByteBuffer::Compact() {
+    if (view_) OwnBytes();
     const std::int32_t kept = Remain();
     if (kept > 0) std::memmove(bytes.data(), bytes.data() + position, static_cast<std::size_t>(kept));
     position = std::max(kept, 0);

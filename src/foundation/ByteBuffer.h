@@ -24,6 +24,9 @@ public:
     explicit ByteBuffer(std::int32_t size);
     // A buffer holding a copy of `data`, ready for reading (position 0, limit = size).
     static ByteBuffer Wrap(std::span<const std::uint8_t> data);
+    // A buffer reading `data` in place (position 0, limit = size), for a decode that ends before `data` is
+    // freed or changed. The first put, growth or compaction copies the bytes into storage of its own.
+    static ByteBuffer WrapView(std::span<const std::uint8_t> data);
 
     void Put(std::uint8_t value);
     void Put(std::span<const std::uint8_t> value);
@@ -59,10 +62,13 @@ public:
     void Position(std::int32_t newPosition);
 
     // The storage itself, whole (not trimmed to `limit`).
-    const std::vector<std::uint8_t>& ToBytes() const { return bytes; }
+    const std::vector<std::uint8_t>& ToBytes() const {
+        if (view_) OwnBytes();
+        return bytes;
+    }
     // The unread bytes, position to limit.
     std::span<const std::uint8_t> Unread() const {
-        return std::span<const std::uint8_t>(bytes.data() + position, static_cast<std::size_t>(Remain()));
+        return std::span<const std::uint8_t>(Data() + position, static_cast<std::size_t>(Remain()));
     }
 
     bool IsCompressed() const { return isCompressed; }
@@ -87,8 +93,13 @@ public:
 private:
     // `n` readable bytes at the position, or the overflow error after moving to `limit`.
     const std::uint8_t* Take(std::int32_t n);
+    const std::uint8_t* Data() const { return view_ ? view_ : bytes.data(); }
+    // Turns a view into a buffer with storage of its own.
+    void OwnBytes() const;
 
-    std::vector<std::uint8_t> bytes;
+    // A view keeps its bytes elsewhere until it first needs its own (mutable: ToBytes may need them).
+    mutable std::vector<std::uint8_t> bytes;
+    mutable const std::uint8_t* view_ = nullptr;
     std::int32_t position = 0;
     std::int32_t capacity = 0;
     std::int32_t limit = 0;

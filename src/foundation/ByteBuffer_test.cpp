@@ -92,6 +92,58 @@ TEST(ByteBufferTest, ReadsPastTheLimitFailWithPositionAtLimit) {
     EXPECT_THROW(empty.Get(), ByteBufferOverflowError);
 }
 
+// A view reads the caller's bytes where they lie and takes storage of its own only when written to.
+TEST(ByteBufferTest, AViewReadsInPlaceAndCopiesOnWrite) {
+    std::vector<std::uint8_t> source = hex::FromHex("00 00 00 07 41 42");
+    ByteBuffer view = ByteBuffer::WrapView(source);
+    EXPECT_EQ(view.Limit(), 6);
+    EXPECT_EQ(view.Capacity(), 6);
+    source[3] = 9;  // not copied: the view sees the change
+    EXPECT_EQ(view.GetInt(), 9);
+    EXPECT_EQ(view.Unread().data(), source.data() + 4);
+
+    struct Case {
+        const char* name;
+        std::function<void(ByteBuffer&)> write;
+        const char* after;  // the start of the view's storage once written
+    };
+    const Case cases[] = {
+        {"put past the end", [](ByteBuffer& b) {
+             b.Position(6);
+             b.Put(static_cast<std::uint8_t>(0x43));
+         }, "00 00 00 09 41 42 43"},
+        {"put over the bytes", [](ByteBuffer& b) {
+             b.Position(0);
+             b.PutShort(0x0102);
+         }, "01 02 00 09 41 42"},
+        {"compact", [](ByteBuffer& b) {
+             b.Position(4);
+             b.Compact();
+         }, "41 42 00 09 41 42"},
+        {"capacity", [](ByteBuffer& b) { b.Capacity(3); }, "00 00 00"},
+        {"the whole storage asked for", [](ByteBuffer& b) { EXPECT_EQ(b.ToBytes().size(), 6u); },
+         "00 00 00 09 41 42"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::uint8_t> before = source;
+        ByteBuffer buf = ByteBuffer::WrapView(source);
+        c.write(buf);
+        const std::vector<std::uint8_t> after = hex::FromHex(c.after);
+        ASSERT_GE(buf.ToBytes().size(), after.size()) << c.name;
+        EXPECT_EQ(hex::ToHex(std::span<const std::uint8_t>(buf.ToBytes().data(), after.size())), hex::ToHex(after))
+            << c.name;
+        EXPECT_EQ(source, before) << c.name << ": the viewed bytes changed";
+        EXPECT_NE(buf.Unread().data(), source.data() + buf.Position()) << c.name << ": still a view";
+    }
+
+    // Reads past a view's end fail as a copy's do.
+    ByteBuffer shortView = ByteBuffer::WrapView(std::span<const std::uint8_t>(source.data(), 3));
+    EXPECT_THROW(shortView.GetInt(), ByteBufferOverflowError);
+    EXPECT_EQ(shortView.Position(), 3);
+    ByteBuffer empty = ByteBuffer::WrapView({});
+    EXPECT_THROW(empty.Get(), ByteBufferOverflowError);
+}
+
 TEST(ByteBufferTest, CursorOperations) {
     ByteBuffer buf(1024);
     for (int i = 0; i < 10; ++i) buf.Put(static_cast<std::uint8_t>(i));

@@ -19,9 +19,25 @@ FrameCutter::FrameCutter(const NetMessagePool& pool, Sink sink, ErrorSink onErro
 
 bool FrameCutter::Append(std::span<const std::uint8_t> bytes) {
     if (failed_) return false;
+    if (pending_.empty()) {
+        // Nothing held over: the frames are cut straight from the bytes read, and only a partial frame at
+        // their end is kept.
+        const std::size_t used = Cut(bytes);
+        if (failed_) return false;
+        pending_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(used), bytes.end());
+        return true;
+    }
     pending_.insert(pending_.end(), bytes.begin(), bytes.end());
-    while (Pending() >= 4) {
-        const std::uint8_t* p = pending_.data() + offset_;
+    const std::size_t used = Cut(pending_);
+    if (failed_) return false;
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
+    return true;
+}
+
+std::size_t FrameCutter::Cut(std::span<const std::uint8_t> bytes) {
+    std::size_t offset = 0;
+    while (bytes.size() - offset >= 4) {
+        const std::uint8_t* p = bytes.data() + offset;
         const std::uint32_t word = (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
                                    (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
         const std::size_t n = word & 0xFFFFFFu;
@@ -30,23 +46,15 @@ bool FrameCutter::Append(std::span<const std::uint8_t> bytes) {
         if (frameSize > kMaxFrameSize) {
             failed_ = true;
             pending_.clear();
-            offset_ = 0;
             FLogger::LogErrorFormat("消息缓存太大 msglength[{0}]", {engine::Boxed(frameSize)});
             if (onError_) onError_(ProtocolError{"frame larger than " + std::to_string(kMaxFrameSize) + " bytes", frameSize});
-            return false;
+            return 0;
         }
-        if (Pending() - 4 < n) break;  // completes with a later read
-        const std::span<const std::uint8_t> body(p + 4, n);
-        offset_ += 4 + n;
-        ReadBody(body, flag == 1);
+        if (bytes.size() - offset - 4 < n) break;  // completes with a later read
+        offset += 4 + n;
+        ReadBody(std::span<const std::uint8_t>(p + 4, n), flag == 1);
     }
-    if (offset_ == pending_.size()) {
-        pending_.clear();
-    } else if (offset_ > 0) {
-        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(offset_));
-    }
-    offset_ = 0;
-    return true;
+    return offset;
 }
 
 void FrameCutter::ReadBody(std::span<const std::uint8_t> body, bool compressed) {
@@ -55,7 +63,8 @@ void FrameCutter::ReadBody(std::span<const std::uint8_t> body, bool compressed) 
                                 {engine::Boxed(static_cast<std::int32_t>(body.size()))});
         return;
     }
-    ByteBuffer buf = ByteBuffer::Wrap(body);
+    // The body stays where it was read until its message is decoded: the buffer only views it.
+    ByteBuffer buf = ByteBuffer::WrapView(body);
     buf.IsCompressed(compressed);
     const std::int32_t id = buf.GetInt();
     try {

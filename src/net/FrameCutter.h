@@ -44,18 +44,19 @@ public:
     // error; bytes appended after it are ignored.
     bool Append(std::span<const std::uint8_t> bytes);
 
-    std::size_t Pending() const { return pending_.size() - offset_; }
+    std::size_t Pending() const { return pending_.size(); }
     bool Failed() const { return failed_; }
 
 private:
+    // Hands on every complete frame at the start of `bytes`; returns the bytes they took.
+    std::size_t Cut(std::span<const std::uint8_t> bytes);
     void ReadBody(std::span<const std::uint8_t> body, bool compressed);
 
     const NetMessagePool& pool_;
     Sink sink_;
     ErrorSink onError_;
     LinkSettings settings_;
+    // The start of a frame that a later read completes.
     std::vector<std::uint8_t> pending_;
-    // Start of the unread bytes in pending_; the consumed prefix is dropped once per Append.
-    std::size_t offset_ = 0;
     bool failed_ = false;
 };

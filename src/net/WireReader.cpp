@@ -6,12 +6,24 @@
 
 namespace {
 
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool IsValidUtf8(std::string_view s) {
+constexpr std::uint64_t kWireReaderHighBits = 0x8080808080808080ull;
+
+}  // namespace
+
+bool WireReader::IsValidUtf8(const char* text, std::size_t size) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
     std::size_t i = 0;
-    const std::size_t n = s.size();
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(s[i]);
+    while (i < size) {
+        // Eight ASCII bytes at a time: most of the link's text is ASCII.
+        if (size - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, s + i, sizeof word);
+            if ((word & kWireReaderHighBits) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = s[i];
         if (c < 0x80) {
             ++i;
             continue;
@@ -31,38 +43,66 @@ bool IsValidUtf8(std::string_view s) {
         } else {
             return false;
         }
-        if (i + len > n) return false;
-        const auto c1 = static_cast<unsigned char>(s[i + 1]);
-        if (c1 < lo || c1 > hi) return false;
+        if (size - i < len) return false;
+        if (s[i + 1] < lo || s[i + 1] > hi) return false;
         for (std::size_t k = 2; k < len; ++k) {
-            const auto ck = static_cast<unsigned char>(s[i + k]);
-            if (ck < 0x80 || ck > 0xBF) return false;
+            if (s[i + k] < 0x80 || s[i + k] > 0xBF) return false;
         }
         i += len;
     }
     return true;
 }
 
-}  // namespace
-
-std::string WireReader::ReadString(ByteBuffer& buf) {
-    const std::int32_t count = ProtobufUtil::ReadRawVarint32(buf);
-    if (count < 1 || count > buf.Remain()) return {};
-    const auto unread = buf.Unread();
-    std::string text(reinterpret_cast<const char*>(unread.data()), static_cast<std::size_t>(count));
-    buf.Position(buf.Position() + count);
-    if (IsValidUtf8(text)) return text;
-    return utf16::ToUtf8(utf16::FromUtf8(text));
+std::uint64_t WireReader::VarintSlow() {
+    std::uint64_t result = 0;
+    if (end_ - at_ >= 10) {
+        // Enough bytes for any varint: no end check per byte.
+        for (int i = 0; i < 10; ++i) {
+            const std::uint8_t b = at_[i];
+            result |= static_cast<std::uint64_t>(b & 127) << (7 * i);
+            if ((b & 128) == 0) {
+                at_ += i + 1;
+                return result;
+            }
+        }
+        // Ten bytes that all carry the high bit read as 0 and stay consumed.
+        at_ += 10;
+        return 0;
+    }
+    for (int shift = 0; shift <= 63; shift += 7) {
+        const std::uint8_t b = Byte();
+        result |= static_cast<std::uint64_t>(b & 127) << shift;
+        if ((b & 128) == 0) return result;
+    }
+    return 0;
 }
 
-std::vector<std::uint8_t> WireReader::ReadBytes(ByteBuffer& buf) {
-    const std::int32_t count = ProtobufUtil::ReadRawVarint32(buf);
-    if (count == 0) return {};
-    if (count < 0 || count > buf.Remain()) {
-        throw BeanDecodeError("bytes count " + std::to_string(count) + " with " + std::to_string(buf.Remain()) +
+void WireReader::ReadString(std::string& out) {
+    const std::int32_t count = ReadInt();
+    if (count < 1 || count > end_ - at_) {
+        out.clear();
+        return;
+    }
+    const char* text = reinterpret_cast<const char*>(at_);
+    const auto size = static_cast<std::size_t>(count);
+    at_ += count;
+    if (IsValidUtf8(text, size)) {
+        out.assign(text, size);
+    } else {
+        out = utf16::ToUtf8(utf16::FromUtf8(std::string_view(text, size)));
+    }
+}
+
+void WireReader::ReadBytes(std::vector<std::uint8_t>& out) {
+    const std::int32_t count = ReadInt();
+    if (count == 0) {
+        out.clear();
+        return;
+    }
+    if (count < 0 || count > end_ - at_) {
+        throw BeanDecodeError("bytes count " + std::to_string(count) + " with " + std::to_string(end_ - at_) +
                               " bytes left");
     }
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(count));
-    buf.Get(out);
-    return out;
+    out.assign(at_, at_ + count);
+    at_ += count;
 }

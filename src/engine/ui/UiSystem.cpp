@@ -16,6 +16,26 @@
 
 namespace engine {
 
+namespace {
+
+// A frame's copy of `live`, in the storage kept from the last frame, so a frame allocates nothing once it
+// has grown. A pass run from inside another (a hook that ticks the UI) finds the storage taken and makes
+// its own.
+template <class T>
+std::vector<T*> TakeSnapshot(const std::vector<T*>& live, std::vector<T*>& kept) {
+    std::vector<T*> list;
+    list.swap(kept);
+    list.assign(live.begin(), live.end());
+    return list;
+}
+
+template <class T>
+void KeepSnapshot(std::vector<T*>& list, std::vector<T*>& kept) {
+    list.clear();
+    if (list.capacity() > kept.capacity()) kept.swap(list);
+}
+}  // namespace
+
 UiSystem::UiSystem() {
     defaultMaterial = std::make_shared<Material>();
     defaultMaterial->SetName("Default UI Material");
@@ -75,20 +95,23 @@ void UiSystem::MarkLayoutDirty(UiRect* rect) {
 }
 
 void UiSystem::UpdateCanvases() {
-    // Copies: sizing a canvas runs rect-change hooks, which may enable or disable others.
-    std::vector<Canvas*> list = canvases;
+    // A snapshot: sizing a canvas runs rect-change hooks, which may enable or disable others.
+    std::vector<Canvas*> list = TakeSnapshot(canvases, canvasSnapshot_);
     for (Canvas* c : list) {
         if (c->IsAlive() && c->IsActiveAndEnabled() && c->IsRoot()) c->UpdateRootRect();
     }
+    KeepSnapshot(list, canvasSnapshot_);
 }
 
 void UiSystem::TickFades() {
     float scaled = Time::Delta();
     float unscaled = Time::UnscaledDelta();
-    std::vector<Graphic*> list = graphics;
+    // A snapshot: a fade's end may enable, disable or add graphics.
+    std::vector<Graphic*> list = TakeSnapshot(graphics, graphicSnapshot_);
     for (Graphic* g : list) {
         if (g->IsAlive() && g->IsFading()) g->TickFade(scaled, unscaled);
     }
+    KeepSnapshot(list, graphicSnapshot_);
 }
 
 void UiSystem::LayoutPass() { Layout::RebuildDirty(); }
@@ -99,8 +122,11 @@ void UiSystem::ClipPass() {
         bool any = false;
         Rect clip;
         for (const Transform* t = g->GetTransform()->Parent(); t; t = t->Parent()) {
-            for (auto* c : t->Owner()->GetComponents<ClipRect>()) {
-                if (!c->IsActiveAndEnabled()) continue;
+            // The components in place: a list of them per object would allocate for every graphic each frame.
+            for (const auto& component : t->Owner()->Components()) {
+                if (!component->IsAlive() || component->IsDestroying()) continue;
+                auto* c = dynamic_cast<ClipRect*>(component.get());
+                if (!c || !c->IsActiveAndEnabled()) continue;
                 Rect r = c->CanvasRect();
                 if (!any) {
                     clip = r;

@@ -50,6 +50,11 @@ struct UiSystem {
     bool rebuildingLayout = false;
     std::shared_ptr<Material> defaultMaterial;
     std::shared_ptr<Texture> whiteTexture;
+
+private:
+    // The storage of the per-frame snapshots, kept from frame to frame.
+    std::vector<Canvas*> canvasSnapshot_;
+    std::vector<Graphic*> graphicSnapshot_;
 };
 
 }  // namespace engine
