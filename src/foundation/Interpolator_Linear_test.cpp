@@ -11,7 +11,7 @@
 #include "foundation/IntFunc.h"
 #include "foundation/kit/Interpolator_Linear.h"
 
-namespace {
+namespace Interpolator_Linear_test {
 
 template <class Interp>
 class InterpolatorSidesTest : public ::testing::Test {};
@@ -122,4 +122,4 @@ TEST(IntFuncTest, ZerosComeFirstThenTheRestAscending) {
     }
 }
 
-}  // namespace
+}  // namespace Interpolator_Linear_test

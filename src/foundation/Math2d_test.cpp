@@ -13,7 +13,7 @@
 #include "engine/math/MathTestSupport.h"
 #include "foundation/kit/Math2d.h"
 
-namespace {
+namespace Math2d_test {
 
 using engine::Vector2;
 using engine::mathtest::Near;
@@ -263,4 +263,4 @@ TYPED_TEST(Math2dSidesTest, LineCrossingsOfACircle) {
     }
 }
 
-}  // namespace
+}  // namespace Math2d_test

@@ -10,7 +10,7 @@
 
 #include "foundation/kit/StringHashGen.h"
 
-namespace {
+namespace StringHashGen_test {
 
 using HashString = Common::HashStringEvent::HashString;
 
@@ -208,4 +208,4 @@ TYPED_TEST(StringHashGenSidesTest, TheLastHasherCountsAndRemovingAllFallsBackToT
     EXPECT_EQ(HashGenSide<TypeParam>::Event(plain).Count(), 0u);
 }
 
-}  // namespace
+}  // namespace StringHashGen_test

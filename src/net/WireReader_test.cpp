@@ -11,7 +11,7 @@
 #include "foundation/Utf16.h"
 #include "net/Bean.h"
 
-namespace {
+namespace WireReader_test {
 
 struct WireReaderText : BeanOf<WireReaderText> {
     std::string text;
@@ -206,4 +206,4 @@ TEST(WireReaderTest, RecordsOutliveTheDecodeAndEachOther) {
     keptTriples.clear();
 }
 
-}  // namespace
+}  // namespace WireReader_test

@@ -12,7 +12,7 @@
 #include "foundation/kit/MathLib.h"
 #include "support/ScopedRuntime.h"
 
-namespace {
+namespace MathLibMatrix_test {
 
 using engine::Matrix4x4;
 using engine::Quaternion;
@@ -399,4 +399,4 @@ TEST_F(MathLibFrustumTest, EveryCallRecomputesWhenNotPlaying) {
     ExpectPlanes(MathLib::GetCameraFustrumPlanes(isok), ExpectedPlanes(2), "same frame, moved");
 }
 
-}  // namespace
+}  // namespace MathLibMatrix_test

@@ -13,7 +13,7 @@
 #include "foundation/StringHashGen.h"
 #include "foundation/kit/StringHashGen.h"
 
-namespace {
+namespace StringHashGen_thread_test {
 
 using HashString = Common::HashStringEvent::HashString;
 
@@ -73,4 +73,4 @@ TEST(StringHashGenThreadTest, ConcurrentHasherChangesAreNeitherLostNorTorn) {
     RunConcurrentHasherChanges(game, game._hasher);
 }
 
-}  // namespace
+}  // namespace StringHashGen_thread_test

@@ -14,7 +14,7 @@
 #include "foundation/kit/bitmsger/BitMsg.h"
 #include "foundation/kit/bitmsger/MessageService.h"
 
-namespace {
+namespace MessageDaemon_test {
 
 using Common::BitMsger::BaseMessage;
 using Common::BitMsger::BitMsg;
@@ -370,4 +370,4 @@ TEST(MessageServiceTest, OnePublisherPerClassAndTheHostTicksTheAutoTickedOnes) {
     EXPECT_TRUE(service.AddPublisher(first.daemon));
 }
 
-}  // namespace
+}  // namespace MessageDaemon_test

@@ -13,7 +13,7 @@
 #include "foundation/kit/collections/CollectionsTestSupport.h"
 #include "foundation/kit/collections/LitDictionary.h"
 
-namespace {
+namespace Dictionary_test {
 
 namespace gen = Common::Collections::Generic;
 using collectionstest::Failure;
@@ -328,4 +328,4 @@ TEST(LitDictionaryTest, TypedValuesAndQuietWalks) {
     EXPECT_EQ(calls, 0);
 }
 
-}  // namespace
+}  // namespace Dictionary_test

@@ -11,7 +11,7 @@
 #include "foundation/kit/collections/CollectionInternals.h"
 #include "foundation/kit/collections/CollectionsTestSupport.h"
 
-namespace {
+namespace HashSet_test {
 
 namespace gen = Common::Collections::Generic;
 using collectionstest::Failure;
@@ -145,4 +145,4 @@ TEST(KitHashSetCopyTest, CopyChecks) {
     EXPECT_EQ(sum, 150);
 }
 
-}  // namespace
+}  // namespace HashSet_test

@@ -19,7 +19,7 @@
 #include "foundation/kit/collections/HashHelpers.h"
 #include "foundation/kit/collections/SyncHashtable.h"
 
-namespace {
+namespace Hashtable_test {
 
 namespace cc = Common::Collections;
 using collectionstest::Failure;
@@ -486,4 +486,4 @@ TEST(SyncHashtableTest, ForwardsToItsHost) {
     EXPECT_EQ(again.Count(), 0);
 }
 
-}  // namespace
+}  // namespace Hashtable_test

@@ -10,7 +10,7 @@
 
 #include "foundation/kit/collections/CollectionsTestSupport.h"
 
-namespace {
+namespace List_test {
 
 namespace gen = Common::Collections::Generic;
 using collectionstest::Failure;
@@ -259,4 +259,4 @@ TEST(KitListOrderTest, SortBinarySearchAndConvert) {
     EXPECT_EQ(visits, 6);
 }
 
-}  // namespace
+}  // namespace List_test

@@ -10,7 +10,7 @@
 #include "foundation/kit/collections/CollectionInternals.h"
 #include "foundation/kit/collections/CollectionsTestSupport.h"
 
-namespace {
+namespace Queue_test {
 
 namespace gen = Common::Collections::Generic;
 using collectionstest::Failure;
@@ -174,4 +174,4 @@ TEST(KitQueueWalkTest, ContainsNullOnlyWithANullQueued) {
     EXPECT_FALSE(q.Contains(nullptr));
 }
 
-}  // namespace
+}  // namespace Queue_test

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace SyncHashtable_thread_test {
 
 namespace cc = Common::Collections;
 using engine::Boxed;
@@ -59,4 +59,4 @@ TEST(SyncHashtableThreadTest, ReadsAndWalksTakeTheHostsLock) {
     for (std::int32_t k = 1; k < kKeys; k += 2) EXPECT_EQ(host.Item(Boxed(k)).As<std::string>(), std::to_string(k));
 }
 
-}  // namespace
+}  // namespace SyncHashtable_thread_test

@@ -15,7 +15,7 @@
 #include "foundation/kit/io/MemoryStream.h"
 #include "support/TempFolder.h"
 
-namespace {
+namespace BinaryWriter_test {
 
 using StreamBytes = std::vector<std::uint8_t>;
 
@@ -122,4 +122,4 @@ TEST(BinaryWriterTest, AFileStreamKeepsWhatWasWrittenAndNamesItsPathInFailures) 
     }
 }
 
-}  // namespace
+}  // namespace BinaryWriter_test

@@ -10,7 +10,7 @@
 #include "engine/runtime/Errors.h"
 #include "foundation/kit/io/FastestBinaryReader.h"
 
-namespace {
+namespace FastestBinaryWriter_test {
 
 using PinnedBytes = std::vector<std::uint8_t>;
 
@@ -165,4 +165,4 @@ TEST(FastestBinaryTest, DisposeReleasesThePinOnceAndEndsUse) {
     EXPECT_THROW(writer.Seek(0, 0), engine::ObjectDisposedError);
 }
 
-}  // namespace
+}  // namespace FastestBinaryWriter_test

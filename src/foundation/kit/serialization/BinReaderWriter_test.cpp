@@ -8,7 +8,7 @@
 #include "foundation/kit/io/MemoryStream.h"
 #include "foundation/kit/serialization/BinRegistryTestSupport.h"
 
-namespace {
+namespace BinReaderWriter_test {
 
 struct BinRegistryOutsider {};
 
@@ -38,4 +38,4 @@ TEST(BinReaderWriterTest, RegisteredCodecsWriteTheKitBytes) {
     EXPECT_EQ(BinReader<engine::Vector2>::Invoke()(reader).y, 2.0f);
 }
 
-}  // namespace
+}  // namespace BinReaderWriter_test

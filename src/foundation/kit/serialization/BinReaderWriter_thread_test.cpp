@@ -8,7 +8,7 @@
 
 #include "foundation/kit/serialization/BinRegistryTestSupport.h"
 
-namespace {
+namespace BinReaderWriter_thread_test {
 
 // Eight threads reach their first slot together; each must find both sides completely filled.
 TEST(BinReaderWriterThreadTest, FirstUseFromEightThreadsSeesAFilledTable) {
@@ -31,4 +31,4 @@ TEST(BinReaderWriterThreadTest, FirstUseFromEightThreadsSeesAFilledTable) {
     }
 }
 
-}  // namespace
+}  // namespace BinReaderWriter_thread_test

@@ -14,7 +14,7 @@
 #include "foundation/kit/io/MemoryStream.h"
 #include "foundation/kit/serialization/BinarySerializer.h"
 
-namespace {
+namespace BinSerializer_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -611,4 +611,4 @@ TEST(BinSerializerTest, ByReferenceFormsReadAndWriteTheByValueBytes) {
     EXPECT_EQ((Bytes{colorBack.r, colorBack.g, colorBack.b, colorBack.a}), (Bytes{9, 8, 7, 6}));
 }
 
-}  // namespace
+}  // namespace BinSerializer_test
