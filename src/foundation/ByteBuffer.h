@@ -24,6 +24,9 @@ public:
     explicit ByteBuffer(std::int32_t size);
     // A buffer holding a copy of `data`, ready for reading (position 0, limit = size).
     static ByteBuffer Wrap(std::span<const std::uint8_t> data);
+    // A buffer over `bytes` itself, without a copy, ready for reading its first `used` bytes (capacity is
+    // the whole vector). `used` past the vector's size is an ArgumentRangeError.
+    static ByteBuffer Own(std::vector<std::uint8_t> bytes, std::size_t used);
 
     void Put(std::uint8_t value);
     void Put(std::span<const std::uint8_t> value);
@@ -73,7 +76,8 @@ public:
     // exception and gives none.
     static std::unique_ptr<ByteBuffer> Decompress(ByteBuffer& buf, std::size_t maxOutput = kDefaultInflateLimit);
     // The same, for callers that report failures themselves: a malformed or truncated stream, or one that
-    // inflates past `maxOutput` bytes, throws engine::FormatError and logs nothing.
+    // inflates past `maxOutput` bytes, throws engine::FormatError and logs nothing. The input is read in
+    // place and inflated in one call where the first guess at the size holds (else the output doubles).
     static std::unique_ptr<ByteBuffer> Inflate(ByteBuffer& buf, std::size_t maxOutput = kDefaultInflateLimit);
 
     // The index step: the current position, then one further. Past `limit`: ByteBufferOverflowError.
