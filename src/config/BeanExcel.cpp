@@ -1,6 +1,7 @@
 #include "config/BeanExcel.h"
 
 #include "config/JsonCell.h"
+#include "config/JsonCellScan.h"
 #include "config/TableLoadContext.h"
 #include "engine/console/Console.h"
 
@@ -19,8 +20,14 @@ std::string CellSite::Describe() const {
 std::int32_t BeanExcel::ReadInt(ByteBuffer& buffer) { return buffer.GetInt(); }
 
 std::string BeanExcel::ReadString(ByteBuffer& buffer) {
+    const std::int32_t at = buffer.Position();
     const std::int32_t count = buffer.GetInt();
-    if (count < 1 || count > buffer.Remain()) return {};
+    if (count < 1) return {};
+    if (count > buffer.Remain()) {
+        // Reading on would take the next cells from the wrong bytes: a cut or damaged file.
+        throw TableDataError("text cell at byte " + std::to_string(at) + " announces " + std::to_string(count) +
+                             " bytes, " + std::to_string(buffer.Remain()) + " left");
+    }
     std::string text(static_cast<std::size_t>(count), '\0');
     buffer.Get(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
     return text;
@@ -67,10 +74,13 @@ void WarnCellShape(const CellSite& site, std::string_view what) {
     engine::Console::Warning("config cell " + site.Describe() + ": " + std::string(what));
 }
 
-bool ParseArrayCell(const std::string& text, const CellSite& site, JsonCell& out) {
+namespace {
+
+bool ParseArrayCellWith(JsonCell (*parse)(std::string_view), const std::string& text, const CellSite& site,
+                        JsonCell& out) {
     if (text.empty()) return false;
     try {
-        out = JsonCell::Parse(text);
+        out = parse(text);
     } catch (const engine::FormatError& e) {
         throw engine::FormatError(site.Describe() + ": " + e.Message());
     }
@@ -81,20 +91,64 @@ bool ParseArrayCell(const std::string& text, const CellSite& site, JsonCell& out
     return true;
 }
 
-}  // namespace beanexcel
+// Reads an array's elements into `out` through `element`; on anything the scan does not take, the
+// partial result is dropped and the library parser `fallback` reads the cell.
+template <class Result, class Element>
+Result ScanOrFallback(const std::string& text, const CellSite& site,
+                      Result (*fallback)(const std::string&, const CellSite&), Element&& element) {
+    Result result;
+    if (text.empty()) return result;
+    JsonCellScan scan(text);
+    if (scan.StartsArray() && scan.Elements(1, [&] { return element(scan, result); }) && scan.Finish()) return result;
+    return fallback(text, site);
+}
 
-std::vector<std::int32_t> BeanExcel::ParseJsonList(const std::string& text, const CellSite& site) {
+// An element read as one value of an inner list: an array counts as the none value.
+template <class T, class Convert>
+bool ScanListValue(JsonCellScan& scan, std::vector<T>& out, int depth, Convert&& convert) {
+    if (scan.AtArray()) {
+        out.push_back(convert(JsonCellScan::Scalar{}));
+        return scan.Skip(depth);
+    }
+    JsonCellScan::Scalar value;
+    if (!scan.ReadScalar(value)) return false;
+    out.push_back(convert(value));
+    return true;
+}
+
+// An element read as an inner list: a value that is not an array gives an empty list.
+template <class T, class Convert>
+bool ScanInnerList(JsonCellScan& scan, std::vector<std::vector<T>>& out, Convert&& convert) {
+    auto& inner = out.emplace_back();
+    if (!scan.AtArray()) return scan.Skip(2);
+    return scan.Elements(2, [&] { return ScanListValue(scan, inner, 3, convert); });
+}
+
+std::int32_t ScanInt(const JsonCellScan::Scalar& v) { return v.AsInt(); }
+std::string ScanText(const JsonCellScan::Scalar& v) { return std::string(v.AsText()); }
+
+}  // namespace
+
+bool ParseArrayCell(const std::string& text, const CellSite& site, JsonCell& out) {
+    return ParseArrayCellWith(&JsonCell::Parse, text, site, out);
+}
+
+bool ParseArrayCellWithLibrary(const std::string& text, const CellSite& site, JsonCell& out) {
+    return ParseArrayCellWith(&JsonCell::ParseWithLibrary, text, site, out);
+}
+
+std::vector<std::int32_t> LibraryParsers::ParseJsonList(const std::string& text, const CellSite& site) {
     std::vector<std::int32_t> result;
     JsonCell cell;
-    if (!beanexcel::ParseArrayCell(text, site, cell)) return result;
+    if (!ParseArrayCellWithLibrary(text, site, cell)) return result;
     for (const JsonCell& e : cell.Items()) result.push_back(e.AsInt());
     return result;
 }
 
-std::vector<std::vector<std::int32_t>> BeanExcel::ParseJsonLists(const std::string& text, const CellSite& site) {
+std::vector<std::vector<std::int32_t>> LibraryParsers::ParseJsonLists(const std::string& text, const CellSite& site) {
     std::vector<std::vector<std::int32_t>> result;
     JsonCell cell;
-    if (!beanexcel::ParseArrayCell(text, site, cell)) return result;
+    if (!ParseArrayCellWithLibrary(text, site, cell)) return result;
     for (const JsonCell& e : cell.Items()) {
         auto& inner = result.emplace_back();
         for (const JsonCell& v : e.Items()) inner.push_back(v.AsInt());
@@ -102,19 +156,19 @@ std::vector<std::vector<std::int32_t>> BeanExcel::ParseJsonLists(const std::stri
     return result;
 }
 
-std::vector<std::string> BeanExcel::ParseStringJson(const std::string& text, const CellSite& site) {
+std::vector<std::string> LibraryParsers::ParseStringJson(const std::string& text, const CellSite& site) {
     std::vector<std::string> result;
     JsonCell cell;
-    if (!beanexcel::ParseArrayCell(text, site, cell)) return result;
+    if (!ParseArrayCellWithLibrary(text, site, cell)) return result;
     for (const JsonCell& e : cell.Items()) result.push_back(e.AsText());
     return result;
 }
 
-std::vector<std::vector<std::string>> BeanExcel::ParseJsonStringLists(const std::string& text,
-                                                                      const CellSite& site) {
+std::vector<std::vector<std::string>> LibraryParsers::ParseJsonStringLists(const std::string& text,
+                                                                           const CellSite& site) {
     std::vector<std::vector<std::string>> result;
     JsonCell cell;
-    if (!beanexcel::ParseArrayCell(text, site, cell)) return result;
+    if (!ParseArrayCellWithLibrary(text, site, cell)) return result;
     for (const JsonCell& e : cell.Items()) {
         auto& inner = result.emplace_back();
         for (const JsonCell& v : e.Items()) inner.push_back(v.AsText());
@@ -122,11 +176,11 @@ std::vector<std::vector<std::string>> BeanExcel::ParseJsonStringLists(const std:
     return result;
 }
 
-std::vector<std::vector<CfgVector2>> BeanExcel::ParseCfgVector2Lists(const std::string& text,
-                                                                     const CellSite& site) {
+std::vector<std::vector<CfgVector2>> LibraryParsers::ParseCfgVector2Lists(const std::string& text,
+                                                                          const CellSite& site) {
     std::vector<std::vector<CfgVector2>> result;
     JsonCell cell;
-    if (!beanexcel::ParseArrayCell(text, site, cell)) return result;
+    if (!ParseArrayCellWithLibrary(text, site, cell)) return result;
     for (const JsonCell& e : cell.Items()) {
         auto& inner = result.emplace_back();
         for (const JsonCell& p : e.Items()) {
@@ -135,4 +189,61 @@ std::vector<std::vector<CfgVector2>> BeanExcel::ParseCfgVector2Lists(const std::
         }
     }
     return result;
+}
+
+}  // namespace beanexcel
+
+std::vector<std::int32_t> BeanExcel::ParseJsonList(const std::string& text, const CellSite& site) {
+    return beanexcel::ScanOrFallback(text, site, &beanexcel::LibraryParsers::ParseJsonList,
+                                     [](JsonCellScan& scan, std::vector<std::int32_t>& out) {
+                                         return beanexcel::ScanListValue(scan, out, 2, beanexcel::ScanInt);
+                                     });
+}
+
+std::vector<std::vector<std::int32_t>> BeanExcel::ParseJsonLists(const std::string& text, const CellSite& site) {
+    return beanexcel::ScanOrFallback(text, site, &beanexcel::LibraryParsers::ParseJsonLists,
+                                     [](JsonCellScan& scan, std::vector<std::vector<std::int32_t>>& out) {
+                                         return beanexcel::ScanInnerList(scan, out, beanexcel::ScanInt);
+                                     });
+}
+
+std::vector<std::string> BeanExcel::ParseStringJson(const std::string& text, const CellSite& site) {
+    return beanexcel::ScanOrFallback(text, site, &beanexcel::LibraryParsers::ParseStringJson,
+                                     [](JsonCellScan& scan, std::vector<std::string>& out) {
+                                         return beanexcel::ScanListValue(scan, out, 2, beanexcel::ScanText);
+                                     });
+}
+
+std::vector<std::vector<std::string>> BeanExcel::ParseJsonStringLists(const std::string& text,
+                                                                      const CellSite& site) {
+    return beanexcel::ScanOrFallback(text, site, &beanexcel::LibraryParsers::ParseJsonStringLists,
+                                     [](JsonCellScan& scan, std::vector<std::vector<std::string>>& out) {
+                                         return beanexcel::ScanInnerList(scan, out, beanexcel::ScanText);
+                                     });
+}
+
+std::vector<std::vector<CfgVector2>> BeanExcel::ParseCfgVector2Lists(const std::string& text,
+                                                                     const CellSite& site) {
+    return beanexcel::ScanOrFallback(
+        text, site, &beanexcel::LibraryParsers::ParseCfgVector2Lists,
+        [](JsonCellScan& scan, std::vector<std::vector<CfgVector2>>& out) {
+            auto& inner = out.emplace_back();
+            if (!scan.AtArray()) return scan.Skip(2);
+            return scan.Elements(2, [&] {
+                // A point is an array: its first two values are x and y (an array among them counts 0, a
+                // missing one 0); anything else in the list is no point.
+                if (!scan.AtArray()) return scan.Skip(3);
+                float xy[2] = {0.0f, 0.0f};
+                int index = 0;
+                const bool read = scan.Elements(3, [&] {
+                    JsonCellScan::Scalar value;
+                    const bool ok = scan.AtArray() ? scan.Skip(4) : scan.ReadScalar(value);
+                    if (index < 2) xy[index] = value.AsFloat();
+                    ++index;
+                    return ok;
+                });
+                inner.push_back(CfgVector2{xy[0], xy[1]});
+                return read;
+            });
+        });
 }

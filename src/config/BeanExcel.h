@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/CfgVector2.h"
+#include "engine/runtime/Errors.h"
 #include "foundation/ByteBuffer.h"
 
 // Where a JSON cell came from, for the warning about a cell of the wrong shape. Cheap to make: nothing
@@ -33,8 +34,8 @@ public:
     virtual bool ReadBuff(ByteBuffer& buffer) = 0;
 
     static std::int32_t ReadInt(ByteBuffer& buffer);
-    // A count below 1 gives absent (""); so does a count past the bytes left, after which only the count
-    // word has been read.
+    // A count below 1 gives absent (""). A count past the bytes left is damaged data: TableDataError naming
+    // the count's byte offset, with only the count word read.
     static std::string ReadString(ByteBuffer& buffer);
     static std::int64_t ReadLong(ByteBuffer& buffer);
     static std::int16_t ReadShort(ByteBuffer& buffer);
@@ -67,12 +68,34 @@ public:
                                                                      const CellSite& site = {});
 };
 
+// Table data that cannot be read as it stands (a negative row count, a text running past the end). The
+// containers put the row in front of the message, so the load's one error line names table, row and byte.
+class TableDataError : public engine::FormatError {
+public:
+    explicit TableDataError(const std::string& message) : engine::FormatError(message) {}
+};
+
 class JsonCell;
 
 namespace beanexcel {
 // The cell parsed as a top-level array for the parsers and the tables' Init: none when the text is absent
 // or (after the warning) not an array. Throws engine::FormatError on invalid JSON.
 bool ParseArrayCell(const std::string& text, const CellSite& site, JsonCell& out);
+// The same over JsonCell::ParseWithLibrary.
+bool ParseArrayCellWithLibrary(const std::string& text, const CellSite& site, JsonCell& out);
+
+// BeanExcel's JSON cell parsers through the JSON library's tree alone. The BeanExcel parsers read the
+// shapes the tables write in one pass, straight into the result, and hand every other cell to these, so
+// each rule (and each warning and error) is the library's.
+struct LibraryParsers {
+    static std::vector<std::int32_t> ParseJsonList(const std::string& text, const CellSite& site = {});
+    static std::vector<std::vector<std::int32_t>> ParseJsonLists(const std::string& text, const CellSite& site = {});
+    static std::vector<std::string> ParseStringJson(const std::string& text, const CellSite& site = {});
+    static std::vector<std::vector<std::string>> ParseJsonStringLists(const std::string& text,
+                                                                      const CellSite& site = {});
+    static std::vector<std::vector<CfgVector2>> ParseCfgVector2Lists(const std::string& text,
+                                                                     const CellSite& site = {});
+};
 // The one warning line for a cell of the wrong shape.
 void WarnCellShape(const CellSite& site, std::string_view what);
 }  // namespace beanexcel

@@ -37,8 +37,6 @@ TEST(BeanExcelCellsTest, TextCellsAndTheCellAfterThem) {
         {"text", "00 00 00 02 68 69 00 00 00 07", "hi", 7},
         {"count 0 reads absent", "00 00 00 00 00 00 00 07", "", 7},
         {"count -1 reads absent", "FF FF FF FF 00 00 00 07", "", 7},
-        // 10 announced, 4 left: only the count word is consumed, and those 4 bytes are the next cell.
-        {"count past the end", "00 00 00 0A 00 00 00 07", "", 7},
         {"utf-8 bytes as they are", "00 00 00 03 E7 A1 AE 00 00 00 07", "\xE7\xA1\xAE", 7},
     };
     for (const Case& c : cases) {
@@ -47,6 +45,33 @@ TEST(BeanExcelCellsTest, TextCellsAndTheCellAfterThem) {
         EXPECT_EQ(BeanExcel::ReadString(b), c.text);
         EXPECT_EQ(BeanExcel::ReadInt(b), c.next);
         EXPECT_EQ(b.Remain(), 0);
+    }
+}
+
+// A count past the end once read as absent, and the bytes after the count were taken as the next cell, so
+// a cut file loaded with shifted cells; it is damaged data now, named by the count's offset.
+TEST(BeanExcelCellsTest, TextCountPastTheEndIsDamagedData) {
+    struct Case {
+        const char* name;
+        const char* bytes;
+        std::int32_t skip;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"4 left of 10", "00 00 00 0A 00 00 00 07", 0, "text cell at byte 0 announces 10 bytes, 4 left"},
+        {"nothing left", "00 00 00 00 00 00 00 01", 4, "text cell at byte 4 announces 1 bytes, 0 left"},
+        {"largest count", "AA 7F FF FF FF 41", 1, "text cell at byte 1 announces 2147483647 bytes, 1 left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ByteBuffer b = FromBytes(c.bytes);
+        b.Position(c.skip);
+        try {
+            BeanExcel::ReadString(b);
+            ADD_FAILURE() << "read as a text";
+        } catch (const TableDataError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
     }
 }
 

@@ -1,8 +1,13 @@
 #include "config/ByteBufferUtil.h"
 
-#include <string>
-
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "engine/runtime/Errors.h"
 
@@ -18,4 +23,43 @@ std::vector<std::uint8_t> ByteBufferUtil::Compress(std::span<const std::uint8_t>
     }
     out.resize(size);
     return out;
+}
+
+namespace {
+
+// Closes the descriptor on every way out.
+struct ReadFileDescriptor {
+    int fd;
+    ~ReadFileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+std::string ReadFileErrno() { return std::strerror(errno); }
+
+}  // namespace
+
+ByteBuffer ByteBufferUtil::ReadFile(const std::string& path, std::size_t maxBytes) {
+    ReadFileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0) throw engine::GeneralError("cannot open " + path + ": " + ReadFileErrno());
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) throw engine::GeneralError("cannot read " + path + ": " + ReadFileErrno());
+    if (S_ISDIR(info.st_mode)) throw engine::GeneralError("cannot read " + path + ": it is a folder");
+    const auto fileSize = static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0);
+    if (fileSize > maxBytes) throw engine::FormatError("file exceeds " + std::to_string(maxBytes) + " bytes");
+    // One byte more than the file, so the read that meets the end is the only one.
+    std::vector<std::uint8_t> bytes(fileSize + 1);
+    std::size_t total = 0;
+    for (;;) {
+        const ssize_t got = ::read(file.fd, bytes.data() + total, bytes.size() - total);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw engine::GeneralError("read failed: " + path + ": " + ReadFileErrno());
+        }
+        if (got == 0) break;
+        total += static_cast<std::size_t>(got);
+        if (total > maxBytes) throw engine::FormatError("file exceeds " + std::to_string(maxBytes) + " bytes");
+        if (total == bytes.size()) bytes.resize(bytes.size() * 2);
+    }
+    return ByteBuffer::Own(std::move(bytes), total);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "foundation/ByteBuffer.h"
@@ -14,10 +15,15 @@ public:
     // The default cap on one table file's inflated size.
     static constexpr std::size_t kDefaultMaxInflated = 64u * 1024u * 1024u;
 
-    // Inflates the buffer's unread bytes (an RFC 1950 stream) into a new buffer ready for reading, in
-    // 1 024-byte steps. A malformed or truncated stream, or one inflating past `maxOutput` bytes, throws
+    // Inflates the buffer's unread bytes (an RFC 1950 stream) in place into a new buffer ready for
+    // reading. A malformed or truncated stream, or one inflating past `maxOutput` bytes, throws
     // engine::FormatError; nothing is logged here.
     static std::unique_ptr<ByteBuffer> Decompress(ByteBuffer& buffer, std::size_t maxOutput = kDefaultMaxInflated);
+
+    // The whole file at `path` in a buffer sized from the file, read with one read(2) (more only if the
+    // file grows meanwhile), ready for reading. A file that cannot be opened or read, or a folder, throws
+    // engine::GeneralError; one larger than `maxBytes` engine::FormatError, before it is read.
+    static ByteBuffer ReadFile(const std::string& path, std::size_t maxBytes);
 
     // The zlib stream of `data`; the fixture tool and tests write table files with it.
     static std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data);

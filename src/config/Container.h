@@ -55,12 +55,35 @@ V Find(const Map<K, V>& map, const K& key) {
     return found;
 }
 
+// The row count word; a negative count is damaged data, not an empty table.
+inline std::int32_t ReadRowCount(ByteBuffer& buffer) {
+    const std::int32_t at = buffer.Position();
+    const std::int32_t count = BeanExcel::ReadInt(buffer);
+    if (count < 0) {
+        throw TableDataError("row count " + std::to_string(count) + " at byte " + std::to_string(at) + " is negative");
+    }
+    return count;
+}
+
+// Runs `readRow(i)` for each row; damaged data inside a row is reported with the row's number (from 1).
+template <class ReadRow>
+void ReadRows(std::int32_t count, ReadRow&& readRow) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        try {
+            readRow();
+        } catch (const TableDataError& e) {
+            throw TableDataError("row " + std::to_string(i + 1) + " of " + std::to_string(count) + ": " + e.Message());
+        }
+    }
+}
+
 }  // namespace containerdetail
 
 // Reads version, count, then rows: each row reads itself, goes to `list` and under its key to `dict`. A
 // repeated key (or an absent text key) throws out of ReadBuff with the rows before it kept and the
-// repeated row in `list` only; data that ends inside a row throws the buffer's overflow. The count only
-// bounds the loop: nothing is reserved from it.
+// repeated row in `list` only; data that ends inside a row throws the buffer's overflow; a negative count
+// or a text running past the end throws TableDataError naming the row. The count only bounds the loop:
+// nothing is reserved from it.
 //
 // TBean provides `using KeyType = ...;` and `KeyType TableKey() const`.
 template <class TBean>
@@ -72,12 +95,12 @@ public:
 
     bool ReadBuff(ByteBuffer& buffer) override {
         version = ReadInt(buffer);
-        const std::int32_t count = ReadInt(buffer);
-        for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t count = containerdetail::ReadRowCount(buffer);
+        containerdetail::ReadRows(count, [&] {
             auto row = std::make_shared<TBean>();
             row->ReadBuff(buffer);
             AddRow(row);
-        }
+        });
         AfterRows();
         return true;
     }
@@ -118,13 +141,13 @@ public:
 
     bool ReadBuff(ByteBuffer& buffer) override {
         version = ReadInt(buffer);
-        const std::int32_t count = ReadInt(buffer);
-        for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t count = containerdetail::ReadRowCount(buffer);
+        containerdetail::ReadRows(count, [&] {
             auto row = std::make_shared<TBean>();
             row->ReadBuff(buffer);
             list.push_back(row);
             containerdetail::AddKeyed(dict, row->TableKey(), row);
-        }
+        });
         Init();
         return true;
     }

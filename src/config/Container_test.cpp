@@ -37,8 +37,8 @@ TEST(TableContainerTest, HeaderCases) {
     };
     Case cases[] = {
         {"version 3, count 0", TableFileWriter().Header(3, 0), 3, 0},
-        {"negative count", TableFileWriter().Header(2, -5).Int(1).Text("a").Text("b"), 2, 0},
-        {"bytes after the last row are ignored", TableFileWriter().Header(1, 1).Int(9).Text("m").Text("d").Raw("junk!"), 1, 1},
+        // The table reads its rows and stops; the loader warns about what is left over.
+        {"bytes after the last row are left unread", TableFileWriter().Header(1, 1).Int(9).Text("m").Text("d").Raw("junk!"), 1, 1},
         {"count 0 with rows after it", TableFileWriter().Header(1, 0).Int(9).Text("m").Text("d"), 1, 0},
     };
     for (Case& c : cases) {
@@ -51,6 +51,36 @@ TEST(TableContainerTest, HeaderCases) {
         for (std::int32_t key : {0, 1, 9, -1}) {
             if (c.rows == 1 && key == 9) continue;
             EXPECT_EQ(table.GetBean(key), nullptr) << key;
+        }
+    }
+}
+
+// A negative count once read as an empty table and a text count past the end as an absent text (the next
+// cell then taken from the leftover bytes), so a cut file loaded as good: both are now refused.
+TEST(TableContainerTest, DamagedDataFailsNamingRowAndByte) {
+    struct Case {
+        const char* name;
+        TableFileWriter file;
+        const char* message;
+    };
+    Case cases[] = {
+        {"negative count", TableFileWriter().Header(2, -5).Int(1).Text("a").Text("b"), "row count -5 at byte 4 is negative"},
+        // Row 2's description announces 10 bytes; 3 are there.
+        {"text count past the end", TableFileWriter().Header(1, 2).Int(1).Text("m").Text("d").Int(2).Text("x").Word(10).Raw("abc"),
+         "row 2 of 2: text cell at byte 31 announces 10 bytes, 3 left"},
+        // Counts past the end are refused even where the bytes left would read as the next cells.
+        {"count past the end, then what looks like a row", TableFileWriter().Header(1, 2).Int(1).Word(9).Int(0).Int(2),
+         "row 1 of 2: text cell at byte 12 announces 9 bytes, 8 left"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        T_vornContainer table;
+        ByteBuffer buffer = c.file.Buffer();
+        try {
+            table.ReadBuff(buffer);
+            ADD_FAILURE() << "read as good";
+        } catch (const TableDataError& e) {
+            EXPECT_EQ(e.Message(), c.message);
         }
     }
 }

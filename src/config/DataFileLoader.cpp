@@ -50,34 +50,15 @@ std::unique_ptr<ByteBuffer> DataFileLoader::Load(const std::string& name, std::s
     const std::string path = ResolvePath(name);
     try {
         std::error_code notFile;
-        // Opening a folder succeeds here and only its read fails, which would hide what is wrong.
+        // Say what stands in the file's place rather than failing later on its read.
         if (!std::filesystem::is_regular_file(path, notFile)) {
             throw engine::GeneralError("cannot open " + path + ": " + NotAFileReason(path));
         }
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw engine::GeneralError("cannot open " + path);
         const std::size_t cap = MaxInflatedSize();
         // A zlib stream is never much larger than what it inflates to, so a file far over the cap is
         // refused before it is read whole.
         const std::size_t readCap = cap + cap / 512 + 1024;
-        // Chunks of up to kReadChunk bytes; a small file gets a buffer and a chunk of its own size (plus one
-        // byte, so the read that meets the end needs no second chunk), not a megabyte each.
-        std::error_code sizeError;
-        const auto fileSize = std::filesystem::file_size(path, sizeError);
-        const std::size_t chunkSize = sizeError ? kReadChunk : std::min<std::size_t>(kReadChunk, fileSize + 1);
-        ByteBuffer buffer(static_cast<std::int32_t>(chunkSize));
-        const std::unique_ptr<std::uint8_t[]> chunk(new std::uint8_t[chunkSize]);
-        std::size_t total = 0;
-        for (;;) {
-            in.read(reinterpret_cast<char*>(chunk.get()), static_cast<std::streamsize>(chunkSize));
-            const std::streamsize got = in.gcount();
-            if (got <= 0) break;
-            total += static_cast<std::size_t>(got);
-            if (total > readCap) throw engine::FormatError("table file exceeds " + std::to_string(cap) + " bytes");
-            buffer.Put(chunk.get(), 0, static_cast<std::int32_t>(got));
-        }
-        if (in.bad()) throw engine::GeneralError("read failed: " + path);
-        buffer.Flip();
+        ByteBuffer buffer = ByteBufferUtil::ReadFile(path, readCap);
         return ByteBufferUtil::Decompress(buffer, cap);
     } catch (const std::exception& e) {
         FLogger::LogError(path + kReadErrorText);

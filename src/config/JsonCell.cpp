@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/JsonCellScan.h"
 #include "engine/runtime/Errors.h"
 
 // Builds the cell tree from the SAX events, which (unlike a parsed double) hand over a float's own text.
@@ -97,7 +98,35 @@ private:
     std::string error_;
 };
 
+bool JsonCell::ReadFast(JsonCellScan& scan, JsonCell& cell, int depth) {
+    if (!scan.AtArray()) {
+        JsonCellScan::Scalar value;
+        if (!scan.ReadScalar(value)) return false;
+        switch (value.kind) {
+            case JsonCellScan::Kind::Number: cell.kind_ = Kind::Number; break;
+            case JsonCellScan::Kind::String: cell.kind_ = Kind::String; break;
+            case JsonCellScan::Kind::True:
+            case JsonCellScan::Kind::False: cell.kind_ = Kind::Bool; break;
+            case JsonCellScan::Kind::Null: cell.kind_ = Kind::None; return true;
+        }
+        cell.text_ = value.AsText();
+        return true;
+    }
+    cell.kind_ = Kind::Array;
+    // Only the element being read is touched while it is read, so growing the list cannot move a cell
+    // still in use.
+    return scan.Elements(depth, [&] { return ReadFast(scan, cell.items_.emplace_back(), depth + 1); });
+}
+
 JsonCell JsonCell::Parse(std::string_view text) {
+    JsonCell root;
+    JsonCellScan scan(text);
+    scan.SkipSpace();
+    if (ReadFast(scan, root, 1) && scan.Finish()) return root;
+    return ParseWithLibrary(text);
+}
+
+JsonCell JsonCell::ParseWithLibrary(std::string_view text) {
     JsonCell root;
     JsonCellBuilder builder(root);
     const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);

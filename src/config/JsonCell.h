@@ -15,7 +15,10 @@ public:
     enum class Kind { None, Bool, Number, String, Array, Object };
 
     // Parses a whole cell text; invalid JSON (or nesting deeper than kMaxDepth) throws engine::FormatError.
+    // The shapes the tables write are read in one pass; anything else goes to ParseWithLibrary.
     static JsonCell Parse(std::string_view text);
+    // The same through the JSON library alone: the reference for every cell rule.
+    static JsonCell ParseWithLibrary(std::string_view text);
     static constexpr int kMaxDepth = 64;
 
     Kind GetKind() const { return kind_; }
@@ -39,6 +42,9 @@ public:
 
 private:
     friend class JsonCellBuilder;
+
+    // The single-pass read into `cell` (at nesting `depth`); false when the text is not of the shapes it reads.
+    static bool ReadFast(class JsonCellScan& scan, JsonCell& cell, int depth);
 
     Kind kind_ = Kind::None;
     std::string text_;

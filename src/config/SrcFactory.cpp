@@ -6,6 +6,7 @@
 #include "config/ConfigStatics.h"
 #include "config/DataFileLoader.h"
 #include "config/TableLoadContext.h"
+#include "engine/console/Console.h"
 #include "foundation/FLogger.h"
 
 #define CONFIG_TABLE(name, Type, field) std::shared_ptr<Type> SrcFactory::field = std::make_shared<Type>();
@@ -98,6 +99,12 @@ std::optional<TableLoadFailure> SrcFactory::LoadAssetComplete(const std::string&
     } catch (const std::exception& e) {
         FLogger::LogError("config table " + assName + " failed to load: " + e.what());
         return TableLoadFailure{assName, e.what()};
+    }
+    // The rows are good, but the file holds more than they account for: written by a different tool, or
+    // two files run together. Written whatever the log switch says, as the cell warnings are.
+    if (buffer->Remain() > 0) {
+        engine::Console::Warning("config table " + assName + ": " + std::to_string(buffer->Remain()) +
+                            " bytes left after the last row, from byte " + std::to_string(buffer->Position()));
     }
     return std::nullopt;
 }

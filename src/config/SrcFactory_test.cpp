@@ -130,6 +130,16 @@ TEST(SrcFactoryTest, OneTablesFailureLeavesTheOthersLoaded) {
         {"data ends inside a row", "t_vorn",
          [](const TableFolders& f) { TableFileWriter().Header(1, 2).Int(1).Text("m").Text("d").Int(2).WriteFile(f.StreamingTable("t_vorn")); },
          "ByteBuffer越界"},
+        {"negative row count", "t_vorn",
+         [](const TableFolders& f) { TableFileWriter().Header(1, -1).WriteFile(f.StreamingTable("t_vorn")); },
+         "row count -1 at byte 4 is negative"},
+        // A file cut inside row 2's second text: its count runs past the end of the data.
+        {"text count past the end", "t_vorn",
+         [](const TableFolders& f) {
+             TableFileWriter().Header(1, 2).Int(1).Text("m").Text("d").Int(2).Text("x").Word(40).Raw("cut he")
+                 .WriteFile(f.StreamingTable("t_vorn"));
+         },
+         "row 2 of 2: text cell at byte 31 announces 40 bytes, 6 left"},
         {"invalid JSON cell", "t_cardaction",
          [](const TableFolders& f) {
              T_cardactionBean row;
@@ -159,10 +169,30 @@ TEST(SrcFactoryTest, OneTablesFailureLeavesTheOthersLoaded) {
         ASSERT_EQ(FailedNames(failures), std::vector<std::string>{c.table});
         EXPECT_NE(failures[0].reason.find(c.reason), std::string::npos) << failures[0].reason;
         EXPECT_TRUE(capture.Contains(c.table, LogKind::Error));
+        // Data that does not read is one line naming the table with the reason (for damaged data, the row
+        // and the byte); a file that does not open or inflate is the loader's two lines instead.
+        const bool unreadable = std::string(c.reason) == "cannot open" || std::string(c.reason).starts_with("exceeds");
+        if (!unreadable) {
+            EXPECT_EQ(capture.Count(LogKind::Error), 1);
+            EXPECT_TRUE(capture.Contains("config table " + std::string(c.table) + " failed to load: " + failures[0].reason,
+                                         LogKind::Error));
+        }
         // Tables after it in the load order are loaded.
         EXPECT_EQ(SrcFactory::t_aiBehaviorOtherContainer->GetResolve(0) != nullptr, true);
         EXPECT_EQ(SrcFactory::t_language_ui->GetList().size(), 3u);
     }
+}
+
+TEST(SrcFactoryTest, BytesAfterTheLastRowLoadTheRowsWithOneWarning) {
+    TableFolders folders;
+    WriteAllTables(folders);
+    TableFileWriter().Header(1, 1).Int(7).Text("m").Text("d").Raw("junk!").WriteFile(folders.StreamingTable("t_vorn"));
+    ConsoleCapture capture;
+    EXPECT_TRUE(SrcFactory::Instance().Load(kPath, kSuffix).empty());
+    ASSERT_NE(SrcFactory::t_vornContainer->GetBean(7), nullptr);
+    EXPECT_EQ(capture.Count(LogKind::Warning), 1);
+    EXPECT_TRUE(capture.Contains("config table t_vorn: 5 bytes left after the last row, from byte 22", LogKind::Warning));
+    EXPECT_EQ(capture.Count(LogKind::Error), 0);
 }
 
 TEST(SrcFactoryTest, RepeatedKeyKeepsTheRowsReadBeforeIt) {

@@ -48,6 +48,17 @@ void ByteBuffer::OwnBytes() const {
     view_ = nullptr;
 }
 
+ByteBuffer ByteBuffer::Own(std::vector<std::uint8_t> bytes, std::size_t used) {
+    if (used > bytes.size() || bytes.size() > static_cast<std::size_t>(kMaxCapacity)) {
+        throw engine::ArgumentRangeError("used");
+    }
+    ByteBuffer buf(0);
+    buf.capacity = static_cast<std::int32_t>(bytes.size());
+    buf.limit = static_cast<std::int32_t>(used);
+    buf.bytes = std::move(bytes);
+    return buf;
+}
+
 std::int32_t ByteBuffer::NextPutIndex() {
     if (position < limit) return position++;
     throw ByteBufferOverflowError();
@@ -172,7 +183,7 @@ void ByteBuffer::Compact() {
 }
 
 std::unique_ptr<ByteBuffer> ByteBuffer::Inflate(ByteBuffer& buf, std::size_t maxOutput) {
-    const std::vector<std::uint8_t> input(buf.Unread().begin(), buf.Unread().end());
+    const std::span<const std::uint8_t> input = buf.Unread();
     buf.position = buf.limit;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) throw InflateError("inflateInit failed");
@@ -182,26 +193,26 @@ std::unique_ptr<ByteBuffer> ByteBuffer::Inflate(ByteBuffer& buf, std::size_t max
     } end{zs};
     zs.next_in = const_cast<Bytef*>(input.data());
     zs.avail_in = static_cast<uInt>(input.size());
-    auto out = std::make_unique<ByteBuffer>(1024);
-    std::uint8_t chunk[1024];
+    // A zlib stream does not carry its inflated size. Tables and message bodies inflate to a few times
+    // their size, so start there and double; one byte over the cap is room enough to tell it was passed.
+    const std::size_t ceiling = std::min<std::size_t>(maxOutput, static_cast<std::size_t>(kMaxCapacity) - 1) + 1;
+    std::vector<std::uint8_t> out(std::min(ceiling, std::max<std::size_t>(input.size() * 4, 256)));
     std::size_t produced = 0;
     for (;;) {
-        zs.next_out = chunk;
-        zs.avail_out = sizeof chunk;
+        zs.next_out = out.data() + produced;
+        zs.avail_out = static_cast<uInt>(out.size() - produced);
         const int rc = inflate(&zs, Z_NO_FLUSH);
-        const auto got = static_cast<std::int32_t>(sizeof chunk - zs.avail_out);
-        if (rc != Z_OK && rc != Z_STREAM_END) {
-            throw InflateError(std::string("inflate failed: ") + (zs.msg ? zs.msg : "truncated or malformed stream"));
-        }
-        produced += static_cast<std::size_t>(got);
+        produced = out.size() - zs.avail_out;
         if (produced > maxOutput) throw InflateError("inflated data exceeds " + std::to_string(maxOutput) + " bytes");
-        if (got > 0) out->Put(chunk, 0, got);
         if (rc == Z_STREAM_END) break;
-        // No progress with input left means the stream ended early.
-        if (got == 0 && zs.avail_in == 0) throw InflateError("inflate failed: truncated stream");
+        if (rc != Z_OK && rc != Z_BUF_ERROR) {
+            throw InflateError(std::string("inflate failed: ") + (zs.msg ? zs.msg : "malformed stream"));
+        }
+        // Room left over with the stream not ended: the input ran out first.
+        if (zs.avail_out > 0) throw InflateError("inflate failed: truncated stream");
+        out.resize(std::min(ceiling, out.size() * 2));
     }
-    out->Flip();
-    return out;
+    return std::make_unique<ByteBuffer>(Own(std::move(out), produced));
 }
 
 std::unique_ptr<ByteBuffer> ByteBuffer::Decompress(ByteBuffer& buf, std::size_t maxOutput) {

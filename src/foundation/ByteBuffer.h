@@ -27,6 +27,9 @@ public:
     // A buffer reading `data` in place (position 0, limit = size), for a decode that ends before `data` is
     // freed or changed. The first put, growth or compaction copies the bytes into storage of its own.
     static ByteBuffer WrapView(std::span<const std::uint8_t> data);
+    // A buffer over `bytes` itself, without a copy, ready for reading its first `used` bytes (capacity is
+    // the whole vector). `used` past the vector's size is an ArgumentRangeError.
+    static ByteBuffer Own(std::vector<std::uint8_t> bytes, std::size_t used);
 
     void Put(std::uint8_t value);
     void Put(std::span<const std::uint8_t> value);
@@ -79,7 +82,8 @@ public:
     // exception and gives none.
     static std::unique_ptr<ByteBuffer> Decompress(ByteBuffer& buf, std::size_t maxOutput = kDefaultInflateLimit);
     // The same, for callers that report failures themselves: a malformed or truncated stream, or one that
-    // inflates past `maxOutput` bytes, throws engine::FormatError and logs nothing.
+    // inflates past `maxOutput` bytes, throws engine::FormatError and logs nothing. The input is read in
+    // place and inflated in one call where the first guess at the size holds (else the output doubles).
     static std::unique_ptr<ByteBuffer> Inflate(ByteBuffer& buf, std::size_t maxOutput = kDefaultInflateLimit);
 
     // The index step: the current position, then one further. Past `limit`: ByteBufferOverflowError.

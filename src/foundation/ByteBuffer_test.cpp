@@ -230,6 +230,34 @@ TEST(ByteBufferTest, DecompressInflatesTheUnreadBytes) {
     EXPECT_EQ(none->Remain(), 0);
 }
 
+// The output starts at a guess from the input's size and doubles: sizes around the first guess, and one
+// far past it (a megabyte of zeros from about a kilobyte), come out whole and exact.
+TEST(ByteBufferTest, InflateGrowsPastItsFirstGuess) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{255}, std::size_t{256},
+                                   std::size_t{257}, std::size_t{1} << 20}) {
+        SCOPED_TRACE(size);
+        std::vector<std::uint8_t> plain(size);
+        for (std::size_t i = 0; i < size; i += 4096) plain[i] = static_cast<std::uint8_t>(i >> 12);
+        ByteBuffer in = ByteBuffer::Wrap(Deflate(plain));
+        const auto out = ByteBuffer::Inflate(in, size);
+        EXPECT_EQ(out->Position(), 0);
+        EXPECT_EQ(static_cast<std::size_t>(out->Limit()), size);
+        EXPECT_EQ(std::vector<std::uint8_t>(out->Unread().begin(), out->Unread().end()), plain);
+        if (size > 0) {
+            ByteBuffer again = ByteBuffer::Wrap(Deflate(plain));
+            EXPECT_THROW(ByteBuffer::Inflate(again, size - 1), engine::FormatError);
+        }
+    }
+}
+
+TEST(ByteBufferTest, OwnReadsTheVectorItHolds) {
+    ByteBuffer own = ByteBuffer::Own({0, 0, 0, 5, 0xAA}, 4);
+    EXPECT_EQ(own.Capacity(), 5);
+    EXPECT_EQ(own.GetInt(), 5);
+    EXPECT_THROW(own.Get(), ByteBufferOverflowError);
+    EXPECT_THROW(ByteBuffer::Own({1, 2}, 3), engine::ArgumentRangeError);
+}
+
 TEST(ByteBufferTest, DecompressRefusesMalformedAndOversizedStreams) {
     const std::vector<std::uint8_t> big(4096, 0x11);
     auto truncated = Deflate(big);
