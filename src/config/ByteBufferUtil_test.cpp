@@ -10,7 +10,7 @@
 #include "engine/runtime/Errors.h"
 #include "support/TempFolder.h"
 
-namespace {
+namespace ByteBufferUtil_test {
 
 TEST(ByteBufferUtilReadFileTest, ReadsTheWholeFileOrSaysWhyNot) {
     engine::test::TempFolder temp;
@@ -57,4 +57,4 @@ TEST(ByteBufferUtilReadFileTest, ReadsTheWholeFileOrSaysWhyNot) {
     }
 }
 
-}  // namespace
+}  // namespace ByteBufferUtil_test

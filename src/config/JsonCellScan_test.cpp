@@ -17,7 +17,7 @@
 #include "engine/runtime/Errors.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace JsonCellScan_test {
 
 // What one parser made of a cell: the result written out (floats by their bits, so -0 differs from 0),
 // the error text, and every line it logged.
@@ -246,4 +246,4 @@ TEST(JsonCellScanDiffTest, GeneratedAndSpoiltCells) {
     EXPECT_GT(accepted, 300u);
 }
 
-}  // namespace
+}  // namespace JsonCellScan_test
