@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -26,6 +27,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
+#include "net/LinkWait.h"
 #include "net/Networker.h"
 #include "net/SocketClient.h"
 #include "protocol/Protocol.h"
@@ -71,14 +73,64 @@ std::string StateName() {
     return ToString(GameCaseManager::Instance().CurrentId());
 }
 
+// The stages of a headless run, in order, as the exit line names them.
+enum class RunStage { StartUp, Title, SignIn, World, Lobby };
+
+const char* RunStageName(RunStage stage) {
+    switch (stage) {
+        case RunStage::StartUp:
+            return "start-up";
+        case RunStage::Title:
+            return "title";
+        case RunStage::SignIn:
+            return "sign-in";
+        case RunStage::World:
+            return "world";
+        case RunStage::Lobby:
+            return "lobby";
+    }
+    return "start-up";
+}
+
+// What a run stopped short at this stage was waiting for, when the link tells nothing more.
+const char* RunStageWait(RunStage stage) {
+    switch (stage) {
+        case RunStage::StartUp:
+            return "the title screen did not come up";
+        case RunStage::Title:
+            return "the start graphic did not become a tap target";
+        case RunStage::SignIn:
+            return "the sign-in did not reach the world state";
+        case RunStage::World:
+            return "the lobby did not start and tell the server";
+        case RunStage::Lobby:
+            return "nothing more";
+    }
+    return "";
+}
+
+// The last stage the run reached; the watch may be gone when the exit line is written.
+RunStage g_stage = RunStage::StartUp;
+
 // Watches the milestones once a frame and notes when the open forms change; kept across scene loads.
 class RunWatch : public engine::Script {
 public:
     bool untilTitle = false;
     bool untilWorld = false;
     bool untilLobby = false;
+    // The link's login-answer time-out to set once the link exists; 0 keeps its default.
+    double linkTimeoutSeconds = 0;
 
     void OnFrame(float) override {
+        if (!linkSet_ && GameCenter::networker != nullptr) {
+            linkSet_ = true;
+            if (linkTimeoutSeconds > 0) {
+                LinkSettings settings = GameCenter::networker->Settings();
+                settings.loginAnswerTimeoutSeconds = linkTimeoutSeconds;
+                GameCenter::networker->SetLinkSettings(settings);
+            }
+        }
+        if (LoginState::titleReady && engine::Scenes::Active() == "Title") Reach(RunStage::Title);
         if (UIManager::HasInstance()) {
             const std::int32_t forms = UIManager::Instance().Count();
             if (forms != forms_) {
@@ -106,18 +158,29 @@ public:
             if (start && title->isPlaySkeletonEN && start->raycastTarget && start->IsActiveAndEnabled()) {
                 tapped_ = true;
                 g_waitingForServer = true;
+                Reach(RunStage::SignIn);
                 std::cout << Stamp() << "tap: the start graphic\n";
                 title->DoLogin();
             }
         }
-        if (untilWorld && GameCaseManager::HasInstance() &&
-            GameCaseManager::Instance().CurrentId() == GameStateId::World &&
-            engine::Scenes::Active() == WorldState::WORLD_SCENE_NAME) {
+        const bool inWorld = GameCaseManager::HasInstance() &&
+                             GameCaseManager::Instance().CurrentId() == GameStateId::World &&
+                             engine::Scenes::Active() == WorldState::WORLD_SCENE_NAME;
+        if (inWorld) Reach(RunStage::World);
+        // Headless nobody answers the cannot-connect box: a sign-in whose link gave up ends the run.
+        const LinkWait::State link = LinkWait::Current().state;
+        if (g_stage == RunStage::SignIn && (link == LinkWait::State::TimedOut || link == LinkWait::State::Failed)) {
+            std::cout << Stamp() << "the link gave up: " << LinkWait::Describe() << "\n";
+            engine::App::Quit();
+            return;
+        }
+        if (untilWorld && inWorld) {
             std::cout << Stamp() << "milestone: state World, scene GameMain loaded\n";
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
         }
         GameMain* lobby = GameMain::Instance.TryGet();
+        if (lobby && lobby->IsStarted()) Reach(RunStage::Lobby);
         if (untilLobby && lobby && lobby->IsStarted() && g_loadMainFinishSent && SendQueueFlushed()) {
             std::cout << Stamp() << "milestone: lobby started, ReqLoadMainFinishMessage sent\n";
             g_outcome = Outcome::Milestone;
@@ -126,9 +189,26 @@ public:
     }
 
 private:
+    static void Reach(RunStage next) {
+        if (next > g_stage) g_stage = next;
+    }
+
     std::int32_t forms_ = 0;
     bool tapped_ = false;
+    bool linkSet_ = false;
 };
+
+// "STAGE: WHAT" for a run that stopped short: the link's last wait once the sign-in began, else the
+// stage's own.
+std::string StoppedAt(RunStage stage) {
+    std::string what;
+    const LinkWait::State link = LinkWait::Current().state;
+    if (stage >= RunStage::SignIn && link != LinkWait::State::None && link != LinkWait::State::Answered) {
+        what = LinkWait::Describe();
+    }
+    if (what.empty()) what = RunStageWait(stage);
+    return std::string(RunStageName(stage)) + ": " + what;
+}
 
 // The platform side of a phone, played by the SDK fake: the content folder's default script, its server
 // list naming the --server address. Without the script every SDK request fails and is logged.
@@ -144,6 +224,28 @@ std::shared_ptr<engine::ScriptedPlatformHost> MakePlatformHost(const std::string
         std::cerr << "cardclient: no SDK script at " << script << "; the sign-in will not answer\n";
     }
     return host;
+}
+
+// Why the persistent folder cannot hold the player's settings and logs; empty when it can. Checked once
+// before the start-up, which would otherwise fail on every preference read.
+std::string PersistentFolderProblem(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) {
+        return "a file is in its place";
+    }
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return "it cannot be created (" + ec.message() + ")";
+    const std::filesystem::path store = folder / "prefs.sqlite";
+    if (std::filesystem::is_directory(store, ec)) return "its preference store " + store.string() + " is a folder";
+    const std::filesystem::path probe = folder / ".cardclient-write-check";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        out << "ok";
+        out.flush();
+        if (!out) return "it is not writable";
+    }
+    std::filesystem::remove(probe, ec);
+    return {};
 }
 
 void PersistentDialogs() {
@@ -175,11 +277,16 @@ int RunClient(const Options& options) {
         std::cerr << "cardclient: the content folder " << config.dataPath << " does not exist\n";
         return 2;
     }
-    std::filesystem::create_directories(config.persistentDataPath, ec);
+    if (const std::string problem = PersistentFolderProblem(config.persistentDataPath); !problem.empty()) {
+        std::cerr << "cardclient: start-up failed: the persistent folder " << config.persistentDataPath
+                  << " cannot be used: " << problem << "\n";
+        return 1;
+    }
 
     g_outcome = Outcome::Running;
     g_waitingForServer = false;
     g_loadMainFinishSent = false;
+    g_stage = RunStage::StartUp;
     engine::Runtime runtime(config);
     engine::ConsoleHub& hub = runtime.ConsoleService();
     hub.SetMinimumLevel(options.logLevel);
@@ -196,6 +303,15 @@ int RunClient(const Options& options) {
                          engine::ToString(engine::App::Platform()));
     engine::Console::Log("content folder: " + engine::App::DataPath());
     engine::Console::Log("persistent folder: " + engine::App::PersistentDataPath());
+    // The store opens here once, so an unusable one stops the start-up with its reason instead of
+    // failing every read after it.
+    try {
+        runtime.Preferences();
+    } catch (const std::exception& e) {
+        std::cerr << "cardclient: start-up failed: the persistent folder " << config.persistentDataPath
+                  << " cannot be used: " << e.what() << "\n";
+        return 1;
+    }
 
     // The main link decodes the game server's replies through the shared catalogue.
     protocol::RegisterAll();
@@ -231,6 +347,7 @@ int RunClient(const Options& options) {
     runWatch->untilTitle = options.until == "title";
     runWatch->untilWorld = options.until == "world";
     runWatch->untilLobby = options.until == "lobby";
+    runWatch->linkTimeoutSeconds = options.linkTimeoutSeconds;
     engine::Scenes::Load(kFirstScene);
     engine::App::SetTargetFrameRate(30);
 
@@ -249,9 +366,11 @@ int RunClient(const Options& options) {
             }
             // Without a bound a fast run stops after 10 s of game time, or a minute while waiting for a
             // milestone that does not come (two for the world state, which waits on the server too).
+            // The cap never ends a run while the link still waits inside its time-out: the time-out
+            // is what tells why the server did not come.
             const bool viaServer = options.until == "world" || options.until == "lobby";
             const std::int64_t cap = options.until.empty() ? 300 : viaServer ? 3600 : 1800;
-            if (options.frames == 0 && options.seconds == 0 && frames >= cap) break;
+            if (options.frames == 0 && options.seconds == 0 && frames >= cap && !LinkWait::Pending()) break;
         }
         // A bounded run quits like an unbounded one: the quit hooks run in one last frame.
         if (runtime.IsRunning()) {
@@ -262,6 +381,8 @@ int RunClient(const Options& options) {
         frames = runtime.RunRealTime(options.frames, options.seconds);
     }
 
+    // Read before the statics go, the link's wait with them.
+    const std::string stoppedAt = StoppedAt(g_stage);
     // The hub's systems go before the foundation's statics they registered with.
     ResetAppStatics();
 
@@ -271,6 +392,7 @@ int RunClient(const Options& options) {
     }
     if (!options.until.empty() && g_outcome != Outcome::Milestone) {
         std::cerr << "cardclient: stopped after " << frames << " frames before reaching " << options.until << "\n";
+        std::cerr << "cardclient: stopped at " << stoppedAt << "\n";
         return 3;
     }
     std::cerr << "cardclient: stopped cleanly after " << frames << " frames\n";

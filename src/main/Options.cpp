@@ -1,6 +1,7 @@
 #include "main/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -55,6 +56,7 @@ std::string UsageText() {
            "                    or lobby (the lobby started and told the server it finished loading)\n"
            "  --server H:P      the game server the sign-in offers (default: 127.0.0.1:44801)\n"
            "  --fast            step the frames without pacing them to real time\n"
+           "  --link-timeout S  seconds the login answer is awaited before the link gives up (default: 15)\n"
            "  --data DIR        content folder (default: the data folder beside the build)\n"
            "  --persistent DIR  folder for settings and logs (default: ~/.local/share/cardclient)\n"
            "  --log-level L     log, warning or error (default: log)\n"
@@ -110,6 +112,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             }
         } else if (arg == "--fast") {
             o.fast = true;
+        } else if (arg == "--link-timeout") {
+            if (!next(v) || !ParseNumber(v, o.linkTimeoutSeconds) || !(o.linkTimeoutSeconds > 0) ||
+                !std::isfinite(o.linkTimeoutSeconds)) {
+                return {std::nullopt, "--link-timeout takes a number of seconds > 0"};
+            }
         } else if (arg == "--data") {
             if (!next(v) || v.empty()) return {std::nullopt, "--data takes a folder"};
             o.dataPath = std::string(v);

@@ -24,6 +24,8 @@ struct Options {
     std::int32_t serverPort = kDefaultServerPort;
     // Step the frames without sleeping.
     bool fast = false;
+    // How long the login answer is awaited (--link-timeout S); 0: the link's default.
+    double linkTimeoutSeconds = 0;
     bool help = false;
     bool version = false;
 };

@@ -18,6 +18,8 @@ TEST(Options, ReadsEveryOptionInBothForms) {
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->frames, 12);
     EXPECT_DOUBLE_EQ(r.options->seconds, 1.5);
+    EXPECT_DOUBLE_EQ(r.options->linkTimeoutSeconds, 0);
+    EXPECT_DOUBLE_EQ(Parse({"--link-timeout", "0.25"}).options->linkTimeoutSeconds, 0.25);
     EXPECT_EQ(r.options->dataPath, "/tmp/d");
     EXPECT_EQ(r.options->persistentPath, "/tmp/p");
     EXPECT_EQ(r.options->logLevel, engine::LogKind::Warning);
@@ -71,6 +73,10 @@ TEST(Options, RefusesBadInputWithAReason) {
         {{"--frames", "-3"}, "--frames"},
         {{"--frames", "12x"}, "--frames"},
         {{"--seconds", "abc"}, "--seconds"},
+        {{"--link-timeout", "0"}, "--link-timeout"},
+        {{"--link-timeout", "-1"}, "--link-timeout"},
+        {{"--link-timeout", "nan"}, "--link-timeout"},
+        {{"--link-timeout", "inf"}, "--link-timeout"},
         {{"--log-level", "loud"}, "--log-level"},
         {{"--data="}, "--data"},
         {{"--bogus"}, "unknown option"},

@@ -25,6 +25,15 @@ struct LinkSettings {
     CheckWordFunction checkWord = &DefaultCheckWord;
     // The inflated size of one compressed body above which the body is dropped as malformed.
     std::size_t maxInflatedBody = ByteBuffer::kDefaultInflateLimit;
+    // How long the client waits for the login answer after a connect, and for the re-login answer after
+    // a reconnect, before it gives the link up: a server that accepts and never answers must not leave
+    // the player waiting in silence. Monotonic seconds; a non-positive or NaN value means the default.
+    static constexpr double kDefaultLoginAnswerTimeoutSeconds = 15.0;
+    double loginAnswerTimeoutSeconds = kDefaultLoginAnswerTimeoutSeconds;
+
+    double LoginAnswerTimeoutSeconds() const {
+        return (loginAnswerTimeoutSeconds > 0) ? loginAnswerTimeoutSeconds : kDefaultLoginAnswerTimeoutSeconds;
+    }
 
     std::uint32_t CheckWord(std::uint32_t lengthWord, std::uint32_t counter) const {
         return (checkWord ? checkWord : &DefaultCheckWord)(lengthWord, counter, checkConstant);

@@ -3,6 +3,7 @@
 #include "engine/runtime/StaticResets.h"
 #include "foundation/StaticState.h"
 #include "net/LinkSystems.h"
+#include "net/LinkWait.h"
 #include "net/MessageData.h"
 #include "net/SocketInputStream.h"
 #include "net/SocketLog.h"
@@ -30,6 +31,7 @@ void TrackStaticReset(void (*reset)()) {
 void ResetNetStatics() {
     MessageData::ResetStatics();
     LinkSystems::ResetStatics();
+    LinkWait::ResetStatics();
     SocketInputStream::ResetStatics();
     SocketLog::ResetStatics();
     Tracked().RunAll();

@@ -13,6 +13,7 @@
 #include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
 #include "net/Hooks.h"
+#include "net/LinkWait.h"
 #include "net/Networker.h"
 
 ReconnectSystem::ReconnectSystem(Networker* networker)
@@ -41,9 +42,13 @@ void ReconnectSystem::Initialize() {
 
 void ReconnectSystem::OnDisconnect(std::int32_t) {
     if (IsDisplacement_.load(std::memory_order_acquire)) return;
-    // Only the first report of a loss starts the reconnect; later ones wait for the next login.
-    if (_isReconnecting.exchange(true, std::memory_order_acq_rel)) return;
-    _needReconnect.store(STEP_START, std::memory_order_release);
+    if (!_isReconnecting.exchange(true, std::memory_order_acq_rel)) {
+        _needReconnect.store(STEP_START, std::memory_order_release);
+        return;
+    }
+    // Already reconnecting. Before the socket came back this is the same loss reported again; after, the
+    // new link was lost during the re-login, which Update takes up.
+    if (_connectSocketResult.load(std::memory_order_acquire)) lossDuringLogin_.store(true, std::memory_order_release);
 }
 
 void ReconnectSystem::OnHeartSend() { isStartHeart.store(true, std::memory_order_release); }
@@ -54,14 +59,31 @@ void ReconnectSystem::Update() {
         isStartHeart.store(false, std::memory_order_release);
         return;
     }
+    if (lossDuringLogin_.exchange(false, std::memory_order_acq_rel)) {
+        ReloginFailed("the link was lost during the re-login");
+        return;
+    }
+    // TimedOut logs the line naming the server and the awaited answer.
+    if (reloginWait_ != 0 && LinkWait::TimedOut(reloginWait_)) {
+        ReloginFailed("");
+        return;
+    }
     if (_needReconnect.load(std::memory_order_acquire) == STEP_CONNECT_RESULT) {
         if (_connectSocketResult.load(std::memory_order_acquire)) {
             _needReconnect.store(0, std::memory_order_release);
             if (auto tip = Hook<LoadingTipHook>::Require("ReconnectSystem")) tip->HideReconnect();
+            // A loss reported between the connect and this frame may have come before the result was
+            // published, and so not have been taken as a loss during the re-login.
+            if (!networker_->IsConnected()) {
+                lossDuringLogin_.store(false, std::memory_order_release);
+                ReloginFailed("the link was lost before the re-login was sent");
+                return;
+            }
             SendLoginMsgWithSDK();
             return;
         }
-        if (_reconnectCount.load(std::memory_order_acquire) > MaxReconnectCount - 1) {
+        if (_reconnectCount.load(std::memory_order_acquire) + failedLogins_.load(std::memory_order_acquire) >
+            MaxReconnectCount - 1) {
             _needReconnect.store(0, std::memory_order_release);
             if (auto tip = Hook<LoadingTipHook>::Require("ReconnectSystem")) tip->HideReconnect();
             ShowCannotConnect();
@@ -118,6 +140,31 @@ void ReconnectSystem::Reconnect() {
 
 void ReconnectSystem::ShowCannotConnect() { StartReconnect(kCannotConnectKey); }
 
+std::string ReconnectSystem::ServerText() const { return networker_->IP + ":" + std::to_string(networker_->Port); }
+
+void ReconnectSystem::ReloginFailed(const std::string& reason) {
+    LinkWait::Abandon(reloginWait_);
+    reloginWait_ = 0;
+    IsReconnectLoging_.store(false, std::memory_order_release);
+    _connectSocketResult.store(false, std::memory_order_release);
+    // The socket of the failed re-login goes without a further loss report; the next connect replaces it.
+    networker_->Disconnect(false);
+    const std::int32_t failed = failedLogins_.fetch_add(1, std::memory_order_acq_rel) + 1;
+    if (!reason.empty()) {
+        FLogger::LogError("ReconnectSystem: " + reason + " with " + ServerText() + " (failed re-login " +
+                          std::to_string(failed) + " of " + std::to_string(MaxReconnectCount) + ")");
+    }
+    tipsShownAt_.reset();
+    retryAtOnce_ = false;
+    if (_reconnectCount.load(std::memory_order_acquire) + failed > MaxReconnectCount - 1) {
+        _needReconnect.store(0, std::memory_order_release);
+        ShowCannotConnect();
+        return;
+    }
+    // A fresh cycle: the overlay, the wait, then a connect.
+    _needReconnect.store(STEP_START, std::memory_order_release);
+}
+
 void ReconnectSystem::StartReconnect(const std::string& tip) {
     auto box = Hook<MessageBoxHook>::Require("ReconnectSystem.StartReconnect");
     if (!box) return;
@@ -148,6 +195,7 @@ void ReconnectSystem::SendLoginMsgWithSDK() {
     // The request carries the token: the send logs only its id.
     networker_->SendMessage(request.get(), request->GetId());
     IsReconnectLoging_.store(true, std::memory_order_release);
+    reloginWait_ = LinkWait::Begin("re-login answer", ServerText(), networker_->Settings().LoginAnswerTimeoutSeconds());
 }
 
 void ReconnectSystem::ReLogin() {
@@ -169,6 +217,10 @@ void ReconnectSystem::ResetStatus() {
     retryAtOnce_ = false;
     _connectSocketResult.store(false, std::memory_order_release);
     _isReconnecting.store(false, std::memory_order_release);
+    lossDuringLogin_.store(false, std::memory_order_release);
+    failedLogins_.store(0, std::memory_order_release);
+    LinkWait::Abandon(reloginWait_);
+    reloginWait_ = 0;
 }
 
 bool ReconnectSystem::NetWorkerTesting() {

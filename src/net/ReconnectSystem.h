@@ -15,6 +15,10 @@ class Networker;
 // row, then the SDK login again. When that fails, or the heartbeat reports the server silent, the
 // cannot-connect dialog; its OK returns the whole game to the login state (ReLogin).
 //
+// A re-login that is lost, or left unanswered past the link's login-answer time-out, counts as a failed
+// attempt of the same cycle: the cycle starts again (overlay, wait, connect) until the failed connects and
+// failed re-logins together reach MaxReconnectCount, then the dialog. Nothing waits without a bound.
+//
 // The loss reports (OnDisconnect, OnHeartSend) and the connect completion arrive on other threads and
 // only write the atomic flags and counters; Update, the dialogs and ReLogin run on the main thread.
 class ReconnectSystem : public LinkReconnect {
@@ -55,11 +59,16 @@ public:
     std::int32_t ReconnectCount() const { return _reconnectCount.load(std::memory_order_acquire); }
     std::int32_t NeedReconnect() const { return _needReconnect.load(std::memory_order_acquire); }
     bool IsReconnecting() const { return _isReconnecting.load(std::memory_order_acquire); }
+    // Re-logins of the current reconnect that were lost or went unanswered.
+    std::int32_t FailedLogins() const { return failedLogins_.load(std::memory_order_acquire); }
 
 private:
     // The monotonic clock in whole milliseconds, 64 bits.
     static std::int64_t MonotonicMs();
     void ShowCannotConnect();
+    // The re-login under way came to nothing: counts it, then starts the cycle again or gives up.
+    void ReloginFailed(const std::string& reason);
+    std::string ServerText() const;
 
     Networker* networker_;
     std::atomic<bool> IsDisplacement_{false};
@@ -74,6 +83,11 @@ private:
     std::atomic<bool> _isReconnecting{false};
     std::atomic<std::int32_t> faultCount{0};
     std::atomic<bool> isStartHeart{false};
+    // Set by a loss report that arrives after the socket came back; taken up by Update.
+    std::atomic<bool> lossDuringLogin_{false};
+    std::atomic<std::int32_t> failedLogins_{0};
+    // The bounded wait for the re-login answer (main thread); 0 when none.
+    std::uint64_t reloginWait_ = 0;
     engine::NetworkReachability curNetworkReachability;
     Callback<> heartHandler_;
 };

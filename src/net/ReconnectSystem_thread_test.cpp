@@ -11,7 +11,9 @@
 #include "foundation/EventManager.h"
 #include "foundation/KyrEventDispatch.h"
 #include "foundation/UIEventDefine.h"
+#include "net/LinkWait.h"
 #include "net/NetTestSupport.h"
+#include "support/ConsoleCapture.h"
 
 namespace ReconnectSystem_thread_test {
 
@@ -211,6 +213,159 @@ TEST_F(ReconnectSystemTest, ReachabilityChangeShowsTheDialog) {
     EXPECT_FALSE(reconnect->NetWorkerTesting());
     EXPECT_EQ(calls.All(), std::vector<std::string>{kDialog});
     EXPECT_TRUE(reconnect->NetWorkerTesting());
+}
+
+// ---- the re-login fails: lost, or never answered ----
+
+enum class ReloginFault { CloseLink, Silent, HalfFrame };
+
+struct ReloginFaultCase {
+    const char* name;
+    ReloginFault fault;
+    int faultyLogins;  // re-logins that fail before one that the server keeps (3: every one fails)
+};
+
+class ReloginFaultTest : public ReconnectSystemTest, public ::testing::WithParamInterface<ReloginFaultCase> {
+protected:
+    static constexpr std::int64_t kAnswerTimeoutMs = 200;
+};
+
+TEST_P(ReloginFaultTest, EachFailedReloginRestartsTheCycleUntilTheLimitThenTheDialog) {
+    const ReloginFaultCase& c = GetParam();
+    LinkSettings settings = net.Settings();
+    settings.loginAnswerTimeoutSeconds = static_cast<double>(kAnswerTimeoutMs) / 1000.0;
+    net.SetLinkSettings(settings);
+    LocalGameServer::Options options;
+    // Silent in every other way too, so only the re-login's own wait can end it.
+    options.heartOnAccept = false;
+    options.answerHeart = false;
+    LocalGameServer& srv = StartServer(options);
+    std::atomic<int> logins{0};
+    srv.On(101204, [&](LocalGameServer::Connection& conn, const ServerRequest&) {
+        if (++logins > c.faultyLogins) return;  // kept: left waiting, within its time-out
+        switch (c.fault) {
+            case ReloginFault::CloseLink:
+                conn.Close();
+                break;
+            case ReloginFault::Silent:
+                break;
+            case ReloginFault::HalfFrame: {
+                const std::vector<std::uint8_t> frame = nettest::ProbeFrame<104101>(5);
+                conn.SendRaw(std::vector<std::uint8_t>(frame.begin(), frame.begin() + frame.size() / 2));
+                break;
+            }
+        }
+    });
+    net.StartThread();
+    engine::test::ConsoleCapture capture;
+    const std::string server = "127.0.0.1:" + std::to_string(srv.Port());
+
+    LoseAndWait();
+    const int rounds = std::min(c.faultyLogins + 1, ReconnectSystem::MaxReconnectCount);
+    for (int round = 1; round <= rounds; ++round) {
+        AwaitResult();
+        reconnect->Update();  // the socket is back: the re-login goes out
+        ASSERT_TRUE(srv.WaitUntil([&] { return logins.load() >= round; }, std::chrono::seconds(5), "re-login"));
+        ASSERT_TRUE(reconnect->IsReconnectLoging());
+        if (round > c.faultyLogins) break;
+        if (c.fault == ReloginFault::CloseLink) {
+            ASSERT_TRUE(WaitFor([&] {
+                reconnect->Update();
+                return reconnect->FailedLogins() == round;
+            })) << "round " << round;
+        } else {
+            // Half a frame is no answer: the wait runs out exactly at its time-out.
+            StepMs(kAnswerTimeoutMs - 1);
+            reconnect->Update();
+            EXPECT_EQ(reconnect->FailedLogins(), round - 1) << "round " << round;
+            StepMs(1);
+            reconnect->Update();
+            ASSERT_EQ(reconnect->FailedLogins(), round) << "round " << round;
+            EXPECT_TRUE(capture.Contains("no re-login answer from " + server + " after 0.2 s", engine::LogKind::Error));
+        }
+        EXPECT_FALSE(reconnect->IsReconnectLoging());
+        if (round == ReconnectSystem::MaxReconnectCount) break;
+        // A fresh cycle: the overlay again, then the wait before the next connect.
+        EXPECT_EQ(reconnect->NeedReconnect(), ReconnectSystem::STEP_START) << "round " << round;
+        reconnect->Update();
+        EXPECT_EQ(calls.Count("show overlay"), round + 1);
+        StepMs(ReconnectSystem::kWaitMs);
+        reconnect->Update();
+        EXPECT_TRUE(srv.WaitForConnection(round + 1)) << "round " << round;
+    }
+
+    if (c.faultyLogins >= ReconnectSystem::MaxReconnectCount) {
+        EXPECT_EQ(calls.Count(kDialog), 1);
+        EXPECT_EQ(reconnect->NeedReconnect(), 0);
+        // Given up: later losses and frames start nothing more.
+        reconnect->OnDisconnect(0);
+        for (int i = 0; i < 3; ++i) {
+            StepMs(ReconnectSystem::kWaitMs);
+            reconnect->Update();
+        }
+        EXPECT_EQ(calls.Count(kDialog), 1);
+        EXPECT_EQ(srv.ConnectionCount(), ReconnectSystem::MaxReconnectCount);
+        EXPECT_EQ(logins.load(), ReconnectSystem::MaxReconnectCount);
+        // The dialog's OK is the ordinary give-up path back to the login state.
+        calls.Clear();
+        box->PressOk();
+        EXPECT_EQ(calls.Count("state login"), 1);
+        return;
+    }
+    // The re-login after the faulty ones waits on, within its time-out, with no dialog.
+    EXPECT_EQ(calls.Count(kDialog), 0);
+    EXPECT_EQ(reconnect->FailedLogins(), c.faultyLogins);
+    EXPECT_EQ(srv.ConnectionCount(), c.faultyLogins + 1);
+    EXPECT_TRUE(LinkWait::Pending());
+    EXPECT_EQ(LinkWait::Current().what, "re-login answer");
+    EXPECT_EQ(LinkWait::Current().server, server);
+    // Its answer ends the wait, and a later frame past the time-out counts no failure.
+    LinkWait::Answered();
+    StepMs(kAnswerTimeoutMs);
+    reconnect->Update();
+    EXPECT_EQ(reconnect->FailedLogins(), c.faultyLogins);
+    EXPECT_EQ(calls.Count(kDialog), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReloginFaultTest,
+                         ::testing::Values(ReloginFaultCase{"LinkClosedOnce", ReloginFault::CloseLink, 1},
+                                           ReloginFaultCase{"LinkClosedEveryTime", ReloginFault::CloseLink, 3},
+                                           ReloginFaultCase{"SilentOnce", ReloginFault::Silent, 1},
+                                           ReloginFaultCase{"SilentEveryTime", ReloginFault::Silent, 3},
+                                           ReloginFaultCase{"HalfAFrameEveryTime", ReloginFault::HalfFrame, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReconnectSystemTest, AFailedConnectAndFailedReloginsShareTheAttemptLimit) {
+    LinkSettings settings = net.Settings();
+    settings.loginAnswerTimeoutSeconds = 0.2;
+    net.SetLinkSettings(settings);
+    LocalGameServer::Options options;
+    options.heartOnAccept = false;
+    LocalGameServer& srv = StartServer(options);
+    srv.On(101204, [](LocalGameServer::Connection& conn, const ServerRequest&) { conn.Close(); });
+    net.StartThread();
+    const std::int32_t good = net.Port;
+    LoseAndWait();
+    // Two re-logins lost ...
+    for (int round = 1; round <= 2; ++round) {
+        AwaitResult();
+        reconnect->Update();
+        ASSERT_TRUE(WaitFor([&] {
+            reconnect->Update();
+            return reconnect->FailedLogins() == round;
+        }));
+        reconnect->Update();
+        StepMs(ReconnectSystem::kWaitMs);
+        if (round == 2) net.Port = ClosedPort();
+        reconnect->Update();
+    }
+    // ... then one refused connect reaches the limit of three.
+    AwaitResult();
+    EXPECT_EQ(reconnect->ReconnectCount(), 1);
+    reconnect->Update();
+    EXPECT_EQ(calls.Count(kDialog), 1);
+    EXPECT_EQ(srv.ConnectionCount(), 2);
+    net.Port = good;
 }
 
 TEST_F(ReconnectSystemTest, ResetStatusReturnsToIdleSoTheNextLossReconnects) {

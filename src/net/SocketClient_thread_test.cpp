@@ -35,14 +35,13 @@ void SendSay(Networker& net, std::int32_t n) {
 
 class SocketClientTest : public LinkFixture {
 protected:
-    // Connection losses as the link reports them.
+    // Connection losses as the link reports them. Each is recorded once the reconnect system has taken
+    // it, so a test that sees the loss also sees the reconnect under way.
     void RecordLosses() {
         net.OnSocketDisconnect([this](std::int32_t code) {
-            {
-                std::lock_guard lock(lossMutex);
-                losses.push_back(code);
-            }
             reconnect->OnDisconnect(code);
+            std::lock_guard lock(lossMutex);
+            losses.push_back(code);
         });
     }
     std::vector<std::int32_t> Losses() {

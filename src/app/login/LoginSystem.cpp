@@ -18,6 +18,7 @@
 #include "foundation/KyrEventDispatch.h"
 #include "net/Hooks.h"
 #include "net/LinkSystems.h"
+#include "net/LinkWait.h"
 #include "net/Network.h"
 #include "net/Networker.h"
 #include "protocol/login/LoginMessages.h"
@@ -57,6 +58,8 @@ Endpoint ResolveEntry(const ServerJsonObject& server) {
     if (!port) throw std::invalid_argument("server " + server.serverId + " has no valid port");
     return {NameResolver::Resolve(server.ip), *port};
 }
+
+std::string ServerText(const Networker& link) { return link.IP + ":" + std::to_string(link.Port); }
 
 void Mark(std::int32_t mark, const std::string& text) {
     if (auto sdk = Hook<SdkHook>::Require("LoginSystem")) sdk->LogMark(mark, text);
@@ -252,7 +255,10 @@ void LoginSystem::doRealLogin() {
     handOff_->_enableWaitThreadResult.store(false, std::memory_order_relaxed);
     handOff_->currentAttempt.store(attempt, std::memory_order_release);
     connecting_ = true;
+    LinkWait::Abandon(loginWait_);
+    loginWait_ = 0;
     attemptStartedAt_ = engine::Time::RealSinceStartupPrecise();
+    connectWait_ = LinkWait::Begin("answer to the connect", ServerText(link), connectTimeoutSeconds_);
     link.Connect([handOff = handOff_, attempt](bool connected, const std::string& error) {
         handOff->Deliver(attempt, connected, error);
     });
@@ -262,7 +268,17 @@ void LoginSystem::OnReturnConnect(std::uint64_t attempt, bool connected, const s
     handOff_->Deliver(attempt, connected, error);
 }
 
+bool LoginSystem::IsAwaitingLoginAnswer() const { return LinkWait::Waiting(loginWait_); }
+
 void LoginSystem::Update() {
+    // TimedOut logs the line naming the server and the awaited answer.
+    if (loginWait_ != 0 && LinkWait::TimedOut(loginWait_)) {
+        loginWait_ = 0;
+        // The silent link is closed without a loss report: the box below is the one answer to it.
+        Link().Disconnect(false);
+        ConnectFailed(kLoginTimeoutError);
+        return;
+    }
     if (!handOff_->_enableWaitThreadResult.load(std::memory_order_acquire)) {
         if (connecting_ && engine::Time::RealSinceStartupPrecise() - attemptStartedAt_ >= connectTimeoutSeconds_) {
             // Stale from here on: a late callback of this attempt is dropped, and closing the link gives
@@ -271,6 +287,8 @@ void LoginSystem::Update() {
             Link().Disconnect(false);
             handOff_->_enableWaitThreadResult.store(false, std::memory_order_relaxed);
             connecting_ = false;
+            LinkWait::GiveUp(connectWait_);
+            connectWait_ = 0;
             ConnectFailed(kConnectTimeoutError);
         }
         return;
@@ -279,13 +297,18 @@ void LoginSystem::Update() {
     if (!connecting_ || handOff_->resultAttempt != attempt_) return;
     connecting_ = false;
     if (handOff_->_connectResult) {
+        LinkWait::Finish(connectWait_);
+        connectWait_ = 0;
         Mark(kConnectGSSuccess, "");
         Networker& link = Link();
         link.StartThread();
         _lsIp = link.IP;
         _lsPort = link.Port;
         sendLoginMsgWithSDK();
+        loginWait_ = LinkWait::Begin("login answer", ServerText(link), link.Settings().LoginAnswerTimeoutSeconds());
     } else {
+        LinkWait::Fail(connectWait_, "the connect to " + ServerText(Link()) + " failed: " + handOff_->exceptionStr);
+        connectWait_ = 0;
         ConnectFailed(handOff_->exceptionStr);
     }
 }

@@ -41,6 +41,8 @@ public:
     static constexpr double kDefaultConnectTimeoutSeconds = 10.0;
     // The error text of an attempt given up by the time-out.
     static constexpr const char* kConnectTimeoutError = "connect time-out";
+    // The error text of an attempt given up because the login request went unanswered.
+    static constexpr const char* kLoginTimeoutError = "no login answer";
 
     // A draw of one index in [0, count) for the random server choice; tests give a seeded one.
     using IndexDraw = std::function<std::size_t(std::size_t count)>;
@@ -103,7 +105,8 @@ public:
     // longer the current one (superseded or timed out) is ignored.
     void OnReturnConnect(std::uint64_t attempt, bool connected, const std::string& error);
     // Per frame, main thread: acts once on a waiting connect result, or gives the current attempt up once
-    // the connect time-out has passed on the engine's monotonic clock.
+    // the connect time-out, or after the login request the link's login-answer time-out, has passed on
+    // the engine's monotonic clock; both end like a failed connect (the mark, the title told, the box).
     void Update();
     // Sends the SDK login request (101204).
     void sendLoginMsgWithSDK();
@@ -119,6 +122,8 @@ public:
     std::uint64_t CurrentAttempt() const { return attempt_; }
     // A connect is under way: doRealLogin ran and no result has been acted on or timed out yet.
     bool IsConnecting() const { return connecting_; }
+    // The login request went out and its answer is awaited, within the link's login-answer time-out.
+    bool IsAwaitingLoginAnswer() const;
 
     // ---- settings and seams ----
     double ConnectTimeoutSeconds() const { return connectTimeoutSeconds_; }
@@ -171,6 +176,9 @@ private:
     std::uint64_t attempt_ = 0;
     bool connecting_ = false;
     double attemptStartedAt_ = 0;
+    // The bounded waits of the current attempt (see LinkWait); 0 when none.
+    std::uint64_t connectWait_ = 0;
+    std::uint64_t loginWait_ = 0;
     double connectTimeoutSeconds_ = kDefaultConnectTimeoutSeconds;
     std::optional<std::size_t> chosenIndex_;
     IndexDraw indexDraw_;

@@ -216,6 +216,67 @@ TEST_F(LoginLinkTest, TheTimeOutIsASetting) {
     EXPECT_EQ(boxes->boxes.size(), 1u);
 }
 
+// A server that takes the connect and the login request but never answers it (or sends half a frame and
+// stops): the login answer is awaited for the link's setting, then the connect's failure path runs.
+enum class UnansweredLogin { Nothing, HalfAFrame };
+
+struct UnansweredLoginCase {
+    const char* name;
+    UnansweredLogin kind;
+};
+
+class UnansweredLoginTest : public LoginLinkTest, public ::testing::WithParamInterface<UnansweredLoginCase> {};
+
+TEST_P(UnansweredLoginTest, TheAnswerIsAwaitedForTheLinkSettingThenTheBox) {
+    LocalGameServer server(Quiet());
+    std::atomic<bool> replied{false};
+    server.On(ReqLoginUserForSDKMessage::ID, [&](LocalGameServer::Connection& conn, const ServerRequest&) {
+        if (GetParam().kind == UnansweredLogin::HalfAFrame) {
+            ResLoginUserSuccessMessage answer;
+            answer.Account("local-player");
+            const std::vector<std::uint8_t> frame = LocalGameServer::ResponseFrame(answer);
+            conn.SendRaw(std::vector<std::uint8_t>(frame.begin(), frame.begin() + frame.size() / 2));
+        }
+        replied = true;
+    });
+    LinkSettings settings = link.Settings();
+    settings.loginAnswerTimeoutSeconds = 0.2;
+    link.SetLinkSettings(settings);
+    LoginSystem login;
+    login.SetNetworker(&link);
+    ASSERT_TRUE(login.SetServerList({Server("a.local", std::to_string(server.Port()), "1", "open")}));
+    login.DoLogin("local-player", kToken, ClientSetting::ServerId, "p");
+    ASSERT_TRUE(Pump(server, login, [&] { return replied.load(); }, "the login request"));
+    EXPECT_TRUE(login.IsAwaitingLoginAnswer());
+
+    Rt().GetClock().Advance(0.199);
+    login.Update();
+    link.FixedUpdate(0.02f);
+    EXPECT_TRUE(boxes->boxes.empty()) << "gave up before the time-out";
+    EXPECT_TRUE(login.IsAwaitingLoginAnswer());
+
+    Rt().GetClock().Advance(0.001);
+    login.Update();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].text, "brul_无法连接网络");
+    EXPECT_EQ(marks->LastText(LoginSystem::kConnectGSFail), "Socket连接失败 原因:no login answer");
+    EXPECT_TRUE(Logged("no login answer from 127.0.0.1:" + std::to_string(server.Port()) + " after 0.2 s"));
+    EXPECT_FALSE(login.IsAwaitingLoginAnswer());
+    EXPECT_FALSE(link.IsConnected());
+
+    // Given up once: later frames show nothing more.
+    Rt().GetClock().Advance(30);
+    login.Update();
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(marks->Count(LoginSystem::kConnectGSFail), 1);
+    ExpectNoSecretAnywhere();
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, UnansweredLoginTest,
+                         ::testing::Values(UnansweredLoginCase{"AcceptsAndNeverAnswers", UnansweredLogin::Nothing},
+                                           UnansweredLoginCase{"SendsHalfAFrameAndStops", UnansweredLogin::HalfAFrame}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The connect thread's hand-off, raced against the main thread's Update under ThreadSanitizer.
 TEST_F(LoginLinkTest, EachResultIsActedOnOnceAndStaleOnesAreDropped) {
     auto hole = LocalGameServer::BlackHole();
@@ -315,6 +376,12 @@ TEST_F(LoginLinkTest, TheShippedLoginScriptAnswersTheLogin) {
     EXPECT_EQ(Player::PlayerData->Diamonds, 100);
     EXPECT_EQ(Player::PlayerData->ChangeNameCount, 1);
     EXPECT_GT(Player::PlayerData->PlayerCreatTime, 1700000000);
+    // The answer ended the wait: its time-out passing later gives nothing up.
+    EXPECT_FALSE(login.IsAwaitingLoginAnswer());
+    Rt().GetClock().Advance(LinkSettings::kDefaultLoginAnswerTimeoutSeconds);
+    login.Update();
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(marks->Count(LoginSystem::kConnectGSFail), 0);
 }
 
 }  // namespace LoginSystem_thread_test

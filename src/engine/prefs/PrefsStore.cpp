@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/console/ConsoleHub.h"
 #include "engine/runtime/Errors.h"
@@ -28,16 +29,49 @@ bool IsNotADatabase(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-// Moves a damaged file and its WAL companions aside; a stale WAL left beside a new database would be
-// replayed into it.
-void MoveAside(const std::string& path) {
+// The name of set-aside copy `index`: 0 is the newest (".corrupt"), then ".corrupt.1" and so on.
+std::string SetAsideName(const std::string& path, int index) {
+    return path + ".corrupt" + (index == 0 ? std::string() : "." + std::to_string(index));
+}
+
+bool SetAsideExists(const std::string& name) {
+    std::error_code ignored;
+    return std::filesystem::exists(name, ignored) || std::filesystem::exists(name + "-wal", ignored);
+}
+
+// Moves a damaged file and its WAL companions aside as the newest copy; a stale WAL left beside a new
+// database would be replayed into it. Earlier copies move one place down, so none is overwritten; past
+// PrefsStore::kMaxSetAsideCopies the oldest is dropped, and said so. Returns the lines to log.
+std::vector<std::string> MoveAside(const std::string& path) {
+    std::vector<std::string> lines;
+    constexpr int last = PrefsStore::kMaxSetAsideCopies - 1;
+    const std::string oldest = SetAsideName(path, last);
+    if (SetAsideExists(oldest)) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::error_code ignored;
+            std::filesystem::remove(oldest + suffix, ignored);
+        }
+        lines.push_back("PrefsStore: dropped the oldest set-aside copy " + oldest + " (" +
+                        std::to_string(PrefsStore::kMaxSetAsideCopies) + " are kept)");
+    }
+    for (int index = last - 1; index >= 0; --index) {
+        const std::string from = SetAsideName(path, index);
+        if (!SetAsideExists(from)) continue;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::error_code ignored;
+            if (std::filesystem::exists(from + suffix, ignored)) {
+                std::filesystem::rename(from + suffix, SetAsideName(path, index + 1) + suffix, ignored);
+            }
+        }
+    }
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::error_code ignored;
         const std::filesystem::path from(path + suffix);
         if (std::filesystem::exists(from, ignored)) {
-            std::filesystem::rename(from, path + ".corrupt" + suffix, ignored);
+            std::filesystem::rename(from, SetAsideName(path, 0) + suffix, ignored);
         }
     }
+    return lines;
 }
 
 }  // namespace
@@ -52,7 +86,7 @@ PrefsStore::PrefsStore(std::string filePath) : filePath_(std::move(filePath)) {
     int code = Open(error);
     if (IsNotADatabase(code)) {
         Close();
-        MoveAside(filePath_);
+        for (const std::string& line : MoveAside(filePath_)) Report(line);
         Report("PrefsStore: " + filePath_ + " is damaged (" + error + "); moved it to .corrupt and started afresh");
         code = Open(error);
     }
@@ -76,12 +110,21 @@ int PrefsStore::Open(std::string& error) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // The first statement reads the header, so a file that is no database fails here.
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
         code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
             error = sqlite3_errmsg(db_);
             return code;
         }
+    }
+    // A file damaged past its header opens, then fails every read and write as malformed: checked here,
+    // so it is set aside like a file that is no database at all.
+    code = QuickCheck(error);
+    if (code != SQLITE_OK) return code;
+    code = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        error = sqlite3_errmsg(db_);
+        return code;
     }
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&select_, "SELECT kind, value FROM prefs WHERE key = ?1"},
@@ -100,6 +143,33 @@ int PrefsStore::Open(std::string& error) {
         }
     }
     return SQLITE_OK;
+}
+
+int PrefsStore::QuickCheck(std::string& error) {
+    sqlite3_stmt* check = nullptr;
+    int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (code != SQLITE_OK) {
+        error = sqlite3_errmsg(db_);
+        sqlite3_finalize(check);
+        return code;
+    }
+    std::string findings;
+    while ((code = sqlite3_step(check)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        const std::string line = text ? text : "";
+        if (line == "ok") continue;
+        if (!findings.empty()) findings += "; ";
+        findings += line;
+    }
+    if (code != SQLITE_DONE) {
+        error = sqlite3_errmsg(db_);
+        sqlite3_finalize(check);
+        return code;
+    }
+    sqlite3_finalize(check);
+    if (findings.empty()) return SQLITE_OK;
+    error = "integrity check: " + findings;
+    return SQLITE_CORRUPT;
 }
 
 void PrefsStore::Close() {

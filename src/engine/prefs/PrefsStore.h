@@ -23,9 +23,14 @@ public:
     // Longer keys are refused: setters log an error and do nothing, getters return the default.
     static constexpr std::size_t kMaxKeyBytes = 1024;
 
-    // Opens or creates the file, creating missing folders. A file that is not a database is moved aside
-    // to "<filePath>.corrupt" and a new one started. Throws engine::Error when no usable file can be
-    // opened at all.
+    // Damaged files set aside and kept: ".corrupt" (the newest), ".corrupt.1", … up to this many.
+    static constexpr int kMaxSetAsideCopies = 5;
+
+    // Opens or creates the file, creating missing folders. A file that is not a database, or fails
+    // SQLite's quick integrity check, is moved aside to "<filePath>.corrupt" and a new one started;
+    // earlier set-aside copies move down to ".corrupt.1", ".corrupt.2" …, and past kMaxSetAsideCopies
+    // the oldest is dropped with a log line. Throws engine::Error when no usable file can be opened at
+    // all.
     explicit PrefsStore(std::string filePath);
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -65,6 +70,8 @@ private:
 
     // Returns the SQLite result code; `error` says what failed.
     int Open(std::string& error);
+    // SQLITE_CORRUPT, with the findings in `error`, when the open file fails the quick check.
+    int QuickCheck(std::string& error);
     void Close();
     Stored Fetch(const std::string& key) const;
     // Binds with `bind`, steps `statement` inside one transaction and resets it; returns the error text,

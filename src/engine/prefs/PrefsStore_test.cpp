@@ -282,6 +282,70 @@ TEST_F(PrefsStoreTest, AFileThatIsNoDatabaseIsMovedAsideAndReplaced) {
     EXPECT_TRUE(capture->Contains("damaged", LogKind::Error));
 }
 
+std::string PrefsTestReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void PrefsTestWriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// A real store of several pages whose pages after the first are overwritten: the header and the schema
+// read fine, every row is garbage.
+std::string DamagedPastTheHeader(const std::string& path, char filler) {
+    {
+        PrefsStore prefs(path);
+        for (int i = 0; i < 200; ++i) prefs.SetString("key " + std::to_string(i), std::string(100, 'v'));
+    }
+    std::string bytes = PrefsTestReadFile(path);
+    EXPECT_GT(bytes.size(), 8192u);
+    for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = filler;
+    PrefsTestWriteFile(path, bytes);
+    return bytes;
+}
+
+TEST_F(PrefsStoreTest, EachDamagedStoreIsSetAsideWithoutLosingEarlierCopies) {
+    enum class Damage { NoDatabase, PastTheHeader };
+    fs::create_directories(folder);
+    const std::string path = PathIn("prefs.sqlite");
+    const int rounds = PrefsStore::kMaxSetAsideCopies + 2;
+    std::vector<std::string> damaged;  // the bytes of each damaged store, oldest first
+    for (int round = 0; round < rounds; ++round) {
+        const Damage damage = round % 2 == 0 ? Damage::NoDatabase : Damage::PastTheHeader;
+        const char filler = static_cast<char>('A' + round);
+        if (damage == Damage::NoDatabase) {
+            damaged.push_back(std::string(8192, filler));
+            PrefsTestWriteFile(path, damaged.back());
+        } else {
+            damaged.push_back(DamagedPastTheHeader(path, filler));
+        }
+        capture->Clear();
+        PrefsStore prefs(path);
+        // A fresh store that reads and writes.
+        EXPECT_FALSE(prefs.HasKey("key 1")) << round;
+        prefs.SetInt("round", round);
+        EXPECT_EQ(prefs.GetInt("round", -1), round) << round;
+        EXPECT_TRUE(capture->Contains("is damaged", LogKind::Error)) << round;
+        if (damage == Damage::PastTheHeader) {
+            EXPECT_TRUE(capture->Contains("integrity check", LogKind::Error) || capture->Contains("malformed", LogKind::Error))
+                << round;
+        }
+        // Dropping starts once the bound is full, one line per copy dropped.
+        EXPECT_EQ(capture->Contains("dropped the oldest set-aside copy", LogKind::Error),
+                  round >= PrefsStore::kMaxSetAsideCopies)
+            << round;
+    }
+    // The newest copies are kept, each as it was set aside: ".corrupt" the newest, then ".corrupt.1" ...
+    for (int i = 0; i < PrefsStore::kMaxSetAsideCopies; ++i) {
+        const std::string name = path + ".corrupt" + (i == 0 ? std::string() : "." + std::to_string(i));
+        ASSERT_TRUE(fs::exists(name)) << name;
+        EXPECT_TRUE(PrefsTestReadFile(name) == damaged[static_cast<std::size_t>(rounds - 1 - i)]) << name;
+    }
+    EXPECT_FALSE(fs::exists(path + ".corrupt." + std::to_string(PrefsStore::kMaxSetAsideCopies)));
+}
+
 TEST_F(PrefsStoreTest, ConstructorThrowsWhenNoFileCanBeOpened) {
     // The path is an existing folder, so there is no file to open.
     fs::create_directories(folder / "prefs.sqlite");

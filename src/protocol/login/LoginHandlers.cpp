@@ -5,6 +5,7 @@
 #include "foundation/GameEventType.h"
 #include "foundation/KyrEventDispatch.h"
 #include "net/LinkSystems.h"
+#include "net/LinkWait.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ std::shared_ptr<LinkReconnect> RequireReconnect(const std::string& user) {
 }  // namespace
 
 void ResLoginUserSuccessHandler::Action() {
+    // The answer to the login (or the re-login) the link was waiting for.
+    LinkWait::Answered();
     auto sdk = Require<SdkHook>();
     if (!sdk) return;
     auto player = Require<PlayerHook>();
@@ -46,6 +49,8 @@ void ResLoginUserSuccessHandler::Action() {
 }
 
 void ResQuitPlayerHandler::Action() {
+    // The server's answer to a login may also be that the player is turned away.
+    LinkWait::Answered();
     const std::int32_t reason = Msg().Reason();
     if (reason != 1 && reason != 2) return;
     auto reconnect = RequireReconnect(ClassName() + " (" + std::to_string(ResQuitPlayerMessage::ID) + ")");
@@ -53,6 +58,7 @@ void ResQuitPlayerHandler::Action() {
 }
 
 void ResSubstituteHandler::Action() {
+    LinkWait::Answered();
     auto reconnect = RequireReconnect(ClassName() + " (" + std::to_string(ResSubstituteMessage::ID) + ")");
     if (!reconnect) return;
     reconnect->IsDisplacement(true);

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A game server that takes the login request and never answers it, and one that sends half a frame and
+# stops: the client headless towards the world state must give the link up after its login-answer time-out
+# and exit 3 naming the stage, the server and what it waited for. The time-out is set short (--link-timeout)
+# so the run takes about a second.
+#
+#     signin_unanswered.sh CARDSERVER CARDCLIENT
+set -euo pipefail
+server=$1
+client=$2
+
+work=$(mktemp -d)
+source "$(dirname "$0")/../../scripts/local_server.sh"
+trap 'stop_local_server; rm -rf "$work"' EXIT
+
+# name | the steps the server runs on the login request
+cases=(
+    'silent|[]'
+    'half-frame|[{"raw": "0000001400018aed"}]'
+)
+failed=0
+for entry in "${cases[@]}"; do
+    name=${entry%%|*}
+    steps=${entry#*|}
+    printf '{"on": {"101204": %s}}\n' "$steps" >"$work/$name.json"
+    start_local_server "$server" "$work/$name.json" "$work" || exit 1
+    status=0
+    "$client" --until world --fast --link-timeout 0.5 --server "127.0.0.1:$port" \
+        --persistent "$work/persistent-$name" >"$work/trace-$name.txt" 2>&1 || status=$?
+    stop_local_server
+    expected="cardclient: stopped at sign-in: no login answer from 127.0.0.1:$port after 0.5 s"
+    if [ "$status" -ne 3 ] || ! grep -qF "$expected" "$work/trace-$name.txt"; then
+        tail -n 30 "$work/trace-$name.txt" >&2
+        echo "$name: exit $status, expected 3 and the line: $expected" >&2
+        failed=1
+    fi
+done
+exit "$failed"
