@@ -1,6 +1,7 @@
 #include "protocol/fight/FightHandlers.h"
 
 #include "foundation/DateTime.h"
+#include "net/LinkWait.h"
 #include "net/Networker.h"
 
 using engine::Boxed;
@@ -107,6 +108,8 @@ void ResFightStepHandler::Action() {
 }
 
 void ResReconnectFightHandler::Action() {
+    // In a battle the server answers the re-login with the battle to rejoin.
+    LinkWait::Answered();
     auto battle = Require<BattleHook>();
     if (!battle) return;
     battle->OnReconnectFight(SharedMsg());
