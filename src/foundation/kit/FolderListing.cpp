@@ -8,7 +8,10 @@
 
 namespace Common::folderlisting {
 
-bool IsHiddenName(const std::string& name) { return !name.empty() && name[0] == '.'; }
+bool IsHiddenName(const std::string& name) {
+    // "." and ".." name the folder itself or its parent, never a hidden one.
+    return !name.empty() && name[0] == '.' && name != "." && name != "..";
+}
 
 bool MatchesPattern(const std::string& pattern, const std::string& name) {
     return ::fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
