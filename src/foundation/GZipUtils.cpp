@@ -41,12 +41,13 @@ bool GZipUtilsExtract(ZipReader& reader, const ZipReader::Entry& entry, SafeOutp
         if (!output.CreateFolders(name)) GZipUtilsLogRefused(entry.name);
         return true;
     }
+    // The entry opens first, so one that cannot be read (a missing password) leaves no empty file.
+    std::unique_ptr<ZipReader::EntryStream> data = reader.Open(entry);
     std::unique_ptr<std::ostream> file = output.CreateFile(name);
     if (!file) {
         GZipUtilsLogRefused(entry.name);
         return false;
     }
-    std::unique_ptr<ZipReader::EntryStream> data = reader.Open(entry);
     GZipUtils::WriteFile(file.get(), data.get());
     return true;
 }

@@ -323,12 +323,13 @@ void FileUtils::ExtractZipFile(const std::string& archivePath, const std::string
     std::vector<std::uint8_t> buffer(4096);
     for (const KitFileUtilsTaken& item : taken) {
         try {
+            // The entry opens first, so one that cannot be read leaves no empty file.
+            std::unique_ptr<ZipReader::EntryStream> data = reader->Open(*item.entry);
             std::unique_ptr<std::ostream> file = output.CreateFile(item.outputName);
             if (!file) {
                 KitFileUtilsLogRefused(item.entry->name);
                 continue;
             }
-            std::unique_ptr<ZipReader::EntryStream> data = reader->Open(*item.entry);
             for (std::size_t got; (got = data->Read(buffer)) > 0;) {
                 file->write(reinterpret_cast<const char*>(buffer.data()), static_cast<std::streamsize>(got));
             }
