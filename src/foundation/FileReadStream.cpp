@@ -12,12 +12,12 @@
 namespace {
 
 // The stream over one descriptor; every failure names the file.
-class FdReadStream final : public FileReadStream {
+class FileReadStreamOverFd final : public FileReadStream {
 public:
-    FdReadStream(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
-    ~FdReadStream() override { Close(); }
-    FdReadStream(const FdReadStream&) = delete;
-    FdReadStream& operator=(const FdReadStream&) = delete;
+    FileReadStreamOverFd(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
+    ~FileReadStreamOverFd() override { Close(); }
+    FileReadStreamOverFd(const FileReadStreamOverFd&) = delete;
+    FileReadStreamOverFd& operator=(const FileReadStreamOverFd&) = delete;
 
     const std::string& Name() const override { return name_; }
 
@@ -59,7 +59,7 @@ private:
 std::unique_ptr<FileReadStream> FileReadStream::Open(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw engine::IoError(std::string("Cannot open the file (") + std::strerror(errno) + ")", path);
-    auto stream = std::make_unique<FdReadStream>(path, fd);
+    auto stream = std::make_unique<FileReadStreamOverFd>(path, fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) throw engine::IoError("Not a regular file", path);
     return stream;
