@@ -102,9 +102,7 @@ std::optional<std::string> SafeOutput::Resolve(std::string_view name) {
     return out;
 }
 
-SafeOutput::SafeOutput(std::string root) : root_(std::move(root)) {
-    if (root_.empty()) root_ = ".";
-}
+SafeOutput::SafeOutput(std::string root) : root_(root.empty() ? std::string(".") : std::move(root)) {}
 
 SafeOutput::~SafeOutput() {
     if (rootFd_ >= 0) ::close(rootFd_);
