@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/runtime/StaticResets.h"
+#include "foundation/AssetTextSource.h"
 #include "foundation/EngineSingleton.h"
+#include "foundation/FileTreeDict.h"
 #include "foundation/FLogger.h"
 #include "foundation/KyrEventDispatch.h"
 #include "foundation/Root.h"
@@ -71,6 +73,8 @@ void ResetFoundationStatics() {
     Common::Utils::ResetStatics();
     Common::UDebug::ResetStatics();
     PathUtils::ResetStatics();
+    AssetTextSource::ResetStatics();
+    FileTreeDict::ResetStatics();
     Tracked().RunAll();
 }
 

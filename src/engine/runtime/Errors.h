@@ -165,3 +165,21 @@ public:
 };
 
 }  // namespace engine
+
+// --- File and archive failures.
+namespace engine {
+
+// A file, folder or archive operation that failed. The message is the system's or the archive reader's
+// own text followed by the path; Path() names the file or folder concerned, empty when there is none.
+class IoError : public Error {
+public:
+    explicit IoError(const std::string& message, const std::string& path = "")
+        : Error(path.empty() ? message : message + ": '" + path + "'"), path_(path) {}
+
+    const std::string& Path() const noexcept { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace engine

@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/FileReadStream.h"
+
 namespace Common {
 
-// The common kit's file utilities. This part holds the depth-first folder walk and the listing and removal
-// built on it.
+// The common kit's file utilities: the depth-first folder walk with the listing and removal built on it,
+// opening files, folder chains, folder copies and zip extraction.
 //
 // The walk never follows a symbolic link: a link is reported as a file (when it matches the file pattern)
 // and never walked into, so neither a listing nor a removal leaves the start folder. A start folder that is
@@ -97,6 +101,39 @@ public:
     // Empty for a missing or empty folder path.
     static std::vector<std::string> GetFileList(const std::string& folder, Filter filter, bool recursive = true);
     static std::vector<std::string> GetDirectoryList(const std::string& folder, Filter filter, bool recursive = true);
+
+    // What ExtractZipFile takes and tells. Missing lists take everything; empty callbacks are not called.
+    struct ExtractZipArgs {
+        // Leading folders: an entry is taken when its first path components equal those of one of them
+        // (a trailing "/" does not count), and those components are cut from its output name.
+        std::optional<std::vector<std::string>> srcDirectories;
+        // MatchWildcard patterns (case-sensitive) on the entry's full name; a match leaves the entry out.
+        std::optional<std::vector<std::string>> excludeDirectories;
+        std::function<void(std::int32_t count, std::int64_t totalSize)> onBegin;
+        std::function<void(const std::string& entryName, std::int64_t size)> onProgress;
+        std::function<void()> onEnd;
+    };
+
+    // Null, with one kit log entry, when the file cannot be opened for reading.
+    static std::unique_ptr<FileReadStream> OpenFile(const std::string& path);
+    // Makes the folder chain of a path, splitting at "/" and "\". A last component with an extension
+    // (a dot followed by something) is taken for a file and not made, so "a/ver1.2" makes only "a". Any
+    // failure (a component that exists as a file among them) gives false and one kit log entry.
+    static bool CreateDirectory(const std::string& path);
+    // As above; with isFolder the whole path is a folder, nothing is cut, and the answer is true only when
+    // the path is a folder afterwards.
+    static bool CreateDirectory(const std::string& path, bool isFolder);
+    // False for a missing source. A file already in the target throws engine::IoError. Links are copied as
+    // links. With copySubDirs, true only when every subfolder copy gave true.
+    static bool CopyDirectory(const std::string& source, const std::string& target, bool copySubDirs);
+    // Extracts the chosen entries below outputFolder (made when missing). Folder entries, link entries and
+    // names that would land outside the folder or pass through a link are passed over like excluded ones
+    // (one kit log line each). onBegin comes once before the first entry when anything is taken,
+    // onProgress after each extracted entry, onEnd always, last, also when the archive cannot be read. A
+    // failing entry is logged and the next follows; a throwing callback is logged and extraction goes on.
+    // An archive that cannot be opened or read throws engine::IoError after onEnd.
+    static void ExtractZipFile(const std::string& archivePath, const std::string& outputFolder,
+                               const ExtractZipArgs* args);
 };
 
 }  // namespace Common
