@@ -16,7 +16,7 @@
 #include "foundation/kit/io/FileListFile.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace FileListFile_test {
 
 using filestest::WriteText;
 
@@ -232,4 +232,4 @@ TEST_F(FileListReadersTest, TheIndexerStaysInsideTheList) {
     EXPECT_EQ(KitListOutcome(kitReader, true), (FileListOutcome{true, 0, 0, {}}));
 }
 
-}  // namespace
+}  // namespace FileListFile_test

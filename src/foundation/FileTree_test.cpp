@@ -14,7 +14,7 @@
 #include "foundation/kit/io/FileTree.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace FileTree_test {
 
 using V = std::vector<std::string>;
 
@@ -180,4 +180,4 @@ TEST_F(FileTreeDictTest, NamesThatLeaveTheRootAreRefusedWithoutTouchingTheDisk) 
     std::filesystem::remove(work.Path().parent_path() / (outsideName + "_out.fls"));
 }
 
-}  // namespace
+}  // namespace FileTree_test

@@ -17,7 +17,7 @@
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
 
-namespace {
+namespace FileUtils_test {
 
 namespace fs = std::filesystem;
 using filestest::Listing;
@@ -242,4 +242,4 @@ TEST_F(GameFileUtilsReadTest, TextIsDecodedByItsByteOrderMark) {
     EXPECT_TRUE(source.asked.empty());
 }
 
-}  // namespace
+}  // namespace FileUtils_test

@@ -13,7 +13,7 @@
 #include "foundation/kit/LogFileTestSupport.h"
 #include "support/ConsoleCapture.h"
 
-namespace {
+namespace GZipUtils_test {
 
 namespace fs = std::filesystem;
 using filestest::Listing;
@@ -162,4 +162,4 @@ TEST_F(GZipUtilsTest, GetFileAndWriteFileCopyWhatTheEntryHas) {
     EXPECT_EQ(sink.str(), std::string(5000, 'q'));
 }
 
-}  // namespace
+}  // namespace GZipUtils_test

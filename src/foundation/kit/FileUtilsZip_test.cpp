@@ -11,7 +11,7 @@
 #include "foundation/kit/FileUtils.h"
 #include "foundation/kit/LogFileTestSupport.h"
 
-namespace {
+namespace FileUtilsZip_test {
 
 namespace fs = std::filesystem;
 using Common::FileUtils;
@@ -224,4 +224,4 @@ TEST_F(KitFileUtilsZipTest, EntriesThatWouldLeaveTheOutputFolderAreRefused) {
     }
 }
 
-}  // namespace
+}  // namespace FileUtilsZip_test

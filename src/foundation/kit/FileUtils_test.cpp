@@ -9,7 +9,7 @@
 
 #include "support/TempFolder.h"
 
-namespace FileUtils_test {
+namespace KitFileUtils_test {
 
 namespace fs = std::filesystem;
 using Common::FileUtils;
@@ -163,4 +163,4 @@ TEST_F(FileUtilsTest, AHiddenSubfolderKeepsItsParentFromBeingRemoved) {
     EXPECT_TRUE(fs::exists(Root() + "/t/.keep/f"));
 }
 
-}  // namespace FileUtils_test
+}  // namespace KitFileUtils_test

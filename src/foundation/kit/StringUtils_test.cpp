@@ -7,7 +7,7 @@
 
 #include "engine/runtime/Errors.h"
 
-namespace StringUtils_test {
+namespace KitStringUtils_test {
 
 using Common::StringUtils;
 using engine::Boxed;
@@ -256,4 +256,4 @@ TEST(KitStringUtilsTest, TheRingLendsTheSameBuilderAgainAfterTenRequests) {
     EXPECT_EQ(StringUtils::newStringBuilder(), fresh);
 }
 
-}  // namespace StringUtils_test
+}  // namespace KitStringUtils_test
