@@ -142,14 +142,14 @@ public:
     explicit SerializationError(const std::string& message = "Serialization error.") : Error(message) {}
 };
 
-
 // --- Streams and byte encodings.
 
-// A failed read, write or seek of a stream or file; the path is empty for in-memory targets.
+// A failed read, write or seek of a stream, file, folder or archive. The message is the system's or the
+// reader's own text followed by the path; Path() names the file concerned, empty for in-memory targets.
 class IoError : public Error {
 public:
     explicit IoError(const std::string& message, const std::string& path = "")
-        : Error(path.empty() ? message : message + " Path: '" + path + "'."), path_(path) {}
+        : Error(path.empty() ? message : message + ": '" + path + "'"), path_(path) {}
 
     const std::string& Path() const noexcept { return path_; }
 
@@ -162,24 +162,6 @@ class EndOfStreamError : public Error {
 public:
     explicit EndOfStreamError(const std::string& message = "Unable to read beyond the end of the stream.")
         : Error(message) {}
-};
-
-}  // namespace engine
-
-// --- File and archive failures.
-namespace engine {
-
-// A file, folder or archive operation that failed. The message is the system's or the archive reader's
-// own text followed by the path; Path() names the file or folder concerned, empty when there is none.
-class IoError : public Error {
-public:
-    explicit IoError(const std::string& message, const std::string& path = "")
-        : Error(path.empty() ? message : message + ": '" + path + "'"), path_(path) {}
-
-    const std::string& Path() const noexcept { return path_; }
-
-private:
-    std::string path_;
 };
 
 }  // namespace engine
