@@ -261,7 +261,7 @@ TEST(ByteBufferTest, OwnReadsTheVectorItHolds) {
 TEST(ByteBufferTest, DecompressRefusesMalformedAndOversizedStreams) {
     const std::vector<std::uint8_t> big(4096, 0x11);
     auto truncated = Deflate(big);
-    truncated.resize(truncated.size() - 3);
+    truncated.erase(truncated.end() - 3, truncated.end());
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
