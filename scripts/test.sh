@@ -18,7 +18,7 @@ bash scripts/setup.sh
 
 jobs=${CARDCLIENT_JOBS:-$(nproc)}
 build=${CARDCLIENT_BUILD_DIR:-$root/build}
-# Sources per unity batch, measured on the ASan tree (see the README's test paragraph).
+# Sources per unity batch: CMake's default of 8; CARDCLIENT_UNITY_BATCH overrides it, to measure another.
 unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE="${CARDCLIENT_UNITY_BATCH:-8}")
 
 # The compiler cache: big enough for every tree of a run, so a repeated run recompiles nothing.
@@ -64,7 +64,11 @@ run_ctest() {  # run_ctest ARGS...: ctest with its output kept, to read the test
 phase_end() {
     local line
     line=$(printf '%-34s configure %4d s  build %5d s  tests %5d s' "$phase_name" "$t_configure" "$t_build" "$t_tests")
-    if [ -n "$phase_tests" ]; then line+="  ($phase_tests tests)"; fi
+    case "$phase_tests" in
+        "") ;;
+        *[!0-9]*) line+="  ($phase_tests)" ;;
+        *) line+="  ($phase_tests tests)" ;;
+    esac
     echo "-- time: $line"
     summary+=("$line")
 }
@@ -109,7 +113,7 @@ smoke_benchmarks() {
         CARDCLIENT_BENCH_SMOKE=1 "$b" --benchmark_min_time=0.01 --benchmark_repetitions=1 >/dev/null
         count=$((count + 1))
     done
-    phase_tests="$count benchmark"
+    phase_tests="$count benchmarks"
 }
 timed t_tests smoke_benchmarks
 phase_end
