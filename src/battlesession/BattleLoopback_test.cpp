@@ -162,14 +162,29 @@ protected:
 
     // Waits (in real time, bounded) until the referee has answered every request the client sent on the
     // current connection and the link has handed over every battle message sent on it, so no engine time
-    // passes while the client only waits for the server. Nothing is awaited on a link the server closed.
+    // passes while the client only waits for the server. A reconnect's socket connect is awaited too: the
+    // screen's watches run on engine time, and frames that race ahead of a slow connect would time out what
+    // only waits for it.
     void Settle() {
+        if (reconnect->ConnectInFlight()) {
+            nettest::WaitFor([&] { return !reconnect->ConnectInFlight(); }, std::chrono::milliseconds(5000));
+        }
         const int connection = server->ConnectionCount();
         if (connection != settleConnection) {
             settleConnection = connection;
             queueBase = queue->count;
         }
         const auto current = connection > 0 ? server->WaitForConnection(connection) : nullptr;
+        // A link the server closed is awaited until the client has seen it go, for the same reason.
+        if (current && current->Finished() && closeSeenConnection != connection) {
+            closeSeenConnection = connection;
+            nettest::WaitFor(
+                [&] {
+                    net().FixedUpdate(0.0f);
+                    return !net().IsConnected();
+                },
+                std::chrono::milliseconds(5000));
+        }
         const bool live = net().IsConnected() && current && !current->Finished();
         const bool settled = nettest::WaitFor(
             [&] {
@@ -271,8 +286,19 @@ protected:
         ADD_FAILURE() << "after " << maxFrames << " frames: client phase "
                       << (system->State ? static_cast<int>(system->State->CurrentPhase) : -1) << " round "
                       << (system->State ? system->State->RoundNumber : -1) << ", referee round " << referee->Round()
-                      << ", connections " << server->ConnectionCount() << ", sent" << sent;
+                      << ", connections " << server->ConnectionCount() << ", sent" << sent << "\n" << Trace();
         return false;
+    }
+
+    // What the client asked of the server (id@connection) and what it did on its own side, for a failure.
+    std::string Trace() const {
+        std::string text = "requests:";
+        for (const ServerRequest& r : server->Requests()) {
+            text += " " + std::to_string(r.id) + "@" + std::to_string(r.connection);
+        }
+        text += "\ncalls:";
+        for (const std::string& call : calls.All()) text += "\n  " + call;
+        return text;
     }
 
     bool BattleOver() const { return referee->Finished() && system->IsResultApplied() && screen && screenClosed(); }
@@ -316,6 +342,7 @@ protected:
     int settleConnection = 0;
     std::size_t queueBase = 0;
     int settleFailures = 0;
+    int closeSeenConnection = 0;
     // Checked after the link's step of each frame: when it holds, the frame stops there (held is set).
     std::function<bool()> holdBeforeScreen;
     bool held = false;
@@ -433,7 +460,7 @@ TEST_F(LoopbackBattle, ReconnectDuringRoundThreesClashRebuildsTheBattleAndFinish
     script.Faults.DropInClashRound = 3;
     Begin(script);
     ASSERT_TRUE(RunUntil([&] { return BattleOver(); }));
-    ASSERT_EQ(server->ConnectionCount(), 2) << "the client did not connect again";
+    ASSERT_EQ(server->ConnectionCount(), 2) << "the client did not connect again exactly once\n" << Trace();
     EXPECT_EQ(server->RequestsOf(101204).size(), 1u);
     const auto loaded = server->RequestsOf(ReqFightLoadFinishMessage::ID);
     ASSERT_EQ(loaded.size(), 1u);

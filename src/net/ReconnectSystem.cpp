@@ -111,6 +111,7 @@ void ReconnectSystem::Update() {
 void ReconnectSystem::Reconnect() {
     if (!_connectSocketResult.load(std::memory_order_acquire)) {
         engine::Console::Log("2. 重连Socket");
+        connectInFlight_.store(true, std::memory_order_release);
         networker_->Connect([this](bool connected, const std::string&) {
             if (connected) {
                 _reconnectCount.store(0, std::memory_order_release);
@@ -119,6 +120,7 @@ void ReconnectSystem::Reconnect() {
             }
             _connectSocketResult.store(connected, std::memory_order_release);
             const std::int32_t count = _reconnectCount.load(std::memory_order_acquire);
+            connectInFlight_.store(false, std::memory_order_release);
             // Published last: the main thread acts on the result once it sees the step.
             _needReconnect.store(STEP_CONNECT_RESULT, std::memory_order_release);
             engine::Console::Log(std::string("2. 重连结果: ") + (connected ? "True" : "False") +

@@ -59,6 +59,8 @@ public:
     std::int32_t ReconnectCount() const { return _reconnectCount.load(std::memory_order_acquire); }
     std::int32_t NeedReconnect() const { return _needReconnect.load(std::memory_order_acquire); }
     bool IsReconnecting() const { return _isReconnecting.load(std::memory_order_acquire); }
+    // True from the moment a socket connect of the reconnect is started until its result comes back.
+    bool ConnectInFlight() const { return connectInFlight_.load(std::memory_order_acquire); }
     // Re-logins of the current reconnect that were lost or went unanswered.
     std::int32_t FailedLogins() const { return failedLogins_.load(std::memory_order_acquire); }
 
@@ -81,6 +83,7 @@ private:
     bool retryAtOnce_ = false;
     std::atomic<bool> _connectSocketResult{false};
     std::atomic<bool> _isReconnecting{false};
+    std::atomic<bool> connectInFlight_{false};
     std::atomic<std::int32_t> faultCount{0};
     std::atomic<bool> isStartHeart{false};
     // Set by a loss report that arrives after the socket came back; taken up by Update.
