@@ -25,8 +25,8 @@ constexpr int kSparseWrites = 1000;
 constexpr int kSparseStride = 7;
 
 struct StdTable;
-using StdValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, double, std::string,
-                              std::shared_ptr<StdTable>>;
+using StdValue =
+    std::variant<std::monostate, bool, std::int32_t, std::int64_t, double, std::string, std::shared_ptr<StdTable>>;
 struct StdTable {
     std::unordered_map<std::string, StdValue> keyed;
     std::vector<StdValue> array;

@@ -93,14 +93,18 @@ const DataTable* DataTable::Value::HeldTable() const {
     return table ? table->get() : nullptr;
 }
 
-bool DataTable::Value::ToBoolean() const { return ValueRules::ToBoolean(DataTableMeaningOf(_val.type), _val.bits, Text()); }
+bool DataTable::Value::ToBoolean() const {
+    return ValueRules::ToBoolean(DataTableMeaningOf(_val.type), _val.bits, Text());
+}
 std::int32_t DataTable::Value::ToInteger() const {
     return ValueRules::ToInteger(DataTableMeaningOf(_val.type), _val.bits, Text());
 }
 std::int64_t DataTable::Value::ToInt64() const {
     return ValueRules::ToInt64(DataTableMeaningOf(_val.type), _val.bits, Text());
 }
-double DataTable::Value::ToNumber() const { return ValueRules::ToNumber(DataTableMeaningOf(_val.type), _val.bits, Text()); }
+double DataTable::Value::ToNumber() const {
+    return ValueRules::ToNumber(DataTableMeaningOf(_val.type), _val.bits, Text());
+}
 
 std::string DataTable::Value::ToString() const {
     switch (_val.type) {

@@ -309,8 +309,8 @@ bool DataTableEx::Remove(std::int32_t index) {
     return true;
 }
 
-void DataTableEx::AppendEntry(std::string& out, const std::string& tabs, const std::string& label,
-                              const Value& value, std::int32_t level) const {
+void DataTableEx::AppendEntry(std::string& out, const std::string& tabs, const std::string& label, const Value& value,
+                              std::int32_t level) const {
     out += tabs;
     out += label;
     if (value._val.type == DataType::Table) {

@@ -45,9 +45,8 @@ const std::vector<DataTableEdge> kDataTableEdges = {
          EXPECT_FALSE(t.Set(-1, 1));
          EXPECT_FALSE(t.Add(-1, 1));
          EXPECT_EQ(t.GetArrayCount(), 0);
-         EXPECT_EQ(t.ToString(), "");  // an array part, even empty, would still print nothing; none was made
-         t.SetArrayCapacity(4);
-         EXPECT_EQ(t.GetArrayCount(), 0);
+         EXPECT_EQ(t.GetValue(-1), nullptr);
+         EXPECT_FALSE(t.Contains(-1, Type::Nil));
      }},
     {"writing after removals",
      [] {
@@ -282,8 +281,7 @@ TEST(DataTableTest, TextFormGolden) {
     sub->Set("inner", inner);
     DataTable root;
     root.Set(0, sub);
-    EXPECT_EQ(root.ToString(),
-              "\n[0]:\n\tx = True\n\tinner:\n\t\tdeep = 2.5\n\n\t\t[0] = -9\n\n\n");
+    EXPECT_EQ(root.ToString(), "\n[0]:\n\tx = True\n\tinner:\n\t\tdeep = 2.5\n\n\t\t[0] = -9\n\n\n");
 }
 
 TEST(DataTableTest, DeepCopyIsIndependentOfTheSourcesNestedTables) {

@@ -33,9 +33,7 @@ std::string SValueObjectText(const engine::Boxed* boxed) { return boxed ? boxed-
 
 // ---- SValue
 
-const std::string* SValue::Text() const {
-    return _val.type == Type::String ? std::get_if<std::string>(&obj) : nullptr;
-}
+const std::string* SValue::Text() const { return _val.type == Type::String ? std::get_if<std::string>(&obj) : nullptr; }
 
 bool SValue::ToBoolean() const { return ValueRules::ToBoolean(SValueMeaningOf(_val.type), _val.bits, Text()); }
 std::int32_t SValue::ToInteger() const { return ValueRules::ToInteger(SValueMeaningOf(_val.type), _val.bits, Text()); }

@@ -17,12 +17,31 @@ namespace ValueConversions_test {
 
 using Common::DataTable;
 using Common::DataTableEx;
-using Common::SValue;
 using Common::StackValue;
+using Common::SValue;
 
 // What a row stores: the same content written through each type's own writer.
-enum class Seed { Nil, BoolTrue, IntMinus42, Int64Big, DblMinus29, Dbl3e9, DblNaN, Dbl1e300, DblHalf, Dbl1e16,
-                  Txt125, TxtTRUE, Txt1, TxtSpaced, TxtPlus, TxtAbc, TxtHuge, Object, Table };
+enum class Seed {
+    Nil,
+    BoolTrue,
+    IntMinus42,
+    Int64Big,
+    DblMinus29,
+    Dbl3e9,
+    DblNaN,
+    Dbl1e300,
+    DblHalf,
+    Dbl1e16,
+    Txt125,
+    TxtTRUE,
+    Txt1,
+    TxtSpaced,
+    TxtPlus,
+    TxtAbc,
+    TxtHuge,
+    Object,
+    Table
+};
 enum class Read { Integer, Int64, Number, Boolean, String };
 
 struct ConversionPayload {
@@ -197,8 +216,8 @@ const std::vector<ConversionRow> kConversionRows = {
 
 TEST(ValueConversionsTest, EveryKindReadsAlikeAcrossTheFourValueTypes) {
     for (const auto& row : kConversionRows) {
-        SCOPED_TRACE(::testing::Message() << "seed " << static_cast<int>(row.seed) << ", read "
-                                          << static_cast<int>(row.read));
+        SCOPED_TRACE(::testing::Message()
+                     << "seed " << static_cast<int>(row.seed) << ", read " << static_cast<int>(row.read));
         EXPECT_EQ(Cell<DataTable::Value>(row.seed, row.read), row.dataTable);
         EXPECT_EQ(Cell<DataTableEx::Value>(row.seed, row.read), row.dataTableEx);
         EXPECT_EQ(Cell<SValue>(row.seed, row.read), row.sValue);

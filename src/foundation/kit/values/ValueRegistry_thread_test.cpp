@@ -26,17 +26,17 @@ int CountRegistered() {
 
 template <template <class> class Slot, class TableT>
 int CountFifteen() {
-    return CountRegistered<Slot, bool, char16_t, std::uint8_t, std::int8_t, std::int16_t, std::uint16_t,
-                           std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, std::string, float, double,
+    return CountRegistered<Slot, bool, char16_t, std::uint8_t, std::int8_t, std::int16_t, std::uint16_t, std::int32_t,
+                           std::uint32_t, std::int64_t, std::uint64_t, std::string, float, double,
                            std::shared_ptr<TableT>, engine::Boxed>();
 }
 
 template <template <class> class Slot>
 int CountNineteenEx() {
-    return CountRegistered<Slot, bool, char16_t, std::uint8_t, std::int8_t, std::int16_t, std::uint16_t,
-                           std::int32_t, std::uint32_t, std::string, float, double, std::shared_ptr<DataTableEx>,
-                           engine::Boxed, engine::Vector2, engine::Vector3, engine::Vector4, engine::Quaternion,
-                           engine::Color, engine::Color32>();
+    return CountRegistered<Slot, bool, char16_t, std::uint8_t, std::int8_t, std::int16_t, std::uint16_t, std::int32_t,
+                           std::uint32_t, std::string, float, double, std::shared_ptr<DataTableEx>, engine::Boxed,
+                           engine::Vector2, engine::Vector3, engine::Vector4, engine::Quaternion, engine::Color,
+                           engine::Color32>();
 }
 
 struct RegistryCounts {
