@@ -1,0 +1,456 @@
+#include "foundation/kit/values/DataTable.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+namespace Common {
+
+namespace {
+
+using DataTableMeaning = ValueRules::Meaning;
+
+// The meaning of each kind, indexed by its number.
+constexpr std::array<DataTableMeaning, 8> kDataTableMeanings = {
+    DataTableMeaning::None,     // Nil
+    DataTableMeaning::None,     // UserData
+    DataTableMeaning::Bool,     // Bool
+    DataTableMeaning::Integer,  // Integer
+    DataTableMeaning::Int64,    // Int64
+    DataTableMeaning::Double,   // Double
+    DataTableMeaning::Text,     // String
+    DataTableMeaning::None,     // Table
+};
+static_assert(static_cast<std::size_t>(DataTable::DataType::Table) + 1 == kDataTableMeanings.size());
+static_assert(kDataTableMeanings[static_cast<std::size_t>(DataTable::DataType::String)] == DataTableMeaning::Text);
+
+constexpr DataTableMeaning DataTableMeaningOf(DataTable::DataType type) {
+    return kDataTableMeanings[static_cast<std::size_t>(type)];
+}
+
+// The tables on the current thread's path of copies and of prints: meeting one again means the table
+// reaches itself, which would otherwise recurse without end.
+std::vector<const DataTable*>& DataTableCopyPath() {
+    thread_local std::vector<const DataTable*> path;
+    return path;
+}
+std::vector<const DataTable*>& DataTablePrintPath() {
+    thread_local std::vector<const DataTable*> path;
+    return path;
+}
+
+bool DataTableOnPath(const std::vector<const DataTable*>& path, const DataTable* table) {
+    return std::find(path.begin(), path.end(), table) != path.end();
+}
+
+class DataTablePathStep {
+public:
+    DataTablePathStep(std::vector<const DataTable*>& path, const DataTable* table) : path_(path) {
+        path_.push_back(table);
+    }
+    ~DataTablePathStep() { path_.pop_back(); }
+    DataTablePathStep(const DataTablePathStep&) = delete;
+    DataTablePathStep& operator=(const DataTablePathStep&) = delete;
+
+private:
+    std::vector<const DataTable*>& path_;
+};
+
+}  // namespace
+
+// ---- Value
+
+DataTable::Value::Value(bool v) { Set(v); }
+DataTable::Value::Value(std::int32_t v) { Set(v); }
+DataTable::Value::Value(std::int64_t v) { Set(v); }
+DataTable::Value::Value(double v) { Set(v); }
+DataTable::Value::Value(std::string v) { Set(std::move(v)); }
+DataTable::Value::Value(std::shared_ptr<DataTable> table) { Set(std::move(table)); }
+
+DataTable::Value::Value(const Value& other) : _val(other._val) {
+    if (const DataTable* table = other.HeldTable()) {
+        obj = std::make_shared<DataTable>(*table);
+    } else {
+        obj = other.obj;
+    }
+}
+
+DataTable::Value& DataTable::Value::operator=(const Value& other) {
+    if (this != &other) {
+        Value copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+const std::string* DataTable::Value::Text() const {
+    return _val.type == DataType::String ? std::get_if<std::string>(&obj) : nullptr;
+}
+
+const DataTable* DataTable::Value::HeldTable() const {
+    if (_val.type != DataType::Table) return nullptr;
+    const auto* table = std::get_if<std::shared_ptr<DataTable>>(&obj);
+    return table ? table->get() : nullptr;
+}
+
+bool DataTable::Value::ToBoolean() const {
+    return ValueRules::ToBoolean(DataTableMeaningOf(_val.type), _val.bits, Text());
+}
+std::int32_t DataTable::Value::ToInteger() const {
+    return ValueRules::ToInteger(DataTableMeaningOf(_val.type), _val.bits, Text());
+}
+std::int64_t DataTable::Value::ToInt64() const {
+    return ValueRules::ToInt64(DataTableMeaningOf(_val.type), _val.bits, Text());
+}
+double DataTable::Value::ToNumber() const {
+    return ValueRules::ToNumber(DataTableMeaningOf(_val.type), _val.bits, Text());
+}
+
+std::string DataTable::Value::ToString() const {
+    switch (_val.type) {
+        case DataType::Nil:
+            return "null";
+        case DataType::UserData: {
+            const auto* boxed = std::get_if<engine::Boxed>(&obj);
+            return boxed ? boxed->ToString() : "null";
+        }
+        case DataType::Table: {
+            const DataTable* table = HeldTable();
+            return table ? table->ToString(0) : "null";
+        }
+        default:
+            return ValueRules::ScalarText(DataTableMeaningOf(_val.type), _val.bits, Text());
+    }
+}
+
+std::shared_ptr<DataTable> DataTable::Value::ToTable() const {
+    if (_val.type != DataType::Table) return nullptr;
+    const auto* table = std::get_if<std::shared_ptr<DataTable>>(&obj);
+    return table ? *table : nullptr;
+}
+
+engine::Boxed DataTable::Value::ToUserData() const {
+    if (_val.type != DataType::UserData) return {};
+    const auto* boxed = std::get_if<engine::Boxed>(&obj);
+    return boxed ? *boxed : engine::Boxed();
+}
+
+void DataTable::Value::SetScalarKind(DataType type) {
+    if (_val.type == type) return;
+    _val.type = type;
+    obj = std::monostate();
+}
+
+void DataTable::Value::Set(bool v) {
+    SetScalarKind(DataType::Bool);
+    _val.bits = ValueRules::WithBVal(_val.bits, v);
+}
+
+void DataTable::Value::Set(std::int32_t v) {
+    SetScalarKind(DataType::Integer);
+    _val.bits = ValueRules::WithIVal(_val.bits, v);
+}
+
+void DataTable::Value::Set(std::int64_t v) {
+    SetScalarKind(DataType::Int64);
+    _val.bits = ValueRules::WithIVal64(v);
+}
+
+void DataTable::Value::Set(double v) {
+    SetScalarKind(DataType::Double);
+    _val.bits = ValueRules::WithDVal(v);
+}
+
+void DataTable::Value::Set(std::string v) {
+    _val.type = DataType::String;
+    obj = std::move(v);
+}
+
+void DataTable::Value::Set(std::shared_ptr<DataTable> table) {
+    _val.type = DataType::Table;
+    if (table) {
+        obj = std::move(table);
+    } else {
+        obj = std::monostate();
+    }
+}
+
+void DataTable::Value::SetUserData(engine::Boxed object) {
+    _val.type = DataType::UserData;
+    if (object.IsNull()) {
+        obj = std::monostate();
+    } else {
+        obj = std::move(object);
+    }
+}
+
+// ---- Registry
+
+bool DataTable::ReaderInit::Fill() {
+    Reader<bool>::_invoke = [](const Value& v) { return v.ToBoolean(); };
+    Reader<char16_t>::_invoke = [](const Value& v) { return static_cast<char16_t>(v.ToInteger()); };
+    Reader<std::uint8_t>::_invoke = [](const Value& v) { return static_cast<std::uint8_t>(v.ToInteger()); };
+    Reader<std::int8_t>::_invoke = [](const Value& v) { return static_cast<std::int8_t>(v.ToInteger()); };
+    Reader<std::int16_t>::_invoke = [](const Value& v) { return static_cast<std::int16_t>(v.ToInteger()); };
+    Reader<std::uint16_t>::_invoke = [](const Value& v) { return static_cast<std::uint16_t>(v.ToInteger()); };
+    Reader<std::int32_t>::_invoke = [](const Value& v) { return v.ToInteger(); };
+    Reader<std::uint32_t>::_invoke = [](const Value& v) { return static_cast<std::uint32_t>(v.ToInteger()); };
+    Reader<std::int64_t>::_invoke = [](const Value& v) { return v.ToInt64(); };
+    Reader<std::uint64_t>::_invoke = [](const Value& v) { return static_cast<std::uint64_t>(v.ToInt64()); };
+    Reader<std::string>::_invoke = [](const Value& v) { return v.ToString(); };
+    Reader<float>::_invoke = [](const Value& v) { return static_cast<float>(v.ToNumber()); };
+    Reader<double>::_invoke = [](const Value& v) { return v.ToNumber(); };
+    Reader<std::shared_ptr<DataTable>>::_invoke = [](const Value& v) { return v.ToTable(); };
+    Reader<engine::Boxed>::_invoke = [](const Value& v) { return v.ToUserData(); };
+    return true;
+}
+
+bool DataTable::WriterInit::Fill() {
+    Writer<bool>::_invoke = [](Value& v, const bool& x) { v.Set(x); };
+    Writer<char16_t>::_invoke = [](Value& v, const char16_t& x) { v.Set(static_cast<std::int32_t>(x)); };
+    Writer<std::uint8_t>::_invoke = [](Value& v, const std::uint8_t& x) { v.Set(static_cast<std::int32_t>(x)); };
+    Writer<std::int8_t>::_invoke = [](Value& v, const std::int8_t& x) { v.Set(static_cast<std::int32_t>(x)); };
+    Writer<std::int16_t>::_invoke = [](Value& v, const std::int16_t& x) { v.Set(static_cast<std::int32_t>(x)); };
+    Writer<std::uint16_t>::_invoke = [](Value& v, const std::uint16_t& x) { v.Set(static_cast<std::int32_t>(x)); };
+    Writer<std::int32_t>::_invoke = [](Value& v, const std::int32_t& x) { v.Set(x); };
+    Writer<std::uint32_t>::_invoke = [](Value& v, const std::uint32_t& x) { v.Set(static_cast<std::int32_t>(x)); };
+    Writer<std::int64_t>::_invoke = [](Value& v, const std::int64_t& x) { v.Set(x); };
+    Writer<std::uint64_t>::_invoke = [](Value& v, const std::uint64_t& x) { v.Set(static_cast<std::int64_t>(x)); };
+    Writer<std::string>::_invoke = [](Value& v, const std::string& x) { v.Set(x); };
+    Writer<float>::_invoke = [](Value& v, const float& x) { v.Set(x); };
+    Writer<double>::_invoke = [](Value& v, const double& x) { v.Set(x); };
+    Writer<std::shared_ptr<DataTable>>::_invoke = [](Value& v, const std::shared_ptr<DataTable>& x) { v.Set(x); };
+    Writer<engine::Boxed>::_invoke = [](Value& v, const engine::Boxed& x) { v.SetUserData(x); };
+    return true;
+}
+
+// ---- DataTable
+
+DataTable::DataTable() : m_defaultValue(std::make_shared<Value>()) {}
+
+DataTable::DataTable(const DataTable& other) : m_defaultValue(std::make_shared<Value>()) {
+    auto& path = DataTableCopyPath();
+    if (DataTableOnPath(path, &other)) throw engine::InvalidOperationError("table cycle");
+    const DataTablePathStep step(path, &other);
+    if (other.m_array) {
+        m_array.emplace();
+        m_array->reserve(other.m_array->size());
+        for (const Slot& slot : *other.m_array) m_array->push_back(slot ? std::make_shared<Value>(*slot) : nullptr);
+    }
+    if (other.m_table) {
+        m_table.emplace();
+        m_table->Reserve(other.m_table->Count());
+        other.m_table->ForEach(
+            [&](const std::string& key, const Slot& value) { m_table->Add(key, std::make_shared<Value>(*value)); });
+    }
+}
+
+DataTable& DataTable::operator=(const DataTable& other) {
+    if (this != &other) {
+        DataTable copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+void DataTable::_CheckTable() {
+    if (!m_table) m_table.emplace();
+}
+
+void DataTable::_CheckArray() {
+    if (!m_array) m_array.emplace();
+}
+
+const DataTable::Value* DataTable::FindKeyed(const std::string& name) const {
+    if (!m_table) return nullptr;
+    const Slot* slot = m_table->Find(name);
+    return slot ? slot->get() : nullptr;
+}
+
+const DataTable::Value* DataTable::FindIndexed(std::int32_t index) const {
+    if (!m_array || index < 0 || static_cast<std::size_t>(index) >= m_array->size()) return nullptr;
+    const Value* v = (*m_array)[static_cast<std::size_t>(index)].get();
+    return v && v->_val.type != DataType::Nil ? v : nullptr;
+}
+
+void DataTable::RefuseCycle(const DataTable* written) const {
+    if (written && (written == this || Reaches(*written, this))) throw engine::InvalidOperationError("table cycle");
+}
+
+bool DataTable::Reaches(const DataTable& from, const DataTable* target) {
+    std::vector<const DataTable*> pending{&from};
+    std::unordered_set<const DataTable*> seen{&from};
+    auto visit = [&](const Slot& slot) {
+        const DataTable* nested = slot ? slot->HeldTable() : nullptr;
+        if (nested && seen.insert(nested).second) pending.push_back(nested);
+    };
+    while (!pending.empty()) {
+        const DataTable* table = pending.back();
+        pending.pop_back();
+        if (table == target) return true;
+        if (table->m_table) table->m_table->ForEach([&](const std::string&, const Slot& value) { visit(value); });
+        if (table->m_array) {
+            for (const Slot& slot : *table->m_array) visit(slot);
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<DataTable::Value> DataTable::GetValue(const std::string& name) const {
+    if (!m_table) return nullptr;
+    const Slot* slot = m_table->Find(name);
+    return slot ? *slot : nullptr;
+}
+
+std::shared_ptr<DataTable::Value> DataTable::GetValue(std::int32_t index) const {
+    if (!FindIndexed(index)) return nullptr;
+    return (*m_array)[static_cast<std::size_t>(index)];
+}
+
+std::int32_t DataTable::GetInteger(const std::string& name) const {
+    const Value* v = FindKeyed(name);
+    return v ? v->ToInteger() : 0;
+}
+std::int32_t DataTable::GetInteger(std::int32_t index) const {
+    const Value* v = FindIndexed(index);
+    return v ? v->ToInteger() : 0;
+}
+double DataTable::GetNumber(const std::string& name) const {
+    const Value* v = FindKeyed(name);
+    return v ? v->ToNumber() : 0.0;
+}
+double DataTable::GetNumber(std::int32_t index) const {
+    const Value* v = FindIndexed(index);
+    return v ? v->ToNumber() : 0.0;
+}
+bool DataTable::GetBoolean(const std::string& name) const {
+    const Value* v = FindKeyed(name);
+    return v && v->ToBoolean();
+}
+bool DataTable::GetBoolean(std::int32_t index) const {
+    const Value* v = FindIndexed(index);
+    return v && v->ToBoolean();
+}
+std::string DataTable::GetString(const std::string& name) const {
+    const Value* v = FindKeyed(name);
+    return v ? v->ToString() : std::string();
+}
+std::string DataTable::GetString(std::int32_t index) const {
+    const Value* v = FindIndexed(index);
+    return v ? v->ToString() : std::string();
+}
+std::shared_ptr<DataTable> DataTable::GetTable(const std::string& name) const {
+    const Value* v = FindKeyed(name);
+    return v ? v->ToTable() : nullptr;
+}
+std::shared_ptr<DataTable> DataTable::GetTable(std::int32_t index) const {
+    const Value* v = FindIndexed(index);
+    return v ? v->ToTable() : nullptr;
+}
+engine::Boxed DataTable::GetUserData(const std::string& name) const {
+    const Value* v = FindKeyed(name);
+    return v ? v->ToUserData() : engine::Boxed();
+}
+engine::Boxed DataTable::GetUserData(std::int32_t index) const {
+    const Value* v = FindIndexed(index);
+    return v ? v->ToUserData() : engine::Boxed();
+}
+
+void DataTable::SetArrayCapacity(std::int32_t size) {
+    _CheckArray();
+    if (size > 0 && m_array->capacity() < static_cast<std::size_t>(size)) {
+        m_array->reserve(static_cast<std::size_t>(size));
+    } else {
+        m_array->shrink_to_fit();
+    }
+}
+
+bool DataTable::Contains(const std::string& name, DataType type) const {
+    const Value* v = FindKeyed(name);
+    return v && (type == DataType::Nil || v->_val.type == type);
+}
+
+bool DataTable::Contains(std::int32_t index, DataType type) const {
+    const Value* v = FindIndexed(index);
+    return v && (type == DataType::Nil || v->_val.type == type);
+}
+
+std::optional<std::vector<std::string>> DataTable::GetTableKeys() const {
+    if (!m_table) return std::nullopt;
+    std::vector<std::string> keys;
+    keys.reserve(m_table->Count());
+    m_table->ForEach([&](const std::string& key, const Slot&) { keys.push_back(key); });
+    return keys;
+}
+
+std::int32_t DataTable::GetArrayCount() const { return m_array ? static_cast<std::int32_t>(m_array->size()) : 0; }
+std::int32_t DataTable::GetTableCount() const { return m_table ? static_cast<std::int32_t>(m_table->Count()) : 0; }
+
+void DataTable::ClearArray() {
+    if (m_array) m_array->clear();
+}
+
+void DataTable::ClearTable() {
+    if (m_table) m_table->Clear();
+}
+
+void DataTable::Clear() {
+    if (m_array) {
+        m_array->clear();
+        m_array->shrink_to_fit();
+    }
+    ClearTable();
+}
+
+bool DataTable::Remove(const std::string& name) { return m_table && m_table->Remove(name); }
+
+bool DataTable::Remove(std::int32_t index) {
+    if (index < 0) throw engine::ArgumentRangeError("index");
+    if (!m_array || static_cast<std::size_t>(index) >= m_array->size()) return false;
+    (*m_array)[static_cast<std::size_t>(index)] = m_defaultValue;
+    return true;
+}
+
+void DataTable::AppendEntry(std::string& out, const std::string& tabs, const std::string& label, const Value& value,
+                            std::int32_t level) const {
+    out += tabs;
+    out += label;
+    if (value._val.type == DataType::Table) {
+        const DataTable* nested = value.HeldTable();
+        // A table without one, or one already being printed further up, prints as a plain "null".
+        if (nested && !DataTableOnPath(DataTablePrintPath(), nested)) {
+            out += ":\n";
+            out += nested->ToString(level + 1);
+            out += '\n';
+            return;
+        }
+        out += " = null\n";
+        return;
+    }
+    out += " = ";
+    out += value.ToString();
+    out += '\n';
+}
+
+std::string DataTable::ToString(std::int32_t level) const {
+    auto& path = DataTablePrintPath();
+    if (DataTableOnPath(path, this)) return "null";
+    const DataTablePathStep step(path, this);
+    const std::string tabs(static_cast<std::size_t>(std::max(level, 0)), '\t');
+    std::string out;
+    if (m_table) {
+        m_table->ForEach(
+            [&](const std::string& key, const Slot& value) { AppendEntry(out, tabs, key, *value, level); });
+    }
+    if (m_array && !m_array->empty()) {
+        out += '\n';
+        for (std::size_t i = 0; i < m_array->size(); ++i) {
+            const Slot& slot = (*m_array)[i];
+            if (!slot || slot->_val.type == DataType::Nil) continue;
+            AppendEntry(out, tabs, "[" + std::to_string(i) + "]", *slot, level);
+        }
+    }
+    return out;
+}
+
+}  // namespace Common
