@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Errors.h"
 #include "foundation/kit/io/MemoryStream.h"
 #include "support/TempFolder.h"
 

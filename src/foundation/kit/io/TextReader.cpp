@@ -29,7 +29,7 @@ UConverter* OpenTextReaderConverter(std::string_view name) {
 }
 
 // Ill-formed UTF-8 in a line becomes U+FFFD; pure ASCII lines are left alone without a copy.
-void RepairUtf8(std::string& text) {
+void TextReaderRepairUtf8(std::string& text) {
     const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80u) == 0; });
     if (ascii) return;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
@@ -145,7 +145,7 @@ bool TextReader::ReadLine(std::string& line) {
         }
         break;
     }
-    if (source_ == nullptr) RepairUtf8(line);
+    if (source_ == nullptr) TextReaderRepairUtf8(line);
     return true;
 }
 
@@ -161,7 +161,7 @@ std::string TextReader::ReadToEnd() {
         text.append(buf_.data() + pos_, buf_.data() + end_);
         pos_ = end_;
     }
-    if (source_ == nullptr) RepairUtf8(text);
+    if (source_ == nullptr) TextReaderRepairUtf8(text);
     return text;
 }
 
