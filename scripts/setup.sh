@@ -8,6 +8,8 @@ packages=(
     build-essential g++ clang cmake ninja-build ccache pkg-config git
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    # locale sources, from which a test builds a German locale to show number texts ignore it
+    locales
     # libraries used by the engine and the subsystems
     libsqlite3-dev libboost-stacktrace-dev zlib1g-dev libprotobuf-dev protobuf-compiler
     nlohmann-json3-dev libpugixml-dev libssl-dev libcurl4-openssl-dev libzip-dev libicu-dev
