@@ -20,14 +20,7 @@
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/system/ResHeartMessage.h"
 #include "protocol/system/SystemMessages.h"
-// Challenges, friends, chat, account binding, guilds, cards and card packs.
-#include "protocol/cardpack/CardPackMessages.h"
-#include "protocol/cards/CardMessages.h"
-#include "protocol/challenge/ChallengeMessages.h"
-#include "protocol/chat/ChatMessages.h"
-#include "protocol/friend/FriendMessages.h"
-#include "protocol/guild/GuildMessages.h"
-#include "protocol/qq/QQMessages.h"
+#include "support/SocialCardsScriptClasses.h"
 #include "support/LocalGameServer.h"
 #ifdef CARDCLIENT_WITH_REFEREE
 #include "support/BattleReferee.h"
@@ -35,37 +28,6 @@
 #endif
 
 namespace {
-
-// The answers of the social, guild, card and card-pack families' scripts.
-void AddSocialCardsScriptClasses(ScriptCatalogue& classes) {
-    classes.Add<ResChallengeMessage>();
-    classes.Add<ResChallengeErrorMessage>();
-    classes.Add<ResChallengeResultMessage>();
-    classes.Add<ResCancelChallengeMessage>();
-    classes.Add<ResChallengeOverdueMessage>();
-    classes.Add<ResChallengeFightResultMessage>();
-    classes.Add<ResDelFriendMessage>();
-    classes.Add<ResChatsMessage>();
-    classes.Add<ResChatMessage>();
-    classes.Add<ResFaceBookInfoMessage>();
-    classes.Add<ResFaceBookBindResultMessage>();
-    classes.Add<ResNewInvitationMessage>();
-    classes.Add<ResNewApplicationMessage>();
-    classes.Add<ResNewBossNameMessage>();
-    classes.Add<ResContributeRefreshMessage>();
-    classes.Add<ResCardGroupInfoMessage>();
-    classes.Add<ResCardLibInfoMessage>();
-    classes.Add<ResCreateCardGroupResultMessage>();
-    classes.Add<ResDeleteCardGroupResultMessage>();
-    classes.Add<ResNewCardsMessage>();
-    classes.Add<ResCopyCardGroupInfoMessage>();
-    classes.Add<ResCardStatisticsMessage>();
-    classes.Add<ResCardStatisticsListMessage>();
-    classes.Add<ResCardPackagesMessage>();
-    classes.Add<ResCardPackageTimesMessage>();
-    classes.Add<ResCardPointRewardsMessage>();
-    classes.Add<ResCardPointRewardMessage>();
-}
 
 int Usage() {
     std::cerr << "usage: cardserver-local [--port N] [--script file.json] [--server-time S]\n";

@@ -9,6 +9,7 @@
 
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
+#include "foundation/FLogger.h"
 #include "foundation/LanguageText.h"
 #include "protocol/records/SocialCardsTestFakes.h"
 #include "support/ConsoleCapture.h"
@@ -33,6 +34,8 @@ public:
 class GuildHandlersTest : public ::testing::Test {
 protected:
     GuildHandlersTest() {
+        // Warnings are written only while the game's log is on.
+        FLogger::isWriteLog = true;
         // The text shows its key and every argument, so a test sees what was formatted with what.
         SetLanguageTextSource([](const std::string& key, std::span<const engine::Boxed> args) {
             std::string text = key;
@@ -43,6 +46,7 @@ protected:
     ~GuildHandlersTest() override {
         SetLanguageTextSource(nullptr);
         SrcFactory::t_globalContainer.reset();
+        FLogger::isWriteLog = false;
     }
 
     void Globals(std::optional<std::int32_t> row82, std::optional<std::int32_t> row92) {
