@@ -1,6 +1,8 @@
 #include "app/AppSetup.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AppStatics.h"
 #include "app/core/CallLog.h"
@@ -95,6 +97,9 @@ public:
     void Area(const std::string&) override { CallLog::Add("SdkSystem.Area"); }
     void DealThird(const std::string&) override { CallLog::Add("SdkSystem.DealThird"); }
     void LoginEventOnClick() override { CallLog::Add("StatisticsQuorVan.LoginEventOnClick"); }
+    void isBindChannel(bool bound) override {
+        CallLog::Add(std::string("SdkSystem.isBindChannel ") + (bound ? "true" : "false"));
+    }
 };
 
 class RecordingReplayHook : public ReplayHook {
@@ -104,6 +109,87 @@ public:
     }
     void OnFightRecordList(std::shared_ptr<ResFightRecordListMessage>) override {
         CallLog::Add("BattleVideoSystem.OnFightRecordList");
+    }
+};
+
+// Recording defaults of the social, guild, card, card-pack and card-point systems until they register
+// their own.
+class RecordingSocialHook : public SocialHook {
+public:
+    void OnChallengeRequest(std::shared_ptr<ResChallengeMessage>) override {
+        CallLog::Add("SocialSystem.OnChallengeRequest");
+    }
+    void OnChallengeError(std::shared_ptr<ResChallengeErrorMessage>) override {
+        CallLog::Add("SocialSystem.OnChallengeError");
+    }
+    void OnChallengeAccept(std::shared_ptr<ResChallengeResultMessage>) override {
+        CallLog::Add("SocialSystem.OnChallengeAccept");
+    }
+    void OnChallengeTimeOut(std::shared_ptr<ResChallengeOverdueMessage>) override {
+        CallLog::Add("SocialSystem.OnChallengeTimeOut");
+    }
+    void OnChallengeFightResult(std::shared_ptr<ResChallengeFightResultMessage>) override {
+        CallLog::Add("SocialSystem.OnChallengeFightResult");
+    }
+    void OnDelFriend(std::shared_ptr<ResDelFriendMessage>) override { CallLog::Add("SocialSystem.OnDelFriend"); }
+    void OnReceiveChatMsg(std::shared_ptr<ResChatMessage>) override { CallLog::Add("SocialSystem.OnReceiveChatMsg"); }
+    void OnFriendChatHistory(std::shared_ptr<ResChatsMessage>) override {
+        CallLog::Add("SocialSystem.OnFriendChatHistory");
+    }
+};
+
+class RecordingGuildHook : public GuildHook {
+public:
+    void ClearContributeRefresh(std::shared_ptr<ResContributeRefreshMessage>) override {
+        CallLog::Add("LabourUnionSystem.ClearContributeRefresh");
+    }
+    std::optional<std::string> NowGuildName() override { return std::nullopt; }
+    bool LeaveGuild() override {
+        CallLog::Add("LabourUnionSystem.LeaveGuild");
+        return false;
+    }
+};
+
+class RecordingCardHook : public CardHook {
+public:
+    void OnCardGroupInfo(std::shared_ptr<ResCardGroupInfoMessage>) override {
+        CallLog::Add("CardSystem.OnCardGroupInfo");
+    }
+    void OnCardLibInfo(std::shared_ptr<ResCardLibInfoMessage>) override { CallLog::Add("CardSystem.OnCardLibInfo"); }
+    void OnNewCards(std::vector<std::int32_t>) override { CallLog::Add("CardSystem.OnNewCards"); }
+    void OnCreateReplyArrived(std::int32_t) override { CallLog::Add("CardSystem.OnCreateReplyArrived"); }
+    void OnResCreateCardGroup(std::shared_ptr<ResCreateCardGroupResultMessage>) override {
+        CallLog::Add("CardSystem.OnResCreateCardGroup");
+    }
+    void OnResRemoveDeckCallback(std::int64_t) override { CallLog::Add("CardSystem.OnResRemoveDeckCallback"); }
+    void OnReqCopyDeckCallback(std::shared_ptr<ResCopyCardGroupInfoMessage>) override {
+        CallLog::Add("CardSystem.OnReqCopyDeckCallback");
+    }
+};
+
+class RecordingCardPackHook : public CardPackHook {
+public:
+    void SetPackages(std::vector<std::shared_ptr<CardPackageInfo>>) override {
+        CallLog::Add("CardPackageSystem.SetPackages");
+    }
+    void SetAdSalePackageId(std::int32_t) override { CallLog::Add("CardPackageSystem.SetAdSalePackageId"); }
+    void InitCardPack(std::int32_t, std::int32_t) override { CallLog::Add("CardPackageSystem.InitCardPack"); }
+    void InitCardPackinfo(std::shared_ptr<CardPackageInfo>) override {
+        CallLog::Add("CardPackageSystem.InitCardPackinfo");
+    }
+    void InitCanBuyinfo(std::shared_ptr<CardPackageCanBuyInfo>) override {
+        CallLog::Add("CardPackageSystem.InitCanBuyinfo");
+    }
+    void GetPackPayTimes(std::int32_t, std::int32_t) override { CallLog::Add("CardPackageSystem.GetPackPayTimes"); }
+};
+
+class RecordingIntegralHook : public IntegralHook {
+public:
+    void SetIntegralRewards(std::vector<std::shared_ptr<CardPointRewardInfo>>) override {
+        CallLog::Add("IntegralSystem.SetIntegralRewards");
+    }
+    void ResIntegralRewards(std::shared_ptr<ResCardPointRewardMessage>) override {
+        CallLog::Add("IntegralSystem.ResIntegralRewards");
     }
 };
 
@@ -143,6 +229,12 @@ void InstallAppHooks() {
     SetUnlessRegistered<PopupTipsHook, AppPopupTipsHook>();
     SetUnlessRegistered<SdkHook, RecordingSdkHook>();
     SetUnlessRegistered<ReplayHook, RecordingReplayHook>();
+    // Social, guild, card, card-pack and card-point systems.
+    SetUnlessRegistered<SocialHook, RecordingSocialHook>();
+    SetUnlessRegistered<GuildHook, RecordingGuildHook>();
+    SetUnlessRegistered<CardHook, RecordingCardHook>();
+    SetUnlessRegistered<CardPackHook, RecordingCardPackHook>();
+    SetUnlessRegistered<IntegralHook, RecordingIntegralHook>();
     UiHooks::Get().Language = [] { return ClientSetting::Language; };
     UiHooks::Get().QuitGame = [] { Launcher::QuitGame(); };
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -24,6 +25,7 @@
 class GuildHonorInfo;
 class PlayerBriefInfo;
 class ResPlayerNewbieInfoMessage;
+class Reward;
 
 // The UI's message box. `mode` 0 shows no button, 1 one OK button, 2 OK and cancel; title and text are
 // language keys (a text that is no key shows as itself); empty button texts show the default texts.
@@ -33,6 +35,8 @@ public:
     virtual void ShowMessage(const std::string& title, const std::string& text, bool isWarning, std::int32_t mode,
                              Callback<> onOk, Callback<> onCancel, const std::string& okText,
                              const std::string& cancelText) = 0;
+    // MessageBox.ShowReward: the reward popup; empty `lines` give the default texts.
+    virtual void ShowReward(std::vector<std::shared_ptr<Reward>>, std::vector<std::string>, Callback<>, bool) {}
 };
 
 // The lobby screen.
@@ -47,6 +51,8 @@ public:
     virtual void iNewPlayerStep(std::int32_t) {}
     // Whether the lobby's treasury-match form exists and is shown.
     virtual bool isTreasuryPVPShow() { return false; }
+    // GameMain.RefreshAccountStatus: hides the bind-account button and reward form once bound.
+    virtual void RefreshAccountStatus() {}
 };
 
 // The sign-in flow.
@@ -129,6 +135,10 @@ public:
     virtual void playerHonor(std::shared_ptr<PlayerBriefInfo>) {}
     // ClientSetting.Account: the prefix of the account's preference keys.
     virtual std::string Account() { return {}; }
+    // PlayerDataInfo.PackageNumber += n: the packs bought in total.
+    virtual void AddPackageNumber(std::int32_t) {}
+    // PlayerDataInfo.Points: the card points.
+    virtual void SetPoints(std::int32_t) {}
 };
 
 // The platform SDK bridge.
@@ -143,6 +153,8 @@ public:
     virtual void DealThird(const std::string&) {}
     // StatisticsQuorVan.LoginEventOnClick: the login statistics event.
     virtual void LoginEventOnClick() {}
+    // SdkSystem.isBindChannel: whether the account is bound to a platform account.
+    virtual void isBindChannel(bool) {}
 };
 
 // The battle system's message list: battle responses run one at a time in the battle's own order.
@@ -310,4 +322,90 @@ public:
     virtual ~ReplayHook() = default;
     virtual void OnFightRecord(std::shared_ptr<ResFightRecordMessage> message) = 0;
     virtual void OnFightRecordList(std::shared_ptr<ResFightRecordListMessage> message) = 0;
+};
+
+// ---- Hooks of the social, guild, card, card-pack and card-point systems (challenges, friends, chat,
+// guilds, decks, packs) ----
+
+class ResChallengeMessage;
+class ResChallengeErrorMessage;
+class ResChallengeResultMessage;
+class ResChallengeOverdueMessage;
+class ResChallengeFightResultMessage;
+class ResDelFriendMessage;
+class ResChatMessage;
+class ResChatsMessage;
+class ResContributeRefreshMessage;
+class ResCardGroupInfoMessage;
+class ResCardLibInfoMessage;
+class ResCreateCardGroupResultMessage;
+class ResCopyCardGroupInfoMessage;
+class ResCardPointRewardMessage;
+class CardPackageInfo;
+class CardPackageCanBuyInfo;
+class CardPointRewardInfo;
+
+// The social system (SocialSystem): challenges, friends and chat. Messages are shared.
+class SocialHook {
+public:
+    virtual ~SocialHook() = default;
+    virtual void OnChallengeRequest(std::shared_ptr<ResChallengeMessage> message) = 0;
+    virtual void OnChallengeError(std::shared_ptr<ResChallengeErrorMessage> message) = 0;
+    virtual void OnChallengeAccept(std::shared_ptr<ResChallengeResultMessage> message) = 0;
+    virtual void OnChallengeTimeOut(std::shared_ptr<ResChallengeOverdueMessage> message) = 0;
+    virtual void OnChallengeFightResult(std::shared_ptr<ResChallengeFightResultMessage> message) = 0;
+    virtual void OnDelFriend(std::shared_ptr<ResDelFriendMessage> message) = 0;
+    virtual void OnReceiveChatMsg(std::shared_ptr<ResChatMessage> message) = 0;
+    virtual void OnFriendChatHistory(std::shared_ptr<ResChatsMessage> message) = 0;
+};
+
+// The guild system (LabourUnionSystem) as the protocol's handlers reach it; the lobby's view of the guild
+// is the app's GuildHooks.
+class GuildHook {
+public:
+    virtual ~GuildHook() = default;
+    virtual void ClearContributeRefresh(std::shared_ptr<ResContributeRefreshMessage> message) = 0;
+    // The name of the guild being viewed (nowGuildInfo); none when no guild is viewed.
+    virtual std::optional<std::string> NowGuildName() = 0;
+    // The info screen's LeaveGuild; false when there is no info screen.
+    virtual bool LeaveGuild() = 0;
+};
+
+// The card system (CardSystem) and the player's decks and collection.
+class CardHook {
+public:
+    virtual ~CardHook() = default;
+    // Rebuilds the deck list from the message.
+    virtual void OnCardGroupInfo(std::shared_ptr<ResCardGroupInfoMessage> message) = 0;
+    // Refills the owned cards from the message.
+    virtual void OnCardLibInfo(std::shared_ptr<ResCardLibInfoMessage> message) = 0;
+    // Appends the ids to the new-card marks (moved in).
+    virtual void OnNewCards(std::vector<std::int32_t> cardIds) = 0;
+    // Every create answer, whatever its result: the deck traffic re-arms its create flag here.
+    virtual void OnCreateReplyArrived(std::int32_t result) = 0;
+    virtual void OnResCreateCardGroup(std::shared_ptr<ResCreateCardGroupResultMessage> message) = 0;
+    virtual void OnResRemoveDeckCallback(std::int64_t groupId) = 0;
+    virtual void OnReqCopyDeckCallback(std::shared_ptr<ResCopyCardGroupInfoMessage> message) = 0;
+};
+
+// The card-pack system (CardPackageSystem). Records are shared with the message.
+class CardPackHook {
+public:
+    virtual ~CardPackHook() = default;
+    virtual void SetPackages(std::vector<std::shared_ptr<CardPackageInfo>> packages) = 0;
+    virtual void SetAdSalePackageId(std::int32_t packageId) = 0;
+    virtual void InitCardPack(std::int32_t packageId, std::int32_t number) = 0;
+    // Stores the record by its pack id, replacing an earlier one.
+    virtual void InitCardPackinfo(std::shared_ptr<CardPackageInfo> info) = 0;
+    virtual void InitCanBuyinfo(std::shared_ptr<CardPackageCanBuyInfo> info) = 0;
+    // Sets today's purchase count of the pack.
+    virtual void GetPackPayTimes(std::int32_t packageId, std::int32_t payTimes) = 0;
+};
+
+// The card-point system (IntegralSystem).
+class IntegralHook {
+public:
+    virtual ~IntegralHook() = default;
+    virtual void SetIntegralRewards(std::vector<std::shared_ptr<CardPointRewardInfo>> rewards) = 0;
+    virtual void ResIntegralRewards(std::shared_ptr<ResCardPointRewardMessage> message) = 0;
 };

@@ -20,6 +20,7 @@
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/system/ResHeartMessage.h"
 #include "protocol/system/SystemMessages.h"
+#include "support/SocialCardsScriptClasses.h"
 #include "support/LocalGameServer.h"
 #ifdef CARDCLIENT_WITH_REFEREE
 #include "support/BattleReferee.h"
@@ -76,11 +77,15 @@ int main(int argc, char** argv) {
     classes.Add<ResChangeServerMessage>();
     classes.Add<ResLoginUserSuccessMessage>();
     classes.Add<ResPlayerBaseInfoMessage>();
+    // Challenges, friends, chat, account binding, guilds, cards and card packs.
+    AddSocialCardsScriptClasses(classes);
 
     options.catalogue = &catalogue;
     options.onRequest = [](const ServerRequest& r) {
         // The log form redacts secrets; an undecoded request is shown by size only.
-        const std::string form = r.message ? r.message->ToString() : "(" + std::to_string(r.raw.size()) + " bytes)";
+        // Each decoded request is logged under its class name.
+        const std::string form = r.message ? r.message->ClassName() + " " + r.message->ToString()
+                                           : "(" + std::to_string(r.raw.size()) + " bytes)";
         std::printf("request %d connection %d counter %u%s %s\n", r.id, r.connection, r.counter,
                     r.checkOk ? "" : " BAD-CHECK", form.c_str());
         std::fflush(stdout);

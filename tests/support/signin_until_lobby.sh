@@ -37,6 +37,18 @@ grep -q "^request 102203 " "$work/server.log" || {
     echo "the local game server did not receive ReqLoadMainFinishMessage" >&2
     exit 1
 }
+# The decks, the collection, the pack state, the card points and the binding state sent after the player
+# record are each received and handled, with no unknown id and no missing hook on the way.
+for id in 104101 104102 106101 106104 133103; do
+    grep -q "处理消息 ： $id " "$work/trace.txt" || {
+        echo "the trace does not show message $id handled" >&2
+        exit 1
+    }
+done
+if grep -E "Message Does Not Exist|: no [A-Za-z_:]+ is registered" "$work/trace.txt" >&2; then
+    echo "the trace shows an unknown message id or a missing hook" >&2
+    exit 1
+fi
 # The fake's sign-in answer carries these; the client must never write them out.
 for secret in local-test-token-7f3a 356938035643809; do
     if grep -rqF "$secret" "$work/trace.txt" "$work/persistent"; then

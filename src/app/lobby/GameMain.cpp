@@ -85,6 +85,9 @@ public:
         GameMain* lobby = GameMain::Instance.TryGet();
         return lobby && lobby->isTreasuryPVPShow();
     }
+    void RefreshAccountStatus() override {
+        if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->RefreshAccountStatus();
+    }
 };
 
 std::shared_ptr<LobbyHook>& InstalledLobbyHook() {

@@ -12,7 +12,7 @@
 
 enum class GameStateId : std::int32_t;
 class ResPlayerNewbieInfoMessage;
-struct CardStatisticsInfo;
+class CardStatisticsInfo;
 
 // The condition kinds of t_function rows. Kinds 7 to 10 and 27 on have no name: their rules are written
 // against the number.

@@ -127,7 +127,7 @@ std::shared_ptr<CardStatisticsInfo> Player::GetCardStatistics(std::int32_t cardI
     std::shared_ptr<CardStatisticsInfo> entry;
     if (statistics->TryGetValue(cardId, entry) && entry) return entry;
     entry = std::make_shared<CardStatisticsInfo>();
-    entry->CardId = cardId;
+    entry->CardId(cardId);
     (*statistics)[cardId] = entry;
     return entry;
 }

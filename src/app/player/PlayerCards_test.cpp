@@ -171,12 +171,12 @@ TEST_F(PlayerCardsTest, CardStatisticsAreLookedUpOrAddedOnlyWhenTheMapExists) {
     EXPECT_EQ(Player::GetCardStatistics(kRare), nullptr) << "before the statistics arrive there is no map";
     rules->cardInfoDict = std::make_unique<Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>>();
     auto known = std::make_shared<CardStatisticsInfo>();
-    known->CardId = kLegend;
+    known->CardId(kLegend);
     rules->cardInfoDict->Add(kLegend, known);
     EXPECT_EQ(Player::GetCardStatistics(kLegend), known);
     const std::shared_ptr<CardStatisticsInfo> added = Player::GetCardStatistics(kRare);
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(added->CardId, kRare);
+    EXPECT_EQ(added->CardId(), kRare);
     EXPECT_EQ(Player::GetCardStatistics(kRare), added) << "the added record is kept in the map";
     EXPECT_EQ(rules->cardInfoDict->Count(), 2);
 }

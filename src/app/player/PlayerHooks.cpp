@@ -44,6 +44,12 @@ void PlayerDataHook::PlayerHonorList(std::vector<std::shared_ptr<GuildHonorInfo>
 void PlayerDataHook::ClearDeckList() { Data().DeckList.clear(); }
 void PlayerDataHook::playerHonor(std::shared_ptr<PlayerBriefInfo> honor) { Data().playerHonor = std::move(honor); }
 std::string PlayerDataHook::Account() { return ClientSetting::Account; }
+// Added, never reset: each pack list adds its totals again, as the server's answer says.
+void PlayerDataHook::AddPackageNumber(std::int32_t number) {
+    Data().PackageNumber = static_cast<std::int32_t>(static_cast<std::uint32_t>(Data().PackageNumber) +
+                                                     static_cast<std::uint32_t>(number));
+}
+void PlayerDataHook::SetPoints(std::int32_t points) { Data().Points = points; }
 
 std::int64_t PlayerBattleServices::PlayerId() const {
     return Player::PlayerData ? Player::PlayerData->PlayerId : 0;

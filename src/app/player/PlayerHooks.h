@@ -33,6 +33,8 @@ public:
     void ClearDeckList() override;
     void playerHonor(std::shared_ptr<PlayerBriefInfo> honor) override;
     std::string Account() override;
+    void AddPackageNumber(std::int32_t number) override;
+    void SetPoints(std::int32_t points) override;
 };
 
 // What the battle rules read of the signed-in player, the saved card statistics included.

@@ -7,6 +7,7 @@
 
 #include "app/core/CallLog.h"
 #include "hashmap/Map.h"
+#include "protocol/cards/DeckRecords.h"
 #include "protocol/records/RewardRecords.h"
 
 // What the player rules read and tell of the card, buff and card-point systems, which come later in the
@@ -14,12 +15,6 @@
 // IntegralSystem. Each owner replaces the default (AppHook<PlayerRulesHooks>); the default keeps the values
 // in plain fields that a system (or a test) fills, and reaches the lobby through GameMain.Instance. Main
 // thread only.
-// A card's battle statistics as the card system keeps them; the collection's own record replaces it
-// when the deck and collection messages arrive.
-struct CardStatisticsInfo {
-    std::int32_t CardId = 0;
-};
-
 class PlayerRulesHooks {
 public:
     virtual ~PlayerRulesHooks() = default;

@@ -11,6 +11,7 @@
 #include "app/player/PlayerHooks.h"
 #include "battle/BattleServices.h"
 #include "config/SrcFactory.h"
+#include "protocol/cardpack/CardPackHandlers.h"
 #include "protocol/player/PlayerMessages.h"
 
 namespace Player_test {
@@ -285,6 +286,33 @@ TEST_F(PlayerTest, QuitGuildClearsTheGuild) {
     EXPECT_FALSE(data.isJoinGuild);
     EXPECT_EQ(data.joinGuildID, 0);
     EXPECT_EQ(data.guildIcon, 0);
+}
+
+// The pack list from the server adds each pack's total to the player's pack count, a second list adds
+// again; the card points are set; a new sign-in's clear starts both from 0.
+TEST_F(PlayerTest, PackListsAddToThePackCountAndThePointsAreSet) {
+    auto packs = std::make_shared<ResCardPackagesMessage>();
+    for (auto [id, number] : {std::pair{3, 2}, std::pair{5, 1}}) {
+        auto info = std::make_shared<CardPackageInfo>();
+        info->PackageId(id);
+        info->Number(number);
+        packs->Packages().push_back(info);
+    }
+    ResCardPackagesHandler handler;
+    handler.message(packs);
+    handler.Action();
+    EXPECT_EQ(Player::PlayerData->PackageNumber, 3);
+    handler.Action();
+    EXPECT_EQ(Player::PlayerData->PackageNumber, 6);
+    auto points = std::make_shared<ResCardPointRewardsMessage>();
+    points->Points(140);
+    ResCardPointRewardsHandler pointsHandler;
+    pointsHandler.message(points);
+    pointsHandler.Action();
+    EXPECT_EQ(Player::PlayerData->Points, 140);
+    Hook<PlayerHook>::Get()->ClearInof();
+    EXPECT_EQ(Player::PlayerData->PackageNumber, 0);
+    EXPECT_EQ(Player::PlayerData->Points, 0);
 }
 
 }  // namespace Player_test

@@ -70,4 +70,70 @@ TEST(ModuleRegistrationTest, KnownIdsWithoutClasses) {
     EXPECT_TRUE(capture.Contains("Message Does Not Exist  MessageID = 150102", engine::LogKind::Error));
 }
 
+// ---- challenges, friends, chat, account binding, guilds, cards and card packs ----
+
+TEST(ModuleRegistrationTest, SocialGuildAndCardResponsesHaveTheirMessageAndHandler) {
+    MessageCatalogue catalogue;
+    protocol::RegisterAll(catalogue);
+    const std::vector<std::pair<std::int32_t, std::string>> responses = {
+        {132101, "ResChallenge"},
+        {132102, "ResChallengeError"},
+        {132104, "ResChallengeResult"},
+        {132107, "ResChallengeOverdue"},
+        {132108, "ResChallengeFightResult"},
+        {130103, "ResDelFriend"},
+        {131101, "ResChats"},
+        {131102, "ResChat"},
+        {133103, "ResFaceBookInfo"},
+        {133104, "ResFaceBookBindResult"},
+        {136111, "ResNewInvitation"},
+        {136113, "ResNewApplication"},
+        {136114, "ResNewBossName"},
+        {136122, "ResContributeRefresh"},
+        {104101, "ResCardGroupInfo"},
+        {104102, "ResCardLibInfo"},
+        {104103, "ResCreateCardGroupResult"},
+        {104106, "ResDeleteCardGroupResult"},
+        {104108, "ResNewCards"},
+        {104109, "ResCopyCardGroupInfo"},
+        {104110, "ResCardStatistics"},
+        {104111, "ResCardStatisticsList"},
+        {106101, "ResCardPackages"},
+        {106103, "ResCardPackageTimes"},
+        {106104, "ResCardPointRewards"},
+        {106105, "ResCardPointReward"},
+    };
+    for (const auto& [id, name] : responses) {
+        const ResponseEntry* entry = catalogue.FindResponse(id);
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_EQ(entry->messageClass, name + "Message") << id;
+        EXPECT_EQ(entry->handlerClass, name + "Handler") << id;
+        ASSERT_NE(entry->makeMessage, nullptr) << id;
+        ASSERT_NE(entry->makeHandler, nullptr) << id;
+        EXPECT_EQ(entry->makeMessage()->GetId(), id);
+    }
+    // The withdrawn-challenge answer has its class but not yet its handler: its frames are logged as an
+    // id without an entry and dropped.
+    EXPECT_EQ(catalogue.FindResponse(132106), nullptr);
+    MessagePool pool(catalogue);
+    engine::test::ConsoleCapture capture;
+    EXPECT_EQ(pool.GetMessage(132106), nullptr);
+    EXPECT_TRUE(capture.Contains("Message Does Not Exist  MessageID = 132106", engine::LogKind::Error));
+}
+
+// The two notices the client takes no action on are decoded and handled without a call or a line.
+TEST(ModuleRegistrationTest, InvitationAndApplicationNoticesActOnNothing) {
+    MessageCatalogue catalogue;
+    protocol::RegisterAll(catalogue);
+    for (std::int32_t id : {136111, 136113}) {
+        const ResponseEntry* entry = catalogue.FindResponse(id);
+        ASSERT_NE(entry, nullptr) << id;
+        auto handler = entry->makeHandler();
+        handler->message(entry->makeMessage());
+        engine::test::ConsoleCapture capture;
+        handler->Action();
+        EXPECT_EQ(capture.Size(), 0u) << id;
+    }
+}
+
 }  // namespace ModuleRegistration_test

@@ -16,6 +16,17 @@
 #include "protocol/records/PlayerRecords.h"
 #include "protocol/records/ProtocolTestSupport.h"
 #include "protocol/records/RewardRecords.h"
+// challenges, friends, chat, marquee, mail, account binding, books, guilds, cards and card packs
+#include "protocol/book/BookMessages.h"
+#include "protocol/cardpack/CardPackMessages.h"
+#include "protocol/cards/CardMessages.h"
+#include "protocol/challenge/ChallengeMessages.h"
+#include "protocol/chat/ChatMessages.h"
+#include "protocol/friend/FriendMessages.h"
+#include "protocol/guild/GuildMessages.h"
+#include "protocol/lamp/LampRecords.h"
+#include "protocol/mail/MailMessages.h"
+#include "protocol/qq/QQMessages.h"
 
 namespace RoundTrip_test {
 
@@ -48,7 +59,27 @@ using AllClasses = ::testing::Types<
     ReqSetPlayerCountryMessage, ReqSetPlayerEmailMessage, ReqLoadMainFinishMessage, ReqNewRateMessage,
     ReqPlayerHonorMessage, ReqShareMessage, ReqUnlockRateMessage, ReqLookOtherMessage, ReqGiftsMessage,
     // replay
-    ResFightRecordMessage, ResFightRecordListMessage, ReqFightRecordListMessage, ReqFightRecordMessage>;
+    ResFightRecordMessage, ResFightRecordListMessage, ReqFightRecordListMessage, ReqFightRecordMessage,
+    // challenges, friends, chat, marquee, mail, account binding, books, guilds, cards and card packs
+    ChallengerInfo, ChallengeInfo, ClientChallengeInfo, ReqChallengeMessage, ReqCancelChallengeMessage,
+    ResChallengeMessage, ResChallengeErrorMessage, ResChallengeResultMessage, ResCancelChallengeMessage,
+    ResChallengeOverdueMessage, ResChallengeFightResultMessage, FriendInfo, ReqAddFriendMessage,
+    ReqAddFriendByNameMessage, ReqDelFriendMessage, ResDelFriendMessage, ChatInfo, ClientChatInfo, ReqChatMessage,
+    ResChatsMessage, ResChatMessage, LampMessageInfo, MailInfo, ReqGetMailItemsMessage, ReqDeleteMailMessage,
+    ReqBatchGetMailItemsMessage, ReqBatchDeleteMailMessage, ResFaceBookInfoMessage, ResFaceBookBindResultMessage,
+    ReqBindFaceBookMessage, ReqBooksYearMessage, GuildBriefInfo, GuildHonourRecordInfo, GuildAchievementInfo, GuildInfo,
+    GuildMemberInfo, GuildApplicationInfo, GuildInvitationInfo, GuildSearchResultInfo, GuildActionInfo,
+    GuildTaskContributeInfo, GuildTaskInfo, GuildOfflineOperationInfo, ReqGuildsMessage, ReqCreateGuildMessage,
+    ReqApplyGuildMessage, ReqInviteMessage, ReqGuildDetailInfoMessage, ReqChangeJobMessage, ReqGuildMembersMessage,
+    ReqAgreeApplicationMessage, ReqGuildTasksMessage, ReqGuildApplicationsMessage, ReqGuildTaskRewardMessage,
+    ReqGuildHonourRewardsMessage, ReqGetHonourRewardMessage, ResNewInvitationMessage, ResNewApplicationMessage,
+    ResNewBossNameMessage, ResContributeRefreshMessage, CardGroupInfo, DefalutCardGroupInfo, CardLibInfo,
+    CardStatisticsInfo, ReqCreateCardGroupMessage, ReqDeleteCardGroupMessage, ReqCopyCardGroupMessage,
+    ReqCardStatisticsMessage, ResCardGroupInfoMessage, ResCardLibInfoMessage, ResCreateCardGroupResultMessage,
+    ResDeleteCardGroupResultMessage, ResNewCardsMessage, ResCopyCardGroupInfoMessage, ResCardStatisticsMessage,
+    ResCardStatisticsListMessage, CardPackageInfo, CardPackageCanBuyInfo, CardPackagePayInfo, CardPointRewardInfo,
+    ReqBuyCardPackageMessage, ReqCardPackageTimesMessage, ReqCardPointRewardMessage, ResCardPackagesMessage,
+    ResCardPackageTimesMessage, ResCardPointRewardsMessage, ResCardPointRewardMessage>;
 
 TYPED_TEST_SUITE(RoundTripTest, AllClasses);
 

@@ -65,6 +65,10 @@ public:
         MessageBox::ShowMessage(title, text, isWarning, choice, std::move(onOk), std::move(onCancel), okText,
                                 cancelText);
     }
+    void ShowReward(std::vector<std::shared_ptr<Reward>> rewards, std::vector<std::string> lines, Callback<> onOk,
+                    bool isBuff) override {
+        MessageBox::ShowReward(std::move(rewards), lines, std::move(onOk), isBuff);
+    }
 };
 
 }  // namespace

@@ -8,16 +8,10 @@
 #include "app/lobby/standins/StandinScreen.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
+#include "protocol/chat/ChatRecords.h"
 
 // Stand-ins of the social layer's forms that the lobby creates: the social form with its emote and chat
 // nodes, the player search, the emote picker and the private chat.
-
-// One line of a chat.
-class ClientChatInfo {
-public:
-    std::int64_t PlayerId = 0;
-    std::string Content;
-};
 
 class UISocialForm final : public StandinOf<UISocialForm> {
 public:

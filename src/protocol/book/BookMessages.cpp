@@ -1,0 +1,3 @@
+#include "protocol/book/BookMessages.h"
+
+void RegisterBookMessages(MessageCatalogue& catalogue) { catalogue.AddRequest<ReqBooksYearMessage>(); }

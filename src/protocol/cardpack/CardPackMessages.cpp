@@ -1,0 +1,13 @@
+#include "protocol/cardpack/CardPackMessages.h"
+
+#include "protocol/cardpack/CardPackHandlers.h"
+
+void RegisterCardPackMessages(MessageCatalogue& catalogue) {
+    catalogue.AddResponse<ResCardPackagesMessage, ResCardPackagesHandler>();
+    catalogue.AddResponse<ResCardPackageTimesMessage, ResCardPackageTimesHandler>();
+    catalogue.AddResponse<ResCardPointRewardsMessage, ResCardPointRewardsHandler>();
+    catalogue.AddResponse<ResCardPointRewardMessage, ResCardPointRewardHandler>();
+    catalogue.AddRequest<ReqBuyCardPackageMessage>();
+    catalogue.AddRequest<ReqCardPackageTimesMessage>();
+    catalogue.AddRequest<ReqCardPointRewardMessage>();
+}

@@ -1,0 +1,55 @@
+#include "protocol/cards/CardHandlers.h"
+
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+
+namespace {
+
+// The OK box of a failed deck request; both texts are language keys.
+void ShowDeckFailureBox(MessageBoxHook& box, const char* text) {
+    box.ShowMessage("提示", text, false, 1, {}, {}, "", "");
+}
+
+}  // namespace
+
+void ResCardGroupInfoHandler::Action() {
+    if (auto cards = Require<CardHook>()) cards->OnCardGroupInfo(SharedMsg());
+}
+
+void ResCardLibInfoHandler::Action() {
+    if (auto cards = Require<CardHook>()) cards->OnCardLibInfo(SharedMsg());
+}
+
+void ResCreateCardGroupResultHandler::Action() {
+    auto m = SharedMsg();
+    auto cards = Require<CardHook>();
+    // Whatever the result, the card system learns that the answer came, so a failure does not leave
+    // deck creation blocked.
+    if (cards) cards->OnCreateReplyArrived(m->Result());
+    if (m->Result() == 0) {
+        if (cards) cards->OnResCreateCardGroup(m);
+    } else if (m->Result() > 0) {
+        if (auto box = Require<MessageBoxHook>()) ShowDeckFailureBox(*box, "新建套牌失败");
+    }
+}
+
+void ResDeleteCardGroupResultHandler::Action() {
+    const auto& m = Msg();
+    if (m.Result() == 0) {
+        if (auto cards = Require<CardHook>()) cards->OnResRemoveDeckCallback(m.GroupId());
+    } else if (m.Result() > 0) {
+        if (auto box = Require<MessageBoxHook>()) ShowDeckFailureBox(*box, "删除套牌失败");
+    }
+}
+
+void ResNewCardsHandler::Action() {
+    if (auto cards = Require<CardHook>()) cards->OnNewCards(std::move(SharedMsg()->CardId()));
+}
+
+void ResCopyCardGroupInfoHandler::Action() {
+    if (auto cards = Require<CardHook>()) cards->OnReqCopyDeckCallback(SharedMsg());
+}
+
+void ResCardStatisticsHandler::Action() {
+    EventManager::Instance().Broadcast(UIEventDefine::UICardStatistics_Refresh, Msg().Card());
+}

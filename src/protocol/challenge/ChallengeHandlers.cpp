@@ -1,0 +1,21 @@
+#include "protocol/challenge/ChallengeHandlers.h"
+
+void ResChallengeHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnChallengeRequest(SharedMsg());
+}
+
+void ResChallengeErrorHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnChallengeError(SharedMsg());
+}
+
+void ResChallengeResultHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnChallengeAccept(SharedMsg());
+}
+
+void ResChallengeOverdueHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnChallengeTimeOut(SharedMsg());
+}
+
+void ResChallengeFightResultHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnChallengeFightResult(SharedMsg());
+}

@@ -1,0 +1,9 @@
+#include "protocol/chat/ChatHandlers.h"
+
+void ResChatsHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnFriendChatHistory(SharedMsg());
+}
+
+void ResChatHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnReceiveChatMsg(SharedMsg());
+}

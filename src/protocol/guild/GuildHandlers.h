@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/guild/GuildMessages.h"
+#include "protocol/records/HandlerSupport.h"
+
+// The handlers of the guild notices of this module.
+
+// A new invitation: the client takes no action.
+class ResNewInvitationHandler : public SharedHandlerOf<ResNewInvitationMessage> {
+public:
+    void Action() override {}
+};
+
+// A new application: the client takes no action.
+class ResNewApplicationHandler : public SharedHandlerOf<ResNewApplicationMessage> {
+public:
+    void Action() override {}
+};
+
+// The leaving leader's confirmation: the dissolve text when nobody would lead, else the leader-leaves
+// text, with the waiting hours of t_global rows 82 and 92; OK leaves through the guild's info screen.
+// A missing row counts as 0 (one error line), no viewed guild gives an empty guild name (a warning).
+class ResNewBossNameHandler : public SharedHandlerOf<ResNewBossNameMessage> {
+public:
+    void Action() override;
+};
+
+class ResContributeRefreshHandler : public SharedHandlerOf<ResContributeRefreshMessage> {
+public:
+    void Action() override;
+};

@@ -1,7 +1,0 @@
-#include "protocol/lobby/LobbyMessages.h"
-
-void RegisterLobbyMessages(MessageCatalogue& catalogue) {
-    catalogue.AddRequest<ReqBooksYearMessage>();
-    catalogue.AddRequest<ReqBindFaceBookMessage>();
-    catalogue.AddRequest<ReqGuildDetailInfoMessage>();
-}

@@ -1,0 +1,293 @@
+// Every request of the challenge, friend, chat, mail, binding, book, guild, card and card-pack modules sent
+// on the real link to the local game server running each family script (in process, and as the built
+// cardserver-local): the server logs each request under its class name, and the scripted answers reach the
+// recording hooks through this library's handlers.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+#include "net/HeartSystem.h"
+#include "net/LinkSystems.h"
+#include "net/MessageCatalogue.h"
+#include "net/Networker.h"
+#include "protocol/Protocol.h"
+#include "protocol/book/BookMessages.h"
+#include "protocol/login/LoginMessages.h"
+#include "protocol/mail/MailMessages.h"
+#include "protocol/qq/QQMessages.h"
+#include "protocol/records/SocialCardsTestFakes.h"
+#include "support/LocalGameServer.h"
+
+extern char** environ;
+
+namespace SocialGuildLoopback_thread_test {
+
+using prototest::Calls;
+
+// Polls `done` every millisecond for at most ten seconds; the bound only keeps a broken test from hanging.
+bool WaitFor(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Every request of these modules, as a message of its class with default fields.
+std::vector<std::shared_ptr<Message>> AllRequests(const MessageCatalogue& catalogue) {
+    const std::vector<std::int32_t> ids = {132201, 132204, 130201, 130202, 130203, 131201, 116201, 116203,
+                                           116204, 116205, 133204, 134201, 136202, 136203, 136205, 136206,
+                                           136207, 136208, 136210, 136211, 136212, 136213, 136215, 136216,
+                                           136217, 104201, 104204, 104206, 104207, 106201, 106202, 106203};
+    std::vector<std::shared_ptr<Message>> out;
+    for (std::int32_t id : ids) out.push_back(catalogue.CreateRequest(id));
+    return out;
+}
+
+// The hook calls each family script's answers give, in request order; every script starts from the lobby
+// script, so each also answers the binding-reward request.
+struct ScriptCase {
+    const char* file;
+    Calls want;
+};
+
+const Calls kBindAnswer = {"ShowReward 1 0 true", "isBindChannel true", "RefreshAccountStatus"};
+
+std::vector<ScriptCase> ScriptCases() {
+    auto with = [](Calls before, Calls after) {
+        before.insert(before.end(), after.begin(), after.end());
+        return before;
+    };
+    return {
+        {"social.json", with({"OnChallengeRequest", "OnDelFriend", "OnReceiveChatMsg"}, kBindAnswer)},
+        {"cards.json",
+         with(kBindAnswer, {"OnCreateReplyArrived 0", "OnResCreateCardGroup", "OnResRemoveDeckCallback 7002",
+                            "OnReqCopyDeckCallback", "UICardStatistics_Refresh 1001"})},
+        {"shop.json", with(kBindAnswer, {"GetPackPayTimes 3 2", "UICardPackage_Refresh", "ResIntegralRewards"})},
+        {"lobby.json", kBindAnswer},
+    };
+}
+
+nlohmann::json ReadScript(const std::string& file) {
+    std::ifstream in(std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + file);
+    return nlohmann::json::parse(in);
+}
+
+// The answers' classes, as cardserver-local knows them.
+ScriptCatalogue ScriptClasses() {
+    ScriptCatalogue classes;
+    classes.Add<ResLoginUserSuccessMessage>();
+    classes.Add<ResPlayerBaseInfoMessage>();
+    classes.Add<ResChallengeMessage>();
+    classes.Add<ResDelFriendMessage>();
+    classes.Add<ResChatMessage>();
+    classes.Add<ResFaceBookInfoMessage>();
+    classes.Add<ResFaceBookBindResultMessage>();
+    classes.Add<ResCardGroupInfoMessage>();
+    classes.Add<ResCardLibInfoMessage>();
+    classes.Add<ResCreateCardGroupResultMessage>();
+    classes.Add<ResDeleteCardGroupResultMessage>();
+    classes.Add<ResCopyCardGroupInfoMessage>();
+    classes.Add<ResCardStatisticsMessage>();
+    classes.Add<ResCardPackagesMessage>();
+    classes.Add<ResCardPackageTimesMessage>();
+    classes.Add<ResCardPointRewardsMessage>();
+    classes.Add<ResCardPointRewardMessage>();
+    return classes;
+}
+
+// A child process with its standard output on a pipe; killed and reaped by the destructor if still there.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::vector<std::string>& args) {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        out_ = fds[0];
+    }
+    ~ServerProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) ::close(out_);
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    bool Started() const { return pid_ > 0; }
+
+    // Reads output until `done` holds for what was read; bounded.
+    bool ReadUntil(const std::function<bool(const std::string&)>& done, std::chrono::milliseconds timeout) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!done(text_)) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd p{out_, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+            char buf[4096];
+            const ssize_t n = ::read(out_, buf, sizeof(buf));
+            if (n <= 0) return done(text_);
+            text_.append(buf, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    const std::string& Text() const { return text_; }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string text_;
+};
+
+class SocialGuildLoopbackTest : public ::testing::Test {
+protected:
+    SocialGuildLoopbackTest() {
+        protocol::RegisterAll(catalogue);
+        EventManager::Instance().RegisterEventHandle(UIEventDefine::UICardStatistics_Refresh, statistics);
+        EventManager::Instance().RegisterEventHandle(UIEventDefine::UICardPackage_Refresh, packs);
+    }
+    ~SocialGuildLoopbackTest() override {
+        Networker::Instance().Uninitialize();
+        EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UICardStatistics_Refresh, statistics);
+        EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UICardPackage_Refresh, packs);
+    }
+
+    // Connects the Networker to 127.0.0.1:`port`, sends every request and pumps until `want.size()` hook
+    // calls arrived.
+    void SendAllAndPump(std::uint16_t port, std::size_t wantCalls) {
+        Networker& net = Networker::Instance();
+        net.SetCatalogue(catalogue);
+        net.Initialize();
+        auto heart = std::make_shared<HeartSystem>(&net);
+        LinkSystems::SetHeartSystem(heart);
+        net.AddThreadHandleFunc([h = heart.get()](float delta) { h->Update(delta); });
+        net.IP = "127.0.0.1";
+        net.Port = port;
+        std::mutex m;
+        std::vector<bool> connected;
+        net.Connect([&](bool ok, const std::string&) {
+            std::lock_guard lock(m);
+            connected.push_back(ok);
+        });
+        ASSERT_TRUE(WaitFor([&] {
+            std::lock_guard lock(m);
+            return !connected.empty();
+        }));
+        ASSERT_TRUE(connected.front());
+        net.StartThread();
+        for (const auto& request : AllRequests(catalogue)) {
+            ASSERT_NE(request, nullptr);
+            ASSERT_TRUE(net.SendMessage(*request, request->GetId())) << request->GetId();
+        }
+        EXPECT_TRUE(WaitFor([&] {
+            net.FixedUpdate(0.02f);
+            return fakes.calls.size() >= wantCalls;
+        })) << ::testing::PrintToString(fakes.calls);
+        // A few more pumps: an answer beyond the expected ones would show up here.
+        for (int i = 0; i < 20; ++i) {
+            net.FixedUpdate(0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        net.Uninitialize();
+    }
+
+    MessageCatalogue catalogue;
+    prototest::SocialCardsFakes fakes;
+    Callback<std::shared_ptr<CardStatisticsInfo>> statistics{[this](const std::shared_ptr<CardStatisticsInfo>& card) {
+        fakes.calls.push_back("UICardStatistics_Refresh " + std::to_string(card ? card->CardId() : -1));
+    }};
+    Callback<> packs{[this] { fakes.calls.push_back("UICardPackage_Refresh"); }};
+};
+
+TEST_F(SocialGuildLoopbackTest, EachFamilyScriptInProcessLogsEveryRequestAndAnswersItsOwn) {
+    for (const ScriptCase& c : ScriptCases()) {
+        SCOPED_TRACE(c.file);
+        fakes.calls.clear();
+        std::mutex m;
+        std::vector<std::string> log;
+        LocalGameServer::Options options;
+        options.catalogue = &catalogue;
+        options.onRequest = [&](const ServerRequest& r) {
+            std::lock_guard lock(m);
+            log.push_back(std::to_string(r.id) + " " + (r.message ? r.message->ClassName() : "?"));
+        };
+        {
+            LocalGameServer server(options);
+            server.LoadScript(ReadScript(c.file), ScriptClasses());
+            SendAllAndPump(server.Port(), c.want.size());
+        }
+        EXPECT_EQ(fakes.calls, c.want);
+        std::vector<std::string> want;
+        for (const auto& request : AllRequests(catalogue)) {
+            want.push_back(std::to_string(request->GetId()) + " " + request->ClassName());
+        }
+        std::lock_guard lock(m);
+        std::vector<std::string> got;
+        for (const auto& line : log) {
+            if (line.rfind("100201 ", 0) != 0) got.push_back(line);  // heartbeats come and go with the clock
+        }
+        EXPECT_EQ(got, want);
+    }
+}
+
+TEST_F(SocialGuildLoopbackTest, TheBuiltServerPlaysEachFamilyScript) {
+    for (const ScriptCase& c : ScriptCases()) {
+        SCOPED_TRACE(c.file);
+        fakes.calls.clear();
+        ServerProcess server({CARDSERVER_LOCAL_PATH, "--port", "0", "--script",
+                              std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + c.file});
+        ASSERT_TRUE(server.Started());
+        ASSERT_TRUE(server.ReadUntil([](const std::string& t) { return t.find('\n') != std::string::npos; },
+                                     std::chrono::seconds(10)));
+        const std::string first = server.Text().substr(0, server.Text().find('\n'));
+        const std::string prefix = "listening on 127.0.0.1:";
+        ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;
+        SendAllAndPump(static_cast<std::uint16_t>(std::stoi(first.substr(prefix.size()))), c.want.size());
+        EXPECT_EQ(fakes.calls, c.want);
+        // Each request is in the server's log under its class name.
+        const auto requests = AllRequests(catalogue);
+        const bool all = server.ReadUntil(
+            [&](const std::string& text) {
+                for (const auto& request : requests) {
+                    if (text.find(" " + request->ClassName() + " [") == std::string::npos) return false;
+                }
+                return true;
+            },
+            std::chrono::seconds(10));
+        EXPECT_TRUE(all) << server.Text();
+        EXPECT_EQ(server.Text().find("BAD-CHECK"), std::string::npos);
+    }
+}
+
+}  // namespace SocialGuildLoopback_thread_test
