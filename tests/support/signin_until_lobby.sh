@@ -44,3 +44,15 @@ for secret in local-test-token-7f3a 356938035643809; do
         exit 1
     fi
 done
+# The default script's currency change and fun-match open state arrive after the player record: each is
+# taken from the receive queue and handled, and no frame lacks its class or its hook.
+for id in 110101 120102; do
+    grep -q "处理消息 ： $id " "$work/trace.txt" || {
+        echo "the trace does not show message $id handled" >&2
+        exit 1
+    }
+done
+if grep -E "Message Does Not Exist|: no [A-Za-z]+ is registered" "$work/trace.txt" >&2; then
+    echo "the trace shows a message without its class or a handler without its hook" >&2
+    exit 1
+fi
