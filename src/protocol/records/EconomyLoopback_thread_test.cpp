@@ -31,9 +31,11 @@
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
+#include "protocol/currency/CurrencyMessages.h"
 #include "protocol/gift/GiftMessages.h"
 #include "protocol/jifen/JifenMessages.h"
 #include "protocol/jinku/JinkuMessages.h"
+#include "protocol/login/LoginMessages.h"
 #include "protocol/recharge/RechargeMessages.h"
 #include "protocol/records/EconomyTestSupport.h"
 #include "protocol/shop/ShopMessages.h"
@@ -194,7 +196,11 @@ public:
         LinkSystems::SetHeartSystem(heart);
         net.AddThreadHandleFunc([h = heart.get()](float delta) { h->Update(delta); });
     }
-    ~EconomyLoopbackClient() { net.Uninitialize(); }
+    ~EconomyLoopbackClient() {
+        net.Uninitialize();
+        // The next client of the same test registers its own listeners.
+        EventManager::Instance().UnRegisterAll();
+    }
 
     bool Connect(std::uint16_t port) {
         net.IP = "127.0.0.1";

@@ -49,7 +49,11 @@ public:
     using prototest::RecordingTips::RecordingTips;
     void ShowMessage(const std::string& key, FLogger::Args args) override {
         std::string line = "ShowMessage " + key;
-        for (const engine::Boxed& a : args) line += "|" + FLogger::Combine({a});
+        for (const engine::Boxed& a : args) {
+            // Combine ends each part with its separator.
+            const std::string text = FLogger::Combine({a});
+            line += "|" + text.substr(0, text.size() - FLogger::_splitSymbol1.size());
+        }
         calls.push_back(line);
     }
 };
