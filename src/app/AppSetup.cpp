@@ -1,5 +1,6 @@
 #include "app/AppSetup.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,6 +83,14 @@ public:
     void onResMatchHandler(std::shared_ptr<ResMatchMessage>) override { CallLog::Add("PVPSystem.onResMatchHandler"); }
     void RequestYuLeWinTimes() override { CallLog::Add("PVPSystem.RequestYuLeWinTimes"); }
     void RequestWinTimes() override { CallLog::Add("TreasuryPVPSystem.RequestWinTimes"); }
+    // the modes' open state and the fun match
+    void ResEnterPVP(std::shared_ptr<const ResEnterPvpMessage>) override { CallLog::Add("PVPSystem.ResEnterPVP"); }
+    void onResYuleRewardHandler(std::shared_ptr<const ResYuleRewardMessage>) override {
+        CallLog::Add("PVPSystem.onResYuleRewardHandler");
+    }
+    void onResYuleLevelRewardHandler(std::shared_ptr<const ResYuleLevelRewardMessage>) override {
+        CallLog::Add("PVPSystem.onResYuleLevelRewardHandler");
+    }
 };
 
 class AppPopupTipsHook : public PopupTipsHook {
@@ -150,6 +159,99 @@ public:
     }
 };
 
+// Recording defaults of the economy, campaign, star-sea and PvP-mode systems, until their owners register
+// their own. The tournament scene and its ticket panel answer that they do not exist.
+class RecordingTaskHook : public TaskHook {
+public:
+    void DeleteTask(std::shared_ptr<const ResDeleteTaskMessage>) override { CallLog::Add("TaskSystem.DeleteTask"); }
+};
+
+class RecordingHeadHook : public HeadHook {
+public:
+    void SetUndoActivationHead(std::int32_t headId) override {
+        CallLog::Add("HeadSystem.SetUndoActivationHead " + std::to_string(headId));
+    }
+};
+
+class RecordingBuffHook : public BuffHook {
+public:
+    void RemoveBuff(std::int32_t buffId) override { CallLog::Add("BuffSystem.RemoveBuff " + std::to_string(buffId)); }
+};
+
+class RecordingPveHook : public PveHook {
+public:
+    void OnChallengeBattleResult(std::shared_ptr<const ResChallengeBattleResultMessage>) override {
+        CallLog::Add("PVESystem.OnChallengeBattleResult");
+    }
+    void RefreshFailTimes(std::shared_ptr<const ResDungeonFailTimesMessage>) override {
+        CallLog::Add("PVESystem.RefreshFailTimes");
+    }
+};
+
+class RecordingTreasuryHook : public TreasuryHook {
+public:
+    void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage>) override {
+        CallLog::Add("TreasuryPVPSystem.onResEnterPvpHandler");
+    }
+};
+
+class RecordingWeekMatchHook : public WeekMatchHook {
+public:
+    void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage>) override {
+        CallLog::Add("WeekPVPSystem.onResEnterPvpHandler");
+    }
+    void onResZhousaiWinTimesHandler(std::shared_ptr<const ResZhousaiWinTimesMessage>) override {
+        CallLog::Add("WeekPVPSystem.onResZhousaiWinTimesHandler");
+    }
+    void onResZhousaiRewardHandler(std::shared_ptr<const ResZhousaiRewardMessage>) override {
+        CallLog::Add("WeekPVPSystem.onResZhousaiRewardHandler");
+    }
+};
+
+class RecordingMagicBoxHook : public MagicBoxHook {
+public:
+    void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage>) override {
+        CallLog::Add("MagicBoxPVPSystem.onResEnterPvpHandler");
+    }
+    void onResMoheWinTimesHandler(std::shared_ptr<const ResMoheWinTimesMessage>) override {
+        CallLog::Add("MagicBoxPVPSystem.onResMoheWinTimesHandler");
+    }
+    void onResMoheRewardHandler(std::shared_ptr<const ResMoheRewardMessage>) override {
+        CallLog::Add("MagicBoxPVPSystem.onResMoheRewardHandler");
+    }
+    void onResMoheCompleteVictoryRewardHandler(std::shared_ptr<const ResMoheCompleteVictoryRewardMessage>) override {
+        CallLog::Add("MagicBoxPVPSystem.onResMoheCompleteVictoryRewardHandler");
+    }
+    void onResOpenMoheFailMessage(std::shared_ptr<const ResOpenMoheFailMessage>) override {
+        CallLog::Add("MagicBoxPVPSystem.onResOpenMoheFailMessage");
+    }
+    void onResDrawMoheFailHandler(std::shared_ptr<const ResDrawMoheFailMessage>) override {
+        CallLog::Add("MagicBoxPVPSystem.onResDrawMoheFailHandler");
+    }
+};
+
+class RecordingOceanStarHook : public OceanStarHook {
+public:
+    void onResXinghaiBarriersHandler(std::shared_ptr<const ResXinghaiBarriersMessage>) override {
+        CallLog::Add("OceanStarSystem.onResXinghaiBarriersHandler");
+    }
+    void onResChallengeXinghaiBarrierHandler(std::shared_ptr<const ResChallengeXinghaiBarrierMessage>) override {
+        CallLog::Add("OceanStarSystem.onResChallengeXinghaiBarrierHandler");
+    }
+    void onResChallengeXinghaiBarrierResultHandler(
+        std::shared_ptr<const ResChallengeXinghaiBarrierResultMessage>) override {
+        CallLog::Add("OceanStarSystem.onResChallengeXinghaiBarrierResultHandler");
+    }
+};
+
+class RecordingTournamentHook : public TournamentHook {
+public:
+    bool SendEnterStarSea() override {
+        CallLog::Add("SceneTournament.SendEnterStarSea");
+        return false;
+    }
+};
+
 class RecordingCardHook : public CardHook {
 public:
     void OnCardGroupInfo(std::shared_ptr<ResCardGroupInfoMessage>) override {
@@ -191,6 +293,14 @@ public:
     void ResIntegralRewards(std::shared_ptr<ResCardPointRewardMessage>) override {
         CallLog::Add("IntegralSystem.ResIntegralRewards");
     }
+};
+
+class RecordingPurchaseHook : public PurchaseHook {
+public:
+    void SetPurchaseInfo(std::shared_ptr<const ResXinghaiEnterInfoMessage>) override {
+        CallLog::Add("Purchase.SetPurchaseInfo");
+    }
+    std::optional<std::int32_t> CurrencyType() override { return std::nullopt; }
 };
 
 template <class H, class Impl>
@@ -235,6 +345,17 @@ void InstallAppHooks() {
     SetUnlessRegistered<CardHook, RecordingCardHook>();
     SetUnlessRegistered<CardPackHook, RecordingCardPackHook>();
     SetUnlessRegistered<IntegralHook, RecordingIntegralHook>();
+    // the economy, campaign, star-sea and PvP-mode systems
+    SetUnlessRegistered<TaskHook, RecordingTaskHook>();
+    SetUnlessRegistered<HeadHook, RecordingHeadHook>();
+    SetUnlessRegistered<BuffHook, RecordingBuffHook>();
+    SetUnlessRegistered<PveHook, RecordingPveHook>();
+    SetUnlessRegistered<TreasuryHook, RecordingTreasuryHook>();
+    SetUnlessRegistered<WeekMatchHook, RecordingWeekMatchHook>();
+    SetUnlessRegistered<MagicBoxHook, RecordingMagicBoxHook>();
+    SetUnlessRegistered<OceanStarHook, RecordingOceanStarHook>();
+    SetUnlessRegistered<TournamentHook, RecordingTournamentHook>();
+    SetUnlessRegistered<PurchaseHook, RecordingPurchaseHook>();
     UiHooks::Get().Language = [] { return ClientSetting::Language; };
     UiHooks::Get().QuitGame = [] { Launcher::QuitGame(); };
 }

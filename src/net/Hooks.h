@@ -76,6 +76,8 @@ public:
     virtual void EndLoading() {}
     // Hides the battle's loading overlay.
     virtual void HideLoadingBattle() {}
+    // A floating tip: the language text of `key` with `args` formatted in (as data, never as a format).
+    virtual void ShowMessage(const std::string& /*key*/, FLogger::Args /*args*/) {}
 };
 
 // The game's states and systems hub.
@@ -126,6 +128,10 @@ public:
     virtual void PVE_TotalNum(std::int32_t) {}
     virtual void MaxPower(std::int32_t) {}
     virtual void ChangeNameCount(std::int32_t) {}
+    // The renames left.
+    virtual std::int32_t ChangeNameCount() { return 0; }
+    // The fun-match wins.
+    virtual void YuLeWinTime(std::int32_t) {}
     virtual void PlayerCreatTime(std::int32_t) {}
     // The lists are handed over (moved), not copied.
     virtual void UnLockList(std::vector<std::int32_t>) {}
@@ -294,6 +300,11 @@ public:
     virtual void ReturnToMenu() = 0;
 };
 
+// The economy and mode messages the PvP systems take (defined by the protocol library).
+class ResEnterPvpMessage;
+class ResYuleRewardMessage;
+class ResYuleLevelRewardMessage;
+
 // The PvP systems.
 class PvpHook {
 public:
@@ -306,6 +317,11 @@ public:
     virtual void RequestYuLeWinTimes() = 0;
     // TreasuryPVPSystem: asks for the treasury-match win counts (126201).
     virtual void RequestWinTimes() = 0;
+    // PVPSystem: the points and fun matches' open state, a fun-match battle's result and a new fun-match
+    // level.
+    virtual void ResEnterPVP(std::shared_ptr<const ResEnterPvpMessage>) {}
+    virtual void onResYuleRewardHandler(std::shared_ptr<const ResYuleRewardMessage>) {}
+    virtual void onResYuleLevelRewardHandler(std::shared_ptr<const ResYuleLevelRewardMessage>) {}
 };
 
 // The guild's popup tips.
@@ -408,4 +424,111 @@ public:
     virtual ~IntegralHook() = default;
     virtual void SetIntegralRewards(std::vector<std::shared_ptr<CardPointRewardInfo>> rewards) = 0;
     virtual void ResIntegralRewards(std::shared_ptr<ResCardPointRewardMessage> message) = 0;
+};
+
+// ---- Hooks of the task, head, buff, campaign, star-sea and PvP-mode systems, called by the economy and
+// mode messages' handlers. Messages are shared and read-only: an owner may keep one past the handler. ----
+
+class ResDeleteTaskMessage;
+class ResChallengeBattleResultMessage;
+class ResDungeonFailTimesMessage;
+class ResZhousaiWinTimesMessage;
+class ResZhousaiRewardMessage;
+class ResMoheWinTimesMessage;
+class ResMoheRewardMessage;
+class ResMoheCompleteVictoryRewardMessage;
+class ResOpenMoheFailMessage;
+class ResDrawMoheFailMessage;
+class ResXinghaiBarriersMessage;
+class ResChallengeXinghaiBarrierMessage;
+class ResChallengeXinghaiBarrierResultMessage;
+class ResXinghaiEnterInfoMessage;
+
+// The task system (TaskSystem).
+class TaskHook {
+public:
+    virtual ~TaskHook() = default;
+    // Drops the message's task from the task and achievement lists.
+    virtual void DeleteTask(std::shared_ptr<const ResDeleteTaskMessage> message) = 0;
+};
+
+// The head (avatar) system (HeadSystem).
+class HeadHook {
+public:
+    virtual ~HeadHook() = default;
+    // Marks the head as not owned.
+    virtual void SetUndoActivationHead(std::int32_t headId) = 0;
+};
+
+// The account buff system (BuffSystem).
+class BuffHook {
+public:
+    virtual ~BuffHook() = default;
+    // Removes the buff from the active buffs, if present, and sums the bonuses again.
+    virtual void RemoveBuff(std::int32_t buffId) = 0;
+};
+
+// The campaign's PvE system (PVESystem).
+class PveHook {
+public:
+    virtual ~PveHook() = default;
+    virtual void OnChallengeBattleResult(std::shared_ptr<const ResChallengeBattleResultMessage> message) = 0;
+    virtual void RefreshFailTimes(std::shared_ptr<const ResDungeonFailTimesMessage> message) = 0;
+};
+
+// The treasury match system (TreasuryPVPSystem).
+class TreasuryHook {
+public:
+    virtual ~TreasuryHook() = default;
+    virtual void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage> message) = 0;
+};
+
+// The weekly match system (WeekPVPSystem).
+class WeekMatchHook {
+public:
+    virtual ~WeekMatchHook() = default;
+    virtual void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage> message) = 0;
+    virtual void onResZhousaiWinTimesHandler(std::shared_ptr<const ResZhousaiWinTimesMessage> message) = 0;
+    virtual void onResZhousaiRewardHandler(std::shared_ptr<const ResZhousaiRewardMessage> message) = 0;
+};
+
+// The magic-box limited run (MagicBoxPVPSystem).
+class MagicBoxHook {
+public:
+    virtual ~MagicBoxHook() = default;
+    virtual void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage> message) = 0;
+    virtual void onResMoheWinTimesHandler(std::shared_ptr<const ResMoheWinTimesMessage> message) = 0;
+    virtual void onResMoheRewardHandler(std::shared_ptr<const ResMoheRewardMessage> message) = 0;
+    virtual void onResMoheCompleteVictoryRewardHandler(
+        std::shared_ptr<const ResMoheCompleteVictoryRewardMessage> message) = 0;
+    virtual void onResOpenMoheFailMessage(std::shared_ptr<const ResOpenMoheFailMessage> message) = 0;
+    virtual void onResDrawMoheFailHandler(std::shared_ptr<const ResDrawMoheFailMessage> message) = 0;
+};
+
+// The star-sea system (OceanStarSystem).
+class OceanStarHook {
+public:
+    virtual ~OceanStarHook() = default;
+    virtual void onResXinghaiBarriersHandler(std::shared_ptr<const ResXinghaiBarriersMessage> message) = 0;
+    virtual void onResChallengeXinghaiBarrierHandler(
+        std::shared_ptr<const ResChallengeXinghaiBarrierMessage> message) = 0;
+    virtual void onResChallengeXinghaiBarrierResultHandler(
+        std::shared_ptr<const ResChallengeXinghaiBarrierResultMessage> message) = 0;
+};
+
+// The tournament scene (SceneTournament).
+class TournamentHook {
+public:
+    virtual ~TournamentHook() = default;
+    // Enters the star sea; false (and nothing done) when no tournament scene exists.
+    virtual bool SendEnterStarSea() = 0;
+};
+
+// The tournament scene's star-sea ticket panel (Purchase).
+class PurchaseHook {
+public:
+    virtual ~PurchaseHook() = default;
+    virtual void SetPurchaseInfo(std::shared_ptr<const ResXinghaiEnterInfoMessage> message) = 0;
+    // The ticket's currency (0 gold, 1 dust, 13 diamonds); none when no panel exists.
+    virtual std::optional<std::int32_t> CurrencyType() = 0;
 };

@@ -17,6 +17,23 @@
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/mail/MailMessages.h"
 #include "protocol/qq/QQMessages.h"
+// the economy, campaign, star-sea and PvP-mode modules
+#include "protocol/buff/BuffMessages.h"
+#include "protocol/currency/CurrencyMessages.h"
+#include "protocol/gift/GiftMessages.h"
+#include "protocol/head/HeadMessages.h"
+#include "protocol/jifen/JifenMessages.h"
+#include "protocol/jinku/JinkuMessages.h"
+#include "protocol/mohe/MoheMessages.h"
+#include "protocol/pve/PveMessages.h"
+#include "protocol/recharge/RechargeMessages.h"
+#include "protocol/shop/ShopMessages.h"
+#include "protocol/signin/SigninMessages.h"
+#include "protocol/task/TaskMessages.h"
+#include "protocol/vitality/VitalityMessages.h"
+#include "protocol/xinghai/XinghaiMessages.h"
+#include "protocol/yule/YuleMessages.h"
+#include "protocol/zhousai/ZhousaiMessages.h"
 
 namespace protocol {
 
@@ -37,6 +54,23 @@ void RegisterAll(MessageCatalogue& catalogue) {
     RegisterGuildMessages(catalogue);
     RegisterCardMessages(catalogue);
     RegisterCardPackMessages(catalogue);
+    // the economy, campaign, star-sea and PvP-mode modules
+    RegisterTaskMessages(catalogue);
+    RegisterHeadMessages(catalogue);
+    RegisterSigninMessages(catalogue);
+    RegisterCurrencyMessages(catalogue);
+    RegisterBuffMessages(catalogue);
+    RegisterShopMessages(catalogue);
+    RegisterGiftMessages(catalogue);
+    RegisterVitalityMessages(catalogue);
+    RegisterPveMessages(catalogue);
+    RegisterJifenMessages(catalogue);
+    RegisterYuleMessages(catalogue);
+    RegisterJinkuMessages(catalogue);
+    RegisterZhousaiMessages(catalogue);
+    RegisterMoheMessages(catalogue);
+    RegisterXinghaiMessages(catalogue);
+    RegisterRechargeMessages(catalogue);
     // The heartbeat reply of module 100 stays with the heartbeat; registered here unless the system module
     // already did.
     if (!catalogue.FindResponse(ResHeartMessage::ID)) RegisterHeartMessages(catalogue);

@@ -20,6 +20,7 @@
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/system/ResHeartMessage.h"
 #include "protocol/system/SystemMessages.h"
+#include "support/EconomyScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
 #include "support/LocalGameServer.h"
 #ifdef CARDCLIENT_WITH_REFEREE
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
     classes.Add<ResPlayerBaseInfoMessage>();
     // Challenges, friends, chat, account binding, guilds, cards and card packs.
     AddSocialCardsScriptClasses(classes);
+    // The economy, campaign, star-sea and PvP-mode answers of the family scripts.
+    AddEconomyScriptClasses(classes);
 
     options.catalogue = &catalogue;
     options.onRequest = [](const ServerRequest& r) {

@@ -37,9 +37,10 @@ grep -q "^request 102203 " "$work/server.log" || {
     echo "the local game server did not receive ReqLoadMainFinishMessage" >&2
     exit 1
 }
-# The decks, the collection, the pack state, the card points and the binding state sent after the player
-# record are each received and handled, with no unknown id and no missing hook on the way.
-for id in 104101 104102 106101 106104 133103; do
+# The decks, the collection, the pack state, the card points, the binding state, the currency change and
+# the fun-match open state sent after the player record are each received and handled, with no unknown id
+# and no missing hook on the way.
+for id in 104101 104102 106101 106104 133103 110101 120102; do
     grep -q "处理消息 ： $id " "$work/trace.txt" || {
         echo "the trace does not show message $id handled" >&2
         exit 1

@@ -36,6 +36,8 @@ void PlayerDataHook::Vitality(std::int32_t value) { Data().Vitality = value; }
 void PlayerDataHook::PVE_TotalNum(std::int32_t value) { Data().PVE_TotalNum = value; }
 void PlayerDataHook::MaxPower(std::int32_t value) { Data().MaxPower = value; }
 void PlayerDataHook::ChangeNameCount(std::int32_t value) { Data().ChangeNameCount = value; }
+std::int32_t PlayerDataHook::ChangeNameCount() { return Data().ChangeNameCount; }
+void PlayerDataHook::YuLeWinTime(std::int32_t value) { Data().YuLeWinTime = value; }
 void PlayerDataHook::PlayerCreatTime(std::int32_t value) { Data().PlayerCreatTime = value; }
 void PlayerDataHook::UnLockList(std::vector<std::int32_t> list) { Data().UnLockList = std::move(list); }
 void PlayerDataHook::PlayerHonorList(std::vector<std::shared_ptr<GuildHonorInfo>> list) {

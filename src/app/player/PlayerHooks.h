@@ -27,6 +27,8 @@ public:
     void PVE_TotalNum(std::int32_t value) override;
     void MaxPower(std::int32_t value) override;
     void ChangeNameCount(std::int32_t value) override;
+    std::int32_t ChangeNameCount() override;
+    void YuLeWinTime(std::int32_t value) override;
     void PlayerCreatTime(std::int32_t value) override;
     void UnLockList(std::vector<std::int32_t> list) override;
     void PlayerHonorList(std::vector<std::shared_ptr<GuildHonorInfo>> list) override;

@@ -155,6 +155,17 @@ TEST_F(PlayerTest, TheBaseInfoWritersFillTheRecordAndKeepOneSaveRecord) {
     EXPECT_TRUE(Player::PlayerData->DeckList.empty());
 }
 
+// The rename answer reads the renames left back; the fun-match wins are stored.
+TEST_F(PlayerTest, TheRenameCountReadsBackAndTheFunMatchWinsAreStored) {
+    auto hook = Hook<PlayerHook>::Get();
+    ASSERT_TRUE(hook);
+    hook->ChangeNameCount(2);
+    EXPECT_EQ(hook->ChangeNameCount(), 2);
+    EXPECT_EQ(Player::PlayerData->ChangeNameCount, 2);
+    hook->YuLeWinTime(12);
+    EXPECT_EQ(Player::PlayerData->YuLeWinTime, 12);
+}
+
 TEST_F(PlayerTest, TheNewbieInfoTakesTheLargestStep) {
     auto message = std::make_shared<ResPlayerNewbieInfoMessage>();
     message->Rates({7, 31, 2});

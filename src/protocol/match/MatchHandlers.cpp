@@ -35,3 +35,23 @@ void ResJoinFailedHandler::Action() {
     if (!battle) return;
     battle->OnJoinFailed(SharedMsg());
 }
+
+void ResEnterPvpHandler::Action() {
+    switch (static_cast<FightType>(Msg().FightType())) {
+        case FightType::PvpTreasury:
+            if (auto treasury = Require<TreasuryHook>()) treasury->onResEnterPvpHandler(SharedMsg());
+            return;
+        case FightType::PvpWeeklyMatch:
+            if (auto week = Require<WeekMatchHook>()) week->onResEnterPvpHandler(SharedMsg());
+            return;
+        case FightType::PvpPointsMatch:
+        case FightType::PvpFunMatch:
+            if (auto pvp = Require<PvpHook>()) pvp->ResEnterPVP(SharedMsg());
+            return;
+        case FightType::PvpMeteorBout:
+            if (auto box = Require<MagicBoxHook>()) box->onResEnterPvpHandler(SharedMsg());
+            return;
+        default:
+            return;
+    }
+}

@@ -29,3 +29,22 @@ class ResJoinFailedHandler : public SharedHandlerOf<ResJoinFailedMessage> {
 public:
     void Action() override;
 };
+
+// The modes' open state, passed on by fight type: 3 to the treasury system, 4 to the weekly system, 5 and
+// 6 to the PvP system, 7 to the magic-box system; any other fight type is ignored.
+class ResEnterPvpHandler : public SharedHandlerOf<ResEnterPvpMessage> {
+public:
+    void Action() override;
+};
+
+// Accepted and ignored.
+class ResEnterPvpTimeHandler : public SharedHandlerOf<ResEnterPvpTimeMessage> {
+public:
+    void Action() override {}
+};
+
+// Accepted and ignored.
+class ResCancelMatchPvpHandler : public SharedHandlerOf<ResCancelMatchPvpMessage> {
+public:
+    void Action() override {}
+};

@@ -1,5 +1,7 @@
 #include "protocol/player/PlayerHandlers.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "engine/prefs/Prefs.h"
@@ -75,4 +77,27 @@ void ResPlayerHonorHandler::Action() {
 
 void ResLookOtherHandler::Action() {
     EventManager::Instance().Broadcast(UIEventDefine::UILookOtherRefresh, SharedMsg());
+}
+
+void ResChangePlayerNameHandler::Action() {
+    const ResChangePlayerNameMessage& m = Msg();
+    const std::int32_t result = m.Result();
+    if (result != 0) {
+        auto tips = Require<LoadingTipHook>();
+        if (!tips) return;
+        if (result == kNameTaken) {
+            tips->ShowMessage(kNameTakenKey, {});
+        } else {
+            const engine::Boxed args[] = {engine::Boxed(m.Name())};
+            tips->ShowMessage(kErrorKeyPrefix + std::to_string(result), args);
+        }
+        return;
+    }
+    auto player = Require<PlayerHook>();
+    if (!player) return;
+    player->Name(m.Name());
+    // Lowered through unsigned arithmetic, so not even the lowest count can overflow.
+    const auto left = static_cast<std::uint32_t>(player->ChangeNameCount());
+    player->ChangeNameCount(static_cast<std::int32_t>(left - 1u));
+    EventManager::Instance().Broadcast(UIEventDefine::RenameRefreshPlayerName);
 }

@@ -35,3 +35,14 @@ class ResLookOtherHandler : public SharedHandlerOf<ResLookOtherMessage> {
 public:
     void Action() override;
 };
+
+// The answer to a rename: 0 stores the accepted name, lowers the renames left by one and broadcasts
+// RenameRefreshPlayerName; 11003 (the name is taken) and every other code show a floating tip. The tip's
+// key is made of the code alone; the name goes along as the tip's argument, never into its format.
+class ResChangePlayerNameHandler : public SharedHandlerOf<ResChangePlayerNameMessage> {
+public:
+    static constexpr std::int32_t kNameTaken = 11003;
+    static constexpr const char* kNameTakenKey = "brul_名字重复";
+    static constexpr const char* kErrorKeyPrefix = "brul_ResChangePlayerNameMessage";
+    void Action() override;
+};

@@ -16,4 +16,8 @@ void RegisterPlayerMessages(MessageCatalogue& catalogue) {
     catalogue.AddRequest<ReqUnlockRateMessage>();
     catalogue.AddRequest<ReqLookOtherMessage>();
     catalogue.AddRequest<ReqGiftsMessage>();
+    // rename and push switches
+    catalogue.AddResponse<ResChangePlayerNameMessage, ResChangePlayerNameHandler>();
+    catalogue.AddRequest<ReqChangePlayerNameMessage>();
+    catalogue.AddRequest<ReqChangeMsgPushMessage>();
 }

@@ -264,5 +264,66 @@ private:
     void Fields(V&) {}
 };
 
-// Registers 102101, 102102, 102103 and 102105 with their handlers and the requests of this file.
+// ---- rename and push switches ----
+
+// The answer to a rename: `result` 0 for success with the accepted `name`, else an error code.
+class ResChangePlayerNameMessage : public MessageOf<ResChangePlayerNameMessage, 102104> {
+public:
+    std::int32_t Result() const { return result; }
+    void Result(std::int32_t in) { result = in; }
+    const std::string& Name() const { return name; }
+    void Name(std::string in) { name = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("result", result);
+        v.String("name", name);
+    }
+
+    std::int32_t result = 0;
+    std::string name;
+};
+
+// Renames the player to the name typed on the character-creation screen.
+class ReqChangePlayerNameMessage : public MessageOf<ReqChangePlayerNameMessage, 102206> {
+public:
+    const std::string& Name() const { return name; }
+    void Name(std::string in) { name = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.String("name", name);
+    }
+
+    std::string name;
+};
+
+// Turns a local push switch (a t_localPush row) on (`operation` 1) or off (0).
+class ReqChangeMsgPushMessage : public MessageOf<ReqChangeMsgPushMessage, 102208> {
+public:
+    std::int32_t SwitchId() const { return switchId; }
+    void SwitchId(std::int32_t in) { switchId = in; }
+    std::int32_t Operation() const { return operation; }
+    void Operation(std::int32_t in) { operation = in; }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("switchId", switchId);
+        v.Int("operation", operation);
+    }
+
+    std::int32_t switchId = 0;
+    std::int32_t operation = 0;
+};
+
+// Registers 102101, 102102, 102103, 102104 and 102105 with their handlers and the requests of this file.
 void RegisterPlayerMessages(MessageCatalogue& catalogue);

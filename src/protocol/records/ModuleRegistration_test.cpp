@@ -136,4 +136,62 @@ TEST(ModuleRegistrationTest, InvitationAndApplicationNoticesActOnNothing) {
     }
 }
 
+// The economy, campaign, star-sea and PvP-mode modules: each response once with its handler, every
+// request decodable by the local game server.
+TEST(ModuleRegistrationTest, EconomyAndModeModules) {
+    MessageCatalogue catalogue;
+    protocol::RegisterAll(catalogue);
+    const std::vector<std::pair<std::int32_t, std::string>> responses = {
+        {102104, "ResChangePlayerName"},
+        {107104, "ResDeleteTask"},
+        {108103, "ResDelHead"},
+        {110101, "ResCurrencyChange"},
+        {112102, "ResDelBuff"},
+        {118101, "ResChallengeBattle"},
+        {118102, "ResChallengeBattleResult"},
+        {118105, "ResDungeonFailTimes"},
+        {120101, "ResEnterPvpTime"},
+        {120102, "ResEnterPvp"},
+        {120104, "ResCancelMatchPvp"},
+        {125101, "ResYuleWinTimes"},
+        {125102, "ResYuleReward"},
+        {125103, "ResYuleLevelReward"},
+        {127101, "ResZhousaiWinTimes"},
+        {127102, "ResZhousaiReward"},
+        {128101, "ResMoheWinTimes"},
+        {128102, "ResMoheReward"},
+        {128103, "ResMoheCompleteVictoryReward"},
+        {128104, "ResOpenMoheFail"},
+        {128105, "ResDrawMoheFail"},
+        {129101, "ResChallengeXinghaiBarrier"},
+        {129102, "ResChallengeXinghaiBarrierResult"},
+        {129103, "ResXinghaiBarriers"},
+        {129104, "ResXinghaiEnterInfo"},
+        {129105, "ResXinghaiEnterResult"},
+    };
+    for (const auto& [id, name] : responses) {
+        const ResponseEntry* entry = catalogue.FindResponse(id);
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_EQ(entry->messageClass, name + "Message") << id;
+        EXPECT_EQ(entry->handlerClass, name + "Handler") << id;
+        ASSERT_NE(entry->makeMessage, nullptr) << id;
+        ASSERT_NE(entry->makeHandler, nullptr) << id;
+        EXPECT_EQ(entry->makeMessage()->GetId(), id);
+    }
+    // The stamina state's handler belongs to the PvE system's messages; until they land the id is unknown.
+    EXPECT_EQ(catalogue.FindResponse(115103), nullptr);
+    const std::vector<std::int32_t> requests = {102206, 102208, 109201, 109202, 113203, 113204, 114201, 115201,
+                                                115202, 118201, 118202, 118203, 118204, 118205, 120201, 120203,
+                                                121201, 121202, 121203, 121204, 126202, 126203, 129201, 129202,
+                                                129204, 303202, 303203};
+    for (std::int32_t id : requests) {
+        auto m = catalogue.CreateRequest(id);
+        ASSERT_NE(m, nullptr) << id;
+        EXPECT_EQ(m->GetId(), id);
+    }
+    // Two classes share 118204; the server decodes it as the one the client sends.
+    ASSERT_NE(catalogue.FindRequest(118204), nullptr);
+    EXPECT_EQ(catalogue.FindRequest(118204)->className, "ReqDungoenFailTimesMessage");
+}
+
 }  // namespace ModuleRegistration_test

@@ -1,5 +1,5 @@
 // One round trip for every record and message class of the fight, match, login, player and replay
-// modules and their shared records.
+// modules and their shared records, and of the economy, campaign, star-sea and PvP-mode modules.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,23 @@
 #include "protocol/lamp/LampRecords.h"
 #include "protocol/mail/MailMessages.h"
 #include "protocol/qq/QQMessages.h"
+// the economy, campaign, star-sea and PvP-mode modules
+#include "protocol/buff/BuffMessages.h"
+#include "protocol/currency/CurrencyMessages.h"
+#include "protocol/gift/GiftMessages.h"
+#include "protocol/head/HeadMessages.h"
+#include "protocol/jifen/JifenMessages.h"
+#include "protocol/jinku/JinkuMessages.h"
+#include "protocol/mohe/MoheMessages.h"
+#include "protocol/pve/PveMessages.h"
+#include "protocol/recharge/RechargeMessages.h"
+#include "protocol/shop/ShopMessages.h"
+#include "protocol/signin/SigninMessages.h"
+#include "protocol/task/TaskMessages.h"
+#include "protocol/vitality/VitalityMessages.h"
+#include "protocol/xinghai/XinghaiMessages.h"
+#include "protocol/yule/YuleMessages.h"
+#include "protocol/zhousai/ZhousaiMessages.h"
 
 namespace RoundTrip_test {
 
@@ -79,7 +96,23 @@ using AllClasses = ::testing::Types<
     ResDeleteCardGroupResultMessage, ResNewCardsMessage, ResCopyCardGroupInfoMessage, ResCardStatisticsMessage,
     ResCardStatisticsListMessage, CardPackageInfo, CardPackageCanBuyInfo, CardPackagePayInfo, CardPointRewardInfo,
     ReqBuyCardPackageMessage, ReqCardPackageTimesMessage, ReqCardPointRewardMessage, ResCardPackagesMessage,
-    ResCardPackageTimesMessage, ResCardPointRewardsMessage, ResCardPointRewardMessage>;
+    ResCardPackageTimesMessage, ResCardPointRewardsMessage, ResCardPointRewardMessage,
+    // the economy, campaign, star-sea and PvP-mode modules
+    ResChangePlayerNameMessage, ReqChangePlayerNameMessage, ReqChangeMsgPushMessage, ResDeleteTaskMessage,
+    ResDelHeadMessage, ReqDealSignMessage, ReqGetStayRewardMessage, ResCurrencyChangeMessage, ResDelBuffMessage,
+    ReqBuyGoodsMessage, ReqHotCardShopMessage, ReqGiftRewardMessage, ReqGetVitalityBalloonMessage,
+    ReqBuyVitalityMessage, ResVitalityMessage, ReqBuyRechargeMessage, ReqDelRechargeMessage, DungeonFailInfo,
+    BarrierInfo, ResChallengeBattleMessage, ResChallengeBattleResultMessage, ResDungeonFailTimesMessage,
+    ReqChallengeBattleMessage, ReqEnterBattleMessage, ReqBuyBattleMessage, ReqDungoenFailTimesMessage,
+    ReqDungeonFailTimesMessage, ReqBuyChallengeTimeMessage, MatchInfo, ResEnterPvpTimeMessage, ResEnterPvpMessage,
+    ResCancelMatchPvpMessage, ReqEnterPvpMessage, ReqCancelMatchPvpMessage, ResChallengeXinghaiBarrierMessage,
+    ResChallengeXinghaiBarrierResultMessage, ResXinghaiBarriersMessage, ResXinghaiEnterInfoMessage,
+    ResXinghaiEnterResultMessage, ReqChallengeXinghaiBarrierMessage, ReqEnterXinghaiMessage,
+    ReqBuyXinghaiTicketMessage, ReqJifenScoreMessage, ReqJifenScoreRewardInfoMessage, ReqJifenScoreRewardMessage,
+    ReqBuyJifenFightTimesMessage, ResYuleWinTimesMessage, ResYuleRewardMessage, ResYuleLevelRewardMessage,
+    ReqJinkuTurnTimesMessage, ReqJinkuGetGoldMessage, ResZhousaiWinTimesMessage, ResZhousaiRewardMessage,
+    ResMoheWinTimesMessage, ResMoheRewardMessage, ResMoheCompleteVictoryRewardMessage, ResOpenMoheFailMessage,
+    ResDrawMoheFailMessage>;
 
 TYPED_TEST_SUITE(RoundTripTest, AllClasses);
 

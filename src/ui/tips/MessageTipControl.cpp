@@ -12,6 +12,7 @@
 #include "net/Hooks.h"
 #include "ui/anim/TextAni.h"
 #include "ui/framework/CustomResources.h"
+#include "ui/hooks/UiHooks.h"
 #include "ui/tips/MessageTip.h"
 #include "ui/tool/UITool.h"
 
@@ -50,6 +51,9 @@ public:
     }
     void HideReconnect() override {
         if (auto* c = Control("HideReconnect")) c->HideReconnect();
+    }
+    void ShowMessage(const std::string& key, FLogger::Args args) override {
+        MessageTipControl::ShowBoxedMessage(key, args);
     }
 
 private:
@@ -99,6 +103,15 @@ void MessageTipControl::FillTipPool() {
         if (component == nullptr) component = tip->AddComponent<MessageTip>();
         tipList.emplace_back(component);
     }
+}
+
+void MessageTipControl::ShowBoxedMessage(std::string_view text, std::span<const engine::Boxed> args) {
+    if (!Instance.TryGet()) {
+        engine::Console::Warning("MessageTipControl.ShowMessage before the tip control exists");
+        return;
+    }
+    if (CurrentIndex < 0 || CurrentIndex >= static_cast<int>(tipList.size()) || CurrentIndex >= MaxNum) return;
+    ShowText(LanguageTool::TextOf(text, UiHooks::CurrentLanguage(), args, !args.empty()));
 }
 
 void MessageTipControl::ShowText(const std::string& shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +53,8 @@ public:
         if (CurrentIndex < 0 || CurrentIndex >= static_cast<int>(tipList.size()) || CurrentIndex >= MaxNum) return;
         ShowText(LanguageTool::GetTextByKey(text, args...));
     }
+    // The same with the arguments already boxed (none: the text unformatted).
+    static void ShowBoxedMessage(std::string_view text, std::span<const engine::Boxed> args);
 
     void BeginLoading(float fTiem);
     void EndLoading();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,24 @@ TEST_F(MessageTipControlTest, FiveTipsInOneFrameShowFourAndAFinishedTipStartsThe
     EXPECT_TRUE(tips[0].TryGet()->Owner()->ActiveSelf());
     EXPECT_EQ(tips[0].TryGet()->tipText.TryGet()->GetText(), "Score 1");
     EXPECT_EQ(tips[0].TryGet()->GetTransform()->LocalPosition().y, 0.0f);
+}
+
+// The network layer's floating tip: its arguments are data, so a player's text that looks like a format
+// is shown as typed.
+TEST_F(MessageTipControlTest, TheLinksTipShowsTheTextWithItsArgumentsAsData) {
+    MessageTipControl::RegisterLoadingTipHook();
+    auto tips = Hook<LoadingTipHook>::Get();
+    ASSERT_NE(tips, nullptr);
+    tips->ShowMessage("brul_添加好友成功", {});
+    const engine::Boxed score[] = {engine::Boxed(7)};
+    tips->ShowMessage("brul_得分", score);
+    const engine::Boxed typed[] = {engine::Boxed(std::string("{1}{"))};
+    tips->ShowMessage("brul_得分", typed);
+    const auto& shown = MessageTipControl::tipList;
+    EXPECT_EQ(MessageTipControl::CurrentIndex, 3);
+    EXPECT_EQ(shown[0].TryGet()->tipText.TryGet()->GetText(), "Friend added");
+    EXPECT_EQ(shown[1].TryGet()->tipText.TryGet()->GetText(), "Score 7");
+    EXPECT_EQ(shown[2].TryGet()->tipText.TryGet()->GetText(), "Score {1}{");
 }
 
 TEST_F(MessageTipControlTest, RequestWaitOverlayTimeline) {

@@ -1,0 +1,7 @@
+#include "protocol/currency/CurrencyMessages.h"
+
+#include "protocol/currency/CurrencyHandlers.h"
+
+void RegisterCurrencyMessages(MessageCatalogue& catalogue) {
+    catalogue.AddResponse<ResCurrencyChangeMessage, ResCurrencyChangeHandler>();
+}

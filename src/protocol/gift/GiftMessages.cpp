@@ -1,0 +1,3 @@
+#include "protocol/gift/GiftMessages.h"
+
+void RegisterGiftMessages(MessageCatalogue& catalogue) { catalogue.AddRequest<ReqGiftRewardMessage>(); }

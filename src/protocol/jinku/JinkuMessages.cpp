@@ -1,0 +1,6 @@
+#include "protocol/jinku/JinkuMessages.h"
+
+void RegisterJinkuMessages(MessageCatalogue& catalogue) {
+    catalogue.AddRequest<ReqJinkuTurnTimesMessage>();
+    catalogue.AddRequest<ReqJinkuGetGoldMessage>();
+}

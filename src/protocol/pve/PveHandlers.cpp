@@ -1,0 +1,21 @@
+#include "protocol/pve/PveHandlers.h"
+
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+
+void ResChallengeBattleHandler::Action() {
+    std::shared_ptr<const ResChallengeBattleMessage> m = SharedMsg();
+    EventManager::Instance().Broadcast(UIEventDefine::UIPVEEnterFight, false, m);
+}
+
+void ResChallengeBattleResultHandler::Action() {
+    auto pve = Require<PveHook>();
+    if (!pve) return;
+    pve->OnChallengeBattleResult(SharedMsg());
+}
+
+void ResDungeonFailTimesHandler::Action() {
+    auto pve = Require<PveHook>();
+    if (!pve) return;
+    pve->RefreshFailTimes(SharedMsg());
+}

@@ -1,0 +1,6 @@
+#include "protocol/signin/SigninMessages.h"
+
+void RegisterSigninMessages(MessageCatalogue& catalogue) {
+    catalogue.AddRequest<ReqDealSignMessage>();
+    catalogue.AddRequest<ReqGetStayRewardMessage>();
+}

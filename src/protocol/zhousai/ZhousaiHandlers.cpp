@@ -1,0 +1,13 @@
+#include "protocol/zhousai/ZhousaiHandlers.h"
+
+void ResZhousaiWinTimesHandler::Action() {
+    auto week = Require<WeekMatchHook>();
+    if (!week) return;
+    week->onResZhousaiWinTimesHandler(SharedMsg());
+}
+
+void ResZhousaiRewardHandler::Action() {
+    auto week = Require<WeekMatchHook>();
+    if (!week) return;
+    week->onResZhousaiRewardHandler(SharedMsg());
+}
