@@ -152,8 +152,8 @@ TEST(LinkInClientTest, SendsArriveInOrderAndWholeAtASlowReader) {
 TEST(LinkInClientTest, GoldenFramesOfAHeartbeatAndTwoRemoteCalls) {
     LinkToPeer t;
     t.link->SendMsg(MsgType::C2S_HeartbeatReply, std::int32_t{1});
-    t.link->Rpc<std::int32_t, VornNet::LimitedMatchEntryResult>(VornNet::RPCTYPE::LimitedMatchEnter, 7);
-    t.link->Rpc<std::int32_t, VornNet::LimitedMatchEntryResult>(VornNet::RPCTYPE::LimitedMatchEnter, 7);
+    t.link->Rpc<std::int32_t, ::LimitedMatchEntryResult>(VornNet::RPCTYPE::LimitedMatchEnter, 7);
+    t.link->Rpc<std::int32_t, ::LimitedMatchEntryResult>(VornNet::RPCTYPE::LimitedMatchEnter, 7);
     ASSERT_TRUE(t.peer.WaitForFrames(3));
     EXPECT_EQ(Hex(t.peer.ReceivedBytes()),
               "04 00 00 00 1B 27 08 01 "

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/FLogger.h"
+
 #include "config/MiscGameData.h"
 #include "engine/console/ConsoleHub.h"
 #include "engine/runtime/App.h"
@@ -97,6 +99,7 @@ TEST(NetworkFacadeTest, AnEmptiedEntryDropsItsFramesAndAnUnclaimedTypeGoesToTheB
 }
 
 TEST(NetworkFacadeTest, WithoutALinkSendsAreDroppedAndDisconnectDoesNothing) {
+    FLogger::isWriteLog = true;  // plain and warning lines are written only while on
     engine::test::ConsoleCapture capture;
     Network& net = Network::Instance();
     EXPECT_EQ(net.GSLink(), nullptr);
@@ -138,6 +141,7 @@ TEST(NetworkFacadeTest, ReLoginRunsTheRegisteredStepsInOrder) {
 }
 
 TEST(NetworkFacadeTest, TheDownloadPageOpensOnlyAnHttpAddress) {
+    FLogger::isWriteLog = true;  // plain and warning lines are written only while on
     engine::test::ConsoleCapture capture;
     const std::size_t before = engine::App::OpenedUrls().size();
     for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "ftp://x"}) {

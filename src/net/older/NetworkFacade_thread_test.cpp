@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/FLogger.h"
+
 #include "engine/console/ConsoleHub.h"
 #include "foundation/KyrEventDispatch.h"
 #include "support/ConsoleCapture.h"
@@ -25,6 +27,7 @@ bool Eventually(F condition) {
 }
 
 TEST(NetworkFacadeThreadTest, ARefusedIpv4AddressFallsBackToIpv6OnTheSamePort) {
+    FLogger::isWriteLog = true;  // plain and warning lines are written only while on
     if (!OlderLinkPeer::CanBindV6()) GTEST_SKIP() << "[::1] cannot be bound here";
     OlderLinkPeer peer(OlderLinkPeer::Family::V6);
     engine::test::ConsoleCapture capture;

@@ -9,6 +9,8 @@
 #include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
 
+#include "foundation/FLogger.h"
+
 #include "engine/console/ConsoleHub.h"
 #include "engine/runtime/Clock.h"
 #include "foundation/FieldLogForm.h"
@@ -350,6 +352,7 @@ TEST_F(PvpOpenTimeTest, ExactlyAtAnOpeningsEndNothingAdvancesAndItIsClosed) {
 }
 
 TEST_F(PvpOpenTimeTest, ANonPositivePeriodAdvancesNothingWithOneWarning) {
+    FLogger::isWriteLog = true;  // plain and warning lines are written only while on
     engine::test::ConsoleCapture capture;
     MsgPvpOpenTime open;
     const DateTime start = Now() - TimeSpan(TimeSpan::TicksPerDay);

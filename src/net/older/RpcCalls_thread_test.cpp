@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/FLogger.h"
+
 #include "engine/console/ConsoleHub.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/routines/Routine.h"
@@ -23,7 +25,7 @@
 namespace RpcCalls_thread_test {
 
 using olderpeer::OlderLinkPeer;
-using VornNet::LimitedMatchEntryResult;
+
 using VornNet::LinkInClient;
 using VornNet::RPCTYPE;
 
@@ -109,6 +111,7 @@ TEST_F(RpcCallsTest, AnUnknownFunctionRunsTheTestSlotAndItsAnswerGoesBack) {
 }
 
 TEST_F(RpcCallsTest, GmSlotsFillOnlyWithTheGmSettingOn) {
+    FLogger::isWriteLog = true;  // plain and warning lines are written only while on
     engine::test::ConsoleCapture capture;
     VornNet::RPCFuncs& funcs = link->RpcHandlers();
     EXPECT_FALSE(funcs.SetGM_GiveGift([](LinkInClient&, const std::shared_ptr<GmGiveItems>&) { return std::string("ok"); }));
