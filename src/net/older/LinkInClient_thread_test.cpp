@@ -56,7 +56,8 @@ struct LinkToPeer {
           link(std::make_shared<LinkInClient>(peer.Address(), peer.Port(), async, 0.2)) {
         link->StartReceive();
         EXPECT_TRUE(peer.WaitForClient());
-        link->AddOnDisconnected(LinkInClient::DisconnectHandler([this](LinkInClient&) { ++offline; }));
+        // The counter is shared: a link kept alive by a worker task may still report after the fixture.
+        link->AddOnDisconnected(LinkInClient::DisconnectHandler([count = offline](LinkInClient&) { ++*count; }));
     }
     // Pops frames until `count` arrived or five seconds passed.
     std::vector<VornNet::RecMsg> Take(std::size_t count) {
@@ -69,7 +70,7 @@ struct LinkToPeer {
     }
     OlderLinkPeer peer;
     std::shared_ptr<LinkInClient> link;
-    std::atomic<int> offline{0};
+    std::shared_ptr<std::atomic<int>> offline = std::make_shared<std::atomic<int>>(0);
 };
 
 std::string Body(const VornNet::RecMsg& m) { return m.ms->str(); }
@@ -104,7 +105,7 @@ TEST(LinkInClientTest, FramesAssembleAcrossAndWithinReceives) {
     got = t.Take(1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(Body(got[0]), "");
-    EXPECT_EQ(t.offline.load(), 0);
+    EXPECT_EQ(t.offline->load(), 0);
 }
 
 TEST(LinkInClientTest, BadLengthsCloseTheLinkOnceAndTheLargestFrameIsDelivered) {
@@ -117,7 +118,7 @@ TEST(LinkInClientTest, BadLengthsCloseTheLinkOnceAndTheLargestFrameIsDelivered) 
         t.peer.Send(OlderLinkPeer::Length(c.length));
         EXPECT_TRUE(Eventually([&] { return t.link->Closing(); })) << c.length;
         EXPECT_EQ(t.link->CloseReason(), c.reason);
-        EXPECT_EQ(t.offline.load(), 1);
+        EXPECT_EQ(t.offline->load(), 1);
         EXPECT_TRUE(t.peer.WaitForClientClose());
         EXPECT_FALSE(t.link->IsConnected());
     }
@@ -165,7 +166,7 @@ TEST(LinkInClientTest, OfflineEventFiresOnceAndAManualCloseDoesNotFireIt) {
     LinkToPeer t;
     t.link->RaiseOfflineEvent("a");
     t.link->RaiseOfflineEvent("b");
-    EXPECT_EQ(t.offline.load(), 1);
+    EXPECT_EQ(t.offline->load(), 1);
     EXPECT_EQ(t.link->CloseReason(), "a");
     // After closing, sends and registrations are dropped.
     t.link->SendMsg(MsgType::C2S_EndDeploy, std::int32_t{1});
@@ -175,13 +176,13 @@ TEST(LinkInClientTest, OfflineEventFiresOnceAndAManualCloseDoesNotFireIt) {
     LinkToPeer manual;
     manual.link->CloseLink("手动断开");
     EXPECT_TRUE(manual.peer.WaitForClientClose());
-    EXPECT_EQ(manual.offline.load(), 0);
+    EXPECT_EQ(manual.offline->load(), 0);
 
     LinkToPeer byPeer;
     byPeer.peer.Close();
     EXPECT_TRUE(Eventually([&] { return byPeer.link->Closing(); }));
     EXPECT_EQ(byPeer.link->CloseReason(), "对方断开");
-    EXPECT_EQ(byPeer.offline.load(), 1);
+    EXPECT_EQ(byPeer.offline->load(), 1);
 }
 
 TEST(LinkInClientTest, QueuedModeHandlesAnIncomingCallWithNoSlotAndAnswersNothing) {
@@ -218,7 +219,10 @@ TEST(LinkInClientTest, AsyncModeFiresHandlersAndRefusesRecMsg) {
     EXPECT_TRUE(capture.Contains("异步Link无法使用RecMsg。", engine::LogKind::Error));
 
     // A test slot answers on the worker pool, and the call's answer comes back to the caller's handle.
-    t.link->RpcHandlers().test = [](LinkInClient&, std::int32_t v) { return v * 2; };
+    // Installed as a whole table, under the link's lock, before the call arrives.
+    auto funcs = std::make_shared<VornNet::RPCFuncs>();
+    funcs->test = [](LinkInClient&, std::int32_t v) { return v * 2; };
+    t.link->RpcHandlers(funcs);
     t.peer.Send(OlderLinkPeer::RpcCall(9, 4, Int(21)));
     ASSERT_TRUE(t.peer.WaitForFrames(1));
     olderlink::ProtoMsg_UInt64_Bytes answer;

@@ -12,7 +12,11 @@
 
 #include "config/MiscGameData.h"
 #include "engine/console/ConsoleHub.h"
+#include "engine/objects/SceneObject.h"
 #include "engine/runtime/App.h"
+#include "foundation/KyrEventDispatch.h"
+#include "net/older/NetworkSystem.h"
+#include "support/ScopedRuntime.h"
 #include "support/ConsoleCapture.h"
 
 namespace NetworkFacade_test {
@@ -188,6 +192,43 @@ TEST(NetworkFacadeTest, TheStaticsStartFromTheirSettings) {
     EXPECT_EQ(Network::serverPort, 21717);
     EXPECT_TRUE(Network::serverIP.empty());
     EXPECT_TRUE(Network::serverIPv6.empty());
+}
+
+TEST(NetworkFacadeTest, TheSystemShowsTheReconnectCanvasOnlyWhileLoggedIn) {
+    NetworkSystem::downloadAddressSetting = "https://updates.example.invalid/files/";
+    engine::SceneObject* canvas = engine::SceneObject::Create("ReconnectCanvas");
+    canvas->SetActive(false);
+    engine::SceneObject* holder = engine::SceneObject::Create("NetworkSystem");
+    auto* system = holder->AddComponent<NetworkSystem>();
+    system->canvas = engine::Ref<engine::SceneObject>(canvas);
+    EXPECT_EQ(NetworkSystem::me, system);
+    EXPECT_EQ(system->UpdateDownloadAddress, "https://updates.example.invalid/files/");
+    engine::test::CurrentTestRuntime().StepFrames(1);
+    EXPECT_TRUE(Network::Instance().HasMessageHandler(17));
+
+    KyrEventDispatch::BroardcastEvent(GameEventType::OnDisconnect);
+    EXPECT_FALSE(canvas->ActiveSelf()) << "not logged in: nothing to reconnect";
+    Network::isLogin = true;
+    KyrEventDispatch::BroardcastEvent(GameEventType::OnDisconnect);
+    EXPECT_TRUE(canvas->ActiveSelf());
+    KyrEventDispatch::BroardcastEvent(GameEventType::OnConnect);
+    EXPECT_FALSE(canvas->ActiveSelf());
+    KyrEventDispatch::BroardcastEvent(GameEventType::OnDisconnect);
+    KyrEventDispatch::BroardcastEvent(GameEventType::LoginOut);
+    EXPECT_FALSE(canvas->ActiveSelf());
+
+    // The handshake answer is registered and does nothing.
+    Network::Instance().DeliverForTest(17, "x");
+    std::uint16_t type = 0;
+    bool has = true;
+    EXPECT_EQ(Network::Instance().RecvBattleMsg(type, has), nullptr);
+}
+
+TEST(NetworkFacadeTest, TheSceneServerEntryPrintsItsFields) {
+    IPaddress entry;
+    entry.ServerName = "s1";
+    entry.address = "h";
+    EXPECT_EQ(entry.ToString(), "s1  h :1111 : 1");
 }
 
 }  // namespace NetworkFacade_test

@@ -34,8 +34,9 @@ std::string RPCTYPEName(RPCTYPE function);
 struct OlderLinkSettings {
     // Whether the GM tool's two remote functions may be answered at all. Off: any peer could otherwise
     // hand out gifts or read player records through them.
-    static inline bool GmRemoteCalls = false;
-    static void ResetStatics() { GmRemoteCalls = false; }
+    // Read on the worker threads that answer calls.
+    static inline std::atomic<bool> GmRemoteCalls{false};
+    static void ResetStatics() { GmRemoteCalls.store(false); }
 };
 
 // The caller's handle of one call: `msg` is stored before `Received` is set, so a waiter that sees
