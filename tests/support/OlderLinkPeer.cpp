@@ -111,7 +111,12 @@ void OlderLinkPeer::Run() {
             }
             continue;
         }
-        if (stalled_.load()) {
+        bool gone = false;
+        {
+            std::lock_guard lock(mutex_);
+            gone = clientClosed_;
+        }
+        if (stalled_.load() || gone) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
         }
@@ -124,9 +129,9 @@ void OlderLinkPeer::Run() {
         std::lock_guard lock(mutex_);
         if (n <= 0) {
             if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+                // The descriptor stays open until the peer is destroyed, so a Send racing the close
+                // writes into a dead connection rather than a reused descriptor.
                 clientClosed_ = true;
-                ::close(client_);
-                client_ = -2;  // taken and gone: no second client
                 changed_.notify_all();
             }
             continue;

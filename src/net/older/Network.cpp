@@ -16,6 +16,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/KyrEventDispatch.h"
 #include "net/Hooks.h"
+#include "net/older/NetworkSystem.h"
 #include "net/older/OlderLinkWorkers.h"
 #include "net/older/OlderRpc.h"
 
@@ -281,4 +282,5 @@ void Network::ResetStatics() {
     VornNet::OlderLinkWorkers::Shutdown();
     VornNet::VNDebug::ResetStatics();
     VornNet::OlderLinkSettings::ResetStatics();
+    NetworkSystem::ResetStatics();
 }

@@ -96,7 +96,8 @@ public:
     // The real link, when one is open.
     std::shared_ptr<VornNet::LinkInClient> RealLink() const { return link_; }
 
-    // The statics, the links (released and joined) and the registered steps back to their start state.
+    // Every static of the older link (the facade's, the links' released and joined, the worker pool, the
+    // debug hooks, the remote-call settings, the scene object's) back to its start state.
     static void ResetStatics();
 
     // Read by nothing; kept as the facade's state.

@@ -1,16 +1,10 @@
 #include "net/older/NetworkSystem.h"
 
-#include "engine/runtime/StaticResets.h"
 #include "foundation/FLogger.h"
 #include "foundation/KyrEventDispatch.h"
 #include "net/older/Network.h"
 
 namespace {
-
-[[maybe_unused]] const bool kNetworkSystemRegistered = [] {
-    engine::StaticResets::Register("net.NetworkSystem", &NetworkSystem::ResetStatics);
-    return true;
-}();
 
 void NetworkSystemShowCanvas(const engine::Ref<engine::SceneObject>& canvas, bool show) {
     if (engine::SceneObject* c = canvas.TryGet()) c->SetActive(show);

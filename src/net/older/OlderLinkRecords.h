@@ -867,12 +867,13 @@ struct MsgPaidOrderResult {
 
 struct MsgTaskProgressUpdate {
     static constexpr const char* ProtoName = "olderlink.MsgTaskProgressUpdate";
-    std::int32_t Task = 0;
+    // The save record reads the kind as the tasks' enumeration, as it was declared there first.
+    TaskKind Task{};
     std::int32_t Progress = 0;
 
     template <class V>
     void Fields(V& v) {
-        v.Int("Task", Task, Pb{1});
+        v.Enum("Task", Task, Pb{1});
         v.Int("Progress", Progress, Pb{2});
     }
 };
