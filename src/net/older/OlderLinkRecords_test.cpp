@@ -321,14 +321,14 @@ TEST(OlderLinkRecordsTest, TimeScalesPickTheCoarsestExactUnit) {
 
 // ---- the opening times ----
 
-class PvpOpenTimeTest : public ::testing::Test {
+class OlderLinkRecordsPvpOpenTimeTest : public ::testing::Test {
 protected:
     DateTime Now() { return DateTime::UtcNow(); }
     static std::shared_ptr<OlderTime> At(const DateTime& t) { return OlderTime::FromDateTime(t); }
     static DateTime Of(const MsgPvpOpenTime& m) { return m.LastOpenUtc->ToDateTime(); }
 };
 
-TEST_F(PvpOpenTimeTest, AStartThreePeriodsAgoAdvancesThreePeriods) {
+TEST_F(OlderLinkRecordsPvpOpenTimeTest, AStartThreePeriodsAgoAdvancesThreePeriods) {
     MsgPvpOpenTime open;
     open.OpenMinutes = 60;
     open.IntervalMinutes = 120;
@@ -340,7 +340,7 @@ TEST_F(PvpOpenTimeTest, AStartThreePeriodsAgoAdvancesThreePeriods) {
     EXPECT_TRUE(open.IsPvpOpen());
 }
 
-TEST_F(PvpOpenTimeTest, ExactlyAtAnOpeningsEndNothingAdvancesAndItIsClosed) {
+TEST_F(OlderLinkRecordsPvpOpenTimeTest, ExactlyAtAnOpeningsEndNothingAdvancesAndItIsClosed) {
     MsgPvpOpenTime open;
     open.OpenMinutes = 60;
     open.IntervalMinutes = 120;
@@ -351,7 +351,7 @@ TEST_F(PvpOpenTimeTest, ExactlyAtAnOpeningsEndNothingAdvancesAndItIsClosed) {
     EXPECT_FALSE(open.IsPvpOpen());
 }
 
-TEST_F(PvpOpenTimeTest, ANonPositivePeriodAdvancesNothingWithOneWarning) {
+TEST_F(OlderLinkRecordsPvpOpenTimeTest, ANonPositivePeriodAdvancesNothingWithOneWarning) {
     FLogger::isWriteLog = true;  // plain and warning lines are written only while on
     engine::test::ConsoleCapture capture;
     MsgPvpOpenTime open;
@@ -367,7 +367,7 @@ TEST_F(PvpOpenTimeTest, ANonPositivePeriodAdvancesNothingWithOneWarning) {
     EXPECT_EQ(capture.Count(engine::LogKind::Warning), 2);
 }
 
-TEST_F(PvpOpenTimeTest, AMillionPeriodsOldStartEqualsTheStepwiseWalk) {
+TEST_F(OlderLinkRecordsPvpOpenTimeTest, AMillionPeriodsOldStartEqualsTheStepwiseWalk) {
     MsgPvpOpenTime open;
     open.OpenMinutes = 0.5;
     open.IntervalMinutes = 1.25;
