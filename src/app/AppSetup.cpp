@@ -29,6 +29,8 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Scenes.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "net/older/Network.h"
+#include "net/older/NetworkSystem.h"
 #include "net/Hooks.h"
 #include "ui/hooks/UiHooks.h"
 
@@ -358,6 +360,11 @@ void InstallAppHooks() {
     SetUnlessRegistered<PurchaseHook, RecordingPurchaseHook>();
     UiHooks::Get().Language = [] { return ClientSetting::Language; };
     UiHooks::Get().QuitGame = [] { Launcher::QuitGame(); };
+    // The older link's facade and its scene object.
+    UiHooks::Get().UpdateDownloadAddress = [] {
+        return NetworkSystem::me ? NetworkSystem::me->UpdateDownloadAddress : NetworkSystem::downloadAddressSetting;
+    };
+    UiHooks::Get().ReLogin = [] { Network::ReLogin(); };
 }
 
 void RegisterAppScenes(std::function<void()> persistentDialogs) {
@@ -369,6 +376,8 @@ void RegisterAppScenes(std::function<void()> persistentDialogs) {
         engine::SceneObject* mainObject = engine::SceneObject::Create("Main");
         mainObject->GetTransform()->SetParent(holder->GetTransform(), false);
         mainObject->AddComponent<Main>();
+        // The older link's persistent scene object.
+        engine::SceneObject::Create("NetworkSystem")->AddComponent<NetworkSystem>();
     });
     engine::Scenes::Register("Launch", [] {
         engine::SceneObject* launcher = engine::SceneObject::Create("Launcher");

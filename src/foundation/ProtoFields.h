@@ -28,7 +28,8 @@
 // records that entry is logged and left out, and the others are kept.
 //
 // Writing sets every scalar field, each nested record that is not none and each list that is present; a
-// none entry of a list of records is written as an empty message.
+// none entry of a list of records is written as an empty message. The compact mode leaves out the scalars
+// equal to their schema default.
 
 // A record whose field list does not match its message (a programming error).
 class ProtoFieldError : public std::runtime_error {
@@ -98,10 +99,39 @@ inline constexpr FieldDescriptor::Type SchemaType(FieldKind kind) {
     }
 }
 
+// A 64-bit field may be stored zig-zag encoded (sint64): the same value through reflection.
+inline bool SchemaTypeMatches(FieldDescriptor::Type type, FieldKind kind) {
+    return type == SchemaType(kind) || (kind == FieldKind::Int64 && type == FieldDescriptor::TYPE_SINT64);
+}
+
+// True when `value` equals the schema's default of the field (0, empty, false or a declared default).
+template <FieldKind K, class T>
+bool EqualsSchemaDefault(const FieldDescriptor& fd, const T& value) {
+    if constexpr (K == FieldKind::Int32 || K == FieldKind::Enum) {
+        return fd.default_value_int32() == static_cast<std::int32_t>(value);
+    } else if constexpr (K == FieldKind::Int64) {
+        return fd.default_value_int64() == value;
+    } else if constexpr (K == FieldKind::UInt16 || K == FieldKind::UInt32) {
+        return fd.default_value_uint32() == value;
+    } else if constexpr (K == FieldKind::UInt64) {
+        return fd.default_value_uint64() == value;
+    } else if constexpr (K == FieldKind::Float) {
+        return fd.default_value_float() == value;
+    } else if constexpr (K == FieldKind::Double) {
+        return fd.default_value_double() == value;
+    } else if constexpr (K == FieldKind::Bool) {
+        return fd.default_value_bool() == value;
+    } else if constexpr (K == FieldKind::String) {
+        return fd.default_value_string() == value;
+    } else {
+        return fd.default_value_string() == std::string(value.begin(), value.end());
+    }
+}
+
 inline const FieldDescriptor& Find(const Descriptor& descriptor, const FieldInfo& info, bool repeated,
                                    FieldKind kind) {
     const FieldDescriptor* fd = descriptor.FindFieldByNumber(info.pb);
-    if (fd == nullptr || fd->is_repeated() != repeated || fd->type() != SchemaType(kind)) {
+    if (fd == nullptr || fd->is_repeated() != repeated || !SchemaTypeMatches(fd->type(), kind)) {
         throw ProtoFieldError(descriptor.full_name() + ": no " + (repeated ? "repeated " : "") + "field " +
                               std::to_string(info.pb) + " for " + std::string(info.name));
     }
@@ -116,10 +146,18 @@ T CheckedUnsigned(std::uint32_t value, const FieldInfo& info) {
     return static_cast<T>(value);
 }
 
+}  // namespace protofieldsdetail
+
+// How a record is written. Compact leaves out every scalar equal to its schema default, as a peer that
+// omits default values writes them; a list still travels element by element.
+enum class ProtoWriteMode { AllFields, Compact };
+
+namespace protofieldsdetail {
+
 template <class T>
 void ReadRecord(const Message& message, T& record);
 template <class T>
-void WriteRecord(T& record, Message& message);
+void WriteRecord(T& record, Message& message, ProtoWriteMode mode = ProtoWriteMode::AllFields);
 
 class Reader : public FieldVisitor<Reader> {
 public:
@@ -235,8 +273,9 @@ class Writer : public FieldVisitor<Writer> {
 public:
     static constexpr bool Accepts(FieldKind kind) { return Supported(kind); }
 
-    explicit Writer(Message& message)
-        : message_(message), descriptor_(*message.GetDescriptor()), reflection_(*message.GetReflection()) {}
+    explicit Writer(Message& message, ProtoWriteMode mode = ProtoWriteMode::AllFields)
+        : message_(message), descriptor_(*message.GetDescriptor()), reflection_(*message.GetReflection()),
+          mode_(mode) {}
 
     template <FieldKind K, class T>
     void Field(const FieldInfo& info, T& value) {
@@ -247,8 +286,19 @@ public:
                 reflection_.ClearField(&message_, &fd);
                 return;
             }
-            WriteRecord(*value, *reflection_.MutableMessage(&message_, &fd));
-        } else if constexpr (K == FieldKind::Int32 || K == FieldKind::Enum) {
+            WriteRecord(*value, *reflection_.MutableMessage(&message_, &fd), mode_);
+        } else {
+            if (mode_ == ProtoWriteMode::Compact && EqualsSchemaDefault<K>(fd, value)) {
+                reflection_.ClearField(&message_, &fd);
+                return;
+            }
+            WriteScalar<K>(fd, value);
+        }
+    }
+
+    template <FieldKind K, class T>
+    void WriteScalar(const FieldDescriptor& fd, T& value) {
+        if constexpr (K == FieldKind::Int32 || K == FieldKind::Enum) {
             reflection_.SetInt32(&message_, &fd, static_cast<std::int32_t>(value));
         } else if constexpr (K == FieldKind::Int64) {
             reflection_.SetInt64(&message_, &fd, value);
@@ -291,7 +341,7 @@ private:
     void Add(const FieldDescriptor& fd, T& e) {
         if constexpr (E == FieldKind::Bean) {
             Message* added = reflection_.AddMessage(&message_, &fd);
-            if (e) WriteRecord(*e, *added);
+            if (e) WriteRecord(*e, *added, mode_);
         } else if constexpr (E == FieldKind::Int32 || E == FieldKind::Enum) {
             reflection_.AddInt32(&message_, &fd, static_cast<std::int32_t>(e));
         } else if constexpr (E == FieldKind::Int64) {
@@ -316,6 +366,7 @@ private:
     Message& message_;
     const Descriptor& descriptor_;
     const Reflection& reflection_;
+    ProtoWriteMode mode_;
 };
 
 // Compares a record's field list with its message type: number, name, kind, repetition and the default a
@@ -386,7 +437,7 @@ private:
         }
         if (fd->name() != info.name) Problem(info, "the schema names it " + fd->name());
         if (fd->is_repeated() != repeated) Problem(info, repeated ? "not repeated in the schema" : "repeated in the schema");
-        if (fd->type() != SchemaType(kind)) {
+        if (!SchemaTypeMatches(fd->type(), kind)) {
             Problem(info, std::string("stored as ") + fd->type_name());
             return nullptr;
         }
@@ -428,8 +479,8 @@ void ReadRecord(const Message& message, T& record) {
 }
 
 template <class T>
-void WriteRecord(T& record, Message& message) {
-    Writer writer(message);
+void WriteRecord(T& record, Message& message, ProtoWriteMode mode) {
+    Writer writer(message, mode);
     VisitFields(record, writer);
 }
 
@@ -451,8 +502,9 @@ void ReadProtoFields(const google::protobuf::Message& message, T& record) {
 
 // Writes `record` into `message` (its Fields are only read).
 template <class T>
-void WriteProtoFields(const T& record, google::protobuf::Message& message) {
-    protofieldsdetail::WriteRecord(const_cast<T&>(record), message);
+void WriteProtoFields(const T& record, google::protobuf::Message& message,
+                      ProtoWriteMode mode = ProtoWriteMode::AllFields) {
+    protofieldsdetail::WriteRecord(const_cast<T&>(record), message, mode);
 }
 
 // Every mismatch between T's field list (and those of its nested records) and the message type, one line

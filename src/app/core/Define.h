@@ -4,15 +4,7 @@
 #include <string>
 #include <vector>
 
-// The address of one game server.
-struct IPaddress {
-    std::string ServerName;
-    std::string address;
-    std::string serverID;
-    std::int32_t port = 0;
-
-    friend bool operator==(const IPaddress&, const IPaddress&) = default;
-};
+#include "net/older/NetworkSystem.h"
 
 // Static settings of the client.
 class Define {

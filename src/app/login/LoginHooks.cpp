@@ -5,6 +5,8 @@
 
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
+#include "app/hooks/AppHook.h"
+#include "app/lobby/LobbyNeighbours.h"
 #include "app/login/LoginSystem.h"
 #include "engine/objects/Scenes.h"
 #include "engine/runtime/StaticResets.h"
@@ -14,6 +16,21 @@
 #include "net/Network.h"
 #include "protocol/login/LoginMessages.h"
 #include "ui/lang/LanguageEnum.h"
+
+namespace {
+
+// The lobby's view of the older link: each send goes through the facade's current link, and is dropped
+// while the facade holds none.
+class LoginHooksOlderLink : public LobbyOlderLink {
+public:
+    void SendMsg(std::int32_t msgType, std::int32_t body) override {
+        if (VornNet::ILink* link = Network::Instance().GSLink()) {
+            link->SendMsg(static_cast<std::uint16_t>(msgType), body);
+        }
+    }
+};
+
+}  // namespace
 
 namespace {
 
@@ -87,6 +104,7 @@ void InstallLoginHooks() {
     Hook<ReconnectHost>::Set(std::make_shared<LoginReconnectHost>());
     Hook<LoginHook>::Set(std::make_shared<LoginResetHook>());
     if (!Hook<LobbyHook>::Get()) Hook<LobbyHook>::Set(std::make_shared<LoginLobbyHook>());
+    AppHook<LobbyNeighbours>::Current().gsLink = std::make_shared<LoginHooksOlderLink>();
     Network::SetReLoginSteps([] {
         KyrEventDispatch::BroardcastEvent(GameEventType::LoginOut);
         engine::Scenes::Load("Title");

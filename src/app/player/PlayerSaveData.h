@@ -11,6 +11,7 @@
 #include "config/DeckRecord.h"
 #include "config/GameDataEnums.h"
 #include "config/TaskSave.h"
+#include "net/older/OlderLinkRecords.h"
 #include "foundation/DateTime.h"
 #include "foundation/Fields.h"
 #include "hashmap/Map.h"
@@ -29,12 +30,6 @@ void SaveFields(CardStatsData& stats, V& v) {
     v.Int("WinCount", stats.WinCount, Pb{4});
     v.Int("BattleCount", stats.BattleCount, Pb{5});
 }
-
-// The task progress record of the older link: a task kind and its new progress.
-struct MsgTaskProgressUpdate {
-    TaskKind Task{};
-    std::int32_t Progress = 0;
-};
 
 // The player's full save record, the Data member of the older link's login result. Its member numbers are
 // the format: not consecutive and not in field order. On the client one record lives in Player.SaveData,
