@@ -15,6 +15,7 @@
 #include "app/core/Launcher.h"
 #include "app/lobby/GameMain.h"
 #include "app/login/Title.h"
+#include "assets/AssetsSetup.h"
 #include "engine/animation/SkeletonUi.h"
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleHub.h"
@@ -318,6 +319,7 @@ int RunClient(const Options& options) {
     RegisterUiFrameworkTypes();
     RegisterAppTypes();
     InstallAppHooks();
+    InstallAssets();
     RegisterAppScenes(&PersistentDialogs);
     GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {
         std::cout << Stamp() << "state change " << ToString(from) << " -> " << ToString(to) << "\n";
