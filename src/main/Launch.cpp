@@ -335,6 +335,10 @@ int RunClient(const Options& options) {
         constexpr std::string_view open = "UIManager.OpenAsync ";
         if (entry.substr(0, open.size()) == open) {
             std::cout << Stamp() << "form open " << entry.substr(open.size()) << "\n";
+        } else if (entry == "UpdateCenter.Add") {
+            // The asset layer must be up (its "[UpdateRoot]" made) before the updater starts.
+            const bool ready = engine::SceneObject::Find("[UpdateRoot]") != nullptr;
+            std::cout << Stamp() << "updater starts, [UpdateRoot] " << (ready ? "present" : "missing") << "\n";
         } else if (entry == "loadingSystem.Open") {
             std::cout << Stamp() << "form open UILoadingForm (shown)\n";
         } else if (entry == "Networker.SendMessage 102203") {
