@@ -86,7 +86,8 @@ bool AudioClipManager::HasInstance() { return AudioClipManagerInstance() != null
 void AudioClipManager::ResetStatics() { AudioClipManagerInstance().reset(); }
 
 AudioClipManager::~AudioClipManager() {
-    if (registered_) AutoCleanerManager::SharedInstance()->RemoveCleaner<AudioClipInfo>(&_audioCache);
+    if (!registered_) return;
+    if (auto registry = AutoCleanerManager::Current()) registry->RemoveCleaner<AudioClipInfo>(&_audioCache);
 }
 
 void AudioClipManager::Initialize() {

@@ -6,14 +6,15 @@
 
 namespace {
 
+// Never destroyed: a clip manager dropped during the process's exit still reaches the registry.
 std::mutex& AutoCleanerManagerInstanceMutex() {
-    static std::mutex m;
-    return m;
+    static std::mutex* m = new std::mutex;
+    return *m;
 }
 
 std::shared_ptr<AutoCleanerManager>& AutoCleanerManagerInstance() {
-    static std::shared_ptr<AutoCleanerManager> instance;
-    return instance;
+    static auto* instance = new std::shared_ptr<AutoCleanerManager>;
+    return *instance;
 }
 
 }  // namespace
@@ -26,6 +27,11 @@ std::shared_ptr<AutoCleanerManager> AutoCleanerManager::SharedInstance() {
         instance = std::make_shared<AutoCleanerManager>();
     }
     return instance;
+}
+
+std::shared_ptr<AutoCleanerManager> AutoCleanerManager::Current() {
+    std::lock_guard lock(AutoCleanerManagerInstanceMutex());
+    return AutoCleanerManagerInstance();
 }
 
 void AutoCleanerManager::ResetStatics() {

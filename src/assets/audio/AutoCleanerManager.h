@@ -15,6 +15,8 @@
 class AutoCleanerManager {
 public:
     static std::shared_ptr<AutoCleanerManager> SharedInstance();
+    // The registry without making one; null when none.
+    static std::shared_ptr<AutoCleanerManager> Current();
 
     // An absent list does nothing; a list already registered keeps its cleaner and settings.
     template <class T>
