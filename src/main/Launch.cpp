@@ -15,6 +15,7 @@
 #include "app/core/Launcher.h"
 #include "app/lobby/GameMain.h"
 #include "app/login/Title.h"
+#include "assets/AssetsSetup.h"
 #include "engine/animation/SkeletonUi.h"
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleHub.h"
@@ -318,6 +319,7 @@ int RunClient(const Options& options) {
     RegisterUiFrameworkTypes();
     RegisterAppTypes();
     InstallAppHooks();
+    InstallAssets();
     RegisterAppScenes(&PersistentDialogs);
     GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {
         std::cout << Stamp() << "state change " << ToString(from) << " -> " << ToString(to) << "\n";
@@ -333,6 +335,10 @@ int RunClient(const Options& options) {
         constexpr std::string_view open = "UIManager.OpenAsync ";
         if (entry.substr(0, open.size()) == open) {
             std::cout << Stamp() << "form open " << entry.substr(open.size()) << "\n";
+        } else if (entry == "UpdateCenter.Add") {
+            // The asset layer must be up (its "[UpdateRoot]" made) before the updater starts.
+            const bool ready = engine::SceneObject::Find("[UpdateRoot]") != nullptr;
+            std::cout << Stamp() << "updater starts, [UpdateRoot] " << (ready ? "present" : "missing") << "\n";
         } else if (entry == "loadingSystem.Open") {
             std::cout << Stamp() << "form open UILoadingForm (shown)\n";
         } else if (entry == "Networker.SendMessage 102203") {

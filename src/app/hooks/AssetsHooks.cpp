@@ -64,6 +64,12 @@ void AssetsHooks::SetVolume(AudioTypeCode kind, float volume) {
 }
 
 void AssetsHooks::AudioUpdate() { CallLog::Add("AudioPlayer.Update"); }
+void AssetsHooks::PlayMusic(const std::string& name, bool) { CallLog::Add("AudioPlayer.PlayMusic " + name); }
+void AssetsHooks::PlayUI(const std::string& name) { CallLog::Add("AudioPlayer.PlayUI " + name); }
+void AssetsHooks::Stop(AudioTypeCode kind) {
+    CallLog::Add("AudioPlayer.Stop " + std::to_string(static_cast<int>(kind)));
+}
+void AssetsHooks::Stop(const std::string& clipName) { CallLog::Add("AudioPlayer.Stop " + clipName); }
 
 void AssetsHooks::LoadScene(const std::string& name, engine::LoadSceneMode mode) {
     CallLog::Add("AssetManager.LoadScene " + name);

@@ -9,8 +9,8 @@ namespace engine {
 class SceneObject;
 }
 
-// The audio kinds of AudioPlayer.SetVolume.
-enum class AudioTypeCode : int { Music = 2, Speech = 4, UI = 5 };
+// The kinds of sound of AudioPlayer.
+enum class AudioTypeCode : int { None = 0, Ambient = 1, Music = 2, Sfx = 3, Speech = 4, UI = 5 };
 
 // What the app core uses of the assets, audio and effects layer: the effect manager, the skeletal model
 // manager, the unit cache roots, the asset roots, the audio player and the scene loads of the asset
@@ -40,6 +40,12 @@ public:
     // AudioPlayer: stores and applies one kind's volume; the per-frame step.
     virtual void SetVolume(AudioTypeCode kind, float volume);
     virtual void AudioUpdate();
+    // AudioPlayer: background music ("Sound/Music/" + name), an interface sound ("Sound/UI/" + name), and
+    // stopping one kind or every copy of one full request name.
+    virtual void PlayMusic(const std::string& name, bool isStopOther);
+    virtual void PlayUI(const std::string& name);
+    virtual void Stop(AudioTypeCode kind);
+    virtual void Stop(const std::string& clipName);
 
     // AssetManager.LoadScene and LoadSceneAsync; the callback gets whether the load succeeded.
     virtual void LoadScene(const std::string& name, engine::LoadSceneMode mode);

@@ -21,4 +21,12 @@ public:
     virtual void CloseUpdateForms();
     // UpdateManager.GetVersionInfo: the app version from the settings, no resource version.
     virtual void GetVersionInfo(std::string& appVersion, std::string& resVersion);
+
+    // UpdateCenter.LoadTemplateFromResources: the template at `path` loaded with the Reference flag,
+    // instantiated and named `name`; null when there is no such template.
+    virtual engine::SceneObject* LoadTemplateFromResources(const std::string& path, const std::string& name);
+    // UpdateCenter.AddChild: `child` under `parent` (the top level for none) at zero local placement.
+    virtual void AddChild(engine::SceneObject* parent, engine::SceneObject* child);
+    // PathUtil.GetStreamingAssetsPath: the streaming-assets location inside the app package.
+    virtual std::string GetStreamingAssetsPath();
 };

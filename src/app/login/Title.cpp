@@ -9,6 +9,7 @@
 #include "app/core/LoadingState.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/AssetsHooks.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/UpdaterHooks.h"
 #include "app/login/LoginSystem.h"
@@ -177,7 +178,7 @@ void Title::OnEnabled() { StartRoutine(ShowAnimation()); }
 
 engine::Routine Title::ShowAnimation() {
     co_await engine::Seconds{0.5f};
-    CallLog::Add(std::string("AudioPlayer.PlayMusic ") + kMusic);
+    AppHook<AssetsHooks>::Current().PlayMusic(kMusic, true);
     if (engine::SkeletonUi* right = m_rightSG.TryGet()) {
         right->SetEnabled(true);
         if (right->IsValid()) {

@@ -1,0 +1,83 @@
+#include "assets/AssetsSetup.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/core/CallLog.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/AssetsHooks.h"
+#include "assets/audio/AudioClipManager.h"
+#include "assets/audio/AudioPlayer.h"
+#include "assets/audio/AutoCleanerManager.h"
+#include "assets/loading/AssetManager.h"
+#include "assets/loading/ResourcesRoot.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/runtime/StaticResets.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "ui/hooks/AssetLoader.h"
+
+namespace {
+
+void ResetAssetsStatics() {
+    // The channels first (they hold clip records), then the clip cache (it unregisters its cleaner).
+    AudioPlayer::ResetStatics();
+    AudioClipManager::ResetStatics();
+    AudioAssetsLoader::ResetStatics();
+    AutoCleanerManager::ResetStatics();
+}
+
+// The app core's view of the asset layer: the audio player, the resources root and the scene loads of the
+// asset manager. The effect and model operations keep their recording defaults.
+class AssetLayerHooks : public AssetsHooks {
+public:
+    void AddResourcesRoot(engine::SceneObject* managerRoot) override {
+        CallLog::Add("ResourcesRoot.Add");
+        if (managerRoot != nullptr && managerRoot->GetComponent<ResourcesRoot>() == nullptr) {
+            managerRoot->AddComponent<ResourcesRoot>();
+        }
+    }
+    void SetVolume(AudioTypeCode kind, float volume) override {
+        const int k = static_cast<int>(kind);
+        if (k >= 0 && k < 6) applied[k] = volume;
+        AudioPlayer::SetVolume(kind, volume);
+    }
+    void AudioUpdate() override { AudioPlayer::Update(); }
+    void PlayMusic(const std::string& name, bool isStopOther) override {
+        CallLog::Add("AudioPlayer.PlayMusic " + name);
+        AudioPlayer::PlayMusic(name, isStopOther);
+    }
+    void PlayUI(const std::string& name) override { AudioPlayer::PlayUI(name); }
+    void Stop(AudioTypeCode kind) override { AudioPlayer::Stop(kind); }
+    void Stop(const std::string& clipName) override { AudioPlayer::Stop(clipName); }
+    void LoadScene(const std::string& name, engine::LoadSceneMode mode) override {
+        CallLog::Add("AssetManager.LoadScene " + name);
+        AssetManager::sharedInstance()->LoadScene(name, mode);
+    }
+    void LoadSceneAsync(const std::string& name, engine::LoadSceneMode mode,
+                        std::function<void(bool)> callback) override {
+        CallLog::Add("AssetManager.LoadSceneAsync " + name);
+        AssetManager::sharedInstance()->LoadSceneAsync(name, mode, std::move(callback));
+    }
+};
+
+}  // namespace
+
+void RegisterAssetsStatics() {
+    if (!engine::StaticResets::IsRegistered("assets")) engine::StaticResets::Register("assets", &ResetAssetsStatics);
+}
+
+void InstallAssets() {
+    RegisterAssetsStatics();
+    engine::TypeRegistry::Current().Register<ResourcesRoot>("ResourcesRoot");
+    AssetLoader::Set(std::make_shared<AssetManagerLoader>());
+    auto hooks = std::make_shared<AssetLayerHooks>();
+    // Keep the switches and values the start-up may already have stored.
+    const AssetsHooks& old = AppHook<AssetsHooks>::Current();
+    hooks->MusicOpen = old.MusicOpen;
+    hooks->MusicValue = old.MusicValue;
+    hooks->SoundOpen = old.SoundOpen;
+    hooks->SoundValue = old.SoundValue;
+    hooks->SpeechOpen = old.SpeechOpen;
+    hooks->SpeechValue = old.SpeechValue;
+    AppHook<AssetsHooks>::Set(hooks);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// The asset layer's start-up: registers AssetManager as the UI framework's loader, the audio player and
+// the resources root behind the app core's assets hooks, and the reset of the layer's static state.
+// Idempotent; the client and the test fixtures call it.
+void InstallAssets();
+
+// Registers the reset of the layer's static state with the engine's resets; each static user calls it.
+void RegisterAssetsStatics();
