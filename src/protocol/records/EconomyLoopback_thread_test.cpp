@@ -43,6 +43,7 @@
 #include "protocol/vitality/VitalityMessages.h"
 #include "support/ConsoleCapture.h"
 #include "support/LocalGameServer.h"
+#include "support/SocialCardsScriptClasses.h"
 
 extern char** environ;
 
@@ -81,6 +82,8 @@ ScriptCatalogue FamilyScriptClasses() {
     classes.Add<ResChallengeXinghaiBarrierResultMessage>();
     classes.Add<ResXinghaiBarriersMessage>();
     classes.Add<ResXinghaiEnterResultMessage>();
+    // The default script also sends the other families' answers; the same classes as cardserver-local's.
+    AddSocialCardsScriptClasses(classes);
     return classes;
 }
 

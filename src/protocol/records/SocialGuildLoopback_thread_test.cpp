@@ -35,6 +35,7 @@
 #include "protocol/mail/MailMessages.h"
 #include "protocol/qq/QQMessages.h"
 #include "protocol/records/SocialCardsTestFakes.h"
+#include "support/EconomyScriptClasses.h"
 #include "support/LocalGameServer.h"
 
 extern char** environ;
@@ -113,6 +114,8 @@ ScriptCatalogue ScriptClasses() {
     classes.Add<ResCardPackageTimesMessage>();
     classes.Add<ResCardPointRewardsMessage>();
     classes.Add<ResCardPointRewardMessage>();
+    // The default script also sends the economy and mode answers; the same classes as cardserver-local's.
+    AddEconomyScriptClasses(classes);
     return classes;
 }
 
