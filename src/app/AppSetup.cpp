@@ -111,6 +111,7 @@ public:
     void isBindChannel(bool bound) override {
         CallLog::Add(std::string("SdkSystem.isBindChannel ") + (bound ? "true" : "false"));
     }
+    void ChangeQQStaus() override { CallLog::Add("SdkSystem.ChangeQQStaus"); }
 };
 
 class RecordingReplayHook : public ReplayHook {
@@ -173,11 +174,20 @@ public:
     void SetUndoActivationHead(std::int32_t headId) override {
         CallLog::Add("HeadSystem.SetUndoActivationHead " + std::to_string(headId));
     }
+    // The shown head is the player record's own field: written here too, so the lobby shows it.
+    void SetPlayerHead(std::int32_t headId) override {
+        if (Player::PlayerData) Player::PlayerData->Head = headId;
+        CallLog::Add("HeadSystem.SetPlayerHead " + std::to_string(headId));
+    }
+    void SetActivationHead(std::shared_ptr<HeadInfo>) override { CallLog::Add("HeadSystem.SetActivationHead"); }
+    // There is no head form until the avatar screens land: nothing to recolour.
+    void RefreshPermanentHead() override { CallLog::Add("HeadSystem.RefreshPermanentHead"); }
 };
 
 class RecordingBuffHook : public BuffHook {
 public:
     void RemoveBuff(std::int32_t buffId) override { CallLog::Add("BuffSystem.RemoveBuff " + std::to_string(buffId)); }
+    void GetBuffSystem(std::shared_ptr<BuffInfo>) override { CallLog::Add("BuffSystem.GetBuffSystem"); }
 };
 
 class RecordingPveHook : public PveHook {
@@ -269,6 +279,12 @@ public:
     void OnReqCopyDeckCallback(std::shared_ptr<ResCopyCardGroupInfoMessage>) override {
         CallLog::Add("CardSystem.OnReqCopyDeckCallback");
     }
+    void OnAddCard(std::int32_t, std::int32_t) override { CallLog::Add("CardSystem.OnAddCard"); }
+    void OnReqChangeDeckNameCallback(std::shared_ptr<const ResSetCardGroupNameResultMessage>) override {
+        CallLog::Add("CardSystem.OnReqChangeDeckNameCallback");
+    }
+    void OnReqSaveDeckCallback() override { CallLog::Add("CardSystem.OnReqSaveDeckCallback"); }
+    void SetIsSaving(bool) override { CallLog::Add("CardSystem.SetIsSaving"); }
 };
 
 class RecordingCardPackHook : public CardPackHook {
@@ -285,6 +301,13 @@ public:
         CallLog::Add("CardPackageSystem.InitCanBuyinfo");
     }
     void GetPackPayTimes(std::int32_t, std::int32_t) override { CallLog::Add("CardPackageSystem.GetPackPayTimes"); }
+    void BuyPackCallback(std::shared_ptr<const ResBuyCardPackageMessage>) override {
+        CallLog::Add("CardPackageSystem.BuyPackCallback");
+    }
+    void GeHalfPackage(std::vector<std::int32_t>) override { CallLog::Add("CardPackageSystem.GeHalfPackage"); }
+    void ResUpdatePackageCanbuy(std::shared_ptr<const ResUpdatePackageCanbuyMessage>) override {
+        CallLog::Add("CardPackageSystem.ResUpdatePackageCanbuy");
+    }
 };
 
 class RecordingIntegralHook : public IntegralHook {
@@ -303,6 +326,60 @@ public:
         CallLog::Add("Purchase.SetPurchaseInfo");
     }
     std::optional<std::int32_t> CurrencyType() override { return std::nullopt; }
+};
+
+// Recording defaults of the shop, gift, cumulative-recharge, sign-in and hall-of-fame systems, until their
+// owners register their own.
+class RecordingShopHook : public ShopHook {
+public:
+    void SetShopInfo(std::shared_ptr<const ResGoodsMessage>) override { CallLog::Add("ShopSystem.SetShopInfo"); }
+    void ShopRefreshTimes(std::int32_t, std::int32_t) override { CallLog::Add("ShopSystem.ShopRefreshTimes"); }
+    void ShopRefreshResult(std::int32_t, std::int32_t, std::int32_t) override {
+        CallLog::Add("ShopSystem.ShopRefreshResult");
+    }
+    void BuyOneCardCallback(std::shared_ptr<const ResBuyGoodsResultMessage>) override {
+        CallLog::Add("ShopSystem.BuyOneCardCallback");
+    }
+    void ResBuyProductOrder(std::shared_ptr<const ResRechargeMessage>) override {
+        CallLog::Add("ShopSystem.ResBuyProductOrder");
+    }
+    void SetRechargeInfo(std::vector<std::shared_ptr<RechargeInfo>>) override {
+        CallLog::Add("ShopSystem.SetRechargeInfo");
+    }
+    void RefreshPayItemType(std::shared_ptr<const ResBuyRechargeMessage>) override {
+        CallLog::Add("ShopSystem.RefreshPayItemType");
+    }
+};
+
+class RecordingGiftHook : public GiftHook {
+public:
+    void GetGiftMap(std::shared_ptr<GiftInfo>) override { CallLog::Add("GiftSystem.GetGiftMap"); }
+    void ShowGiftReward(std::shared_ptr<const ResGiftRewardMessage>) override {
+        CallLog::Add("GiftSystem.ShowGiftReward");
+    }
+};
+
+class RecordingBlessHook : public BlessHook {
+public:
+    void OnSetSumRechargeInfo(std::shared_ptr<SumRechargeInfo>) override {
+        CallLog::Add("BlessSystem.OnSetSumRechargeInfo");
+    }
+    void OnSetReward(std::shared_ptr<const ResSumActiveRewardMessage>) override {
+        CallLog::Add("BlessSystem.OnSetReward");
+    }
+};
+
+class RecordingSignHook : public SignHook {
+public:
+    void GetSignInfo(std::shared_ptr<const ResSigninInfoMessage>) override { CallLog::Add("SignSystem.GetSignInfo"); }
+    void ResSignReward(std::shared_ptr<const ResSigninRewardMessage>) override {
+        CallLog::Add("SignSystem.ResSignReward");
+    }
+};
+
+class RecordingBookHook : public BookHook {
+public:
+    void ResBooksInfo(std::shared_ptr<const ResBooksMessage>) override { CallLog::Add("BookSystem.ResBooksInfo"); }
 };
 
 template <class H, class Impl>
@@ -358,6 +435,12 @@ void InstallAppHooks() {
     SetUnlessRegistered<OceanStarHook, RecordingOceanStarHook>();
     SetUnlessRegistered<TournamentHook, RecordingTournamentHook>();
     SetUnlessRegistered<PurchaseHook, RecordingPurchaseHook>();
+    // the shop, gift, cumulative-recharge, sign-in and hall-of-fame systems
+    SetUnlessRegistered<ShopHook, RecordingShopHook>();
+    SetUnlessRegistered<GiftHook, RecordingGiftHook>();
+    SetUnlessRegistered<BlessHook, RecordingBlessHook>();
+    SetUnlessRegistered<SignHook, RecordingSignHook>();
+    SetUnlessRegistered<BookHook, RecordingBookHook>();
     UiHooks::Get().Language = [] { return ClientSetting::Language; };
     UiHooks::Get().QuitGame = [] { Launcher::QuitGame(); };
     // The older link's facade and its scene object.

@@ -145,6 +145,18 @@ public:
     virtual void AddPackageNumber(std::int32_t) {}
     // PlayerDataInfo.Points: the card points.
     virtual void SetPoints(std::int32_t) {}
+
+    // The recharge figures. Player.SaveData is none until the first base-info reply: the two save-record
+    // writers may only be called while HasSaveData() holds.
+    virtual bool HasSaveData() { return false; }
+    virtual void SetRechargedDiamonds(std::int32_t) {}
+    virtual void SetPayAmount(std::int32_t) {}
+    // Player.MiraGemBoxOpenableCount and Player.MiraGemBoxLastCardCount.
+    virtual void SetMiraGemBoxOpenableCount(std::int32_t) {}
+    virtual void SetMiraGemBoxLastCardCount(std::int32_t) {}
+    // Player.PlayerFirstCharge and Player.PlayerSecondCharge: the week's guild-honour grade figures.
+    virtual void SetPlayerFirstCharge(std::int32_t) {}
+    virtual void SetPlayerSecondCharge(std::int32_t) {}
 };
 
 // The platform SDK bridge.
@@ -161,6 +173,9 @@ public:
     virtual void LoginEventOnClick() {}
     // SdkSystem.isBindChannel: whether the account is bound to a platform account.
     virtual void isBindChannel(bool) {}
+
+    // SdkSystem.ChangeQQStaus: the player became a QQ member through the membership product.
+    virtual void ChangeQQStaus() {}
 };
 
 // The battle system's message list: battle responses run one at a time in the battle's own order.
@@ -360,6 +375,10 @@ class ResCardPointRewardMessage;
 class CardPackageInfo;
 class CardPackageCanBuyInfo;
 class CardPointRewardInfo;
+// deck saving, card grants and pack purchases
+class ResSetCardGroupNameResultMessage;
+class ResBuyCardPackageMessage;
+class ResUpdatePackageCanbuyMessage;
 
 // The social system (SocialSystem): challenges, friends and chat. Messages are shared.
 class SocialHook {
@@ -402,6 +421,16 @@ public:
     virtual void OnResCreateCardGroup(std::shared_ptr<ResCreateCardGroupResultMessage> message) = 0;
     virtual void OnResRemoveDeckCallback(std::int64_t groupId) = 0;
     virtual void OnReqCopyDeckCallback(std::shared_ptr<ResCopyCardGroupInfoMessage> message) = 0;
+
+    // A card granted by the server; `newcard` 1 shows it as new. The new-card lists are read before the
+    // copy is added to the collection.
+    virtual void OnAddCard(std::int32_t /*cardId*/, std::int32_t /*newcard*/) {}
+    // The answer to a deck rename, whatever its result.
+    virtual void OnReqChangeDeckNameCallback(std::shared_ptr<const ResSetCardGroupNameResultMessage>) {}
+    // A deck save the server accepted.
+    virtual void OnReqSaveDeckCallback() {}
+    // CardSystem.isSaving: false again lets the deck editor send a new save.
+    virtual void SetIsSaving(bool) {}
 };
 
 // The card-pack system (CardPackageSystem). Records are shared with the message.
@@ -416,6 +445,13 @@ public:
     virtual void InitCanBuyinfo(std::shared_ptr<CardPackageCanBuyInfo> info) = 0;
     // Sets today's purchase count of the pack.
     virtual void GetPackPayTimes(std::int32_t packageId, std::int32_t payTimes) = 0;
+
+    // A pack purchase's answer, whatever its result (the card points are already written).
+    virtual void BuyPackCallback(std::shared_ptr<const ResBuyCardPackageMessage>) {}
+    // Today's half-price packages; the list is handed over and replaces the previous one.
+    virtual void GeHalfPackage(std::vector<std::int32_t> /*packageIds*/) {}
+    // The purchases of one package still allowed, replacing an earlier record of that package.
+    virtual void ResUpdatePackageCanbuy(std::shared_ptr<const ResUpdatePackageCanbuyMessage>) {}
 };
 
 // The card-point system (IntegralSystem).
@@ -443,6 +479,9 @@ class ResXinghaiBarriersMessage;
 class ResChallengeXinghaiBarrierMessage;
 class ResChallengeXinghaiBarrierResultMessage;
 class ResXinghaiEnterInfoMessage;
+// owned heads and account buffs
+class HeadInfo;
+class BuffInfo;
 
 // The task system (TaskSystem).
 class TaskHook {
@@ -458,6 +497,14 @@ public:
     virtual ~HeadHook() = default;
     // Marks the head as not owned.
     virtual void SetUndoActivationHead(std::int32_t headId) = 0;
+
+    // PlayerDataInfo.Head: the head the player shows.
+    virtual void SetPlayerHead(std::int32_t /*headId*/) {}
+    // Marks the record's head as owned (permanent when `limit` is 0) and tells the screens.
+    virtual void SetActivationHead(std::shared_ptr<HeadInfo>) {}
+    // Recolours the head form's items after a head change. The form may be gone (a scene load destroys
+    // it): then this writes one warning and does nothing else.
+    virtual void RefreshPermanentHead() {}
 };
 
 // The account buff system (BuffSystem).
@@ -466,6 +513,9 @@ public:
     virtual ~BuffHook() = default;
     // Removes the buff from the active buffs, if present, and sums the bonuses again.
     virtual void RemoveBuff(std::int32_t buffId) = 0;
+
+    // Stores the buff under its id (adding or replacing) and sums the bonuses again.
+    virtual void GetBuffSystem(std::shared_ptr<BuffInfo>) {}
 };
 
 // The campaign's PvE system (PVESystem).
@@ -531,4 +581,72 @@ public:
     virtual void SetPurchaseInfo(std::shared_ptr<const ResXinghaiEnterInfoMessage> message) = 0;
     // The ticket's currency (0 gold, 1 dust, 13 diamonds); none when no panel exists.
     virtual std::optional<std::int32_t> CurrencyType() = 0;
+};
+
+// ---- Hooks of the shop, recharge, gift, cumulative-recharge, sign-in and hall-of-fame systems, called by
+// the shop, recharge, gift, sign-in and book messages' handlers. Messages are shared and read-only;
+// records are the message's own, which an owner may keep. ----
+
+class ResGoodsMessage;
+class ResBuyGoodsResultMessage;
+class ResRechargeMessage;
+class ResBuyRechargeMessage;
+class RechargeInfo;
+class GiftInfo;
+class ResGiftRewardMessage;
+class SumRechargeInfo;
+class ResSumActiveRewardMessage;
+class ResSigninInfoMessage;
+class ResSigninRewardMessage;
+class ResBooksMessage;
+
+// The shop system (ShopSystem): the refreshable goods shops and the recharge products.
+class ShopHook {
+public:
+    virtual ~ShopHook() = default;
+    // A shop's goods, refresh count, next refresh time and all-got flag.
+    virtual void SetShopInfo(std::shared_ptr<const ResGoodsMessage> message) = 0;
+    // A known shop's refresh count; an unknown shop is ignored.
+    virtual void ShopRefreshTimes(std::int32_t shopType, std::int32_t refreshTimes) = 0;
+    // A refresh's answer: below 1 stores the count, otherwise shows the failure text.
+    virtual void ShopRefreshResult(std::int32_t shopType, std::int32_t refreshTimes, std::int32_t result) = 0;
+    virtual void BuyOneCardCallback(std::shared_ptr<const ResBuyGoodsResultMessage> message) = 0;
+    // A paid product granted (never the QQ membership product).
+    virtual void ResBuyProductOrder(std::shared_ptr<const ResRechargeMessage> message) = 0;
+    // The recharge products; the list is handed over and replaces the previous one.
+    virtual void SetRechargeInfo(std::vector<std::shared_ptr<RechargeInfo>> recharges) = 0;
+    virtual void RefreshPayItemType(std::shared_ptr<const ResBuyRechargeMessage> message) = 0;
+};
+
+// The gift system (GiftSystem): month card, week card and the other claimable gifts.
+class GiftHook {
+public:
+    virtual ~GiftHook() = default;
+    // Stores the gift under its id (adding or replacing).
+    virtual void GetGiftMap(std::shared_ptr<GiftInfo> info) = 0;
+    virtual void ShowGiftReward(std::shared_ptr<const ResGiftRewardMessage> message) = 0;
+};
+
+// The cumulative-recharge system (BlessSystem).
+class BlessHook {
+public:
+    virtual ~BlessHook() = default;
+    // Keeps the state; the owner sorts its claimed rows in place.
+    virtual void OnSetSumRechargeInfo(std::shared_ptr<SumRechargeInfo> info) = 0;
+    virtual void OnSetReward(std::shared_ptr<const ResSumActiveRewardMessage> message) = 0;
+};
+
+// The sign-in system (SignSystem).
+class SignHook {
+public:
+    virtual ~SignHook() = default;
+    virtual void GetSignInfo(std::shared_ptr<const ResSigninInfoMessage> message) = 0;
+    virtual void ResSignReward(std::shared_ptr<const ResSigninRewardMessage> message) = 0;
+};
+
+// The hall-of-fame system (BookSystem).
+class BookHook {
+public:
+    virtual ~BookHook() = default;
+    virtual void ResBooksInfo(std::shared_ptr<const ResBooksMessage> message) = 0;
 };

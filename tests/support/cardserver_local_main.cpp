@@ -22,6 +22,7 @@
 #include "protocol/system/SystemMessages.h"
 #include "support/EconomyScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
+#include "support/ShopCardsScriptClasses.h"
 #include "support/LocalGameServer.h"
 #ifdef CARDCLIENT_WITH_REFEREE
 #include "support/BattleReferee.h"
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
     AddSocialCardsScriptClasses(classes);
     // The economy, campaign, star-sea and PvP-mode answers of the family scripts.
     AddEconomyScriptClasses(classes);
+    // Deck saving, card grants, packs, shops, recharge, gifts, cumulative recharge, sign-in, heads, buffs and
+    // books.
+    AddShopCardsScriptClasses(classes);
 
     options.catalogue = &catalogue;
     options.onRequest = [](const ServerRequest& r) {

@@ -52,6 +52,18 @@ void PlayerDataHook::AddPackageNumber(std::int32_t number) {
                                                      static_cast<std::uint32_t>(number));
 }
 void PlayerDataHook::SetPoints(std::int32_t points) { Data().Points = points; }
+bool PlayerDataHook::HasSaveData() { return Player::SaveData != nullptr; }
+// Never creates a save record: the recharge list waits for the one the first base-info reply makes.
+void PlayerDataHook::SetRechargedDiamonds(std::int32_t value) {
+    if (Player::SaveData) Player::SaveData->RechargedDiamonds = value;
+}
+void PlayerDataHook::SetPayAmount(std::int32_t value) {
+    if (Player::SaveData) Player::SaveData->PayAmount = value;
+}
+void PlayerDataHook::SetMiraGemBoxOpenableCount(std::int32_t value) { Player::MiraGemBoxOpenableCount = value; }
+void PlayerDataHook::SetMiraGemBoxLastCardCount(std::int32_t value) { Player::MiraGemBoxLastCardCount = value; }
+void PlayerDataHook::SetPlayerFirstCharge(std::int32_t value) { Player::PlayerFirstCharge = value; }
+void PlayerDataHook::SetPlayerSecondCharge(std::int32_t value) { Player::PlayerSecondCharge = value; }
 
 std::int64_t PlayerBattleServices::PlayerId() const {
     return Player::PlayerData ? Player::PlayerData->PlayerId : 0;

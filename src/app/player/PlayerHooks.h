@@ -37,6 +37,14 @@ public:
     std::string Account() override;
     void AddPackageNumber(std::int32_t number) override;
     void SetPoints(std::int32_t points) override;
+    // The recharge figures: the two save-record totals and the statics of Player.
+    bool HasSaveData() override;
+    void SetRechargedDiamonds(std::int32_t value) override;
+    void SetPayAmount(std::int32_t value) override;
+    void SetMiraGemBoxOpenableCount(std::int32_t value) override;
+    void SetMiraGemBoxLastCardCount(std::int32_t value) override;
+    void SetPlayerFirstCharge(std::int32_t value) override;
+    void SetPlayerSecondCharge(std::int32_t value) override;
 };
 
 // What the battle rules read of the signed-in player, the saved card statistics included.

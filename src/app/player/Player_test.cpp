@@ -13,6 +13,7 @@
 #include "config/SrcFactory.h"
 #include "protocol/cardpack/CardPackHandlers.h"
 #include "protocol/player/PlayerMessages.h"
+#include "protocol/recharge/RechargeHandlers.h"
 
 namespace Player_test {
 
@@ -324,6 +325,34 @@ TEST_F(PlayerTest, PackListsAddToThePackCountAndThePointsAreSet) {
     Hook<PlayerHook>::Get()->ClearInof();
     EXPECT_EQ(Player::PlayerData->PackageNumber, 0);
     EXPECT_EQ(Player::PlayerData->Points, 0);
+}
+
+// The recharge list through the real player hook: without a save record its two totals wait and no record
+// is made; the Mira counters and the honour figures are set either way; with a record all six are set.
+TEST_F(PlayerTest, TheRechargeListSetsTheFiguresAndTheTotalsOnlyIntoAnExistingSaveRecord) {
+    auto list = std::make_shared<ResRechargesMessage>();
+    list->RechargeMoney(600);
+    list->RechargeDiamond(300);
+    list->MilaCanBuyTimes(1);
+    list->NextMilaAblePackageCount(2);
+    list->WeekFirstGradeHonor(3);
+    list->WeekSecondGradeHonor(4);
+    ResRechargesHandler handler;
+    handler.message(list);
+    ASSERT_EQ(Player::SaveData, nullptr);
+    handler.Action();
+    EXPECT_EQ(Player::SaveData, nullptr);
+    EXPECT_EQ(Player::MiraGemBoxOpenableCount, 1);
+    EXPECT_EQ(Player::MiraGemBoxLastCardCount, 2);
+    EXPECT_EQ(Player::PlayerFirstCharge, 3);
+    EXPECT_EQ(Player::PlayerSecondCharge, 4);
+
+    PlayerSaveData& save = Player::EnsureSaveData();
+    list->MilaCanBuyTimes(5);
+    handler.Action();
+    EXPECT_EQ(save.RechargedDiamonds, 300);
+    EXPECT_EQ(save.PayAmount, 600);
+    EXPECT_EQ(Player::MiraGemBoxOpenableCount, 5);
 }
 
 }  // namespace Player_test

@@ -1,3 +1,9 @@
 #include "protocol/book/BookMessages.h"
 
-void RegisterBookMessages(MessageCatalogue& catalogue) { catalogue.AddRequest<ReqBooksYearMessage>(); }
+#include "protocol/book/BookHandlers.h"
+
+void RegisterBookMessages(MessageCatalogue& catalogue) {
+    catalogue.AddRequest<ReqBooksYearMessage>();
+    // the books' answer
+    catalogue.AddResponse<ResBooksMessage, ResBooksHandler>();
+}

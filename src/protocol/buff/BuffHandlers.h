@@ -10,3 +10,16 @@ class ResDelBuffHandler : public SharedHandlerOf<ResDelBuffMessage> {
 public:
     void Action() override;
 };
+
+// ---- one buff's new state and the buff list ----
+
+class ResAddBuffHandler : public SharedHandlerOf<ResAddBuffMessage> {
+public:
+    void Action() override;
+};
+
+// Each buff in list order; an empty list makes no call, so the bonuses are not summed again.
+class ResBuffHandler : public SharedHandlerOf<ResBuffMessage> {
+public:
+    void Action() override;
+};

@@ -4,4 +4,7 @@
 
 void RegisterBuffMessages(MessageCatalogue& catalogue) {
     catalogue.AddResponse<ResDelBuffMessage, ResDelBuffHandler>();
+    // one buff's new state and the buff list
+    catalogue.AddResponse<ResAddBuffMessage, ResAddBuffHandler>();
+    catalogue.AddResponse<ResBuffMessage, ResBuffHandler>();
 }

@@ -7,6 +7,7 @@
 
 #include "net/Message.h"
 #include "net/MessageCatalogue.h"
+#include "protocol/records/RewardRecords.h"
 
 // The buff module (112): buffs that ended.
 
@@ -28,5 +29,42 @@ private:
     std::vector<std::int32_t> buffIds;
 };
 
-// Registers 112102 with its handler.
+// ---- one buff's new state and the buff list ----
+
+// One buff's new state.
+class ResAddBuffMessage : public MessageOf<ResAddBuffMessage, 112101> {
+public:
+    const std::shared_ptr<::BuffInfo>& Buff() const { return buff; }
+    void Buff(std::shared_ptr<::BuffInfo> in) { buff = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Bean("buff", buff);
+    }
+
+    std::shared_ptr<::BuffInfo> buff;
+};
+
+// The player's buffs.
+class ResBuffMessage : public MessageOf<ResBuffMessage, 112103> {
+public:
+    const std::vector<std::shared_ptr<::BuffInfo>>& Buffs() const { return buffs; }
+    std::vector<std::shared_ptr<::BuffInfo>>& Buffs() { return buffs; }
+    void Buffs(std::vector<std::shared_ptr<::BuffInfo>> in) { buffs = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.List("buffs", buffs);
+    }
+
+    std::vector<std::shared_ptr<::BuffInfo>> buffs;
+};
+
+// Registers the messages of this file (with the handlers of its answers).
 void RegisterBuffMessages(MessageCatalogue& catalogue);

@@ -39,3 +39,19 @@ void ResCardPointRewardsHandler::Action() {
 void ResCardPointRewardHandler::Action() {
     if (auto integral = Require<IntegralHook>()) integral->ResIntegralRewards(SharedMsg());
 }
+
+// ---- pack purchases, half-price packages and purchases left ----
+
+void ResBuyCardPackageHandler::Action() {
+    auto m = SharedMsg();
+    if (auto player = Require<PlayerHook>()) player->SetPoints(m->Points());
+    if (auto packs = Require<CardPackHook>()) packs->BuyPackCallback(m);
+}
+
+void ResHalfPackageHandler::Action() {
+    if (auto packs = Require<CardPackHook>()) packs->GeHalfPackage(std::move(Msg().PackageIds()));
+}
+
+void ResUpdatePackageCanbuyHandler::Action() {
+    if (auto packs = Require<CardPackHook>()) packs->ResUpdatePackageCanbuy(SharedMsg());
+}

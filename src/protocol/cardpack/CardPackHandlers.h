@@ -29,3 +29,22 @@ class ResCardPointRewardHandler : public SharedHandlerOf<ResCardPointRewardMessa
 public:
     void Action() override;
 };
+
+// ---- pack purchases, half-price packages and purchases left ----
+
+// The card points first, whatever the result, so the pack system and the screens read the new value.
+class ResBuyCardPackageHandler : public SharedHandlerOf<ResBuyCardPackageMessage> {
+public:
+    void Action() override;
+};
+
+// Hands the list over (moved) to the pack system.
+class ResHalfPackageHandler : public SharedHandlerOf<ResHalfPackageMessage> {
+public:
+    void Action() override;
+};
+
+class ResUpdatePackageCanbuyHandler : public SharedHandlerOf<ResUpdatePackageCanbuyMessage> {
+public:
+    void Action() override;
+};

@@ -10,4 +10,8 @@ void RegisterCardPackMessages(MessageCatalogue& catalogue) {
     catalogue.AddRequest<ReqBuyCardPackageMessage>();
     catalogue.AddRequest<ReqCardPackageTimesMessage>();
     catalogue.AddRequest<ReqCardPointRewardMessage>();
+    // pack purchases, half-price packages and purchases left
+    catalogue.AddResponse<ResBuyCardPackageMessage, ResBuyCardPackageHandler>();
+    catalogue.AddResponse<ResHalfPackageMessage, ResHalfPackageHandler>();
+    catalogue.AddResponse<ResUpdatePackageCanbuyMessage, ResUpdatePackageCanbuyHandler>();
 }

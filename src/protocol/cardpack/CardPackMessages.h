@@ -161,5 +161,77 @@ private:
     std::vector<std::shared_ptr<::Reward>> rewards;
 };
 
+// ---- pack purchases, half-price packages and purchases left ----
+
+// A pack purchase's answer: `points` the card points after it, whatever `result` is; `cards` the cards
+// drawn (a `changeNumber` of 1 or more marks a copy turned into dust).
+class ResBuyCardPackageMessage : public MessageOf<ResBuyCardPackageMessage, 106102> {
+public:
+    std::int32_t PackageId() const { return packageId; }
+    void PackageId(std::int32_t in) { packageId = in; }
+    std::int32_t PayTimes() const { return payTimes; }
+    void PayTimes(std::int32_t in) { payTimes = in; }
+    std::int32_t Points() const { return points; }
+    void Points(std::int32_t in) { points = in; }
+    std::int32_t Result() const { return result; }
+    void Result(std::int32_t in) { result = in; }
+    const std::vector<std::shared_ptr<::Reward>>& Cards() const { return cards; }
+    std::vector<std::shared_ptr<::Reward>>& Cards() { return cards; }
+    void Cards(std::vector<std::shared_ptr<::Reward>> in) { cards = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("packageId", packageId);
+        v.Int("payTimes", payTimes);
+        v.Int("points", points);
+        v.Int("result", result);
+        v.List("cards", cards);
+    }
+
+    std::int32_t packageId = 0;
+    std::int32_t payTimes = 0;
+    std::int32_t points = 0;
+    std::int32_t result = 0;
+    std::vector<std::shared_ptr<::Reward>> cards;
+};
+
+// The packages sold at half price today.
+class ResHalfPackageMessage : public MessageOf<ResHalfPackageMessage, 106106> {
+public:
+    const std::vector<std::int32_t>& PackageIds() const { return packageIds; }
+    std::vector<std::int32_t>& PackageIds() { return packageIds; }
+    void PackageIds(std::vector<std::int32_t> in) { packageIds = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.List("packageIds", packageIds);
+    }
+
+    std::vector<std::int32_t> packageIds;
+};
+
+// How often one package may still be bought.
+class ResUpdatePackageCanbuyMessage : public MessageOf<ResUpdatePackageCanbuyMessage, 106107> {
+public:
+    const std::shared_ptr<::CardPackageCanBuyInfo>& Info() const { return info; }
+    void Info(std::shared_ptr<::CardPackageCanBuyInfo> in) { info = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Bean("info", info);
+    }
+
+    std::shared_ptr<::CardPackageCanBuyInfo> info;
+};
+
 // Registers the messages of this file (with the handlers of its answers).
 void RegisterCardPackMessages(MessageCatalogue& catalogue);

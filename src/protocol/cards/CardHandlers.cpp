@@ -53,3 +53,25 @@ void ResCopyCardGroupInfoHandler::Action() {
 void ResCardStatisticsHandler::Action() {
     EventManager::Instance().Broadcast(UIEventDefine::UICardStatistics_Refresh, Msg().Card());
 }
+
+// ---- deck saving, deck renames and granted cards ----
+
+void ResSetCardGroupNameResultHandler::Action() {
+    if (auto cards = Require<CardHook>()) cards->OnReqChangeDeckNameCallback(SharedMsg());
+}
+
+void ResSetCardGroupResultHandler::Action() {
+    const auto& m = Msg();
+    if (m.Result() == 0) {
+        if (auto cards = Require<CardHook>()) cards->OnReqSaveDeckCallback();
+        return;
+    }
+    // The editor refuses a new save while one is under way: clear that first, so the player can retry.
+    if (auto cards = Require<CardHook>()) cards->SetIsSaving(false);
+    if (auto box = Require<MessageBoxHook>()) ShowDeckFailureBox(*box, "保存套牌失败");
+}
+
+void ResAddCardHandler::Action() {
+    const auto& m = Msg();
+    if (auto cards = Require<CardHook>()) cards->OnAddCard(m.CardId(), m.Newcard());
+}

@@ -50,3 +50,21 @@ class ResCardStatisticsListHandler : public SharedHandlerOf<ResCardStatisticsLis
 public:
     void Action() override {}
 };
+
+// ---- deck saving, deck renames and granted cards ----
+
+class ResSetCardGroupNameResultHandler : public SharedHandlerOf<ResSetCardGroupNameResultMessage> {
+public:
+    void Action() override;
+};
+
+// 0 completes the save; any other result re-arms the deck editor's save and shows the failure box.
+class ResSetCardGroupResultHandler : public SharedHandlerOf<ResSetCardGroupResultMessage> {
+public:
+    void Action() override;
+};
+
+class ResAddCardHandler : public SharedHandlerOf<ResAddCardMessage> {
+public:
+    void Action() override;
+};

@@ -15,4 +15,12 @@ void RegisterCardMessages(MessageCatalogue& catalogue) {
     catalogue.AddRequest<ReqDeleteCardGroupMessage>();
     catalogue.AddRequest<ReqCopyCardGroupMessage>();
     catalogue.AddRequest<ReqCardStatisticsMessage>();
+    // deck saving, deck renames, new-card marks, recommended decks and granted cards
+    catalogue.AddResponse<ResSetCardGroupNameResultMessage, ResSetCardGroupNameResultHandler>();
+    catalogue.AddResponse<ResSetCardGroupResultMessage, ResSetCardGroupResultHandler>();
+    catalogue.AddResponse<ResAddCardMessage, ResAddCardHandler>();
+    catalogue.AddRequest<ReqSetCardGroupNameMessage>();
+    catalogue.AddRequest<ReqSetCardGroupMessage>();
+    catalogue.AddRequest<ReqShowNewCardMessage>();
+    catalogue.AddRequest<ReqUnlockRecommendGroupMessage>();
 }

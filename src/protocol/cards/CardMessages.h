@@ -245,5 +245,152 @@ private:
     std::vector<std::shared_ptr<::CardStatisticsInfo>> cards;
 };
 
+// ---- deck saving, deck renames, new-card marks, recommended decks and granted cards ----
+
+// Renames a deck.
+class ReqSetCardGroupNameMessage : public MessageOf<ReqSetCardGroupNameMessage, 104202> {
+public:
+    std::int64_t GroupId() const { return groupId; }
+    void GroupId(std::int64_t in) { groupId = in; }
+    const std::string& Name() const { return name; }
+    void Name(std::string in) { name = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Id("groupId", groupId);
+        v.String("name", name);
+    }
+
+    std::int64_t groupId = 0;
+    std::string name;
+};
+
+// Saves a deck's cards, one entry per copy.
+class ReqSetCardGroupMessage : public MessageOf<ReqSetCardGroupMessage, 104203> {
+public:
+    std::int64_t GroupId() const { return groupId; }
+    void GroupId(std::int64_t in) { groupId = in; }
+    const std::vector<std::int32_t>& Cards() const { return cards; }
+    std::vector<std::int32_t>& Cards() { return cards; }
+    void Cards(std::vector<std::int32_t> in) { cards = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Id("groupId", groupId);
+        v.List("cards", cards);
+    }
+
+    std::int64_t groupId = 0;
+    std::vector<std::int32_t> cards;
+};
+
+// The player has looked at a card that carried the new mark.
+class ReqShowNewCardMessage : public MessageOf<ReqShowNewCardMessage, 104205> {
+public:
+    std::int32_t CardId() const { return cardId; }
+    void CardId(std::int32_t in) { cardId = in; }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("cardId", cardId);
+    }
+
+    std::int32_t cardId = 0;
+};
+
+// Unlocks a recommended deck; its id is a 32-bit recommendation id, not a deck's 8-byte group id.
+class ReqUnlockRecommendGroupMessage : public MessageOf<ReqUnlockRecommendGroupMessage, 104208> {
+public:
+    std::int32_t GroupId() const { return groupId; }
+    void GroupId(std::int32_t in) { groupId = in; }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("groupId", groupId);
+    }
+
+    std::int32_t groupId = 0;
+};
+
+// The answer to a rename: `result` 1 failed, 2 a filtered word, any other value renamed to `name`.
+class ResSetCardGroupNameResultMessage : public MessageOf<ResSetCardGroupNameResultMessage, 104104> {
+public:
+    std::int32_t Result() const { return result; }
+    void Result(std::int32_t in) { result = in; }
+    std::int64_t GroupId() const { return groupId; }
+    void GroupId(std::int64_t in) { groupId = in; }
+    const std::string& Name() const { return name; }
+    void Name(std::string in) { name = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("result", result);
+        v.Id("groupId", groupId);
+        v.String("name", name);
+    }
+
+    std::int32_t result = 0;
+    std::int64_t groupId = 0;
+    std::string name;
+};
+
+// The answer to a save: `result` 0 saved, any other value failed; `group` is not read.
+class ResSetCardGroupResultMessage : public MessageOf<ResSetCardGroupResultMessage, 104105> {
+public:
+    std::int32_t Result() const { return result; }
+    void Result(std::int32_t in) { result = in; }
+    const std::shared_ptr<::CardGroupInfo>& Group() const { return group; }
+    void Group(std::shared_ptr<::CardGroupInfo> in) { group = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("result", result);
+        v.Bean("group", group);
+    }
+
+    std::int32_t result = 0;
+    std::shared_ptr<::CardGroupInfo> group;
+};
+
+// A card granted to the player; `newcard` 1 shows it as new.
+class ResAddCardMessage : public MessageOf<ResAddCardMessage, 104107> {
+public:
+    std::int32_t CardId() const { return cardId; }
+    void CardId(std::int32_t in) { cardId = in; }
+    std::int32_t Newcard() const { return newcard; }
+    void Newcard(std::int32_t in) { newcard = in; }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("cardId", cardId);
+        v.Int("newcard", newcard);
+    }
+
+    std::int32_t cardId = 0;
+    std::int32_t newcard = 0;
+};
+
+
 // Registers the messages of this file (with the handlers of its answers).
 void RegisterCardMessages(MessageCatalogue& catalogue);

@@ -1,3 +1,11 @@
 #include "protocol/gift/GiftMessages.h"
 
-void RegisterGiftMessages(MessageCatalogue& catalogue) { catalogue.AddRequest<ReqGiftRewardMessage>(); }
+#include "protocol/gift/GiftHandlers.h"
+
+void RegisterGiftMessages(MessageCatalogue& catalogue) {
+    catalogue.AddRequest<ReqGiftRewardMessage>();
+    // the gift list, one gift's state and a claim's answer
+    catalogue.AddResponse<ResGiftsMessage, ResGiftsHandler>();
+    catalogue.AddResponse<ResGiftMessage, ResGiftHandler>();
+    catalogue.AddResponse<ResGiftRewardMessage, ResGiftRewardHandler>();
+}

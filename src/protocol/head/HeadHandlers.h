@@ -10,3 +10,23 @@ class ResDelHeadHandler : public SharedHandlerOf<ResDelHeadMessage> {
 public:
     void Action() override;
 };
+
+// ---- the owned heads, a new head and a head change ----
+
+// The shown head, then each owned head in list order; an empty list still sets the shown head.
+class ResHeadInfoHandler : public SharedHandlerOf<ResHeadInfoMessage> {
+public:
+    void Action() override;
+};
+
+class ResAddHeadHandler : public SharedHandlerOf<ResAddHeadMessage> {
+public:
+    void Action() override;
+};
+
+// A refused change does nothing; an accepted one sets the head, refreshes the head form (which only
+// warns when the form is gone) and broadcasts UIChangeHead.
+class ResSetHeadResultHandler : public SharedHandlerOf<ResSetHeadResultMessage> {
+public:
+    void Action() override;
+};

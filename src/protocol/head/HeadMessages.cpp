@@ -4,4 +4,9 @@
 
 void RegisterHeadMessages(MessageCatalogue& catalogue) {
     catalogue.AddResponse<ResDelHeadMessage, ResDelHeadHandler>();
+    // the owned heads, a new head and a head change
+    catalogue.AddResponse<ResHeadInfoMessage, ResHeadInfoHandler>();
+    catalogue.AddResponse<ResAddHeadMessage, ResAddHeadHandler>();
+    catalogue.AddResponse<ResSetHeadResultMessage, ResSetHeadResultHandler>();
+    catalogue.AddRequest<ReqSetHeadMessage>();
 }

@@ -44,6 +44,9 @@
 #include "support/ConsoleCapture.h"
 #include "support/LocalGameServer.h"
 #include "support/SocialCardsScriptClasses.h"
+// the answers of the deck-saving, shop, recharge, gift, sign-in and head messages
+#include "protocol/records/ShopCardsTestFakes.h"
+#include "support/ShopCardsScriptClasses.h"
 
 extern char** environ;
 
@@ -84,6 +87,7 @@ ScriptCatalogue FamilyScriptClasses() {
     classes.Add<ResXinghaiEnterResultMessage>();
     // The default script also sends the other families' answers; the same classes as cardserver-local's.
     AddSocialCardsScriptClasses(classes);
+    AddShopCardsScriptClasses(classes);
     return classes;
 }
 
@@ -171,7 +175,8 @@ struct ScriptCase {
 };
 
 const ScriptCase kScriptCases[] = {
-    {"lobby.json", {"Name Player1", "ChangeNameCount 2", "RenameRefreshPlayerName"}},
+    // The sign-in's answer goes to the sign-in system; the stay reward's answer is only broadcast.
+    {"lobby.json", {"Name Player1", "ChangeNameCount 2", "RenameRefreshPlayerName", "ResSignReward"}},
     {"pvp.json", {"ResEnterPVP"}},
     {"pve.json",
      {"UIPVEEnterFight", "OnChallengeBattleResult", "RefreshFailTimes", "onResChallengeXinghaiBarrierHandler",
@@ -193,6 +198,7 @@ public:
         EventManager::Instance().RegisterEventHandle(UIEventDefine::RenameRefreshPlayerName, Callback<>([calls] {
                                                          calls->push_back("RenameRefreshPlayerName");
                                                      }));
+        Hook<SignHook>::Set(sign);
         net.SetCatalogue(catalogue);
         net.Initialize();
         heart = std::make_shared<HeartSystem>(&net);
@@ -246,6 +252,7 @@ public:
     MessageCatalogue catalogue;
     Networker& net = Networker::Instance();
     std::shared_ptr<HeartSystem> heart;
+    std::shared_ptr<shopcardstest::RecordingSign> sign = std::make_shared<shopcardstest::RecordingSign>(fakes.calls);
 };
 
 TEST(EconomyLoopbackTest, EveryRequestIsDecodedAndTheScriptedAnswersAreHandled) {

@@ -194,4 +194,57 @@ TEST(ModuleRegistrationTest, EconomyAndModeModules) {
     EXPECT_EQ(catalogue.FindRequest(118204)->className, "ReqDungoenFailTimesMessage");
 }
 
+// Deck saving, card grants, packs, shops, recharge, gifts, cumulative recharge, sign-in, heads, buffs and
+// books: each response once with its handler (303103 too), every request decodable by the local game
+// server.
+TEST(ModuleRegistrationTest, ShopCardsAndWelfareModules) {
+    MessageCatalogue catalogue;
+    protocol::RegisterAll(catalogue);
+    const std::vector<std::pair<std::int32_t, std::string>> responses = {
+        {104104, "ResSetCardGroupNameResult"},
+        {104105, "ResSetCardGroupResult"},
+        {104107, "ResAddCard"},
+        {106102, "ResBuyCardPackage"},
+        {106106, "ResHalfPackage"},
+        {106107, "ResUpdatePackageCanbuy"},
+        {108101, "ResHeadInfo"},
+        {108102, "ResAddHead"},
+        {108104, "ResSetHeadResult"},
+        {109101, "ResSigninInfo"},
+        {109102, "ResSigninReward"},
+        {109103, "ResGetStayRewardResult"},
+        {112101, "ResAddBuff"},
+        {112103, "ResBuff"},
+        {113101, "ResGoods"},
+        {113102, "ResShopRefreshTimes"},
+        {113103, "ResShopRefreshResult"},
+        {113104, "ResBuyGoodsResult"},
+        {114101, "ResGifts"},
+        {114102, "ResGift"},
+        {114103, "ResGiftReward"},
+        {134101, "ResBooks"},
+        {135101, "ResSumActive"},
+        {135102, "ResSumActiveReward"},
+        {303101, "ResRecharge"},
+        {303102, "ResRecharges"},
+        {303103, "ResBuyRecharge"},
+    };
+    for (const auto& [id, name] : responses) {
+        const ResponseEntry* entry = catalogue.FindResponse(id);
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_EQ(entry->messageClass, name + "Message") << id;
+        EXPECT_EQ(entry->handlerClass, name + "Handler") << id;
+        ASSERT_NE(entry->makeMessage, nullptr) << id;
+        ASSERT_NE(entry->makeHandler, nullptr) << id;
+        EXPECT_EQ(entry->makeMessage()->GetId(), id);
+        EXPECT_NE(entry->makeHandler(), nullptr);
+    }
+    const std::vector<std::int32_t> requests = {104202, 104203, 104205, 104208, 108201, 113201, 113202, 135201, 303201};
+    for (std::int32_t id : requests) {
+        auto m = catalogue.CreateRequest(id);
+        ASSERT_NE(m, nullptr) << id;
+        EXPECT_EQ(m->GetId(), id);
+    }
+}
+
 }  // namespace ModuleRegistration_test

@@ -1,5 +1,6 @@
 // One round trip for every record and message class of the fight, match, login, player and replay
-// modules and their shared records, and of the economy, campaign, star-sea and PvP-mode modules.
+// modules and their shared records, and of the economy, campaign, star-sea and PvP-mode modules, and of the
+// deck-saving, pack, shop, recharge, gift, cumulative-recharge, sign-in, head, buff and book messages.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,11 @@
 #include "protocol/xinghai/XinghaiMessages.h"
 #include "protocol/yule/YuleMessages.h"
 #include "protocol/zhousai/ZhousaiMessages.h"
+// deck saving, card grants, packs, shops, recharge, gifts, cumulative recharge, sign-in, heads, buffs, books
+#include "protocol/head/HeadRecords.h"
+#include "protocol/records/BookRecords.h"
+#include "protocol/records/GiftRecords.h"
+#include "protocol/sumactive/SumActiveMessages.h"
 
 namespace RoundTrip_test {
 
@@ -112,7 +118,17 @@ using AllClasses = ::testing::Types<
     ReqBuyJifenFightTimesMessage, ResYuleWinTimesMessage, ResYuleRewardMessage, ResYuleLevelRewardMessage,
     ReqJinkuTurnTimesMessage, ReqJinkuGetGoldMessage, ResZhousaiWinTimesMessage, ResZhousaiRewardMessage,
     ResMoheWinTimesMessage, ResMoheRewardMessage, ResMoheCompleteVictoryRewardMessage, ResOpenMoheFailMessage,
-    ResDrawMoheFailMessage>;
+    ResDrawMoheFailMessage,
+    // deck saving, card grants, packs, shops, recharge, gifts, cumulative recharge, sign-in, heads, buffs, books
+    GiftInfo, HeadInfo, BookInfo, BooksInfo, ReqSetCardGroupNameMessage, ReqSetCardGroupMessage, ReqShowNewCardMessage,
+    ReqUnlockRecommendGroupMessage, ResSetCardGroupNameResultMessage, ResSetCardGroupResultMessage, ResAddCardMessage,
+    ResBuyCardPackageMessage, ResHalfPackageMessage, ResUpdatePackageCanbuyMessage, ReqShopRefreshTimesMessage,
+    ReqShopRefreshMessage, ResGoodsMessage, ResShopRefreshTimesMessage, ResShopRefreshResultMessage,
+    ResBuyGoodsResultMessage, ReqRechargesMessage, ResRechargeMessage, ResRechargesMessage, ResBuyRechargeMessage,
+    ResGiftsMessage, ResGiftMessage, ResGiftRewardMessage, ReqSumActiveRewardMessage, ResSumActiveMessage,
+    ResSumActiveRewardMessage, ResSigninInfoMessage, ResSigninRewardMessage, ResGetStayRewardResultMessage,
+    ReqSetHeadMessage, ResHeadInfoMessage, ResAddHeadMessage, ResSetHeadResultMessage, ResAddBuffMessage,
+    ResBuffMessage, ResBooksMessage>;
 
 TYPED_TEST_SUITE(RoundTripTest, AllClasses);
 

@@ -36,6 +36,7 @@
 #include "protocol/qq/QQMessages.h"
 #include "protocol/records/SocialCardsTestFakes.h"
 #include "support/EconomyScriptClasses.h"
+#include "support/ShopCardsScriptClasses.h"
 #include "support/LocalGameServer.h"
 
 extern char** environ;
@@ -84,7 +85,9 @@ std::vector<ScriptCase> ScriptCases() {
         {"cards.json",
          with(kBindAnswer, {"OnCreateReplyArrived 0", "OnResCreateCardGroup", "OnResRemoveDeckCallback 7002",
                             "OnReqCopyDeckCallback", "UICardStatistics_Refresh 1001"})},
-        {"shop.json", with(kBindAnswer, {"GetPackPayTimes 3 2", "UICardPackage_Refresh", "ResIntegralRewards"})},
+        // The pack purchase's answer writes the card points (its pack-system call has no fake here).
+        {"shop.json",
+         with(kBindAnswer, {"SetPoints 120", "GetPackPayTimes 3 2", "UICardPackage_Refresh", "ResIntegralRewards"})},
         {"lobby.json", kBindAnswer},
     };
 }
@@ -116,6 +119,8 @@ ScriptCatalogue ScriptClasses() {
     classes.Add<ResCardPointRewardMessage>();
     // The default script also sends the economy and mode answers; the same classes as cardserver-local's.
     AddEconomyScriptClasses(classes);
+    // and the answers of the deck-saving, pack, shop, recharge, gift, sign-in and head messages
+    AddShopCardsScriptClasses(classes);
     return classes;
 }
 

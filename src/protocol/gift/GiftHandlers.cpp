@@ -1,0 +1,21 @@
+#include "protocol/gift/GiftHandlers.h"
+
+void ResGiftsHandler::Action() {
+    const auto& gifts = Msg().Gifts();
+    if (gifts.empty()) return;
+    auto giftSystem = Require<GiftHook>();
+    if (!giftSystem) return;
+    for (const auto& info : gifts) {
+        if (info) giftSystem->GetGiftMap(info);
+    }
+}
+
+void ResGiftHandler::Action() {
+    const auto& info = Msg().Gifts();
+    if (!info) return;
+    if (auto giftSystem = Require<GiftHook>()) giftSystem->GetGiftMap(info);
+}
+
+void ResGiftRewardHandler::Action() {
+    if (auto giftSystem = Require<GiftHook>()) giftSystem->ShowGiftReward(SharedMsg());
+}

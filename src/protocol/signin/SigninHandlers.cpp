@@ -1,0 +1,17 @@
+#include "protocol/signin/SigninHandlers.h"
+
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+
+void ResSigninInfoHandler::Action() {
+    if (auto sign = Require<SignHook>()) sign->GetSignInfo(SharedMsg());
+}
+
+void ResSigninRewardHandler::Action() {
+    if (auto sign = Require<SignHook>()) sign->ResSignReward(SharedMsg());
+}
+
+void ResGetStayRewardResultHandler::Action() {
+    std::shared_ptr<const ResGetStayRewardResultMessage> m = SharedMsg();
+    EventManager::Instance().Broadcast(UIEventDefine::UIGetPalyerStayDayAward, m);
+}

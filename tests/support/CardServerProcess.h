@@ -1,0 +1,85 @@
+#pragma once
+
+// The built cardserver-local as a child process, its standard output on a pipe, for the tests that run
+// the real binary. Killed and reaped by the destructor if still there.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+class CardServerProcess {
+public:
+    // Starts `path --port 0 --script script`.
+    CardServerProcess(const std::string& path, const std::string& script) {
+        const std::vector<std::string> args = {path, "--port", "0", "--script", script};
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        out_ = fds[0];
+    }
+    ~CardServerProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) ::close(out_);
+    }
+    CardServerProcess(const CardServerProcess&) = delete;
+    CardServerProcess& operator=(const CardServerProcess&) = delete;
+
+    bool Started() const { return pid_ > 0; }
+
+    // The port of the first line, "listening on 127.0.0.1:<port>"; 0 when it does not come or reads
+    // otherwise.
+    std::uint16_t Port(std::chrono::milliseconds timeout) {
+        if (!ReadUntil([](const std::string& t) { return t.find('\n') != std::string::npos; }, timeout)) return 0;
+        const std::string first = text_.substr(0, text_.find('\n'));
+        const std::string prefix = "listening on 127.0.0.1:";
+        if (first.rfind(prefix, 0) != 0) return 0;
+        const int port = std::stoi(first.substr(prefix.size()));
+        return port > 0 && port <= 65535 ? static_cast<std::uint16_t>(port) : 0;
+    }
+
+    // Reads output until `done` holds for what was read; bounded.
+    bool ReadUntil(const std::function<bool(const std::string&)>& done, std::chrono::milliseconds timeout) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!done(text_)) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd p{out_, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+            char buf[4096];
+            const ssize_t n = ::read(out_, buf, sizeof(buf));
+            if (n <= 0) return done(text_);
+            text_.append(buf, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    const std::string& Text() const { return text_; }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string text_;
+};
