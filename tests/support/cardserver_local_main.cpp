@@ -21,6 +21,7 @@
 #include "protocol/system/ResHeartMessage.h"
 #include "protocol/system/SystemMessages.h"
 #include "support/EconomyScriptClasses.h"
+#include "support/ModesTasksRanksScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
 #include "support/LocalGameServer.h"
 #ifdef CARDCLIENT_WITH_REFEREE
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     AddSocialCardsScriptClasses(classes);
     // The economy, campaign, star-sea and PvP-mode answers of the family scripts.
     AddEconomyScriptClasses(classes);
+    // The vitality, task, campaign-progress, ladder, treasury, magic-box save and leaderboard answers.
+    AddModesTasksRanksScriptClasses(classes);
 
     options.catalogue = &catalogue;
     options.onRequest = [](const ServerRequest& r) {

@@ -46,6 +46,14 @@ for id in 104101 104102 106101 106104 133103 110101 120102; do
         exit 1
     }
 done
+# The task state, the vitality state and the campaign progress sent after the player record are each
+# received and handled.
+for id in 107101 115103 118103; do
+    grep -q "处理消息 ： $id " "$work/trace.txt" || {
+        echo "the trace does not show message $id handled" >&2
+        exit 1
+    }
+done
 if grep -E "Message Does Not Exist|: no [A-Za-z_:]+ is registered" "$work/trace.txt" >&2; then
     echo "the trace shows an unknown message id or a missing hook" >&2
     exit 1

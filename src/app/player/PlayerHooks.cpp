@@ -52,6 +52,11 @@ void PlayerDataHook::AddPackageNumber(std::int32_t number) {
                                                      static_cast<std::uint32_t>(number));
 }
 void PlayerDataHook::SetPoints(std::int32_t points) { Data().Points = points; }
+void PlayerDataHook::SetTodayBuyEnergyCount(std::int32_t count) { Data().TodayBuyEnergyCount = count; }
+// Asked before a write that must not create a record (the season reset before login).
+bool PlayerDataHook::HasPlayerData() { return Player::PlayerData != nullptr; }
+void PlayerDataHook::SetPVP_DanIntegral(std::int32_t points) { Data().PVP_DanIntegral = points; }
+void PlayerDataHook::SetPVP_DanBest(std::int32_t tier) { Data().PVP_DanBest = tier; }
 
 std::int64_t PlayerBattleServices::PlayerId() const {
     return Player::PlayerData ? Player::PlayerData->PlayerId : 0;

@@ -37,6 +37,10 @@ public:
     std::string Account() override;
     void AddPackageNumber(std::int32_t number) override;
     void SetPoints(std::int32_t points) override;
+    void SetTodayBuyEnergyCount(std::int32_t count) override;
+    bool HasPlayerData() override;
+    void SetPVP_DanIntegral(std::int32_t points) override;
+    void SetPVP_DanBest(std::int32_t tier) override;
 };
 
 // What the battle rules read of the signed-in player, the saved card statistics included.

@@ -44,6 +44,9 @@
 #include "protocol/xinghai/XinghaiMessages.h"
 #include "protocol/yule/YuleMessages.h"
 #include "protocol/zhousai/ZhousaiMessages.h"
+// vitality, tasks and liveness, campaign progress, the ladder, the treasury, side modes and leaderboards
+#include "protocol/rank/RankMessages.h"
+#include "protocol/task/TaskRecords.h"
 
 namespace RoundTrip_test {
 
@@ -112,7 +115,18 @@ using AllClasses = ::testing::Types<
     ReqBuyJifenFightTimesMessage, ResYuleWinTimesMessage, ResYuleRewardMessage, ResYuleLevelRewardMessage,
     ReqJinkuTurnTimesMessage, ReqJinkuGetGoldMessage, ResZhousaiWinTimesMessage, ResZhousaiRewardMessage,
     ResMoheWinTimesMessage, ResMoheRewardMessage, ResMoheCompleteVictoryRewardMessage, ResOpenMoheFailMessage,
-    ResDrawMoheFailMessage>;
+    ResDrawMoheFailMessage,
+    // vitality, tasks and liveness, campaign progress, the ladder, the treasury, side modes and leaderboards
+    ResVitalityChangeMessage, ResVitalityBalloonMessage, ResBuyVitalityMessage, TaskInfo, ResTaskInfoMessage,
+    ResTaskChangeMessage, ResTaskRewardMessage, ResLivenessMessage, ResLivenessRewardMessage, ResLivenessChangeMessage,
+    ReqTaskRewardMessage, ReqLivenessMessage, ReqLivenessRewardMessage, BattleInfo, ResBattlesMessage,
+    ResBuyBattleMessage, ResBuyChallengeTimesResultMessage, ResJifenScoreMessage, ResJifenRewardMessage,
+    ResJifenScoreResetMessage, ResJifenScoreRewardInfoMessage, ResJifenScoreRewardMessage, ResJifenInfoMessage,
+    ResBuyJifenFightTimesResultMessage, ResBuyJifenFightTimesInfoMessage, ResJinkuWinTimesMessage,
+    ResJinkuRewardMessage, ResJinkuCompleteVictoryRewardMessage, ResJinkuTurnTimesResultMessage,
+    ResJinkuGetGoldResultMessage, ReqJinkuWinTimesMessage, ReqYuleWinTimesMessage, ReqZhousaiWinTimesMessage,
+    ReqMoheWinTimesMessage, ReqMoheOpenMessage, ReqMoheDrawMessage, ReqMoheSaveMessage, ResSaveMoheFailMessage,
+    ReqXinghaiEnterInfoMessage, ReqRanksMessage, ResRanksMessage, ReqRecordsMessage, ResRecordsMessage>;
 
 TYPED_TEST_SUITE(RoundTripTest, AllClasses);
 

@@ -36,6 +36,7 @@
 #include "protocol/qq/QQMessages.h"
 #include "protocol/records/SocialCardsTestFakes.h"
 #include "support/EconomyScriptClasses.h"
+#include "support/ModesTasksRanksScriptClasses.h"
 #include "support/LocalGameServer.h"
 
 extern char** environ;
@@ -116,6 +117,7 @@ ScriptCatalogue ScriptClasses() {
     classes.Add<ResCardPointRewardMessage>();
     // The default script also sends the economy and mode answers; the same classes as cardserver-local's.
     AddEconomyScriptClasses(classes);
+    AddModesTasksRanksScriptClasses(classes);
     return classes;
 }
 
