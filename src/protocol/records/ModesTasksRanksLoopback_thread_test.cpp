@@ -6,13 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -44,13 +37,12 @@
 #include "protocol/xinghai/XinghaiMessages.h"
 #include "protocol/yule/YuleMessages.h"
 #include "protocol/zhousai/ZhousaiMessages.h"
+#include "support/CardServerProcess.h"
 #include "support/ConsoleCapture.h"
 #include "support/EconomyScriptClasses.h"
 #include "support/LocalGameServer.h"
 #include "support/ModesTasksRanksScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
-
-extern char** environ;
 
 namespace ModesTasksRanksLoopback_thread_test {
 
@@ -289,67 +281,12 @@ TEST(ModesTasksRanksLoopbackTest, EveryRequestIsLoggedAndTheAnswersReachTheHooks
     }
 }
 
-// The built cardserver-local as a child process with its standard output on a pipe; killed and reaped by
-// the destructor if still there.
-class ModesServerProcess {
-public:
-    explicit ModesServerProcess(const std::vector<std::string>& args) {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        out_ = fds[0];
-    }
-    ~ModesServerProcess() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (out_ >= 0) ::close(out_);
-    }
-    ModesServerProcess(const ModesServerProcess&) = delete;
-    ModesServerProcess& operator=(const ModesServerProcess&) = delete;
-
-    bool Started() const { return pid_ > 0; }
-
-    // Reads output until `done` holds for what was read; bounded.
-    bool ReadUntil(const std::function<bool(const std::string&)>& done, std::chrono::milliseconds timeout) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done(text_)) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return false;
-            pollfd p{out_, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-            char buf[4096];
-            const ssize_t n = ::read(out_, buf, sizeof(buf));
-            if (n <= 0) return done(text_);
-            text_.append(buf, static_cast<std::size_t>(n));
-        }
-        return true;
-    }
-
-    const std::string& Text() const { return text_; }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string text_;
-};
-
 // The server logs "request <id> connection 1 counter <n> <class> <log form>" per request.
 TEST(ModesTasksRanksLoopbackCardServerTest, TheBuiltServerPlaysTheFamilyScripts) {
     for (const ScriptCase& c : ScriptCases()) {
         SCOPED_TRACE(c.script);
-        ModesServerProcess server({CARDSERVER_LOCAL_PATH, "--port", "0", "--script",
-                                   std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + c.script});
+        servertest::CardServerProcess server({CARDSERVER_LOCAL_PATH, "--port", "0", "--script",
+                                              std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + c.script});
         ASSERT_TRUE(server.Started());
         ASSERT_TRUE(server.ReadUntil([](const std::string& t) { return t.find('\n') != std::string::npos; },
                                      std::chrono::seconds(10)));
