@@ -14,6 +14,8 @@
 #include "codec_bench.pb.h"
 #include "foundation/ByteBuffer.h"
 #include "net/Bean.h"
+// The leaderboard's rank list.
+#include "protocol/rank/RankMessages.h"
 
 namespace {
 
@@ -214,6 +216,159 @@ BENCHMARK(BM_ProtobufEncode);
 BENCHMARK(BM_BeanDecode<BeanDecodeInPlace>)->Name("BM_BeanDecode/in_place");
 BENCHMARK(BM_BeanDecode<BeanDecodeCopied>)->Name("BM_BeanDecode/copied");
 BENCHMARK(BM_ProtobufDecode)->Arg(0)->Arg(1);
+
+}  // namespace
+
+// ---- The leaderboard's rank list (ResRanksMessage): 100 RankInfo rows, each with a nested ShowInfo ----
+
+namespace {
+
+constexpr int kRankRows = 100;
+
+ResRanksMessage MakeRankList() {
+    ResRanksMessage m;
+    m.RankType(1);
+    m.RankEnd(kRankRows - 1);
+    m.RankCount(5000);
+    m.MyIndex(-1);
+    std::vector<std::shared_ptr<RankInfo>> rows;
+    for (int i = 0; i < kRankRows; ++i) {
+        auto face = std::make_shared<ShowInfo>();
+        face->Name("player-" + std::to_string(i));
+        face->Country(i % 7);
+        face->Level(30 + i % 20);
+        face->Head(1000 + i);
+        face->DuanGrade(i % 25);
+        face->GuildId(0x0100000000000000LL + i);
+        face->GuildIcon(i % 12);
+        face->GuildLevel(1 + i % 5);
+        face->GuildName("guild of row " + std::to_string(i) + " on the board");
+        face->LastActiveTime(1700000000LL + i);
+        auto row = std::make_shared<RankInfo>();
+        row->PlayerId(0x0200000000000000LL + i);
+        row->ShowInfo(std::move(face));
+        row->Parameter1(5000000LL - 1000 * i);
+        row->Parameter2(i);
+        row->Parameter3(-i);
+        rows.push_back(std::move(row));
+    }
+    m.Ranks(std::move(rows));
+    return m;
+}
+
+codecbench::RankList MakeRankProto(const ResRanksMessage& m) {
+    codecbench::RankList p;
+    p.set_ranktype(m.RankType());
+    p.set_rankstart(m.RankStart());
+    p.set_rankend(m.RankEnd());
+    p.set_rankcount(m.RankCount());
+    p.set_myindex(m.MyIndex());
+    for (const auto& r : m.Ranks()) {
+        codecbench::RankRow* row = p.add_ranks();
+        row->set_playerid(static_cast<std::uint64_t>(r->PlayerId()));
+        row->set_parameter1(r->Parameter1());
+        row->set_parameter2(r->Parameter2());
+        row->set_parameter3(r->Parameter3());
+        const ShowInfo& f = *r->ShowInfo();
+        codecbench::RankShowInfo* face = row->mutable_showinfo();
+        face->set_name(f.Name());
+        face->set_country(f.Country());
+        face->set_level(f.Level());
+        face->set_head(f.Head());
+        face->set_duangrade(f.DuanGrade());
+        face->set_online(f.Online());
+        face->set_guildid(static_cast<std::uint64_t>(f.GuildId()));
+        face->set_guildicon(f.GuildIcon());
+        face->set_guildlevel(f.GuildLevel());
+        face->set_guildname(f.GuildName());
+        face->set_extend(f.Extend());
+        face->set_lastactivetime(f.LastActiveTime());
+    }
+    return p;
+}
+
+// Whether the decoded list holds what the source holds: the field-by-field comparison of the two proto
+// forms, the decoded codec list being turned into one first.
+bool RankListSame(const ResRanksMessage& source, const ResRanksMessage& read) {
+    for (const auto& r : read.Ranks()) {
+        if (!r || !r->ShowInfo()) return false;
+    }
+    return MakeRankProto(source).SerializeAsString() == MakeRankProto(read).SerializeAsString();
+}
+
+bool RankListSame(const ResRanksMessage& source, const codecbench::RankList& read) {
+    return MakeRankProto(source).SerializeAsString() == read.SerializeAsString();
+}
+
+void BM_RanksBeanEncode(benchmark::State& state) {
+    const ResRanksMessage m = MakeRankList();
+    for (auto _ : state) {
+        ByteBuffer buf(1024);
+        m.WriteBuff(buf);
+        benchmark::DoNotOptimize(buf.Position());
+    }
+    state.SetItemsProcessed(state.iterations() * kRankRows);
+}
+
+void BM_RanksBeanDecode(benchmark::State& state) {
+    const ResRanksMessage m = MakeRankList();
+    ByteBuffer encoded(1024);
+    m.WriteBuff(encoded);
+    encoded.Flip();
+    const std::vector<std::uint8_t> bytes(encoded.Unread().begin(), encoded.Unread().end());
+    {
+        ResRanksMessage check;
+        ByteBuffer buf = ByteBuffer::WrapView(bytes);
+        check.ReadBuff(buf);
+        if (buf.Remain() != 0 || !RankListSame(m, check)) {
+            state.SkipWithError("the decoded rank list differs from the source");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        ResRanksMessage read;
+        ByteBuffer buf = ByteBuffer::WrapView(bytes);
+        read.ReadBuff(buf);
+        benchmark::DoNotOptimize(read.Ranks().size());
+    }
+    state.SetItemsProcessed(state.iterations() * kRankRows);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+void BM_RanksProtobufEncode(benchmark::State& state) {
+    const codecbench::RankList p = MakeRankProto(MakeRankList());
+    std::vector<std::uint8_t> out;
+    for (auto _ : state) {
+        out.resize(p.ByteSizeLong());
+        p.SerializeToArray(out.data(), static_cast<int>(out.size()));
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kRankRows);
+}
+
+void BM_RanksProtobufDecode(benchmark::State& state) {
+    const ResRanksMessage m = MakeRankList();
+    const std::string bytes = MakeRankProto(m).SerializeAsString();
+    {
+        codecbench::RankList check;
+        if (!check.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())) || !RankListSame(m, check)) {
+            state.SkipWithError("the parsed rank list differs from the source");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        codecbench::RankList read;
+        read.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+        benchmark::DoNotOptimize(read.ranks_size());
+    }
+    state.SetItemsProcessed(state.iterations() * kRankRows);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+BENCHMARK(BM_RanksBeanEncode);
+BENCHMARK(BM_RanksProtobufEncode);
+BENCHMARK(BM_RanksBeanDecode);
+BENCHMARK(BM_RanksProtobufDecode);
 
 }  // namespace
 

@@ -93,6 +93,28 @@ public:
     void onResYuleLevelRewardHandler(std::shared_ptr<const ResYuleLevelRewardMessage>) override {
         CallLog::Add("PVPSystem.onResYuleLevelRewardHandler");
     }
+    // the ladder
+    void onResJifenScoreHandler(std::shared_ptr<const ResJifenScoreMessage>) override {
+        CallLog::Add("PVPSystem.onResJifenScoreHandler");
+    }
+    void OnRewardMessage(std::shared_ptr<const ResJifenRewardMessage>) override {
+        CallLog::Add("PVPSystem.OnRewardMessage");
+    }
+    void OnScoreRewardInfoMessage(std::shared_ptr<const ResJifenScoreRewardInfoMessage>) override {
+        CallLog::Add("PVPSystem.OnScoreRewardInfoMessage");
+    }
+    void OnScoreRewardMessage(std::shared_ptr<const ResJifenScoreRewardMessage>) override {
+        CallLog::Add("PVPSystem.OnScoreRewardMessage");
+    }
+    void OnResJifenRace(std::shared_ptr<const ResJifenInfoMessage>) override {
+        CallLog::Add("PVPSystem.OnResJifenRace");
+    }
+    void GetBuyPvpTimesReslut(std::shared_ptr<const ResBuyJifenFightTimesResultMessage>) override {
+        CallLog::Add("PVPSystem.GetBuyPvpTimesReslut");
+    }
+    void SetBuyInfo(std::int32_t buyTimes) override {
+        CallLog::Add("PVPSystem.SetBuyInfo " + std::to_string(buyTimes));
+    }
 };
 
 class AppPopupTipsHook : public PopupTipsHook {
@@ -167,6 +189,18 @@ public:
 class RecordingTaskHook : public TaskHook {
 public:
     void DeleteTask(std::shared_ptr<const ResDeleteTaskMessage>) override { CallLog::Add("TaskSystem.DeleteTask"); }
+    // tasks and liveness
+    void SetTaskInfo(std::shared_ptr<const ResTaskInfoMessage>) override { CallLog::Add("TaskSystem.SetTaskInfo"); }
+    void TaskChange(std::shared_ptr<const ResTaskChangeMessage>) override { CallLog::Add("TaskSystem.TaskChange"); }
+    void TaskRewardMessage(std::shared_ptr<const ResTaskRewardMessage>) override {
+        CallLog::Add("TaskSystem.TaskRewardMessage");
+    }
+    void LivenessInfoRefresh(std::shared_ptr<const ResLivenessMessage>) override {
+        CallLog::Add("TaskSystem.LivenessInfoRefresh");
+    }
+    void GetLivenessRewardCallBack(std::shared_ptr<const ResLivenessRewardMessage>) override {
+        CallLog::Add("TaskSystem.GetLivenessRewardCallBack");
+    }
 };
 
 class RecordingHeadHook : public HeadHook {
@@ -198,12 +232,49 @@ public:
     void RefreshFailTimes(std::shared_ptr<const ResDungeonFailTimesMessage>) override {
         CallLog::Add("PVESystem.RefreshFailTimes");
     }
+    // vitality and the campaign purchases
+    void InitStamina(std::shared_ptr<const ResVitalityMessage>) override { CallLog::Add("PVESystem.InitStamina"); }
+    void OnChangeStaminaResult(std::shared_ptr<const ResVitalityChangeMessage>) override {
+        CallLog::Add("PVESystem.OnChangeStaminaResult");
+    }
+    void OnReqBalloon(std::shared_ptr<const ResVitalityBalloonMessage>) override {
+        CallLog::Add("PVESystem.OnReqBalloon");
+    }
+    void PayBattleCallBack(std::shared_ptr<const ResBuyBattleMessage>) override {
+        CallLog::Add("PVESystem.PayBattleCallBack");
+    }
+    void ResBuyChallengeTimesResult(std::shared_ptr<const ResBuyChallengeTimesResultMessage>) override {
+        CallLog::Add("PVESystem.ResBuyChallengeTimesResult");
+    }
+};
+
+class RecordingCampaignHook : public CampaignHook {
+public:
+    void OnResBattles(std::shared_ptr<const ResBattlesMessage>) override {
+        CallLog::Add("CampaignSystem.OnResBattles");
+    }
 };
 
 class RecordingTreasuryHook : public TreasuryHook {
 public:
     void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage>) override {
         CallLog::Add("TreasuryPVPSystem.onResEnterPvpHandler");
+    }
+    // the treasury run
+    void onResJinkuWinTimesHandler(std::shared_ptr<const ResJinkuWinTimesMessage>) override {
+        CallLog::Add("TreasuryPVPSystem.onResJinkuWinTimesHandler");
+    }
+    void onResJinkuRewardHandler(std::shared_ptr<const ResJinkuRewardMessage>) override {
+        CallLog::Add("TreasuryPVPSystem.onResJinkuRewardHandler");
+    }
+    void onResJinkuCompleteVictoryRewardHandler(std::shared_ptr<const ResJinkuCompleteVictoryRewardMessage>) override {
+        CallLog::Add("TreasuryPVPSystem.onResJinkuCompleteVictoryRewardHandler");
+    }
+    void onResJinkuTurnTimesResultHandler(std::shared_ptr<const ResJinkuTurnTimesResultMessage>) override {
+        CallLog::Add("TreasuryPVPSystem.onResJinkuTurnTimesResultHandler");
+    }
+    void onResJinkuGetGoldResultHandler(std::shared_ptr<const ResJinkuGetGoldResultMessage>) override {
+        CallLog::Add("TreasuryPVPSystem.onResJinkuGetGoldResultHandler");
     }
 };
 
@@ -239,6 +310,9 @@ public:
     }
     void onResDrawMoheFailHandler(std::shared_ptr<const ResDrawMoheFailMessage>) override {
         CallLog::Add("MagicBoxPVPSystem.onResDrawMoheFailHandler");
+    }
+    void onResSaveMoheFailHandler(std::shared_ptr<const ResSaveMoheFailMessage>) override {
+        CallLog::Add("MagicBoxPVPSystem.onResSaveMoheFailHandler");
     }
 };
 
@@ -380,6 +454,13 @@ public:
 class RecordingBookHook : public BookHook {
 public:
     void ResBooksInfo(std::shared_ptr<const ResBooksMessage>) override { CallLog::Add("BookSystem.ResBooksInfo"); }
+// The leaderboards' recording default, until the leaderboard system registers its own.
+class RecordingRankListHook : public RankListHook {
+public:
+    void RefreshRank(std::shared_ptr<const ResRanksMessage>) override { CallLog::Add("RankListSystem.RefreshRank"); }
+    void RefreshRecordList(std::shared_ptr<const ResRecordsMessage>) override {
+        CallLog::Add("RankListSystem.RefreshRecordList");
+    }
 };
 
 template <class H, class Impl>
@@ -441,6 +522,9 @@ void InstallAppHooks() {
     SetUnlessRegistered<BlessHook, RecordingBlessHook>();
     SetUnlessRegistered<SignHook, RecordingSignHook>();
     SetUnlessRegistered<BookHook, RecordingBookHook>();
+    // the campaign progress and the leaderboards
+    SetUnlessRegistered<CampaignHook, RecordingCampaignHook>();
+    SetUnlessRegistered<RankListHook, RecordingRankListHook>();
     UiHooks::Get().Language = [] { return ClientSetting::Language; };
     UiHooks::Get().QuitGame = [] { Launcher::QuitGame(); };
     // The older link's facade and its scene object.

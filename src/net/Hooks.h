@@ -157,6 +157,12 @@ public:
     // Player.PlayerFirstCharge and Player.PlayerSecondCharge: the week's guild-honour grade figures.
     virtual void SetPlayerFirstCharge(std::int32_t) {}
     virtual void SetPlayerSecondCharge(std::int32_t) {}
+    // The vitality purchases of the day and the ladder standing; whether a player record exists at all
+    // (before login it does not, and the season reset then changes nothing).
+    virtual void SetTodayBuyEnergyCount(std::int32_t) {}
+    virtual bool HasPlayerData() { return false; }
+    virtual void SetPVP_DanIntegral(std::int32_t) {}
+    virtual void SetPVP_DanBest(std::int32_t) {}
 };
 
 // The platform SDK bridge.
@@ -320,6 +326,14 @@ class ResEnterPvpMessage;
 class ResYuleRewardMessage;
 class ResYuleLevelRewardMessage;
 
+// The ladder's messages (module 121).
+class ResJifenScoreMessage;
+class ResJifenRewardMessage;
+class ResJifenScoreRewardInfoMessage;
+class ResJifenScoreRewardMessage;
+class ResJifenInfoMessage;
+class ResBuyJifenFightTimesResultMessage;
+
 // The PvP systems.
 class PvpHook {
 public:
@@ -337,6 +351,18 @@ public:
     virtual void ResEnterPVP(std::shared_ptr<const ResEnterPvpMessage>) {}
     virtual void onResYuleRewardHandler(std::shared_ptr<const ResYuleRewardMessage>) {}
     virtual void onResYuleLevelRewardHandler(std::shared_ptr<const ResYuleLevelRewardMessage>) {}
+    // PVPSystem, the ladder. Ladder points arrive as 64-bit values: the owner keeps their low 32 bits
+    // through an unsigned conversion (the protocol's LadderPointsLow32). `rewards` and `luckyRaces` come
+    // from the server as they are: the owner guards short lists (the first reward, the first two races)
+    // before indexing them.
+    virtual void onResJifenScoreHandler(std::shared_ptr<const ResJifenScoreMessage>) {}
+    virtual void OnRewardMessage(std::shared_ptr<const ResJifenRewardMessage>) {}
+    virtual void OnScoreRewardInfoMessage(std::shared_ptr<const ResJifenScoreRewardInfoMessage>) {}
+    virtual void OnScoreRewardMessage(std::shared_ptr<const ResJifenScoreRewardMessage>) {}
+    virtual void OnResJifenRace(std::shared_ptr<const ResJifenInfoMessage>) {}
+    virtual void GetBuyPvpTimesReslut(std::shared_ptr<const ResBuyJifenFightTimesResultMessage>) {}
+    // The extra-fight purchases made; the owner bounds it before it indexes the purchase table.
+    virtual void SetBuyInfo(std::int32_t /*buyTimes*/) {}
 };
 
 // The guild's popup tips.
@@ -482,6 +508,26 @@ class ResXinghaiEnterInfoMessage;
 // owned heads and account buffs
 class HeadInfo;
 class BuffInfo;
+// vitality, tasks and liveness, campaign progress, treasury match, magic-box save and leaderboards
+class ResVitalityChangeMessage;
+class ResVitalityBalloonMessage;
+class ResVitalityMessage;
+class ResTaskInfoMessage;
+class ResTaskChangeMessage;
+class ResTaskRewardMessage;
+class ResLivenessMessage;
+class ResLivenessRewardMessage;
+class ResBattlesMessage;
+class ResBuyBattleMessage;
+class ResBuyChallengeTimesResultMessage;
+class ResJinkuWinTimesMessage;
+class ResJinkuRewardMessage;
+class ResJinkuCompleteVictoryRewardMessage;
+class ResJinkuTurnTimesResultMessage;
+class ResJinkuGetGoldResultMessage;
+class ResSaveMoheFailMessage;
+class ResRanksMessage;
+class ResRecordsMessage;
 
 // The task system (TaskSystem).
 class TaskHook {
@@ -489,6 +535,13 @@ public:
     virtual ~TaskHook() = default;
     // Drops the message's task from the task and achievement lists.
     virtual void DeleteTask(std::shared_ptr<const ResDeleteTaskMessage> message) = 0;
+    // The task state, one task's progress, a claim's answer, the liveness boxes and a box claim's answer.
+    // The task and box lists are the server's: the owner checks ids and tier indexes before use.
+    virtual void SetTaskInfo(std::shared_ptr<const ResTaskInfoMessage>) {}
+    virtual void TaskChange(std::shared_ptr<const ResTaskChangeMessage>) {}
+    virtual void TaskRewardMessage(std::shared_ptr<const ResTaskRewardMessage>) {}
+    virtual void LivenessInfoRefresh(std::shared_ptr<const ResLivenessMessage>) {}
+    virtual void GetLivenessRewardCallBack(std::shared_ptr<const ResLivenessRewardMessage>) {}
 };
 
 // The head (avatar) system (HeadSystem).
@@ -524,6 +577,20 @@ public:
     virtual ~PveHook() = default;
     virtual void OnChallengeBattleResult(std::shared_ptr<const ResChallengeBattleResultMessage> message) = 0;
     virtual void RefreshFailTimes(std::shared_ptr<const ResDungeonFailTimesMessage> message) = 0;
+    // The vitality state (after the day's purchase count is stored), a vitality change, the balloons, a
+    // campaign purchase's answer and a portal-attempt purchase's answer.
+    virtual void InitStamina(std::shared_ptr<const ResVitalityMessage>) {}
+    virtual void OnChangeStaminaResult(std::shared_ptr<const ResVitalityChangeMessage>) {}
+    virtual void OnReqBalloon(std::shared_ptr<const ResVitalityBalloonMessage>) {}
+    virtual void PayBattleCallBack(std::shared_ptr<const ResBuyBattleMessage>) {}
+    virtual void ResBuyChallengeTimesResult(std::shared_ptr<const ResBuyChallengeTimesResultMessage>) {}
+};
+
+// The campaign progress (CampaignSystem): the opened campaigns and their stages, as the server lists them.
+class CampaignHook {
+public:
+    virtual ~CampaignHook() = default;
+    virtual void OnResBattles(std::shared_ptr<const ResBattlesMessage> message) = 0;
 };
 
 // The treasury match system (TreasuryPVPSystem).
@@ -531,6 +598,14 @@ class TreasuryHook {
 public:
     virtual ~TreasuryHook() = default;
     virtual void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage> message) = 0;
+    // The run state, a battle's result, a perfect run, the diamond offer's answer and the coin box's
+    // collection. `luckyRaces`, `historyReward` and `rewards` are the server's lists: the owner guards
+    // short lists and counts before indexing them.
+    virtual void onResJinkuWinTimesHandler(std::shared_ptr<const ResJinkuWinTimesMessage>) {}
+    virtual void onResJinkuRewardHandler(std::shared_ptr<const ResJinkuRewardMessage>) {}
+    virtual void onResJinkuCompleteVictoryRewardHandler(std::shared_ptr<const ResJinkuCompleteVictoryRewardMessage>) {}
+    virtual void onResJinkuTurnTimesResultHandler(std::shared_ptr<const ResJinkuTurnTimesResultMessage>) {}
+    virtual void onResJinkuGetGoldResultHandler(std::shared_ptr<const ResJinkuGetGoldResultMessage>) {}
 };
 
 // The weekly match system (WeekPVPSystem).
@@ -553,6 +628,8 @@ public:
         std::shared_ptr<const ResMoheCompleteVictoryRewardMessage> message) = 0;
     virtual void onResOpenMoheFailMessage(std::shared_ptr<const ResOpenMoheFailMessage> message) = 0;
     virtual void onResDrawMoheFailHandler(std::shared_ptr<const ResDrawMoheFailMessage> message) = 0;
+    // The deck save's answer, also on success (`reason` 0).
+    virtual void onResSaveMoheFailHandler(std::shared_ptr<const ResSaveMoheFailMessage>) {}
 };
 
 // The star-sea system (OceanStarSystem).
@@ -649,4 +726,11 @@ class BookHook {
 public:
     virtual ~BookHook() = default;
     virtual void ResBooksInfo(std::shared_ptr<const ResBooksMessage> message) = 0;
+// The leaderboards (RankListSystem): a rank list and a record list of one kind, each replacing the
+// stored list of that kind. `ranks` and `records` are the server's: the owner guards their length.
+class RankListHook {
+public:
+    virtual ~RankListHook() = default;
+    virtual void RefreshRank(std::shared_ptr<const ResRanksMessage> message) = 0;
+    virtual void RefreshRecordList(std::shared_ptr<const ResRecordsMessage> message) = 0;
 };

@@ -36,6 +36,8 @@
 #include "protocol/zhousai/ZhousaiMessages.h"
 // the cumulative-recharge module
 #include "protocol/sumactive/SumActiveMessages.h"
+// the leaderboards
+#include "protocol/rank/RankMessages.h"
 
 namespace protocol {
 
@@ -75,6 +77,8 @@ void RegisterAll(MessageCatalogue& catalogue) {
     RegisterRechargeMessages(catalogue);
     // the cumulative-recharge module
     RegisterSumActiveMessages(catalogue);
+    // the leaderboards
+    RegisterRankMessages(catalogue);
     // The heartbeat reply of module 100 stays with the heartbeat; registered here unless the system module
     // already did.
     if (!catalogue.FindResponse(ResHeartMessage::ID)) RegisterHeartMessages(catalogue);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The built cardserver-local as a child process, its standard output on a pipe, for the tests that run
-// the real binary. Killed and reaped by the destructor if still there.
+// The built cardserver-local as a child process with its standard output on a pipe, for tests that play a
+// script through the real binary; killed and reaped by the destructor if still there. Tests only.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,11 +18,11 @@
 
 extern char** environ;
 
+namespace servertest {
+
 class CardServerProcess {
 public:
-    // Starts `path --port 0 --script script`.
-    CardServerProcess(const std::string& path, const std::string& script) {
-        const std::vector<std::string> args = {path, "--port", "0", "--script", script};
+    explicit CardServerProcess(const std::vector<std::string>& args) {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t actions;
@@ -83,3 +83,5 @@ private:
     int out_ = -1;
     std::string text_;
 };
+
+}  // namespace servertest

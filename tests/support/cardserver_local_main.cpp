@@ -21,6 +21,7 @@
 #include "protocol/system/ResHeartMessage.h"
 #include "protocol/system/SystemMessages.h"
 #include "support/EconomyScriptClasses.h"
+#include "support/ModesTasksRanksScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
 #include "support/ShopCardsScriptClasses.h"
 #include "support/LocalGameServer.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
     // Deck saving, card grants, packs, shops, recharge, gifts, cumulative recharge, sign-in, heads, buffs and
     // books.
     AddShopCardsScriptClasses(classes);
+    // The vitality, task, campaign-progress, ladder, treasury, magic-box save and leaderboard answers.
+    AddModesTasksRanksScriptClasses(classes);
 
     options.catalogue = &catalogue;
     options.onRequest = [](const ServerRequest& r) {

@@ -46,10 +46,11 @@ for id in 104101 104102 106101 106104 133103 110101 120102; do
         exit 1
     }
 done
-# The heads, the sign-in state, the buffs and the cumulative-recharge state sent after the player record
-# are each received and handled. (The gift list answers the lobby's gift request, which the lobby sends
-# after ReqLoadMainFinishMessage: the run stops before that answer comes.)
-for id in 108101 109101 112103 135101; do
+# The heads, the sign-in state, the buffs, the cumulative-recharge state, the task state, the vitality
+# state and the campaign progress sent after the player record are each received and handled. (The gift
+# list answers the lobby's gift request, which the lobby sends after ReqLoadMainFinishMessage: the run
+# stops before that answer comes.)
+for id in 108101 109101 112103 135101 107101 115103 118103; do
     grep -q "处理消息 ： $id " "$work/trace.txt" || {
         echo "the trace does not show message $id handled" >&2
         exit 1

@@ -64,6 +64,11 @@ void PlayerDataHook::SetMiraGemBoxOpenableCount(std::int32_t value) { Player::Mi
 void PlayerDataHook::SetMiraGemBoxLastCardCount(std::int32_t value) { Player::MiraGemBoxLastCardCount = value; }
 void PlayerDataHook::SetPlayerFirstCharge(std::int32_t value) { Player::PlayerFirstCharge = value; }
 void PlayerDataHook::SetPlayerSecondCharge(std::int32_t value) { Player::PlayerSecondCharge = value; }
+void PlayerDataHook::SetTodayBuyEnergyCount(std::int32_t count) { Data().TodayBuyEnergyCount = count; }
+// Asked before a write that must not create a record (the season reset before login).
+bool PlayerDataHook::HasPlayerData() { return Player::PlayerData != nullptr; }
+void PlayerDataHook::SetPVP_DanIntegral(std::int32_t points) { Data().PVP_DanIntegral = points; }
+void PlayerDataHook::SetPVP_DanBest(std::int32_t tier) { Data().PVP_DanBest = tier; }
 
 std::int64_t PlayerBattleServices::PlayerId() const {
     return Player::PlayerData ? Player::PlayerData->PlayerId : 0;

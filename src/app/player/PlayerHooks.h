@@ -45,6 +45,10 @@ public:
     void SetMiraGemBoxLastCardCount(std::int32_t value) override;
     void SetPlayerFirstCharge(std::int32_t value) override;
     void SetPlayerSecondCharge(std::int32_t value) override;
+    void SetTodayBuyEnergyCount(std::int32_t count) override;
+    bool HasPlayerData() override;
+    void SetPVP_DanIntegral(std::int32_t points) override;
+    void SetPVP_DanBest(std::int32_t tier) override;
 };
 
 // What the battle rules read of the signed-in player, the saved card statistics included.

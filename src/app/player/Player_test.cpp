@@ -355,4 +355,21 @@ TEST_F(PlayerTest, TheRechargeListSetsTheFiguresAndTheTotalsOnlyIntoAnExistingSa
     EXPECT_EQ(Player::MiraGemBoxOpenableCount, 5);
 }
 
+// The vitality purchases and the ladder standing land in the record; without a record the season reset is
+// told there is none, and the writers do not make one behind its back.
+TEST_F(PlayerTest, TheVitalityAndLadderWritersFillTheRecord) {
+    auto hook = Hook<PlayerHook>::Get();
+    ASSERT_TRUE(hook);
+    EXPECT_TRUE(hook->HasPlayerData());
+    hook->SetTodayBuyEnergyCount(2);
+    hook->SetPVP_DanIntegral(-20);
+    hook->SetPVP_DanBest(7);
+    EXPECT_EQ(Player::PlayerData->TodayBuyEnergyCount, 2);
+    EXPECT_EQ(Player::PlayerData->PVP_DanIntegral, -20);
+    EXPECT_EQ(Player::PlayerData->PVP_DanBest, 7);
+    Player::PlayerData = nullptr;
+    EXPECT_FALSE(hook->HasPlayerData());
+    EXPECT_EQ(Player::PlayerData, nullptr);
+}
+
 }  // namespace Player_test

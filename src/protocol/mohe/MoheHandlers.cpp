@@ -29,3 +29,9 @@ void ResDrawMoheFailHandler::Action() {
     if (!box) return;
     box->onResDrawMoheFailHandler(SharedMsg());
 }
+
+void ResSaveMoheFailHandler::Action() {
+    auto box = Require<MagicBoxHook>();
+    if (!box) return;
+    box->onResSaveMoheFailHandler(SharedMsg());
+}

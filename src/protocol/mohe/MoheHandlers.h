@@ -30,3 +30,8 @@ class ResDrawMoheFailHandler : public SharedHandlerOf<ResDrawMoheFailMessage> {
 public:
     void Action() override;
 };
+
+class ResSaveMoheFailHandler : public SharedHandlerOf<ResSaveMoheFailMessage> {
+public:
+    void Action() override;
+};

@@ -8,4 +8,9 @@ void RegisterMoheMessages(MessageCatalogue& catalogue) {
     catalogue.AddResponse<ResMoheCompleteVictoryRewardMessage, ResMoheCompleteVictoryRewardHandler>();
     catalogue.AddResponse<ResOpenMoheFailMessage, ResOpenMoheFailHandler>();
     catalogue.AddResponse<ResDrawMoheFailMessage, ResDrawMoheFailHandler>();
+    catalogue.AddResponse<ResSaveMoheFailMessage, ResSaveMoheFailHandler>();
+    catalogue.AddRequest<ReqMoheWinTimesMessage>();
+    catalogue.AddRequest<ReqMoheOpenMessage>();
+    catalogue.AddRequest<ReqMoheDrawMessage>();
+    catalogue.AddRequest<ReqMoheSaveMessage>();
 }

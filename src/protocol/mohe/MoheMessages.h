@@ -9,7 +9,7 @@
 #include "net/MessageCatalogue.h"
 #include "protocol/records/RewardRecords.h"
 
-// The magic-box limited run (128): its responses. Each handler passes its message to the magic-box system.
+// The magic-box limited run (128): its requests and responses. Each handler passes its message to the magic-box system.
 
 // The state of the player's run.
 class ResMoheWinTimesMessage : public MessageOf<ResMoheWinTimesMessage, 128101> {
@@ -169,5 +169,92 @@ private:
     std::int32_t reason = 0;
 };
 
-// Registers 128101 to 128105 with their handlers.
+// Asks for the magic-box run's state.
+class ReqMoheWinTimesMessage : public MessageOf<ReqMoheWinTimesMessage, 128201> {
+public:
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V&) {}
+};
+
+// Signs up for a run: `openType` 3 pays with diamonds, 0 otherwise; the runs opened so far; the chosen
+// reward-multiplier row or 0.
+class ReqMoheOpenMessage : public MessageOf<ReqMoheOpenMessage, 128202> {
+public:
+    std::int32_t OpenType() const { return openType; }
+    void OpenType(std::int32_t in) { openType = in; }
+    std::int32_t OpenTimes() const { return openTimes; }
+    void OpenTimes(std::int32_t in) { openTimes = in; }
+    std::int32_t RewardTimes() const { return rewardTimes; }
+    void RewardTimes(std::int32_t in) { rewardTimes = in; }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("openType", openType);
+        v.Int("openTimes", openTimes);
+        v.Int("rewardTimes", rewardTimes);
+    }
+
+    std::int32_t openType = 0;
+    std::int32_t openTimes = 0;
+    std::int32_t rewardTimes = 0;
+};
+
+// Draws the next pack from the magic box.
+class ReqMoheDrawMessage : public MessageOf<ReqMoheDrawMessage, 128203> {
+public:
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V&) {}
+};
+
+// Saves the deck after a draw: the cards taken out and the drawn cards put in.
+class ReqMoheSaveMessage : public MessageOf<ReqMoheSaveMessage, 128204> {
+public:
+    const std::vector<std::int32_t>& RemoveCards() const { return removeCards; }
+    std::vector<std::int32_t>& RemoveCards() { return removeCards; }
+    void RemoveCards(std::vector<std::int32_t> in) { removeCards = std::move(in); }
+    const std::vector<std::int32_t>& AddCards() const { return addCards; }
+    std::vector<std::int32_t>& AddCards() { return addCards; }
+    void AddCards(std::vector<std::int32_t> in) { addCards = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.List("removeCards", removeCards);
+        v.List("addCards", addCards);
+    }
+
+    std::vector<std::int32_t> removeCards;
+    std::vector<std::int32_t> addCards;
+};
+
+// The deck save's answer, also on success: `reason` 0 saved, 1 wrong card count, 2 a wrong card to add,
+// 3 a wrong card to remove.
+class ResSaveMoheFailMessage : public MessageOf<ResSaveMoheFailMessage, 128106> {
+public:
+    std::int32_t Reason() const { return reason; }
+    void Reason(std::int32_t in) { reason = in; }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("reason", reason);
+    }
+
+    std::int32_t reason = 0;
+};
+
+// Registers 128101 to 128106 with their handlers and the requests of this file.
 void RegisterMoheMessages(MessageCatalogue& catalogue);

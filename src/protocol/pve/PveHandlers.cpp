@@ -19,3 +19,21 @@ void ResDungeonFailTimesHandler::Action() {
     if (!pve) return;
     pve->RefreshFailTimes(SharedMsg());
 }
+
+void ResBattlesHandler::Action() {
+    auto campaign = Require<CampaignHook>();
+    if (!campaign) return;
+    campaign->OnResBattles(SharedMsg());
+}
+
+void ResBuyBattleHandler::Action() {
+    auto pve = Require<PveHook>();
+    if (!pve) return;
+    pve->PayBattleCallBack(SharedMsg());
+}
+
+void ResBuyChallengeTimesResultHandler::Action() {
+    auto pve = Require<PveHook>();
+    if (!pve) return;
+    pve->ResBuyChallengeTimesResult(SharedMsg());
+}

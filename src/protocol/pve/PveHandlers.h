@@ -24,3 +24,21 @@ class ResDungeonFailTimesHandler : public SharedHandlerOf<ResDungeonFailTimesMes
 public:
     void Action() override;
 };
+
+// Passes the campaign progress to the campaign system, also with no campaigns.
+class ResBattlesHandler : public SharedHandlerOf<ResBattlesMessage> {
+public:
+    void Action() override;
+};
+
+// Passes a campaign purchase's answer to the PvE system, which shows it.
+class ResBuyBattleHandler : public SharedHandlerOf<ResBuyBattleMessage> {
+public:
+    void Action() override;
+};
+
+// Passes a portal-attempt purchase's answer to the PvE system, which counts it or shows the refusal.
+class ResBuyChallengeTimesResultHandler : public SharedHandlerOf<ResBuyChallengeTimesResultMessage> {
+public:
+    void Action() override;
+};

@@ -10,8 +10,9 @@
 #include "protocol/pve/PveRecords.h"
 #include "protocol/records/RewardRecords.h"
 
-// The campaign module (118): challenging a stage, its battle's result, buying a campaign and the dungeon
-// portals' failure counts. A stage id is the campaign id, an underscore and the stage number ("3_12").
+// The campaign module (118): challenging a stage, its battle's result, the campaign progress, buying a
+// campaign, buying portal attempts and the dungeon portals' failure counts. A stage id is the campaign id,
+// an underscore and the stage number ("3_12").
 
 // The answer to a stage challenge: `result` 0 starts the battle, else a refusal code; the other fields
 // name the challenge and are not read.
@@ -217,5 +218,71 @@ private:
     std::int32_t buyTimes = 0;
 };
 
-// Registers 118101, 118102 and 118105 with their handlers and the requests of this file.
+// The player's campaign progress: one entry per opened campaign, with its stages.
+class ResBattlesMessage : public MessageOf<ResBattlesMessage, 118103> {
+public:
+    const std::vector<std::shared_ptr<::BattleInfo>>& Battles() const { return battles; }
+    std::vector<std::shared_ptr<::BattleInfo>>& Battles() { return battles; }
+    void Battles(std::vector<std::shared_ptr<::BattleInfo>> in) { battles = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.List("battles", battles);
+    }
+
+    std::vector<std::shared_ptr<::BattleInfo>> battles;
+};
+
+// A campaign purchase's answer: `result` 0 bought, 4 not enough diamonds; `rewards` is not read.
+class ResBuyBattleMessage : public MessageOf<ResBuyBattleMessage, 118104> {
+public:
+    std::int32_t Result() const { return result; }
+    void Result(std::int32_t in) { result = in; }
+    std::int32_t BattleId() const { return battleId; }
+    void BattleId(std::int32_t in) { battleId = in; }
+    const std::vector<std::shared_ptr<::Reward>>& Rewards() const { return rewards; }
+    std::vector<std::shared_ptr<::Reward>>& Rewards() { return rewards; }
+    void Rewards(std::vector<std::shared_ptr<::Reward>> in) { rewards = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("result", result);
+        v.Int("battleId", battleId);
+        v.List("rewards", rewards);
+    }
+
+    std::int32_t result = 0;
+    std::int32_t battleId = 0;
+    std::vector<std::shared_ptr<::Reward>> rewards;
+};
+
+// A portal-attempt purchase's answer: `result` 0 (or below) bought, 1 to 4 a refusal, for the portal's
+// stage id.
+class ResBuyChallengeTimesResultMessage : public MessageOf<ResBuyChallengeTimesResultMessage, 118106> {
+public:
+    std::int32_t Result() const { return result; }
+    void Result(std::int32_t in) { result = in; }
+    const std::string& TranspointId() const { return transpointId; }
+    void TranspointId(std::string in) { transpointId = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("result", result);
+        v.String("transpointId", transpointId);
+    }
+
+    std::int32_t result = 0;
+    std::string transpointId;
+};
+
+// Registers 118101 to 118106 with their handlers and the requests of this file.
 void RegisterPveMessages(MessageCatalogue& catalogue);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "net/Bean.h"
 
@@ -60,4 +62,30 @@ private:
     std::int32_t challengeTimes = 0;
     std::int32_t barrierType = 0;
     std::int32_t transPointFallTimes = 0;
+};
+
+// The player's progress in one opened campaign (`t_battle` row): `enter`, and the stages played so far.
+class BattleInfo : public BeanOf<BattleInfo> {
+public:
+    std::int32_t BattleId() const { return battleId; }
+    void BattleId(std::int32_t in) { battleId = in; }
+    std::int32_t Enter() const { return enter; }
+    void Enter(std::int32_t in) { enter = in; }
+    const std::vector<std::shared_ptr<BarrierInfo>>& Barriers() const { return barriers; }
+    std::vector<std::shared_ptr<BarrierInfo>>& Barriers() { return barriers; }
+    void Barriers(std::vector<std::shared_ptr<BarrierInfo>> in) { barriers = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("battleId", battleId);
+        v.Int("enter", enter);
+        v.List("barriers", barriers);
+    }
+
+    std::int32_t battleId = 0;
+    std::int32_t enter = 0;
+    std::vector<std::shared_ptr<BarrierInfo>> barriers;
 };

@@ -43,6 +43,8 @@
 #include "protocol/vitality/VitalityMessages.h"
 #include "support/ConsoleCapture.h"
 #include "support/LocalGameServer.h"
+#include "support/EconomyScriptClasses.h"
+#include "support/ModesTasksRanksScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
 // the answers of the deck-saving, shop, recharge, gift, sign-in and head messages
 #include "protocol/records/ShopCardsTestFakes.h"
@@ -88,6 +90,10 @@ ScriptCatalogue FamilyScriptClasses() {
     // The default script also sends the other families' answers; the same classes as cardserver-local's.
     AddSocialCardsScriptClasses(classes);
     AddShopCardsScriptClasses(classes);
+    // The family scripts also answer the vitality, task, ladder, treasury, side-mode and leaderboard requests,
+    // some with the economy's own answers.
+    AddEconomyScriptClasses(classes);
+    AddModesTasksRanksScriptClasses(classes);
     return classes;
 }
 

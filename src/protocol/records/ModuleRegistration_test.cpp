@@ -247,4 +247,59 @@ TEST(ModuleRegistrationTest, ShopCardsAndWelfareModules) {
     }
 }
 
+// ---- vitality, tasks and liveness, campaign progress, the ladder, the treasury, side modes and leaderboards ----
+
+TEST(ModuleRegistrationTest, VitalityTasksCampaignLadderTreasurySideModesAndLeaderboards) {
+    MessageCatalogue catalogue;
+    protocol::RegisterAll(catalogue);
+    const std::vector<std::pair<std::int32_t, std::string>> responses = {
+        {115101, "ResVitalityChange"},
+        {115102, "ResVitalityBalloon"},
+        {115103, "ResVitality"},
+        {115104, "ResBuyVitality"},
+        {107101, "ResTaskInfo"},
+        {107102, "ResTaskChange"},
+        {107103, "ResTaskReward"},
+        {107105, "ResLiveness"},
+        {107106, "ResLivenessReward"},
+        {107107, "ResLivenessChange"},
+        {118103, "ResBattles"},
+        {118104, "ResBuyBattle"},
+        {118106, "ResBuyChallengeTimesResult"},
+        {121101, "ResJifenScore"},
+        {121102, "ResJifenReward"},
+        {121103, "ResJifenScoreReset"},
+        {121104, "ResJifenScoreRewardInfo"},
+        {121105, "ResJifenScoreReward"},
+        {121106, "ResJifenInfo"},
+        {121107, "ResBuyJifenFightTimesResult"},
+        {121108, "ResBuyJifenFightTimesInfo"},
+        {126101, "ResJinkuWinTimes"},
+        {126102, "ResJinkuReward"},
+        {126103, "ResJinkuCompleteVictoryReward"},
+        {126104, "ResJinkuTurnTimesResult"},
+        {126105, "ResJinkuGetGoldResult"},
+        {128106, "ResSaveMoheFail"},
+        {123101, "ResRanks"},
+        {124101, "ResRecords"},
+    };
+    for (const auto& [id, name] : responses) {
+        const ResponseEntry* entry = catalogue.FindResponse(id);
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_EQ(entry->messageClass, name + "Message") << id;
+        EXPECT_EQ(entry->handlerClass, name + "Handler") << id;
+        ASSERT_NE(entry->makeMessage, nullptr) << id;
+        ASSERT_NE(entry->makeHandler, nullptr) << id;
+        EXPECT_EQ(entry->makeMessage()->GetId(), id);
+        EXPECT_NE(entry->makeHandler(), nullptr);
+    }
+    const std::vector<std::int32_t> requests = {107201, 107202, 107203, 123201, 124201, 125201, 126201,
+                                                127201, 128201, 128202, 128203, 128204, 129203};
+    for (std::int32_t id : requests) {
+        auto m = catalogue.CreateRequest(id);
+        ASSERT_NE(m, nullptr) << id;
+        EXPECT_EQ(m->GetId(), id);
+    }
+}
+
 }  // namespace ModuleRegistration_test

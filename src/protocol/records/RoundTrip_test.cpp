@@ -50,6 +50,9 @@
 #include "protocol/records/BookRecords.h"
 #include "protocol/records/GiftRecords.h"
 #include "protocol/sumactive/SumActiveMessages.h"
+// vitality, tasks and liveness, campaign progress, the ladder, the treasury, side modes and leaderboards
+#include "protocol/rank/RankMessages.h"
+#include "protocol/task/TaskRecords.h"
 
 namespace RoundTrip_test {
 
@@ -128,7 +131,18 @@ using AllClasses = ::testing::Types<
     ResGiftsMessage, ResGiftMessage, ResGiftRewardMessage, ReqSumActiveRewardMessage, ResSumActiveMessage,
     ResSumActiveRewardMessage, ResSigninInfoMessage, ResSigninRewardMessage, ResGetStayRewardResultMessage,
     ReqSetHeadMessage, ResHeadInfoMessage, ResAddHeadMessage, ResSetHeadResultMessage, ResAddBuffMessage,
-    ResBuffMessage, ResBooksMessage>;
+    ResBuffMessage, ResBooksMessage,
+    // vitality, tasks and liveness, campaign progress, the ladder, the treasury, side modes and leaderboards
+    ResVitalityChangeMessage, ResVitalityBalloonMessage, ResBuyVitalityMessage, TaskInfo, ResTaskInfoMessage,
+    ResTaskChangeMessage, ResTaskRewardMessage, ResLivenessMessage, ResLivenessRewardMessage, ResLivenessChangeMessage,
+    ReqTaskRewardMessage, ReqLivenessMessage, ReqLivenessRewardMessage, BattleInfo, ResBattlesMessage,
+    ResBuyBattleMessage, ResBuyChallengeTimesResultMessage, ResJifenScoreMessage, ResJifenRewardMessage,
+    ResJifenScoreResetMessage, ResJifenScoreRewardInfoMessage, ResJifenScoreRewardMessage, ResJifenInfoMessage,
+    ResBuyJifenFightTimesResultMessage, ResBuyJifenFightTimesInfoMessage, ResJinkuWinTimesMessage,
+    ResJinkuRewardMessage, ResJinkuCompleteVictoryRewardMessage, ResJinkuTurnTimesResultMessage,
+    ResJinkuGetGoldResultMessage, ReqJinkuWinTimesMessage, ReqYuleWinTimesMessage, ReqZhousaiWinTimesMessage,
+    ReqMoheWinTimesMessage, ReqMoheOpenMessage, ReqMoheDrawMessage, ReqMoheSaveMessage, ResSaveMoheFailMessage,
+    ReqXinghaiEnterInfoMessage, ReqRanksMessage, ResRanksMessage, ReqRecordsMessage, ResRecordsMessage>;
 
 TYPED_TEST_SUITE(RoundTripTest, AllClasses);
 

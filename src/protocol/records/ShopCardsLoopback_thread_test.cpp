@@ -267,7 +267,8 @@ TEST(ShopCardsLoopbackTest, EveryRequestIsLoggedAndTheScriptedAnswersReachTheHoo
 TEST(ShopCardsLoopbackCardServerTest, TheBuiltServerPlaysTheFamilyScripts) {
     for (const ScriptCase& c : kScriptCases) {
         SCOPED_TRACE(c.script);
-        CardServerProcess server(CARDSERVER_LOCAL_PATH, ScriptPath(c.script));
+        servertest::CardServerProcess server({CARDSERVER_LOCAL_PATH, "--port", "0", "--script",
+                                              ScriptPath(c.script)});
         ASSERT_TRUE(server.Started());
         const std::uint16_t port = server.Port(std::chrono::seconds(10));
         ASSERT_NE(port, 0) << server.Text();

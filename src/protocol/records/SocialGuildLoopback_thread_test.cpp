@@ -37,6 +37,7 @@
 #include "protocol/records/SocialCardsTestFakes.h"
 #include "support/EconomyScriptClasses.h"
 #include "support/ShopCardsScriptClasses.h"
+#include "support/ModesTasksRanksScriptClasses.h"
 #include "support/LocalGameServer.h"
 
 extern char** environ;
@@ -121,6 +122,7 @@ ScriptCatalogue ScriptClasses() {
     AddEconomyScriptClasses(classes);
     // and the answers of the deck-saving, pack, shop, recharge, gift, sign-in and head messages
     AddShopCardsScriptClasses(classes);
+    AddModesTasksRanksScriptClasses(classes);
     return classes;
 }
 

@@ -11,4 +11,5 @@ void RegisterXinghaiMessages(MessageCatalogue& catalogue) {
     catalogue.AddRequest<ReqChallengeXinghaiBarrierMessage>();
     catalogue.AddRequest<ReqEnterXinghaiMessage>();
     catalogue.AddRequest<ReqBuyXinghaiTicketMessage>();
+    catalogue.AddRequest<ReqXinghaiEnterInfoMessage>();
 }

@@ -202,5 +202,15 @@ private:
     void Fields(V&) {}
 };
 
+// Asks for the star sea's entry information.
+class ReqXinghaiEnterInfoMessage : public MessageOf<ReqXinghaiEnterInfoMessage, 129203> {
+public:
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V&) {}
+};
+
 // Registers 129101 to 129105 with their handlers and the requests of this file.
 void RegisterXinghaiMessages(MessageCatalogue& catalogue);

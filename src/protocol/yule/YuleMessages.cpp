@@ -6,4 +6,5 @@ void RegisterYuleMessages(MessageCatalogue& catalogue) {
     catalogue.AddResponse<ResYuleWinTimesMessage, ResYuleWinTimesHandler>();
     catalogue.AddResponse<ResYuleRewardMessage, ResYuleRewardHandler>();
     catalogue.AddResponse<ResYuleLevelRewardMessage, ResYuleLevelRewardHandler>();
+    catalogue.AddRequest<ReqYuleWinTimesMessage>();
 }

@@ -9,7 +9,7 @@
 #include "net/MessageCatalogue.h"
 #include "protocol/records/RewardRecords.h"
 
-// The fun match (125): its responses.
+// The fun match (125): its responses and the state request.
 
 // The fun-match win count; `rewardTimes` is not read.
 class ResYuleWinTimesMessage : public MessageOf<ResYuleWinTimesMessage, 125101> {
@@ -84,5 +84,15 @@ private:
     std::vector<std::shared_ptr<::Reward>> rewards;
 };
 
-// Registers 125101 to 125103 with their handlers.
+// Asks for the fun-match state.
+class ReqYuleWinTimesMessage : public MessageOf<ReqYuleWinTimesMessage, 125201> {
+public:
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V&) {}
+};
+
+// Registers 125101 to 125103 with their handlers and the request of this file.
 void RegisterYuleMessages(MessageCatalogue& catalogue);

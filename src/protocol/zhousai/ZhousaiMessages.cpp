@@ -5,4 +5,5 @@
 void RegisterZhousaiMessages(MessageCatalogue& catalogue) {
     catalogue.AddResponse<ResZhousaiWinTimesMessage, ResZhousaiWinTimesHandler>();
     catalogue.AddResponse<ResZhousaiRewardMessage, ResZhousaiRewardHandler>();
+    catalogue.AddRequest<ReqZhousaiWinTimesMessage>();
 }

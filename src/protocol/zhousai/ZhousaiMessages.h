@@ -9,7 +9,7 @@
 #include "net/MessageCatalogue.h"
 #include "protocol/records/RewardRecords.h"
 
-// The weekly match (127): its responses. `forbidden` lists the races no longer usable in the run.
+// The weekly match (127): its responses and the state request. `forbidden` lists the races no longer usable in the run.
 
 // The weekly-match run: wins, losses and the forbidden races.
 class ResZhousaiWinTimesMessage : public MessageOf<ResZhousaiWinTimesMessage, 127101> {
@@ -77,5 +77,15 @@ private:
     std::vector<std::shared_ptr<::Reward>> rewards;
 };
 
-// Registers 127101 and 127102 with their handlers.
+// Asks for the weekly-match state.
+class ReqZhousaiWinTimesMessage : public MessageOf<ReqZhousaiWinTimesMessage, 127201> {
+public:
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V&) {}
+};
+
+// Registers 127101 and 127102 with their handlers and the request of this file.
 void RegisterZhousaiMessages(MessageCatalogue& catalogue);

@@ -1,0 +1,13 @@
+#include "protocol/rank/RankHandlers.h"
+
+void ResRanksHandler::Action() {
+    auto ranks = Require<RankListHook>();
+    if (!ranks) return;
+    ranks->RefreshRank(SharedMsg());
+}
+
+void ResRecordsHandler::Action() {
+    auto ranks = Require<RankListHook>();
+    if (!ranks) return;
+    ranks->RefreshRecordList(SharedMsg());
+}

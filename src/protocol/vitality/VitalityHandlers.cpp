@@ -1,0 +1,28 @@
+#include "protocol/vitality/VitalityHandlers.h"
+
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+
+void ResVitalityChangeHandler::Action() {
+    auto pve = Require<PveHook>();
+    if (!pve) return;
+    pve->OnChangeStaminaResult(SharedMsg());
+}
+
+void ResVitalityBalloonHandler::Action() {
+    auto pve = Require<PveHook>();
+    if (!pve) return;
+    pve->OnReqBalloon(SharedMsg());
+}
+
+void ResVitalityHandler::Action() {
+    if (auto player = Require<PlayerHook>()) player->SetTodayBuyEnergyCount(Msg().BuyNum());
+    auto pve = Require<PveHook>();
+    if (!pve) return;
+    pve->InitStamina(SharedMsg());
+}
+
+void ResBuyVitalityHandler::Action() {
+    const std::int32_t result = Msg().Result();
+    EventManager::Instance().Broadcast(UIEventDefine::UIBuyVitality, result);
+}
