@@ -34,6 +34,8 @@
 #include "protocol/xinghai/XinghaiMessages.h"
 #include "protocol/yule/YuleMessages.h"
 #include "protocol/zhousai/ZhousaiMessages.h"
+// the marquee and guild-news module
+#include "protocol/lamp/LampMessages.h"
 
 namespace protocol {
 
@@ -71,6 +73,8 @@ void RegisterAll(MessageCatalogue& catalogue) {
     RegisterMoheMessages(catalogue);
     RegisterXinghaiMessages(catalogue);
     RegisterRechargeMessages(catalogue);
+    // the marquee and guild-news module
+    RegisterLampMessages(catalogue);
     // The heartbeat reply of module 100 stays with the heartbeat; registered here unless the system module
     // already did.
     if (!catalogue.FindResponse(ResHeartMessage::ID)) RegisterHeartMessages(catalogue);

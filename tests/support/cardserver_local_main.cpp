@@ -23,6 +23,7 @@
 #include "support/EconomyScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
 #include "support/LocalGameServer.h"
+#include "support/MailGuildQqScriptClasses.h"
 #ifdef CARDCLIENT_WITH_REFEREE
 #include "support/BattleReferee.h"
 #include "support/SampleGameData.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     AddSocialCardsScriptClasses(classes);
     // The economy, campaign, star-sea and PvP-mode answers of the family scripts.
     AddEconomyScriptClasses(classes);
+    // The mail results, friend, chat and duel replies, marquee, guild replies, QQ and adverts.
+    AddMailGuildQqScriptClasses(classes);
 
     options.catalogue = &catalogue;
     options.onRequest = [](const ServerRequest& r) {

@@ -46,6 +46,14 @@ for id in 104101 104102 106101 106104 133103 110101 120102; do
         exit 1
     }
 done
+# The mail list, the friend list, the player's guild record, the marquee line and the guild's honour
+# rewards sent after the player record are each received and handled.
+for id in 116101 130101 136108 122101 136116; do
+    grep -q "处理消息 ： $id " "$work/trace.txt" || {
+        echo "the trace does not show message $id handled" >&2
+        exit 1
+    }
+done
 if grep -E "Message Does Not Exist|: no [A-Za-z_:]+ is registered" "$work/trace.txt" >&2; then
     echo "the trace shows an unknown message id or a missing hook" >&2
     exit 1

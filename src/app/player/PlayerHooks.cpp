@@ -52,6 +52,7 @@ void PlayerDataHook::AddPackageNumber(std::int32_t number) {
                                                      static_cast<std::uint32_t>(number));
 }
 void PlayerDataHook::SetPoints(std::int32_t points) { Data().Points = points; }
+std::int32_t PlayerDataHook::HonorListSize() { return static_cast<std::int32_t>(Data().PlayerHonorList.size()); }
 
 std::int64_t PlayerBattleServices::PlayerId() const {
     return Player::PlayerData ? Player::PlayerData->PlayerId : 0;

@@ -37,6 +37,7 @@ public:
     std::string Account() override;
     void AddPackageNumber(std::int32_t number) override;
     void SetPoints(std::int32_t points) override;
+    std::int32_t HonorListSize() override;
 };
 
 // What the battle rules read of the signed-in player, the saved card statistics included.

@@ -44,6 +44,9 @@
 #include "protocol/xinghai/XinghaiMessages.h"
 #include "protocol/yule/YuleMessages.h"
 #include "protocol/zhousai/ZhousaiMessages.h"
+// mail results, friend, chat and duel replies, the marquee, guild replies, QQ and adverts
+#include "protocol/guild/GuildReplyMessages.h"
+#include "protocol/lamp/LampMessages.h"
 
 namespace RoundTrip_test {
 
@@ -112,7 +115,21 @@ using AllClasses = ::testing::Types<
     ReqBuyJifenFightTimesMessage, ResYuleWinTimesMessage, ResYuleRewardMessage, ResYuleLevelRewardMessage,
     ReqJinkuTurnTimesMessage, ReqJinkuGetGoldMessage, ResZhousaiWinTimesMessage, ResZhousaiRewardMessage,
     ResMoheWinTimesMessage, ResMoheRewardMessage, ResMoheCompleteVictoryRewardMessage, ResOpenMoheFailMessage,
-    ResDrawMoheFailMessage>;
+    ResDrawMoheFailMessage,
+    // mail results, friend, chat and duel replies, the marquee, guild replies, QQ and adverts
+    ResMailsMessage, ResAddMailMessage, ResGetMailItemsMessage, ResBatchGetMailItemsMessage,
+    ResBatchDeleteMailsMessage, ReqReadMailMessage, ResFriendsMessage, ResAddFriendMessage, ResFriendInfoMessage,
+    ResReadMoreChatsMessage, ReqReadChatMessage, ReqReadMoreChatMessage, ResRespondsChallengeErrorMessage,
+    ResRefuseChallengeMessage, ReqRespondsChallengeMessage, ReqRefuseChallengeMessage, ResLampMessage,
+    ResGuildUpdatingsMessage, ResGuildsMessage, ResGuildsOperationResultMessage, ResInvitationsMessage,
+    ResGuildInfoMessage, ResApplicationsMessage, ResJobChangedMessage, ResKickedMessage, ResPlayerGuildInfoMessage,
+    ResMembersInfoMessage, ResJoinGuildMessage, ResAppliedIdsMessage, ResRejectedMessage, ReqQuitGuildMessage,
+    ReqUpdateGuildInfoMessage, ReqNewBossNameMessage, ResGuildTasksMessage, ResGuildTaskRewardMessage,
+    ResGuildHonourRewardsMessage, ResGetHonourRewardMessage, ResGuildLevelChangeMessage,
+    ResPlayerContributeChangeMessage, ResGuildUpdatingMessage, ResGuildRedPointMessage, ResPlayerHonorChangeMessage,
+    ResGuildActionNoticeMessage, ReqQQShareMessage, ReqQQVipAwardMessage, ReqQQInfoMessage,
+    ReqReadAdvertisementMessage, ResQQInfoMessage, ResQQVipAwardResultMessage, ResAdvertisementRefreshMessage,
+    ResAdvertisementInfoMessage, ResReadADResultMessage>;
 
 TYPED_TEST_SUITE(RoundTripTest, AllClasses);
 
