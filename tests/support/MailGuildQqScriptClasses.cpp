@@ -3,6 +3,7 @@
 #include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/friend/FriendMessages.h"
+#include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildReplyMessages.h"
 #include "protocol/lamp/LampMessages.h"
 #include "protocol/mail/MailMessages.h"
@@ -49,4 +50,9 @@ void AddMailGuildQqScriptClasses(ScriptCatalogue& classes) {
     classes.Add<ResAdvertisementRefreshMessage>();
     classes.Add<ResAdvertisementInfoMessage>();
     classes.Add<ResReadADResultMessage>();
+    // The earlier classes these scripts also send: the accepted and the withdrawn challenge, and the leaving
+    // leader's successor.
+    classes.Add<ResChallengeResultMessage>();
+    classes.Add<ResCancelChallengeMessage>();
+    classes.Add<ResNewBossNameMessage>();
 }
