@@ -120,6 +120,8 @@ public:
 class AppPopupTipsHook : public PopupTipsHook {
 public:
     void IsShowTip(bool show) override { AppHook<GuildHooks>::Current().IsShowTip(show); }
+    // Recorded until the guild system registers its popup tips.
+    void SetTipsList(std::shared_ptr<GuildActionInfo>) override { CallLog::Add("PopupTipsSystem.SetTipsList"); }
 };
 
 class RecordingSdkHook : public SdkHook {
@@ -134,6 +136,18 @@ public:
         CallLog::Add(std::string("SdkSystem.isBindChannel ") + (bound ? "true" : "false"));
     }
     void ChangeQQStaus() override { CallLog::Add("SdkSystem.ChangeQQStaus"); }
+    // The QQ member state and reward and the adverts.
+    void RefreshQQInfo(std::shared_ptr<ResQQInfoMessage>) override { CallLog::Add("SdkSystem.RefreshQQInfo"); }
+    void GetVipReward(std::shared_ptr<ResQQVipAwardResultMessage>) override { CallLog::Add("SdkSystem.GetVipReward"); }
+    void RefreshAdvertisementPos(std::int32_t pos, std::int32_t packId) override {
+        CallLog::Add("SdkSystem.RefreshAdvertisementPos " + std::to_string(pos) + " " + std::to_string(packId));
+    }
+    void ReportAdsError(std::int32_t result) override {
+        CallLog::Add("SdkSystem.ReportAdsError " + std::to_string(result));
+    }
+    void SetNowAds(std::int32_t pos, std::int32_t packId) override {
+        CallLog::Add("SdkSystem.SetNowAds " + std::to_string(pos) + " " + std::to_string(packId));
+    }
 };
 
 class RecordingReplayHook : public ReplayHook {
@@ -170,6 +184,26 @@ public:
     void OnFriendChatHistory(std::shared_ptr<ResChatsMessage>) override {
         CallLog::Add("SocialSystem.OnFriendChatHistory");
     }
+    // Friends, older chat lines and the duel replies.
+    void OnFriendInfo(std::shared_ptr<ResFriendsMessage>) override { CallLog::Add("SocialSystem.OnFriendInfo"); }
+    void OnAddFriendResult(std::shared_ptr<ResAddFriendMessage>) override {
+        CallLog::Add("SocialSystem.OnAddFriendResult");
+    }
+    void OnFriendInfoChange(std::shared_ptr<ResFriendInfoMessage>) override {
+        CallLog::Add("SocialSystem.OnFriendInfoChange");
+    }
+    void OnReadMoreChatMsg(std::shared_ptr<ResReadMoreChatsMessage>) override {
+        CallLog::Add("SocialSystem.OnReadMoreChatMsg");
+    }
+    void OnRespondsChallengeError(std::shared_ptr<ResRespondsChallengeErrorMessage>) override {
+        CallLog::Add("SocialSystem.OnRespondsChallengeError");
+    }
+    void OnChallengeRefuse(std::shared_ptr<ResRefuseChallengeMessage>) override {
+        CallLog::Add("SocialSystem.OnChallengeRefuse");
+    }
+    void OnChallengeCancel(std::shared_ptr<ResCancelChallengeMessage>) override {
+        CallLog::Add("SocialSystem.OnChallengeCancel");
+    }
 };
 
 class RecordingGuildHook : public GuildHook {
@@ -182,6 +216,56 @@ public:
         CallLog::Add("LabourUnionSystem.LeaveGuild");
         return false;
     }
+    // The guild replies and notices.
+    void GetGuildUpdatingsMessage(std::shared_ptr<ResGuildUpdatingsMessage>) override {
+        CallLog::Add("LabourUnionSystem.GetGuildUpdatingsMessage");
+    }
+    void ResGuildsMsg(std::shared_ptr<ResGuildsMessage>) override { CallLog::Add("LabourUnionSystem.ResGuildsMsg"); }
+    void ResGuildsOperationResult(std::shared_ptr<ResGuildsOperationResultMessage>) override {
+        CallLog::Add("LabourUnionSystem.ResGuildsOperationResult");
+    }
+    void GetGuildInfo(std::shared_ptr<ResGuildInfoMessage>) override { CallLog::Add("LabourUnionSystem.GetGuildInfo"); }
+    void RefreshJoinGuild(std::vector<std::shared_ptr<GuildApplicationInfo>>) override {
+        CallLog::Add("LabourUnionSystem.RefreshJoinGuild");
+    }
+    void RefresJobChanged(std::shared_ptr<ResJobChangedMessage>) override {
+        CallLog::Add("LabourUnionSystem.RefresJobChanged");
+    }
+    void ResKickedMess(std::shared_ptr<ResKickedMessage>) override { CallLog::Add("LabourUnionSystem.ResKickedMess"); }
+    void GetPlayerGuildInfo(std::shared_ptr<ResPlayerGuildInfoMessage>) override {
+        CallLog::Add("LabourUnionSystem.GetPlayerGuildInfo");
+    }
+    void RefreshMembers(std::vector<std::shared_ptr<GuildMemberInfo>>) override {
+        CallLog::Add("LabourUnionSystem.RefreshMembers");
+    }
+    void JoinGuild(std::int64_t) override { CallLog::Add("LabourUnionSystem.JoinGuild"); }
+    void SetAppliedIds(std::vector<std::int64_t>) override { CallLog::Add("LabourUnionSystem.SetAppliedIds"); }
+    void RejectApply(std::int64_t) override { CallLog::Add("LabourUnionSystem.RejectApply"); }
+    void RefreshWeekTask(std::shared_ptr<ResGuildTasksMessage>) override {
+        CallLog::Add("LabourUnionSystem.RefreshWeekTask");
+    }
+    void GetGuildTaskReward(std::shared_ptr<ResGuildTaskRewardMessage>) override {
+        CallLog::Add("LabourUnionSystem.GetGuildTaskReward");
+    }
+    void GetGuildHonorList(std::shared_ptr<ResGuildHonourRewardsMessage>) override {
+        CallLog::Add("LabourUnionSystem.GetGuildHonorList");
+    }
+    void GetGuildHonorReward(std::shared_ptr<ResGetHonourRewardMessage>) override {
+        CallLog::Add("LabourUnionSystem.GetGuildHonorReward");
+    }
+    void ResGuildLvChangeMsg(std::shared_ptr<ResGuildLevelChangeMessage>) override {
+        CallLog::Add("LabourUnionSystem.ResGuildLvChangeMsg");
+    }
+    void RefreshContibute(std::shared_ptr<ResPlayerContributeChangeMessage>) override {
+        CallLog::Add("LabourUnionSystem.RefreshContibute");
+    }
+    void GuildUpdatingMessage(std::shared_ptr<ResGuildUpdatingMessage>) override {
+        CallLog::Add("LabourUnionSystem.GuildUpdatingMessage");
+    }
+    void GetGuildRedPoint(std::shared_ptr<ResGuildRedPointMessage>) override {
+        CallLog::Add("LabourUnionSystem.GetGuildRedPoint");
+    }
+    void RefreshHonor(std::shared_ptr<GuildHonorInfo>) override { CallLog::Add("LabourUnionSystem.RefreshHonor"); }
 };
 
 // Recording defaults of the economy, campaign, star-sea and PvP-mode systems, until their owners register
@@ -460,6 +544,27 @@ public:
     void RefreshRank(std::shared_ptr<const ResRanksMessage>) override { CallLog::Add("RankListSystem.RefreshRank"); }
     void RefreshRecordList(std::shared_ptr<const ResRecordsMessage>) override {
         CallLog::Add("RankListSystem.RefreshRecordList");
+// Recording defaults of the mail, marquee and pack-store systems until they register their own. No mail is
+// known, so the attachment results mark nothing.
+class RecordingEmailHook : public EmailHook {
+public:
+    void SetEmailInfo(std::shared_ptr<ResMailsMessage>) override { CallLog::Add("EmailSystem.SetEmailInfo list"); }
+    void SetEmailInfo(std::shared_ptr<MailInfo>) override { CallLog::Add("EmailSystem.SetEmailInfo mail"); }
+    std::shared_ptr<MailInfo> FindMail(std::int64_t) override { return nullptr; }
+    void RemoveEmail(std::int64_t) override { CallLog::Add("EmailSystem.RemoveEmail"); }
+};
+
+class RecordingLampHook : public LampHook {
+public:
+    void SetLampMessageInfo(std::shared_ptr<ResLampMessage>) override {
+        CallLog::Add("LampMessagelSystem.SetLampMessageInfo");
+    }
+};
+
+class RecordingPackShopHook : public PackShopHook {
+public:
+    void RefreshAdSaleDiscount(std::int32_t packId) override {
+        CallLog::Add("PackShop.RefreshAdSaleDiscount " + std::to_string(packId));
     }
 };
 
@@ -525,6 +630,10 @@ void InstallAppHooks() {
     // the campaign progress and the leaderboards
     SetUnlessRegistered<CampaignHook, RecordingCampaignHook>();
     SetUnlessRegistered<RankListHook, RecordingRankListHook>();
+    // the mail, marquee and pack-store systems
+    SetUnlessRegistered<EmailHook, RecordingEmailHook>();
+    SetUnlessRegistered<LampHook, RecordingLampHook>();
+    SetUnlessRegistered<PackShopHook, RecordingPackShopHook>();
     UiHooks::Get().Language = [] { return ClientSetting::Language; };
     UiHooks::Get().QuitGame = [] { Launcher::QuitGame(); };
     // The older link's facade and its scene object.

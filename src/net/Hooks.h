@@ -27,6 +27,38 @@ class PlayerBriefInfo;
 class ResPlayerNewbieInfoMessage;
 class Reward;
 
+// The mail, friend, chat, duel, marquee, guild and QQ messages and records that the hooks below take.
+class MailInfo;
+class ResMailsMessage;
+class ResFriendsMessage;
+class ResAddFriendMessage;
+class ResFriendInfoMessage;
+class ResReadMoreChatsMessage;
+class ResRespondsChallengeErrorMessage;
+class ResRefuseChallengeMessage;
+class ResCancelChallengeMessage;
+class ResLampMessage;
+class ResGuildUpdatingsMessage;
+class ResGuildsMessage;
+class ResGuildsOperationResultMessage;
+class ResGuildInfoMessage;
+class ResJobChangedMessage;
+class ResKickedMessage;
+class ResPlayerGuildInfoMessage;
+class ResGuildTasksMessage;
+class ResGuildTaskRewardMessage;
+class ResGuildHonourRewardsMessage;
+class ResGetHonourRewardMessage;
+class ResGuildLevelChangeMessage;
+class ResPlayerContributeChangeMessage;
+class ResGuildUpdatingMessage;
+class ResGuildRedPointMessage;
+class GuildApplicationInfo;
+class GuildMemberInfo;
+class GuildActionInfo;
+class ResQQInfoMessage;
+class ResQQVipAwardResultMessage;
+
 // The UI's message box. `mode` 0 shows no button, 1 one OK button, 2 OK and cancel; title and text are
 // language keys (a text that is no key shows as itself); empty button texts show the default texts.
 class MessageBoxHook {
@@ -163,6 +195,8 @@ public:
     virtual bool HasPlayerData() { return false; }
     virtual void SetPVP_DanIntegral(std::int32_t) {}
     virtual void SetPVP_DanBest(std::int32_t) {}
+    // The length of PlayerData.PlayerHonorList; the honour change's handler checks its index against it.
+    virtual std::int32_t HonorListSize() { return 0; }
 };
 
 // The platform SDK bridge.
@@ -182,6 +216,14 @@ public:
 
     // SdkSystem.ChangeQQStaus: the player became a QQ member through the membership product.
     virtual void ChangeQQStaus() {}
+    // The QQ member state and reward, and the rewarded-video adverts (positions are PlayAdsPosP values).
+    virtual void RefreshQQInfo(std::shared_ptr<ResQQInfoMessage>) {}
+    // Records the member reward as taken; called only for a successful claim.
+    virtual void GetVipReward(std::shared_ptr<ResQQVipAwardResultMessage>) {}
+    virtual void RefreshAdvertisementPos(std::int32_t /*pos*/, std::int32_t /*packId*/) {}
+    virtual void ReportAdsError(std::int32_t /*result*/) {}
+    // SdkSystem.NowAdsPos and NowAdsPackId.
+    virtual void SetNowAds(std::int32_t /*pos*/, std::int32_t /*packId*/) {}
 };
 
 // The battle system's message list: battle responses run one at a time in the battle's own order.
@@ -371,6 +413,8 @@ public:
     virtual ~PopupTipsHook() = default;
     // PopupTipsSystem.IsShowTip: whether guild action tips are shown.
     virtual void IsShowTip(bool show) = 0;
+    // Queues a guild action notice and starts the popup tips.
+    virtual void SetTipsList(std::shared_ptr<GuildActionInfo>) {}
 };
 
 // The replay system (BattleVideoSystem).
@@ -418,6 +462,15 @@ public:
     virtual void OnDelFriend(std::shared_ptr<ResDelFriendMessage> message) = 0;
     virtual void OnReceiveChatMsg(std::shared_ptr<ResChatMessage> message) = 0;
     virtual void OnFriendChatHistory(std::shared_ptr<ResChatsMessage> message) = 0;
+    // The friend list, the add-friend reply, one friend's change, older world-chat lines, and the duel
+    // accept error, refusal and cancellation.
+    virtual void OnFriendInfo(std::shared_ptr<ResFriendsMessage>) {}
+    virtual void OnAddFriendResult(std::shared_ptr<ResAddFriendMessage>) {}
+    virtual void OnFriendInfoChange(std::shared_ptr<ResFriendInfoMessage>) {}
+    virtual void OnReadMoreChatMsg(std::shared_ptr<ResReadMoreChatsMessage>) {}
+    virtual void OnRespondsChallengeError(std::shared_ptr<ResRespondsChallengeErrorMessage>) {}
+    virtual void OnChallengeRefuse(std::shared_ptr<ResRefuseChallengeMessage>) {}
+    virtual void OnChallengeCancel(std::shared_ptr<ResCancelChallengeMessage>) {}
 };
 
 // The guild system (LabourUnionSystem) as the protocol's handlers reach it; the lobby's view of the guild
@@ -430,6 +483,32 @@ public:
     virtual std::optional<std::string> NowGuildName() = 0;
     // The info screen's LeaveGuild; false when there is no info screen.
     virtual bool LeaveGuild() = 0;
+    // The guild replies and notices. Lists are handed over (moved): the guild system keeps them.
+    virtual void GetGuildUpdatingsMessage(std::shared_ptr<ResGuildUpdatingsMessage>) {}
+    virtual void ResGuildsMsg(std::shared_ptr<ResGuildsMessage>) {}
+    virtual void ResGuildsOperationResult(std::shared_ptr<ResGuildsOperationResultMessage>) {}
+    virtual void GetGuildInfo(std::shared_ptr<ResGuildInfoMessage>) {}
+    virtual void RefreshJoinGuild(std::vector<std::shared_ptr<GuildApplicationInfo>>) {}
+    // Takes `job` as the player's own job whatever `playerId` says; the server enforces guild rights.
+    virtual void RefresJobChanged(std::shared_ptr<ResJobChangedMessage>) {}
+    virtual void ResKickedMess(std::shared_ptr<ResKickedMessage>) {}
+    virtual void GetPlayerGuildInfo(std::shared_ptr<ResPlayerGuildInfoMessage>) {}
+    virtual void RefreshMembers(std::vector<std::shared_ptr<GuildMemberInfo>>) {}
+    virtual void JoinGuild(std::int64_t /*guildId*/) {}
+    // LabourUnionSystem.AppliedIds = the list.
+    virtual void SetAppliedIds(std::vector<std::int64_t>) {}
+    virtual void RejectApply(std::int64_t /*guildId*/) {}
+    virtual void RefreshWeekTask(std::shared_ptr<ResGuildTasksMessage>) {}
+    virtual void GetGuildTaskReward(std::shared_ptr<ResGuildTaskRewardMessage>) {}
+    virtual void GetGuildHonorList(std::shared_ptr<ResGuildHonourRewardsMessage>) {}
+    virtual void GetGuildHonorReward(std::shared_ptr<ResGetHonourRewardMessage>) {}
+    virtual void ResGuildLvChangeMsg(std::shared_ptr<ResGuildLevelChangeMessage>) {}
+    virtual void RefreshContibute(std::shared_ptr<ResPlayerContributeChangeMessage>) {}
+    virtual void GuildUpdatingMessage(std::shared_ptr<ResGuildUpdatingMessage>) {}
+    virtual void GetGuildRedPoint(std::shared_ptr<ResGuildRedPointMessage>) {}
+    // Replaces entry `type - 1` of the player's honour list. The handler passes only a record whose `type`
+    // lies in 1..PlayerHook::HonorListSize(), so the index is always inside the list.
+    virtual void RefreshHonor(std::shared_ptr<GuildHonorInfo>) {}
 };
 
 // The card system (CardSystem) and the player's decks and collection.
@@ -733,4 +812,33 @@ public:
     virtual ~RankListHook() = default;
     virtual void RefreshRank(std::shared_ptr<const ResRanksMessage> message) = 0;
     virtual void RefreshRecordList(std::shared_ptr<const ResRecordsMessage> message) = 0;
+// ---- Hooks of the mail, marquee and pack-store systems, called by the mail, marquee and advert handlers ----
+
+// The mail system (EmailSystem). Its id map holds the same MailInfo records the handlers mark.
+class EmailHook {
+public:
+    virtual ~EmailHook() = default;
+    // Replaces the mail list with the message's mails.
+    virtual void SetEmailInfo(std::shared_ptr<ResMailsMessage> message) = 0;
+    // Adds one new mail.
+    virtual void SetEmailInfo(std::shared_ptr<MailInfo> mail) = 0;
+    // The MailDataMap entry of `mailId`, or none.
+    virtual std::shared_ptr<MailInfo> FindMail(std::int64_t mailId) = 0;
+    // Takes the mail out of the list and the id map; an unknown id removes nothing.
+    virtual void RemoveEmail(std::int64_t mailId) = 0;
+};
+
+// The marquee (LampMessagelSystem).
+class LampHook {
+public:
+    virtual ~LampHook() = default;
+    virtual void SetLampMessageInfo(std::shared_ptr<ResLampMessage> message) = 0;
+};
+
+// The card-pack store (PackShop.Instance); does nothing while no pack store exists.
+class PackShopHook {
+public:
+    virtual ~PackShopHook() = default;
+    // Applies the advert discount to the pack and tells the player.
+    virtual void RefreshAdSaleDiscount(std::int32_t packId) = 0;
 };

@@ -38,6 +38,8 @@
 #include "protocol/sumactive/SumActiveMessages.h"
 // the leaderboards
 #include "protocol/rank/RankMessages.h"
+// the marquee and guild-news module
+#include "protocol/lamp/LampMessages.h"
 
 namespace protocol {
 
@@ -79,6 +81,8 @@ void RegisterAll(MessageCatalogue& catalogue) {
     RegisterSumActiveMessages(catalogue);
     // the leaderboards
     RegisterRankMessages(catalogue);
+    // the marquee and guild-news module
+    RegisterLampMessages(catalogue);
     // The heartbeat reply of module 100 stays with the heartbeat; registered here unless the system module
     // already did.
     if (!catalogue.FindResponse(ResHeartMessage::ID)) RegisterHeartMessages(catalogue);

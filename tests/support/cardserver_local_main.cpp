@@ -25,6 +25,7 @@
 #include "support/SocialCardsScriptClasses.h"
 #include "support/ShopCardsScriptClasses.h"
 #include "support/LocalGameServer.h"
+#include "support/MailGuildQqScriptClasses.h"
 #ifdef CARDCLIENT_WITH_REFEREE
 #include "support/BattleReferee.h"
 #include "support/SampleGameData.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     AddShopCardsScriptClasses(classes);
     // The vitality, task, campaign-progress, ladder, treasury, magic-box save and leaderboard answers.
     AddModesTasksRanksScriptClasses(classes);
+    // The mail results, friend, chat and duel replies, marquee, guild replies, QQ and adverts.
+    AddMailGuildQqScriptClasses(classes);
 
     options.catalogue = &catalogue;
     options.onRequest = [](const ServerRequest& r) {

@@ -47,10 +47,11 @@ for id in 104101 104102 106101 106104 133103 110101 120102; do
     }
 done
 # The heads, the sign-in state, the buffs, the cumulative-recharge state, the task state, the vitality
-# state and the campaign progress sent after the player record are each received and handled. (The gift
+# state, the campaign progress, the mail list, the friend list, the player's guild record, the marquee line
+# and the guild's honour rewards sent after the player record are each received and handled. (The gift
 # list answers the lobby's gift request, which the lobby sends after ReqLoadMainFinishMessage: the run
 # stops before that answer comes.)
-for id in 108101 109101 112103 135101 107101 115103 118103; do
+for id in 108101 109101 112103 135101 107101 115103 118103 116101 130101 136108 122101 136116; do
     grep -q "处理消息 ： $id " "$work/trace.txt" || {
         echo "the trace does not show message $id handled" >&2
         exit 1

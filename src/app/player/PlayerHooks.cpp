@@ -69,6 +69,7 @@ void PlayerDataHook::SetTodayBuyEnergyCount(std::int32_t count) { Data().TodayBu
 bool PlayerDataHook::HasPlayerData() { return Player::PlayerData != nullptr; }
 void PlayerDataHook::SetPVP_DanIntegral(std::int32_t points) { Data().PVP_DanIntegral = points; }
 void PlayerDataHook::SetPVP_DanBest(std::int32_t tier) { Data().PVP_DanBest = tier; }
+std::int32_t PlayerDataHook::HonorListSize() { return static_cast<std::int32_t>(Data().PlayerHonorList.size()); }
 
 std::int64_t PlayerBattleServices::PlayerId() const {
     return Player::PlayerData ? Player::PlayerData->PlayerId : 0;

@@ -49,6 +49,7 @@ public:
     bool HasPlayerData() override;
     void SetPVP_DanIntegral(std::int32_t points) override;
     void SetPVP_DanBest(std::int32_t tier) override;
+    std::int32_t HonorListSize() override;
 };
 
 // What the battle rules read of the signed-in player, the saved card statistics included.

@@ -19,3 +19,15 @@ void ResChallengeOverdueHandler::Action() {
 void ResChallengeFightResultHandler::Action() {
     if (auto social = Require<SocialHook>()) social->OnChallengeFightResult(SharedMsg());
 }
+
+void ResRespondsChallengeErrorHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnRespondsChallengeError(SharedMsg());
+}
+
+void ResRefuseChallengeHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnChallengeRefuse(SharedMsg());
+}
+
+void ResCancelChallengeHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnChallengeCancel(SharedMsg());
+}

@@ -29,3 +29,20 @@ class ResChallengeFightResultHandler : public SharedHandlerOf<ResChallengeFightR
 public:
     void Action() override;
 };
+
+// The accept error, the refusal notice and the cancellation notice go to the social system.
+
+class ResRespondsChallengeErrorHandler : public SharedHandlerOf<ResRespondsChallengeErrorMessage> {
+public:
+    void Action() override;
+};
+
+class ResRefuseChallengeHandler : public SharedHandlerOf<ResRefuseChallengeMessage> {
+public:
+    void Action() override;
+};
+
+class ResCancelChallengeHandler : public SharedHandlerOf<ResCancelChallengeMessage> {
+public:
+    void Action() override;
+};

@@ -2,7 +2,6 @@
 
 #include "protocol/challenge/ChallengeHandlers.h"
 
-// 132106 (ResCancelChallengeMessage) is registered with its handler by the duel replies.
 void RegisterChallengeMessages(MessageCatalogue& catalogue) {
     catalogue.AddResponse<ResChallengeMessage, ResChallengeHandler>();
     catalogue.AddResponse<ResChallengeErrorMessage, ResChallengeErrorHandler>();
@@ -11,4 +10,10 @@ void RegisterChallengeMessages(MessageCatalogue& catalogue) {
     catalogue.AddResponse<ResChallengeFightResultMessage, ResChallengeFightResultHandler>();
     catalogue.AddRequest<ReqChallengeMessage>();
     catalogue.AddRequest<ReqCancelChallengeMessage>();
+    // Accepting and refusing, the accept error, the refusal and the cancellation notices.
+    catalogue.AddResponse<ResRespondsChallengeErrorMessage, ResRespondsChallengeErrorHandler>();
+    catalogue.AddResponse<ResRefuseChallengeMessage, ResRefuseChallengeHandler>();
+    catalogue.AddResponse<ResCancelChallengeMessage, ResCancelChallengeHandler>();
+    catalogue.AddRequest<ReqRespondsChallengeMessage>();
+    catalogue.AddRequest<ReqRefuseChallengeMessage>();
 }

@@ -101,8 +101,7 @@ private:
     std::shared_ptr<::ClientChallengeInfo> challenge;
 };
 
-// A challenge was withdrawn. Its handler belongs with the duel replies; until it is registered the id's
-// frames are dropped as an id without a class.
+// A challenge was withdrawn.
 class ResCancelChallengeMessage : public MessageOf<ResCancelChallengeMessage, 132106> {
 public:
     const std::shared_ptr<::ClientChallengeInfo>& Challenge() const { return challenge; }
@@ -159,6 +158,92 @@ private:
     std::shared_ptr<::ClientChallengeInfo> challenge;
     std::int32_t winner = 0;
     std::int64_t fightId = 0;
+};
+
+// ---- Accepting and refusing a challenge, with the accept error and the refusal notice ----
+
+// An accept failed: `reason` 1 wrong state, 2 deck not legal, 3 no such player; `state` is logged.
+class ResRespondsChallengeErrorMessage : public MessageOf<ResRespondsChallengeErrorMessage, 132103> {
+public:
+    std::int32_t State() const { return state; }
+    void State(std::int32_t in) { state = in; }
+    std::int32_t Reason() const { return reason; }
+    void Reason(std::int32_t in) { reason = in; }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("state", state);
+        v.Int("reason", reason);
+    }
+
+    std::int32_t state = 0;
+    std::int32_t reason = 0;
+};
+
+// A challenge was refused: `reason` 1 the challenged player is in a battle, 0 refused.
+class ResRefuseChallengeMessage : public MessageOf<ResRefuseChallengeMessage, 132105> {
+public:
+    const std::shared_ptr<::ClientChallengeInfo>& Challenge() const { return challenge; }
+    void Challenge(std::shared_ptr<::ClientChallengeInfo> in) { challenge = std::move(in); }
+    std::int32_t Reason() const { return reason; }
+    void Reason(std::int32_t in) { reason = in; }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Bean("challenge", challenge);
+        v.Int("reason", reason);
+    }
+
+    std::shared_ptr<::ClientChallengeInfo> challenge;
+    std::int32_t reason = 0;
+};
+
+// Accepts a challenge with the current deck.
+class ReqRespondsChallengeMessage : public MessageOf<ReqRespondsChallengeMessage, 132202> {
+public:
+    std::int64_t ChallengeId() const { return challengeId; }
+    void ChallengeId(std::int64_t in) { challengeId = in; }
+    std::int64_t CardGroupId() const { return cardGroupId; }
+    void CardGroupId(std::int64_t in) { cardGroupId = in; }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Id("challengeId", challengeId);
+        v.Id("cardGroupId", cardGroupId);
+    }
+
+    std::int64_t challengeId = 0;
+    std::int64_t cardGroupId = 0;
+};
+
+// Refuses a challenge: `reason` 1 when the client refuses because the player is in a battle.
+class ReqRefuseChallengeMessage : public MessageOf<ReqRefuseChallengeMessage, 132203> {
+public:
+    std::int64_t ChallengeId() const { return challengeId; }
+    void ChallengeId(std::int64_t in) { challengeId = in; }
+    std::int32_t Reason() const { return reason; }
+    void Reason(std::int32_t in) { reason = in; }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Id("challengeId", challengeId);
+        v.Int("reason", reason);
+    }
+
+    std::int64_t challengeId = 0;
+    std::int32_t reason = 0;
 };
 
 // Registers the messages of this file (with the handlers of its answers).

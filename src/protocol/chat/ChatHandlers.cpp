@@ -7,3 +7,7 @@ void ResChatsHandler::Action() {
 void ResChatHandler::Action() {
     if (auto social = Require<SocialHook>()) social->OnReceiveChatMsg(SharedMsg());
 }
+
+void ResReadMoreChatsHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnReadMoreChatMsg(SharedMsg());
+}

@@ -14,3 +14,9 @@ class ResChatHandler : public SharedHandlerOf<ResChatMessage> {
 public:
     void Action() override;
 };
+
+// Older world-chat lines go to the social system, which pages them into the world history.
+class ResReadMoreChatsHandler : public SharedHandlerOf<ResReadMoreChatsMessage> {
+public:
+    void Action() override;
+};

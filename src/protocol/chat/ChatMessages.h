@@ -75,5 +75,71 @@ private:
     std::shared_ptr<::ClientChatInfo> chat;
 };
 
+// ---- Older world-chat lines and the two read requests ----
+
+// Older world-chat lines, the answer to ReqReadMoreChatMessage.
+class ResReadMoreChatsMessage : public MessageOf<ResReadMoreChatsMessage, 131103> {
+public:
+    const std::vector<std::shared_ptr<::ClientChatInfo>>& Chats() const { return chats; }
+    std::vector<std::shared_ptr<::ClientChatInfo>>& Chats() { return chats; }
+    void Chats(std::vector<std::shared_ptr<::ClientChatInfo>> in) { chats = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.List("chats", chats);
+    }
+
+    std::vector<std::shared_ptr<::ClientChatInfo>> chats;
+};
+
+// Marks a friend's private lines read up to the line shown.
+class ReqReadChatMessage : public MessageOf<ReqReadChatMessage, 131202> {
+public:
+    std::int64_t SenderId() const { return senderId; }
+    void SenderId(std::int64_t in) { senderId = in; }
+    std::int64_t ChatId() const { return chatId; }
+    void ChatId(std::int64_t in) { chatId = in; }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Id("senderId", senderId);
+        v.Id("chatId", chatId);
+    }
+
+    std::int64_t senderId = 0;
+    std::int64_t chatId = 0;
+};
+
+// Asks for `chatNum` lines of the channel older than `chatId`.
+class ReqReadMoreChatMessage : public MessageOf<ReqReadMoreChatMessage, 131203> {
+public:
+    std::int32_t ChatType() const { return chatType; }
+    void ChatType(std::int32_t in) { chatType = in; }
+    std::int64_t ChatId() const { return chatId; }
+    void ChatId(std::int64_t in) { chatId = in; }
+    std::int32_t ChatNum() const { return chatNum; }
+    void ChatNum(std::int32_t in) { chatNum = in; }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("chatType", chatType);
+        v.Id("chatId", chatId);
+        v.Int("chatNum", chatNum);
+    }
+
+    std::int32_t chatType = 0;
+    std::int64_t chatId = 0;
+    std::int32_t chatNum = 0;
+};
+
 // Registers the messages of this file (with the handlers of its answers).
 void RegisterChatMessages(MessageCatalogue& catalogue);

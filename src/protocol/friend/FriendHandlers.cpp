@@ -3,3 +3,15 @@
 void ResDelFriendHandler::Action() {
     if (auto social = Require<SocialHook>()) social->OnDelFriend(SharedMsg());
 }
+
+void ResFriendsHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnFriendInfo(SharedMsg());
+}
+
+void ResAddFriendHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnAddFriendResult(SharedMsg());
+}
+
+void ResFriendInfoHandler::Action() {
+    if (auto social = Require<SocialHook>()) social->OnFriendInfoChange(SharedMsg());
+}

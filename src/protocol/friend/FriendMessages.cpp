@@ -7,4 +7,8 @@ void RegisterFriendMessages(MessageCatalogue& catalogue) {
     catalogue.AddRequest<ReqAddFriendMessage>();
     catalogue.AddRequest<ReqAddFriendByNameMessage>();
     catalogue.AddRequest<ReqDelFriendMessage>();
+    // The friend list, the add-friend reply and one friend's change.
+    catalogue.AddResponse<ResFriendsMessage, ResFriendsHandler>();
+    catalogue.AddResponse<ResAddFriendMessage, ResAddFriendHandler>();
+    catalogue.AddResponse<ResFriendInfoMessage, ResFriendInfoHandler>();
 }

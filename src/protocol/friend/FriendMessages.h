@@ -83,5 +83,63 @@ private:
     std::int64_t friendId = 0;
 };
 
+// ---- The friend list, the add-friend reply and one friend's change ----
+
+// The friend list.
+class ResFriendsMessage : public MessageOf<ResFriendsMessage, 130101> {
+public:
+    const std::vector<std::shared_ptr<::FriendInfo>>& Friends() const { return friends; }
+    std::vector<std::shared_ptr<::FriendInfo>>& Friends() { return friends; }
+    void Friends(std::vector<std::shared_ptr<::FriendInfo>> in) { friends = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.List("friends", friends);
+    }
+
+    std::vector<std::shared_ptr<::FriendInfo>> friends;
+};
+
+// The add-friend reply: `reason` 0 added, else an AddFriendResult code.
+class ResAddFriendMessage : public MessageOf<ResAddFriendMessage, 130102> {
+public:
+    std::int32_t Reason() const { return reason; }
+    void Reason(std::int32_t in) { reason = in; }
+    const std::shared_ptr<::FriendInfo>& Friend() const { return friend_; }
+    void Friend(std::shared_ptr<::FriendInfo> in) { friend_ = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Int("reason", reason);
+        v.Bean("friend", friend_);
+    }
+
+    std::int32_t reason = 0;
+    std::shared_ptr<::FriendInfo> friend_;
+};
+
+// One friend's changed profile.
+class ResFriendInfoMessage : public MessageOf<ResFriendInfoMessage, 130104> {
+public:
+    const std::shared_ptr<::FriendInfo>& Friend() const { return friend_; }
+    void Friend(std::shared_ptr<::FriendInfo> in) { friend_ = std::move(in); }
+
+private:
+    friend struct FieldAccess;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Bean("friend", friend_);
+    }
+
+    std::shared_ptr<::FriendInfo> friend_;
+};
+
 // Registers the messages of this file (with the handlers of its answers).
 void RegisterFriendMessages(MessageCatalogue& catalogue);

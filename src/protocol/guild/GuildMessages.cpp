@@ -1,6 +1,7 @@
 #include "protocol/guild/GuildMessages.h"
 
 #include "protocol/guild/GuildHandlers.h"
+#include "protocol/guild/GuildReplyMessages.h"
 
 void RegisterGuildMessages(MessageCatalogue& catalogue) {
     catalogue.AddResponse<ResNewInvitationMessage, ResNewInvitationHandler>();
@@ -20,4 +21,6 @@ void RegisterGuildMessages(MessageCatalogue& catalogue) {
     catalogue.AddRequest<ReqGuildTaskRewardMessage>();
     catalogue.AddRequest<ReqGuildHonourRewardsMessage>();
     catalogue.AddRequest<ReqGetHonourRewardMessage>();
+    // The replies and notices on membership, information, tasks, honours, contribution and news.
+    RegisterGuildReplyMessages(catalogue);
 }

@@ -41,10 +41,12 @@
 #include "protocol/shop/ShopMessages.h"
 #include "protocol/signin/SigninMessages.h"
 #include "protocol/vitality/VitalityMessages.h"
+#include "support/ChildProcess.h"
 #include "support/ConsoleCapture.h"
 #include "support/LocalGameServer.h"
 #include "support/EconomyScriptClasses.h"
 #include "support/ModesTasksRanksScriptClasses.h"
+#include "support/MailGuildQqScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
 // the answers of the deck-saving, shop, recharge, gift, sign-in and head messages
 #include "protocol/records/ShopCardsTestFakes.h"
@@ -94,6 +96,7 @@ ScriptCatalogue FamilyScriptClasses() {
     // some with the economy's own answers.
     AddEconomyScriptClasses(classes);
     AddModesTasksRanksScriptClasses(classes);
+    AddMailGuildQqScriptClasses(classes);
     return classes;
 }
 
@@ -307,60 +310,8 @@ TEST(EconomyLoopbackTest, EveryRequestIsDecodedAndTheScriptedAnswersAreHandled) 
               "ReqChallengeBattleMessage [battleId:3,barrierId:3_12,cardGroupId:5]");
 }
 
-// The built cardserver-local as a child process with its standard output on a pipe; killed and reaped
-// by the destructor if still there.
-class EconomyServerProcess {
-public:
-    explicit EconomyServerProcess(const std::vector<std::string>& args) {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        out_ = fds[0];
-    }
-    ~EconomyServerProcess() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (out_ >= 0) ::close(out_);
-    }
-    EconomyServerProcess(const EconomyServerProcess&) = delete;
-    EconomyServerProcess& operator=(const EconomyServerProcess&) = delete;
-
-    bool Started() const { return pid_ > 0; }
-
-    // Reads output until `done` holds for what was read; bounded.
-    bool ReadUntil(const std::function<bool(const std::string&)>& done, std::chrono::milliseconds timeout) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done(text_)) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return false;
-            pollfd p{out_, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-            char buf[4096];
-            const ssize_t n = ::read(out_, buf, sizeof(buf));
-            if (n <= 0) return done(text_);
-            text_.append(buf, static_cast<std::size_t>(n));
-        }
-        return true;
-    }
-
-    const std::string& Text() const { return text_; }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string text_;
-};
+// The built cardserver-local as a child process with its standard output on a pipe.
+using EconomyServerProcess = testsupport::ChildProcess;
 
 TEST(EconomyLoopbackCardServerTest, TheBuiltServerPlaysTheFamilyScripts) {
     for (const ScriptCase& c : kScriptCases) {

@@ -112,13 +112,14 @@ TEST(ModuleRegistrationTest, SocialGuildAndCardResponsesHaveTheirMessageAndHandl
         ASSERT_NE(entry->makeHandler, nullptr) << id;
         EXPECT_EQ(entry->makeMessage()->GetId(), id);
     }
-    // The withdrawn-challenge answer has its class but not yet its handler: its frames are logged as an
-    // id without an entry and dropped.
-    EXPECT_EQ(catalogue.FindResponse(132106), nullptr);
+    // The withdrawn-challenge answer is registered with its handler by the duel replies.
+    const ResponseEntry* cancel = catalogue.FindResponse(132106);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->handlerClass, "ResCancelChallengeHandler");
     MessagePool pool(catalogue);
     engine::test::ConsoleCapture capture;
-    EXPECT_EQ(pool.GetMessage(132106), nullptr);
-    EXPECT_TRUE(capture.Contains("Message Does Not Exist  MessageID = 132106", engine::LogKind::Error));
+    EXPECT_NE(pool.GetMessage(132106), nullptr);
+    EXPECT_FALSE(capture.Contains("Message Does Not Exist"));
 }
 
 // The two notices the client takes no action on are decoded and handled without a call or a line.
@@ -295,6 +296,73 @@ TEST(ModuleRegistrationTest, VitalityTasksCampaignLadderTreasurySideModesAndLead
     }
     const std::vector<std::int32_t> requests = {107201, 107202, 107203, 123201, 124201, 125201, 126201,
                                                 127201, 128201, 128202, 128203, 128204, 129203};
+    for (std::int32_t id : requests) {
+        auto m = catalogue.CreateRequest(id);
+        ASSERT_NE(m, nullptr) << id;
+        EXPECT_EQ(m->GetId(), id);
+    }
+}
+
+
+// ---- mail results, friend, chat and duel replies, the marquee, guild replies, QQ and adverts ----
+
+TEST(ModuleRegistrationTest, MailGuildQqResponsesOnceWithTheirHandlersAndEveryRequest) {
+    MessageCatalogue catalogue;
+    protocol::RegisterAll(catalogue);
+    const std::vector<std::pair<std::int32_t, std::string>> responses = {
+        {116101, "ResMails"},
+        {116102, "ResAddMail"},
+        {116103, "ResGetMailItems"},
+        {116104, "ResBatchGetMailItems"},
+        {116105, "ResBatchDeleteMails"},
+        {130101, "ResFriends"},
+        {130102, "ResAddFriend"},
+        {130104, "ResFriendInfo"},
+        {131103, "ResReadMoreChats"},
+        {132103, "ResRespondsChallengeError"},
+        {132105, "ResRefuseChallenge"},
+        {132106, "ResCancelChallenge"},
+        {122101, "ResLamp"},
+        {122102, "ResGuildUpdatings"},
+        {136101, "ResGuilds"},
+        {136102, "ResGuildsOperationResult"},
+        {136103, "ResInvitations"},
+        {136104, "ResGuildInfo"},
+        {136105, "ResApplications"},
+        {136106, "ResJobChanged"},
+        {136107, "ResKicked"},
+        {136108, "ResPlayerGuildInfo"},
+        {136109, "ResMembersInfo"},
+        {136110, "ResJoinGuild"},
+        {136121, "ResAppliedIds"},
+        {136123, "ResRejected"},
+        {136112, "ResGuildTasks"},
+        {136115, "ResGuildTaskReward"},
+        {136116, "ResGuildHonourRewards"},
+        {136117, "ResGetHonourReward"},
+        {136118, "ResGuildLevelChange"},
+        {136119, "ResPlayerContributeChange"},
+        {136120, "ResGuildUpdating"},
+        {136124, "ResGuildRedPoint"},
+        {136125, "ResPlayerHonorChange"},
+        {136126, "ResGuildActionNotice"},
+        {133101, "ResQQInfo"},
+        {133102, "ResQQVipAwardResult"},
+        {133105, "ResAdvertisementRefresh"},
+        {133106, "ResAdvertisementInfo"},
+        {133107, "ResReadADResult"},
+    };
+    for (const auto& [id, name] : responses) {
+        const ResponseEntry* entry = catalogue.FindResponse(id);
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_EQ(entry->messageClass, name + "Message") << id;
+        EXPECT_EQ(entry->handlerClass, name + "Handler") << id;
+        ASSERT_NE(entry->makeMessage, nullptr) << id;
+        ASSERT_NE(entry->makeHandler, nullptr) << id;
+        EXPECT_EQ(entry->makeMessage()->GetId(), id);
+    }
+    const std::vector<std::int32_t> requests = {116202, 131202, 131203, 132202, 132203, 136204,
+                                                136209, 136214, 133201, 133202, 133203, 133205};
     for (std::int32_t id : requests) {
         auto m = catalogue.CreateRequest(id);
         ASSERT_NE(m, nullptr) << id;

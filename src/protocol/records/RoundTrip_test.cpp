@@ -53,6 +53,9 @@
 // vitality, tasks and liveness, campaign progress, the ladder, the treasury, side modes and leaderboards
 #include "protocol/rank/RankMessages.h"
 #include "protocol/task/TaskRecords.h"
+// mail results, friend, chat and duel replies, the marquee, guild replies, QQ and adverts
+#include "protocol/guild/GuildReplyMessages.h"
+#include "protocol/lamp/LampMessages.h"
 
 namespace RoundTrip_test {
 
@@ -142,7 +145,21 @@ using AllClasses = ::testing::Types<
     ResJinkuRewardMessage, ResJinkuCompleteVictoryRewardMessage, ResJinkuTurnTimesResultMessage,
     ResJinkuGetGoldResultMessage, ReqJinkuWinTimesMessage, ReqYuleWinTimesMessage, ReqZhousaiWinTimesMessage,
     ReqMoheWinTimesMessage, ReqMoheOpenMessage, ReqMoheDrawMessage, ReqMoheSaveMessage, ResSaveMoheFailMessage,
-    ReqXinghaiEnterInfoMessage, ReqRanksMessage, ResRanksMessage, ReqRecordsMessage, ResRecordsMessage>;
+    ReqXinghaiEnterInfoMessage, ReqRanksMessage, ResRanksMessage, ReqRecordsMessage, ResRecordsMessage,
+    // mail results, friend, chat and duel replies, the marquee, guild replies, QQ and adverts
+    ResMailsMessage, ResAddMailMessage, ResGetMailItemsMessage, ResBatchGetMailItemsMessage,
+    ResBatchDeleteMailsMessage, ReqReadMailMessage, ResFriendsMessage, ResAddFriendMessage, ResFriendInfoMessage,
+    ResReadMoreChatsMessage, ReqReadChatMessage, ReqReadMoreChatMessage, ResRespondsChallengeErrorMessage,
+    ResRefuseChallengeMessage, ReqRespondsChallengeMessage, ReqRefuseChallengeMessage, ResLampMessage,
+    ResGuildUpdatingsMessage, ResGuildsMessage, ResGuildsOperationResultMessage, ResInvitationsMessage,
+    ResGuildInfoMessage, ResApplicationsMessage, ResJobChangedMessage, ResKickedMessage, ResPlayerGuildInfoMessage,
+    ResMembersInfoMessage, ResJoinGuildMessage, ResAppliedIdsMessage, ResRejectedMessage, ReqQuitGuildMessage,
+    ReqUpdateGuildInfoMessage, ReqNewBossNameMessage, ResGuildTasksMessage, ResGuildTaskRewardMessage,
+    ResGuildHonourRewardsMessage, ResGetHonourRewardMessage, ResGuildLevelChangeMessage,
+    ResPlayerContributeChangeMessage, ResGuildUpdatingMessage, ResGuildRedPointMessage, ResPlayerHonorChangeMessage,
+    ResGuildActionNoticeMessage, ReqQQShareMessage, ReqQQVipAwardMessage, ReqQQInfoMessage,
+    ReqReadAdvertisementMessage, ResQQInfoMessage, ResQQVipAwardResultMessage, ResAdvertisementRefreshMessage,
+    ResAdvertisementInfoMessage, ResReadADResultMessage>;
 
 TYPED_TEST_SUITE(RoundTripTest, AllClasses);
 

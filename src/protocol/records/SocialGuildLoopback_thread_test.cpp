@@ -35,10 +35,12 @@
 #include "protocol/mail/MailMessages.h"
 #include "protocol/qq/QQMessages.h"
 #include "protocol/records/SocialCardsTestFakes.h"
+#include "support/ChildProcess.h"
 #include "support/EconomyScriptClasses.h"
 #include "support/ShopCardsScriptClasses.h"
 #include "support/ModesTasksRanksScriptClasses.h"
 #include "support/LocalGameServer.h"
+#include "support/MailGuildQqScriptClasses.h"
 
 extern char** environ;
 
@@ -123,62 +125,12 @@ ScriptCatalogue ScriptClasses() {
     // and the answers of the deck-saving, pack, shop, recharge, gift, sign-in and head messages
     AddShopCardsScriptClasses(classes);
     AddModesTasksRanksScriptClasses(classes);
+    AddMailGuildQqScriptClasses(classes);
     return classes;
 }
 
-// A child process with its standard output on a pipe; killed and reaped by the destructor if still there.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::vector<std::string>& args) {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        out_ = fds[0];
-    }
-    ~ServerProcess() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (out_ >= 0) ::close(out_);
-    }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-
-    bool Started() const { return pid_ > 0; }
-
-    // Reads output until `done` holds for what was read; bounded.
-    bool ReadUntil(const std::function<bool(const std::string&)>& done, std::chrono::milliseconds timeout) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done(text_)) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return false;
-            pollfd p{out_, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-            char buf[4096];
-            const ssize_t n = ::read(out_, buf, sizeof(buf));
-            if (n <= 0) return done(text_);
-            text_.append(buf, static_cast<std::size_t>(n));
-        }
-        return true;
-    }
-
-    const std::string& Text() const { return text_; }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string text_;
-};
+// The built cardserver-local as a child process with its standard output on a pipe.
+using ServerProcess = testsupport::ChildProcess;
 
 class SocialGuildLoopbackTest : public ::testing::Test {
 protected:

@@ -1,0 +1,101 @@
+#include "protocol/guild/GuildReplyHandlers.h"
+
+#include <string>
+#include <utility>
+
+#include "foundation/FLogger.h"
+
+void ResGuildsHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->ResGuildsMsg(SharedMsg());
+}
+
+void ResGuildsOperationResultHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->ResGuildsOperationResult(SharedMsg());
+}
+
+void ResGuildInfoHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->GetGuildInfo(SharedMsg());
+}
+
+void ResApplicationsHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->RefreshJoinGuild(std::move(SharedMsg()->Applications()));
+}
+
+void ResJobChangedHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->RefresJobChanged(SharedMsg());
+}
+
+void ResKickedHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->ResKickedMess(SharedMsg());
+}
+
+void ResPlayerGuildInfoHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->GetPlayerGuildInfo(SharedMsg());
+}
+
+void ResMembersInfoHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->RefreshMembers(std::move(SharedMsg()->Members()));
+}
+
+void ResJoinGuildHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->JoinGuild(Msg().GuildId());
+}
+
+void ResAppliedIdsHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->SetAppliedIds(std::move(SharedMsg()->AppliedIds()));
+}
+
+void ResRejectedHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->RejectApply(Msg().GuildId());
+}
+
+void ResGuildTasksHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->RefreshWeekTask(SharedMsg());
+}
+
+void ResGuildTaskRewardHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->GetGuildTaskReward(SharedMsg());
+}
+
+void ResGuildHonourRewardsHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->GetGuildHonorList(SharedMsg());
+}
+
+void ResGetHonourRewardHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->GetGuildHonorReward(SharedMsg());
+}
+
+void ResGuildLevelChangeHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->ResGuildLvChangeMsg(SharedMsg());
+}
+
+void ResPlayerContributeChangeHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->RefreshContibute(SharedMsg());
+}
+
+void ResGuildUpdatingHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->GuildUpdatingMessage(SharedMsg());
+}
+
+void ResGuildRedPointHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->GetGuildRedPoint(SharedMsg());
+}
+
+void ResPlayerHonorChangeHandler::Action() {
+    auto guild = Require<GuildHook>();
+    auto player = Require<PlayerHook>();
+    if (!guild || !player) return;
+    auto honor = Msg().Honor();
+    const std::int32_t size = player->HonorListSize();
+    if (!honor || honor->Type() < 1 || honor->Type() > size) {
+        FLogger::LogError(ClassName() + " (" + std::to_string(ResPlayerHonorChangeMessage::ID) + "): honour type " +
+                          (honor ? std::to_string(honor->Type()) : std::string("none")) +
+                          " lies outside the honour list of size " + std::to_string(size) + "; dropped");
+        return;
+    }
+    guild->RefreshHonor(std::move(honor));
+}
+
+void ResGuildActionNoticeHandler::Action() {
+    if (auto tips = Require<PopupTipsHook>()) tips->SetTipsList(Msg().Action());
+}

@@ -1,0 +1,9 @@
+#include "protocol/lamp/LampHandlers.h"
+
+void ResLampHandler::Action() {
+    if (auto lamp = Require<LampHook>()) lamp->SetLampMessageInfo(SharedMsg());
+}
+
+void ResGuildUpdatingsHandler::Action() {
+    if (auto guild = Require<GuildHook>()) guild->GetGuildUpdatingsMessage(SharedMsg());
+}

@@ -1,0 +1,8 @@
+#include "protocol/lamp/LampMessages.h"
+
+#include "protocol/lamp/LampHandlers.h"
+
+void RegisterLampMessages(MessageCatalogue& catalogue) {
+    catalogue.AddResponse<ResLampMessage, ResLampHandler>();
+    catalogue.AddResponse<ResGuildUpdatingsMessage, ResGuildUpdatingsHandler>();
+}
