@@ -5,6 +5,7 @@
 #include "foundation/StringBuilder.h"
 #include "foundation/kit/LogFile.h"
 #include "foundation/kit/StringUtils.h"
+#include "foundation/kit/collections/KitStatics.h"
 #include "foundation/kit/config/ConfigFile.h"
 
 namespace Common {
@@ -17,24 +18,14 @@ struct Settings {
     std::int32_t m_poolMinCount = 10;
 };
 
-Settings& PoolSettings() {
-    static Settings settings;
-    static const bool registered = [] {
-        engine::StaticResets::Register("Common.SimplePoolSetting", [] { settings = Settings{}; });
-        return true;
-    }();
-    (void)registered;
-    return settings;
-}
+Settings& PoolSettings() { return kitstaticsdetail::ResettableStatic<Settings>("Common.SimplePoolSetting"); }
+
+struct StatisticsList {
+    std::vector<SimplePoolStatistics::StatisticsAction> actions;
+};
 
 std::vector<SimplePoolStatistics::StatisticsAction>& StatisticsActions() {
-    static std::vector<SimplePoolStatistics::StatisticsAction> list;
-    static const bool registered = [] {
-        engine::StaticResets::Register("Common.SimplePoolStatistics", [] { list.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return list;
+    return kitstaticsdetail::ResettableStatic<StatisticsList>("Common.SimplePoolStatistics").actions;
 }
 
 // Every registered record, in registration order; a function may register another pool while it runs.

@@ -6,8 +6,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
-#include "engine/runtime/StaticResets.h"
 #include "foundation/kit/collections/BlockPool.h"
+#include "foundation/kit/collections/KitStatics.h"
 
 namespace Common {
 
@@ -26,25 +26,9 @@ struct Counters {
     std::int64_t _TotalSaved = 0;
 };
 
-SweeperState& Sweeper() {
-    static SweeperState state;
-    static const bool registered = [] {
-        engine::StaticResets::Register("Common.SimplePoolSweeper", [] { state = SweeperState{}; });
-        return true;
-    }();
-    (void)registered;
-    return state;
-}
+SweeperState& Sweeper() { return kitstaticsdetail::ResettableStatic<SweeperState>("Common.SimplePoolSweeper"); }
 
-Counters& MemoryCounters() {
-    static Counters counters;
-    static const bool registered = [] {
-        engine::StaticResets::Register("Common.MemoryHelper", [] { counters = Counters{}; });
-        return true;
-    }();
-    (void)registered;
-    return counters;
-}
+Counters& MemoryCounters() { return kitstaticsdetail::ResettableStatic<Counters>("Common.MemoryHelper"); }
 
 // The sweeper's set-up makes sure the five shared block pools exist; each registers itself when made. The
 // flag is set first, so a pool registering from inside this step does not start it again.
