@@ -26,12 +26,12 @@ public:
     FastPriorityQueueNode& operator=(const FastPriorityQueueNode&) = delete;
     virtual ~FastPriorityQueueNode() = default;
 
-    std::int32_t Priority() const { return _Priority.load(); }
-    void Priority(std::int32_t value) { _Priority.store(value); }
-    std::int32_t InsertionIndex() const { return _InsertionIndex.load(); }
-    void InsertionIndex(std::int32_t value) { _InsertionIndex.store(value); }
-    std::int32_t QueueIndex() const { return _QueueIndex.load(); }
-    void QueueIndex(std::int32_t value) { _QueueIndex.store(value); }
+    std::int32_t Priority() const { return _Priority.load(std::memory_order_acquire); }
+    void Priority(std::int32_t value) { _Priority.store(value, std::memory_order_release); }
+    std::int32_t InsertionIndex() const { return _InsertionIndex.load(std::memory_order_acquire); }
+    void InsertionIndex(std::int32_t value) { _InsertionIndex.store(value, std::memory_order_release); }
+    std::int32_t QueueIndex() const { return _QueueIndex.load(std::memory_order_acquire); }
+    void QueueIndex(std::int32_t value) { _QueueIndex.store(value, std::memory_order_release); }
 
     // Kept by the queue's user; the queue never sets it.
     FastPriorityQueue<T>* Owner() const {

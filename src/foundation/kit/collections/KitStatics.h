@@ -6,12 +6,13 @@
 
 namespace Common::kitstaticsdetail {
 
-// One process-wide State, put back to a fresh State by the static resets; registered at first use.
+// One process-wide State, put back to a fresh State by the static resets; registered at first use. The
+// name is a plain pointer so that the hot paths reading the state make no text.
 template <class State>
-State& ResettableStatic(const std::string& resetName) {
+State& ResettableStatic(const char* resetName) {
     static State state;
     static const bool registered = [&] {
-        engine::StaticResets::Register(resetName, [] { state = State{}; });
+        engine::StaticResets::Register(std::string(resetName), [] { state = State{}; });
         return true;
     }();
     (void)registered;
