@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/runtime/Boxed.h"
+#include "engine/runtime/StaticResets.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/TypeOf.h"
 #include "foundation/FLogger.h"
@@ -84,7 +85,11 @@ public:
 
     // Records found due, counted before the handler is asked; shared by the cleaners of T.
     static std::int32_t& DeleteItemCount() {
-        static std::int32_t count = 0;
+        static std::int32_t count = [] {
+            engine::StaticResets::Register("AutoCleaner<" + engine::detail::DemangledName(typeid(T).name()) + ">",
+                                           [] { DeleteItemCount() = 0; });
+            return 0;
+        }();
         return count;
     }
 

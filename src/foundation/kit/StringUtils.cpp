@@ -4,10 +4,13 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <charconv>
 #include <deque>
+#include <mutex>
 
 #include "engine/runtime/Errors.h"
 #include "foundation/Utf16.h"
+#include "foundation/kit/collections/DataCache.h"
 
 namespace {
 
@@ -34,6 +37,28 @@ struct BuilderPool {
 BuilderPool& Pool() {
     static BuilderPool pool;
     return pool;
+}
+
+std::string DecimalText(std::int32_t value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return std::string(digits, end);
+}
+
+// The number texts: the table of 0 to 100, and the cache of every other number with its lock.
+struct Int2StringState {
+    std::array<std::string, 101> _Int2StringLut;
+    std::mutex lock;
+    Common::DataCache<std::int32_t, std::string> _Int2StringCache;
+
+    Int2StringState() {
+        for (std::int32_t i = 0; i < 101; ++i) _Int2StringLut[static_cast<std::size_t>(i)] = DecimalText(i);
+    }
+};
+
+Int2StringState& Int2String() {
+    static Int2StringState state;
+    return state;
 }
 
 std::string Slashed(std::string_view path) {
@@ -284,7 +309,30 @@ std::array<std::size_t, 2> StringUtils::PoolQueueSizes() {
 
 std::int32_t StringUtils::PoolIndex() { return Pool().index; }
 
-void StringUtils::ResetStatics() { Pool().Fill(); }
+void StringUtils::ResetStatics() {
+    Pool().Fill();
+    Int2StringState& numbers = Int2String();
+    std::lock_guard lock(numbers.lock);
+    numbers._Int2StringCache.Clear();
+}
+
+std::string StringUtils::IntToString(std::int32_t value) {
+    Int2StringState& numbers = Int2String();
+    if (value >= 0 && value < 101) return numbers._Int2StringLut[static_cast<std::size_t>(value)];
+    std::lock_guard lock(numbers.lock);
+    std::string text;
+    if (!numbers._Int2StringCache.TryGetValue(value, text, true)) {
+        text = DecimalText(value);
+        numbers._Int2StringCache.Add(value, text);
+    }
+    return text;
+}
+
+std::int32_t StringUtils::Int2StringCacheCount() {
+    Int2StringState& numbers = Int2String();
+    std::lock_guard lock(numbers.lock);
+    return numbers._Int2StringCache.Count();
+}
 
 std::string StringUtils::SafeFormat(std::string_view format, std::optional<std::span<const engine::Boxed>> args) {
     if (!args) return {};

@@ -109,6 +109,12 @@ public:
     static std::int32_t IndexOf(const StringBuilder* builder, char16_t ch, std::int32_t startIndex = 0);
     static std::int32_t CountOf(std::string_view text, char16_t ch);
 
+    // The decimal text of `value`: 0 to 100 from a fixed table, every other number from a cache of recent
+    // texts, locked around each use. Safe from any thread; short texts need no allocation on either path.
+    static std::string IntToString(std::int32_t value);
+    // Numbers the text cache holds now, for inspection.
+    static std::int32_t Int2StringCacheCount();
+
     // The two pool queues' sizes and the current queue, for inspection.
     static std::array<std::size_t, 2> PoolQueueSizes();
     static std::int32_t PoolIndex();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,35 @@ TEST(KitStringUtilsTest, TheRingLendsTheSameBuilderAgainAfterTenRequests) {
     EXPECT_EQ(StringUtils::PoolQueueSizes(), (std::array<std::size_t, 2>{0, 0}));
     auto fresh = StringUtils::newStringBuilder();
     EXPECT_EQ(StringUtils::newStringBuilder(), fresh);
+}
+
+TEST(KitStringUtilsTest, NumberTextsComeFromTheTableOrTheCache) {
+    struct Case {
+        std::int32_t value;
+        const char* text;
+        bool cached;
+    };
+    const Case cases[] = {{0, "0", false},          {5, "5", false},    {100, "100", false},
+                          {-1, "-1", true},         {101, "101", true}, {-2147483647 - 1, "-2147483648", true},
+                          {2147483647, "2147483647", true}};
+    for (const Case& c : cases) {
+        const std::int32_t before = StringUtils::Int2StringCacheCount();
+        EXPECT_EQ(StringUtils::IntToString(c.value), c.text);
+        EXPECT_EQ(StringUtils::Int2StringCacheCount() - before, c.cached ? 1 : 0) << c.value;
+        EXPECT_EQ(StringUtils::IntToString(c.value), c.text);  // the second time from the cache
+        EXPECT_EQ(StringUtils::Int2StringCacheCount() - before, c.cached ? 1 : 0) << c.value;
+    }
+}
+
+TEST(KitStringUtilsTest, NumberTextsNeedNoAllocation) {
+    // Short texts live inside the string object itself: no heap block stands behind either path.
+    for (std::int32_t value : {5, 5, 100, -1, 101, 123456}) {
+        const std::string text = StringUtils::IntToString(value);
+        const auto* self = reinterpret_cast<const char*>(&text);
+        EXPECT_TRUE(text.data() >= self && text.data() < self + sizeof(text)) << value;
+        EXPECT_EQ(text, std::to_string(value));
+    }
+    EXPECT_EQ(StringUtils::IntToString(5), StringUtils::IntToString(5));
 }
 
 }  // namespace KitStringUtils_test
