@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Errors.h"
 #include "foundation/FLogger.h"
+#include "foundation/FileTreeSearch.h"
 #include "foundation/StringBuilder.h"
 #include "foundation/StringUtils.h"
 
@@ -42,17 +43,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separators) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find_first_of(separators, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
+    return filetreesearch::SplitPath(text, separators);
 }
 
 std::string_view TrimSpace(std::string_view text) {
@@ -159,8 +150,25 @@ struct StackEmptier {
     }
 };
 
-void PushChildren(QuickList<Transform*>& stack, Transform* trans) {
-    for (Transform* child : trans->Children()) stack.Add(child);
+enum class Step { Descend, Skip, Found };
+
+// Pops the shared stack until it is empty; `visit` says whether to push the entry's children (first child
+// first, so the last is visited next), skip its subtree, or end with it.
+template <class Visit>
+Transform* Drain(Transform* current, const Visit& visit) {
+    QuickList<Transform*>& stack = EngineHierarchyUtils::SearchStack();
+    StackEmptier emptier{stack};
+    stack.Add(current);
+    while (stack.Count() > 0) {
+        Transform* t = stack.Pop();
+        if (EngineUtils::IsAbsent(t)) continue;
+        const Step step = visit(t);
+        if (step == Step::Found) return t;
+        if (step == Step::Descend) {
+            for (Transform* child : t->Children()) stack.Add(child);
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace engineutilsdetail
@@ -412,14 +420,7 @@ QuickList<Transform*>& EngineHierarchyUtils::SearchStack() {
 }
 
 void EngineHierarchyUtils::WalkHierarchy(Transform* current, const Walker& walker) {
-    QuickList<Transform*>& stack = SearchStack();
-    eud::StackEmptier emptier{stack};
-    stack.Add(current);
-    while (stack.Count() > 0) {
-        Transform* t = stack.Pop();
-        if (EngineUtils::IsAbsent(t)) continue;
-        if (walker.Invoke(t)) eud::PushChildren(stack, t);
-    }
+    eud::Drain(current, [&walker](Transform* t) { return walker.Invoke(t) ? eud::Step::Descend : eud::Step::Skip; });
 }
 
 Transform* EngineHierarchyUtils::SearchHierarchy(Transform* current, std::string_view name, bool ignoreCase) {
@@ -428,18 +429,12 @@ Transform* EngineHierarchyUtils::SearchHierarchy(Transform* current, std::string
 
 Transform* EngineHierarchyUtils::SearchHierarchyWithTag(Transform* current, std::string_view name, bool ignoreCase,
                                                         std::string_view tag) {
-    QuickList<Transform*>& stack = SearchStack();
-    eud::StackEmptier emptier{stack};
-    stack.Add(current);
-    while (stack.Count() > 0) {
-        Transform* t = stack.Pop();
-        if (EngineUtils::IsAbsent(t)) continue;
+    return eud::Drain(current, [&](Transform* t) {
         SceneObject* obj = t->Owner();
         if (tag.empty() || obj->Tag() == tag) {
             const bool match = ignoreCase ? eud::EqualIgnoringCase(obj->Name(), name) : obj->Name() == name;
-            if (match) return t;
+            if (match) return eud::Step::Found;
         }
-        eud::PushChildren(stack, t);
-    }
-    return nullptr;
+        return eud::Step::Descend;
+    });
 }
