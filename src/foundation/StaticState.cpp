@@ -6,6 +6,7 @@
 
 #include "engine/runtime/StaticResets.h"
 #include "foundation/AssetTextSource.h"
+#include "foundation/DebugTool.h"
 #include "foundation/EngineSingleton.h"
 #include "foundation/FileTreeDict.h"
 #include "foundation/FLogger.h"
@@ -17,8 +18,13 @@
 #include "foundation/ServerClock.h"
 #include "foundation/SimplePoolSweeper.h"
 #include "foundation/StringUtils.h"
+#include "foundation/kit/EngineUtils.h"
+#include "foundation/kit/FPSCounter.h"
 #include "foundation/kit/LogFile.h"
 #include "foundation/kit/PersistentPath.h"
+#include "foundation/kit/ProfilerAPI.h"
+#include "foundation/kit/Root.h"
+#include "foundation/kit/TypeExtensions.h"
 #include "foundation/kit/StringUtils.h"
 #include "foundation/kit/UDebug.h"
 #include "foundation/kit/Utils.h"
@@ -75,6 +81,12 @@ void ResetFoundationStatics() {
     PathUtils::ResetStatics();
     AssetTextSource::ResetStatics();
     FileTreeDict::ResetStatics();
+    DebugTool::ResetStatics();
+    Common::FPSCounter::ResetStatics();
+    OrnKit::Base::ProfilerAPI::ResetStatics();
+    Common::EngineUtils::ResetStatics();
+    Common::Root::ResetStatics();
+    TypeExtensions::ResetStatics();
     Tracked().RunAll();
 }
 
