@@ -9,6 +9,11 @@
 #include "assets/audio/AudioClipManager.h"
 #include "assets/audio/AudioPlayer.h"
 #include "assets/audio/AutoCleanerManager.h"
+#include "assets/effects/Effect.h"
+#include "assets/effects/EffectManager.h"
+#include "assets/effects/SkeletonUnitRoot.h"
+#include "assets/effects/VisualScripts.h"
+#include "assets/models/SkeletonModelMgr.h"
 #include "assets/loading/AssetManager.h"
 #include "assets/loading/ResourcesRoot.h"
 #include "engine/objects/SceneObject.h"
@@ -24,12 +29,56 @@ void ResetAssetsStatics() {
     AudioClipManager::ResetStatics();
     AudioAssetsLoader::ResetStatics();
     AutoCleanerManager::ResetStatics();
+    Effect::mGuid = 0;
+    SkeletonUnitRoot::ResetStatics();
+    NeonLamp::Instance.Reset();
 }
 
-// The app core's view of the asset layer: the audio player, the resources root and the scene loads of the
-// asset manager. The effect and model operations keep their recording defaults.
+// The app core's view of the asset layer: the effect and model managers, the unit cache roots, the audio
+// player, the resources root and the scene loads of the asset manager. Each manager call is also recorded,
+// so the hub's frame order stays visible.
 class AssetLayerHooks : public AssetsHooks {
 public:
+    void EffectManagerInitialize() override {
+        CallLog::Add("EffectManager.Initialize");
+        EffectManager::Initialize();
+    }
+    void EffectManagerUpdate(float deltaTime) override {
+        CallLog::Add("EffectManager.Update");
+        EffectManager::Instance().Update(deltaTime);
+    }
+    void EffectManagerHandleCache(float deltaTime) override {
+        CallLog::Add("EffectManager.HandleCache");
+        EffectManager::Instance().HandleCache(deltaTime);
+    }
+    void EffectManagerHandleDelete() override {
+        CallLog::Add("EffectManager.HandleDelete");
+        EffectManager::Instance().HandleDelete();
+    }
+    void EffectManagerUninitialize() override {
+        CallLog::Add("EffectManager.Uninitialize");
+        EffectManager::Uninitialize();
+    }
+    void SkeletonModelMgrInitialize() override {
+        CallLog::Add("SkeletonModelMgr.Initialize");
+        SkeletonModelMgr::Initialize();
+    }
+    void SkeletonModelMgrUpdate(float deltaTime) override {
+        CallLog::Add("SkeletonModelMgr.Update");
+        SkeletonModelMgr::Instance().Update(deltaTime);
+    }
+    void SkeletonModelMgrUninitialize() override {
+        CallLog::Add("SkeletonModelMgr.Uninitialize");
+        SkeletonModelMgr::Uninitialize();
+    }
+    void SkeletonUnitRootInitialize() override {
+        CallLog::Add("SkeletonUnitRoot.Initialize");
+        SkeletonUnitRoot::Initialize();
+    }
+    void SkeletonUnitRootUninitialize() override {
+        CallLog::Add("SkeletonUnitRoot.Uninitialize");
+        SkeletonUnitRoot::Uninitialize();
+    }
     void AddResourcesRoot(engine::SceneObject* managerRoot) override {
         CallLog::Add("ResourcesRoot.Add");
         if (managerRoot != nullptr && managerRoot->GetComponent<ResourcesRoot>() == nullptr) {
@@ -41,7 +90,10 @@ public:
         if (k >= 0 && k < 6) applied[k] = volume;
         AudioPlayer::SetVolume(kind, volume);
     }
-    void AudioUpdate() override { AudioPlayer::Update(); }
+    void AudioUpdate() override {
+        CallLog::Add("AudioPlayer.Update");
+        AudioPlayer::Update();
+    }
     void PlayMusic(const std::string& name, bool isStopOther) override {
         CallLog::Add("AudioPlayer.PlayMusic " + name);
         AudioPlayer::PlayMusic(name, isStopOther);
@@ -68,7 +120,7 @@ void RegisterAssetsStatics() {
 
 void InstallAssets() {
     RegisterAssetsStatics();
-    engine::TypeRegistry::Current().Register<ResourcesRoot>("ResourcesRoot");
+    assets::RegisterTypes();
     AssetLoader::Set(std::make_shared<AssetManagerLoader>());
     auto hooks = std::make_shared<AssetLayerHooks>();
     // Keep the switches and values the start-up may already have stored.

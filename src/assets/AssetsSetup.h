@@ -7,3 +7,8 @@ void InstallAssets();
 
 // Registers the reset of the layer's static state with the engine's resets; each static user calls it.
 void RegisterAssetsStatics();
+
+namespace assets {
+// Registers the layer's components and the fields templates set on them with the current runtime.
+void RegisterTypes();
+}  // namespace assets

@@ -1,27 +1,10 @@
 #include "app/hooks/AssetsHooks.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "app/core/CallLog.h"
-#include "engine/objects/SceneObject.h"
-#include "engine/objects/Transform.h"
-#include "foundation/Root.h"
-
-namespace {
-
-engine::SceneObject* ChildOf(engine::SceneObject* parent, const std::string& name) {
-    if (parent == nullptr) return nullptr;
-    engine::Transform* t = parent->GetTransform()->Find(name);
-    return t ? t->Owner() : nullptr;
-}
-
-engine::SceneObject* MakeChild(engine::SceneObject* parent, const std::string& name) {
-    engine::SceneObject* made = engine::SceneObject::Create(name);
-    made->GetTransform()->SetParent(parent->GetTransform(), false);
-    return made;
-}
-
-}  // namespace
+#include "engine/objects/Scenes.h"
 
 void AssetsHooks::EffectManagerInitialize() { CallLog::Add("EffectManager.Initialize"); }
 void AssetsHooks::EffectManagerUpdate(float) { CallLog::Add("EffectManager.Update"); }
@@ -33,23 +16,8 @@ void AssetsHooks::SkeletonModelMgrInitialize() { CallLog::Add("SkeletonModelMgr.
 void AssetsHooks::SkeletonModelMgrUpdate(float) { CallLog::Add("SkeletonModelMgr.Update"); }
 void AssetsHooks::SkeletonModelMgrUninitialize() { CallLog::Add("SkeletonModelMgr.Uninitialize"); }
 
-void AssetsHooks::SkeletonUnitRootInitialize() {
-    CallLog::Add("SkeletonUnitRoot.Initialize");
-    engine::SceneObject* program = Root::ProgramRoot();
-    if (program == nullptr) return;
-    if (ChildOf(program, "[GameObjectPool]") == nullptr) {
-        engine::SceneObject* pool = MakeChild(program, "[GameObjectPool]");
-        MakeChild(pool, "VFx");
-        MakeChild(pool, "Unit");
-    }
-    if (ChildOf(program, "[GameEffectNode]") == nullptr) MakeChild(program, "[GameEffectNode]");
-}
-
-void AssetsHooks::SkeletonUnitRootUninitialize() {
-    CallLog::Add("SkeletonUnitRoot.Uninitialize");
-    if (engine::SceneObject* pool = ChildOf(Root::ProgramRoot(), "[GameObjectPool]"))
-        engine::SceneObject::Destroy(pool);
-}
+void AssetsHooks::SkeletonUnitRootInitialize() { CallLog::Add("SkeletonUnitRoot.Initialize"); }
+void AssetsHooks::SkeletonUnitRootUninitialize() { CallLog::Add("SkeletonUnitRoot.Uninitialize"); }
 
 void AssetsHooks::AddResourcesRoot(engine::SceneObject*) { CallLog::Add("ResourcesRoot.Add"); }
 

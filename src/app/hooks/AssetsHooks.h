@@ -29,8 +29,8 @@ public:
     virtual void SkeletonModelMgrUpdate(float deltaTime);
     virtual void SkeletonModelMgrUninitialize();
 
-    // Makes "[GameObjectPool]" (children "VFx" and "Unit") and "[GameEffectNode]" under the program root
-    // when missing; the uninitialise destroys "[GameObjectPool]".
+    // The asset layer makes "[GameObjectPool]" (children "VFx" and "Unit") and "[GameEffectNode]" under the
+    // program root when missing; the uninitialise destroys "[GameObjectPool]".
     virtual void SkeletonUnitRootInitialize();
     virtual void SkeletonUnitRootUninitialize();
 
