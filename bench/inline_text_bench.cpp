@@ -24,6 +24,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTestSupport.h"
 #include "ui/widgets/InfinityGridLayoutGroup.h"
 #include "ui/widgets/InlieText.h"
 
@@ -35,22 +36,10 @@ bool Smoke() { return std::getenv("CARDCLIENT_BENCH_SMOKE") != nullptr; }
 
 UiRect* Rect(SceneObject* parent, const std::string& name, Vector2 size, Vector2 anchor = {0.5f, 0.5f},
              Vector2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = SceneObject::CreateUi(name);
-    o->GetTransform()->SetParent(parent->GetTransform(), false);
-    UiRect* r = o->GetTransform()->AsUiRect();
-    r->SetAnchorMin(anchor);
-    r->SetAnchorMax(anchor);
-    r->SetPivot(pivot);
-    r->SetSizeDelta(size);
-    return r;
+    return uitest::MakeRect(parent, name, {0, 0}, size, anchor, anchor, pivot);
 }
 
-SceneObject* MakeCanvas() {
-    Screen::SetResolution(800, 600);
-    SceneObject* co = SceneObject::CreateUi("Canvas");
-    co->AddComponent<Canvas>()->UpdateRootRect();
-    return co;
-}
+SceneObject* MakeCanvas() { return uitest::MakeCanvas("Canvas")->Owner(); }
 
 // 200 characters of words with a picture tag after every 20 of them.
 std::string TaggedText(char variant) {
@@ -214,16 +203,22 @@ struct GridScene {
 };
 
 // The list scrolls 20 units per value change, down to the end of the data and back up.
-float ScrollRange() { return Smoke() ? 2000.0f : (kData / kColumns) * (kCell + kGap) - 400; }
+struct Scroller {
+    float y = 0, dir = 20;
+    float range = Smoke() ? 2000.0f : (kData / kColumns) * (kCell + kGap) - 400;
+
+    float Next() {
+        y += dir;
+        if (y >= range || y <= 0) dir = -dir;
+        return y;
+    }
+};
 
 void BM_GridValueChange_recycling(benchmark::State& state) {
     GridScene scene;
-    float y = 0, dir = 20;
-    const float range = ScrollRange();
+    Scroller scroll;
     for (auto _ : state) {
-        y += dir;
-        if (y >= range || y <= 0) dir = -dir;
-        scene.grid->SetAnchoredPosition({0, y});
+        scene.grid->SetAnchoredPosition({0, scroll.Next()});
         scene.recycler->UpdateChildren();
     }
     benchmark::DoNotOptimize(scene.filled);
@@ -234,11 +229,9 @@ BENCHMARK(BM_GridValueChange_recycling);
 // fill it again.
 void BM_GridValueChange_naiveRelayout(benchmark::State& state) {
     GridScene scene;
-    float y = 0, dir = 20;
-    const float range = ScrollRange();
+    Scroller scroll;
     for (auto _ : state) {
-        y += dir;
-        if (y >= range || y <= 0) dir = -dir;
+        const float y = scroll.Next();
         scene.grid->SetAnchoredPosition({0, y});
         const int firstRow = std::max(0, static_cast<int>(y / (kCell + kGap)) - 1);
         for (int i = 0; i < kPool; ++i) {
