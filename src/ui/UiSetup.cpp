@@ -21,6 +21,17 @@
 #include "ui/tips/TipsTypes.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageBoxTypes.h"
+#include "ui/widgets/DragMovePage.h"
+#include "ui/widgets/InfinityGridLayoutGroup.h"
+#include "ui/widgets/InlieText.h"
+#include "ui/widgets/PopItem.h"
+#include "ui/widgets/ScrollRectHelper.h"
+#include "ui/widgets/SpriteGraphic.h"
+#include "ui/widgets/TextCircle.h"
+#include "ui/widgets/UIManaCountForm.h"
+#include "ui/widgets/UIOnDragAndClick.h"
+#include "ui/widgets/UISwitchToggleForm.h"
+#include "ui/widgets/UUICenterOnChild.h"
 
 namespace {
 
@@ -66,6 +77,28 @@ void RegisterUiFrameworkTypes() {
     engine::TemplateTypes::Of<MultilingualSprite>()
         .Field("key", &MultilingualSprite::key)
         .Field("language", &MultilingualSprite::language);
+    // The list and text widgets, with the settings their templates carry.
+    RegisterUiTypes<UUICenterOnChild>(types);
+    RegisterUiTypes<ScrollRectHelper>(types);
+    RegisterUiTypes<DragMovePage>(types);
+    RegisterUiTypes<UIOnDragAndClick>(types);
+    RegisterUiTypes<PopItem>(types);
+    RegisterUiTypes<InfinityGridLayoutGroup>(types);
+    RegisterUiTypes<InlieText>(types);
+    RegisterUiTypes<SpriteGraphic>(types);
+    RegisterUiTypes<TextCircle>(types);
+    RegisterUiTypes<UISwitchToggleForm>(types);
+    RegisterUiTypes<UIManaCountForm>(types);
+    engine::TemplateTypes::Of<UUICenterOnChild>().Field("scrollSpeed", &UUICenterOnChild::scrollSpeed);
+    engine::TemplateTypes::Of<ScrollRectHelper>()
+        .Field("smooting", &ScrollRectHelper::smooting)
+        .Field("pageCount", &ScrollRectHelper::pageCount);
+    engine::TemplateTypes::Of<PopItem>().Field("DelayDes", &PopItem::DelayDes);
+    engine::TemplateTypes::Of<InfinityGridLayoutGroup>().Field("minAmount", &InfinityGridLayoutGroup::minAmount);
+    engine::TemplateTypes::Of<TextCircle>()
+        .Field("radius", &TextCircle::radius)
+        .Field("spaceCoff", &TextCircle::spaceCoff)
+        .Field("invert", &TextCircle::invert);
     RegisterUiAnimTypes();
     RegisterUiTipsTypes();
     RegisterMessageBoxTypes();

@@ -77,6 +77,8 @@ UiHooks UiHooks::Defaults() {
         Record("SetUpBonusMessageBox");
     };
     h.ShowRewardPopup = [] { Record("ShowRewardPopup"); };
+    h.DragWithPage = [](const engine::PointerData&) { Record("DragWithPage"); };
+    h.DragWithPageEnd = [] { Record("DragWithPageEnd"); };
     return h;
 }
 

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Material;
+class PointerData;
 class SceneObject;
 }  // namespace engine
 
@@ -54,6 +55,9 @@ struct UiHooks {
                        Callback<> onOk)>
         SetUpBonusMessageBox;
     std::function<void()> ShowRewardPopup;
+    // CardControl.DragWithPage (one drag event over the card collection) and CardControl.DragWithPageEnd.
+    std::function<void(const engine::PointerData&)> DragWithPage;
+    std::function<void()> DragWithPageEnd;
 
     // The registry, with the defaults until members are assigned.
     static UiHooks& Get();

@@ -1,0 +1,49 @@
+#include "ui/widgets/UISwitchToggleForm.h"
+
+#include <string>
+
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/lang/LanguageTool.h"
+
+namespace switch_toggle_detail {
+
+engine::Text* ChildText(const engine::SceneObject* owner, const char* name) {
+    engine::Transform* child = owner ? owner->GetTransform()->Find(name) : nullptr;
+    return child ? child->Owner()->GetComponent<engine::Text>() : nullptr;
+}
+
+void Show(engine::Text* text, bool shown) {
+    if (text) text->SetEnabled(shown);
+}
+
+}  // namespace switch_toggle_detail
+
+void UISwitchToggleForm::OnCreated() {
+    engine::Toggle::OnCreated();
+    switchIcon = GetComponent<engine::Image>();
+    switchOnSp = CustomResources::GetSpriteByName(std::string(kOnSprite));
+    switchOffSp = CustomResources::GetSpriteByName(std::string(kOffSprite));
+    OnText = switch_toggle_detail::ChildText(Owner(), "OnText");
+    OffText = switch_toggle_detail::ChildText(Owner(), "OffText");
+    onValueChanged.AddListener([this](bool on) { ChangeStaus(on); }).Release();
+}
+
+void UISwitchToggleForm::OnStarted() {
+    engine::Toggle::OnStarted();
+    switch_toggle_detail::Show(OnText, isOn);
+    switch_toggle_detail::Show(OffText, !isOn);
+    // Which texts the labels carry is not settled: both take the text of the empty key, which is empty.
+    const std::string label = LanguageTool::GetTextByKey("");
+    if (OnText) OnText->SetText(label);
+    if (OffText) OffText->SetText(label);
+}
+
+void UISwitchToggleForm::ChangeStaus(bool on) {
+    if (switchIcon) switchIcon->SetSprite(on ? switchOnSp : switchOffSp);
+    switch_toggle_detail::Show(OnText, on);
+    switch_toggle_detail::Show(OffText, !on);
+}
