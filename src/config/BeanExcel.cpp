@@ -1,5 +1,7 @@
 #include "config/BeanExcel.h"
 
+#include <algorithm>
+
 #include "config/JsonCell.h"
 #include "config/JsonCellScan.h"
 #include "config/TableLoadContext.h"
@@ -28,8 +30,10 @@ std::string BeanExcel::ReadString(ByteBuffer& buffer) {
         throw TableDataError("text cell at byte " + std::to_string(at) + " announces " + std::to_string(count) +
                              " bytes, " + std::to_string(buffer.Remain()) + " left");
     }
-    std::string text(static_cast<std::size_t>(count), '\0');
-    buffer.Get(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
+    // Made straight from the bytes in the buffer: no zero fill, no second pass.
+    const auto bytes = buffer.Unread().first(static_cast<std::size_t>(count));
+    std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    buffer.Position(buffer.Position() + count);
     return text;
 }
 
@@ -103,9 +107,16 @@ Result ScanOrFallback(const std::string& text, const CellSite& site,
     return fallback(text, site);
 }
 
+// Cell lists are short: room for a few elements at the first one spares the growth steps of 1, 2 and 4.
+template <class T>
+void RoomForFew(std::vector<T>& out) {
+    if (out.empty()) out.reserve(4);
+}
+
 // An element read as one value of an inner list: an array counts as the none value.
 template <class T, class Convert>
 bool ScanListValue(JsonCellScan& scan, std::vector<T>& out, int depth, Convert&& convert) {
+    RoomForFew(out);
     if (scan.AtArray()) {
         out.push_back(convert(JsonCellScan::Scalar{}));
         return scan.Skip(depth);
@@ -119,9 +130,23 @@ bool ScanListValue(JsonCellScan& scan, std::vector<T>& out, int depth, Convert&&
 // An element read as an inner list: a value that is not an array gives an empty list.
 template <class T, class Convert>
 bool ScanInnerList(JsonCellScan& scan, std::vector<std::vector<T>>& out, Convert&& convert) {
+    RoomForFew(out);
     auto& inner = out.emplace_back();
     if (!scan.AtArray()) return scan.Skip(2);
     return scan.Elements(2, [&] { return ScanListValue(scan, inner, 3, convert); });
+}
+
+// On an array at nesting `depth`: its first out.size() elements by the float rule into `out` (an array
+// among them counts 0, a missing one leaves its 0).
+bool ScanLeadingFloats(JsonCellScan& scan, int depth, std::span<float> out) {
+    std::size_t index = 0;
+    return scan.Elements(depth, [&] {
+        JsonCellScan::Scalar value;
+        const bool ok = scan.AtArray() ? scan.Skip(depth + 1) : scan.ReadScalar(value);
+        if (index < out.size()) out[index] = value.AsFloat();
+        ++index;
+        return ok;
+    });
 }
 
 std::int32_t ScanInt(const JsonCellScan::Scalar& v) { return v.AsInt(); }
@@ -135,6 +160,17 @@ bool ParseArrayCell(const std::string& text, const CellSite& site, JsonCell& out
 
 bool ParseArrayCellWithLibrary(const std::string& text, const CellSite& site, JsonCell& out) {
     return ParseArrayCellWith(&JsonCell::ParseWithLibrary, text, site, out);
+}
+
+void ParseLeadingFloats(const std::string& text, const CellSite& site, std::span<float> out) {
+    std::fill(out.begin(), out.end(), 0.0f);
+    if (text.empty()) return;
+    JsonCellScan scan(text);
+    if (scan.StartsArray() && ScanLeadingFloats(scan, 1, out) && scan.Finish()) return;
+    std::fill(out.begin(), out.end(), 0.0f);
+    JsonCell cell;
+    if (!ParseArrayCell(text, site, cell)) return;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = cell.At(i).AsFloat();
 }
 
 std::vector<std::int32_t> LibraryParsers::ParseJsonList(const std::string& text, const CellSite& site) {
@@ -227,21 +263,16 @@ std::vector<std::vector<CfgVector2>> BeanExcel::ParseCfgVector2Lists(const std::
     return beanexcel::ScanOrFallback(
         text, site, &beanexcel::LibraryParsers::ParseCfgVector2Lists,
         [](JsonCellScan& scan, std::vector<std::vector<CfgVector2>>& out) {
+            beanexcel::RoomForFew(out);
             auto& inner = out.emplace_back();
             if (!scan.AtArray()) return scan.Skip(2);
             return scan.Elements(2, [&] {
+                beanexcel::RoomForFew(inner);
                 // A point is an array: its first two values are x and y (an array among them counts 0, a
                 // missing one 0); anything else in the list is no point.
                 if (!scan.AtArray()) return scan.Skip(3);
                 float xy[2] = {0.0f, 0.0f};
-                int index = 0;
-                const bool read = scan.Elements(3, [&] {
-                    JsonCellScan::Scalar value;
-                    const bool ok = scan.AtArray() ? scan.Skip(4) : scan.ReadScalar(value);
-                    if (index < 2) xy[index] = value.AsFloat();
-                    ++index;
-                    return ok;
-                });
+                const bool read = beanexcel::ScanLeadingFloats(scan, 3, xy);
                 inner.push_back(CfgVector2{xy[0], xy[1]});
                 return read;
             });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,9 @@ namespace beanexcel {
 // The cell parsed as a top-level array for the parsers and the tables' Init: none when the text is absent
 // or (after the warning) not an array. Throws engine::FormatError on invalid JSON.
 bool ParseArrayCell(const std::string& text, const CellSite& site, JsonCell& out);
+// The first out.size() elements of a top-level array cell by the float rule (an element that is an array
+// or is missing gives 0), with ParseArrayCell's warning and error; the table shapes are read in one pass.
+void ParseLeadingFloats(const std::string& text, const CellSite& site, std::span<float> out);
 // The same over JsonCell::ParseWithLibrary.
 bool ParseArrayCellWithLibrary(const std::string& text, const CellSite& site, JsonCell& out);
 

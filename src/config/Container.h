@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,7 +9,10 @@
 #include <vector>
 
 #include "config/BeanExcel.h"
+#include "config/RowArena.h"
+#include "config/TableCells.h"
 #include "engine/runtime/Errors.h"
+#include "hashmap/HashPrimeNumbers.h"
 #include "hashmap/Map.h"
 
 // Base of every table: writes nothing. Init is the after-read step (empty in plain tables).
@@ -65,6 +70,43 @@ inline std::int32_t ReadRowCount(ByteBuffer& buffer) {
     return count;
 }
 
+// The rows to make room for up front: the count, but no more than the bytes left can hold (every column
+// of a row takes at least four bytes: an int, or a text's count) nor a bound past which a table grows as
+// it reads, so a damaged count reserves little.
+inline constexpr std::size_t kMaxReservedRows = 16384;
+template <class TBean>
+std::size_t RowsToReserve(std::int32_t count, const ByteBuffer& buffer) {
+    static const std::size_t minRowBytes = 4 * tablecells::Columns<TBean>().size();
+    if (minRowBytes == 0 || count <= 0 || buffer.Remain() <= 0) return 0;
+    return std::min({static_cast<std::size_t>(count), static_cast<std::size_t>(buffer.Remain()) / minRowBytes,
+                     kMaxReservedRows});
+}
+
+// An empty keyed map made ready for `rows` keys without growing on the way (growth rehashes every key).
+template <class K, class V>
+void Presize(Map<K, V>& map, std::size_t rows) {
+    constexpr std::size_t kDefaultRoom = 10;  // what a new map holds before it first grows
+    if (rows <= kDefaultRoom || map.Count() != 0) return;
+    const auto slots = static_cast<std::int32_t>(static_cast<double>(rows) / Map<K, V>::DEFAULT_LOAD_FACTOR) + 2;
+    map.Reset(HashPrimeNumbers::ToPrime(slots));
+}
+
+// The first block of a table's row arena: the rows reserved for (later blocks double).
+inline std::size_t FirstRowBlock(std::size_t reserved) { return std::max<std::size_t>(reserved, 1); }
+
+// Reads one row into `arena` and hands it over shared; a row whose read fails is dropped again.
+template <class TBean>
+std::shared_ptr<TBean> ReadArenaRow(const std::shared_ptr<RowArena<TBean>>& arena, ByteBuffer& buffer) {
+    TBean& row = arena->Emplace();
+    try {
+        row.ReadBuff(buffer);
+    } catch (...) {
+        arena->DropLast();
+        throw;
+    }
+    return RowArena<TBean>::Share(arena, row);
+}
+
 // Runs `readRow(i)` for each row; damaged data inside a row is reported with the row's number (from 1).
 template <class ReadRow>
 void ReadRows(std::int32_t count, ReadRow&& readRow) {
@@ -83,7 +125,10 @@ void ReadRows(std::int32_t count, ReadRow&& readRow) {
 // repeated key (or an absent text key) throws out of ReadBuff with the rows before it kept and the
 // repeated row in `list` only; data that ends inside a row throws the buffer's overflow; a negative count
 // or a text running past the end throws TableDataError naming the row. The count only bounds the loop:
-// nothing is reserved from it.
+// nothing is reserved past what the bytes left can hold (RowsToReserve).
+//
+// Rows live in a row arena shared by every row of the table: each row is still its own shared_ptr,
+// which keeps the arena alive while any row is held.
 //
 // TBean provides `using KeyType = ...;` and `KeyType TableKey() const`.
 template <class TBean>
@@ -96,11 +141,11 @@ public:
     bool ReadBuff(ByteBuffer& buffer) override {
         version = ReadInt(buffer);
         const std::int32_t count = containerdetail::ReadRowCount(buffer);
-        containerdetail::ReadRows(count, [&] {
-            auto row = std::make_shared<TBean>();
-            row->ReadBuff(buffer);
-            AddRow(row);
-        });
+        const std::size_t reserved = containerdetail::RowsToReserve<TBean>(count, buffer);
+        list.reserve(list.size() + reserved);
+        containerdetail::Presize(dict, reserved);
+        auto arena = std::make_shared<RowArena<TBean>>(containerdetail::FirstRowBlock(reserved));
+        containerdetail::ReadRows(count, [&] { AddRow(containerdetail::ReadArenaRow(arena, buffer)); });
         AfterRows();
         return true;
     }
@@ -142,12 +187,17 @@ public:
     bool ReadBuff(ByteBuffer& buffer) override {
         version = ReadInt(buffer);
         const std::int32_t count = containerdetail::ReadRowCount(buffer);
+        const std::size_t reserved = containerdetail::RowsToReserve<TBean>(count, buffer);
+        list.reserve(list.size() + reserved);
+        containerdetail::Presize(dict, reserved);
+        // The raw rows last until Init has resolved them: the arena goes with the last of them.
+        auto arena = std::make_shared<RowArena<TBean>>(containerdetail::FirstRowBlock(reserved));
         containerdetail::ReadRows(count, [&] {
-            auto row = std::make_shared<TBean>();
-            row->ReadBuff(buffer);
+            BeanPtr row = containerdetail::ReadArenaRow(arena, buffer);
             list.push_back(row);
             containerdetail::AddKeyed(dict, row->TableKey(), row);
         });
+        arena.reset();
         Init();
         return true;
     }
@@ -171,6 +221,8 @@ protected:
     void BeginResolve() {
         listResolve.clear();
         dictResolve.Clear();
+        listResolve.reserve(list.size());
+        containerdetail::Presize(dictResolve, list.size());
     }
     void AddResolved(const ResolvePtr& resolved) {
         listResolve.push_back(resolved);

@@ -115,7 +115,11 @@ bool JsonCell::ReadFast(JsonCellScan& scan, JsonCell& cell, int depth) {
     cell.kind_ = Kind::Array;
     // Only the element being read is touched while it is read, so growing the list cannot move a cell
     // still in use.
-    return scan.Elements(depth, [&] { return ReadFast(scan, cell.items_.emplace_back(), depth + 1); });
+    // Cells hold short arrays: room for a few at the first element spares the growth steps.
+    return scan.Elements(depth, [&] {
+        if (cell.items_.empty()) cell.items_.reserve(4);
+        return ReadFast(scan, cell.items_.emplace_back(), depth + 1);
+    });
 }
 
 JsonCell JsonCell::Parse(std::string_view text) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/BeanExcel.h"
+#include "config/CellEntries.h"
 #include "config/JsonCell.h"
 #include "config/TableLoadContext.h"
 #include "engine/runtime/Errors.h"
@@ -112,6 +113,55 @@ int ScanDiffCompare(const std::string& text) {
                    const bool array = beanexcel::ParseArrayCellWithLibrary(text, site, cell);
                    return std::to_string(array) + ScanDiffShowTree(cell);
                }));
+    // The entries the tables' rules walk, entry by entry and one past the end, through the single pass
+    // where it takes the cell and the tree otherwise, against the library's tree alone.
+    auto bits = [](float v) { return std::to_string(std::bit_cast<std::uint32_t>(v)); };
+    auto dumpEntries = [&](const auto& cell) {
+        std::string out = std::to_string(cell.Size()) + ":";
+        for (std::size_t i = 0; i <= cell.Size(); ++i) {
+            const auto& entry = cell.At(i);
+            out += "(" + std::to_string(entry.IsArray()) + " " + std::to_string(entry.Size()) + " " +
+                   std::to_string(entry.AsInt()) + " " + bits(entry.AsFloat()) + " " + ScanDiffShow(std::string(entry.AsText()));
+            for (std::size_t k = 0; k <= entry.Size(); ++k) {
+                const auto& value = entry.At(k);
+                out += " " + std::to_string(value.AsInt()) + "/" + bits(value.AsFloat()) + "/" +
+                       ScanDiffShow(std::string(value.AsText()));
+            }
+            for (const auto& item : entry.Items()) out += " i" + std::to_string(item.AsInt());
+            out += ")";
+        }
+        return out;
+    };
+    expectSame("WithArrayCell", ScanDiffRun([&] {
+                   std::string out = "none";
+                   beanexcel::WithArrayCell(text, site, [&](const auto& cell) { out = dumpEntries(cell); });
+                   return out;
+               }),
+               ScanDiffRun([&] {
+                   std::string out = "none";
+                   JsonCell cell;
+                   if (beanexcel::ParseArrayCellWithLibrary(text, site, cell)) out = dumpEntries(cell);
+                   return out;
+               }));
+    // The leading floats of an offset cell, three of them so a third element is read past as well.
+    auto showFloats = [](const float (&xyz)[3]) {
+        std::string out;
+        for (const float v : xyz) out += std::to_string(std::bit_cast<std::uint32_t>(v)) + "/";
+        return out;
+    };
+    expectSame("ParseLeadingFloats", ScanDiffRun([&] {
+                   float xyz[3] = {1.0f, 1.0f, 1.0f};
+                   beanexcel::ParseLeadingFloats(text, site, xyz);
+                   return showFloats(xyz);
+               }),
+               ScanDiffRun([&] {
+                   JsonCell cell;
+                   float xyz[3] = {0.0f, 0.0f, 0.0f};
+                   if (beanexcel::ParseArrayCellWithLibrary(text, site, cell)) {
+                       for (std::size_t i = 0; i < 3; ++i) xyz[i] = cell.At(i).AsFloat();
+                   }
+                   return showFloats(xyz);
+               }));
     return differing;
 }
 
@@ -175,6 +225,15 @@ TEST(JsonCellScanDiffTest, EdgeAndMalformedCells) {
     // The single pass takes the well-formed shapes above and none of the malformed ones.
     for (const char* good : {"[]", " [ ] ", "[-0]", "[1e99]", "[\"\xF4\x8F\xBF\xBF\"]", "[true, false, null]"}) {
         EXPECT_TRUE(ScanDiffAccepts(good)) << good;
+    }
+    // The entry reader takes the same, nested arrays included, and leaves the rest to the tree.
+    CellEntries entries;
+    for (const char* good : {"[]", "[-0]", "[[1,2],[3,[4]],5]", "[[\"a\", true, null], []]"}) {
+        EXPECT_TRUE(entries.Read(good)) << good;
+    }
+    for (const char* bad : {"", "5", "[1,]", "[{}]", "[[1] x", "[\"a\\nb\"]"}) {
+        EXPECT_FALSE(entries.Read(bad)) << bad;
+        EXPECT_EQ(entries.Size(), 0u) << bad;
     }
     for (const char* bad : {"[1,]", "[01]", "[1e100]", "[\"\xED\xA0\x80\"]", "[\"a\\nb\"]", "[{}]", "[1] x"}) {
         EXPECT_FALSE(ScanDiffAccepts(bad)) << bad;

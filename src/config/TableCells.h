@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,25 +19,79 @@ using StringLists = std::vector<std::vector<std::string>>;
 // (v.Int) and text cells (v.String) occur in table files. Values parsed from a text cell at read time are
 // not columns; the row fills them in its AfterRead().
 
+// Reads the cells straight from the unread bytes and moves the buffer's position once, at Commit. A cell
+// that is not plainly there (too few bytes left, a text running past the end) is read by BeanExcel's own
+// reader from that cell's position, so every failure, its message and where it leaves the position are
+// theirs. The plain path is small and inlined into the row's column list; the other stays out of line.
 class TableCellReader : public FieldVisitor<TableCellReader> {
 public:
     static constexpr bool Accepts(FieldKind kind) { return kind == FieldKind::Int32 || kind == FieldKind::String; }
 
-    explicit TableCellReader(ByteBuffer& buffer) : buffer_(buffer) {}
+    explicit TableCellReader(ByteBuffer& buffer) : buffer_(buffer) { Reload(); }
 
     template <FieldKind K, class T>
-    void Field(const FieldInfo&, T& value) {
+    [[gnu::always_inline]] void Field(const FieldInfo&, T& value) {
         if constexpr (K == FieldKind::Int32) {
-            value = BeanExcel::ReadInt(buffer_);
+            if (end_ - at_ >= 4) [[likely]] {
+                value = IntAt(at_);
+                at_ += 4;
+                return;
+            }
+            value = OtherInt();
         } else {
-            value = BeanExcel::ReadString(buffer_);
+            if (end_ - at_ >= 4) [[likely]] {
+                const std::int32_t count = IntAt(at_);
+                if (count < 1) {
+                    value.clear();
+                    at_ += 4;
+                    return;
+                }
+                if (count <= end_ - at_ - 4) [[likely]] {
+                    value.assign(reinterpret_cast<const char*>(at_ + 4), static_cast<std::size_t>(count));
+                    at_ += 4 + count;
+                    return;
+                }
+            }
+            value = OtherText();
         }
     }
     template <FieldKind E, class T>
     void ListField(const FieldInfo&, std::vector<T>&) {}
 
+    // Moves the buffer's position past the cells read so far.
+    void Commit() {
+        if (at_ == start_) return;
+        buffer_.Position(buffer_.Position() + static_cast<std::int32_t>(at_ - start_));
+        Reload();
+    }
+
 private:
+    static std::int32_t IntAt(const std::uint8_t* p) {
+        return static_cast<std::int32_t>((static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+                                         (static_cast<std::uint32_t>(p[2]) << 8) | static_cast<std::uint32_t>(p[3]));
+    }
+    void Reload() {
+        const std::span<const std::uint8_t> unread = buffer_.Unread();
+        start_ = at_ = unread.data();
+        end_ = unread.data() + unread.size();
+    }
+    [[gnu::noinline]] std::int32_t OtherInt() {
+        Commit();
+        const std::int32_t value = BeanExcel::ReadInt(buffer_);
+        Reload();
+        return value;
+    }
+    [[gnu::noinline]] std::string OtherText() {
+        Commit();
+        std::string value = BeanExcel::ReadString(buffer_);
+        Reload();
+        return value;
+    }
+
     ByteBuffer& buffer_;
+    const std::uint8_t* start_ = nullptr;
+    const std::uint8_t* at_ = nullptr;
+    const std::uint8_t* end_ = nullptr;
 };
 
 class TableCellWriter : public FieldVisitor<TableCellWriter> {
@@ -85,6 +141,7 @@ template <class Row>
 void ReadColumns(Row& row, ByteBuffer& buffer) {
     TableCellReader reader(buffer);
     VisitFields(row, reader);
+    reader.Commit();
 }
 
 template <class Row>

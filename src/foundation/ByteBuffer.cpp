@@ -194,23 +194,44 @@ std::unique_ptr<ByteBuffer> ByteBuffer::Inflate(ByteBuffer& buf, std::size_t max
     zs.next_in = const_cast<Bytef*>(input.data());
     zs.avail_in = static_cast<uInt>(input.size());
     // A zlib stream does not carry its inflated size. Tables and message bodies inflate to a few times
-    // their size, so start there and double; one byte over the cap is room enough to tell it was passed.
+    // their size, so start there; one byte over the cap is room enough to tell it was passed.
     const std::size_t ceiling = std::min<std::size_t>(maxOutput, static_cast<std::size_t>(kMaxCapacity) - 1) + 1;
     std::vector<std::uint8_t> out(std::min(ceiling, std::max<std::size_t>(input.size() * 4, 256)));
+    // What the first guess cannot hold goes to blocks of their own, each as large as all the bytes so far
+    // (so the total doubles) and not zero-filled, joined once at the end: no byte is copied twice.
+    struct Block {
+        std::unique_ptr<std::uint8_t[]> bytes;
+        std::size_t used = 0;
+    };
+    std::vector<Block> more;
+    std::uint8_t* at = out.data();
+    std::size_t room = out.size();
     std::size_t produced = 0;
     for (;;) {
-        zs.next_out = out.data() + produced;
-        zs.avail_out = static_cast<uInt>(out.size() - produced);
+        zs.next_out = at;
+        zs.avail_out = static_cast<uInt>(room);
         const int rc = inflate(&zs, Z_NO_FLUSH);
-        produced = out.size() - zs.avail_out;
+        const std::size_t wrote = room - zs.avail_out;
+        produced += wrote;
+        if (!more.empty()) more.back().used += wrote;
+        at += wrote;
+        room = zs.avail_out;
         if (produced > maxOutput) throw InflateError("inflated data exceeds " + std::to_string(maxOutput) + " bytes");
         if (rc == Z_STREAM_END) break;
         if (rc != Z_OK && rc != Z_BUF_ERROR) {
             throw InflateError(std::string("inflate failed: ") + (zs.msg ? zs.msg : "malformed stream"));
         }
         // Room left over with the stream not ended: the input ran out first.
-        if (zs.avail_out > 0) throw InflateError("inflate failed: truncated stream");
-        out.resize(std::min(ceiling, out.size() * 2));
+        if (room > 0) throw InflateError("inflate failed: truncated stream");
+        // Below the ceiling here (past the cap threw above), so the block has room for at least one byte.
+        const std::size_t size = std::min(produced, ceiling - produced);
+        more.push_back(Block{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]), 0});
+        at = more.back().bytes.get();
+        room = size;
+    }
+    if (!more.empty()) {
+        out.reserve(produced);
+        for (const Block& block : more) out.insert(out.end(), block.bytes.get(), block.bytes.get() + block.used);
     }
     return std::make_unique<ByteBuffer>(Own(std::move(out), produced));
 }

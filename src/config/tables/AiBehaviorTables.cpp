@@ -1,6 +1,6 @@
 #include "config/tables/AiBehaviorTables.h"
 
-#include "config/JsonCell.h"
+#include "config/CellEntries.h"
 #include "engine/runtime/Boxed.h"
 #include "foundation/FLogger.h"
 
@@ -10,10 +10,9 @@ std::shared_ptr<T_aiBehaviorResolve> T_aiBehaviorResolve::From(const T_aiBehavio
     r->send_time = row.Send_time();
     r->send_id = row.Send_id();
     r->rate = row.Rate();
-    JsonCell delay;
-    if (beanexcel::ParseArrayCell(row.Delay_time(), CellSite::Of("delay_time", row.Id()), delay) && delay.Size() > 0) {
-        r->delay_timeList = std::array<std::int32_t, 2>{delay.At(0).AsInt(), delay.At(1).AsInt()};
-    }
+    beanexcel::WithArrayCell(row.Delay_time(), CellSite::Of("delay_time", row.Id()), [&](const auto& delay) {
+        if (delay.Size() > 0) r->delay_timeList = std::array<std::int32_t, 2>{delay.At(0).AsInt(), delay.At(1).AsInt()};
+    });
     r->send_content = BeanExcel::ParseJsonList(row.Send_content(), CellSite::Of("send_content", row.Id()));
     return r;
 }
@@ -31,18 +30,21 @@ void T_aiBehaviorContainer::Init() {
 std::shared_ptr<T_aiBehaviorOtherResolve> T_aiBehaviorOtherResolve::From(const T_aiBehaviorOtherBean& row) {
     auto r = std::make_shared<T_aiBehaviorOtherResolve>();
     r->id = row.Id();
-    JsonCell cell;
-    if (beanexcel::ParseArrayCell(row.Num(), CellSite::Of("num", row.Id()), cell)) {
-        for (const JsonCell& pair : cell.Items()) r->weights.push_back(pair.At(1).AsInt());
-    }
+    beanexcel::WithArrayCell(row.Num(), CellSite::Of("num", row.Id()), [&](const auto& cell) {
+        for (const auto& pair : cell.Items()) r->weights.push_back(pair.At(1).AsInt());
+    });
     for (const auto& [text, column] : {std::pair{&row.Expression(), "expression"}, std::pair{&row.Txt(), "txt"}}) {
-        JsonCell pairs;
-        if (!beanexcel::ParseArrayCell(*text, CellSite::Of(column, row.Id()), pairs)) continue;
-        // A repeated id throws the map's duplicate-key error, which fails the table.
-        for (const JsonCell& pair : pairs.Items()) r->expressionDict.Add(pair.At(0).AsInt(), pair.At(1).AsText());
+        beanexcel::WithArrayCell(*text, CellSite::Of(column, row.Id()), [&](const auto& pairs) {
+            // A repeated id throws the map's duplicate-key error, which fails the table.
+            for (const auto& pair : pairs.Items()) r->expressionDict.Add(pair.At(0).AsInt(), std::string(pair.At(1).AsText()));
+        });
     }
-    JsonCell remain;
-    beanexcel::ParseArrayCell(row.Remain_time(), CellSite::Of("remain_time", row.Id()), remain);
-    r->overtimes = {remain.At(0).AsInt(), remain.At(1).AsInt()};
+    // Absent or not an array: both 0.
+    std::int32_t overtimes[2] = {0, 0};
+    beanexcel::WithArrayCell(row.Remain_time(), CellSite::Of("remain_time", row.Id()), [&](const auto& remain) {
+        overtimes[0] = remain.At(0).AsInt();
+        overtimes[1] = remain.At(1).AsInt();
+    });
+    r->overtimes = {overtimes[0], overtimes[1]};
     return r;
 }

@@ -1,15 +1,15 @@
 #include "config/tables/CardDisplayTables.h"
 
-#include "config/JsonCell.h"
+#include "config/CellEntries.h"
 
 namespace {
 
 // An offset [x, y] by the float rule; absent, misshapen or short cells give 0 for what is missing.
 void ReadOffset(const std::string& text, const CellSite& site, float& x, float& y) {
-    JsonCell cell;
-    if (!beanexcel::ParseArrayCell(text, site, cell)) return;
-    x = cell.At(0).AsFloat();
-    y = cell.At(1).AsFloat();
+    float xy[2];
+    beanexcel::ParseLeadingFloats(text, site, xy);
+    x = xy[0];
+    y = xy[1];
 }
 
 }  // namespace
@@ -37,22 +37,21 @@ std::shared_ptr<T_cardRecommendResolve> T_cardRecommendResolve::From(const T_car
     r->tip3 = row.Tip3();
     r->disc = row.Disc();
     const CellSite site = CellSite::Of("content", r->id);
-    JsonCell cell;
-    if (beanexcel::ParseArrayCell(row.Content(), site, cell)) {
+    beanexcel::WithArrayCell(row.Content(), site, [&](const auto& cell) {
         bool misshapen = false;
-        for (const JsonCell& entry : cell.Items()) {
+        for (const auto& entry : cell.Items()) {
             std::vector<std::int32_t>& inner = r->contentList.emplace_back();
             if (entry.Size() == 0) {  // not an array, or an empty one: no card
                 misshapen = true;
                 continue;
             }
-            for (const JsonCell& item : entry.Items()) inner.push_back(item.AsInt());
+            for (const auto& item : entry.Items()) inner.push_back(item.AsInt());
             r->cardIDList.push_back(inner[0]);
             // A card named twice throws the map's repeated-key failure: the table's load ends at this row.
             r->contentMap.Add(inner[0], entry.At(1).AsInt());
         }
         if (misshapen) beanexcel::WarnCellShape(site, "an entry holds no card, read as an empty entry");
-    }
+    });
     r->raceList = BeanExcel::ParseJsonList(row.Race(), CellSite::Of("race", r->id));
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "config/CellEntries.h"
 #include "config/JsonCell.h"
 #include "engine/runtime/Errors.h"
 #include "foundation/FLogger.h"
@@ -14,10 +15,23 @@ void T_honorShowBean::AfterRead() {
 
 namespace {
 
+// The first entry of a parsed top-level array (the single-pass entries or the tree).
+template <class Cell>
+RewardPair FirstRewardOf(const Cell& cell, const CellSite& site) {
+    RewardPair pair{0, 0};
+    if (cell.Size() == 0) return pair;
+    const auto& first = cell.At(0);
+    if (!first.IsArray()) throw engine::FormatError(site.Describe() + ": first entry is not a JSON array");
+    pair[0] = first.At(0).AsInt();
+    pair[1] = first.At(1).AsInt();
+    return pair;
+}
+
 // The first entry of a reward cell; an absent cell or an empty array gives [0, 0].
 RewardPair FirstReward(const std::string& text, const CellSite& site) {
-    RewardPair pair{0, 0};
-    if (text.empty()) return pair;
+    if (text.empty()) return RewardPair{0, 0};
+    CellEntries& entries = CellEntries::Scratch();
+    if (entries.Read(text)) return FirstRewardOf(entries, site);
     JsonCell cell;
     try {
         cell = JsonCell::Parse(text);
@@ -25,12 +39,7 @@ RewardPair FirstReward(const std::string& text, const CellSite& site) {
         throw engine::FormatError(site.Describe() + ": " + e.Message());
     }
     if (!cell.IsArray()) throw engine::FormatError(site.Describe() + ": top level is not a JSON array");
-    if (cell.Size() == 0) return pair;
-    const JsonCell& first = cell.At(0);
-    if (!first.IsArray()) throw engine::FormatError(site.Describe() + ": first entry is not a JSON array");
-    pair[0] = first.At(0).AsInt();
-    pair[1] = first.At(1).AsInt();
-    return pair;
+    return FirstRewardOf(cell, site);
 }
 
 }  // namespace

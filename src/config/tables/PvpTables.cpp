@@ -1,5 +1,6 @@
 #include "config/tables/PvpTables.h"
 
+#include "config/CellEntries.h"
 #include "config/JsonCell.h"
 
 namespace {
@@ -42,16 +43,15 @@ std::shared_ptr<T_arenaRankResolve> T_arenaRankResolve::From(const T_arenaRankBe
     r->mailPeople = row.MailPeople();
     // Entry i gives element i of both lists, so an entry that is not an array still takes its place (0, 0).
     const CellSite site = CellSite::Of("reward", r->id);
-    JsonCell cell;
-    if (beanexcel::ParseArrayCell(row.Reward(), site, cell)) {
+    beanexcel::WithArrayCell(row.Reward(), site, [&](const auto& cell) {
         bool misshapen = false;
-        for (const JsonCell& entry : cell.Items()) {
+        for (const auto& entry : cell.Items()) {
             misshapen = misshapen || !entry.IsArray();
             r->rewardType.push_back(entry.At(0).AsInt());
             r->rewardNum.push_back(entry.At(1).AsInt());
         }
         if (misshapen) beanexcel::WarnCellShape(site, "an entry is not an array, read as type 0 and count 0");
-    }
+    });
     return r;
 }
 

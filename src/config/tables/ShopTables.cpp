@@ -1,6 +1,6 @@
 #include "config/tables/ShopTables.h"
 
-#include "config/JsonCell.h"
+#include "config/CellEntries.h"
 
 std::shared_ptr<T_gemStoreResolve> T_gemStoreResolve::From(const T_gemStoreBean& row) {
     auto r = std::make_shared<T_gemStoreResolve>();
@@ -58,14 +58,14 @@ std::shared_ptr<T_sumRechargeResolve> T_sumRechargeResolve::From(const T_sumRech
     auto r = std::make_shared<T_sumRechargeResolve>();
     r->id = row.Id();
     r->num = row.Num();
-    JsonCell cell;
-    if (!beanexcel::ParseArrayCell(row.Reward(), CellSite::Of("reward", row.Id()), cell)) return r;
     // Every entry sets type and amount, so the last one's remain; an entry that is not an array reads as
     // an empty one (0, 0, no card ids) and still counts as the latest.
-    for (const JsonCell& entry : cell.Items()) {
-        r->rewardType = entry.At(0).AsInt();
-        r->rewardNum = entry.At(1).AsInt();
-        for (std::size_t i = 2; i < entry.Size(); ++i) r->reward.push_back(entry.At(i).AsInt());
-    }
+    beanexcel::WithArrayCell(row.Reward(), CellSite::Of("reward", row.Id()), [&](const auto& cell) {
+        for (const auto& entry : cell.Items()) {
+            r->rewardType = entry.At(0).AsInt();
+            r->rewardNum = entry.At(1).AsInt();
+            for (std::size_t i = 2; i < entry.Size(); ++i) r->reward.push_back(entry.At(i).AsInt());
+        }
+    });
     return r;
 }

@@ -1,6 +1,6 @@
 #include "config/tables/TaskTables.h"
 
-#include "config/JsonCell.h"
+#include "config/CellEntries.h"
 
 void T_taskBean::AfterRead() {
     taskTimesList = ParseJsonList(taskTimes, CellSite::Of("taskTimes", id));
@@ -22,12 +22,12 @@ std::shared_ptr<T_activeResolve> T_activeResolve::From(const T_activeBean& row) 
     r->id = row.Id();
     r->modelID = row.ModelID();
     r->num = row.Num();
-    JsonCell cell;
-    if (!beanexcel::ParseArrayCell(row.Reward(), CellSite::Of("reward", row.Id()), cell)) return r;
-    for (const JsonCell& pair : cell.Items()) {
-        r->rewardType.push_back(pair.At(0).AsInt());
-        r->rewardNum.push_back(pair.At(1).AsInt());
-    }
+    beanexcel::WithArrayCell(row.Reward(), CellSite::Of("reward", row.Id()), [&](const auto& cell) {
+        for (const auto& pair : cell.Items()) {
+            r->rewardType.push_back(pair.At(0).AsInt());
+            r->rewardNum.push_back(pair.At(1).AsInt());
+        }
+    });
     return r;
 }
 
