@@ -200,13 +200,19 @@ void Effect::Update(float deltaTime) {
     if (IsDead) SetDead();
 }
 
+engine::SkeletonState* RestartSkeleton(engine::SkeletonView* view, float timeScale) {
+    if (view == nullptr || view->state() == nullptr) return nullptr;
+    if (engine::Skeleton* skeleton = view->skeleton()) skeleton->SetToSetupPose();
+    engine::SkeletonState* state = view->state();
+    state->ClearTracks();
+    state->timeScale = timeScale;
+    return state;
+}
+
 void Effect::Play(int layer, const std::string& ainName, float speed, bool isLoop) {
     if (vfxType_ != EffectVisualType::Skeleton) return;
-    engine::SkeletonView* view = SkeletonView.TryGet();
-    if (view == nullptr || view->state() == nullptr) return;
-    SkeletonAnimState = view->state();
-    if (engine::Skeleton* skeleton = view->skeleton()) skeleton->SetToSetupPose();
-    SkeletonAnimState->ClearTracks();
-    SkeletonAnimState->timeScale = speed;
-    SkeletonAnimState->SetAnimation(layer, ainName, isLoop);
+    engine::SkeletonState* state = RestartSkeleton(SkeletonView.TryGet(), speed);
+    if (state == nullptr) return;
+    SkeletonAnimState = state;
+    state->SetAnimation(layer, ainName, isLoop);
 }

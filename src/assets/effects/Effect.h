@@ -22,6 +22,10 @@ class Transform;
 
 class EffectToTarget;
 
+// Puts a skeleton back to its setup pose with no animation playing, at the given time scale; the state, or
+// null for a view without one. Effects and models both start their animations from here.
+engine::SkeletonState* RestartSkeleton(engine::SkeletonView* view, float timeScale);
+
 // One effect instance made from a template under "Templates/FX/". The effect manager owns it; the scene
 // object is kept through handles, so an instance destroyed by someone else reads as gone.
 class Effect {

@@ -166,12 +166,9 @@ void SkeletonModel::SetEffectInfo(const engine::Ref<engine::Transform>& tar, con
 }
 
 void SkeletonModel::Play(int layer, const std::string& ainName, bool isLoop) {
-    engine::SkeletonView* view = SkeletonView.TryGet();
-    if (view == nullptr || view->state() == nullptr) return;
-    SkeletonAnimState = view->state();
-    if (engine::Skeleton* skeleton = view->skeleton()) skeleton->SetToSetupPose();
-    SkeletonAnimState->ClearTracks();
-    SkeletonAnimState->timeScale = PlaySpeed;
+    engine::SkeletonState* state = RestartSkeleton(SkeletonView.TryGet(), PlaySpeed);
+    if (state == nullptr) return;
+    SkeletonAnimState = state;
     try {
         SkeletonAnimState->SetAnimation(layer, ainName, isLoop);
     } catch (const std::exception&) {
@@ -181,12 +178,9 @@ void SkeletonModel::Play(int layer, const std::string& ainName, bool isLoop) {
 
 void SkeletonModel::UnionPlay(int layer, const std::string& ainName1, bool isLoop1, const std::string& ainName2,
                               bool isLoop2, float delay) {
-    engine::SkeletonView* view = SkeletonView.TryGet();
-    if (view == nullptr || view->state() == nullptr) return;
-    SkeletonAnimState = view->state();
-    if (engine::Skeleton* skeleton = view->skeleton()) skeleton->SetToSetupPose();
-    SkeletonAnimState->ClearTracks();
-    SkeletonAnimState->timeScale = PlaySpeed;
+    engine::SkeletonState* state = RestartSkeleton(SkeletonView.TryGet(), PlaySpeed);
+    if (state == nullptr) return;
+    SkeletonAnimState = state;
     SkeletonAnimState->SetAnimation(layer, ainName1, isLoop1);
     SkeletonAnimState->AddAnimation(layer, ainName2, isLoop2, delay);
 }
