@@ -538,12 +538,17 @@ public:
 class RecordingBookHook : public BookHook {
 public:
     void ResBooksInfo(std::shared_ptr<const ResBooksMessage>) override { CallLog::Add("BookSystem.ResBooksInfo"); }
+};
+
 // The leaderboards' recording default, until the leaderboard system registers its own.
 class RecordingRankListHook : public RankListHook {
 public:
     void RefreshRank(std::shared_ptr<const ResRanksMessage>) override { CallLog::Add("RankListSystem.RefreshRank"); }
     void RefreshRecordList(std::shared_ptr<const ResRecordsMessage>) override {
         CallLog::Add("RankListSystem.RefreshRecordList");
+    }
+};
+
 // Recording defaults of the mail, marquee and pack-store systems until they register their own. No mail is
 // known, so the attachment results mark nothing.
 class RecordingEmailHook : public EmailHook {

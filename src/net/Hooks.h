@@ -805,6 +805,8 @@ class BookHook {
 public:
     virtual ~BookHook() = default;
     virtual void ResBooksInfo(std::shared_ptr<const ResBooksMessage> message) = 0;
+};
+
 // The leaderboards (RankListSystem): a rank list and a record list of one kind, each replacing the
 // stored list of that kind. `ranks` and `records` are the server's: the owner guards their length.
 class RankListHook {
@@ -812,6 +814,8 @@ public:
     virtual ~RankListHook() = default;
     virtual void RefreshRank(std::shared_ptr<const ResRanksMessage> message) = 0;
     virtual void RefreshRecordList(std::shared_ptr<const ResRecordsMessage> message) = 0;
+};
+
 // ---- Hooks of the mail, marquee and pack-store systems, called by the mail, marquee and advert handlers ----
 
 // The mail system (EmailSystem). Its id map holds the same MailInfo records the handlers mark.

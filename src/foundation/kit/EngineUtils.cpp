@@ -102,8 +102,7 @@ engine::Component* EngineUtils::RequireComponent(SceneObject* obj, const engine:
     return RequireComponent(obj, type, isNew);
 }
 
-engine::Component* EngineUtils::RequireComponent(SceneObject* obj, const engine::TypeInfo* type, bool& isNew) {
-    isNew = false;
+engine::Component* EngineUtils::FindOfType(SceneObject* obj, const engine::TypeInfo* type) {
     if (!type) return nullptr;
     engine::TypeRegistry& registry = engine::TypeRegistry::Current();
     for (const auto& c : obj->Components()) {
@@ -111,6 +110,42 @@ engine::Component* EngineUtils::RequireComponent(SceneObject* obj, const engine:
         const engine::Component& component = *c;
         if (engine::TypeRegistry::IsA(registry.Find(std::type_index(typeid(component))), type)) return c.get();
     }
+    return nullptr;
+}
+
+engine::Component* EngineUtils::_GetComponentInChildren(Transform* trans, const engine::TypeInfo* type, int depth) {
+    engine::Component* c = FindOfType(trans->Owner(), type);
+    if (c || depth <= 0) return c;
+    for (Transform* child : trans->Children()) {
+        if (::EngineUtils::IsAbsent(child)) continue;
+        if (engine::Component* own = FindOfType(child->Owner(), type)) return own;
+        if (engine::Component* below = _GetComponentInChildren(child, type, depth - 1)) return below;
+    }
+    return nullptr;
+}
+
+std::vector<engine::Component*> EngineUtils::GetComponentsInChildren(SceneObject* obj, const engine::TypeInfo* type,
+                                                                     const std::function<bool(Transform*)>& filter) {
+    std::vector<engine::Component*> container;
+    _GetComponentsInChildren(obj->GetTransform(), type, container, filter);
+    return container;
+}
+
+void EngineUtils::_GetComponentsInChildren(Transform* trans, const engine::TypeInfo* type,
+                                           std::vector<engine::Component*>& container,
+                                           const std::function<bool(Transform*)>& filter) {
+    if (engine::Component* c = FindOfType(trans->Owner(), type); c && (!filter || !filter(trans))) {
+        container.push_back(c);
+    }
+    for (Transform* child : trans->Children()) {
+        if (!::EngineUtils::IsAbsent(child)) _GetComponentsInChildren(child, type, container, filter);
+    }
+}
+
+engine::Component* EngineUtils::RequireComponent(SceneObject* obj, const engine::TypeInfo* type, bool& isNew) {
+    isNew = false;
+    if (!type) return nullptr;
+    if (engine::Component* found = FindOfType(obj, type)) return found;
     engine::Component* added = obj->AddComponent(type->fullName.empty() ? type->simpleName : type->fullName);
     isNew = added != nullptr;
     return added;

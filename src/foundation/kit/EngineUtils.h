@@ -155,6 +155,15 @@ public:
         return ret;
     }
 
+    // Run-time-type forms of the lookups above: a component matches when its registered type is `type` or
+    // derives from it; a null or unregistered type finds nothing.
+    static engine::Component* _GetComponentInChildren(Transform* trans, const engine::TypeInfo* type, int depth);
+    static std::vector<engine::Component*> GetComponentsInChildren(SceneObject* obj, const engine::TypeInfo* type,
+                                                                   const std::function<bool(Transform*)>& filter);
+    static void _GetComponentsInChildren(Transform* trans, const engine::TypeInfo* type,
+                                         std::vector<engine::Component*>& container,
+                                         const std::function<bool(Transform*)>& filter);
+
     // Re-entrant: a walker may start another walk, which works above this walk's entries.
     static void WalkHierarchy(Transform* current, const std::function<bool(Transform*)>& walker);
     // Not re-entrant and leaves its entries behind after a match; never call it from a walker.
@@ -188,6 +197,8 @@ public:
     static void ResetStatics();
 
 private:
+    // The first live component of `obj` whose type is `type` or derives from it.
+    static engine::Component* FindOfType(SceneObject* obj, const engine::TypeInfo* type);
     template <class T>
     static void CollectOnePerObject(Transform* trans, int depth, std::vector<T*>& ret) {
         if (T* c = trans->Owner()->GetComponent<T>()) ret.push_back(c);

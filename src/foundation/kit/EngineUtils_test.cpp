@@ -9,6 +9,7 @@
 #include "engine/console/Console.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/TypeRegistry.h"
 #include "foundation/kit/CachedComponent.h"
 #include "support/ConsoleCapture.h"
 
@@ -20,6 +21,7 @@ using engine::Vector3;
 using KitUtils = Common::EngineUtils;
 
 class Tag : public engine::Script {};
+class SubTag : public Tag {};
 
 Transform* Make(const std::string& name, Transform* parent) {
     Transform* t = SceneObject::Create(name)->GetTransform();
@@ -110,6 +112,33 @@ TEST_F(KitTree, ComponentLookups) {
     EXPECT_EQ(renderer->sortingOrder, 0);
     KitUtils::SetRenderOrder(root, 7, true);
     EXPECT_EQ(renderer->sortingOrder, 7);
+}
+
+// The run-time-type lookups match a registered type and the types derived from it, in the same orders as
+// the template forms; a null or unregistered type finds nothing.
+TEST_F(KitTree, RunTimeTypeLookups) {
+    engine::TypeRegistry& types = engine::TypeRegistry::Current();
+    types.Register<Tag>("KitTag", "Kit.KitTag");
+    types.Register<SubTag>("KitSubTag", "Kit.KitSubTag").Base<Tag>();
+    const engine::TypeInfo* tag = types.Find<Tag>();
+    ASSERT_NE(tag, nullptr);
+    Tag* onAbc = abc->Owner()->AddComponent<SubTag>();
+    Tag* onSibling = sibling->Owner()->AddComponent<Tag>();
+
+    // root's children in order: kid has none, its own search finds ABC's below it.
+    EXPECT_EQ(KitUtils::_GetComponentInChildren(root, tag, 5), onAbc);
+    EXPECT_EQ(KitUtils::_GetComponentInChildren(root, tag, 0), nullptr);
+    EXPECT_EQ(KitUtils::_GetComponentInChildren(root, tag, 1), onSibling);
+    EXPECT_EQ(KitUtils::_GetComponentInChildren(leaf, tag, 5), nullptr);
+    EXPECT_EQ(KitUtils::_GetComponentInChildren(root, types.Find<SubTag>(), 5), onAbc);
+
+    // Pre-order; a filter true for ABC leaves its component out.
+    EXPECT_EQ(KitUtils::GetComponentsInChildren(root->Owner(), tag, nullptr),
+              (std::vector<engine::Component*>{onAbc, onSibling}));
+    EXPECT_EQ(KitUtils::GetComponentsInChildren(root->Owner(), tag, [&](Transform* t) { return t == abc; }),
+              (std::vector<engine::Component*>{onSibling}));
+    EXPECT_TRUE(KitUtils::GetComponentsInChildren(root->Owner(), nullptr, nullptr).empty());
+    EXPECT_EQ(KitUtils::_GetComponentInChildren(root, nullptr, 5), nullptr);
 }
 
 TEST_F(KitTree, ScalesAndDestruction) {

@@ -28,6 +28,8 @@
 #include "support/ChildProcess.h"
 #include "support/ConsoleCapture.h"
 #include "support/EconomyScriptClasses.h"
+#include "support/ShopCardsScriptClasses.h"
+#include "support/ModesTasksRanksScriptClasses.h"
 #include "support/LocalGameServer.h"
 #include "support/MailGuildQqScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
@@ -87,6 +89,8 @@ ScriptCatalogue ScriptClasses() {
     AddSocialCardsScriptClasses(classes);
     AddEconomyScriptClasses(classes);
     AddMailGuildQqScriptClasses(classes);
+    AddShopCardsScriptClasses(classes);
+    AddModesTasksRanksScriptClasses(classes);
     return classes;
 }
 

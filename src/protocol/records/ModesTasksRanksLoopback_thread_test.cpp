@@ -40,6 +40,8 @@
 #include "support/CardServerProcess.h"
 #include "support/ConsoleCapture.h"
 #include "support/EconomyScriptClasses.h"
+#include "support/ShopCardsScriptClasses.h"
+#include "support/MailGuildQqScriptClasses.h"
 #include "support/LocalGameServer.h"
 #include "support/ModesTasksRanksScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
@@ -72,6 +74,8 @@ ScriptCatalogue ScriptClasses() {
     AddSocialCardsScriptClasses(classes);
     AddEconomyScriptClasses(classes);
     AddModesTasksRanksScriptClasses(classes);
+    AddShopCardsScriptClasses(classes);
+    AddMailGuildQqScriptClasses(classes);
     return classes;
 }
 

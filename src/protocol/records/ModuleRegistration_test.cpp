@@ -179,8 +179,8 @@ TEST(ModuleRegistrationTest, EconomyAndModeModules) {
         ASSERT_NE(entry->makeHandler, nullptr) << id;
         EXPECT_EQ(entry->makeMessage()->GetId(), id);
     }
-    // The stamina state's handler belongs to the PvE system's messages; until they land the id is unknown.
-    EXPECT_EQ(catalogue.FindResponse(115103), nullptr);
+    // The stamina state has its handler since the vitality module's handlers landed (see the test below).
+    EXPECT_NE(catalogue.FindResponse(115103), nullptr);
     const std::vector<std::int32_t> requests = {102206, 102208, 109201, 109202, 113203, 113204, 114201, 115201,
                                                 115202, 118201, 118202, 118203, 118204, 118205, 120201, 120203,
                                                 121201, 121202, 121203, 121204, 126202, 126203, 129201, 129202,

@@ -31,6 +31,8 @@
 #include "support/CardServerProcess.h"
 #include "support/ConsoleCapture.h"
 #include "support/EconomyScriptClasses.h"
+#include "support/ModesTasksRanksScriptClasses.h"
+#include "support/MailGuildQqScriptClasses.h"
 #include "support/LocalGameServer.h"
 #include "support/ShopCardsScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
@@ -60,6 +62,8 @@ ScriptCatalogue ScriptClasses() {
     AddSocialCardsScriptClasses(classes);
     AddEconomyScriptClasses(classes);
     AddShopCardsScriptClasses(classes);
+    AddModesTasksRanksScriptClasses(classes);
+    AddMailGuildQqScriptClasses(classes);
     return classes;
 }
 
