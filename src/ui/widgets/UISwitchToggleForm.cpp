@@ -29,7 +29,12 @@ void UISwitchToggleForm::OnCreated() {
     switchOffSp = CustomResources::GetSpriteByName(std::string(kOffSprite));
     OnText = switch_toggle_detail::ChildText(Owner(), "OnText");
     OffText = switch_toggle_detail::ChildText(Owner(), "OffText");
-    onValueChanged.AddListener([this](bool on) { ChangeStaus(on); }).Release();
+    engine::Ref<UISwitchToggleForm> self(this);
+    onValueChanged
+        .AddListener([self](bool on) {
+            if (UISwitchToggleForm* form = self.TryGet()) form->ChangeStaus(on);
+        })
+        .Release();
 }
 
 void UISwitchToggleForm::OnStarted() {
