@@ -135,3 +135,5 @@ BENCHMARK(BM_UnsafeMemcpy)->Args({0, 0, 4096})->Args({2, 2, 4096})->Args({1, 3, 
 BENCHMARK(BM_StdMemcpy)->Args({0, 0, 4096})->Args({2, 2, 4096})->Args({1, 3, 4096})->Args({0, 1, 4096})->Args({0, 0, 64});
 
 }  // namespace
+
+BENCHMARK_MAIN();

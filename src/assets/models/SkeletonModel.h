@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
 #include "engine/tween/Sequence.h"
 
