@@ -48,10 +48,13 @@ int Recursive(engine::Transform* t) {
     return count;
 }
 
+// Children last to first, the order the shared-stack search takes, so both walk the whole tree before
+// they reach the target (first-to-first would find it on the first descent and time nothing).
 engine::Transform* RecursiveSearch(engine::Transform* t, const std::string& name) {
     if (t->Owner()->Name() == name) return t;
-    for (engine::Transform* c : t->Children()) {
-        if (auto* found = RecursiveSearch(c, name)) return found;
+    const std::vector<engine::Transform*>& children = t->Children();
+    for (auto c = children.rbegin(); c != children.rend(); ++c) {
+        if (auto* found = RecursiveSearch(*c, name)) return found;
     }
     return nullptr;
 }

@@ -413,4 +413,29 @@ TEST(EngineUtilsBones, BonesByNameAndByBip) {
     EXPECT_TRUE(capture.Contains("gameObj is not valid in EngineUtils::GetBoneTransform", engine::LogKind::Error));
 }
 
+// Names compared ignoring case: ASCII pairs take the quick comparison, anything else full case folding,
+// and both must agree with what full folding says.
+TEST(EqualIgnoringCase, AsciiAndUnicodeNamesFoldAlike) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"FX_Attack", "fx_attack", true},
+        {"fx_attack", "fx_attacks", false},
+        {"", "", true},
+        {"a[b", "A{B", false},
+        {"Z@", "z`", false},
+        {"Straße", "STRASSE", true},
+        {"Key", "key", true},  // the Kelvin sign folds to k
+        {"Été", "éTÉ", true},
+        {"é", "e", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engineutilsdetail::EqualIgnoringCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+        EXPECT_EQ(engineutilsdetail::EqualIgnoringCase(c.b, c.a), c.equal) << c.b << " / " << c.a;
+    }
+}
+
 }  // namespace EngineUtils_test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,12 +39,14 @@ TEST(KitRootTest, CreatesItsOwnRootAndSetsUpAgainAfterDestruction) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Name(), "[ProgramRoot]");
     EXPECT_EQ(made->Tag(), "EditorOnly");
+    // By id: the new root may well be made at the freed one's address.
+    const std::uint64_t madeId = made->InstanceId();
     engine::SceneObject::Destroy(made);
     Frame();
     EXPECT_FALSE(Common::Root::hasInitialized());
     engine::SceneObject* again = Common::Root::node();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, made);
+    EXPECT_NE(again->InstanceId(), madeId);
 }
 
 std::vector<std::string>* g_calls = nullptr;
