@@ -13,7 +13,7 @@
 
 namespace CardHooksImpl_test {
 
-class CardRepliesTest : public cardstest::CardsTest {
+class CardHooksImplTest : public cardstest::CardsTest {
 protected:
     void SetUp() override {
         CardsTest::SetUp();
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(CardRepliesTest, ADecodedDeckListBecomesRecalculatedDecksInGroupOrder) {
+TEST_F(CardHooksImplTest, ADecodedDeckListBecomesRecalculatedDecksInGroupOrder) {
     ResCardGroupInfoMessage sent;
     const std::int64_t big = std::int64_t{1} << 33;
     sent.Groups({Group(9, std::vector<std::int32_t>(30, 1001)), Group(big, {1002}), Group(3, {1001, 1002, 1002}),
@@ -71,7 +71,7 @@ TEST_F(CardRepliesTest, ADecodedDeckListBecomesRecalculatedDecksInGroupOrder) {
     EXPECT_EQ(Player::PlayerData->UnlockedRecommendGroups, (std::vector<std::int32_t>{4, 8}));
 }
 
-TEST_F(CardRepliesTest, TheCollectionIsRefilledCopyByCopy) {
+TEST_F(CardHooksImplTest, TheCollectionIsRefilledCopyByCopy) {
     auto m = std::make_shared<ResCardLibInfoMessage>();
     auto entry = [](std::int32_t id, std::int32_t num) {
         auto e = std::make_shared<CardLibInfo>();
@@ -91,7 +91,7 @@ TEST_F(CardRepliesTest, TheCollectionIsRefilledCopyByCopy) {
     EXPECT_TRUE(Logged("card 1001 arrives with 1000000 copies"));
 }
 
-TEST_F(CardRepliesTest, NewCardNoticesAndGrantsFillTheNewCardLists) {
+TEST_F(CardHooksImplTest, NewCardNoticesAndGrantsFillTheNewCardLists) {
     auto notice = std::make_shared<ResNewCardsMessage>();
     notice->CardId({1002, 1001, 1002});
     prototest::RunHandler<ResNewCardsHandler>(notice);
@@ -129,7 +129,7 @@ TEST_F(CardRepliesTest, NewCardNoticesAndGrantsFillTheNewCardLists) {
     }
 }
 
-TEST_F(CardRepliesTest, TheAppsCardHooksReachTheCardSystem) {
+TEST_F(CardHooksImplTest, TheAppsCardHooksReachTheCardSystem) {
     CardHooks& hooks = AppHook<CardHooks>::Current();
     EXPECT_EQ(hooks.GetFenchenAboutRarity(3), 400);
     EXPECT_EQ(hooks.GetFenchenAboutRarity(-1), 0);

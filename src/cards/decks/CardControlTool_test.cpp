@@ -19,7 +19,7 @@ constexpr std::int32_t kLegendTwinkle = 101005;
 constexpr std::int32_t kZen = 1006;          // common, Zen
 constexpr std::int32_t kNeutral = 2005;      // support, Neutral
 
-class DeckRulesTest : public cardstest::CardsTest {
+class CardControlToolTest : public cardstest::CardsTest {
 protected:
     void SetUp() override {
         CardsTest::SetUp();
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(DeckRulesTest, AddConditionCodesInTheirOrder) {
+TEST_F(CardControlToolTest, AddConditionCodesInTheirOrder) {
     struct Case {
         const char* name;
         std::vector<std::int32_t> owned;
@@ -62,7 +62,7 @@ TEST_F(DeckRulesTest, AddConditionCodesInTheirOrder) {
     EXPECT_EQ(CardControlTool::AddCardCondition(nullptr, kCard), 0) << "no list accepts";
 }
 
-TEST_F(DeckRulesTest, AddPrefersASpareTwinkleAndRefusesAFullList) {
+TEST_F(CardControlToolTest, AddPrefersASpareTwinkleAndRefusesAFullList) {
     Own({kCard, kTwinkle});
     std::vector<std::int32_t> deck;
     EXPECT_EQ(CardControlTool::AddCard(&deck, kCard), 0);
@@ -78,7 +78,7 @@ TEST_F(DeckRulesTest, AddPrefersASpareTwinkleAndRefusesAFullList) {
     EXPECT_EQ(full.size(), 30u);
 }
 
-TEST_F(DeckRulesTest, AddingToTheDeckUnderEditAppendsOrShowsWhyNot) {
+TEST_F(CardControlToolTest, AddingToTheDeckUnderEditAppendsOrShowsWhyNot) {
     Own({kCard, kCard, kLegend, kLegendTwinkle, kZen});
     auto deck = OpenDeck({kLegendTwinkle, kCard, kCard});
     cards->AddCard(kZen);
@@ -109,7 +109,7 @@ TEST_F(DeckRulesTest, AddingToTheDeckUnderEditAppendsOrShowsWhyNot) {
     EXPECT_TRUE(screens->calls.empty()) << "no deck open: nothing";
 }
 
-TEST_F(DeckRulesTest, TappingACollectionCardSpendsOneFreeCopy) {
+TEST_F(CardControlToolTest, TappingACollectionCardSpendsOneFreeCopy) {
     Own({kCard, kCard});
     auto deck = OpenDeck({});
     auto shown = std::make_shared<CardInfo>(DBtools::GetCardMod(kCard));
@@ -124,7 +124,7 @@ TEST_F(DeckRulesTest, TappingACollectionCardSpendsOneFreeCopy) {
     EXPECT_EQ(deck->Deck.size(), 1u) << "not in the shown list";
 }
 
-TEST_F(DeckRulesTest, RemovingTakesOneCopyTellsTheGuideAndAlwaysRedraws) {
+TEST_F(CardControlToolTest, RemovingTakesOneCopyTellsTheGuideAndAlwaysRedraws) {
     auto tutorial = std::make_shared<TutorialHooks>();
     tutorial->formExists = true;
     AppHook<TutorialHooks>::Set(tutorial);
@@ -147,7 +147,7 @@ TEST_F(DeckRulesTest, RemovingTakesOneCopyTellsTheGuideAndAlwaysRedraws) {
     EXPECT_TRUE(screens->calls.empty()) << "id 0 and an empty deck do nothing";
 }
 
-TEST_F(DeckRulesTest, StrippingARaceRemovesAllItsCopiesAndIgnoresAStaleButton) {
+TEST_F(CardControlToolTest, StrippingARaceRemovesAllItsCopiesAndIgnoresAStaleButton) {
     auto deck = OpenDeck({kCard, kTwinkle, kZen, kLegendTwinkle, kNeutral});
     cards->RefreshCardInfo();
     ASSERT_EQ(CardSystem::RaceIndex, (std::vector<std::int32_t>{1, 4}));

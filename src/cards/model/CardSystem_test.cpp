@@ -18,12 +18,12 @@
 
 namespace CardSystem_test {
 
-using cardstest::CardsTest;
-using cardstest::Def;
+
+class CardSystemTest : public cardstest::CardsTest {};
 
 // ---- card definitions and twinkle copies, over the sample data files loaded as at start-up ----
 
-TEST_F(CardsTest, TwinkleCopiesShareTheBaseDataAndTheIdRulesHoldAtTheEdges) {
+TEST_F(CardSystemTest, TwinkleCopiesShareTheBaseDataAndTheIdRulesHoldAtTheEdges) {
     battle::test::LoadSampleGameData();
     const auto base = std::dynamic_pointer_cast<const dCard_Unit>(DBtools::GetCardMod(1001));
     const auto copy = std::dynamic_pointer_cast<const dCard_Unit>(DBtools::GetCardMod(101001));
@@ -77,7 +77,7 @@ TEST(CardBattleRecordTest, WinRateIsTheFloatTextWithAPercentSign) {
     EXPECT_EQ(record.TotalHurt, 10);
 }
 
-TEST_F(CardsTest, CardBaseInitTakesTheRecordOfTheDefinition) {
+TEST_F(CardSystemTest, CardBaseInitTakesTheRecordOfTheDefinition) {
     cardstest::RegisterCards({{1001, CardRarity::Rare}});
     CardBase widget;
     EXPECT_EQ(widget.GUID, -1);
@@ -91,7 +91,7 @@ TEST_F(CardsTest, CardBaseInitTakesTheRecordOfTheDefinition) {
 
 // ---- owned collection ----
 
-TEST_F(CardsTest, OwnedRecordsCountEachExactIdUpToThreeAndSkipUnknownIds) {
+TEST_F(CardSystemTest, OwnedRecordsCountEachExactIdUpToThreeAndSkipUnknownIds) {
     cardstest::RegisterCards({{1001, CardRarity::Rare}, {2005, CardRarity::Common}});
     Own({1001, 1001, 404, 101001, 1001, 404, 1001, 2005});
     cards->RefreshCardCount();
@@ -120,7 +120,7 @@ TEST_F(CardsTest, OwnedRecordsCountEachExactIdUpToThreeAndSkipUnknownIds) {
     EXPECT_EQ(cards->cardOfPlayer[0]->HasNum, 1);
 }
 
-TEST_F(CardsTest, PerRarityValuesComeFromTheirRowAndGiveZeroOutsideIt) {
+TEST_F(CardSystemTest, PerRarityValuesComeFromTheirRowAndGiveZeroOutsideIt) {
     struct Case {
         const char* name;
         std::optional<std::string> row;
@@ -154,7 +154,7 @@ TEST_F(CardsTest, PerRarityValuesComeFromTheirRowAndGiveZeroOutsideIt) {
     }
 }
 
-TEST_F(CardsTest, AFailedRowIsReadAgainAndAParsedOneIsKept) {
+TEST_F(CardSystemTest, AFailedRowIsReadAgainAndAParsedOneIsKept) {
     cardstest::GlobalRows* rows = globals.get();
     EXPECT_EQ(cards->GetFenchenFlasharity(1), 0) << "the row is missing";
     rows->Row(CardSystem::kFenchenFlashRow, "[40,80]");
@@ -165,7 +165,7 @@ TEST_F(CardsTest, AFailedRowIsReadAgainAndAParsedOneIsKept) {
     EXPECT_EQ(cards->GetFenchenFlasharity(1), 80) << "filled once, never read again";
 }
 
-TEST_F(CardsTest, DeckSummaryGroupsCopiesByBaseCardAndListsTheFirstTwoRaces) {
+TEST_F(CardSystemTest, DeckSummaryGroupsCopiesByBaseCardAndListsTheFirstTwoRaces) {
     cardstest::RegisterCards({{1001, CardRarity::Rare, RaceEnum::Stone},
                               {2005, CardRarity::Common, RaceEnum::Neutral, CardType::Support},
                               {1002, CardRarity::Common, RaceEnum::Zen},
@@ -198,7 +198,7 @@ TEST_F(CardsTest, DeckSummaryGroupsCopiesByBaseCardAndListsTheFirstTwoRaces) {
     EXPECT_EQ(CardSystem::RaceIndex, (std::vector<std::int32_t>{4, 2})) << "only the first two races";
 }
 
-TEST_F(CardsTest, DeckSummaryWithoutADeckOrWithAStaleIndexLeavesTheListAlone) {
+TEST_F(CardSystemTest, DeckSummaryWithoutADeckOrWithAStaleIndexLeavesTheListAlone) {
     cardstest::RegisterCards({{1001}});
     cards->RefreshCardInfo();
     EXPECT_TRUE(cards->cardInfoInDeck.empty());
@@ -212,7 +212,7 @@ TEST_F(CardsTest, DeckSummaryWithoutADeckOrWithAStaleIndexLeavesTheListAlone) {
     EXPECT_EQ(cards->cardInfoInDeck.size(), 1u);
 }
 
-TEST_F(CardsTest, NewCardsAreRecordedOnceByBaseIdAndStatisticsReplaceByCard) {
+TEST_F(CardSystemTest, NewCardsAreRecordedOnceByBaseIdAndStatisticsReplaceByCard) {
     cards->GetNewCardList(101001);
     cards->GetNewCardList(101001);
     cards->GetNewCardList(1001);
@@ -232,7 +232,7 @@ TEST_F(CardsTest, NewCardsAreRecordedOnceByBaseIdAndStatisticsReplaceByCard) {
     EXPECT_EQ(kept, second);
 }
 
-TEST_F(CardsTest, UnInitializationResetsTheSessionFieldsAndKeepsTheRest) {
+TEST_F(CardSystemTest, UnInitializationResetsTheSessionFieldsAndKeepsTheRest) {
     cardstest::RegisterCards({{1001}});
     Own({1001});
     cards->RefreshCardCount();
@@ -273,7 +273,7 @@ TEST_F(CardsTest, UnInitializationResetsTheSessionFieldsAndKeepsTheRest) {
     EXPECT_EQ(cards->cardOfPlayer.size(), 1u) << "the records come back with the next refresh";
 }
 
-TEST_F(CardsTest, TheHubMakesTheRealCardSystemAndTheUiAsksItsTwinkleRule) {
+TEST_F(CardSystemTest, TheHubMakesTheRealCardSystemAndTheUiAsksItsTwinkleRule) {
     GameCenter::cardSystem.reset();
     GameCenter::Initialize();
     ASSERT_NE(CardSystem::Current(), nullptr);
@@ -284,7 +284,7 @@ TEST_F(CardsTest, TheHubMakesTheRealCardSystemAndTheUiAsksItsTwinkleRule) {
     EXPECT_EQ(UiHooks::CallCount("IsTwinkleCard"), 0) << "the card system answers, not the default";
 }
 
-TEST_F(CardsTest, TwinkleMaterialsLoadFromTheirFolderAndUnsafeNamesAreRefused) {
+TEST_F(CardSystemTest, TwinkleMaterialsLoadFromTheirFolderAndUnsafeNamesAreRefused) {
     std::vector<std::string> asked;
     class Loader : public AssetLoader {
     public:

@@ -11,7 +11,6 @@
 
 namespace DeckTools_test {
 
-using cardstest::Def;
 
 class DeckToolsTest : public cardstest::CardsTest {
 protected:
