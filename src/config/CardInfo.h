@@ -12,6 +12,10 @@ class CardInfo {
 public:
     CardInfo() = default;
     explicit CardInfo(std::shared_ptr<const dCard> card) : dCardInfo(std::move(card)) {}
+    // Polymorphic: a deck entry (CardSystem::CardInCardGroup) is told apart by its type.
+    virtual ~CardInfo() = default;
+    CardInfo(const CardInfo&) = default;
+    CardInfo& operator=(const CardInfo&) = default;
 
     // The definition; a twinkle card points to its twinkle copy.
     std::shared_ptr<const dCard> dCardInfo;

@@ -1,17 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "app/core/CallLog.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Callback.h"
+#include "hashmap/Map.h"
+#include "protocol/cards/DeckRecords.h"
 
 namespace engine {
 class SceneObject;
 class Transform;
 }  // namespace engine
 
-// What the lobby asks of the card layer: the card manager, the card page, the deck selection list and the
-// card detail view. The defaults drive the stand-in screens and record each call.
+// What the lobby and the player rules ask of the card layer: the card manager, the card page, the deck
+// selection list, the card detail view, the owned-card refresh, the dust values, the new-card lists and
+// the card statistics. The defaults drive the stand-in screens, record each call and keep the values in
+// plain fields that a test fills.
 class CardHooks {
 public:
     // CardSystem.cardPage values.
@@ -33,5 +41,36 @@ public:
     // ShowCardDetail.ShowCardInfo on the detail view `detail`.
     virtual void ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos);
 
+    // CardSystem.RefreshCardCount: rebuild the owned card records.
+    virtual void RefreshCardCount() { CallLog::Add("CardSystem.RefreshCardCount"); }
+    // CardSystem.GetFenchenAboutRarity: the dust of one card of a rarity; 0 past the configured list.
+    virtual std::int32_t GetFenchenAboutRarity(std::int32_t rarity) { return At(dustByRarity, rarity); }
+    // CardSystem.GetFenchenFlasharity: the same for a twinkle card.
+    virtual std::int32_t GetFenchenFlasharity(std::int32_t rarity) { return At(twinkleDustByRarity, rarity); }
+    // Appends to CardSystem.NewCardList.
+    virtual void AddToNewCardList(std::int32_t cardId) { NewCardList.push_back(cardId); }
+    // CardSystem.GetNewCardList: records a gained card as new once, by its base id.
+    virtual void GetNewCardList(std::int32_t cardId) {
+        const std::int32_t baseId = cardId % 100000;
+        for (std::int32_t seen : newCardIds) {
+            if (seen == baseId) return;
+        }
+        newCardIds.push_back(baseId);
+        CallLog::Add("CardSystem.GetNewCardList " + std::to_string(baseId));
+    }
+    // CardSystem.CardInfoDict: card id to its statistics; none before the statistics arrive.
+    virtual Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* CardInfoDict() { return cardInfoDict.get(); }
+
     std::int32_t cardPageValue = IsMaking;
+    std::vector<std::int32_t> dustByRarity;
+    std::vector<std::int32_t> twinkleDustByRarity;
+    std::vector<std::int32_t> NewCardList;
+    std::vector<std::int32_t> newCardIds;
+    std::unique_ptr<Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>> cardInfoDict;
+
+private:
+    static std::int32_t At(const std::vector<std::int32_t>& values, std::int32_t index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= values.size()) return 0;
+        return values[static_cast<std::size_t>(index)];
+    }
 };

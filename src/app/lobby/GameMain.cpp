@@ -9,6 +9,7 @@
 #include "app/core/GameSettingSystem.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/CardHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/lobby/LobbyUrl.h"
@@ -417,7 +418,7 @@ void GameMain::OnStarted() {
     }
 
     Player::RefreshPlayerCards();
-    Neighbours().RefreshCardCount();
+    AppHook<CardHooks>::Current().RefreshCardCount();
     CallLog::Add("Player.RefreshPlayerCards");
 
     LobbyNeighbours& n = Neighbours();

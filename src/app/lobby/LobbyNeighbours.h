@@ -54,7 +54,6 @@ public:
     virtual void ShowAchievementTip() { CallLog::Add("TaskSystem.ShowAchievementTip"); }
     virtual void ReqGuildHonorRewards() { CallLog::Add("LabourUnionSystem.ReqGuildHonorRewards"); }
     virtual void InitLabourUnion() { CallLog::Add("LabourUnionSystem.InitLabourUnion"); }
-    virtual void RefreshCardCount() { CallLog::Add("CardSystem.RefreshCardCount"); }
 
     // ---- the tutorial manager (its existence and guiding state are TutorialHooks') ----
     // Creates the manager from "UI/Guide/UIGuideManagerForm" with no parent.

@@ -8,6 +8,7 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/player/Player.h"
+#include "app/hooks/CardHooks.h"
 #include "app/player/PlayerRulesHooks.h"
 #include "config/DBtools.h"
 #include "foundation/FLogger.h"
@@ -17,7 +18,8 @@ namespace {
 
 constexpr std::size_t kRaceSlots = 7;
 
-PlayerRulesHooks& CardRules() { return AppHook<PlayerRulesHooks>::Current(); }
+CardHooks& CardRules() { return AppHook<CardHooks>::Current(); }
+PlayerRulesHooks& WorldMapRules() { return AppHook<PlayerRulesHooks>::Current(); }
 
 std::int32_t Held(std::int32_t cardId) {
     if (!Player::PlayerData) return 0;
@@ -99,7 +101,7 @@ void Player::AcquireCard(std::int32_t cardId, std::int32_t count) {
         CardRules().GetNewCardList(cardId);
     }
     RefreshPlayerCards();
-    CardRules().RefreshWorldMap();
+    WorldMapRules().RefreshWorldMap();
 }
 
 std::int32_t Player::CalcDustFromCards(const std::vector<std::int32_t>& cardIds,

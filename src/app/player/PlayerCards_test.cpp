@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppTestFixture.h"
+#include "app/hooks/CardHooks.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
 
@@ -42,9 +43,11 @@ protected:
                CardDef(kNoRace, CardRarity::Common, RaceEnum::none),
                CardDef(kTwinkleRare, CardRarity::Rare, RaceEnum::Stone)});
         rules = std::make_shared<RecordingWorldMap>();
-        rules->dustByRarity = kDust;
-        rules->twinkleDustByRarity = kTwinkleDust;
         AppHook<PlayerRulesHooks>::Set(rules);
+        cards = std::make_shared<CardHooks>();
+        cards->dustByRarity = kDust;
+        cards->twinkleDustByRarity = kTwinkleDust;
+        AppHook<CardHooks>::Set(cards);
     }
     void TearDown() override {
         DBtools::ResetStatics();
@@ -58,6 +61,7 @@ protected:
     }
 
     std::shared_ptr<RecordingWorldMap> rules;
+    std::shared_ptr<CardHooks> cards;
 };
 
 TEST_F(PlayerCardsTest, AcquireCardAddsCopiesUpToTheCapAndTurnsTheRestIntoDust) {
@@ -80,8 +84,8 @@ TEST_F(PlayerCardsTest, AcquireCardAddsCopiesUpToTheCapAndTurnsTheRestIntoDust) 
     };
     for (const auto& c : cases) {
         Player::ResetStatics();
-        rules->NewCardList.clear();
-        rules->newCardIds.clear();
+        cards->NewCardList.clear();
+        cards->newCardIds.clear();
         rules->refreshes = 0;
         auto& save = Player::EnsureSaveData();
         Player::PlayerData->HaveCardList = c.held;
@@ -92,7 +96,7 @@ TEST_F(PlayerCardsTest, AcquireCardAddsCopiesUpToTheCapAndTurnsTheRestIntoDust) 
         EXPECT_EQ(std::count(have.begin(), have.end(), c.card), c.copiesAfter) << c.name;
         EXPECT_EQ(Player::PlayerData->Dust, 1000 + c.dust) << c.name;
         EXPECT_EQ(save.TotalDustIncome, c.dust) << c.name;
-        EXPECT_EQ(rules->NewCardList == std::vector<std::int32_t>{c.card}, c.newCard) << c.name;
+        EXPECT_EQ(cards->NewCardList == std::vector<std::int32_t>{c.card}, c.newCard) << c.name;
         EXPECT_EQ(Player::CardList.size(), have.size()) << c.name << ": the owned list is rebuilt";
         EXPECT_EQ(rules->refreshes, 1) << c.name << ": the world map redraws";
     }
@@ -101,8 +105,8 @@ TEST_F(PlayerCardsTest, AcquireCardAddsCopiesUpToTheCapAndTurnsTheRestIntoDust) 
 TEST_F(PlayerCardsTest, AcquireCardRecordsAGainedCopyAsNew) {
     Player::PlayerData->HaveCardList = {kRare};
     Player::AcquireCard(kRare, 1);
-    EXPECT_TRUE(rules->NewCardList.empty()) << "only a card not held before joins the new-card list";
-    EXPECT_EQ(rules->newCardIds, std::vector<std::int32_t>{kRare});
+    EXPECT_TRUE(cards->NewCardList.empty()) << "only a card not held before joins the new-card list";
+    EXPECT_EQ(cards->newCardIds, std::vector<std::int32_t>{kRare});
 
     Player::AcquireCard(kUnknown, 1);
     EXPECT_EQ(Player::PlayerData->HaveCardList.size(), 2u) << "a card without a definition is not added";
@@ -169,16 +173,16 @@ TEST_F(PlayerCardsTest, DustOfCompleteCards) {
 
 TEST_F(PlayerCardsTest, CardStatisticsAreLookedUpOrAddedOnlyWhenTheMapExists) {
     EXPECT_EQ(Player::GetCardStatistics(kRare), nullptr) << "before the statistics arrive there is no map";
-    rules->cardInfoDict = std::make_unique<Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>>();
+    cards->cardInfoDict = std::make_unique<Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>>();
     auto known = std::make_shared<CardStatisticsInfo>();
     known->CardId(kLegend);
-    rules->cardInfoDict->Add(kLegend, known);
+    cards->cardInfoDict->Add(kLegend, known);
     EXPECT_EQ(Player::GetCardStatistics(kLegend), known);
     const std::shared_ptr<CardStatisticsInfo> added = Player::GetCardStatistics(kRare);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->CardId(), kRare);
     EXPECT_EQ(Player::GetCardStatistics(kRare), added) << "the added record is kept in the map";
-    EXPECT_EQ(rules->cardInfoDict->Count(), 2);
+    EXPECT_EQ(cards->cardInfoDict->Count(), 2);
 }
 
 }  // namespace PlayerCards_test

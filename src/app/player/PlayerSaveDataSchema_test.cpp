@@ -52,6 +52,7 @@ public:
     template <class... O> void Int(std::string_view n, std::int32_t&, O... o) { Scalar<std::int32_t>(n, o...); }
     template <class... O> void Int32(std::string_view n, std::int32_t&, O... o) { Scalar<std::int32_t>(n, o...); }
     template <class... O> void Long(std::string_view n, std::int64_t&, O... o) { Scalar<std::int64_t>(n, o...); }
+    template <class... O> void Int64(std::string_view n, std::int64_t&, O... o) { Scalar<std::int64_t>(n, o...); }
     template <class... O> void Id(std::string_view n, std::int64_t&, O... o) { Scalar<std::int64_t>(n, o...); }
     template <class... O> void Bool(std::string_view n, bool&, O... o) { Scalar<bool>(n, o...); }
     template <class E, class... O> void Enum(std::string_view n, E&, O... o) { Scalar<E>(n, o...); }
@@ -183,6 +184,7 @@ public:
     template <class... O> void Int(std::string_view, std::int32_t& f, O...) { f = Value<std::int32_t>(); }
     template <class... O> void Int32(std::string_view, std::int32_t& f, O...) { f = Value<std::int32_t>(); }
     template <class... O> void Long(std::string_view, std::int64_t& f, O...) { f = Value<std::int64_t>(); }
+    template <class... O> void Int64(std::string_view, std::int64_t& f, O...) { f = Value<std::int64_t>(); }
     template <class... O> void Id(std::string_view, std::int64_t& f, O...) { f = Value<std::int64_t>(); }
     template <class... O> void Bool(std::string_view, bool& f, O...) { f = true; }
     template <class E, class... O> void Enum(std::string_view, E& f, O...) { f = Value<E>(); }

@@ -39,6 +39,7 @@ public:
     template <class... O> void Int(std::string_view, std::int32_t& f, O...) { f = Next(); }
     template <class... O> void Int32(std::string_view, std::int32_t& f, O...) { f = Next(); }
     template <class... O> void Long(std::string_view, std::int64_t& f, O...) { f = (std::int64_t{1} << 40) + Next(); }
+    template <class... O> void Int64(std::string_view, std::int64_t& f, O...) { f = (std::int64_t{1} << 40) + Next(); }
     template <class... O> void Id(std::string_view, std::int64_t& f, O...) { f = -(std::int64_t{1} << 40) - Next(); }
     template <class... O> void Bool(std::string_view, bool& f, O...) { f = true; }
     template <class E, class... O> void Enum(std::string_view, E& f, O...) { f = static_cast<E>(Next()); }

@@ -72,6 +72,7 @@ struct DefaultsVisitor {
     template <class... O> void Int(std::string_view, std::int32_t& f, O... o) { Scalar(f, o...); }
     template <class... O> void Int32(std::string_view, std::int32_t& f, O... o) { Scalar(f, o...); }
     template <class... O> void Long(std::string_view, std::int64_t& f, O... o) { Scalar(f, o...); }
+    template <class... O> void Int64(std::string_view, std::int64_t& f, O... o) { Scalar(f, o...); }
     template <class... O> void Id(std::string_view, std::int64_t& f, O... o) { Scalar(f, o...); }
     template <class... O> void Bool(std::string_view, bool& f, O... o) { Scalar(f ? 1 : 0, o...); }
     template <class E, class... O> void Enum(std::string_view, E& f, O... o) {
@@ -213,6 +214,7 @@ public:
     template <class... O> void Int(std::string_view, std::int32_t& f, O... o) { Varint(f, o...); }
     template <class... O> void Int32(std::string_view, std::int32_t& f, O... o) { Varint(f, o...); }
     template <class... O> void Long(std::string_view, std::int64_t& f, O... o) { Varint(f, o...); }
+    template <class... O> void Int64(std::string_view, std::int64_t& f, O... o) { Varint(f, o...); }
     template <class... O> void Id(std::string_view, std::int64_t& f, O... o) { Varint(f, o...); }
     template <class... O> void Bool(std::string_view, bool& f, O... o) { Varint(f ? 1 : 0, o...); }
     template <class E, class... O> void Enum(std::string_view, E& f, O... o) {
@@ -339,6 +341,7 @@ public:
     template <class... O> void Int(std::string_view, std::int32_t& f, O... o) { Bind(f, o...); }
     template <class... O> void Int32(std::string_view, std::int32_t& f, O... o) { Bind(f, o...); }
     template <class... O> void Long(std::string_view, std::int64_t& f, O... o) { Bind(f, o...); }
+    template <class... O> void Int64(std::string_view, std::int64_t& f, O... o) { Bind(f, o...); }
     template <class... O> void Id(std::string_view, std::int64_t& f, O... o) { Bind(f, o...); }
     template <class... O> void Bool(std::string_view, bool& f, O... o) { Bind(f, o...); }
     template <class E, class... O> void Enum(std::string_view, E& f, O... o) { Bind(f, o...); }

@@ -1,0 +1,144 @@
+#include "cards/CardHooksImpl.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "app/core/CallLog.h"
+#include "app/player/Player.h"
+#include "cards/model/CardSystem.h"
+#include "cards/model/DeckTools.h"
+#include "foundation/FLogger.h"
+#include "protocol/cards/CardMessages.h"
+
+void CardHooksImpl::cardPage(std::int32_t page) {
+    CardHooks::cardPage(page);
+    if (CardSystem* cards = CardSystem::Current()) {
+        cards->cardPage = page == CardHooks::IsMaking ? CardSystem::CardPackagePage::IsMaking
+                                                      : CardSystem::CardPackagePage::CompleteMake;
+    }
+}
+
+void CardHooksImpl::RefreshCardCount() {
+    CardSystem* cards = CardSystem::Current();
+    if (cards == nullptr) return CardHooks::RefreshCardCount();
+    CallLog::Add("CardSystem.RefreshCardCount");
+    cards->RefreshCardCount();
+}
+
+std::int32_t CardHooksImpl::GetFenchenAboutRarity(std::int32_t rarity) {
+    CardSystem* cards = CardSystem::Current();
+    return cards != nullptr ? cards->GetFenchenAboutRarity(rarity) : CardHooks::GetFenchenAboutRarity(rarity);
+}
+
+std::int32_t CardHooksImpl::GetFenchenFlasharity(std::int32_t rarity) {
+    CardSystem* cards = CardSystem::Current();
+    return cards != nullptr ? cards->GetFenchenFlasharity(rarity) : CardHooks::GetFenchenFlasharity(rarity);
+}
+
+void CardHooksImpl::AddToNewCardList(std::int32_t cardId) {
+    CardSystem* cards = CardSystem::Current();
+    if (cards == nullptr) return CardHooks::AddToNewCardList(cardId);
+    cards->NewCardList.push_back(cardId);
+}
+
+void CardHooksImpl::GetNewCardList(std::int32_t cardId) {
+    CardSystem* cards = CardSystem::Current();
+    if (cards == nullptr) return CardHooks::GetNewCardList(cardId);
+    cards->GetNewCardList(cardId);
+}
+
+Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* CardHooksImpl::CardInfoDict() {
+    CardSystem* cards = CardSystem::Current();
+    return cards != nullptr ? &cards->CardInfoDict : CardHooks::CardInfoDict();
+}
+
+// ---- the module-104 replies ----
+
+void CardSystemLink::OnCardGroupInfo(std::shared_ptr<ResCardGroupInfoMessage> message) {
+    if (!message) return;
+    auto& data = *Player::PlayerData;
+    data.UnlockedRecommendGroups = message->UnlockedRecommendGroups();
+    if (auto player = Hook<PlayerHook>::Require("CardSystem.OnCardGroupInfo")) {
+        player->ClearDeckList();
+    } else {
+        data.DeckList.clear();
+    }
+    auto& groups = message->Groups();
+    std::stable_sort(groups.begin(), groups.end(), DeckSort{});
+    std::shared_ptr<DefalutCardGroupInfo> battleDefault;
+    for (const auto& d : message->Defaults()) {
+        if (d && d->FightType() == 1) {
+            battleDefault = d;
+            break;
+        }
+    }
+    for (const auto& group : groups) {
+        if (!group) {
+            FLogger::LogWarning("the deck list holds an empty deck entry; skipped");
+            continue;
+        }
+        auto deck = std::make_shared<DeckRecord>();
+        deck->GroupId = group->GroupId();
+        deck->Name = group->Name();
+        deck->Deck = group->Cards();
+        deck->recommedId = group->RecommedId();
+        DeckTools::RecalculateDeck(*deck);
+        data.DeckList.push_back(deck);
+        if (battleDefault && battleDefault->GroupId() == deck->GroupId) {
+            Player::CurrentDeckNumber(static_cast<std::int32_t>(data.DeckList.size()) - 1);
+        }
+    }
+}
+
+void CardSystemLink::OnCardLibInfo(std::shared_ptr<ResCardLibInfoMessage> message) {
+    if (!message) return;
+    auto& owned = Player::PlayerData->HaveCardList;
+    owned.clear();
+    for (const auto& entry : message->Cards()) {
+        if (!entry) continue;
+        std::int32_t num = entry->Num();
+        if (num > kMaxCopiesPerEntry) {
+            FLogger::LogWarning("card " + std::to_string(entry->CardId()) + " arrives with " + std::to_string(num) +
+                                " copies; " + std::to_string(kMaxCopiesPerEntry) + " are kept");
+            num = kMaxCopiesPerEntry;
+        }
+        for (std::int32_t i = 0; i < num; ++i) owned.push_back(entry->CardId());
+    }
+    Player::RefreshPlayerCards();
+}
+
+void CardSystemLink::OnNewCards(std::vector<std::int32_t> cardIds) {
+    CardSystem* cards = CardSystem::Current();
+    if (cards == nullptr) {
+        FLogger::LogWarning("new-card notice without a card system");
+        return;
+    }
+    cards->NewCardList.insert(cards->NewCardList.end(), cardIds.begin(), cardIds.end());
+}
+
+void CardSystemLink::OnAddCard(std::int32_t cardId, std::int32_t newcard) {
+    if (CardSystem* cards = CardSystem::Current(); cards != nullptr && newcard == 1) {
+        cards->NewCardList.push_back(cardId);
+        // Read before the copy is added: a card owned for the first time is new since the last pack.
+        const auto& owned = Player::PlayerData->HaveCardList;
+        if (std::find(owned.begin(), owned.end(), cardId) == owned.end()) cards->NewCardListFive.push_back(cardId);
+    }
+    Player::AcquireCard(cardId, 1);
+}
+
+void CardSystemLink::OnCreateReplyArrived(std::int32_t) { CallLog::Add("CardSystem.OnCreateReplyArrived"); }
+void CardSystemLink::OnResCreateCardGroup(std::shared_ptr<ResCreateCardGroupResultMessage>) {
+    CallLog::Add("CardSystem.OnResCreateCardGroup");
+}
+void CardSystemLink::OnResRemoveDeckCallback(std::int64_t) { CallLog::Add("CardSystem.OnResRemoveDeckCallback"); }
+void CardSystemLink::OnReqCopyDeckCallback(std::shared_ptr<ResCopyCardGroupInfoMessage>) {
+    CallLog::Add("CardSystem.OnReqCopyDeckCallback");
+}
+void CardSystemLink::OnReqChangeDeckNameCallback(std::shared_ptr<const ResSetCardGroupNameResultMessage>) {
+    CallLog::Add("CardSystem.OnReqChangeDeckNameCallback");
+}
+void CardSystemLink::OnReqSaveDeckCallback() { CallLog::Add("CardSystem.OnReqSaveDeckCallback"); }
+void CardSystemLink::SetIsSaving(bool saving) {
+    if (CardSystem* cards = CardSystem::Current()) cards->isSaving = saving;
+}

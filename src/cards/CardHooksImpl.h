@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/hooks/CardHooks.h"
+#include "net/Hooks.h"
+
+// The card layer behind the app's card hooks: the card page, the owned-card refresh, the dust values, the
+// new-card lists and the statistics reach the hub's CardSystem. Without one (no hub yet) the defaults
+// answer. The screens' members keep their defaults until the card screens land.
+class CardHooksImpl : public CardHooks {
+public:
+    void cardPage(std::int32_t page) override;
+    void RefreshCardCount() override;
+    std::int32_t GetFenchenAboutRarity(std::int32_t rarity) override;
+    std::int32_t GetFenchenFlasharity(std::int32_t rarity) override;
+    void AddToNewCardList(std::int32_t cardId) override;
+    void GetNewCardList(std::int32_t cardId) override;
+    Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* CardInfoDict() override;
+};
+
+// The card system's side of the module-104 replies: the deck list, the collection, the new-card notices
+// and granted cards. The deck traffic (create, delete, copy, rename, save) is recorded until its rules
+// land.
+class CardSystemLink : public CardHook {
+public:
+    void OnCardGroupInfo(std::shared_ptr<ResCardGroupInfoMessage> message) override;
+    void OnCardLibInfo(std::shared_ptr<ResCardLibInfoMessage> message) override;
+    void OnNewCards(std::vector<std::int32_t> cardIds) override;
+    void OnAddCard(std::int32_t cardId, std::int32_t newcard) override;
+
+    void OnCreateReplyArrived(std::int32_t result) override;
+    void OnResCreateCardGroup(std::shared_ptr<ResCreateCardGroupResultMessage> message) override;
+    void OnResRemoveDeckCallback(std::int64_t groupId) override;
+    void OnReqCopyDeckCallback(std::shared_ptr<ResCopyCardGroupInfoMessage> message) override;
+    void OnReqChangeDeckNameCallback(std::shared_ptr<const ResSetCardGroupNameResultMessage> message) override;
+    void OnReqSaveDeckCallback() override;
+    void SetIsSaving(bool saving) override;
+
+    // Copies of one card that a collection entry may add; a larger count is cut to this with a warning.
+    static constexpr std::int32_t kMaxCopiesPerEntry = 99;
+};

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/LogicSystem.h"
+#include "config/CardInfo.h"
+#include "config/DeckRecord.h"
+#include "engine/math/Vector3.h"
+#include "hashmap/Map.h"
+#include "protocol/cards/DeckRecords.h"
+
+namespace engine {
+class Material;
+}  // namespace engine
+
+class T_cardRecommendResolve;
+
+// The cards logic system of the hub (GameCenter.cardSystem): the owned collection, the new-card lists,
+// the card statistics, the per-rarity tables, and the deck under edit with its editing operations.
+// Main thread only.
+class CardSystem : public LogicSystem {
+public:
+    static constexpr std::int32_t TwinkleIDMin = 100000;
+    static constexpr std::int32_t DeckMaxNum = 30;
+    static constexpr std::int32_t CardRowNum = 8;
+    static constexpr std::int32_t MaxRaceNum = 2;
+    static constexpr std::int32_t DeckSpacing = 56;
+    static constexpr std::int32_t DeckCanDragNum = 8;
+
+    // The t_global rows of the per-rarity tables.
+    static constexpr std::int32_t kRarityAttackRow = 3;
+    static constexpr std::int32_t kFenchenRarityRow = 13;
+    static constexpr std::int32_t kFenchenFlashRow = 36;
+
+    enum class CardManageType : std::int32_t { CardRecom = 0, DeckLibrary = 1 };
+    enum class CardPackagePage : std::int32_t { IsMaking = 0, CompleteMake = 1 };
+
+    // One card of the deck under edit: the base card's definition, CardNum copies in the deck split into
+    // twinkle and normal copies.
+    class CardInCardGroup : public CardInfo {
+    public:
+        // Copies the definition, CardNum, HasNum, Attack and Life (not IsTwinkle); both counts 0.
+        explicit CardInCardGroup(const CardInfo& card);
+        std::int32_t TwinkleCount = 0;
+        std::int32_t NoTwinkleCount = 0;
+    };
+
+    // The hub's card system, or none while the hub holds another (a stand-in) or nothing.
+    static CardSystem* Current();
+
+    static bool IsTwinkleCard(std::int32_t cardId) { return cardId > TwinkleIDMin; }
+
+    // ---- life cycle ----
+    void Initialization() override;
+    void Update() override {}
+    void UnInitialization() override;
+    // Groups the recommended decks; filled by the deck-building rules.
+    void InitCardCommend() {}
+
+    // ---- owned collection ----
+    // Player.PlayerData.HaveCardList.
+    static std::vector<std::int32_t>& cardAllList();
+    // Rebuilds cardID and cardOfPlayer from the owned id list; an id without definition gets no record.
+    void RefreshCardCount();
+    void GetNewCardList(std::int32_t cardId);
+    void ClearNewCardList() { RecNewCardList.clear(); }
+    void ClearNewCardListFive() { NewCardListFive.clear(); }
+    void RefreshCardStatistics(const std::shared_ptr<CardStatisticsInfo>& card);
+
+    // ---- per-rarity tables (0 for a rarity outside the list) ----
+    std::int32_t GetRarityAttackValue(std::int32_t rarity);
+    std::int32_t GetFenchenAboutRarity(std::int32_t rarity);
+    std::int32_t GetFenchenFlasharity(std::int32_t rarity);
+
+    // The twinkle material of that name, or none (an unsafe name is refused).
+    static std::shared_ptr<engine::Material> GetMatByName(const std::string& name);
+
+    // ---- the deck under edit ----
+    // Rebuilds the deck summary, the race list and the record's derived values of the deck under edit.
+    void RefreshCardInfo();
+    // deckInfo.Deck; none without a deck under edit.
+    std::vector<std::int32_t>* GetCardList() { return deckInfo ? &deckInfo->Deck : nullptr; }
+    std::vector<std::int32_t>* cardInDeck() { return GetCardList(); }
+    std::int32_t deckCardNum() const { return deckInfo ? static_cast<std::int32_t>(deckInfo->Deck.size()) : 0; }
+    void AddCard(std::int32_t id);
+    void SelectCardToDeck(std::int32_t CardId);
+    void RemoveCard(std::int32_t id);
+    void RemoveDeckRace(std::int32_t index);
+    // False only for the deck row that the editor has open.
+    static bool isDeckCanSelect(std::int32_t index);
+    // Player.PlayerData.DeckList.
+    static std::vector<std::shared_ptr<DeckRecord>>& PlayerDeckList();
+
+    void InitUICard() {}
+    void DestroyClearInfo() {}
+
+    // ---- fields ----
+    bool isSaving = true;
+    bool isCopy = false;
+    bool isNotSaveCopy = false;
+    engine::Vector3 CardFromDeckTran{};
+    engine::Vector3 CardofPlayerTran{};
+    std::vector<std::int32_t> NewCardList;
+    std::vector<std::int32_t> NewCardListFive;
+    // The deck tiles the deck list shows; filled by the card manager.
+    std::vector<std::shared_ptr<DeckRecord>> displayDeckList;
+    std::vector<std::shared_ptr<CardInfo>> cardDisplayList;
+    std::vector<std::shared_ptr<CardInfo>> cardOfPlayer;
+    CardPackagePage cardPage = CardPackagePage::CompleteMake;
+    CardManageType curManageType = CardManageType::CardRecom;
+    Map<std::int32_t, std::shared_ptr<CardInfo>> cardID;
+    Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>> CardInfoDict;
+    Map<std::int32_t, std::vector<std::shared_ptr<T_cardRecommendResolve>>> dicMapRecommend;
+    std::vector<std::int32_t> cardRecList;
+    std::vector<std::int32_t> haveRecList;
+    bool isHideOrdinaryCard = false;
+    bool isSeletMagic = false;
+    bool isSeletMonster = false;
+    std::int32_t ManaCache = -1;
+    std::int32_t RaceCache = -1;
+    bool isShowCardDeck = false;
+    std::shared_ptr<DeckRecord> deckInfo;
+    std::int32_t deckIndex = 0;
+    static inline bool isInDeckFace = false;
+    std::vector<std::shared_ptr<CardInCardGroup>> cardInfoInDeck;
+    static inline std::vector<std::int32_t> RaceIndex;
+    std::vector<std::int32_t> RecNewCardList;
+    bool isGetAddDeckCallback = true;
+    std::array<bool, 3> tournamentLock{};
+    std::vector<std::int32_t> RarityList;
+    std::vector<std::int32_t> FenchenRarityList;
+    std::vector<std::int32_t> FenchenFlashList;
+
+    // The static state of the card rules (this class's and CardControlTool's) back to its start.
+    static void ResetStatics();
+
+private:
+    std::int32_t RarityValue(std::vector<std::int32_t>& list, std::int32_t row, std::int32_t rarity);
+    // Puts deckInfo back at deckIndex of the deck list when that index is inside it.
+    void StoreDeckBack();
+    void RedrawAfterChange();
+};
