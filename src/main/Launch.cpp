@@ -171,9 +171,9 @@ public:
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
         }
-        // Headless there is no player: on the way to the world state the run taps the start graphic once,
-        // as soon as the title makes it a tap target.
-        if ((untilWorld || untilLobby) && !tapped_) {
+        // Headless there is no player: unless the run stops at the title, it taps the start graphic once,
+        // as soon as the title makes it a tap target, so the sign-in goes on to the --server.
+        if (!untilTitle && !tapped_) {
             Title* title = Title::Instance.TryGet();
             engine::SkeletonUi* start = title ? title->Loading_EN.TryGet() : nullptr;
             if (start && title->isPlaySkeletonEN && start->raycastTarget && start->IsActiveAndEnabled()) {
@@ -188,10 +188,12 @@ public:
                              GameCaseManager::Instance().CurrentId() == GameStateId::World &&
                              engine::Scenes::Active() == WorldState::WORLD_SCENE_NAME;
         if (inWorld) Reach(RunStage::World);
-        // Headless nobody answers the cannot-connect box: a sign-in whose link gave up ends the run. The
-        // link has said why in its own line; the exit line repeats it.
+        // Headless nobody answers the cannot-connect box: a sign-in on the way to a milestone whose link gave
+        // up ends the run. The link has said why in its own line; the exit line repeats it. Without a
+        // milestone the run stays with the box, as the game does.
         const LinkWait::State link = LinkWait::Current().state;
-        if (g_stage == RunStage::SignIn && (link == LinkWait::State::TimedOut || link == LinkWait::State::Failed)) {
+        if ((untilWorld || untilLobby) && g_stage == RunStage::SignIn &&
+            (link == LinkWait::State::TimedOut || link == LinkWait::State::Failed)) {
             engine::App::Quit();
             return;
         }

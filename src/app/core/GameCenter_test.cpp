@@ -215,7 +215,8 @@ struct QuitHookWitness : engine::Script {
 TEST_F(GameCenterTest, TheHubStopsOnlyAfterEveryQuitHookRan) {
     Root::MainEntityRoot()->AddComponent<GameCenterScript>();
     QuitHookWitness::linkClosesSeenAtQuit = -1;
-    engine::SceneObject::Create("[Lobby]")->AddComponent<QuitHookWitness>();
+    // Beside the hub's script, so it survives the scene loads of the start-up, and after it in the order.
+    Root::MainEntityRoot()->AddComponent<QuitHookWitness>();
     Frames(1);
     CallLog::Clear();
     Rt().Quit();
