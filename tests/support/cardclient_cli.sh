@@ -3,13 +3,16 @@
 # server is not there, a name does not resolve, a value is bad, the level is raised, a signal comes, and
 # what a clean real-time run prints.
 #
-#     cardclient_cli.sh CASE CARDCLIENT
+#     cardclient_cli.sh CASE CARDCLIENT [CARDSERVER SERVER_SCRIPT]
 set -euo pipefail
 case_name=$1
 client=$2
+server=${3:-}
+server_script=${4:-}
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../../scripts/local_server.sh"
+trap 'stop_local_server; rm -rf "$work"' EXIT
 trace=$work/trace.txt
 
 fail() {
@@ -85,11 +88,13 @@ term-fast)
     done
     if grep -qF 'stopped cleanly' "$trace"; then fail "a stopped run says it stopped cleanly"; fi
     ;;
-realtime-title)
-    # Paced to real time up to the title and out again: no error line on the way, in or out. (The sample
+realtime)
+    # Three seconds paced to real time against the local server, which ends the run at the title with its
+    # sign-in timers running (or early in the sign-in): no error line on the way, in or out. (The sample
     # content does not ship every picture and template the start-up asks for: a load that finds none is
     # the content's gap, named by its path, not a fault of the run.)
-    run --until title
+    start_local_server "$server" "$server_script" "$work" || exit 1
+    run --seconds 3 --server "127.0.0.1:$port"
     expect_status 0
     if stamped | grep -v '^Error: 加载资源失败 path = ' | grep -E '^(Error|Exception|Assert): |timeManager异常'; then
         fail "a clean run printed an error line"
