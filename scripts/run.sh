@@ -1,31 +1,54 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the client and runs its main job headless for a bounded time.
+# Installs what is needed, builds the client and the local game server, and runs the client headless
+# against the server on a free loopback port with a fresh preference store.
+#
+#     bash scripts/run.sh              the sign-in up to the started lobby (--until lobby --fast)
+#     bash scripts/run.sh OPTIONS...   the same server and fresh store, the client run with OPTIONS instead;
+#                                      naming --server or --persistent uses that server or folder instead
+#     bash scripts/run.sh --help       the client's help (without building, once the client is built)
+#
+# Exits with the client's status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
-
 build=${CARDCLIENT_BUILD_DIR:-$(pwd)/build}/release
+client=$build/src/main/cardclient
+
+own_server=1
+own_persistent=1
+for arg in "$@"; do
+    case "$arg" in
+        --server | --server=*) own_server=0 ;;
+        --persistent | --persistent=*) own_persistent=0 ;;
+        --help | -h | --version)
+            # Only the client's own text: no server, no folder, and no build when it is there.
+            if [ -x "$client" ]; then exec "$client" "$arg"; fi
+            own_server=0
+            own_persistent=0
+            ;;
+    esac
+done
+
+bash scripts/setup.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDCLIENT_BENCHMARKS=OFF >/dev/null
-
-if [ "$#" -ne 0 ]; then
-    cmake --build "$build" -j "$(nproc)" --target cardclient
-    exec "$build/src/main/cardclient" --data "$build/data" "$@"
-fi
-
-# With no arguments: sign in through the platform SDK fake against the local game server on a free loopback
-# port, up to the started lobby, with a fresh preference store. Exits with the client's status.
-cmake --build "$build" -j "$(nproc)" --target cardclient cardserver-local
+targets=(cardclient)
+if [ "$own_server" -eq 1 ]; then targets+=(cardserver-local); fi
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 work=$(mktemp -d)
 source scripts/local_server.sh
 trap 'stop_local_server; rm -rf "$work"' EXIT
 
-start_local_server "$build/tests/support/cardserver-local" data/samples/server/lobby.json "$work" || exit 1
-echo "run.sh: cardserver-local listening on 127.0.0.1:$port"
+args=(--data "$build/data")
+if [ "$own_server" -eq 1 ]; then
+    start_local_server "$build/tests/support/cardserver-local" data/samples/server/lobby.json "$work" || exit 1
+    echo "run.sh: cardserver-local listening on 127.0.0.1:$port"
+    args+=(--server "127.0.0.1:$port")
+fi
+if [ "$own_persistent" -eq 1 ]; then args+=(--persistent "$work/persistent"); fi
+if [ "$#" -eq 0 ]; then args+=(--until lobby --fast); fi
 
 status=0
-"$build/src/main/cardclient" --data "$build/data" --persistent "$work/persistent" --until lobby --fast \
-    --server "127.0.0.1:$port" || status=$?
+"$client" "${args[@]}" "$@" || status=$?
 echo "run.sh: cardclient exited with $status"
 exit "$status"

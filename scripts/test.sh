@@ -80,6 +80,13 @@ bash tools/check_captures.sh
 drop_tree() {
     if [ -n "${CI:-}" ] && [ -z "${CARDCLIENT_KEEP_BUILDS:-}" ]; then rm -rf "$1"; fi
 }
+# However the run ends (a failed phase stops it early), a CI machine keeps none of the trees: the sanitizer
+# trees, the release tree and the determinism check's variant trees beside it.
+drop_all_trees() {
+    local tree
+    for tree in "$build/asan" "$build/tsan" "$build/release" "$build"/det-*; do drop_tree "$tree"; done
+}
+trap drop_all_trees EXIT
 
 echo "== 1/4 tests under AddressSanitizer + UndefinedBehaviorSanitizer (g++)"
 phase "1/4 asan+ubsan (g++)"

@@ -1,10 +1,13 @@
 #include "main/Launch.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <thread>
 
 #include "app/AppSetup.h"
@@ -16,6 +19,7 @@
 #include "app/lobby/GameMain.h"
 #include "app/login/Title.h"
 #include "assets/AssetsSetup.h"
+#include "assets/loading/AssetManager.h"
 #include "cards/CardsSetup.h"
 #include "engine/animation/SkeletonUi.h"
 #include "engine/console/Console.h"
@@ -27,8 +31,10 @@
 #include "engine/runtime/App.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/StopSignal.h"
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
+#include "main/Trace.h"
 #include "net/LinkWait.h"
 #include "net/Networker.h"
 #include "net/SocketClient.h"
@@ -49,18 +55,27 @@ namespace cardclient {
 namespace {
 
 // How the run ended.
-enum class Outcome { Running, Milestone, DataFailed };
+enum class Outcome { Running, Milestone, DataFailed, StartUpFailed };
 Outcome g_outcome = Outcome::Running;
+// The run's trace while RunClient runs; read by the log receiver on any thread.
+std::atomic<Trace*> g_trace{nullptr};
+// The first exception a start-up step raised (the frame loop catches and logs it); main thread only.
+std::string g_startUpFailure;
+// The last error line of the game's log, for the reason a run that stopped short gives; any thread.
+std::mutex g_lastErrorMutex;
+std::string g_lastError;
 // The run has tapped the start graphic and waits for the game server's replies, which come in real time.
 bool g_waitingForServer = false;
 // Set when the lobby has told the server that it finished loading.
 bool g_loadMainFinishSent = false;
 
-std::string Stamp() {
-    char text[48];
-    std::snprintf(text, sizeof text, "[f%lld t%.3f] ", static_cast<long long>(engine::Time::FrameCount()),
-                  static_cast<double>(engine::Time::Now()));
-    return text;
+void TraceLine(const std::string& text) {
+    if (Trace* trace = g_trace.load()) trace->Line(text);
+}
+
+std::string LastError() {
+    std::lock_guard lock(g_lastErrorMutex);
+    return g_lastError;
 }
 
 // The link has written every queued request to its socket (a run that stops at a request must not drop it).
@@ -136,7 +151,7 @@ public:
         if (UIManager::HasInstance()) {
             const std::int32_t forms = UIManager::Instance().Count();
             if (forms != forms_) {
-                std::cout << Stamp() << "forms open: " << forms << "\n";
+                TraceLine("forms open: " + std::to_string(forms));
                 forms_ = forms;
             }
         }
@@ -146,22 +161,27 @@ public:
             engine::App::Quit();
             return;
         }
+        if (g_stage == RunStage::StartUp && !g_startUpFailure.empty()) {
+            g_outcome = Outcome::StartUpFailed;
+            engine::App::Quit();
+            return;
+        }
         if (untilTitle && LoginState::titleReady && engine::Scenes::Active() == "Title" &&
             Launcher::loadResult == Launcher::LoadResult::Loaded) {
-            std::cout << Stamp() << "milestone: state " << StateName() << ", scene Title active, UI input on\n";
+            TraceLine("milestone: state " + StateName() + ", scene Title active, UI input on");
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
         }
-        // Headless there is no player: on the way to the world state the run taps the start graphic once,
-        // as soon as the title makes it a tap target.
-        if ((untilWorld || untilLobby) && !tapped_) {
+        // Headless there is no player: unless the run stops at the title, it taps the start graphic once,
+        // as soon as the title makes it a tap target, so the sign-in goes on to the --server.
+        if (!untilTitle && !tapped_) {
             Title* title = Title::Instance.TryGet();
             engine::SkeletonUi* start = title ? title->Loading_EN.TryGet() : nullptr;
             if (start && title->isPlaySkeletonEN && start->raycastTarget && start->IsActiveAndEnabled()) {
                 tapped_ = true;
                 g_waitingForServer = true;
                 Reach(RunStage::SignIn);
-                std::cout << Stamp() << "tap: the start graphic\n";
+                TraceLine("tap: the start graphic");
                 title->DoLogin();
             }
         }
@@ -169,22 +189,24 @@ public:
                              GameCaseManager::Instance().CurrentId() == GameStateId::World &&
                              engine::Scenes::Active() == WorldState::WORLD_SCENE_NAME;
         if (inWorld) Reach(RunStage::World);
-        // Headless nobody answers the cannot-connect box: a sign-in whose link gave up ends the run.
+        // Headless nobody answers the cannot-connect box: a sign-in on the way to a milestone whose link gave
+        // up ends the run. The link has said why in its own line; the exit line repeats it. Without a
+        // milestone the run stays with the box, as the game does.
         const LinkWait::State link = LinkWait::Current().state;
-        if (g_stage == RunStage::SignIn && (link == LinkWait::State::TimedOut || link == LinkWait::State::Failed)) {
-            std::cout << Stamp() << "the link gave up: " << LinkWait::Describe() << "\n";
+        if ((untilWorld || untilLobby) && g_stage == RunStage::SignIn &&
+            (link == LinkWait::State::TimedOut || link == LinkWait::State::Failed)) {
             engine::App::Quit();
             return;
         }
         if (untilWorld && inWorld) {
-            std::cout << Stamp() << "milestone: state World, scene GameMain loaded\n";
+            TraceLine("milestone: state World, scene GameMain loaded");
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
         }
         GameMain* lobby = GameMain::Instance.TryGet();
         if (lobby && lobby->IsStarted()) Reach(RunStage::Lobby);
         if (untilLobby && lobby && lobby->IsStarted() && g_loadMainFinishSent && SendQueueFlushed()) {
-            std::cout << Stamp() << "milestone: lobby started, ReqLoadMainFinishMessage sent\n";
+            TraceLine("milestone: lobby started, ReqLoadMainFinishMessage sent");
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
         }
@@ -201,16 +223,22 @@ private:
 };
 
 // "STAGE: WHAT" for a run that stopped short: the link's last wait once the sign-in began, else the
-// stage's own.
+// stage's own, with the last error line of the game's log when there was one (a server name that does not
+// resolve, say).
 std::string StoppedAt(RunStage stage) {
     std::string what;
     const LinkWait::State link = LinkWait::Current().state;
     if (stage >= RunStage::SignIn && link != LinkWait::State::None && link != LinkWait::State::Answered) {
         what = LinkWait::Describe();
     }
-    if (what.empty()) what = RunStageWait(stage);
+    if (what.empty()) {
+        what = RunStageWait(stage);
+        if (const std::string error = LastError(); !error.empty()) what += " (last error: " + error + ")";
+    }
     return std::string(RunStageName(stage)) + ": " + what;
 }
+
+const char* SignalName(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
 
 // The platform side of a phone, played by the SDK fake: the content folder's default script, its server
 // list naming the --server address. Without the script every SDK request fails and is logged.
@@ -251,6 +279,9 @@ std::string PersistentFolderProblem(const std::filesystem::path& folder) {
 }
 
 void PersistentDialogs() {
+    // The dialogs load their templates through the asset layer, so it comes up first; the resources root
+    // keeps a manager that is already there.
+    if (!AssetManager::HasInstance()) AssetManager::Create();
     SetUpUiFramework();
     SetUpPersistentDialogs();
     // The link's and the app's questions go through the box.
@@ -276,28 +307,61 @@ int RunClient(const Options& options) {
 
     std::error_code ec;
     if (!std::filesystem::is_directory(config.dataPath, ec)) {
-        std::cerr << "cardclient: the content folder " << config.dataPath << " does not exist\n";
-        return 2;
+        std::cerr << "cardclient: start-up failed: the content folder " << config.dataPath << " does not exist\n";
+        return kExitFailure;
     }
     if (const std::string problem = PersistentFolderProblem(config.persistentDataPath); !problem.empty()) {
         std::cerr << "cardclient: start-up failed: the persistent folder " << config.persistentDataPath
                   << " cannot be used: " << problem << "\n";
-        return 1;
+        return kExitFailure;
     }
 
     g_outcome = Outcome::Running;
     g_waitingForServer = false;
     g_loadMainFinishSent = false;
     g_stage = RunStage::StartUp;
+    g_startUpFailure.clear();
+    {
+        std::lock_guard lock(g_lastErrorMutex);
+        g_lastError.clear();
+    }
+    // Ctrl-C and TERM end the run at the end of a frame, in every mode, so the shutdown runs in order and
+    // the trace reaches its file.
+    const engine::StopSignalScope stopSignals;
+    Trace trace(std::cout);
+    trace.SetMinimumLevel(options.logLevel);
+    g_trace.store(&trace);
+    struct TraceGone {
+        Trace& trace;
+        ~TraceGone() {
+            g_trace.store(nullptr);
+            trace.Flush();
+        }
+    } traceGone{trace};
+
     engine::Runtime runtime(config);
     engine::ConsoleHub& hub = runtime.ConsoleService();
     hub.SetMinimumLevel(options.logLevel);
-    // The trace prints every console line itself, with its frame and game time.
+    // The trace prints every console line itself, with the main thread's frame and game time, as the line
+    // is logged: a line from another thread is written on that thread, marked with its name.
     hub.SetStderrEcho(false);
-    hub.OnMessage([](const std::string& text, const std::string&, engine::LogKind kind) {
-        std::cout << Stamp();
-        if (kind != engine::LogKind::Log) std::cout << engine::ToString(kind) << ": ";
-        std::cout << text << "\n";
+    const std::thread::id mainThread = std::this_thread::get_id();
+    hub.OnMessageThreaded([mainThread](const std::string& text, const std::string&, engine::LogKind kind) {
+        if (Trace* to = g_trace.load()) to->Console(text, kind);
+        if (LogLevelRank(kind) < LogLevelRank(engine::LogKind::Error)) return;
+        {
+            std::lock_guard lock(g_lastErrorMutex);
+            g_lastError = text;
+        }
+        // An exception out of a start-up step is caught by the frame loop, which goes on: the run ends
+        // as failed instead (see RunWatch).
+        if (kind == engine::LogKind::Exception && std::this_thread::get_id() == mainThread &&
+            g_stage == RunStage::StartUp && g_startUpFailure.empty()) {
+            g_startUpFailure = text;
+        }
+    });
+    runtime.AddStageHook(engine::FrameStage::FrameStart, [] {
+        if (Trace* to = g_trace.load()) to->SetFrame(engine::Time::FrameCount(), engine::Time::NowPrecise());
     });
     FLogger::isWriteLog = true;
 
@@ -312,7 +376,7 @@ int RunClient(const Options& options) {
     } catch (const std::exception& e) {
         std::cerr << "cardclient: start-up failed: the persistent folder " << config.persistentDataPath
                   << " cannot be used: " << e.what() << "\n";
-        return 1;
+        return kExitFailure;
     }
 
     // The main link decodes the game server's replies through the shared catalogue.
@@ -324,11 +388,11 @@ int RunClient(const Options& options) {
     InstallCards();
     RegisterAppScenes(&PersistentDialogs);
     GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {
-        std::cout << Stamp() << "state change " << ToString(from) << " -> " << ToString(to) << "\n";
+        TraceLine(std::string("state change ") + ToString(from) + " -> " + ToString(to));
     };
     engine::Scenes::SceneLoaded()
         .AddListener([](const std::string& name, engine::LoadSceneMode) {
-            std::cout << Stamp() << "state " << StateName() << ": scene " << name << " loaded\n";
+            TraceLine("state " + StateName() + ": scene " + name + " loaded");
         })
         .Release();
 
@@ -336,16 +400,16 @@ int RunClient(const Options& options) {
     CallLog::SetListener([](std::string_view entry) {
         constexpr std::string_view open = "UIManager.OpenAsync ";
         if (entry.substr(0, open.size()) == open) {
-            std::cout << Stamp() << "form open " << entry.substr(open.size()) << "\n";
+            TraceLine("form open " + std::string(entry.substr(open.size())));
         } else if (entry == "UpdateCenter.Add") {
             // The asset layer must be up (its "[UpdateRoot]" made) before the updater starts.
             const bool ready = engine::SceneObject::Find("[UpdateRoot]") != nullptr;
-            std::cout << Stamp() << "updater starts, [UpdateRoot] " << (ready ? "present" : "missing") << "\n";
+            TraceLine(std::string("updater starts, [UpdateRoot] ") + (ready ? "present" : "missing"));
         } else if (entry == "loadingSystem.Open") {
-            std::cout << Stamp() << "form open UILoadingForm (shown)\n";
+            TraceLine("form open UILoadingForm (shown)");
         } else if (entry == "Networker.SendMessage 102203") {
             g_loadMainFinishSent = true;
-            std::cout << Stamp() << "sent ReqLoadMainFinishMessage\n";
+            TraceLine("sent ReqLoadMainFinishMessage");
         }
     });
 
@@ -363,6 +427,10 @@ int RunClient(const Options& options) {
     if (options.fast) {
         const double dt = 1.0 / 30.0;
         while (runtime.IsRunning()) {
+            if (engine::StopSignalScope::Received() != 0 && !runtime.QuitRequested()) {
+                engine::Console::Log("stop signal received; quitting");
+                runtime.Quit();
+            }
             if (options.frames > 0 && frames >= options.frames) break;
             if (options.seconds > 0 && frames * dt >= options.seconds) break;
             runtime.Step(dt);
@@ -393,18 +461,28 @@ int RunClient(const Options& options) {
     const std::string stoppedAt = StoppedAt(g_stage);
     // The hub's systems go before the foundation's statics they registered with.
     ResetAppStatics();
+    // The trace is complete before the exit lines on standard error.
+    trace.Flush();
 
     if (g_outcome == Outcome::DataFailed) {
         std::cerr << "cardclient: start-up failed: the game data did not load (see the error line above)\n";
-        return 1;
+        return kExitFailure;
+    }
+    if (g_outcome == Outcome::StartUpFailed) {
+        std::cerr << "cardclient: start-up failed: " << g_startUpFailure << "\n";
+        return kExitFailure;
+    }
+    if (const int signal = engine::StopSignalScope::Received(); signal != 0 && g_outcome != Outcome::Milestone) {
+        std::cerr << "cardclient: stopped by " << SignalName(signal) << " after " << frames << " frames\n";
+        return 128 + signal;
     }
     if (!options.until.empty() && g_outcome != Outcome::Milestone) {
         std::cerr << "cardclient: stopped after " << frames << " frames before reaching " << options.until << "\n";
         std::cerr << "cardclient: stopped at " << stoppedAt << "\n";
-        return 3;
+        return kExitUnreached;
     }
     std::cerr << "cardclient: stopped cleanly after " << frames << " frames\n";
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace cardclient

@@ -59,9 +59,16 @@ std::string UsageText() {
            "  --link-timeout S  seconds the login answer is awaited before the link gives up (default: 15)\n"
            "  --data DIR        content folder (default: the data folder beside the build)\n"
            "  --persistent DIR  folder for settings and logs (default: ~/.local/share/cardclient)\n"
-           "  --log-level L     log, warning or error (default: log)\n"
+           "  --log-level L     the least level the trace prints: log, warning or error (default: log)\n"
            "  --help            this text\n"
-           "  --version         the client's version\n";
+           "  --version         the client's version\n"
+           "exit codes:\n"
+           "  0    a clean run (with --until: the milestone was reached)\n"
+           "  1    the content or the start-up failed\n"
+           "  2    an unknown option or a bad value\n"
+           "  3    the --until milestone was not reached (the last line says where the run stopped)\n"
+           "  130  stopped by SIGINT (Ctrl-C), after an orderly shutdown\n"
+           "  143  stopped by SIGTERM, after an orderly shutdown\n";
 }
 
 std::string DefaultPersistentPath() {
@@ -99,8 +106,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!next(v) || !ParseNumber(v, o.frames) || o.frames < 0)
                 return {std::nullopt, "--frames takes a whole number ≥ 0"};
         } else if (arg == "--seconds") {
-            if (!next(v) || !ParseNumber(v, o.seconds) || !(o.seconds >= 0))
-                return {std::nullopt, "--seconds takes a number ≥ 0"};
+            if (!next(v) || !ParseNumber(v, o.seconds) || !(o.seconds >= 0) || !std::isfinite(o.seconds))
+                return {std::nullopt, "--seconds takes a finite number ≥ 0"};
         } else if (arg == "--until") {
             if (!next(v) || (v != "title" && v != "world" && v != "lobby")) {
                 return {std::nullopt, "--until takes a milestone: title, world or lobby"};

@@ -8,6 +8,12 @@
 
 namespace cardclient {
 
+// The exit codes, as --help lists them; a run stopped by a signal exits 128 + its number (130, 143).
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;    // the content or the start-up failed
+inline constexpr int kExitUsage = 2;      // an unknown option or a bad value
+inline constexpr int kExitUnreached = 3;  // the --until milestone was not reached
+
 // The port the local game server listens on unless told otherwise.
 inline constexpr std::int32_t kDefaultServerPort = 44801;
 

@@ -73,6 +73,9 @@ TEST(Options, RefusesBadInputWithAReason) {
         {{"--frames", "-3"}, "--frames"},
         {{"--frames", "12x"}, "--frames"},
         {{"--seconds", "abc"}, "--seconds"},
+        {{"--seconds", "inf"}, "--seconds"},
+        {{"--seconds=nan"}, "--seconds"},
+        {{"--seconds", "-0.5"}, "--seconds"},
         {{"--link-timeout", "0"}, "--link-timeout"},
         {{"--link-timeout", "-1"}, "--link-timeout"},
         {{"--link-timeout", "nan"}, "--link-timeout"},
@@ -85,6 +88,13 @@ TEST(Options, RefusesBadInputWithAReason) {
         auto r = Parse(c.args);
         EXPECT_FALSE(r.options) << c.args[0];
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    }
+}
+
+TEST(Options, TheHelpListsEveryExitCode) {
+    const std::string usage = UsageText();
+    for (int code : {kExitOk, kExitFailure, kExitUsage, kExitUnreached, 128 + 2, 128 + 15}) {
+        EXPECT_NE(usage.find("  " + std::to_string(code) + " "), std::string::npos) << code;
     }
 }
 

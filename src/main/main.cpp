@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     auto parsed = cardclient::ParseOptions(argc, argv);
     if (!parsed.options) {
         std::cerr << "cardclient: " << parsed.error << "\n" << cardclient::UsageText();
-        return 2;
+        return cardclient::kExitUsage;
     }
     if (parsed.options->help) {
         std::cout << cardclient::UsageText();
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     try {
         return cardclient::RunClient(*parsed.options);
     } catch (const std::exception& e) {
-        std::cerr << "cardclient: " << e.what() << "\n";
-        return 1;
+        std::cerr << "cardclient: start-up failed: " << e.what() << "\n";
+        return cardclient::kExitFailure;
     }
 }

@@ -31,6 +31,14 @@ struct LinkSettings {
     static constexpr double kDefaultLoginAnswerTimeoutSeconds = 15.0;
     double loginAnswerTimeoutSeconds = kDefaultLoginAnswerTimeoutSeconds;
 
+    // How long the link waits at quit for its queued requests (the quit notice) to reach the socket before
+    // it is closed: long enough for a loopback or a healthy link, short enough that a dead one cannot hold
+    // the quit up. Monotonic seconds; a negative or NaN value means the default, 0 no wait.
+    static constexpr double kDefaultQuitFlushSeconds = 0.5;
+    double quitFlushSeconds = kDefaultQuitFlushSeconds;
+
+    double QuitFlushSeconds() const { return (quitFlushSeconds >= 0) ? quitFlushSeconds : kDefaultQuitFlushSeconds; }
+
     double LoginAnswerTimeoutSeconds() const {
         return (loginAnswerTimeoutSeconds > 0) ? loginAnswerTimeoutSeconds : kDefaultLoginAnswerTimeoutSeconds;
     }

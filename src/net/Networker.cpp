@@ -10,6 +10,7 @@
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
 #include "net/Hooks.h"
+#include "net/SocketAPI.h"
 #include "net/SocketClient.h"
 
 namespace {
@@ -84,6 +85,19 @@ void Networker::Uninitialize() {
     StopAndJoinThread();
 }
 
+bool Networker::FlushSendQueue() {
+    const std::shared_ptr<SocketClient> client = Client();
+    if (!client) return true;
+    const double bound = Settings().QuitFlushSeconds();
+    const std::int64_t deadline = MonotonicMs() + static_cast<std::int64_t>(std::ceil(bound * 1000.0));
+    // The network thread writes the queue every millisecond; without it (or a socket) nothing would.
+    while (client->SendQueueCount() > 0) {
+        if (!client->IsConnected() || !ThreadRunning() || MonotonicMs() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 void Networker::Connect(ConnectCallback requestCallback) {
     _msgLoopSkipCount.store(0, std::memory_order_release);
     std::shared_ptr<SocketClient> client = Client();
@@ -118,7 +132,10 @@ void Networker::StartThread() {
     // A thread told to stop by StopThread may still be finishing its pass.
     if (_thread.joinable()) _thread.join();
     _enableThread.store(true, std::memory_order_release);
-    _thread = std::thread([this] { threadFunc(); });
+    _thread = std::thread([this] {
+        SocketAPI::NameThisThread("net");
+        threadFunc();
+    });
 }
 
 void Networker::StopThread() { _enableThread.store(false, std::memory_order_release); }

@@ -71,6 +71,10 @@ public:
     void Initialize();
     // Closes the socket client, stops and joins the network thread. The client stays for the next Connect.
     void Uninitialize();
+    // Waits, up to the link's quit flush time, for the network thread to write every queued request to the
+    // connected socket. True when nothing is left queued; false at once when there is no connected socket
+    // or no network thread to write it.
+    bool FlushSendQueue();
     // Connects the socket client to IP:Port. `requestCallback(connected, errorText)` runs on the connect
     // thread when the connect completes, after the send counter was reset (on success) and receiving set.
     void Connect(ConnectCallback requestCallback);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -31,6 +32,8 @@ SocketAPI::ConnectResult Fail(int fd, const std::string& text, bool immediate) {
 }  // namespace
 
 std::string SocketAPI::ErrorText(int code) { return std::string(std::strerror(code)) + " (" + std::to_string(code) + ")"; }
+
+void SocketAPI::NameThisThread(const char* name) { ::pthread_setname_np(::pthread_self(), name); }
 
 SocketAPI::ConnectResult SocketAPI::Connect(const std::string& host, std::int32_t port,
                                             const std::atomic<bool>& cancel) {

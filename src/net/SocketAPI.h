@@ -37,4 +37,6 @@ public:
 
     // "Connection refused (111)".
     static std::string ErrorText(int code);
+    // Names the calling thread (at most 15 characters), so its log lines say which thread wrote them.
+    static void NameThisThread(const char* name);
 };

@@ -68,6 +68,7 @@ void SocketClient::Connect(ConnectCallback requestCallback, const std::string& i
     // recorded, so a connect from inside a completion is recognised and refused.
     std::lock_guard lock(stateLock_);
     connectThread_ = std::thread([socket, callback = std::move(requestCallback)] {
+        SocketAPI::NameThisThread("net-connect");
         try {
             SocketAPI::ConnectResult result = SocketAPI::Connect(socket->Host(), socket->Port(), socket->CancelFlag());
             if (socket->IsClosed()) {
@@ -113,7 +114,7 @@ void SocketClient::PostMessage(std::vector<std::uint8_t> msg) {
 
 std::int32_t SocketClient::SendQueueCount() const {
     std::lock_guard lock(_writeMsgQueueLock);
-    return static_cast<std::int32_t>(_writeMsgQueue.size());
+    return static_cast<std::int32_t>(_writeMsgQueue.size()) + _writingFrames;
 }
 
 void SocketClient::HandleMsgSendQueue(float) {
@@ -121,13 +122,22 @@ void SocketClient::HandleMsgSendQueue(float) {
     // Frames wait while the socket is connecting or lost; the next connect empties the queue.
     if (!socket || !socket->IsConnected()) return;
     const int fd = socket->Descriptor();
+    struct Written {
+        SocketClient& client;
+        ~Written() {
+            std::lock_guard lock(client._writeMsgQueueLock);
+            client._writingFrames = 0;
+        }
+    } written{*this};
     for (;;) {
         std::vector<std::uint8_t> frame;
         {
             std::lock_guard lock(_writeMsgQueueLock);
+            _writingFrames = 0;
             if (_writeMsgQueue.empty()) return;
             frame = std::move(_writeMsgQueue.front());
             _writeMsgQueue.pop_front();
+            _writingFrames = 1;
         }
         _errorCode.store(0, std::memory_order_release);
         std::size_t sent = 0;

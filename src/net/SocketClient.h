@@ -103,6 +103,9 @@ private:
 
     mutable std::mutex _writeMsgQueueLock;
     std::deque<std::vector<std::uint8_t>> _writeMsgQueue;
+    // The frame the network thread has taken from the queue and is still writing (0 or 1); guarded by
+    // _writeMsgQueueLock, so the queue count never reads 0 while a frame is only half on the socket.
+    std::int32_t _writingFrames = 0;
 
     NetworkState _state = NetworkState::NetworkInit;
     std::atomic<std::int32_t> _errorCode{0};

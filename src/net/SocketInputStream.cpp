@@ -60,7 +60,10 @@ SocketInputStream::SocketInputStream(std::shared_ptr<SocketInstance> socket, std
               LoseLink();
           },
           settings) {
-    _recvThread = std::thread([this] { threadFunc(); });
+    _recvThread = std::thread([this] {
+        SocketAPI::NameThisThread("net-recv");
+        threadFunc();
+    });
 }
 
 SocketInputStream::~SocketInputStream() { CleanUp(); }

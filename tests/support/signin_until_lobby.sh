@@ -28,15 +28,19 @@ grep -q "milestone: lobby started, ReqLoadMainFinishMessage sent" "$work/trace.t
     echo "the trace does not show the started lobby" >&2
     exit 1
 }
-# The server logs the request on its own thread: give it a moment after the client is gone.
-for _ in $(seq 50); do
-    grep -q "^request 102203 " "$work/server.log" && break
-    sleep 0.1
-done
-grep -q "^request 102203 " "$work/server.log" || {
-    echo "the local game server did not receive ReqLoadMainFinishMessage" >&2
+# server_received ID WHAT: the server logs each request on its own thread, so it is given a moment after
+# the client is gone.
+server_received() {
+    for _ in $(seq 50); do
+        grep -q "^request $1 " "$work/server.log" && return 0
+        sleep 0.1
+    done
+    echo "the local game server did not receive $2" >&2
     exit 1
 }
+server_received 102203 ReqLoadMainFinishMessage
+# The lobby's quit notice (the online state's stop) goes out before the link is closed at quit.
+server_received 100203 "the quit notice (ReqStopOnlineMessage)"
 # The decks, the collection, the pack state, the card points, the binding state, the currency change and
 # the fun-match open state sent after the player record are each received and handled, with no unknown id
 # and no missing hook on the way.

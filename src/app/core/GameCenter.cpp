@@ -368,6 +368,10 @@ void GameCenter::FixedUpdate(float deltaTime) {
 
 void GameCenter::Uninitialize() {
     if (!running_) return;
+    // What was sent last (the quit notice) goes out before the link is closed, within a short bound.
+    if (networker && !networker->FlushSendQueue() && networker->IsConnected()) {
+        FLogger::LogWarning("GameCenter.Uninitialize: the link did not take the last requests in time; they are dropped");
+    }
     LogicUninitialize();
     ManagersUninitialize();
     running_ = false;

@@ -2,6 +2,7 @@
 
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenter.h"
+#include "engine/runtime/App.h"
 
 void GameCenterScript::OnCreated() { GameCenter::Initialize(); }
 
@@ -12,6 +13,10 @@ void GameCenterScript::OnFrame(float deltaTime) {
 
 void GameCenterScript::OnFixedStep(float deltaTime) { GameCenter::FixedUpdate(deltaTime); }
 
-void GameCenterScript::OnAppQuit() { GameCenter::Uninitialize(); }
+void GameCenterScript::OnAppQuit() {
+    // The hub stops once every script's quit hook has run (the quitting signal comes after them all), so
+    // what they send at quit, the lobby's quit notice among it, still finds the link open.
+    engine::App::Quitting().AddListener([] { GameCenter::Uninitialize(); }).Release();
+}
 
 void GameCenterScript::ChangeToLogin() { GameCaseManager::Instance().ChangeGameState(GameStateId::Login); }

@@ -1,8 +1,10 @@
 #include "app/core/GameCenter.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/AppTestFixture.h"
+#include "app/core/CallLog.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenterScript.h"
 #include "app/core/GameMainSystem.h"
@@ -10,6 +12,7 @@
 #include "app/login/LoginSystem.h"
 #include "app/profile/HeadSystem.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Script.h"
 #include "foundation/Timer.h"
 #include "foundation/TimerManager.h"
 #include "ui/framework/UIManagerSystem.h"
@@ -198,6 +201,30 @@ TEST_F(GameCenterTest, UninitializeClosesTheLinkTwiceWithoutAnError) {
     EXPECT_EQ(console->Count(engine::LogKind::Error), 0);
     EXPECT_EQ(console->Count(engine::LogKind::Exception), 0);
     EXPECT_TRUE(console->Contains("SkeletonUnitManager.Uninitialize() ok!"));
+}
+
+// A script made after the hub's, as the lobby is: its quit hook still finds the link open.
+struct QuitHookWitness : engine::Script {
+    static inline int linkClosesSeenAtQuit = -1;
+    void OnAppQuit() override {
+        const auto& log = CallLog::Entries();
+        linkClosesSeenAtQuit = static_cast<int>(std::count(log.begin(), log.end(), "Networker.Uninitialize"));
+    }
+};
+
+TEST_F(GameCenterTest, TheHubStopsOnlyAfterEveryQuitHookRan) {
+    Root::MainEntityRoot()->AddComponent<GameCenterScript>();
+    QuitHookWitness::linkClosesSeenAtQuit = -1;
+    // Beside the hub's script, so it survives the scene loads of the start-up, and after it in the order.
+    Root::MainEntityRoot()->AddComponent<QuitHookWitness>();
+    Frames(1);
+    CallLog::Clear();
+    Rt().Quit();
+    Frames(1);
+    EXPECT_EQ(QuitHookWitness::linkClosesSeenAtQuit, 0);
+    const auto& log = CallLog::Entries();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Networker.Uninitialize"), 1);
+    EXPECT_FALSE(GameCenter::IsRunning());
 }
 
 TEST_F(GameCenterTest, SkeletonFlagFollowsTheScriptEveryFrame) {

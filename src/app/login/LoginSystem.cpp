@@ -21,6 +21,7 @@
 #include "net/LinkWait.h"
 #include "net/Network.h"
 #include "net/Networker.h"
+#include "net/SocketLog.h"
 #include "protocol/login/LoginMessages.h"
 #include "ui/lang/LanguageEnum.h"
 
@@ -151,6 +152,7 @@ void LoginSystem::StoreChoice(const ServerJsonObject& server, const std::string&
 }
 
 bool LoginSystem::SetServerList(std::vector<ServerJsonObject> list) {
+    const std::uint64_t listAttempt = ++serverListAttempt_;
     if (list.empty()) {
         FLogger::LogError("服务器列表获取失败！");
         return false;
@@ -172,7 +174,8 @@ bool LoginSystem::SetServerList(std::vector<ServerJsonObject> list) {
         endpoint = ResolveEntry(server);
     } catch (const std::exception& e) {
         // Nothing changes, so the link never points at a server it cannot reach; the title asks again.
-        FLogger::LogError(std::string("LoginSystem.SetServerList: the chosen server cannot be used: ") + e.what());
+        FLogger::LogError("LoginSystem.SetServerList: the chosen server cannot be used (attempt " +
+                          std::to_string(listAttempt) + "): " + e.what());
         return false;
     }
     Networker& link = Link();
@@ -307,7 +310,12 @@ void LoginSystem::Update() {
         sendLoginMsgWithSDK();
         loginWait_ = LinkWait::Begin("login answer", ServerText(link), link.Settings().LoginAnswerTimeoutSeconds());
     } else {
-        LinkWait::Fail(connectWait_, "the connect to " + ServerText(Link()) + " failed: " + handOff_->exceptionStr);
+        // The socket's own words; a failure found after the connect began leaves them in the socket log.
+        std::string reason = handOff_->exceptionStr.empty() ? SocketLog::ERROR_MSG() : handOff_->exceptionStr;
+        if (reason.empty()) reason = "no reason given by the socket";
+        const std::string failure = "the connect to " + ServerText(Link()) + " failed: " + reason;
+        FLogger::LogError("LoginSystem: " + failure);
+        LinkWait::Fail(connectWait_, failure);
         connectWait_ = 0;
         ConnectFailed(handOff_->exceptionStr);
     }

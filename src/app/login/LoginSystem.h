@@ -181,6 +181,8 @@ private:
     std::uint64_t loginWait_ = 0;
     double connectTimeoutSeconds_ = kDefaultConnectTimeoutSeconds;
     std::optional<std::size_t> chosenIndex_;
+    // Server lists taken so far, so a failure the title's retry repeats says which attempt it was.
+    std::uint64_t serverListAttempt_ = 0;
     IndexDraw indexDraw_;
     Networker* networker_ = nullptr;
     std::weak_ptr<LoginTitle> title_;

@@ -205,8 +205,12 @@ TEST_F(LoginSystemTest, AChosenServerThatCannotBeUsedLeavesEverythingAsItWas) {
         {Server("b.example", "70000", "9", "open", "N")},
         {Server("b.example", "http", "9", "open", "N")},
     };
-    for (const auto& list : unusable) {
+    for (std::size_t i = 0; i < unusable.size(); ++i) {
+        const auto& list = unusable[i];
         EXPECT_FALSE(login.SetServerList(list)) << list[0].ip << ":" << list[0].port;
+        // The title asks again and again: each failure names its attempt, the first list being the first.
+        EXPECT_TRUE(Logged("the chosen server cannot be used (attempt " + std::to_string(i + 2) + "): "))
+            << list[0].ip << ":" << list[0].port;
         EXPECT_EQ(login.ServersList()[0].serverId, "1");
         EXPECT_EQ(login.ChosenIndex(), 0u);
         EXPECT_EQ(link.IP, "10.0.0.1");
@@ -217,7 +221,6 @@ TEST_F(LoginSystemTest, AChosenServerThatCannotBeUsedLeavesEverythingAsItWas) {
         EXPECT_EQ(StoredChoice().id, "1");
         EXPECT_EQ(StoredChoice().ip, "10.0.0.1");
     }
-    EXPECT_TRUE(Logged("the chosen server cannot be used"));
 }
 
 TEST_F(LoginSystemTest, TheConfiguredAddressesMakeAList) {

@@ -69,7 +69,11 @@ void EndLoadingOverlay() {
 void RemoveTimer(std::shared_ptr<Timer>& timer) {
     if (!timer) return;
     timer->Stop();
-    if (TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(timer);
+    // At quit the hub empties the timer list before the title goes; removing the timer again would be
+    // reported as a timer missing from the list.
+    if (TimerManager::HasInstance() && TimerManager::Instance().TimerAt(timer->TimerId) == timer) {
+        TimerManager::Instance().RemoveTimer(timer);
+    }
     timer.reset();
 }
 

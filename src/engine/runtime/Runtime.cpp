@@ -13,6 +13,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/PlatformMessages.h"
+#include "engine/runtime/StopSignal.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
@@ -25,9 +26,12 @@ std::atomic<Runtime*> g_current{nullptr};
 std::mutex g_crossMutex;
 std::shared_ptr<detail::CrossThread> g_cross;
 
-std::atomic<bool> g_stopSignal{false};
+// The stop signal's number; a lock-free atomic, so the handler may store it.
+std::atomic<int> g_stopSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+int g_stopScopeDepth = 0;
 
-extern "C" void OnStopSignal(int) { g_stopSignal.store(true); }
+extern "C" void OnStopSignal(int signal) { g_stopSignal.store(signal); }
 
 std::string MakeTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "cardclient-runtime-XXXXXX").string();
@@ -453,16 +457,29 @@ bool Runtime::RunUntil(const std::function<bool()>& predicate, int maxFrames, do
     return predicate();
 }
 
+StopSignalScope::StopSignalScope() {
+    if (g_stopScopeDepth++ > 0) return;
+    g_stopSignal.store(0);
+    previousInt_ = std::signal(SIGINT, OnStopSignal);
+    previousTerm_ = std::signal(SIGTERM, OnStopSignal);
+}
+
+StopSignalScope::~StopSignalScope() {
+    if (--g_stopScopeDepth > 0) return;
+    std::signal(SIGINT, previousInt_ == SIG_ERR ? SIG_DFL : previousInt_);
+    std::signal(SIGTERM, previousTerm_ == SIG_ERR ? SIG_DFL : previousTerm_);
+}
+
+int StopSignalScope::Received() { return g_stopSignal.load(); }
+
 std::int64_t Runtime::RunRealTime(std::int64_t maxFrames, double maxSeconds) {
     using clock = std::chrono::steady_clock;
-    g_stopSignal.store(false);
-    auto previousInt = std::signal(SIGINT, OnStopSignal);
-    auto previousTerm = std::signal(SIGTERM, OnStopSignal);
+    const StopSignalScope stopSignals;
     auto start = clock::now();
     auto last = start;
     std::int64_t frames = 0;
     while (IsRunning()) {
-        if (g_stopSignal.load() && !QuitRequested()) {
+        if (StopSignalScope::Received() != 0 && !QuitRequested()) {
             Console::Log("stop signal received; quitting");
             Quit();
         }
@@ -483,8 +500,6 @@ std::int64_t Runtime::RunRealTime(std::int64_t maxFrames, double maxSeconds) {
                                 static_cast<double>(frames) / fps));
         if (next > clock::now()) std::this_thread::sleep_until(next);
     }
-    std::signal(SIGINT, previousInt);
-    std::signal(SIGTERM, previousTerm);
     return frames;
 }
 

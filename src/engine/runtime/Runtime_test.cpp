@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/runtime/App.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/PlatformMessages.h"
+#include "engine/runtime/StopSignal.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "support/ScopedRuntime.h"
@@ -197,6 +199,21 @@ TEST(AppFacts, FoldersAndUrls) {
     EXPECT_FALSE(App::OpenUrl("file:///etc/passwd"));
     EXPECT_FALSE(App::OpenUrl("javascript:alert(1)"));
     EXPECT_EQ(App::OpenedUrls(), (std::vector<std::string>{"https://example.invalid/page"}));
+}
+
+TEST(StopSignals, ASignalInsideTheScopeIsKeptForTheRunInsteadOfEndingTheProcess) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        const StopSignalScope outer;
+        EXPECT_EQ(StopSignalScope::Received(), 0);
+        ASSERT_EQ(std::raise(signal), 0);
+        EXPECT_EQ(StopSignalScope::Received(), signal);
+        // A run loop's own scope inside the outer one keeps what already came.
+        const StopSignalScope inner;
+        EXPECT_EQ(StopSignalScope::Received(), signal);
+    }
+    // The next outermost scope starts afresh.
+    const StopSignalScope next;
+    EXPECT_EQ(StopSignalScope::Received(), 0);
 }
 
 }  // namespace Runtime_test
