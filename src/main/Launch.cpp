@@ -35,6 +35,7 @@
 #include "ui/UiSetup.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManager.h"
+#include "updater/UpdaterSetup.h"
 
 #ifndef CARDCLIENT_DEFAULT_DATA
 #define CARDCLIENT_DEFAULT_DATA "data"
@@ -320,6 +321,7 @@ int RunClient(const Options& options) {
     RegisterAppTypes();
     InstallAppHooks();
     InstallAssets();
+    InstallUpdater();
     RegisterAppScenes(&PersistentDialogs);
     GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {
         std::cout << Stamp() << "state change " << ToString(from) << " -> " << ToString(to) << "\n";
