@@ -3,11 +3,15 @@
 #include "engine/runtime/StaticResets.h"
 #include "updater/data/MD5.h"
 #include "updater/data/UpdateXmlUtils.h"
+#include "updater/download/Download.h"
+#include "updater/download/UpdaterSettings.h"
 #include "updater/flow/UpdateLog.h"
 #include "updater/pools/ThreadReaper.h"
 
 void ResetUpdaterStatics() {
     Quorvan::Update::ThreadReaper::StopAndJoinAll();
+    Quorvan::Update::Download::ResetStatics();
+    Quorvan::Update::UpdaterSettings::ResetStatics();
     Quorvan::Update::MD5::ResetStatics();
     Quorvan::Update::UpdateXmlUtils::ResetStatics();
     Quorvan::Update::UpdateLog::ResetStatics();

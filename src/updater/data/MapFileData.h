@@ -50,6 +50,9 @@ struct MapFileData {
     std::int64_t ContentEnd() const { return End - 1; }
 };
 
+// The record type by a second name, for classes whose field carries the type's name.
+using MapFileDataRecord = MapFileData;
+
 // The header of one entry of a resource pack.
 struct ResourceFileData {
     std::int32_t DirLen = 0;
