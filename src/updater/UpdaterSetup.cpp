@@ -3,6 +3,7 @@
 #include "engine/runtime/StaticResets.h"
 #include "updater/data/MD5.h"
 #include "updater/data/UpdateXmlUtils.h"
+#include "updater/data/UpdaterStrings.h"
 #include "updater/download/Download.h"
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/UpdateLog.h"
@@ -13,6 +14,7 @@ void ResetUpdaterStatics() {
     Quorvan::Update::Download::ResetStatics();
     Quorvan::Update::UpdaterSettings::ResetStatics();
     Quorvan::Update::MD5::ResetStatics();
+    Quorvan::Update::StringUtils::ResetStatics();
     Quorvan::Update::UpdateXmlUtils::ResetStatics();
     Quorvan::Update::UpdateLog::ResetStatics();
 }
