@@ -1,5 +1,6 @@
 #include "updatepack/UpdatePackWriter.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -59,6 +60,46 @@ std::string MapBytes(const std::vector<PackFile>& files, Padding padding) {
         at += size;
     }
     return out;
+}
+
+std::string LocalVersionXml(const std::string& appVersion, const std::string& baseVersion,
+                            const std::string& patchVersion, const std::string& hasCopy,
+                            const std::string& remoteVersionUrl) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<local_info>\n  <remoteVersionURL>" + remoteVersionUrl +
+           "</remoteVersionURL>\n  <local_app_version>" + appVersion + "</local_app_version>\n  <local_base_res_version>" +
+           baseVersion + "</local_base_res_version>\n  <local_patch_res_version>" + patchVersion +
+           "</local_patch_res_version>\n  <hasCopy>" + hasCopy + "</hasCopy>\n</local_info>\n";
+}
+
+std::string RemoteVersionXml(const std::vector<VersionEntry>& bases, const std::vector<VersionEntry>& patches,
+                             const std::string& appVersion, const std::string& clientUrl, bool forceUpdate) {
+    auto entries = [](const char* tag, const std::vector<VersionEntry>& list) {
+        std::string out;
+        for (const VersionEntry& e : list) {
+            out += std::string("  <") + tag + "><FromVersion>" + e.fromVersion + "</FromVersion><ToVersion>" +
+                   e.toVersion + "</ToVersion><PatchFile>" + e.url + "</PatchFile><PatchFileMD5>" + e.md5 +
+                   "</PatchFileMD5><FileSize>" + std::to_string(e.size) + "</FileSize></" + tag + ">\n";
+        }
+        return out;
+    };
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<ResourceVersion>\n" + entries("VersionBase", bases) +
+           entries("VersionPatch", patches) + "  <CodeVersion_last><Version>" + appVersion + "</Version><url>" +
+           clientUrl + "</url></CodeVersion_last>\n  <ForceUpdate>" + (forceUpdate ? "true" : "false") +
+           "</ForceUpdate>\n</ResourceVersion>\n";
+}
+
+std::vector<PackFile> CollectFolder(const std::filesystem::path& folder) {
+    std::vector<PackFile> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        const std::filesystem::path relative = std::filesystem::relative(entry.path(), folder);
+        std::string dir = relative.parent_path().generic_string();
+        if (!dir.empty()) dir += "/";
+        files.push_back({dir, relative.filename().string(), ReadFile(entry.path())});
+    }
+    std::sort(files.begin(), files.end(),
+              [](const PackFile& a, const PackFile& b) { return a.dir + a.name < b.dir + b.name; });
+    return files;
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {

@@ -33,6 +33,25 @@ std::string MapEntry(std::int64_t begin, std::int64_t end, const PackFile& file,
 // The map file of the pack PackBytes(files) would give.
 std::string MapBytes(const std::vector<PackFile>& files, Padding padding = Padding::Blanks);
 
+// The working copy of the local version file.
+std::string LocalVersionXml(const std::string& appVersion, const std::string& baseVersion,
+                            const std::string& patchVersion, const std::string& hasCopy,
+                            const std::string& remoteVersionUrl);
+
+// One entry of the remote version file; `md5` and `size` describe the file at `url`.
+struct VersionEntry {
+    std::string fromVersion;
+    std::string toVersion;
+    std::string url;
+    std::string md5;
+    std::int64_t size = 0;
+};
+std::string RemoteVersionXml(const std::vector<VersionEntry>& bases, const std::vector<VersionEntry>& patches,
+                             const std::string& appVersion, const std::string& clientUrl, bool forceUpdate);
+
+// Every regular file below `folder`, as pack files in path order (folders with "/" separators).
+std::vector<PackFile> CollectFolder(const std::filesystem::path& folder);
+
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
 

@@ -3,6 +3,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -76,7 +77,7 @@ std::string MD5::MD5String(const std::string& text) {
     return MD5Bytes(text);
 }
 
-std::string MD5::MD5File(const std::string& filePath) {
+std::string MD5::MD5File(const std::string& filePath, std::size_t bufferSize) {
     std::error_code ec;
     if (filePath.empty() || !std::filesystem::exists(filePath, ec)) return {};
     try {
@@ -88,7 +89,7 @@ std::string MD5::MD5File(const std::string& filePath) {
         std::unique_ptr<std::istream> stream = source ? source(filePath) : OpenPlainFile(filePath);
         if (!stream) throw std::runtime_error("Could not open file: " + filePath);
         Md5Context context;
-        std::vector<char> buffer(kReadBuffer);
+        std::vector<char> buffer(std::max<std::size_t>(bufferSize, 1));
         while (true) {
             stream->read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             const std::streamsize got = stream->gcount();

@@ -148,4 +148,22 @@ TEST(UpdaterPack, ThreadFuncExtractsOneEntryAndCountsIt) {
     EXPECT_EQ(unzip.UnzipSizeCounter(), 1500);
 }
 
+TEST(UpdaterPack, RoundTripOfACollectedFolder) {
+    engine::test::TempFolder temp;
+    const fs::path source = temp.Path() / "source";
+    std::map<std::string, std::string> expected;
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "d" + std::to_string(i % 3) + "/f" + std::to_string(i) + ".bin";
+        const std::string bytes(static_cast<std::size_t>(i * 700), static_cast<char>('a' + i));
+        updatepack::WriteFile(source / name, bytes);
+        expected[name] = bytes;
+    }
+    updatepack::WriteFile(source / "LocalVersion.xml", "<local_info/>");
+    updatepack::WriteFile(source / "cfg" / "localversion.XML", "<x/>");
+    updatepack::WriteFile(temp.Path() / "set.pack", updatepack::PackBytes(updatepack::CollectFolder(source)));
+    UnzipResource unzip((temp.Path() / "set.pack").string(), (temp.Path() / "out").string());
+    EXPECT_EQ(unzip.UnzipRes(), 1);
+    EXPECT_EQ(Tree(temp.Path() / "out"), expected);
+}
+
 }  // namespace UnzipResource_test

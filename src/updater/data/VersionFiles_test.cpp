@@ -204,4 +204,24 @@ TEST(VersionFileRemote, VersionComparison) {
     EXPECT_EQ(VersionXmlPaths::Trim("\xE3\x80\x80 x\t\n"), "x");  // ideographic space is white space too
 }
 
+TEST(VersionFileRemote, WrittenSetsReadBack) {
+    engine::test::TempFolder temp;
+    updatepack::WriteFile(temp / "LocalVersion.xml",
+                          updatepack::LocalVersionXml("1.0", "1.1", "1.1.3", "yes", "http://h/ver.xml"));
+    LocalVersionXml local;
+    ASSERT_EQ(local.parseLocalVersionXml(temp / "LocalVersion.xml"), 1);
+    EXPECT_EQ(local.PatchResVersion, "1.1.3");
+    EXPECT_EQ(local.ResourceVersionUrl, "http://h/ver.xml");
+    updatepack::WriteFile(temp / "ver.xml", updatepack::RemoteVersionXml({{"0", "1.1", "http://h/b.pack", "d1", 10}},
+                                                                         {{"1.1", "1.1.4", "http://h/p.map", "d2", 20}},
+                                                                         "2.0", "http://h/app", false));
+    ResourceVersionXml remote;
+    ASSERT_EQ(remote.parseResouceVersionXml(temp / "ver.xml"), 1);
+    ASSERT_EQ(remote.NormalFollow.VersionModelPatchList.size(), 1u);
+    EXPECT_EQ(remote.NormalFollow.VersionModelPatchList[0].Md5, "d2");
+    EXPECT_EQ(remote.NormalFollow.VersionModelBaseList[0].FileSize, "10");
+    EXPECT_EQ(remote.NormalFollow.PatchVersion, "1.1.4");
+    EXPECT_FALSE(remote.NormalFollow.EnableForceUpdate);
+}
+
 }  // namespace VersionFiles_test
