@@ -128,7 +128,7 @@ void BM_UpdaterDownload(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(f.download.size()));
 }
-BENCHMARK(BM_UpdaterDownload)->Arg(5120)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdaterDownload)->Arg(5120)->Arg(64 << 10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CurlDownload(benchmark::State& state) {
     UpdaterIoFixture& f = Files();
@@ -138,7 +138,7 @@ void BM_CurlDownload(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(f.download.size()));
 }
-BENCHMARK(BM_CurlDownload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurlDownload)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_UpdaterMd5Set(benchmark::State& state) {
     UpdaterIoFixture& f = Files();
@@ -156,7 +156,7 @@ void BM_UpdaterMd5Set(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * f.md5Bytes);
 }
 BENCHMARK(BM_UpdaterMd5Set)->Args({1, 4 << 10})->Args({1, 64 << 10})->Args({4, 4 << 10})->Args({4, 64 << 10})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Md5sumSet(benchmark::State& state) {
     UpdaterIoFixture& f = Files();
@@ -167,7 +167,7 @@ void BM_Md5sumSet(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * f.md5Bytes);
 }
-BENCHMARK(BM_Md5sumSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Md5sumSet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_UpdaterUnzipRes(benchmark::State& state) {
     UpdaterIoFixture& f = Files();
@@ -178,7 +178,7 @@ void BM_UpdaterUnzipRes(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * f.packBytes);
 }
-BENCHMARK(BM_UpdaterUnzipRes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdaterUnzipRes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_UnzipStored(benchmark::State& state) {
     UpdaterIoFixture& f = Files();
@@ -188,7 +188,7 @@ void BM_UnzipStored(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * f.packBytes);
 }
-BENCHMARK(BM_UnzipStored)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnzipStored)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

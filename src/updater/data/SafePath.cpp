@@ -14,7 +14,7 @@ bool HasControlCharacter(std::string_view text) {
     return false;
 }
 
-bool Refuse(std::string* why, const char* reason) {
+bool RefusePath(std::string* why, const char* reason) {
     if (why != nullptr) *why = reason;
     return false;
 }
@@ -36,28 +36,28 @@ std::optional<std::filesystem::path> SafePath::Resolve(const std::filesystem::pa
                                                        std::string* why) {
     namespace fs = std::filesystem;
     const std::string name = Standardise(relative);
-    if (name.empty()) return Refuse(why, "empty name"), std::nullopt;
-    if (HasControlCharacter(name)) return Refuse(why, "control character in name"), std::nullopt;
-    if (name.front() == '/') return Refuse(why, "absolute path"), std::nullopt;
-    if (name.size() >= 2 && name[1] == ':') return Refuse(why, "drive letter"), std::nullopt;
+    if (name.empty()) return RefusePath(why, "empty name"), std::nullopt;
+    if (HasControlCharacter(name)) return RefusePath(why, "control character in name"), std::nullopt;
+    if (name.front() == '/') return RefusePath(why, "absolute path"), std::nullopt;
+    if (name.size() >= 2 && name[1] == ':') return RefusePath(why, "drive letter"), std::nullopt;
     std::string_view rest = name;
     while (!rest.empty()) {
         const std::size_t slash = rest.find('/');
         const std::string_view part = rest.substr(0, slash);
-        if (part == "..") return Refuse(why, "parent component"), std::nullopt;
+        if (part == "..") return RefusePath(why, "parent component"), std::nullopt;
         if (slash == std::string_view::npos) break;
         rest.remove_prefix(slash + 1);
     }
     std::error_code ec;
     const fs::path base = fs::weakly_canonical(root, ec);
-    if (ec) return Refuse(why, "store root cannot be resolved"), std::nullopt;
+    if (ec) return RefusePath(why, "store root cannot be resolved"), std::nullopt;
     const fs::path joined = (base / fs::path(name)).lexically_normal();
     auto baseIt = base.begin();
     auto joinedIt = joined.begin();
     for (; baseIt != base.end(); ++baseIt, ++joinedIt) {
         if (baseIt->empty()) continue;
         if (joinedIt == joined.end() || *baseIt != *joinedIt) {
-            return Refuse(why, "outside the store root"), std::nullopt;
+            return RefusePath(why, "outside the store root"), std::nullopt;
         }
     }
     fs::path walked = base;
@@ -69,7 +69,7 @@ std::optional<std::filesystem::path> SafePath::Resolve(const std::filesystem::pa
             ec.clear();
             break;  // the rest does not exist yet
         }
-        if (fs::is_symlink(status)) return Refuse(why, "symbolic link in path"), std::nullopt;
+        if (fs::is_symlink(status)) return RefusePath(why, "symbolic link in path"), std::nullopt;
         if (!fs::exists(status)) break;
     }
     return joined;

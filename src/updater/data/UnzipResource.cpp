@@ -60,7 +60,7 @@ private:
     std::vector<char> buffer_;
 };
 
-std::string LowerAscii(std::string text) {
+std::string LowerAsciiName(std::string text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
@@ -145,7 +145,7 @@ std::int32_t UnzipResource::UnzipRes() {
             data.Name = text(nameLen, "Name");
             data.Md5 = text(md5Len, "Md5");
             if (data.FileSize > length - position) throw std::runtime_error("content of " + data.Name + " runs past the pack");
-            if (LowerAscii(data.Name) == "localversion.xml") {
+            if (LowerAsciiName(data.Name) == "localversion.xml") {
                 stream.seekg(data.FileSize, std::ios::cur);
                 if (!stream) throw std::runtime_error("cannot skip " + data.Name);
             } else {

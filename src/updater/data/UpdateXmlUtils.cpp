@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <sstream>
 
@@ -43,19 +45,17 @@ std::shared_ptr<pugi::xml_document> UpdateXmlUtils::GetRootNodeFromString(const 
     return doc;
 }
 
-bool UpdateXmlUtils::SaveXml(const std::string& filepath, const pugi::xml_node& root) {
-    if (filepath.empty() || !root) return false;
-    std::ostringstream text;
-    text << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n";
-    root.print(text, "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
-    const std::string bytes = text.str();
+namespace {
+
+// Writes `bytes` to a temporary file beside `filepath`, flushed to disk, then renames it over the target.
+bool ReplaceWhole(const std::string& filepath, const std::string& bytes) {
     const std::string temp = filepath + ".tmp";
     std::FILE* file = std::fopen(temp.c_str(), "wb");
     if (file == nullptr) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
                          ::fsync(fileno(file)) == 0;
     const bool closed = std::fclose(file) == 0;
-    BeforeReplace hook;
+    UpdateXmlUtils::BeforeReplace hook;
     {
         std::lock_guard guard(XmlHookLock());
         hook = XmlHook();
@@ -65,6 +65,40 @@ bool UpdateXmlUtils::SaveXml(const std::string& filepath, const pugi::xml_node& 
         return false;
     }
     return true;
+}
+
+std::string XmlDeclarationLine(const std::string& version, const std::string& encoding) {
+    return "<?xml version=\"" + version + "\" encoding=\"" + encoding + "\"?>";
+}
+
+}  // namespace
+
+bool UpdateXmlUtils::SaveXml(const std::string& filepath, const pugi::xml_node& root) {
+    if (filepath.empty() || !root) return false;
+    std::ostringstream text;
+    text << XmlDeclarationLine("1.0", "utf-8") << "\r\n";
+    root.print(text, "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
+    return ReplaceWhole(filepath, text.str());
+}
+
+std::shared_ptr<pugi::xml_document> UpdateXmlUtils::GetRootNodeFromFile(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) throw XmlParseError("cannot read " + fullPath);
+    return GetRootNodeFromString(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+bool UpdateXmlUtils::WriteElementToFile(const pugi::xml_node& element, const std::string& fileName,
+                                        const std::string& version, const std::string& encoding) {
+    if (fileName.empty() || !element) return false;
+    std::ostringstream text;
+    element.print(text, "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
+    return WriteXmlStringToFile(text.str(), fileName, version, encoding);
+}
+
+bool UpdateXmlUtils::WriteXmlStringToFile(const std::string& xmlString, const std::string& fileName,
+                                          const std::string& version, const std::string& encoding) {
+    if (fileName.empty()) return false;
+    return ReplaceWhole(fileName, XmlDeclarationLine(version, encoding) + "\n" + xmlString + "\n");
 }
 
 void UpdateXmlUtils::SetBeforeReplace(BeforeReplace hook) {

@@ -15,7 +15,7 @@ std::string& SharedBuilder() {
     return builder;
 }
 
-std::string Slashes(const std::string& text) {
+std::string ForwardSlashes(const std::string& text) {
     std::string out = text;
     std::replace(out.begin(), out.end(), '\\', '/');
     return out;
@@ -35,7 +35,7 @@ std::string& StringUtils::StringBuilder() {
 }
 
 void StringUtils::SplitFilename(const std::string& qualifiedName, std::string& baseName, std::string& path) {
-    const std::string name = Slashes(qualifiedName);
+    const std::string name = ForwardSlashes(qualifiedName);
     const std::size_t slash = name.rfind('/');
     if (slash == std::string::npos) {
         path.clear();
@@ -65,13 +65,13 @@ void StringUtils::SplitFullFilename(const std::string& qualifiedName, std::strin
 }
 
 std::string StringUtils::StandardisePath(const std::string& init) {
-    std::string path = Slashes(init);
+    std::string path = ForwardSlashes(init);
     if (!path.empty() && path.back() != '/') path.push_back('/');
     return path;
 }
 
 std::string StringUtils::StandardisePathWithoutSlash(const std::string& init) {
-    std::string path = Slashes(init);
+    std::string path = ForwardSlashes(init);
     while (!path.empty() && path.back() == '/') path.pop_back();
     return path;
 }

@@ -14,7 +14,7 @@
 namespace Quorvan::Update {
 namespace {
 
-std::vector<std::string> SplitPath(const std::string& path) {
+std::vector<std::string> SplitXmlPath(const std::string& path) {
     std::vector<std::string> parts;
     std::stringstream stream(path);
     std::string part;
@@ -29,7 +29,7 @@ bool ReadForceUpdate(const std::string& text) {
 }  // namespace
 
 pugi::xml_node VersionXmlPaths::Find(const pugi::xml_node& root, const std::string& path) {
-    const std::vector<std::string> parts = SplitPath(path);
+    const std::vector<std::string> parts = SplitXmlPath(path);
     pugi::xml_node node = root;
     for (std::size_t i = 1; i < parts.size() && node; ++i) node = node.child(parts[i].c_str());
     return node;
@@ -41,7 +41,7 @@ std::string VersionXmlPaths::Text(const pugi::xml_node& root, const std::string&
 }
 
 std::vector<pugi::xml_node> VersionXmlPaths::Nodes(const pugi::xml_node& root, const std::string& path) {
-    std::vector<std::string> parts = SplitPath(path);
+    std::vector<std::string> parts = SplitXmlPath(path);
     std::vector<pugi::xml_node> nodes;
     if (parts.size() < 2) return nodes;
     const std::string last = parts.back();

@@ -224,4 +224,33 @@ TEST(VersionFileRemote, WrittenSetsReadBack) {
     EXPECT_FALSE(remote.NormalFollow.EnableForceUpdate);
 }
 
+TEST(VersionFileXml, TypedAttributesAndWrittenFiles) {
+    auto doc = UpdateXmlUtils::GetRootNodeFromString(R"(<e n="42" bad="4x" f="1.5" s="text" b="true" empty=""/>)");
+    const pugi::xml_node e = doc->document_element();
+    int n = -1;
+    EXPECT_TRUE(UpdateXmlUtils::TryParseValue(e, "n", n));
+    EXPECT_EQ(n, 42);
+    int kept = 7;
+    EXPECT_FALSE(UpdateXmlUtils::TryParseValue(e, "bad", kept));
+    EXPECT_FALSE(UpdateXmlUtils::TryParseValue(e, "empty", kept));
+    EXPECT_FALSE(UpdateXmlUtils::TryParseValue(e, "missing", kept));
+    EXPECT_EQ(kept, 7);
+    double f = 0;
+    EXPECT_TRUE(UpdateXmlUtils::TryParseValue(e, "f", f));
+    EXPECT_EQ(f, 1.5);
+    std::string s;
+    EXPECT_TRUE(UpdateXmlUtils::TryParseValue(e, "s", s));
+    EXPECT_EQ(s, "text");
+    bool b = false;
+    EXPECT_TRUE(UpdateXmlUtils::TryParseValue(e, "b", b));
+    EXPECT_TRUE(b);
+    EXPECT_THROW(UpdateXmlUtils::GetRootNodeFromString("<open>"), Quorvan::Update::XmlParseError);
+
+    engine::test::TempFolder temp;
+    ASSERT_TRUE(UpdateXmlUtils::WriteXmlStringToFile("<a>1</a>", temp / "w.xml", "1.0", "gb2312"));
+    EXPECT_EQ(updatepack::ReadFile(temp / "w.xml"), "<?xml version=\"1.0\" encoding=\"gb2312\"?>\n<a>1</a>\n");
+    ASSERT_TRUE(UpdateXmlUtils::WriteElementToFile(e, temp / "e.xml", "1.0", "utf-8"));
+    EXPECT_EQ(UpdateXmlUtils::GetRootNodeFromFile(temp / "e.xml")->document_element().attribute("n").as_int(), 42);
+}
+
 }  // namespace VersionFiles_test

@@ -26,7 +26,7 @@ struct DownloadShared {
     double sampleSeconds = 0;
 };
 
-DownloadShared& Shared() {
+DownloadShared& DownloadStatics() {
     static DownloadShared shared;
     return shared;
 }
@@ -277,27 +277,27 @@ bool Download::UseBackupCdn(const std::string& url, const std::vector<std::strin
 
 void Download::SetBackupCdn(std::optional<std::vector<std::string>> list) {
     RegisterUpdaterStatics();
-    std::lock_guard guard(Shared().lock);
-    Shared().backupCdn = std::move(list);
+    std::lock_guard guard(DownloadStatics().lock);
+    DownloadStatics().backupCdn = std::move(list);
 }
 
 std::optional<std::vector<std::string>> Download::BackupCdn() {
-    std::lock_guard guard(Shared().lock);
-    return Shared().backupCdn;
+    std::lock_guard guard(DownloadStatics().lock);
+    return DownloadStatics().backupCdn;
 }
 
 void Download::ResetDownloadedSize() {
     MutiDownloadedSize = 0;
-    std::lock_guard guard(Shared().lock);
-    Shared().sampleBytes = 0;
-    Shared().sampleSeconds = engine::Time::RealSinceStartupPrecise();
+    std::lock_guard guard(DownloadStatics().lock);
+    DownloadStatics().sampleBytes = 0;
+    DownloadStatics().sampleSeconds = engine::Time::RealSinceStartupPrecise();
 }
 
 std::int32_t Download::GetDownloadSpeed() {
     const std::int64_t bytes = MutiDownloadedSize.load();
     const double now = engine::Time::RealSinceStartupPrecise();
-    std::lock_guard guard(Shared().lock);
-    DownloadShared& s = Shared();
+    std::lock_guard guard(DownloadStatics().lock);
+    DownloadShared& s = DownloadStatics();
     std::int32_t speed = 0;
     if (s.sampleBytes != 0) {
         const auto ms = static_cast<std::int64_t>((now - s.sampleSeconds) * 1000.0);
@@ -311,10 +311,10 @@ std::int32_t Download::GetDownloadSpeed() {
 
 void Download::ResetStatics() {
     MutiDownloadedSize = 0;
-    std::lock_guard guard(Shared().lock);
-    Shared().backupCdn.reset();
-    Shared().sampleBytes = 0;
-    Shared().sampleSeconds = 0;
+    std::lock_guard guard(DownloadStatics().lock);
+    DownloadStatics().backupCdn.reset();
+    DownloadStatics().sampleBytes = 0;
+    DownloadStatics().sampleSeconds = 0;
 }
 
 std::int32_t FileDownload::DownloadFile(const std::string& savePath, const std::string& url, bool isContinue) {

@@ -89,23 +89,9 @@ private:
         }
         UpdateLog::DEBUG_LOG("Thread abort: " + name);
     }
-    static void dowork(State& state, T item) {
-        if (!state.action) return;
-        try {
-            state.action(std::move(item));
-        } catch (const std::exception& failure) {
-            UpdateLog::ERROR_LOG(std::string("pool action failed: ") + failure.what());
-        }
-    }
+    static void dowork(State& state, T item) { RunPoolAction(state.action, std::move(item)); }
     void join() {
-        for (std::thread& thread : state_->TakeThreads()) {
-            if (thread.get_id() == std::this_thread::get_id()) {
-                ThreadReaper::Adopt(std::move(thread));
-            } else {
-                thread.join();
-            }
-        }
-        state_->WaitNoWorkers();
+        state_->JoinWorkers();
         std::lock_guard guard(state_->taskLock);
         state_->taskList.clear();
     }

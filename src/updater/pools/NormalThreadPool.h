@@ -55,14 +55,7 @@ public:
     void WaitForFinish() {
         state_->stop = true;
         state_->threadManger.Set();
-        for (std::thread& thread : state_->TakeThreads()) {
-            if (thread.get_id() == std::this_thread::get_id()) {
-                ThreadReaper::Adopt(std::move(thread));
-            } else {
-                thread.join();
-            }
-        }
-        state_->WaitNoWorkers();
+        state_->JoinWorkers();
     }
 
 private:
@@ -97,14 +90,7 @@ private:
             state.threadManger.WaitSince(ticket);
         }
     }
-    static void Dowork(State& state, T item) {
-        if (!state.action) return;
-        try {
-            state.action(std::move(item));
-        } catch (const std::exception& failure) {
-            UpdateLog::ERROR_LOG(std::string("pool action failed: ") + failure.what());
-        }
-    }
+    static void Dowork(State& state, T item) { RunPoolAction(state.action, std::move(item)); }
 
     std::shared_ptr<State> state_;
 };

@@ -124,14 +124,7 @@ private:
         if (state_->highEvent) state_->highEvent->Set();
     }
     std::optional<T> GetTask() { return PopData(); }
-    void Dowork(State& state, T item) {
-        if (!state.action) return;
-        try {
-            state.action(std::move(item));
-        } catch (const std::exception& failure) {
-            UpdateLog::ERROR_LOG(std::string("pool action failed: ") + failure.what());
-        }
-    }
+    void Dowork(State& state, T item) { RunPoolAction(state.action, std::move(item)); }
 
     void HighPriorityLoop(State& state, ManualResetEvent& own) {
         while (!state.stop) {

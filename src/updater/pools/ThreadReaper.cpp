@@ -1,5 +1,6 @@
 #include "updater/pools/ThreadReaper.h"
 #include "updater/UpdaterSetup.h"
+#include "updater/flow/UpdateLog.h"
 
 #include <pthread.h>
 
@@ -112,6 +113,19 @@ void PoolWorkers::StopWorkers() {
     OnStop();
     for (std::thread& thread : TakeThreads()) ThreadReaper::Adopt(std::move(thread));
 }
+
+void PoolWorkers::JoinWorkers() {
+    for (std::thread& thread : TakeThreads()) {
+        if (thread.get_id() == std::this_thread::get_id()) {
+            ThreadReaper::Adopt(std::move(thread));
+        } else {
+            thread.join();
+        }
+    }
+    WaitNoWorkers();
+}
+
+void LogPoolActionFailure(const char* what) { UpdateLog::ERROR_LOG(std::string("pool action failed: ") + what); }
 
 void SetUpdaterThreadName(const std::string& name) {
     const std::string shortName = name.substr(0, 15);

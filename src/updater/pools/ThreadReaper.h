@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -45,6 +46,9 @@ public:
     // Until every worker launched has ended (a worker's own thread does not wait for itself).
     void WaitNoWorkers();
     void StopWorkers() override;
+    // Joins every worker from another thread (a worker's own thread goes to the reaper), then waits until
+    // each has ended.
+    void JoinWorkers();
     // Wakes the workers so that they see `stop`.
     virtual void OnStop() {}
 
@@ -56,6 +60,18 @@ private:
     std::vector<std::thread> threads_;
     std::int32_t live_ = 0;
 };
+
+// Runs a pool's action on one item; a failure is logged, never let out of the worker.
+void LogPoolActionFailure(const char* what);
+template <class Action, class T>
+void RunPoolAction(const Action& action, T item) {
+    if (!action) return;
+    try {
+        action(std::move(item));
+    } catch (const std::exception& failure) {
+        LogPoolActionFailure(failure.what());
+    }
+}
 
 // Names the calling thread for the system, cut to the 15 bytes the system keeps.
 void SetUpdaterThreadName(const std::string& name);
