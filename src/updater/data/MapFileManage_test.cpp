@@ -128,6 +128,25 @@ TEST_F(MapFileParse, RecordFieldsAndDerivedRanges) {
     EXPECT_EQ(b.Begin, entryA);
 }
 
+TEST_F(MapFileParse, GoldenBytesOfOneEntry) {
+    // Six 10-byte fields (zero- and blank-padded), then "d/", "n.txt" and the 32-character digest.
+    const std::string golden = std::string("0000000000") + "       169" + "         2" + "0000000005" + "        32" +
+                               "         2" + "d/" + "n.txt" + "49f68a5c8493ec2c0bf489821c21fc3b";
+    EXPECT_EQ(updatepack::MapEntry(0, 169, {"d/", "n.txt", "hi"}).substr(10, 10), golden.substr(10, 10));
+    updatepack::WriteFile(temp / "golden.map", golden);
+    MapFileManage manager;
+    ASSERT_EQ(manager.parseMapFile(temp / "golden.map", "u", store), 1);
+    ASSERT_EQ(manager.GetMapFileDataList().size(), 1u);
+    const auto& r = *manager.GetMapFileDataList()[0];
+    EXPECT_EQ(r.Begin, 0);
+    EXPECT_EQ(r.End, 169);
+    EXPECT_EQ(r.FileSize, 2);
+    EXPECT_EQ(r.Dir + r.Name, "d/n.txt");
+    EXPECT_EQ(r.Md5, "49f68a5c8493ec2c0bf489821c21fc3b");
+    EXPECT_EQ(r.ContentBegin(), 167);
+    EXPECT_EQ(r.ContentEnd(), 168);
+}
+
 TEST_F(MapFileParse, NumericFieldForms) {
     const std::vector<std::pair<std::string, std::int64_t>> cases = {
         {"       123", 123}, {"123       ", 123}, {"0000000123", 123}, {"\t+123\r\n   ", 123},

@@ -148,6 +148,18 @@ TEST(UpdaterPack, ThreadFuncExtractsOneEntryAndCountsIt) {
     EXPECT_EQ(unzip.UnzipSizeCounter(), 1500);
 }
 
+TEST(UpdaterPack, GoldenBytesOfOneEntry) {
+    // Four 32-byte blank-padded decimal fields, then "d/", "n.txt", the digest of "hi", then "hi".
+    const std::string golden = std::string(31, ' ') + "2" + std::string(31, ' ') + "5" + std::string(30, ' ') + "32" +
+                               std::string(31, ' ') + "2" + "d/" + "n.txt" + "49f68a5c8493ec2c0bf489821c21fc3b" + "hi";
+    EXPECT_EQ(updatepack::PackEntry({"d/", "n.txt", "hi"}), golden);
+    engine::test::TempFolder temp;
+    updatepack::WriteFile(temp.Path() / "golden.pack", golden);
+    UnzipResource unzip((temp.Path() / "golden.pack").string(), (temp.Path() / "out").string());
+    EXPECT_EQ(unzip.UnzipRes(), 1);
+    EXPECT_EQ(Tree(temp.Path() / "out"), (std::map<std::string, std::string>{{"d/n.txt", "hi"}}));
+}
+
 TEST(UpdaterPack, RoundTripOfACollectedFolder) {
     engine::test::TempFolder temp;
     const fs::path source = temp.Path() / "source";
