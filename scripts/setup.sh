@@ -8,6 +8,8 @@ packages=(
     build-essential g++ clang cmake ninja-build ccache pkg-config git
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    # the updater's transfer test against a real web server, and its benchmark's command-line rivals
+    nginx-light curl unzip
     # locale sources, from which a test builds a German locale to show number texts ignore it
     locales
     # libraries used by the engine and the subsystems

@@ -42,6 +42,7 @@
 #include "ui/UiSetup.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManager.h"
+#include "updater/UpdaterSetup.h"
 
 #ifndef CARDCLIENT_DEFAULT_DATA
 #define CARDCLIENT_DEFAULT_DATA "data"
@@ -386,6 +387,7 @@ int RunClient(const Options& options) {
     InstallAppHooks();
     InstallAssets();
     InstallCards();
+    InstallUpdater();
     RegisterAppScenes(&PersistentDialogs);
     GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {
         TraceLine(std::string("state change ") + ToString(from) + " -> " + ToString(to));

@@ -1,0 +1,112 @@
+#include "updater/data/UpdateXmlUtils.h"
+#include "updater/UpdaterSetup.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+
+#include "updater/flow/UpdateLog.h"
+
+namespace Quorvan::Update {
+namespace {
+
+std::mutex& XmlHookLock() {
+    static std::mutex lock;
+    return lock;
+}
+UpdateXmlUtils::BeforeReplace& XmlHook() {
+    static UpdateXmlUtils::BeforeReplace hook;
+    return hook;
+}
+
+}  // namespace
+
+std::shared_ptr<pugi::xml_document> UpdateXmlUtils::LoadXmlEx(const std::string& filepath) {
+    std::error_code ec;
+    if (filepath.empty() || !std::filesystem::is_regular_file(filepath, ec)) return nullptr;
+    auto doc = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result result = doc->load_file(filepath.c_str(), pugi::parse_default, pugi::encoding_auto);
+    if (!result) UpdateLog::ERROR_LOG(std::string("LoadXmlEx ") + filepath + ": " + result.description());
+    return doc;
+}
+
+std::shared_ptr<pugi::xml_document> UpdateXmlUtils::GetRootNodeFromString(const std::string& text) {
+    auto doc = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result result = doc->load_buffer(text.data(), text.size(), pugi::parse_default,
+                                                           pugi::encoding_auto);
+    if (!result || !doc->document_element()) {
+        throw XmlParseError(std::string("XML parse failure: ") + (result ? "no root element" : result.description()));
+    }
+    return doc;
+}
+
+namespace {
+
+// Writes `bytes` to a temporary file beside `filepath`, flushed to disk, then renames it over the target.
+bool ReplaceWhole(const std::string& filepath, const std::string& bytes) {
+    const std::string temp = filepath + ".tmp";
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+                         ::fsync(fileno(file)) == 0;
+    const bool closed = std::fclose(file) == 0;
+    UpdateXmlUtils::BeforeReplace hook;
+    {
+        std::lock_guard guard(XmlHookLock());
+        hook = XmlHook();
+    }
+    if (!written || !closed || (hook && !hook(temp)) || std::rename(temp.c_str(), filepath.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string XmlDeclarationLine(const std::string& version, const std::string& encoding) {
+    return "<?xml version=\"" + version + "\" encoding=\"" + encoding + "\"?>";
+}
+
+}  // namespace
+
+bool UpdateXmlUtils::SaveXml(const std::string& filepath, const pugi::xml_node& root) {
+    if (filepath.empty() || !root) return false;
+    std::ostringstream text;
+    text << XmlDeclarationLine("1.0", "utf-8") << "\r\n";
+    root.print(text, "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
+    return ReplaceWhole(filepath, text.str());
+}
+
+std::shared_ptr<pugi::xml_document> UpdateXmlUtils::GetRootNodeFromFile(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) throw XmlParseError("cannot read " + fullPath);
+    return GetRootNodeFromString(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+bool UpdateXmlUtils::WriteElementToFile(const pugi::xml_node& element, const std::string& fileName,
+                                        const std::string& version, const std::string& encoding) {
+    if (fileName.empty() || !element) return false;
+    std::ostringstream text;
+    element.print(text, "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
+    return WriteXmlStringToFile(text.str(), fileName, version, encoding);
+}
+
+bool UpdateXmlUtils::WriteXmlStringToFile(const std::string& xmlString, const std::string& fileName,
+                                          const std::string& version, const std::string& encoding) {
+    if (fileName.empty()) return false;
+    return ReplaceWhole(fileName, XmlDeclarationLine(version, encoding) + "\n" + xmlString + "\n");
+}
+
+void UpdateXmlUtils::SetBeforeReplace(BeforeReplace hook) {
+    RegisterUpdaterStatics();
+    std::lock_guard guard(XmlHookLock());
+    XmlHook() = std::move(hook);
+}
+
+void UpdateXmlUtils::ResetStatics() { SetBeforeReplace(nullptr); }
+
+}  // namespace Quorvan::Update

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace Quorvan::Update {
+
+// Limits and sizes of the updater's transfers. Tests shorten the time-outs and the pause.
+struct UpdaterSettings {
+    std::chrono::milliseconds connectTimeout{10000};
+    // From the request to the first response byte.
+    std::chrono::milliseconds responseTimeout{10000};
+    // Longest pause between two bytes of the body.
+    std::chrono::milliseconds readTimeout{10000};
+    // libcurl's receive buffer, so the size of each chunk handed to the write step.
+    std::int64_t chunkSize = 5120;
+    // The pause after each attempt of a file download.
+    std::chrono::milliseconds pauseAfterTransfer{500};
+
+    // The process's settings; set them before transfers start. Reset with the updater's statics.
+    static UpdaterSettings& Current();
+    static void ResetStatics();
+};
+
+}  // namespace Quorvan::Update

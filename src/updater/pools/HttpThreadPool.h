@@ -1,0 +1,103 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/console/Console.h"
+#include "updater/data/UpdateCallbacks.h"
+#include "updater/flow/UpdateLog.h"
+#include "updater/pools/ThreadReaper.h"
+
+namespace Quorvan::Update {
+
+// The repair downloader's pool, one per pass: its workers poll a locked queue every 100 ms;
+// waitWhileWorking lets them end once the queue is empty and joins them. stop() ends each after its current
+// task. A forced abort of the threads is not offered: stopping is stop() plus aborting the transfers.
+template <class T>
+class HttpThreadPool {
+public:
+    static constexpr std::chrono::milliseconds kIdleSleep{100};
+
+    HttpThreadPool(std::int32_t maxThreadCount, ThreadPoolAction<T> action)
+        : count_(maxThreadCount), state_(std::make_shared<State>()) {
+        state_->action = std::move(action);
+        ThreadReaper::Track(state_);
+        for (std::int32_t i = 0; i < count_; ++i) {
+            std::string name = "download thread: " + std::to_string(i);
+            std::shared_ptr<State> state = state_;
+            state_->Launch([state, name] {
+                SetUpdaterThreadName(name);
+                threadFunc(*state, name);
+                state->WorkerEnded();
+            });
+        }
+    }
+    ~HttpThreadPool() {
+        stop();
+        join();
+    }
+    HttpThreadPool(const HttpThreadPool&) = delete;
+    HttpThreadPool& operator=(const HttpThreadPool&) = delete;
+
+    void addTask(T data) {
+        std::lock_guard guard(state_->taskLock);
+        state_->taskList.push_back(std::move(data));
+    }
+    // Returns once every queued task is done and every worker has found the queue empty.
+    void waitWhileWorking() {
+        state_->waitWhileWorking = true;
+        join();
+    }
+    void stop() { state_->stop = true; }
+    std::int32_t Count() const { return count_; }
+
+private:
+    struct State : PoolWorkers {
+        std::atomic<bool> waitWhileWorking{false};
+        ThreadPoolAction<T> action;
+        std::mutex taskLock;
+        std::deque<T> taskList;
+        std::optional<T> getTask() {
+            std::lock_guard guard(taskLock);
+            if (taskList.empty()) return std::nullopt;
+            T item = std::move(taskList.front());
+            taskList.pop_front();
+            return item;
+        }
+        bool Empty() {
+            std::lock_guard guard(taskLock);
+            return taskList.empty();
+        }
+    };
+
+    static void threadFunc(State& state, const std::string& name) {
+        while (!state.stop) {
+            if (auto task = state.getTask()) {
+                dowork(state, std::move(*task));
+                continue;
+            }
+            engine::Console::Log(name + " is sleeping");
+            std::this_thread::sleep_for(kIdleSleep);
+            if (state.waitWhileWorking && state.Empty()) return;
+        }
+        UpdateLog::DEBUG_LOG("Thread abort: " + name);
+    }
+    static void dowork(State& state, T item) { RunPoolAction(state.action, std::move(item)); }
+    void join() {
+        state_->JoinWorkers();
+        std::lock_guard guard(state_->taskLock);
+        state_->taskList.clear();
+    }
+
+    std::int32_t count_;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace Quorvan::Update

@@ -1,0 +1,118 @@
+#include "updatepack/UpdatePackWriter.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "updater/data/MD5.h"
+
+namespace updatepack {
+
+std::string NumberField(std::int64_t value, std::size_t width, Padding padding) {
+    std::string digits = std::to_string(value);
+    if (digits.size() > width) throw std::invalid_argument("number does not fit its field: " + digits);
+    return std::string(width - digits.size(), padding == Padding::Zeros ? '0' : ' ') + digits;
+}
+
+std::string RawField(const std::string& text, std::size_t width) {
+    std::string field = text.substr(0, width);
+    field.resize(width, ' ');
+    return field;
+}
+
+std::string PackEntry(const PackFile& file, const std::string* md5) {
+    const std::string digest = md5 != nullptr ? *md5 : Quorvan::Update::MD5::MD5Bytes(file.bytes);
+    std::string out;
+    out += NumberField(static_cast<std::int64_t>(file.dir.size()), 32);
+    out += NumberField(static_cast<std::int64_t>(file.name.size()), 32);
+    out += NumberField(static_cast<std::int64_t>(digest.size()), 32);
+    out += NumberField(static_cast<std::int64_t>(file.bytes.size()), 32);
+    out += file.dir + file.name + digest + file.bytes;
+    return out;
+}
+
+std::string PackBytes(const std::vector<PackFile>& files) {
+    std::string out;
+    for (const PackFile& file : files) out += PackEntry(file);
+    return out;
+}
+
+std::string MapEntry(std::int64_t begin, std::int64_t end, const PackFile& file, Padding padding) {
+    const std::string digest = Quorvan::Update::MD5::MD5Bytes(file.bytes);
+    std::string out;
+    out += NumberField(begin, 10, padding);
+    out += NumberField(end, 10, padding);
+    out += NumberField(static_cast<std::int64_t>(file.dir.size()), 10, padding);
+    out += NumberField(static_cast<std::int64_t>(file.name.size()), 10, padding);
+    out += NumberField(static_cast<std::int64_t>(digest.size()), 10, padding);
+    out += NumberField(static_cast<std::int64_t>(file.bytes.size()), 10, padding);
+    out += file.dir + file.name + digest;
+    return out;
+}
+
+std::string MapBytes(const std::vector<PackFile>& files, Padding padding) {
+    std::string out;
+    std::int64_t at = 0;
+    for (const PackFile& file : files) {
+        const auto size = static_cast<std::int64_t>(PackEntry(file).size());
+        out += MapEntry(at, at + size, file, padding);
+        at += size;
+    }
+    return out;
+}
+
+std::string LocalVersionXml(const std::string& appVersion, const std::string& baseVersion,
+                            const std::string& patchVersion, const std::string& hasCopy,
+                            const std::string& remoteVersionUrl) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<local_info>\n  <remoteVersionURL>" + remoteVersionUrl +
+           "</remoteVersionURL>\n  <local_app_version>" + appVersion + "</local_app_version>\n  <local_base_res_version>" +
+           baseVersion + "</local_base_res_version>\n  <local_patch_res_version>" + patchVersion +
+           "</local_patch_res_version>\n  <hasCopy>" + hasCopy + "</hasCopy>\n</local_info>\n";
+}
+
+std::string RemoteVersionXml(const std::vector<VersionEntry>& bases, const std::vector<VersionEntry>& patches,
+                             const std::string& appVersion, const std::string& clientUrl, bool forceUpdate) {
+    auto entries = [](const char* tag, const std::vector<VersionEntry>& list) {
+        std::string out;
+        for (const VersionEntry& e : list) {
+            out += std::string("  <") + tag + "><FromVersion>" + e.fromVersion + "</FromVersion><ToVersion>" +
+                   e.toVersion + "</ToVersion><PatchFile>" + e.url + "</PatchFile><PatchFileMD5>" + e.md5 +
+                   "</PatchFileMD5><FileSize>" + std::to_string(e.size) + "</FileSize></" + tag + ">\n";
+        }
+        return out;
+    };
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<ResourceVersion>\n" + entries("VersionBase", bases) +
+           entries("VersionPatch", patches) + "  <CodeVersion_last><Version>" + appVersion + "</Version><url>" +
+           clientUrl + "</url></CodeVersion_last>\n  <ForceUpdate>" + (forceUpdate ? "true" : "false") +
+           "</ForceUpdate>\n</ResourceVersion>\n";
+}
+
+std::vector<PackFile> CollectFolder(const std::filesystem::path& folder) {
+    std::vector<PackFile> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        const std::filesystem::path relative = std::filesystem::relative(entry.path(), folder);
+        std::string dir = relative.parent_path().generic_string();
+        if (!dir.empty()) dir += "/";
+        files.push_back({dir, relative.filename().string(), ReadFile(entry.path())});
+    }
+    std::sort(files.begin(), files.end(),
+              [](const PackFile& a, const PackFile& b) { return a.dir + a.name < b.dir + b.name; });
+    return files;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace updatepack
