@@ -173,35 +173,50 @@ bool onChangeCard(BattleScreen& screen, const RequestSender& send) {
     return sending;
 }
 
-FrameStepResult FrameStep(BattleSystem& system, BattleScreen& screen, float frameTime, std::int64_t nowMs) {
-    if (!system.State) return FrameStepResult::NoBattle;
-    if (const BattleGuideController* guide = system.Services().GuideController(); guide && guide->IsBattleGuide()) {
-        return FrameStepResult::Tutorial;
-    }
-    CheckDeployWatch(screen, nowMs);
-    if (screen.isBattleReconnect) return FrameStepResult::Reconnecting;
+bool IsTutorialBattle(const BattleSystem& system) {
+    const BattleGuideController* guide = system.Services().GuideController();
+    return guide != nullptr && guide->IsBattleGuide();
+}
 
-    BattleState& state = *system.State;
+void LowerTipInterval(BattleScreen& screen, float frameTime) {
     screen.TipInterval = std::max(0.0f, screen.TipInterval - frameTime);
-    state.AdvanceTime(frameTime, frameTime, system.Services().PVE_TotalNum());
-    if (state.IsReplay) return FrameStepResult::Replay;
-    if (state.CurrentPhase == GamePhase::RoomClosedPhase) return FrameStepResult::Closed;
+}
 
+void AdvanceRules(BattleSystem& system, float frameTime, float extraTime) {
+    if (system.State) system.State->AdvanceTime(frameTime + extraTime, frameTime, system.Services().PVE_TotalNum());
+}
+
+bool DrainMsgTypes(BattleSystem& system, BattleScreen& screen) {
     while (!system.msgType.empty()) {
         const std::int32_t code = system.msgType.front();
         system.msgType.erase(system.msgType.begin());
+        BattleState* state = system.State.get();
         if (code == BattleSystem::kLocalWon || code == BattleSystem::kLocalLost) {
             screen.ShowWaitMask(false);
-            if (state.CurrentPhase == GamePhase::WaitForPlayersPhase) {
+            if (state != nullptr && state->CurrentPhase == GamePhase::WaitForPlayersPhase) {
                 // Leaving ends the battle: the state may be gone afterwards.
                 screen.ReturnToMenu();
-                return FrameStepResult::Left;
+                return true;
             }
-        } else if (code == kEndDeployCode) {
-            state.CurrentPhase = GamePhase::OwnDeployDoneWaitingPhase;
+        } else if (code == kEndDeployCode && state != nullptr) {
+            state->CurrentPhase = GamePhase::OwnDeployDoneWaitingPhase;
             screen.ShowEndTurnButton(false);
         }
     }
+    return false;
+}
+
+FrameStepResult FrameStep(BattleSystem& system, BattleScreen& screen, float frameTime, std::int64_t nowMs) {
+    if (!system.State) return FrameStepResult::NoBattle;
+    if (IsTutorialBattle(system)) return FrameStepResult::Tutorial;
+    CheckDeployWatch(screen, nowMs);
+    if (screen.isBattleReconnect) return FrameStepResult::Reconnecting;
+
+    LowerTipInterval(screen, frameTime);
+    AdvanceRules(system, frameTime);
+    if (system.State->IsReplay) return FrameStepResult::Replay;
+    if (system.State->CurrentPhase == GamePhase::RoomClosedPhase) return FrameStepResult::Closed;
+    if (DrainMsgTypes(system, screen)) return FrameStepResult::Left;
     system.OnClickMessage();
     return FrameStepResult::Ran;
 }

@@ -93,4 +93,14 @@ enum class FrameStepResult {
 // button hidden; other codes dropped) and one OnClickMessage.
 FrameStepResult FrameStep(BattleSystem& system, BattleScreen& screen, float frameTime, std::int64_t nowMs);
 
+// The pieces of FrameStep, for a screen that runs its own view steps between them (in this order).
+// The scripted tutorial battle is running (its controller ticks instead of the rules).
+bool IsTutorialBattle(const BattleSystem& system);
+// TipInterval lowered by the frame time, never below 0.
+void LowerTipInterval(BattleScreen& screen, float frameTime);
+// AdvanceTime with (frame time + extra, frame time, the player's PvE battle count); nothing without a state.
+void AdvanceRules(BattleSystem& system, float frameTime, float extraTime = 0);
+// Drains msgType in order; true when a result in phase 10 left the battle (the rest was dropped).
+bool DrainMsgTypes(BattleSystem& system, BattleScreen& screen);
+
 }  // namespace BattleScreenSession
