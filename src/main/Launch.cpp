@@ -17,6 +17,10 @@
 #include "app/login/Title.h"
 #include "assets/AssetsSetup.h"
 #include "battle_view/BattleViewSetup.h"
+#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screen/BattleUI_Sys.h"
+#include "battlesession/BattleSystem.h"
+#include "battlesession/BattleStateClient.h"
 #include "engine/animation/SkeletonUi.h"
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleHub.h"
@@ -76,7 +80,7 @@ std::string StateName() {
 }
 
 // The stages of a headless run, in order, as the exit line names them.
-enum class RunStage { StartUp, Title, SignIn, World, Lobby };
+enum class RunStage { StartUp, Title, SignIn, World, Lobby, Battle };
 
 const char* RunStageName(RunStage stage) {
     switch (stage) {
@@ -90,6 +94,8 @@ const char* RunStageName(RunStage stage) {
             return "world";
         case RunStage::Lobby:
             return "lobby";
+        case RunStage::Battle:
+            return "battle";
     }
     return "start-up";
 }
@@ -106,6 +112,8 @@ const char* RunStageWait(RunStage stage) {
         case RunStage::World:
             return "the lobby did not start and tell the server";
         case RunStage::Lobby:
+            return "no battle reached its first deployment";
+        case RunStage::Battle:
             return "nothing more";
     }
     return "";
@@ -120,6 +128,7 @@ public:
     bool untilTitle = false;
     bool untilWorld = false;
     bool untilLobby = false;
+    bool untilBattle = false;
     // The link's login-answer time-out to set once the link exists; 0 keeps its default.
     double linkTimeoutSeconds = 0;
 
@@ -154,7 +163,7 @@ public:
         }
         // Headless there is no player: on the way to the world state the run taps the start graphic once,
         // as soon as the title makes it a tap target.
-        if ((untilWorld || untilLobby) && !tapped_) {
+        if ((untilWorld || untilLobby || untilBattle) && !tapped_) {
             Title* title = Title::Instance.TryGet();
             engine::SkeletonUi* start = title ? title->Loading_EN.TryGet() : nullptr;
             if (start && title->isPlaySkeletonEN && start->raycastTarget && start->IsActiveAndEnabled()) {
@@ -188,15 +197,37 @@ public:
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
         }
+        if (untilBattle) WatchBattle();
     }
 
 private:
+    // Headless there is no player: in the first round's deployment the run presses the strike button once,
+    // with nothing planned, and stops once that deployment has gone out.
+    void WatchBattle() {
+        BattleUI_Sys* screen = BattleUI_Sys::Current();
+        BattleSystem* session = BattleSessionSystem::Current();
+        if (screen == nullptr || session == nullptr || !session->State) return;
+        Reach(RunStage::Battle);
+        const BattleState& state = *session->State;
+        if (!struck_ && state.CurrentPhase == GamePhase::DeployPhase && state.RoundNumber >= 1) {
+            struck_ = true;
+            std::cout << Stamp() << "tap: the strike button in round " << state.RoundNumber << "\n";
+            screen->EndTrun();
+        }
+        if (struck_ && screen->isDeploye && SendQueueFlushed()) {
+            std::cout << Stamp() << "milestone: battle entered, the first round's deployment sent\n";
+            g_outcome = Outcome::Milestone;
+            engine::App::Quit();
+        }
+    }
+
     static void Reach(RunStage next) {
         if (next > g_stage) g_stage = next;
     }
 
     std::int32_t forms_ = 0;
     bool tapped_ = false;
+    bool struck_ = false;
     bool linkSet_ = false;
 };
 
@@ -355,6 +386,7 @@ int RunClient(const Options& options) {
     runWatch->untilTitle = options.until == "title";
     runWatch->untilWorld = options.until == "world";
     runWatch->untilLobby = options.until == "lobby";
+    runWatch->untilBattle = options.until == "battle";
     runWatch->linkTimeoutSeconds = options.linkTimeoutSeconds;
     engine::Scenes::Load(kFirstScene);
     engine::App::SetTargetFrameRate(30);
@@ -376,7 +408,7 @@ int RunClient(const Options& options) {
             // milestone that does not come (two for the world state, which waits on the server too).
             // The cap never ends a run while the link still waits inside its time-out: the time-out
             // is what tells why the server did not come.
-            const bool viaServer = options.until == "world" || options.until == "lobby";
+            const bool viaServer = options.until == "world" || options.until == "lobby" || options.until == "battle";
             const std::int64_t cap = options.until.empty() ? 300 : viaServer ? 3600 : 1800;
             if (options.frames == 0 && options.seconds == 0 && frames >= cap && !LinkWait::Pending()) break;
         }

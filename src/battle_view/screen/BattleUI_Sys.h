@@ -35,7 +35,8 @@ class UiRect;
 class BattleUI_Sys : public engine::Script, public BattleScreen {
 public:
     static constexpr const char* kTypeName = "BattleUI_Sys";
-    static constexpr const char* kMusic = "Sound/Music/Galdrenvoke_战斗_完整版5";
+    // The audio player looks it up under "Sound/Music/".
+    static constexpr const char* kMusic = "Galdrenvoke_战斗_完整版5";
     static constexpr const char* kLoadFinishLine = "发送战斗场景加载完毕消息......";
     // A drain of the event queue longer than this is logged.
     static constexpr std::int64_t kSlowDrainMs = 500;
