@@ -13,6 +13,7 @@
 #include "foundation/DateTime.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
+#include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
 #include "net/LinkSystems.h"
 #include "net/Networker.h"
@@ -171,6 +172,45 @@ bool onChangeCard(BattleScreen& screen, const RequestSender& send) {
     }
     screen.HideCardChangePanel();
     return sending;
+}
+
+void InitHandCards(BattleSystem& system, BattleScreen& screen, const std::vector<std::shared_ptr<HandCard>>& localCards,
+                   const std::vector<std::shared_ptr<HandCard>>& opponentCards) {
+    if (!system.State) return;
+    BattleScreenRules::InitHandCards(*system.State, localCards, opponentCards);
+    const std::int32_t local = system.LocalPlayerIndex;
+    for (const auto& card : localCards) {
+        if (card) screen.ShowCardGained(local, card, BattleState::CardGainDisplayEnum::AppearDirectly, -1);
+    }
+    for (const auto& card : opponentCards) {
+        if (card) screen.ShowCardGained(1 - local, card, BattleState::CardGainDisplayEnum::AppearDirectly, -1);
+    }
+}
+
+bool BeginBattleEnd(BattleSystem& system, BattleScreen& screen, bool victory) {
+    BattleState* state = system.State.get();
+    if (state == nullptr) return false;
+    state->CurrentPhase = GamePhase::RoomClosedPhase;
+    state->PhaseElapsed = 0;
+    screen.StrikeDestroyAnimation(victory ? 1 : 0);
+    switch (screen.EndReason) {
+        case GameOverReason::PlayerSurrendered:
+            if (victory) screen.PopText(4 - 3 * system.LocalPlayerIndex, 1, LanguageText("brul_战斗_对手投降"), 0);
+            break;
+        case GameOverReason::RoundLimit:
+            screen.CenterTip(LanguageText("brul_生命高的玩家获胜"));
+            screen.TipInterval += 0.6f;
+            break;
+        case GameOverReason::DrawRandomWinner:
+        case GameOverReason::RoundLimitDrawRandomWinner:
+            screen.CenterTip(LanguageText("brul_最终回合生命相同"));
+            screen.TipInterval += 0.6f;
+            break;
+        default:
+            break;
+    }
+    if (!victory) system.isFail = false;
+    return true;
 }
 
 bool IsTutorialBattle(const BattleSystem& system) {

@@ -8,6 +8,7 @@
 
 #include "battle/BattleScreenRules.h"
 #include "battle/BattleState.h"
+#include "battle/HandCard.h"
 #include "battlesession/BattleLog.h"
 #include "battlesession/BattleLogUpload.h"
 
@@ -75,6 +76,16 @@ void EndTrun(BattleSystem& system, BattleScreen& screen, std::vector<DeployEntry
 // m_selCardList, broadcasts UIBattleChaneCardEnd and sets m_isChangeCard; every call hides the panel. The
 // rules call it on every frame once the card change time is used up. True when it sent.
 bool onChangeCard(BattleScreen& screen, const RequestSender& send);
+
+// The hand set-up: the rules' half (BattleScreenRules::InitHandCards), then each card shown gained at once
+// in its owner's hand (ShowCardGained with AppearDirectly). Nothing without a state.
+void InitHandCards(BattleSystem& system, BattleScreen& screen, const std::vector<std::shared_ptr<HandCard>>& localCards,
+                   const std::vector<std::shared_ptr<HandCard>>& opponentCards);
+
+// The first steps of the victory or defeat display: phase 100 with PhaseElapsed 0, the losing side's
+// strike destroyed, the end reason's pop or centre tip; the defeat also clears the session's isFail. False
+// without a state.
+bool BeginBattleEnd(BattleSystem& system, BattleScreen& screen, bool victory);
 
 // What one frame of the screen did.
 enum class FrameStepResult {

@@ -11,7 +11,6 @@
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
-#include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/fight/FightMessages.h"
 
@@ -186,17 +185,8 @@ bool HeadlessBattleScreen::AnswerUploadBox(bool ok) {
 
 void HeadlessBattleScreen::InitHandCards(const std::vector<std::shared_ptr<HandCard>>& localCards,
                                          const std::vector<std::shared_ptr<HandCard>>& opponentCards) {
-    BattleState* state = State();
     Record("InitHandCards", localCards.size(), opponentCards.size());
-    if (state == nullptr) return;
-    BattleScreenRules::InitHandCards(*state, localCards, opponentCards);
-    const std::int32_t local = system_->LocalPlayerIndex;
-    for (const auto& card : localCards) {
-        if (card) ShowCardGained(local, card, BattleState::CardGainDisplayEnum::AppearDirectly, -1);
-    }
-    for (const auto& card : opponentCards) {
-        if (card) ShowCardGained(1 - local, card, BattleState::CardGainDisplayEnum::AppearDirectly, -1);
-    }
+    BattleScreenSession::InitHandCards(*system_, *this, localCards, opponentCards);
 }
 
 void HeadlessBattleScreen::ConfirmCancelDeployment(std::int32_t guid, std::int32_t side) {
@@ -366,44 +356,14 @@ void HeadlessBattleScreen::CardChangeBegin() {
 }
 void HeadlessBattleScreen::setChangeTime(std::int32_t seconds) { Record("setChangeTime", seconds); }
 
-void HeadlessBattleScreen::ShowEndText(bool victory) {
-    switch (EndReason) {
-        case GameOverReason::PlayerSurrendered:
-            if (victory) PopText(4 - 3 * system_->LocalPlayerIndex, 1, LanguageText("brul_战斗_对手投降"), 0);
-            break;
-        case GameOverReason::RoundLimit:
-            CenterTip(LanguageText("brul_生命高的玩家获胜"));
-            TipInterval += 0.6f;
-            break;
-        case GameOverReason::DrawRandomWinner:
-        case GameOverReason::RoundLimitDrawRandomWinner:
-            CenterTip(LanguageText("brul_最终回合生命相同"));
-            TipInterval += 0.6f;
-            break;
-        default:
-            break;
-    }
-}
-
 void HeadlessBattleScreen::ShowVictory() {
     Record("ShowVictory", EndReason);
-    BattleState* state = State();
-    if (state == nullptr) return;
-    state->CurrentPhase = GamePhase::RoomClosedPhase;
-    state->PhaseElapsed = 0;
-    StrikeDestroyAnimation(1);
-    ShowEndText(true);
+    BattleScreenSession::BeginBattleEnd(*system_, *this, true);
 }
 
 void HeadlessBattleScreen::ShowDefeat() {
     Record("ShowDefeat", EndReason);
-    BattleState* state = State();
-    if (state == nullptr) return;
-    state->CurrentPhase = GamePhase::RoomClosedPhase;
-    state->PhaseElapsed = 0;
-    StrikeDestroyAnimation(0);
-    ShowEndText(false);
-    system_->isFail = false;
+    BattleScreenSession::BeginBattleEnd(*system_, *this, false);
 }
 
 void HeadlessBattleScreen::StartDeployCountdown15s() {

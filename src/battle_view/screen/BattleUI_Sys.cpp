@@ -461,16 +461,7 @@ bool BattleUI_Sys::AnswerUploadBox(bool ok) {
 
 void BattleUI_Sys::InitHandCards(const std::vector<std::shared_ptr<HandCard>>& localCards,
                                  const std::vector<std::shared_ptr<HandCard>>& opponentCards) {
-    BattleState* state = State();
-    if (state == nullptr) return;
-    BattleScreenRules::InitHandCards(*state, localCards, opponentCards);
-    const std::int32_t local = system_->LocalPlayerIndex;
-    for (const auto& card : localCards) {
-        if (card) ShowCardGained(local, card, BattleState::CardGainDisplayEnum::AppearDirectly, -1);
-    }
-    for (const auto& card : opponentCards) {
-        if (card) ShowCardGained(1 - local, card, BattleState::CardGainDisplayEnum::AppearDirectly, -1);
-    }
+    if (system_ != nullptr) BattleScreenSession::InitHandCards(*system_, *this, localCards, opponentCards);
 }
 
 void BattleUI_Sys::ConfirmCancelDeployment(std::int32_t guid, std::int32_t side) {
@@ -539,44 +530,12 @@ void BattleUI_Sys::CardChangeBegin() {
     }
 }
 
-void BattleUI_Sys::ShowEndText(bool victory) {
-    switch (EndReason) {
-        case GameOverReason::PlayerSurrendered:
-            if (victory) PopText(4 - 3 * system_->LocalPlayerIndex, 1, LanguageText("brul_战斗_对手投降"), 0);
-            break;
-        case GameOverReason::RoundLimit:
-            CenterTip(LanguageText("brul_生命高的玩家获胜"));
-            TipInterval += 0.6f;
-            break;
-        case GameOverReason::DrawRandomWinner:
-        case GameOverReason::RoundLimitDrawRandomWinner:
-            CenterTip(LanguageText("brul_最终回合生命相同"));
-            TipInterval += 0.6f;
-            break;
-        default:
-            break;
-    }
-}
-
 void BattleUI_Sys::ShowVictory() {
-    BattleState* state = State();
-    if (state == nullptr) return;
-    state->CurrentPhase = GamePhase::RoomClosedPhase;
-    state->PhaseElapsed = 0;
-    StrikeDestroyAnimation(1);
-    ShowObject(VictoryScreen, true);
-    ShowEndText(true);
+    if (system_ != nullptr && BattleScreenSession::BeginBattleEnd(*system_, *this, true)) ShowObject(VictoryScreen, true);
 }
 
 void BattleUI_Sys::ShowDefeat() {
-    BattleState* state = State();
-    if (state == nullptr) return;
-    state->CurrentPhase = GamePhase::RoomClosedPhase;
-    state->PhaseElapsed = 0;
-    StrikeDestroyAnimation(0);
-    ShowObject(DefeatScreen, true);
-    ShowEndText(false);
-    system_->isFail = false;
+    if (system_ != nullptr && BattleScreenSession::BeginBattleEnd(*system_, *this, false)) ShowObject(DefeatScreen, true);
 }
 
 void BattleUI_Sys::StartDeployCountdown15s() {

@@ -243,7 +243,6 @@ private:
     void InitEventPoolPos();
     void DrainEventQueue();
     void TickChatBubbles(float frameTime);
-    void ShowEndText(bool victory);
 
     BattleSystem* system_ = nullptr;
     bool handlersRegistered_ = false;
