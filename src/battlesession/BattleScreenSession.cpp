@@ -174,6 +174,28 @@ bool onChangeCard(BattleScreen& screen, const RequestSender& send) {
     return sending;
 }
 
+bool TapManaButton(std::int32_t& clickCount, float& clickTime) {
+    constexpr float kWindow = 2.0f;
+    constexpr std::int32_t kTapsToUpload = 5;
+    if (!BattleSystem::IsOpenLogUp) return false;
+    ++clickCount;
+    if (clickCount >= kTapsToUpload) {
+        clickCount = 0;
+        return true;
+    }
+    if (clickTime <= 0) clickTime = kWindow;
+    return false;
+}
+
+void TickManaButtonWindow(std::int32_t& clickCount, float& clickTime, float frameTime) {
+    if (clickTime > 0) {
+        clickTime -= frameTime;
+    } else if (clickTime < 0) {
+        clickCount = 0;
+        clickTime = 0;
+    }
+}
+
 void InitHandCards(BattleSystem& system, BattleScreen& screen, const std::vector<std::shared_ptr<HandCard>>& localCards,
                    const std::vector<std::shared_ptr<HandCard>>& opponentCards) {
     if (!system.State) return;

@@ -77,6 +77,14 @@ void EndTrun(BattleSystem& system, BattleScreen& screen, std::vector<DeployEntry
 // rules call it on every frame once the card change time is used up. True when it sent.
 bool onChangeCard(BattleScreen& screen, const RequestSender& send);
 
+// The mana button's log upload: with the upload switched on, five taps within the 2 s window that the
+// first tap opens ask for the upload box. `clickCount` and `clickTime` are the screen's; true when the box
+// is to open (the count starts again). TickManaButtonWindow runs once per frame.
+inline constexpr const char* kUploadBoxTitle = "brul_提示";
+inline constexpr const char* kUploadBoxText = "brul_是否上传战斗日志";
+bool TapManaButton(std::int32_t& clickCount, float& clickTime);
+void TickManaButtonWindow(std::int32_t& clickCount, float& clickTime, float frameTime);
+
 // The hand set-up: the rules' half (BattleScreenRules::InitHandCards), then each card shown gained at once
 // in its owner's hand (ShowCardGained with AppearDirectly). Nothing without a state.
 void InitHandCards(BattleSystem& system, BattleScreen& screen, const std::vector<std::shared_ptr<HandCard>>& localCards,

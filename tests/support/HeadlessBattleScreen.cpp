@@ -52,10 +52,6 @@ requires std::is_enum_v<E> void Add(Call& call, E value) {
     call.args.emplace_back(static_cast<std::int32_t>(value));
 }
 
-constexpr const char* kUploadBoxTitle = "brul_提示";
-constexpr const char* kUploadBoxText = "brul_是否上传战斗日志";
-constexpr float kManaClickWindow = 2.0f;
-constexpr std::int32_t kManaClicksToUpload = 5;
 
 }  // namespace
 
@@ -148,12 +144,7 @@ BattleScreenSession::FrameStepResult HeadlessBattleScreen::Frame(float frameTime
 }
 
 BattleScreenSession::FrameStepResult HeadlessBattleScreen::Frame(float frameTime, std::int64_t nowMs) {
-    if (m_clickTime > 0) {
-        m_clickTime -= frameTime;
-    } else if (m_clickTime < 0) {
-        m_clickCount = 0;
-        m_clickTime = 0;
-    }
+    BattleScreenSession::TickManaButtonWindow(m_clickCount, m_clickTime, frameTime);
     return BattleScreenSession::FrameStep(*system_, *this, frameTime, nowMs);
 }
 
@@ -163,14 +154,9 @@ void HeadlessBattleScreen::EndTrun() {
 }
 
 void HeadlessBattleScreen::onClickMane() {
-    if (!BattleSystem::IsOpenLogUp) return;
-    ++m_clickCount;
-    if (m_clickCount >= kManaClicksToUpload) {
+    if (BattleScreenSession::TapManaButton(m_clickCount, m_clickTime)) {
         uploadBoxOpen_ = true;
-        Record("ShowUploadBox", kUploadBoxTitle, kUploadBoxText);
-        m_clickCount = 0;
-    } else if (m_clickTime <= 0) {
-        m_clickTime = kManaClickWindow;
+        Record("ShowUploadBox", BattleScreenSession::kUploadBoxTitle, BattleScreenSession::kUploadBoxText);
     }
 }
 

@@ -10,7 +10,8 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/render/Renderer.h"
 
-namespace {
+// File-local helpers, named so that no other file of a unity batch can clash with them.
+namespace cell_zones_local {
 
 using Zone = BattleScreen::CellZoneState;
 
@@ -33,7 +34,9 @@ std::int32_t LocalIndex() {
     return session ? session->LocalPlayerIndex : 0;
 }
 
-}  // namespace
+}  // namespace cell_zones_local
+
+using namespace cell_zones_local;
 
 void BattleCell::SwitchZoneState(CellZoneState state) {
     const int index = static_cast<int>(state);

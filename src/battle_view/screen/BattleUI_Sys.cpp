@@ -30,12 +30,9 @@
 #include "protocol/fight/FightMessages.h"
 #include "ui/tool/UITool.h"
 
-namespace {
+// File-local helpers, named so that no other file of a unity batch can clash with them.
+namespace battle_ui_sys_local {
 
-constexpr const char* kUploadBoxTitle = "brul_提示";
-constexpr const char* kUploadBoxText = "brul_是否上传战斗日志";
-constexpr float kManaClickWindow = 2.0f;
-constexpr std::int32_t kManaClicksToUpload = 5;
 constexpr std::int32_t kCardChangeSeconds = 30;
 
 void ShowObject(const engine::Ref<engine::SceneObject>& object, bool shown) {
@@ -56,7 +53,9 @@ T* ChildComponent(const engine::SceneObject* root, const char* path) {
 
 engine::Vector3 WorldOf(const engine::Transform* node) { return node ? node->Position() : engine::Vector3{}; }
 
-}  // namespace
+}  // namespace battle_ui_sys_local
+
+using namespace battle_ui_sys_local;
 
 BattleUI_Sys::BattleUI_Sys() = default;
 
@@ -286,12 +285,7 @@ void BattleUI_Sys::InitEventPoolPos() {
 void BattleUI_Sys::OnFrame(float frameTime) { Frame(frameTime, BattleScreenSession::MonotonicMs()); }
 
 void BattleUI_Sys::Frame(float frameTime, std::int64_t nowMs) {
-    if (m_clickTime > 0) {
-        m_clickTime -= frameTime;
-    } else if (m_clickTime < 0) {
-        m_clickCount = 0;
-        m_clickTime = 0;
-    }
+    BattleScreenSession::TickManaButtonWindow(m_clickCount, m_clickTime, frameTime);
     if (system_ == nullptr || left_) return;
     if (BattleScreenSession::IsTutorialBattle(*system_)) {
         if (BattleGuideController* guide = system_->Services().GuideController()) guide->OnUpdate(frameTime);
@@ -439,14 +433,10 @@ void BattleUI_Sys::EndTrun() {
 }
 
 void BattleUI_Sys::onClickMane() {
-    if (!BattleSystem::IsOpenLogUp) return;
-    ++m_clickCount;
-    if (m_clickCount >= kManaClicksToUpload) {
+    if (BattleScreenSession::TapManaButton(m_clickCount, m_clickTime)) {
         uploadBoxOpen_ = true;
-        Record(std::string("ShowUploadBox ") + kUploadBoxTitle + " " + kUploadBoxText);
-        m_clickCount = 0;
-    } else if (m_clickTime <= 0) {
-        m_clickTime = kManaClickWindow;
+        Record(std::string("ShowUploadBox ") + BattleScreenSession::kUploadBoxTitle + " " +
+               BattleScreenSession::kUploadBoxText);
     }
 }
 
