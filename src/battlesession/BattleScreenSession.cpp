@@ -196,6 +196,22 @@ void TickManaButtonWindow(std::int32_t& clickCount, float& clickTime, float fram
     }
 }
 
+void BeginDeployPhase(BattleSystem& system) {
+    BattleState* state = system.State.get();
+    if (state == nullptr) return;
+    state->CurrentPhase = GamePhase::DeployPhase;
+    if (state->RoundNumber == 1) system.TriggerAIState(AIState::FirstRoundBegin, "");
+}
+
+void EndDeployPhase(BattleSystem& system, BattleScreen& screen) {
+    BattleState* state = system.State.get();
+    if (state == nullptr) return;
+    state->CurrentPhase = GamePhase::ClashStartPhase;
+    state->PhaseElapsed = 0;
+    screen.CountdownHintShown = false;
+    screen.ShowEndTurnButton(false);
+}
+
 void InitHandCards(BattleSystem& system, BattleScreen& screen, const std::vector<std::shared_ptr<HandCard>>& localCards,
                    const std::vector<std::shared_ptr<HandCard>>& opponentCards) {
     if (!system.State) return;

@@ -85,6 +85,12 @@ inline constexpr const char* kUploadBoxText = "brul_是否上传战斗日志";
 bool TapManaButton(std::int32_t& clickCount, float& clickTime);
 void TickManaButtonWindow(std::int32_t& clickCount, float& clickTime, float frameTime);
 
+// The rules' half of a round's deploy phase on the screen: its start (phase 50; the computer's chat line
+// of the first round) and its end (phase 60 with PhaseElapsed 0, the countdown hint cleared, the end-turn
+// button hidden). Nothing without a state.
+void BeginDeployPhase(BattleSystem& system);
+void EndDeployPhase(BattleSystem& system, BattleScreen& screen);
+
 // The hand set-up: the rules' half (BattleScreenRules::InitHandCards), then each card shown gained at once
 // in its owner's hand (ShowCardGained with AppearDirectly). Nothing without a state.
 void InitHandCards(BattleSystem& system, BattleScreen& screen, const std::vector<std::shared_ptr<HandCard>>& localCards,

@@ -122,19 +122,15 @@ void HeadlessBattleScreen::OnRoundStart() {
     Record("HandleRoundStartPhase", state->RoundNumber);
     if (CardChangePanelShown) HideCardChangePanel();
     ShouldPromptReadyButton();
-    state->CurrentPhase = GamePhase::DeployPhase;
-    if (state->RoundNumber == 1) system_->TriggerAIState(AIState::FirstRoundBegin, "");
+    BattleScreenSession::BeginDeployPhase(*system_);
 }
 
 void HeadlessBattleScreen::OnDeployEnd() {
     BattleState* state = State();
     if (state == nullptr) return;
     Record("EndDeployPhase");
-    state->CurrentPhase = GamePhase::ClashStartPhase;
-    state->PhaseElapsed = 0;
-    CountdownHintShown = false;
     EndTurnButtonEnabled = true;
-    ShowEndTurnButton(false);
+    BattleScreenSession::EndDeployPhase(*system_, *this);
 }
 
 // ---- The frame and the screen's own controls ----

@@ -399,20 +399,16 @@ void BattleUI_Sys::HandleRoundStartPhase() {
     ServerCurrentRound = state->RoundNumber;
     if (CardChangePanelShown) HideCardChangePanel();
     ShouldPromptReadyButton();
-    state->CurrentPhase = GamePhase::DeployPhase;
     isWatitng = false;
-    if (state->RoundNumber == 1) system_->TriggerAIState(AIState::FirstRoundBegin, "");
+    BattleScreenSession::BeginDeployPhase(*system_);
 }
 
 void BattleUI_Sys::EndDeployPhase() {
     BattleState* state = State();
     if (state == nullptr) return;
     Record("EndDeployPhase");
-    state->CurrentPhase = GamePhase::ClashStartPhase;
-    state->PhaseElapsed = 0;
-    CountdownHintShown = false;
     EndTurnButtonEnabled = true;
-    ShowEndTurnButton(false);
+    BattleScreenSession::EndDeployPhase(*system_, *this);
 }
 
 void BattleUI_Sys::ShowDeployTimeLeft(float seconds) { Record("ShowDeployTimeLeft " + std::to_string(seconds)); }
