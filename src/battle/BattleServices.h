@@ -24,6 +24,8 @@ public:
     virtual void ClearData() {}
     // The pending step of the tutorial flow (`type`) and whether it waits to be handled (`HasMessage`).
     virtual void SetPendingStep(std::int32_t /*type*/, bool /*hasMessage*/) {}
+    // The scripted battle's own frame, ticked by the battle screen instead of the rules.
+    virtual void OnUpdate(float /*seconds*/) {}
 };
 
 // Steps of the tutorial flow the battle reports.

@@ -13,6 +13,7 @@
 #include "foundation/DateTime.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
+#include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
 #include "net/LinkSystems.h"
 #include "net/Networker.h"
@@ -173,35 +174,127 @@ bool onChangeCard(BattleScreen& screen, const RequestSender& send) {
     return sending;
 }
 
-FrameStepResult FrameStep(BattleSystem& system, BattleScreen& screen, float frameTime, std::int64_t nowMs) {
-    if (!system.State) return FrameStepResult::NoBattle;
-    if (const BattleGuideController* guide = system.Services().GuideController(); guide && guide->IsBattleGuide()) {
-        return FrameStepResult::Tutorial;
+bool TapManaButton(std::int32_t& clickCount, float& clickTime) {
+    constexpr float kWindow = 2.0f;
+    constexpr std::int32_t kTapsToUpload = 5;
+    if (!BattleSystem::IsOpenLogUp) return false;
+    ++clickCount;
+    if (clickCount >= kTapsToUpload) {
+        clickCount = 0;
+        return true;
     }
-    CheckDeployWatch(screen, nowMs);
-    if (screen.isBattleReconnect) return FrameStepResult::Reconnecting;
+    if (clickTime <= 0) clickTime = kWindow;
+    return false;
+}
 
-    BattleState& state = *system.State;
+void TickManaButtonWindow(std::int32_t& clickCount, float& clickTime, float frameTime) {
+    if (clickTime > 0) {
+        clickTime -= frameTime;
+    } else if (clickTime < 0) {
+        clickCount = 0;
+        clickTime = 0;
+    }
+}
+
+void BeginDeployPhase(BattleSystem& system) {
+    BattleState* state = system.State.get();
+    if (state == nullptr) return;
+    state->CurrentPhase = GamePhase::DeployPhase;
+    if (state->RoundNumber == 1) system.TriggerAIState(AIState::FirstRoundBegin, "");
+}
+
+void EndDeployPhase(BattleSystem& system, BattleScreen& screen) {
+    BattleState* state = system.State.get();
+    if (state == nullptr) return;
+    state->CurrentPhase = GamePhase::ClashStartPhase;
+    state->PhaseElapsed = 0;
+    screen.CountdownHintShown = false;
+    screen.ShowEndTurnButton(false);
+}
+
+void InitHandCards(BattleSystem& system, BattleScreen& screen, const std::vector<std::shared_ptr<HandCard>>& localCards,
+                   const std::vector<std::shared_ptr<HandCard>>& opponentCards) {
+    if (!system.State) return;
+    BattleScreenRules::InitHandCards(*system.State, localCards, opponentCards);
+    const std::int32_t local = system.LocalPlayerIndex;
+    for (const auto& card : localCards) {
+        if (card) screen.ShowCardGained(local, card, BattleState::CardGainDisplayEnum::AppearDirectly, -1);
+    }
+    for (const auto& card : opponentCards) {
+        if (card) screen.ShowCardGained(1 - local, card, BattleState::CardGainDisplayEnum::AppearDirectly, -1);
+    }
+}
+
+bool BeginBattleEnd(BattleSystem& system, BattleScreen& screen, bool victory) {
+    BattleState* state = system.State.get();
+    if (state == nullptr) return false;
+    state->CurrentPhase = GamePhase::RoomClosedPhase;
+    state->PhaseElapsed = 0;
+    screen.StrikeDestroyAnimation(victory ? 1 : 0);
+    switch (screen.EndReason) {
+        case GameOverReason::PlayerSurrendered:
+            if (victory) screen.PopText(4 - 3 * system.LocalPlayerIndex, 1, LanguageText("brul_战斗_对手投降"), 0);
+            break;
+        case GameOverReason::RoundLimit:
+            screen.CenterTip(LanguageText("brul_生命高的玩家获胜"));
+            screen.TipInterval += 0.6f;
+            break;
+        case GameOverReason::DrawRandomWinner:
+        case GameOverReason::RoundLimitDrawRandomWinner:
+            screen.CenterTip(LanguageText("brul_最终回合生命相同"));
+            screen.TipInterval += 0.6f;
+            break;
+        default:
+            break;
+    }
+    if (!victory) system.isFail = false;
+    return true;
+}
+
+bool IsTutorialBattle(const BattleSystem& system) {
+    const BattleGuideController* guide = system.Services().GuideController();
+    return guide != nullptr && guide->IsBattleGuide();
+}
+
+void LowerTipInterval(BattleScreen& screen, float frameTime) {
     screen.TipInterval = std::max(0.0f, screen.TipInterval - frameTime);
-    state.AdvanceTime(frameTime, frameTime, system.Services().PVE_TotalNum());
-    if (state.IsReplay) return FrameStepResult::Replay;
-    if (state.CurrentPhase == GamePhase::RoomClosedPhase) return FrameStepResult::Closed;
+}
 
+void AdvanceRules(BattleSystem& system, float frameTime, float extraTime) {
+    if (system.State) system.State->AdvanceTime(frameTime + extraTime, frameTime, system.Services().PVE_TotalNum());
+}
+
+bool DrainMsgTypes(BattleSystem& system, BattleScreen& screen) {
     while (!system.msgType.empty()) {
         const std::int32_t code = system.msgType.front();
         system.msgType.erase(system.msgType.begin());
+        BattleState* state = system.State.get();
         if (code == BattleSystem::kLocalWon || code == BattleSystem::kLocalLost) {
             screen.ShowWaitMask(false);
-            if (state.CurrentPhase == GamePhase::WaitForPlayersPhase) {
+            if (state != nullptr && state->CurrentPhase == GamePhase::WaitForPlayersPhase) {
                 // Leaving ends the battle: the state may be gone afterwards.
                 screen.ReturnToMenu();
-                return FrameStepResult::Left;
+                return true;
             }
-        } else if (code == kEndDeployCode) {
-            state.CurrentPhase = GamePhase::OwnDeployDoneWaitingPhase;
+        } else if (code == kEndDeployCode && state != nullptr) {
+            state->CurrentPhase = GamePhase::OwnDeployDoneWaitingPhase;
             screen.ShowEndTurnButton(false);
         }
     }
+    return false;
+}
+
+FrameStepResult FrameStep(BattleSystem& system, BattleScreen& screen, float frameTime, std::int64_t nowMs) {
+    if (!system.State) return FrameStepResult::NoBattle;
+    if (IsTutorialBattle(system)) return FrameStepResult::Tutorial;
+    CheckDeployWatch(screen, nowMs);
+    if (screen.isBattleReconnect) return FrameStepResult::Reconnecting;
+
+    LowerTipInterval(screen, frameTime);
+    AdvanceRules(system, frameTime);
+    if (system.State->IsReplay) return FrameStepResult::Replay;
+    if (system.State->CurrentPhase == GamePhase::RoomClosedPhase) return FrameStepResult::Closed;
+    if (DrainMsgTypes(system, screen)) return FrameStepResult::Left;
     system.OnClickMessage();
     return FrameStepResult::Ran;
 }

@@ -8,6 +8,7 @@
 
 #include "battle/BattleScreenRules.h"
 #include "battle/BattleState.h"
+#include "battle/HandCard.h"
 #include "battlesession/BattleLog.h"
 #include "battlesession/BattleLogUpload.h"
 
@@ -76,6 +77,30 @@ void EndTrun(BattleSystem& system, BattleScreen& screen, std::vector<DeployEntry
 // rules call it on every frame once the card change time is used up. True when it sent.
 bool onChangeCard(BattleScreen& screen, const RequestSender& send);
 
+// The mana button's log upload: with the upload switched on, five taps within the 2 s window that the
+// first tap opens ask for the upload box. `clickCount` and `clickTime` are the screen's; true when the box
+// is to open (the count starts again). TickManaButtonWindow runs once per frame.
+inline constexpr const char* kUploadBoxTitle = "brul_提示";
+inline constexpr const char* kUploadBoxText = "brul_是否上传战斗日志";
+bool TapManaButton(std::int32_t& clickCount, float& clickTime);
+void TickManaButtonWindow(std::int32_t& clickCount, float& clickTime, float frameTime);
+
+// The rules' half of a round's deploy phase on the screen: its start (phase 50; the computer's chat line
+// of the first round) and its end (phase 60 with PhaseElapsed 0, the countdown hint cleared, the end-turn
+// button hidden). Nothing without a state.
+void BeginDeployPhase(BattleSystem& system);
+void EndDeployPhase(BattleSystem& system, BattleScreen& screen);
+
+// The hand set-up: the rules' half (BattleScreenRules::InitHandCards), then each card shown gained at once
+// in its owner's hand (ShowCardGained with AppearDirectly). Nothing without a state.
+void InitHandCards(BattleSystem& system, BattleScreen& screen, const std::vector<std::shared_ptr<HandCard>>& localCards,
+                   const std::vector<std::shared_ptr<HandCard>>& opponentCards);
+
+// The first steps of the victory or defeat display: phase 100 with PhaseElapsed 0, the losing side's
+// strike destroyed, the end reason's pop or centre tip; the defeat also clears the session's isFail. False
+// without a state.
+bool BeginBattleEnd(BattleSystem& system, BattleScreen& screen, bool victory);
+
 // What one frame of the screen did.
 enum class FrameStepResult {
     NoBattle,      // the session has no state
@@ -92,5 +117,15 @@ enum class FrameStepResult {
 // (10 and 11: the wait mask hidden and, still in phase 10, ReturnToMenu; 10001: phase 110 and the end-turn
 // button hidden; other codes dropped) and one OnClickMessage.
 FrameStepResult FrameStep(BattleSystem& system, BattleScreen& screen, float frameTime, std::int64_t nowMs);
+
+// The pieces of FrameStep, for a screen that runs its own view steps between them (in this order).
+// The scripted tutorial battle is running (its controller ticks instead of the rules).
+bool IsTutorialBattle(const BattleSystem& system);
+// TipInterval lowered by the frame time, never below 0.
+void LowerTipInterval(BattleScreen& screen, float frameTime);
+// AdvanceTime with (frame time + extra, frame time, the player's PvE battle count); nothing without a state.
+void AdvanceRules(BattleSystem& system, float frameTime, float extraTime = 0);
+// Drains msgType in order; true when a result in phase 10 left the battle (the rest was dropped).
+bool DrainMsgTypes(BattleSystem& system, BattleScreen& screen);
 
 }  // namespace BattleScreenSession

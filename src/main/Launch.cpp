@@ -20,6 +20,11 @@
 #include "app/login/Title.h"
 #include "assets/AssetsSetup.h"
 #include "assets/loading/AssetManager.h"
+#include "battle_view/BattleViewSetup.h"
+#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screen/BattleUI_Sys.h"
+#include "battlesession/BattleSystem.h"
+#include "battlesession/BattleStateClient.h"
 #include "cards/CardsSetup.h"
 #include "engine/animation/SkeletonUi.h"
 #include "engine/console/Console.h"
@@ -92,7 +97,7 @@ std::string StateName() {
 }
 
 // The stages of a headless run, in order, as the exit line names them.
-enum class RunStage { StartUp, Title, SignIn, World, Lobby };
+enum class RunStage { StartUp, Title, SignIn, World, Lobby, Battle };
 
 const char* RunStageName(RunStage stage) {
     switch (stage) {
@@ -106,6 +111,8 @@ const char* RunStageName(RunStage stage) {
             return "world";
         case RunStage::Lobby:
             return "lobby";
+        case RunStage::Battle:
+            return "battle";
     }
     return "start-up";
 }
@@ -122,6 +129,8 @@ const char* RunStageWait(RunStage stage) {
         case RunStage::World:
             return "the lobby did not start and tell the server";
         case RunStage::Lobby:
+            return "no battle reached its first deployment";
+        case RunStage::Battle:
             return "nothing more";
     }
     return "";
@@ -136,6 +145,7 @@ public:
     bool untilTitle = false;
     bool untilWorld = false;
     bool untilLobby = false;
+    bool untilBattle = false;
     // The link's login-answer time-out to set once the link exists; 0 keeps its default.
     double linkTimeoutSeconds = 0;
 
@@ -194,7 +204,7 @@ public:
         // up ends the run. The link has said why in its own line; the exit line repeats it. Without a
         // milestone the run stays with the box, as the game does.
         const LinkWait::State link = LinkWait::Current().state;
-        if ((untilWorld || untilLobby) && g_stage == RunStage::SignIn &&
+        if ((untilWorld || untilLobby || untilBattle) && g_stage == RunStage::SignIn &&
             (link == LinkWait::State::TimedOut || link == LinkWait::State::Failed)) {
             engine::App::Quit();
             return;
@@ -211,15 +221,37 @@ public:
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
         }
+        if (untilBattle) WatchBattle();
     }
 
 private:
+    // Headless there is no player: in the first round's deployment the run presses the strike button once,
+    // with nothing planned, and stops once that deployment has gone out.
+    void WatchBattle() {
+        BattleUI_Sys* screen = BattleUI_Sys::Current();
+        BattleSystem* session = BattleSessionSystem::Current();
+        if (screen == nullptr || session == nullptr || !session->State) return;
+        Reach(RunStage::Battle);
+        const BattleState& state = *session->State;
+        if (!struck_ && state.CurrentPhase == GamePhase::DeployPhase && state.RoundNumber >= 1) {
+            struck_ = true;
+            std::cout << Stamp() << "tap: the strike button in round " << state.RoundNumber << "\n";
+            screen->EndTrun();
+        }
+        if (struck_ && screen->isDeploye && SendQueueFlushed()) {
+            std::cout << Stamp() << "milestone: battle entered, the first round's deployment sent\n";
+            g_outcome = Outcome::Milestone;
+            engine::App::Quit();
+        }
+    }
+
     static void Reach(RunStage next) {
         if (next > g_stage) g_stage = next;
     }
 
     std::int32_t forms_ = 0;
     bool tapped_ = false;
+    bool struck_ = false;
     bool linkSet_ = false;
 };
 
@@ -386,6 +418,7 @@ int RunClient(const Options& options) {
     RegisterAppTypes();
     InstallAppHooks();
     InstallAssets();
+    InstallBattleView();
     InstallCards();
     InstallUpdater();
     RegisterAppScenes(&PersistentDialogs);
@@ -421,6 +454,7 @@ int RunClient(const Options& options) {
     runWatch->untilTitle = options.until == "title";
     runWatch->untilWorld = options.until == "world";
     runWatch->untilLobby = options.until == "lobby";
+    runWatch->untilBattle = options.until == "battle";
     runWatch->linkTimeoutSeconds = options.linkTimeoutSeconds;
     engine::Scenes::Load(kFirstScene);
     engine::App::SetTargetFrameRate(30);
@@ -446,7 +480,7 @@ int RunClient(const Options& options) {
             // milestone that does not come (two for the world state, which waits on the server too).
             // The cap never ends a run while the link still waits inside its time-out: the time-out
             // is what tells why the server did not come.
-            const bool viaServer = options.until == "world" || options.until == "lobby";
+            const bool viaServer = options.until == "world" || options.until == "lobby" || options.until == "battle";
             const std::int64_t cap = options.until.empty() ? 300 : viaServer ? 3600 : 1800;
             if (options.frames == 0 && options.seconds == 0 && frames >= cap && !LinkWait::Pending()) break;
         }

@@ -53,7 +53,8 @@ std::string UsageText() {
            "  --seconds S       run S seconds, then quit\n"
            "  --until M         stop at milestone M (exit 0 only when it was reached): title (the title\n"
            "                    screen is up), world (signed in, the world state entered and GameMain loaded)\n"
-           "                    or lobby (the lobby started and told the server it finished loading)\n"
+           "                    lobby (the lobby started and told the server it finished loading) or\n"
+           "                    battle (the first round's deployment of a battle sent)\n"
            "  --server H:P      the game server the sign-in offers (default: 127.0.0.1:44801)\n"
            "  --fast            step the frames without pacing them to real time\n"
            "  --link-timeout S  seconds the login answer is awaited before the link gives up (default: 15)\n"
@@ -109,8 +110,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!next(v) || !ParseNumber(v, o.seconds) || !(o.seconds >= 0) || !std::isfinite(o.seconds))
                 return {std::nullopt, "--seconds takes a finite number ≥ 0"};
         } else if (arg == "--until") {
-            if (!next(v) || (v != "title" && v != "world" && v != "lobby")) {
-                return {std::nullopt, "--until takes a milestone: title, world or lobby"};
+            if (!next(v) || (v != "title" && v != "world" && v != "lobby" && v != "battle")) {
+                return {std::nullopt, "--until takes a milestone: title, world, lobby or battle"};
             }
             o.until = std::string(v);
         } else if (arg == "--server") {

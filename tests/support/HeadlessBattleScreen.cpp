@@ -11,7 +11,6 @@
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
-#include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/fight/FightMessages.h"
 
@@ -53,10 +52,6 @@ requires std::is_enum_v<E> void Add(Call& call, E value) {
     call.args.emplace_back(static_cast<std::int32_t>(value));
 }
 
-constexpr const char* kUploadBoxTitle = "brul_提示";
-constexpr const char* kUploadBoxText = "brul_是否上传战斗日志";
-constexpr float kManaClickWindow = 2.0f;
-constexpr std::int32_t kManaClicksToUpload = 5;
 
 }  // namespace
 
@@ -127,19 +122,15 @@ void HeadlessBattleScreen::OnRoundStart() {
     Record("HandleRoundStartPhase", state->RoundNumber);
     if (CardChangePanelShown) HideCardChangePanel();
     ShouldPromptReadyButton();
-    state->CurrentPhase = GamePhase::DeployPhase;
-    if (state->RoundNumber == 1) system_->TriggerAIState(AIState::FirstRoundBegin, "");
+    BattleScreenSession::BeginDeployPhase(*system_);
 }
 
 void HeadlessBattleScreen::OnDeployEnd() {
     BattleState* state = State();
     if (state == nullptr) return;
     Record("EndDeployPhase");
-    state->CurrentPhase = GamePhase::ClashStartPhase;
-    state->PhaseElapsed = 0;
-    CountdownHintShown = false;
     EndTurnButtonEnabled = true;
-    ShowEndTurnButton(false);
+    BattleScreenSession::EndDeployPhase(*system_, *this);
 }
 
 // ---- The frame and the screen's own controls ----
@@ -149,12 +140,7 @@ BattleScreenSession::FrameStepResult HeadlessBattleScreen::Frame(float frameTime
 }
 
 BattleScreenSession::FrameStepResult HeadlessBattleScreen::Frame(float frameTime, std::int64_t nowMs) {
-    if (m_clickTime > 0) {
-        m_clickTime -= frameTime;
-    } else if (m_clickTime < 0) {
-        m_clickCount = 0;
-        m_clickTime = 0;
-    }
+    BattleScreenSession::TickManaButtonWindow(m_clickCount, m_clickTime, frameTime);
     return BattleScreenSession::FrameStep(*system_, *this, frameTime, nowMs);
 }
 
@@ -164,14 +150,9 @@ void HeadlessBattleScreen::EndTrun() {
 }
 
 void HeadlessBattleScreen::onClickMane() {
-    if (!BattleSystem::IsOpenLogUp) return;
-    ++m_clickCount;
-    if (m_clickCount >= kManaClicksToUpload) {
+    if (BattleScreenSession::TapManaButton(m_clickCount, m_clickTime)) {
         uploadBoxOpen_ = true;
-        Record("ShowUploadBox", kUploadBoxTitle, kUploadBoxText);
-        m_clickCount = 0;
-    } else if (m_clickTime <= 0) {
-        m_clickTime = kManaClickWindow;
+        Record("ShowUploadBox", BattleScreenSession::kUploadBoxTitle, BattleScreenSession::kUploadBoxText);
     }
 }
 
@@ -186,17 +167,8 @@ bool HeadlessBattleScreen::AnswerUploadBox(bool ok) {
 
 void HeadlessBattleScreen::InitHandCards(const std::vector<std::shared_ptr<HandCard>>& localCards,
                                          const std::vector<std::shared_ptr<HandCard>>& opponentCards) {
-    BattleState* state = State();
     Record("InitHandCards", localCards.size(), opponentCards.size());
-    if (state == nullptr) return;
-    BattleScreenRules::InitHandCards(*state, localCards, opponentCards);
-    const std::int32_t local = system_->LocalPlayerIndex;
-    for (const auto& card : localCards) {
-        if (card) ShowCardGained(local, card, BattleState::CardGainDisplayEnum::AppearDirectly, -1);
-    }
-    for (const auto& card : opponentCards) {
-        if (card) ShowCardGained(1 - local, card, BattleState::CardGainDisplayEnum::AppearDirectly, -1);
-    }
+    BattleScreenSession::InitHandCards(*system_, *this, localCards, opponentCards);
 }
 
 void HeadlessBattleScreen::ConfirmCancelDeployment(std::int32_t guid, std::int32_t side) {
@@ -366,44 +338,14 @@ void HeadlessBattleScreen::CardChangeBegin() {
 }
 void HeadlessBattleScreen::setChangeTime(std::int32_t seconds) { Record("setChangeTime", seconds); }
 
-void HeadlessBattleScreen::ShowEndText(bool victory) {
-    switch (EndReason) {
-        case GameOverReason::PlayerSurrendered:
-            if (victory) PopText(4 - 3 * system_->LocalPlayerIndex, 1, LanguageText("brul_战斗_对手投降"), 0);
-            break;
-        case GameOverReason::RoundLimit:
-            CenterTip(LanguageText("brul_生命高的玩家获胜"));
-            TipInterval += 0.6f;
-            break;
-        case GameOverReason::DrawRandomWinner:
-        case GameOverReason::RoundLimitDrawRandomWinner:
-            CenterTip(LanguageText("brul_最终回合生命相同"));
-            TipInterval += 0.6f;
-            break;
-        default:
-            break;
-    }
-}
-
 void HeadlessBattleScreen::ShowVictory() {
     Record("ShowVictory", EndReason);
-    BattleState* state = State();
-    if (state == nullptr) return;
-    state->CurrentPhase = GamePhase::RoomClosedPhase;
-    state->PhaseElapsed = 0;
-    StrikeDestroyAnimation(1);
-    ShowEndText(true);
+    BattleScreenSession::BeginBattleEnd(*system_, *this, true);
 }
 
 void HeadlessBattleScreen::ShowDefeat() {
     Record("ShowDefeat", EndReason);
-    BattleState* state = State();
-    if (state == nullptr) return;
-    state->CurrentPhase = GamePhase::RoomClosedPhase;
-    state->PhaseElapsed = 0;
-    StrikeDestroyAnimation(0);
-    ShowEndText(false);
-    system_->isFail = false;
+    BattleScreenSession::BeginBattleEnd(*system_, *this, false);
 }
 
 void HeadlessBattleScreen::StartDeployCountdown15s() {

@@ -167,8 +167,6 @@ private:
     void OnBattleInitInfo();
     void OnRoundStart();
     void OnDeployEnd();
-    // The end reason's pop or centre tip of the victory or defeat display.
-    void ShowEndText(bool victory);
 
     BattleSystem* system_;
     BattleScreenSession::RequestSender send_;

@@ -1,7 +1,7 @@
 // cardserver-local: the local game server as a standalone process, for running the client by hand or
 // from a test. cardserver-local [--port N] [--script file.json] [--server-time S]
 // A script's top-level "battle" member is a battle script: the battle referee plays it, starting on the
-// first 105201 the client sends.
+// first request of the id "battleStartOn" names (105201 when it is absent).
 
 #include <signal.h>
 
@@ -130,7 +130,12 @@ int main(int argc, char** argv) {
         LocalGameServer server(options);
         server.LoadScript(script, classes);
 #ifdef CARDCLIENT_WITH_REFEREE
-        if (referee) referee->Attach(server, ReqDeployMessage::ID);
+        // The script may name the request that starts the battle ("battleStartOn"); the first deployment
+        // request by default.
+        if (referee) {
+            const std::int32_t startOn = script.value("battleStartOn", static_cast<std::int32_t>(ReqDeployMessage::ID));
+            referee->Attach(server, startOn);
+        }
 #endif
         std::printf("listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.Port()));
         std::fflush(stdout);

@@ -40,6 +40,10 @@ public:
         CallLog::Add("UIGuideManagerForm.DoGuideUI " + std::to_string(step) + " " + std::to_string(index));
     }
 
+    // The battle screen's opening: isFreedom cleared and UIGuideManagerForm.EnterBattle.
+    virtual void SetFreedom(bool value) { freedom = value; }
+    virtual void EnterBattle() { CallLog::Add("UIGuideManagerForm.EnterBattle"); }
+
     bool formExists = false;
     bool guide = false;
     bool freedom = false;

@@ -1,0 +1,579 @@
+#include "battle_view/screen/BattleUI_Sys.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/hooks/AppHook.h"
+#include "app/hooks/AssetsHooks.h"
+#include "app/hooks/TutorialHooks.h"
+#include "app/player/Player.h"
+#include "battle/BattleServices.h"
+#include "battle_view/board/BattleCell.h"
+#include "battle_view/board/HAND_UI.h"
+#include "battle_view/screen/BattleSessionSystem.h"
+#include "battlesession/BattleAIChat.h"
+#include "battlesession/BattleStateClient.h"
+#include "battlesession/BattleSystem.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "foundation/Callback.h"
+#include "foundation/EventManager.h"
+#include "foundation/FLogger.h"
+#include "foundation/LanguageText.h"
+#include "foundation/UIEventDefine.h"
+#include "net/Hooks.h"
+#include "protocol/fight/FightMessages.h"
+#include "ui/tool/UITool.h"
+
+// File-local helpers, named so that no other file of a unity batch can clash with them.
+namespace battle_ui_sys_local {
+
+constexpr std::int32_t kCardChangeSeconds = 30;
+
+void ShowObject(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (engine::SceneObject* o = object.TryGet()) o->SetActive(shown);
+}
+
+engine::SceneObject* ChildOf(const engine::SceneObject* root, const char* path) {
+    if (root == nullptr) return nullptr;
+    engine::Transform* node = root->GetTransform()->Find(path);
+    return node ? node->Owner() : nullptr;
+}
+
+template <class T>
+T* ChildComponent(const engine::SceneObject* root, const char* path) {
+    engine::SceneObject* child = ChildOf(root, path);
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+engine::Vector3 WorldOf(const engine::Transform* node) { return node ? node->Position() : engine::Vector3{}; }
+
+}  // namespace battle_ui_sys_local
+
+using namespace battle_ui_sys_local;
+
+BattleUI_Sys::BattleUI_Sys() = default;
+
+BattleUI_Sys::~BattleUI_Sys() {
+    // A controller destroyed without its destroyed hook must still not stay uiSys; the session is looked
+    // up again, since it may have gone first.
+    UnregisterHandlers();
+    BattleSystem* session = BattleSessionSystem::Current();
+    if (session != nullptr && session->Screen() == this) session->SetScreen(nullptr);
+}
+
+BattleUI_Sys* BattleUI_Sys::Current() {
+    BattleSystem* session = BattleSessionSystem::Current();
+    return session ? dynamic_cast<BattleUI_Sys*>(session->Screen()) : nullptr;
+}
+
+void BattleUI_Sys::Record(std::string call) { calls.push_back(std::move(call)); }
+
+BattleState* BattleUI_Sys::State() const { return system_ ? system_->State.get() : nullptr; }
+
+// ---- Creation ----
+
+void BattleUI_Sys::OnCreated() {
+    if (engine::Button* settings = SettingsPanel.TryGet()) {
+        Own(settings->onClick.AddListener(Callback<>(engine::Ref<BattleUI_Sys>(this), &BattleUI_Sys::CloseSetting)));
+    }
+    CellsGird.Clear();
+
+    system_ = BattleSessionSystem::Current();
+    if (system_ == nullptr) {
+        FLogger::LogError("BattleUI_Sys: no battle session; the battle view closes");
+        engine::SceneObject::Destroy(Owner());
+        return;
+    }
+    system_->SetScreen(this);
+    if (system_->State) system_->State->CardChangeTimeLeft = kCardChangeSeconds;
+    RegisterHandlers();
+
+    engine::Time::SetScale(1);
+    for (const auto& hidden : PVEHides) ShowObject(hidden, false);
+
+    if (!Player::SaveData) {
+        // Nothing of the view may stay reachable: OnDestroyed takes the handlers and uiSys back.
+        engine::SceneObject::Destroy(Owner());
+        return;
+    }
+
+    AssetsHooks& audio = AppHook<AssetsHooks>::Current();
+    audio.PlayMusic(kMusic, true);
+    ShowObject(LoadingUI, true);
+    if (engine::Toggle* t = audioTogle.TryGet()) t->SetIsOnWithoutNotify(audio.MusicOpen);
+    if (engine::Slider* s = audioSlider.TryGet()) s->SetValueWithoutNotify(audio.MusicValue);
+    if (engine::Toggle* t = soundToggle.TryGet()) t->SetIsOnWithoutNotify(audio.SoundOpen);
+    if (engine::Slider* s = soundSlider.TryGet()) s->SetValueWithoutNotify(audio.SoundValue);
+    if (engine::Toggle* t = speechToggle.TryGet()) t->SetIsOnWithoutNotify(audio.SpeechOpen);
+    if (engine::Slider* s = speechSlider.TryGet()) s->SetValueWithoutNotify(audio.SpeechValue);
+
+    if (system_->Services().IsWatchingReplay()) Record("LoadReplay");
+    if (auto tips = Hook<LoadingTipHook>::Get()) tips->HideLoadingBattle();
+
+    SetUpCardChangePanel();
+    if (engine::Text* note = m_enemyChangeCarding.TryGet()) note->SetText(LanguageText("brul_对方换牌中请等待"));
+    Player::IsInBattle = true;
+    system_->Services().IsInBattle(true);
+
+    TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
+    if (tutorial.HasTutorialForm()) {
+        tutorial.SetFreedom(false);
+        tutorial.EnterBattle();
+    }
+    SetUpChat();
+    if (system_->Services().GuideController() != nullptr && tutorial.HasTutorialForm() && tutorial.isGuide()) {
+        Record("UIBattleGuide");
+    }
+    if (system_->isBattleBreak) {
+        send(ReqFightLoadFinishMessage());
+        FLogger::LogError(kLoadFinishLine);
+    }
+    SetUpControls();
+}
+
+void BattleUI_Sys::SetUpCardChangePanel() {
+    const engine::SceneObject* panel = m_ChangeCardPanel.TryGet();
+    if (panel == nullptr) return;
+    m_changeCardBtn = ChildComponent<engine::Button>(panel, kChangeButtonPath);
+    if (engine::Button* button = m_changeCardBtn.TryGet()) {
+        Own(button->onClick.AddListener(Callback<>(engine::Ref<BattleUI_Sys>(this), &BattleUI_Sys::onChangeCard)));
+        if (auto* label = ChildComponent<engine::Text>(button->Owner(), "text")) {
+            label->SetText(LanguageText("brul_换牌"));
+        }
+    }
+    changeCardTime = ChildComponent<engine::Text>(panel, kChangeTimePath);
+    engine::SceneObject* slots = ChildOf(panel, kCardPanelPath);
+    if (slots == nullptr) return;
+    engine::Transform* slotParent = slots->GetTransform();
+    for (int i = 0; i < slotParent->ChildCount(); ++i) {
+        engine::SceneObject* slot = slotParent->GetChild(i)->Owner();
+        engine::SceneObject* cardTran = ChildOf(slot, kCardTranPath);
+        if (cardTran == nullptr) {
+            // The slot cannot hold a card widget: it is left out of the panel.
+            FLogger::LogError("BattleUI_Sys: card change slot " + std::to_string(i) + " has no CardTran; skipped");
+            continue;
+        }
+        slot->SetActive(false);
+        m_ChangeCardObj.emplace_back(cardTran);
+    }
+}
+
+void BattleUI_Sys::SetUpChat() {
+    const engine::SceneObject* chat = m_chatPanel.TryGet();
+    if (chat == nullptr) return;
+    m_slefChatMsgPanel = ChildOf(chat, kSelfChatPath);
+    m_targetChatMsgPanel = ChildOf(chat, kTargetChatPath);
+    ShowObject(m_slefChatMsgPanel, false);
+    ShowObject(m_targetChatMsgPanel, false);
+    if (engine::SceneObject* node = ChildOf(chat, kChatNodePath)) m_chatFormNode = node->GetTransform();
+    if (engine::Transform* parent = chat->GetTransform()->Parent()) {
+        m_chatBtn = ChildComponent<engine::Button>(parent->Owner(), kChatButtonPath);
+    }
+    if (engine::Button* button = m_chatBtn.TryGet()) {
+        Own(button->onClick.AddListener(Callback<>(engine::Ref<BattleUI_Sys>(this), &BattleUI_Sys::ShowChatUI)));
+    }
+}
+
+void BattleUI_Sys::SetUpControls() {
+    const engine::Ref<BattleUI_Sys> self(this);
+    if (engine::Button* mana = ManeButton.TryGet()) {
+        Own(mana->onClick.AddListener(Callback<>(self, &BattleUI_Sys::onClickMane)));
+    }
+    using Action = void (BattleUI_Sys::*)();
+    const std::pair<engine::Ref<engine::Button>*, Action> shortcuts[] = {
+        {&GoDeckBtn, &BattleUI_Sys::GoDeckBtnOnClick},
+        {&GoPackShopBtn, &BattleUI_Sys::GoPackShopBtnOnClick},
+        {&GoVideoBtn, &BattleUI_Sys::GoVideoBtnClick}};
+    for (const auto& [button, action] : shortcuts) {
+        if (engine::Button* b = button->TryGet()) Own(b->onClick.AddListener(Callback<>(self, action)));
+    }
+}
+
+void BattleUI_Sys::RegisterHandlers() {
+    if (handlersRegistered_) return;
+    EventManager& events = EventManager::Instance();
+    const engine::Ref<BattleUI_Sys> self(this);
+    events.RegisterEventHandle(UIEventDefine::UIBattleInitInfo, Callback<>(self, &BattleUI_Sys::InitPlayerInfo));
+    events.RegisterEventHandle(UIEventDefine::UIDeployState, Callback<>(self, &BattleUI_Sys::HandleRoundStartPhase));
+    events.RegisterEventHandle(UIEventDefine::UIDeployEndState, Callback<>(self, &BattleUI_Sys::EndDeployPhase));
+    events.RegisterEventHandle(UIEventDefine::UIDeployRemainingTime,
+                               Callback<float>(self, &BattleUI_Sys::ShowDeployTimeLeft));
+    events.RegisterEventHandle(UIEventDefine::UIOtherBurnCard, Callback<Vect>(self, &BattleUI_Sys::HintOpponentBurnCard));
+    events.RegisterEventHandle(UIEventDefine::UIBattleVideoInitInfo, Callback<>(self, &BattleUI_Sys::InitReplayInfo));
+    events.RegisterEventHandle(UIEventDefine::UISocialReceivePVPMsg,
+                               Callback<std::int64_t, std::string>(self, &BattleUI_Sys::ShowChatMsg));
+    events.RegisterEventHandle(UIEventDefine::UIBattleWaiting, Callback<>(self, &BattleUI_Sys::OnBattleWaiting));
+    handlersRegistered_ = true;
+}
+
+void BattleUI_Sys::UnregisterHandlers() {
+    if (!handlersRegistered_) return;
+    handlersRegistered_ = false;
+    EventManager& events = EventManager::Instance();
+    const engine::Ref<BattleUI_Sys> self(this);
+    events.UnRegisterEventHandle(UIEventDefine::UIBattleInitInfo, Callback<>(self, &BattleUI_Sys::InitPlayerInfo));
+    events.UnRegisterEventHandle(UIEventDefine::UIDeployState, Callback<>(self, &BattleUI_Sys::HandleRoundStartPhase));
+    events.UnRegisterEventHandle(UIEventDefine::UIDeployEndState, Callback<>(self, &BattleUI_Sys::EndDeployPhase));
+    events.UnRegisterEventHandle(UIEventDefine::UIDeployRemainingTime,
+                                 Callback<float>(self, &BattleUI_Sys::ShowDeployTimeLeft));
+    events.UnRegisterEventHandle(UIEventDefine::UIOtherBurnCard,
+                                 Callback<Vect>(self, &BattleUI_Sys::HintOpponentBurnCard));
+    events.UnRegisterEventHandle(UIEventDefine::UIBattleVideoInitInfo, Callback<>(self, &BattleUI_Sys::InitReplayInfo));
+    events.UnRegisterEventHandle(UIEventDefine::UISocialReceivePVPMsg,
+                                 Callback<std::int64_t, std::string>(self, &BattleUI_Sys::ShowChatMsg));
+    events.UnRegisterEventHandle(UIEventDefine::UIBattleWaiting, Callback<>(self, &BattleUI_Sys::OnBattleWaiting));
+}
+
+void BattleUI_Sys::OnDestroyed() {
+    UnregisterHandlers();
+    StopAllRoutines();
+    BattleSystem* session = BattleSessionSystem::Current();
+    if (session != nullptr && session == system_) {
+        if (session->Screen() == this) session->SetScreen(nullptr);
+        if (session->State) session->State->ClearLog();
+    }
+    system_ = nullptr;
+}
+
+// ---- First frame ----
+
+void BattleUI_Sys::OnStarted() {
+    initGuidePos();
+    InitEventPoolPos();
+}
+
+void BattleUI_Sys::initGuidePos() {
+    TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
+    if (!tutorial.HasTutorialForm() || !tutorial.isGuide()) return;
+    const engine::Camera* camera = Cam.TryGet();
+    auto screenOf = [camera](const engine::Transform* node) { return UITool::CalcPos(WorldOf(node), camera); };
+    auto textNode = [](const engine::Ref<engine::Text>& text) -> engine::Transform* {
+        engine::Text* t = text.TryGet();
+        return t ? t->GetTransform() : nullptr;
+    };
+    const HAND_UI* ownSide = P1Arm.TryGet();
+    const engine::SceneObject* endTurn = EndTurnButton.TryGet();
+    tutorial.AddPosPoint(0, {screenOf(HandCardsZone.TryGet()), screenOf(ownSide ? ownSide->GetTransform() : nullptr)});
+    tutorial.AddPosPoint(3, {screenOf(textNode(ManaNum))});
+    tutorial.AddPosPoint(4, {screenOf(textNode(P2BloodBar))});
+    tutorial.AddPosPoint(2, {screenOf(textNode(P1BloodBar))});
+    tutorial.AddPosPoint(1, {screenOf(endTurn ? endTurn->GetTransform() : nullptr)});
+    tutorial.AddPosPoint(30, {screenOf(LeftVornTran.TryGet())});
+    tutorial.AddPosPoint(31, {screenOf(RightVornTran.TryGet())});
+}
+
+void BattleUI_Sys::InitEventPoolPos() {
+    const engine::UiRect* canvas = BattleCanvasRect.TryGet();
+    if (canvas == nullptr) return;
+    const float h = canvas->GetRect().height;
+    for (const auto* area : {&OwnTriggerEffectInfoArea, &EnemyTriggerEffectInfoArea}) {
+        engine::UiRect* rect = area->TryGet();
+        if (rect == nullptr) continue;
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, h * 0.25f});
+        rect->SetSizeDelta({rect->SizeDelta().x, h * 0.5f - 20.0f});
+    }
+}
+
+// ---- The per-frame driver ----
+
+void BattleUI_Sys::OnFrame(float frameTime) { Frame(frameTime, BattleScreenSession::MonotonicMs()); }
+
+void BattleUI_Sys::Frame(float frameTime, std::int64_t nowMs) {
+    BattleScreenSession::TickManaButtonWindow(m_clickCount, m_clickTime, frameTime);
+    if (system_ == nullptr || left_) return;
+    if (BattleScreenSession::IsTutorialBattle(*system_)) {
+        if (BattleGuideController* guide = system_->Services().GuideController()) guide->OnUpdate(frameTime);
+        return;
+    }
+    BattleScreenSession::CheckDeployWatch(*this, nowMs);
+    if (isBattleReconnect) return;
+    BattleState* state = State();
+    if (state == nullptr) return;
+
+    if (state->IsReplay) {
+        if (ReplayPaused || state->CurrentPhase == GamePhase::BattleEndPhase) return;
+    }
+    BattleScreenSession::LowerTipInterval(*this, frameTime);
+    BattleScreenSession::AdvanceRules(*system_, frameTime, std::min(1.0f, TutorialTime));
+    TutorialTime = 0;
+    state = State();
+    if (state == nullptr) return;
+
+    const playBattleData* side0 = BattleScreenRules::SidePlayer(*state, 0);
+    const playBattleData* side1 = BattleScreenRules::SidePlayer(*state, 1);
+    const std::array<std::int32_t, 2> mana{side0 ? side0->RemainingMana() : 0, side1 ? side1->RemainingMana() : 0};
+    if (mana != oldmana) {
+        oldmana = mana;
+        UpdateManaUi(true);
+    }
+    if (state->IsReplay) {
+        AdvanceReplay();
+        return;
+    }
+    if (state->CurrentPhase == GamePhase::RoomClosedPhase) return;
+
+    ShowObject(OpponentThinkingHint, state->CurrentPhase == GamePhase::OwnDeployDoneWaitingPhase);
+    DrainEventQueue();
+    if (left_) return;
+    TickChatBubbles(frameTime);
+    system_->OnClickMessage();
+}
+
+void BattleUI_Sys::DrainEventQueue() {
+    const std::int64_t t0 = BattleScreenSession::MonotonicMs();
+    auto logSlow = [t0] {
+        const std::int64_t elapsed = BattleScreenSession::MonotonicMs() - t0;
+        if (elapsed > kSlowDrainMs) FLogger::LogError("BattleUI_Sys: event queue drain took " + std::to_string(elapsed) + " ms");
+    };
+    logSlow();
+    BattleScreenSession::DrainMsgTypes(*system_, *this);
+    logSlow();
+}
+
+void BattleUI_Sys::TickChatBubbles(float frameTime) {
+    const std::pair<float*, engine::Ref<engine::SceneObject>*> bubbles[] = {{&m_selfChatTime, &m_slefChatMsgPanel},
+                                                                          {&m_targetChatTime, &m_targetChatMsgPanel}};
+    for (const auto& [time, panel] : bubbles) {
+        if (*time > 0) {
+            *time -= frameTime;
+        } else if (*time < 0) {
+            ShowObject(*panel, false);
+            *time = 0;
+        }
+    }
+}
+
+void BattleUI_Sys::OnBattleWaiting() {
+    isWatitng = true;
+    ShowEndTurnButton(true);
+}
+
+void BattleUI_Sys::AdvanceReplay() { Record("AdvanceReplay"); }
+void BattleUI_Sys::CloseSetting() { Record("CloseSetting"); }
+void BattleUI_Sys::ShowChatUI() { Record("ShowChatUI"); }
+void BattleUI_Sys::GoDeckBtnOnClick() { Record("GoDeckBtnOnClick"); }
+void BattleUI_Sys::GoPackShopBtnOnClick() { Record("GoPackShopBtnOnClick"); }
+void BattleUI_Sys::GoVideoBtnClick() { Record("GoVideoBtnClick"); }
+
+void BattleUI_Sys::UpdateManaUi(bool animate) {
+    Record(std::string("UpdateManaUi ") + (animate ? "true" : "false"));
+    const std::int32_t local = system_ ? system_->LocalPlayerIndex : 0;
+    if (engine::Text* own = ManaNum.TryGet()) own->SetText(std::to_string(oldmana[static_cast<std::size_t>(local & 1)]));
+    if (engine::Text* other = EnManaNum.TryGet()) {
+        other->SetText(std::to_string(oldmana[static_cast<std::size_t>((1 - local) & 1)]));
+    }
+}
+
+// ---- Battle UI events ----
+
+void BattleUI_Sys::InitPlayerInfo() {
+    BattleState* state = State();
+    if (state == nullptr) return;
+    const BattleGuideController* guide = system_->Services().GuideController();
+    const bool tutorial = guide != nullptr && guide->IsBattleGuide();
+    const bool pve = system_->fightType == 1 || system_->fightType == 2;
+    bool computer = false;
+    for (const auto& player : state->PlayerStates) computer = computer || (player && player->IsAI);
+    const bool replay = state->IsReplay || system_->Services().IsWatchingReplay();
+    isPvpAI = !pve && !tutorial && computer && !replay;
+    m_haveAI = computer;
+    m_isPVP = !pve && !tutorial;
+    Record("InitPlayerInfo");
+    // The grid is filled here: the local player's side, then the opponent's.
+    const std::int32_t local = system_->LocalPlayerIndex;
+    if (HAND_UI* own = P1Arm.TryGet()) own->Initialize(local, CellsGird);
+    if (HAND_UI* other = P2Arm.TryGet()) other->Initialize(1 - local, CellsGird);
+    EventManager::Instance().Broadcast(kBoardReadyEvent);
+}
+
+void BattleUI_Sys::HandleRoundStartPhase() {
+    BattleState* state = State();
+    if (state == nullptr) return;
+    Record("HandleRoundStartPhase " + std::to_string(state->RoundNumber));
+    ServerCurrentRound = state->RoundNumber;
+    if (CardChangePanelShown) HideCardChangePanel();
+    ShouldPromptReadyButton();
+    isWatitng = false;
+    BattleScreenSession::BeginDeployPhase(*system_);
+}
+
+void BattleUI_Sys::EndDeployPhase() {
+    BattleState* state = State();
+    if (state == nullptr) return;
+    Record("EndDeployPhase");
+    EndTurnButtonEnabled = true;
+    BattleScreenSession::EndDeployPhase(*system_, *this);
+}
+
+void BattleUI_Sys::ShowDeployTimeLeft(float seconds) { Record("ShowDeployTimeLeft " + std::to_string(seconds)); }
+void BattleUI_Sys::HintOpponentBurnCard(Vect card) {
+    Record("HintOpponentBurnCard " + std::to_string(card.X) + " " + std::to_string(card.Y));
+}
+void BattleUI_Sys::InitReplayInfo() { Record("InitReplayInfo"); }
+void BattleUI_Sys::ShowChatMsg(std::int64_t sender, std::string text) {
+    Record("ShowChatMsg " + std::to_string(sender) + " " + text);
+}
+
+// ---- Controls ----
+
+void BattleUI_Sys::EndTrun() {
+    if (system_ == nullptr) return;
+    Record("EndTrun " + std::to_string(deploys.size()));
+    BattleScreenSession::EndTrun(*system_, *this, deploys, send, BattleScreenSession::MonotonicMs());
+}
+
+void BattleUI_Sys::onClickMane() {
+    if (BattleScreenSession::TapManaButton(m_clickCount, m_clickTime)) {
+        uploadBoxOpen_ = true;
+        Record(std::string("ShowUploadBox ") + BattleScreenSession::kUploadBoxTitle + " " +
+               BattleScreenSession::kUploadBoxText);
+    }
+}
+
+bool BattleUI_Sys::AnswerUploadBox(bool ok) {
+    if (!uploadBoxOpen_) return false;
+    uploadBoxOpen_ = false;
+    if (ok) SendLog();
+    return true;
+}
+
+// ---- State operations ----
+
+void BattleUI_Sys::InitHandCards(const std::vector<std::shared_ptr<HandCard>>& localCards,
+                                 const std::vector<std::shared_ptr<HandCard>>& opponentCards) {
+    if (system_ != nullptr) BattleScreenSession::InitHandCards(*system_, *this, localCards, opponentCards);
+}
+
+void BattleUI_Sys::ConfirmCancelDeployment(std::int32_t guid, std::int32_t side) {
+    BattleState* state = State();
+    if (state == nullptr) return;
+    BattleScreenRules::ConfirmCancelDeployment(*state, guid, side);
+    ShouldPromptReadyButton();
+}
+
+void BattleUI_Sys::RespawnUnits(const std::vector<std::shared_ptr<BaseFighter>>& fighters) {
+    if (BattleState* state = State()) BattleScreenSession::RespawnUnits(*state, fighters);
+}
+
+void BattleUI_Sys::ClearBattlefield() {
+    if (BattleState* state = State()) BattleScreenRules::ClearBattlefield(*state);
+}
+
+void BattleUI_Sys::OnResDeploye(const ResDeployedMessage& message) {
+    if (BattleState* state = State()) BattleScreenSession::OnResDeploye(*state, *this, message);
+}
+
+void BattleUI_Sys::SendLog() {
+    if (system_ != nullptr && system_->State) {
+        BattleScreenSession::SendLog(system_->State->battleLog, system_->FightId, sendLog);
+    }
+}
+
+void BattleUI_Sys::ReturnToMenu() {
+    Record("ReturnToMenu");
+    left_ = true;
+    UnregisterHandlers();
+    StopAllRoutines();
+    if (system_ == nullptr) return;
+    if (system_->State) system_->State->ReconnectInit();
+    system_->msgType.clear();
+    Player::IsInBattle = false;
+    system_->Services().IsInBattle(false);
+    // The lobby destroys this view; nothing of it is used after this call.
+    system_->Services().ExitBattle();
+}
+
+void BattleUI_Sys::onChangeCard() { BattleScreenSession::onChangeCard(*this, send); }
+
+// ---- Presentation that keeps screen state ----
+
+void BattleUI_Sys::ShowRoundManaRestore(std::int32_t playerIndex, std::int32_t mana) {
+    BattleState* state = State();
+    if (state != nullptr && !state->IsReplay && playerIndex == system_->LocalPlayerIndex) RoundMaxMana = mana;
+}
+
+void BattleUI_Sys::ShowCardGained(std::int32_t playerIndex, const std::shared_ptr<HandCard>& card,
+                                  BattleState::CardGainDisplayEnum /*display*/, float /*delay*/) {
+    BattleState* state = State();
+    if (card && state != nullptr && state->CurrentPhase == GamePhase::CardChangePhase &&
+        playerIndex == system_->LocalPlayerIndex &&
+        std::find(changeCards.begin(), changeCards.end(), card->GUID) == changeCards.end()) {
+        changeCards.push_back(card->GUID);
+    }
+}
+
+void BattleUI_Sys::CardChangeBegin() {
+    BattleState* state = State();
+    if (!CardChangePanelShown && !m_isChangeCard && state != nullptr && !state->IsReplay) {
+        CardChangePanelShown = true;
+        ShowObject(m_ChangeCardPanel, true);
+    }
+}
+
+void BattleUI_Sys::ShowVictory() {
+    if (system_ != nullptr && BattleScreenSession::BeginBattleEnd(*system_, *this, true)) ShowObject(VictoryScreen, true);
+}
+
+void BattleUI_Sys::ShowDefeat() {
+    if (system_ != nullptr && BattleScreenSession::BeginBattleEnd(*system_, *this, false)) ShowObject(DefeatScreen, true);
+}
+
+void BattleUI_Sys::StartDeployCountdown15s() {
+    BattleState* state = State();
+    if (state == nullptr) return;
+    const float left = state->DeployTimeLeft;
+    if (left > 1.0f && left <= 15.1f && !CountdownHintShown) CountdownHintShown = true;
+    if (left <= 1.1f) EndTurnButtonEnabled = false;
+}
+
+void BattleUI_Sys::UpdatePlayerHealthBars() {
+    BattleState* state = State();
+    if (state == nullptr) return;
+    const std::int32_t own = system_->LocalPlayerData().Life();
+    const std::int32_t opponent = system_->OpponentPlayerData().Life();
+    if (engine::Text* bar = P1BloodBar.TryGet()) bar->SetText(std::to_string(own));
+    if (engine::Text* bar = P2BloodBar.TryGet()) bar->SetText(std::to_string(opponent));
+    state->Logdebug("收到部署 刷新血量  ==========   【自己】 ======  ", own, "=====  【对手】 ====  ", opponent);
+}
+
+void BattleUI_Sys::ShouldPromptReadyButton() {
+    BattleState* state = State();
+    ShowObject(ReadyHint, state != nullptr && BattleScreenRules::ShouldPromptReady(*state));
+}
+
+void BattleUI_Sys::ShowEndTurnButton(bool shown) { ShowObject(EndTurnButton, shown); }
+
+void BattleUI_Sys::ShowWaitMask(bool shown) { ShowObject(WaitMask, shown); }
+
+void BattleUI_Sys::HideCardChangePanel() {
+    CardChangePanelShown = false;
+    ShowObject(m_ChangeCardPanel, false);
+}
+
+void BattleUI_Sys::CenterTip(const std::string& text) { Record("CenterTip " + text); }
+
+void BattleUI_Sys::StrikeDestroyAnimation(std::int32_t side) { Record("StrikeDestroyAnimation " + std::to_string(side)); }
+
+void BattleUI_Sys::PerformUnitDeploy(std::int32_t x, std::int32_t y, std::int32_t cardId, float /*delay*/,
+                                     BattleState::UnitSpawnDisplayEnum /*display*/) {
+    Record("PerformUnitDeploy " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(cardId));
+}
+
+void BattleUI_Sys::ShowUnitVanish(std::int32_t x, std::int32_t y, UnitLeaveDisplayEnum /*display*/, float /*delay*/,
+                                  std::int32_t cardId) {
+    Record("ShowUnitVanish " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(cardId));
+}
+
+void BattleUI_Sys::AISendWord(float delay, const std::string& text) {
+    StartRoutine(BattleAIChat::AISendWordRoutine(delay, text));
+}
+
+void BattleUI_Sys::StartScreenRoutine(engine::Routine routine) {
+    if (routine.IsStartable()) StartRoutine(std::move(routine));
+}

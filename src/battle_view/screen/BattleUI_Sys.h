@@ -1,0 +1,251 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleScreenRules.h"
+#include "battle/Vect.h"
+#include "battle_view/board/CellGrid.h"
+#include "battlesession/BattleScreen.h"
+#include "battlesession/BattleScreenSession.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+
+class BattleSystem;
+class HAND_UI;
+
+namespace engine {
+class Button;
+class Camera;
+class SceneObject;
+class Slider;
+class Text;
+class Toggle;
+class Transform;
+class UiRect;
+}  // namespace engine
+
+// The battle screen's controller at the root of the battle view. Created with the view (the lobby's
+// battle entry instantiates it), it becomes the session's screen, wires the battle UI events and its
+// controls, and each frame drives the rules, the mana display, the event queue and one battle message.
+// Destroying it takes the handlers and the session's screen back.
+class BattleUI_Sys : public engine::Script, public BattleScreen {
+public:
+    static constexpr const char* kTypeName = "BattleUI_Sys";
+    // The audio player looks it up under "Sound/Music/".
+    static constexpr const char* kMusic = "Galdrenvoke_战斗_完整版5";
+    static constexpr const char* kLoadFinishLine = "发送战斗场景加载完毕消息......";
+    // A drain of the event queue longer than this is logged.
+    static constexpr std::int64_t kSlowDrainMs = 500;
+    // Broadcast once the player set-up has filled the grid.
+    static constexpr std::int32_t kBoardReadyEvent = 200176;
+
+    // The child paths the set-up looks up (the shipped-template check covers them).
+    static constexpr const char* kChangeButtonPath = "changeCardRoot/changeBtn";
+    static constexpr const char* kChangeTimePath = "changeCardRoot/headPanel/changeTime";
+    static constexpr const char* kCardPanelPath = "changeCardRoot/cardPanel";
+    static constexpr const char* kCardTranPath = "CardTran";
+    static constexpr const char* kSelfChatPath = "selfChatMsg";
+    static constexpr const char* kTargetChatPath = "targetChatMsg";
+    static constexpr const char* kChatNodePath = "chatNode";
+    static constexpr const char* kChatButtonPath = "chatBtn";
+
+    BattleUI_Sys();
+    ~BattleUI_Sys() override;
+
+    // The live controller (the session's screen when it is one); none outside a battle.
+    static BattleUI_Sys* Current();
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnFrame(float frameTime) override;
+    void OnDestroyed() override;
+
+    // The per-frame driver on the given monotonic time (OnFrame passes the engine's).
+    void Frame(float frameTime, std::int64_t nowMs);
+
+    // ---- The battle UI events ----
+
+    void InitPlayerInfo();
+    void HandleRoundStartPhase();
+    void EndDeployPhase();
+    void ShowDeployTimeLeft(float seconds);
+    void HintOpponentBurnCard(Vect card);
+    void InitReplayInfo();
+    void ShowChatMsg(std::int64_t sender, std::string text);
+    void OnBattleWaiting();
+
+    // ---- Controls ----
+
+    // The strike button's end of the turn: the round's operation list goes to the server.
+    void EndTrun();
+    // The mana button: five taps within its 2 s window (with log upload on) open the upload box.
+    void onClickMane();
+    bool AnswerUploadBox(bool ok);
+    bool UploadBoxOpen() const { return uploadBoxOpen_; }
+
+    // ---- Later screen parts ----
+
+    // Applies the next recorded step of a replay.
+    void AdvanceReplay();
+    // The settings panel's own button, the chat button and the end screens' shortcuts.
+    void CloseSetting();
+    void ShowChatUI();
+    void GoDeckBtnOnClick();
+    void GoPackShopBtnOnClick();
+    void GoVideoBtnClick();
+    void UpdateManaUi(bool animate);
+
+    // ---- State operations (BattleScreen) ----
+
+    void InitHandCards(const std::vector<std::shared_ptr<HandCard>>& localCards,
+                       const std::vector<std::shared_ptr<HandCard>>& opponentCards) override;
+    void ConfirmCancelDeployment(std::int32_t guid, std::int32_t side) override;
+    void RespawnUnits(const std::vector<std::shared_ptr<BaseFighter>>& fighters) override;
+    void ClearBattlefield() override;
+    void OnResDeploye(const ResDeployedMessage& message) override;
+    void SendLog() override;
+    void ReturnToMenu() override;
+    void onChangeCard() override;
+
+    // ---- Presentation that keeps screen state ----
+
+    void ShowRoundManaRestore(std::int32_t playerIndex, std::int32_t mana) override;
+    void ShowCardGained(std::int32_t playerIndex, const std::shared_ptr<HandCard>& card,
+                        BattleState::CardGainDisplayEnum display, float delay) override;
+    void CardChangeBegin() override;
+    void ShowVictory() override;
+    void ShowDefeat() override;
+    void StartDeployCountdown15s() override;
+    void UpdatePlayerHealthBars() override;
+    void ShouldPromptReadyButton() override;
+    void ShowEndTurnButton(bool shown) override;
+    void ShowWaitMask(bool shown) override;
+    void HideCardChangePanel() override;
+    void CenterTip(const std::string& text) override;
+    void StrikeDestroyAnimation(std::int32_t side) override;
+    void PerformUnitDeploy(std::int32_t x, std::int32_t y, std::int32_t cardId, float delay,
+                           BattleState::UnitSpawnDisplayEnum display) override;
+    void ShowUnitVanish(std::int32_t x, std::int32_t y, UnitLeaveDisplayEnum display, float delay,
+                        std::int32_t cardId) override;
+    void AISendWord(float delay, const std::string& text) override;
+    void StartScreenRoutine(engine::Routine routine) override;
+
+    // Where requests and log pieces go (the main link's by default).
+    BattleScreenSession::RequestSender send = BattleScreenSession::NetworkerRequestSender();
+    BattleLogUpload::Sender sendLog = BattleLogUpload::NetworkerSender();
+
+    // ---- Board, hands and deployment ----
+
+    CellGrid CellsGird;
+    engine::Ref<HAND_UI> P1Arm;
+    engine::Ref<HAND_UI> P2Arm;
+    engine::Ref<engine::Transform> HandCardsZone;
+    std::vector<DeployEntry> deploys;
+    std::int32_t HoverDeployX = -1;
+    std::int32_t HoverDeployY = -1;
+
+    // ---- Player panels ----
+
+    engine::Ref<engine::Text> P1BloodBar;
+    engine::Ref<engine::Text> P2BloodBar;
+    engine::Ref<engine::Transform> LeftVornTran;
+    engine::Ref<engine::Transform> RightVornTran;
+    std::vector<engine::Ref<engine::SceneObject>> PVEHides;
+    bool m_isPVP = false;
+    bool m_haveAI = false;
+
+    // ---- Mana ----
+
+    engine::Ref<engine::Text> ManaNum;
+    engine::Ref<engine::Text> EnManaNum;
+    std::array<std::int32_t, 2> oldmana{0, 0};
+    engine::Ref<engine::Button> ManeButton;
+    std::int32_t m_clickCount = 0;
+    float m_clickTime = 0;
+
+    // ---- Round flow ----
+
+    engine::Ref<engine::SceneObject> EndTurnButton;
+    engine::Ref<engine::SceneObject> ReadyHint;
+    engine::Ref<engine::SceneObject> WaitMask;
+    engine::Ref<engine::SceneObject> OpponentThinkingHint;
+    engine::Ref<engine::SceneObject> SettlementWait;
+    bool isWatitng = false;
+    bool EndTurnButtonEnabled = true;
+    std::int32_t ServerCurrentRound = 0;
+
+    // ---- Mulligan ----
+
+    engine::Ref<engine::SceneObject> m_ChangeCardPanel;
+    engine::Ref<engine::Button> m_changeCardBtn;
+    engine::Ref<engine::Text> changeCardTime;
+    std::vector<engine::Ref<engine::SceneObject>> m_ChangeCardObj;
+    engine::Ref<engine::Text> m_enemyChangeCarding;
+    // The local hand cards the panel shows.
+    std::vector<std::int32_t> changeCards;
+    bool CardChangePanelShown = false;
+
+    // ---- End of battle ----
+
+    engine::Ref<engine::SceneObject> VictoryScreen;
+    engine::Ref<engine::SceneObject> DefeatScreen;
+    engine::Ref<engine::Button> GoDeckBtn;
+    engine::Ref<engine::Button> GoPackShopBtn;
+    engine::Ref<engine::Button> GoVideoBtn;
+
+    // ---- Banners and hints ----
+
+    engine::Ref<engine::UiRect> OwnTriggerEffectInfoArea;
+    engine::Ref<engine::UiRect> EnemyTriggerEffectInfoArea;
+
+    // ---- Chat and settings ----
+
+    engine::Ref<engine::SceneObject> m_chatPanel;
+    engine::Ref<engine::SceneObject> m_slefChatMsgPanel;
+    engine::Ref<engine::SceneObject> m_targetChatMsgPanel;
+    engine::Ref<engine::Transform> m_chatFormNode;
+    engine::Ref<engine::Button> m_chatBtn;
+    float m_selfChatTime = 0;
+    float m_targetChatTime = 0;
+    engine::Ref<engine::Button> SettingsPanel;
+    engine::Ref<engine::Toggle> audioTogle;
+    engine::Ref<engine::Slider> audioSlider;
+    engine::Ref<engine::Toggle> soundToggle;
+    engine::Ref<engine::Slider> soundSlider;
+    engine::Ref<engine::Toggle> speechToggle;
+    engine::Ref<engine::Slider> speechSlider;
+
+    // ---- Replay and tutorial ----
+
+    bool ReplayPaused = false;
+    engine::Ref<engine::Transform> GuideTran;
+    float TutorialTime = 0;
+    engine::Ref<engine::Camera> Cam;
+    engine::Ref<engine::UiRect> BattleCanvasRect;
+    engine::Ref<engine::SceneObject> LoadingUI;
+
+    // The presentation calls this screen does not draw yet, in order (name and first numbers).
+    std::vector<std::string> calls;
+
+private:
+    void Record(std::string call);
+    BattleState* State() const;
+    void RegisterHandlers();
+    void UnregisterHandlers();
+    void SetUpCardChangePanel();
+    void SetUpChat();
+    void SetUpControls();
+    void initGuidePos();
+    void InitEventPoolPos();
+    void DrainEventQueue();
+    void TickChatBubbles(float frameTime);
+
+    BattleSystem* system_ = nullptr;
+    bool handlersRegistered_ = false;
+    bool uploadBoxOpen_ = false;
+    bool left_ = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/templates/TemplateBuilder.h"
+
+namespace battle_view {
+
+// The logical path of the shipped battle view.
+inline constexpr const char* kBattleViewPath = "Templates/Battle/BattleView";
+// The lobby's field for it.
+inline constexpr const char* kLobbyBattleScenePath = "Templates/UI/BattleScene";
+
+// The battle view as the controller expects it: every view field bound, the child paths the set-up looks
+// up, and two sides of nine cells. tools/battleviewgen writes it out; the shipped file must equal it.
+engine::TemplateBuilder BattleViewTemplate();
+// The shipped file's text of it.
+std::string BattleViewText();
+
+}  // namespace battle_view
