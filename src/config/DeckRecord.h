@@ -13,6 +13,8 @@ struct DeckRecord {
     std::vector<std::int32_t> Deck;
     std::int32_t Race1 = -1;
     std::int32_t Race2 = -1;
+    // The server's id of the deck (the deck list's groupId): what a challenge is fought with.
+    std::int64_t GroupId = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -20,5 +22,6 @@ struct DeckRecord {
         v.List("Deck", Deck, Pb{2});
         v.Int("Race1", Race1);
         v.Int("Race2", Race2);
+        v.Id("GroupId", GroupId);
     }
 };
