@@ -11,7 +11,7 @@ using State = SocialSystem::ChallengeStateEnum;
 
 constexpr std::int64_t kOther = 2000;
 
-class ChallengesTest : public socialtest::SocialTest {
+class SocialSystemChallengesTest : public socialtest::SocialTest {
 protected:
     void SetUp() override {
         socialtest::SocialTest::SetUp();
@@ -85,7 +85,7 @@ struct ReplyCase {
     std::int32_t refusals;  // 132203 sent with reason 1
 };
 
-TEST_F(ChallengesTest, RepliesByTypeAndBusyState) {
+TEST_F(SocialSystemChallengesTest, RepliesByTypeAndBusyState) {
     const Type W = Type::ChallengeType_World, F = Type::ChallengeType_Friend, G = Type::ChallengeType_Guild;
     const std::vector<ReplyCase> cases = {
         {"request", W, kOther, 0, 0, false, false, {"200130 0"}, {}, "OnChallengeRequest receive msg:", true, -1, 0},
@@ -144,7 +144,7 @@ TEST_F(ChallengesTest, RepliesByTypeAndBusyState) {
     }
 }
 
-TEST_F(ChallengesTest, OwnRequestEchoArmsBothCoolDowns) {
+TEST_F(SocialSystemChallengesTest, OwnRequestEchoArmsBothCoolDowns) {
     system.SendChallengeMsg(kOther);
     system.SendChallengeMsg(0);
     system.SendGuildChallengeMsg(0);
@@ -170,7 +170,7 @@ TEST_F(ChallengesTest, OwnRequestEchoArmsBothCoolDowns) {
     EXPECT_EQ(system.ChallengeCD(), 0);
 }
 
-TEST_F(ChallengesTest, AcceptRefuseCancelRequests) {
+TEST_F(SocialSystemChallengesTest, AcceptRefuseCancelRequests) {
     system.SendAcceptChallengeMsg(42);
     system.SendRefuseChallengeMsg(0, 1);
     system.SendRefuseChallengeMsg(-3, 0);
@@ -186,7 +186,7 @@ TEST_F(ChallengesTest, AcceptRefuseCancelRequests) {
     EXPECT_EQ(sent[2].id, 132204);
 }
 
-TEST_F(ChallengesTest, ADeckIndexOutsideTheListSendsNothing) {
+TEST_F(SocialSystemChallengesTest, ADeckIndexOutsideTheListSendsNothing) {
     Player::PlayerData->DeckList.clear();
     system.SendChallengeMsg(kOther);
     system.SendAcceptChallengeMsg(42);
@@ -194,7 +194,7 @@ TEST_F(ChallengesTest, ADeckIndexOutsideTheListSendsNothing) {
     EXPECT_TRUE(Logged("is not in the deck list"));
 }
 
-TEST_F(ChallengesTest, ErrorsTipByReasonAndAlwaysLog) {
+TEST_F(SocialSystemChallengesTest, ErrorsTipByReasonAndAlwaysLog) {
     const std::vector<std::pair<std::int32_t, std::string>> requestErrors = {
         {1, ""}, {2, "brul_对战提示_套牌不合法"}, {7, "brul_对战提示_对方不在线"}, {10, "brul_对战提示_错误的被挑战者"}, {11, ""}};
     for (const auto& [reason, tip] : requestErrors) {
@@ -221,7 +221,7 @@ TEST_F(ChallengesTest, ErrorsTipByReasonAndAlwaysLog) {
     }
 }
 
-TEST_F(ChallengesTest, UnknownWorldRecordIsLoggedAndAdded) {
+TEST_F(SocialSystemChallengesTest, UnknownWorldRecordIsLoggedAndAdded) {
     Deliver("accept", Type::ChallengeType_World, kSelf, kOther);
     EXPECT_TRUE(Logged("UpdateChallengeMsg can not find ChallengeID = 42"));
     EXPECT_TRUE(system.WorldChallengeHistory().ContainsKey(42));
@@ -232,7 +232,7 @@ TEST_F(ChallengesTest, UnknownWorldRecordIsLoggedAndAdded) {
     EXPECT_EQ(system.getChallengeResult(99), -1);
 }
 
-TEST_F(ChallengesTest, RecordsWithoutTheirPartsAreDropped) {
+TEST_F(SocialSystemChallengesTest, RecordsWithoutTheirPartsAreDropped) {
     auto noReceiver = Challenge(42, Type::ChallengeType_World, kOther, 0);
     noReceiver->Challenge()->Receiver(nullptr);
     system.OnChallengeRequest(Reply<ResChallengeMessage>(noReceiver));

@@ -10,7 +10,7 @@ using socialtest::kSelf;
 using socialtest::Line;
 using socialtest::Live;
 
-class FriendsTest : public socialtest::SocialTest {
+class SocialSystemFriendsTest : public socialtest::SocialTest {
 protected:
     void Befriend(std::int64_t id, const std::string& name, std::int32_t level = 1, std::int32_t online = 1) {
         Player::PlayerData->FriendMap[id] = Friend(id, name, level, online);
@@ -28,7 +28,7 @@ struct ByNameCase {
     std::string box;  // "" when the request is sent
 };
 
-TEST_F(FriendsTest, AddByNameChecksInOrder) {
+TEST_F(SocialSystemFriendsTest, AddByNameChecksInOrder) {
     Befriend(5, "Bob");
     Befriend(6, "");  // a friend with an empty name: the friend check comes before the empty check
     const std::vector<ByNameCase> cases = {
@@ -57,7 +57,7 @@ TEST_F(FriendsTest, AddByNameChecksInOrder) {
     EXPECT_EQ(boxes->boxes, std::vector<std::string>{"brul_提示|brul_请输入你要添加的好友名称|warning|1"});
 }
 
-TEST_F(FriendsTest, AddByAccount) {
+TEST_F(SocialSystemFriendsTest, AddByAccount) {
     Befriend(5, "Bob");
     system.AddFriendByAccount(5);
     EXPECT_TRUE(sent.empty());
@@ -68,7 +68,7 @@ TEST_F(FriendsTest, AddByAccount) {
     EXPECT_EQ(sent[0].friendId, 9);
 }
 
-TEST_F(FriendsTest, AddResultCodes) {
+TEST_F(SocialSystemFriendsTest, AddResultCodes) {
     const std::vector<std::pair<std::int32_t, std::string>> cases = {
         {1, "brul_添加好友提示_不能添加自己"}, {2, "brul_添加好友提示_已是好友"}, {3, "brul_添加好友提示_好友已满"},
         {4, "brul_添加好友提示_找不到该玩家"}, {5, "brul_添加好友提示_名字错误"},   {9, "brul_添加好友提示_9"},
@@ -85,7 +85,7 @@ TEST_F(FriendsTest, AddResultCodes) {
     EXPECT_TRUE(sdk->marks.empty());
 }
 
-TEST_F(FriendsTest, SuccessFilesTheFriendRemovesTheTemporaryOneAndMarksCounts) {
+TEST_F(SocialSystemFriendsTest, SuccessFilesTheFriendRemovesTheTemporaryOneAndMarksCounts) {
     system.OnReceiveChatMsg(Live(Line(1, SocialSystem::ChatTypeEnum::ChatType_Private, 9, kSelf, "hi")));
     ASSERT_NE(system.FindTempFriend(9), nullptr);
     std::int32_t refreshed = 0;
@@ -108,7 +108,7 @@ TEST_F(FriendsTest, SuccessFilesTheFriendRemovesTheTemporaryOneAndMarksCounts) {
     EXPECT_EQ(sdk->marks, (std::vector<std::int32_t>{14, 14, 15}));
 }
 
-TEST_F(FriendsTest, ListRepliesChangesAndDeletes) {
+TEST_F(SocialSystemFriendsTest, ListRepliesChangesAndDeletes) {
     Befriend(1, "a");
     Befriend(2, "b");
     auto list = std::make_shared<ResFriendsMessage>();
@@ -148,7 +148,9 @@ TEST_F(FriendsTest, ListRepliesChangesAndDeletes) {
     EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3, 4}));
 }
 
-TEST_F(FriendsTest, SortOrder) {
+using FriendSortFuncTest = SocialSystemFriendsTest;
+
+TEST_F(FriendSortFuncTest, OrderOfFriendsAndTemporaryFriends) {
     Befriend(1, "online high", 30, 1);
     Befriend(2, "online low", 10, 1);
     Befriend(3, "offline", 50, 0);

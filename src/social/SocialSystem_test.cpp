@@ -13,7 +13,7 @@ using socialtest::Line;
 using socialtest::Live;
 using Chat = SocialSystem::ChatTypeEnum;
 
-class ChatTest : public socialtest::SocialTest {
+class SocialSystemChatTest : public socialtest::SocialTest {
 protected:
     template <class... A, class F>
     void On(UIEventDefine id, F f) {
@@ -34,7 +34,7 @@ struct CoolDownStep {
     const char* tip;   // "" for none
 };
 
-TEST_F(ChatTest, CoolDownsPerChannel) {
+TEST_F(SocialSystemChatTest, CoolDownsPerChannel) {
     const std::vector<std::vector<CoolDownStep>> scripts = {
         // World: 2 s.
         {{Chat::ChatType_World, 0, 0, true, ""}, {Chat::ChatType_World, 0, 1, false, "brul_聊天冷却中"},
@@ -69,7 +69,7 @@ TEST_F(ChatTest, CoolDownsPerChannel) {
     }
 }
 
-TEST_F(ChatTest, SendStarsSurrogatesAndFilesNothing) {
+TEST_F(SocialSystemChatTest, SendStarsSurrogatesAndFilesNothing) {
     bool shown = false;
     On<std::shared_ptr<ClientChatInfo>>(UIEventDefine::UISocialReceiveWorldMsg, [&](std::shared_ptr<ClientChatInfo>) { shown = true; });
     EXPECT_TRUE(system.SendChatMsg(Chat::ChatType_World, 0, "a😀b"));
@@ -86,7 +86,7 @@ TEST_F(ChatTest, SendStarsSurrogatesAndFilesNothing) {
     EXPECT_TRUE(tips->tips.empty());
 }
 
-TEST_F(ChatTest, ReceivedLinesByChannel) {
+TEST_F(SocialSystemChatTest, ReceivedLinesByChannel) {
     engine::test::TableFolders folders;
     ASSERT_EQ(folders.LoadSample("t_sensitiveWords",
                                  nlohmann::json{{"version", 1}, {"rows", {{{"id", 1}, {"sensitiveWords", "bad"}}}}}),
@@ -156,7 +156,7 @@ TEST_F(ChatTest, ReceivedLinesByChannel) {
     EXPECT_TRUE(logs.Contains("OnReceiveChatMsg: chat record without its line or sender"));
 }
 
-TEST_F(ChatTest, LoginHistory) {
+TEST_F(SocialSystemChatTest, LoginHistory) {
     auto history = std::make_shared<ResChatsMessage>();
     history->Chats({Line(50, Chat::ChatType_World, 7, 0, "w1"), Line(40, Chat::ChatType_World, 7, 0, "w2"),
                     Line(60, Chat::ChatType_Guild, 7, 0, "g1", 1000), Line(61, Chat::ChatType_Guild, 8, 0, "g2", 1000),
@@ -182,7 +182,7 @@ struct RedPointCase {
     bool shown;
 };
 
-TEST_F(ChatTest, LoginHistoryRedPointOnlyWhenHiddenAndUnread) {
+TEST_F(SocialSystemChatTest, LoginHistoryRedPointOnlyWhenHiddenAndUnread) {
     const std::vector<RedPointCase> cases = {
         {true, false, 0, true}, {true, true, 0, false}, {true, false, 1, false}, {false, false, 0, false}};
     for (const auto& c : cases) {
@@ -197,7 +197,7 @@ TEST_F(ChatTest, LoginHistoryRedPointOnlyWhenHiddenAndUnread) {
     }
 }
 
-TEST_F(ChatTest, ReadMorePaging) {
+TEST_F(SocialSystemChatTest, ReadMorePaging) {
     auto history = std::make_shared<ResChatsMessage>();
     history->Chats({Line(100, Chat::ChatType_World, 7, 0, "w")});
     system.OnFriendChatHistory(history);
@@ -245,7 +245,7 @@ TEST_F(ChatTest, ReadMorePaging) {
     EXPECT_EQ(tips->overlay, (std::vector<std::string>{"begin 3", "end", "begin 3", "end", "end"}));
 }
 
-TEST_F(ChatTest, ClearWorldMessKeepsTheLast31SortedById) {
+TEST_F(SocialSystemChatTest, ClearWorldMessKeepsTheLast31SortedById) {
     // 45 lines filed with falling ids, so the kept ones must be re-sorted.
     for (std::int64_t i = 0; i < 45; ++i) system.OnReceiveChatMsg(Live(Line(1000 - i, Chat::ChatType_World, 7, 0, "w")));
     system.OnReadMoreChatMsg(std::make_shared<ResReadMoreChatsMessage>());
@@ -259,7 +259,7 @@ TEST_F(ChatTest, ClearWorldMessKeepsTheLast31SortedById) {
     EXPECT_EQ(system.lastSendChatID, 0);
 }
 
-TEST_F(ChatTest, A31stPrivateLineDropsTheSmallestId) {
+TEST_F(SocialSystemChatTest, A31stPrivateLineDropsTheSmallestId) {
     for (std::int64_t id : {50, 10, 40}) system.OnReceiveChatMsg(Live(Line(id, Chat::ChatType_Private, 7, kSelf, "x")));
     for (std::int64_t id = 100; id < 127; ++id) system.OnReceiveChatMsg(Live(Line(id, Chat::ChatType_Private, 7, kSelf, "x")));
     ASSERT_EQ(system.GetFriendChatList(7).size(), 30u);
@@ -272,7 +272,7 @@ TEST_F(ChatTest, A31stPrivateLineDropsTheSmallestId) {
     EXPECT_EQ(list[0]->Chat()->ChatId(), 50);
 }
 
-TEST_F(ChatTest, ReadMarksAndInitData) {
+TEST_F(SocialSystemChatTest, ReadMarksAndInitData) {
     ChatInfo newest;
     newest.ChatId(12);
     system.SendReadChat(7, newest);  // not unread: nothing

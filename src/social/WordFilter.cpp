@@ -158,52 +158,44 @@ std::ptrdiff_t WordFilter::LongestWordAt(std::u16string_view text, std::size_t p
     return end;
 }
 
-std::string WordFilter::ReplaceKeyWords(const std::string& str, std::string& ex) {
-    std::u16string output = utf16::FromUtf8(str);
-    std::u16string matched;
-    for (std::size_t p = 0; p < output.size();) {
-        const std::ptrdiff_t e = LongestWordAt(output, p);
+WordFilter::ScanResult WordFilter::Scan(std::u16string_view text) {
+    ScanResult scan;
+    scan.output.assign(text);
+    for (std::size_t p = 0; p < text.size();) {
+        // Matching reads the untouched text: the stars written so far lie behind p.
+        const std::ptrdiff_t e = LongestWordAt(text, p);
         if (e < 0) {
             ++p;
             continue;
         }
         const auto end = static_cast<std::size_t>(e);
-        matched.append(output, p, end - p + 1);
-        for (std::size_t i = p; i <= end; ++i) output[i] = u'*';
+        scan.matched.append(text.substr(p, end - p + 1));
+        for (std::size_t i = p; i <= end; ++i) scan.output[i] = u'*';
+        scan.lastFirst = static_cast<std::ptrdiff_t>(p);
+        scan.lastEnd = e;
         p = end + 1;
     }
-    ex = utf16::ToUtf8(matched);
-    return utf16::ToUtf8(output);
+    return scan;
+}
+
+std::string WordFilter::ReplaceKeyWords(const std::string& str, std::string& ex) {
+    const ScanResult scan = Scan(utf16::FromUtf8(str));
+    ex = utf16::ToUtf8(scan.matched);
+    return utf16::ToUtf8(scan.output);
 }
 
 std::string WordFilter::ReplaceKeyWordsEx(const std::string& str, std::string& ex) {
     ex.clear();
     const std::u16string untouched = utf16::FromUtf8(str);
-    std::u16string output = untouched;
-    std::u16string matched;
-    std::ptrdiff_t lastFirst = -1;
-    std::ptrdiff_t lastEnd = -1;
-    for (std::size_t p = 0; p < output.size();) {
-        // Matching reads the untouched units: the stars written so far lie behind p.
-        const std::ptrdiff_t e = LongestWordAt(untouched, p);
-        if (e < 0) {
-            ++p;
-            continue;
-        }
-        const auto end = static_cast<std::size_t>(e);
-        matched.append(untouched, p, end - p + 1);
-        for (std::size_t i = p; i <= end; ++i) output[i] = u'*';
-        lastFirst = static_cast<std::ptrdiff_t>(p);
-        lastEnd = e;
-        p = end + 1;
-    }
-    if (lastFirst < 0) return str;
-    const bool before = lastFirst == 0 || IsPunctuation(untouched[static_cast<std::size_t>(lastFirst) - 1]);
-    const bool after = static_cast<std::size_t>(lastEnd) + 1 == untouched.size() ||
-                       IsPunctuation(untouched[static_cast<std::size_t>(lastEnd) + 1]);
+    const ScanResult scan = Scan(untouched);
+    if (scan.lastFirst < 0) return str;
+    const auto first = static_cast<std::size_t>(scan.lastFirst);
+    const auto last = static_cast<std::size_t>(scan.lastEnd);
+    const bool before = first == 0 || IsPunctuation(untouched[first - 1]);
+    const bool after = last + 1 == untouched.size() || IsPunctuation(untouched[last + 1]);
     if (!before || !after) return str;
-    ex = utf16::ToUtf8(matched);
-    return utf16::ToUtf8(output);
+    ex = utf16::ToUtf8(scan.matched);
+    return utf16::ToUtf8(scan.output);
 }
 
 bool WordFilter::filter(const std::string& content, std::string& result_str, std::int32_t filter_deep,

@@ -61,6 +61,14 @@ public:
     static void ResetStatics();
 
 private:
+    // One pass over the text: every longest word from left to right starred, without overlaps.
+    struct ScanResult {
+        std::u16string output;
+        std::u16string matched;
+        std::ptrdiff_t lastFirst = -1;  // the span of the last word starred; -1 for none
+        std::ptrdiff_t lastEnd = -1;
+    };
+    static ScanResult Scan(std::u16string_view text);
     // The end (inclusive) of the longest word starting at `p`, or -1.
     static std::ptrdiff_t LongestWordAt(std::u16string_view text, std::size_t p);
 
