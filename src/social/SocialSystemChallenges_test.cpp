@@ -194,30 +194,36 @@ TEST_F(SocialSystemChallengesTest, ADeckIndexOutsideTheListSendsNothing) {
     EXPECT_TRUE(Logged("is not in the deck list"));
 }
 
+struct ErrorCase {
+    bool acceptance;  // ResRespondsChallengeErrorMessage, else ResChallengeErrorMessage
+    std::int32_t reason;
+    std::string tip;  // "" for none
+};
+
 TEST_F(SocialSystemChallengesTest, ErrorsTipByReasonAndAlwaysLog) {
-    const std::vector<std::pair<std::int32_t, std::string>> requestErrors = {
-        {1, ""}, {2, "brul_对战提示_套牌不合法"}, {7, "brul_对战提示_对方不在线"}, {10, "brul_对战提示_错误的被挑战者"}, {11, ""}};
-    for (const auto& [reason, tip] : requestErrors) {
+    const std::vector<ErrorCase> cases = {
+        {false, 1, ""}, {false, 2, "brul_对战提示_套牌不合法"}, {false, 7, "brul_对战提示_对方不在线"},
+        {false, 10, "brul_对战提示_错误的被挑战者"}, {false, 11, ""}, {true, 1, "brul_对战提示_状态错误"},
+        {true, 3, "brul_对战提示_没有该玩家"}, {true, 4, ""}};
+    for (const auto& c : cases) {
         tips->tips.clear();
         console->Clear();
-        auto m = std::make_shared<ResChallengeErrorMessage>();
-        m->Reason(reason);
-        m->State(4);
-        system.OnChallengeError(m);
-        EXPECT_EQ(tips->tips, tip.empty() ? std::vector<std::string>{} : std::vector<std::string>{tip}) << reason;
-        EXPECT_TRUE(Logged("ResChallengeErrorMessage error = " + std::to_string(reason) + " State = 4")) << reason;
-    }
-    const std::vector<std::pair<std::int32_t, std::string>> acceptErrors = {
-        {1, "brul_对战提示_状态错误"}, {3, "brul_对战提示_没有该玩家"}, {4, ""}};
-    for (const auto& [reason, tip] : acceptErrors) {
-        tips->tips.clear();
-        console->Clear();
-        auto m = std::make_shared<ResRespondsChallengeErrorMessage>();
-        m->Reason(reason);
-        m->State(2);
-        system.OnRespondsChallengeError(m);
-        EXPECT_EQ(tips->tips, tip.empty() ? std::vector<std::string>{} : std::vector<std::string>{tip}) << reason;
-        EXPECT_TRUE(Logged("ResRespondsChallengeErrorMessage error = " + std::to_string(reason) + " State = 2")) << reason;
+        std::string line;
+        if (c.acceptance) {
+            auto m = std::make_shared<ResRespondsChallengeErrorMessage>();
+            m->Reason(c.reason);
+            m->State(2);
+            system.OnRespondsChallengeError(m);
+            line = "ResRespondsChallengeErrorMessage error = " + std::to_string(c.reason) + " State = 2";
+        } else {
+            auto m = std::make_shared<ResChallengeErrorMessage>();
+            m->Reason(c.reason);
+            m->State(4);
+            system.OnChallengeError(m);
+            line = "ResChallengeErrorMessage error = " + std::to_string(c.reason) + " State = 4";
+        }
+        EXPECT_EQ(tips->tips, c.tip.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.tip}) << c.reason;
+        EXPECT_TRUE(Logged(line)) << line;
     }
 }
 
