@@ -44,6 +44,7 @@
 #include "net/Networker.h"
 #include "net/SocketClient.h"
 #include "protocol/Protocol.h"
+#include "social/SocialSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManager.h"
@@ -420,6 +421,7 @@ int RunClient(const Options& options) {
     InstallAssets();
     InstallBattleView();
     InstallCards();
+    InstallSocial();
     InstallUpdater();
     RegisterAppScenes(&PersistentDialogs);
     GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {

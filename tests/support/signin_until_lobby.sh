@@ -61,6 +61,13 @@ for id in 108101 109101 112103 135101 107101 115103 118103 116101 130101 136108 
         exit 1
     }
 done
+# The social system files the friend list and the three chat history lines (world, private, guild).
+for line in "OnFriendInfo: 1 friends held" "OnFriendChatHistory: filed 1 world, 1 private and 1 guild lines"; do
+    grep -qF "$line" "$work/trace.txt" || {
+        echo "the trace does not show: $line" >&2
+        exit 1
+    }
+done
 if grep -E "Message Does Not Exist|: no [A-Za-z_:]+ is registered" "$work/trace.txt" >&2; then
     echo "the trace shows an unknown message id or a missing hook" >&2
     exit 1

@@ -41,6 +41,10 @@ public:
     }
     // UIManager.Open<UISearchGuildForm>(KNone): the search form, shown again when open.
     virtual std::shared_ptr<UISearchGuildForm> OpenSearchGuildForm();
+    // LabourUnionSystem.ChangeGuildType: lights (flag true) or clears one of the guild's red points (1-6).
+    virtual void ChangeGuildType(std::int32_t index, bool flag) {
+        CallLog::Add("LabourUnionSystem.ChangeGuildType " + std::to_string(index) + (flag ? " true" : " false"));
+    }
 
     std::int64_t showTime = 0;
     bool isShowTip = true;

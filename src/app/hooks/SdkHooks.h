@@ -32,6 +32,8 @@ public:
     virtual void StartAds(std::int32_t position);
     // SdkSystem.PutRefuseAds: the player declined the advert.
     virtual void PutRefuseAds();
+    // StatisticsQuorVan.AppFlyer: one statistics mark (StatisticsType) without parameters.
+    virtual void AppFlyer(std::int32_t type) { CallLog::Add("StatisticsQuorVan.AppFlyer " + std::to_string(type)); }
 
     // QuorvanSDK.OnPlatformToGameLogoutCallBack: the platform logged the player out; back to the title
     // unless the title is already the active scene.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/core/CallLog.h"
 
@@ -10,6 +11,7 @@ class Transform;
 }
 
 class ClientChatInfo;
+class FriendInfo;
 class UIExpressionForm;
 class UIFriendChatForm;
 class UISocialForm;
@@ -24,6 +26,21 @@ public:
     virtual void BuildTreeOfBlockInGame() { CallLog::Add("WordFilter.BuildTreeOfBlockInGame"); }
     // socialSystem.InitData: clears chat histories, temporary friends, unread states and challenges.
     virtual void InitData() { CallLog::Add("socialSystem.InitData"); }
+    // WordFilter.ReplaceKeyWordsEx: the text with its blocked words starred, and in `ex` the words reported
+    // (empty: the text is allowed and comes back unchanged). The default reports nothing.
+    virtual std::string ReplaceKeyWordsEx(const std::string& str, std::string& ex) {
+        ex.clear();
+        return str;
+    }
+    // socialSystem.FindFriend: the friend of that player id, none when the player is no friend.
+    virtual std::shared_ptr<FriendInfo> FindFriend(std::int64_t) { return nullptr; }
+    // socialSystem.AddFriendByAccount: asks the server to add that player as a friend.
+    virtual void AddFriendByAccount(std::int64_t) { CallLog::Add("socialSystem.AddFriendByAccount"); }
+    // socialSystem.SendChatMsg(chatType, receiver, content): true when a line was sent.
+    virtual bool SendChatMsg(std::int32_t chatType, std::int64_t, const std::string&) {
+        CallLog::Add("socialSystem.SendChatMsg " + std::to_string(chatType));
+        return false;
+    }
 
     // UISocialForm: Show(page), RefreshFriendRedPoint(player, flag), and its emote and chat nodes.
     virtual void SocialShow(UISocialForm* form, std::int32_t page);

@@ -1,0 +1,86 @@
+#include "social/SocialSetup.h"
+
+#include <memory>
+
+#include "app/core/GameCenter.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/SocialHooks.h"
+#include "engine/runtime/StaticResets.h"
+#include "net/Hooks.h"
+#include "social/SocialSystem.h"
+#include "social/WordFilter.h"
+
+namespace socialsetup_detail {
+
+void ResetSocialStatics() {
+    WordFilter::ResetStatics();
+    SocialSystem::ResetStatics();
+}
+
+// The main link's replies go to whichever social system the hub holds now (it is made anew on a reset).
+class SocialReplies : public SocialHook {
+public:
+    template <class M, class F>
+    static void To(std::shared_ptr<M> message, F method) {
+        if (SocialSystem* system = CurrentSocialSystem()) (system->*method)(std::move(message));
+    }
+    void OnChallengeRequest(std::shared_ptr<ResChallengeMessage> m) override { To(m, &SocialSystem::OnChallengeRequest); }
+    void OnChallengeError(std::shared_ptr<ResChallengeErrorMessage> m) override { To(m, &SocialSystem::OnChallengeError); }
+    void OnChallengeAccept(std::shared_ptr<ResChallengeResultMessage> m) override { To(m, &SocialSystem::OnChallengeAccept); }
+    void OnChallengeTimeOut(std::shared_ptr<ResChallengeOverdueMessage> m) override { To(m, &SocialSystem::OnChallengeTimeOut); }
+    void OnChallengeFightResult(std::shared_ptr<ResChallengeFightResultMessage> m) override {
+        To(m, &SocialSystem::OnChallengeFightResult);
+    }
+    void OnDelFriend(std::shared_ptr<ResDelFriendMessage> m) override { To(m, &SocialSystem::OnDelFriend); }
+    void OnReceiveChatMsg(std::shared_ptr<ResChatMessage> m) override { To(m, &SocialSystem::OnReceiveChatMsg); }
+    void OnFriendChatHistory(std::shared_ptr<ResChatsMessage> m) override { To(m, &SocialSystem::OnFriendChatHistory); }
+    void OnFriendInfo(std::shared_ptr<ResFriendsMessage> m) override { To(m, &SocialSystem::OnFriendInfo); }
+    void OnAddFriendResult(std::shared_ptr<ResAddFriendMessage> m) override { To(m, &SocialSystem::OnAddFriendResult); }
+    void OnFriendInfoChange(std::shared_ptr<ResFriendInfoMessage> m) override { To(m, &SocialSystem::OnFriendInfoChange); }
+    void OnReadMoreChatMsg(std::shared_ptr<ResReadMoreChatsMessage> m) override { To(m, &SocialSystem::OnReadMoreChatMsg); }
+    void OnRespondsChallengeError(std::shared_ptr<ResRespondsChallengeErrorMessage> m) override {
+        To(m, &SocialSystem::OnRespondsChallengeError);
+    }
+    void OnChallengeRefuse(std::shared_ptr<ResRefuseChallengeMessage> m) override { To(m, &SocialSystem::OnChallengeRefuse); }
+    void OnChallengeCancel(std::shared_ptr<ResCancelChallengeMessage> m) override { To(m, &SocialSystem::OnChallengeCancel); }
+};
+
+class SocialLayerHooks : public SocialHooks {
+public:
+    void BuildTreeOfBlockInGame() override { WordFilter::BuildTreeOfBlockInGame(); }
+    void InitData() override {
+        if (SocialSystem* system = CurrentSocialSystem()) system->InitData();
+    }
+    std::string ReplaceKeyWordsEx(const std::string& str, std::string& ex) override {
+        return WordFilter::ReplaceKeyWordsEx(str, ex);
+    }
+    std::shared_ptr<FriendInfo> FindFriend(std::int64_t account) override {
+        SocialSystem* system = CurrentSocialSystem();
+        return system != nullptr ? system->FindFriend(account) : nullptr;
+    }
+    void AddFriendByAccount(std::int64_t account) override {
+        if (SocialSystem* system = CurrentSocialSystem()) system->AddFriendByAccount(account);
+    }
+    bool SendChatMsg(std::int32_t chatType, std::int64_t receiver, const std::string& content) override {
+        SocialSystem* system = CurrentSocialSystem();
+        return system != nullptr &&
+               system->SendChatMsg(static_cast<SocialSystem::ChatTypeEnum>(chatType), receiver, content);
+    }
+};
+
+}  // namespace socialsetup_detail
+
+SocialSystem* CurrentSocialSystem() { return GameCenter::System<SocialSystem>(GameCenter::socialSystem); }
+
+void RegisterSocialStatics() {
+    if (!engine::StaticResets::IsRegistered("social")) {
+        engine::StaticResets::Register("social", &socialsetup_detail::ResetSocialStatics);
+    }
+}
+
+void InstallSocial() {
+    RegisterSocialStatics();
+    GameCenter::RegisterSystemFactory("socialSystem", [] { return std::make_unique<SocialSystem>(); });
+    Hook<SocialHook>::Set(std::make_shared<socialsetup_detail::SocialReplies>());
+    AppHook<SocialHooks>::Set(std::make_shared<socialsetup_detail::SocialLayerHooks>());
+}
