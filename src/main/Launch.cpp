@@ -236,11 +236,11 @@ private:
         const BattleState& state = *session->State;
         if (!struck_ && state.CurrentPhase == GamePhase::DeployPhase && state.RoundNumber >= 1) {
             struck_ = true;
-            std::cout << Stamp() << "tap: the strike button in round " << state.RoundNumber << "\n";
+            TraceLine("tap: the strike button in round " + std::to_string(state.RoundNumber));
             screen->EndTrun();
         }
         if (struck_ && screen->isDeploye && SendQueueFlushed()) {
-            std::cout << Stamp() << "milestone: battle entered, the first round's deployment sent\n";
+            TraceLine("milestone: battle entered, the first round's deployment sent");
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
         }

@@ -45,14 +45,17 @@ refused)
     ;;
 unresolvable)
     # The title asks for the server list again and again: each attempt says so once, with its number.
-    run --until lobby --fast --server no-such-host.invalid:4000
+    # A label over 63 bytes cannot be put in a query, so the resolver refuses the name on this machine
+    # without asking a name server.
+    badhost="$(printf 'x%.0s' $(seq 1 64)).invalid"
+    run --until lobby --fast --server "$badhost:4000"
     expect_status 3
-    attempts=$(stamped | grep -c 'the chosen server cannot be used (attempt [0-9]*): cannot resolve no-such-host.invalid' || true)
+    attempts=$(stamped | grep -c "the chosen server cannot be used (attempt [0-9]*): cannot resolve $badhost" || true)
     [ "$attempts" -ge 2 ] || fail "expected a line per attempt, found $attempts"
     numbers=$(stamped | sed -n 's/.*cannot be used (attempt \([0-9]*\)).*/\1/p' | tr '\n' ' ')
     [ "$numbers" = "$(seq -s ' ' 1 "$attempts") " ] || fail "attempts numbered $numbers"
-    [ "$(count 'no-such-host.invalid')" -eq $((attempts + 1)) ] || fail "the name is reported more than once per attempt"
-    grep -F 'cardclient: stopped at ' "$trace" | grep -qF 'cannot resolve no-such-host.invalid' ||
+    [ "$(count "$badhost")" -eq $((attempts + 1)) ] || fail "the name is reported more than once per attempt"
+    grep -F 'cardclient: stopped at ' "$trace" | grep -qF "cannot resolve $badhost" ||
         fail "the exit line does not name the unresolvable server"
     ;;
 seconds-inf)
