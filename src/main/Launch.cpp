@@ -16,6 +16,7 @@
 #include "app/lobby/GameMain.h"
 #include "app/login/Title.h"
 #include "assets/AssetsSetup.h"
+#include "shop/ShopSetup.h"
 #include "engine/animation/SkeletonUi.h"
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleHub.h"
@@ -320,6 +321,7 @@ int RunClient(const Options& options) {
     RegisterAppTypes();
     InstallAppHooks();
     InstallAssets();
+    InstallShop();
     RegisterAppScenes(&PersistentDialogs);
     GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {
         std::cout << Stamp() << "state change " << ToString(from) << " -> " << ToString(to) << "\n";
