@@ -105,10 +105,15 @@ inline std::shared_ptr<Reward> RewardOf(std::int32_t type, std::int32_t id, std:
     return reward;
 }
 
+// The in-memory table behind a SrcFactory field: the one a test already put there, else a new one.
+template <class C>
+std::shared_ptr<playertest::RowsOf<C>> RowsIn(std::shared_ptr<C>& field) {
+    if (auto rows = std::dynamic_pointer_cast<playertest::RowsOf<C>>(field)) return rows;
+    return playertest::Table(field);
+}
+
 inline void CardShopRow(std::int32_t id, std::int32_t num) {
-    auto& field = SrcFactory::t_cardshopContainer;
-    auto* rows = dynamic_cast<playertest::RowsOf<T_cardshopContainer>*>(field.get());
-    auto table = rows ? std::static_pointer_cast<playertest::RowsOf<T_cardshopContainer>>(field) : playertest::Table(field);
+    auto table = RowsIn(SrcFactory::t_cardshopContainer);
     auto row = std::make_shared<T_cardshopResolve>();
     row->SetId(id);
     row->SetNum(num);

@@ -13,9 +13,7 @@ namespace CurrencyUtil_test {
 class CurrencyUtilTest : public shoptest::ShopTest {
 protected:
     void Lotter(const std::string& id, std::int32_t pack, std::int32_t gold, std::int32_t diamond, std::int32_t dust) {
-        auto& field = SrcFactory::t_lotterContainer;
-        auto* rows = dynamic_cast<playertest::RowsOf<T_lotterContainer>*>(field.get());
-        auto table = rows ? std::static_pointer_cast<playertest::RowsOf<T_lotterContainer>>(field) : playertest::Table(field);
+        auto table = shoptest::RowsIn(SrcFactory::t_lotterContainer);
         auto row = std::make_shared<T_lotterBean>();
         row->SetId(id);
         row->SetType(pack);

@@ -75,9 +75,7 @@ protected:
     }
 
     void GemRow(const std::string& id, std::int32_t shopType) {
-        auto& field = SrcFactory::t_gemStoreContainer;
-        auto* rows = dynamic_cast<playertest::RowsOf<T_gemStoreContainer>*>(field.get());
-        auto table = rows ? std::static_pointer_cast<playertest::RowsOf<T_gemStoreContainer>>(field) : playertest::Table(field);
+        auto table = shoptest::RowsIn(SrcFactory::t_gemStoreContainer);
         auto row = std::make_shared<T_gemStoreResolve>();
         row->SetId(id);
         row->SetShopType(shopType);

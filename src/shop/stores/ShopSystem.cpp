@@ -231,49 +231,47 @@ void ShopSystem::ResBuyProductOrder(const std::shared_ptr<const ResRechargeMessa
 
 // ---- platform answers ----
 
-void ShopSystem::RefreshStorePrices(const std::vector<ProductJsonObject>& products) {
+namespace shopsystemdetail {
+
+// Replaces `prices` with the list's entries by key, the first of a repeated key kept, logging each one
+// taken, then runs `after`; what throws is logged with `failure` and leaves the entries taken so far.
+template <class Record, class Key, class After>
+void FillPrices(std::map<std::string, Record>& prices, const std::vector<Record>& list, Key key, const char* line,
+                const char* failure, After after) {
     try {
-        GpProductPrices.clear();
-        for (const ProductJsonObject& product : products) {
-            if (GpProductPrices.emplace(product.productId, product).second) {
-                FLogger::Log("GP商品价格" + product.price + "  商品ID " + product.productId);
-            }
+        prices.clear();
+        for (const Record& entry : list) {
+            if (prices.emplace(key(entry), entry).second) FLogger::Log(line + entry.price + "  商品ID " + key(entry));
         }
+        after();
+    } catch (const std::exception& e) {
+        FLogger::LogError(std::string(failure) + e.what());
+    }
+}
+
+}  // namespace shopsystemdetail
+
+void ShopSystem::RefreshStorePrices(const std::vector<ProductJsonObject>& products) {
+    const auto key = [](const ProductJsonObject& p) { return p.productId; };
+    shopsystemdetail::FillPrices(GpProductPrices, products, key, "GP商品价格", "刷新价格出错", [] {
         EventManager::Instance().Broadcast(UIEventDefine::UIShop_RefreshPrice);
         FLogger::Log("成功刷新GP商品价格");
-    } catch (const std::exception& e) {
-        FLogger::LogError(std::string("刷新价格出错") + e.what());
-    }
+    });
 }
 
 void ShopSystem::RefreshThirdPartyPrices(const std::vector<GoodsObject>& goods) {
-    try {
-        DicGoodsPrices.clear();
-        for (const GoodsObject& entry : goods) {
-            if (DicGoodsPrices.emplace(entry.productId, entry).second) {
-                FLogger::Log("打印商品价格" + entry.price + "  商品ID " + entry.productId);
-            }
-        }
+    const auto key = [](const GoodsObject& g) { return g.productId; };
+    shopsystemdetail::FillPrices(DicGoodsPrices, goods, key, "打印商品价格", "刷新第三方价格出错", [&goods] {
         FLogger::Log(std::to_string(goods.size()));
         EventManager::Instance().Broadcast(UIEventDefine::UIShop_RefreshThirdPrice);
         FLogger::Log("刷新第三方价格");
-    } catch (const std::exception& e) {
-        FLogger::LogError(std::string("刷新第三方价格出错") + e.what());
-    }
+    });
 }
 
 void ShopSystem::RefreshIosOverseasPrices(const std::vector<IOSProductJsonObject>& items) {
-    try {
-        IOSDicGoodsPrices.clear();
-        for (const IOSProductJsonObject& item : items) {
-            if (IOSDicGoodsPrices.emplace(item.item, item).second) {
-                FLogger::Log("打印IOS价格" + item.price + "  商品ID " + item.item);
-            }
-        }
-        FLogger::Log("刷新IOS海外价格");
-    } catch (const std::exception& e) {
-        FLogger::LogError(std::string("刷新IOS价格出错") + e.what());
-    }
+    const auto key = [](const IOSProductJsonObject& i) { return i.item; };
+    shopsystemdetail::FillPrices(IOSDicGoodsPrices, items, key, "打印IOS价格", "刷新IOS价格出错",
+                                 [] { FLogger::Log("刷新IOS海外价格"); });
 }
 
 void ShopSystem::CallBackSDKPayType(std::int32_t) { shopsystemdetail::EndLoading(); }
