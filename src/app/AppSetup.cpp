@@ -445,29 +445,6 @@ public:
     void SetIsSaving(bool) override { CallLog::Add("CardSystem.SetIsSaving"); }
 };
 
-class RecordingCardPackHook : public CardPackHook {
-public:
-    void SetPackages(std::vector<std::shared_ptr<CardPackageInfo>>) override {
-        CallLog::Add("CardPackageSystem.SetPackages");
-    }
-    void SetAdSalePackageId(std::int32_t) override { CallLog::Add("CardPackageSystem.SetAdSalePackageId"); }
-    void InitCardPack(std::int32_t, std::int32_t) override { CallLog::Add("CardPackageSystem.InitCardPack"); }
-    void InitCardPackinfo(std::shared_ptr<CardPackageInfo>) override {
-        CallLog::Add("CardPackageSystem.InitCardPackinfo");
-    }
-    void InitCanBuyinfo(std::shared_ptr<CardPackageCanBuyInfo>) override {
-        CallLog::Add("CardPackageSystem.InitCanBuyinfo");
-    }
-    void GetPackPayTimes(std::int32_t, std::int32_t) override { CallLog::Add("CardPackageSystem.GetPackPayTimes"); }
-    void BuyPackCallback(std::shared_ptr<const ResBuyCardPackageMessage>) override {
-        CallLog::Add("CardPackageSystem.BuyPackCallback");
-    }
-    void GeHalfPackage(std::vector<std::int32_t>) override { CallLog::Add("CardPackageSystem.GeHalfPackage"); }
-    void ResUpdatePackageCanbuy(std::shared_ptr<const ResUpdatePackageCanbuyMessage>) override {
-        CallLog::Add("CardPackageSystem.ResUpdatePackageCanbuy");
-    }
-};
-
 class RecordingIntegralHook : public IntegralHook {
 public:
     void SetIntegralRewards(std::vector<std::shared_ptr<CardPointRewardInfo>>) override {
@@ -486,47 +463,8 @@ public:
     std::optional<std::int32_t> CurrencyType() override { return std::nullopt; }
 };
 
-// Recording defaults of the shop, gift, cumulative-recharge, sign-in and hall-of-fame systems, until their
-// owners register their own.
-class RecordingShopHook : public ShopHook {
-public:
-    void SetShopInfo(std::shared_ptr<const ResGoodsMessage>) override { CallLog::Add("ShopSystem.SetShopInfo"); }
-    void ShopRefreshTimes(std::int32_t, std::int32_t) override { CallLog::Add("ShopSystem.ShopRefreshTimes"); }
-    void ShopRefreshResult(std::int32_t, std::int32_t, std::int32_t) override {
-        CallLog::Add("ShopSystem.ShopRefreshResult");
-    }
-    void BuyOneCardCallback(std::shared_ptr<const ResBuyGoodsResultMessage>) override {
-        CallLog::Add("ShopSystem.BuyOneCardCallback");
-    }
-    void ResBuyProductOrder(std::shared_ptr<const ResRechargeMessage>) override {
-        CallLog::Add("ShopSystem.ResBuyProductOrder");
-    }
-    void SetRechargeInfo(std::vector<std::shared_ptr<RechargeInfo>>) override {
-        CallLog::Add("ShopSystem.SetRechargeInfo");
-    }
-    void RefreshPayItemType(std::shared_ptr<const ResBuyRechargeMessage>) override {
-        CallLog::Add("ShopSystem.RefreshPayItemType");
-    }
-};
-
-class RecordingGiftHook : public GiftHook {
-public:
-    void GetGiftMap(std::shared_ptr<GiftInfo>) override { CallLog::Add("GiftSystem.GetGiftMap"); }
-    void ShowGiftReward(std::shared_ptr<const ResGiftRewardMessage>) override {
-        CallLog::Add("GiftSystem.ShowGiftReward");
-    }
-};
-
-class RecordingBlessHook : public BlessHook {
-public:
-    void OnSetSumRechargeInfo(std::shared_ptr<SumRechargeInfo>) override {
-        CallLog::Add("BlessSystem.OnSetSumRechargeInfo");
-    }
-    void OnSetReward(std::shared_ptr<const ResSumActiveRewardMessage>) override {
-        CallLog::Add("BlessSystem.OnSetReward");
-    }
-};
-
+// Recording defaults of the sign-in and hall-of-fame systems, until their owners register their own (the
+// shop layer registers the card-pack, shop, gift and cumulative-recharge hooks).
 class RecordingSignHook : public SignHook {
 public:
     void GetSignInfo(std::shared_ptr<const ResSigninInfoMessage>) override { CallLog::Add("SignSystem.GetSignInfo"); }
@@ -609,11 +547,10 @@ void InstallAppHooks() {
     SetUnlessRegistered<PopupTipsHook, AppPopupTipsHook>();
     SetUnlessRegistered<SdkHook, RecordingSdkHook>();
     SetUnlessRegistered<ReplayHook, RecordingReplayHook>();
-    // Social, guild, card, card-pack and card-point systems.
+    // Social, guild, card and card-point systems.
     SetUnlessRegistered<SocialHook, RecordingSocialHook>();
     SetUnlessRegistered<GuildHook, RecordingGuildHook>();
     SetUnlessRegistered<CardHook, RecordingCardHook>();
-    SetUnlessRegistered<CardPackHook, RecordingCardPackHook>();
     SetUnlessRegistered<IntegralHook, RecordingIntegralHook>();
     // the economy, campaign, star-sea and PvP-mode systems
     SetUnlessRegistered<TaskHook, RecordingTaskHook>();
@@ -626,10 +563,7 @@ void InstallAppHooks() {
     SetUnlessRegistered<OceanStarHook, RecordingOceanStarHook>();
     SetUnlessRegistered<TournamentHook, RecordingTournamentHook>();
     SetUnlessRegistered<PurchaseHook, RecordingPurchaseHook>();
-    // the shop, gift, cumulative-recharge, sign-in and hall-of-fame systems
-    SetUnlessRegistered<ShopHook, RecordingShopHook>();
-    SetUnlessRegistered<GiftHook, RecordingGiftHook>();
-    SetUnlessRegistered<BlessHook, RecordingBlessHook>();
+    // the sign-in and hall-of-fame systems
     SetUnlessRegistered<SignHook, RecordingSignHook>();
     SetUnlessRegistered<BookHook, RecordingBookHook>();
     // the campaign progress and the leaderboards

@@ -48,4 +48,4 @@ enum class ServerRegion : std::int32_t {
 enum class TaskKind : std::int32_t {};
 enum class TaskCategory : std::int32_t {};
 enum class ScreenId : std::int32_t {};
-enum class CardPackType : std::int32_t {};
+enum class CardPackType : std::int32_t { NewbiePack = 0, JourneyPack = 1, ExpertPack = 2 };

@@ -44,6 +44,7 @@
 #include "net/Networker.h"
 #include "net/SocketClient.h"
 #include "protocol/Protocol.h"
+#include "shop/ShopSetup.h"
 #include "social/SocialSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/dialogs/MessageBox.h"
@@ -421,6 +422,7 @@ int RunClient(const Options& options) {
     InstallAssets();
     InstallBattleView();
     InstallCards();
+    InstallShop();
     InstallSocial();
     InstallUpdater();
     RegisterAppScenes(&PersistentDialogs);

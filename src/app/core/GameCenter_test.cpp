@@ -11,6 +11,11 @@
 #include "app/core/LoadingSystem.h"
 #include "app/login/LoginSystem.h"
 #include "app/profile/HeadSystem.h"
+#include "shop/ShopSetup.h"
+#include "shop/packs/CardPackageSystem.h"
+#include "shop/recharge/BlessSystem.h"
+#include "shop/stores/GiftSystem.h"
+#include "shop/stores/ShopSystem.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
 #include "foundation/Timer.h"
@@ -73,7 +78,14 @@ std::vector<std::string> LinesAmong(const engine::test::ConsoleCapture& console,
 
 StubSystem* Stub(const std::unique_ptr<LogicSystem>& field) { return GameCenter::System<StubSystem>(field); }
 
-class GameCenterTest : public AppTest {};
+// The shop layer registers its systems as the client does at start-up.
+class GameCenterTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        InstallShop();
+    }
+};
 
 TEST_F(GameCenterTest, InitializeSetsEveryFieldLogsInOrderAndEntersLogin) {
     GameCenter::Initialize();
@@ -127,9 +139,14 @@ TEST_F(GameCenterTest, OneFrameTicksInTheFixedOrderAndSkipsTheIdleSystems) {
                                                "AudioPlayer.Update"};
     EXPECT_EQ(CallLog::Entries(), expected);
     for (const auto* field :
-         {&GameCenter::lampMessagelSystem, &GameCenter::sdkSytem, &GameCenter::blessSystem, &GameCenter::giftSystem}) {
+         {&GameCenter::lampMessagelSystem, &GameCenter::sdkSytem}) {
         EXPECT_EQ(Stub(*field)->updates, 0) << Stub(*field)->name;
     }
+    // The shop layer's real systems: the pack and shop systems are ticked above, gift and bless are not.
+    EXPECT_NE(GameCenter::System<CardPackageSystem>(GameCenter::cardPackageSystem), nullptr);
+    EXPECT_NE(GameCenter::System<ShopSystem>(GameCenter::shopSystem), nullptr);
+    EXPECT_NE(GameCenter::System<GiftSystem>(GameCenter::giftSystem), nullptr);
+    EXPECT_NE(GameCenter::System<BlessSystem>(GameCenter::blessSystem), nullptr);
     EXPECT_EQ(Stub(GameCenter::cardSystem)->updates, 1);
     EXPECT_EQ(Stub(GameCenter::popupTipsSystem)->updates, 1);
 }

@@ -1,12 +1,17 @@
 #include "app/hooks/SdkHooks.h"
 
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "app/core/DaemonSystem.h"
+#include "app/core/ClientSetting.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/Money.h"
+#include "app/hooks/ShopHooks.h"
+#include "app/player/Player.h"
 #include "app/login/SDKLoginObject.h"
 #include "app/login/ServerJsonObject.h"
 #include "app/login/Title.h"
@@ -18,12 +23,17 @@
 #include "foundation/FLogger.h"
 #include "net/Hooks.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 // The plain form's answer kinds that the app core takes; every other kind is logged only.
-enum class AnswerKind { Other, Login, SwitchAccount, PlatformLogout, ServerList };
+enum class AnswerKind { Other, Login, SwitchAccount, PlatformLogout, ServerList, Pay, PayList, Product };
 
 AnswerKind KindOf(std::string_view type) {
+    if (type == "PayCallback") return AnswerKind::Pay;
+    if (type == "PayListCallback") return AnswerKind::PayList;
+    if (type == "GetProductCallback" || type == "queryInventoryAsync") return AnswerKind::Product;
     if (type == "LoginCallback") return AnswerKind::Login;
     if (type == "SwitchAccountCallback") return AnswerKind::SwitchAccount;
     if (type == "PlatformToGameLogoutCallBack") return AnswerKind::PlatformLogout;
@@ -133,6 +143,84 @@ void SdkHooks::PutRefuseAds() {
     CallFunc("PutRefuseAds");
 }
 
+namespace {
+
+// The statistic's member name as the platform side knows it.
+std::string StatisticName(std::int32_t type) {
+    switch (type) {
+        case 1: return "newbiepack";
+        case 2: return "journeypack";
+        case 3: return "advanceddpack";
+        case 4: return "diamondpack";
+        case 5: return "elitepack";
+        case 12: return "purchase";
+        case 13: return "viewshop";
+        default: return std::to_string(type);
+    }
+}
+
+// The item's amount: a whole number stays an integer, any other is the double nearest the exact decimal,
+// whose shortest form is that decimal ("4.99").
+nlohmann::ordered_json AmountNumber(std::int64_t micros) {
+    if (micros % 1000000 == 0) return micros / 1000000;
+    return std::strtod(money::MicrosToText(micros).c_str(), nullptr);
+}
+
+}  // namespace
+
+void SdkHooks::PayOnClick(const std::string& CurrencyCode, std::int64_t priceMicros, const std::string& Description,
+                          const std::string& item_id, const std::string& ProductName, const std::string& ExtrasParams,
+                          std::int32_t Area) {
+    CallLog::Add("StatisticsQuorVan.PayOnClick " + item_id);
+    nlohmann::ordered_json role;
+    role["setGameGoldBalance"] = "0";
+    role["setGameUnionName"] = "";
+    role["setRoleId"] = ClientSetting::Account;
+    role["setRoleLevel"] = 0;
+    role["setRoleName"] = Player::Name;
+    role["setServerId"] = ClientSetting::ServerKey;
+    role["setServerName"] = ClientSetting::ServerName;
+    role["setVipLevel"] = "0";
+    nlohmann::ordered_json item;
+    item["setmItemAmount"] = AmountNumber(priceMicros);
+    item["setmItemCount"] = "1";
+    item["setmItemDescription"] = Description;
+    item["setmItemId"] = item_id;
+    item["setmItemName"] = ProductName;
+    item["setmItemType"] = ProductName;
+    item["setmCurrency"] = CurrencyCode;
+    item["setmOrderId"] = "";
+    item["setmExtrasParams"] = ExtrasParams;
+    // Texts that are not valid UTF-8 are replaced rather than failing the payment start.
+    const auto text = [](const nlohmann::ordered_json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); };
+    CallFunc("ReqPay", {text(role), text(item), Area == 1 ? "bluePay" : "google"});
+}
+
+void SdkHooks::GetProductPrices() {
+    FLogger::Log("拉去价格列表");
+    CallFunc("GetProductPrice");
+}
+
+void SdkHooks::GetThirdPartyProductPrices(const std::string& loginArea) {
+    if (loginArea == "泰国") {
+        CallFunc("ReqPayList", {"THB"});
+    } else if (loginArea == "印度尼西亚") {
+        CallFunc("ReqPayList", {"IDR"});
+    }
+}
+
+void SdkHooks::AppFlyer(std::int32_t type, std::vector<std::string> params) {
+    CallLog::Add("StatisticsQuorVan.AppFlyer " + std::to_string(type));
+    EnsureCallbackObject();
+    try {
+        engine::PlatformHost& host = engine::PlatformHost::Current();
+        host.Call<void>(host.CurrentActivity(), "StatisticEvent",
+                        std::vector<engine::PlatformValue>{StatisticName(type), std::move(params)});
+    } catch (const std::exception& e) {
+        FLogger::Log("SDK statistic " + std::to_string(type) + " not taken by the platform: " + e.what());
+    }
+}
+
 void SdkHooks::EnsureCallbackObject() {
     if (!engine::TypeRegistry::CurrentOrNull()) return;
     if (engine::SceneObject::Find(kCallbackObject) != nullptr) return;
@@ -214,6 +302,9 @@ void Dispatch(std::string_view type, std::int32_t code, const std::string& json)
         case AnswerKind::SwitchAccount: SdkHooks::OnSwichAccountCallback(json); break;
         case AnswerKind::PlatformLogout: SdkHooks::OnPlatformToGameLogoutCallBack(); break;
         case AnswerKind::ServerList: SdkHooks::OnGetServerListCallback(code, json); break;
+        case AnswerKind::Pay: AppHook<ShopHooks>::Current().OnPayCallback(code); break;
+        case AnswerKind::PayList: AppHook<ShopHooks>::Current().OnPayListCallback(code, json); break;
+        case AnswerKind::Product: AppHook<ShopHooks>::Current().OnGetProductCallback(code, json); break;
         case AnswerKind::Other: FLogger::Log("收到回调 " + std::string(type)); break;
     }
 }
@@ -247,9 +338,11 @@ void SdkHooks::CallbackByCallFunction(const std::string& result) {
     if (!IsCallbackType(type)) return;
     const std::int32_t value = NamedCode(code);
     FLogger::Log("SDK call-function callback " + std::string(type) + " code " + std::to_string(value));
-    // In this form only the server list is the app core's; the rest belongs to the bridge.
-    if (KindOf(type) == AnswerKind::ServerList) {
-        OnGetServerListCallback(value, std::string(rest));
+    // In this form the server list and the payment answers are handled; the rest belongs to the bridge.
+    const AnswerKind kind = KindOf(type);
+    if (kind == AnswerKind::ServerList || kind == AnswerKind::Pay || kind == AnswerKind::PayList ||
+        kind == AnswerKind::Product) {
+        Dispatch(type, value, std::string(rest));
     } else {
         FLogger::Log("收到回调 " + std::string(type));
     }

@@ -35,6 +35,21 @@ public:
     // StatisticsQuorVan.AppFlyer: one statistics mark (StatisticsType) without parameters.
     virtual void AppFlyer(std::int32_t type) { CallLog::Add("StatisticsQuorVan.AppFlyer " + std::to_string(type)); }
 
+    // StatisticsQuorVan.PayOnClick: "ReqPay" with the role object, the item object and the channel name
+    // ("google" for 0, "bluePay" for 1). The price is in micros; the item's amount is its exact decimal as a
+    // JSON number. Both objects are built member by member, so no name or extra text can add a member.
+    virtual void PayOnClick(const std::string& CurrencyCode, std::int64_t priceMicros, const std::string& Description,
+                            const std::string& item_id, const std::string& ProductName,
+                            const std::string& ExtrasParams, std::int32_t Area);
+    // StatisticsQuorVan.GetProductPrices: "GetProductPrice" without arguments.
+    virtual void GetProductPrices();
+    // StatisticsQuorVan.GetThirdPartyProductPrices: "ReqPayList" with ["THB"] for the login area "泰国", with
+    // ["IDR"] for "印度尼西亚"; nothing for any other area.
+    virtual void GetThirdPartyProductPrices(const std::string& loginArea);
+    // StatisticsQuorVan.AppFlyer: the attribution statistic `type` with its texts ("StatisticEvent").
+    static constexpr std::int32_t kStatisticPurchase = 12;
+    virtual void AppFlyer(std::int32_t type, std::vector<std::string> params);
+
     // QuorvanSDK.OnPlatformToGameLogoutCallBack: the platform logged the player out; back to the title
     // unless the title is already the active scene.
     static void OnPlatformToGameLogoutCallBack();

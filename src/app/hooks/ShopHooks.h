@@ -28,8 +28,22 @@ public:
     // ShopControl.EnterType.
     virtual void EnterType(std::int32_t enterType);
 
-    // CardPackageSystem.PackTimes: pack kind to packs drawn; ShopSystem.MapRecharge: product id to times
-    // bought.
-    Map<std::int32_t, std::int32_t> PackTimes;
-    Map<std::string, std::int32_t> MapRecharge;
+    // CardPackageSystem.PackTimes: pack id to packs drawn in total; ShopSystem.MapRecharge: product id to
+    // times bought. The defaults answer from the maps below, which tests fill; the shop layer answers from
+    // its systems.
+    virtual Map<std::int32_t, std::int32_t>& PackTimes() { return packTimes; }
+    virtual Map<std::string, std::int32_t>& MapRecharge() { return mapRecharge; }
+    // CardPackageSystem.PackNum: the sum of PackTimes(), wrapping as the game's 32-bit counter does.
+    virtual std::int32_t PackNum();
+
+    // The platform bridge's payment answers, routed here by SdkHooks' dispatch: a payment's result, the
+    // regional channel's price list and the platform store's product list (the JSON texts as received;
+    // they carry order ids and tokens, so nothing here logs them). The defaults only log the code.
+    virtual void OnPayCallback(std::int32_t code);
+    virtual void OnPayListCallback(std::int32_t code, const std::string& json);
+    virtual void OnGetProductCallback(std::int32_t code, const std::string& json);
+
+protected:
+    Map<std::int32_t, std::int32_t> packTimes;
+    Map<std::string, std::int32_t> mapRecharge;
 };

@@ -37,14 +37,10 @@ std::int64_t WithBonus(std::int32_t amount, std::int32_t ratio) {
     return static_cast<std::int64_t>(amount) + static_cast<std::int64_t>(amount) * ratio / 100;
 }
 
-std::int32_t PackNum() {
-    std::int64_t sum = 0;
-    for (const auto& pair : Shop().PackTimes) sum += pair.Value;
-    return Wrap(sum);
-}
+std::int32_t PackNum() { return Shop().PackNum(); }
 
 // The pack-times count of `kind`; false when the map has no entry for it.
-bool PackTimes(std::int32_t kind, std::int32_t& count) { return Shop().PackTimes.TryGetValue(kind, count); }
+bool PackTimes(std::int32_t kind, std::int32_t& count) { return Shop().PackTimes().TryGetValue(kind, count); }
 
 bool HasBuff(std::int32_t id) { return Rules().BuffMap().ContainsKey(id); }
 
@@ -131,7 +127,7 @@ bool Player::IsFunctionUnlocked(std::int32_t id) {
             return tier >= value;
         }
         case 26: return GetPVEPassCount(1, true) >= value;
-        case 29: return Shop().MapRecharge.ContainsKey(kWeekCardProduct);
+        case 29: return Shop().MapRecharge().ContainsKey(kWeekCardProduct);
         case 30: return data != nullptr && data->PVEUnLockNum >= value;
         case 31: return data != nullptr && data->PVP_NewbieWin >= value;
         case 32: return data != nullptr && data->PVP_RankWin >= value;
@@ -342,7 +338,7 @@ void Player::RefreshMiraWealth() {
     MiraPacksOpened = 0;
     MiraPurchaseCount = 0;
     std::int32_t bought = 0;
-    if (Shop().MapRecharge.TryGetValue(kMiraProduct, bought)) {
+    if (Shop().MapRecharge().TryGetValue(kMiraProduct, bought)) {
         MiraPurchaseCount = Wrap(static_cast<std::int64_t>(MiraPurchaseCount) + bought);
     }
     MiraPacksOpened = PackNum();

@@ -68,7 +68,7 @@ struct UnlockCase {
 };
 
 void Packs(std::initializer_list<std::pair<std::int32_t, std::int32_t>> kinds) {
-    for (const auto& [kind, count] : kinds) Shop().PackTimes[kind] = count;
+    for (const auto& [kind, count] : kinds) Shop().PackTimes()[kind] = count;
 }
 
 // Counts `count` copies of `race` and `others` of every other race, so a rule that reads the wrong slot
@@ -202,9 +202,9 @@ std::vector<UnlockCase> UnlockCases() {
         {"26 campaign wins with the portal", 26, 2, [](PlayerRulesTest&) { Campaign1WithTwoWinsOnAPortal(); }, true},
         {"26 campaign wins below", 26, 3, [](PlayerRulesTest&) { Campaign1WithTwoWinsOnAPortal(); }, false},
         {"29 week card bought", 29, 99,
-         [](PlayerRulesTest&) { Shop().MapRecharge["com.quorvan.galdrenvoke.weekcard"] = 1; }, true},
+         [](PlayerRulesTest&) { Shop().MapRecharge()["com.quorvan.galdrenvoke.weekcard"] = 1; }, true},
         {"29 other products only", 29, 0,
-         [](PlayerRulesTest&) { Shop().MapRecharge["com.quorvan.galdrenvoke.mila"] = 1; }, false},
+         [](PlayerRulesTest&) { Shop().MapRecharge()["com.quorvan.galdrenvoke.mila"] = 1; }, false},
         {"30 PvE unlocks at", 30, 4, [](PlayerRulesTest&) { Player::PlayerData->PVEUnLockNum = 4; }, true},
         {"30 PvE unlocks below", 30, 4, [](PlayerRulesTest&) { Player::PlayerData->PVEUnLockNum = 3; }, false},
         {"31 newbie wins at", 31, 2, [](PlayerRulesTest&) { Player::PlayerData->PVP_NewbieWin = 2; }, true},
@@ -554,8 +554,8 @@ TEST_F(PlayerRulesTest, RefreshMiraWealthCountsOffersAndPacks) {
     EXPECT_EQ(Player::MiraPurchaseCount, 0);
     EXPECT_EQ(Player::MiraPacksOpened, 0);
 
-    Shop().MapRecharge["com.quorvan.galdrenvoke.mila"] = 2;
-    Shop().MapRecharge["com.quorvan.galdrenvoke.weekcard"] = 5;
+    Shop().MapRecharge()["com.quorvan.galdrenvoke.mila"] = 2;
+    Shop().MapRecharge()["com.quorvan.galdrenvoke.weekcard"] = 5;
     Packs({{1, 3}, {2, 4}});
     Player::RefreshMiraWealth();
     EXPECT_EQ(Player::MiraPurchaseCount, 2);

@@ -14,6 +14,8 @@
 #include "protocol/cardpack/CardPackHandlers.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/recharge/RechargeHandlers.h"
+#include "shop/ShopSetup.h"
+#include "shop/packs/CardPackageSystem.h"
 
 namespace Player_test {
 
@@ -303,6 +305,9 @@ TEST_F(PlayerTest, QuitGuildClearsTheGuild) {
 // The pack list from the server adds each pack's total to the player's pack count, a second list adds
 // again; the card points are set; a new sign-in's clear starts both from 0.
 TEST_F(PlayerTest, PackListsAddToThePackCountAndThePointsAreSet) {
+    // The list reaches the shop layer's card-pack system, as in the client.
+    InstallShop();
+    GameCenter::cardPackageSystem = std::make_unique<CardPackageSystem>();
     auto packs = std::make_shared<ResCardPackagesMessage>();
     for (auto [id, number] : {std::pair{3, 2}, std::pair{5, 1}}) {
         auto info = std::make_shared<CardPackageInfo>();
@@ -316,6 +321,8 @@ TEST_F(PlayerTest, PackListsAddToThePackCountAndThePointsAreSet) {
     EXPECT_EQ(Player::PlayerData->PackageNumber, 3);
     handler.Action();
     EXPECT_EQ(Player::PlayerData->PackageNumber, 6);
+    EXPECT_EQ(GameCenter::System<CardPackageSystem>(GameCenter::cardPackageSystem)->PackNum(), 3);
+    GameCenter::cardPackageSystem.reset();
     auto points = std::make_shared<ResCardPointRewardsMessage>();
     points->Points(140);
     ResCardPointRewardsHandler pointsHandler;

@@ -1,0 +1,190 @@
+#include "shop/ShopHooksImpl.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "app/core/GameCenter.h"
+#include "foundation/FLogger.h"
+#include "shop/packs/CardPackageSystem.h"
+#include "shop/recharge/BlessSystem.h"
+#include "shop/stores/GiftSystem.h"
+
+namespace shopsystems {
+CardPackageSystem* CardPacks() { return GameCenter::System<CardPackageSystem>(GameCenter::cardPackageSystem); }
+ShopSystem* Shop() { return GameCenter::System<ShopSystem>(GameCenter::shopSystem); }
+GiftSystem* Gifts() { return GameCenter::System<GiftSystem>(GameCenter::giftSystem); }
+BlessSystem* Bless() { return GameCenter::System<BlessSystem>(GameCenter::blessSystem); }
+}  // namespace shopsystems
+
+namespace shophooksdetail {
+
+template <class S>
+S* Require(S* system, const char* what) {
+    if (!system) FLogger::LogError(std::string(what) + ": the system does not exist");
+    return system;
+}
+
+// A member that must be a string when present; absent reads as empty.
+std::string Member(const nlohmann::json& object, const char* name) {
+    const auto it = object.find(name);
+    if (it == object.end()) return {};
+    if (!it->is_string()) throw std::invalid_argument(std::string("member ") + name + " is not a string");
+    return it->get<std::string>();
+}
+
+const nlohmann::json& ArrayOfObjects(const nlohmann::json& list) {
+    if (!list.is_array()) throw std::invalid_argument("not an array");
+    for (const auto& entry : list) {
+        if (!entry.is_object()) throw std::invalid_argument("an entry is not an object");
+    }
+    return list;
+}
+
+}  // namespace shophooksdetail
+
+std::vector<ProductJsonObject> ProductsFromJson(const std::string& json) {
+    const nlohmann::json list = nlohmann::json::parse(json);
+    std::vector<ProductJsonObject> out;
+    for (const auto& entry : shophooksdetail::ArrayOfObjects(list)) {
+        out.push_back({shophooksdetail::Member(entry, "productId"), shophooksdetail::Member(entry, "price"),
+                       shophooksdetail::Member(entry, "price_amount_micros"),
+                       shophooksdetail::Member(entry, "price_currency_code")});
+    }
+    return out;
+}
+
+std::vector<GoodsObject> GoodsObjectsFromJson(const std::string& json) {
+    const nlohmann::json list = nlohmann::json::parse(json);
+    std::vector<GoodsObject> out;
+    for (const auto& entry : shophooksdetail::ArrayOfObjects(list)) {
+        out.push_back({shophooksdetail::Member(entry, "productId"), shophooksdetail::Member(entry, "price"),
+                       shophooksdetail::Member(entry, "currency")});
+    }
+    return out;
+}
+
+// ---- ShopLayerHooks ----
+
+Map<std::int32_t, std::int32_t>& ShopLayerHooks::PackTimes() {
+    if (CardPackageSystem* packs = shopsystems::CardPacks()) return packs->PackTimes();
+    return ShopHooks::PackTimes();
+}
+
+Map<std::string, std::int32_t>& ShopLayerHooks::MapRecharge() {
+    if (ShopSystem* shop = shopsystems::Shop()) return shop->MapRecharge();
+    return ShopHooks::MapRecharge();
+}
+
+std::int32_t ShopLayerHooks::PackNum() {
+    if (CardPackageSystem* packs = shopsystems::CardPacks()) return packs->PackNum();
+    return ShopHooks::PackNum();
+}
+
+void ShopLayerHooks::OnPayCallback(std::int32_t code) {
+    // The JSON carries the order id and the purchase token: only the code goes to the log.
+    FLogger::Log("OnPayCallback code " + std::to_string(code));
+    if (ShopSystem* shop = shophooksdetail::Require(shopsystems::Shop(), "OnPayCallback")) shop->CallBackSDKPayType(code);
+    FLogger::Log(code == 0 ? "支付成功" : code == 1 ? "支付失败" : code == 2 ? "支付取消" : "Unknow");
+}
+
+void ShopLayerHooks::OnPayListCallback(std::int32_t code, const std::string& json) {
+    FLogger::Log("OnPayListCallback code " + std::to_string(code) + ", " + std::to_string(json.size()) + " bytes");
+    try {
+        std::vector<GoodsObject> goods = GoodsObjectsFromJson(json);
+        if (goods.empty()) return;
+        if (ShopSystem* shop = shophooksdetail::Require(shopsystems::Shop(), "OnPayListCallback")) {
+            shop->RefreshThirdPartyPrices(goods);
+        }
+    } catch (const std::exception& e) {
+        FLogger::LogError(std::string("获取东南亚商品列表失败") + e.what());
+    }
+}
+
+void ShopLayerHooks::OnGetProductCallback(std::int32_t code, const std::string& json) {
+    if (code != 0) return;
+    try {
+        std::vector<ProductJsonObject> products = ProductsFromJson(json);
+        if (products.empty()) return;
+        if (ShopSystem* shop = shophooksdetail::Require(shopsystems::Shop(), "OnGetProductCallback")) {
+            shop->RefreshStorePrices(products);
+        }
+    } catch (const std::exception& e) {
+        FLogger::LogError(std::string("刷新商店出现问题") + e.what());
+    }
+}
+
+// ---- card packs ----
+
+#define SHOP_FORWARD(getter, call)                                             \
+    if (auto* system = shophooksdetail::Require(shopsystems::getter(), #call)) { \
+        system->call;                                                          \
+    }
+
+void ShopCardPackHook::SetPackages(std::vector<std::shared_ptr<CardPackageInfo>> packages) {
+    SHOP_FORWARD(CardPacks, Packages(std::move(packages)))
+}
+void ShopCardPackHook::SetAdSalePackageId(std::int32_t packageId) {
+    if (auto* system = shophooksdetail::Require(shopsystems::CardPacks(), "SetAdSalePackageId")) {
+        system->AdSalePackageId = packageId;
+    }
+}
+void ShopCardPackHook::InitCardPack(std::int32_t packageId, std::int32_t number) {
+    SHOP_FORWARD(CardPacks, InitCardPack(packageId, number))
+}
+void ShopCardPackHook::InitCardPackinfo(std::shared_ptr<CardPackageInfo> info) {
+    SHOP_FORWARD(CardPacks, InitCardPackinfo(std::move(info)))
+}
+void ShopCardPackHook::InitCanBuyinfo(std::shared_ptr<CardPackageCanBuyInfo> info) {
+    SHOP_FORWARD(CardPacks, InitCanBuyinfo(std::move(info)))
+}
+void ShopCardPackHook::GetPackPayTimes(std::int32_t packageId, std::int32_t payTimes) {
+    SHOP_FORWARD(CardPacks, GetPackPayTimes(packageId, payTimes))
+}
+void ShopCardPackHook::BuyPackCallback(std::shared_ptr<const ResBuyCardPackageMessage> message) {
+    SHOP_FORWARD(CardPacks, BuyPackCallback(message))
+}
+void ShopCardPackHook::GeHalfPackage(std::vector<std::int32_t> packageIds) {
+    SHOP_FORWARD(CardPacks, GeHalfPackage(std::move(packageIds)))
+}
+void ShopCardPackHook::ResUpdatePackageCanbuy(std::shared_ptr<const ResUpdatePackageCanbuyMessage> message) {
+    SHOP_FORWARD(CardPacks, ResUpdatePackageCanbuy(message))
+}
+
+// ---- stores ----
+
+void ShopStoreHook::SetShopInfo(std::shared_ptr<const ResGoodsMessage> message) { SHOP_FORWARD(Shop, SetShopInfo(message)) }
+void ShopStoreHook::ShopRefreshTimes(std::int32_t shopType, std::int32_t refreshTimes) {
+    SHOP_FORWARD(Shop, ShopRefreshTimes(shopType, refreshTimes))
+}
+void ShopStoreHook::ShopRefreshResult(std::int32_t shopType, std::int32_t refreshTimes, std::int32_t result) {
+    SHOP_FORWARD(Shop, ShopRefreshResult(shopType, refreshTimes, result))
+}
+void ShopStoreHook::BuyOneCardCallback(std::shared_ptr<const ResBuyGoodsResultMessage> message) {
+    SHOP_FORWARD(Shop, BuyOneCardCallback(message))
+}
+void ShopStoreHook::ResBuyProductOrder(std::shared_ptr<const ResRechargeMessage> message) {
+    SHOP_FORWARD(Shop, ResBuyProductOrder(message))
+}
+void ShopStoreHook::SetRechargeInfo(std::vector<std::shared_ptr<RechargeInfo>> recharges) {
+    SHOP_FORWARD(Shop, SetRechargeInfo(std::move(recharges)))
+}
+void ShopStoreHook::RefreshPayItemType(std::shared_ptr<const ResBuyRechargeMessage> message) {
+    SHOP_FORWARD(Shop, RefreshPayItemType(message))
+}
+
+// ---- gifts and cumulative recharge ----
+
+void ShopGiftHook::GetGiftMap(std::shared_ptr<GiftInfo> info) { SHOP_FORWARD(Gifts, GetGiftMap(std::move(info))) }
+void ShopGiftHook::ShowGiftReward(std::shared_ptr<const ResGiftRewardMessage> message) {
+    SHOP_FORWARD(Gifts, ShowGiftReward(message))
+}
+void ShopBlessHook::OnSetSumRechargeInfo(std::shared_ptr<SumRechargeInfo> info) {
+    SHOP_FORWARD(Bless, OnSetSumRechargeInfo(std::move(info)))
+}
+void ShopBlessHook::OnSetReward(std::shared_ptr<const ResSumActiveRewardMessage> message) {
+    SHOP_FORWARD(Bless, OnSetReward(message))
+}
+
+#undef SHOP_FORWARD

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/hooks/ShopHooks.h"
+#include "net/Hooks.h"
+#include "shop/stores/ShopSystem.h"
+
+class CardPackageSystem;
+class ShopSystem;
+class GiftSystem;
+class BlessSystem;
+
+// The hub's shop-layer systems, or none while the hub holds none (before start-up).
+namespace shopsystems {
+CardPackageSystem* CardPacks();
+ShopSystem* Shop();
+GiftSystem* Gifts();
+BlessSystem* Bless();
+}  // namespace shopsystems
+
+// The app's shop hook answered from the shop layer's systems: the pack counts, the recharge counts and the
+// platform's payment answers. The screen operations keep their defaults until the shop hub exists.
+class ShopLayerHooks : public ShopHooks {
+public:
+    Map<std::int32_t, std::int32_t>& PackTimes() override;
+    Map<std::string, std::int32_t>& MapRecharge() override;
+    std::int32_t PackNum() override;
+    void OnPayCallback(std::int32_t code) override;
+    void OnPayListCallback(std::int32_t code, const std::string& json) override;
+    void OnGetProductCallback(std::int32_t code, const std::string& json) override;
+};
+
+// The bridge's price lists read by exact member name, every member a JSON string; a list that is no array
+// of objects, or a member that is no string, throws.
+std::vector<ProductJsonObject> ProductsFromJson(const std::string& json);
+std::vector<GoodsObject> GoodsObjectsFromJson(const std::string& json);
+
+// The four net hooks, forwarding the protocol's handlers to the systems.
+class ShopCardPackHook : public CardPackHook {
+public:
+    void SetPackages(std::vector<std::shared_ptr<CardPackageInfo>> packages) override;
+    void SetAdSalePackageId(std::int32_t packageId) override;
+    void InitCardPack(std::int32_t packageId, std::int32_t number) override;
+    void InitCardPackinfo(std::shared_ptr<CardPackageInfo> info) override;
+    void InitCanBuyinfo(std::shared_ptr<CardPackageCanBuyInfo> info) override;
+    void GetPackPayTimes(std::int32_t packageId, std::int32_t payTimes) override;
+    void BuyPackCallback(std::shared_ptr<const ResBuyCardPackageMessage> message) override;
+    void GeHalfPackage(std::vector<std::int32_t> packageIds) override;
+    void ResUpdatePackageCanbuy(std::shared_ptr<const ResUpdatePackageCanbuyMessage> message) override;
+};
+
+class ShopStoreHook : public ShopHook {
+public:
+    void SetShopInfo(std::shared_ptr<const ResGoodsMessage> message) override;
+    void ShopRefreshTimes(std::int32_t shopType, std::int32_t refreshTimes) override;
+    void ShopRefreshResult(std::int32_t shopType, std::int32_t refreshTimes, std::int32_t result) override;
+    void BuyOneCardCallback(std::shared_ptr<const ResBuyGoodsResultMessage> message) override;
+    void ResBuyProductOrder(std::shared_ptr<const ResRechargeMessage> message) override;
+    void SetRechargeInfo(std::vector<std::shared_ptr<RechargeInfo>> recharges) override;
+    void RefreshPayItemType(std::shared_ptr<const ResBuyRechargeMessage> message) override;
+};
+
+class ShopGiftHook : public GiftHook {
+public:
+    void GetGiftMap(std::shared_ptr<GiftInfo> info) override;
+    void ShowGiftReward(std::shared_ptr<const ResGiftRewardMessage> message) override;
+};
+
+class ShopBlessHook : public BlessHook {
+public:
+    void OnSetSumRechargeInfo(std::shared_ptr<SumRechargeInfo> info) override;
+    void OnSetReward(std::shared_ptr<const ResSumActiveRewardMessage> message) override;
+};
