@@ -27,7 +27,6 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/templates/TemplateChecks.h"
 #include "ui/UiSetup.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/framework/CustomResources.h"
@@ -68,16 +67,6 @@ TEST(AssetsSetupTest, TheUiLoadsAndTheAudioRestoreGoThroughTheAssetLayer) {
     AppHook<AssetsHooks>::Current().Stop(AudioTypeCode::Music);
     AppHook<AssetsHooks>::Current().AudioUpdate();
     EXPECT_TRUE(AudioPlayer::ChannelManager().BusyList().empty());
-}
-
-// Every template the client ships loads with the types of every layer (engine, UI framework, app, assets),
-// and has the children its components declare. The check lives in the latest layer, the one that knows them
-// all: the effect and model templates need the asset layer's components.
-TEST(AssetsSetupTest, EveryShippedTemplateLoadsWithTheClientTypes) {
-    RegisterUiFrameworkTypes();
-    RegisterAppTypes();
-    InstallAssets();
-    EXPECT_EQ(engine::TemplateChecks::CheckFolder(uitest::RepoResources()), std::vector<std::string>{});
 }
 
 class AssetsHubTest : public apptest::AppTest {};

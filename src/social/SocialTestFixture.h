@@ -107,7 +107,7 @@ public:
 
 class RecordingSdk : public SdkHooks {
 public:
-    void AppFlyer(std::int32_t type) override { marks.push_back(type); }
+    void AppFlyer(std::int32_t type, std::vector<std::string>) override { marks.push_back(type); }
     std::vector<std::int32_t> marks;
 };
 

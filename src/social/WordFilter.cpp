@@ -56,6 +56,32 @@ WordNode::~WordNode() {
     }
 }
 
+WordNode* WordNode::Child(char16_t unit) const {
+    if (childIndex_ && childIndex_->size() == m_nextNodes.size()) {
+        const auto it = childIndex_->find(unit);
+        return it == childIndex_->end() ? nullptr : it->second;
+    }
+    for (const auto& child : m_nextNodes) {
+        if (child->character == unit) return child.get();
+    }
+    return nullptr;
+}
+
+WordNode* WordNode::AddChild(char16_t unit) {
+    m_nextNodes.push_back(std::make_unique<WordNode>(unit, level + 1));
+    WordNode* child = m_nextNodes.back().get();
+    if (m_nextNodes.size() > kIndexedFrom) {
+        if (!childIndex_ || childIndex_->size() + 1 != m_nextNodes.size()) {
+            // First time past the threshold, or the list was changed directly: index every child again.
+            childIndex_ = std::make_unique<std::unordered_map<char16_t, WordNode*>>();
+            for (const auto& c : m_nextNodes) childIndex_->emplace(c->character, c.get());
+        } else {
+            childIndex_->emplace(unit, child);
+        }
+    }
+    return child;
+}
+
 WordNode& WordFilter::RootNode() {
     if (!m_rootBlockInGameNode) m_rootBlockInGameNode = std::make_unique<WordNode>(u' ', 0);
     return *m_rootBlockInGameNode;
@@ -89,13 +115,7 @@ WordNode* WordFilter::FindEndofNode(WordNode* node, std::u16string_view word, st
     // Children carry distinct units, so at most one of them continues the word: a plain walk down.
     WordNode* current = node;
     for (std::size_t i = wordIndex + 1; i < word.size(); ++i) {
-        WordNode* next = nullptr;
-        for (const auto& child : current->m_nextNodes) {
-            if (child->character == word[i]) {
-                next = child.get();
-                break;
-            }
-        }
+        WordNode* next = current->Child(word[i]);
         if (next == nullptr) break;
         current = next;
     }
@@ -119,8 +139,7 @@ void WordFilter::AddWordToRoot(WordNode& rootNode, std::u16string_view word) { A
 void WordFilter::AddWordToNode(WordNode& node, std::u16string_view word) {
     WordNode* current = &node;
     for (char16_t unit : word) {
-        current->m_nextNodes.push_back(std::make_unique<WordNode>(unit, current->level + 1));
-        current = current->m_nextNodes.back().get();
+        current = current->AddChild(unit);
     }
     current->isWordEnd = true;
 }
@@ -144,13 +163,7 @@ std::ptrdiff_t WordFilter::LongestWordAt(std::u16string_view text, std::size_t p
     const WordNode* current = &RootNode();
     std::ptrdiff_t end = -1;
     for (std::size_t e = p; e < text.size(); ++e) {
-        const WordNode* next = nullptr;
-        for (const auto& child : current->m_nextNodes) {
-            if (child->character == text[e]) {
-                next = child.get();
-                break;
-            }
-        }
+        const WordNode* next = current->Child(text[e]);
         if (next == nullptr) break;
         current = next;
         if (current->isWordEnd) end = static_cast<std::ptrdiff_t>(e);

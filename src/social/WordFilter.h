@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // One node of the sensitive-word tree: a UTF-16 unit at a depth (the root 0, a word's first unit 1 ...).
@@ -21,6 +22,17 @@ public:
     char16_t character = u' ';
     std::vector<std::unique_ptr<WordNode>> m_nextNodes;
     bool isWordEnd = false;
+
+    // The child carrying `unit`, or none. Nodes with many children (the root holds one per first unit of
+    // every word) look it up in an index instead of walking the list.
+    WordNode* Child(char16_t unit) const;
+    // Appends a child carrying `unit` (the caller keeps the units distinct) and returns it.
+    WordNode* AddChild(char16_t unit);
+
+private:
+    static constexpr std::size_t kIndexedFrom = 8;
+    // Built once a node has more than kIndexedFrom children; trusted only while it covers every child.
+    std::unique_ptr<std::unordered_map<char16_t, WordNode*>> childIndex_;
 };
 
 // The static sensitive-word filter over the t_sensitiveWords rows. Every comparison is of UTF-16 code

@@ -32,8 +32,6 @@ public:
     virtual void StartAds(std::int32_t position);
     // SdkSystem.PutRefuseAds: the player declined the advert.
     virtual void PutRefuseAds();
-    // StatisticsQuorVan.AppFlyer: one statistics mark (StatisticsType) without parameters.
-    virtual void AppFlyer(std::int32_t type) { CallLog::Add("StatisticsQuorVan.AppFlyer " + std::to_string(type)); }
 
     // StatisticsQuorVan.PayOnClick: "ReqPay" with the role object, the item object and the channel name
     // ("google" for 0, "bluePay" for 1). The price is in micros; the item's amount is its exact decimal as a
@@ -46,9 +44,10 @@ public:
     // StatisticsQuorVan.GetThirdPartyProductPrices: "ReqPayList" with ["THB"] for the login area "泰国", with
     // ["IDR"] for "印度尼西亚"; nothing for any other area.
     virtual void GetThirdPartyProductPrices(const std::string& loginArea);
-    // StatisticsQuorVan.AppFlyer: the attribution statistic `type` with its texts ("StatisticEvent").
+    // StatisticsQuorVan.AppFlyer: the attribution statistic `type` with its texts ("StatisticEvent"); the
+    // friend-count marks send none.
     static constexpr std::int32_t kStatisticPurchase = 12;
-    virtual void AppFlyer(std::int32_t type, std::vector<std::string> params);
+    virtual void AppFlyer(std::int32_t type, std::vector<std::string> params = {});
 
     // QuorvanSDK.OnPlatformToGameLogoutCallBack: the platform logged the player out; back to the title
     // unless the title is already the active scene.

@@ -38,6 +38,7 @@
 #include "support/ChildProcess.h"
 #include "support/EconomyScriptClasses.h"
 #include "support/ShopCardsScriptClasses.h"
+#include "support/SocialCardsScriptClasses.h"
 #include "support/ModesTasksRanksScriptClasses.h"
 #include "support/LocalGameServer.h"
 #include "support/MailGuildQqScriptClasses.h"
@@ -105,21 +106,7 @@ ScriptCatalogue ScriptClasses() {
     ScriptCatalogue classes;
     classes.Add<ResLoginUserSuccessMessage>();
     classes.Add<ResPlayerBaseInfoMessage>();
-    classes.Add<ResChallengeMessage>();
-    classes.Add<ResDelFriendMessage>();
-    classes.Add<ResChatMessage>();
-    classes.Add<ResFaceBookInfoMessage>();
-    classes.Add<ResFaceBookBindResultMessage>();
-    classes.Add<ResCardGroupInfoMessage>();
-    classes.Add<ResCardLibInfoMessage>();
-    classes.Add<ResCreateCardGroupResultMessage>();
-    classes.Add<ResDeleteCardGroupResultMessage>();
-    classes.Add<ResCopyCardGroupInfoMessage>();
-    classes.Add<ResCardStatisticsMessage>();
-    classes.Add<ResCardPackagesMessage>();
-    classes.Add<ResCardPackageTimesMessage>();
-    classes.Add<ResCardPointRewardsMessage>();
-    classes.Add<ResCardPointRewardMessage>();
+    AddSocialCardsScriptClasses(classes);
     // The default script also sends the economy and mode answers; the same classes as cardserver-local's.
     AddEconomyScriptClasses(classes);
     // and the answers of the deck-saving, pack, shop, recharge, gift, sign-in and head messages

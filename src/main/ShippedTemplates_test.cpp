@@ -1,0 +1,30 @@
+// Every template the client ships loads with the types of every layer the client links (engine, UI
+// framework, app, assets, battle screen, cards) and has the children its components declare. The check
+// lives with the executable, the one place that knows all the layers: the battle view needs the battle
+// screen's components, the effect and model templates the asset layer's.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AppSetup.h"
+#include "assets/AssetsSetup.h"
+#include "battle_view/BattleViewSetup.h"
+#include "cards/CardsSetup.h"
+#include "engine/templates/TemplateChecks.h"
+#include "ui/UiSetup.h"
+#include "ui/UiTestFixtures.h"
+
+namespace ShippedTemplates_test {
+
+TEST(ShippedTemplatesTest, EveryShippedTemplateLoadsWithTheClientTypes) {
+    RegisterUiFrameworkTypes();
+    RegisterAppTypes();
+    InstallAssets();
+    InstallBattleView();
+    InstallCards();
+    EXPECT_EQ(engine::TemplateChecks::CheckFolder(uitest::RepoResources()), std::vector<std::string>{});
+}
+
+}  // namespace ShippedTemplates_test
