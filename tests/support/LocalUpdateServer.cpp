@@ -161,13 +161,13 @@ void LocalUpdateServer::Impl::Handle(int fd) {
     int status = 200;
     std::string extra;
     if (!request.range.empty() && !fault.ignoreRange) {
-        const std::string spec = request.range.rfind("bytes=", 0) == 0 ? request.range.substr(6) : "";
-        const std::size_t dash = spec.find('-');
-        bool valid = dash != std::string::npos && dash > 0 && spec.find(',') == std::string::npos;
+        const std::string rangeText = request.range.rfind("bytes=", 0) == 0 ? request.range.substr(6) : "";
+        const std::size_t dash = rangeText.find('-');
+        bool valid = dash != std::string::npos && dash > 0 && rangeText.find(',') == std::string::npos;
         if (valid) {
             try {
-                first = std::stoll(spec.substr(0, dash));
-                if (dash + 1 < spec.size()) last = std::min<std::int64_t>(std::stoll(spec.substr(dash + 1)), size - 1);
+                first = std::stoll(rangeText.substr(0, dash));
+                if (dash + 1 < rangeText.size()) last = std::min<std::int64_t>(std::stoll(rangeText.substr(dash + 1)), size - 1);
             } catch (...) {
                 valid = false;
             }
