@@ -20,6 +20,8 @@ jobs=${CARDCLIENT_JOBS:-$(nproc)}
 build=${CARDCLIENT_BUILD_DIR:-$root/build}
 # Sources per unity batch: CMake's default of 8; CARDCLIENT_UNITY_BATCH overrides it, to measure another.
 unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE="${CARDCLIENT_UNITY_BATCH:-8}")
+# Every tree here needs only line tables: the reports name functions, files and lines all the same.
+lines_only=-DCARDCLIENT_LINE_TABLES_ONLY=ON
 
 # The compiler cache: big enough for every tree of a run, so a repeated run recompiles nothing.
 launcher=()
@@ -91,7 +93,7 @@ trap drop_all_trees EXIT
 echo "== 1/4 tests under AddressSanitizer + UndefinedBehaviorSanitizer (g++)"
 phase "1/4 asan+ubsan (g++)"
 timed t_configure cmake -S . -B "$build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
-    -DCARDCLIENT_SANITIZE=asan -DCARDCLIENT_BENCHMARKS=OFF -DCARDCLIENT_WERROR=ON "${unity[@]}" "${launcher[@]}" >/dev/null
+    -DCARDCLIENT_SANITIZE=asan -DCARDCLIENT_BENCHMARKS=OFF -DCARDCLIENT_WERROR=ON "$lines_only" "${unity[@]}" "${launcher[@]}" >/dev/null
 timed t_build cmake --build "$build/asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     timed t_tests run_ctest --test-dir "$build/asan" --output-on-failure -j "$jobs"
@@ -101,7 +103,7 @@ drop_tree "$build/asan"
 echo "== 2/4 threaded tests under ThreadSanitizer (clang++)"
 phase "2/4 tsan, threaded tests (clang++)"
 timed t_configure cmake -S . -B "$build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-    -DCARDCLIENT_SANITIZE=tsan -DCARDCLIENT_BENCHMARKS=OFF -DCARDCLIENT_WERROR=ON "${unity[@]}" "${launcher[@]}" >/dev/null
+    -DCARDCLIENT_SANITIZE=tsan -DCARDCLIENT_BENCHMARKS=OFF -DCARDCLIENT_WERROR=ON "$lines_only" "${unity[@]}" "${launcher[@]}" >/dev/null
 timed t_build cmake --build "$build/tsan" -j "$jobs" --target cardclient_thread_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     timed t_tests run_ctest --test-dir "$build/tsan" --output-on-failure -j "$jobs" -L thread
@@ -111,7 +113,7 @@ drop_tree "$build/tsan"
 echo "== 3/4 release build and benchmark smoke runs"
 phase "3/4 release, benchmarks (g++)"
 timed t_configure cmake -S . -B "$build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
-    -DCARDCLIENT_BENCHMARKS=ON -DCARDCLIENT_WERROR=ON "${launcher[@]}" >/dev/null
+    -DCARDCLIENT_BENCHMARKS=ON -DCARDCLIENT_WERROR=ON "$lines_only" "${launcher[@]}" >/dev/null
 timed t_build cmake --build "$build/release" -j "$jobs" --target cardclient_release_set
 smoke_benchmarks() {
     local b count=0

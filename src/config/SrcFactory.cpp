@@ -9,10 +9,6 @@
 #include "engine/console/Console.h"
 #include "foundation/FLogger.h"
 
-#define CONFIG_TABLE(name, Type, field) std::shared_ptr<Type> SrcFactory::field = std::make_shared<Type>();
-#include "config/SrcFactoryTables.h"
-#undef CONFIG_TABLE
-
 namespace {
 
 [[maybe_unused]] const bool kSrcFactoryRegistered = RegisterConfigStatics();
@@ -38,24 +34,28 @@ constexpr const char* kLoadOrder[] = {
     "t_unionWeekTask", "t_honorShow",         "t_weekMatchReward", "t_boxTreasure",
 };
 
-const SrcFactory::TableEntry kTables[] = {
-#define CONFIG_TABLE(name, Type, field)                                         \
-    {name, []() -> Container& { return *SrcFactory::field; },                  \
-     [] { SrcFactory::field = std::make_shared<Type>(); }},
-#include "config/SrcFactoryTables.h"
-#undef CONFIG_TABLE
-};
-
 }  // namespace
+
+// The sections in the order of SrcFactoryTables.h.
+const std::vector<SrcFactory::TableEntry>& SrcFactory::AllTables() {
+    static const std::vector<TableEntry> all = [] {
+        std::vector<TableEntry> tables;
+        for (std::span<const TableEntry> section : {CoreTables(), ModeTables(), ShopTables(), TaskTables()}) {
+            tables.insert(tables.end(), section.begin(), section.end());
+        }
+        return tables;
+    }();
+    return all;
+}
 
 SrcFactory::SrcFactory() : loadFileName(LoadOrder()) {}
 
 std::vector<std::string> SrcFactory::LoadOrder() { return std::vector<std::string>(std::begin(kLoadOrder), std::end(kLoadOrder)); }
 
-std::span<const SrcFactory::TableEntry> SrcFactory::Tables() { return kTables; }
+std::span<const SrcFactory::TableEntry> SrcFactory::Tables() { return AllTables(); }
 
 const SrcFactory::TableEntry* SrcFactory::FindTable(std::string_view name) {
-    for (const TableEntry& entry : kTables) {
+    for (const TableEntry& entry : AllTables()) {
         if (name == entry.name) return &entry;
     }
     return nullptr;
@@ -66,7 +66,7 @@ bool SrcFactory::IsNeverLoaded(std::string_view name) {
 }
 
 void SrcFactory::Reset() {
-    for (const TableEntry& entry : kTables) entry.renew();
+    for (const TableEntry& entry : AllTables()) entry.renew();
 }
 
 std::vector<TableLoadFailure> SrcFactory::Load(const std::string& path, const std::string& suffix) {

@@ -57,4 +57,11 @@ public:
 private:
     friend class Singleton<SrcFactory>;
     SrcFactory();
+
+    // Each section's entries, from the source that makes its containers; AllTables joins them once.
+    static std::span<const TableEntry> CoreTables();
+    static std::span<const TableEntry> ModeTables();
+    static std::span<const TableEntry> ShopTables();
+    static std::span<const TableEntry> TaskTables();
+    static const std::vector<TableEntry>& AllTables();
 };

@@ -1,0 +1,27 @@
+// SrcFactory's PvP, PvE, card display and tutorial tables:
+// `CONFIG_TABLE(file name, container type, field)` lines. No include guard: read once for each meaning
+// of CONFIG_TABLE (SrcFactoryTables.h); SrcFactoryModeTables.cpp makes their containers.
+// Catalogue A: PvP, PvE, card display and tutorial tables.
+CONFIG_TABLE("t_arenaRank", T_arenaRankContainer, t_arenaRankContainer)
+CONFIG_TABLE("t_match", T_matchContainer, t_matchContainer)
+CONFIG_TABLE("t_funMatch", T_funMatchContainer, t_funMatchContainer)
+CONFIG_TABLE("t_goldMatchRace", T_goldMatchRaceContainer, t_goldMatchRaceContainer)
+CONFIG_TABLE("t_goldMatchReward", T_goldMatchRewardContainer, t_goldMatchRewardContainer)
+CONFIG_TABLE("t_weekMatchReward", T_weekMatchRewardContainer, t_weekMatchRewardContainer)
+CONFIG_TABLE("t_boxMatch", T_boxMatchContainer, t_boxMatchContainer)
+CONFIG_TABLE("t_boxcost", T_boxcostContainer, t_boxcostContainer)
+CONFIG_TABLE("t_pve", T_pveContainer, t_pveContainer)
+CONFIG_TABLE("t_campaignmap", T_campaignmapContainer, t_campaignmapContainer)
+CONFIG_TABLE("t_energy", T_energyContainer, t_energyContainer)
+CONFIG_TABLE("t_ocean", T_oceanContainer, t_oceanContainer)
+CONFIG_TABLE("t_oceanlibrary", T_oceanlibraryContainer, t_oceanlibraryContainer)
+CONFIG_TABLE("t_cardDateRate", T_cardDateRateContainer, t_cardDateRateContainer)
+CONFIG_TABLE("t_cardRecommend", ::T_cardRecommendContainer, T_cardRecommendContainer)
+CONFIG_TABLE("t_cardshow", T_cardshowContainer, t_cardshowContainer)
+CONFIG_TABLE("t_deckgift", T_deckgiftContainer, t_deckgiftContainer)
+CONFIG_TABLE("t_integral", T_integralContainer, t_integralContainer)
+CONFIG_TABLE("t_guide", T_guideContainer, t_guideContainer)
+CONFIG_TABLE("t_guideStage", T_guideStageContainer, t_guideStageContainer)
+CONFIG_TABLE("t_npcdialog", T_npcdialogContainer, t_npcdialogContainer)
+CONFIG_TABLE("t_flag", T_flagContainer, t_flagContainer)
+CONFIG_TABLE("t_boxTreasure", T_boxTreasureContainer, t_boxTreasureContainer)

@@ -1,0 +1,23 @@
+// SrcFactory's task, guild, gift, mail text, book and word tables:
+// `CONFIG_TABLE(file name, container type, field)` lines. No include guard: read once for each meaning
+// of CONFIG_TABLE (SrcFactoryTables.h); SrcFactoryTaskTables.cpp makes their containers.
+CONFIG_TABLE("t_task", T_taskContainer, t_taskContainer)
+CONFIG_TABLE("t_taskreward", T_taskrewardContainer, t_taskrewardContainer)
+CONFIG_TABLE("t_active", T_activeContainer, t_activeContainer)
+CONFIG_TABLE("t_signin", T_signinContainer, t_signinContainer)
+CONFIG_TABLE("t_localPush", T_localPushContainer, t_localPushContainer)
+CONFIG_TABLE("t_union", T_unionContainer, t_unionContainer)
+CONFIG_TABLE("t_unionDevoteNum", T_unionDevoteNumContainer, t_unionDevoteNumContainer)
+CONFIG_TABLE("t_unionPic", T_unionPicContainer, t_unionPicContainer)
+CONFIG_TABLE("t_unionRank", T_unionRankContainer, t_unionRankContainer)
+CONFIG_TABLE("t_unionWeekTask", T_unionWeekTaskContainer, t_unionWeekTaskContainer)
+CONFIG_TABLE("t_honorShow", T_honorShowContainer, t_honorShowContainer)
+CONFIG_TABLE("t_gifts", T_giftsContainer, t_giftsContainer)
+CONFIG_TABLE("t_giftrandom", T_giftrandomContainer, t_giftrandomContainer)
+CONFIG_TABLE("t_lvgift", T_lvgiftContainer, t_lvgiftContainer)
+CONFIG_TABLE("t_qqreward", T_qqrewardContainer, t_qqrewardContainer)
+CONFIG_TABLE("t_qqshare", T_qqshareContainer, t_qqshareContainer)
+CONFIG_TABLE("t_emailUI", T_emailUIContainer, t_emailUIContainer)
+CONFIG_TABLE("t_book", T_bookContainer, t_bookContainer)
+CONFIG_TABLE("t_bookdescription", T_bookdescriptionContainer, t_bookdescriptionContainer)
+CONFIG_TABLE("t_sensitiveWords", T_sensitiveWordsContainer, t_sensitiveWordsContainer)
