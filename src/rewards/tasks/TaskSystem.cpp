@@ -96,7 +96,7 @@ void TaskSystem::SetTaskInfo(std::shared_ptr<const ResTaskInfoMessage> message) 
     ShowTaskTip();
 }
 
-void TaskSystem::Rebuild(const ResTaskInfoMessage& message) {
+void TaskSystem::ClearLists() {
     achievementMemoryMap.Clear();
     achievementMap.Clear();
     achievementInfoMap.Clear();
@@ -105,8 +105,21 @@ void TaskSystem::Rebuild(const ResTaskInfoMessage& message) {
     weekTasksList.clear();
     dailyTasksMap.Clear();
     weekTasksMap.Clear();
-    taskList = message.Tasks();
     achievementFinishTotal = 0;
+}
+
+std::vector<TaskSubdivideType>& TaskSystem::CategoryList(TaskType category) {
+    std::shared_ptr<std::vector<TaskSubdivideType>> list;
+    if (!achievementMemoryMap.TryGetValue(category, list) || !list) {
+        list = std::make_shared<std::vector<TaskSubdivideType>>();
+        achievementMemoryMap.SetItem(category, list);
+    }
+    return *list;
+}
+
+void TaskSystem::Rebuild(const ResTaskInfoMessage& message) {
+    ClearLists();
+    taskList = message.Tasks();
 
     for (const InfoPtr& info : message.Tasks()) {
         if (!info) continue;
@@ -123,13 +136,8 @@ void TaskSystem::Rebuild(const ResTaskInfoMessage& message) {
                 achievementMap.Add(id, row);
                 achievementFinishTotal += static_cast<std::int32_t>(row->TaskTimesList().size());
             }
-            const auto category = static_cast<TaskType>(row->TaskType());
-            std::shared_ptr<std::vector<TaskSubdivideType>> list;
-            if (!achievementMemoryMap.TryGetValue(category, list) || !list) {
-                list = std::make_shared<std::vector<TaskSubdivideType>>();
-                achievementMemoryMap.SetItem(category, list);
-            }
-            if (std::find(list->begin(), list->end(), id) == list->end()) list->push_back(id);
+            std::vector<TaskSubdivideType>& list = CategoryList(static_cast<TaskType>(row->TaskType()));
+            if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
         }
     }
 
@@ -348,37 +356,21 @@ void TaskSystem::ComputeRedDots(TaskType category) {
 }
 
 void TaskSystem::UnInitialization() {
-    achievementMemoryMap.Clear();
-    achievementMap.Clear();
-    achievementInfoMap.Clear();
-    taskInfoMap.Clear();
-    dailyTasksList.clear();
-    weekTasksList.clear();
-    dailyTasksMap.Clear();
-    weekTasksMap.Clear();
+    ClearLists();
     AvailableTask.clear();
     WeekAvailableTask.clear();
-    achievementFinishTotal = 0;
     IsAchieveMentTips = false;
 }
 
 void TaskSystem::InitAchievementList() {
     if (!SrcFactory::t_taskContainer) return;
-    for (std::int32_t category = 1; category <= 4; ++category) {
-        achievementMemoryMap.SetItem(static_cast<TaskType>(category), std::make_shared<std::vector<TaskSubdivideType>>());
-    }
+    for (std::int32_t category = 1; category <= 4; ++category) CategoryList(static_cast<TaskType>(category));
     std::vector<RowPtr> rows = SrcFactory::t_taskContainer->GetList();
     std::stable_sort(rows.begin(), rows.end(), AchievementFunc{});
     for (const RowPtr& row : rows) {
         if (!row || tasksystem_detail::IsDailyOrWeekly(row->TaskType())) continue;
         const TaskSubdivideType id = Id(*row);
-        const auto category = static_cast<TaskType>(row->TaskType());
-        std::shared_ptr<std::vector<TaskSubdivideType>> list;
-        if (!achievementMemoryMap.TryGetValue(category, list) || !list) {
-            list = std::make_shared<std::vector<TaskSubdivideType>>();
-            achievementMemoryMap.SetItem(category, list);
-        }
-        list->push_back(id);
+        CategoryList(static_cast<TaskType>(row->TaskType())).push_back(id);
         if (!achievementMap.ContainsKey(id)) {
             achievementMap.Add(id, row);
             achievementFinishTotal += static_cast<std::int32_t>(row->TaskTimesList().size());

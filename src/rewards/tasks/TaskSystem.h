@@ -86,6 +86,10 @@ public:
 
 private:
     void Rebuild(const ResTaskInfoMessage& message);
+    // Empties the lists, maps and the tier total; the claimable sets stay.
+    void ClearLists();
+    // The category's id list in achievementMemoryMap, made empty for the first achievement of a category.
+    std::vector<TaskSubdivideType>& CategoryList(TaskType category);
     void ComputeRedDots(TaskType category);
     void SetTaskRedDot();
     void RefreshWarMap();
