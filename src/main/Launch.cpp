@@ -44,6 +44,7 @@
 #include "net/Networker.h"
 #include "net/SocketClient.h"
 #include "protocol/Protocol.h"
+#include "rewards/RewardsSetup.h"
 #include "shop/ShopSetup.h"
 #include "social/SocialSetup.h"
 #include "ui/UiSetup.h"
@@ -424,6 +425,7 @@ int RunClient(const Options& options) {
     InstallCards();
     InstallShop();
     InstallSocial();
+    InstallRewards();
     InstallUpdater();
     RegisterAppScenes(&PersistentDialogs);
     GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {

@@ -65,3 +65,13 @@ bool PveHooks::Land1ScreenPosition(engine::Vector3& screen) {
     screen = UITool::CalcPos(land->Position());
     return true;
 }
+
+void PveHooks::RefreshWarMapAchievement() {
+    if (!WarMap::Instance) return;
+    CallLog::Add("WarMap.RefreshAchievement");
+    CallLog::Add("WarMap.RefreshGold");
+}
+
+void PveHooks::ShowOrHideAchievement(bool show) {
+    CallLog::Add(show ? "ScenePVE.ShowOrHideAchievement true" : "ScenePVE.ShowOrHideAchievement false");
+}

@@ -33,4 +33,8 @@ public:
     virtual void HideScenePve();
     // The screen position of the world-map scene's "land_1", for the tutorial pointer; false without it.
     virtual bool Land1ScreenPosition(engine::Vector3& screen);
+    // With the campaign map up (WarMap.Instance): WarMap.RefreshAchievement and RefreshGold.
+    virtual void RefreshWarMapAchievement();
+    // ScenePVE.ShowOrHideAchievement: the PvE screen's achievement red dot.
+    virtual void ShowOrHideAchievement(bool show);
 };

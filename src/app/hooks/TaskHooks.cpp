@@ -23,6 +23,10 @@ void TaskHooks::TaskShow() {
     if (TaskControl* task = TaskControl::Instance.TryGet()) task->Show();
 }
 
+void TaskHooks::ReqLivenessMsg() {
+    if (TaskControl* task = TaskControl::Instance.TryGet()) task->Record("ReqLivenessMsg");
+}
+
 void TaskHooks::OpenAchievementControl() { OpenScreen<AchievementControl>(); }
 
 bool TaskHooks::AchievementExists() { return static_cast<bool>(AchievementControl::Instance); }

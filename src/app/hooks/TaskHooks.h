@@ -21,6 +21,8 @@ public:
     virtual void OpenTaskControl();
     virtual bool TaskExists();
     virtual void TaskShow();
+    // TaskControl.ReqLivenessMsg: the task screen asks for the liveness state again.
+    virtual void ReqLivenessMsg();
     // AchievementControl from "Templates/SceneAchievement"; Instance; Show (its last tab).
     virtual void OpenAchievementControl();
     virtual bool AchievementExists();
