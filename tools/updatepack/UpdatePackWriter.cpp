@@ -5,6 +5,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <sys/stat.h>
+#include <zip.h>
+
 #include "updater/data/MD5.h"
 
 namespace updatepack {
@@ -100,6 +103,31 @@ std::vector<PackFile> CollectFolder(const std::filesystem::path& folder) {
     std::sort(files.begin(), files.end(),
               [](const PackFile& a, const PackFile& b) { return a.dir + a.name < b.dir + b.name; });
     return files;
+}
+
+void WritePackage(const std::filesystem::path& path, const std::vector<PackageEntry>& entries, bool store) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive) throw std::runtime_error("cannot create " + path.string());
+    for (const PackageEntry& entry : entries) {
+        // The archive reads the bytes when it is closed, so the entries keep them until then.
+        zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+        const zip_int64_t index = source ? zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
+            if (source) zip_source_free(source);
+            zip_discard(archive);
+            throw std::runtime_error("cannot add " + entry.name);
+        }
+        const auto at = static_cast<zip_uint64_t>(index);
+        if (store) zip_set_file_compression(archive, at, ZIP_CM_STORE, 0);
+        const zip_uint32_t mode = entry.link ? (S_IFLNK | 0777) : (S_IFREG | 0644);
+        zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_UNIX, mode << 16);
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        throw std::runtime_error("cannot write " + path.string());
+    }
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {

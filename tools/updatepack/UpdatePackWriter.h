@@ -52,6 +52,15 @@ std::string RemoteVersionXml(const std::vector<VersionEntry>& bases, const std::
 // Every regular file below `folder`, as pack files in path order (folders with "/" separators).
 std::vector<PackFile> CollectFolder(const std::filesystem::path& folder);
 
+// One entry of an application package (a zip): a file, or a symbolic link whose target is `bytes`.
+struct PackageEntry {
+    std::string name;
+    std::string bytes;
+    bool link = false;
+};
+// Writes the package zip with the entries in order (stored uncompressed when `store`, else deflated).
+void WritePackage(const std::filesystem::path& path, const std::vector<PackageEntry>& entries, bool store = false);
+
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
 
