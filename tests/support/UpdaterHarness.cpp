@@ -89,7 +89,8 @@ bool UpdaterHarness::Serve(const UpdaterSet& s) {
 }
 
 std::string UpdaterHarness::RemoteXml(const std::vector<std::string>& whiteUsers, bool testBranch,
-                                      const std::string& remoteAppVersion, bool forceUpdate) const {
+                                      const std::string& remoteAppVersion, bool forceUpdate,
+                                      const std::vector<std::string>& whiteDevices) const {
     const std::vector<updatepack::VersionEntry> bases = {
         {"0", "0", Url("/base0.pack"), Quorvan::Update::MD5::MD5Bytes(set.basePack), static_cast<std::int64_t>(set.basePack.size())}};
     // Listed newest first: the step orders them by version.
@@ -100,6 +101,8 @@ std::string UpdaterHarness::RemoteXml(const std::vector<std::string>& whiteUsers
     const std::string force = forceUpdate ? "true" : "false";
     std::string users;
     for (const auto& u : whiteUsers) users += "<legal_client_user>" + u + "</legal_client_user>";
+    std::string devices;
+    for (const auto& d : whiteDevices) devices += "<legal_client_machine>" + d + "</legal_client_machine>";
     const std::string branch = Entries("VersionBase", bases) + Entries("VersionPatch", patches);
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ResourceVersion>\n" +
            (testBranch ? Entries("VersionBase", bases) + Entries("VersionPatch", unserved) : branch) +
@@ -107,7 +110,8 @@ std::string UpdaterHarness::RemoteXml(const std::vector<std::string>& whiteUsers
            "<ForceUpdate>" + force + "</ForceUpdate>\n<test_tag>\n" + (testBranch ? branch : std::string()) +
            "<app_current_version>" + remoteAppVersion + "</app_current_version><app_update_url>http://test-client</app_update_url>" +
            "<ForceUpdate>" + force + "</ForceUpdate><legal_client_user_list>" + users +
-           "</legal_client_user_list>\n</test_tag>\n</ResourceVersion>\n";
+           "</legal_client_user_list><legal_client_machine_list>" + devices +
+           "</legal_client_machine_list>\n</test_tag>\n</ResourceVersion>\n";
 }
 
 void UpdaterHarness::ServeRemote(const std::string& xml) { server.Serve("/RemoteVersion.xml", xml); }

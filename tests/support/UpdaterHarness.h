@@ -56,7 +56,8 @@ public:
     // with `testBranch` the set lives in the test branch while the normal one names a patch that is not
     // served.
     std::string RemoteXml(const std::vector<std::string>& whiteUsers, bool testBranch,
-                          const std::string& remoteAppVersion, bool forceUpdate = true) const;
+                          const std::string& remoteAppVersion, bool forceUpdate = true,
+                          const std::vector<std::string>& whiteDevices = {}) const;
     void ServeRemote(const std::string& xml);
 
     // Initialises the manager as the update screen does and installs the recording handlers.

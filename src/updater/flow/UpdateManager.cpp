@@ -9,6 +9,7 @@
 #include "updater/flow/BaseResFlows.h"
 #include "updater/flow/CodeDefine.h"
 #include "updater/flow/Flow1TransResource.h"
+#include "updater/flow/Flow8ExCheckResource.h"
 #include "updater/flow/PatchFlows.h"
 #include "updater/flow/UpdateLog.h"
 #include "updater/flow/VersionFlows.h"
@@ -72,6 +73,7 @@ void UpdateManager::SetFlowList(std::vector<std::unique_ptr<BaseFlow>> flows) {
     JoinWorker();
     CurrentFlow = nullptr;
     _flowList = std::move(flows);
+    _instance = nullptr;
     for (auto& flow : _flowList) flow->AttachShared(shared_);
     if (auto* finish = FlowInstance<FlowFinish>()) {
         finish->SetExternalData([this](bool success, std::int32_t ret) {
@@ -121,7 +123,10 @@ void UpdateManager::SetFinishCallback(FinishCallback func) {
     _finishConvertCallback = std::move(func);
 }
 
-void UpdateManager::SetSpecialFileList(const std::vector<std::string>&) {}
+void UpdateManager::SetSpecialFileList(const std::vector<std::string>& fileList) {
+    if (!_initialized) return;
+    if (auto* flow = InstanceFlow8Ex()) flow->SetSpecialFileList(fileList);
+}
 
 void UpdateManager::SetDiskFreeSize(std::int64_t freeSize, std::int64_t warningSize) {
     if (auto* flow = FlowInstance<Flow1TransResource>(); flow && flow->Copier())
@@ -269,7 +274,13 @@ void UpdateManager::Dispatch(ConvertFuncEnum tag, const ReportArgument& argument
             case ConvertFuncEnum::ActionCallFunc:
                 if (_actionCall) _actionCall(nullptr);
                 break;
-            case ConvertFuncEnum::CheckResFunc: break;
+            case ConvertFuncEnum::CheckResFunc:
+                if (std::holds_alternative<std::tuple<std::string, bool, std::shared_ptr<void>>>(argument)) {
+                    const auto& [path, success, object] =
+                        std::get<std::tuple<std::string, bool, std::shared_ptr<void>>>(argument);
+                    if (_myActionCall) _myActionCall(path, success, object);
+                }
+                break;
         }
     } catch (const std::exception& failure) {
         UpdateLog::ERROR_LOG(std::string("update report handler failed: ") + failure.what());
@@ -307,6 +318,7 @@ void UpdateManager::Unitialize() {
     _initialized = false;
     CurrentFlow = nullptr;
     _flowList.clear();
+    _instance = nullptr;
     _finishConvertCallback = nullptr;
 }
 

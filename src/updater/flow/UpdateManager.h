@@ -22,6 +22,8 @@
 
 namespace Quorvan::Update {
 
+class Flow8ExCheckResource;
+
 // Tag of a report waiting for the main thread.
 enum class ConvertFuncEnum : std::int32_t {
     TransFunc = 0,
@@ -107,8 +109,48 @@ public:
 
     std::int32_t RetryCount = 0;
 
+    // Background download control over the extended check step. Dormant: the step is not in the standard
+    // list, so without a caller that inserts it these take their "no record" answers.
+    Flow8ExCheckResource* InstanceFlow8Ex();
+    void InitBackDownload(std::int32_t halfCpuCoreCount);
+    void SetMyActionCall(UpdateAction<std::string, bool, std::shared_ptr<void>> handler);
+    void BackDownloadSceneData(const std::string& mapID, bool current, bool append);
+    void BackDownloadCurSceneData(const std::vector<std::string>& normalList, bool append);
+    void BackDownloadNextSceneData(const std::vector<std::string>& preLoadList, bool append);
+    void BackDownloadTotalData();
+    bool IsExist(const std::string& absolutPath);
+    bool IsExist(const std::string& absolutPath, bool& downloading);
+    bool IsValid(const std::string& absolutPath);
+    // 0 when the answer came at once as present or the request was queued; 1 when it was answered "no".
+    std::int32_t DownloadResource(const std::string& absolutPath,
+                                  const UpdateAction<std::string, bool, std::shared_ptr<void>>& callback,
+                                  std::shared_ptr<void> obj);
+    void GetCurSceneTotalResSize(std::int64_t& total, std::int64_t& downloaded);
+    void PauseAll();
+    void ResumeAll();
+    bool IsPaused() const;
+    void PauseBaseDownload();
+    void ResumeBaseDownload();
+    bool IsBaseResPaused() const;
+    void PauseCurSceneDownload();
+    void ResumeCurSceneDownload();
+    bool IsCurScenePaused() const;
+    bool IsCurSceneDownloadFinish();
+    bool IsBaseResDownloadFinish() const;
+    std::int64_t GetTotalBaseResSize() const { return _totalBaseResSize; }
+    std::int64_t GetTotalDownloadedSize() const;
+    std::int32_t GetDownloadSpeed() const;
+    // The main thread's handling of one finished background download (the record is the third value).
+    void OnBackDownloadFinished(const std::string& path, bool success, const std::shared_ptr<MapFileData>& record);
+    // Queues a finished background download for the main thread; any thread.
+    void onMyActionCallback(const std::string& path, bool success, std::shared_ptr<void> record);
+
 private:
     friend class Singleton<UpdateManager>;
+
+    void AddDataList(const std::vector<std::string>& dataList, DataLevel level, bool append);
+    bool Exist(const std::string& path) const;
+    bool IsExistOrDownloaded(const std::string& absolutPath, std::shared_ptr<MapFileData>& data, std::string& fixPath);
 
     void BuildFlowList();
     void LaunchWorker();
@@ -146,6 +188,13 @@ private:
     DownloadNoticeCall _downloadNoticeConvertCallback;
     FinishCallback _finishConvertCallback;
     ActionCall _actionCall;
+    UpdateAction<std::string, bool, std::shared_ptr<void>> _myActionCall;
+
+    std::map<DataLevel, MapFileDataList> _sceneResList;
+    std::map<std::string, std::int32_t> _downloadedFileDic;
+    std::atomic<std::int64_t> _totalBaseResSize{0};
+    Flow8ExCheckResource* _instance = nullptr;
+    std::string _sceneConfigPath;
 };
 
 }  // namespace Quorvan::Update
