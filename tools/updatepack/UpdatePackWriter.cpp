@@ -130,6 +130,54 @@ void WritePackage(const std::filesystem::path& path, const std::vector<PackageEn
     }
 }
 
+std::vector<std::string> WriteSampleSet(const std::filesystem::path& sample, const std::filesystem::path& out,
+                                        const std::string& baseUrl) {
+    std::string appVersion = ReadFile(sample / "app_version.txt");
+    while (!appVersion.empty() && (appVersion.back() == '\n' || appVersion.back() == '\r' || appVersion.back() == ' '))
+        appVersion.pop_back();
+    const std::string url = baseUrl.empty() || baseUrl.back() != '/' ? baseUrl + "/" : baseUrl;
+    std::vector<std::string> written;
+    auto write = [&](const std::string& name, const std::string& bytes) {
+        WriteFile(out / name, bytes);
+        written.push_back(name);
+    };
+
+    std::vector<PackageEntry> package = {
+        {"assets/LocalVersion.xml", LocalVersionXml(appVersion, "0", "0", "no", url + "RemoteVersion.xml")}};
+    for (const PackFile& f : CollectFolder(sample / "package")) package.push_back({f.dir + f.name, f.bytes});
+    WritePackage(out / "package.zip", package);
+    written.push_back("package.zip");
+
+    std::vector<VersionEntry> bases;
+    if (std::filesystem::is_directory(sample / "base")) {
+        const std::string pack = PackBytes(CollectFolder(sample / "base"));
+        write("base0.pack", pack);
+        bases.push_back({"0", "0", url + "base0.pack", Quorvan::Update::MD5::MD5Bytes(pack),
+                         static_cast<std::int64_t>(pack.size())});
+    }
+    std::vector<VersionEntry> patches;
+    std::vector<std::filesystem::path> versions;
+    if (std::filesystem::is_directory(sample / "patches")) {
+        for (const auto& entry : std::filesystem::directory_iterator(sample / "patches"))
+            if (entry.is_directory()) versions.push_back(entry.path());
+    }
+    std::sort(versions.begin(), versions.end());
+    std::string from = appVersion;
+    for (const auto& folder : versions) {
+        const std::string version = folder.filename().string();
+        const auto files = CollectFolder(folder);
+        const std::string name = "patch" + version;
+        write(name, PackBytes(files));
+        const std::string map = MapBytes(files);
+        write(name + ".map", map);
+        patches.push_back({from, version, url + name + ".map", Quorvan::Update::MD5::MD5Bytes(map),
+                           static_cast<std::int64_t>(map.size())});
+        from = version;
+    }
+    write("RemoteVersion.xml", RemoteVersionXml(bases, patches, appVersion, url + "client", true));
+    return written;
+}
+
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -61,6 +61,11 @@ struct PackageEntry {
 // Writes the package zip with the entries in order (stored uncompressed when `store`, else deflated).
 void WritePackage(const std::filesystem::path& path, const std::vector<PackageEntry>& entries, bool store = false);
 
+// Writes the served update set of a declarative sample folder (`package/`, `base/`, `patches/<version>/`,
+// `app_version.txt`) into `out`, with every address below `baseUrl`. Answers the written file names.
+std::vector<std::string> WriteSampleSet(const std::filesystem::path& sample, const std::filesystem::path& out,
+                                        const std::string& baseUrl);
+
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
 

@@ -146,4 +146,28 @@ TEST(UpdateFlowEndToEnd, AnAbortedBasePackResumesInTheNextRun) {
     EXPECT_EQ(updatepack::ReadFile(h.Store() / "base/big.bin"), std::string(60000, 'q'));
 }
 
+// The declarative sample set, written by the tool for the running server and served file by file.
+TEST(UpdateFlowEndToEnd, TheSampleSetBringsAnEmptyStoreToItsNewestPatch) {
+    UpdaterHarness h;
+    ASSERT_TRUE(h.server.Start());
+    const fs::path out = h.temp.Path() / "served";
+    const auto written = updatepack::WriteSampleSet(CARDCLIENT_UPDATE_SAMPLE, out, h.Url(""));
+    for (const std::string& name : written) h.server.ServeFile("/" + name, out / name);
+    fs::copy_file(out / "package.zip", h.PackageFile());
+    h.set.appVersion = "1.0";
+    h.Initialize();
+
+    const auto finish = h.RunOnce();
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(finish->what, "finish true 1");
+    const fs::path sample = CARDCLIENT_UPDATE_SAMPLE;
+    EXPECT_EQ(updatepack::ReadFile(h.Store() / "ui/title.txt"), updatepack::ReadFile(sample / "package/assets/ui/title.txt"));
+    EXPECT_FALSE(fs::exists(h.Store() / "bin/Data/x"));
+    EXPECT_EQ(updatepack::ReadFile(h.Store() / "res/base1.txt"), updatepack::ReadFile(sample / "base/res/base1.txt"));
+    EXPECT_EQ(updatepack::ReadFile(h.Store() / "res/cards.txt"), updatepack::ReadFile(sample / "patches/1.0.2/res/cards.txt"));
+    EXPECT_EQ(updatepack::ReadFile(h.Store() / "res/rules.txt"), updatepack::ReadFile(sample / "patches/1.0.1/res/rules.txt"));
+    EXPECT_EQ(updatepack::ReadFile(h.Store() / "res/music.txt"), updatepack::ReadFile(sample / "patches/1.0.2/res/music.txt"));
+    EXPECT_EQ(StoredLocal(h).PatchResVersion, "1.0.2");
+}
+
 }  // namespace UpdateFlowEndToEnd_test
