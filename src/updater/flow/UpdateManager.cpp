@@ -3,6 +3,7 @@
 #include <exception>
 #include <thread>
 
+#include "engine/runtime/App.h"
 #include "updater/UpdaterSetup.h"
 #include "updater/download/Download.h"
 #include "updater/download/UpdaterSettings.h"
@@ -46,6 +47,11 @@ void UpdateManager::Initialize(const std::string& storedLocalXmlPath, const std:
     shared_->callDownloadNotice = [this](std::int64_t size) { Queue(ConvertFuncEnum::NoticeFunc, size); };
     shared_->perFlowActionCall = [this] { Queue(ConvertFuncEnum::ActionCallFunc, std::monostate{}); };
     BuildFlowList();
+    try {
+        quitting_ = engine::App::Quitting().AddListener([this] { AbortFlows(); });
+    } catch (const std::exception&) {
+        // No runtime (a tool or a bare test): nothing announces the quit.
+    }
     _initialized = true;
     if (!_flowList.empty())
         _flowList.front()->SetPath(storedLocalXmlPath, inAppLocalXmlPath, storePath, appPath);
@@ -309,6 +315,7 @@ void UpdateManager::Restart() {
 }
 
 void UpdateManager::Unitialize() {
+    quitting_.Unsubscribe();
     AbortFlows();
     {
         std::lock_guard guard(runLock_);

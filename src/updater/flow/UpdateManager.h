@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/events/Subscription.h"
 #include "foundation/Singleton.h"
 #include "updater/data/MapFileData.h"
 #include "updater/data/UpdateCallbacks.h"
@@ -170,6 +171,7 @@ private:
     std::shared_ptr<FlowShared> shared_ = std::make_shared<FlowShared>();
     std::mutex runLock_;  // decides _threadFinish against _restart
     std::thread worker_;
+    engine::Subscription quitting_;  // the app's quit aborts the running steps
 
     std::vector<std::unique_ptr<BaseFlow>> _flowList;
     std::atomic<BaseFlow*> CurrentFlow{nullptr};

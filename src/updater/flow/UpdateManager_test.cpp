@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/runtime/App.h"
+#include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
 #include "updater/UpdaterTestLog.h"
 #include "updater/download/UpdaterSettings.h"
@@ -195,6 +197,19 @@ TEST_F(UpdateFlowEngine, SecondInitializeIsRefusedAndVersionInfoComesFromTheCurr
     EXPECT_EQ(app, "1.2.9");
     EXPECT_EQ(res, "1.2.9.4");
     EXPECT_EQ(manager.GetCurFlowType(), FlowEnum::FlowFinish);
+}
+
+TEST_F(UpdateFlowEngine, TheAppsQuitAnswersAPendingQuestionNo) {
+    UseFlows(std::make_unique<ScriptedFlow>("Asking", [](ScriptedFlow& self) -> std::int32_t {
+        return self.Pause(10) ? 1 : 2;
+    }));
+    onNotice = [](std::int64_t) {
+        engine::App::Quit();
+        engine::test::CurrentTestRuntime().StepFrames(1, 1.0 / 30.0);
+    };
+    manager.StartUpdate();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(events.back(), "finish true 2");
 }
 
 TEST(UpdateFlowVersionOrder, CompareVersionFormat) {
