@@ -31,6 +31,18 @@ std::string Entries(const char* tag, const std::vector<updatepack::VersionEntry>
 
 }  // namespace
 
+VersionModel WriteMapFilePatch(const fs::path& store, const std::string& toVersion, const std::string& name,
+                               const std::vector<updatepack::PackFile>& files) {
+    const std::string map = updatepack::MapBytes(files);
+    updatepack::WriteFile(store / (name + ".map"), map);
+    VersionModel patch;
+    patch.ToVersion = toVersion;
+    patch.Stage = toVersion;
+    patch.ResourceUrl = "http://127.0.0.1:1/" + name + ".map";
+    patch.Md5 = Quorvan::Update::MD5::MD5Bytes(map);
+    return patch;
+}
+
 UpdaterSet UpdaterSet::Sample() {
     UpdaterSet s;
     s.patch1Files = {{"res/", "f1.txt", Filler(700, 1)}, {"res/", "f2.txt", Filler(900, 2)}, {"res/", "shared.txt", Filler(300, 3)}};

@@ -16,6 +16,10 @@
 
 namespace updater::test {
 
+// Writes the map file of `files` into `store` as `<name>.map` and answers the patch entry that names it.
+Quorvan::Update::VersionModel WriteMapFilePatch(const std::filesystem::path& store, const std::string& toVersion,
+                                                const std::string& name, const std::vector<updatepack::PackFile>& files);
+
 // One report as the update screen would receive it, with the thread that delivered it.
 struct UpdaterReport {
     std::string what;  // "begin", "notice <size>", "client <bool>", "finish <bool> <ret>"

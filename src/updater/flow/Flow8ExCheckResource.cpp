@@ -1,12 +1,10 @@
 #include "updater/flow/Flow8ExCheckResource.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "updater/data/MD5.h"
-#include "updater/data/MapFileManage.h"
 #include "updater/data/SafePath.h"
 #include "updater/flow/CodeDefine.h"
 #include "updater/flow/PatchFlows.h"
@@ -60,27 +58,9 @@ std::int32_t Flow8ExCheckResource::parseMapFiles() {
     _parsedMapDataList.clear();
     _parsedCount = 0;
     if (!_currentData) return CodeDefine::RET_SUCCESS;
-    std::map<std::string, std::size_t> byPath;
-    for (const VersionModel& patch : _currentData->VersionModelPatchList) {
-        const auto mapPath = MapFileLocalPath(GetStorePath(), patch);
-        if (!mapPath) return CodeDefine::RET_FAIL_PARSE_MAP_FILE;
-        // The records' content lies in the pack beside the map file, as for the standard check.
-        std::string base = patch.ResourceUrl;
-        std::replace(base.begin(), base.end(), '\\', '/');
-        const auto dot = base.rfind('.');
-        const auto slash = base.rfind('/');
-        if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) base = base.substr(0, dot);
-        MapFileManage reader;
-        const std::int32_t result = reader.parseMapFile(*mapPath, base, GetStorePath());
-        if (result < 0) return result;
-        for (const auto& record : reader.GetMapFileDataList()) {
-            const auto [at, fresh] = byPath.emplace(record->LocalPath, _parsedMapDataList.size());
-            if (fresh)
-                _parsedMapDataList.push_back(record);
-            else
-                _parsedMapDataList[at->second] = record;
-        }
-    }
+    // Every patch, not only the newer ones: the background lists cover all files of the patches.
+    const std::int32_t result = ReadPatchMapRecords(GetStorePath(), _currentData->VersionModelPatchList, _parsedMapDataList);
+    if (result < 0) return result;
     _parsedCount = static_cast<std::int64_t>(_parsedMapDataList.size());
     UpdateLog::DEBUG_LOG("解析map文件---");
     return CodeDefine::RET_SUCCESS;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/TempFolder.h"
+#include "support/UpdaterHarness.h"
 #include "updatepack/UpdatePackWriter.h"
 #include "updater/data/MD5.h"
 #include "updater/flow/UpdateManager.h"
@@ -51,14 +52,7 @@ protected:
     fs::path Store() const { return temp.Path() / "store"; }
 
     void AddPatch(const std::string& version, const std::string& name, const std::vector<updatepack::PackFile>& files) {
-        const std::string map = updatepack::MapBytes(files);
-        updatepack::WriteFile(Store() / (name + ".map"), map);
-        VersionModel patch;
-        patch.ToVersion = version;
-        patch.Stage = version;
-        patch.ResourceUrl = "http://127.0.0.1:1/" + name + ".map";
-        patch.Md5 = MD5::MD5Bytes(map);
-        data->VersionModelPatchList.push_back(patch);
+        data->VersionModelPatchList.push_back(updater::test::WriteMapFilePatch(Store(), version, name, files));
         data->PatchVersion = version;
     }
 

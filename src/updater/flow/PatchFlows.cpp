@@ -28,6 +28,31 @@ std::optional<std::string> MapFileLocalPath(const std::string& storeDir, const V
     return SafePath::Standardise(storeDir + "/" + *name);
 }
 
+std::int32_t ReadPatchMapRecords(const std::string& storeDir, const std::vector<VersionModel>& patches,
+                                 MapFileDataList& records) {
+    std::map<std::string, std::size_t> byPath;
+    for (const VersionModel& patch : patches) {
+        const auto mapPath = MapFileLocalPath(storeDir, patch);
+        if (!mapPath) return CodeDefine::RET_FAIL_PARSE_MAP_FILE;
+        std::string base = patch.ResourceUrl;
+        std::replace(base.begin(), base.end(), '\\', '/');
+        const auto dot = base.rfind('.');
+        const auto slash = base.rfind('/');
+        if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) base = base.substr(0, dot);
+        MapFileManage reader;
+        const std::int32_t result = reader.parseMapFile(*mapPath, base, storeDir);
+        if (result < 0) return result;
+        for (const auto& record : reader.GetMapFileDataList()) {
+            const auto [at, fresh] = byPath.emplace(record->LocalPath, records.size());
+            if (fresh)
+                records.push_back(record);
+            else
+                records[at->second] = record;
+        }
+    }
+    return CodeDefine::RET_SUCCESS;
+}
+
 Flow7DownloadMapFile::Flow7DownloadMapFile() { Flow7DownloadMapFile::Inititalize(); }
 
 void Flow7DownloadMapFile::Inititalize() {
@@ -109,28 +134,9 @@ std::int32_t Flow8CheckResource::parseMapFiles() {
     _checkedCount = 0;
     std::int32_t result = CodeDefine::RET_SUCCESS;
     if (!_currentData || !_localXml) return result;
-    // One record per local path, the newest patch's (patches come in version order): a file listed twice
-    // is checked and fetched once, with the content it must end with.
-    std::map<std::string, std::size_t> byPath;
-    for (const VersionModel& patch : NewerPatches(*_currentData, *_localXml)) {
-        const auto mapPath = MapFileLocalPath(GetStorePath(), patch);
-        if (!mapPath) return CodeDefine::RET_FAIL_PARSE_MAP_FILE;
-        std::string base = patch.ResourceUrl;
-        std::replace(base.begin(), base.end(), '\\', '/');
-        const auto dot = base.rfind('.');
-        const auto slash = base.rfind('/');
-        if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) base = base.substr(0, dot);
-        MapFileManage reader;
-        result = reader.parseMapFile(*mapPath, base, GetStorePath());
-        if (result < 0) return result;
-        for (const auto& record : reader.GetMapFileDataList()) {
-            const auto [at, fresh] = byPath.emplace(record->LocalPath, _parsedMapDataList.size());
-            if (fresh)
-                _parsedMapDataList.push_back(record);
-            else
-                _parsedMapDataList[at->second] = record;
-        }
-    }
+    // A file listed twice is checked and fetched once, with the content it must end with.
+    result = ReadPatchMapRecords(GetStorePath(), NewerPatches(*_currentData, *_localXml), _parsedMapDataList);
+    if (result < 0) return result;
     _parsedCount = static_cast<std::int64_t>(_parsedMapDataList.size());
     UpdateLog::DEBUG_LOG("解析map文件---");
     return result;

@@ -17,6 +17,12 @@ std::vector<VersionModel> NewerPatches(const DataModel& data, const LocalVersion
 // The store path of a patch's map file; none when the address names no acceptable file.
 std::optional<std::string> MapFileLocalPath(const std::string& storeDir, const VersionModel& patch);
 
+// Reads the local map files of `patches`, in order, into one record per local path: the newest patch's,
+// since the list comes in version order. A record's content address is the patch address without its
+// extension. 1, or the first failing reader's result (-10) or -10 for a refused map name.
+std::int32_t ReadPatchMapRecords(const std::string& storeDir, const std::vector<VersionModel>& patches,
+                                 MapFileDataList& records);
+
 // Fetches the map files of the newer patches and verifies their digests.
 class Flow7DownloadMapFile : public BaseFlow {
 public:
