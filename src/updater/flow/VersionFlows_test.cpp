@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
 #include "support/UpdaterHarness.h"
+#include "updatepack/UpdatePackWriter.h"
 #include "updater/UpdaterTestLog.h"
 
 namespace VersionFlows_test {
@@ -68,6 +70,33 @@ TEST(VersionCheckNames, ARemoteAddressWithoutAcceptableNameIsRefused) {
         ASSERT_TRUE(finish);
         EXPECT_EQ(finish->what, "finish false -4");
         EXPECT_TRUE(h.server.Requests().empty());
+    }
+}
+
+TEST(VersionCheckLocalFile, TheLocalStepReadsTheStoredFileOrFails) {
+    struct Case {
+        const char* name;
+        std::string stored;  // "" for no file
+        std::int32_t result;
+    };
+    const std::vector<Case> cases = {
+        {"present", updatepack::LocalVersionXml("1.2.9", "0", "1.2.9.3", "yes", "u"), 1},
+        {"missing", "", -12},
+        {"not a version file", "plain text", -12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::test::TempFolder temp;
+        auto shared = std::make_shared<FlowShared>();
+        shared->storedLocalXmlPath = temp / "LocalVersion.xml";
+        if (!c.stored.empty()) updatepack::WriteFile(shared->storedLocalXmlPath, c.stored);
+        Flow2LocalXml flow;
+        flow.AttachShared(shared);
+        EXPECT_EQ(flow.Work(), c.result);
+        if (c.result == 1) {
+            ASSERT_TRUE(flow.LocalXml.Load());
+            EXPECT_EQ(flow.LocalXml.Load()->PatchResVersion, "1.2.9.3");
+        }
     }
 }
 
