@@ -1,7 +1,8 @@
 // The updater's input and output against the command-line tools, on the same generated files in one run:
 // the transfer from the local update server (5 120-byte and 64 KiB chunks) against curl, the digest of a
 // file set on 1 and 4 threads of the check pool (4 KiB and 64 KiB buffers) against md5sum, and the pack
-// unpacker against unzip of a stored zip of the same files. Bytes per second are reported.
+// unpacker against unzip of a stored zip of the same files, and the asset copy out of a package zip (1 024-byte
+// and 64 KiB reads) against unzip of the same package. Bytes per second are reported.
 // CARDCLIENT_BENCH_SMOKE=1 keeps the sizes small.
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <zip.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +26,7 @@
 #include "updater/data/UnzipResource.h"
 #include "updater/download/Download.h"
 #include "updater/download/UpdaterSettings.h"
+#include "updater/flow/TransResource.h"
 #include "updater/pools/NormalThreadPool.h"
 
 extern char** environ;
@@ -103,6 +106,10 @@ struct UpdaterIoFixture {
             zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
         }
         zip_close(archive);
+        // The same files as an application package: a deflated zip with them under "assets/".
+        std::vector<updatepack::PackageEntry> package;
+        for (const auto& f : packFiles) package.push_back({"assets/" + f.dir + f.name, f.bytes});
+        updatepack::WritePackage(root / "package.zip", package);
     }
     ~UpdaterIoFixture() {
         server.Stop();
@@ -189,6 +196,32 @@ void BM_UnzipStored(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * f.packBytes);
 }
 BENCHMARK(BM_UnzipStored)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first start's asset copy out of the package, with the 1 024-byte reads the game uses and with 64 KiB.
+void BM_UpdaterAssetCopy(benchmark::State& state) {
+    UpdaterIoFixture& f = Files();
+    Quorvan::Update::UpdaterSettings::Current().afterCopyWait = std::chrono::milliseconds(0);
+    const fs::path out = f.root / "copied";
+    Quorvan::Update::TransAndroidResource copier(static_cast<std::size_t>(state.range(0)));
+    copier.SetUnzipPath("jar:file://" + (f.root / "package.zip").string() + "!/assets", out.string(), nullptr);
+    for (auto _ : state) {
+        copier.StartUnzipByThread();
+        if (!copier.GetTransReslult()) state.SkipWithError("copy failed");
+    }
+    state.SetBytesProcessed(state.iterations() * f.packBytes);
+}
+BENCHMARK(BM_UpdaterAssetCopy)->Arg(1024)->Arg(64 << 10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_UnzipPackage(benchmark::State& state) {
+    UpdaterIoFixture& f = Files();
+    const std::string out = (f.root / "unzipped_package").string();
+    for (auto _ : state) {
+        if (!RunTool({"unzip", "-o", "-q", (f.root / "package.zip").string(), "-d", out}))
+            state.SkipWithError("unzip failed");
+    }
+    state.SetBytesProcessed(state.iterations() * f.packBytes);
+}
+BENCHMARK(BM_UnzipPackage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <sys/stat.h>
+#include <zip.h>
+
 #include "updater/data/MD5.h"
 
 namespace updatepack {
@@ -100,6 +103,79 @@ std::vector<PackFile> CollectFolder(const std::filesystem::path& folder) {
     std::sort(files.begin(), files.end(),
               [](const PackFile& a, const PackFile& b) { return a.dir + a.name < b.dir + b.name; });
     return files;
+}
+
+void WritePackage(const std::filesystem::path& path, const std::vector<PackageEntry>& entries, bool store) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive) throw std::runtime_error("cannot create " + path.string());
+    for (const PackageEntry& entry : entries) {
+        // The archive reads the bytes when it is closed, so the entries keep them until then.
+        zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+        const zip_int64_t index = source ? zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
+            if (source) zip_source_free(source);
+            zip_discard(archive);
+            throw std::runtime_error("cannot add " + entry.name);
+        }
+        const auto at = static_cast<zip_uint64_t>(index);
+        if (store) zip_set_file_compression(archive, at, ZIP_CM_STORE, 0);
+        const zip_uint32_t mode = entry.link ? (S_IFLNK | 0777) : (S_IFREG | 0644);
+        zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_UNIX, mode << 16);
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+std::vector<std::string> WriteSampleSet(const std::filesystem::path& sample, const std::filesystem::path& out,
+                                        const std::string& baseUrl) {
+    std::string appVersion = ReadFile(sample / "app_version.txt");
+    while (!appVersion.empty() && (appVersion.back() == '\n' || appVersion.back() == '\r' || appVersion.back() == ' '))
+        appVersion.pop_back();
+    const std::string url = baseUrl.empty() || baseUrl.back() != '/' ? baseUrl + "/" : baseUrl;
+    std::vector<std::string> written;
+    auto write = [&](const std::string& name, const std::string& bytes) {
+        WriteFile(out / name, bytes);
+        written.push_back(name);
+    };
+
+    std::vector<PackageEntry> package = {
+        {"assets/LocalVersion.xml", LocalVersionXml(appVersion, "0", "0", "no", url + "RemoteVersion.xml")}};
+    for (const PackFile& f : CollectFolder(sample / "package")) package.push_back({f.dir + f.name, f.bytes});
+    WritePackage(out / "package.zip", package);
+    written.push_back("package.zip");
+
+    std::vector<VersionEntry> bases;
+    if (std::filesystem::is_directory(sample / "base")) {
+        const std::string pack = PackBytes(CollectFolder(sample / "base"));
+        write("base0.pack", pack);
+        bases.push_back({"0", "0", url + "base0.pack", Quorvan::Update::MD5::MD5Bytes(pack),
+                         static_cast<std::int64_t>(pack.size())});
+    }
+    std::vector<VersionEntry> patches;
+    std::vector<std::filesystem::path> versions;
+    if (std::filesystem::is_directory(sample / "patches")) {
+        for (const auto& entry : std::filesystem::directory_iterator(sample / "patches"))
+            if (entry.is_directory()) versions.push_back(entry.path());
+    }
+    std::sort(versions.begin(), versions.end());
+    std::string from = appVersion;
+    for (const auto& folder : versions) {
+        const std::string version = folder.filename().string();
+        const auto files = CollectFolder(folder);
+        const std::string name = "patch" + version;
+        write(name, PackBytes(files));
+        const std::string map = MapBytes(files);
+        write(name + ".map", map);
+        patches.push_back({from, version, url + name + ".map", Quorvan::Update::MD5::MD5Bytes(map),
+                           static_cast<std::int64_t>(map.size())});
+        from = version;
+    }
+    write("RemoteVersion.xml", RemoteVersionXml(bases, patches, appVersion, url + "client", true));
+    return written;
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {

@@ -52,6 +52,20 @@ std::string RemoteVersionXml(const std::vector<VersionEntry>& bases, const std::
 // Every regular file below `folder`, as pack files in path order (folders with "/" separators).
 std::vector<PackFile> CollectFolder(const std::filesystem::path& folder);
 
+// One entry of an application package (a zip): a file, or a symbolic link whose target is `bytes`.
+struct PackageEntry {
+    std::string name;
+    std::string bytes;
+    bool link = false;
+};
+// Writes the package zip with the entries in order (stored uncompressed when `store`, else deflated).
+void WritePackage(const std::filesystem::path& path, const std::vector<PackageEntry>& entries, bool store = false);
+
+// Writes the served update set of a declarative sample folder (`package/`, `base/`, `patches/<version>/`,
+// `app_version.txt`) into `out`, with every address below `baseUrl`. Answers the written file names.
+std::vector<std::string> WriteSampleSet(const std::filesystem::path& sample, const std::filesystem::path& out,
+                                        const std::string& baseUrl);
+
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
 

@@ -1,19 +1,38 @@
 // updatepack <source folder> <output folder> <name>: writes <name>.pack (every file below the source
 // folder) and <name>.map beside it, and prints the pack's size and digest for the version file.
+// updatepack --sample <sample folder> <output folder> --base-url <url>: writes the served update set of a
+// declarative sample (package zip, base pack, patches with their map files, remote version file).
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
 
 #include "updatepack/UpdatePackWriter.h"
 #include "updater/data/MD5.h"
 
-int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: updatepack <source folder> <output folder> <name>\n");
+namespace {
+
+int WriteSample(int argc, char** argv) {
+    if (argc != 6 || std::string(argv[4]) != "--base-url") {
+        std::fprintf(stderr, "usage: updatepack --sample <sample folder> <output folder> --base-url <url>\n");
         return 2;
     }
+    for (const std::string& name : updatepack::WriteSampleSet(argv[2], argv[3], argv[5])) std::printf("%s\n", name.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
+        if (argc > 1 && std::string(argv[1]) == "--sample") return WriteSample(argc, argv);
+        if (argc != 4) {
+            std::fprintf(stderr,
+                         "usage: updatepack <source folder> <output folder> <name>\n"
+                         "       updatepack --sample <sample folder> <output folder> --base-url <url>\n");
+            return 2;
+        }
         const auto files = updatepack::CollectFolder(argv[1]);
         const std::filesystem::path out = argv[2];
         const std::string pack = updatepack::PackBytes(files);

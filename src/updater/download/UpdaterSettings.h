@@ -17,6 +17,15 @@ struct UpdaterSettings {
     // The pause after each attempt of a file download.
     std::chrono::milliseconds pauseAfterTransfer{500};
 
+    // The flow engine's fixed waits: between two steps, between two reminders of a pending pause question,
+    // after the asset copy and after deleting a file that is downloaded again.
+    std::chrono::milliseconds flowStepWait{10};
+    std::chrono::milliseconds pausePoll{1000};
+    std::chrono::milliseconds afterCopyWait{50};
+    std::chrono::milliseconds afterDeleteWait{1};
+    // The update log is moved aside at its first opening once it has grown past this.
+    std::int64_t logCapBytes = 4 * 1024 * 1024;
+
     // The process's settings; set them before transfers start. Reset with the updater's statics.
     static UpdaterSettings& Current();
     static void ResetStatics();

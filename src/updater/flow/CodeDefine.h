@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Quorvan::Update {
 
@@ -37,6 +38,9 @@ struct CodeDefine {
     static constexpr std::int32_t RET_BACKDOWNLOAD_HTTPFAIL = -1;
     static constexpr std::int32_t RET_BACKDOWNLOAD_SKIPBYPAUSE = -2;
     static constexpr std::int32_t RET_BACKDOWNLOAD_INVALIDFILE = -3;
+
+    // The user text of a result code for the update screen's failure message; "" for -2.
+    static std::string GetErrorMsg(std::int32_t code);
 };
 
 }  // namespace Quorvan::Update
