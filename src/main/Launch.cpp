@@ -44,6 +44,7 @@
 #include "net/Networker.h"
 #include "net/SocketClient.h"
 #include "protocol/Protocol.h"
+#include "sdk/SdkSetup.h"
 #include "shop/ShopSetup.h"
 #include "social/SocialSetup.h"
 #include "ui/UiSetup.h"
@@ -425,6 +426,7 @@ int RunClient(const Options& options) {
     InstallShop();
     InstallSocial();
     InstallUpdater();
+    InstallSdk();
     RegisterAppScenes(&PersistentDialogs);
     GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {
         TraceLine(std::string("state change ") + ToString(from) + " -> " + ToString(to));

@@ -221,6 +221,16 @@ void SdkHooks::AppFlyer(std::int32_t type, std::vector<std::string> params) {
     }
 }
 
+void SdkHooks::GetAccountBindStaus() { CallLog::Add("StatisticsQuorVan.GetAccountBindStaus"); }
+
+void SdkHooks::GetStorePermission() { CallLog::Add("StatisticsQuorVan.GetStorePermission"); }
+
+void SdkHooks::CheckAdsStatus() { CallLog::Add("SdkSystem.CheckAdsStatus"); }
+
+void SdkHooks::BindAccount(std::int32_t channel) {
+    CallLog::Add("StatisticsQuorVan.BindAccount " + std::to_string(channel));
+}
+
 void SdkHooks::EnsureCallbackObject() {
     if (!engine::TypeRegistry::CurrentOrNull()) return;
     if (engine::SceneObject::Find(kCallbackObject) != nullptr) return;

@@ -49,6 +49,14 @@ public:
     static constexpr std::int32_t kStatisticPurchase = 12;
     virtual void AppFlyer(std::int32_t type, std::vector<std::string> params = {});
 
+    // The lobby's SDK requests: the account's binding status, the storage permission check, the video
+    // button of the current advert offer, and binding the account to a channel (channelType: facebook 0,
+    // google 1, vk 2). The defaults record the call.
+    virtual void GetAccountBindStaus();
+    virtual void GetStorePermission();
+    virtual void CheckAdsStatus();
+    virtual void BindAccount(std::int32_t channel);
+
     // QuorvanSDK.OnPlatformToGameLogoutCallBack: the platform logged the player out; back to the title
     // unless the title is already the active scene.
     static void OnPlatformToGameLogoutCallBack();
