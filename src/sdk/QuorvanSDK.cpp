@@ -2,13 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 #include <nlohmann/json.hpp>
 
 #include "app/core/ClientSetting.h"
-#include "app/hooks/Money.h"
+#include "app/hooks/SdkHooks.h"
 #include "app/player/Player.h"
 #include "engine/platform/PlatformError.h"
 #include "engine/platform/PlatformHost.h"
@@ -25,12 +24,6 @@ namespace {
 // Texts that are not valid UTF-8 are replaced rather than failing the request.
 std::string JsonText(const nlohmann::ordered_json& j) {
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-// The item's amount: the shortest decimal of micros ÷ 10^6 as a JSON number (1 990 000 gives 1.99).
-nlohmann::ordered_json AmountNumber(std::int64_t micros) {
-    if (micros % 1000000 == 0) return micros / 1000000;
-    return std::strtod(money::MicrosToText(micros).c_str(), nullptr);
 }
 
 // "MM/dd/yyyy", the device's short date, of a UTC instant.
@@ -87,7 +80,11 @@ std::string JFT::ToString() {
 
 QuorvanSDK& QuorvanSDK::Instance() {
     if (!instance_) {
-        if (engine::App::Platform() == engine::RuntimePlatform::Android) {
+        // A desktop build given a platform side (the headless client's scripted phone platform) speaks to
+        // it as the phone would; only a build without one takes the silent default.
+        const bool hasPlatformSide =
+            dynamic_cast<engine::NoPlatformHost*>(&engine::PlatformHost::Current()) == nullptr;
+        if (engine::App::Platform() == engine::RuntimePlatform::Android || hasPlatformSide) {
             instance_ = std::make_unique<QuorvanSDKAndroid>();
         } else {
             instance_ = std::make_unique<QuorvanSDKDefault>();
@@ -163,26 +160,10 @@ void QuorvanSDK::GetProductPrice() {
 void QuorvanSDK::DoPay(const std::string& CurrencyCode, std::int64_t priceMicros, const std::string& Description,
                        const std::string& item_id, const std::string& ProductName, const std::string& ExtrasParams,
                        OverseaArea area) {
-    nlohmann::ordered_json role;
-    role["setGameGoldBalance"] = "0";
-    role["setGameUnionName"] = "";
-    role["setRoleId"] = ClientSetting::Account;
-    role["setRoleLevel"] = 0;
-    role["setRoleName"] = Player::Name;
-    role["setServerId"] = ClientSetting::ServerKey;
-    role["setServerName"] = ClientSetting::ServerName;
-    role["setVipLevel"] = "0";
-    nlohmann::ordered_json item;
-    item["setmItemAmount"] = AmountNumber(priceMicros);
-    item["setmItemCount"] = "1";
-    item["setmItemDescription"] = Description;
-    item["setmItemId"] = item_id;
-    item["setmItemName"] = ProductName;
-    item["setmItemType"] = ProductName;
-    item["setmCurrency"] = CurrencyCode;
-    item["setmOrderId"] = "";
-    item["setmExtrasParams"] = ExtrasParams;
-    CallFunc(RequestOptType::ReqPay, {JsonText(role), JsonText(item), std::string(SdkEnumName(area))});
+    std::vector<std::string> args =
+        SdkHooks::PayRoleAndItem(CurrencyCode, priceMicros, Description, item_id, ProductName, ExtrasParams);
+    args.emplace_back(SdkEnumName(area));
+    CallFunc(RequestOptType::ReqPay, std::move(args));
 }
 
 void QuorvanSDK::ShowHelpShift(const std::string& account, const std::string& playerID, const std::string& name,

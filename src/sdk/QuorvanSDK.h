@@ -71,7 +71,8 @@ class QuorvanSDK {
 public:
     virtual ~QuorvanSDK() = default;
 
-    // Made on first use: the Android variant when the app runs on Android, else the default one.
+    // Made on first use: the Android variant when the app runs on Android or has a platform side (a
+    // configured host), else the default one.
     static QuorvanSDK& Instance();
     static void ResetInstance();
 

@@ -5,14 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/core/DaemonSystem.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"
+#include "app/hooks/SdkHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/login/SDKLoginObject.h"
-#include "app/login/ServerJsonObject.h"
 #include "app/login/Title.h"
-#include "engine/objects/Scenes.h"
 #include "foundation/FLogger.h"
 #include "net/Hooks.h"
 #include "sdk/QuorvanSDK.h"
@@ -237,10 +235,7 @@ void QuorvanSDK::OnSwichAccountCallback(ResultCode, const std::string& json) {
     }
 }
 
-void QuorvanSDK::OnPlatformToGameLogoutCallBack() {
-    if (engine::Scenes::Active() == "Title") return;
-    DaemonSystem::Instance().ReturnToTitleScreen();
-}
+void QuorvanSDK::OnPlatformToGameLogoutCallBack() { SdkHooks::OnPlatformToGameLogoutCallBack(); }
 
 void QuorvanSDK::OnPayCallback(ResultCode rc, const std::string&) {
     // The JSON carries the order id and the purchase token: the shop's route logs the code and the outcome.
@@ -252,17 +247,8 @@ void QuorvanSDK::OnGetPayListCallback(ResultCode rc, const std::string& json) {
 }
 
 void QuorvanSDK::OnGetServerListCallback(ResultCode rc, const std::string& json) {
-    if (rc != ResultCode::Success) {
-        FLogger::LogError("OnGetServerListCalllback  获取serverlist失败");
-        return;
-    }
-    try {
-        std::vector<ServerJsonObject> list = ServerJsonObjectsFromJson(json);
-        FLogger::Log("OnGetServerListCallback " + std::to_string(list.size()));
-        if (Title* title = Title::Instance.TryGet()) title->RefreshServersList(list);
-    } catch (const std::exception& e) {
-        FLogger::LogError(std::string(e.what()) + "   OnGetServerListCalllback  数据封装失败");
-    }
+    // The app's own route: a failed code is logged, else the strict list goes to the live title.
+    SdkHooks::OnGetServerListCallback(static_cast<std::int32_t>(rc), json);
 }
 
 void QuorvanSDK::OnGetProductCallback(ResultCode rc, const std::string& json) {

@@ -189,24 +189,38 @@ TEST_F(SdkBridgeTest, JftRedactsItsKeysInItsText) {
     EXPECT_EQ(text.find("secret"), std::string::npos) << text;
 }
 
-// A build that is not Android takes the default variant: nothing reaches the host, nothing is logged.
-class SdkBridgeDefaultVariantTest : public SdkTest {
+// A desktop build without a platform side takes the default variant, which sends and logs nothing; one
+// given a platform side (as the headless client is) speaks to it as the phone would.
+class SdkBridgeDesktopTest : public SdkTest {
 protected:
     void Configure(engine::RuntimeConfig& config) override {
         platform = engine::RuntimePlatform::LinuxPlayer;
+        withHost = hostGiven;
         SdkTest::Configure(config);
     }
+    static inline bool hostGiven = false;
 };
 
-TEST_F(SdkBridgeDefaultVariantTest, SendsAndLogsNothing) {
-    console->Clear();
-    Bridge().DoLogin();
-    Bridge().BindAccount(channelType::facebook);
-    Bridge().EventLogin();
-    Bridge().LogMark(GameInfoCollect::StartSDKLand, "");
-    Bridge().StatisticsEvent(StatisticsType::purchase, {"a"});
-    EXPECT_TRUE(host->Calls().empty());
-    EXPECT_EQ(console->Size(), 0u);
+TEST_F(SdkBridgeDesktopTest, WithoutAPlatformSideTakesTheSilentDefault) {
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "with a platform side" : "without one");
+        hostGiven = given;
+        TearDown();
+        SetUp();
+        console->Clear();
+        QuorvanSDK& bridge = Bridge();
+        EXPECT_EQ(dynamic_cast<Quorvan::QuorvanSDK::QuorvanSDKDefault*>(&bridge) != nullptr, !given);
+        bridge.DoLogin();
+        bridge.BindAccount(channelType::facebook);
+        bridge.EventLogin();
+        bridge.LogMark(GameInfoCollect::StartSDKLand, "");
+        bridge.StatisticsEvent(StatisticsType::purchase, {"a"});
+        EXPECT_EQ(console->Size(), 0u);
+        if (given) {
+            EXPECT_EQ(SentCalls().size(), 6u);
+        }
+    }
+    hostGiven = false;
 }
 
 // Without a platform side the Android variant has no activity and drops every request silently.

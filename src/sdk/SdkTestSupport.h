@@ -83,6 +83,8 @@ protected:
 
     void SetUp() override {
         ShopTest::SetUp();
+        // A fixture set up again inside one test starts from a fresh bridge too.
+        ResetSdkStatics();
         InstallSdk();
         GameCenter::sdkSytem = std::make_unique<SdkSystem>();
         shop = std::make_shared<RecordingShopPort>();

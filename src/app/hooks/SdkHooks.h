@@ -39,6 +39,11 @@ public:
     virtual void PayOnClick(const std::string& CurrencyCode, std::int64_t priceMicros, const std::string& Description,
                             const std::string& item_id, const std::string& ProductName,
                             const std::string& ExtrasParams, std::int32_t Area);
+    // The role object and the item object of a payment request, as JSON texts (members in the platform's
+    // order; every member a string but the role level, the server key and the amount).
+    static std::vector<std::string> PayRoleAndItem(const std::string& CurrencyCode, std::int64_t priceMicros,
+                                                   const std::string& Description, const std::string& item_id,
+                                                   const std::string& ProductName, const std::string& ExtrasParams);
     // StatisticsQuorVan.GetProductPrices: "GetProductPrice" without arguments.
     virtual void GetProductPrices();
     // StatisticsQuorVan.GetThirdPartyProductPrices: "ReqPayList" with ["THB"] for the login area "泰国", with
