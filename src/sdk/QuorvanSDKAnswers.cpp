@@ -146,11 +146,10 @@ void QuorvanSDK::Callback(const std::string& result) {
     CallbackType type{};
     if (!ParseEnum(typeText, type)) return;
     const ResultCode rc = PlainCode(codeText);
-    if (CarriesSecrets(type)) {
-        FLogger::Log("Callback " + std::string(typeText) + " " + CodeName(rc));
-    } else {
-        FLogger::Log("Callback " + std::string(typeText) + " " + CodeName(rc) + " " + json);
-    }
+    // The JSON's size only: the sign-in answers carry the token, the payment answers order ids, and the
+    // handlers log what of the rest is worth a line.
+    FLogger::Log("Callback " + std::string(typeText) + " " + CodeName(rc) + " (" + std::to_string(json.size()) +
+                 " bytes)");
     DispatchPlain(type, rc, json);
 }
 
