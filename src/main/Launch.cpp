@@ -45,6 +45,7 @@
 #include "net/SocketClient.h"
 #include "protocol/Protocol.h"
 #include "rewards/RewardsSetup.h"
+#include "sdk/SdkSetup.h"
 #include "shop/ShopSetup.h"
 #include "social/SocialSetup.h"
 #include "ui/UiSetup.h"
@@ -427,6 +428,7 @@ int RunClient(const Options& options) {
     InstallSocial();
     InstallRewards();
     InstallUpdater();
+    InstallSdk();
     RegisterAppScenes(&PersistentDialogs);
     GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {
         TraceLine(std::string("state change ") + ToString(from) + " -> " + ToString(to));

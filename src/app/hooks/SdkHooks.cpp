@@ -168,10 +168,9 @@ nlohmann::ordered_json AmountNumber(std::int64_t micros) {
 
 }  // namespace
 
-void SdkHooks::PayOnClick(const std::string& CurrencyCode, std::int64_t priceMicros, const std::string& Description,
-                          const std::string& item_id, const std::string& ProductName, const std::string& ExtrasParams,
-                          std::int32_t Area) {
-    CallLog::Add("StatisticsQuorVan.PayOnClick " + item_id);
+std::vector<std::string> SdkHooks::PayRoleAndItem(const std::string& CurrencyCode, std::int64_t priceMicros,
+                                                  const std::string& Description, const std::string& item_id,
+                                                  const std::string& ProductName, const std::string& ExtrasParams) {
     nlohmann::ordered_json role;
     role["setGameGoldBalance"] = "0";
     role["setGameUnionName"] = "";
@@ -193,7 +192,16 @@ void SdkHooks::PayOnClick(const std::string& CurrencyCode, std::int64_t priceMic
     item["setmExtrasParams"] = ExtrasParams;
     // Texts that are not valid UTF-8 are replaced rather than failing the payment start.
     const auto text = [](const nlohmann::ordered_json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); };
-    CallFunc("ReqPay", {text(role), text(item), Area == 1 ? "bluePay" : "google"});
+    return {text(role), text(item)};
+}
+
+void SdkHooks::PayOnClick(const std::string& CurrencyCode, std::int64_t priceMicros, const std::string& Description,
+                          const std::string& item_id, const std::string& ProductName, const std::string& ExtrasParams,
+                          std::int32_t Area) {
+    CallLog::Add("StatisticsQuorVan.PayOnClick " + item_id);
+    std::vector<std::string> args = PayRoleAndItem(CurrencyCode, priceMicros, Description, item_id, ProductName, ExtrasParams);
+    args.push_back(Area == 1 ? "bluePay" : "google");
+    CallFunc("ReqPay", std::move(args));
 }
 
 void SdkHooks::GetProductPrices() {
@@ -219,6 +227,16 @@ void SdkHooks::AppFlyer(std::int32_t type, std::vector<std::string> params) {
     } catch (const std::exception& e) {
         FLogger::Log("SDK statistic " + std::to_string(type) + " not taken by the platform: " + e.what());
     }
+}
+
+void SdkHooks::GetAccountBindStaus() { CallLog::Add("StatisticsQuorVan.GetAccountBindStaus"); }
+
+void SdkHooks::GetStorePermission() { CallLog::Add("StatisticsQuorVan.GetStorePermission"); }
+
+void SdkHooks::CheckAdsStatus() { CallLog::Add("SdkSystem.CheckAdsStatus"); }
+
+void SdkHooks::BindAccount(std::int32_t channel) {
+    CallLog::Add("StatisticsQuorVan.BindAccount " + std::to_string(channel));
 }
 
 void SdkHooks::EnsureCallbackObject() {

@@ -39,6 +39,11 @@ public:
     virtual void PayOnClick(const std::string& CurrencyCode, std::int64_t priceMicros, const std::string& Description,
                             const std::string& item_id, const std::string& ProductName,
                             const std::string& ExtrasParams, std::int32_t Area);
+    // The role object and the item object of a payment request, as JSON texts (members in the platform's
+    // order; every member a string but the role level, the server key and the amount).
+    static std::vector<std::string> PayRoleAndItem(const std::string& CurrencyCode, std::int64_t priceMicros,
+                                                   const std::string& Description, const std::string& item_id,
+                                                   const std::string& ProductName, const std::string& ExtrasParams);
     // StatisticsQuorVan.GetProductPrices: "GetProductPrice" without arguments.
     virtual void GetProductPrices();
     // StatisticsQuorVan.GetThirdPartyProductPrices: "ReqPayList" with ["THB"] for the login area "泰国", with
@@ -48,6 +53,14 @@ public:
     // friend-count marks send none.
     static constexpr std::int32_t kStatisticPurchase = 12;
     virtual void AppFlyer(std::int32_t type, std::vector<std::string> params = {});
+
+    // The lobby's SDK requests: the account's binding status, the storage permission check, the video
+    // button of the current advert offer, and binding the account to a channel (channelType: facebook 0,
+    // google 1, vk 2). The defaults record the call.
+    virtual void GetAccountBindStaus();
+    virtual void GetStorePermission();
+    virtual void CheckAdsStatus();
+    virtual void BindAccount(std::int32_t channel);
 
     // QuorvanSDK.OnPlatformToGameLogoutCallBack: the platform logged the player out; back to the title
     // unless the title is already the active scene.

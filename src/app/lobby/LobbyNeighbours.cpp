@@ -1,6 +1,7 @@
 #include "app/lobby/LobbyNeighbours.h"
 
 #include "app/hooks/AppHook.h"
+#include "app/hooks/SdkHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/UIWorldMapScene.h"
 #include "app/lobby/standins/PveScreens.h"
@@ -31,6 +32,10 @@ bool Flagged(bool exists, const char* entry) {
 }  // namespace
 
 void LobbyNeighbours::OpenURL(const std::string& url) { engine::App::OpenUrl(url); }
+
+void LobbyNeighbours::CheckAdsStatus() { AppHook<SdkHooks>::Current().CheckAdsStatus(); }
+void LobbyNeighbours::GetAccountBindStaus() { AppHook<SdkHooks>::Current().GetAccountBindStaus(); }
+void LobbyNeighbours::GetStorePermission() { AppHook<SdkHooks>::Current().GetStorePermission(); }
 
 void LobbyNeighbours::CreateGuideManager() {
     CallLog::Add("UIGuideManagerForm.Create");

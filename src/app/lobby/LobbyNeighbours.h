@@ -38,9 +38,10 @@ public:
     virtual void StopMusic() { CallLog::Add("AudioPlayer.Stop Music"); }
 
     // ---- SDK ----
-    virtual void CheckAdsStatus() { CallLog::Add("SdkSystem.CheckAdsStatus"); }
-    virtual void GetAccountBindStaus() { CallLog::Add("StatisticsQuorVan.GetAccountBindStaus"); }
-    virtual void GetStorePermission() { CallLog::Add("StatisticsQuorVan.GetStorePermission"); }
+    // Through the app's SdkHooks, which the platform bridge registers.
+    virtual void CheckAdsStatus();
+    virtual void GetAccountBindStaus();
+    virtual void GetStorePermission();
     // Opens `url` in the browser; only called with an absolute http or https address.
     virtual void OpenURL(const std::string& url);
     // The community invitation link of the Halvex chat service (a client setting).

@@ -1,0 +1,125 @@
+#include "sdk/SdkBridgeHooks.h"
+
+#include "foundation/FLogger.h"
+#include "sdk/QuorvanSDK.h"
+#include "sdk/SdkSystem.h"
+#include "sdk/StatisticsQuorVan.h"
+
+using Quorvan::QuorvanSDK::QuorvanSDK;
+
+namespace {
+
+// A value the caller passed that is no member of E: logged, and nothing is sent.
+template <class E>
+bool IsMember(std::int32_t value, const char* what) {
+    if (!SdkEnumName(static_cast<E>(value)).empty()) return true;
+    FLogger::LogError(std::string(what) + " " + std::to_string(value) + " is no member: nothing sent");
+    return false;
+}
+
+}  // namespace
+
+void SdkBridgeHooks::LoginOnClick() { StatisticsQuorVan::LoginOnClick(); }
+void SdkBridgeHooks::GetServerList() { StatisticsQuorVan::GetServerList(); }
+void SdkBridgeHooks::AskStorePermission() { StatisticsQuorVan::AskStorePermission(); }
+
+void SdkBridgeHooks::ShowHelpShift(const std::string& account, const std::string& playerId, const std::string& name,
+                                   const std::string& country) {
+    QuorvanSDK::Instance().ShowHelpShift(account, playerId, name, country);
+}
+
+void SdkBridgeHooks::ShowQuorvanAccount() { QuorvanSDK::Instance().ShowQuorvanAccount(); }
+
+void SdkBridgeHooks::StartAds(std::int32_t position) {
+    // Positions outside the table take the facade's None path (logged, entry 0).
+    const bool known = position >= 0 && position <= static_cast<std::int32_t>(PlayAdsPosP::CardPackStore);
+    StatisticsQuorVan::StartAds(known ? static_cast<PlayAdsPosP>(position) : PlayAdsPosP::None);
+}
+
+void SdkBridgeHooks::PutRefuseAds() {
+    if (SdkSystem* system = SdkSystem::Current()) {
+        system->PutRefuseAds();
+    } else {
+        StatisticsQuorVan::PutRefuseAds();
+    }
+}
+
+void SdkBridgeHooks::PayOnClick(const std::string& CurrencyCode, std::int64_t priceMicros,
+                                const std::string& Description, const std::string& item_id,
+                                const std::string& ProductName, const std::string& ExtrasParams, std::int32_t Area) {
+    const auto area = Area == 1 ? Quorvan::QuorvanSDK::OverseaArea::bluePay : Quorvan::QuorvanSDK::OverseaArea::google;
+    StatisticsQuorVan::PayOnClick(CurrencyCode, priceMicros, Description, item_id, ProductName, ExtrasParams, area);
+}
+
+void SdkBridgeHooks::GetProductPrices() { StatisticsQuorVan::GetProductPrices(); }
+
+void SdkBridgeHooks::GetThirdPartyProductPrices(const std::string& loginArea) {
+    QuorvanSDK::Instance().GetThirdPayList(loginArea);
+}
+
+void SdkBridgeHooks::AppFlyer(std::int32_t type, std::vector<std::string> params) {
+    if (!IsMember<StatisticsType>(type, "statistic")) return;
+    StatisticsQuorVan::AppFlyer(static_cast<StatisticsType>(type), std::move(params));
+}
+
+void SdkBridgeHooks::GetAccountBindStaus() { StatisticsQuorVan::GetAccountBindStaus(); }
+void SdkBridgeHooks::GetStorePermission() { StatisticsQuorVan::GetStorePermission(); }
+
+void SdkBridgeHooks::CheckAdsStatus() {
+    if (SdkSystem* system = SdkSystem::Current()) system->CheckAdsStatus();
+}
+
+void SdkBridgeHooks::BindAccount(std::int32_t channel) {
+    if (!IsMember<Quorvan::QuorvanSDK::channelType>(channel, "account channel")) return;
+    StatisticsQuorVan::BindAccount(static_cast<Quorvan::QuorvanSDK::channelType>(channel));
+}
+
+// ---- net ----
+
+void SdkSystemHook::LogMark(std::int32_t mark, const std::string& text) {
+    if (!IsMember<GameInfoCollect>(mark, "statistics mark")) return;
+    StatisticsQuorVan::LogMark(static_cast<GameInfoCollect>(mark), text);
+}
+
+void SdkSystemHook::Area(const std::string& area) {
+    if (SdkSystem* system = SdkSystem::Current()) system->Area = area;
+}
+
+void SdkSystemHook::DealThird(const std::string& text) {
+    if (SdkSystem* system = SdkSystem::Current()) system->DealThird(text);
+}
+
+void SdkSystemHook::LoginEventOnClick() { StatisticsQuorVan::LoginEventOnClick(); }
+
+void SdkSystemHook::isBindChannel(bool bound) {
+    if (SdkSystem* system = SdkSystem::Current()) system->isBindChannel = bound;
+}
+
+void SdkSystemHook::ChangeQQStaus() {
+    if (SdkSystem* system = SdkSystem::Current()) system->ChangeQQStaus();
+}
+
+void SdkSystemHook::RefreshQQInfo(std::shared_ptr<ResQQInfoMessage> msg) {
+    if (SdkSystem* system = SdkSystem::Current()) system->RefreshQQInfo(msg);
+}
+
+void SdkSystemHook::GetVipReward(std::shared_ptr<ResQQVipAwardResultMessage> msg) {
+    if (SdkSystem* system = SdkSystem::Current()) system->GetVipReward(msg);
+}
+
+void SdkSystemHook::RefreshAdvertisementPos(std::int32_t pos, std::int32_t packId) {
+    SdkSystem* system = SdkSystem::Current();
+    if (!system || !IsMember<PlayAdsPosP>(pos, "advert position")) return;
+    system->RefreshAdvertisementPos(static_cast<PlayAdsPosP>(pos), packId);
+}
+
+void SdkSystemHook::ReportAdsError(std::int32_t result) {
+    if (SdkSystem* system = SdkSystem::Current()) system->ReportAdsError(result);
+}
+
+void SdkSystemHook::SetNowAds(std::int32_t pos, std::int32_t packId) {
+    SdkSystem* system = SdkSystem::Current();
+    if (!system || !IsMember<PlayAdsPosP>(pos, "advert position")) return;
+    system->NowAdsPos = static_cast<PlayAdsPosP>(pos);
+    system->NowAdsPackId = packId;
+}

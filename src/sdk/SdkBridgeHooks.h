@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/hooks/SdkHooks.h"
+#include "net/Hooks.h"
+
+// The app's SDK operations through the real bridge: every request leaves through QuorvanSDK, the
+// answers arrive at QuorvanSDKCallBack.
+class SdkBridgeHooks : public SdkHooks {
+public:
+    void LoginOnClick() override;
+    void GetServerList() override;
+    void AskStorePermission() override;
+    void ShowHelpShift(const std::string& account, const std::string& playerId, const std::string& name,
+                       const std::string& country) override;
+    void ShowQuorvanAccount() override;
+    void StartAds(std::int32_t position) override;
+    void PutRefuseAds() override;
+    void PayOnClick(const std::string& CurrencyCode, std::int64_t priceMicros, const std::string& Description,
+                    const std::string& item_id, const std::string& ProductName, const std::string& ExtrasParams,
+                    std::int32_t Area) override;
+    void GetProductPrices() override;
+    void GetThirdPartyProductPrices(const std::string& loginArea) override;
+    void AppFlyer(std::int32_t type, std::vector<std::string> params = {}) override;
+    void GetAccountBindStaus() override;
+    void GetStorePermission() override;
+    void CheckAdsStatus() override;
+    void BindAccount(std::int32_t channel) override;
+};
+
+// What the protocol's handlers hand the platform features system and the statistics marks.
+class SdkSystemHook : public SdkHook {
+public:
+    void LogMark(std::int32_t mark, const std::string& text) override;
+    void Area(const std::string& area) override;
+    void DealThird(const std::string& text) override;
+    void LoginEventOnClick() override;
+    void isBindChannel(bool bound) override;
+    void ChangeQQStaus() override;
+    void RefreshQQInfo(std::shared_ptr<ResQQInfoMessage> msg) override;
+    void GetVipReward(std::shared_ptr<ResQQVipAwardResultMessage> msg) override;
+    void RefreshAdvertisementPos(std::int32_t pos, std::int32_t packId) override;
+    void ReportAdsError(std::int32_t result) override;
+    void SetNowAds(std::int32_t pos, std::int32_t packId) override;
+};

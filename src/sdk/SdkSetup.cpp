@@ -1,0 +1,32 @@
+#include "sdk/SdkSetup.h"
+
+#include <memory>
+
+#include "app/core/GameCenter.h"
+#include "app/hooks/AppHook.h"
+#include "engine/runtime/StaticResets.h"
+#include "net/Hooks.h"
+#include "sdk/QuorvanSDK.h"
+#include "sdk/QuorvanSDKCallBack.h"
+#include "sdk/SdkBridgeHooks.h"
+#include "sdk/SdkPorts.h"
+#include "sdk/SdkSystem.h"
+#include "sdk/StatisticsQuorVan.h"
+
+void ResetSdkStatics() {
+    Quorvan::QuorvanSDK::QuorvanSDK::ResetInstance();
+    StatisticsQuorVan::ResetStatics();
+    SdkSystem::isHaveStorePermissions = false;
+    Quorvan::QuorvanSDK::QQDef::QQBid.clear();
+    Quorvan::QuorvanSDK::QQDef::PurchaseQQVipParam.clear();
+    AppHook<ShopPort>::Reset();
+    AppHook<RewardItemPort>::Reset();
+}
+
+void InstallSdk() {
+    if (!engine::StaticResets::IsRegistered("sdk")) engine::StaticResets::Register("sdk", &ResetSdkStatics);
+    GameCenter::RegisterSystemFactory("sdkSytem", [] { return std::make_unique<SdkSystem>(); });
+    AppHook<SdkHooks>::Set(std::make_shared<SdkBridgeHooks>());
+    Hook<SdkHook>::Set(std::make_shared<SdkSystemHook>());
+    QuorvanSDKCallBack::RegisterTypes();
+}
