@@ -45,6 +45,7 @@
 #include "net/SocketClient.h"
 #include "protocol/Protocol.h"
 #include "shop/ShopSetup.h"
+#include "guild/GuildSetup.h"
 #include "social/SocialSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/dialogs/MessageBox.h"
@@ -424,6 +425,7 @@ int RunClient(const Options& options) {
     InstallCards();
     InstallShop();
     InstallSocial();
+    InstallGuild();
     InstallUpdater();
     RegisterAppScenes(&PersistentDialogs);
     GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {
