@@ -84,15 +84,8 @@ protected:
 
     // The player's own guild record, as the sign-in delivers it.
     void SignInWithGuild() {
-        auto guild = std::make_shared<GuildInfo>();
-        guild->GuildId(5);
-        auto brief = std::make_shared<GuildBriefInfo>();
-        brief->GuildId(5);
-        brief->BossId(kLeader);
-        brief->GuildLevel(2);
-        guild->GuildBriefInfo(brief);
         ResPlayerGuildInfoMessage info;
-        info.Info(guild);
+        info.Info(peer->Info(5));
         info.Job(1);
         ASSERT_TRUE(peer->Push(info));
         ASSERT_TRUE(Pump([&] { return Player::PlayerData->isJoinGuild; }));
@@ -153,8 +146,8 @@ TEST_F(GuildLoopbackTest, LeavingResetsTheStateAndAKickCancelsTheChallenge) {
     ResKickedMessage kicked;
     kicked.CanJoinTime(1234);
     ASSERT_TRUE(peer->Push(kicked));
-    ASSERT_TRUE(server->WaitForRequest(ReqCancelChallengeMessage::ID).has_value());
     ASSERT_TRUE(Pump([&] { return system->canJoinTime == 1234; }));
+    EXPECT_TRUE(server->WaitForRequest(ReqCancelChallengeMessage::ID).has_value());
     EXPECT_FALSE(Player::PlayerData->isJoinGuild);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/lobby/LobbyNeighbours.h"
 #include "guild/GuildTestFixture.h"
 
 namespace LabourUnionSystem_test {
@@ -214,6 +215,21 @@ TEST_F(LabourUnionSystemTest, ClearingTheChatItemsClearsTheHomeFormAndTheSocialG
     EXPECT_TRUE(system().mMessInfoSendTimes.empty());
     EXPECT_EQ(system().GetGuildFightInfo(3), nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"home ClearChatObj"}));
+}
+
+TEST_F(LabourUnionSystemTest, TheLobbysGuildEntriesReachTheSystem) {
+    LobbyNeighbours& lobby = AppHook<LobbyNeighbours>::Current();
+    EXPECT_FALSE(lobby.GetDicGuildPointBool());
+    system().ChangeGuildType(5, true);
+    EXPECT_TRUE(lobby.GetDicGuildPointBool());
+    EXPECT_FALSE(lobby.HideGuildHome()) << "no home form yet";
+    system().labourUnionForm = Screen<RecordingHome>();
+    EXPECT_TRUE(lobby.HideGuildHome());
+    lobby.OpenLabourUnion();
+    lobby.ReqGuildHonorRewards();
+    EXPECT_EQ(log, (std::vector<std::string>{"home hidden", "home RefreshPlayerGuildInfo", "home shown", "sent 136216"}));
+    AppHook<GuildHooks>::Current().guildTran(GuildHooks::Labour);
+    EXPECT_EQ(system().guildTran, LabourUnionSystem::ShowGuildInfoTran::Labour);
 }
 
 }  // namespace LabourUnionSystem_test

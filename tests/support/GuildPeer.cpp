@@ -75,6 +75,7 @@ GuildPeer::GuildPeer(LocalGameServer& server, std::int64_t self) : server_(serve
                 return;
             }
             if (found->second.joinMethod == 0) {
+                for (auto& [other, guild] : guilds_) guild.members.erase(self_);
                 found->second.members[self_] = 1;
                 joined = true;
             }
@@ -138,10 +139,24 @@ std::shared_ptr<GuildInfo> GuildPeer::InfoOf(std::int64_t id, const Guild& guild
             brief->ShowInfo(guildpeer_detail::Face(player));
         }
     }
+    if (!brief->ShowInfo()) brief->ShowInfo(guildpeer_detail::Face(0));
     auto info = std::make_shared<GuildInfo>();
     info->GuildId(id);
     info->GuildBriefInfo(brief);
+    // The wire carries every record holder, so each is present, empty.
+    info->MoheAllWinMost(std::make_shared<GuildHonourRecordInfo>());
+    info->ZhousaiMostVictory(std::make_shared<GuildHonourRecordInfo>());
+    info->JinkuMostGold(std::make_shared<GuildHonourRecordInfo>());
+    info->MoheWinRateHighest(std::make_shared<GuildHonourRecordInfo>());
+    info->JifenRankHighest(std::make_shared<GuildHonourRecordInfo>());
+    info->ContriHighest(std::make_shared<GuildHonourRecordInfo>());
     return info;
+}
+
+std::shared_ptr<GuildInfo> GuildPeer::Info(std::int64_t id) const {
+    std::lock_guard lock(mutex_);
+    const auto found = guilds_.find(id);
+    return found == guilds_.end() ? nullptr : InfoOf(found->first, found->second);
 }
 
 void GuildPeer::Remember(LocalGameServer::Connection& connection) {

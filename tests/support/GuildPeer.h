@@ -34,6 +34,8 @@ public:
     std::int64_t GuildOf(std::int64_t player) const;
     // Sends a notice on the connection that last asked something (or the newest one).
     bool Push(const Message& message);
+    // The guild's detail record as the model sends it, every nested record filled; none for no such guild.
+    std::shared_ptr<GuildInfo> Info(std::int64_t id) const;
 
 private:
     std::shared_ptr<GuildInfo> InfoOf(std::int64_t id, const Guild& guild) const;
