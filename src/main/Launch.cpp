@@ -47,6 +47,7 @@
 #include "rewards/RewardsSetup.h"
 #include "sdk/SdkSetup.h"
 #include "shop/ShopSetup.h"
+#include "guild/GuildSetup.h"
 #include "social/SocialSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/dialogs/MessageBox.h"
@@ -426,6 +427,7 @@ int RunClient(const Options& options) {
     InstallCards();
     InstallShop();
     InstallSocial();
+    InstallGuild();
     InstallRewards();
     InstallUpdater();
     InstallSdk();

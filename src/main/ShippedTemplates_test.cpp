@@ -1,5 +1,5 @@
 // Every template the client ships loads with the types of every layer the client links (engine, UI
-// framework, app, assets, battle screen, cards) and has the children its components declare. The check
+// framework, app, assets, battle screen, cards, guild) and has the children its components declare. The check
 // lives with the executable, the one place that knows all the layers: the battle view needs the battle
 // screen's components, the effect and model templates the asset layer's.
 
@@ -13,6 +13,7 @@
 #include "battle_view/BattleViewSetup.h"
 #include "cards/CardsSetup.h"
 #include "engine/templates/TemplateChecks.h"
+#include "guild/GuildSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/UiTestFixtures.h"
 
@@ -24,6 +25,7 @@ TEST(ShippedTemplatesTest, EveryShippedTemplateLoadsWithTheClientTypes) {
     InstallAssets();
     InstallBattleView();
     InstallCards();
+    InstallGuild();
     EXPECT_EQ(engine::TemplateChecks::CheckFolder(uitest::RepoResources()), std::vector<std::string>{});
 }
 

@@ -4,13 +4,23 @@
 # ReqLoadMainFinishMessage, and neither the trace nor the persistent folder holds the sign-in token or the
 # device id.
 #
-#     signin_until_lobby.sh CARDSERVER CARDCLIENT LOBBY_SCRIPT
+#     signin_until_lobby.sh CARDSERVER CARDCLIENT LOBBY_SCRIPT [REQUEST_ID...]
+#
+# Each REQUEST_ID given must also have reached the server (a family's own request of the sign-in).
 set -euo pipefail
 source "$(dirname "$0")/client_run.sh"
+server=$1
+client=$2
+script=$3
+shift 3
+extra_requests=("$@")
 
-client_run "$1" "$2" "$3" --until lobby
+client_run "$server" "$client" "$script" --until lobby
 expect_trace "milestone: lobby started, ReqLoadMainFinishMessage sent" "the started lobby"
 server_received 102203 ReqLoadMainFinishMessage
+for id in "${extra_requests[@]}"; do
+    server_received "$id" "request $id"
+done
 # The lobby's quit notice (the online state's stop) goes out before the link is closed at quit.
 server_received 100203 "the quit notice (ReqStopOnlineMessage)"
 # The decks, the collection, the pack state, the card points, the binding state, the currency change and

@@ -8,6 +8,8 @@
 #include "app/core/CallLog.h"
 
 class UISearchGuildForm;
+class UIGuildInfoForm;
+class GuildInfo;
 
 // What the app core sets of the guild layer's popup tips, and what the lobby's guild button asks of the
 // guild system. The defaults record each call; the fields let tests stand in for the guild layer.
@@ -45,6 +47,28 @@ public:
     virtual void ChangeGuildType(std::int32_t index, bool flag) {
         CallLog::Add("LabourUnionSystem.ChangeGuildType " + std::to_string(index) + (flag ? " true" : " false"));
     }
+
+    // LabourUnionSystem.myGuildInfo and nowGuildInfo: the own guild and the guild being viewed; none when
+    // unknown.
+    virtual std::shared_ptr<GuildInfo> myGuildInfo() { return nullptr; }
+    virtual std::shared_ptr<GuildInfo> nowGuildInfo() { return nullptr; }
+    // LabourUnionSystem.guildInfoForm: the guild info form; none when there is none.
+    virtual std::shared_ptr<UIGuildInfoForm> guildInfoForm() { return nullptr; }
+    // PopupTipsSystem.StartTips: starts the guild action tips when they may run.
+    virtual void StartTips() { CallLog::Add("PopupTipsSystem.StartTips"); }
+
+    // What the lobby asks of the guild system (LobbyNeighbours forwards its guild entries here).
+    virtual bool GetDicGuildPointBool() { return false; }
+    virtual void ReqGuildHonorRewards() { CallLog::Add("LabourUnionSystem.ReqGuildHonorRewards"); }
+    virtual void InitLabourUnion() { CallLog::Add("LabourUnionSystem.InitLabourUnion"); }
+    // Hides the guild home form; false when there is none. `standInExists` is the lobby's own flag for
+    // the form, which the default reads.
+    virtual bool HideGuildHome(bool standInExists) {
+        if (standInExists) CallLog::Add("LabourUnionSystem.HideGuildHome");
+        return standInExists;
+    }
+    // PopupTipsSystem.SetTipsList with no action: starts the tips after a battle.
+    virtual void SetTipsList() { CallLog::Add("PopupTipsSystem.SetTipsList"); }
 
     std::int64_t showTime = 0;
     bool isShowTip = true;

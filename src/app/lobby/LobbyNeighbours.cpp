@@ -1,6 +1,7 @@
 #include "app/lobby/LobbyNeighbours.h"
 
 #include "app/hooks/AppHook.h"
+#include "app/hooks/GuildHooks.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/UIWorldMapScene.h"
@@ -50,7 +51,12 @@ bool LobbyNeighbours::CloseAchievement() { return OnScreen<AchievementControl>("
 
 bool LobbyNeighbours::HideRankCanvas() { return OnScreen<RankListControl>("RankCanvas", "hidden"); }
 
-bool LobbyNeighbours::HideGuildHome() { return Flagged(guildHomeExists, "LabourUnionSystem.HideGuildHome"); }
+bool LobbyNeighbours::HideGuildHome() { return AppHook<GuildHooks>::Current().HideGuildHome(guildHomeExists); }
+bool LobbyNeighbours::GetDicGuildPointBool() { return AppHook<GuildHooks>::Current().GetDicGuildPointBool(); }
+void LobbyNeighbours::ReqGuildHonorRewards() { AppHook<GuildHooks>::Current().ReqGuildHonorRewards(); }
+void LobbyNeighbours::InitLabourUnion() { AppHook<GuildHooks>::Current().InitLabourUnion(); }
+void LobbyNeighbours::SetTipsList() { AppHook<GuildHooks>::Current().SetTipsList(); }
+void LobbyNeighbours::OpenLabourUnion() { AppHook<GuildHooks>::Current().Open(); }
 bool LobbyNeighbours::BeforeEnterBattle() { return OnScreen<PvpControl>("BeforeEnterBattle"); }
 
 void LobbyNeighbours::ShowLoadingBattle() {

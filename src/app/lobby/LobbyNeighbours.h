@@ -49,12 +49,13 @@ public:
 
     // ---- start-up reads of the red dots ----
     virtual bool UpdateMailTips() { return false; }
-    virtual bool GetDicGuildPointBool() { return false; }
+    virtual bool GetDicGuildPointBool();
     virtual bool ReplayShowWeek() { return false; }
     virtual bool HasAvailableTask() { return false; }
     virtual void ShowAchievementTip() { CallLog::Add("TaskSystem.ShowAchievementTip"); }
-    virtual void ReqGuildHonorRewards() { CallLog::Add("LabourUnionSystem.ReqGuildHonorRewards"); }
-    virtual void InitLabourUnion() { CallLog::Add("LabourUnionSystem.InitLabourUnion"); }
+    // The guild entries forward to the guild layer's hooks (GuildHooks).
+    virtual void ReqGuildHonorRewards();
+    virtual void InitLabourUnion();
 
     // ---- the tutorial manager (its existence and guiding state are TutorialHooks') ----
     // Creates the manager from "UI/Guide/UIGuideManagerForm" with no parent.
@@ -91,7 +92,7 @@ public:
     bool guildHomeExists = false;
 
     // ---- battle return ----
-    virtual void SetTipsList() { CallLog::Add("PopupTipsSystem.SetTipsList"); }
+    virtual void SetTipsList();
     // The reward popup (MessageBox.ShowReward with the income bonus shown).
     virtual void ShowReward(Rewards& rewards, const std::vector<std::string>& texts, Callback<> onOk);
     // Fun match.
@@ -120,5 +121,5 @@ public:
     Rewards MagicBoxWinReward;
     std::int32_t CurMul = 1;
     // Guild challenge.
-    virtual void OpenLabourUnion() { CallLog::Add("LabourUnionSystem.Open"); }
+    virtual void OpenLabourUnion();
 };

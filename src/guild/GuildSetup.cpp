@@ -1,0 +1,209 @@
+#include "guild/GuildSetup.h"
+
+#include <memory>
+
+#include "app/core/GameCenter.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/GuildHooks.h"
+#include "engine/runtime/StaticResets.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "guild/LabourUnionSystem.h"
+#include "guild/PopupTipsConfig.h"
+#include "guild/PopupTipsSystem.h"
+#include "guild/forms/GuildForms.h"
+#include "guild/forms/GuildIcon.h"
+#include "guild/forms/UIGuildLampMessage.h"
+#include "net/Hooks.h"
+
+namespace guildsetup_detail {
+
+void ResetGuildStatics() {
+    LabourUnionSystem::ResetStatics();
+    PopupTipsSystem::ResetStatics();
+    UIGuildWeekTaskForm::Instance.Reset();
+}
+
+// The main link's guild replies go to whichever guild system the hub holds now (it is made anew on a reset).
+class GuildReplies : public GuildHook {
+public:
+    template <class A, class F>
+    static void To(A arg, F method) {
+        if (LabourUnionSystem* system = CurrentLabourUnionSystem()) (system->*method)(std::move(arg));
+    }
+    void ClearContributeRefresh(std::shared_ptr<ResContributeRefreshMessage> m) override {
+        To(m, &LabourUnionSystem::ClearContributeRefresh);
+    }
+    std::optional<std::string> NowGuildName() override {
+        LabourUnionSystem* system = CurrentLabourUnionSystem();
+        return system != nullptr ? system->NowGuildName() : std::nullopt;
+    }
+    bool LeaveGuild() override {
+        LabourUnionSystem* system = CurrentLabourUnionSystem();
+        return system != nullptr && system->LeaveGuild();
+    }
+    void GetGuildUpdatingsMessage(std::shared_ptr<ResGuildUpdatingsMessage> m) override {
+        To(m, &LabourUnionSystem::GetGuildUpdatingsMessage);
+    }
+    void ResGuildsMsg(std::shared_ptr<ResGuildsMessage> m) override { To(m, &LabourUnionSystem::ResGuildsMsg); }
+    void ResGuildsOperationResult(std::shared_ptr<ResGuildsOperationResultMessage> m) override {
+        To(m, &LabourUnionSystem::ResGuildsOperationResult);
+    }
+    void GetGuildInfo(std::shared_ptr<ResGuildInfoMessage> m) override { To(m, &LabourUnionSystem::GetGuildInfo); }
+    void RefreshJoinGuild(std::vector<std::shared_ptr<GuildApplicationInfo>> l) override {
+        To(std::move(l), &LabourUnionSystem::RefreshJoinGuild);
+    }
+    void RefresJobChanged(std::shared_ptr<ResJobChangedMessage> m) override { To(m, &LabourUnionSystem::RefresJobChanged); }
+    void ResKickedMess(std::shared_ptr<ResKickedMessage> m) override { To(m, &LabourUnionSystem::ResKickedMess); }
+    void GetPlayerGuildInfo(std::shared_ptr<ResPlayerGuildInfoMessage> m) override {
+        To(m, &LabourUnionSystem::GetPlayerGuildInfo);
+    }
+    void RefreshMembers(std::vector<std::shared_ptr<GuildMemberInfo>> l) override {
+        To(std::move(l), &LabourUnionSystem::RefreshMembers);
+    }
+    void JoinGuild(std::int64_t id) override { To(id, &LabourUnionSystem::JoinGuild); }
+    void SetAppliedIds(std::vector<std::int64_t> ids) override { To(std::move(ids), &LabourUnionSystem::SetAppliedIds); }
+    void RejectApply(std::int64_t id) override { To(id, &LabourUnionSystem::RejectApply); }
+    void RefreshWeekTask(std::shared_ptr<ResGuildTasksMessage> m) override { To(m, &LabourUnionSystem::RefreshWeekTask); }
+    void GetGuildTaskReward(std::shared_ptr<ResGuildTaskRewardMessage> m) override {
+        To(m, &LabourUnionSystem::GetGuildTaskReward);
+    }
+    void GetGuildHonorList(std::shared_ptr<ResGuildHonourRewardsMessage> m) override {
+        To(m, &LabourUnionSystem::GetGuildHonorList);
+    }
+    void GetGuildHonorReward(std::shared_ptr<ResGetHonourRewardMessage> m) override {
+        To(m, &LabourUnionSystem::GetGuildHonorReward);
+    }
+    void ResGuildLvChangeMsg(std::shared_ptr<ResGuildLevelChangeMessage> m) override {
+        To(m, &LabourUnionSystem::ResGuildLvChangeMsg);
+    }
+    void RefreshContibute(std::shared_ptr<ResPlayerContributeChangeMessage> m) override {
+        To(m, &LabourUnionSystem::RefreshContibute);
+    }
+    void GuildUpdatingMessage(std::shared_ptr<ResGuildUpdatingMessage> m) override {
+        To(m, &LabourUnionSystem::GuildUpdatingMessage);
+    }
+    void GetGuildRedPoint(std::shared_ptr<ResGuildRedPointMessage> m) override { To(m, &LabourUnionSystem::GetGuildRedPoint); }
+    void RefreshHonor(std::shared_ptr<GuildHonorInfo> h) override { To(h, &LabourUnionSystem::RefreshHonor); }
+};
+
+class GuildTips : public PopupTipsHook {
+public:
+    void IsShowTip(bool show) override { PopupTipsSystem::IsShowTip = show; }
+    void SetTipsList(std::shared_ptr<GuildActionInfo> info) override {
+        if (PopupTipsSystem* tips = CurrentPopupTipsSystem()) tips->SetTipsList(info);
+    }
+};
+
+// What the app and the lobby ask of the guild layer.
+class GuildLayerHooks : public GuildHooks {
+public:
+    void ShowTime(std::int64_t value) override {
+        showTime = value;
+        if (PopupTipsSystem* tips = CurrentPopupTipsSystem()) tips->ShowTime = value;
+    }
+    void IsShowTip(bool show) override {
+        isShowTip = show;
+        PopupTipsSystem::IsShowTip = show;
+    }
+    bool GuildLock() override {
+        LabourUnionSystem* system = CurrentLabourUnionSystem();
+        return system != nullptr && system->GuildLock();
+    }
+    std::vector<std::string> GuildTip() override {
+        LabourUnionSystem* system = CurrentLabourUnionSystem();
+        return system != nullptr ? system->GuildTip() : std::vector<std::string>{};
+    }
+    void Open() override {
+        if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->Open();
+    }
+    void guildTran(std::int32_t tran) override {
+        guildTranValue = tran;
+        if (tran < Search || tran > Honor) return;
+        if (LabourUnionSystem* system = CurrentLabourUnionSystem()) {
+            system->guildTran = static_cast<LabourUnionSystem::ShowGuildInfoTran>(tran);
+        }
+    }
+    void ChangeGuildType(std::int32_t index, bool flag) override {
+        if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->ChangeGuildType(index, flag);
+    }
+    std::shared_ptr<GuildInfo> myGuildInfo() override {
+        LabourUnionSystem* system = CurrentLabourUnionSystem();
+        return system != nullptr ? system->myGuildInfo : nullptr;
+    }
+    std::shared_ptr<GuildInfo> nowGuildInfo() override {
+        LabourUnionSystem* system = CurrentLabourUnionSystem();
+        return system != nullptr ? system->nowGuildInfo : nullptr;
+    }
+    std::shared_ptr<UIGuildInfoForm> guildInfoForm() override {
+        LabourUnionSystem* system = CurrentLabourUnionSystem();
+        return system != nullptr ? system->guildInfoForm : nullptr;
+    }
+    void StartTips() override {
+        if (PopupTipsSystem* tips = CurrentPopupTipsSystem()) tips->StartTips();
+    }
+    bool GetDicGuildPointBool() override {
+        LabourUnionSystem* system = CurrentLabourUnionSystem();
+        return system != nullptr && system->GetDicGuildPointBool();
+    }
+    void ReqGuildHonorRewards() override {
+        if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->ReqGuildHonorRewards();
+    }
+    void InitLabourUnion() override {
+        if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->InitLabourUnion();
+    }
+    bool HideGuildHome(bool) override {
+        LabourUnionSystem* system = CurrentLabourUnionSystem();
+        if (system == nullptr || !system->labourUnionForm) return false;
+        system->Close();
+        return true;
+    }
+    void SetTipsList() override {
+        if (PopupTipsSystem* tips = CurrentPopupTipsSystem()) tips->SetTipsList(nullptr);
+    }
+};
+
+void RegisterGuildTypes() {
+    auto& types = engine::TypeRegistry::Current();
+    if (!types.Find<PopupTipsConfig>()) {
+        types.Register<PopupTipsConfig>(std::string(PopupTipsConfig::kTypeName))
+            .Field("StayTime", &PopupTipsConfig::StayTime)
+            .Field("PlayTimeBaseSpeed", &PopupTipsConfig::PlayTimeBaseSpeed)
+            .Field("PlayTimeSlowInterval", &PopupTipsConfig::PlayTimeSlowInterval)
+            .Field("PausePlayTime", &PopupTipsConfig::PausePlayTime);
+    }
+    if (!types.Find<GuildIcon>()) {
+        types.Register<GuildIcon>(std::string(GuildIcon::kTypeName))
+            .Field("btn", &GuildIcon::btn)
+            .Field("icon", &GuildIcon::icon)
+            .Field("hiLight", &GuildIcon::hiLight)
+            .Field("index", &GuildIcon::index);
+    }
+    if (!types.Find<UIGuildLampMessage>()) {
+        types.Register<UIGuildLampMessage>(std::string(UIGuildLampMessage::kTypeName))
+            .Field("LampText", &UIGuildLampMessage::LampText);
+    }
+}
+
+}  // namespace guildsetup_detail
+
+LabourUnionSystem* CurrentLabourUnionSystem() {
+    return GameCenter::System<LabourUnionSystem>(GameCenter::labourUnionSystem);
+}
+
+PopupTipsSystem* CurrentPopupTipsSystem() { return GameCenter::System<PopupTipsSystem>(GameCenter::popupTipsSystem); }
+
+void RegisterGuildStatics() {
+    if (!engine::StaticResets::IsRegistered("guild")) {
+        engine::StaticResets::Register("guild", &guildsetup_detail::ResetGuildStatics);
+    }
+}
+
+void InstallGuild() {
+    RegisterGuildStatics();
+    guildsetup_detail::RegisterGuildTypes();
+    GameCenter::RegisterSystemFactory("labourUnionSystem", [] { return std::make_unique<LabourUnionSystem>(); });
+    GameCenter::RegisterSystemFactory("popupTipsSystem", [] { return std::make_unique<PopupTipsSystem>(); });
+    Hook<GuildHook>::Set(std::make_shared<guildsetup_detail::GuildReplies>());
+    Hook<PopupTipsHook>::Set(std::make_shared<guildsetup_detail::GuildTips>());
+    AppHook<GuildHooks>::Set(std::make_shared<guildsetup_detail::GuildLayerHooks>());
+}

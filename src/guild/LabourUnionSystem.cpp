@@ -1,0 +1,502 @@
+#include "guild/LabourUnionSystem.h"
+
+#include <algorithm>
+
+#include "app/core/GameCenter.h"
+#include "app/lobby/GameMain.h"
+#include "app/lobby/standins/GuildScreens.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
+#include "config/SrcFactory.h"
+#include "config/tables/GuildTables.h"
+#include "config/tables/PlayerTables.h"
+#include "engine/runtime/Boxed.h"
+#include "engine/runtime/WallClock.h"
+#include "foundation/CompositeFormat.h"
+#include "foundation/EventManager.h"
+#include "foundation/FLogger.h"
+#include "foundation/UIEventDefine.h"
+#include "net/HeartSystem.h"
+#include "net/Networker.h"
+#include "protocol/challenge/ChallengeMessages.h"
+#include "social/ServerTextParams.h"
+#include "social/SocialSetup.h"
+#include "social/SocialSystem.h"
+#include "ui/framework/UIManager.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/hooks/UiHooks.h"
+
+namespace labourunion_detail {
+
+// The language text of `key` formatted with text arguments (none: the text unformatted).
+std::string TextWith(const std::string& key, const std::vector<std::string>& args) {
+    std::vector<engine::Boxed> boxed;
+    boxed.reserve(args.size());
+    for (const std::string& arg : args) boxed.push_back(formatdetail::Box(arg));
+    return LanguageTool::TextOf(key, UiHooks::CurrentLanguage(), std::span<const engine::Boxed>(boxed),
+                                !boxed.empty());
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto isSpace = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isSpace(static_cast<unsigned char>(text[begin]))) ++begin;
+    while (end > begin && isSpace(static_cast<unsigned char>(text[end - 1]))) --end;
+    return text.substr(begin, end - begin);
+}
+
+bool IsWinRateRecord(const std::string& content) {
+    return content == "跑马灯_魔盒对决_获得最高胜率" || content == "跑马灯_魔盒对决_胜率第2" ||
+           content == "跑马灯_魔盒对决_胜率第3";
+}
+
+// A whole decimal number, with nothing around it.
+bool ParseWhole(const std::string& text, std::int64_t& value) {
+    if (text.empty()) return false;
+    std::size_t used = 0;
+    try {
+        value = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == text.size();
+}
+
+}  // namespace labourunion_detail
+
+using labourunion_detail::TextWith;
+
+LabourUnionSystem::LabourUnionSystem() : noCheckGuildInfo(std::make_shared<std::vector<std::shared_ptr<GuildSearchResultInfo>>>()) {}
+
+void LabourUnionSystem::ResetStatics() {
+    SendHook = nullptr;
+    DeviceNowMs = nullptr;
+    ServerNow = nullptr;
+    Lobby = LobbyView{};
+}
+
+// ---- neighbours ----
+
+void LabourUnionSystem::Send(const Message& message) {
+    if (SendHook) {
+        SendHook(message);
+        return;
+    }
+    Networker::Instance().SendMessage(message, message.GetId());
+}
+
+std::int64_t LabourUnionSystem::ServerTime() {
+    if (ServerNow) return ServerNow();
+    return GameCenter::heartSystem ? GameCenter::heartSystem->ServerTime() : 0;
+}
+
+std::int64_t LabourUnionSystem::DeviceUtcMs() {
+    if (DeviceNowMs) return DeviceNowMs();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(engine::WallClock::UtcNow().time_since_epoch()).count();
+}
+
+std::int32_t LabourUnionSystem::GlobalInt(std::int32_t row) {
+    std::shared_ptr<const T_globalBean> bean =
+        SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(row) : nullptr;
+    if (!bean) {
+        FLogger::LogWarning("LabourUnionSystem: t_global row " + std::to_string(row) + " is missing, read as 0");
+        return 0;
+    }
+    return bean->IntValue();
+}
+
+void LabourUnionSystem::ShowBox(const std::string& text, bool isWarning) {
+    if (auto boxes = Hook<MessageBoxHook>::Get()) boxes->ShowMessage("brul_提示", text, isWarning, 1, {}, {}, "", "");
+}
+
+bool LabourUnionSystem::LobbyExists() const {
+    if (Lobby.exists) return Lobby.exists();
+    return GameMain::Instance.TryGet() != nullptr;
+}
+
+void LabourUnionSystem::ShowLobbyGuildTip() const {
+    const bool show = GetDicGuildPointBool();
+    if (Lobby.showGuildTip) {
+        Lobby.showGuildTip(show);
+        return;
+    }
+    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowGuildTip(show);
+}
+
+void LabourUnionSystem::HideSearchGuildForm() const {
+    if (Lobby.hideSearchGuildForm) {
+        if (!Lobby.searchGuildFormShowing || Lobby.searchGuildFormShowing()) Lobby.hideSearchGuildForm();
+        return;
+    }
+    GameMain* lobby = GameMain::Instance.TryGet();
+    if (lobby != nullptr && lobby->searchGuildForm && lobby->searchGuildForm->IsShow()) lobby->searchGuildForm->Hide();
+}
+
+// ---- lifecycle ----
+
+void LabourUnionSystem::ResetPlayerData() {
+    PlayerJob = -1;
+    PlayerDailyContribute = 0;
+    PlayerWeeklyContribute = -1;
+    PlayerTotalContribute = 0;
+    GuildLv = 1;
+    ChangeNotice = false;
+    ChangeNoticeDes.clear();
+}
+
+void LabourUnionSystem::ResetRedPoints() {
+    DicGuildPoint.Clear();
+    for (std::int32_t index = 1; index <= 4; ++index) DicGuildPoint.Add(index, false);
+}
+
+void LabourUnionSystem::Initialization() {
+    mDicGuildFightInfo.Clear();
+    ResetPlayerData();
+    ResetRedPoints();
+    guildInfoForm.reset();
+    nowGuildInfo.reset();
+    myGuildInfo.reset();
+    createGuildForm.reset();
+    editorGuildForm.reset();
+}
+
+void LabourUnionSystem::Update(float deltaTime) {
+    if (labourUnionForm) labourUnionForm->Update(deltaTime);
+    if (UIGuildWeekTaskForm* tasks = UIGuildWeekTaskForm::Instance.Get()) {
+        if (isUpdateTime && delay > 1.0f) {
+            delay = 0;
+            tasks->RefreshTime();
+        }
+        delay += deltaTime;
+    }
+}
+
+void LabourUnionSystem::UnInitialization() {
+    ResetPlayerData();
+    ClearChatItems();
+    guildInfoForm.reset();
+    nowGuildInfo.reset();
+    myGuildInfo.reset();
+    labourUnionForm.reset();
+    createGuildForm.reset();
+    editorGuildForm.reset();
+    LeaveJob = -1;
+}
+
+// ---- screens ----
+
+void LabourUnionSystem::Open() {
+    if (labourUnionForm) {
+        labourUnionForm->RefreshPlayerGuildInfo(PlayerGuildImsg);
+        labourUnionForm->Show();
+        return;
+    }
+    if (!UIManager::HasInstance()) return;
+    labourUnionForm = UIManager::Instance().Open<UILabourUnionForm>(UILevelDefine::KNone);
+}
+
+void LabourUnionSystem::InitLabourUnion() {
+    if (labourUnionForm || !UIManager::HasInstance()) return;
+    labourUnionForm = UIManager::Instance().Open<UILabourUnionForm>(UILevelDefine::KNone);
+    if (labourUnionForm) labourUnionForm->Hide();
+}
+
+void LabourUnionSystem::OpenEditorGuildForm() {
+    if (editorGuildForm) {
+        editorGuildForm->Show();
+        return;
+    }
+    if (!UIManager::HasInstance()) return;
+    editorGuildForm = UIManager::Instance().Open<UIGuildEditorForm>(UILevelDefine::KNone);
+}
+
+void LabourUnionSystem::Close() {
+    if (labourUnionForm) labourUnionForm->Hide();
+}
+
+// ---- requests ----
+
+void LabourUnionSystem::SendMemberInfo(std::int64_t guildID) {
+    ReqGuildMembersMessage request;
+    request.GuildId(guildID);
+    Send(request);
+}
+
+void LabourUnionSystem::SendNotice(const std::string& strNotice) {
+    ReqUpdateGuildInfoMessage request;
+    if (myGuildInfo) {
+        request.GuildId(myGuildInfo->GuildId());
+        request.Introduce(myGuildInfo->Introduce());
+        if (const auto& brief = myGuildInfo->GuildBriefInfo()) {
+            request.Icon(brief->Icon());
+            request.JoinMethod(brief->JoinMethod());
+            request.Name(brief->GuildName());
+        }
+    }
+    request.Notice(strNotice);
+    Send(request);
+    ChangeNotice = true;
+    ChangeNoticeDes = strNotice;
+}
+
+void LabourUnionSystem::CancelChallengeMessage() { Send(ReqCancelChallengeMessage()); }
+
+void LabourUnionSystem::ReqGuildHonorRewards() { Send(ReqGuildHonourRewardsMessage()); }
+
+void LabourUnionSystem::ReqGuildHonorRewards(std::int64_t playerId, std::int64_t honorID) {
+    ReqGetHonourRewardMessage request;
+    request.HonourId(honorID);
+    request.PlayerId(playerId);
+    Send(request);
+    LastSendHonourId = honorID;
+    LastSendPlayerId = playerId;
+    IsReceiveReward = true;
+}
+
+// ---- queries ----
+
+bool LabourUnionSystem::GetDicGuildPointBool() const {
+    for (const auto& point : DicGuildPoint) {
+        if (point.Value) return true;
+    }
+    return false;
+}
+
+bool LabourUnionSystem::GetGuildType(std::int32_t index) const {
+    bool value = false;
+    return DicGuildPoint.TryGetValue(index, value) && value;
+}
+
+void LabourUnionSystem::ChangeGuildType(std::int32_t index, bool flag) {
+    DicGuildPoint[index] = flag;
+    if (LobbyExists()) ShowLobbyGuildTip();
+}
+
+std::int32_t LabourUnionSystem::GetPlayerHonorValue() const {
+    std::int32_t sum = 0;
+    if (!Player::PlayerData) return sum;
+    for (const auto& honor : Player::PlayerData->PlayerHonorList) {
+        if (honor) sum += honor->Value();
+    }
+    return sum;
+}
+
+std::int32_t LabourUnionSystem::GetOnlineNum() const {
+    if (!guildMembersInfo) return 0;
+    return static_cast<std::int32_t>(std::count_if(guildMembersInfo->begin(), guildMembersInfo->end(), [](const auto& m) {
+        return m && m->Info() && m->Info()->Online() > 0;
+    }));
+}
+
+bool LabourUnionSystem::isMyGuild() const {
+    return Player::PlayerData && Player::PlayerData->isJoinGuild && nowGuildInfo &&
+           nowGuildInfo->GuildId() == Player::PlayerData->joinGuildID;
+}
+
+bool LabourUnionSystem::isComeUpJob() const {
+    if (!isMyGuild() || !nowGuildInfo->GuildBriefInfo()) return false;
+    const std::int32_t method = nowGuildInfo->GuildBriefInfo()->JoinMethod();
+    return method >= 1 && PlayerJob >= method + 1;
+}
+
+void LabourUnionSystem::AddDicGuildFightInfo(std::int64_t mFightID, std::shared_ptr<UIGuildFightInfo> info) {
+    if (!mDicGuildFightInfo.ContainsKey(mFightID)) mDicGuildFightInfo.Add(mFightID, std::move(info));
+}
+
+std::shared_ptr<UIGuildFightInfo> LabourUnionSystem::GetGuildFightInfo(std::int64_t mFightID) const {
+    std::shared_ptr<UIGuildFightInfo> info;
+    mDicGuildFightInfo.TryGetValue(mFightID, info);
+    return info;
+}
+
+std::vector<std::int64_t>& LabourUnionSystem::AppliedIds() {
+    if (!appliedIds) appliedIds.emplace();
+    return *appliedIds;
+}
+
+void LabourUnionSystem::ChangeTask() {
+    if (!weekTasks || !taskInfo) return;
+    for (const auto& task : *weekTasks) {
+        if (task && task->TaskId() == taskInfo->TaskId()) task->RewardGot(1);
+    }
+}
+
+void LabourUnionSystem::AfterDeleteMember() {
+    if (deletePlayer <= 0) return;
+    bool removed = false;
+    if (guildMembersInfo) {
+        const auto at = std::find_if(guildMembersInfo->begin(), guildMembersInfo->end(),
+                                     [this](const auto& m) { return m && m->PlayerId() == deletePlayer; });
+        if (at != guildMembersInfo->end()) {
+            guildMembersInfo->erase(at);
+            removed = true;
+        }
+    }
+    if (!removed) {
+        FLogger::LogError("删除成员出错");
+        return;
+    }
+    BroadcastMembers();
+}
+
+void LabourUnionSystem::BroadcastMembers() const {
+    EventManager::Instance().Broadcast(UIEventDefine::UIRefreshGuildMembers, guildMembersInfo);
+}
+
+void LabourUnionSystem::ClearChatItems() {
+    mDicGuildFightInfo.Clear();
+    if (labourUnionForm) labourUnionForm->ClearChatObj();
+    if (SocialSystem* social = CurrentSocialSystem()) social->ClearGuildMess();
+    mDicMessageInfo.Clear();
+    mMessInfoSendTimes.clear();
+}
+
+bool LabourUnionSystem::CanHonorRewardFlag() const {
+    if (!mRewardsMessage) return false;
+    for (const auto& reward : mRewardsMessage->HonourRewards()) {
+        if (!reward) continue;
+        if (reward->GotTimes() < reward->CanGetTimes()) return true;
+        if (reward->CanGetTimes() == -1 && reward->Got() == 0) return true;
+    }
+    return false;
+}
+
+std::int64_t LabourUnionSystem::RewardLockEnd() const {
+    return canJoinTime / 1000 + static_cast<std::int64_t>(GlobalInt(kRewardLockRow)) - GlobalInt(kJoinCoolDownRow);
+}
+
+bool LabourUnionSystem::CanGetRewardFlag() const { return RewardLockEnd() < ServerTime(); }
+
+bool LabourUnionSystem::RefreshAchiTip() const {
+    for (const auto& entry : DicAchi) {
+        const auto& achi = entry.Value;
+        if (achi && achi->Got() == 0 && !GuildAchievementTimeOut(achi->Time() / 1000)) return true;
+    }
+    return false;
+}
+
+bool LabourUnionSystem::RefreshGuildTaskTip() const {
+    if (!weekTasks) return false;
+    return std::any_of(weekTasks->begin(), weekTasks->end(), [](const auto& task) {
+        return task && task->RewardGot() == 0 && task->TaskRare() >= task->TaskQuest();
+    });
+}
+
+bool LabourUnionSystem::GuildAchievementTimeOut(std::int64_t time) const {
+    return ServerTime() >= time + GlobalInt(kHonourClaimSecondsRow);
+}
+
+// ---- guild news text ----
+
+Map<std::string, std::string> LabourUnionSystem::GetLampParam(const std::string& lampParameter) const {
+    return ParseModelValueParams(lampParameter, ModelDes, ValueDes);
+}
+
+std::vector<std::string> LabourUnionSystem::GetParams(const Map<std::string, std::string>& args) const {
+    std::vector<std::string> params;
+    params.reserve(static_cast<std::size_t>(args.Count()));
+    for (const auto& entry : args) {
+        if (entry.Key.find("MODEL") != std::string::npos) {
+            params.push_back(LanguageTool::GetTextByKey("brul_" + labourunion_detail::Trimmed(entry.Value)));
+        } else {
+            params.push_back(entry.Value);
+        }
+    }
+    return params;
+}
+
+std::string LabourUnionSystem::GetLampMessageInfo(const std::string& content, const std::string& LampParameter) const {
+    std::vector<std::string> params = GetParams(GetLampParam(LampParameter));
+    if (labourunion_detail::IsWinRateRecord(content)) {
+        std::int64_t rate = 0;
+        if (params.size() > 1 && labourunion_detail::ParseWhole(params[1], rate)) {
+            params[1] = engine::Boxed(static_cast<double>(rate) / 10.0).ToString() + "%";
+        } else {
+            FLogger::LogWarning("LabourUnionSystem: the win-rate record " + content +
+                                " has no whole parameter 1; shown as received");
+        }
+    }
+    return TextWith("brul_" + content, params);
+}
+
+// ---- unlock test and tip ----
+
+bool LabourUnionSystem::IsGuildlock() const {
+    if (!Player::PlayerData) return false;
+    const auto& list = Player::PlayerData->UnLockList;
+    return std::find(list.begin(), list.end(), kGuildUnlockButton) != list.end();
+}
+
+bool LabourUnionSystem::GuildLock() const {
+    auto lockRow = SrcFactory::t_buttonLockContainer ? SrcFactory::t_buttonLockContainer->GetBean(kGuildButtonLockRow)
+                                                     : nullptr;
+    if (!lockRow) return IsGuildlock();
+    Map<std::int32_t, bool> relations;
+    bool result = false;
+    for (const std::int32_t id : lockRow->UnlockList()) {
+        auto function = SrcFactory::t_functionContainer ? SrcFactory::t_functionContainer->GetBean(id) : nullptr;
+        if (!function) {
+            FLogger::LogWarning("LabourUnionSystem: t_function row " + std::to_string(id) + " is missing, skipped");
+            continue;
+        }
+        const std::int32_t rel = function->Lock_relation();
+        const bool met = Player::IsFunctionUnlocked(id);
+        bool stored = false;
+        if (relations.TryGetValue(rel, stored)) {
+            if (stored == met) {
+                result = stored;
+            } else {
+                relations[rel] = false;
+                result = false;
+            }
+            continue;
+        }
+        relations.Add(rel, met);
+        result = met;
+        if (!met && rel == 1) return IsGuildlock();
+        if (rel != 1 && met) break;
+    }
+    return result ? true : IsGuildlock();
+}
+
+std::vector<std::string> LabourUnionSystem::GuildTip() const {
+    auto lockRow = SrcFactory::t_buttonLockContainer ? SrcFactory::t_buttonLockContainer->GetBean(kGuildButtonLockRow)
+                                                     : nullptr;
+    if (!lockRow) return {};
+    std::vector<std::string> tip(3);
+    const std::size_t cards = Player::PlayerData ? Player::PlayerData->HaveCardList.size() : 0;
+    for (const std::int32_t id : lockRow->UnlockList()) {
+        auto function = SrcFactory::t_functionContainer ? SrcFactory::t_functionContainer->GetBean(id) : nullptr;
+        if (!function) {
+            FLogger::LogWarning("LabourUnionSystem: t_function row " + std::to_string(id) + " is missing, skipped");
+            continue;
+        }
+        tip[0] = std::to_string(function->Value());
+        tip[1] = std::to_string(cards);
+        tip[2] = tip[0];
+    }
+    return tip;
+}
+
+// ---- level ----
+
+void LabourUnionSystem::SetGuildLv(std::int32_t level) {
+    GuildLv = level;
+    if (!SrcFactory::t_unionContainer) return;
+    // The last level is row N, N being the row count; an empty table (or no row N) caps nothing.
+    const auto count = static_cast<std::int32_t>(SrcFactory::t_unionContainer->GetList().size());
+    const auto last = SrcFactory::t_unionContainer->GetBean(count);
+    if (last && level >= last->Id()) GuildLv = last->Id();
+}
+
+void LabourUnionSystem::ResGuildBriefInfoMsg(const std::shared_ptr<ResGuildInfoMessage>& msg) {
+    if (!msg || !msg->Info() || !msg->Info()->GuildBriefInfo()) return;
+    const std::int64_t self = Player::PlayerData ? Player::PlayerData->PlayerId : 0;
+    if (msg->Info()->GuildBriefInfo()->BossId() != self) {
+        if (labourUnionForm) labourUnionForm->OpenCreateGuildInfoForm();
+        return;
+    }
+    nowGuildInfo = msg->Info();
+    if (Player::PlayerData) Player::PlayerData->guildIcon = msg->Info()->GuildBriefInfo()->Icon();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/objects/InstanceSlot.h"
+#include "engine/objects/Script.h"
+#include "ui/framework/UIBase.h"
+
+class ResPlayerGuildInfoMessage;
+
+// The guild screens the guild system opens, hides or calls. Each carries only what the system calls; the
+// screens' own issues fill them in. The calls are virtual so that a screen can be stood in for.
+
+// The guild home screen.
+class UILabourUnionForm : public UIBase {
+public:
+    static constexpr std::string_view kFormName = "UILabourUnionForm";
+    static constexpr const char* kTemplate = "Templates/UI/Guild/UILabourUnionForm";
+    std::string TemplateName() const override { return kTemplate; }
+    std::string_view ClassName() const override { return kFormName; }
+
+    virtual void RefreshPlayerGuildInfo(const std::shared_ptr<ResPlayerGuildInfoMessage>&) {}
+    virtual void ClearChatObj() {}
+    virtual void ShowGuildHonorTip(bool) {}
+    virtual void ShowGuildTaskTip(bool) {}
+    virtual void RefreshHonor() {}
+    virtual void OpenCreateGuildInfoForm() {}
+};
+
+// One guild challenge notice of the home screen's chat.
+class UIGuildFightInfo {
+public:
+    virtual ~UIGuildFightInfo() = default;
+};
+
+// A guild's details, hosted by the screen that asked for them.
+class UIGuildInfoForm : public UIBase {
+public:
+    static constexpr std::string_view kFormName = "UIGuildInfoForm";
+    static constexpr const char* kTemplate = "Templates/UI/Guild/UIGuildInfoForm";
+    std::string TemplateName() const override { return kTemplate; }
+    std::string_view ClassName() const override { return kFormName; }
+
+    virtual void ApplyGuild() {}
+    // Asks to leave the guild; false when nothing was asked.
+    virtual bool LeaveGuild() { return false; }
+};
+
+class UICreateGuildForm : public UIBase {
+public:
+    static constexpr std::string_view kFormName = "UICreateGuildForm";
+    static constexpr const char* kTemplate = "Templates/UI/Guild/UICreateGuildForm";
+    std::string TemplateName() const override { return kTemplate; }
+    std::string_view ClassName() const override { return kFormName; }
+};
+
+class UIGuildEditorForm : public UIBase {
+public:
+    static constexpr std::string_view kFormName = "UIGuildEditorForm";
+    static constexpr const char* kTemplate = "Templates/UI/Guild/UIGuildEditorForm";
+    std::string TemplateName() const override { return kTemplate; }
+    std::string_view ClassName() const override { return kFormName; }
+};
+
+// The week-task screen, a component of its own template; `Instance` reads as set while it exists.
+class UIGuildWeekTaskForm : public engine::Script {
+public:
+    static constexpr std::string_view kFormName = "UIGuildWeekTaskForm";
+
+    virtual void RefreshTime() {}
+    virtual void RefreshTaskItem() {}
+    // Whether the screen is showing.
+    bool IsShow() const;
+
+    static inline engine::InstanceSlot<UIGuildWeekTaskForm> Instance;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+#include "engine/ui/Text.h"
+
+// One line of the guild news.
+class UIGuildLampMessage : public engine::Script {
+public:
+    static constexpr std::string_view kTypeName = "UIGuildLampMessage";
+
+    engine::Ref<engine::Text> LampText;
+
+    void RefreshInfo(const std::string& str) {
+        if (engine::Text* text = LampText.TryGet()) text->SetText(str);
+    }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "hashmap/Map.h"
+
+// The parameters of a server text whose parameters come as a JSON object with members named
+// `modelPrefix` or `valuePrefix` followed by a position from 0 ("MODEL_0", "VALUE_1" ...). For each
+// position below the object's member count the model member is taken when present, else the value member,
+// so at most one per position, in position order. A member that is not text is kept as its JSON text. Text
+// that does not parse, or is not a JSON object, gives an empty map; nothing is thrown.
+Map<std::string, std::string> ParseModelValueParams(std::string_view text, std::string_view modelPrefix,
+                                                    std::string_view valuePrefix);
