@@ -228,6 +228,13 @@ protected:
         cards->RefreshCardCount();
     }
 
+    // The card ids of a list of records, in order.
+    static std::vector<std::int32_t> IdsOf(const std::vector<std::shared_ptr<CardInfo>>& list) {
+        std::vector<std::int32_t> out;
+        for (const auto& c : list) out.push_back(c ? c->GetCardID() : -1);
+        return out;
+    }
+
     bool Logged(const std::string& part) const {
         for (const auto& e : console->Entries()) {
             if (e.text.find(part) != std::string::npos) return true;

@@ -138,42 +138,45 @@ void AddEveryCopy(const std::vector<std::shared_ptr<CardInfo>>& candidates) {
 
 }  // namespace cardcontroltooldetail
 
-std::vector<std::int32_t> CardControlTool::CalDeck(const std::vector<std::int32_t>& Races) {
-    deckList.clear();
-    num = 0;
-    if (Races.empty()) return deckList;
-    const auto candidates = Candidates(Races);
-    if (candidates.size() < cardcontroltooldetail::kDeckSize) {
-        cardcontroltooldetail::AddEveryCopy(candidates);
-        return deckList;
-    }
-    cardcontroltooldetail::FillBuckets(candidates, [](std::int32_t) { return false; });
-    FillByRarity(candidates);
-    return deckList;
-}
+namespace cardcontroltooldetail {
 
-std::vector<std::int32_t> CardControlTool::CalNowDeck(const std::vector<std::int32_t>& Races,
-                                                      const std::vector<std::int32_t>& nowList) {
+// The build from scratch, or the completing build of `nowList` (kept cards first, each using up a quota
+// place of its bucket instead of being added again).
+std::vector<std::int32_t> Build(const std::vector<std::int32_t>& Races, const std::vector<std::int32_t>* nowList) {
+    auto& deckList = CardControlTool::deckList;
     deckList.clear();
-    num = 0;
+    CardControlTool::num = 0;
     if (Races.empty()) return deckList;
-    const auto candidates = Candidates(Races);
-    if (candidates.size() < cardcontroltooldetail::kDeckSize) {
-        cardcontroltooldetail::AddEveryCopy(candidates);
+    const auto candidates = CardControlTool::Candidates(Races);
+    if (candidates.size() < kDeckSize) {
+        AddEveryCopy(candidates);
         return deckList;
     }
     std::vector<std::int32_t> kept;
-    for (const std::int32_t id : nowList) {
-        if (AddCard(&deckList, id) == 0) kept.push_back(id);
+    if (nowList != nullptr) {
+        for (const std::int32_t id : *nowList) {
+            if (CardControlTool::AddCard(&deckList, id) == 0) kept.push_back(id);
+        }
     }
-    cardcontroltooldetail::FillBuckets(candidates, [&kept](std::int32_t id) {
+    FillBuckets(candidates, [&kept](std::int32_t id) {
         const auto it = std::find(kept.begin(), kept.end(), id);
         if (it == kept.end()) return false;
         kept.erase(it);
         return true;
     });
-    FillByRarity(candidates);
+    CardControlTool::FillByRarity(candidates);
     return deckList;
+}
+
+}  // namespace cardcontroltooldetail
+
+std::vector<std::int32_t> CardControlTool::CalDeck(const std::vector<std::int32_t>& Races) {
+    return cardcontroltooldetail::Build(Races, nullptr);
+}
+
+std::vector<std::int32_t> CardControlTool::CalNowDeck(const std::vector<std::int32_t>& Races,
+                                                      const std::vector<std::int32_t>& nowList) {
+    return cardcontroltooldetail::Build(Races, &nowList);
 }
 
 std::vector<std::int32_t> CardControlTool::BuildDeck(const std::vector<std::int32_t>& Races) { return CalDeck(Races); }

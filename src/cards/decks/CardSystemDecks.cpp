@@ -64,6 +64,24 @@ bool InList(std::int32_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < CardSystem::PlayerDeckList().size();
 }
 
+// Deck `index` of the deck list, or none after a warning naming what could not be done to it.
+std::shared_ptr<DeckRecord> DeckAt(std::int32_t index, const char* what) {
+    if (InList(index)) {
+        if (auto deck = CardSystem::PlayerDeckList()[static_cast<std::size_t>(index)]) return deck;
+    }
+    FLogger::LogWarning("no deck " + std::to_string(index) + " to " + what);
+    return nullptr;
+}
+
+// The card manager back on the page it came from.
+void ReturnToPage(CardSystem::CardManageType page) {
+    if (page == CardSystem::CardManageType::DeckLibrary) {
+        Screens().ShowDeck(static_cast<std::int32_t>(page));
+    } else {
+        Screens().BackShowRace();
+    }
+}
+
 bool TutorialRunning() {
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
     return tutorial.HasTutorialForm() && tutorial.isGuide();
@@ -239,15 +257,14 @@ void CardSystem::ShowDeck(std::int32_t DeckIndex) {
 
 void CardSystem::OnReqDeckConfirmOkEvent() {
     using namespace cardsystemdecksdetail;
-    if (!InList(deckIndex) || !PlayerDeckList()[static_cast<std::size_t>(deckIndex)]) {
-        // The deck was deleted meanwhile or the index is stale: nothing to save; the editor may act again.
-        FLogger::LogWarning("no deck " + std::to_string(deckIndex) + " to save");
+    // A deck deleted meanwhile or a stale index: nothing to save, and the editor may act again.
+    const auto deck = DeckAt(deckIndex, "save");
+    if (!deck) {
         isSaving = false;
         return;
     }
     BeginLoading();
     const bool copy = isCopy;
-    const auto deck = PlayerDeckList()[static_cast<std::size_t>(deckIndex)];
     ReqSetCardGroupMessage message;
     message.GroupId(deck->GroupId);
     message.Cards(deck->Deck);
@@ -259,11 +276,7 @@ void CardSystem::OnReqDeckConfirmOkEvent() {
         Send(request);
         return;
     }
-    if (curManageType == CardManageType::DeckLibrary) {
-        Screens().ShowDeck(static_cast<std::int32_t>(curManageType));
-    } else {
-        Screens().BackShowRace();
-    }
+    ReturnToPage(curManageType);
 }
 
 void CardSystem::OnResSaveDeckName(const std::string& name, std::int64_t groupId) {
@@ -374,13 +387,13 @@ void CardSystem::OnReqCopyDeckCallback(const ResCopyCardGroupInfoMessage& msg) {
 
 void CardSystem::OnReqRemoveDeckConfirm() {
     using namespace cardsystemdecksdetail;
-    if (!InList(deckIndex) || !PlayerDeckList()[static_cast<std::size_t>(deckIndex)]) {
-        FLogger::LogWarning("no deck " + std::to_string(deckIndex) + " to delete");
+    const auto deck = DeckAt(deckIndex, "delete");
+    if (!deck) {
         isSaving = false;
         return;
     }
     ReqDeleteCardGroupMessage message;
-    message.GroupId(PlayerDeckList()[static_cast<std::size_t>(deckIndex)]->GroupId);
+    message.GroupId(deck->GroupId);
     Send(message);
     BeginLoading();
 }
@@ -407,11 +420,7 @@ void CardSystem::OnResRemoveDeckCallback(std::int64_t groupId) {
     Screens().HideDialog();
     deckInfo.reset();
     Screens().RefreshCardAll(false);
-    if (curManageType == CardManageType::DeckLibrary) {
-        Screens().ShowDeck(static_cast<std::int32_t>(curManageType));
-    } else {
-        Screens().BackShowRace();
-    }
+    ReturnToPage(curManageType);
 }
 
 void CardSystem::SendUnLock() {

@@ -40,11 +40,6 @@ protected:
         globals->Row(CardSystem::kRarityAttackRow, "[1,10,100,1000]");
         cards->InitCardCommend();
     }
-    static Ids IdsOf(const std::vector<std::shared_ptr<CardInfo>>& list) {
-        Ids out;
-        for (const auto& c : list) out.push_back(c->GetCardID());
-        return out;
-    }
     // Owns `n` cards counting towards deck 10 (three copies of each of its cards in turn).
     void OwnForDeckTen(int n) {
         Ids ids;

@@ -35,11 +35,6 @@ protected:
         // Owned in an order unlike the collection's.
         OwnAndRefresh({2006, 2008 + kTw, 2005, 2008, 2008, 2004, 2003, 2010, 2002, 2001, 2009, 2007, 2008});
     }
-    static Ids IdsOf(const std::vector<std::shared_ptr<CardInfo>>& list) {
-        Ids out;
-        for (const auto& c : list) out.push_back(c ? c->GetCardID() : -1);
-        return out;
-    }
     std::shared_ptr<CardInfo> Owned(std::int32_t id) {
         for (const auto& c : cards->cardOfPlayer) {
             if (c->GetCardID() == id) return c;
