@@ -64,12 +64,14 @@ bool InList(std::int32_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < CardSystem::PlayerDeckList().size();
 }
 
-// Deck `index` of the deck list, or none after a warning naming what could not be done to it.
-std::shared_ptr<DeckRecord> DeckAt(std::int32_t index, const char* what) {
+// Deck `index` of the deck list; or, for a deck deleted meanwhile or a stale index, none after a warning
+// naming what could not be done to it, with `isSaving` cleared so the editor may act again.
+std::shared_ptr<DeckRecord> DeckAt(std::int32_t index, const char* what, bool& isSaving) {
     if (InList(index)) {
         if (auto deck = CardSystem::PlayerDeckList()[static_cast<std::size_t>(index)]) return deck;
     }
     FLogger::LogWarning("no deck " + std::to_string(index) + " to " + what);
+    isSaving = false;
     return nullptr;
 }
 
@@ -257,12 +259,8 @@ void CardSystem::ShowDeck(std::int32_t DeckIndex) {
 
 void CardSystem::OnReqDeckConfirmOkEvent() {
     using namespace cardsystemdecksdetail;
-    // A deck deleted meanwhile or a stale index: nothing to save, and the editor may act again.
-    const auto deck = DeckAt(deckIndex, "save");
-    if (!deck) {
-        isSaving = false;
-        return;
-    }
+    const auto deck = DeckAt(deckIndex, "save", isSaving);
+    if (!deck) return;
     BeginLoading();
     const bool copy = isCopy;
     ReqSetCardGroupMessage message;
@@ -387,11 +385,8 @@ void CardSystem::OnReqCopyDeckCallback(const ResCopyCardGroupInfoMessage& msg) {
 
 void CardSystem::OnReqRemoveDeckConfirm() {
     using namespace cardsystemdecksdetail;
-    const auto deck = DeckAt(deckIndex, "delete");
-    if (!deck) {
-        isSaving = false;
-        return;
-    }
+    const auto deck = DeckAt(deckIndex, "delete", isSaving);
+    if (!deck) return;
     ReqDeleteCardGroupMessage message;
     message.GroupId(deck->GroupId);
     Send(message);
