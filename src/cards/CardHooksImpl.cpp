@@ -127,18 +127,38 @@ void CardSystemLink::OnAddCard(std::int32_t cardId, std::int32_t newcard) {
     Player::AcquireCard(cardId, 1);
 }
 
-void CardSystemLink::OnCreateReplyArrived(std::int32_t) { CallLog::Add("CardSystem.OnCreateReplyArrived"); }
-void CardSystemLink::OnResCreateCardGroup(std::shared_ptr<ResCreateCardGroupResultMessage>) {
-    CallLog::Add("CardSystem.OnResCreateCardGroup");
+namespace cardhooksimpldetail {
+
+// The hub's card system, or none with a warning naming the reply that found none.
+CardSystem* System(const char* reply) {
+    CardSystem* cards = CardSystem::Current();
+    if (cards == nullptr) FLogger::LogWarning(std::string(reply) + " without a card system");
+    return cards;
 }
-void CardSystemLink::OnResRemoveDeckCallback(std::int64_t) { CallLog::Add("CardSystem.OnResRemoveDeckCallback"); }
-void CardSystemLink::OnReqCopyDeckCallback(std::shared_ptr<ResCopyCardGroupInfoMessage>) {
-    CallLog::Add("CardSystem.OnReqCopyDeckCallback");
+
+}  // namespace cardhooksimpldetail
+
+void CardSystemLink::OnCreateReplyArrived(std::int32_t result) {
+    if (CardSystem* cards = cardhooksimpldetail::System("create reply")) cards->OnCreateReplyArrived(result);
 }
-void CardSystemLink::OnReqChangeDeckNameCallback(std::shared_ptr<const ResSetCardGroupNameResultMessage>) {
-    CallLog::Add("CardSystem.OnReqChangeDeckNameCallback");
+void CardSystemLink::OnResCreateCardGroup(std::shared_ptr<ResCreateCardGroupResultMessage> message) {
+    CardSystem* cards = cardhooksimpldetail::System("create reply");
+    if (cards && message) cards->OnResCreateCardGroup(*message);
 }
-void CardSystemLink::OnReqSaveDeckCallback() { CallLog::Add("CardSystem.OnReqSaveDeckCallback"); }
+void CardSystemLink::OnResRemoveDeckCallback(std::int64_t groupId) {
+    if (CardSystem* cards = cardhooksimpldetail::System("delete reply")) cards->OnResRemoveDeckCallback(groupId);
+}
+void CardSystemLink::OnReqCopyDeckCallback(std::shared_ptr<ResCopyCardGroupInfoMessage> message) {
+    CardSystem* cards = cardhooksimpldetail::System("copy reply");
+    if (cards && message) cards->OnReqCopyDeckCallback(*message);
+}
+void CardSystemLink::OnReqChangeDeckNameCallback(std::shared_ptr<const ResSetCardGroupNameResultMessage> message) {
+    CardSystem* cards = cardhooksimpldetail::System("rename reply");
+    if (cards && message) cards->OnReqChangeDeckNameCallback(*message);
+}
+void CardSystemLink::OnReqSaveDeckCallback() {
+    if (CardSystem* cards = cardhooksimpldetail::System("save reply")) cards->OnReqSaveDeckCallback();
+}
 void CardSystemLink::SetIsSaving(bool saving) {
     if (CardSystem* cards = CardSystem::Current()) cards->isSaving = saving;
 }

@@ -21,9 +21,8 @@ public:
     Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* CardInfoDict() override;
 };
 
-// The card system's side of the module-104 replies: the deck list, the collection, the new-card notices
-// and granted cards. The deck traffic (create, delete, copy, rename, save) is recorded until its rules
-// land.
+// The card system's side of the module-104 replies: the deck list, the collection, the new-card notices,
+// granted cards and the deck traffic (create, delete, copy, rename, save).
 class CardSystemLink : public CardHook {
 public:
     void OnCardGroupInfo(std::shared_ptr<ResCardGroupInfoMessage> message) override;

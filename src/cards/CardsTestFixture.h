@@ -26,6 +26,8 @@
 #include "config/SrcFactory.h"
 #include "config/dCard_Other.h"
 #include "config/dCard_Unit.h"
+#include "config/tables/BattleTables.h"
+#include "config/tables/CardDisplayTables.h"
 #include "config/tables/PlayerTables.h"
 
 namespace cardstest {
@@ -35,6 +37,7 @@ struct Def {
     CardRarity rarity = CardRarity::Common;
     RaceEnum race = RaceEnum::Empire;
     CardType type = CardType::Unit;
+    std::int32_t cost = 0;
 };
 
 // Registers the definitions and their twinkle copies in GameDatas.Cards_Dic, as the loader does, and
@@ -56,6 +59,7 @@ inline void RegisterCards(const std::vector<Def>& defs) {
         card->Rarity = d.rarity;
         card->Race = d.race;
         card->Type = d.type;
+        card->Cost = d.cost;
         (d.type == CardType::Unit ? units : others).push_back(card);
     }
     std::vector<std::shared_ptr<dCard>> all = units;
@@ -74,6 +78,58 @@ public:
         row->SetStringValue(std::move(stringValue));
         AddRow(row);
     }
+    void IntRow(std::int32_t id, std::int32_t intValue) {
+        auto row = std::make_shared<T_globalBean>();
+        row->SetId(id);
+        row->SetIntValue(intValue);
+        AddRow(row);
+    }
+};
+
+// A t_cardRecommend table filled in code: race and content are the cells' JSON texts.
+class RecommendRows : public T_cardRecommendContainer {
+public:
+    void Row(std::int32_t id, std::int32_t type, std::string race, std::string content, std::string name = "") {
+        auto row = std::make_shared<T_cardRecommendBean>();
+        row->SetId(id);
+        row->SetType(type);
+        row->SetRace(std::move(race));
+        row->SetContent(std::move(content));
+        row->SetName(std::move(name));
+        rows_.push_back(row);
+        list = rows_;
+        Init();
+    }
+
+private:
+    std::vector<BeanPtr> rows_;
+};
+
+// A t_cardsPosition table filled in code: one row per card with its positions, and rows listing the
+// cards of a position.
+class PositionRows : public T_cardsPositionContainer {
+public:
+    void Card(std::int32_t id, std::string positions) {
+        auto row = std::make_shared<T_cardsPositionBean>();
+        row->SetId(id);
+        row->SetPosition(std::move(positions));
+        Add(row);
+    }
+    void Position(std::int32_t rowId, std::int32_t position, std::string cards) {
+        auto row = std::make_shared<T_cardsPositionBean>();
+        row->SetId(rowId);
+        row->SetPstn_id(position);
+        row->SetPstn_cards(std::move(cards));
+        Add(row);
+    }
+
+private:
+    void Add(const BeanPtr& row) {
+        rows_.push_back(row);
+        list = rows_;
+        Init();
+    }
+    std::vector<BeanPtr> rows_;
 };
 
 // The card manager and deck editor as the rules call them, in call order.
@@ -88,10 +144,36 @@ public:
         calls.push_back(std::string("RefreshCardAll ") + (resetPage ? "true" : "false"));
     }
     std::int32_t CurrentDeckIndex() override { return currentDeckIndex; }
+    bool UseOnlyRecommendedOptimisation() override { return useOnlyRecommended; }
+    void CreateDeckDisplayObject(const std::shared_ptr<DeckRecord>& deck) override {
+        calls.push_back("CreateDeckDisplayObject " + (deck ? deck->Name : std::string("none")));
+    }
+    void DeckMove() override { calls.push_back("DeckMove"); }
+    void DeckMoveReverse() override { calls.push_back("DeckMoveReverse"); }
+    void ShowDeck(std::int32_t manageType) override { calls.push_back("ShowDeck " + std::to_string(manageType)); }
+    void BackShowRace() override { calls.push_back("BackShowRace"); }
+    void PageChange() override { calls.push_back("PageChange"); }
+    void ShowCurrentDeck(std::int32_t deckIndex) override { calls.push_back("ShowCurrentDeck " + std::to_string(deckIndex)); }
+    void QuitCardManager() override { calls.push_back("QuitCardManager"); }
+    void RefreshDeckList() override { calls.push_back("RefreshDeckList"); }
+    void SetRecommendInfo() override { calls.push_back("SetRecommendInfo"); }
+    bool IsClickSaveBtn() override { return clickSaveBtn; }
+    void DeckOptions() override { calls.push_back("DeckOptions"); }
+    void ChangeNameInput() override { calls.push_back("ChangeNameInput"); }
+    void CancelChangeName() override { calls.push_back("CancelChangeName"); }
+    void HideDialog() override { calls.push_back("HideDialog"); }
+    void CloseRecomDetail() override { calls.push_back("CloseRecomDetail"); }
+    std::int32_t ShownCardId() override { return shownCardId; }
+    void SetDeckState(std::int64_t groupId, bool state) override {
+        calls.push_back("SetDeckState " + std::to_string(groupId) + (state ? " true" : " false"));
+    }
 
     std::vector<std::string> calls;
     std::shared_ptr<DeckRecord> refreshed;
     std::int32_t currentDeckIndex = 0;
+    bool useOnlyRecommended = false;
+    bool clickSaveBtn = true;
+    std::int32_t shownCardId = 0;
 };
 
 class CardsTest : public apptest::AppTest {
@@ -113,11 +195,17 @@ protected:
     void TearDown() override {
         GameCenter::cardSystem.reset();
         SrcFactory::t_globalContainer.reset();
+        SrcFactory::T_cardRecommendContainer.reset();
+        SrcFactory::t_cardsPositionContainer.reset();
+        SrcFactory::t_cardshowContainer.reset();
         GameDatas::clientGameData.reset();
         GameDatas::Cards_Dic.clear();
         DBtools::ResetStatics();
         AppHook<CardScreens>::Reset();
         CardSystem::ResetStatics();
+        Player::CardList.clear();
+        Player::SaveData.reset();
+        Player::DeckCardLimit = 0;
         AppTest::TearDown();
     }
 
@@ -133,6 +221,19 @@ protected:
     }
 
     static void Own(std::vector<std::int32_t> ids) { Player::PlayerData->HaveCardList = std::move(ids); }
+    // Owns the ids and rebuilds the owned copies (Player.CardList) and records (cardOfPlayer) from them.
+    void OwnAndRefresh(std::vector<std::int32_t> ids) {
+        Own(std::move(ids));
+        Player::RefreshPlayerCards();
+        cards->RefreshCardCount();
+    }
+
+    // The card ids of a list of records, in order.
+    static std::vector<std::int32_t> IdsOf(const std::vector<std::shared_ptr<CardInfo>>& list) {
+        std::vector<std::int32_t> out;
+        for (const auto& c : list) out.push_back(c ? c->GetCardID() : -1);
+        return out;
+    }
 
     bool Logged(const std::string& part) const {
         for (const auto& e : console->Entries()) {

@@ -53,6 +53,10 @@ bool PveHooks::IsCanvasPveActive() {
     return canvas != nullptr && canvas->ActiveInHierarchy();
 }
 
+void PveHooks::HideWarMap() { CallLog::Add("WarMap.Hide"); }
+
+void PveHooks::HidePveTourCanvas() { CallLog::Add("PveTournament.PveTourCanvas.Hide"); }
+
 void PveHooks::HideScenePve() {
     if (ScenePVE* pve = ScenePVE::Instance.TryGet()) pve->Owner()->SetActive(false);
 }

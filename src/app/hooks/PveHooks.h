@@ -31,6 +31,10 @@ public:
     virtual bool IsCanvasPveActive();
     // Hides ScenePVE.Instance's object.
     virtual void HideScenePve();
+    // Hides WarMap.Instance when it is shown, and PveTournament.PveTourCanvas when that view exists; the
+    // defaults record the call.
+    virtual void HideWarMap();
+    virtual void HidePveTourCanvas();
     // The screen position of the world-map scene's "land_1", for the tutorial pointer; false without it.
     virtual bool Land1ScreenPosition(engine::Vector3& screen);
     // With the campaign map up (WarMap.Instance): WarMap.RefreshAchievement and RefreshGold.

@@ -28,6 +28,8 @@ public:
     // Pointer kinds (PointType) and steps (UIGuide) the lobby reports.
     static constexpr std::int32_t PveZlzl = 22;
     static constexpr std::int32_t TapCampaign = 1;
+    // A deck saved.
+    static constexpr std::int32_t TapSave = 12;
     // A card dragged out of the deck under edit.
     static constexpr std::int32_t DragCardOut = 26;
     // UIGuideManagerForm.AddPosPoint: registers screen positions the tutorial points at.

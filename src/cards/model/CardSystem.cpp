@@ -13,6 +13,8 @@
 #include "cards/decks/CardControlTool.h"
 #include "cards/model/CardScreens.h"
 #include "cards/model/DeckTools.h"
+#include "cards/model/GlobalRowValues.h"
+#include "cards/ui/UIBuildDeckForm.h"
 #include "config/DBtools.h"
 #include "config/JsonCell.h"
 #include "config/SrcFactory.h"
@@ -34,15 +36,21 @@ bool IsIntegerNumber(const JsonCell& cell) {
     return !text.empty() && text.find_first_of(".eE") == std::string::npos;
 }
 
-// The row's StringValue read as a JSON integer array into `list`; a missing row, a text that is not an
-// array and a non-integer element are each named in one warning (the element is skipped).
-void FillFromGlobalRow(std::vector<std::int32_t>& list, std::int32_t row) {
+}  // namespace cardsystemdetail
+
+std::int32_t globalrows::IntValue(std::int32_t row) {
     const auto& table = SrcFactory::t_globalContainer;
-    FLogger::Log("t_global rows: " + std::to_string(table ? table->RowCount() : 0));
+    const auto bean = table ? table->GetBean(row) : nullptr;
+    return bean ? bean->IntValue() : 0;
+}
+
+std::vector<std::int32_t> globalrows::IntArray(std::int32_t row, bool warnMissing) {
+    std::vector<std::int32_t> list;
+    const auto& table = SrcFactory::t_globalContainer;
     const auto bean = table ? table->GetBean(row) : nullptr;
     if (!bean) {
-        FLogger::LogWarning("t_global row " + std::to_string(row) + " is missing; its values read as 0");
-        return;
+        if (warnMissing) FLogger::LogWarning("t_global row " + std::to_string(row) + " is missing; its values read as 0");
+        return list;
     }
     std::optional<JsonCell> cell;
     try {
@@ -52,17 +60,27 @@ void FillFromGlobalRow(std::vector<std::int32_t>& list, std::int32_t row) {
     }
     if (!cell || !cell->IsArray()) {
         FLogger::LogWarning("t_global row " + std::to_string(row) + " is not a JSON array; its values read as 0");
-        return;
+        return list;
     }
     bool skipped = false;
     for (const JsonCell& item : cell->Items()) {
-        if (IsIntegerNumber(item)) {
+        if (cardsystemdetail::IsIntegerNumber(item)) {
             list.push_back(item.AsInt());
         } else {
             skipped = true;
         }
     }
     if (skipped) FLogger::LogWarning("t_global row " + std::to_string(row) + " holds a value that is no integer; skipped");
+    return list;
+}
+
+namespace cardsystemdetail {
+
+// The per-rarity row, read once into `list`.
+void FillFromGlobalRow(std::vector<std::int32_t>& list, std::int32_t row) {
+    const auto& table = SrcFactory::t_globalContainer;
+    FLogger::Log("t_global rows: " + std::to_string(table ? table->RowCount() : 0));
+    list = globalrows::IntArray(row, true);
 }
 
 }  // namespace cardsystemdetail
@@ -83,6 +101,8 @@ void CardSystem::UnInitialization() {
     isCopy = false;
     isNotSaveCopy = false;
     isGetAddDeckCallback = true;
+    createRequestAt = 0.0f;
+    tournamentLock = {};
     isHideOrdinaryCard = false;
     isSeletMagic = false;
     isSeletMonster = false;
@@ -278,6 +298,8 @@ bool CardSystem::isDeckCanSelect(std::int32_t index) {
 
 void CardSystem::ResetStatics() {
     isInDeckFace = false;
+    SendHook = nullptr;
+    UIBuildDeckForm::RaceIndex.clear();
     RaceIndex.clear();
     CardControlTool::ResetStatics();
 }

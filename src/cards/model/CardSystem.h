@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ class Material;
 }  // namespace engine
 
 class T_cardRecommendResolve;
+class DeckTile;
+class Message;
+class ResCreateCardGroupResultMessage;
+class ResSetCardGroupNameResultMessage;
+class ResCopyCardGroupInfoMessage;
 
 // The cards logic system of the hub (GameCenter.cardSystem): the owned collection, the new-card lists,
 // the card statistics, the per-rarity tables, and the deck under edit with its editing operations.
@@ -58,8 +64,8 @@ public:
     void Initialization() override;
     void Update() override {}
     void UnInitialization() override;
-    // Groups the recommended decks; filled by the deck-building rules.
-    void InitCardCommend() {}
+    // Groups the rows of t_cardRecommend by page into dicMapRecommend and cardRecList (page 2 always).
+    void InitCardCommend();
 
     // ---- owned collection ----
     // Player.PlayerData.HaveCardList.
@@ -95,6 +101,77 @@ public:
     // Player.PlayerData.DeckList.
     static std::vector<std::shared_ptr<DeckRecord>>& PlayerDeckList();
 
+    // ---- the collection list (model/CardCollection.cpp) ----
+    // Rebuilds cardDisplayList with the filters and the collection order, the free copies counted while
+    // the deck editor is open; outside the tutorial the recommendation's missing cards lead.
+    std::vector<std::shared_ptr<CardInfo>> RefreshCardAll(bool isfirst);
+    std::int32_t GetPageMax() const;
+    // The record at `index` of page `pageNow` (from 1), its free copies counted; none outside the list.
+    std::shared_ptr<CardInfo> GetCardOnPage(std::int32_t pageNow, std::int32_t index);
+
+    // ---- recommended decks (model/CardRecommend.cpp); nothing is cached ----
+    std::vector<std::int32_t> PalyerCardIDs(std::int32_t cfgID, std::int32_t id);
+    std::int32_t CardPageNum(std::int32_t cfgID);
+    std::int32_t CardRaceNum(std::int32_t cfgID);
+    std::int32_t GetcardRecomNum(std::int32_t cfgID);
+    std::vector<std::int32_t> UnLcokRecomIDs();
+    std::int32_t LockCardMax(std::int32_t cfgID);
+    std::int32_t LockRaceMax(std::int32_t pageID);
+    std::int32_t UnLockRaceNum(std::int32_t PageID);
+    std::vector<std::int32_t> SetCardIDList(const std::vector<std::shared_ptr<T_cardRecommendResolve>>& listcfg);
+    std::vector<std::int32_t> GetLockCardIDs();
+    std::int32_t GetFightValue(std::int32_t cfgID);
+    std::vector<std::shared_ptr<CardInfo>> RecommendTop(bool isfirst);
+    bool RefreshRecomTip(const DeckRecord& myDeck);
+    // The t_cardRecommend row, or none.
+    static std::shared_ptr<T_cardRecommendResolve> RecommendRow(std::int32_t cfgID);
+
+    // The t_global rows of the recommendations.
+    static constexpr std::int32_t kLockRaceRow = 54;
+    static constexpr std::int32_t kLockCardRow = 55;
+    static constexpr std::int32_t kListCardRow = 60;
+    static constexpr std::int32_t kUnlockedIdsRow = 61;
+
+    // ---- automatic building (decks/CardSystemDecks.cpp) ----
+    // Builds the deck under edit for RaceIndex: completes a short deck, rebuilds a full one, or fills an
+    // empty or missing one from scratch.
+    void BuildDeck();
+
+    // ---- deck traffic with the server (decks/CardSystemDecks.cpp) ----
+    void OnReqCreateCardGroup();
+    void QuickBuildDeck();
+    // Every create answer: a failure lets the next create request go out.
+    void OnCreateReplyArrived(std::int32_t result);
+    void OnResCreateCardGroup(const ResCreateCardGroupResultMessage& msg);
+    std::string GetDeckName(const std::string& str);
+    void CreateRecomGroup(std::int32_t cfgID);
+    std::vector<std::int32_t> GetRecomCardIds(std::int32_t cfgID);
+    void ShowDeck(std::int32_t DeckIndex);
+    void OnReqDeckConfirmOkEvent();
+    void OnReqSaveDeckCallback();
+    void OnResSaveDeckName(const std::string& name, std::int64_t groupId);
+    void OnReqChangeDeckNameCallback(const ResSetCardGroupNameResultMessage& msg);
+    void OnReqCopyDeckCallback(const ResCopyCardGroupInfoMessage& msg);
+    void OnReqRemoveDeckConfirm();
+    void OnResRemoveDeckCallback(std::int64_t groupId);
+    void SendUnLock();
+    void CheckTournamenet();
+    void ShowMessageFromTournament();
+    bool GetTournamentLock(std::int32_t index) const;
+    void RefreshDeck(std::int32_t index, const std::shared_ptr<DeckRecord>& deck);
+    void AddDisplayDeckList(std::shared_ptr<DeckTile> deck);
+    void RemoveDisplayDeckList(std::int32_t index);
+    std::int32_t GetDisplayDeckCount() const { return static_cast<std::int32_t>(displayDeckList.size()); }
+    std::int64_t GetDisplayDeckID(std::int32_t index) const;
+    void SetDeckInfo(std::int64_t groupId, const std::string& name);
+    bool IsSaving() const { return isSaving; }
+    // The deck limit: MaxDecksPerPlayer plus the buffs' extra slots, read at each call.
+    static std::int32_t DeckLimit();
+    // Where the deck requests go; tests record them here instead of the main link.
+    static inline std::function<void(const Message&)> SendHook;
+    // A create request without an answer lets the next one go after this many seconds.
+    static constexpr float kCreateReplyWait = 3.0f;
+
     void InitUICard() {}
     void DestroyClearInfo() {}
 
@@ -106,8 +183,8 @@ public:
     engine::Vector3 CardofPlayerTran{};
     std::vector<std::int32_t> NewCardList;
     std::vector<std::int32_t> NewCardListFive;
-    // The deck tiles the deck list shows; filled by the card manager.
-    std::vector<std::shared_ptr<DeckRecord>> displayDeckList;
+    // The deck tiles of the card manager, index for index with the deck list.
+    std::vector<std::shared_ptr<DeckTile>> displayDeckList;
     std::vector<std::shared_ptr<CardInfo>> cardDisplayList;
     std::vector<std::shared_ptr<CardInfo>> cardOfPlayer;
     CardPackagePage cardPage = CardPackagePage::CompleteMake;
@@ -130,6 +207,8 @@ public:
     static inline std::vector<std::int32_t> RaceIndex;
     std::vector<std::int32_t> RecNewCardList;
     bool isGetAddDeckCallback = true;
+    // When the outstanding create request went out (unscaled engine seconds).
+    float createRequestAt = 0.0f;
     std::array<bool, 3> tournamentLock{};
     std::vector<std::int32_t> RarityList;
     std::vector<std::int32_t> FenchenRarityList;
