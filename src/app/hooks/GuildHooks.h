@@ -7,7 +7,12 @@
 
 #include "app/core/CallLog.h"
 
+class GuildInfo;
 class UISearchGuildForm;
+
+namespace engine {
+class Transform;
+}
 
 // What the app core sets of the guild layer's popup tips, and what the lobby's guild button asks of the
 // guild system. The defaults record each call; the fields let tests stand in for the guild layer.
@@ -46,6 +51,16 @@ public:
         CallLog::Add("LabourUnionSystem.ChangeGuildType " + std::to_string(index) + (flag ? " true" : " false"));
     }
 
+    // LabourUnionSystem.myGuildInfo: the player's own guild, none without one.
+    virtual std::shared_ptr<GuildInfo> myGuildInfo() { return myGuild; }
+    // LabourUnionSystem.guildTran as last set: which screen asked for a guild's details.
+    virtual std::int32_t guildTran() { return guildTranValue; }
+    // The guild info form (LabourUnionSystem.guildInfoForm, created and kept there on first use) shown with
+    // its content under `content`, then LabourUnionSystem.nowGuildInfo = info and RefreshGuildInfo(info).
+    virtual void ShowGuildInfoForm(engine::Transform* content, std::shared_ptr<GuildInfo> info);
+
+    std::shared_ptr<GuildInfo> myGuild;
+    std::shared_ptr<GuildInfo> nowGuildInfo;
     std::int64_t showTime = 0;
     bool isShowTip = true;
     bool guildUnlocked = false;

@@ -65,3 +65,7 @@ bool PveHooks::Land1ScreenPosition(engine::Vector3& screen) {
     screen = UITool::CalcPos(land->Position());
     return true;
 }
+
+void PveHooks::RefreshGold() {
+    if (WarMap* map = WarMap::Instance.TryGet()) map->Record("RefreshGold", {});
+}
