@@ -11,6 +11,7 @@
 #include "app/hooks/PveHooks.h"
 #include "app/player/PlayerRulesHooks.h"
 #include "app/player/PlayerTestTables.h"
+#include "app/profile/ProfileTestSupport.h"
 #include "config/SrcFactory.h"
 #include "engine/animation/Animator.h"
 #include "engine/objects/SceneObject.h"
@@ -26,6 +27,8 @@
 #include "protocol/vitality/VitalityHandlers.h"
 
 namespace Balloon_test {
+
+using profiletest::Child;
 
 // The campaign system's vitality handler as it will be: the balloon event only for a real gain.
 class BalloonEventPve : public PveHook {
@@ -79,11 +82,6 @@ protected:
         return made;
     }
 
-    static engine::SceneObject* Child(engine::SceneObject* parent, const std::string& name) {
-        auto* child = engine::SceneObject::CreateUi(name);
-        child->GetTransform()->SetParent(parent->GetTransform(), false);
-        return child;
-    }
 
     void Vitality(std::int32_t reason) {
         auto m = std::make_shared<ResVitalityChangeMessage>();

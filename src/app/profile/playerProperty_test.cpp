@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppTestFixture.h"
+#include "app/profile/ProfileTestSupport.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
@@ -14,6 +15,8 @@
 #include "ui/tool/UITool.h"
 
 namespace playerProperty_test {
+
+using profiletest::Child;
 
 class PlayerPropertyTest : public apptest::AppTest {
 protected:
@@ -26,11 +29,6 @@ protected:
         panel->TempAddCoinInput = Child(object, "coin")->AddComponent<engine::Text>();
         panel->TempAddDiamondInput = Child(object, "diamond")->AddComponent<engine::Text>();
         panel->TempAddCrystalInput = Child(object, "crystal")->AddComponent<engine::Text>();
-    }
-    static engine::SceneObject* Child(engine::SceneObject* parent, const std::string& name) {
-        auto* child = engine::SceneObject::CreateUi(name);
-        child->GetTransform()->SetParent(parent->GetTransform(), false);
-        return child;
     }
     void Amounts(const std::string& coin, const std::string& diamond, const std::string& crystal) {
         panel->TempAddCoinInput->text = coin;

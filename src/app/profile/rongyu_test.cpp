@@ -9,6 +9,7 @@
 #include "app/AppTestFixture.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
+#include "app/profile/ProfileTestSupport.h"
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -17,11 +18,7 @@
 
 namespace rongyu_test {
 
-engine::SceneObject* Child(engine::SceneObject* parent, const std::string& name) {
-    auto* child = engine::SceneObject::CreateUi(name);
-    child->GetTransform()->SetParent(parent->GetTransform(), false);
-    return child;
-}
+using profiletest::Child;
 
 engine::SceneObject* StarRow(engine::SceneObject* parent, const std::string& name, int stars) {
     auto* row = Child(parent, name);
