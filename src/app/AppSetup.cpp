@@ -29,7 +29,7 @@
 #include "app/profile/guoqitem.h"
 #include "app/profile/playerProperty.h"
 #include "app/profile/rongyu.h"
-#include "app/profile/UIHeadList.h"
+#include "app/profile/UIPlayerHeadIconForm.h"
 #include "app/profile/UIPrieceForm.h"
 #include "battle/BattleServices.h"
 #include "engine/assets/AssetCatalog.h"
@@ -525,7 +525,7 @@ void RegisterAppTypes() {
     rongyu::RegisterTypes();
     guoqitem::RegisterTypes();
     playerProperty::RegisterTypes();
-    UIHeadList::RegisterTypes();
+    UIPlayerHeadIconForm::RegisterTypes();
     types.Register<LoadingState>(std::string(LoadingState::kTypeName))
         .Method("SimulationSlider", &LoadingState::SimulationSlider);
 }

@@ -5,12 +5,14 @@
 
 #include "app/core/GameCenter.h"
 #include "app/player/Player.h"
+#include "app/profile/UIPlayerHeadIconForm.h"
 #include "config/SrcFactory.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "net/Hooks.h"
 #include "protocol/head/HeadRecords.h"
+#include "ui/framework/UIManager.h"
 
 std::int32_t HeadSortFunc::Compare(const HeadData& x, const HeadData& y) {
     if (x.race != y.race) return x.race > y.race ? 1 : -1;
@@ -20,8 +22,19 @@ std::int32_t HeadSortFunc::Compare(const HeadData& x, const HeadData& y) {
     return 0;
 }
 
-// The selection form comes with the avatar screens; the system itself needs nothing at start.
+// The selection form opens on its first use rather than at start, before any screen can show it.
 void HeadSystem::Initialize() {}
+
+void HeadSystem::OnOpenHeadForm() {
+    if (!plaerHeadForm) {
+        plaerHeadForm = UIManager::Instance().Open<UIPlayerHeadIconForm>(UILevelDefine::KNone, UIPlayerHeadIconForm::kTemplate);
+        UIPlayerHeadIconForm* form = plaerHeadForm.TryGet();
+        if (!form) return;
+        form->OnClose();
+        form->InitHeadIcon();
+    }
+    if (UIPlayerHeadIconForm* form = plaerHeadForm.TryGet()) form->Show();
+}
 
 void HeadSystem::InitHeadList() {
     const auto& table = SrcFactory::t_headContainer;
@@ -82,9 +95,13 @@ public:
     void SetActivationHead(std::shared_ptr<HeadInfo> head) override {
         if (auto* heads = GameCenter::headSystem.get()) heads->SetActivationHead(head);
     }
-    // The selection form that would be recoloured comes with the avatar screens.
     void RefreshPermanentHead() override {
-        FLogger::LogWarning("HeadSystem.RefreshPermanentHead: no avatar form");
+        UIPlayerHeadIconForm* form = GameCenter::headSystem ? GameCenter::headSystem->plaerHeadForm.TryGet() : nullptr;
+        if (!form) {
+            FLogger::LogWarning("HeadSystem.RefreshPermanentHead: no avatar form");
+            return;
+        }
+        form->RefreshPermanentHead();
     }
 };
 

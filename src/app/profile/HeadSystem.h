@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/profile/HeadData.h"
+#include "engine/objects/Ref.h"
 
 class HeadInfo;
+class UIPlayerHeadIconForm;
 
 // The avatar system: one record per avatar of the avatar table with the player's ownership of it, kept
 // in the table's sorted order and changed in place by the avatar module's messages.
@@ -27,6 +29,11 @@ public:
     // Appends copies of the avatars of one type, in list order, after what `heads` already holds.
     void GetHeadByType(std::int32_t headType, std::vector<HeadData>& heads) const;
     const std::vector<HeadData>& AllHeadData() const { return allHeadData; }
+    // Shows the avatar selection form, opening it (hidden first) on the first use.
+    void OnOpenHeadForm();
+
+    // The avatar selection form, kept open but hidden between uses.
+    engine::Ref<UIPlayerHeadIconForm> plaerHeadForm;
 
     // Makes the avatar module's handlers reach the hub's avatar system.
     static void RegisterHook();

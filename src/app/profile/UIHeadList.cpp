@@ -50,6 +50,21 @@ void UIHeadList::RegisterTypes() {
         .Field("iconText", &UIHeadItem::iconText)
         .Field("UseSign", &UIHeadItem::UseSign)
         .Field("effectObj", &UIHeadItem::effectObj);
+    engine::TemplateTypes::Of<UIHeadList>()
+        .Field("headGrid", &UIHeadList::headGrid)
+        .Field("leftBtn", &UIHeadList::leftBtn)
+        .Field("rightBtn", &UIHeadList::rightBtn)
+        .Field("pageText", &UIHeadList::pageText)
+        .Field("checkBox", &UIHeadList::checkBox)
+        .Field("headItem", &UIHeadList::headItem)
+        .Field("headPreview", &UIHeadList::headPreview)
+        .Field("pageItem", &UIHeadList::pageItem);
+    engine::TemplateTypes::Of<UIHeadPreview>()
+        .Field("serviceLife", &UIHeadPreview::serviceLife)
+        .Field("condition", &UIHeadPreview::condition)
+        .Field("headIcon", &UIHeadPreview::headIcon)
+        .Field("useButton", &UIHeadPreview::useButton)
+        .Field("useButtonImage", &UIHeadPreview::useButtonImage);
     engine::TemplateTypes::Of<UIPageItem>()
         .Field("ordinary", &UIPageItem::ordinary)
         .Field("highlight", &UIPageItem::highlight);

@@ -44,6 +44,12 @@ std::string UIHeadPreview::ConditionText(const T_headResolve& row) {
 }
 
 void UIHeadPreview::OnStarted() {
+    engine::Ref<UIHeadPreview> self(this);
+    if (engine::Button* use = useButton.TryGet()) {
+        use->onClick.AddListener([self] {
+            if (UIHeadPreview* preview = self.TryGet()) preview->OnUseHead();
+        }).Release();
+    }
     EventManager::Instance().RegisterEventHandle(
         UIEventDefine::UIRefreshHeadPreview,
         Callback<engine::Ref<UIHeadItem>>(engine::Ref<UIHeadPreview>(this), &UIHeadPreview::OnRefreshHeadPreview));

@@ -7,6 +7,8 @@
 #include "app/core/GameCenter.h"
 #include "app/lobby/GameMain.h"
 #include "app/player/Player.h"
+#include "app/profile/HeadSystem.h"
+#include "app/profile/UIPlayerHeadIconForm.h"
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -98,6 +100,10 @@ void UIPlayerNameForm::SetPlayerLv(std::int32_t lv) {
 
 void UIPlayerNameForm::OnOpenHeadIonc() {
     CallLog::Add("UIPlayerNameForm.OnOpenHeadIonc");
+    if (HeadSystem* heads = GameCenter::headSystem.get()) {
+        heads->OnOpenHeadForm();
+        if (UIPlayerHeadIconForm* form = heads->plaerHeadForm.TryGet()) form->RefreshPermanentHead();
+    }
     if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowMainUIAnima(false);
 }
 
