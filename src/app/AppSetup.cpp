@@ -24,6 +24,13 @@
 #include "app/lobby/NewWorldMap.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerHooks.h"
+#include "app/profile/Balloon.h"
+#include "app/profile/HeadSystem.h"
+#include "app/profile/guoqitem.h"
+#include "app/profile/playerProperty.h"
+#include "app/profile/rongyu.h"
+#include "app/profile/UIPlayerHeadIconForm.h"
+#include "app/profile/UIPrieceForm.h"
 #include "battle/BattleServices.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/objects/SceneObject.h"
@@ -287,21 +294,6 @@ public:
     }
 };
 
-class RecordingHeadHook : public HeadHook {
-public:
-    void SetUndoActivationHead(std::int32_t headId) override {
-        CallLog::Add("HeadSystem.SetUndoActivationHead " + std::to_string(headId));
-    }
-    // The shown head is the player record's own field: written here too, so the lobby shows it.
-    void SetPlayerHead(std::int32_t headId) override {
-        if (Player::PlayerData) Player::PlayerData->Head = headId;
-        CallLog::Add("HeadSystem.SetPlayerHead " + std::to_string(headId));
-    }
-    void SetActivationHead(std::shared_ptr<HeadInfo>) override { CallLog::Add("HeadSystem.SetActivationHead"); }
-    // There is no head form until the avatar screens land: nothing to recolour.
-    void RefreshPermanentHead() override { CallLog::Add("HeadSystem.RefreshPermanentHead"); }
-};
-
 class RecordingBuffHook : public BuffHook {
 public:
     void RemoveBuff(std::int32_t buffId) override { CallLog::Add("BuffSystem.RemoveBuff " + std::to_string(buffId)); }
@@ -528,6 +520,12 @@ void RegisterAppTypes() {
     GameMain::RegisterTypes();
     RegisterAppTypes<NewWorldMap>(types);
     Title::RegisterTypes();
+    UIPrieceForm::RegisterTypes();
+    Balloon::RegisterTypes();
+    rongyu::RegisterTypes();
+    guoqitem::RegisterTypes();
+    playerProperty::RegisterTypes();
+    UIPlayerHeadIconForm::RegisterTypes();
     types.Register<LoadingState>(std::string(LoadingState::kTypeName))
         .Method("SimulationSlider", &LoadingState::SimulationSlider);
 }
@@ -554,7 +552,7 @@ void InstallAppHooks() {
     SetUnlessRegistered<IntegralHook, RecordingIntegralHook>();
     // the economy, campaign, star-sea and PvP-mode systems
     SetUnlessRegistered<TaskHook, RecordingTaskHook>();
-    SetUnlessRegistered<HeadHook, RecordingHeadHook>();
+    if (!Hook<HeadHook>::Get()) HeadSystem::RegisterHook();
     SetUnlessRegistered<BuffHook, RecordingBuffHook>();
     SetUnlessRegistered<PveHook, RecordingPveHook>();
     SetUnlessRegistered<TreasuryHook, RecordingTreasuryHook>();

@@ -10,6 +10,7 @@
 #include "app/lobby/LobbyStatics.h"
 #include "app/login/Title.h"
 #include "app/player/Player.h"
+#include "app/profile/playerProperty.h"
 #include "engine/runtime/StaticResets.h"
 
 namespace {
@@ -24,6 +25,7 @@ void ResetAppStatics() {
     Player::ResetStatics();
     Title::ResetStatics();
     Launcher::ResetStatics();
+    playerProperty::ResetStatics();
     LoginState::titleReady = false;
     GameCaseManager::OnStateChanged = nullptr;
     LoadingState::Instance = nullptr;

@@ -134,6 +134,10 @@ public:
         LabourUnionSystem* system = CurrentLabourUnionSystem();
         return system != nullptr ? system->nowGuildInfo : nullptr;
     }
+    void ShowGuildInfoForm(engine::Transform* content, std::shared_ptr<GuildInfo> info) override {
+        if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->nowGuildInfo = info;
+        GuildHooks::ShowGuildInfoForm(content, std::move(info));
+    }
     std::shared_ptr<UIGuildInfoForm> guildInfoForm() override {
         LabourUnionSystem* system = CurrentLabourUnionSystem();
         return system != nullptr ? system->guildInfoForm : nullptr;

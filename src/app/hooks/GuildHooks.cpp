@@ -7,3 +7,8 @@ std::shared_ptr<UISearchGuildForm> GuildHooks::OpenSearchGuildForm() {
     CallLog::Add("UIManager.Open UISearchGuildForm");
     return UIManager::Instance().Open<UISearchGuildForm>(UILevelDefine::KNone);
 }
+
+void GuildHooks::ShowGuildInfoForm(engine::Transform* content, std::shared_ptr<GuildInfo> info) {
+    nowGuild = std::move(info);
+    CallLog::Add(content ? "UIGuildInfoForm.RefreshGuildInfo" : "UIGuildInfoForm.RefreshGuildInfo (no content)");
+}

@@ -7,9 +7,14 @@
 
 #include "app/core/CallLog.h"
 
+class GuildInfo;
 class UISearchGuildForm;
 class UIGuildInfoForm;
 class GuildInfo;
+
+namespace engine {
+class Transform;
+}
 
 // What the app core sets of the guild layer's popup tips, and what the lobby's guild button asks of the
 // guild system. The defaults record each call; the fields let tests stand in for the guild layer.
@@ -49,9 +54,9 @@ public:
     }
 
     // LabourUnionSystem.myGuildInfo and nowGuildInfo: the own guild and the guild being viewed; none when
-    // unknown.
-    virtual std::shared_ptr<GuildInfo> myGuildInfo() { return nullptr; }
-    virtual std::shared_ptr<GuildInfo> nowGuildInfo() { return nullptr; }
+    // unknown. The default keeps them in myGuild and nowGuild.
+    virtual std::shared_ptr<GuildInfo> myGuildInfo() { return myGuild; }
+    virtual std::shared_ptr<GuildInfo> nowGuildInfo() { return nowGuild; }
     // LabourUnionSystem.guildInfoForm: the guild info form; none when there is none.
     virtual std::shared_ptr<UIGuildInfoForm> guildInfoForm() { return nullptr; }
     // PopupTipsSystem.StartTips: starts the guild action tips when they may run.
@@ -70,6 +75,14 @@ public:
     // PopupTipsSystem.SetTipsList with no action: starts the tips after a battle.
     virtual void SetTipsList() { CallLog::Add("PopupTipsSystem.SetTipsList"); }
 
+    // LabourUnionSystem.guildTran as last set: which screen asked for a guild's details.
+    virtual std::int32_t guildTran() { return guildTranValue; }
+    // The guild info form (LabourUnionSystem.guildInfoForm, created and kept there on first use) shown with
+    // its content under `content`, then LabourUnionSystem.nowGuildInfo = info and RefreshGuildInfo(info).
+    virtual void ShowGuildInfoForm(engine::Transform* content, std::shared_ptr<GuildInfo> info);
+
+    std::shared_ptr<GuildInfo> myGuild;
+    std::shared_ptr<GuildInfo> nowGuild;
     std::int64_t showTime = 0;
     bool isShowTip = true;
     bool guildUnlocked = false;

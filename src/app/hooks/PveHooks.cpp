@@ -79,3 +79,7 @@ void PveHooks::RefreshWarMapAchievement() {
 void PveHooks::ShowOrHideAchievement(bool show) {
     CallLog::Add(show ? "ScenePVE.ShowOrHideAchievement true" : "ScenePVE.ShowOrHideAchievement false");
 }
+
+void PveHooks::RefreshGold() {
+    if (WarMap* map = WarMap::Instance.TryGet()) map->Record("RefreshGold", {});
+}

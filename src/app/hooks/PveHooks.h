@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/math/Vector3.h"
@@ -41,4 +42,13 @@ public:
     virtual void RefreshWarMapAchievement();
     // ScenePVE.ShowOrHideAchievement: the PvE screen's achievement red dot.
     virtual void ShowOrHideAchievement(bool show);
+    // PVESystem.BalloonNum: the balloons waiting on the campaign map. The default keeps the count here.
+    virtual std::int32_t BalloonNum() { return balloonNum; }
+    virtual void BalloonNum(std::int32_t count) { balloonNum = count; }
+    // WarMap.RefreshGold on WarMap.Instance: the campaign map's currency bar; the default drives the
+    // stand-in map when it is up.
+    virtual void RefreshGold();
+
+private:
+    std::int32_t balloonNum = 0;
 };

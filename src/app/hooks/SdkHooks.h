@@ -27,6 +27,8 @@ public:
     virtual void ShowHelpShift(const std::string& account, const std::string& playerId, const std::string& name,
                                const std::string& country);
     virtual void ShowQuorvanAccount();
+    // ShareManager.ShareFB: shares a screenshot to Facebook.
+    virtual void ShareFB() { CallLog::Add("ShareManager.ShareFB"); }
     // StatisticsQuorVan.StartAds: starts a rewarded advert for a position (PlayAdsPosP: Main 1).
     static constexpr std::int32_t kAdsPosMain = 1;
     virtual void StartAds(std::int32_t position);

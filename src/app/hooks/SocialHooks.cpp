@@ -1,6 +1,9 @@
 #include "app/hooks/SocialHooks.h"
 
+#include <string>
+
 #include "app/lobby/standins/SocialScreens.h"
+#include "engine/objects/SceneObject.h"
 
 void SocialHooks::SocialShow(UISocialForm* form, std::int32_t page) {
     if (form != nullptr) form->Show(page);
@@ -35,3 +38,10 @@ void SocialHooks::AddSocialItem(UIFriendChatForm* form, std::shared_ptr<ClientCh
 }
 
 std::int64_t SocialHooks::PlayerID(UIFriendChatForm* form) { return form != nullptr ? form->PlayerID : 0; }
+
+void SocialHooks::ShowPlayerCheckForm(engine::SceneObject* form, std::shared_ptr<ShowInfo>, std::int64_t playerID) {
+    if (form == nullptr) return;
+    form->SetActive(true);
+    CallLog::Add("UIPlayerCheckForm.Show");
+    CallLog::Add("UIPlayerCheckForm.Refresh " + std::to_string(playerID));
+}

@@ -7,10 +7,12 @@
 #include "app/core/CallLog.h"
 
 namespace engine {
+class SceneObject;
 class Transform;
 }
 
 class ClientChatInfo;
+class ShowInfo;
 class FriendInfo;
 class UIExpressionForm;
 class UIFriendChatForm;
@@ -42,6 +44,8 @@ public:
         return false;
     }
 
+    // UIPlayerCheckForm.Show, then Refresh(info, playerID), on the card form's object.
+    virtual void ShowPlayerCheckForm(engine::SceneObject* form, std::shared_ptr<ShowInfo> info, std::int64_t playerID);
     // UISocialForm: Show(page), RefreshFriendRedPoint(player, flag), and its emote and chat nodes.
     virtual void SocialShow(UISocialForm* form, std::int32_t page);
     virtual void RefreshFriendRedPoint(UISocialForm* form, std::int64_t playerID, bool on);

@@ -20,6 +20,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/profile/UIPlayerHeadIconForm.h"
+#include "app/profile/UIHonorForm.h"
 #include "app/profile/UIPlayerNameForm.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/objects/SceneObject.h"
@@ -124,11 +125,12 @@ void GameMain::RegisterTypes() {
     // The app may have registered the bare type already; the methods mark the full registration.
     if (const engine::TypeInfo* info = types.Find<GameMain>(); info && info->FindMethod("ShowMainUIAnima")) return;
     UIPlayerNameForm::RegisterTypes();
+    UIHonorForm::RegisterTypes();
     RegisterLobbyStandinTypes();
     UIWorldMapScene::RegisterTypes();
     if (!types.Find<UIChangeScale>()) types.Register<UIChangeScale>(std::string(UIChangeScale::kTypeName));
     // The rename window's component, for the template the lobby opens.
-    if (!types.Find<CreatePlayer>()) types.Register<CreatePlayer>(std::string(CreatePlayer::kTypeName));
+    CreatePlayer::RegisterTypes();
     types.Register<GameMain>(std::string(kTypeName))
         .Method("ShowMainUIAnima", &GameMain::ShowMainUIAnima)
         .Method("KTPlayOnClick", &GameMain::KTPlayOnClick)

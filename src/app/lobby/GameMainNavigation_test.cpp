@@ -25,7 +25,7 @@
 #include "app/lobby/standins/ShopScreens.h"
 #include "app/lobby/standins/SocialScreens.h"
 #include "app/lobby/standins/StandinLobby.h"
-#include "app/lobby/standins/UIHonorForm.h"
+#include "app/profile/UIHonorForm.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "engine/objects/UiRect.h"
@@ -92,6 +92,13 @@ engine::SceneObject* ObjectOf(const engine::Ref<T>& ref) {
     return c != nullptr ? c->Owner() : nullptr;
 }
 
+// The object of the first live T, for screens that keep no instance of their own.
+template <class T>
+engine::SceneObject* FirstObject(GameMain&) {
+    auto found = engine::SceneObject::FindComponents<T>(true);
+    return found.empty() ? nullptr : found.front()->Owner();
+}
+
 template <class T>
 engine::SceneObject* InstanceObject(GameMain&) {
     T* c = T::Instance.TryGet();
@@ -111,9 +118,9 @@ const std::vector<OpenerCase>& Openers() {
         {"EnterRankList", [](GameMain& g) { g.EnterRankList(2); }, &InstanceObject<RankListControl>,
          &Count<RankListControl>, std::nullopt},
         {"EnterTask", [](GameMain& g) { g.EnterTask(); }, &InstanceObject<TaskControl>, &Count<TaskControl>, false},
-        {"ShowRongYu(true)", [](GameMain& g) { g.ShowRongYu(true); }, &InstanceObject<UIHonorForm>,
+        {"ShowRongYu(true)", [](GameMain& g) { g.ShowRongYu(true); }, &FirstObject<UIHonorForm>,
          &Count<UIHonorForm>, false},
-        {"ShowRongYu(false)", [](GameMain& g) { g.ShowRongYu(false); }, &InstanceObject<UIHonorForm>,
+        {"ShowRongYu(false)", [](GameMain& g) { g.ShowRongYu(false); }, &FirstObject<UIHonorForm>,
          &Count<UIHonorForm>, true},
         {"EnterAchievement", [](GameMain& g) { g.EnterAchievement(); }, &InstanceObject<AchievementControl>,
          &Count<AchievementControl>, false},

@@ -3,6 +3,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
 #include "app/hooks/SdkHooks.h"
+#include "app/hooks/PveHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/UIWorldMapScene.h"
 #include "app/lobby/standins/PveScreens.h"
@@ -86,7 +87,7 @@ void LobbyNeighbours::RefreshCopyMap(std::int32_t campId, const std::string& rel
     OnScreen<UIWorldMapScene>("RefreshCopyMap", std::to_string(campId) + " " + relationBarrier);
 }
 
-void LobbyNeighbours::RefreshGold() { OnScreen<WarMap>("RefreshGold"); }
+void LobbyNeighbours::RefreshGold() { AppHook<PveHooks>::Current().RefreshGold(); }
 
 void LobbyNeighbours::GrantReward(std::int32_t gold, std::int32_t rewardType,
                                   const std::shared_ptr<std::vector<std::int32_t>>& cards) {

@@ -1,11 +1,54 @@
 #pragma once
 
-#include "app/core/CallLog.h"
+#include <string_view>
 
-// The avatar selection form of the head system. Its slots and screens come with the avatar screens; the
-// lobby only asks it to forget its avatar slots when the lobby goes.
-class UIPlayerHeadIconForm {
+#include "app/core/CallLog.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Toggle;
+}  // namespace engine
+class UIHeadList;
+class UIHeadPreview;
+class UIManagement;
+
+// The avatar selection form on "Templates/UI/UIPlayerHeadIconForm": the type tabs, the owned-only toggle,
+// the list and the preview; kept open but hidden between uses by the avatar system.
+class UIPlayerHeadIconForm : public engine::Script {
 public:
-    // Makes the form of HeadSystem forget its avatar slots.
-    static void ClearHeadObject() { CallLog::Add("UIPlayerHeadIconForm.ClearHeadObject"); }
+    static constexpr std::string_view kFormName = "UIPlayerHeadIconForm";
+    static constexpr std::string_view kTypeName = "UIPlayerHeadIconForm";
+    static constexpr const char* kTemplate = "Templates/UI/UIPlayerHeadIconForm";
+
+    engine::Ref<engine::Canvas> gameCanvas;
+    engine::Ref<engine::Toggle> allButton, cardButton, matchButton, specialButton;
+    engine::Ref<engine::Toggle> haveHead;
+    engine::Ref<engine::Button> closButton;
+    engine::Ref<UIHeadPreview> headPreview;
+    engine::Ref<UIHeadList> headList;
+    engine::Ref<UIManagement> m_UIment;
+
+    static void RegisterTypes();
+
+    // Makes the avatar system's form, when there is one, forget its avatar slots (the lobby going).
+    static void ClearHeadObject();
+
+    void Show();
+    void OnClose();
+    void InitHeadIcon();
+    void RefreshPermanentHead();
+    void OnChangeAllHead(bool on);
+    void OnChangeCardHead(bool on);
+    void OnChangeMatchHead(bool on);
+    void OnChangeSpecialHead(bool on);
+    void OnHaveHead(bool on);
+
+    void OnCreated() override;
+    void OnStarted() override;
+
+private:
+    void NotOpenYet(bool on);
 };

@@ -10,7 +10,6 @@
 #include "app/lobby/standins/ShopScreens.h"
 #include "app/lobby/standins/SdkScreens.h"
 #include "app/lobby/standins/SocialScreens.h"
-#include "app/lobby/standins/UIHonorForm.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -111,6 +110,5 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<UIEnAccountRewardForm>(types);
     RegisterStandinTypes<ScenePVE>(types);
     RegisterStandinTypes<WarMap>(types);
-    RegisterStandinTypes<UIHonorForm>(types);
     RegisterStandinTypes<UIChangeScale>(types);
 }

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
+class GuildInfo;
+class PlayerBriefInfo;
+class ResLookOtherMessage;
+class UIManagement;
+
+// The honour screen on "Templates/UI/Honor/SceneHonor": a card of the player's own achievements, or of
+// another player's, filled from the honour answers. Hidden and shown parts are scaled to zero and to one.
+class UIHonorForm : public engine::Script {
+public:
+    static constexpr std::string_view kFormName = "UIHonorForm";
+    static constexpr std::string_view kTypeName = "UIHonorForm";
+    static constexpr const char* kTemplate = "Templates/UI/Honor/SceneHonor";
+    static constexpr const char* KTemplatePath = kTemplate;
+
+    engine::Ref<engine::SceneObject> maskTrans;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Image> playerHead;
+    engine::Ref<engine::Text> playerName;
+    engine::Ref<engine::Image> rankIcon;
+    engine::Ref<engine::SceneObject> selfStarPanel1, selfStarPanel2, selfStarPanel3;
+    engine::Ref<engine::Button> addFriend;
+    engine::Ref<engine::Text> addFriendBigTip, addFriendSmallTip;
+    engine::Ref<engine::Button> goldBtn;
+    engine::Ref<engine::Text> goldText;
+    engine::Ref<engine::Button> dustBtn;
+    engine::Ref<engine::Text> dustText;
+    engine::Ref<engine::Button> cardBtn;
+    engine::Ref<engine::Text> cardText;
+    engine::Ref<engine::Button> cardPackageBtn;
+    engine::Ref<engine::Text> cardPackageText;
+    engine::Ref<engine::Image> rankHighIcon;
+    engine::Ref<engine::SceneObject> rankSrarPanel1, rankSrarPanel2, rankSrarPanel3;
+    engine::Ref<engine::Text> rankWinCount, weekBestCount, weekHundredCount, warMapClearanceCount, funWinCount;
+    engine::Ref<engine::Text> simpleStarCount, commonStarCount, difficultyStarCount, starTotalDustCount;
+    engine::Ref<engine::Text> treasuryDayGoldCount, treasuryHistoryGoldCount;
+    engine::Ref<engine::Text> boxWinCount, boxWinRate, boxTwelveCount;
+    engine::Ref<engine::Button> guildBtn;
+    engine::Ref<engine::Image> guildIcon, guildIconFrame, guildLvFrame;
+    engine::Ref<engine::Text> guildLv, guildName;
+    engine::Ref<engine::Button> inviteGuildBtn;
+    engine::Ref<engine::SceneObject> inviteGuildTip;
+    engine::Ref<engine::SceneObject> guildInfoContent;
+    engine::Ref<engine::Button> closeBtn;
+    engine::Ref<engine::Button> ShareQQTextBtn, ShareQQIconBtn, ShareFbBtn;
+
+    std::int64_t guildID = 0;
+    std::int64_t playerID = 0;
+    engine::Ref<UIManagement> uiment;
+
+    static void RegisterTypes();
+
+    void RefreshSelf();
+    void UpdateRefreshSelf();
+    void RefreshOther(std::shared_ptr<ResLookOtherMessage> msg);
+    // The stars of a ladder tier on one of three panels (3, 5 and 4 stars); tier 0 reads tier 1's row, and
+    // a tier without a row hides the three panels.
+    static void RefreshStar(std::int32_t tier, engine::SceneObject* panel1, engine::SceneObject* panel2,
+                            engine::SceneObject* panel3);
+    void OnAddFriend(std::int64_t playerId);
+    void OnClickItem();
+    void OnClickInviteBtn();
+    void OpenCreateGuildInfoForm(std::shared_ptr<GuildInfo> info);
+    void Close();
+    void ShareFB();
+    void ShareQQ() {}
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    // The gold, dust, card and pack labels and their buttons' boxes.
+    void BindCounts(std::int32_t gold, std::int32_t dust, std::int32_t cards, std::int32_t packs);
+    // The star-sea, treasury and magic-box fields, the same for both.
+    void FillRecords(const PlayerBriefInfo& brief);
+    void ShowGuild(std::int64_t id, std::int32_t icon, std::int32_t level, const std::string& name);
+};

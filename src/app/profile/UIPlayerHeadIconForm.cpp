@@ -1,0 +1,117 @@
+#include "app/profile/UIPlayerHeadIconForm.h"
+
+#include <string>
+
+#include "app/core/GameCenter.h"
+#include "app/lobby/GameMain.h"
+#include "app/profile/HeadSystem.h"
+#include "app/profile/HeadType.h"
+#include "app/profile/UIHeadList.h"
+#include "app/profile/UIHeadPreview.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+#include "net/Hooks.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManager.h"
+
+void UIPlayerHeadIconForm::RegisterTypes() {
+    auto& types = engine::TypeRegistry::Current();
+    if (types.Find<UIPlayerHeadIconForm>()) return;
+    UIHeadList::RegisterTypes();
+    types.Register<UIPlayerHeadIconForm>(std::string(kTypeName)).Method("OnClose", &UIPlayerHeadIconForm::OnClose);
+    engine::TemplateTypes::Of<UIPlayerHeadIconForm>()
+        .Field("gameCanvas", &UIPlayerHeadIconForm::gameCanvas)
+        .Field("allButton", &UIPlayerHeadIconForm::allButton)
+        .Field("cardButton", &UIPlayerHeadIconForm::cardButton)
+        .Field("matchButton", &UIPlayerHeadIconForm::matchButton)
+        .Field("specialButton", &UIPlayerHeadIconForm::specialButton)
+        .Field("haveHead", &UIPlayerHeadIconForm::haveHead)
+        .Field("closButton", &UIPlayerHeadIconForm::closButton)
+        .Field("headPreview", &UIPlayerHeadIconForm::headPreview)
+        .Field("headList", &UIPlayerHeadIconForm::headList);
+}
+
+void UIPlayerHeadIconForm::ClearHeadObject() {
+    CallLog::Add("UIPlayerHeadIconForm.ClearHeadObject");
+    if (!GameCenter::headSystem) return;
+    if (UIPlayerHeadIconForm* form = GameCenter::headSystem->plaerHeadForm.TryGet()) {
+        if (UIHeadList* list = form->headList.TryGet()) list->ClearHeadObject();
+    }
+}
+
+void UIPlayerHeadIconForm::OnCreated() {
+    if (engine::Canvas* canvas = gameCanvas.TryGet()) canvas->worldCamera = UIManager::Instance().UICamera();
+    UIManagement* back = Owner()->GetComponent<UIManagement>();
+    if (!back) back = Owner()->AddComponent<UIManagement>();
+    m_UIment = back;
+    back->SetOpenAction(Callback<>(engine::Ref<UIPlayerHeadIconForm>(this), &UIPlayerHeadIconForm::OnClose));
+}
+
+void UIPlayerHeadIconForm::OnStarted() {
+    engine::Ref<UIPlayerHeadIconForm> self(this);
+    auto bind = [&](const engine::Ref<engine::Toggle>& toggle, void (UIPlayerHeadIconForm::*handler)(bool)) {
+        if (engine::Toggle* t = toggle.TryGet()) {
+            t->onValueChanged.AddListener([self, handler](bool on) {
+                if (UIPlayerHeadIconForm* form = self.TryGet()) (form->*handler)(on);
+            }).Release();
+        }
+    };
+    bind(allButton, &UIPlayerHeadIconForm::OnChangeAllHead);
+    bind(cardButton, &UIPlayerHeadIconForm::OnChangeCardHead);
+    bind(matchButton, &UIPlayerHeadIconForm::OnChangeMatchHead);
+    bind(specialButton, &UIPlayerHeadIconForm::OnChangeSpecialHead);
+    bind(haveHead, &UIPlayerHeadIconForm::OnHaveHead);
+    if (engine::Button* close = closButton.TryGet()) {
+        close->onClick.AddListener([self] {
+            if (UIPlayerHeadIconForm* form = self.TryGet()) form->OnClose();
+        }).Release();
+    }
+}
+
+void UIPlayerHeadIconForm::Show() { Owner()->SetActive(true); }
+
+void UIPlayerHeadIconForm::OnClose() {
+    Owner()->SetActive(false);
+    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowMainUIAnima(true);
+}
+
+void UIPlayerHeadIconForm::InitHeadIcon() {
+    if (UIHeadList* list = headList.TryGet()) list->InitHeadIcon();
+}
+
+void UIPlayerHeadIconForm::RefreshPermanentHead() {
+    if (UIHeadList* list = headList.TryGet()) list->RefreshPermanentHead();
+}
+
+void UIPlayerHeadIconForm::OnChangeAllHead(bool on) {
+    if (!on) return;
+    if (UIHeadList* list = headList.TryGet()) list->OnChangeHeadType(static_cast<std::int32_t>(HeadType::InitIcon));
+}
+
+void UIPlayerHeadIconForm::OnChangeCardHead(bool on) {
+    if (!on) return;
+    if (engine::Toggle* t = cardButton.TryGet()) t->SetIsOnWithoutNotify(true);
+    if (UIHeadList* list = headList.TryGet()) list->OnChangeHeadType(static_cast<std::int32_t>(HeadType::CardIcon));
+}
+
+// The match and special tabs list nothing yet: back to the first tab, with a notice.
+void UIPlayerHeadIconForm::NotOpenYet(bool on) {
+    if (!on) return;
+    if (engine::Toggle* all = allButton.TryGet()) all->SetIsOn(true);
+    if (auto boxes = Hook<MessageBoxHook>::Require("UIPlayerHeadIconForm")) {
+        boxes->ShowMessage("brul_提示", "brul_暂未开放敬请期待", true, static_cast<std::int32_t>(MessageBoxButtonChoice::Ok),
+                           {}, {}, "", "");
+    }
+}
+
+void UIPlayerHeadIconForm::OnChangeMatchHead(bool on) { NotOpenYet(on); }
+void UIPlayerHeadIconForm::OnChangeSpecialHead(bool on) { NotOpenYet(on); }
+
+void UIPlayerHeadIconForm::OnHaveHead(bool on) { EventManager::Instance().Broadcast(UIEventDefine::UIHaveHead, on); }
