@@ -45,6 +45,7 @@
 #include "net/SocketClient.h"
 #include "protocol/Protocol.h"
 #include "shop/ShopSetup.h"
+#include "pvp/PvpSetup.h"
 #include "social/SocialSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/dialogs/MessageBox.h"
@@ -423,6 +424,7 @@ int RunClient(const Options& options) {
     InstallBattleView();
     InstallCards();
     InstallShop();
+    InstallPvp();
     InstallSocial();
     InstallUpdater();
     RegisterAppScenes(&PersistentDialogs);

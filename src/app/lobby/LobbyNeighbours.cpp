@@ -1,6 +1,7 @@
 #include "app/lobby/LobbyNeighbours.h"
 
 #include "app/hooks/AppHook.h"
+#include "app/hooks/PvpHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/UIWorldMapScene.h"
 #include "app/lobby/standins/PveScreens.h"
@@ -88,3 +89,5 @@ void LobbyNeighbours::SettleWeeklyBattle() { OnScreen<weekTour>("SettleWeeklyBat
 
 bool LobbyNeighbours::ShowTournamentCanvas() { return OnScreen<SceneTournament>("canvas", "shown"); }
 bool LobbyNeighbours::OpenBoxTour() { return Flagged(boxTourExists, "BoxTour.Open"); }
+
+void LobbyNeighbours::RaceRefresh() { AppHook<PvpHooks>::Current().RaceRefresh(); }
