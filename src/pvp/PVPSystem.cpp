@@ -38,6 +38,11 @@ void Send(const Message& message) { Networker::Instance().SendMessage(message, m
 
 std::int32_t ServerSeconds() { return GameCenter::heartSystem ? GameCenter::heartSystem->ServerTime() : 0; }
 
+// A server target time as seconds from now; in 64 bits, so no target the server sends can overflow.
+float SecondsUntil(std::int32_t target) {
+    return static_cast<float>(std::int64_t{target} - std::int64_t{ServerSeconds()});
+}
+
 // The lobby, or none with a warning naming what was skipped (the handle reads as empty without a lobby).
 GameMain* Lobby(std::string_view skipped) {
     GameMain* lobby = GameMain::Instance.TryGet();
@@ -193,7 +198,7 @@ void PVPSystem::RequestYuLeWinTimes() { Send(ReqYuleWinTimesMessage()); }
 // ---- entry and matchmaking answers ----
 
 void PVPSystem::ResEnterPVP(const ResEnterPvpMessage& message) {
-    const float remaining = static_cast<float>(message.EnterTime() - ServerSeconds());
+    const float remaining = SecondsUntil(message.EnterTime());
     const bool open = message.Result() == 0;
     switch (static_cast<FightType>(message.FightType())) {
         case FightType::PvpWeeklyMatch:
@@ -306,7 +311,7 @@ void PVPSystem::onResJifenScoreHandler(const ResJifenScoreMessage& message) {
         data->PVP_DanBest = message.MaxGrade();
     }
     ContinuousWinTimes = message.ContinuousWinTimes();
-    SeasonTime = static_cast<float>(message.SeasonTime() - ServerSeconds());
+    SeasonTime = SecondsUntil(message.SeasonTime());
     if (GameCenter::messageLoadingSystem) GameCenter::messageLoadingSystem->EndLoading(kJifenScoreWait);
 }
 

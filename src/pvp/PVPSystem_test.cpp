@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/PvpHooks.h"
@@ -232,6 +234,17 @@ TEST_F(PVPSystemTest, EnterAnswersSetTheCountdownTheOpenFlagAndBroadcastOnce) {
         EXPECT_EQ(Pvp().*c.flag, c.open);
         EXPECT_EQ(events, std::vector<std::string>{"refresh"});
     }
+}
+
+TEST_F(PVPSystemTest, AnExtremeTargetTimeGivesItsDistanceWithoutOverflow) {
+    ServerTime(1767225600);
+    ResEnterPvpMessage m;
+    m.FightType(5);
+    m.EnterTime(std::numeric_limits<std::int32_t>::min());
+    Pvp().ResEnterPVP(m);
+    EXPECT_EQ(Pvp().RankOpenTime, static_cast<float>(std::int64_t{std::numeric_limits<std::int32_t>::min()} - 1767225600));
+    Pvp().Update(0.1f);
+    EXPECT_EQ(Pvp().RankOpenTime, 0.0f);
 }
 
 TEST_F(PVPSystemTest, ACountdownDipsBelowZeroForOneFrameAndIsClampedOnTheNext) {

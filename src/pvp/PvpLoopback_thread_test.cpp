@@ -26,6 +26,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/HeartSystem.h"
+#include "net/Hooks.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "protocol/match/MatchMessages.h"
@@ -33,14 +34,7 @@
 #include "pvp/PVPSystem.h"
 #include "pvp/PvpSetup.h"
 #include "support/CardServerProcess.h"
-#include "protocol/login/LoginMessages.h"
-#include "protocol/system/ResHeartMessage.h"
-#include "protocol/system/SystemMessages.h"
-#include "support/EconomyScriptClasses.h"
-#include "support/MailGuildQqScriptClasses.h"
-#include "support/ModesTasksRanksScriptClasses.h"
-#include "support/ShopCardsScriptClasses.h"
-#include "support/SocialCardsScriptClasses.h"
+#include "support/FamilyScriptClasses.h"
 #include "support/LocalGameServer.h"
 #include "ui/UiSetup.h"
 #include "ui/dialogs/MessageBoxTime.h"
@@ -54,23 +48,6 @@ nlohmann::json PvpScript() {
     return nlohmann::json::parse(in);
 }
 
-// Every answer class the family scripts send, as the built server knows them.
-ScriptCatalogue ScriptClasses() {
-    ScriptCatalogue classes;
-    classes.Add<ResHeartMessage>();
-    classes.Add<ResErrorMessage>();
-    classes.Add<ResCrossDayMessage>();
-    classes.Add<ResChangeServerMessage>();
-    classes.Add<ResLoginUserSuccessMessage>();
-    classes.Add<ResPlayerBaseInfoMessage>();
-    AddSocialCardsScriptClasses(classes);
-    AddEconomyScriptClasses(classes);
-    AddShopCardsScriptClasses(classes);
-    AddModesTasksRanksScriptClasses(classes);
-    AddMailGuildQqScriptClasses(classes);
-    return classes;
-}
-
 std::size_t OpenTimeBoxes() {
     std::size_t open = 0;
     for (MessageBoxTime* box : engine::SceneObject::FindComponents<MessageBoxTime>()) {
@@ -78,6 +55,32 @@ std::size_t OpenTimeBoxes() {
     }
     return open;
 }
+
+// The installed PvP hook with a look at the system right after each matchmaking answer ran: the search
+// may end before the next frame when the opponent's answer follows closely.
+class WatchedPvpHook : public PvpHook {
+public:
+    explicit WatchedPvpHook(std::shared_ptr<PvpHook> inner) : inner_(std::move(inner)) {}
+    void ResMatchPVP(std::shared_ptr<ResMatchPvpMessage> m) override {
+        inner_->ResMatchPVP(std::move(m));
+        const PVPSystem* pvp = CurrentPvpSystem();
+        searchingAfterAnswer.push_back(pvp != nullptr && pvp->IsSearching());
+        boxesAfterAnswer.push_back(OpenTimeBoxes());
+    }
+    void onResMatchFailedHandler(std::shared_ptr<ResMatchFailedMessage> m) override {
+        inner_->onResMatchFailedHandler(std::move(m));
+    }
+    void onResMatchHandler(std::shared_ptr<ResMatchMessage> m) override { inner_->onResMatchHandler(std::move(m)); }
+    void RequestYuLeWinTimes() override { inner_->RequestYuLeWinTimes(); }
+    void RequestWinTimes() override { inner_->RequestWinTimes(); }
+    void ResEnterPVP(std::shared_ptr<const ResEnterPvpMessage> m) override { inner_->ResEnterPVP(std::move(m)); }
+
+    std::vector<bool> searchingAfterAnswer;
+    std::vector<std::size_t> boxesAfterAnswer;
+
+private:
+    std::shared_ptr<PvpHook> inner_;
+};
 
 class PvpLoopbackTest : public apptest::AppTest {
 protected:
@@ -87,6 +90,8 @@ protected:
         InstallPvp();
         GameCenter::Initialize();
         SetUpPersistentDialogs();
+        watched = std::make_shared<WatchedPvpHook>(Hook<PvpHook>::Get());
+        Hook<PvpHook>::Set(watched);
         Frames(3);
         Player::PlayerData->PlayerId = 10001;
         Player::PlayerData->PlayerAccount = "local-player";
@@ -99,6 +104,8 @@ protected:
         if (GameCenter::networker) GameCenter::networker->Uninitialize();
         AppTest::TearDown();
     }
+
+    std::shared_ptr<WatchedPvpHook> watched;
 
     // Connects the hub's link to `port` and opens the lobby through the world state, as the signed-in
     // client does.
@@ -113,7 +120,10 @@ protected:
         net.StartThread();
         GameCaseManager::Instance().ChangeGameState(GameStateId::World);
         GameCaseManager::Instance().World()->OnGmaeMainSceneLoadFinsh(true);
-        ASSERT_TRUE(Pump([] { return GameMain::Instance.TryGet() != nullptr; }, "the lobby"));
+        // Started: its start-up (which closes what the world state left open) is over before the search.
+        ASSERT_TRUE(Pump([] { return GameMain::Instance.TryGet() != nullptr && GameMain::Instance->IsStarted(); },
+                         "the started lobby"));
+        Frames(6);
     }
 
     // Runs frames until `done` holds; bounded, a failure names what was awaited.
@@ -139,9 +149,12 @@ protected:
         ASSERT_NE(pvp, nullptr);
         pvp->MatchPvp(FightType::PvpPointsMatch, Player::PlayerData->DeckList.front()->GroupId);
         ASSERT_TRUE(requestSeen());
-        ASSERT_TRUE(Pump([&] { return pvp->IsSearching(); }, "the searching box"));
-        EXPECT_EQ(OpenTimeBoxes(), 1u);
-        ASSERT_TRUE(Pump([&] { return !pvp->IsSearching(); }, "the found opponent"));
+        ASSERT_TRUE(Pump([&] { return GameCenter::gameMainSystem->PreBattlePage == PreBattlePageKind::PointsMatch; },
+                         "the found opponent"));
+        // The code-0 answer left exactly one searching box; the found opponent closed it.
+        EXPECT_EQ(watched->searchingAfterAnswer, std::vector<bool>{true});
+        EXPECT_EQ(watched->boxesAfterAnswer, std::vector<std::size_t>{1});
+        EXPECT_FALSE(pvp->IsSearching());
         Frames(1);
         EXPECT_EQ(OpenTimeBoxes(), 0u);
         EXPECT_EQ(GameCenter::gameMainSystem->PreBattlePage, PreBattlePageKind::PointsMatch);
@@ -151,7 +164,8 @@ protected:
 TEST_F(PvpLoopbackTest, TheLadderOpensAndOneMatchSearchIsPlayedOnTheLink) {
     MessageCatalogue catalogue;
     protocol::RegisterAll(catalogue);
-    const ScriptCatalogue classes = ScriptClasses();
+    ScriptCatalogue classes;
+    AddFamilyScriptClasses(classes);
     LocalGameServer::Options options;
     options.catalogue = &catalogue;
     LocalGameServer server(options);
@@ -218,6 +232,7 @@ TEST_F(PvpLoopbackTest, TheBuiltServerPlaysTheSameMatchSearch) {
         return server.ReadUntil([](const std::string& t) { return t.find("request 120202 ") != std::string::npos; },
                                 std::chrono::seconds(5));
     });
+    if (HasFailure()) ADD_FAILURE() << "the server's log:\n" << server.Text();
 }
 
 }  // namespace PvpLoopback_thread_test
