@@ -10,9 +10,9 @@ TEST(ListCellTest, SemicolonsOutsideStringsSeparateElements) {
         const char* out;
     } cases[] = {
         {"[[13;50;5];[13,80,10]]", "[[13,50,5],[13,80,10]]"},
-        {"[\"a;b\";\"c\"]", "[\"a;b\",\"c\"]"},            // inside a string it is text
-        {"[\"q\\\";x\";1]", "[\"q\\\";x\",1]"},            // an escaped quote does not end the string
-        {"[\"back\\\\\";2]", "[\"back\\\\\",2]"},           // an escaped backslash does not escape the quote
+        {"[\"a;b\";\"c\"]", "[\"a;b\",\"c\"]"},    // inside a string it is text
+        {"[\"q\\\";x\";1]", "[\"q\\\";x\",1]"},    // an escaped quote does not end the string
+        {"[\"back\\\\\";2]", "[\"back\\\\\",2]"},  // an escaped backslash does not escape the quote
         {"", ""},
         {";;", ",,"},
     };

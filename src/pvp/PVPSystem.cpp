@@ -107,8 +107,7 @@ float PVPSystem::SearchCountDown(std::int32_t fightType) {
     }
 }
 
-PVPSystem::PVPSystem()
-    : exitBattleGuide_([] { AppHook<TutorialHooks>::Current().DoGuideUI(kGuideExitBattle, 0); }) {}
+PVPSystem::PVPSystem() : exitBattleGuide_([] { AppHook<TutorialHooks>::Current().DoGuideUI(kGuideExitBattle, 0); }) {}
 
 // ---- lifecycle ----
 
@@ -250,25 +249,43 @@ void PVPSystem::onResMatchHandler(const ResMatchMessage& message) {
     CloseSearchingBox();
     PreBattlePageKind page = PreBattlePageKind::None;
     switch (static_cast<FightType>(message.FightType())) {
-        case FightType::PvpTreasury: page = PreBattlePageKind::Treasury; break;
-        case FightType::PvpWeeklyMatch: page = PreBattlePageKind::WeeklyMatch; break;
-        case FightType::PvpPointsMatch: page = PreBattlePageKind::PointsMatch; break;
-        case FightType::PvpFunMatch: page = PreBattlePageKind::FunMatch; break;
-        case FightType::PvpMeteorBout: page = PreBattlePageKind::MeteorBout; break;
-        default: return;
+        case FightType::PvpTreasury:
+            page = PreBattlePageKind::Treasury;
+            break;
+        case FightType::PvpWeeklyMatch:
+            page = PreBattlePageKind::WeeklyMatch;
+            break;
+        case FightType::PvpPointsMatch:
+            page = PreBattlePageKind::PointsMatch;
+            break;
+        case FightType::PvpFunMatch:
+            page = PreBattlePageKind::FunMatch;
+            break;
+        case FightType::PvpMeteorBout:
+            page = PreBattlePageKind::MeteorBout;
+            break;
+        default:
+            return;
     }
     if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->PreBattlePage = page;
 }
 
 void PVPSystem::onResMatchFailedHandler(const ResMatchFailedMessage& message) {
     CloseSearchingBox();
-    FLogger::LogError("返回匹配失败 == " + FightTypeName(message.FightType()) + "  ==  == " +
-                      std::to_string(message.Reason()));
+    FLogger::LogError("返回匹配失败 == " + FightTypeName(message.FightType()) +
+                      "  ==  == " + std::to_string(message.Reason()));
     switch (message.Reason()) {
-        case 3: ShowRefusal("brul_匹配对手超时"); break;
-        case 2: ShowRefusal("brul_活动未开放"); break;
-        case 1: ShowRefusal("brul_状态错误"); break;
-        default: break;
+        case 3:
+            ShowRefusal("brul_匹配对手超时");
+            break;
+        case 2:
+            ShowRefusal("brul_活动未开放");
+            break;
+        case 1:
+            ShowRefusal("brul_状态错误");
+            break;
+        default:
+            break;
     }
 }
 
@@ -281,11 +298,12 @@ const PvpBuyInfo* PVPSystem::CurrentOffer() const {
 
 void PVPSystem::ShowLadderOffer(const PvpBuyInfo& offer) {
     const std::int32_t left = static_cast<std::int32_t>(PvpInfo.size()) - PvpBuyTimes;
-    MessageBox::ShowMessage(kTitle, LanguageTool::GetTextByKey("brul_天梯赛_购买挑战次数", offer.RewardNum, offer.PvpTime, left),
-                            false, MessageBoxButtonChoice::OkAndCancel, Callback<>([] {
-                                if (PVPSystem* self = CurrentPvpSystem()) self->GoBuy();
-                            }),
-                            Callback<>(), "", "", true);
+    MessageBox::ShowMessage(
+        kTitle, LanguageTool::GetTextByKey("brul_天梯赛_购买挑战次数", offer.RewardNum, offer.PvpTime, left), false,
+        MessageBoxButtonChoice::OkAndCancel, Callback<>([] {
+            if (PVPSystem* self = CurrentPvpSystem()) self->GoBuy();
+        }),
+        Callback<>(), "", "", true);
 }
 
 void PVPSystem::GetBuyPvpTimesReslut(const ResBuyJifenFightTimesResultMessage& message) {
@@ -319,8 +337,9 @@ void PVPSystem::OnRewardMessage(const ResJifenRewardMessage& message) {
     if (PlayerDataInfo* data = Player::PlayerData.get()) {
         data->PVP_DanBest = message.MaxGrade();
         // Wraps through the unsigned type, as the points do on the wire.
-        data->PVP_DanIntegral = static_cast<std::int32_t>(static_cast<std::uint32_t>(data->PVP_DanIntegral) +
-                                                          static_cast<std::uint32_t>(LadderPointsLow32(message.ChangeScore())));
+        data->PVP_DanIntegral =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(data->PVP_DanIntegral) +
+                                      static_cast<std::uint32_t>(LadderPointsLow32(message.ChangeScore())));
     }
     if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->PreBattlePage = PreBattlePageKind::PointsMatch;
     AddPVPJiFenRace = message.ExtraScore();
@@ -333,8 +352,8 @@ void PVPSystem::OnRewardMessage(const ResJifenRewardMessage& message) {
         AddPVPJiFenScroe = LadderPointsLow32(message.ChangeScore());
         const std::int32_t limit = RewardLimit(kLadderMatchRow);
         const auto& rewards = message.Rewards();
-        const bool first = !rewards.empty() && rewards.front() &&
-                           (JiFenRewardTimes < limit || JiFenRewardTimes == limit);
+        const bool first =
+            !rewards.empty() && rewards.front() && (JiFenRewardTimes < limit || JiFenRewardTimes == limit);
         std::int32_t type = static_cast<std::int32_t>(RewardType::Gold);
         std::int32_t count = 0;
         if (first) {

@@ -117,10 +117,7 @@ TEST_F(PVPSystemLadderTest, AWinShowsTheRewardOrGoldZeroByTheRewardLimit) {
         std::string amount;  // the panel's amount text starts with it
         std::string line;
     } cases[] = {
-        {9, 1, "25", ""},
-        {10, 1, "25", "over limit 10"},
-        {10, 0, "0", "over limit 10"},
-        {11, 2, "0", "over limit 10"},
+        {9, 1, "25", ""}, {10, 1, "25", "over limit 10"}, {10, 0, "0", "over limit 10"}, {11, 2, "0", "over limit 10"},
         {9, 0, "0", ""},  // no reward below the limit: gold 0, no line
     };
     for (const auto& c : cases) {
@@ -181,11 +178,8 @@ TEST_F(PVPSystemLadderTest, LuckyRacesAreGuardedAndBroadcastOutsideABattle) {
         std::int32_t second;
         std::size_t broadcasts;
     } cases[] = {
-        {{4, 9}, false, 4, 9, 1},
-        {{4, 9}, true, 4, 9, 0},
-        {{4}, false, 4, -1, 1},
-        {{}, false, -1, -1, 1},
-        {{1, 2, 3}, false, 1, 2, 1},
+        {{4, 9}, false, 4, 9, 1}, {{4, 9}, true, 4, 9, 0},     {{4}, false, 4, -1, 1},
+        {{}, false, -1, -1, 1},   {{1, 2, 3}, false, 1, 2, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.races.size());
@@ -273,8 +267,8 @@ TEST_F(PVPSystemTest, ALevelUpSendsTheMarkOfTheNewLevelOnly) {
     } cases[] = {
         {0, 9, {PVPSystem::kFunLevel3}},  // level 1 to 3 in one result
         {0, 3, {PVPSystem::kFunLevel2}},
-        {3, 4, {}},                         // level 2 stays 2
-        {8, 16, {}},                        // 3 to the last row (3): no change
+        {3, 4, {}},   // level 2 stays 2
+        {8, 16, {}},  // 3 to the last row (3): no change
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + " -> " + std::to_string(c.after));
@@ -297,7 +291,8 @@ TEST_F(PVPSystemTest, ALevelRewardBroadcastsTheRefreshThenTheLevelWithItsRewards
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UIPVPYuLeRefresh,
                                                  Callback<>([&seen] { seen.push_back("refresh"); }));
     EventManager::Instance().RegisterEventHandle(
-        UIEventDefine::UIPVPYuLeUp, Callback<std::int32_t, PVPSystem::Rewards>([&seen](std::int32_t level, PVPSystem::Rewards r) {
+        UIEventDefine::UIPVPYuLeUp,
+        Callback<std::int32_t, PVPSystem::Rewards>([&seen](std::int32_t level, PVPSystem::Rewards r) {
             seen.push_back("up " + std::to_string(level) + " " + std::to_string(r.size()));
         }));
     ResYuleLevelRewardMessage m;

@@ -51,7 +51,8 @@ TEST_F(PVPSystemTest, EveryMatchAnswerLogsEndsTheOverlayAndShowsItsBox) {
 
         Pvp().ResMatchPVP(MatchAnswer(c.fightType, c.code));
 
-        EXPECT_TRUE(console->Contains("ResMatchPvpMessage 匹配结果 = " + std::to_string(c.code), engine::LogKind::Error));
+        EXPECT_TRUE(
+            console->Contains("ResMatchPvpMessage 匹配结果 = " + std::to_string(c.code), engine::LogKind::Error));
         EXPECT_EQ(overlay->ends, endsBefore + 1);
         const modestest::BoxView box = LastBox();
         ASSERT_TRUE(box);
@@ -104,8 +105,8 @@ TEST_F(PVPSystemTest, TheButtonAndTheBackKeyCancelTheSearchButCloseCurrentFormDo
     } cases[] = {
         {"its button", [](MessageBoxTime& b) { mbtest::Press(b.okBtn2); }, 1},
         {"the back key", [](MessageBoxTime&) { Back(); }, 1},
-        {"close-current-form", [](MessageBoxTime&) { EventManager::Instance().Broadcast(UIEventDefine::CloseCurrentForm); },
-         0},
+        {"close-current-form",
+         [](MessageBoxTime&) { EventManager::Instance().Broadcast(UIEventDefine::CloseCurrentForm); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +143,7 @@ TEST_F(PVPSystemTest, AFoundMatchClosesTheBoxAndSetsThePageOfItsFightType) {
         PreBattlePageKind page;
     } cases[] = {
         {3, PreBattlePageKind::Treasury}, {4, PreBattlePageKind::WeeklyMatch}, {5, PreBattlePageKind::PointsMatch},
-        {6, PreBattlePageKind::FunMatch}, {7, PreBattlePageKind::MeteorBout}, {8, PreBattlePageKind::PVE},
+        {6, PreBattlePageKind::FunMatch}, {7, PreBattlePageKind::MeteorBout},  {8, PreBattlePageKind::PVE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -242,7 +243,8 @@ TEST_F(PVPSystemTest, AnExtremeTargetTimeGivesItsDistanceWithoutOverflow) {
     m.FightType(5);
     m.EnterTime(std::numeric_limits<std::int32_t>::min());
     Pvp().ResEnterPVP(m);
-    EXPECT_EQ(Pvp().RankOpenTime, static_cast<float>(std::int64_t{std::numeric_limits<std::int32_t>::min()} - 1767225600));
+    EXPECT_EQ(Pvp().RankOpenTime,
+              static_cast<float>(std::int64_t{std::numeric_limits<std::int32_t>::min()} - 1767225600));
     Pvp().Update(0.1f);
     EXPECT_EQ(Pvp().RankOpenTime, 0.0f);
 }

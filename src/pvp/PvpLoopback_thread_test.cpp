@@ -222,8 +222,8 @@ TEST_F(PvpLoopbackTest, TheLadderOpensAndOneMatchSearchIsPlayedOnTheLink) {
 }
 
 TEST_F(PvpLoopbackTest, TheBuiltServerPlaysTheSameMatchSearch) {
-    servertest::CardServerProcess server({CARDSERVER_LOCAL_PATH, "--port", "0", "--script",
-                                          std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/pvp.json"});
+    servertest::CardServerProcess server(
+        {CARDSERVER_LOCAL_PATH, "--port", "0", "--script", std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/pvp.json"});
     ASSERT_TRUE(server.Started());
     const std::uint16_t port = server.Port(std::chrono::seconds(10));
     ASSERT_NE(port, 0);

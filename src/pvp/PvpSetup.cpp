@@ -46,7 +46,9 @@ public:
     void onResJifenScoreHandler(std::shared_ptr<const ResJifenScoreMessage> m) override {
         To(m, &PVPSystem::onResJifenScoreHandler);
     }
-    void OnRewardMessage(std::shared_ptr<const ResJifenRewardMessage> m) override { To(m, &PVPSystem::OnRewardMessage); }
+    void OnRewardMessage(std::shared_ptr<const ResJifenRewardMessage> m) override {
+        To(m, &PVPSystem::OnRewardMessage);
+    }
     void OnScoreRewardInfoMessage(std::shared_ptr<const ResJifenScoreRewardInfoMessage> m) override {
         To(m, &PVPSystem::OnScoreRewardInfoMessage);
     }
