@@ -48,6 +48,7 @@
 #include "sdk/SdkSetup.h"
 #include "shop/ShopSetup.h"
 #include "guild/GuildSetup.h"
+#include "pvp/PvpSetup.h"
 #include "social/SocialSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/dialogs/MessageBox.h"
@@ -426,6 +427,7 @@ int RunClient(const Options& options) {
     InstallBattleView();
     InstallCards();
     InstallShop();
+    InstallPvp();
     InstallSocial();
     InstallGuild();
     InstallRewards();

@@ -26,6 +26,8 @@ void AddEconomyScriptClasses(ScriptCatalogue& classes) {
     classes.Add<ResEnterPvpTimeMessage>();
     classes.Add<ResEnterPvpMessage>();
     classes.Add<ResCancelMatchPvpMessage>();
+    classes.Add<ResMatchPvpMessage>();
+    classes.Add<ResMatchMessage>();
     classes.Add<ResYuleWinTimesMessage>();
     classes.Add<ResYuleRewardMessage>();
     classes.Add<ResYuleLevelRewardMessage>();

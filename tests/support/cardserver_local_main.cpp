@@ -16,16 +16,10 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/Protocol.h"
-#include "protocol/login/LoginMessages.h"
-#include "protocol/player/PlayerMessages.h"
 #include "protocol/system/ResHeartMessage.h"
 #include "protocol/system/SystemMessages.h"
-#include "support/EconomyScriptClasses.h"
-#include "support/ModesTasksRanksScriptClasses.h"
-#include "support/SocialCardsScriptClasses.h"
-#include "support/ShopCardsScriptClasses.h"
+#include "support/FamilyScriptClasses.h"
 #include "support/LocalGameServer.h"
-#include "support/MailGuildQqScriptClasses.h"
 #ifdef CARDCLIENT_WITH_REFEREE
 #include "support/BattleReferee.h"
 #include "support/SampleGameData.h"
@@ -75,23 +69,7 @@ int main(int argc, char** argv) {
     protocol::RegisterAll(catalogue);
     if (!catalogue.FindResponse(ResHeartMessage::ID)) RegisterHeartMessages(catalogue);
     ScriptCatalogue classes;
-    classes.Add<ResHeartMessage>();
-    classes.Add<ResErrorMessage>();
-    classes.Add<ResCrossDayMessage>();
-    classes.Add<ResChangeServerMessage>();
-    classes.Add<ResLoginUserSuccessMessage>();
-    classes.Add<ResPlayerBaseInfoMessage>();
-    // Challenges, friends, chat, account binding, guilds, cards and card packs.
-    AddSocialCardsScriptClasses(classes);
-    // The economy, campaign, star-sea and PvP-mode answers of the family scripts.
-    AddEconomyScriptClasses(classes);
-    // Deck saving, card grants, packs, shops, recharge, gifts, cumulative recharge, sign-in, heads, buffs and
-    // books.
-    AddShopCardsScriptClasses(classes);
-    // The vitality, task, campaign-progress, ladder, treasury, magic-box save and leaderboard answers.
-    AddModesTasksRanksScriptClasses(classes);
-    // The mail results, friend, chat and duel replies, marquee, guild replies, QQ and adverts.
-    AddMailGuildQqScriptClasses(classes);
+    AddFamilyScriptClasses(classes);
 
     options.catalogue = &catalogue;
     options.onRequest = [](const ServerRequest& r) {

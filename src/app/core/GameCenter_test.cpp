@@ -11,6 +11,8 @@
 #include "app/core/LoadingSystem.h"
 #include "app/login/LoginSystem.h"
 #include "app/profile/HeadSystem.h"
+#include "pvp/PVPSystem.h"
+#include "pvp/PvpSetup.h"
 #include "shop/ShopSetup.h"
 #include "shop/packs/CardPackageSystem.h"
 #include "shop/recharge/BlessSystem.h"
@@ -78,12 +80,13 @@ std::vector<std::string> LinesAmong(const engine::test::ConsoleCapture& console,
 
 StubSystem* Stub(const std::unique_ptr<LogicSystem>& field) { return GameCenter::System<StubSystem>(field); }
 
-// The shop layer registers its systems as the client does at start-up.
+// The shop and PvP layers register their systems as the client does at start-up.
 class GameCenterTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
         InstallShop();
+        InstallPvp();
     }
 };
 
@@ -149,6 +152,13 @@ TEST_F(GameCenterTest, OneFrameTicksInTheFixedOrderAndSkipsTheIdleSystems) {
     EXPECT_NE(GameCenter::System<BlessSystem>(GameCenter::blessSystem), nullptr);
     EXPECT_EQ(Stub(GameCenter::cardSystem)->updates, 1);
     EXPECT_EQ(Stub(GameCenter::popupTipsSystem)->updates, 1);
+    // The PvP layer's real system, ticked with the frame time: its countdowns run down.
+    PVPSystem* pvp = GameCenter::System<PVPSystem>(GameCenter::pvpSystem);
+    ASSERT_NE(pvp, nullptr);
+    EXPECT_EQ(Stub(GameCenter::pvpSystem), nullptr);
+    pvp->RankOpenTime = 1.0f;
+    GameCenter::Update(0.25f);
+    EXPECT_FLOAT_EQ(pvp->RankOpenTime, 0.75f);
 }
 
 TEST_F(GameCenterTest, FixedStepDispatchesMessagesBeforeTickingTimers) {

@@ -1,6 +1,8 @@
 #include "app/hooks/PvpHooks.h"
 
 #include "app/core/CallLog.h"
+#include "app/hooks/AppHook.h"
+#include "app/lobby/LobbyNeighbours.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "engine/objects/SceneObject.h"
 #include "net/Hooks.h"
@@ -77,3 +79,9 @@ void PvpHooks::PlayEffect(engine::SceneObject* form, std::int32_t value) {
 UIHistoryBookForm* PvpHooks::OpenHistoryBookForm() {
     return OpenScreen<UIHistoryBookForm>(UIHistoryBookForm::kTemplate);
 }
+
+void PvpHooks::RaceRefresh() { CallLog::Add("PVPSystem.RaceRefresh"); }
+
+std::vector<std::shared_ptr<Reward>>& PvpHooks::YuLeReward() { return AppHook<LobbyNeighbours>::Current().YuLeReward; }
+
+std::vector<std::string>& PvpHooks::YuLeString() { return AppHook<LobbyNeighbours>::Current().YuLeString; }

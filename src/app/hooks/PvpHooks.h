@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Reward;
 
 namespace engine {
 class SceneObject;
@@ -50,4 +55,11 @@ public:
     virtual UIHistoryBookForm* OpenHistoryBookForm();
 
     bool resBookMsg = false;
+
+    // The PvP system's battle-return side, read by the lobby's battle return: the race refresh after a
+    // ladder battle (the default records it) and the training-ground rewards not yet shown with their lines
+    // (the default keeps them in the lobby neighbours' YuLeReward and YuLeString).
+    virtual void RaceRefresh();
+    virtual std::vector<std::shared_ptr<Reward>>& YuLeReward();
+    virtual std::vector<std::string>& YuLeString();
 };

@@ -11,6 +11,7 @@
 #include "app/core/LogicSystem.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/PvpHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
@@ -141,12 +142,13 @@ void GameMain::ReopenPreBattlePage() {
         case PreBattlePageKind::FunMatch: {
             ShowPVP(true);
             if (data) ++data->PVP_NewbieWin;
-            if (n.YuLeReward.empty()) break;
-            n.ShowReward(n.YuLeReward, n.YuLeString, Callback<>([] {
-                             LobbyNeighbours& later = AppHook<LobbyNeighbours>::Current();
-                             later.YuLeReward.clear();
-                             later.YuLeString.clear();
-                             if (Guiding()) later.DoGuideUI(kGuideExitBattle, 0);
+            PvpHooks& pvp = AppHook<PvpHooks>::Current();
+            if (pvp.YuLeReward().empty()) break;
+            n.ShowReward(pvp.YuLeReward(), pvp.YuLeString(), Callback<>([] {
+                             PvpHooks& shown = AppHook<PvpHooks>::Current();
+                             shown.YuLeReward().clear();
+                             shown.YuLeString().clear();
+                             if (Guiding()) AppHook<LobbyNeighbours>::Current().DoGuideUI(kGuideExitBattle, 0);
                          }));
             break;
         }

@@ -2,8 +2,9 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
-#include "app/hooks/SdkHooks.h"
 #include "app/hooks/PveHooks.h"
+#include "app/hooks/PvpHooks.h"
+#include "app/hooks/SdkHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/UIWorldMapScene.h"
 #include "app/lobby/standins/PveScreens.h"
@@ -100,3 +101,5 @@ void LobbyNeighbours::SettleWeeklyBattle() { OnScreen<weekTour>("SettleWeeklyBat
 
 bool LobbyNeighbours::ShowTournamentCanvas() { return OnScreen<SceneTournament>("canvas", "shown"); }
 bool LobbyNeighbours::OpenBoxTour() { return Flagged(boxTourExists, "BoxTour.Open"); }
+
+void LobbyNeighbours::RaceRefresh() { AppHook<PvpHooks>::Current().RaceRefresh(); }

@@ -95,11 +95,12 @@ public:
     virtual void SetTipsList();
     // The reward popup (MessageBox.ShowReward with the income bonus shown).
     virtual void ShowReward(Rewards& rewards, const std::vector<std::string>& texts, Callback<> onOk);
-    // Fun match.
+    // Fun match: the storage of PvpHooks' default YuLeReward() and YuLeString(), which the battle return
+    // reads.
     Rewards YuLeReward;
     std::vector<std::string> YuLeString;
-    // Points match.
-    virtual void RaceRefresh() { CallLog::Add("PVPSystem.RaceRefresh"); }
+    // Points match: forwards to PvpHooks.RaceRefresh.
+    virtual void RaceRefresh();
     // PvE: the PvE screen reopens the current campaign map and shows its canvas; false when it does not exist.
     virtual bool ScenePVEShow();
     virtual void RefreshCopyMap(std::int32_t campId, const std::string& relationBarrier);

@@ -7,7 +7,8 @@
 std::int32_t PlayerDataInfo::YuLeLevel() const {
     if (YuLeWinTime < 1) return 1;
     const auto& table = SrcFactory::t_funMatchContainer;
-    if (!table) return 0;
+    // Without rows there is no last level to answer: the first.
+    if (!table) return 1;
     const auto& rows = table->GetList();
     // A 64-bit sum: the table's spans come from a file and may add up past int32.
     std::int64_t sum = 0;
@@ -19,7 +20,7 @@ std::int32_t PlayerDataInfo::YuLeLevel() const {
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         if (*it) return (*it)->Id();
     }
-    return 0;
+    return 1;
 }
 
 void PlayerDataInfo::ClearInof() {

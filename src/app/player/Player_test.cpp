@@ -66,7 +66,7 @@ TEST_F(PlayerTest, YuLeLevelWalksTheFunMatchSpans) {
         {{{11, 3}, {12, 5}}, 7, 12},
         {{{11, 3}, {12, 5}}, 8, 12},   // the sum of every span: the last row
         {{{11, 3}, {12, 5}}, 500, 12},
-        {{}, 5, 0},
+        {{}, 5, 1},  // no rows: level 1, nothing read past the table
         {{{1, 2000000000}, {2, 2000000000}, {3, 1}}, 2100000000, 2},  // spans that pass int32 when added
     };
     for (const auto& c : cases) {

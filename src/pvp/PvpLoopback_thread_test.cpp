@@ -1,0 +1,238 @@
+// The PvP system on the real main link: the lobby reached over a connection to the local game server, the
+// mode's entry and one match search played against the PvP family's script, in this process and through
+// the built cardserver-local.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppTestFixture.h"
+#include "app/core/GameCaseManager.h"
+#include "app/core/GameCenter.h"
+#include "app/core/GameMainSystem.h"
+#include "app/lobby/GameMain.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
+#include "config/DeckRecord.h"
+#include "engine/objects/SceneObject.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+#include "net/HeartSystem.h"
+#include "net/Hooks.h"
+#include "net/Networker.h"
+#include "protocol/Protocol.h"
+#include "protocol/match/MatchMessages.h"
+#include "protocol/player/PlayerMessages.h"
+#include "pvp/PVPSystem.h"
+#include "pvp/PvpSetup.h"
+#include "support/CardServerProcess.h"
+#include "support/FamilyScriptClasses.h"
+#include "support/LocalGameServer.h"
+#include "ui/UiSetup.h"
+#include "ui/dialogs/MessageBoxTime.h"
+
+namespace PvpLoopback_thread_test {
+
+constexpr std::int64_t kDeckId = 0x0102030405060708LL;
+
+nlohmann::json PvpScript() {
+    std::ifstream in(std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/pvp.json");
+    return nlohmann::json::parse(in);
+}
+
+std::size_t OpenTimeBoxes() {
+    std::size_t open = 0;
+    for (MessageBoxTime* box : engine::SceneObject::FindComponents<MessageBoxTime>()) {
+        if (!box->Owner()->IsDestroyPending()) ++open;
+    }
+    return open;
+}
+
+// The installed PvP hook with a look at the system right after each matchmaking answer ran: the search
+// may end before the next frame when the opponent's answer follows closely.
+class WatchedPvpHook : public PvpHook {
+public:
+    explicit WatchedPvpHook(std::shared_ptr<PvpHook> inner) : inner_(std::move(inner)) {}
+    void ResMatchPVP(std::shared_ptr<ResMatchPvpMessage> m) override {
+        inner_->ResMatchPVP(std::move(m));
+        const PVPSystem* pvp = CurrentPvpSystem();
+        searchingAfterAnswer.push_back(pvp != nullptr && pvp->IsSearching());
+        boxesAfterAnswer.push_back(OpenTimeBoxes());
+    }
+    void onResMatchFailedHandler(std::shared_ptr<ResMatchFailedMessage> m) override {
+        inner_->onResMatchFailedHandler(std::move(m));
+    }
+    void onResMatchHandler(std::shared_ptr<ResMatchMessage> m) override { inner_->onResMatchHandler(std::move(m)); }
+    void RequestYuLeWinTimes() override { inner_->RequestYuLeWinTimes(); }
+    void RequestWinTimes() override { inner_->RequestWinTimes(); }
+    void ResEnterPVP(std::shared_ptr<const ResEnterPvpMessage> m) override { inner_->ResEnterPVP(std::move(m)); }
+
+    std::vector<bool> searchingAfterAnswer;
+    std::vector<std::size_t> boxesAfterAnswer;
+
+private:
+    std::shared_ptr<PvpHook> inner_;
+};
+
+class PvpLoopbackTest : public apptest::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        protocol::RegisterAll();
+        InstallPvp();
+        GameCenter::Initialize();
+        SetUpPersistentDialogs();
+        watched = std::make_shared<WatchedPvpHook>(Hook<PvpHook>::Get());
+        Hook<PvpHook>::Set(watched);
+        Frames(3);
+        Player::PlayerData->PlayerId = 10001;
+        Player::PlayerData->PlayerAccount = "local-player";
+        auto deck = std::make_shared<DeckRecord>();
+        deck->GroupId = kDeckId;
+        Player::PlayerData->DeckList = {deck};
+    }
+
+    void TearDown() override {
+        if (GameCenter::networker) GameCenter::networker->Uninitialize();
+        AppTest::TearDown();
+    }
+
+    std::shared_ptr<WatchedPvpHook> watched;
+
+    // Connects the hub's link to `port` and opens the lobby through the world state, as the signed-in
+    // client does.
+    void ReachTheLobby(std::uint16_t port) {
+        Networker& net = *GameCenter::networker;
+        net.IP = "127.0.0.1";
+        net.Port = port;
+        auto connected = std::make_shared<std::atomic<int>>(0);
+        net.Connect([connected](bool ok, const std::string&) { connected->store(ok ? 1 : 2); });
+        ASSERT_TRUE(Pump([&] { return connected->load() != 0; }, "the connect"));
+        ASSERT_EQ(connected->load(), 1);
+        net.StartThread();
+        GameCaseManager::Instance().ChangeGameState(GameStateId::World);
+        GameCaseManager::Instance().World()->OnGmaeMainSceneLoadFinsh(true);
+        // Started: its start-up (which closes what the world state left open) is over before the search.
+        ASSERT_TRUE(Pump([] { return GameMain::Instance.TryGet() != nullptr && GameMain::Instance->IsStarted(); },
+                         "the started lobby"));
+        Frames(6);
+    }
+
+    // Runs frames until `done` holds; bounded, a failure names what was awaited.
+    bool Pump(const std::function<bool()>& done, const std::string& what,
+              std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            // The hub's fixed step dispatches the link's answers, as its script does in the client.
+            GameCenter::FixedUpdate(1.0f / 30);
+            GameCenter::Update(1.0f / 30);
+            Frames(1);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ADD_FAILURE() << "timed out waiting for " << what;
+        return false;
+    }
+
+    // One match search: the request carries the deck's id, the code-0 answer opens one searching box and
+    // the found opponent closes it with the ladder's return page.
+    void PlayOneMatchSearch(const std::function<bool()>& requestSeen) {
+        PVPSystem* pvp = CurrentPvpSystem();
+        ASSERT_NE(pvp, nullptr);
+        pvp->MatchPvp(FightType::PvpPointsMatch, Player::PlayerData->DeckList.front()->GroupId);
+        ASSERT_TRUE(requestSeen());
+        ASSERT_TRUE(Pump([&] { return GameCenter::gameMainSystem->PreBattlePage == PreBattlePageKind::PointsMatch; },
+                         "the found opponent"));
+        // The code-0 answer left exactly one searching box; the found opponent closed it.
+        EXPECT_EQ(watched->searchingAfterAnswer, std::vector<bool>{true});
+        EXPECT_EQ(watched->boxesAfterAnswer, std::vector<std::size_t>{1});
+        EXPECT_FALSE(pvp->IsSearching());
+        Frames(1);
+        EXPECT_EQ(OpenTimeBoxes(), 0u);
+        EXPECT_EQ(GameCenter::gameMainSystem->PreBattlePage, PreBattlePageKind::PointsMatch);
+    }
+};
+
+TEST_F(PvpLoopbackTest, TheLadderOpensAndOneMatchSearchIsPlayedOnTheLink) {
+    MessageCatalogue catalogue;
+    protocol::RegisterAll(catalogue);
+    ScriptCatalogue classes;
+    AddFamilyScriptClasses(classes);
+    LocalGameServer::Options options;
+    options.catalogue = &catalogue;
+    LocalGameServer server(options);
+    server.LoadScript(PvpScript(), classes);
+    // The ladder opens an hour after the server time the heartbeat carried.
+    std::atomic<std::int32_t> enterTime{0};
+    server.On(120201, [&enterTime](LocalGameServer::Connection& connection, const ServerRequest&) {
+        ResEnterPvpMessage answer;
+        answer.FightType(5);
+        answer.Result(0);
+        answer.PlayerState(0);
+        answer.EnterTime(enterTime.load());
+        connection.Send(answer);
+    });
+    ReachTheLobby(server.Port());
+    ASSERT_TRUE(Pump([] { return GameCenter::heartSystem->ServerTime() != 0; }, "the heartbeat"));
+    enterTime.store(GameCenter::heartSystem->ServerTime() + 3600);
+
+    PVPSystem* pvp = CurrentPvpSystem();
+    ASSERT_NE(pvp, nullptr);
+    // Read when the answer is broadcast, before the next frame counts the countdown down.
+    std::int32_t serverTimeAtAnswer = 0;
+    float countdownAtAnswer = -1;
+    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIPVPRefresh, Callback<>([&, pvp] {
+                                                     serverTimeAtAnswer = GameCenter::heartSystem->ServerTime();
+                                                     countdownAtAnswer = pvp->RankOpenTime;
+                                                 }));
+    pvp->EnterPVP(FightType::PvpPointsMatch);
+    const auto enter = server.WaitForRequest(120201);
+    ASSERT_TRUE(enter.has_value());
+    ASSERT_NE(enter->message, nullptr);
+    EXPECT_TRUE(enter->checkOk);
+    EXPECT_EQ(std::dynamic_pointer_cast<ReqEnterPvpMessage>(enter->message)->FightType(), 5);
+    ASSERT_TRUE(Pump([&] { return pvp->isOpenRank; }, "the ladder's open state"));
+    // The countdown is the target minus the server clock when the answer ran: an hour, less any second the
+    // clock moved on since the heartbeat.
+    EXPECT_EQ(countdownAtAnswer, static_cast<float>(enterTime.load() - serverTimeAtAnswer));
+    EXPECT_LE(countdownAtAnswer, 3600.0f);
+    EXPECT_GT(countdownAtAnswer, 3590.0f);
+
+    PlayOneMatchSearch([&] {
+        const auto match = server.WaitForRequest(120202);
+        if (!match.has_value() || !match->message) return false;
+        const auto* request = dynamic_cast<const ReqMatchPvpMessage*>(match->message.get());
+        EXPECT_NE(request, nullptr);
+        if (request == nullptr) return false;
+        EXPECT_EQ(request->FightType(), 5);
+        EXPECT_EQ(request->CardGroupId(), kDeckId);
+        // The id travels as eight bytes, high byte first, after the fight type.
+        const std::vector<std::uint8_t> tail(match->raw.end() - 8, match->raw.end());
+        EXPECT_EQ(tail, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+        return true;
+    });
+}
+
+TEST_F(PvpLoopbackTest, TheBuiltServerPlaysTheSameMatchSearch) {
+    servertest::CardServerProcess server(
+        {CARDSERVER_LOCAL_PATH, "--port", "0", "--script", std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/pvp.json"});
+    ASSERT_TRUE(server.Started());
+    const std::uint16_t port = server.Port(std::chrono::seconds(10));
+    ASSERT_NE(port, 0);
+    ReachTheLobby(port);
+    PlayOneMatchSearch([&] {
+        return server.ReadUntil([](const std::string& t) { return t.find("request 120202 ") != std::string::npos; },
+                                std::chrono::seconds(5));
+    });
+    if (HasFailure()) ADD_FAILURE() << "the server's log:\n" << server.Text();
+}
+
+}  // namespace PvpLoopback_thread_test
