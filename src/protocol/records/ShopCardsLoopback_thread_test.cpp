@@ -137,7 +137,8 @@ const ScriptCase kScriptCases[] = {
       "SetShopInfo 1", "BuyOneCardCallback", "SetShopInfo 3", "ShowGiftReward", "GetGiftMap 1", "GetGiftMap 4",
       "OnSetReward", "SetRechargeInfo 1", "SetRechargedDiamonds 60", "SetPayAmount 6", "SetMiraGemBoxOpenableCount 1",
       "SetMiraGemBoxLastCardCount 2", "SetPlayerFirstCharge 3", "SetPlayerSecondCharge 4", "RefreshPayItemType"}},
-    {"pvp.json", {"ResBooksInfo"}},
+    // The PvP script's sign-in answer is the lobby's: its gift lists come before the books.
+    {"pvp.json", {"GetGiftMap 1", "GetGiftMap 4", "ResBooksInfo"}},
     {"lobby.json",
      {"SetPlayerHead 5", "RefreshPermanentHead", "UIChangeHead 5", "ResSignReward", "UIGetPalyerStayDayAward 0",
       "GetGiftMap 1", "GetGiftMap 4"}},
