@@ -20,28 +20,14 @@
 #include "protocol/cardpack/CardPackHandlers.h"
 #include "protocol/records/ProtocolTestSupport.h"
 #include "rewards/RewardsSetup.h"
-#include "ui/UiTestFixtures.h"
-#include "ui/lang/LanguageTool.h"
+#include "rewards/welfare/WelfareTestSupport.h"
 
 namespace IntegralSystem_test {
 
 using Claims = std::vector<std::pair<std::int32_t, std::int32_t>>;  // row id, option
 
-std::shared_ptr<CardPointRewardInfo> Claim(std::int32_t id, std::int32_t option) {
-    auto info = std::make_shared<CardPointRewardInfo>();
-    info->RewardId(id);
-    info->SelectIndex(option);
-    return info;
-}
-
-std::shared_ptr<Reward> CardReward(std::int32_t cardId, std::int32_t number, std::int32_t changed) {
-    auto r = std::make_shared<Reward>();
-    r->RewardType(RewardType::Card);
-    r->RewardId(cardId);
-    r->RewardNumber(number);
-    r->ChangeNumber(changed);
-    return r;
-}
+using welfaretest::CardReward;
+using welfaretest::Claim;
 
 // The login list of claims (106104) and one claim's answer (106105), through their handlers.
 void ClaimList(std::int32_t points, Claims claims) {
@@ -60,16 +46,6 @@ void Answer(std::int32_t id, std::int32_t option, std::int32_t result, std::vect
     prototest::RunHandler<ResCardPointRewardHandler>(m);
 }
 
-class Boxes : public apptest::RecordingBoxes {
-public:
-    void ShowReward(std::vector<std::shared_ptr<Reward>> list, std::vector<std::string>, Callback<> onOk, bool) override {
-        rewardPopups.push_back(list.size());
-        rewardOk = std::move(onOk);
-    }
-    std::vector<std::size_t> rewardPopups;
-    Callback<> rewardOk;
-};
-
 class Overlay : public apptest::RecordingOverlay {
 public:
     void EndLoading() override { ++ended; }
@@ -80,8 +56,7 @@ class IntegralSystemTest : public apptest::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        uitest::LoadLanguageTable({{.key = "brul_卡牌超出上限提示", .cn = "Over the limit: {0}", .en = "Over the limit: {0}"}});
-        LanguageTool::LoadingLanguage();
+        welfaretest::LoadNoticeText();
         InstallRewards();
         GameCenter::integralSystem = std::make_unique<IntegralSystem>();
         Hook<MessageBoxHook>::Set(popups);
@@ -104,7 +79,7 @@ protected:
         return held;
     }
 
-    std::shared_ptr<Boxes> popups = std::make_shared<Boxes>();
+    std::shared_ptr<welfaretest::Popups> popups = std::make_shared<welfaretest::Popups>();
     std::shared_ptr<Overlay> overlay = std::make_shared<Overlay>();
     int refreshes = 0;
 };
