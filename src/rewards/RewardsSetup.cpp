@@ -6,13 +6,21 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/lobby/LobbyNeighbours.h"
+#include "app/player/PlayerRulesHooks.h"
 #include "engine/runtime/StaticResets.h"
+#include "engine/runtime/TypeRegistry.h"
 #include "net/Hooks.h"
 #include "rewards/tasks/TaskSystem.h"
+#include "rewards/welfare/BuffSystem.h"
+#include "rewards/welfare/IntegralSystem.h"
+#include "rewards/welfare/UISliderChange.h"
 
 namespace rewardssetup_detail {
 
-void ResetRewardsStatics() { TaskSystem::ResetStatics(); }
+void ResetRewardsStatics() {
+    TaskSystem::ResetStatics();
+    UISliderChange::ResetStatics();
+}
 
 // The main link's task replies go to whichever store the hub holds now (it is made anew on a reset).
 class TaskReplies : public TaskHook {
@@ -56,9 +64,47 @@ public:
     }
 };
 
+// The buff and card-point messages go to the hub's current systems; before the hub made them they are
+// dropped, as the hub's own stubs would.
+class BuffReplies : public BuffHook {
+public:
+    void RemoveBuff(std::int32_t buffId) override {
+        if (BuffSystem* system = CurrentBuffSystem()) system->RemoveBuff(buffId);
+    }
+    void GetBuffSystem(std::shared_ptr<BuffInfo> info) override {
+        if (BuffSystem* system = CurrentBuffSystem()) system->GetBuffSystem(std::move(info));
+    }
+};
+
+class IntegralReplies : public IntegralHook {
+public:
+    void SetIntegralRewards(std::vector<std::shared_ptr<CardPointRewardInfo>> rewards) override {
+        if (IntegralSystem* system = CurrentIntegralSystem()) system->SetIntegralRewards(std::move(rewards));
+    }
+    void ResIntegralRewards(std::shared_ptr<ResCardPointRewardMessage> message) override {
+        if (IntegralSystem* system = CurrentIntegralSystem()) system->ResIntegralRewards(std::move(message));
+    }
+};
+
+// What the player rules and the lobby read of the buffs and the claimed milestones: the hub's systems,
+// or the default's empty maps while they do not exist.
+class RewardsPlayerRules : public PlayerRulesHooks {
+public:
+    const Map<std::int32_t, std::shared_ptr<BuffInfo>>& BuffMap() override {
+        if (BuffSystem* system = CurrentBuffSystem()) return system->BuffMap();
+        return PlayerRulesHooks::BuffMap();
+    }
+    bool IsIntegralRewardClaimed(std::int32_t id) override {
+        if (IntegralSystem* system = CurrentIntegralSystem()) return system->IntegralRewards().ContainsKey(id);
+        return PlayerRulesHooks::IsIntegralRewardClaimed(id);
+    }
+};
+
 }  // namespace rewardssetup_detail
 
 TaskSystem* CurrentTaskSystem() { return GameCenter::System<TaskSystem>(GameCenter::taskSystem); }
+BuffSystem* CurrentBuffSystem() { return GameCenter::System<BuffSystem>(GameCenter::buffSystem); }
+IntegralSystem* CurrentIntegralSystem() { return GameCenter::System<IntegralSystem>(GameCenter::integralSystem); }
 
 void RegisterRewardsStatics() {
     if (!engine::StaticResets::IsRegistered("rewards")) {
@@ -68,8 +114,14 @@ void RegisterRewardsStatics() {
 
 void InstallRewards() {
     RegisterRewardsStatics();
+    if (!engine::TypeRegistry::Current().Find<UISliderChange>()) RegisterUISliderChangeType();
     GameCenter::RegisterSystemFactory("taskSystem", [] { return std::make_unique<TaskSystem>(); });
+    GameCenter::RegisterSystemFactory("buffSystem", [] { return std::make_unique<BuffSystem>(); });
+    GameCenter::RegisterSystemFactory("integralSystem", [] { return std::make_unique<IntegralSystem>(); });
     Hook<TaskHook>::Set(std::make_shared<rewardssetup_detail::TaskReplies>());
+    Hook<BuffHook>::Set(std::make_shared<rewardssetup_detail::BuffReplies>());
+    Hook<IntegralHook>::Set(std::make_shared<rewardssetup_detail::IntegralReplies>());
+    AppHook<PlayerRulesHooks>::Set(std::make_shared<rewardssetup_detail::RewardsPlayerRules>());
     AppHook<TaskHooks>::Set(std::make_shared<rewardssetup_detail::RewardsTaskHooks>());
     AppHook<LobbyNeighbours>::Set(std::make_shared<rewardssetup_detail::RewardsNeighbours>());
 }
