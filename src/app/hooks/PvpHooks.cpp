@@ -3,6 +3,7 @@
 #include "app/core/CallLog.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "net/Hooks.h"
 #include "ui/framework/UIManager.h"
 
@@ -76,4 +77,16 @@ void PvpHooks::PlayEffect(engine::SceneObject* form, std::int32_t value) {
 
 UIHistoryBookForm* PvpHooks::OpenHistoryBookForm() {
     return OpenScreen<UIHistoryBookForm>(UIHistoryBookForm::kTemplate);
+}
+
+engine::SceneObject* PvpHooks::CreateTourPushItem(engine::SceneObject* parent) {
+    engine::SceneObject* item = engine::SceneObject::Create("UITourPushItem");
+    if (parent != nullptr) item->GetTransform()->SetParent(parent->GetTransform(), false);
+    item->AddComponent<UITourPushItem>();
+    return item;
+}
+
+void PvpHooks::RefreshTourPushItem(engine::SceneObject* item, std::shared_ptr<T_localPushBean> row, bool flag) {
+    if (item == nullptr) return;
+    if (UITourPushItem* row_item = item->GetComponent<UITourPushItem>()) row_item->Refresh(std::move(row), flag);
 }
