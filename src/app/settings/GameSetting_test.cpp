@@ -2,22 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
+#include "app/core/GameSettingSystem.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"
 #include "app/hooks/GuildHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyTestFixture.h"
+#include "app/lobby/standins/PvpScreens.h"
 #include "app/login/LoginSystem.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
+#include "config/SrcFactory.h"
+#include "config/tables/TaskTables.h"
 #include "engine/objects/SceneObject.h"
+#include "foundation/FieldJson.h"
 #include "engine/objects/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Dropdown.h"
@@ -29,6 +35,8 @@
 #include "ui/hooks/UiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/UiTestFixtures.h"
+
+#include <nlohmann/json.hpp>
 
 namespace GameSetting_test {
 
@@ -235,6 +243,37 @@ TEST_F(GameSettingTest, TheBackKeyClosesThePanelAndShowsTheMainGroup) {
     management->callback.Invoke();
     EXPECT_FALSE(panel->Owner()->ActiveSelf());
     EXPECT_TRUE(lobby->m_mainUIAnima->ActiveSelf());
+}
+
+TEST_F(GameSettingTest, TheNotificationTabShowsARowPerRowNotDeletedWithItsSwitchState) {
+    SrcFactory::t_localPushContainer = std::make_shared<T_localPushContainer>();
+    for (const char* cells : {R"({"id": 1, "open": 1})", R"({"id": 2, "open": 1, "delete": 1})",
+                              R"({"id": 3, "open": 1})", R"({"id": 4, "open": 0})"}) {
+        auto row = std::make_shared<T_localPushBean>();
+        FromJson(nlohmann::json::parse(cells), *row);
+        SrcFactory::t_localPushContainer->GetList().push_back(row);
+    }
+    StoredPrefs::PushTour(2).Set(-1);
+    StoredPrefs::PushTour(3).Set(1);
+    GameSetting* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::string> calls;
+    for (const auto& item : panel->pushItems) {
+        ASSERT_NE(item.TryGet(), nullptr);
+        EXPECT_EQ(item->GetTransform()->Parent(), panel->TourPushTran->GetTransform());
+        for (const std::string& c : item->GetComponent<UITourPushItem>()->calls) calls.push_back(c);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"UITourPushItem.Refresh 1 on", "UITourPushItem.Refresh 3 off",
+                                               "UITourPushItem.Refresh 4 on"}));
+    EXPECT_EQ(GameCenter::setSystem->pushBools, (std::array<bool, 4>{true, true, false, true}));
+
+    panel->PushBtn->onClick.Invoke();
+    EXPECT_TRUE(panel->TourPushGroup->ActiveSelf());
+    EXPECT_FALSE(panel->GameSettingGroup->ActiveSelf());
+    panel->SettingBtn->onClick.Invoke();
+    EXPECT_FALSE(panel->TourPushGroup->ActiveSelf());
+    EXPECT_TRUE(panel->GameSettingGroup->ActiveSelf());
+    SrcFactory::t_localPushContainer.reset();
 }
 
 }  // namespace GameSetting_test
