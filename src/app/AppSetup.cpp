@@ -16,6 +16,10 @@
 #include "app/core/Main.h"
 #include "app/core/UpdateCenter.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/SdkHooks.h"
+#include "app/gm/UIGM.h"
+#include "app/login/LoginNoticeUI.h"
+#include "app/settings/GameSetting.h"
 #include "app/hooks/GuildHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyBattleServices.h"
@@ -136,7 +140,10 @@ public:
     void LogMark(std::int32_t mark, const std::string&) override {
         if (CallLog::Enabled()) CallLog::Add("StatisticsQuorVan.LogMark " + std::to_string(mark));
     }
-    void Area(const std::string&) override { CallLog::Add("SdkSystem.Area"); }
+    void Area(const std::string& area) override {
+        CallLog::Add("SdkSystem.Area");
+        AppHook<SdkHooks>::Current().SetArea(area);
+    }
     void DealThird(const std::string&) override { CallLog::Add("SdkSystem.DealThird"); }
     void LoginEventOnClick() override { CallLog::Add("StatisticsQuorVan.LoginEventOnClick"); }
     void isBindChannel(bool bound) override {
@@ -526,6 +533,9 @@ void RegisterAppTypes() {
     guoqitem::RegisterTypes();
     playerProperty::RegisterTypes();
     UIPlayerHeadIconForm::RegisterTypes();
+    GameSetting::Register();
+    UIGM::Register();
+    if (!types.Find<LoginNoticeUI>()) types.Register<LoginNoticeUI>(std::string(LoginNoticeUI::kTypeName));
     types.Register<LoadingState>(std::string(LoadingState::kTypeName))
         .Method("SimulationSlider", &LoadingState::SimulationSlider);
 }

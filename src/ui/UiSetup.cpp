@@ -22,10 +22,13 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageBoxTypes.h"
 #include "ui/widgets/DragMovePage.h"
+#include "ui/widgets/HyperlinkText.h"
 #include "ui/widgets/InfinityGridLayoutGroup.h"
 #include "ui/widgets/InlieText.h"
 #include "ui/widgets/PopItem.h"
+#include "ui/widgets/SGUITes.h"
 #include "ui/widgets/ScrollRectHelper.h"
+#include "ui/widgets/ShowState.h"
 #include "ui/widgets/SpriteGraphic.h"
 #include "ui/widgets/TextCircle.h"
 #include "ui/widgets/UIManaCountForm.h"
@@ -56,6 +59,9 @@ void RegisterUiFrameworkTypes() {
     RegisterUiTypes<Multilingual>(types);
     RegisterUiTypes<MultilingualSprite>(types);
     RegisterUiTypes<LanguageSwitch>(types);
+    RegisterUiTypes<ShowState>(types);
+    RegisterUiTypes<SGUITes>(types);
+    RegisterUiTypes<HyperlinkText>(types);
 
     engine::TemplateTypes::Enum<LanguageEnum>("LanguageEnum", {{"Language_CN", LanguageEnum::Language_CN},
                                                                {"Language_EN", LanguageEnum::Language_EN},

@@ -5,6 +5,7 @@
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "net/Hooks.h"
 #include "ui/framework/UIManager.h"
 
@@ -85,3 +86,15 @@ void PvpHooks::RaceRefresh() { CallLog::Add("PVPSystem.RaceRefresh"); }
 std::vector<std::shared_ptr<Reward>>& PvpHooks::YuLeReward() { return AppHook<LobbyNeighbours>::Current().YuLeReward; }
 
 std::vector<std::string>& PvpHooks::YuLeString() { return AppHook<LobbyNeighbours>::Current().YuLeString; }
+
+engine::SceneObject* PvpHooks::CreateTourPushItem(engine::SceneObject* parent) {
+    engine::SceneObject* item = engine::SceneObject::Create("UITourPushItem");
+    if (parent != nullptr) item->GetTransform()->SetParent(parent->GetTransform(), false);
+    item->AddComponent<UITourPushItem>();
+    return item;
+}
+
+void PvpHooks::RefreshTourPushItem(engine::SceneObject* item, std::shared_ptr<T_localPushBean> row, bool flag) {
+    if (item == nullptr) return;
+    if (UITourPushItem* row_item = item->GetComponent<UITourPushItem>()) row_item->Refresh(std::move(row), flag);
+}

@@ -15,6 +15,7 @@ class UIPVPWorldForm;
 class weekTour;
 class UITreasuryForm;
 class UIHistoryBookForm;
+class T_localPushBean;
 
 // What the lobby asks of the PvP layer: the leaderboard, the tournament screen, the PvP forms, the treasury
 // win counts, the champion record and ladder result, and the history book. The defaults open the stand-in
@@ -53,6 +54,11 @@ public:
     // The history book (book system): whether the books have arrived, and the form.
     virtual bool isResBookMsg() { return resBookMsg; }
     virtual UIHistoryBookForm* OpenHistoryBookForm();
+
+    // The settings panel's tournament notification rows (UITourPushItem): one made under `parent`, and
+    // its Refresh with the row and its switch state.
+    virtual engine::SceneObject* CreateTourPushItem(engine::SceneObject* parent);
+    virtual void RefreshTourPushItem(engine::SceneObject* item, std::shared_ptr<T_localPushBean> row, bool flag);
 
     bool resBookMsg = false;
 

@@ -143,6 +143,11 @@ void SdkHooks::PutRefuseAds() {
     CallFunc("PutRefuseAds");
 }
 
+void SdkHooks::LocalPush(const std::string& json) {
+    CallLog::Add("StatisticsQuorVan.LocalPush");
+    CallFunc("LocalPush", {json});
+}
+
 namespace {
 
 // The statistic's member name as the platform side knows it.

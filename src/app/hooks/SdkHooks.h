@@ -34,6 +34,11 @@ public:
     virtual void StartAds(std::int32_t position);
     // SdkSystem.PutRefuseAds: the player declined the advert.
     virtual void PutRefuseAds();
+    // StatisticsQuorVan.LocalPush: the JSON text of local notifications to schedule ("LocalPush").
+    virtual void LocalPush(const std::string& json);
+    // SdkSystem.Area: the account's area, as the login reply or a tester's choice set it.
+    virtual std::string Area() const { return area_; }
+    virtual void SetArea(const std::string& area) { area_ = area; }
 
     // StatisticsQuorVan.PayOnClick: "ReqPay" with the role object, the item object and the channel name
     // ("google" for 0, "bluePay" for 1). The price is in micros; the item's amount is its exact decimal as a
@@ -87,6 +92,8 @@ public:
     static void EnsureCallbackObject();
 
 protected:
+    std::string area_;
+
     // The activity's "ClientToSDK" with `operation` and `args`; a platform failure is logged.
     static void CallFunc(const std::string& operation, std::vector<std::string> args = {});
 };

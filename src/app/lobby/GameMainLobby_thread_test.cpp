@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppTestFixture.h"
+#include "app/AppLinkTestFixture.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenter.h"
 #include "app/core/LoadingState.h"
@@ -19,40 +19,16 @@
 
 namespace GameMainLobby_thread_test {
 
-using apptest::AppTest;
 
 // The lobby as the signed-in client reaches it: the link up to the local game server, the world state, the
 // lobby scene loaded and the lobby template opened by the world state.
-class LobbyOnTheLinkTest : public AppTest {
+class LobbyOnTheLinkTest : public apptest::LinkedAppTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        protocol::RegisterAll();
-        protocol::RegisterAll(catalogue);
-        LocalGameServer::Options options;
-        options.catalogue = &catalogue;
-        server = std::make_unique<LocalGameServer>(options);
-        GameCenter::Initialize();
-        Frames(3);
-        Networker& net = *GameCenter::networker;
-        net.IP = "127.0.0.1";
-        net.Port = server->Port();
-        auto connected = std::make_shared<std::atomic<bool>>(false);
-        net.Connect([connected](bool ok, const std::string&) { connected->store(ok); });
-        ASSERT_TRUE(server->WaitUntil([&] { return connected->load(); }, std::chrono::seconds(5), "the connect"));
-        net.StartThread();
+        LinkedAppTest::SetUp();
         Player::PlayerData->PlayerId = 10001;
         Player::PlayerData->PlayerAccount = "local-player";
     }
-
-    void TearDown() override {
-        if (GameCenter::networker) GameCenter::networker->Uninitialize();
-        server.reset();
-        AppTest::TearDown();
-    }
-
-    MessageCatalogue catalogue;
-    std::unique_ptr<LocalGameServer> server;
 };
 
 TEST_F(LobbyOnTheLinkTest, TheWorldStateOpensTheLobbyWhichTellsTheServer) {
