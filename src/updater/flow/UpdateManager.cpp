@@ -48,7 +48,9 @@ void UpdateManager::Initialize(const std::string& storedLocalXmlPath, const std:
     shared_->perFlowActionCall = [this] { Queue(ConvertFuncEnum::ActionCallFunc, std::monostate{}); };
     BuildFlowList();
     try {
-        quitting_ = engine::App::Quitting().AddListener([this] { AbortFlows(); });
+        quitting_ = engine::App::Quitting().AddListener([self = std::weak_ptr<UpdateManager*>(self_)] {
+            if (const auto manager = self.lock()) (*manager)->AbortFlows();
+        });
     } catch (const std::exception&) {
         // No runtime (a tool or a bare test): nothing announces the quit.
     }

@@ -171,6 +171,8 @@ private:
     std::shared_ptr<FlowShared> shared_ = std::make_shared<FlowShared>();
     std::mutex runLock_;  // decides _threadFinish against _restart
     std::thread worker_;
+    // The quit listener reaches the manager only through this handle, which goes with the manager.
+    std::shared_ptr<UpdateManager*> self_ = std::make_shared<UpdateManager*>(this);
     engine::Subscription quitting_;  // the app's quit aborts the running steps
 
     std::vector<std::unique_ptr<BaseFlow>> _flowList;
