@@ -66,6 +66,21 @@ function(cardclient_benchmark name)
     set_property(GLOBAL APPEND PROPERTY CARDCLIENT_BENCHMARKS ${name})
 endfunction()
 
+# cardclient_unity_batch(SIZE target...)
+# At most SIZE sources per unity batch for these targets, whatever the tree's batch size. For libraries whose
+# sources are heavy on their own (each instantiates whole table readers or message classes) a larger batch
+# saves no compile time and only adds memory per compile.
+function(cardclient_unity_batch size)
+    foreach(t IN LISTS ARGN)
+        if(TARGET ${t})
+            get_target_property(current ${t} UNITY_BUILD_BATCH_SIZE)
+            if(NOT current OR current EQUAL 0 OR current GREATER size)
+                set_target_properties(${t} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
+            endif()
+        endif()
+    endforeach()
+endfunction()
+
 # cardclient_build_sets()
 # Two aggregate targets, so that a tree builds only what it runs: cardclient_thread_tests (every
 # thread-labelled test binary and what it needs) and cardclient_release_set (the client, the local game

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # toolchain and build
-    build-essential g++ clang cmake ninja-build ccache pkg-config git
+    build-essential g++ clang lld cmake ninja-build ccache pkg-config git
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     # the updater's transfer test against a real web server, and its benchmark's command-line rivals

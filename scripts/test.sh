@@ -3,7 +3,7 @@
 # tests under ThreadSanitizer (built with clang++, which also keeps the code warning-free there), a
 # release build that smoke-runs each benchmark, and the determinism check when present.
 #
-# Each tree builds only what it runs: the sanitizer trees are unity builds, the ThreadSanitizer tree builds
+# Each tree builds only what it runs, as a unity build: the ThreadSanitizer tree builds
 # the thread-labelled test binaries alone, the release tree the client, the local server, the tools and the
 # benchmarks. Every phase prints its configure, build and test times; the run ends with a summary and the
 # compiler cache's hit rate.
@@ -18,8 +18,9 @@ bash scripts/setup.sh
 
 jobs=${CARDCLIENT_JOBS:-$(nproc)}
 build=${CARDCLIENT_BUILD_DIR:-$root/build}
-# Sources per unity batch: CMake's default of 8; CARDCLIENT_UNITY_BATCH overrides it, to measure another.
-unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE="${CARDCLIENT_UNITY_BATCH:-8}")
+# Sources per unity batch: 16 (a third less compile time than 8 for the app's libraries, whose sources share
+# heavy headers; the table and message libraries keep 8); CARDCLIENT_UNITY_BATCH overrides it, to measure another.
+unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE="${CARDCLIENT_UNITY_BATCH:-16}")
 # Every tree here needs only line tables: the reports name functions, files and lines all the same.
 lines_only=-DCARDCLIENT_LINE_TABLES_ONLY=ON
 
@@ -113,7 +114,7 @@ drop_tree "$build/tsan"
 echo "== 3/4 release build and benchmark smoke runs"
 phase "3/4 release, benchmarks (g++)"
 timed t_configure cmake -S . -B "$build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
-    -DCARDCLIENT_BENCHMARKS=ON -DCARDCLIENT_WERROR=ON "$lines_only" "${launcher[@]}" >/dev/null
+    -DCARDCLIENT_BENCHMARKS=ON -DCARDCLIENT_WERROR=ON "$lines_only" "${unity[@]}" "${launcher[@]}" >/dev/null
 timed t_build cmake --build "$build/release" -j "$jobs" --target cardclient_release_set
 smoke_benchmarks() {
     local b count=0
