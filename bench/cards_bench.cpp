@@ -178,20 +178,9 @@ std::vector<std::pair<std::int32_t, std::int32_t>> Shown(const List& list) {
 
 enum class Filter { None, Rarity, Type, Cost, Race };
 constexpr Filter kFilters[] = {Filter::None, Filter::Rarity, Filter::Type, Filter::Cost, Filter::Race};
-const char* FilterName(Filter f) {
-    switch (f) {
-        case Filter::None:
-            return "none";
-        case Filter::Rarity:
-            return "rarity";
-        case Filter::Type:
-            return "type";
-        case Filter::Cost:
-            return "cost";
-        case Filter::Race:
-            return "race";
-    }
-    return "?";
+const char* FilterName(Filter v) {
+    static constexpr const char* kNames[] = {"none", "rarity", "type", "cost", "race"};
+    return kNames[static_cast<std::size_t>(v)];
 }
 
 void ApplyFilter(CardSystem& cards, Filter f) {
@@ -513,16 +502,9 @@ private:
 };
 
 enum class RecommendOp { UnLockRaceNum, SetCardIDList, GetLockCardIDs };
-const char* RecommendOpName(RecommendOp op) {
-    switch (op) {
-        case RecommendOp::UnLockRaceNum:
-            return "UnLockRaceNum";
-        case RecommendOp::SetCardIDList:
-            return "SetCardIDList";
-        case RecommendOp::GetLockCardIDs:
-            return "GetLockCardIDs";
-    }
-    return "?";
+const char* RecommendOpName(RecommendOp v) {
+    static constexpr const char* kNames[] = {"UnLockRaceNum", "SetCardIDList", "GetLockCardIDs"};
+    return kNames[static_cast<std::size_t>(v)];
 }
 
 // The answer of one operation as numbers: the unlocked count of each page, or the listed ids.
@@ -949,18 +931,9 @@ private:
 enum class BuildOp { CalDeck, CalNowDeck, ChangeDeck, BuildRecommendDeck };
 constexpr BuildOp kBuildOps[] = {BuildOp::CalDeck, BuildOp::CalNowDeck, BuildOp::ChangeDeck,
                                  BuildOp::BuildRecommendDeck};
-const char* BuildOpName(BuildOp op) {
-    switch (op) {
-        case BuildOp::CalDeck:
-            return "CalDeck";
-        case BuildOp::CalNowDeck:
-            return "CalNowDeck";
-        case BuildOp::ChangeDeck:
-            return "ChangeDeck";
-        case BuildOp::BuildRecommendDeck:
-            return "BuildRecommendDeck";
-    }
-    return "?";
+const char* BuildOpName(BuildOp v) {
+    static constexpr const char* kNames[] = {"CalDeck", "CalNowDeck", "ChangeDeck", "BuildRecommendDeck"};
+    return kNames[static_cast<std::size_t>(v)];
 }
 
 // Both sides start each build from the same generator state and rebuilt-deck list.
