@@ -30,7 +30,10 @@ for arg in "$@"; do
 done
 
 bash scripts/setup.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDCLIENT_BENCHMARKS=OFF >/dev/null
+# A unity build, as the test trees are: a first run spends its time compiling, and batches of 16 sources
+# compile the client in a good deal less time than one source at a time.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDCLIENT_BENCHMARKS=OFF \
+    -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
 targets=(cardclient)
 if [ "$own_server" -eq 1 ]; then targets+=(cardserver-local); fi
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
