@@ -26,6 +26,7 @@
 #include "rewards/RewardsServices.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
+#include "rewards/welfare/UIIntegrationForm.h"
 #include "rewards/welfare/WelfareTestSupport.h"
 #include "ui/framework/UIManager.h"
 
@@ -273,6 +274,36 @@ TEST_F(UIBlessFormTest, TheRechargeButtonClosesTheFormForTheDiamondShop) {
     form->OnClickSwitched();
     EXPECT_FALSE(form->Owner()->ActiveSelf());
     EXPECT_EQ(shop->shown, std::vector<std::int32_t>{ShopHooks::DiamondShop});
+    AppHook<ShopHooks>::Reset();
+}
+
+class ShopOnScreen : public RecordingShop {
+public:
+    bool ShopExists() override { return true; }
+};
+
+// The points page's earn-points button, which also needs the lobby: to the card shop when the lobby
+// canvas shows, and the welfare hub (three levels up) hides either way.
+TEST_F(UIBlessFormTest, TheEarnPointsButtonLeadsToTheCardShopOnlyFromTheLobby) {
+    auto shop = std::make_shared<ShopOnScreen>();
+    AppHook<ShopHooks>::Set(shop);
+    for (bool lobbyShown : {true, false}) {
+        SCOPED_TRACE(lobbyShown ? "lobby shown" : "lobby hidden");
+        shop->shown.clear();
+        lobby->GameMainCanvasObj->SetActive(lobbyShown);
+        engine::SceneObject* hub = engine::SceneObject::CreateUi("Hub");
+        engine::SceneObject* middle = engine::SceneObject::CreateUi("Pages");
+        engine::SceneObject* holder = engine::SceneObject::CreateUi("Holder");
+        middle->GetTransform()->SetParent(hub->GetTransform(), false);
+        holder->GetTransform()->SetParent(middle->GetTransform(), false);
+        UIIntegrationForm* page = welfaretest::FromTemplate<UIIntegrationForm>("UI/UIIntegrationForm");
+        ASSERT_NE(page, nullptr);
+        page->Owner()->GetTransform()->SetParent(holder->GetTransform(), false);
+        page->GetPoints();
+        EXPECT_FALSE(hub->ActiveSelf());
+        EXPECT_TRUE(holder->ActiveSelf()) << "only the hub's root hides";
+        EXPECT_EQ(shop->shown, lobbyShown ? std::vector<std::int32_t>{ShopHooks::CardShop} : std::vector<std::int32_t>{});
+    }
     AppHook<ShopHooks>::Reset();
 }
 
