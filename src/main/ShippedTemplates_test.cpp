@@ -14,6 +14,7 @@
 #include "cards/CardsSetup.h"
 #include "engine/templates/TemplateChecks.h"
 #include "guild/GuildSetup.h"
+#include "rewards/RewardsSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/UiTestFixtures.h"
 
@@ -26,6 +27,7 @@ TEST(ShippedTemplatesTest, EveryShippedTemplateLoadsWithTheClientTypes) {
     InstallBattleView();
     InstallCards();
     InstallGuild();
+    InstallRewards();
     EXPECT_EQ(engine::TemplateChecks::CheckFolder(uitest::RepoResources()), std::vector<std::string>{});
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/core/CallLog.h"
 #include "config/tables/ShopTables.h"
+#include "protocol/records/RewardRecords.h"
 
-// What the rewards screens use of the shop screens, which come later or beside them: the card-pack
-// screen's pack being bought (ShopControl.CurrentPurchasePack). The shop layer replaces the default
-// (AppHook<RewardsServices>); the default records the call and answers "no shop screen". Main thread only.
+// What the rewards screens use of the shop screens and the shop's cumulative-recharge state: the card-pack
+// screen's pack being bought (ShopControl.CurrentPurchasePack) and the recharge record with its claimed
+// tiers (BlessSystem). The rewards layer's start-up replaces the default (AppHook<RewardsServices>) with
+// one over the shop layer; the default records the call and answers "no shop screen, no
+// cumulative-recharge state". Main thread only.
 class RewardsServices {
 public:
     virtual ~RewardsServices() = default;
@@ -16,5 +20,16 @@ public:
     virtual std::shared_ptr<T_cardshopResolve> CurrentPurchasePack() {
         CallLog::Add("ShopControl.CurrentPurchasePack");
         return nullptr;
+    }
+
+    // BlessSystem.SumInfo: the player's cumulative-recharge record; none without the state.
+    virtual std::shared_ptr<SumRechargeInfo> SumInfo() {
+        CallLog::Add("BlessSystem.SumInfo");
+        return nullptr;
+    }
+    // BlessSystem.RewardIDs: the claimed tiers.
+    virtual std::vector<std::int32_t> RewardIDs() {
+        CallLog::Add("BlessSystem.RewardIDs");
+        return {};
     }
 };

@@ -10,16 +10,24 @@
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "net/Hooks.h"
+#include "rewards/RewardsServices.h"
+#include "rewards/signin/UISignWeekRewardForm.h"
 #include "rewards/tasks/TaskSystem.h"
 #include "rewards/welfare/BuffSystem.h"
 #include "rewards/welfare/IntegralSystem.h"
+#include "rewards/welfare/UIBlessCardItem.h"
+#include "rewards/welfare/UIBlessForm.h"
+#include "rewards/welfare/UIIntegrationForm.h"
 #include "rewards/welfare/UISliderChange.h"
+#include "shop/recharge/BlessSystem.h"
+#include "ui/framework/UIManager.h"
 
 namespace rewardssetup_detail {
 
 void ResetRewardsStatics() {
     TaskSystem::ResetStatics();
     UISliderChange::ResetStatics();
+    UIIntegrationForm::ResetStatics();
 }
 
 // The main link's task replies go to whichever store the hub holds now (it is made anew on a reset).
@@ -55,12 +63,33 @@ public:
     }
 };
 
-// The launcher's call after the tables are loaded; the screens stay the lobby's until this layer's land.
+// The launcher's call after the tables are loaded, and the cumulative-recharge form the lobby opens; the
+// other screens stay the lobby's until this layer's land.
 class RewardsTaskHooks : public TaskHooks {
 public:
     void InitTaskInfoList() override {
         TaskHooks::InitTaskInfoList();
         if (TaskSystem* system = CurrentTaskSystem()) system->InitTaskInfoList();
+    }
+    engine::Ref<UIBlessForm> OpenBlessForm() override {
+        CallLog::Add("UIManager.Open " + std::string(UIBlessForm::kFormName));
+        return UIManager::Instance().Open<UIBlessForm>(UILevelDefine::KNone, UIBlessForm::kTemplate);
+    }
+    void BlessOnShow(const engine::Ref<UIBlessForm>& form) override {
+        if (UIBlessForm* bless = form.TryGet()) bless->OnShow();
+    }
+};
+
+// The screens' reads of the shop layer's cumulative-recharge state (GameCenter.blessSystem).
+class ShopRewardsServices : public RewardsServices {
+public:
+    std::shared_ptr<SumRechargeInfo> SumInfo() override {
+        BlessSystem* bless = GameCenter::System<BlessSystem>(GameCenter::blessSystem);
+        return bless != nullptr ? bless->SumInfo : nullptr;
+    }
+    std::vector<std::int32_t> RewardIDs() override {
+        BlessSystem* bless = GameCenter::System<BlessSystem>(GameCenter::blessSystem);
+        return bless != nullptr ? bless->RewardIDs : std::vector<std::int32_t>();
     }
 };
 
@@ -114,7 +143,12 @@ void RegisterRewardsStatics() {
 
 void InstallRewards() {
     RegisterRewardsStatics();
-    if (!engine::TypeRegistry::Current().Find<UISliderChange>()) RegisterUISliderChangeType();
+    auto& types = engine::TypeRegistry::Current();
+    if (!types.Find<UISliderChange>()) RegisterUISliderChangeType();
+    if (!types.Find<UIIntegrationForm>()) RegisterUIIntegrationFormType();
+    if (!types.Find<UIBlessCardItem>()) RegisterUIBlessCardItemTypes();
+    if (!types.Find<UISignWeekRewardForm>()) RegisterUISignWeekRewardFormType();
+    if (!types.Find<UIBlessForm>()) RegisterUIBlessFormType();
     GameCenter::RegisterSystemFactory("taskSystem", [] { return std::make_unique<TaskSystem>(); });
     GameCenter::RegisterSystemFactory("buffSystem", [] { return std::make_unique<BuffSystem>(); });
     GameCenter::RegisterSystemFactory("integralSystem", [] { return std::make_unique<IntegralSystem>(); });
@@ -124,4 +158,5 @@ void InstallRewards() {
     AppHook<PlayerRulesHooks>::Set(std::make_shared<rewardssetup_detail::RewardsPlayerRules>());
     AppHook<TaskHooks>::Set(std::make_shared<rewardssetup_detail::RewardsTaskHooks>());
     AppHook<LobbyNeighbours>::Set(std::make_shared<rewardssetup_detail::RewardsNeighbours>());
+    AppHook<RewardsServices>::Set(std::make_shared<rewardssetup_detail::ShopRewardsServices>());
 }

@@ -35,11 +35,12 @@ void TaskHooks::AchievementShow() {
     if (AchievementControl* achievement = AchievementControl::Instance.TryGet()) achievement->Show();
 }
 
-UIBlessForm* TaskHooks::OpenBlessForm() { return OpenScreen<UIBlessForm>(); }
-
-void TaskHooks::BlessOnShow(UIBlessForm* form) {
-    if (form != nullptr) form->OnShow();
+engine::Ref<UIBlessForm> TaskHooks::OpenBlessForm() {
+    CallLog::Add("UIManager.Open UIBlessForm");
+    return {};
 }
+
+void TaskHooks::BlessOnShow(const engine::Ref<UIBlessForm>&) { CallLog::Add("UIBlessForm.OnShow"); }
 
 UIBoonForm* TaskHooks::OpenBoonForm() { return OpenScreen<UIBoonForm>(); }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/core/CallLog.h"
+#include "engine/objects/Ref.h"
 
 class UIBlessForm;
 class UIBoonForm;
@@ -27,9 +28,10 @@ public:
     virtual void OpenAchievementControl();
     virtual bool AchievementExists();
     virtual void AchievementShow();
-    // UIBlessForm from "Templates/UI/UIBlessForm"; OnShow.
-    virtual UIBlessForm* OpenBlessForm();
-    virtual void BlessOnShow(UIBlessForm* form);
+    // UIBlessForm from "Templates/UI/UIBlessForm" (the rewards layer's form); OnShow. The defaults record
+    // the calls and open nothing.
+    virtual engine::Ref<UIBlessForm> OpenBlessForm();
+    virtual void BlessOnShow(const engine::Ref<UIBlessForm>& form);
     // UIBoonForm from "Templates/UI/UIBoonForm"; its single instance's Show(page).
     virtual UIBoonForm* OpenBoonForm();
     virtual void BoonShow(std::int32_t page);

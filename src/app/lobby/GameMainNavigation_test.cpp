@@ -145,8 +145,6 @@ const std::vector<OpenerCase>& Openers() {
         {"LoadSearchGuildForm", [](GameMain& g) { g.LoadSearchGuildForm(); },
          [](GameMain& g) { return g.searchGuildForm ? g.searchGuildForm->CurrentEntity() : nullptr; },
          [] { return CountNamed("UISearchGuildForm"); }, std::nullopt},
-        {"ShowBless", [](GameMain& g) { g.ShowBless(); }, [](GameMain& g) { return ObjectOf(g.blessForm); },
-         &Count<UIBlessForm>, std::nullopt},
         {"OpenUIBoonForm", [](GameMain& g) { g.OpenUIBoonForm(); },
          [](GameMain& g) { return ObjectOf(g.UIBoonForm); }, &Count<UIBoonForm>, false},
         {"OpenUICardForm", [](GameMain& g) { g.OpenUICardForm(2); },

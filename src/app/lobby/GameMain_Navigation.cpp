@@ -390,7 +390,7 @@ void GameMain::LoadSearchGuildForm() {
 void GameMain::ShowBless() {
     TaskHooks& tasks = AppHook<TaskHooks>::Current();
     blessForm = tasks.OpenBlessForm();
-    tasks.BlessOnShow(blessForm.TryGet());
+    tasks.BlessOnShow(blessForm);
 }
 
 void GameMain::OpenUIBoonForm() { OpenUICardForm(0); }

@@ -25,9 +25,13 @@
 #include "protocol/Protocol.h"
 #include "protocol/buff/BuffMessages.h"
 #include "protocol/cardpack/CardPackMessages.h"
+#include "protocol/sumactive/SumActiveMessages.h"
 #include "rewards/RewardsSetup.h"
+#include "rewards/signin/UISignWeekRewardForm.h"
 #include "rewards/welfare/BuffSystem.h"
 #include "rewards/welfare/IntegralSystem.h"
+#include "rewards/welfare/UIBlessCardItem.h"
+#include "rewards/welfare/UIIntegrationForm.h"
 #include "rewards/welfare/WelfareTestSupport.h"
 #include "support/LocalGameServer.h"
 
@@ -50,7 +54,16 @@ protected:
         InstallRewards();
         Hook<MessageBoxHook>::Set(popups);
         playertest::ToolsBuff(3, 1, 60, {{3, 10}, {3, 5}});
-        playertest::Cards({playertest::CardDef(11, CardRarity::Epic)});
+        playertest::Cards({playertest::CardDef(11, CardRarity::Epic), playertest::CardDef(12, CardRarity::Epic)});
+        // Three milestones; the third a choice between cards 11 and 12.
+        auto milestones = playertest::Table(SrcFactory::t_integralContainer);
+        for (std::int32_t id = 1; id <= 3; ++id) {
+            auto row = std::make_shared<T_integralResolve>();
+            row->SetId(id);
+            row->SetCondition(100 * id);
+            row->RewardList() = id < 3 ? IntLists{{2, 1, 11}} : IntLists{{26, 1, 11, 12}};
+            milestones->Put(row);
+        }
         protocol::RegisterAll();
         protocol::RegisterAll(catalogue);
         LocalGameServer::Options options;
@@ -123,21 +136,49 @@ TEST_F(WelfareOnTheLinkTest, RepeatedClaimListsKeepEachIdOnceAndAClaimsAnswerSho
         answer.Rewards({CardReward(11, 2, 2)});
         c.Send(answer);
     });
-    ReqCardPointRewardMessage claim;
-    claim.RewardId(3);
-    claim.SelectIndex(-1);
-    GameCenter::networker->SendMessage(claim, ReqCardPointRewardMessage::ID);
+    // The points page opens on the third milestone, the first reached one not claimed; its card choice
+    // is claimed through the picker with the second card.
+    UIIntegrationForm* page = welfaretest::FromTemplate<UIIntegrationForm>("UI/UIIntegrationForm");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->pageIndex, 2);
+    page->ClaimPoints();
+    auto pickers = engine::SceneObject::FindComponents<UISignWeekRewardForm>(true);
+    ASSERT_EQ(pickers.size(), 1u);
+    ASSERT_EQ(pickers[0]->items.size(), 2u);
+    pickers[0]->items[1]->GetComponent<UIBlessCardItem>()->ClickCard();
+    pickers[0]->OnClickPointOK();
     const auto sent = server->WaitForRequest(ReqCardPointRewardMessage::ID);
     ASSERT_TRUE(sent.has_value());
+    auto asked = std::dynamic_pointer_cast<ReqCardPointRewardMessage>(sent->message);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->RewardId(), 3) << "page 2 claims row 3";
+    EXPECT_EQ(asked->SelectIndex(), 1) << "the second card's position";
 
     ASSERT_TRUE(Pump([this] { return popups->rewardPopups.size() == 1; }));
-    EXPECT_EQ(Held(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 0}, {2, 1}, {3, -1}}));
+    EXPECT_EQ(Held(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 0}, {2, 1}, {3, 1}}));
+    EXPECT_TRUE(page->Claimed->ActiveSelf()) << "the page shows the claim it was told of";
     EXPECT_EQ(Player::PlayerData->Points, 300);
     EXPECT_TRUE(popups->boxes.empty());
     ASSERT_TRUE(popups->rewardOk);
     popups->rewardOk();
     ASSERT_EQ(popups->boxes.size(), 1u);
     EXPECT_EQ(popups->boxes[0].text, "Over the limit: " + Player::DustBonusText(2 * 20, 1));
+}
+
+TEST_F(WelfareOnTheLinkTest, ABlessTierPickIsClaimedWithTheCardsPosition) {
+    UISignWeekRewardForm* picker = welfaretest::FromTemplate<UISignWeekRewardForm>(UISignWeekRewardForm::kTemplate);
+    ASSERT_NE(picker, nullptr);
+    picker->ShowBlessCard({12, 11}, 2, true);
+    ASSERT_EQ(picker->items.size(), 2u);
+    picker->items[0]->GetComponent<UIBlessCardItem>()->ClickCard();
+    picker->items[1]->GetComponent<UIBlessCardItem>()->ClickCard();
+    picker->OnClickOk();
+    const auto sent = server->WaitForRequest(ReqSumActiveRewardMessage::ID);
+    ASSERT_TRUE(sent.has_value());
+    auto asked = std::dynamic_pointer_cast<ReqSumActiveRewardMessage>(sent->message);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->Index(), 2);
+    EXPECT_EQ(asked->CardIndex(), std::vector<std::int32_t>{1});
 }
 
 TEST_F(WelfareOnTheLinkTest, BuffsTheServerAddsAndRemovesChangeThePlayersTotals) {

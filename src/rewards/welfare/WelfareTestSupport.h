@@ -10,6 +10,12 @@
 #include <vector>
 
 #include "app/AppTestFixture.h"
+#include "engine/objects/SceneObject.h"
+#include "net/Networker.h"
+#include "net/SendQueue.h"
+#include "protocol/records/ProtocolTestSupport.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/tool/UITool.h"
 #include "protocol/cardpack/CardPackRecords.h"
 #include "protocol/records/RewardRecords.h"
 #include "ui/UiTestFixtures.h"
@@ -48,5 +54,36 @@ public:
     std::vector<std::size_t> rewardPopups;  // the size of each reward popup's list
     Callback<> rewardOk;
 };
+
+// The requests sent through the Networker, kept as frames and decoded by message type.
+class SentRequests : public SendQueue {
+public:
+    void Post(std::vector<std::uint8_t> frame) override { frames.push_back(std::move(frame)); }
+
+    // Every sent request of type M, decoded from its frame's body (after the 16-byte header).
+    template <class M>
+    std::vector<M> Of() const {
+        std::vector<M> out;
+        for (const auto& frame : frames) {
+            if (frame.size() < 16) continue;
+            std::int32_t id = 0;
+            for (std::size_t i = 8; i < 12; ++i) id = (id << 8) | frame[i];
+            if (id != M::ID) continue;
+            M message;
+            const std::vector<std::uint8_t> body(frame.begin() + 16, frame.end());
+            if (prototest::Decode(body, message) == 0) out.push_back(message);
+        }
+        return out;
+    }
+
+    std::vector<std::vector<std::uint8_t>> frames;
+};
+
+// The component T of a new instance of the shipped template `name`; none when it is missing.
+template <class T>
+T* FromTemplate(const std::string& name) {
+    engine::SceneObject* o = UITool::CreateObject(CustomResources::GetTemplateByName(name));
+    return o != nullptr ? o->GetComponent<T>() : nullptr;
+}
 
 }  // namespace welfaretest

@@ -6,7 +6,7 @@
 
 #include "app/lobby/standins/StandinScreen.h"
 
-// Stand-ins of the task, achievement, blessing, welfare and sign-in screens that the lobby opens.
+// Stand-ins of the task, achievement, welfare and sign-in screens that the lobby opens.
 
 class TaskControl final : public StandinOf<TaskControl> {
 public:
@@ -22,14 +22,6 @@ public:
     static constexpr std::string_view kTypeName = "AchievementControl";
     static constexpr const char* kTemplate = "Templates/SceneAchievement";
     void Show() { Record("Show"); }
-};
-
-class UIBlessForm final : public StandinOf<UIBlessForm> {
-public:
-    static constexpr std::string_view kFormName = "UIBlessForm";
-    static constexpr std::string_view kTypeName = "UIBlessForm";
-    static constexpr const char* kTemplate = "Templates/UI/UIBlessForm";
-    void OnShow() { Record("OnShow"); }
 };
 
 // The welfare hub; its single instance opens on a page.

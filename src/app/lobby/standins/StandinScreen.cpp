@@ -105,7 +105,6 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<ReplayControl>(types);
     RegisterStandinTypes<TaskControl>(types);
     RegisterStandinTypes<AchievementControl>(types);
-    RegisterStandinTypes<UIBlessForm>(types);
     RegisterStandinTypes<UIBoonForm>(types);
     RegisterStandinTypes<UISignControlForm>(types);
     RegisterStandinTypes<UISocialForm>(types);

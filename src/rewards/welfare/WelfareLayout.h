@@ -1,0 +1,87 @@
+#pragma once
+
+// Small display steps the welfare and reward-card screens share: showing by activation or by scale, texts,
+// and the rarity look of a reward panel.
+
+#include <memory>
+#include <string>
+
+#include "config/BattleDataEnums.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace welfarelayout {
+
+inline void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (engine::SceneObject* o = object.TryGet()) o->SetActive(shown);
+}
+
+template <class T>
+void Show(const engine::Ref<T>& component, bool shown) {
+    if (T* c = component.TryGet()) c->Owner()->SetActive(shown);
+}
+
+inline void Scale(engine::SceneObject* object, engine::Vector3 scale) {
+    if (object != nullptr) object->GetTransform()->SetLocalScale(scale);
+}
+
+inline void Scale(const engine::Ref<engine::SceneObject>& object, float s) {
+    Scale(object.TryGet(), engine::Vector3(s, s, 1));
+}
+
+template <class T>
+void Scale(const engine::Ref<T>& component, engine::Vector3 scale) {
+    if (T* c = component.TryGet()) Scale(c->Owner(), scale);
+}
+
+inline void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
+    if (engine::Text* t = ref.TryGet()) t->SetText(value);
+}
+
+// The graphic's own copy of its material, so a tint or a grey switch changes no other graphic.
+inline engine::Material* OwnMaterial(engine::Graphic* graphic) {
+    if (graphic == nullptr) return nullptr;
+    auto own = graphic->material ? std::make_shared<engine::Material>(*graphic->material)
+                                 : std::make_shared<engine::Material>();
+    graphic->SetMaterial(own);
+    return own.get();
+}
+
+inline void Tint(const engine::Ref<engine::Image>& image, engine::Color colour) {
+    if (engine::Material* m = OwnMaterial(image.TryGet())) m->SetColor("_Color", colour);
+}
+
+// A confirm button shown but inert until a pick: no pointer input and its material grey.
+inline void SetInert(const engine::Ref<engine::Image>& image, bool inert) {
+    engine::Image* i = image.TryGet();
+    if (i == nullptr) return;
+    i->raycastTarget = !inert;
+    if (engine::Material* m = OwnMaterial(i)) m->SetFloat("_gray", inert ? 1.0f : 0.0f);
+}
+
+inline engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
+
+// The reward panel's tint and highlight by the card's rarity: rare, epic and legendary each raise their
+// own mark to `raised` and hide the others; other rarities change nothing.
+inline void RarityLook(const engine::Ref<engine::Image>& background, CardRarity rarity,
+                       const engine::Ref<engine::SceneObject>& rare, const engine::Ref<engine::SceneObject>& epic,
+                       const engine::Ref<engine::SceneObject>& legendary, float raised) {
+    const engine::Ref<engine::SceneObject>* marks[] = {&rare, &epic, &legendary};
+    int shown = -1;
+    switch (rarity) {
+        case CardRarity::Rare: Tint(background, Rgb(16, 29, 73)); shown = 0; break;
+        case CardRarity::Epic: Tint(background, Rgb(45, 19, 65)); shown = 1; break;
+        case CardRarity::Legendary: Tint(background, Rgb(90, 43, 23)); shown = 2; break;
+        default: return;
+    }
+    for (int i = 0; i < 3; ++i) Scale(*marks[i], i == shown ? raised : 0.0f);
+}
+
+}  // namespace welfarelayout
