@@ -49,6 +49,8 @@ TEST_F(RepairDownloadRun, FailureLimitDecidesWhetherAnotherPassRuns) {
         {"ten bad files fail each of the three passes", 0, 10, 10, 3, 30, 30},
         {"eleven failures end the run after one pass", 1, 11, 11, 1, 11, 12},
         {"twelve bad files: the limit stops the requests", 0, 12, 12, 1, 10, 12},
+        // Once ten have failed no thread starts another; at most the three others were already running.
+        {"forty bad files: at most thirteen are requested", 0, 40, 40, 1, 10, 13},
     };
     int round = 0;
     for (const Case& c : cases) {
