@@ -10,6 +10,7 @@
 #include "updater/download/PackRecordsTestKit.h"
 #include "updater/flow/CodeDefine.h"
 #include "updater/flow/UpdateManager.h"
+#include "updater/screens/BackDownloadTestKit.h"
 
 namespace BackDownload_thread_test {
 
@@ -254,6 +255,31 @@ TEST(BackDownloadThroughManager, RecordCallbacksRunOnTheMainThread) {
     EXPECT_EQ(threads, (std::vector<std::thread::id>{std::this_thread::get_id()}));
     EXPECT_TRUE(record->Downloaded);
     EXPECT_FALSE(record->Downloading);
+}
+
+// Base resources that cannot be fetched (their packs are not served) keep the base set unfinished; after
+// AbortAll a single-file request is answered at once instead of waiting in a stopped pool.
+TEST(BackDownloadThroughManager, GivenUpFilesKeepTheBaseUnfinishedAndAbortAnswersAtOnce) {
+    Quorvan::Update::test::MissingBaseResources kit;
+    ASSERT_TRUE(kit.Check(false));
+    UpdateManager& manager = UpdateManager::Instance();
+    EXPECT_TRUE(manager.IsBaseResDownloadFinish());
+    manager.InitBackDownload(2);
+    manager.BackDownloadTotalData();
+    const bool givenUp = ServedPacks::WaitFor([] { return BackDownload::GetFailedCount() == 4; });
+    EXPECT_TRUE(givenUp);
+    EXPECT_EQ(BackDownload::GetDataCount(DataLevel::Low), 0);
+    EXPECT_FALSE(manager.IsBaseResDownloadFinish());
+
+    BackDownload::AbortAll(nullptr);
+    std::vector<std::string> answers;
+    const std::string path = (kit.Store() / "s/a.txt").string();
+    EXPECT_EQ(manager.DownloadResource(path, [&](std::string p, bool ok, std::shared_ptr<void>) {
+        answers.push_back(p + (ok ? " ok" : " failed"));
+    }, nullptr), 1);
+    EXPECT_EQ(answers, (std::vector<std::string>{path + " failed"}));
+    EXPECT_EQ(BackDownload::GetDataCount(DataLevel::High), 0);
+    BackDownload::ResetStatics();
 }
 
 }  // namespace BackDownload_thread_test
