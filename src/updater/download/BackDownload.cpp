@@ -49,7 +49,9 @@ using back_download_detail::Pool;
 using back_download_detail::State;
 
 ThreadMapDataPool::ThreadMapDataPool(std::int32_t maxThreadCount, ThreadPoolAction<std::shared_ptr<MapFileData>> action)
-    : ThreadPool(maxThreadCount, std::move(action)) {}
+    : ThreadPool(std::move(action)) {
+    LaunchWorkers(maxThreadCount);
+}
 
 ThreadMapDataPool::~ThreadMapDataPool() { Shutdown(); }
 

@@ -57,6 +57,18 @@ protected:
         record->DownloadCallBack = [](std::string, bool, std::shared_ptr<void>) {};
     }
 
+    // A fresh pool and one record of `files` at `level`, served at `path`, that asks for a report.
+    std::shared_ptr<MapFileData> FreshRecord(const std::string& path, const std::vector<updatepack::PackFile>& files,
+                                             DataLevel level) {
+        BackDownload::ResetStatics();
+        finished.Clear();
+        SetUp();
+        const auto record = packs.Pack(path, files)[0];
+        record->DataLevel = level;
+        WantReport(record);
+        return record;
+    }
+
     ServedPacks packs;
     Finished finished;
 };
@@ -107,19 +119,14 @@ TEST_F(BackDownloadPool, FailuresAreRetriedOnlyForBaseResources) {
     int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BackDownload::ResetStatics();
-        finished.Clear();
-        SetUp();
         const std::string path = "/fail" + std::to_string(++round) + ".res";
-        const auto record = packs.Pack(path, NumberedFiles(1))[0];
+        const auto record = FreshRecord(path, NumberedFiles(1), c.level);
         if (c.badDigest) record->Md5 = std::string(32, 'f');
         if (!c.badDigest) {
             LocalUpdateServer::Faults faults;
             faults.status = 500;
             packs.server.SetFaults(path, faults);
         }
-        record->DataLevel = c.level;
-        WantReport(record);
         packs.server.ClearRequests();
         BackDownload::AddDataToPool(record, c.level);
 
@@ -148,14 +155,9 @@ TEST_F(BackDownloadPool, PausingALevelStopsItsRunningFile) {
     int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BackDownload::ResetStatics();
-        finished.Clear();
-        SetUp();
         const std::string path = "/paused" + std::to_string(++round) + ".res";
         const std::vector<updatepack::PackFile> files = {{"big/", "a.bin", std::string(300000, 'a')}};
-        const auto record = packs.Pack(path, files)[0];
-        record->DataLevel = c.level;
-        WantReport(record);
+        const auto record = FreshRecord(path, files, c.level);
         LocalUpdateServer::Faults slow;
         slow.throttle = 20000;
         packs.server.SetFaults(path, slow);

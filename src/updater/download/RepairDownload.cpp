@@ -145,7 +145,8 @@ std::int32_t RepairDownload::downloadMapData(const MapFileData& record) {
         result = FetchOnce(record, record.ResUrl);
         if (result > 0 || result == CodeDefine::RET_SKIP_BY_ABORT) return result;
         UpdateLog::WARN_LOG(TAG + "try download i = " + std::to_string(kAttempts - 1 - attempt));
-        PauseBeforeRetry();
+        // No pause after the last attempt: nothing follows it.
+        if (attempt + 1 < kAttempts) PauseBeforeRetry();
     }
     return result;
 }
