@@ -152,7 +152,7 @@ void LocalUpdateServer::Impl::Handle(int fd) {
         record();
     };
     if (!found) return answerPlain(404, "Not Found", "", "not found");
-    if (fault.status != 0) return answerPlain(fault.status, "Fault", "", "fault body");
+    if (fault.status != 0 && (fault.statusTimes == 0 || seen < fault.statusTimes)) return answerPlain(fault.status, "Fault", "", "fault body");
     if (fault.redirect) return answerPlain(302, "Found", "Location: /elsewhere\r\n", "redirect body");
 
     const std::int64_t size = content.Size();

@@ -15,6 +15,7 @@ class LocalUpdateServer {
 public:
     struct Faults {
         int status = 0;                        // answer this status (404, 500 …) instead of the file
+        int statusTimes = 0;                   // … to the first this many requests of the path only; 0: all
         std::optional<std::int64_t> closeAfter;  // close the connection after this many body bytes
         bool closeFirstOnly = true;            // … on the first request of the path only
         std::int64_t throttle = 0;             // body bytes per second; 0: full speed

@@ -43,6 +43,8 @@ struct MapFileData {
     std::atomic<bool> Downloading{false};
     std::atomic<DataLevelValue> DataLevel{DataLevelValue::Low};
     std::atomic<std::int32_t> ErrorCode{0};
+    // Failed background attempts of a base resource that were not stops; it is given up after three.
+    std::atomic<std::int32_t> BackRetryCount{0};
 
     // First byte of the file's content in the patch pack (past the entry's 128-byte header and texts).
     std::int64_t ContentBegin() const { return Begin + 128 + DirLen + NameLen + Md5Len; }

@@ -281,6 +281,15 @@ void Download::SetBackupCdn(std::optional<std::vector<std::string>> list) {
     DownloadStatics().backupCdn = std::move(list);
 }
 
+std::string Download::WithBackupHost(const std::string& url, const std::string& first, const std::string& host) {
+    std::string address = url;
+    if (first.empty()) return address;
+    for (std::size_t at = address.find(first); at != std::string::npos; at = address.find(first, at + host.size())) {
+        address.replace(at, first.size(), host);
+    }
+    return address;
+}
+
 std::optional<std::vector<std::string>> Download::BackupCdn() {
     std::lock_guard guard(DownloadStatics().lock);
     return DownloadStatics().backupCdn;
@@ -390,10 +399,7 @@ std::int32_t FileDownload::DownloadUseBackCdn(const std::string& savePath, const
     if (UseBackupCdn(url, list ? &*list : nullptr)) {
         const std::string& first = list->front();
         for (const std::string& host : *list) {
-            std::string address = url;
-            for (std::size_t at = address.find(first); at != std::string::npos; at = address.find(first, at + host.size())) {
-                address.replace(at, first.size(), host);
-            }
+            const std::string address = WithBackupHost(url, first, host);
             UpdateLog::ERROR_LOG("Use backup cdn: " + address);
             result = DownloadFileEx(savePath, targetLen, address, isContinue);
             if (result == CodeDefine::RET_SKIP_BY_ABORT || result > 0) break;

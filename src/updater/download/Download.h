@@ -37,6 +37,8 @@ public:
     virtual void Abort(const AbortFinishCallback& callback = nullptr);
 
     static bool UseBackupCdn(const std::string& url, const std::vector<std::string>* list);
+    // `url` with every occurrence of the backup list's first host replaced by `host`.
+    static std::string WithBackupHost(const std::string& url, const std::string& first, const std::string& host);
     static void ResetDownloadedSize();
     // Kilobytes per second since the previous call; 0 on the first call.
     static std::int32_t GetDownloadSpeed();

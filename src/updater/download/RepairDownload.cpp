@@ -1,87 +1,207 @@
 #include "updater/download/RepairDownload.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <system_error>
 
 #include "updater/data/MD5.h"
 #include "updater/data/SafePath.h"
+#include "updater/data/VersionFiles.h"
 #include "updater/download/Download.h"
+#include "updater/download/UpdaterSettings.h"
 #include "updater/flow/CodeDefine.h"
 #include "updater/flow/UpdateLog.h"
-#include "updater/data/VersionFiles.h"
 
 namespace Quorvan::Update {
 
-namespace {
+namespace repair_download_detail {
 
-// The version files are the flow's own business, never a patch's content.
-bool IsVersionFileRecord(const MapFileData& record) {
-    const std::string name = VersionXmlPaths::Lower(record.Name);
-    return name == "remoteversion.xml" || name == "localversion.xml";
+// The transfers of every repair object that are running now; an abort of any repair stops them all.
+struct RunningTransfers {
+    std::mutex lock;
+    std::vector<std::shared_ptr<Download>> list;
+};
+RunningTransfers& HttpInsList() {
+    static RunningTransfers running;
+    return running;
 }
 
-}  // namespace
+std::string CurrentThreadName() {
+    char name[32] = {};
+    if (pthread_getname_np(pthread_self(), name, sizeof name) != 0) return "?";
+    return name;
+}
+
+}  // namespace repair_download_detail
+
+RepairDownload::~RepairDownload() = default;
+
+void RepairDownload::ResetAbort() {
+    std::lock_guard guard(m_locker);
+    _abort = false;
+}
 
 std::int32_t RepairDownload::DownloadFileByMultiThread(std::vector<std::shared_ptr<MapFileData>>& list) {
-    std::vector<std::shared_ptr<MapFileData>> failed;
-    for (const auto& record : list) {
-        if (!record) continue;
-        if (aborted_) return CodeDefine::RET_SKIP_BY_ABORT;
-        const std::int32_t result = IsVersionFileRecord(*record) ? CodeDefine::RET_SUCCESS : Fetch(*record);
-        if (result == CodeDefine::RET_SKIP_BY_ABORT) return result;
-        if (result < 1) failed.push_back(record);
+    Download::MutiDownloadedSize = 0;
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    if (list.empty()) return CodeDefine::RET_FAIL;
+    {
+        std::lock_guard guard(failLock_);
+        _failDownloadFile.clear();
     }
-    if (failed.empty()) {
-        list.clear();
-        return CodeDefine::RET_SUCCESS;
+    std::int32_t result = CodeDefine::RET_FAIL;
+    for (std::int32_t pass = 0; pass < kPasses; ++pass) {
+        {
+            std::lock_guard guard(failLock_);
+            _failDownloadFile.clear();
+        }
+        {
+            Pool pool(kThreadCount, [this](std::shared_ptr<MapFileData> record) { ThreadCallBack(record); });
+            {
+                std::lock_guard guard(m_locker);
+                _threadPool = &pool;
+                // An abort that came before the pool existed stops it at once.
+                if (_abort) pool.stop();
+            }
+            for (const auto& record : list) pool.addTask(record);
+            pool.waitWhileWorking();
+            std::lock_guard guard(m_locker);
+            _threadPool = nullptr;
+        }
+        if (_abort) {
+            UpdateLog::DEBUG_LOG("abort repaire download!!!");
+            ResetAbort();
+            return CodeDefine::RET_SKIP_BY_ABORT;
+        }
+        std::vector<std::shared_ptr<MapFileData>> failed;
+        {
+            std::lock_guard guard(failLock_);
+            failed.swap(_failDownloadFile);
+        }
+        if (failed.empty()) {
+            list.clear();
+            result = CodeDefine::RET_SUCCESS;
+            break;
+        }
+        for (const auto& record : failed) UpdateLog::DEBUG_LOG("有文件下载失败" + record->Name);
+        list = std::move(failed);
+        if (list.size() > kErrorLimit) break;
     }
-    list = std::move(failed);
-    return CodeDefine::RET_FAIL;
+    if (!list.empty()) UpdateLog::DEBUG_LOG("更新失败，有" + std::to_string(list.size()) + "个文件下载失败");
+    return result;
 }
 
-std::int32_t RepairDownload::Fetch(const MapFileData& record) {
-    auto download = std::make_shared<Download>();
+void RepairDownload::ThreadCallBack(const std::shared_ptr<MapFileData>& record) {
+    if (_abort) return;
     {
-        std::lock_guard guard(lock_);
-        if (aborted_) return CodeDefine::RET_SKIP_BY_ABORT;
-        running_ = download;
+        // Checked and added under one lock, so no more than the limit are fetched in vain.
+        std::lock_guard guard(failLock_);
+        if (_failDownloadFile.size() >= kErrorLimit) {
+            _failDownloadFile.push_back(record);
+            return;
+        }
     }
-    const std::string& path = record.LocalPath;
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    const int fd = SafePath::OpenForWrite(path);
+    const std::int32_t result = downloadMapData(*record);
+    std::string digest;
+    if (result >= 0) digest = MD5::MD5File(record->LocalPath);
+    std::lock_guard guard(failLock_);
+    if (result == CodeDefine::RET_SKIP_BY_ABORT) {
+        UpdateLog::DEBUG_LOG("abort download: " + repair_download_detail::CurrentThreadName());
+        return;
+    }
+    if (result < 0 || digest.empty() || digest != record->Md5) _failDownloadFile.push_back(record);
+}
+
+std::int32_t RepairDownload::downloadMapData(const MapFileData& record) {
+    // The version files are the flow's own business, never fetched from a pack.
+    const std::string lower = VersionXmlPaths::Lower(record.Name);
+    if (record.Name.find("RemoteVersion.xml") != std::string::npos ||
+        lower.find("localversion.xml") != std::string::npos) {
+        return CodeDefine::RET_SUCCESS;
+    }
+    {
+        std::lock_guard guard(m_locker);
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(record.LocalPath).parent_path(), ec);
+        if (ec) {
+            UpdateLog::ERROR_LOG(TAG + "cannot create the folder of " + record.LocalPath + ": " + ec.message());
+            return CodeDefine::RET_FAIL;
+        }
+    }
+    std::int32_t result = CodeDefine::RET_FAIL;
+    for (std::int32_t attempt = 0; attempt < kAttempts; ++attempt) {
+        const auto backup = Download::BackupCdn();
+        if (Download::UseBackupCdn(record.ResUrl, backup ? &*backup : nullptr)) {
+            for (const std::string& host : *backup) {
+                result = FetchOnce(record, Download::WithBackupHost(record.ResUrl, backup->front(), host));
+                if (result > 0 || result == CodeDefine::RET_SKIP_BY_ABORT) return result;
+            }
+            continue;
+        }
+        result = FetchOnce(record, record.ResUrl);
+        if (result > 0 || result == CodeDefine::RET_SKIP_BY_ABORT) return result;
+        UpdateLog::WARN_LOG(TAG + "try download i = " + std::to_string(kAttempts - 1 - attempt));
+        // No pause after the last attempt: nothing follows it.
+        if (attempt + 1 < kAttempts) PauseBeforeRetry();
+    }
+    return result;
+}
+
+std::int32_t RepairDownload::FetchOnce(const MapFileData& record, const std::string& address) {
+    const int fd = SafePath::OpenForWrite(record.LocalPath);
     std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!file) {
+        const int error = errno;
         if (fd >= 0) ::close(fd);
-        UpdateLog::ERROR_LOG("repair: cannot write " + path);
+        UpdateLog::ERROR_LOG(TAG + "cannot write " + record.LocalPath + ": " + std::strerror(error));
         return CodeDefine::RET_FAIL;
+    }
+    const std::int32_t result = httpDownload(address, file, record);
+    std::fclose(file);
+    return result;
+}
+
+std::int32_t RepairDownload::httpDownload(const std::string& address, std::FILE* file, const MapFileData& record) {
+    auto& running = repair_download_detail::HttpInsList();
+    auto download = std::make_shared<Download>();
+    {
+        std::lock_guard guard(m_locker);
+        if (_abort) return CodeDefine::RET_SKIP_BY_ABORT;
+        // Listed before the abort flag can change again, so an abort either sees it or came first.
+        std::lock_guard listGuard(running.lock);
+        running.list.push_back(download);
     }
     const std::int32_t result =
-        download->HttpDownload(record.ResUrl, file, ByteRange{record.ContentBegin(), record.ContentEnd()});
-    std::fclose(file);
+        download->HttpDownload(address, file, ByteRange{record.ContentBegin(), record.ContentEnd()});
     {
-        std::lock_guard guard(lock_);
-        running_.reset();
+        std::lock_guard listGuard(running.lock);
+        running.list.erase(std::remove(running.list.begin(), running.list.end(), download), running.list.end());
     }
-    if (result == CodeDefine::RET_SKIP_BY_ABORT || aborted_) return CodeDefine::RET_SKIP_BY_ABORT;
-    if (result < 1) return result;
-    if (MD5::MD5File(path) != record.Md5) {
-        UpdateLog::ERROR_LOG("repair: wrong digest after download: " + path);
-        return CodeDefine::RET_FAIL;
-    }
-    return CodeDefine::RET_SUCCESS;
+    if (_abort) return CodeDefine::RET_SKIP_BY_ABORT;
+    return result;
+}
+
+void RepairDownload::PauseBeforeRetry() {
+    std::unique_lock guard(m_locker);
+    abortSignal_.wait_for(guard, UpdaterSettings::Current().repairRetryPause, [this] { return _abort.load(); });
 }
 
 void RepairDownload::AbortAll(const AbortFinishCallback& callback) {
-    std::shared_ptr<Download> running;
+    std::vector<std::shared_ptr<Download>> running;
     {
-        std::lock_guard guard(lock_);
-        aborted_ = true;
-        running = running_;
+        std::lock_guard guard(m_locker);
+        _abort = true;
+        if (_threadPool) _threadPool->stop();
+        auto& shared = repair_download_detail::HttpInsList();
+        std::lock_guard listGuard(shared.lock);
+        running = shared.list;
     }
-    if (running) running->Abort();
+    abortSignal_.notify_all();
+    for (const auto& download : running) download->Abort();
     if (callback) callback(true);
 }
 

@@ -16,6 +16,8 @@ struct UpdaterSettings {
     std::int64_t chunkSize = 5120;
     // The pause after each attempt of a file download.
     std::chrono::milliseconds pauseAfterTransfer{500};
+    // The pause between two failed attempts of a repaired file.
+    std::chrono::milliseconds repairRetryPause{1000};
 
     // The flow engine's fixed waits: between two steps, between two reminders of a pending pause question,
     // after the asset copy and after deleting a file that is downloaded again.

@@ -18,11 +18,14 @@ Flow8ExCheckResource* UpdateManager::InstanceFlow8Ex() {
 }
 
 void UpdateManager::InitBackDownload(std::int32_t halfCpuCoreCount) {
-    // The background pool belongs to the background downloader; until it exists the queue answers "no pool".
-    UpdateLog::WARN_LOG("InitBackDownload " + std::to_string(halfCpuCoreCount) + ": no background pool");
     _myActionCall = [this](const std::string& path, bool success, const std::shared_ptr<void>& record) {
         OnBackDownloadFinished(path, success, std::static_pointer_cast<MapFileData>(record));
     };
+    // The pool thread only queues the result; the record's own callback runs on the main thread.
+    BackDownload::InitPool(halfCpuCoreCount, [self = std::weak_ptr<UpdateManager*>(self_)](
+                                                 const std::string& path, bool success, std::shared_ptr<void> record) {
+        if (const auto manager = self.lock()) (*manager)->onMyActionCallback(path, success, std::move(record));
+    });
 }
 
 void UpdateManager::SetMyActionCall(UpdateAction<std::string, bool, std::shared_ptr<void>> handler) {
@@ -243,7 +246,11 @@ bool UpdateManager::IsCurSceneDownloadFinish() {
     return left == 0 && !downloading;
 }
 
-bool UpdateManager::IsBaseResDownloadFinish() const { return BackDownload::GetDataCount(DataLevel::Low) == 0; }
+// Nothing queued, taken by a worker or given up at Low: a given-up file is still missing.
+bool UpdateManager::IsBaseResDownloadFinish() const {
+    return BackDownload::GetDataCount(DataLevel::Low) == 0 && BackDownload::GetTakenCount(DataLevel::Low) == 0 &&
+           BackDownload::GetFailedCount() == 0;
+}
 std::int64_t UpdateManager::GetTotalDownloadedSize() const { return BackDownload::TotalDownloadedSize(); }
 std::int32_t UpdateManager::GetDownloadSpeed() const { return Download::GetDownloadSpeed(); }
 

@@ -20,35 +20,14 @@ namespace Quorvan::Update {
 // The background downloader's pool: a high-priority worker that serves urgent work on its own event, and
 // normal workers that wait on the shared event while paused or idle, all taking work through PopData.
 // Stop and WaitForFinish never wait (the caller may hold Locker, which the workers need); the workers end
-// after their current item and the reaper joins them. A subclass that overrides PopData calls Shutdown()
-// first in its destructor, so no worker calls into a half-destroyed pool.
+// after their current item and the reaper joins them. A subclass that overrides PopData launches the
+// workers from its own constructor and calls Shutdown() first in its destructor, so no worker calls into a
+// half-built or half-destroyed pool.
 template <class T>
 class ThreadPool {
 public:
-    ThreadPool(std::int32_t maxThreadCount, ThreadPoolAction<T> action) : state_(std::make_shared<State>()) {
-        state_->action = std::move(action);
-        ThreadReaper::Track(state_);
-        for (std::int32_t id = 0; id < maxThreadCount; ++id) {
-            auto thread = std::make_unique<MyThread>(id);
-            thread->Name = "download thread: " + std::to_string(id);
-            const bool high = id == 0;
-            if (high) state_->highEvent = thread->Event();
-            std::shared_ptr<State> state = state_;
-            std::shared_ptr<ManualResetEvent> own = thread->Event();
-            std::string systemName = thread->SystemName();
-            state_->Launch([this, state, own, systemName, high] {
-                SetUpdaterThreadName(systemName);
-                if (high) {
-                    HighPriorityLoop(*state, *own);
-                } else {
-                    NormalLoop(*state, systemName);
-                }
-                UpdateLog::DEBUG_LOG("Thread abort: " + systemName);
-                state->WorkerEnded();
-            });
-            threadQueue_.push_back(std::move(thread));
-        }
-        UpdateLog::WARN_LOG("Init ThreadPool");
+    ThreadPool(std::int32_t maxThreadCount, ThreadPoolAction<T> action) : ThreadPool(std::move(action)) {
+        LaunchWorkers(maxThreadCount);
     }
     virtual ~ThreadPool() { Shutdown(); }
     ThreadPool(const ThreadPool&) = delete;
@@ -99,6 +78,35 @@ public:
     std::int32_t ThreadCount() const { return static_cast<std::int32_t>(threadQueue_.size()); }
 
 protected:
+    // For a subclass that overrides PopData: no worker runs until it calls LaunchWorkers from its own
+    // constructor, so none calls PopData while the object is still being built.
+    explicit ThreadPool(ThreadPoolAction<T> action) : state_(std::make_shared<State>()) {
+        state_->action = std::move(action);
+        ThreadReaper::Track(state_);
+    }
+    void LaunchWorkers(std::int32_t maxThreadCount) {
+        for (std::int32_t id = 0; id < maxThreadCount; ++id) {
+            auto thread = std::make_unique<MyThread>(id);
+            thread->Name = "download thread: " + std::to_string(id);
+            const bool high = id == 0;
+            if (high) state_->highEvent = thread->Event();
+            std::shared_ptr<State> state = state_;
+            std::shared_ptr<ManualResetEvent> own = thread->Event();
+            std::string systemName = thread->SystemName();
+            state_->Launch([this, state, own, systemName, high] {
+                SetUpdaterThreadName(systemName);
+                if (high) {
+                    HighPriorityLoop(*state, *own);
+                } else {
+                    NormalLoop(*state, systemName);
+                }
+                UpdateLog::DEBUG_LOG("Thread abort: " + systemName);
+                state->WorkerEnded();
+            });
+            threadQueue_.push_back(std::move(thread));
+        }
+        UpdateLog::WARN_LOG("Init ThreadPool");
+    }
     // Stops the workers and waits until each has left this pool; idempotent. Not under Locker.
     void Shutdown() {
         Stop();
