@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/CallLog.h"
@@ -454,12 +455,17 @@ TEST_F(BattleScreenTest, EveryChildPathTheScreenLooksUpResolvesInTheBattleView) 
 }
 
 TEST_F(BattleScreenTest, TheShippedBattleViewIsWhatTheGeneratorWrites) {
-    const std::string file = std::string(CARDCLIENT_SOURCE_DIR) + "/data/Resources/" + battle_view::kBattleViewPath +
-                             ".template.json";
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in) << file;
-    const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(shipped, battle_view::BattleViewText());
+    const std::pair<std::string, std::string> files[] = {
+        {std::string(battle_view::kBattleViewPath) + ".template.json", battle_view::BattleViewText()},
+        {std::string(battle_view::kCellLandingStates) + ".states.json", battle_view::CellLandingStatesText()},
+    };
+    for (const auto& [name, generated] : files) {
+        const std::string file = std::string(CARDCLIENT_SOURCE_DIR) + "/data/Resources/" + name;
+        std::ifstream in(file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
+        const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(shipped, generated) << name;
+    }
 }
 
 }  // namespace BattleUI_Sys_test
