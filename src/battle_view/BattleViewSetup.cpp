@@ -128,6 +128,7 @@ void RegisterTypes() {
         .Field("PcDamTemplate", &BattleUI_Sys::PcDamTemplate)
         .Field("PcHealTemplate", &BattleUI_Sys::PcHealTemplate)
         .Field("AnnouncementPos", &BattleUI_Sys::AnnouncementPos)
+        .Field("TextPopTemplate", &BattleUI_Sys::TextPopTemplate)
         .ChildPaths({std::string("m_ChangeCardPanel/") + BattleUI_Sys::kChangeButtonPath,
                      std::string("m_ChangeCardPanel/") + BattleUI_Sys::kChangeTimePath,
                      std::string("m_ChangeCardPanel/") + BattleUI_Sys::kCardPanelPath,

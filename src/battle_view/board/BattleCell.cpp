@@ -29,6 +29,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/templates/Instantiate.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Boxed.h"
 #include "engine/runtime/Time.h"
@@ -321,6 +322,27 @@ engine::Routine BattleCell::Blink(engine::Ref<engine::Transform> label) {
 
 void BattleCell::FreezeCell(float /*delay*/, bool frozen) {
     if (engine::SpriteRenderer* ground = GroundChange.TryGet()) ground->Owner()->SetActive(frozen);
+}
+
+void BattleCell::PopText(const std::string& text, float delay) {
+    StartRoutine(delayPopText(text, delay, engine::Color::white));
+}
+
+engine::Routine BattleCell::delayPopText(std::string text, float delay, engine::Color colour) {
+    if (delay > 0) co_await engine::Seconds{delay};
+    BattleUI_Sys* screen = BattleUI_Sys::Current();
+    const engine::SceneObject* original = screen ? screen->TextPopTemplate.TryGet() : nullptr;
+    if (original == nullptr) co_return;
+    const engine::Transform* anchor = screen->AnnouncementPos.TryGet();
+    engine::SceneObject* pop = engine::Instantiate(*original, anchor ? anchor->Parent() : nullptr, false);
+    if (engine::Text* label = pop->GetComponentInChildren<engine::Text>(true)) {
+        label->SetText(text);
+        label->color = colour;
+    }
+    const engine::SceneObject* land = landpoint.TryGet();
+    pop->GetTransform()->SetPosition((land ? land->GetTransform() : GetTransform())->Position());
+    pop->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    pop->SetActive(true);
 }
 
 // ---- Deploy preview ----

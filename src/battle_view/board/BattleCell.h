@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "assets/models/SkeletonModelMgr.h"
 #include "battlesession/BattleScreen.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
@@ -78,6 +80,8 @@ public:
     // Pulses a number of the same unit that changed since the last refresh.
     void HintAttackDefenseChange(BattlefieldUnit* unit);
     void FreezeCell(float delay, bool frozen);
+    // White floating text over the cell after the delay.
+    void PopText(const std::string& text, float delay);
 
     // ---- Deploy preview ----
 
@@ -160,6 +164,7 @@ private:
     void ViewDeployedCard(engine::Vector3 position);
     engine::Routine Blink(engine::Ref<engine::Transform> label);
     engine::Routine dealyref(float settleDelay);
+    engine::Routine delayPopText(std::string text, float delay, engine::Color colour);
     // The two halves of SwitchZoneState without ending a flash.
     void ShowZone(CellZoneState state);
     void HideZone();

@@ -311,6 +311,27 @@ TEST_F(CellViewTest, TheKeywordIconsAnimateOnlyChangesOfTheSameRecord) {
     EXPECT_TRUE(engine::test::AnimatorLog::Active()->Lines().empty());
 }
 
+TEST_F(CellViewTest, PoppedTextFloatsOverTheCellAfterItsDelay) {
+    BattleCell& cell = Cell(4, 2);
+    cell.landpoint->GetTransform()->SetPosition(engine::Vector3(12, 34, 0));
+    // Copies go beside the announcement anchor.
+    engine::Transform* layer = screen->AnnouncementPos->Parent();
+    const int before = layer->ChildCount();
+    screen->PopText(4, 2, "Ward", 0.5f);
+    screen->PopText(9, 9, "off the board", 0);
+    runtime->Frames(10);
+    EXPECT_EQ(layer->ChildCount(), before);
+    runtime->Frames(10);
+    ASSERT_EQ(layer->ChildCount(), before + 1);
+    const engine::SceneObject* pop = layer->GetChild(before)->Owner();
+    EXPECT_EQ(pop->Name(), "TextPopTemplate(Clone)");
+    EXPECT_TRUE(pop->ActiveSelf());
+    EXPECT_EQ(pop->GetTransform()->Position(), engine::Vector3(12, 34, 0));
+    const engine::Text* label = pop->GetComponentInChildren<engine::Text>(true);
+    EXPECT_EQ(label->GetText(), "Ward");
+    EXPECT_EQ(engine::Color32(label->color), engine::Color32(255, 255, 255, 255));
+}
+
 // Skeletal mode: a t_cardaction row for kUnit whose model template cannot be found, none for kSpriteless.
 TEST_F(CellViewTest, InSkeletalModeAPlanWithoutAModelShowsNoModel) {
     // The tables' runtime goes under the view's.

@@ -602,6 +602,10 @@ void BattleUI_Sys::FreezeCell(std::int32_t x, std::int32_t y, float delay, bool 
     if (BattleCell* cell = CellsGird.At(x, y)) cell->FreezeCell(delay, frozen);
 }
 
+void BattleUI_Sys::PopText(std::int32_t x, std::int32_t y, const std::string& text, float delay) {
+    if (BattleCell* cell = CellsGird.At(x, y)) cell->PopText(text, delay);
+}
+
 void BattleUI_Sys::BlinkOnAbility(std::int32_t x, std::int32_t y, float duration, CellZoneState state) {
     if (BattleCell* cell = CellsGird.At(x, y)) cell->BlinkOnAbility(duration, state);
 }

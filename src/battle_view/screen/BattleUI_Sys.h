@@ -142,6 +142,7 @@ public:
     void CloseCardTip() override;
     void DelayUpdateHpDisplay(std::int32_t x, std::int32_t y, float delay) override;
     void FreezeCell(std::int32_t x, std::int32_t y, float delay, bool frozen) override;
+    void PopText(std::int32_t x, std::int32_t y, const std::string& text, float delay) override;
     void BlinkOnAbility(std::int32_t x, std::int32_t y, float duration, CellZoneState state) override;
     void PerformUnitDeploy(std::int32_t x, std::int32_t y, std::int32_t cardId, float delay,
                            BattleState::UnitSpawnDisplayEnum display) override;
@@ -221,6 +222,8 @@ public:
     engine::Ref<engine::SceneObject> PcDamTemplate;
     engine::Ref<engine::SceneObject> PcHealTemplate;
     engine::Ref<engine::Transform> AnnouncementPos;
+    // The floating text over a cell (copied under AnnouncementPos's parent).
+    engine::Ref<engine::SceneObject> TextPopTemplate;
 
     engine::Ref<engine::UiRect> OwnTriggerEffectInfoArea;
     engine::Ref<engine::UiRect> EnemyTriggerEffectInfoArea;

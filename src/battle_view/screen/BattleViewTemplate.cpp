@@ -137,8 +137,8 @@ engine::TemplateBuilder BattleViewTemplate() {
     for (const char* name : {"HandCardsZone", "LeftVornTran", "RightVornTran", "GuideTran", "AnnouncementPos"}) {
         root.Child(name);
     }
-    // The avatar's numbers: inactive originals that remove their copies once shown.
-    for (const char* name : {"Templates/PcDamTemplate", "Templates/PcHealTemplate"}) {
+    // The avatar's numbers and the cells' floating text: inactive originals whose copies remove themselves.
+    for (const char* name : {"Templates/PcDamTemplate", "Templates/PcHealTemplate", "Templates/TextPopTemplate"}) {
         TemplateBuilder::NodeRef number = root.Child(name).Active(false);
         number.Add("EffectScript").Set("LifeTime", 1.0f).Set("IsLoop", false);
         number.Child("Text").Add("Text");
@@ -180,7 +180,8 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("LoadingUI", "LoadingUI")
         .Ref("PcDamTemplate", "Templates/PcDamTemplate")
         .Ref("PcHealTemplate", "Templates/PcHealTemplate")
-        .Ref("AnnouncementPos", "AnnouncementPos", "Transform");
+        .Ref("AnnouncementPos", "AnnouncementPos", "Transform")
+        .Ref("TextPopTemplate", "Templates/TextPopTemplate");
     return b;
 }
 
