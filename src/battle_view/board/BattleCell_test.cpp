@@ -30,7 +30,14 @@
 #include "config/GameDatas.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorLog.h"
+#include "assets/models/SkeletonModel.h"
+#include "assets/models/SkeletonModelMgr.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonState.h"
 #include "engine/animation/SkeletonView.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/SkeletonData.h"
+#include "engine/templates/TemplateBuilder.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -40,6 +47,7 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/Text.h"
 #include "support/BoardBuilder.h"
+#include "support/EffectTestWorld.h"
 #include "support/TableFileWriter.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
@@ -359,6 +367,51 @@ TEST_F(CellViewTest, InSkeletalModeAPlanWithoutAModelShowsNoModel) {
     EXPECT_TRUE(rowless.skeletonModel.expired());
     EXPECT_EQ(rowless.DeployUnitUi->sprite, nullptr);
     EXPECT_EQ(Played(rowless), (std::vector<std::string>{"Play bushu"}));
+    world.reset();
+}
+
+TEST_F(CellViewTest, InSkeletalModeAPlanGetsATranslucentModelThatGoesBackToTheCacheWhenWithdrawn) {
+    world.reset();
+    engine::test::TableFolders tables;
+    ASSERT_EQ(tables.LoadSample("t_cardaction", nlohmann::json::parse(R"({"version": 1, "rows": [
+      {"id": 1001, "card_type": 1, "skeleton_id": "Hero", "sfx_nAMe": "", "scaling": 5000,
+       "scaling_interface": 10000, "attack_sound": "", "self_buff": "", "skill_vfx": "", "skill_vfx_type": 0,
+       "skill_sound": "", "play_speed": 100, "offsetpoint": []}]})")),
+              "");
+    Build(engine::RuntimeConfig{});
+    effecttest::EffectWorld effects;
+    engine::AssetCatalog::Current().Register(
+        "Skeletons/Hero", engine::SkeletonData::FromJson(engine::Json::parse(R"({"format":"engine-skeleton","version":1,
+          "bones":[{"name":"root"}], "slots":[{"name":"body","bone":"root"}],
+          "animations":[{"name":"idle","duration":1.0},{"name":"deat","duration":1.0}]})"),
+                                                         "Skeletons/Hero"));
+    engine::TemplateBuilder hero("Templates/Model/Hero/Hero");
+    hero.Root("Hero").Add("SkeletonView").Asset("skeletonDataAsset", "asset", "Skeletons/Hero");
+    effecttest::EffectWorld::Register(hero);
+    GameCenter::IsSkeletonAnimation = true;
+    engine::test::AnimatorLog::Start();
+
+    BattleCell& cell = Cell(1, 0);
+    auto hand = Hand(unitCard, 7);
+    cell.CreateDeployCardUi(hand);
+    const std::shared_ptr<SkeletonModel> model = cell.skeletonModel.lock();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetTransform()->Parent(), cell.landpoint->GetTransform());
+    EXPECT_FLOAT_EQ(model->GetTransform()->LocalScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(model->SkeletonView->skeleton()->color.a, 0.5f);
+    ASSERT_NE(model->SkeletonView->state()->GetCurrent(0), nullptr);
+    EXPECT_EQ(model->SkeletonView->state()->GetCurrent(0)->AnimationName(), "idle");
+    EXPECT_EQ(cell.DeployUnitUi->sprite, nullptr);
+    EXPECT_EQ(Played(cell), (std::vector<std::string>{"Play bushu"}));
+    // A second refresh keeps the same model.
+    cell.ToggleDeployedUnitView();
+    EXPECT_EQ(cell.skeletonModel.lock(), model);
+
+    cell.CancelDeploy(hand);
+    EXPECT_TRUE(cell.skeletonModel.expired());
+    // Parked in the cache under its unit, out of the cell.
+    EXPECT_NE(model->GetTransform()->Parent(), cell.landpoint->GetTransform());
+    EXPECT_EQ(SkeletonModelMgr::Instance().GetUnitFromCache(1001).lock(), model);
     world.reset();
 }
 
