@@ -189,8 +189,8 @@ TEST_F(ZonesTest, AViewedCardReddensItsThreatRange) {
         for (auto& column : cells) {
             for (BattleCell* cell : column) cell->ClearThreatRangeDisplay();
         }
-        EXPECT_EQ(Board(), (std::vector<std::string>{"blue blue blue - - -", "blue blue blue - - -",
-                                                     "blue blue blue - - -"}));
+        EXPECT_EQ(Board(),
+                  (std::vector<std::string>{"blue blue blue - - -", "blue blue blue - - -", "blue blue blue - - -"}));
     }
 }
 

@@ -42,8 +42,8 @@
 #include "net/Hooks.h"
 #include "net/LinkSystems.h"
 #include "net/Networker.h"
-#include "protocol/fight/FightMessages.h"
 #include "net/SendQueue.h"
+#include "protocol/fight/FightMessages.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 
@@ -310,8 +310,12 @@ TEST_F(BattleScreenTest, TheDriverDrainsTheEventQueueAndRunsOneBattleMessagePerF
         {"a win in phase 10 leaves", {10}, GamePhase::WaitForPlayersPhase, GamePhase::WaitForPlayersPhase, true, 1},
         {"a loss in phase 10 leaves", {11}, GamePhase::WaitForPlayersPhase, GamePhase::WaitForPlayersPhase, true, 1},
         {"a win later stays", {10}, GamePhase::RoundStartPhase, GamePhase::RoundStartPhase, true, 0},
-        {"the end of the deployment waits", {10001}, GamePhase::RoundStartPhase, GamePhase::OwnDeployDoneWaitingPhase,
-         false, 0},
+        {"the end of the deployment waits",
+         {10001},
+         GamePhase::RoundStartPhase,
+         GamePhase::OwnDeployDoneWaitingPhase,
+         false,
+         0},
         {"other codes are dropped", {4, 8, 13}, GamePhase::RoundStartPhase, GamePhase::RoundStartPhase, true, 0},
     };
     for (const Case& c : cases) {
