@@ -26,6 +26,8 @@ public:
     virtual void SetPendingStep(std::int32_t /*type*/, bool /*hasMessage*/) {}
     // The scripted battle's own frame, ticked by the battle screen instead of the rules.
     virtual void OnUpdate(float /*seconds*/) {}
+    // Pauses the scripted battle at the strikes' clash.
+    virtual void SetVornSuspend(bool /*suspend*/) {}
 };
 
 // Steps of the tutorial flow the battle reports.

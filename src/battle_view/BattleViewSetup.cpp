@@ -4,18 +4,24 @@
 #include <string>
 
 #include "app/core/GameCenter.h"
+#include "assets/AssetsSetup.h"
+#include "assets/effects/VisualScripts.h"
+#include "battle_view/board/AbiIconZone.h"
+#include "battle_view/board/BattleBGSC.h"
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "battle_view/screen/BattleViewTemplate.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/StateMachineAsset.h"
 #include "engine/objects/SceneObject.h"
-#include "engine/templates/Template.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/Template.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -27,17 +33,58 @@ namespace battle_view {
 void RegisterTypes() {
     using engine::TemplateTypes;
     auto& types = engine::TypeRegistry::Current();
+    // The cells' landing points run this state machine; a resources folder that ships it wins.
+    auto& catalog = engine::AssetCatalog::Current();
+    if (!catalog.Exists(kCellLandingStates, engine::StateMachineAsset::kKind)) {
+        catalog.Register(kCellLandingStates,
+                         engine::StateMachineAsset::FromJson(CellLandingStatesDocument(), kCellLandingStates));
+    }
     if (types.Find<BattleUI_Sys>()) return;
+    // The cells carry the asset layer's blink, sprites, animators and colliders.
+    if (!types.Find<SpriteColorBlink>()) assets::RegisterTypes();
+    if (!types.Find<engine::SpriteRenderer>()) engine::RegisterRenderTypes();
     // The view is made of the engine's UI components.
     if (!types.Find<engine::Button>()) engine::RegisterUiTypes();
     // Anchors are referred to by their transform.
     if (!types.Find<engine::Transform>()) types.Register<engine::Transform>("Transform");
+    types.Register<AbiIconZone>(AbiIconZone::kTypeName);
+    types.Register<BattleBGSC>(BattleBGSC::kTypeName);
     types.Register<BattleCell>(BattleCell::kTypeName);
-    types.Register<HAND_UI>(HAND_UI::kTypeName);
+    // The strike animation calls its events by name.
+    types.Register<HAND_UI>(HAND_UI::kTypeName).Method("bang", &HAND_UI::bang).Method("whoo", &HAND_UI::whoo);
     types.Register<BattleUI_Sys>(BattleUI_Sys::kTypeName);
 
-    TemplateTypes::Of<BattleCell>().Field("playerindex", &BattleCell::playerindex);
-    TemplateTypes::Of<HAND_UI>().Field("CELLS", &HAND_UI::CELLS).Field("LeftHand", &HAND_UI::LeftHand);
+    TemplateTypes::Of<BattleCell>()
+        .Field("playerindex", &BattleCell::playerindex)
+        .Field("landpoint", &BattleCell::landpoint)
+        .Field("cellZone", &BattleCell::cellZone)
+        .Field("HPUI", &BattleCell::HPUI)
+        .Field("HPtext", &BattleCell::HPtext)
+        .Field("ATKUI", &BattleCell::ATKUI)
+        .Field("ATKtext", &BattleCell::ATKtext)
+        .Field("UseCardHoverIcon", &BattleCell::UseCardHoverIcon)
+        .Field("GroundChange", &BattleCell::GroundChange)
+        .Field("AbilityIcons", &BattleCell::AbilityIcons)
+        .Field("TwinkleEffect", &BattleCell::TwinkleEffect)
+        .Field("DeployedAuxCardArea", &BattleCell::DeployedAuxCardArea)
+        .ChildPaths({BattleCell::kLandpointPath});
+    {
+        auto icons = TemplateTypes::Of<AbiIconZone>();
+        for (const AbiIconZone::Keyword& k : AbiIconZone::Keywords()) {
+            icons.Field(k.iconName, k.icon).Field(k.gainName, k.gain);
+        }
+    }
+    TemplateTypes::Of<HAND_UI>()
+        .Field("CELLS", &HAND_UI::CELLS)
+        .Field("LeftHand", &HAND_UI::LeftHand)
+        .Field("KingPos", &HAND_UI::KingPos)
+        .Field("KingUi", &HAND_UI::KingUi)
+        .Field("ClashFxPos", &HAND_UI::ClashFxPos)
+        .Field("StrikeFxPos", &HAND_UI::StrikeFxPos)
+        .Field("RowFxPositions", &HAND_UI::RowFxPositions)
+        .Field("HpAnimator", &HAND_UI::HpAnimator)
+        .Field("BigRockFall", &HAND_UI::BigRockFall)
+        .Field("SmallRockFall", &HAND_UI::SmallRockFall);
     TemplateTypes::Of<BattleUI_Sys>()
         .Field("P1Arm", &BattleUI_Sys::P1Arm)
         .Field("P2Arm", &BattleUI_Sys::P2Arm)
@@ -78,6 +125,10 @@ void RegisterTypes() {
         .Field("Cam", &BattleUI_Sys::Cam)
         .Field("BattleCanvasRect", &BattleUI_Sys::BattleCanvasRect)
         .Field("LoadingUI", &BattleUI_Sys::LoadingUI)
+        .Field("PcDamTemplate", &BattleUI_Sys::PcDamTemplate)
+        .Field("PcHealTemplate", &BattleUI_Sys::PcHealTemplate)
+        .Field("AnnouncementPos", &BattleUI_Sys::AnnouncementPos)
+        .Field("TextPopTemplate", &BattleUI_Sys::TextPopTemplate)
         .ChildPaths({std::string("m_ChangeCardPanel/") + BattleUI_Sys::kChangeButtonPath,
                      std::string("m_ChangeCardPanel/") + BattleUI_Sys::kChangeTimePath,
                      std::string("m_ChangeCardPanel/") + BattleUI_Sys::kCardPanelPath,

@@ -1,4 +1,4 @@
-// Writes the battle view template under a resources folder:
+// Writes the battle view template and the cells' landing state machine under a resources folder:
 //   battleviewgen DATA/Resources
 // The battle view's tests check that the shipped file equals what this writes.
 
@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "battle_view/screen/BattleViewTemplate.h"
 
@@ -16,16 +17,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::filesystem::path file =
-            std::filesystem::path(argv[1]) / (std::string(battle_view::kBattleViewPath) + ".template.json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out << battle_view::BattleViewText();
-        if (!out) {
-            std::fprintf(stderr, "battleviewgen: cannot write %s\n", file.string().c_str());
-            return 1;
+        const std::filesystem::path root(argv[1]);
+        const std::pair<std::string, std::string> files[] = {
+            {std::string(battle_view::kBattleViewPath) + ".template.json", battle_view::BattleViewText()},
+            {std::string(battle_view::kCellLandingStates) + ".states.json", battle_view::CellLandingStatesText()},
+        };
+        for (const auto& [name, text] : files) {
+            const std::filesystem::path file = root / name;
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream out(file, std::ios::binary);
+            out << text;
+            if (!out) {
+                std::fprintf(stderr, "battleviewgen: cannot write %s\n", file.string().c_str());
+                return 1;
+            }
+            std::printf("%s\n", file.string().c_str());
         }
-        std::printf("%s\n", file.string().c_str());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "battleviewgen: %s\n", e.what());

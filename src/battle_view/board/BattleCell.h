@@ -2,25 +2,51 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "assets/models/SkeletonModelMgr.h"
 #include "battlesession/BattleScreen.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 
+class AbiIconZone;
 class BattleUI_HandCard;
 class BattlefieldUnit;
 class SpriteColorBlink;
+struct UnitData;
 struct dCard;
+struct dCard_Unit;
 
 namespace engine {
+class Animator;
+class SceneObject;
+class SkeletonView;
 class SpriteRenderer;
-}
+class Text;
+class Transform;
+class VerticalLayout;
+}  // namespace engine
 
-// One board cell's view. It reads the rules' board through the battle session and never changes it.
-class BattleCell : public engine::Script {
+// One board cell's view. It reads the rules' board through the battle session and never changes it:
+// the unit on the cell (its sprite or skeletal model, numbers and keyword icons), the preview of what the
+// local player plans there, and the pointer on its collider.
+class BattleCell : public engine::Script, public engine::ColliderPointerHooks {
 public:
     static constexpr const char* kTypeName = "BattleCell";
+    // The landing point carries the unit's sprite and animator, and parents its model.
+    static constexpr const char* kLandpointPath = "landpoint";
+    static constexpr const char* kModelFailedLine = "战场卡牌动画创建失败 === {0}";
+    // Card ids above this are twinkle copies.
+    static constexpr std::int32_t kTwinkleIds = 100000;
+    // A settle delay below this means the number is not to be shown.
+    static constexpr float kNoDisplayDelay = -90;
+    // The number colours against the card's printed values.
+    static constexpr std::uint8_t kLowered[4] = {240, 109, 109, 255};
+    static constexpr std::uint8_t kRaised[4] = {116, 242, 132, 255};
 
     // The owner, the column inside the owner's half and the row; the cell is the local player's when the
     // owner is the session's local player (or, in the second form, the given index).
@@ -29,8 +55,51 @@ public:
 
     // The board column of the cell (0..5).
     std::int32_t GlobalX() const { return X + 3 * playerindex; }
+    std::int32_t GlobalY() const { return Y; }
+    std::int32_t PosX() const { return X; }
+    std::int32_t PosY() const { return Y; }
+    std::int32_t TwinkleID() const { return twinkleID; }
+    void SetTwinkleID(std::int32_t id) { twinkleID = id; }
+    bool IsRedeployingUnit() const { return reuse; }
+    // A change refreshes the view.
+    void SetIsRedeployingUnit(bool value);
     // The rules' unit on this cell; none without a battle.
     BattlefieldUnit* Unit() const;
+
+    void OnStarted() override;
+
+    // ---- Display ----
+
+    // The whole unit view: numbers, hover icon, sprite or model, and the landing point's state.
+    void ToggleDeployedUnitView();
+    void UpdateHpDisplay();
+    void DelayUpdateHpDisplay(float settleDelay);
+    void RefreshAbilityIcons(const BattlefieldUnit& unit);
+    void RefreshAbilityIcons(const dCard_Unit& card);
+    void HideAbilityIcons();
+    // Pulses a number of the same unit that changed since the last refresh.
+    void HintAttackDefenseChange(BattlefieldUnit* unit);
+    void FreezeCell(float delay, bool frozen);
+    // White floating text over the cell after the delay.
+    void PopText(const std::string& text, float delay);
+
+    // ---- Deploy preview ----
+
+    void CreateDeployCardUi(const std::shared_ptr<BattleUI_HandCard>& card);
+    void CancelDeploy(const std::shared_ptr<BattleUI_HandCard>& card);
+    void CancelViewCard();
+
+    // ---- The board's unit changes (the call-time part; the animations come later) ----
+
+    void PerformUnitDeploy(std::int32_t cardId);
+    void ShowUnitVanish();
+
+    // ---- Pointer on the cell's collider ----
+
+    void OnPointerEnterCollider() override;
+    void OnPointerPressCollider() override;
+    void OnPointerReleaseCollider() override;
+    void OnPointerLeaveCollider() override;
 
     // ---- Zones, deployability and threat ranges ----
 
@@ -44,14 +113,26 @@ public:
     // The card stands (or would stand) on board cell [x, y] for player `playerIndex`.
     void ShowThreatRange(std::int32_t x, std::int32_t y, const dCard& card, std::int32_t playerIndex);
     CellZoneState IsCellInUnitThreatRange(std::int32_t x, std::int32_t y, const dCard& card, std::int32_t playerIndex);
-    CellZoneState IsCellInSpellThreatRange(std::int32_t x, std::int32_t y, const dCard& card,
-                                           std::int32_t playerIndex);
+    CellZoneState IsCellInSpellThreatRange(std::int32_t x, std::int32_t y, const dCard& card, std::int32_t playerIndex);
     void ClearThreatRangeDisplay();
     // Shows `state` for `duration` seconds, then hides the highlight; a new flash cuts the old one short.
     void BlinkOnAbility(float duration, CellZoneState state);
 
+    engine::Ref<engine::SceneObject> landpoint;
     engine::Ref<engine::SpriteRenderer> cellZone;
+    engine::Ref<engine::SceneObject> HPUI;
+    engine::Ref<engine::Text> HPtext;
+    engine::Ref<engine::SceneObject> ATKUI;
+    engine::Ref<engine::Text> ATKtext;
+    engine::Ref<engine::SpriteRenderer> UseCardHoverIcon;
+    engine::Ref<engine::SpriteRenderer> GroundChange;
+    engine::Ref<AbiIconZone> AbilityIcons;
+    engine::Ref<engine::SkeletonView> TwinkleEffect;
     engine::Ref<SpriteColorBlink> blink;
+    ModelHandle skeletonModel;
+    std::int32_t twinkleID = 0;
+    engine::Ref<engine::SpriteRenderer> DeployUnitUi;
+    engine::Vector3 st;
     std::shared_ptr<const BattleUI_HandCard> CurrentUseCard;
     bool CellCanDeployCurrentCard = false;
 
@@ -59,8 +140,31 @@ public:
     std::int32_t X = 0;
     std::int32_t Y = 0;
     bool IsLocalPlayerCell = false;
+    bool ViewingDeployedCard = false;
+    bool PreRedeployingUnit = false;
+    bool reuse = false;
+    bool DeployHover = false;
+    bool Blinking = false;
+    std::shared_ptr<const dCard_Unit> DeployedUnit;
+    std::shared_ptr<BattleUI_HandCard> DeployedUnitHandCard;
+    std::shared_ptr<BattleUI_HandCard> OtherCard;
+    bool HasUnit = false;
+    engine::Ref<engine::VerticalLayout> DeployedAuxCardArea;
+    std::int32_t PrevHp = 0;
+    std::int32_t PrevAtk = 0;
+    // Compared by address only.
+    const BattlefieldUnit* PrevUnit = nullptr;
+    engine::Ref<engine::Animator> MotionAnimator;
 
 private:
+    void ReleaseModel();
+    void ShowUnitModel();
+    void ShowUnitSprite();
+    // Opens the card tip of the planned unit at `position` and its threat area.
+    void ViewDeployedCard(engine::Vector3 position);
+    engine::Routine Blink(engine::Ref<engine::Transform> label);
+    engine::Routine dealyref(float settleDelay);
+    engine::Routine delayPopText(std::string text, float delay, engine::Color colour);
     // The two halves of SwitchZoneState without ending a flash.
     void ShowZone(CellZoneState state);
     void HideZone();

@@ -60,6 +60,8 @@ protected:
                 cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = cell;
             }
         }
+        // The cells start (and hide their highlights) as in the view.
+        engine::test::CurrentTestRuntime().StepFrames(1, 1.0 / 30.0);
     }
     void TearDown() override {
         for (engine::SceneObject* o : objects) engine::SceneObject::DestroyImmediate(o);
@@ -187,8 +189,8 @@ TEST_F(ZonesTest, AViewedCardReddensItsThreatRange) {
         for (auto& column : cells) {
             for (BattleCell* cell : column) cell->ClearThreatRangeDisplay();
         }
-        EXPECT_EQ(Board(), (std::vector<std::string>{"blue blue blue - - -", "blue blue blue - - -",
-                                                     "blue blue blue - - -"}));
+        EXPECT_EQ(Board(),
+                  (std::vector<std::string>{"blue blue blue - - -", "blue blue blue - - -", "blue blue blue - - -"}));
     }
 }
 

@@ -10,14 +10,15 @@
 #include "battle/BattleServices.h"
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/HAND_UI.h"
+#include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -205,7 +206,8 @@ void BattleUI_Sys::RegisterHandlers() {
     events.RegisterEventHandle(UIEventDefine::UIDeployEndState, Callback<>(self, &BattleUI_Sys::EndDeployPhase));
     events.RegisterEventHandle(UIEventDefine::UIDeployRemainingTime,
                                Callback<float>(self, &BattleUI_Sys::ShowDeployTimeLeft));
-    events.RegisterEventHandle(UIEventDefine::UIOtherBurnCard, Callback<Vect>(self, &BattleUI_Sys::HintOpponentBurnCard));
+    events.RegisterEventHandle(UIEventDefine::UIOtherBurnCard,
+                               Callback<Vect>(self, &BattleUI_Sys::HintOpponentBurnCard));
     events.RegisterEventHandle(UIEventDefine::UIBattleVideoInitInfo, Callback<>(self, &BattleUI_Sys::InitReplayInfo));
     events.RegisterEventHandle(UIEventDefine::UISocialReceivePVPMsg,
                                Callback<std::int64_t, std::string>(self, &BattleUI_Sys::ShowChatMsg));
@@ -330,7 +332,8 @@ void BattleUI_Sys::DrainEventQueue() {
     const std::int64_t t0 = BattleScreenSession::MonotonicMs();
     auto logSlow = [t0] {
         const std::int64_t elapsed = BattleScreenSession::MonotonicMs() - t0;
-        if (elapsed > kSlowDrainMs) FLogger::LogError("BattleUI_Sys: event queue drain took " + std::to_string(elapsed) + " ms");
+        if (elapsed > kSlowDrainMs)
+            FLogger::LogError("BattleUI_Sys: event queue drain took " + std::to_string(elapsed) + " ms");
     };
     logSlow();
     BattleScreenSession::DrainMsgTypes(*system_, *this);
@@ -339,7 +342,7 @@ void BattleUI_Sys::DrainEventQueue() {
 
 void BattleUI_Sys::TickChatBubbles(float frameTime) {
     const std::pair<float*, engine::Ref<engine::SceneObject>*> bubbles[] = {{&m_selfChatTime, &m_slefChatMsgPanel},
-                                                                          {&m_targetChatTime, &m_targetChatMsgPanel}};
+                                                                            {&m_targetChatTime, &m_targetChatMsgPanel}};
     for (const auto& [time, panel] : bubbles) {
         if (*time > 0) {
             *time -= frameTime;
@@ -365,7 +368,8 @@ void BattleUI_Sys::GoVideoBtnClick() { Record("GoVideoBtnClick"); }
 void BattleUI_Sys::UpdateManaUi(bool animate) {
     Record(std::string("UpdateManaUi ") + (animate ? "true" : "false"));
     const std::int32_t local = system_ ? system_->LocalPlayerIndex : 0;
-    if (engine::Text* own = ManaNum.TryGet()) own->SetText(std::to_string(oldmana[static_cast<std::size_t>(local & 1)]));
+    if (engine::Text* own = ManaNum.TryGet())
+        own->SetText(std::to_string(oldmana[static_cast<std::size_t>(local & 1)]));
     if (engine::Text* other = EnManaNum.TryGet()) {
         other->SetText(std::to_string(oldmana[static_cast<std::size_t>((1 - local) & 1)]));
     }
@@ -518,11 +522,13 @@ void BattleUI_Sys::CardChangeBegin() {
 }
 
 void BattleUI_Sys::ShowVictory() {
-    if (system_ != nullptr && BattleScreenSession::BeginBattleEnd(*system_, *this, true)) ShowObject(VictoryScreen, true);
+    if (system_ != nullptr && BattleScreenSession::BeginBattleEnd(*system_, *this, true))
+        ShowObject(VictoryScreen, true);
 }
 
 void BattleUI_Sys::ShowDefeat() {
-    if (system_ != nullptr && BattleScreenSession::BeginBattleEnd(*system_, *this, false)) ShowObject(DefeatScreen, true);
+    if (system_ != nullptr && BattleScreenSession::BeginBattleEnd(*system_, *this, false))
+        ShowObject(DefeatScreen, true);
 }
 
 void BattleUI_Sys::StartDeployCountdown15s() {
@@ -559,16 +565,82 @@ void BattleUI_Sys::HideCardChangePanel() {
 
 void BattleUI_Sys::CenterTip(const std::string& text) { Record("CenterTip " + text); }
 
-void BattleUI_Sys::StrikeDestroyAnimation(std::int32_t side) { Record("StrikeDestroyAnimation " + std::to_string(side)); }
+void BattleUI_Sys::StrikeDestroyAnimation(std::int32_t side) {
+    Record("StrikeDestroyAnimation " + std::to_string(side));
+}
 
 void BattleUI_Sys::PerformUnitDeploy(std::int32_t x, std::int32_t y, std::int32_t cardId, float /*delay*/,
                                      BattleState::UnitSpawnDisplayEnum /*display*/) {
     Record("PerformUnitDeploy " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(cardId));
+    if (BattleCell* cell = CellsGird.At(x, y)) cell->PerformUnitDeploy(cardId);
 }
 
 void BattleUI_Sys::ShowUnitVanish(std::int32_t x, std::int32_t y, UnitLeaveDisplayEnum /*display*/, float /*delay*/,
                                   std::int32_t cardId) {
     Record("ShowUnitVanish " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(cardId));
+    if (BattleCell* cell = CellsGird.At(x, y)) cell->ShowUnitVanish();
+}
+
+void BattleUI_Sys::ShowKingDamaged(std::int32_t playerIndex, std::int32_t damage, float delay) {
+    const bool local = system_ != nullptr && playerIndex == system_->LocalPlayerIndex;
+    if (HAND_UI* side = (local ? P1Arm : P2Arm).TryGet()) side->PopDam(damage, delay);
+}
+
+void BattleUI_Sys::ShowCardTip(const std::shared_ptr<const dCard>& card, engine::Vector3 position,
+                               BattlefieldUnit* /*unit*/) {
+    Record("ShowCardTip " + std::to_string(card ? card->ID : 0) + " " + std::to_string(position.x) + " " +
+           std::to_string(position.y));
+}
+
+void BattleUI_Sys::CloseCardTip() { Record("CloseCardTip"); }
+
+void BattleUI_Sys::DelayUpdateHpDisplay(std::int32_t x, std::int32_t y, float delay) {
+    if (BattleCell* cell = CellsGird.At(x, y)) cell->DelayUpdateHpDisplay(delay);
+}
+
+void BattleUI_Sys::FreezeCell(std::int32_t x, std::int32_t y, float delay, bool frozen) {
+    if (BattleCell* cell = CellsGird.At(x, y)) cell->FreezeCell(delay, frozen);
+}
+
+void BattleUI_Sys::PopText(std::int32_t x, std::int32_t y, const std::string& text, float delay) {
+    if (BattleCell* cell = CellsGird.At(x, y)) cell->PopText(text, delay);
+}
+
+void BattleUI_Sys::BlinkOnAbility(std::int32_t x, std::int32_t y, float duration, CellZoneState state) {
+    if (BattleCell* cell = CellsGird.At(x, y)) cell->BlinkOnAbility(duration, state);
+}
+
+void BattleUI_Sys::ToggleDeployHover(std::int32_t x, std::int32_t y, bool entering) {
+    Record("ToggleDeployHover " + std::to_string(x) + " " + std::to_string(y) + (entering ? " true" : " false"));
+}
+
+void BattleUI_Sys::DragDeployCard(const std::shared_ptr<BattleUI_HandCard>& card) {
+    Record("DragDeployCard " + std::to_string(card ? card->GUID : 0));
+}
+
+void BattleUI_Sys::RequestDeployCard(const std::shared_ptr<const BattleUI_HandCard>& card, std::int32_t x,
+                                     std::int32_t y) {
+    Record("RequestDeployCard " + std::to_string(card ? card->GUID : 0) + " " + std::to_string(x) + " " +
+           std::to_string(y));
+}
+
+void BattleUI_Sys::ShowCardThreatArea(std::int32_t x, std::int32_t y, const std::shared_ptr<const dCard>& card,
+                                      std::int32_t side) {
+    Record("ShowCardThreatArea " + std::to_string(x) + " " + std::to_string(y));
+    if (!card) return;
+    for (std::int32_t column = 0; column < CellGrid::kColumns; ++column) {
+        for (std::int32_t row = 0; row < CellGrid::kRows; ++row) {
+            if (BattleCell* cell = CellsGird.At(column, row)) cell->ShowThreatRange(x, y, *card, side);
+        }
+    }
+}
+
+void BattleUI_Sys::ClearThreatRangeDisplay() {
+    for (std::int32_t column = 0; column < CellGrid::kColumns; ++column) {
+        for (std::int32_t row = 0; row < CellGrid::kRows; ++row) {
+            if (BattleCell* cell = CellsGird.At(column, row)) cell->ClearThreatRangeDisplay();
+        }
+    }
 }
 
 void BattleUI_Sys::AISendWord(float delay, const std::string& text) {

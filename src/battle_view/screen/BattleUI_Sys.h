@@ -15,6 +15,7 @@
 #include "engine/objects/Script.h"
 
 class BattleSystem;
+class BattleUI_HandCard;
 class HAND_UI;
 
 namespace engine {
@@ -98,6 +99,14 @@ public:
     void GoPackShopBtnOnClick();
     void GoVideoBtnClick();
     void UpdateManaUi(bool animate);
+    // The hand's drag and deploy operations the cells call.
+    void ToggleDeployHover(std::int32_t x, std::int32_t y, bool entering);
+    void DragDeployCard(const std::shared_ptr<BattleUI_HandCard>& card);
+    void RequestDeployCard(const std::shared_ptr<const BattleUI_HandCard>& card, std::int32_t x, std::int32_t y);
+    // Every cell marks whether it lies in the threat area of `card` placed on [x, y] for `side`.
+    void ShowCardThreatArea(std::int32_t x, std::int32_t y, const std::shared_ptr<const dCard>& card,
+                            std::int32_t side);
+    void ClearThreatRangeDisplay();
 
     // ---- State operations (BattleScreen) ----
 
@@ -127,6 +136,14 @@ public:
     void HideCardChangePanel() override;
     void CenterTip(const std::string& text) override;
     void StrikeDestroyAnimation(std::int32_t side) override;
+    void ShowKingDamaged(std::int32_t playerIndex, std::int32_t damage, float delay) override;
+    void ShowCardTip(const std::shared_ptr<const dCard>& card, engine::Vector3 position,
+                     BattlefieldUnit* unit) override;
+    void CloseCardTip() override;
+    void DelayUpdateHpDisplay(std::int32_t x, std::int32_t y, float delay) override;
+    void FreezeCell(std::int32_t x, std::int32_t y, float delay, bool frozen) override;
+    void PopText(std::int32_t x, std::int32_t y, const std::string& text, float delay) override;
+    void BlinkOnAbility(std::int32_t x, std::int32_t y, float duration, CellZoneState state) override;
     void PerformUnitDeploy(std::int32_t x, std::int32_t y, std::int32_t cardId, float delay,
                            BattleState::UnitSpawnDisplayEnum display) override;
     void ShowUnitVanish(std::int32_t x, std::int32_t y, UnitLeaveDisplayEnum display, float delay,
@@ -147,6 +164,8 @@ public:
     std::vector<DeployEntry> deploys;
     std::int32_t HoverDeployX = -1;
     std::int32_t HoverDeployY = -1;
+    // The hand card in use.
+    std::shared_ptr<const BattleUI_HandCard> CurrentUseCard;
 
     // ---- Player panels ----
 
@@ -198,6 +217,13 @@ public:
     engine::Ref<engine::Button> GoVideoBtn;
 
     // ---- Banners and hints ----
+
+    // The avatar's damage and heal numbers (inactive originals, copied under AnnouncementPos).
+    engine::Ref<engine::SceneObject> PcDamTemplate;
+    engine::Ref<engine::SceneObject> PcHealTemplate;
+    engine::Ref<engine::Transform> AnnouncementPos;
+    // The floating text over a cell (copied under AnnouncementPos's parent).
+    engine::Ref<engine::SceneObject> TextPopTemplate;
 
     engine::Ref<engine::UiRect> OwnTriggerEffectInfoArea;
     engine::Ref<engine::UiRect> EnemyTriggerEffectInfoArea;

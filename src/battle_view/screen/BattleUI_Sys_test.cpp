@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/CallLog.h"
@@ -41,8 +42,8 @@
 #include "net/Hooks.h"
 #include "net/LinkSystems.h"
 #include "net/Networker.h"
-#include "protocol/fight/FightMessages.h"
 #include "net/SendQueue.h"
+#include "protocol/fight/FightMessages.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 
@@ -309,8 +310,12 @@ TEST_F(BattleScreenTest, TheDriverDrainsTheEventQueueAndRunsOneBattleMessagePerF
         {"a win in phase 10 leaves", {10}, GamePhase::WaitForPlayersPhase, GamePhase::WaitForPlayersPhase, true, 1},
         {"a loss in phase 10 leaves", {11}, GamePhase::WaitForPlayersPhase, GamePhase::WaitForPlayersPhase, true, 1},
         {"a win later stays", {10}, GamePhase::RoundStartPhase, GamePhase::RoundStartPhase, true, 0},
-        {"the end of the deployment waits", {10001}, GamePhase::RoundStartPhase, GamePhase::OwnDeployDoneWaitingPhase,
-         false, 0},
+        {"the end of the deployment waits",
+         {10001},
+         GamePhase::RoundStartPhase,
+         GamePhase::OwnDeployDoneWaitingPhase,
+         false,
+         0},
         {"other codes are dropped", {4, 8, 13}, GamePhase::RoundStartPhase, GamePhase::RoundStartPhase, true, 0},
     };
     for (const Case& c : cases) {
@@ -454,12 +459,17 @@ TEST_F(BattleScreenTest, EveryChildPathTheScreenLooksUpResolvesInTheBattleView) 
 }
 
 TEST_F(BattleScreenTest, TheShippedBattleViewIsWhatTheGeneratorWrites) {
-    const std::string file = std::string(CARDCLIENT_SOURCE_DIR) + "/data/Resources/" + battle_view::kBattleViewPath +
-                             ".template.json";
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in) << file;
-    const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(shipped, battle_view::BattleViewText());
+    const std::pair<std::string, std::string> files[] = {
+        {std::string(battle_view::kBattleViewPath) + ".template.json", battle_view::BattleViewText()},
+        {std::string(battle_view::kCellLandingStates) + ".states.json", battle_view::CellLandingStatesText()},
+    };
+    for (const auto& [name, generated] : files) {
+        const std::string file = std::string(CARDCLIENT_SOURCE_DIR) + "/data/Resources/" + name;
+        std::ifstream in(file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
+        const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(shipped, generated) << name;
+    }
 }
 
 }  // namespace BattleUI_Sys_test

@@ -11,10 +11,17 @@ inline constexpr const char* kBattleViewPath = "Templates/Battle/BattleView";
 // The lobby's field for it.
 inline constexpr const char* kLobbyBattleScenePath = "Templates/UI/BattleScene";
 
+// The state machine of a cell's landing point: the unit's appearance and leave on layer 0, its motions on
+// layer 1 and the preview states on layer 2.
+inline constexpr const char* kCellLandingStates = "Anim/BattleCellLanding";
+
 // The battle view as the controller expects it: every view field bound, the child paths the set-up looks
 // up, and two sides of nine cells. tools/battleviewgen writes it out; the shipped file must equal it.
 engine::TemplateBuilder BattleViewTemplate();
 // The shipped file's text of it.
 std::string BattleViewText();
+// The landing point's state machine document and its shipped file's text.
+engine::Json CellLandingStatesDocument();
+std::string CellLandingStatesText();
 
 }  // namespace battle_view
