@@ -154,7 +154,10 @@ TEST_F(MailLoopbackTest, DeletesPushesAndMarqueeLinesReachTheSystems) {
 
     ASSERT_TRUE(peer->PushMail(Mail(9, "[[1,1]]")));
     ASSERT_TRUE(Pump([&] { return mailbox->FindMail(9) != nullptr; }));
-    EXPECT_EQ(mailbox->MailDatas.front()->MailId(), 9);
+    // Sent nine hours ago, it goes after the newer claimable mails.
+    std::vector<std::int64_t> after;
+    for (const auto& m : mailbox->MailDatas) after.push_back(m->MailId());
+    EXPECT_EQ(after, (std::vector<std::int64_t>{2, 4, 9}));
 
     ASSERT_TRUE(peer->PushLamp("server line"));
     ASSERT_TRUE(Pump([&] { return !lamp->LampList.empty(); }));
