@@ -6,14 +6,20 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SocialHooks.h"
 #include "engine/runtime/StaticResets.h"
+#include "engine/runtime/TypeRegistry.h"
 #include "net/Hooks.h"
+#include "social/EmailSystem.h"
+#include "social/LampMessagelSystem.h"
 #include "social/SocialSystem.h"
+#include "social/forms/BroadcastSys.h"
+#include "social/forms/NoticeItem.h"
 #include "social/WordFilter.h"
 
 namespace socialsetup_detail {
 
 void ResetSocialStatics() {
     WordFilter::ResetStatics();
+    BroadcastSys::Instance.Set(nullptr);
     SocialSystem::ResetStatics();
 }
 
@@ -45,8 +51,37 @@ public:
     void OnChallengeCancel(std::shared_ptr<ResCancelChallengeMessage> m) override { To(m, &SocialSystem::OnChallengeCancel); }
 };
 
+// The mail handlers reach the hub's mailbox; without one nothing is known and nothing is kept.
+class EmailReplies : public EmailHook {
+public:
+    void SetEmailInfo(std::shared_ptr<ResMailsMessage> m) override {
+        if (EmailSystem* system = CurrentEmailSystem()) system->SetEmailInfo(std::move(m));
+    }
+    void SetEmailInfo(std::shared_ptr<MailInfo> m) override {
+        if (EmailSystem* system = CurrentEmailSystem()) system->SetEmailInfo(std::move(m));
+    }
+    std::shared_ptr<MailInfo> FindMail(std::int64_t mailId) override {
+        EmailSystem* system = CurrentEmailSystem();
+        return system != nullptr ? system->FindMail(mailId) : nullptr;
+    }
+    void RemoveEmail(std::int64_t mailId) override {
+        if (EmailSystem* system = CurrentEmailSystem()) system->RemoveEmail(mailId);
+    }
+};
+
+class LampReplies : public LampHook {
+public:
+    void SetLampMessageInfo(std::shared_ptr<ResLampMessage> m) override {
+        if (LampMessagelSystem* system = CurrentLampMessagelSystem()) system->SetLampMessageInfo(std::move(m));
+    }
+};
+
 class SocialLayerHooks : public SocialHooks {
 public:
+    bool UpdateMailTips() override {
+        EmailSystem* system = CurrentEmailSystem();
+        return system != nullptr && system->UpdateMailTips();
+    }
     void BuildTreeOfBlockInGame() override { WordFilter::BuildTreeOfBlockInGame(); }
     void InitData() override {
         if (SocialSystem* system = CurrentSocialSystem()) system->InitData();
@@ -68,9 +103,44 @@ public:
     }
 };
 
+// The board's components, so templates can carry them.
+void RegisterSocialTypes() {
+    auto& types = engine::TypeRegistry::Current();
+    if (!types.Find<NoticeItem>()) {
+        types.Register<NoticeItem>(std::string(NoticeItem::kTypeName))
+            .Field("AnnouncementTitle", &NoticeItem::AnnouncementTitle)
+            .Field("AnnouncementTime", &NoticeItem::AnnouncementTime)
+            .Field("ReadState", &NoticeItem::ReadState)
+            .Field("PrizeIcon", &NoticeItem::PrizeIcon)
+            .Field("Bg", &NoticeItem::Bg);
+    }
+    if (!types.Find<BroadcastSys>()) {
+        types.Register<BroadcastSys>(std::string(BroadcastSys::kTypeName))
+            .Field("MarqueeText", &BroadcastSys::MarqueeText)
+            .Field("broadTran", &BroadcastSys::broadTran)
+            .Field("TemplateNoticeItem", &BroadcastSys::TemplateNoticeItem)
+            .Field("content", &BroadcastSys::content)
+            .Field("AnnouncementObj", &BroadcastSys::AnnouncementObj)
+            .Field("AnnouncementDetail", &BroadcastSys::AnnouncementDetail)
+            .Field("AnnouncementContentRect", &BroadcastSys::AnnouncementContentRect)
+            .Field("AnnouncementInfoRect", &BroadcastSys::AnnouncementInfoRect)
+            .Field("AnnouncementTitle", &BroadcastSys::AnnouncementTitle)
+            .Field("AnnouncementInfo", &BroadcastSys::AnnouncementInfo)
+            .Field("AnnouncementButtonText", &BroadcastSys::AnnouncementButtonText)
+            .Field("AnnouncementRewardIcon", &BroadcastSys::AnnouncementRewardIcon)
+            .Field("RewardAmount", &BroadcastSys::RewardAmount)
+            .Field("NoticeTip", &BroadcastSys::NoticeTip)
+            .Field("NoticeTipScale", &BroadcastSys::NoticeTipScale);
+    }
+}
+
 }  // namespace socialsetup_detail
 
 SocialSystem* CurrentSocialSystem() { return GameCenter::System<SocialSystem>(GameCenter::socialSystem); }
+EmailSystem* CurrentEmailSystem() { return GameCenter::System<EmailSystem>(GameCenter::emailSystem); }
+LampMessagelSystem* CurrentLampMessagelSystem() {
+    return GameCenter::System<LampMessagelSystem>(GameCenter::lampMessagelSystem);
+}
 
 void RegisterSocialStatics() {
     if (!engine::StaticResets::IsRegistered("social")) {
@@ -80,7 +150,12 @@ void RegisterSocialStatics() {
 
 void InstallSocial() {
     RegisterSocialStatics();
+    socialsetup_detail::RegisterSocialTypes();
     GameCenter::RegisterSystemFactory("socialSystem", [] { return std::make_unique<SocialSystem>(); });
+    GameCenter::RegisterSystemFactory("emailSystem", [] { return std::make_unique<EmailSystem>(); });
+    GameCenter::RegisterSystemFactory("lampMessagelSystem", [] { return std::make_unique<LampMessagelSystem>(); });
     Hook<SocialHook>::Set(std::make_shared<socialsetup_detail::SocialReplies>());
+    Hook<EmailHook>::Set(std::make_shared<socialsetup_detail::EmailReplies>());
+    Hook<LampHook>::Set(std::make_shared<socialsetup_detail::LampReplies>());
     AppHook<SocialHooks>::Set(std::make_shared<socialsetup_detail::SocialLayerHooks>());
 }

@@ -11,3 +11,9 @@ void RegisterSocialStatics();
 class SocialSystem;
 // The hub's social system when it is this layer's; none before the hub made it.
 SocialSystem* CurrentSocialSystem();
+
+class EmailSystem;
+class LampMessagelSystem;
+// The hub's mailbox and marquee when they are this layer's; none before the hub made them.
+EmailSystem* CurrentEmailSystem();
+LampMessagelSystem* CurrentLampMessagelSystem();

@@ -38,6 +38,8 @@ public:
     virtual std::shared_ptr<FriendInfo> FindFriend(std::int64_t) { return nullptr; }
     // socialSystem.AddFriendByAccount: asks the server to add that player as a friend.
     virtual void AddFriendByAccount(std::int64_t) { CallLog::Add("socialSystem.AddFriendByAccount"); }
+    // emailSystem.UpdateMailTips: whether the lobby's mail badge shows. No mail is known by default.
+    virtual bool UpdateMailTips() { return false; }
     // socialSystem.SendChatMsg(chatType, receiver, content): true when a line was sent.
     virtual bool SendChatMsg(std::int32_t chatType, std::int64_t, const std::string&) {
         CallLog::Add("socialSystem.SendChatMsg " + std::to_string(chatType));

@@ -5,6 +5,7 @@
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/SdkHooks.h"
+#include "app/hooks/SocialHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/UIWorldMapScene.h"
 #include "app/lobby/standins/PveScreens.h"
@@ -54,6 +55,7 @@ bool LobbyNeighbours::CloseAchievement() { return OnScreen<AchievementControl>("
 bool LobbyNeighbours::HideRankCanvas() { return OnScreen<RankListControl>("RankCanvas", "hidden"); }
 
 bool LobbyNeighbours::HideGuildHome() { return AppHook<GuildHooks>::Current().HideGuildHome(guildHomeExists); }
+bool LobbyNeighbours::UpdateMailTips() { return AppHook<SocialHooks>::Current().UpdateMailTips(); }
 bool LobbyNeighbours::GetDicGuildPointBool() { return AppHook<GuildHooks>::Current().GetDicGuildPointBool(); }
 void LobbyNeighbours::ReqGuildHonorRewards() { AppHook<GuildHooks>::Current().ReqGuildHonorRewards(); }
 void LobbyNeighbours::InitLabourUnion() { AppHook<GuildHooks>::Current().InitLabourUnion(); }

@@ -48,7 +48,8 @@ public:
     std::string halvexUrl = "https://halvex.chat/invite/cardclient";
 
     // ---- start-up reads of the red dots ----
-    virtual bool UpdateMailTips() { return false; }
+    // Forwards to the social layer's hooks (SocialHooks::UpdateMailTips).
+    virtual bool UpdateMailTips();
     virtual bool GetDicGuildPointBool();
     virtual bool ReplayShowWeek() { return false; }
     virtual bool HasAvailableTask() { return false; }

@@ -1,0 +1,120 @@
+#include "social/LampMessagelSystem.h"
+
+#include <charconv>
+#include <span>
+
+#include "config/SrcFactory.h"
+#include "config/tables/GuildTables.h"
+#include "engine/runtime/Boxed.h"
+#include "foundation/CompositeFormat.h"
+#include "foundation/EventManager.h"
+#include "foundation/FLogger.h"
+#include "foundation/UIEventDefine.h"
+#include "social/ServerTextParams.h"
+#include "ui/hooks/UiHooks.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
+
+namespace lampmessagel_detail {
+
+bool IsWinRateKey(const std::string& content) {
+    return content == "跑马灯_魔盒对决_获得最高胜率" || content == "跑马灯_魔盒对决_胜率第2" ||
+           content == "跑马灯_魔盒对决_胜率第3";
+}
+
+std::string TrimmedText(const std::string& text) {
+    const auto isSpace = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isSpace(static_cast<unsigned char>(text[begin]))) ++begin;
+    while (end > begin && isSpace(static_cast<unsigned char>(text[end - 1]))) --end;
+    return text.substr(begin, end - begin);
+}
+
+bool WholeNumber(const std::string& text, std::int64_t& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+std::string KeyText(const std::string& key, const std::vector<std::string>& args) {
+    std::vector<engine::Boxed> boxed;
+    boxed.reserve(args.size());
+    for (const std::string& arg : args) boxed.push_back(formatdetail::Box(arg));
+    return LanguageTool::TextOf(key, UiHooks::CurrentLanguage(), std::span<const engine::Boxed>(boxed),
+                                !boxed.empty());
+}
+
+}  // namespace lampmessagel_detail
+
+Map<std::string, std::string> LampMessagelSystem::GetLampParam(const std::string& lampParameter) const {
+    return ParseModelValueParams(lampParameter, ModelDes, ValueDes);
+}
+
+std::vector<std::string> LampMessagelSystem::GetParams(const Map<std::string, std::string>& args) const {
+    std::vector<std::string> params;
+    params.reserve(static_cast<std::size_t>(args.Count()));
+    for (const auto& entry : args) {
+        if (entry.Key.find("MODEL") != std::string::npos) {
+            params.push_back(LanguageTool::GetTextByKey("brul_" + lampmessagel_detail::TrimmedText(entry.Value)));
+        } else {
+            params.push_back(entry.Value);
+        }
+    }
+    return params;
+}
+
+bool LampMessagelSystem::GetIsBool(const std::string& str) {
+    const auto& table = SrcFactory::t_honorShowContainer;
+    if (!table) return false;
+    for (const auto& row : table->GetList()) {
+        if (row && row->Key() == str && row->Whether_honor() == 1) return true;
+    }
+    return false;
+}
+
+std::optional<std::string> LampMessagelSystem::TextOf(const LampMessageInfo& info, bool needsSecond,
+                                                      std::vector<std::string>& params) const {
+    const std::string& content = info.LampContent();
+    if (info.LampModel() == 0) return LanguageTool::parseLanguage(content);
+    if (info.LampModel() != 1) return content;
+    params = GetParams(GetLampParam(info.LampParameter()));
+    const bool winRate = lampmessagel_detail::IsWinRateKey(content);
+    if ((winRate || needsSecond) && params.size() < 2) {
+        FLogger::LogWarning("LampMessagelSystem: the record " + content + " lacks its second parameter; no line");
+        return std::nullopt;
+    }
+    if (winRate) {
+        std::int64_t rate = 0;
+        if (!lampmessagel_detail::WholeNumber(params[1], rate)) {
+            FLogger::LogWarning("LampMessagelSystem: the win rate of " + content + " is not whole; no line");
+            return std::nullopt;
+        }
+        params[1] = engine::Boxed(static_cast<double>(rate) / 10.0).ToString() + "%";
+    }
+    return lampmessagel_detail::KeyText("brul_" + content, params);
+}
+
+void LampMessagelSystem::SetLampMessageInfo(std::shared_ptr<ResLampMessage> msg) {
+    if (!msg || !msg->Lamp()) {
+        FLogger::LogWarning("LampMessagelSystem: a marquee message without its record; ignored");
+        return;
+    }
+    std::vector<std::string> params;
+    std::optional<std::string> text = TextOf(*msg->Lamp(), false, params);
+    if (!text) return;
+    LampList.push_back(std::move(*text));
+    EventManager::Instance().Broadcast(UIEventDefine::UILamp_Refresh);
+}
+
+std::string LampMessagelSystem::GetGuildMess(const LampMessageInfo& info) const {
+    const bool twelveWins = info.LampContent() == kTwelveWinsKey;
+    std::vector<std::string> params;
+    std::optional<std::string> text = TextOf(info, twelveWins, params);
+    if (!text) return {};
+    bool header = GetIsBool(info.LampContent());
+    if (header && twelveWins) header = info.LampModel() == 1 && params.size() > 1 && params[1] == "10";
+    std::string line = "【" + *text + "】";
+    if (!header) return line;
+    return UITool::AddColor(kHonourColour, LanguageTool::GetTextByKey(kHonourTitleKey)) + "\n" + line;
+}
