@@ -142,21 +142,10 @@ TEST_F(OceanStarSystemTest, ChallengeAnswers) {
         m.Result(row.result);
         Hook<OceanStarHook>::Get()->onResChallengeXinghaiBarrierHandler(
             std::make_shared<ResChallengeXinghaiBarrierMessage>(m));
-        Frames(1);
         EXPECT_EQ(GameCenter::gameMainSystem->PreBattlePage,
                   row.result == 0 ? PreBattlePageKind::StarSea : PreBattlePageKind::None);
         EXPECT_EQ(sdk->marks, row.marks);
-        const modestest::BoxView box = LastBox();
-        if (*row.text != '\0') {
-            ASSERT_TRUE(box);
-            EXPECT_EQ(box.title, "提示");
-            EXPECT_EQ(box.text, row.text);
-            EXPECT_EQ(box.mode, 1);
-            box.PressOk();
-            Frames(1);
-        } else {
-            EXPECT_FALSE(box);
-        }
+        ExpectOkBoxThenClose("提示", row.text);
     }
 }
 
@@ -193,15 +182,9 @@ TEST_F(OceanStarSystemTest, BattleResultsKeepOrDropTheRewardsForTheLobby) {
     lost.Result(7);
     Hook<OceanStarHook>::Get()->onResChallengeXinghaiBarrierResultHandler(
         std::make_shared<ResChallengeXinghaiBarrierResultMessage>(lost));
-    Frames(1);
     EXPECT_TRUE(Ocean().WinReward.empty());
     EXPECT_EQ(overlay->ends, 1);
-    modestest::BoxView box = LastBox();
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box.title, "提示");
-    EXPECT_EQ(box.text, "挑战星海结果_7");
-    box.PressOk();
-    Frames(1);
+    ExpectOkBoxThenClose("提示", "挑战星海结果_7");
 
     auto won = std::make_shared<ResChallengeXinghaiBarrierResultMessage>();
     won->Rewards({reward});

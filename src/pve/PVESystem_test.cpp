@@ -212,22 +212,11 @@ TEST_F(PVESystemTest, DungeonTryPurchaseAnswers) {
         Player::PlayerData = std::make_shared<PlayerDataInfo>();
         const auto portal = AddRecord(1, 2, 0, 4);
         Pve().challengeTimesBuyTimes = 2;
-        if (auto open = LastBox()) open.PressOk();
-        Frames(1);
         ResBuyChallengeTimesResultMessage m;
         m.Result(row.result);
         m.TranspointId("1_2");
         Hook<PveHook>::Get()->ResBuyChallengeTimesResult(std::make_shared<ResBuyChallengeTimesResultMessage>(m));
-        Frames(1);
-        const modestest::BoxView box = LastBox();
-        if (*row.text != '\0') {
-            ASSERT_TRUE(box);
-            EXPECT_EQ(box.title, "brul_提示");
-            EXPECT_EQ(box.text, row.text);
-            EXPECT_EQ(box.mode, 1);
-        } else {
-            EXPECT_FALSE(box);
-        }
+        ExpectOkBoxThenClose("brul_提示", row.text);
         EXPECT_EQ(Pve().ChallengeTimesBuyTimes(), row.countAfter);
         EXPECT_EQ(portal->Failures, row.failuresAfter);
         EXPECT_EQ(events, row.countAfter == 3 ? std::vector<std::string>{"bought 1_2"} : std::vector<std::string>{});
@@ -259,6 +248,27 @@ TEST_F(PVESystemTest, FailureReportsStoreTheCountAndEachPortalsFailures) {
     EXPECT_EQ(Pve().ChallengeTimesBuyTimes(), 1);
     // An id that is not campaign_stage changes no record but is still announced.
     EXPECT_EQ(events, (std::vector<std::string>{"failures 1_2=4", "failures 2_5=6", "failures bad=9"}));
+}
+
+TEST_F(PVESystemTest, TheCampaignPurchaseAnswerIsHandedToItsForm) {
+    std::vector<std::int32_t> answered;
+    EventManager::Instance().RegisterEventHandle(
+        UIEventDefine::UIPVEBuyOK_Refresh,
+        Callback<std::shared_ptr<const ResBuyBattleMessage>>(
+            [&answered](std::shared_ptr<const ResBuyBattleMessage> m) { answered.push_back(m->BattleId()); }));
+    auto m = std::make_shared<ResBuyBattleMessage>();
+    m->BattleId(4);
+    Hook<PveHook>::Get()->PayBattleCallBack(m);
+    EXPECT_EQ(answered, std::vector<std::int32_t>{4});
+}
+
+TEST_F(PVESystemTest, NumberListsFromText) {
+    EXPECT_EQ(PVESystem::StringToList("[3,1,2]"), (std::vector<std::int32_t>{3, 1, 2}));
+    EXPECT_TRUE(PVESystem::StringToList("").empty());
+    EXPECT_TRUE(PVESystem::StringToList("[3,").empty());
+    Pve().LastVitalityTime = 100;
+    Pve().UpdateAddStaminaTime();
+    EXPECT_EQ(Pve().LastVitalityTime, 1900);
 }
 
 TEST_F(PVESystemTest, ThePortalOfAStageIsTheDungeonPageListingIt) {
@@ -397,18 +407,7 @@ TEST_F(PVESystemTest, LossResultCodesShowTheirBoxes) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.result);
         Pve().OnChallengeBattleResult(Result("1_1", 1, row.result));
-        Frames(1);
-        const modestest::BoxView box = LastBox();
-        if (*row.title != '\0') {
-            ASSERT_TRUE(box);
-            EXPECT_EQ(box.title, row.title);
-            EXPECT_EQ(box.text, row.text);
-            EXPECT_EQ(box.mode, 1);
-            box.PressOk();
-            Frames(1);
-        } else {
-            EXPECT_FALSE(box);
-        }
+        ExpectOkBoxThenClose(row.title, row.text);
     }
 }
 

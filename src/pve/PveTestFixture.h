@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared by the PvE layer's tests: the modes' kit with the PvE layer installed, the hub holding the real
-// campaign, PvE and star-sea systems, a recording loading overlay, and builders of the tables and answers
+// campaign, PvE and star-sea systems, the PvP tests' recording loading overlay, and builders of the tables and answers
 // the systems read.
 
 #include <gtest/gtest.h>
@@ -24,18 +24,10 @@
 #include "pve/OceanStarSystem.h"
 #include "pve/PVESystem.h"
 #include "pve/PveSetup.h"
+#include "pvp/PvpTestFixture.h"
 #include "support/modes/ModesTestKit.h"
 
 namespace pvetest {
-
-class CountingOverlay : public LoadingTipHook {
-public:
-    void BeginLoading(std::int32_t) override {}
-    void ShowReconnect() override {}
-    void HideReconnect() override {}
-    void EndLoading() override { ++ends; }
-    int ends = 0;
-};
 
 // One t_pve row: its id, type and the first- and second-win rewards.
 struct StageRow {
@@ -85,7 +77,7 @@ protected:
     void SetUp() override {
         ModesTest::SetUp();
         InstallPve();
-        overlay = std::make_shared<CountingOverlay>();
+        overlay = std::make_shared<pvptest::RecordingOverlay>();
         Hook<LoadingTipHook>::Set(overlay);
         GameCenter::campaignSystem = std::make_unique<CampaignSystem>();
         GameCenter::pveSystem = std::make_unique<PVESystem>();
@@ -150,12 +142,29 @@ protected:
         LoadTable(SrcFactory::t_globalContainer, beans);
     }
 
+    // The top button box after the next frame: none when `text` is empty, else an OK-only box with that title
+    // and text, which is then closed.
+    void ExpectOkBoxThenClose(const std::string& title, const std::string& text) {
+        Frames(1);
+        const modestest::BoxView box = LastBox();
+        if (text.empty()) {
+            EXPECT_FALSE(box) << box.text;
+            return;
+        }
+        ASSERT_TRUE(box) << text;
+        EXPECT_EQ(box.title, title);
+        EXPECT_EQ(box.text, text);
+        EXPECT_EQ(box.mode, 1);
+        box.PressOk();
+        Frames(1);
+    }
+
     static bool Has(const std::string& entry) {
         const auto& log = CallLog::Entries();
         return std::find(log.begin(), log.end(), entry) != log.end();
     }
 
-    std::shared_ptr<CountingOverlay> overlay;
+    std::shared_ptr<pvptest::RecordingOverlay> overlay;
 };
 
 }  // namespace pvetest
