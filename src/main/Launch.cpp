@@ -48,6 +48,7 @@
 #include "sdk/SdkSetup.h"
 #include "shop/ShopSetup.h"
 #include "guild/GuildSetup.h"
+#include "pve/PveSetup.h"
 #include "pvp/PvpSetup.h"
 #include "social/SocialSetup.h"
 #include "ui/UiSetup.h"
@@ -428,6 +429,7 @@ int RunClient(const Options& options) {
     InstallCards();
     InstallShop();
     InstallPvp();
+    InstallPve();
     InstallSocial();
     InstallGuild();
     InstallRewards();

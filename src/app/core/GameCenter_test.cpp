@@ -11,6 +11,10 @@
 #include "app/core/LoadingSystem.h"
 #include "app/login/LoginSystem.h"
 #include "app/profile/HeadSystem.h"
+#include "pve/CampaignSystem.h"
+#include "pve/OceanStarSystem.h"
+#include "pve/PVESystem.h"
+#include "pve/PveSetup.h"
 #include "pvp/PVPSystem.h"
 #include "pvp/PvpSetup.h"
 #include "shop/ShopSetup.h"
@@ -87,6 +91,7 @@ protected:
         AppTest::SetUp();
         InstallShop();
         InstallPvp();
+        InstallPve();
     }
 };
 
@@ -159,6 +164,11 @@ TEST_F(GameCenterTest, OneFrameTicksInTheFixedOrderAndSkipsTheIdleSystems) {
     pvp->RankOpenTime = 1.0f;
     GameCenter::Update(0.25f);
     EXPECT_FLOAT_EQ(pvp->RankOpenTime, 0.75f);
+    // The PvE layer's real systems in place of their stubs.
+    EXPECT_NE(GameCenter::System<CampaignSystem>(GameCenter::campaignSystem), nullptr);
+    EXPECT_NE(GameCenter::System<PVESystem>(GameCenter::pveSystem), nullptr);
+    EXPECT_NE(GameCenter::System<OceanStarSystem>(GameCenter::oceanStarSystem), nullptr);
+    EXPECT_EQ(Stub(GameCenter::pveSystem), nullptr);
 }
 
 TEST_F(GameCenterTest, FixedStepDispatchesMessagesBeforeTickingTimers) {

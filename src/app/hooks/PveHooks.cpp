@@ -1,6 +1,8 @@
 #include "app/hooks/PveHooks.h"
 
 #include "app/core/CallLog.h"
+#include "app/hooks/AppHook.h"
+#include "app/lobby/LobbyNeighbours.h"
 #include "app/lobby/NewWorldMap.h"
 #include "app/lobby/UIWorldMapScene.h"
 #include "app/lobby/standins/PveScreens.h"
@@ -82,4 +84,13 @@ void PveHooks::ShowOrHideAchievement(bool show) {
 
 void PveHooks::RefreshGold() {
     if (WarMap* map = WarMap::Instance.TryGet()) map->Record("RefreshGold", {});
+}
+
+std::int32_t& PveHooks::GoldReward() { return AppHook<LobbyNeighbours>::Current().GoldReward; }
+std::int32_t& PveHooks::CampaignRewardType() { return AppHook<LobbyNeighbours>::Current().CampaignRewardType; }
+std::shared_ptr<std::vector<std::int32_t>>& PveHooks::CardRewards() {
+    return AppHook<LobbyNeighbours>::Current().CardRewards;
+}
+std::vector<std::shared_ptr<Reward>>& PveHooks::OceanStarWinReward() {
+    return AppHook<LobbyNeighbours>::Current().OceanStarWinReward;
 }

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 
 class NewWorldMap;
+class Reward;
 class UIWorldMapScene;
 
 // What the app core calls of the PvE layer: the world map's open, in the lobby scene, and what the lobby's
@@ -48,6 +51,14 @@ public:
     // WarMap.RefreshGold on WarMap.Instance: the campaign map's currency bar; the default drives the
     // stand-in map when it is up.
     virtual void RefreshGold();
+
+    // The rewards the lobby's battle return shows and clears: PVESystem's GoldReward, CampaignRewardType and
+    // CardRewards (none when the stage gave no cards) of the last won stage battle, and OceanStarSystem's
+    // WinReward of the last won star-sea battle. The defaults keep them in the lobby neighbours' fields.
+    virtual std::int32_t& GoldReward();
+    virtual std::int32_t& CampaignRewardType();
+    virtual std::shared_ptr<std::vector<std::int32_t>>& CardRewards();
+    virtual std::vector<std::shared_ptr<Reward>>& OceanStarWinReward();
 
 private:
     std::int32_t balloonNum = 0;

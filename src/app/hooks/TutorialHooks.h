@@ -46,8 +46,13 @@ public:
     virtual void SetFreedom(bool value) { freedom = value; }
     virtual void EnterBattle() { CallLog::Add("UIGuideManagerForm.EnterBattle"); }
 
+    // UIGuideManagerForm.isWarMapGuide: the world-map guide is due once the current battle is over.
+    virtual bool isWarMapGuide() { return warMapGuide; }
+    virtual void isWarMapGuide(bool value) { warMapGuide = value; }
+
     bool formExists = false;
     bool guide = false;
     bool freedom = false;
     bool IsLoadFinsh = false;
+    bool warMapGuide = false;
 };

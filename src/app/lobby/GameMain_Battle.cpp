@@ -11,6 +11,7 @@
 #include "app/core/LogicSystem.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/PveHooks.h"
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/GameMain.h"
@@ -171,17 +172,20 @@ void GameMain::ReopenPreBattlePage() {
                 if (map && map->IsDungeon() != 0) n.RefreshCopyMap(pveRow->CampId(), map->RelationBarrier());
             }
             n.RefreshGold();
-            if (n.GoldReward > 0 || n.CardRewards) n.GrantReward(n.GoldReward, n.CampaignRewardType, n.CardRewards);
+            PveHooks& pve = AppHook<PveHooks>::Current();
+            if (pve.GoldReward() > 0 || pve.CardRewards())
+                n.GrantReward(pve.GoldReward(), pve.CampaignRewardType(), pve.CardRewards());
             break;
         }
         case PreBattlePageKind::Treasury:
             ShowTreasuryPVPForm(true);
             break;
         case PreBattlePageKind::StarSea: {
-            if (n.OceanStarWinReward.empty()) break;
-            n.ShowReward(n.OceanStarWinReward, {}, Callback<>([] {
+            PveHooks& pve = AppHook<PveHooks>::Current();
+            if (pve.OceanStarWinReward().empty()) break;
+            n.ShowReward(pve.OceanStarWinReward(), {}, Callback<>([] {
                              EventManager::Instance().Broadcast(UIEventDefine::UIStarOceanUnlock);
-                             AppHook<LobbyNeighbours>::Current().OceanStarWinReward.clear();
+                             AppHook<PveHooks>::Current().OceanStarWinReward().clear();
                          }));
             break;
         }

@@ -1,12 +1,11 @@
 // Player's campaign progress queries over PlayerData.CampaignLogList and the campaign tables.
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "app/player/Player.h"
+#include "app/player/StageId.h"
 #include "config/SrcFactory.h"
 #include "foundation/FLogger.h"
 
@@ -70,19 +69,12 @@ std::shared_ptr<PlayerStageRecord> Player::GetStageRecord(std::int32_t campaignI
 }
 
 std::shared_ptr<PlayerStageRecord> Player::GetStageRecord(std::int32_t campaignId, const std::string& stageKey) {
-    const std::size_t cut = stageKey.find('_');
-    const std::string_view digits =
-        cut == std::string::npos ? std::string_view(stageKey) : std::string_view(stageKey).substr(cut + 1);
-    std::int32_t number = 0;
-    const char* first = digits.data();
-    const char* last = digits.data() + digits.size();
-    if (first != last && *first == '+') ++first;  // a leading plus reads as the number itself
-    const auto [end, error] = std::from_chars(first, last, number);
-    if (first == last || error != std::errc() || end != last) {
+    const auto number = ParseStageNumber(stageKey);
+    if (!number) {
         FLogger::LogWarning("GetStageRecord: the stage key \"" + stageKey + "\" carries no stage number");
         return nullptr;
     }
-    return GetStageRecord(campaignId, number);
+    return GetStageRecord(campaignId, *number);
 }
 
 std::int32_t Player::GetPVEPassCount(std::int32_t mapID, bool isAddBoss) {

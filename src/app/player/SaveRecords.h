@@ -52,11 +52,27 @@ struct PlayerCampaignRecord {
         }
         return nullptr;
     }
+    // Appends `record`; callers look for an existing record of its number first.
+    void AddStageRecord(std::shared_ptr<PlayerStageRecord> record) { StageRecords.push_back(std::move(record)); }
+    // The stages cleared: a stage counts from its third win.
+    std::int32_t ClearedCount() const {
+        std::int32_t count = 0;
+        for (const auto& stage : StageRecords) {
+            if (stage && stage->Wins > 2) ++count;
+        }
+        return count;
+    }
     // The wins of every stage, each counted up to 3.
-    std::int32_t CampaignWinCount() const {
+    std::int32_t CampaignWinCount() const { return CappedWins(false); }
+    // The same over the island stages only.
+    std::int32_t IslandWinCount() const { return CappedWins(true); }
+
+private:
+    std::int32_t CappedWins(bool islandsOnly) const {
         std::int32_t sum = 0;
         for (const auto& stage : StageRecords) {
-            if (stage) sum += stage->Wins < 3 ? stage->Wins : 3;
+            if (!stage || (islandsOnly && !stage->IsIsland)) continue;
+            sum += stage->Wins < 3 ? stage->Wins : 3;
         }
         return sum;
     }
