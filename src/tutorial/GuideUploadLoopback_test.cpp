@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "net/MessageCatalogue.h"
 #include "net/NetTestSupport.h"
 #include "net/Networker.h"
@@ -26,14 +28,11 @@ protected:
         server = std::make_unique<LocalGameServer>();
         net().IP = "127.0.0.1";
         net().Port = server->Port();
-        bool done = false;
-        bool ok = false;
-        net().Connect([&](bool connected, const std::string&) {
-            ok = connected;
-            done = true;
-        });
-        ASSERT_TRUE(nettest::WaitFor([&] { return done; }));
-        ASSERT_TRUE(ok);
+        // The completion may come on the link's own thread.
+        std::atomic<int> connected{0};
+        net().Connect([&](bool ok, const std::string&) { connected = ok ? 1 : -1; });
+        ASSERT_TRUE(nettest::WaitFor([&] { return connected.load() != 0; }));
+        ASSERT_EQ(connected.load(), 1) << "the loopback connect failed";
         net().StartThread();
         ASSERT_TRUE(server->WaitForConnection(1));
         UIGuideManagerForm::SendHook = nullptr;  // the real link

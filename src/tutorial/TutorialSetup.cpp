@@ -6,6 +6,8 @@
 #include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TutorialHooks.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/StaticResets.h"
 #include "foundation/FLogger.h"
@@ -34,7 +36,10 @@ public:
         engine::SceneObject* created = tpl ? UITool::CreateObject(tpl, nullptr) : nullptr;
         if (created == nullptr || created->GetComponent<UIGuideManagerForm>() == nullptr) {
             FLogger::LogError(std::string("新手引导界面创建失败 ") + UIGuideManagerForm::kTemplate);
+            return;
         }
+        FLogger::Log("UIGuideManagerForm created, saved step " +
+                     std::to_string(Player::PlayerData ? Player::PlayerData->GuideId : 0));
     }
     bool isGuide() override { return Form() && Form()->isGuide; }
     bool isFreedom() override { return Form() ? Form()->isFreedom : freedom; }

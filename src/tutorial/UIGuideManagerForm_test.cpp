@@ -224,12 +224,13 @@ TEST_F(DriverTest, JumpsOfTheThreeModes) {
         UIGuideManagerForm& f = start("[54, 1]");
         ReportUI(UIGuide::TapShop);
         Player::PlayerData->GuideId = 54;
-        CallLog::Clear();
+        f.isWarMapGuide = false;
         f.NpcCancelBtn->Press();
         EXPECT_EQ(NowId(), 54);
         EXPECT_EQ(uploads, (std::vector<std::int32_t>{51, 54})) << "the cancel uploads even an unchanged id";
         EXPECT_TRUE(Logged("该步引导跳转至54"));
         EXPECT_TRUE(f.IsMaskOn());
+        EXPECT_TRUE(f.isWarMapGuide) << "the campaign hint is offered";
         engine::SceneObject::Destroy(f.Owner());
         Frames(1);
     }
