@@ -58,7 +58,7 @@ public:
     void OnStarted() override;
     void OnDestroyed() override;
 
-    // ---- reports (Part of the app's tutorial hook) ----
+    // ---- reports (reached through the app's tutorial hook) ----
     void DoGuide(ConditionType type, std::int32_t index);
     void DoGuideUI(UIGuide type, std::int32_t index);
     void EnterBattle();
