@@ -16,6 +16,7 @@
 #include "app/core/Main.h"
 #include "app/core/UpdateCenter.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/TutorialHooks.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/gm/UIGM.h"
 #include "app/login/LoginNoticeUI.h"
@@ -84,6 +85,10 @@ public:
     std::int64_t PlayerId() const override { return Player::PlayerData ? Player::PlayerData->PlayerId : 0; }
     std::string PlayerName() const override { return Player::Name; }
     bool IsSkeletonAnimation() const override { return GameCenter::IsSkeletonAnimation; }
+    BattleGuideController* GuideController() const override {
+        return AppHook<TutorialHooks>::Current().GuideController();
+    }
+    GuideFormHook* GuideForm() const override { return AppHook<TutorialHooks>::Current().GuideForm(); }
 };
 
 // Recording defaults until the PvP, guild, SDK and replay layers register their own.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,17 @@ public:
     virtual void OnUpdate(float /*seconds*/) {}
     // Pauses the scripted battle at the strikes' clash.
     virtual void SetVornSuspend(bool /*suspend*/) {}
+    // Loads the scripted stage `id`; `onPause` runs whenever the scripted battle pauses.
+    virtual void SetGuideStageBean(const std::string& /*id*/, std::function<void()> /*onPause*/) {}
+    // Builds the scripted battle's opening board.
+    virtual void InitialBattlefieldDeploy() {}
+    // Lets a paused scripted battle go on.
+    virtual void ContinueBattle() {}
+    // Whether the scripted battle has a report waiting (the opening effect ended).
+    virtual bool HasMessage() const { return false; }
+    virtual void HasMessage(bool /*waiting*/) {}
+    // A screen report came: the scripted battle is over (IsBattleGuide reads false from then on).
+    virtual void ClearBattleGuide() {}
 };
 
 // Steps of the tutorial flow the battle reports.
@@ -36,9 +48,9 @@ inline constexpr std::int32_t BattleVictory = 6;
 }
 
 // The tutorial's guide form, as the battle sees it. Absent outside the tutorial.
-class UIGuideManagerForm {
+class GuideFormHook {
 public:
-    virtual ~UIGuideManagerForm() = default;
+    virtual ~GuideFormHook() = default;
 
     // Whether the guide lets the player use the strike button.
     virtual void isCanUseVorn(bool allowed) = 0;
@@ -68,7 +80,7 @@ public:
     // The tutorial controller, or none.
     virtual BattleGuideController* GuideController() const { return nullptr; }
     // The tutorial's guide form, or none.
-    virtual UIGuideManagerForm* GuideForm() const { return nullptr; }
+    virtual GuideFormHook* GuideForm() const { return nullptr; }
 
     // What the battle session reaches of the app core. The defaults do nothing and read neutral values.
     // GameMain.EnterBattlefield: loads the battle scene.

@@ -232,7 +232,7 @@ void BattleStateClient::Logdebug(FLogger::Args parts) { battleLog.Logdebug(parts
 void BattleStateClient::HandleWaitingForPlayersPhase(float /*frameTime*/) { SentEnterRoomConfirm = true; }
 
 void BattleStateClient::HandleBattleStartPhase() {
-    if (UIGuideManagerForm* form = ClientUISys->Services().GuideForm()) form->isCanUseVorn(false);
+    if (GuideFormHook* form = ClientUISys->Services().GuideForm()) form->isCanUseVorn(false);
 }
 
 void BattleStateClient::HandleCardChangePhase() {
@@ -247,7 +247,7 @@ void BattleStateClient::HandleRoundStartPhase() {
     system.AIChat.OnRoundStart();
     system.HandleRoundStartPhase();
     if (RoundNumber == LastReceivedRound) engine::Time::SetScale(1.0f);
-    if (UIGuideManagerForm* form = ClientUISys->Services().GuideForm()) {
+    if (GuideFormHook* form = ClientUISys->Services().GuideForm()) {
         form->isCanUseVorn(false);
         form->DoGuide(kGuideRoundStarted, RoundNumber);
     }

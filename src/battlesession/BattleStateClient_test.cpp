@@ -193,20 +193,20 @@ public:
     std::int64_t PlayerId() const override { return playerId; }
     bool IsSkeletonAnimation() const override { return skeleton; }
     std::int32_t LocalMilliseconds() const override { return 417; }
-    UIGuideManagerForm* GuideForm() const override { return form; }
+    GuideFormHook* GuideForm() const override { return form; }
     BattleGuideController* GuideController() const override { return guide; }
     std::string Account() const override { return account; }
     std::int32_t PVE_TotalNum() const override { return pveBattles; }
 
     std::int64_t playerId = 5001;
     bool skeleton = false;
-    UIGuideManagerForm* form = nullptr;
+    GuideFormHook* form = nullptr;
     BattleGuideController* guide = nullptr;
     std::string account = "acct";
     std::int32_t pveBattles = 0;
 };
 
-class RecordingGuideForm : public UIGuideManagerForm {
+class RecordingGuideForm : public GuideFormHook {
 public:
     void isCanUseVorn(bool allowed) override { calls.push_back("isCanUseVorn(" + Text(allowed) + ")"); }
     void DoGuide(std::int32_t conditionType, std::int32_t index) override {

@@ -45,6 +45,7 @@
 #include "net/SocketClient.h"
 #include "protocol/Protocol.h"
 #include "rewards/RewardsSetup.h"
+#include "tutorial/TutorialSetup.h"
 #include "sdk/SdkSetup.h"
 #include "shop/ShopSetup.h"
 #include "guild/GuildSetup.h"
@@ -433,6 +434,7 @@ int RunClient(const Options& options) {
     InstallSocial();
     InstallGuild();
     InstallRewards();
+    InstallTutorial();
     InstallUpdater();
     InstallSdk();
     RegisterAppScenes(&PersistentDialogs);

@@ -106,8 +106,8 @@ PVESystem::PVESystem()
               pveview::WarMap::isExitBattle = true;
           }
       }),
-      // The tutorial's world-map guide starts through the tutorial form; recorded until it takes the call.
-      warMapGuide_([] { CallLog::Add("UIGuideManagerForm.OpenWarMapGuide"); }) {}
+      // The tutorial's world-map guide starts through the tutorial form.
+      warMapGuide_([] { AppHook<TutorialHooks>::Current().OpenWarMapGuide(); }) {}
 
 const PVESystem::CodeText* PVESystem::LossBox(std::int32_t result) {
     static constexpr CodeText kCampaignClosed{1, "brul_提示", "brul_请求挑战关卡失败战役没有开启"};

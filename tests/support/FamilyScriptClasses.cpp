@@ -17,6 +17,7 @@ void AddFamilyScriptClasses(ScriptCatalogue& classes) {
     classes.Add<ResChangeServerMessage>();
     classes.Add<ResLoginUserSuccessMessage>();
     classes.Add<ResPlayerBaseInfoMessage>();
+    classes.Add<ResPlayerNewbieInfoMessage>();
     // Challenges, friends, chat, account binding, guilds, cards and card packs.
     AddSocialCardsScriptClasses(classes);
     // The economy, campaign, star-sea and PvP-mode answers of the family scripts.

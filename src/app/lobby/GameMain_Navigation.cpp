@@ -148,9 +148,9 @@ void GameMain::ShowWorldMapUI(bool isShow) {
     if (guiding) {
         FLogger::Log("Gamemain添加点");
         engine::Vector3 land;
-        if (pve.Land1ScreenPosition(land)) tutorial.AddPosPoint(TutorialHooks::PveZlzl, {land});
+        if (pve.Land1ScreenPosition(land)) tutorial.AddPosPoint(GuideValue(PointType::PveFirstIsland), {land});
     }
-    if (isShow && guiding) tutorial.DoGuideUI(TutorialHooks::TapCampaign, 0);
+    if (isShow && guiding) tutorial.DoGuideUI(GuideValue(UIGuide::TapCampaign), 0);
 }
 
 void GameMain::EnterDeckManager(engine::SceneObject* parentNode) { ShowCardManagerUI(parentNode); }

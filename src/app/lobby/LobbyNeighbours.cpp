@@ -41,9 +41,15 @@ void LobbyNeighbours::CheckAdsStatus() { AppHook<SdkHooks>::Current().CheckAdsSt
 void LobbyNeighbours::GetAccountBindStaus() { AppHook<SdkHooks>::Current().GetAccountBindStaus(); }
 void LobbyNeighbours::GetStorePermission() { AppHook<SdkHooks>::Current().GetStorePermission(); }
 
-void LobbyNeighbours::CreateGuideManager() {
-    CallLog::Add("UIGuideManagerForm.Create");
-    AppHook<TutorialHooks>::Current().formExists = true;
+void LobbyNeighbours::CreateGuideManager() { AppHook<TutorialHooks>::Current().CreateGuideManager(); }
+void LobbyNeighbours::AddPosPoint(std::int32_t kind, engine::Vector3 screen) {
+    AppHook<TutorialHooks>::Current().AddPosPoint(kind, {screen});
+}
+void LobbyNeighbours::DoGuide(std::int32_t condition, std::int32_t value) {
+    AppHook<TutorialHooks>::Current().DoGuide(condition, value);
+}
+void LobbyNeighbours::DoGuideUI(std::int32_t guide, std::int32_t value) {
+    AppHook<TutorialHooks>::Current().DoGuideUI(guide, value);
 }
 
 bool LobbyNeighbours::OnHideTournamentList() { return OnScreen<SceneTournament>("OnHideTournamentList"); }

@@ -59,18 +59,11 @@ public:
     virtual void InitLabourUnion();
 
     // ---- the tutorial manager (its existence and guiding state are TutorialHooks') ----
-    // Creates the manager from "UI/Guide/UIGuideManagerForm" with no parent.
+    // Creates the manager from "UI/Guide/UIGuideManagerForm" with no parent. These forward to TutorialHooks.
     virtual void CreateGuideManager();
-    virtual void AddPosPoint(std::int32_t kind, engine::Vector3 screen) {
-        (void)screen;
-        CallLog::Add("UIGuideManagerForm.AddPosPoint " + std::to_string(kind));
-    }
-    virtual void DoGuide(std::int32_t condition, std::int32_t value) {
-        CallLog::Add("UIGuideManagerForm.DoGuide " + std::to_string(condition) + " " + std::to_string(value));
-    }
-    virtual void DoGuideUI(std::int32_t guide, std::int32_t value) {
-        CallLog::Add("UIGuideManagerForm.DoGuideUI " + std::to_string(guide) + " " + std::to_string(value));
-    }
+    virtual void AddPosPoint(std::int32_t kind, engine::Vector3 screen);
+    virtual void DoGuide(std::int32_t condition, std::int32_t value);
+    virtual void DoGuideUI(std::int32_t guide, std::int32_t value);
 
     // ---- the battle system ----
     virtual bool IsDefeatGuide() { return defeatGuide; }

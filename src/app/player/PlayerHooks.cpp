@@ -4,6 +4,8 @@
 
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/TutorialHooks.h"
 #include "app/player/Player.h"
 #include "protocol/player/PlayerMessages.h"
 
@@ -85,6 +87,10 @@ std::int32_t PlayerBattleServices::PVE_TotalNum() const {
 }
 bool PlayerBattleServices::IsInBattle() const { return Player::IsInBattle; }
 void PlayerBattleServices::IsInBattle(bool inBattle) { Player::IsInBattle = inBattle; }
+BattleGuideController* PlayerBattleServices::GuideController() const {
+    return AppHook<TutorialHooks>::Current().GuideController();
+}
+GuideFormHook* PlayerBattleServices::GuideForm() const { return AppHook<TutorialHooks>::Current().GuideForm(); }
 
 void InstallPlayerHooks() {
     Hook<PlayerHook>::Set(std::make_shared<PlayerDataHook>());

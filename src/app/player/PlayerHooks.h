@@ -63,6 +63,9 @@ public:
     std::int32_t PVE_TotalNum() const override;
     bool IsInBattle() const override;
     void IsInBattle(bool inBattle) override;
+    // The tutorial's live form and controller, through its hook.
+    BattleGuideController* GuideController() const override;
+    GuideFormHook* GuideForm() const override;
 };
 
 // Registers both (replacing what was there).

@@ -1,0 +1,108 @@
+#include "tutorial/TutorialSetup.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/core/CallLog.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/TutorialHooks.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/runtime/StaticResets.h"
+#include "foundation/FLogger.h"
+#include "tutorial/TutorialServices.h"
+#include "tutorial/UIBattleGuideForm.h"
+#include "tutorial/UIGuideManagerForm.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/tool/UITool.h"
+
+namespace tutorialsetup_detail {
+
+void ResetTutorialStatics() {
+    UIGuideManagerForm::ResetStatics();
+    TutorialServices::Reset();
+}
+
+UIGuideManagerForm* Form() { return UIGuideManagerForm::Instance.Get(); }
+
+// The app's tutorial hook over the live guide form; without one it answers as the default does.
+class GuideTutorialHooks : public TutorialHooks {
+public:
+    bool HasTutorialForm() override { return Form() != nullptr; }
+    void CreateGuideManager() override {
+        CallLog::Add("UIGuideManagerForm.Create");
+        auto tpl = CustomResources::GetTemplateByName(UIGuideManagerForm::kTemplate);
+        engine::SceneObject* created = tpl ? UITool::CreateObject(tpl, nullptr) : nullptr;
+        if (created == nullptr || created->GetComponent<UIGuideManagerForm>() == nullptr) {
+            FLogger::LogError(std::string("新手引导界面创建失败 ") + UIGuideManagerForm::kTemplate);
+            return;
+        }
+        FLogger::Log("UIGuideManagerForm created, saved step " +
+                     std::to_string(Player::PlayerData ? Player::PlayerData->GuideId : 0));
+    }
+    bool isGuide() override { return Form() && Form()->isGuide; }
+    bool isFreedom() override { return Form() ? Form()->isFreedom : freedom; }
+    void SetFreedom(bool value) override {
+        freedom = value;
+        if (UIGuideManagerForm* form = Form()) form->isFreedom = value;
+    }
+    void GoGuideFace() override {
+        IsLoadFinsh = false;
+        if (UIGuideManagerForm* form = Form()) form->GoGuideFace();
+    }
+    void SetIsLoadFinsh(bool value) override {
+        IsLoadFinsh = value;
+        UIGuideManagerForm::IsLoadFinsh = value;
+    }
+    void AddPosPoint(std::int32_t kind, std::vector<engine::Vector3> positions) override {
+        if (UIGuideManagerForm* form = Form()) form->AddPosPoint(static_cast<PointType>(kind), std::move(positions));
+    }
+    bool isHavePoint(std::int32_t kind) override { return Form() && Form()->isHavePoint(static_cast<PointType>(kind)); }
+    void DoGuideUI(std::int32_t step, std::int32_t index) override {
+        if (UIGuideManagerForm* form = Form()) form->DoGuideUI(static_cast<UIGuide>(step), index);
+    }
+    void DoGuide(std::int32_t condition, std::int32_t index) override {
+        if (UIGuideManagerForm* form = Form()) form->DoGuide(static_cast<ConditionType>(condition), index);
+    }
+    void EnterBattle() override {
+        if (UIGuideManagerForm* form = Form()) form->EnterBattle();
+    }
+    void BurnCardGuide(std::int32_t pve, std::int32_t n) override {
+        if (UIGuideManagerForm* form = Form()) form->BurnCardGuide(pve, n);
+    }
+    void OpenWarMapGuide() override {
+        if (UIGuideManagerForm* form = Form()) form->OpenWarMapGuide();
+    }
+    void OpenBattleItemGuide() override {
+        if (UIGuideManagerForm* form = Form()) form->OpenBattleItemGuide();
+    }
+    bool isWarMapGuide() override { return Form() ? Form()->isWarMapGuide : warMapGuide; }
+    void isWarMapGuide(bool value) override {
+        warMapGuide = value;
+        if (UIGuideManagerForm* form = Form()) form->isWarMapGuide = value;
+    }
+    bool isCanUseVorn() override { return Form() ? Form()->isCanUseVornValue : canUseVorn; }
+    void isCanUseVorn(bool value) override {
+        canUseVorn = value;
+        if (UIGuideManagerForm* form = Form()) form->isCanUseVornValue = value;
+    }
+    bool isCanDragOther() override { return Form() && Form()->isCanDragOther; }
+    bool isCanPause() override { return Form() && Form()->isCanPause; }
+    GuideFormHook* GuideForm() override { return Form(); }
+};
+
+}  // namespace tutorialsetup_detail
+
+void RegisterTutorialStatics() {
+    if (!engine::StaticResets::IsRegistered("tutorial")) {
+        engine::StaticResets::Register("tutorial", &tutorialsetup_detail::ResetTutorialStatics);
+    }
+}
+
+void InstallTutorial() {
+    RegisterTutorialStatics();
+    RegisterUIGuideManagerFormType();
+    RegisterUIBattleGuideFormType();
+    AppHook<TutorialHooks>::Set(std::make_shared<tutorialsetup_detail::GuideTutorialHooks>());
+}
