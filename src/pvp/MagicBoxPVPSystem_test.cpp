@@ -242,18 +242,7 @@ TEST_F(MagicBoxPVPSystemTest, EveryRefusalLogsAndShowsItsMessage) {
         if (!c.log.empty()) {
             EXPECT_TRUE(console->Contains(c.log, engine::LogKind::Error));
         }
-        const modestest::BoxView box = LastBox();
-        if (c.text.empty()) {
-            EXPECT_FALSE(box);
-        } else {
-            ASSERT_TRUE(box);
-            EXPECT_EQ(box.title, "brul_提示");
-            EXPECT_EQ(box.text, c.text);
-            EXPECT_TRUE(box.warning);
-            EXPECT_EQ(box.mode, 1);
-            box.box->CloseWin();
-            Frames(1);
-        }
+        ExpectRefusalBox(c.text);
         EXPECT_EQ(events, c.events);
     }
 }

@@ -59,6 +59,22 @@ std::size_t OpenTimeBoxes() {
     return open;
 }
 
+// The local game server playing the PvP family's script, with the catalogues it reads kept beside it.
+struct ScriptedServer {
+    MessageCatalogue catalogue;
+    ScriptCatalogue classes;
+    std::unique_ptr<LocalGameServer> server;
+
+    ScriptedServer() {
+        protocol::RegisterAll(catalogue);
+        AddFamilyScriptClasses(classes);
+        LocalGameServer::Options options;
+        options.catalogue = &catalogue;
+        server = std::make_unique<LocalGameServer>(options);
+        server->LoadScript(PvpScript(), classes);
+    }
+};
+
 // The installed PvP hook with a look at the system right after each matchmaking answer ran: the search
 // may end before the next frame when the opponent's answer follows closely.
 class WatchedPvpHook : public PvpHook {
@@ -165,14 +181,8 @@ protected:
 };
 
 TEST_F(PvpLoopbackTest, TheLadderOpensAndOneMatchSearchIsPlayedOnTheLink) {
-    MessageCatalogue catalogue;
-    protocol::RegisterAll(catalogue);
-    ScriptCatalogue classes;
-    AddFamilyScriptClasses(classes);
-    LocalGameServer::Options options;
-    options.catalogue = &catalogue;
-    LocalGameServer server(options);
-    server.LoadScript(PvpScript(), classes);
+    ScriptedServer scripted;
+    LocalGameServer& server = *scripted.server;
     // The ladder opens an hour after the server time the heartbeat carried.
     std::atomic<std::int32_t> enterTime{0};
     server.On(120201, [&enterTime](LocalGameServer::Connection& connection, const ServerRequest&) {
@@ -225,14 +235,8 @@ TEST_F(PvpLoopbackTest, TheLadderOpensAndOneMatchSearchIsPlayedOnTheLink) {
 }
 
 TEST_F(PvpLoopbackTest, TheLobbysTreasuryOpenerAsksTheServerAndTheStateOpensTheScreen) {
-    MessageCatalogue catalogue;
-    protocol::RegisterAll(catalogue);
-    ScriptCatalogue classes;
-    AddFamilyScriptClasses(classes);
-    LocalGameServer::Options options;
-    options.catalogue = &catalogue;
-    LocalGameServer server(options);
-    server.LoadScript(PvpScript(), classes);
+    ScriptedServer scripted;
+    LocalGameServer& server = *scripted.server;
     ReachTheLobby(server.Port());
 
     TreasuryPVPSystem* treasury = CurrentTreasurySystem();
