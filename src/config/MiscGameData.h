@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -111,6 +112,14 @@ struct LeagueOpenTimeSettingItem {
 
 struct LeagueOpenTimeSetting {
     std::optional<std::vector<std::shared_ptr<LeagueOpenTimeSettingItem>>> OpenTimes;
+
+    // The slot queries, over a time given in UTC and answered in UTC. Whether `t`'s hour is an open slot.
+    bool IsOpenTime(std::chrono::sys_seconds t) const;
+    // The end of the run of consecutive open hours from `t`'s hour on (followed across one midnight).
+    std::chrono::sys_seconds CurrentRoundEndTime(std::chrono::sys_seconds t) const;
+    // The start of the next slot not yet begun (`t` itself for a slot starting at `t`); t + 7 days without
+    // slots.
+    std::chrono::sys_seconds NextRoundStartTime(std::chrono::sys_seconds t) const;
 
     template <class V>
     void Fields(V& v) {

@@ -25,6 +25,7 @@
 #include "protocol/jifen/JifenMessages.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/yule/YuleMessages.h"
+#include "pvp/PvpModeTools.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageBoxTime.h"
 #include "ui/lang/LanguageTool.h"
@@ -34,14 +35,9 @@ namespace pvpsystemdetail {
 
 constexpr const char* kTitle = "brul_提示";
 
-void Send(const Message& message) { Networker::Instance().SendMessage(message, message.GetId()); }
-
-std::int32_t ServerSeconds() { return GameCenter::heartSystem ? GameCenter::heartSystem->ServerTime() : 0; }
-
-// A server target time as seconds from now; in 64 bits, so no target the server sends can overflow.
-float SecondsUntil(std::int32_t target) {
-    return static_cast<float>(std::int64_t{target} - std::int64_t{ServerSeconds()});
-}
+using pvpmode::CountDown;
+using pvpmode::SecondsUntil;
+using pvpmode::Send;
 
 // The lobby, or none with a warning naming what was skipped (the handle reads as empty without a lobby).
 GameMain* Lobby(std::string_view skipped) {
@@ -54,16 +50,6 @@ std::int32_t RewardLimit(std::int32_t row) {
     const auto& table = SrcFactory::t_matchContainer;
     auto bean = table ? table->GetBean(row) : nullptr;
     return bean ? bean->RewardLimit() : 0;
-}
-
-// Above 0 lowered by the frame, below 0 clamped, exactly 0 left: a countdown may read slightly below 0 for
-// one frame.
-void CountDown(float& value, float delta) {
-    if (value > 0) {
-        value -= delta;
-    } else if (value < 0) {
-        value = 0;
-    }
 }
 
 std::shared_ptr<Reward> Copy(const std::shared_ptr<Reward>& reward) {

@@ -187,18 +187,7 @@ TEST_F(PVPSystemTest, AFailedMatchClosesTheBoxLogsTheTypeAndShowsItsReason) {
         EXPECT_FALSE(Pvp().IsSearching());
         EXPECT_TRUE(TimeBoxes().empty());
         EXPECT_TRUE(console->Contains(c.line, engine::LogKind::Error));
-        const modestest::BoxView box = LastBox();
-        if (c.text == nullptr) {
-            EXPECT_FALSE(box);
-            continue;
-        }
-        ASSERT_TRUE(box);
-        EXPECT_EQ(box.title, "brul_提示");
-        EXPECT_EQ(box.text, c.text);
-        EXPECT_TRUE(box.warning);
-        EXPECT_EQ(box.mode, 1);
-        box.box->CloseWin();
-        Frames(1);
+        ExpectRefusalBox(c.text == nullptr ? std::string() : std::string(c.text));
     }
 }
 

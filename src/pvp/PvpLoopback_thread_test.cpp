@@ -33,6 +33,9 @@
 #include "protocol/player/PlayerMessages.h"
 #include "pvp/PVPSystem.h"
 #include "pvp/PvpSetup.h"
+#include "pvp/RankListSystem.h"
+#include "pvp/TreasuryPVPSystem.h"
+#include "protocol/rank/RankMessages.h"
 #include "support/CardServerProcess.h"
 #include "support/FamilyScriptClasses.h"
 #include "support/LocalGameServer.h"
@@ -55,6 +58,22 @@ std::size_t OpenTimeBoxes() {
     }
     return open;
 }
+
+// The local game server playing the PvP family's script, with the catalogues it reads kept beside it.
+struct ScriptedServer {
+    MessageCatalogue catalogue;
+    ScriptCatalogue classes;
+    std::unique_ptr<LocalGameServer> server;
+
+    ScriptedServer() {
+        protocol::RegisterAll(catalogue);
+        AddFamilyScriptClasses(classes);
+        LocalGameServer::Options options;
+        options.catalogue = &catalogue;
+        server = std::make_unique<LocalGameServer>(options);
+        server->LoadScript(PvpScript(), classes);
+    }
+};
 
 // The installed PvP hook with a look at the system right after each matchmaking answer ran: the search
 // may end before the next frame when the opponent's answer follows closely.
@@ -162,14 +181,8 @@ protected:
 };
 
 TEST_F(PvpLoopbackTest, TheLadderOpensAndOneMatchSearchIsPlayedOnTheLink) {
-    MessageCatalogue catalogue;
-    protocol::RegisterAll(catalogue);
-    ScriptCatalogue classes;
-    AddFamilyScriptClasses(classes);
-    LocalGameServer::Options options;
-    options.catalogue = &catalogue;
-    LocalGameServer server(options);
-    server.LoadScript(PvpScript(), classes);
+    ScriptedServer scripted;
+    LocalGameServer& server = *scripted.server;
     // The ladder opens an hour after the server time the heartbeat carried.
     std::atomic<std::int32_t> enterTime{0};
     server.On(120201, [&enterTime](LocalGameServer::Connection& connection, const ServerRequest&) {
@@ -219,6 +232,49 @@ TEST_F(PvpLoopbackTest, TheLadderOpensAndOneMatchSearchIsPlayedOnTheLink) {
         EXPECT_EQ(tail, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
         return true;
     });
+}
+
+TEST_F(PvpLoopbackTest, TheLobbysTreasuryOpenerAsksTheServerAndTheStateOpensTheScreen) {
+    ScriptedServer scripted;
+    LocalGameServer& server = *scripted.server;
+    ReachTheLobby(server.Port());
+
+    TreasuryPVPSystem* treasury = CurrentTreasurySystem();
+    ASSERT_NE(treasury, nullptr);
+    GameMain* lobby = GameMain::Instance.TryGet();
+    ASSERT_NE(lobby, nullptr);
+    lobby->ShowTreasuryPVPForm(true);
+    const auto asked = server.WaitForRequest(126201);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_TRUE(asked->checkOk);
+    ASSERT_TRUE(Pump([&] { return lobby->isTreasuryPVPShow(); }, "the treasury screen"));
+    // The script's state: two wins, the lucky races 3 and 5, a box of 300 above the best of 250.
+    EXPECT_EQ(treasury->WinCount, 2);
+    EXPECT_EQ(treasury->LuckRace_1, 3);
+    EXPECT_EQ(treasury->LuckRace_2, 5);
+    EXPECT_EQ(treasury->CoinBoxCount, 300);
+    EXPECT_EQ(treasury->HistoryCoin, 300);
+    EXPECT_EQ(treasury->WinDiamondCost, 50);
+    std::int32_t second = 0;
+    EXPECT_TRUE(treasury->HistoryReward.TryGetValue(2, second));
+    EXPECT_EQ(second, 200);
+
+    // The treasury board's request, answered with the script's list, is kept by the leaderboard system.
+    ReqRanksMessage ranks;
+    ranks.RankType(4);
+    ranks.RankStart(0);
+    ranks.RankEnd(99);
+    Networker::Instance().SendMessage(ranks, ReqRanksMessage::ID);
+    const auto rankAsked = server.WaitForRequest(123201);
+    ASSERT_TRUE(rankAsked.has_value());
+    const auto* request = dynamic_cast<const ReqRanksMessage*>(rankAsked->message.get());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->RankEnd(), 99);
+    RankListSystem* boards = CurrentRankListSystem();
+    ASSERT_NE(boards, nullptr);
+    ASSERT_TRUE(Pump([&] { return boards->RanksOf(4) != nullptr; }, "the treasury board"));
+    ASSERT_FALSE(boards->RanksOf(4)->empty());
+    EXPECT_EQ(boards->RanksOf(4)->front()->PlayerId(), 20001);
 }
 
 TEST_F(PvpLoopbackTest, TheBuiltServerPlaysTheSameMatchSearch) {

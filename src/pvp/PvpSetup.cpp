@@ -2,16 +2,23 @@
 
 #include <memory>
 
-#include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PvpHooks.h"
 #include "engine/runtime/StaticResets.h"
 #include "net/Hooks.h"
 #include "protocol/jifen/JifenMessages.h"
+#include "protocol/jinku/JinkuMessages.h"
 #include "protocol/match/MatchMessages.h"
+#include "protocol/mohe/MoheMessages.h"
+#include "protocol/rank/RankMessages.h"
 #include "protocol/yule/YuleMessages.h"
+#include "protocol/zhousai/ZhousaiMessages.h"
+#include "pvp/MagicBoxPVPSystem.h"
 #include "pvp/PVPSystem.h"
+#include "pvp/RankListSystem.h"
+#include "pvp/TreasuryPVPSystem.h"
+#include "pvp/WeekPVPSystem.h"
 
 namespace pvpsetupdetail {
 
@@ -34,8 +41,9 @@ public:
     void RequestYuLeWinTimes() override {
         if (PVPSystem* system = CurrentPvpSystem()) system->RequestYuLeWinTimes();
     }
-    // The treasury system's; recorded until that system lands.
-    void RequestWinTimes() override { CallLog::Add("TreasuryPVPSystem.RequestWinTimes"); }
+    void RequestWinTimes() override {
+        if (TreasuryPVPSystem* system = CurrentTreasurySystem()) system->RequestWinTimes();
+    }
     void ResEnterPVP(std::shared_ptr<const ResEnterPvpMessage> m) override { To(m, &PVPSystem::ResEnterPVP); }
     void onResYuleRewardHandler(std::shared_ptr<const ResYuleRewardMessage> m) override {
         To(m, &PVPSystem::onResYuleRewardHandler);
@@ -64,8 +72,85 @@ public:
     }
 };
 
-// The lobby's PvP hooks: the battle return reads the PvP system's race refresh and training-ground rewards;
-// before the hub made the system, the defaults.
+// The answers of the timed modes and the leaderboards, each to the system the hub holds now; an answer
+// before the hub made its system, or without its message, is dropped.
+template <class S, class M, class F>
+void ToSystem(S* system, const std::shared_ptr<M>& message, F method) {
+    if (system != nullptr && message) (system->*method)(*message);
+}
+
+class TreasuryReplies : public TreasuryHook {
+public:
+    void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage> m) override {
+        ToSystem(CurrentTreasurySystem(), m, &TreasuryPVPSystem::onResEnterPvpHandler);
+    }
+    void onResJinkuWinTimesHandler(std::shared_ptr<const ResJinkuWinTimesMessage> m) override {
+        ToSystem(CurrentTreasurySystem(), m, &TreasuryPVPSystem::onResJinkuWinTimesHandler);
+    }
+    void onResJinkuRewardHandler(std::shared_ptr<const ResJinkuRewardMessage> m) override {
+        ToSystem(CurrentTreasurySystem(), m, &TreasuryPVPSystem::onResJinkuRewardHandler);
+    }
+    void onResJinkuCompleteVictoryRewardHandler(std::shared_ptr<const ResJinkuCompleteVictoryRewardMessage> m) override {
+        ToSystem(CurrentTreasurySystem(), m, &TreasuryPVPSystem::onResJinkuCompleteVictoryRewardHandler);
+    }
+    void onResJinkuTurnTimesResultHandler(std::shared_ptr<const ResJinkuTurnTimesResultMessage> m) override {
+        ToSystem(CurrentTreasurySystem(), m, &TreasuryPVPSystem::onResJinkuTurnTimesResultHandler);
+    }
+    void onResJinkuGetGoldResultHandler(std::shared_ptr<const ResJinkuGetGoldResultMessage> m) override {
+        ToSystem(CurrentTreasurySystem(), m, &TreasuryPVPSystem::onResJinkuGetGoldResultHandler);
+    }
+};
+
+class WeekReplies : public WeekMatchHook {
+public:
+    void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage> m) override {
+        ToSystem(CurrentWeekSystem(), m, &WeekPVPSystem::onResEnterPvpHandler);
+    }
+    void onResZhousaiWinTimesHandler(std::shared_ptr<const ResZhousaiWinTimesMessage> m) override {
+        ToSystem(CurrentWeekSystem(), m, &WeekPVPSystem::onResZhousaiWinTimesHandler);
+    }
+    void onResZhousaiRewardHandler(std::shared_ptr<const ResZhousaiRewardMessage> m) override {
+        ToSystem(CurrentWeekSystem(), m, &WeekPVPSystem::onResZhousaiRewardHandler);
+    }
+};
+
+class MagicBoxReplies : public MagicBoxHook {
+public:
+    void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage> m) override {
+        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResEnterPvpHandler);
+    }
+    void onResMoheWinTimesHandler(std::shared_ptr<const ResMoheWinTimesMessage> m) override {
+        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResMoheWinTimesHandler);
+    }
+    void onResMoheRewardHandler(std::shared_ptr<const ResMoheRewardMessage> m) override {
+        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResMoheRewardHandler);
+    }
+    void onResMoheCompleteVictoryRewardHandler(std::shared_ptr<const ResMoheCompleteVictoryRewardMessage> m) override {
+        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResMoheCompleteVictoryRewardHandler);
+    }
+    void onResOpenMoheFailMessage(std::shared_ptr<const ResOpenMoheFailMessage> m) override {
+        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResOpenMoheFailMessage);
+    }
+    void onResDrawMoheFailHandler(std::shared_ptr<const ResDrawMoheFailMessage> m) override {
+        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResDrawMoheFailHandler);
+    }
+    void onResSaveMoheFailHandler(std::shared_ptr<const ResSaveMoheFailMessage> m) override {
+        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResSaveMoheFailHandler);
+    }
+};
+
+class RankListReplies : public RankListHook {
+public:
+    void RefreshRank(std::shared_ptr<const ResRanksMessage> m) override {
+        if (RankListSystem* system = CurrentRankListSystem()) system->RefreshRank(m);
+    }
+    void RefreshRecordList(std::shared_ptr<const ResRecordsMessage> m) override {
+        if (RankListSystem* system = CurrentRankListSystem()) system->RefreshRecordList(m);
+    }
+};
+
+// The lobby's PvP hooks: the battle return reads the PvP system's race refresh and training-ground rewards
+// and the magic-box system's won reward and multiplier; before the hub made a system, the defaults.
 class PvpLayerHooks : public PvpHooks {
 public:
     void RaceRefresh() override {
@@ -83,6 +168,14 @@ public:
         PVPSystem* system = CurrentPvpSystem();
         return system != nullptr ? system->YuLeString : PvpHooks::YuLeString();
     }
+    std::vector<std::shared_ptr<Reward>>& MagicBoxWinReward() override {
+        MagicBoxPVPSystem* system = CurrentMagicBoxSystem();
+        return system != nullptr ? system->WinReward : PvpHooks::MagicBoxWinReward();
+    }
+    std::int32_t CurMul() override {
+        MagicBoxPVPSystem* system = CurrentMagicBoxSystem();
+        return system != nullptr ? system->CurMul : PvpHooks::CurMul();
+    }
 };
 
 }  // namespace pvpsetupdetail
@@ -92,6 +185,14 @@ void InstallPvp() {
         engine::StaticResets::Register("pvp", &pvpsetupdetail::ResetPvpStatics);
     }
     GameCenter::RegisterSystemFactory("pvpSystem", [] { return std::make_unique<PVPSystem>(); });
+    GameCenter::RegisterSystemFactory("treasurePVPSystem", [] { return std::make_unique<TreasuryPVPSystem>(); });
+    GameCenter::RegisterSystemFactory("magicBoxSystem", [] { return std::make_unique<MagicBoxPVPSystem>(); });
+    GameCenter::RegisterSystemFactory("weekPVPSystem", [] { return std::make_unique<WeekPVPSystem>(); });
+    GameCenter::RegisterSystemFactory("rankListSystem", [] { return std::make_unique<RankListSystem>(); });
     Hook<PvpHook>::Set(std::make_shared<pvpsetupdetail::PvpReplies>());
+    Hook<TreasuryHook>::Set(std::make_shared<pvpsetupdetail::TreasuryReplies>());
+    Hook<WeekMatchHook>::Set(std::make_shared<pvpsetupdetail::WeekReplies>());
+    Hook<MagicBoxHook>::Set(std::make_shared<pvpsetupdetail::MagicBoxReplies>());
+    Hook<RankListHook>::Set(std::make_shared<pvpsetupdetail::RankListReplies>());
     AppHook<PvpHooks>::Set(std::make_shared<pvpsetupdetail::PvpLayerHooks>());
 }

@@ -103,6 +103,23 @@ protected:
         LoadTable(SrcFactory::t_funMatchContainer, rows);
     }
 
+    // A refusal as the player sees it: no box for an empty `text`, else one warning box titled
+    // "brul_提示" with `text` and OK only, which is closed.
+    void ExpectRefusalBox(const std::string& text) {
+        const modestest::BoxView box = LastBox();
+        if (text.empty()) {
+            EXPECT_FALSE(box);
+            return;
+        }
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box.title, "brul_提示");
+        EXPECT_EQ(box.text, text);
+        EXPECT_TRUE(box.warning);
+        EXPECT_EQ(box.mode, 1);
+        box.box->CloseWin();
+        Frames(1);
+    }
+
     // Opens the lobby and lets it start.
     GameMain* Lobby() {
         GameMain* lobby = Open();

@@ -87,6 +87,12 @@ std::vector<std::shared_ptr<Reward>>& PvpHooks::YuLeReward() { return AppHook<Lo
 
 std::vector<std::string>& PvpHooks::YuLeString() { return AppHook<LobbyNeighbours>::Current().YuLeString; }
 
+std::vector<std::shared_ptr<Reward>>& PvpHooks::MagicBoxWinReward() {
+    return AppHook<LobbyNeighbours>::Current().MagicBoxWinReward;
+}
+
+std::int32_t PvpHooks::CurMul() { return AppHook<LobbyNeighbours>::Current().CurMul; }
+
 engine::SceneObject* PvpHooks::CreateTourPushItem(engine::SceneObject* parent) {
     engine::SceneObject* item = engine::SceneObject::Create("UITourPushItem");
     if (parent != nullptr) item->GetTransform()->SetParent(parent->GetTransform(), false);

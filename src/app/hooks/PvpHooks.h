@@ -68,4 +68,8 @@ public:
     virtual void RaceRefresh();
     virtual std::vector<std::shared_ptr<Reward>>& YuLeReward();
     virtual std::vector<std::string>& YuLeString();
+    // The magic-box system's side of the battle return: the last won battle's reward, emptied once shown,
+    // and its multiplier (the defaults keep them in the lobby neighbours' MagicBoxWinReward and CurMul).
+    virtual std::vector<std::shared_ptr<Reward>>& MagicBoxWinReward();
+    virtual std::int32_t CurMul();
 };

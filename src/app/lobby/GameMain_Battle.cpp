@@ -199,11 +199,13 @@ void GameMain::ReopenPreBattlePage() {
             if (!n.ShowTournamentCanvas())
                 FLogger::LogWarning("GameMain: no tournament screen on the magic-box return");
             if (!n.OpenBoxTour()) FLogger::LogWarning("GameMain: no magic-box run view on the magic-box return");
-            if (n.MagicBoxWinReward.empty()) break;
+            PvpHooks& pvp = AppHook<PvpHooks>::Current();
+            auto& won = pvp.MagicBoxWinReward();
+            if (won.empty()) break;
             std::vector<std::string> texts;
-            if (n.CurMul >= 2) texts.push_back(LanguageTool::GetTextByKey("brul_魔盒胜场奖励加倍提示", n.CurMul));
-            n.ShowReward(n.MagicBoxWinReward, texts,
-                         Callback<>([] { AppHook<LobbyNeighbours>::Current().MagicBoxWinReward.clear(); }));
+            const std::int32_t mul = pvp.CurMul();
+            if (mul >= 2) texts.push_back(LanguageTool::GetTextByKey("brul_魔盒胜场奖励加倍提示", mul));
+            n.ShowReward(won, texts, Callback<>([] { AppHook<PvpHooks>::Current().MagicBoxWinReward().clear(); }));
             break;
         }
         case PreBattlePageKind::GuildChallenge:

@@ -502,6 +502,14 @@ struct LeaderboardUnit {
     bool IsNewbie = false;
     bool WasNewbieLastTime = false;
 
+    // Puts a copy of this entry into `list`, kept in descending score order with at most `maxCount`
+    // entries, after removing every entry of the same name (that removal stands whatever the outcome). An
+    // equal score stays ahead. `place` is the 1-based place, or 999 with false when the entry does not fit.
+    bool InsertIntoList(std::vector<std::shared_ptr<LeaderboardUnit>>& list, std::int32_t maxCount,
+                        std::int32_t& place) const;
+    // Removes every entry whose name equals this entry's (ordinal) and answers how many went.
+    std::int32_t RemoveFromList(std::vector<std::shared_ptr<LeaderboardUnit>>& list) const;
+
     template <class V>
     void Fields(V& v) {
         v.Int("Score", Score, Pb{1});
