@@ -78,6 +78,7 @@ ScriptCatalogue FamilyScriptClasses() {
     ScriptCatalogue classes;
     classes.Add<ResLoginUserSuccessMessage>();
     classes.Add<ResPlayerBaseInfoMessage>();
+    classes.Add<ResPlayerNewbieInfoMessage>();
     classes.Add<ResChangePlayerNameMessage>();
     classes.Add<ResCurrencyChangeMessage>();
     classes.Add<ResEnterPvpMessage>();

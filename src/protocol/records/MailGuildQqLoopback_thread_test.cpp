@@ -86,6 +86,7 @@ ScriptCatalogue ScriptClasses() {
     ScriptCatalogue classes;
     classes.Add<ResLoginUserSuccessMessage>();
     classes.Add<ResPlayerBaseInfoMessage>();
+    classes.Add<ResPlayerNewbieInfoMessage>();
     AddSocialCardsScriptClasses(classes);
     AddEconomyScriptClasses(classes);
     AddMailGuildQqScriptClasses(classes);

@@ -71,6 +71,7 @@ ScriptCatalogue ScriptClasses() {
     ScriptCatalogue classes;
     classes.Add<ResLoginUserSuccessMessage>();
     classes.Add<ResPlayerBaseInfoMessage>();
+    classes.Add<ResPlayerNewbieInfoMessage>();
     AddSocialCardsScriptClasses(classes);
     AddEconomyScriptClasses(classes);
     AddModesTasksRanksScriptClasses(classes);

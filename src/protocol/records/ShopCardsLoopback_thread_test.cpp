@@ -59,6 +59,7 @@ ScriptCatalogue ScriptClasses() {
     ScriptCatalogue classes;
     classes.Add<ResLoginUserSuccessMessage>();
     classes.Add<ResPlayerBaseInfoMessage>();
+    classes.Add<ResPlayerNewbieInfoMessage>();
     AddSocialCardsScriptClasses(classes);
     AddEconomyScriptClasses(classes);
     AddShopCardsScriptClasses(classes);

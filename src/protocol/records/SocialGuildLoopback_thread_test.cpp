@@ -106,6 +106,7 @@ ScriptCatalogue ScriptClasses() {
     ScriptCatalogue classes;
     classes.Add<ResLoginUserSuccessMessage>();
     classes.Add<ResPlayerBaseInfoMessage>();
+    classes.Add<ResPlayerNewbieInfoMessage>();
     AddSocialCardsScriptClasses(classes);
     // The default script also sends the economy and mode answers; the same classes as cardserver-local's.
     AddEconomyScriptClasses(classes);
