@@ -1,7 +1,9 @@
 #include "rewards/RewardsSetup.h"
 
 #include <memory>
+#include <string>
 
+#include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TaskHooks.h"
@@ -10,7 +12,11 @@
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "net/Hooks.h"
+#include "rewards/tasks/LivenessAwardItem.h"
+#include "rewards/tasks/TaskControl.h"
+#include "rewards/tasks/TaskDetail.h"
 #include "rewards/tasks/TaskSystem.h"
+#include "ui/framework/UIManager.h"
 #include "rewards/welfare/BuffSystem.h"
 #include "rewards/welfare/IntegralSystem.h"
 #include "rewards/welfare/UISliderChange.h"
@@ -19,6 +25,7 @@ namespace rewardssetup_detail {
 
 void ResetRewardsStatics() {
     TaskSystem::ResetStatics();
+    TaskControl::Instance = {};
     UISliderChange::ResetStatics();
 }
 
@@ -55,12 +62,29 @@ public:
     }
 };
 
-// The launcher's call after the tables are loaded; the screens stay the lobby's until this layer's land.
+// The launcher's call after the tables are loaded, and the task screen the lobby opens and closes.
 class RewardsTaskHooks : public TaskHooks {
 public:
     void InitTaskInfoList() override {
         TaskHooks::InitTaskInfoList();
         if (TaskSystem* system = CurrentTaskSystem()) system->InitTaskInfoList();
+    }
+    void OpenTaskControl() override {
+        CallLog::Add("UIManager.Open TaskControl");
+        UIManager::Instance().Open<TaskControl>(UILevelDefine::KNone, std::string(TaskControl::kTemplate));
+    }
+    bool TaskExists() override { return static_cast<bool>(TaskControl::Instance); }
+    void TaskShow() override {
+        if (TaskControl* task = TaskControl::Instance.TryGet()) task->Show();
+    }
+    void ReqLivenessMsg() override {
+        if (TaskControl* task = TaskControl::Instance.TryGet()) task->ReqLivenessMsg();
+    }
+    bool HideTask() override {
+        TaskControl* task = TaskControl::Instance.TryGet();
+        if (task == nullptr) return false;
+        task->HideTask();
+        return true;
     }
 };
 
@@ -115,6 +139,9 @@ void RegisterRewardsStatics() {
 void InstallRewards() {
     RegisterRewardsStatics();
     if (!engine::TypeRegistry::Current().Find<UISliderChange>()) RegisterUISliderChangeType();
+    if (!engine::TypeRegistry::Current().Find<TaskControl>()) RegisterTaskControlType();
+    if (!engine::TypeRegistry::Current().Find<TaskDetail>()) RegisterTaskDetailType();
+    if (!engine::TypeRegistry::Current().Find<LivenessAwardItem>()) RegisterLivenessAwardItemType();
     GameCenter::RegisterSystemFactory("taskSystem", [] { return std::make_unique<TaskSystem>(); });
     GameCenter::RegisterSystemFactory("buffSystem", [] { return std::make_unique<BuffSystem>(); });
     GameCenter::RegisterSystemFactory("integralSystem", [] { return std::make_unique<IntegralSystem>(); });

@@ -48,6 +48,8 @@ public:
     // WarMap.RefreshGold on WarMap.Instance: the campaign map's currency bar; the default drives the
     // stand-in map when it is up.
     virtual void RefreshGold();
+    // ScenePVE.ShowWarMap: opens campaign map `map` of kind `type`; the default records the call.
+    virtual void ShowWarMap(std::int32_t map, std::int32_t type);
 
 private:
     std::int32_t balloonNum = 0;

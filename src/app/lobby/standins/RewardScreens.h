@@ -6,15 +6,7 @@
 
 #include "app/lobby/standins/StandinScreen.h"
 
-// Stand-ins of the task, achievement, blessing, welfare and sign-in screens that the lobby opens.
-
-class TaskControl final : public StandinOf<TaskControl> {
-public:
-    static constexpr std::string_view kFormName = "TaskControl";
-    static constexpr std::string_view kTypeName = "TaskControl";
-    static constexpr const char* kTemplate = "Templates/SceneTask";
-    void Show() { Record("Show"); }
-};
+// Stand-ins of the achievement, blessing, welfare and sign-in screens that the lobby opens.
 
 class AchievementControl final : public StandinOf<AchievementControl> {
 public:
