@@ -72,7 +72,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class TaskScreenTest : public lobbytest::StandinLobbyTest {
+class TaskControlTest : public lobbytest::StandinLobbyTest {
 protected:
     void SetUp() override {
         StandinLobbyTest::SetUp();
@@ -152,7 +152,7 @@ protected:
     std::shared_ptr<playertest::RowsOf<T_activeContainer>> activeRows;
 };
 
-TEST_F(TaskScreenTest, TheLobbyOpensTheRealScreenOnceOnTheDailyTabAndAsksForLiveness) {
+TEST_F(TaskControlTest, TheLobbyOpensTheRealScreenOnceOnTheDailyTabAndAsksForLiveness) {
     for (bool animBefore : {true, false}) {
         lobby->m_mainUIAnima->SetActive(animBefore);
         TaskControl* first = Open();
@@ -172,7 +172,7 @@ TEST_F(TaskScreenTest, TheLobbyOpensTheRealScreenOnceOnTheDailyTabAndAsksForLive
     EXPECT_TRUE(AppHook<TaskHooks>::Current().HideTask());
 }
 
-TEST_F(TaskScreenTest, ClaimableRowsMoveToTheTopLastFirstAndTheRestKeepOrder) {
+TEST_F(TaskControlTest, ClaimableRowsMoveToTheTopLastFirstAndTheRestKeepOrder) {
     for (auto row : {Task(1, TaskType::DailyTasks, 1, {5}, {700}), Task(2, TaskType::DailyTasks, 2, {5}, {700}),
                      Task(3, TaskType::DailyTasks, 3, {5}, {700}), Task(4, TaskType::DailyTasks, 4, {5}, {700})}) {
         tasks->Put(row);
@@ -189,7 +189,7 @@ TEST_F(TaskScreenTest, ClaimableRowsMoveToTheTopLastFirstAndTheRestKeepOrder) {
     EXPECT_EQ(ShownIds(*screen), (std::vector<std::int32_t>{3, 1, 2, 4}));
 }
 
-TEST_F(TaskScreenTest, ResetTargetsAreTheNextMidnightAndTheNextMonday) {
+TEST_F(TaskControlTest, ResetTargetsAreTheNextMidnightAndTheNextMonday) {
     // 2026-03-30 is a Monday; 2026-03-29 a Sunday; 2026-04-01 a Wednesday (all UTC).
     constexpr std::int64_t monday = 1774828800;
     struct Case {
@@ -211,7 +211,7 @@ TEST_F(TaskScreenTest, ResetTargetsAreTheNextMidnightAndTheNextMonday) {
     }
 }
 
-TEST_F(TaskScreenTest, TheCountdownShowsTheTabsTextsAndFreezesPastZero) {
+TEST_F(TaskControlTest, TheCountdownShowsTheTabsTextsAndFreezesPastZero) {
     constexpr std::int32_t monday = 1774828800;
     std::int32_t now = monday + 86340;  // Monday 23:59
     SetServerTimeSource([&now] { return now; });
@@ -233,7 +233,7 @@ TEST_F(TaskScreenTest, TheCountdownShowsTheTabsTextsAndFreezesPastZero) {
     EXPECT_LT(screen->nTime, 1);
 }
 
-TEST_F(TaskScreenTest, TheLivenessBarStepsToItsTargetAndNeverPastAFullBar) {
+TEST_F(TaskControlTest, TheLivenessBarStepsToItsTargetAndNeverPastAFullBar) {
     TaskControl* screen = Open();
     ASSERT_NE(screen, nullptr);
     auto state = std::make_shared<ResLivenessMessage>();
@@ -275,7 +275,7 @@ TEST_F(TaskScreenTest, TheLivenessBarStepsToItsTargetAndNeverPastAFullBar) {
     EXPECT_FLOAT_EQ(Bar(*screen), 1.0f);
 }
 
-TEST_F(TaskScreenTest, WithoutAFullBarValueTheBarShowsASliverAndDoesNotAnimate) {
+TEST_F(TaskControlTest, WithoutAFullBarValueTheBarShowsASliverAndDoesNotAnimate) {
     SrcFactory::t_activeContainer.reset();
     TaskControl* screen = Open();
     ASSERT_NE(screen, nullptr);
@@ -287,7 +287,7 @@ TEST_F(TaskScreenTest, WithoutAFullBarValueTheBarShowsASliverAndDoesNotAnimate) 
     EXPECT_FLOAT_EQ(Bar(*screen), 0.01f);
 }
 
-TEST_F(TaskScreenTest, RowsShowProgressRewardsAndDescriptions) {
+TEST_F(TaskControlTest, RowsShowProgressRewardsAndDescriptions) {
     tasks->Put(Task(1, TaskType::DailyTasks, 1, {5, 10}, {700, 701}));
     tasks->Put(Task(208, TaskType::DailyTasks, 2, {3}, {701}));
     tasks->Put(Task(4, TaskType::DailyTasks, 3, {2}, {702}));
@@ -336,7 +336,7 @@ TEST_F(TaskScreenTest, RowsShowProgressRewardsAndDescriptions) {
     EXPECT_FALSE(none->isPressMp);
 }
 
-TEST_F(TaskScreenTest, AWeeklyTaskBelowItsNextTierLeavesTheClaimableSetAndItsDot) {
+TEST_F(TaskControlTest, AWeeklyTaskBelowItsNextTierLeavesTheClaimableSetAndItsDot) {
     tasks->Put(Task(9, TaskType::WeekTask, 1, {5, 10}, {700, 700}));
     Serve({Info(9, 6)});
     TaskControl* screen = Open();
@@ -354,7 +354,7 @@ TEST_F(TaskScreenTest, AWeeklyTaskBelowItsNextTierLeavesTheClaimableSetAndItsDot
     EXPECT_EQ(RowOf(*screen, 9)->progressText->text, "6 / 10");
 }
 
-TEST_F(TaskScreenTest, AClaimSendsTheTaskIdAndAGoButtonFollowsItsScreenTable) {
+TEST_F(TaskControlTest, AClaimSendsTheTaskIdAndAGoButtonFollowsItsScreenTable) {
     tasks->Put(Task(1, TaskType::DailyTasks, 1, {5}, {700}));
     Serve({Info(1, 5)});
     TaskControl* screen = Open();
@@ -396,7 +396,7 @@ TEST_F(TaskScreenTest, AClaimSendsTheTaskIdAndAGoButtonFollowsItsScreenTable) {
     }
 }
 
-TEST_F(TaskScreenTest, TheLongPressBubbleShowsAfterItsDelayAndHidingLeavesNoAnchor) {
+TEST_F(TaskControlTest, TheLongPressBubbleShowsAfterItsDelayAndHidingLeavesNoAnchor) {
     tasks->Put(Task(1, TaskType::DailyTasks, 1, {5}, {700}));
     Serve({Info(1, 0)});
     TaskControl* screen = Open();
@@ -429,7 +429,7 @@ TEST_F(TaskScreenTest, TheLongPressBubbleShowsAfterItsDelayAndHidingLeavesNoAnch
     EXPECT_EQ(engine::SceneObject::Find("TipAnchor"), nullptr);
 }
 
-TEST_F(TaskScreenTest, BoxesFollowTheLivenessStateAndClaimOncePerClick) {
+TEST_F(TaskControlTest, LivenessAwardItemsFollowTheLivenessStateAndClaimOncePerClick) {
     TaskControl* screen = Open();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->m_awardMap.size(), 3u);
