@@ -1,7 +1,9 @@
 #include "rewards/RewardsSetup.h"
 
 #include <memory>
+#include <string>
 
+#include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TaskHooks.h"
@@ -12,7 +14,11 @@
 #include "net/Hooks.h"
 #include "rewards/RewardsServices.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
+#include "rewards/tasks/LivenessAwardItem.h"
+#include "rewards/tasks/TaskControl.h"
+#include "rewards/tasks/TaskDetail.h"
 #include "rewards/tasks/TaskSystem.h"
+#include "ui/framework/UIManager.h"
 #include "rewards/welfare/BuffSystem.h"
 #include "rewards/welfare/IntegralSystem.h"
 #include "rewards/welfare/UIBlessCardItem.h"
@@ -26,6 +32,7 @@ namespace rewardssetup_detail {
 
 void ResetRewardsStatics() {
     TaskSystem::ResetStatics();
+    TaskControl::Instance = {};
     UISliderChange::ResetStatics();
     UIIntegrationForm::ResetStatics();
 }
@@ -63,13 +70,30 @@ public:
     }
 };
 
-// The launcher's call after the tables are loaded, and the cumulative-recharge form the lobby opens; the
-// other screens stay the lobby's until this layer's land.
+// The launcher's call after the tables are loaded, and the task screen and cumulative-recharge form
+// the lobby opens.
 class RewardsTaskHooks : public TaskHooks {
 public:
     void InitTaskInfoList() override {
         TaskHooks::InitTaskInfoList();
         if (TaskSystem* system = CurrentTaskSystem()) system->InitTaskInfoList();
+    }
+    void OpenTaskControl() override {
+        CallLog::Add("UIManager.Open TaskControl");
+        UIManager::Instance().Open<TaskControl>(UILevelDefine::KNone, std::string(TaskControl::kTemplate));
+    }
+    bool TaskExists() override { return static_cast<bool>(TaskControl::Instance); }
+    void TaskShow() override {
+        if (TaskControl* task = TaskControl::Instance.TryGet()) task->Show();
+    }
+    void ReqLivenessMsg() override {
+        if (TaskControl* task = TaskControl::Instance.TryGet()) task->ReqLivenessMsg();
+    }
+    bool HideTask() override {
+        TaskControl* task = TaskControl::Instance.TryGet();
+        if (task == nullptr) return false;
+        task->HideTask();
+        return true;
     }
     engine::Ref<UIBlessForm> OpenBlessForm() override {
         CallLog::Add("UIManager.Open " + std::string(UIBlessForm::kFormName));
@@ -149,6 +173,9 @@ void InstallRewards() {
     if (!types.Find<UIBlessCardItem>()) RegisterUIBlessCardItemTypes();
     if (!types.Find<UISignWeekRewardForm>()) RegisterUISignWeekRewardFormType();
     if (!types.Find<UIBlessForm>()) RegisterUIBlessFormType();
+    if (!types.Find<TaskControl>()) RegisterTaskControlType();
+    if (!types.Find<TaskDetail>()) RegisterTaskDetailType();
+    if (!types.Find<LivenessAwardItem>()) RegisterLivenessAwardItemType();
     GameCenter::RegisterSystemFactory("taskSystem", [] { return std::make_unique<TaskSystem>(); });
     GameCenter::RegisterSystemFactory("buffSystem", [] { return std::make_unique<BuffSystem>(); });
     GameCenter::RegisterSystemFactory("integralSystem", [] { return std::make_unique<IntegralSystem>(); });

@@ -1,5 +1,7 @@
 #include "app/hooks/PveHooks.h"
 
+#include <string>
+
 #include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/lobby/LobbyNeighbours.h"
@@ -53,6 +55,10 @@ bool PveHooks::IsCanvasPveActive() {
     ScenePVE* pve = ScenePVE::Instance.TryGet();
     engine::SceneObject* canvas = pve != nullptr ? pve->CanvasPVE.TryGet() : nullptr;
     return canvas != nullptr && canvas->ActiveInHierarchy();
+}
+
+void PveHooks::ShowWarMap(std::int32_t map, std::int32_t type) {
+    CallLog::Add("ScenePVE.ShowWarMap " + std::to_string(map) + " " + std::to_string(type));
 }
 
 void PveHooks::HideWarMap() { CallLog::Add("WarMap.Hide"); }

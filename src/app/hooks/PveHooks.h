@@ -51,6 +51,8 @@ public:
     // WarMap.RefreshGold on WarMap.Instance: the campaign map's currency bar; the default drives the
     // stand-in map when it is up.
     virtual void RefreshGold();
+    // ScenePVE.ShowWarMap: opens campaign map `map` of kind `type`; the default records the call.
+    virtual void ShowWarMap(std::int32_t map, std::int32_t type);
 
     // The rewards the lobby's battle return shows and clears: PVESystem's GoldReward, CampaignRewardType and
     // CardRewards (none when the stage gave no cards) of the last won stage battle, and OceanStarSystem's

@@ -15,18 +15,6 @@ T* OpenScreen() {
 
 }  // namespace
 
-void TaskHooks::OpenTaskControl() { OpenScreen<TaskControl>(); }
-
-bool TaskHooks::TaskExists() { return static_cast<bool>(TaskControl::Instance); }
-
-void TaskHooks::TaskShow() {
-    if (TaskControl* task = TaskControl::Instance.TryGet()) task->Show();
-}
-
-void TaskHooks::ReqLivenessMsg() {
-    if (TaskControl* task = TaskControl::Instance.TryGet()) task->Record("ReqLivenessMsg");
-}
-
 void TaskHooks::OpenAchievementControl() { OpenScreen<AchievementControl>(); }
 
 bool TaskHooks::AchievementExists() { return static_cast<bool>(AchievementControl::Instance); }

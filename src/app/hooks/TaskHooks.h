@@ -18,12 +18,15 @@ public:
     // taskSystem.InitTaskInfoList: does nothing in the game; kept for its place in the load order.
     virtual void InitTaskInfoList() { CallLog::Add("taskSystem.InitTaskInfoList"); }
 
-    // TaskControl from "Templates/SceneTask"; Instance; Show (the daily tab).
-    virtual void OpenTaskControl();
-    virtual bool TaskExists();
-    virtual void TaskShow();
+    // TaskControl from "Templates/SceneTask"; Instance; Show (the daily tab). The task screen belongs to
+    // the rewards layer: without it the defaults record the calls and no screen exists.
+    virtual void OpenTaskControl() { CallLog::Add("UIManager.Open TaskControl"); }
+    virtual bool TaskExists() { return false; }
+    virtual void TaskShow() { CallLog::Add("TaskControl.Show"); }
     // TaskControl.ReqLivenessMsg: the task screen asks for the liveness state again.
-    virtual void ReqLivenessMsg();
+    virtual void ReqLivenessMsg() { CallLog::Add("TaskControl.ReqLivenessMsg"); }
+    // TaskControl.HideTask on the open screen; false when there is none.
+    virtual bool HideTask() { return false; }
     // AchievementControl from "Templates/SceneAchievement"; Instance; Show (its last tab).
     virtual void OpenAchievementControl();
     virtual bool AchievementExists();

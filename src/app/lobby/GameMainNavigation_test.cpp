@@ -117,7 +117,6 @@ const std::vector<OpenerCase>& Openers() {
          [](GameMain& g) { return g.m_UICardManager.TryGet(); }, &Count<CardControl>, false},
         {"EnterRankList", [](GameMain& g) { g.EnterRankList(2); }, &InstanceObject<RankListControl>,
          &Count<RankListControl>, std::nullopt},
-        {"EnterTask", [](GameMain& g) { g.EnterTask(); }, &InstanceObject<TaskControl>, &Count<TaskControl>, false},
         {"ShowRongYu(true)", [](GameMain& g) { g.ShowRongYu(true); }, &FirstObject<UIHonorForm>,
          &Count<UIHonorForm>, false},
         {"ShowRongYu(false)", [](GameMain& g) { g.ShowRongYu(false); }, &FirstObject<UIHonorForm>,

@@ -6,6 +6,7 @@
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/SocialHooks.h"
+#include "app/hooks/TaskHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/UIWorldMapScene.h"
 #include "app/lobby/standins/PveScreens.h"
@@ -55,7 +56,7 @@ void LobbyNeighbours::DoGuideUI(std::int32_t guide, std::int32_t value) {
 bool LobbyNeighbours::OnHideTournamentList() { return OnScreen<SceneTournament>("OnHideTournamentList"); }
 bool LobbyNeighbours::CloseBoxTour() { return Flagged(boxTourExists, "BoxTour.CloseBoxTour"); }
 bool LobbyNeighbours::GoBattleCloseFace() { return Flagged(pveTournamentExists, "PveTournament.GoBattleCloseFace"); }
-bool LobbyNeighbours::HideTask() { return OnScreen<TaskControl>("HideTask"); }
+bool LobbyNeighbours::HideTask() { return AppHook<TaskHooks>::Current().HideTask(); }
 bool LobbyNeighbours::CloseAchievement() { return OnScreen<AchievementControl>("CloseAchievement"); }
 
 bool LobbyNeighbours::HideRankCanvas() { return OnScreen<RankListControl>("RankCanvas", "hidden"); }

@@ -41,3 +41,5 @@ std::string TaskKindName(TaskSubdivideType value) {
 }
 
 std::string TaskDescriptionKey(TaskSubdivideType value) { return "brul_task" + TaskKindName(value); }
+
+std::string RaceName(std::int32_t race) { return taskenums::NameOf(taskenums::kRaceNames, race); }

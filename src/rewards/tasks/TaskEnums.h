@@ -160,3 +160,29 @@ std::string ToString(ClaimTaskResultEnum value);
 std::string TaskKindName(TaskSubdivideType value);
 // "brul_task" followed by the task's TaskKind name.
 std::string TaskDescriptionKey(TaskSubdivideType value);
+
+// The task screen's tabs.
+enum class TaskTabType : std::int32_t {
+    DailyTasks = 0,
+    WeekTasks = 1,
+};
+
+namespace taskenums {
+
+// RaceEnum's member names, which the new-race task's description key is made of.
+inline constexpr std::array<NamedValue, 9> kRaceNames{{
+    {0, "四芒帝国"},
+    {1, "蛮石旷野"},
+    {2, "炼狱深渊"},
+    {3, "冬神使徒"},
+    {4, "禅意谷"},
+    {5, "隐秘者"},
+    {6, "天堂港"},
+    {100, "无"},
+    {-1, "none"},
+}};
+
+}  // namespace taskenums
+
+// The RaceEnum member name of a race, or its decimal digits.
+std::string RaceName(std::int32_t race);

@@ -6,15 +6,8 @@
 
 #include "app/lobby/standins/StandinScreen.h"
 
-// Stand-ins of the task, achievement, welfare and sign-in screens that the lobby opens.
+// Stand-ins of the achievement, welfare and sign-in screens that the lobby opens.
 
-class TaskControl final : public StandinOf<TaskControl> {
-public:
-    static constexpr std::string_view kFormName = "TaskControl";
-    static constexpr std::string_view kTypeName = "TaskControl";
-    static constexpr const char* kTemplate = "Templates/SceneTask";
-    void Show() { Record("Show"); }
-};
 
 class AchievementControl final : public StandinOf<AchievementControl> {
 public:

@@ -103,7 +103,6 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<UITourPushItem>(types);
     RegisterStandinTypes<UIHistoryBookForm>(types);
     RegisterStandinTypes<ReplayControl>(types);
-    RegisterStandinTypes<TaskControl>(types);
     RegisterStandinTypes<AchievementControl>(types);
     RegisterStandinTypes<UIBoonForm>(types);
     RegisterStandinTypes<UISignControlForm>(types);
