@@ -14,14 +14,13 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "guild/LabourUnionSystem.h"
-#include "net/HeartSystem.h"
-#include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/Protocol.h"
 #include "support/GuildPeer.h"
 #include "support/LocalGameServer.h"
+#include "support/LoopbackLink.h"
 
 namespace GuildLoopback_thread_test {
 
@@ -49,38 +48,18 @@ protected:
         peer->AddGuild(5, {"Owls", 2, 0, {{kLeader, 3}, {kSelf, 1}}});
         peer->AddGuild(6, {"Free", 1, 0, {{kLeader + 1, 3}}});
 
-        net.SetCatalogue(catalogue);
-        net.Initialize();
-        heart = std::make_shared<HeartSystem>(&net);
-        LinkSystems::SetHeartSystem(heart);
-        net.AddThreadHandleFunc([h = heart.get()](float delta) { h->Update(delta); });
-        net.IP = "127.0.0.1";
-        net.Port = server->Port();
-        std::atomic<int> result{0};
-        net.Connect([&](bool ok, const std::string&) { result.store(ok ? 1 : 2); });
-        ASSERT_TRUE(Pump([&] { return result.load() != 0; }));
-        ASSERT_EQ(result.load(), 1);
-        net.StartThread();
+        ASSERT_TRUE(link.Connect(*server, catalogue));
         LabourUnionSystem::SendHook = [this](const Message& m) { net.SendMessage(m, m.GetId()); };
     }
 
     void TearDown() override {
-        net.Uninitialize();
+        link.Close();
         peer.reset();
         server.reset();
         LabourUnionSystem::ResetStatics();
     }
 
-    // Runs the main thread's dispatch until `done` holds; the bound only keeps a broken test from hanging.
-    bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) return done();
-            net.FixedUpdate(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool Pump(const std::function<bool()>& done) { return link.Pump(done); }
 
     // The player's own guild record, as the sign-in delivers it.
     void SignInWithGuild() {
@@ -97,8 +76,8 @@ protected:
     MessageCatalogue catalogue;
     std::unique_ptr<LocalGameServer> server;
     std::unique_ptr<GuildPeer> peer;
-    Networker net;
-    std::shared_ptr<HeartSystem> heart;
+    loopbacklink::LoopbackLink link;
+    Networker& net = link.net;
 };
 
 TEST_F(GuildLoopbackTest, SigningInWithAGuildAsksForTheMembersAndRedPointsLightTheLobby) {

@@ -15,8 +15,6 @@
 #include "foundation/EventManager.h"
 #include "foundation/TimeUtils.h"
 #include "foundation/UIEventDefine.h"
-#include "net/HeartSystem.h"
-#include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
@@ -25,6 +23,7 @@
 #include "social/LampMessagelSystem.h"
 #include "social/SocialSetup.h"
 #include "support/LocalGameServer.h"
+#include "support/LoopbackLink.h"
 #include "support/MailPeer.h"
 
 namespace MailLoopback_thread_test {
@@ -61,39 +60,19 @@ protected:
         peer->SetMailbox({Mail(1, "", 1), Mail(2, "[[1,10]]"), Mail(3, "[[1,20]]"), Mail(4, "[[2,1,5]]"), Mail(5, "")});
         peer->SetClaimAllLimit(2);
 
-        net.SetCatalogue(catalogue);
-        net.Initialize();
-        heart = std::make_shared<HeartSystem>(&net);
-        LinkSystems::SetHeartSystem(heart);
-        net.AddThreadHandleFunc([h = heart.get()](float delta) { h->Update(delta); });
-        net.IP = "127.0.0.1";
-        net.Port = server->Port();
-        std::atomic<int> result{0};
-        net.Connect([&](bool ok, const std::string&) { result.store(ok ? 1 : 2); });
-        ASSERT_TRUE(Pump([&] { return result.load() != 0; }));
-        ASSERT_EQ(result.load(), 1);
-        net.StartThread();
+        ASSERT_TRUE(link.Connect(*server, catalogue));
         ASSERT_TRUE(Pump([&] { return mailbox->MailDatas.size() == 5; }));
     }
 
     void TearDown() override {
-        net.Uninitialize();
+        link.Close();
         peer.reset();
         server.reset();
         GameCenter::emailSystem.reset();
         GameCenter::lampMessagelSystem.reset();
     }
 
-    // Runs the main thread's dispatch until `done` holds; the bound only keeps a broken test from hanging.
-    bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) return done();
-            net.FixedUpdate(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool Pump(const std::function<bool()>& done) { return link.Pump(done); }
 
     std::vector<std::int32_t> Claimed() const {
         std::vector<std::int32_t> flags;
@@ -108,8 +87,8 @@ protected:
     MessageCatalogue catalogue;
     std::unique_ptr<LocalGameServer> server;
     std::unique_ptr<MailPeer> peer;
-    Networker net;
-    std::shared_ptr<HeartSystem> heart;
+    loopbacklink::LoopbackLink link;
+    Networker& net = link.net;
 };
 
 TEST_F(MailLoopbackTest, ClaimingMarksOnlyTheMailsTheServerCredits) {

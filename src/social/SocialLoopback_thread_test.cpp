@@ -14,14 +14,13 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/HeartSystem.h"
-#include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "social/SocialTestFixture.h"
 #include "social/WordFilter.h"
 #include "support/LocalGameServer.h"
+#include "support/LoopbackLink.h"
 #include "support/SocialPeer.h"
 #include "support/TableFileWriter.h"
 
@@ -59,37 +58,17 @@ protected:
         server = std::make_unique<LocalGameServer>(options);
         peer = std::make_unique<SocialPeer>(*server, kSelf, kOther, "Rival");
 
-        net.SetCatalogue(catalogue);
-        net.Initialize();
-        heart = std::make_shared<HeartSystem>(&net);
-        LinkSystems::SetHeartSystem(heart);
-        net.AddThreadHandleFunc([h = heart.get()](float delta) { h->Update(delta); });
-        net.IP = "127.0.0.1";
-        net.Port = server->Port();
-        std::atomic<int> result{0};
-        net.Connect([&](bool ok, const std::string&) { result.store(ok ? 1 : 2); });
-        ASSERT_TRUE(Pump([&] { return result.load() != 0; }));
-        ASSERT_EQ(result.load(), 1);
-        net.StartThread();
+        ASSERT_TRUE(link.Connect(*server, catalogue));
         SocialSystem::SendHook = [this](const Message& m) { net.SendMessage(m, m.GetId()); };
     }
 
     void TearDown() override {
-        net.Uninitialize();
+        link.Close();
         peer.reset();
         server.reset();
     }
 
-    // Runs the main thread's dispatch until `done` holds; the bound only keeps a broken test from hanging.
-    bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) return done();
-            net.FixedUpdate(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool Pump(const std::function<bool()>& done) { return link.Pump(done); }
 
     engine::test::TableFolders folders;
     std::shared_ptr<socialtest::RecordingTips> tips = std::make_shared<socialtest::RecordingTips>();
@@ -98,8 +77,8 @@ protected:
     MessageCatalogue catalogue;
     std::unique_ptr<LocalGameServer> server;
     std::unique_ptr<SocialPeer> peer;
-    Networker net;
-    std::shared_ptr<HeartSystem> heart;
+    loopbacklink::LoopbackLink link;
+    Networker& net = link.net;
 };
 
 TEST_F(SocialLoopbackTest, AGuildLineComesBackStarredAndSurrogatesLeaveAsStars) {

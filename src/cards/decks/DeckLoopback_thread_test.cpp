@@ -14,13 +14,12 @@
 #include <vector>
 
 #include "cards/CardsTestFixture.h"
-#include "net/HeartSystem.h"
-#include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "protocol/cards/CardMessages.h"
 #include "support/LocalGameServer.h"
+#include "support/LoopbackLink.h"
 
 namespace DeckLoopback_thread_test {
 
@@ -88,44 +87,23 @@ protected:
             c.Send(reply);
         });
 
-        net.SetCatalogue(catalogue);
-        net.Initialize();
-        heart = std::make_shared<HeartSystem>(&net);
-        LinkSystems::SetHeartSystem(heart);
-        net.AddThreadHandleFunc([h = heart.get()](float delta) { h->Update(delta); });
-        net.IP = "127.0.0.1";
-        net.Port = server->Port();
-        std::atomic<int> result{0};
-        net.Connect([&](bool ok, const std::string&) { result.store(ok ? 1 : 2); });
-        ASSERT_TRUE(Pump([&] { return result.load() != 0; }));
-        ASSERT_EQ(result.load(), 1);
-        net.StartThread();
+        ASSERT_TRUE(link.Connect(*server, catalogue));
         CardSystem::SendHook = [this](const Message& m) { net.SendMessage(m, m.GetId()); };
     }
 
     void TearDown() override {
         CardSystem::SendHook = nullptr;
-        net.Uninitialize();
+        link.Close();
         server.reset();
-        LinkSystems::SetHeartSystem(nullptr);
         CardsTest::TearDown();
     }
 
-    // Runs the main thread's dispatch until `done` holds; the bound only keeps a broken test from hanging.
-    bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) return done();
-            net.FixedUpdate(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool Pump(const std::function<bool()>& done) { return link.Pump(done); }
 
     MessageCatalogue catalogue;
     std::unique_ptr<LocalGameServer> server;
-    Networker net;
-    std::shared_ptr<HeartSystem> heart;
+    loopbacklink::LoopbackLink link;
+    Networker& net = link.net;
 };
 
 TEST_F(DeckLoopbackTest, CreateSaveCopyAndDeleteRunEndToEnd) {
