@@ -37,15 +37,6 @@ std::string TextWith(const std::string& key, const std::vector<std::string>& arg
                                 !boxed.empty());
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto isSpace = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isSpace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && isSpace(static_cast<unsigned char>(text[end - 1]))) --end;
-    return text.substr(begin, end - begin);
-}
-
 bool IsWinRateRecord(const std::string& content) {
     return content == "跑马灯_魔盒对决_获得最高胜率" || content == "跑马灯_魔盒对决_胜率第2" ||
            content == "跑马灯_魔盒对决_胜率第3";
@@ -394,16 +385,7 @@ Map<std::string, std::string> LabourUnionSystem::GetLampParam(const std::string&
 }
 
 std::vector<std::string> LabourUnionSystem::GetParams(const Map<std::string, std::string>& args) const {
-    std::vector<std::string> params;
-    params.reserve(static_cast<std::size_t>(args.Count()));
-    for (const auto& entry : args) {
-        if (entry.Key.find("MODEL") != std::string::npos) {
-            params.push_back(LanguageTool::GetTextByKey("brul_" + labourunion_detail::Trimmed(entry.Value)));
-        } else {
-            params.push_back(entry.Value);
-        }
-    }
-    return params;
+    return ModelValueTexts(args);
 }
 
 std::string LabourUnionSystem::GetLampMessageInfo(const std::string& content, const std::string& LampParameter) const {

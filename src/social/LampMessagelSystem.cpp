@@ -22,15 +22,6 @@ bool IsWinRateKey(const std::string& content) {
            content == "跑马灯_魔盒对决_胜率第3";
 }
 
-std::string TrimmedText(const std::string& text) {
-    const auto isSpace = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isSpace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && isSpace(static_cast<unsigned char>(text[end - 1]))) --end;
-    return text.substr(begin, end - begin);
-}
-
 bool WholeNumber(const std::string& text, std::int64_t& value) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -52,16 +43,7 @@ Map<std::string, std::string> LampMessagelSystem::GetLampParam(const std::string
 }
 
 std::vector<std::string> LampMessagelSystem::GetParams(const Map<std::string, std::string>& args) const {
-    std::vector<std::string> params;
-    params.reserve(static_cast<std::size_t>(args.Count()));
-    for (const auto& entry : args) {
-        if (entry.Key.find("MODEL") != std::string::npos) {
-            params.push_back(LanguageTool::GetTextByKey("brul_" + lampmessagel_detail::TrimmedText(entry.Value)));
-        } else {
-            params.push_back(entry.Value);
-        }
-    }
-    return params;
+    return ModelValueTexts(args);
 }
 
 bool LampMessagelSystem::GetIsBool(const std::string& str) {

@@ -2,11 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ui/lang/LanguageTool.h"
+
 namespace servertextparams_detail {
 
 std::string MemberText(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
     return value.dump();
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto isSpace = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isSpace(static_cast<unsigned char>(text[begin]))) ++begin;
+    while (end > begin && isSpace(static_cast<unsigned char>(text[end - 1]))) --end;
+    return text.substr(begin, end - begin);
 }
 
 }  // namespace servertextparams_detail
@@ -29,4 +40,17 @@ Map<std::string, std::string> ParseModelValueParams(std::string_view text, std::
         }
     }
     return params;
+}
+
+std::vector<std::string> ModelValueTexts(const Map<std::string, std::string>& params) {
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(params.Count()));
+    for (const auto& entry : params) {
+        if (entry.Key.find("MODEL") != std::string::npos) {
+            texts.push_back(LanguageTool::GetTextByKey("brul_" + servertextparams_detail::Trimmed(entry.Value)));
+        } else {
+            texts.push_back(entry.Value);
+        }
+    }
+    return texts;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hashmap/Map.h"
 
@@ -12,3 +13,7 @@
 // that does not parse, or is not a JSON object, gives an empty map; nothing is thrown.
 Map<std::string, std::string> ParseModelValueParams(std::string_view text, std::string_view modelPrefix,
                                                     std::string_view valuePrefix);
+
+// The shown texts of such parameters, in their order: a model member names an interface text ("brul_" and
+// its value without surrounding white space, in the current language), a value member is shown as it is.
+std::vector<std::string> ModelValueTexts(const Map<std::string, std::string>& params);
