@@ -22,6 +22,7 @@ class LinkedAppTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        BeforeHub();
         protocol::RegisterAll();
         protocol::RegisterAll(catalogue);
         LocalGameServer::Options options;
@@ -43,6 +44,9 @@ protected:
         server.reset();
         AppTest::TearDown();
     }
+
+    // A layer's test installs the layer here, so that the hub makes its systems from the layer's factories.
+    virtual void BeforeHub() {}
 
     MessageCatalogue catalogue;
     std::unique_ptr<LocalGameServer> server;

@@ -1,14 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <memory>
-#include <string>
-
-#include "app/AppTestFixture.h"
-#include "app/core/GameCenter.h"
-#include "net/Networker.h"
-#include "protocol/Protocol.h"
+#include "app/AppLinkTestFixture.h"
 #include "protocol/qq/QQMessages.h"
 #include "sdk/SdkSetup.h"
 #include "sdk/SdkSystem.h"
@@ -16,38 +8,10 @@
 
 namespace SdkLoopback_thread_test {
 
-using apptest::AppTest;
-
 // The platform features system as the hub makes it, on a link up to the local game server.
-class SdkLoopbackTest : public AppTest {
+class SdkLoopbackTest : public apptest::LinkedAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        InstallSdk();
-        protocol::RegisterAll();
-        protocol::RegisterAll(catalogue);
-        LocalGameServer::Options options;
-        options.catalogue = &catalogue;
-        server = std::make_unique<LocalGameServer>(options);
-        GameCenter::Initialize();
-        Frames(3);
-        Networker& net = *GameCenter::networker;
-        net.IP = "127.0.0.1";
-        net.Port = server->Port();
-        auto connected = std::make_shared<std::atomic<bool>>(false);
-        net.Connect([connected](bool ok, const std::string&) { connected->store(ok); });
-        ASSERT_TRUE(server->WaitUntil([&] { return connected->load(); }, std::chrono::seconds(5), "the connect"));
-        net.StartThread();
-    }
-
-    void TearDown() override {
-        if (GameCenter::networker) GameCenter::networker->Uninitialize();
-        server.reset();
-        AppTest::TearDown();
-    }
-
-    MessageCatalogue catalogue;
-    std::unique_ptr<LocalGameServer> server;
+    void BeforeHub() override { InstallSdk(); }
 };
 
 TEST_F(SdkLoopbackTest, TheSystemsRequestsReachTheServerWithTheirFields) {
