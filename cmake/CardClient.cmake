@@ -43,6 +43,9 @@ function(cardclient_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} cardclient_test_main)
+    # Test sources share little (each instantiates its own cases), so batches of 16 gain little, and the
+    # biggest test binaries' batches would end the build alone on one or two cores.
+    cardclient_unity_batch(8 ${name})
     # One label per binary: lists do not survive the discovery step's property parsing.
     set(labels "unit")
     if(ARG_LABELS)

@@ -19,7 +19,8 @@ bash scripts/setup.sh
 jobs=${CARDCLIENT_JOBS:-$(nproc)}
 build=${CARDCLIENT_BUILD_DIR:-$root/build}
 # Sources per unity batch: 16 (a third less compile time than 8 for the app's libraries, whose sources share
-# heavy headers; the table and message libraries keep 8); CARDCLIENT_UNITY_BATCH overrides it, to measure another.
+# heavy headers; the table and message libraries and the test binaries keep 8); CARDCLIENT_UNITY_BATCH
+# overrides it, to measure another.
 unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE="${CARDCLIENT_UNITY_BATCH:-16}")
 # Every tree here needs only line tables: the reports name functions, files and lines all the same.
 lines_only=-DCARDCLIENT_LINE_TABLES_ONLY=ON
