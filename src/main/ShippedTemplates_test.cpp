@@ -1,5 +1,5 @@
 // Every template the client ships loads with the types of every layer the client links (engine, UI
-// framework, app, assets, battle screen, cards, guild, tutorial) and has the children its components
+// framework, app, assets, battle screen, cards, guild, tutorial, sdk) and has the children its components
 // declare. The check lives with the executable, the one place that knows all the layers: the battle view
 // needs the battle screen's components, the effect and model templates the asset layer's.
 
@@ -15,6 +15,7 @@
 #include "engine/templates/TemplateChecks.h"
 #include "guild/GuildSetup.h"
 #include "rewards/RewardsSetup.h"
+#include "sdk/SdkSetup.h"
 #include "tutorial/TutorialSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/UiTestFixtures.h"
@@ -30,6 +31,7 @@ TEST(ShippedTemplatesTest, EveryShippedTemplateLoadsWithTheClientTypes) {
     InstallGuild();
     InstallRewards();
     InstallTutorial();
+    InstallSdk();
     EXPECT_EQ(engine::TemplateChecks::CheckFolder(uitest::RepoResources()), std::vector<std::string>{});
 }
 

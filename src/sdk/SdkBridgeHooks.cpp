@@ -1,9 +1,14 @@
 #include "sdk/SdkBridgeHooks.h"
 
+#include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
 #include "sdk/QuorvanSDK.h"
 #include "sdk/SdkSystem.h"
+#include "sdk/ShareManager.h"
 #include "sdk/StatisticsQuorVan.h"
+#include "sdk/UIEnAccountRewardForm.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/tool/UITool.h"
 
 using Quorvan::QuorvanSDK::QuorvanSDK;
 
@@ -22,6 +27,7 @@ bool IsMember(std::int32_t value, const char* what) {
 void SdkBridgeHooks::LoginOnClick() { StatisticsQuorVan::LoginOnClick(); }
 void SdkBridgeHooks::GetServerList() { StatisticsQuorVan::GetServerList(); }
 void SdkBridgeHooks::AskStorePermission() { StatisticsQuorVan::AskStorePermission(); }
+void SdkBridgeHooks::ShareFB() { ShareManager::Instance().ShareFB(); }
 
 void SdkBridgeHooks::ShowHelpShift(const std::string& account, const std::string& playerId, const std::string& name,
                                    const std::string& country) {
@@ -72,6 +78,22 @@ void SdkBridgeHooks::CheckAdsStatus() {
 void SdkBridgeHooks::BindAccount(std::int32_t channel) {
     if (!IsMember<Quorvan::QuorvanSDK::channelType>(channel, "account channel")) return;
     StatisticsQuorVan::BindAccount(static_cast<Quorvan::QuorvanSDK::channelType>(channel));
+}
+
+engine::Ref<UIEnAccountRewardForm> SdkBridgeHooks::OpenEnAccountRewardForm(
+    const engine::Ref<UIEnAccountRewardForm>& shown, engine::Transform* parent) {
+    if (UIEnAccountRewardForm* form = shown.TryGet()) {
+        form->Owner()->SetActive(true);
+        return shown;
+    }
+    const auto asset = CustomResources::GetTemplateByName(UIEnAccountRewardForm::kTemplate);
+    if (!asset) {
+        FLogger::LogWarning(std::string("missing template ") + UIEnAccountRewardForm::kTemplate);
+        return {};
+    }
+    engine::SceneObject* created = UITool::CreateObject(asset, parent);
+    return created != nullptr ? engine::Ref<UIEnAccountRewardForm>(created->GetComponent<UIEnAccountRewardForm>())
+                              : engine::Ref<UIEnAccountRewardForm>();
 }
 
 // ---- net ----

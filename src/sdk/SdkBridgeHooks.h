@@ -18,6 +18,7 @@ public:
     void ShowHelpShift(const std::string& account, const std::string& playerId, const std::string& name,
                        const std::string& country) override;
     void ShowQuorvanAccount() override;
+    void ShareFB() override;
     void StartAds(std::int32_t position) override;
     void PutRefuseAds() override;
     void PayOnClick(const std::string& CurrencyCode, std::int64_t priceMicros, const std::string& Description,
@@ -30,6 +31,8 @@ public:
     void GetStorePermission() override;
     void CheckAdsStatus() override;
     void BindAccount(std::int32_t channel) override;
+    engine::Ref<UIEnAccountRewardForm> OpenEnAccountRewardForm(const engine::Ref<UIEnAccountRewardForm>& shown,
+                                                               engine::Transform* parent) override;
 };
 
 // What the protocol's handlers hand the platform features system and the statistics marks.

@@ -4,6 +4,10 @@
 #include "protocol/qq/QQMessages.h"
 #include "sdk/SdkSetup.h"
 #include "sdk/SdkSystem.h"
+#include "sdk/UIEnAccountRewardForm.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/SdkHooks.h"
+#include "engine/ui/Selectable.h"
 #include "support/LocalGameServer.h"
 
 namespace SdkLoopback_thread_test {
@@ -38,6 +42,17 @@ TEST_F(SdkLoopbackTest, TheSystemsRequestsReachTheServerWithTheirFields) {
     sdk->ShareQQFinish();
     ASSERT_TRUE(server->WaitForRequest(133201).has_value());
     EXPECT_EQ(server->RequestsOf(133205).size(), 1u);
+}
+
+TEST_F(SdkLoopbackTest, TheBindingFormsClaimButtonReachesTheServer) {
+    SdkSystem* sdk = SdkSystem::Current();
+    ASSERT_NE(sdk, nullptr);
+    sdk->LoginChannel = "OverSea";
+    const engine::Ref<UIEnAccountRewardForm> form = AppHook<SdkHooks>::Current().OpenEnAccountRewardForm({}, nullptr);
+    ASSERT_NE(form.TryGet(), nullptr);
+    Frames(2);
+    form->GetBtn->Press();
+    EXPECT_TRUE(server->WaitForRequest(ReqBindFaceBookMessage::ID).has_value());
 }
 
 }  // namespace SdkLoopback_thread_test

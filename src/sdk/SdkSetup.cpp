@@ -11,7 +11,11 @@
 #include "sdk/SdkBridgeHooks.h"
 #include "sdk/SdkPorts.h"
 #include "sdk/SdkSystem.h"
+#include "sdk/ShareToQQ.h"
 #include "sdk/StatisticsQuorVan.h"
+#include "sdk/UIEnAccountRewardForm.h"
+#include "engine/objects/Transform.h"
+#include "engine/runtime/TypeRegistry.h"
 
 void ResetSdkStatics() {
     Quorvan::QuorvanSDK::QuorvanSDK::ResetInstance();
@@ -29,4 +33,11 @@ void InstallSdk() {
     AppHook<SdkHooks>::Set(std::make_shared<SdkBridgeHooks>());
     Hook<SdkHook>::Set(std::make_shared<SdkSystemHook>());
     QuorvanSDKCallBack::RegisterTypes();
+    if (engine::TypeRegistry::CurrentOrNull() != nullptr) {
+        auto& types = engine::TypeRegistry::Current();
+        // The binding form's template names transforms as its fields' targets.
+        if (!types.Find<engine::Transform>()) types.Register<engine::Transform>("Transform");
+        if (!types.Find<UIEnAccountRewardForm>()) RegisterUIEnAccountRewardFormType();
+        if (!types.Find<ShareToQQ>()) RegisterShareToQQType();
+    }
 }

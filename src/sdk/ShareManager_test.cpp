@@ -157,4 +157,23 @@ TEST_F(ShareManagerWithoutPictureTest, AMissingSharePictureIsLoggedAndSharingSti
     EXPECT_EQ(Shares().size(), 1u);
 }
 
+// The picture the build writes into the client's content, loaded as the client loads it.
+class ShareManagerWithBuiltPictureTest : public ShareManagerTest {
+protected:
+    void SetUp() override {
+        withSharePic = false;
+        std::filesystem::copy_file(CARDCLIENT_SHAREPIC, streaming / "SharePic.png");
+        ShareManagerTest::SetUp();
+    }
+};
+
+TEST_F(ShareManagerWithBuiltPictureTest, TheBuiltSharePictureLoadsAndIsCopied) {
+    ASSERT_NE(manager->texture2D, nullptr);
+    EXPECT_EQ(manager->texture2D->width, 64);
+    EXPECT_EQ(manager->texture2D->height, 32);
+    const auto copy = engine::Texture::Decode(ReadAll(engine::App::PersistentDataPath() + "/BRUL_QQShare.png"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->width, 64);
+}
+
 }  // namespace ShareManager_test

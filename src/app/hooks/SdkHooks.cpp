@@ -244,6 +244,12 @@ void SdkHooks::BindAccount(std::int32_t channel) {
     CallLog::Add("StatisticsQuorVan.BindAccount " + std::to_string(channel));
 }
 
+engine::Ref<UIEnAccountRewardForm> SdkHooks::OpenEnAccountRewardForm(const engine::Ref<UIEnAccountRewardForm>& shown,
+                                                                     engine::Transform*) {
+    CallLog::Add("GameMain.BindAccount UIEnAccountRewardForm");
+    return shown;
+}
+
 void SdkHooks::EnsureCallbackObject() {
     if (!engine::TypeRegistry::CurrentOrNull()) return;
     if (engine::SceneObject::Find(kCallbackObject) != nullptr) return;

@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "app/core/CallLog.h"
+#include "engine/objects/Ref.h"
+
+namespace engine {
+class Transform;
+}
+class UIEnAccountRewardForm;
 
 // What the app core asks of the platform SDK bridge beyond the statistics marks (which go through the
 // protocol's SdkHook), and the bridge's answers. Until the bridge replaces it, the default speaks to the
@@ -68,6 +74,10 @@ public:
     virtual void GetStorePermission();
     virtual void CheckAdsStatus();
     virtual void BindAccount(std::int32_t channel);
+    // GameMain.BindAccount: shows the account-binding reward form `shown`, or makes it under `parent` when
+    // there is none yet, and answers the form shown. The default records the call and answers `shown`.
+    virtual engine::Ref<UIEnAccountRewardForm> OpenEnAccountRewardForm(const engine::Ref<UIEnAccountRewardForm>& shown,
+                                                                       engine::Transform* parent);
 
     // QuorvanSDK.OnPlatformToGameLogoutCallBack: the platform logged the player out; back to the title
     // unless the title is already the active scene.

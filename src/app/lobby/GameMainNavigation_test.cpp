@@ -21,7 +21,6 @@
 #include "app/lobby/standins/PveScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "app/lobby/standins/RewardScreens.h"
-#include "app/lobby/standins/SdkScreens.h"
 #include "app/lobby/standins/ShopScreens.h"
 #include "app/lobby/standins/SocialScreens.h"
 #include "app/lobby/standins/StandinLobby.h"
@@ -154,8 +153,6 @@ const std::vector<OpenerCase>& Openers() {
          [] { return CountNamed("UIGameSettingForm"); }, false},
         {"ShowRenameUI", [](GameMain& g) { g.ShowRenameUI(true); },
          [](GameMain& g) { return g.m_renameUI.TryGet(); }, [] { return CountNamed("RenameUI"); }, false},
-        {"BindAccount", [](GameMain& g) { g.BindAccount(); },
-         [](GameMain& g) { return ObjectOf(g.EnAccountRewardForm); }, &Count<UIEnAccountRewardForm>, std::nullopt},
         {"ShowSocialUI", [](GameMain& g) { g.ShowSocialUI(true); },
          [](GameMain& g) { return ObjectOf(g.m_socialForm); }, &Count<UISocialForm>, false},
         {"ShowSearchFriend", [](GameMain& g) { g.ShowSearchFriend(); },

@@ -27,7 +27,6 @@
 #include "app/lobby/standins/GuildScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "app/lobby/standins/RewardScreens.h"
-#include "app/lobby/standins/SdkScreens.h"
 #include "app/player/Player.h"
 #include "app/profile/UIHonorForm.h"
 #include "app/player/PlayerDataInfo.h"
@@ -462,13 +461,8 @@ void GameMain::CloseRenameByKey() {
 }
 
 void GameMain::BindAccount() {
-    if (::UIEnAccountRewardForm* form = EnAccountRewardForm.TryGet()) {
-        form->Owner()->SetActive(true);
-        return;
-    }
-    engine::SceneObject* created =
-        CreateUnder(::UIEnAccountRewardForm::kTemplate, TransformOf(CanvasObject(GameMainCanvas)));
-    if (created != nullptr) EnAccountRewardForm = created->GetComponent<::UIEnAccountRewardForm>();
+    EnAccountRewardForm = AppHook<SdkHooks>::Current().OpenEnAccountRewardForm(
+        EnAccountRewardForm, TransformOf(CanvasObject(GameMainCanvas)));
 }
 
 void GameMain::BindAccountCallback() { SendFromNavigation(ReqBindFaceBookMessage()); }

@@ -9,7 +9,6 @@
 #include "app/lobby/standins/PvpScreens.h"
 #include "app/lobby/standins/RewardScreens.h"
 #include "app/lobby/standins/ShopScreens.h"
-#include "app/lobby/standins/SdkScreens.h"
 #include "app/lobby/standins/SocialScreens.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
@@ -110,7 +109,6 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<UISearchPlayerForm>(types);
     RegisterStandinTypes<UIExpressionForm>(types);
     RegisterStandinTypes<UIFriendChatForm>(types);
-    RegisterStandinTypes<UIEnAccountRewardForm>(types);
     RegisterStandinTypes<ScenePVE>(types);
     RegisterStandinTypes<WarMap>(types);
     RegisterStandinTypes<UIChangeScale>(types);
