@@ -16,6 +16,8 @@
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "rewards/tasks/LivenessAwardItem.h"
 #include "rewards/tasks/TaskControl.h"
+#include "rewards/achievements/AchievementControl.h"
+#include "rewards/achievements/AchievementItem.h"
 #include "rewards/tasks/TaskDetail.h"
 #include "rewards/tasks/TaskSystem.h"
 #include "ui/framework/UIManager.h"
@@ -33,6 +35,7 @@ namespace rewardssetup_detail {
 void ResetRewardsStatics() {
     TaskSystem::ResetStatics();
     TaskControl::Instance = {};
+    AchievementControl::Instance = {};
     UISliderChange::ResetStatics();
     UIIntegrationForm::ResetStatics();
 }
@@ -88,6 +91,20 @@ public:
     }
     void ReqLivenessMsg() override {
         if (TaskControl* task = TaskControl::Instance.TryGet()) task->ReqLivenessMsg();
+    }
+    void OpenAchievementControl() override {
+        CallLog::Add("UIManager.Open AchievementControl");
+        UIManager::Instance().Open<AchievementControl>(UILevelDefine::KNone, std::string(AchievementControl::kTemplate));
+    }
+    bool AchievementExists() override { return static_cast<bool>(AchievementControl::Instance); }
+    void AchievementShow() override {
+        if (AchievementControl* screen = AchievementControl::Instance.TryGet()) screen->Show();
+    }
+    bool CloseAchievement() override {
+        AchievementControl* screen = AchievementControl::Instance.TryGet();
+        if (screen == nullptr) return false;
+        screen->CloseAchievement();
+        return true;
     }
     bool HideTask() override {
         TaskControl* task = TaskControl::Instance.TryGet();
@@ -174,6 +191,8 @@ void InstallRewards() {
     if (!types.Find<UISignWeekRewardForm>()) RegisterUISignWeekRewardFormType();
     if (!types.Find<UIBlessForm>()) RegisterUIBlessFormType();
     if (!types.Find<TaskControl>()) RegisterTaskControlType();
+    if (!types.Find<AchievementItem>()) RegisterAchievementItemTypes();
+    if (!types.Find<AchievementControl>()) RegisterAchievementControlType();
     if (!types.Find<TaskDetail>()) RegisterTaskDetailType();
     if (!types.Find<LivenessAwardItem>()) RegisterLivenessAwardItemType();
     GameCenter::RegisterSystemFactory("taskSystem", [] { return std::make_unique<TaskSystem>(); });

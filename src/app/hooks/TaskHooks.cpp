@@ -15,13 +15,13 @@ T* OpenScreen() {
 
 }  // namespace
 
-void TaskHooks::OpenAchievementControl() { OpenScreen<AchievementControl>(); }
+void TaskHooks::OpenAchievementControl() { CallLog::Add("UIManager.Open AchievementControl"); }
 
-bool TaskHooks::AchievementExists() { return static_cast<bool>(AchievementControl::Instance); }
+bool TaskHooks::AchievementExists() { return false; }
 
-void TaskHooks::AchievementShow() {
-    if (AchievementControl* achievement = AchievementControl::Instance.TryGet()) achievement->Show();
-}
+void TaskHooks::AchievementShow() { CallLog::Add("AchievementControl.Show"); }
+
+bool TaskHooks::CloseAchievement() { return false; }
 
 engine::Ref<UIBlessForm> TaskHooks::OpenBlessForm() {
     CallLog::Add("UIManager.Open UIBlessForm");

@@ -27,10 +27,13 @@ public:
     virtual void ReqLivenessMsg() { CallLog::Add("TaskControl.ReqLivenessMsg"); }
     // TaskControl.HideTask on the open screen; false when there is none.
     virtual bool HideTask() { return false; }
-    // AchievementControl from "Templates/SceneAchievement"; Instance; Show (its last tab).
+    // AchievementControl from "Templates/SceneAchievement"; Instance; Show (its last tab). The achievement
+    // screen belongs to the rewards layer: without it the defaults record the calls and no screen exists.
     virtual void OpenAchievementControl();
     virtual bool AchievementExists();
     virtual void AchievementShow();
+    // AchievementControl.CloseAchievement on the open screen; false when there is none.
+    virtual bool CloseAchievement();
     // UIBlessForm from "Templates/UI/UIBlessForm" (the rewards layer's form); OnShow. The defaults record
     // the calls and open nothing.
     virtual engine::Ref<UIBlessForm> OpenBlessForm();

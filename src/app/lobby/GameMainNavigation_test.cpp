@@ -120,8 +120,6 @@ const std::vector<OpenerCase>& Openers() {
          &Count<UIHonorForm>, false},
         {"ShowRongYu(false)", [](GameMain& g) { g.ShowRongYu(false); }, &FirstObject<UIHonorForm>,
          &Count<UIHonorForm>, true},
-        {"EnterAchievement", [](GameMain& g) { g.EnterAchievement(); }, &InstanceObject<AchievementControl>,
-         &Count<AchievementControl>, false},
         {"EnterReplay", [](GameMain& g) { g.EnterReplay(); }, &InstanceObject<ReplayControl>, &Count<ReplayControl>,
          std::nullopt},
         {"EnterPvp", [](GameMain& g) { g.EnterPvp(); }, [](GameMain& g) { return g.m_UIPVPForm.TryGet(); },

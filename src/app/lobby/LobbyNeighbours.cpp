@@ -57,7 +57,7 @@ bool LobbyNeighbours::OnHideTournamentList() { return OnScreen<SceneTournament>(
 bool LobbyNeighbours::CloseBoxTour() { return Flagged(boxTourExists, "BoxTour.CloseBoxTour"); }
 bool LobbyNeighbours::GoBattleCloseFace() { return Flagged(pveTournamentExists, "PveTournament.GoBattleCloseFace"); }
 bool LobbyNeighbours::HideTask() { return AppHook<TaskHooks>::Current().HideTask(); }
-bool LobbyNeighbours::CloseAchievement() { return OnScreen<AchievementControl>("CloseAchievement"); }
+bool LobbyNeighbours::CloseAchievement() { return AppHook<TaskHooks>::Current().CloseAchievement(); }
 
 bool LobbyNeighbours::HideRankCanvas() { return OnScreen<RankListControl>("RankCanvas", "hidden"); }
 

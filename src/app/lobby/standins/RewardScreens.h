@@ -6,16 +6,8 @@
 
 #include "app/lobby/standins/StandinScreen.h"
 
-// Stand-ins of the achievement, welfare and sign-in screens that the lobby opens.
+// Stand-ins of the welfare and sign-in screens that the lobby opens.
 
-
-class AchievementControl final : public StandinOf<AchievementControl> {
-public:
-    static constexpr std::string_view kFormName = "AchievementControl";
-    static constexpr std::string_view kTypeName = "AchievementControl";
-    static constexpr const char* kTemplate = "Templates/SceneAchievement";
-    void Show() { Record("Show"); }
-};
 
 // The welfare hub; its single instance opens on a page.
 class UIBoonForm final : public StandinOf<UIBoonForm> {

@@ -102,7 +102,6 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<UITourPushItem>(types);
     RegisterStandinTypes<UIHistoryBookForm>(types);
     RegisterStandinTypes<ReplayControl>(types);
-    RegisterStandinTypes<AchievementControl>(types);
     RegisterStandinTypes<UIBoonForm>(types);
     RegisterStandinTypes<UISignControlForm>(types);
     RegisterStandinTypes<UISocialForm>(types);
