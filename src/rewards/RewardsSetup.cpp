@@ -15,6 +15,7 @@
 #include "rewards/RewardsServices.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "rewards/tasks/LivenessAwardItem.h"
+#include "rewards/tasks/TaskBoxes.h"
 #include "rewards/tasks/TaskControl.h"
 #include "rewards/achievements/AchievementControl.h"
 #include "rewards/achievements/AchievementItem.h"
@@ -190,6 +191,7 @@ void InstallRewards() {
     if (!types.Find<UIBlessCardItem>()) RegisterUIBlessCardItemTypes();
     if (!types.Find<UISignWeekRewardForm>()) RegisterUISignWeekRewardFormType();
     if (!types.Find<UIBlessForm>()) RegisterUIBlessFormType();
+    if (!types.Find<TaskBoxDes>()) RegisterTaskBoxTypes();
     if (!types.Find<TaskControl>()) RegisterTaskControlType();
     if (!types.Find<AchievementItem>()) RegisterAchievementItemTypes();
     if (!types.Find<AchievementControl>()) RegisterAchievementControlType();

@@ -23,6 +23,7 @@
 #include "net/Networker.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/tasks/LivenessAwardItem.h"
+#include "rewards/tasks/TaskBoxes.h"
 #include "rewards/tasks/TaskDetail.h"
 #include "rewards/tasks/TaskSystem.h"
 #include "ui/framework/CustomResources.h"
@@ -356,6 +357,12 @@ void TaskControl::ShowBubbleAt(engine::Transform* target, float dy, engine::Ref<
 }
 
 void TaskControl::ShowBoxText(const std::string& text) {
+    if (engine::SceneObject* box = TipsBox.TryGet()) {
+        if (auto* des = box->GetComponent<TaskBoxDes>()) {
+            des->Show(text);
+            return;
+        }
+    }
     taskcontrol_detail::SetText(TipsBoxText, text);
     taskcontrol_detail::SetActive(TipsBox, true);
 }

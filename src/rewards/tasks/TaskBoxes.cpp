@@ -1,0 +1,190 @@
+#include "rewards/tasks/TaskBoxes.h"
+
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/Callback.h"
+#include "net/Networker.h"
+#include "protocol/task/TaskMessages.h"
+#include "rewards/tasks/TaskControl.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/framework/UIManagement.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
+
+namespace taskboxes_detail {
+
+void SetShown(const engine::Ref<engine::SceneObject>& ref, bool on) {
+    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
+}
+
+template <class T>
+void SetShown(const engine::Ref<T>& ref, bool on) {
+    if (T* c = ref.TryGet()) c->Owner()->SetActive(on);
+}
+
+void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
+    if (engine::Text* t = ref.TryGet()) t->SetText(value);
+}
+
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, std::size_t i) {
+    return i < list.size() ? list[i].TryGet() : nullptr;
+}
+
+constexpr std::array<const char*, 7> kTipKeys{"活跃宝箱一tips提示", "活跃宝箱二tips提示", "活跃宝箱三tips提示",
+                                              "活跃宝箱四tips提示", "活跃宝箱五tips提示", "活跃宝箱六tips提示",
+                                              "活跃宝箱七tips提示"};
+
+}  // namespace taskboxes_detail
+
+void TaskBoxDes::OnCreated() {
+    UIManagement* back = Owner()->GetComponent<UIManagement>();
+    if (back == nullptr) back = Owner()->AddComponent<UIManagement>();
+    uiment = engine::Ref<UIManagement>(back);
+}
+
+void TaskBoxDes::OnEnabled() {
+    if (UIManagement* back = uiment.TryGet()) back->callback = Callback<>(engine::Ref<TaskBoxDes>(this), &TaskBoxDes::CloseWindow);
+}
+
+void TaskBoxDes::HideViews() {
+    for (const auto& slot : IconObj) taskboxes_detail::SetShown(slot, false);
+    taskboxes_detail::SetShown(CardObj, false);
+}
+
+void TaskBoxDes::Show(const std::string& text) {
+    HideViews();
+    taskboxes_detail::SetShown(DesContent, false);
+    taskboxes_detail::SetShown(DesContent_2, true);
+    taskboxes_detail::SetText(DesContent_2, text);
+    Owner()->SetActive(true);
+}
+
+void TaskBoxDes::Show(const std::shared_ptr<T_activeResolve>& row) {
+    using namespace taskboxes_detail;
+    HideViews();
+    SetShown(DesContent, true);
+    SetShown(DesContent_2, false);
+    Owner()->SetActive(true);
+    if (!row) return;
+    const auto& types = row->RewardType();
+    const auto& amounts = row->RewardNum();
+    for (std::size_t i = 0; i < types.size() && i < amounts.size(); ++i) {
+        const std::int32_t type = types[i];
+        const std::string amount = "x" + std::to_string(amounts[i]);
+        if (type == kEpicShards || type == kLegendShards) {
+            for (const auto& slot : IconObj) SetShown(slot, false);
+            SetShown(CardObj, true);
+            if (engine::Image* png = CardPng.TryGet()) png->SetSprite(UITool::GetRewardIcon(static_cast<RewardType>(type)));
+            SetText(CardNum, amount);
+            return;
+        }
+        // Two slots: later plain rewards have no place.
+        if (i >= IconObj.size()) continue;
+        SetShown(IconObj[i], true);
+        if (engine::Image* icon = At(IconImage, i)) icon->SetSprite(UITool::GetRewardIcon(static_cast<RewardType>(type)));
+        if (engine::Text* text = At(IconText, i)) text->SetText(amount);
+    }
+}
+
+void TaskBoxDes::CloseWindow() { Owner()->SetActive(false); }
+
+std::string TaskBoxItem::TipKey(std::int32_t index) {
+    if (index < 1 || index > 7) return "brul_";
+    return std::string("brul_") + taskboxes_detail::kTipKeys[static_cast<std::size_t>(index - 1)];
+}
+
+void TaskBoxItem::OnCreated() { taskboxes_detail::SetShown(BoxEffect, false); }
+
+void TaskBoxItem::OnStarted() {
+    TaskControl* screen = TaskControl::Instance.TryGet();
+    if (screen != nullptr && mItemindex >= 0 && static_cast<std::size_t>(mItemindex) < screen->mitemNum.size()) {
+        taskboxes_detail::SetText(RewardAmount, std::to_string(screen->mitemNum[static_cast<std::size_t>(mItemindex)]));
+    }
+}
+
+void TaskBoxItem::UpdateState(BoxClaimState state) {
+    CurrentState = state;
+    bSend = state == BoxClaimState::Claimable;
+    taskboxes_detail::SetShown(BoxEffect, bSend);
+    const std::size_t sprite = (CurrentType == BoxSize::BigBox ? 2 : 0) + (state == BoxClaimState::Claimed ? 1 : 0);
+    if (engine::Image* image = mboxPng.TryGet(); image != nullptr && sprite < BoxSprites.size()) {
+        image->SetSprite(CustomResources::GetSpriteByName(BoxSprites[sprite]));
+    }
+}
+
+void TaskBoxItem::DailyBoxButton(std::int32_t id) {
+    if (CurrentState != BoxClaimState::Claimed && bSend) {
+        ReqLivenessRewardMessage request;
+        request.RewardId(id);
+        Networker::Instance().SendMessage(request, ReqLivenessRewardMessage::ID);
+        bSend = false;
+        return;
+    }
+    taskboxes_detail::SetShown(Tipsbox, true);
+}
+
+void TaskBoxItem::OnPressMp(std::int32_t) {
+    TaskControl* screen = TaskControl::Instance.TryGet();
+    if (screen != nullptr) {
+        taskboxes_detail::SetShown(screen->ActiveObj, false);
+        taskboxes_detail::SetText(screen->ActiveText, LanguageTool::GetTextByKey(TipKey(mItemindex)));
+    }
+    taskboxes_detail::SetShown(TipsObj, false);
+    mTarget = engine::Ref<engine::Transform>(mboxPng ? mboxPng->GetTransform() : nullptr);
+    isPressMp = true;
+}
+
+void TaskBoxItem::OnUnPressMp(std::int32_t) {
+    isPressMp = false;
+    mpPressTime = 0;
+    if (TaskControl* screen = TaskControl::Instance.TryGet()) taskboxes_detail::SetShown(screen->ActiveObj, false);
+    if (engine::SceneObject* anchor = tran.TryGet()) engine::SceneObject::Destroy(anchor);
+    tran = {};
+}
+
+void TaskBoxItem::OnFrame(float delta) {
+    if (!isPressMp) return;
+    mpPressTime += delta;
+    TaskControl* screen = TaskControl::Instance.TryGet();
+    engine::SceneObject* bubble = screen != nullptr ? screen->ActiveObj.TryGet() : nullptr;
+    if (mpPressTime > 0.1f && bubble != nullptr && !bubble->ActiveSelf()) screen->ShowBubbleAt(mTarget.TryGet(), -120, tran);
+}
+
+void TaskBoxItem::ShowBoxRewards(const std::shared_ptr<T_activeResolve>& row) {
+    if (!row) return;
+    MessageBox::ShowRewardTypePopup(row->RewardType(), row->RewardNum());
+}
+
+void RegisterTaskBoxTypes() {
+    auto& types = engine::TypeRegistry::Current();
+    types.Register<TaskBoxDes>(std::string(TaskBoxDes::kTypeName)).Method("CloseWindow", &TaskBoxDes::CloseWindow);
+    engine::TemplateTypes::Of<TaskBoxDes>()
+        .Field("IconObj", &TaskBoxDes::IconObj)
+        .Field("IconImage", &TaskBoxDes::IconImage)
+        .Field("IconText", &TaskBoxDes::IconText)
+        .Field("DesContent", &TaskBoxDes::DesContent)
+        .Field("DesContent_2", &TaskBoxDes::DesContent_2)
+        .Field("CardObj", &TaskBoxDes::CardObj)
+        .Field("CardPng", &TaskBoxDes::CardPng)
+        .Field("CardNum", &TaskBoxDes::CardNum)
+        .Field("Title", &TaskBoxDes::Title)
+        .Field("CardPiece", &TaskBoxDes::CardPiece);
+    types.Register<TaskBoxItem>(std::string(TaskBoxItem::kTypeName))
+        .Method("DailyBoxButton", &TaskBoxItem::DailyBoxButton)
+        .Method("OnPressMp", &TaskBoxItem::OnPressMp)
+        .Method("OnUnPressMp", &TaskBoxItem::OnUnPressMp);
+    engine::TemplateTypes::Of<TaskBoxItem>()
+        .Field("RewardAmount", &TaskBoxItem::RewardAmount)
+        .Field("mboxPng", &TaskBoxItem::mboxPng)
+        .Field("BoxSprites", &TaskBoxItem::BoxSprites)
+        .Field("BoxEffect", &TaskBoxItem::BoxEffect)
+        .Field("Tipsbox", &TaskBoxItem::Tipsbox)
+        .Field("TipsObj", &TaskBoxItem::TipsObj)
+        .Field("mItemindex", &TaskBoxItem::mItemindex);
+}
