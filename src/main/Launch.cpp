@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "app/AppSetup.h"
@@ -40,6 +42,7 @@
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
 #include "main/Trace.h"
+#include "main/Walks.h"
 #include "net/LinkWait.h"
 #include "net/Networker.h"
 #include "net/SocketClient.h"
@@ -82,6 +85,10 @@ std::string g_lastError;
 bool g_waitingForServer = false;
 // Set when the lobby has told the server that it finished loading.
 bool g_loadMainFinishSent = false;
+// The --walk taken from the started lobby (none without one); main thread only.
+std::string g_walkName;
+std::unique_ptr<Walk> g_walk;
+bool g_walkStarted = false;
 
 void TraceLine(const std::string& text) {
     if (Trace* trace = g_trace.load()) trace->Line(text);
@@ -225,14 +232,40 @@ public:
         GameMain* lobby = GameMain::Instance.TryGet();
         if (lobby && lobby->IsStarted()) Reach(RunStage::Lobby);
         if (untilLobby && lobby && lobby->IsStarted() && g_loadMainFinishSent && SendQueueFlushed()) {
-            TraceLine("milestone: lobby started, ReqLoadMainFinishMessage sent");
-            g_outcome = Outcome::Milestone;
-            engine::App::Quit();
+            if (g_walk) {
+                WalkOn();
+            } else {
+                TraceLine("milestone: lobby started, ReqLoadMainFinishMessage sent");
+                g_outcome = Outcome::Milestone;
+                engine::App::Quit();
+            }
         }
         if (untilBattle) WatchBattle();
     }
 
 private:
+    // The walk from the started lobby, a step a frame; the run stops once it ends and its last request
+    // has gone out, or at once when it fails (the exit line says what it waited for).
+    void WalkOn() {
+        if (!g_walkStarted) {
+            g_walkStarted = true;
+            TraceLine("lobby started, ReqLoadMainFinishMessage sent; walk " + g_walkName + " begins");
+        }
+        if (!walkDone_) {
+            const Walk::Step step = g_walk->OnFrame();
+            if (step == Walk::Step::Failed) {
+                engine::App::Quit();
+                return;
+            }
+            walkDone_ = step == Walk::Step::Done;
+        }
+        if (walkDone_ && SendQueueFlushed()) {
+            TraceLine("milestone: lobby started, walk " + g_walkName + " done");
+            g_outcome = Outcome::Milestone;
+            engine::App::Quit();
+        }
+    }
+
     // Headless there is no player: in the first round's deployment the run presses the strike button once,
     // with nothing planned, and stops once that deployment has gone out.
     void WatchBattle() {
@@ -260,6 +293,7 @@ private:
     std::int32_t forms_ = 0;
     bool tapped_ = false;
     bool struck_ = false;
+    bool walkDone_ = false;
     bool linkSet_ = false;
 };
 
@@ -267,6 +301,7 @@ private:
 // stage's own, with the last error line of the game's log when there was one (a server name that does not
 // resolve, say).
 std::string StoppedAt(RunStage stage) {
+    if (g_walk && g_walkStarted) return "walk " + g_walkName + ": " + g_walk->Waiting();
     std::string what;
     const LinkWait::State link = LinkWait::Current().state;
     if (stage >= RunStage::SignIn && link != LinkWait::State::None && link != LinkWait::State::Answered) {
@@ -360,6 +395,10 @@ int RunClient(const Options& options) {
     g_outcome = Outcome::Running;
     g_waitingForServer = false;
     g_loadMainFinishSent = false;
+    g_walkName = options.walk;
+    g_walk.reset();
+    g_walkStarted = false;
+    if (const WalkEntry* walk = FindWalk(options.walk)) g_walk = walk->make(&TraceLine);
     g_stage = RunStage::StartUp;
     g_startUpFailure.clear();
     {
@@ -511,6 +550,7 @@ int RunClient(const Options& options) {
 
     // Read before the statics go, the link's wait with them.
     const std::string stoppedAt = StoppedAt(g_stage);
+    g_walk.reset();
     // The hub's systems go before the foundation's statics they registered with.
     ResetAppStatics();
     // The trace is complete before the exit lines on standard error.

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "main/Walks.h"
+
 namespace cardclient {
 
 namespace {
@@ -45,6 +47,21 @@ bool ParseServer(std::string_view text, std::string& host, std::int32_t& port) {
     return true;
 }
 
+// The walks for --help, one indented line each.
+std::string WalkLines() {
+    std::string lines;
+    for (const WalkEntry& walk : Walks()) {
+        lines += "                      " + std::string(walk.name) + ": " + std::string(walk.what) + "\n";
+    }
+    return lines;
+}
+
+std::string WalkNames() {
+    std::string names;
+    for (const WalkEntry& walk : Walks()) names += (names.empty() ? "" : ", ") + std::string(walk.name);
+    return names;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -55,6 +72,9 @@ std::string UsageText() {
            "                    screen is up), world (signed in, the world state entered and GameMain loaded)\n"
            "                    lobby (the lobby started and told the server it finished loading) or\n"
            "                    battle (the first round's deployment of a battle sent)\n"
+           "  --walk W          with --until lobby: from the started lobby take walk W, and stop once it\n"
+           "                    ends (exit 0 only when it ends well):\n" +
+           WalkLines() +
            "  --server H:P      the game server the sign-in offers (default: 127.0.0.1:44801)\n"
            "  --fast            step the frames without pacing them to real time\n"
            "  --link-timeout S  seconds the login answer is awaited before the link gives up (default: 15)\n"
@@ -114,6 +134,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                 return {std::nullopt, "--until takes a milestone: title, world, lobby or battle"};
             }
             o.until = std::string(v);
+        } else if (arg == "--walk") {
+            if (!next(v) || FindWalk(v) == nullptr) return {std::nullopt, "--walk takes a walk: " + WalkNames()};
+            o.walk = std::string(v);
         } else if (arg == "--server") {
             if (!next(v) || !ParseServer(v, o.serverHost, o.serverPort)) {
                 return {std::nullopt, "--server takes HOST:PORT with a port from 1 to 65535"};
@@ -139,6 +162,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             return {std::nullopt, "unknown option: " + std::string(arg)};
         }
     }
+    if (!o.walk.empty() && o.until != "lobby") return {std::nullopt, "--walk needs --until lobby"};
     return {o, ""};
 }
 

@@ -25,6 +25,8 @@ struct Options {
     engine::LogKind logLevel = engine::LogKind::Log;
     // A milestone to stop at ("title" or "world"); empty: run to the bounds.
     std::string until;
+    // A walk to take from the lobby before the run stops (--walk, with --until lobby); empty: none.
+    std::string walk;
     // The game server that the platform SDK fake's server list names (--server HOST:PORT).
     std::string serverHost = "127.0.0.1";
     std::int32_t serverPort = kDefaultServerPort;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace cardclient {
@@ -34,6 +35,33 @@ TEST(Options, ReadsTheMilestoneAndTheFastMode) {
     }
     EXPECT_FALSE(Parse({"--until", "shop"}).options);
     EXPECT_FALSE(Parse({"--until"}).options);
+}
+
+TEST(Options, AWalkIsKnownByNameAndNeedsTheLobbyMilestone) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* walk;  // none: refused
+    };
+    const std::vector<Case> cases = {
+        {{"--until", "lobby", "--walk", "profile"}, "profile"},
+        {{"--walk=profile", "--until=lobby"}, "profile"},
+        {{"--until", "lobby"}, ""},
+        {{"--until", "lobby", "--walk", "nowhere"}, nullptr},
+        {{"--until", "lobby", "--walk"}, nullptr},
+        {{"--until", "world", "--walk", "profile"}, nullptr},
+        {{"--walk", "profile"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto r = Parse(c.args);
+        if (c.walk == nullptr) {
+            EXPECT_FALSE(r.options) << c.args.size() << " args, last " << c.args.back();
+            EXPECT_NE(r.error.find("--walk"), std::string::npos) << r.error;
+            continue;
+        }
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->walk, c.walk);
+    }
+    EXPECT_NE(UsageText().find("profile: "), std::string::npos);
 }
 
 TEST(Options, ReadsTheServerAddress) {

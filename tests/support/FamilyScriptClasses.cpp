@@ -18,6 +18,7 @@ void AddFamilyScriptClasses(ScriptCatalogue& classes) {
     classes.Add<ResLoginUserSuccessMessage>();
     classes.Add<ResPlayerBaseInfoMessage>();
     classes.Add<ResPlayerNewbieInfoMessage>();
+    classes.Add<ResPlayerHonorMessage>();
     // Challenges, friends, chat, account binding, guilds, cards and card packs.
     AddSocialCardsScriptClasses(classes);
     // The economy, campaign, star-sea and PvP-mode answers of the family scripts.

@@ -1,0 +1,27 @@
+#include "main/Walks.h"
+
+#include <array>
+
+#include "main/ProfileWalk.h"
+
+namespace cardclient {
+
+namespace {
+
+const std::array kWalks = {
+    WalkEntry{"profile", "the avatar form: an owned avatar chosen and used; then the honour screen",
+              &MakeProfileWalk},
+};
+
+}  // namespace
+
+std::span<const WalkEntry> Walks() { return kWalks; }
+
+const WalkEntry* FindWalk(std::string_view name) {
+    for (const WalkEntry& entry : kWalks) {
+        if (entry.name == name) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace cardclient
