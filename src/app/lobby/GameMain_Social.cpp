@@ -220,11 +220,8 @@ void GameMain::ShowSignAward() {
     TaskHooks& tasks = AppHook<TaskHooks>::Current();
     if (tasks.SignTimes() == 0 && system->IsInPveMap) return;
     if (!templateSignForm) return;
-    if (!SignControl) {
-        engine::SceneObject* created = UITool::CreateObject(templateSignForm);
-        if (created != nullptr) SignControl = created->GetComponent<UISignControlForm>();
-    }
-    tasks.RefreshAward(SignControl.TryGet());
+    if (!SignControl) SignControl = tasks.CreateSignControl(templateSignForm);
+    tasks.RefreshAward(SignControl);
 }
 
 void GameMain::OnSignInRefresh() { ShowSignAward(); }

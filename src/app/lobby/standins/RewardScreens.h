@@ -6,7 +6,7 @@
 
 #include "app/lobby/standins/StandinScreen.h"
 
-// Stand-ins of the achievement, welfare and sign-in screens that the lobby opens.
+// Stand-ins of the achievement screens that the lobby opens.
 
 
 class AchievementControl final : public StandinOf<AchievementControl> {
@@ -15,21 +15,4 @@ public:
     static constexpr std::string_view kTypeName = "AchievementControl";
     static constexpr const char* kTemplate = "Templates/SceneAchievement";
     void Show() { Record("Show"); }
-};
-
-// The welfare hub; its single instance opens on a page.
-class UIBoonForm final : public StandinOf<UIBoonForm> {
-public:
-    static constexpr std::string_view kFormName = "UIBoonForm";
-    static constexpr std::string_view kTypeName = "UIBoonForm";
-    static constexpr const char* kTemplate = "Templates/UI/UIBoonForm";
-    void Show(std::int32_t page) { Record("Show", std::to_string(page)); }
-};
-
-// The seven-day sign-in form on "UI/SignCanvas".
-class UISignControlForm final : public StandinOf<UISignControlForm> {
-public:
-    static constexpr std::string_view kFormName = "UISignControlForm";
-    static constexpr std::string_view kTypeName = "UISignControlForm";
-    void RefreshAward() { Record("RefreshAward"); }
 };

@@ -104,8 +104,6 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<UIHistoryBookForm>(types);
     RegisterStandinTypes<ReplayControl>(types);
     RegisterStandinTypes<AchievementControl>(types);
-    RegisterStandinTypes<UIBoonForm>(types);
-    RegisterStandinTypes<UISignControlForm>(types);
     RegisterStandinTypes<UISocialForm>(types);
     RegisterStandinTypes<UISearchPlayerForm>(types);
     RegisterStandinTypes<UIExpressionForm>(types);
