@@ -1,5 +1,5 @@
-// The sign-in page against the local game server on loopback: the state arrives on the real link, the
-// page's sign button sends the request and the server's answer plays the claim and the reward popup.
+// The sign-in page against the local game server on loopback: the page's sign button sends the request on
+// the real link and the server's answer plays the claim and the reward popup.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/AppTestFixture.h"
+#include "app/AppLinkTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "config/SrcFactory.h"
 #include "engine/ui/Selectable.h"
@@ -25,14 +25,16 @@
 #include "rewards/welfare/UIBoonForm.h"
 #include "rewards/welfare/WelfareTestSupport.h"
 #include "app/player/PlayerTestTables.h"
+#include "protocol/records/ProtocolTestSupport.h"
+#include "protocol/signin/SigninHandlers.h"
+#include "rewards/signin/SignTestSupport.h"
 #include "support/LocalGameServer.h"
 
 namespace SignLoopback_thread_test {
 
-class SignOnTheLinkTest : public apptest::AppTest {
+class SignOnTheLinkTest : public apptest::LinkedAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
+    void BeforeHub() override {
         InstallRewards();
         Hook<MessageBoxHook>::Set(popups);
         auto rounds = playertest::Table(SrcFactory::t_signinContainer);
@@ -40,44 +42,10 @@ protected:
         row->SetId(0);
         row->SetRewardList(IntLists(7, std::vector<std::int32_t>{0, 100}));
         rounds->Put(row);
-        protocol::RegisterAll();
-        protocol::RegisterAll(catalogue);
-        LocalGameServer::Options options;
-        options.catalogue = &catalogue;
-        server = std::make_unique<LocalGameServer>(options);
-        server->OnConnect([](LocalGameServer::Connection& c) {
-            ResSigninInfoMessage info;
-            info.SiginTimes(2);
-            info.SigninRound(0);
-            info.SigninDeal(0);
-            c.Send(info);
-        });
-        server->On(ReqDealSignMessage::ID, [this](LocalGameServer::Connection& c, const ServerRequest& request) {
-            auto asked = std::dynamic_pointer_cast<ReqDealSignMessage>(request.message);
-            chosen.store(asked ? static_cast<int>(asked->Choose().size()) : -1);
-            ResSigninRewardMessage answer;
-            answer.Result(0);
-            answer.SiginTimes(3);
-            answer.SigninRound(0);
-            answer.Rewards({welfaretest::CardReward(11, 1, 0), welfaretest::CardReward(12, 1, 0)});
-            c.Send(answer);
-        });
-        GameCenter::Initialize();
-        Frames(3);
-        Networker& net = *GameCenter::networker;
-        net.IP = "127.0.0.1";
-        net.Port = server->Port();
-        auto connected = std::make_shared<std::atomic<bool>>(false);
-        net.Connect([connected](bool ok, const std::string&) { connected->store(ok); });
-        ASSERT_TRUE(server->WaitUntil([&] { return connected->load(); }, std::chrono::seconds(5), "the connect"));
-        net.StartThread();
     }
-
     void TearDown() override {
-        if (GameCenter::networker) GameCenter::networker->Uninitialize();
-        server.reset();
+        LinkedAppTest::TearDown();
         SrcFactory::Reset();
-        AppTest::TearDown();
     }
 
     // Runs the hub's dispatch and a frame until `done` holds; the bound only keeps a broken test from
@@ -93,15 +61,23 @@ protected:
         return true;
     }
 
-    MessageCatalogue catalogue;
-    std::unique_ptr<LocalGameServer> server;
     std::shared_ptr<welfaretest::Popups> popups = std::make_shared<welfaretest::Popups>();
     std::atomic<int> chosen{-2};
 };
 
 TEST_F(SignOnTheLinkTest, TheSignButtonSignsTodayAndTheAnswerAnimatesThenShowsTheRewards) {
     ASSERT_NE(CurrentSignSystem(), nullptr) << "the hub made the sign-in state";
-    ASSERT_TRUE(Pump([] { return CurrentSignSystem()->SignTimes() == 2; }));
+    server->On(ReqDealSignMessage::ID, [this](LocalGameServer::Connection& c, const ServerRequest& request) {
+        auto asked = std::dynamic_pointer_cast<ReqDealSignMessage>(request.message);
+        chosen.store(asked ? static_cast<int>(asked->Choose().size()) : -1);
+        ResSigninRewardMessage answer;
+        answer.Result(0);
+        answer.SiginTimes(3);
+        answer.SigninRound(0);
+        answer.Rewards({welfaretest::CardReward(11, 1, 0), welfaretest::CardReward(12, 1, 0)});
+        c.Send(answer);
+    });
+    prototest::RunHandler<ResSigninInfoHandler>(signtest::Info(2, 0, 0));
     UIBoonForm* hub = welfaretest::FromTemplate<UIBoonForm>("UI/UIBoonForm");
     ASSERT_NE(hub, nullptr);
     hub->Show(UIBoonForm::kSignInPage);

@@ -18,21 +18,13 @@
 #include "protocol/records/ProtocolTestSupport.h"
 #include "protocol/signin/SigninHandlers.h"
 #include "rewards/RewardsSetup.h"
+#include "rewards/signin/SignTestSupport.h"
 
 namespace SignSystem_test {
 
 using State = std::array<std::int32_t, 5>;  // SignTimes, SignRounds, SignDeal, StayDays, IsGetReward
 
-std::shared_ptr<ResSigninInfoMessage> Info(std::int32_t times, std::int32_t round, std::int32_t deal,
-                                           std::int32_t stay = 0, std::int32_t got = 0) {
-    auto m = std::make_shared<ResSigninInfoMessage>();
-    m->SiginTimes(times);
-    m->SigninRound(round);
-    m->SigninDeal(deal);
-    m->PlayerStayDays(stay);
-    m->GetStayRewards(got);
-    return m;
-}
+using signtest::Info;
 
 std::shared_ptr<ResSigninRewardMessage> Reply(std::int32_t result, std::int32_t times, std::int32_t round) {
     auto m = std::make_shared<ResSigninRewardMessage>();

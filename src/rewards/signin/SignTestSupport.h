@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AppTestFixture.h"
+#include "app/lobby/standins/StandinLobby.h"
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
@@ -122,6 +123,20 @@ protected:
     std::int32_t now = kNow;
     std::shared_ptr<welfaretest::Popups> popups;
     std::shared_ptr<welfaretest::SentRequests> sent = std::make_shared<welfaretest::SentRequests>();
+};
+
+// The lobby built in code with this layer installed, for the openers that reach its screens.
+class LobbyTest : public lobbytest::StandinLobbyTest {
+protected:
+    void SetUp() override {
+        StandinLobbyTest::SetUp();
+        InstallRewards();
+        GameCenter::signSystem = std::make_unique<SignSystem>();
+    }
+    void TearDown() override {
+        GameCenter::signSystem.reset();
+        StandinLobbyTest::TearDown();
+    }
 };
 
 }  // namespace signtest

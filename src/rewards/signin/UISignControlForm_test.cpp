@@ -82,18 +82,7 @@ TEST_F(UISignControlFormTest, WithNoDaySignedTheFirstCellIsAnimated) {
 }
 
 // The lobby reaches the real form through its task hook: made once from its template, refreshed each time.
-class LobbySignFormTest : public lobbytest::StandinLobbyTest {
-protected:
-    void SetUp() override {
-        StandinLobbyTest::SetUp();
-        InstallRewards();
-        GameCenter::signSystem = std::make_unique<SignSystem>();
-    }
-    void TearDown() override {
-        GameCenter::signSystem.reset();
-        StandinLobbyTest::TearDown();
-    }
-};
+using LobbySignFormTest = signtest::LobbyTest;
 
 TEST_F(LobbySignFormTest, TheLobbyMakesTheFormOnceAndRefreshesItOnEachAward) {
     lobby->templateSignForm = CustomResources::GetTemplateByName(GameMain::kSignTemplate);

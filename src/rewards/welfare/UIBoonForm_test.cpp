@@ -165,18 +165,7 @@ TEST_F(UIBoonFormTest, TheBackKeyClosesTheHub) {
 }
 
 // The lobby reaches the real hub through its task hook: made once, shown on the opener's page.
-class LobbyHubTest : public lobbytest::StandinLobbyTest {
-protected:
-    void SetUp() override {
-        StandinLobbyTest::SetUp();
-        InstallRewards();
-        GameCenter::signSystem = std::make_unique<SignSystem>();
-    }
-    void TearDown() override {
-        GameCenter::signSystem.reset();
-        StandinLobbyTest::TearDown();
-    }
-};
+using LobbyHubTest = signtest::LobbyTest;
 
 TEST_F(LobbyHubTest, TheLobbyOpensOneHubAndShowsItOnEachOpenersPage) {
     lobby->OpenUIBoonForm();
