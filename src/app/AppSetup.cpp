@@ -151,6 +151,7 @@ public:
     }
     void DealThird(const std::string&) override { CallLog::Add("SdkSystem.DealThird"); }
     void LoginEventOnClick() override { CallLog::Add("StatisticsQuorVan.LoginEventOnClick"); }
+    void GoQQVipWay() override { CallLog::Add("StatisticsQuorVan.GoQQVipWay"); }
     void isBindChannel(bool bound) override {
         CallLog::Add(std::string("SdkSystem.isBindChannel ") + (bound ? "true" : "false"));
     }

@@ -224,6 +224,16 @@ public:
     virtual void ReportAdsError(std::int32_t /*result*/) {}
     // SdkSystem.NowAdsPos and NowAdsPackId.
     virtual void SetNowAds(std::int32_t /*pos*/, std::int32_t /*packId*/) {}
+
+    // SdkSystem's QQ member state as the member reward form reads it; the default is "not a member,
+    // nothing claimed".
+    virtual bool isQQVip() { return false; }
+    virtual bool isGetVipReward() { return false; }
+    virtual std::int32_t vipAwardTimes() { return 0; }
+    // The reward stage: 0 (the first reward) until it is taken, then 1 (the weekly reward).
+    virtual std::int32_t GetAwardDay() { return vipAwardTimes() != 0 && !(vipAwardTimes() == 1 && isGetVipReward()) ? 1 : 0; }
+    // StatisticsQuorVan.GoQQVipWay: the platform's membership offer.
+    virtual void GoQQVipWay() {}
 };
 
 // The battle system's message list: battle responses run one at a time in the battle's own order.

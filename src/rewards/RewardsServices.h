@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/core/CallLog.h"
 #include "config/tables/ShopTables.h"
+#include "hashmap/Map.h"
+#include "protocol/records/GiftRecords.h"
 #include "protocol/records/RewardRecords.h"
 
 // What the rewards screens use of the shop screens and the shop's cumulative-recharge state: the card-pack
@@ -32,4 +35,16 @@ public:
         CallLog::Add("BlessSystem.RewardIDs");
         return {};
     }
+
+    // GiftSystem.MapGifts: the claim counters by gift id; none without the gift state, so no gift is
+    // claimable.
+    virtual const Map<std::int32_t, std::shared_ptr<GiftInfo>>& MapGifts() {
+        static const Map<std::int32_t, std::shared_ptr<GiftInfo>> none;
+        return none;
+    }
+    // ShopControl.Show(type): the shop opened on one of its pages (ShopHooks::BlessShop ...).
+    virtual void ShopShow(std::int32_t type) { CallLog::Add("ShopControl.Show " + std::to_string(type)); }
+    // The pack-opening result screen (CardPackAni) activates the card objects it made that still exist;
+    // nothing without that screen.
+    virtual void ReactivatePackCards() { CallLog::Add("CardPackAni.ReactivateCards"); }
 };

@@ -13,6 +13,17 @@
 #include "engine/runtime/TypeRegistry.h"
 #include "net/Hooks.h"
 #include "rewards/RewardsServices.h"
+#include "rewards/signin/SignSystem.h"
+#include "rewards/signin/UISignControlForm.h"
+#include "rewards/signin/UISignInOfBoonForm.h"
+#include "rewards/signin/UISignItemForm.h"
+#include "rewards/signin/UISignSelectForm.h"
+#include "rewards/signin/UISignSelectItem.h"
+#include "rewards/welfare/UIBoonForm.h"
+#include "rewards/welfare/UIMonthCardOfBoonForm.h"
+#include "rewards/welfare/qq/UIQQRewardForm.h"
+#include "rewards/welfare/qq/UIRewardItemForm.h"
+#include "ui/tool/UITool.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "rewards/tasks/LivenessAwardItem.h"
 #include "rewards/tasks/TaskBoxes.h"
@@ -29,6 +40,8 @@
 #include "rewards/welfare/UIIntegrationForm.h"
 #include "rewards/welfare/UISliderChange.h"
 #include "shop/recharge/BlessSystem.h"
+#include "shop/stores/GiftSystem.h"
+#include "app/hooks/ShopHooks.h"
 #include "ui/framework/UIManager.h"
 
 namespace rewardssetup_detail {
@@ -39,6 +52,7 @@ void ResetRewardsStatics() {
     AchievementControl::Instance = {};
     UISliderChange::ResetStatics();
     UIIntegrationForm::ResetStatics();
+    UIBoonForm::ResetStatics();
 }
 
 // The main link's task replies go to whichever store the hub holds now (it is made anew on a reset).
@@ -120,6 +134,24 @@ public:
     void BlessOnShow(const engine::Ref<UIBlessForm>& form) override {
         if (UIBlessForm* bless = form.TryGet()) bless->OnShow();
     }
+    std::int32_t SignTimes() override {
+        const SignSystem* sign = CurrentSignSystem();
+        return sign != nullptr ? sign->SignTimes() : 0;
+    }
+    engine::Ref<UIBoonForm> OpenBoonForm() override {
+        CallLog::Add("UIManager.Open " + std::string(UIBoonForm::kTypeName));
+        return UIManager::Instance().Open<UIBoonForm>(UILevelDefine::KNone, std::string(UIBoonForm::kTemplate));
+    }
+    void BoonShow(std::int32_t page) override {
+        if (UIBoonForm* hub = UIBoonForm::Current()) hub->Show(page);
+    }
+    engine::Ref<UISignControlForm> CreateSignControl(const std::shared_ptr<engine::Template>& formTemplate) override {
+        engine::SceneObject* created = UITool::CreateObject(formTemplate);
+        return created != nullptr ? created->GetComponent<UISignControlForm>() : nullptr;
+    }
+    void RefreshAward(const engine::Ref<UISignControlForm>& form) override {
+        if (UISignControlForm* sign = form.TryGet()) sign->RefreshAward();
+    }
 };
 
 // The screens' reads of the shop layer's cumulative-recharge state (GameCenter.blessSystem).
@@ -133,6 +165,11 @@ public:
         BlessSystem* bless = GameCenter::System<BlessSystem>(GameCenter::blessSystem);
         return bless != nullptr ? bless->RewardIDs : std::vector<std::int32_t>();
     }
+    const Map<std::int32_t, std::shared_ptr<GiftInfo>>& MapGifts() override {
+        if (GiftSystem* gifts = GameCenter::System<GiftSystem>(GameCenter::giftSystem)) return gifts->MapGifts;
+        return RewardsServices::MapGifts();
+    }
+    void ShopShow(std::int32_t type) override { AppHook<ShopHooks>::Current().Show(type); }
 };
 
 // The buff and card-point messages go to the hub's current systems; before the hub made them they are
@@ -144,6 +181,17 @@ public:
     }
     void GetBuffSystem(std::shared_ptr<BuffInfo> info) override {
         if (BuffSystem* system = CurrentBuffSystem()) system->GetBuffSystem(std::move(info));
+    }
+};
+
+// The sign-in messages go to the hub's current sign-in state; before the hub made it they are dropped.
+class SignReplies : public SignHook {
+public:
+    void GetSignInfo(std::shared_ptr<const ResSigninInfoMessage> message) override {
+        if (SignSystem* system = CurrentSignSystem()) system->GetSignInfo(std::move(message));
+    }
+    void ResSignReward(std::shared_ptr<const ResSigninRewardMessage> message) override {
+        if (SignSystem* system = CurrentSignSystem()) system->ResSignReward(std::move(message));
     }
 };
 
@@ -197,12 +245,23 @@ void InstallRewards() {
     if (!types.Find<AchievementControl>()) RegisterAchievementControlType();
     if (!types.Find<TaskDetail>()) RegisterTaskDetailType();
     if (!types.Find<LivenessAwardItem>()) RegisterLivenessAwardItemType();
+    if (!types.Find<UISignItemForm>()) RegisterUISignItemFormType();
+    if (!types.Find<UISignSelectItem>()) RegisterUISignSelectItemType();
+    if (!types.Find<UISignSelectForm>()) RegisterUISignSelectFormType();
+    if (!types.Find<UISignInOfBoonForm>()) RegisterUISignInOfBoonFormType();
+    if (!types.Find<UISignControlForm>()) RegisterUISignControlFormType();
+    if (!types.Find<UIMonthCardOfBoonForm>()) RegisterUIMonthCardOfBoonFormTypes();
+    if (!types.Find<UIBoonForm>()) RegisterUIBoonFormType();
+    if (!types.Find<UIRewardItemForm>()) RegisterUIRewardItemFormType();
+    if (!types.Find<UIQQRewardForm>()) RegisterUIQQRewardFormType();
     GameCenter::RegisterSystemFactory("taskSystem", [] { return std::make_unique<TaskSystem>(); });
     GameCenter::RegisterSystemFactory("buffSystem", [] { return std::make_unique<BuffSystem>(); });
     GameCenter::RegisterSystemFactory("integralSystem", [] { return std::make_unique<IntegralSystem>(); });
+    GameCenter::RegisterSystemFactory("signSystem", [] { return std::make_unique<SignSystem>(); });
     Hook<TaskHook>::Set(std::make_shared<rewardssetup_detail::TaskReplies>());
     Hook<BuffHook>::Set(std::make_shared<rewardssetup_detail::BuffReplies>());
     Hook<IntegralHook>::Set(std::make_shared<rewardssetup_detail::IntegralReplies>());
+    Hook<SignHook>::Set(std::make_shared<rewardssetup_detail::SignReplies>());
     AppHook<PlayerRulesHooks>::Set(std::make_shared<rewardssetup_detail::RewardsPlayerRules>());
     AppHook<TaskHooks>::Set(std::make_shared<rewardssetup_detail::RewardsTaskHooks>());
     AppHook<LobbyNeighbours>::Set(std::make_shared<rewardssetup_detail::RewardsNeighbours>());

@@ -77,6 +77,12 @@ public:
     static IntKey ShowHalvexTip(const std::string& playerAccount) { return {"ShowHalvexTip" + playerAccount, 0}; }
     static IntKey ShowBookTipMonth() { return {"ShowBookTipMonth", 0}; }
     static IntKey SignTime(std::int64_t playerId) { return {std::to_string(playerId) + "SignTime", 0}; }
+    // The server time of the sign-in page's last visit, under the account name.
+    static IntKey SignTime(const std::string& account) { return {account + "SignTime", 0}; }
+    // 1 once the stay reward was claimed on this device.
+    static IntKey PlayerStayDayGetReward(const std::string& playerAccount) {
+        return {"PlayerStayDayGetReward" + playerAccount, 0};
+    }
     static IntKey OpenJifenRace(std::int64_t playerId) { return {std::to_string(playerId) + "OpenJifenRace", 0}; }
     static TextKey LastMapID(const std::string& account) { return {account + "LastMapID", ""}; }
     // Written by the player record's reply.

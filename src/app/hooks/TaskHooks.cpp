@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/lobby/standins/RewardScreens.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
@@ -30,12 +29,16 @@ engine::Ref<UIBlessForm> TaskHooks::OpenBlessForm() {
 
 void TaskHooks::BlessOnShow(const engine::Ref<UIBlessForm>&) { CallLog::Add("UIBlessForm.OnShow"); }
 
-UIBoonForm* TaskHooks::OpenBoonForm() { return OpenScreen<UIBoonForm>(); }
-
-void TaskHooks::BoonShow(std::int32_t page) {
-    if (UIBoonForm* boon = UIBoonForm::Instance.TryGet()) boon->Show(page);
+engine::Ref<UIBoonForm> TaskHooks::OpenBoonForm() {
+    CallLog::Add("UIManager.Open UIBoonForm");
+    return {};
 }
 
-void TaskHooks::RefreshAward(UISignControlForm* form) {
-    if (form != nullptr) form->RefreshAward();
+void TaskHooks::BoonShow(std::int32_t page) { CallLog::Add("UIBoonForm.Show " + std::to_string(page)); }
+
+engine::Ref<UISignControlForm> TaskHooks::CreateSignControl(const std::shared_ptr<engine::Template>&) {
+    CallLog::Add("UISignControlForm.Create");
+    return {};
 }
+
+void TaskHooks::RefreshAward(const engine::Ref<UISignControlForm>&) { CallLog::Add("UISignControlForm.RefreshAward"); }

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "app/core/CallLog.h"
 #include "engine/objects/Ref.h"
+
+namespace engine {
+class Template;
+}  // namespace engine
 
 class UIBlessForm;
 class UIBoonForm;
 class UISignControlForm;
 
 // What the app core calls of the task, achievement, welfare and sign-in layer beyond the systems'
-// lifecycle. The screens default to the stand-in screens (created once from their templates through
-// UIManager.Open), each call recorded.
+// lifecycle. The achievement screen defaults to its stand-in (created once from its template through
+// UIManager.Open); the welfare and sign-in screens belong to the rewards layer: without it the defaults
+// record the calls and open nothing.
 class TaskHooks {
 public:
     virtual ~TaskHooks() = default;
@@ -39,12 +45,14 @@ public:
     virtual engine::Ref<UIBlessForm> OpenBlessForm();
     virtual void BlessOnShow(const engine::Ref<UIBlessForm>& form);
     // UIBoonForm from "Templates/UI/UIBoonForm"; its single instance's Show(page).
-    virtual UIBoonForm* OpenBoonForm();
+    virtual engine::Ref<UIBoonForm> OpenBoonForm();
     virtual void BoonShow(std::int32_t page);
     // SignSystem.SignTimes: sign-in days of the round.
     virtual std::int32_t SignTimes() { return signTimes; }
+    // The seven-day sign-in form on an object made from the lobby's template; none without the form.
+    virtual engine::Ref<UISignControlForm> CreateSignControl(const std::shared_ptr<engine::Template>& formTemplate);
     // UISignControlForm.RefreshAward.
-    virtual void RefreshAward(UISignControlForm* form);
+    virtual void RefreshAward(const engine::Ref<UISignControlForm>& form);
 
     std::int32_t signTimes = 0;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +19,7 @@
 #include "app/lobby/UIWorldMapScene.h"
 #include "app/lobby/standins/PveScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
-#include "app/lobby/standins/RewardScreens.h"
+#include "engine/templates/TemplateBuilder.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "battle/BattleServices.h"
@@ -354,14 +356,22 @@ TEST_F(BattleReturnTest, WithATutorialTheExitIsReportedAndNoSignInAwardShows) {
     GameCenter::gameMainSystem->signInfo =
         std::shared_ptr<ResSigninRewardMessage>(owner, reinterpret_cast<ResSigninRewardMessage*>(owner.get()));
     GameCenter::gameMainSystem->IsInPveMap = false;
+    // The form is the rewards layer's: the lobby hands its template to the task hook, which records.
+    engine::TemplateBuilder signTemplate("Templates/UI/SignCanvasTest");
+    signTemplate.Root("SignCanvas").Rect(engine::Stretch);
+    lobby->templateSignForm = signTemplate.Build();
+    const auto created = [] {
+        const auto& log = CallLog::Entries();
+        return std::count(log.begin(), log.end(), std::string("UISignControlForm.Create"));
+    };
     AppHook<TutorialHooks>::Current().formExists = true;
     lobby->ExitBattle();
     EXPECT_TRUE(InOrder({"UIGuideManagerForm.DoGuide 4 0", "UIGuideManagerForm.DoGuideUI 99 0"}));
-    EXPECT_EQ(lobby->SignControl.TryGet(), nullptr);
+    EXPECT_EQ(created(), 0);
 
     AppHook<TutorialHooks>::Current().formExists = false;
     lobby->ExitBattle();
-    EXPECT_NE(lobby->SignControl.TryGet(), nullptr) << "without a tutorial the award shows";
+    EXPECT_EQ(created(), 1) << "without a tutorial the award shows";
 }
 
 TEST_F(BattleReturnTest, RejoinAfterAReconnectGoesOutOnTheOlderLink) {

@@ -20,7 +20,6 @@
 #include "app/lobby/standins/GuildScreens.h"
 #include "app/lobby/standins/PveScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
-#include "app/lobby/standins/RewardScreens.h"
 #include "app/lobby/standins/ShopScreens.h"
 #include "app/lobby/standins/SocialScreens.h"
 #include "app/lobby/standins/StandinLobby.h"
@@ -141,10 +140,6 @@ const std::vector<OpenerCase>& Openers() {
         {"LoadSearchGuildForm", [](GameMain& g) { g.LoadSearchGuildForm(); },
          [](GameMain& g) { return g.searchGuildForm ? g.searchGuildForm->CurrentEntity() : nullptr; },
          [] { return CountNamed("UISearchGuildForm"); }, std::nullopt},
-        {"OpenUIBoonForm", [](GameMain& g) { g.OpenUIBoonForm(); },
-         [](GameMain& g) { return ObjectOf(g.UIBoonForm); }, &Count<UIBoonForm>, false},
-        {"OpenUICardForm", [](GameMain& g) { g.OpenUICardForm(2); },
-         [](GameMain& g) { return ObjectOf(g.UIBoonForm); }, &Count<UIBoonForm>, false},
         {"HistoryBookForm", [](GameMain& g) { g.HistoryBookForm(); },
          [](GameMain& g) { return ObjectOf(g.m_UIHistoryBookForm); }, &Count<UIHistoryBookForm>, false},
         {"ShowSetUI", [](GameMain& g) { g.ShowSetUI(true); }, [](GameMain& g) { return g.m_setPanel.TryGet(); },
@@ -204,6 +199,32 @@ INSTANTIATE_TEST_SUITE_P(Openers, OpenerTableTest, testing::ValuesIn(Openers()),
                          });
 
 class NavigationTest : public StandinLobbyTest {};
+
+// The welfare hub belongs to the rewards layer: the lobby asks the task hook for it while it holds none,
+// shows it on the opener's page and hides its main animation. (The rewards layer's tests check that the
+// real hub is made once and reused.)
+TEST_F(NavigationTest, TheWelfareOpenersAskTheHookForTheHubAndShowItOnTheirPage) {
+    const struct {
+        const char* name;
+        std::function<void(GameMain&)> open;
+        const char* shown;
+    } cases[] = {
+        {"OpenUIBoonForm", [](GameMain& g) { g.OpenUIBoonForm(); }, "UIBoonForm.Show 0"},
+        {"OpenUICardForm", [](GameMain& g) { g.OpenUICardForm(2); }, "UIBoonForm.Show 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool animBefore : {true, false}) {
+            CallLog::Clear();
+            lobby->m_mainUIAnima->SetActive(animBefore);
+            c.open(*lobby);
+            EXPECT_EQ(Recorded("UIManager.Open UIBoonForm"), 1u);
+            EXPECT_EQ(Recorded(c.shown), 1u);
+            EXPECT_FALSE(AnimShown());
+            EXPECT_FALSE(lobby->UIBoonForm) << "no hub without the rewards layer";
+        }
+    }
+}
 
 TEST_F(NavigationTest, ShowPvpHiddenStillCreatesTheFormAndMarksThePveMap) {
     ASSERT_FALSE(GameCenter::gameMainSystem->IsInPveMap);

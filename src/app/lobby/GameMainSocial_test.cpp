@@ -7,7 +7,6 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/lobby/standins/CardScreens.h"
-#include "app/lobby/standins/RewardScreens.h"
 #include "app/lobby/standins/SocialScreens.h"
 #include "app/lobby/standins/StandinLobby.h"
 #include "engine/templates/TemplateBuilder.h"
@@ -108,10 +107,14 @@ TEST_F(SocialPopupsTest, ClosingTwiceCallsTheCallbackTwiceWithTheSameValue) {
 
 TEST_F(SocialPopupsTest, SignAwardShowsOnlyWithoutAPendingReturnPage) {
     GameMainSystem& system = *GameCenter::gameMainSystem;
-    lobby->templateSignForm = CustomResources::GetTemplateByName(GameMain::kSignTemplate);
+    // The shipped form is the rewards layer's; the lobby only hands its template to the task hook.
+    engine::TemplateBuilder signTemplate("Templates/UI/SignCanvasTest");
+    signTemplate.Root("SignCanvas").Rect(engine::Stretch);
+    lobby->templateSignForm = signTemplate.Build();
     ASSERT_TRUE(lobby->templateSignForm);
+    CallLog::Clear();
     lobby->ShowSignAward();  // no sign-in reward answer yet
-    EXPECT_EQ(lobby->SignControl.TryGet(), nullptr);
+    EXPECT_FALSE(lobby->SignControl);
 
     // The answer's content is never read here; a non-owning pointer marks it as arrived.
     static int arrived = 0;
@@ -119,21 +122,23 @@ TEST_F(SocialPopupsTest, SignAwardShowsOnlyWithoutAPendingReturnPage) {
                                                               reinterpret_cast<ResSigninRewardMessage*>(&arrived));
     system.PreBattlePage = PreBattlePageKind::PVE;
     lobby->ShowSignAward();
-    EXPECT_EQ(lobby->SignControl.TryGet(), nullptr);
+    EXPECT_FALSE(lobby->SignControl);
 
     system.PreBattlePage = PreBattlePageKind::None;
     system.IsInPveMap = true;
     AppHook<TaskHooks>::Current().signTimes = 0;
     lobby->ShowSignAward();
-    EXPECT_EQ(lobby->SignControl.TryGet(), nullptr);
+    EXPECT_FALSE(lobby->SignControl);
 
     AppHook<TaskHooks>::Current().signTimes = 2;
+    CallLog::Clear();
     lobby->OnSignInRefresh();
     lobby->ShowSignAward();
-    ASSERT_NE(lobby->SignControl.TryGet(), nullptr);
-    EXPECT_EQ(lobby->SignControl->calls,
-              (std::vector<std::string>{"UISignControlForm.RefreshAward", "UISignControlForm.RefreshAward"}));
-    EXPECT_EQ(engine::SceneObject::FindComponents<UISignControlForm>(true).size(), 1u);
+    // The form is the rewards layer's: the lobby asks the hook for it (none here) and refreshes it each
+    // time; the rewards layer's tests check that the real form is made once and reused.
+    EXPECT_FALSE(lobby->SignControl);
+    EXPECT_EQ(CallLog::Entries(), (std::vector<std::string>{"UISignControlForm.Create", "UISignControlForm.RefreshAward",
+                                                           "UISignControlForm.Create", "UISignControlForm.RefreshAward"}));
 }
 
 TEST_F(SocialPopupsTest, SecondDeckListReusesTheListUnderTheNewCaller) {

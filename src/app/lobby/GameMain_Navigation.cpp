@@ -26,7 +26,6 @@
 #include "app/lobby/UIWorldMapScene.h"
 #include "app/lobby/standins/GuildScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
-#include "app/lobby/standins/RewardScreens.h"
 #include "app/player/Player.h"
 #include "app/profile/UIHonorForm.h"
 #include "app/player/PlayerDataInfo.h"

@@ -13,7 +13,6 @@
 #include "app/hooks/TaskHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyObjects.h"
-#include "app/lobby/standins/RewardScreens.h"
 #include "app/lobby/standins/SocialScreens.h"
 #include "app/player/Player.h"
 #include "config/GameDataEnums.h"
@@ -220,11 +219,8 @@ void GameMain::ShowSignAward() {
     TaskHooks& tasks = AppHook<TaskHooks>::Current();
     if (tasks.SignTimes() == 0 && system->IsInPveMap) return;
     if (!templateSignForm) return;
-    if (!SignControl) {
-        engine::SceneObject* created = UITool::CreateObject(templateSignForm);
-        if (created != nullptr) SignControl = created->GetComponent<UISignControlForm>();
-    }
-    tasks.RefreshAward(SignControl.TryGet());
+    if (!SignControl) SignControl = tasks.CreateSignControl(templateSignForm);
+    tasks.RefreshAward(SignControl);
 }
 
 void GameMain::OnSignInRefresh() { ShowSignAward(); }

@@ -1,4 +1,5 @@
 #include "app/lobby/GameMain.h"
+#include "ui/framework/CustomResources.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,9 @@ TEST_F(LobbyTest, StartsInOrderAndLoadsItsFormsOneFrameApart) {
         InOrder({"GameMain.Register started handlers", "AudioPlayer.PlayMusic Title", "Player.RecalcPlayerBuffs",
                  "Networker.SendMessage 114202", "CardSystem.RefreshCardCount", "Player.RefreshPlayerCards"}));
     EXPECT_EQ(Sent(114202), 1u);
-    EXPECT_NE(lobby->templateSignForm, nullptr);
+    // The seven-day form's template holds the rewards layer's form, so it loads only with that layer (its
+    // tests load it); here the lobby holds what the lookup of its path gives.
+    EXPECT_EQ(lobby->templateSignForm, CustomResources::GetTemplateByName(GameMain::kSignTemplate));
     EXPECT_NE(lobby->bookTimer, nullptr);
     ASSERT_NE(lobby->m_UIWorldMapScene.TryGet(), nullptr);
     EXPECT_EQ(lobby->M_UIWorldMapScene(), lobby->m_UIWorldMapScene->Owner());

@@ -11,7 +11,6 @@
 #include "app/lobby/UIWorldMapScene.h"
 #include "app/lobby/standins/PveScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
-#include "app/lobby/standins/RewardScreens.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/App.h"
 #include "protocol/records/RewardRecords.h"

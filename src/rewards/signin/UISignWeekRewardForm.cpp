@@ -23,6 +23,7 @@
 #include "protocol/cardpack/CardPackMessages.h"
 #include "protocol/sumactive/SumActiveMessages.h"
 #include "rewards/RewardsServices.h"
+#include "rewards/signin/SignRound.h"
 #include "rewards/welfare/IntegralSystem.h"
 #include "rewards/welfare/UIBlessCardItem.h"
 #include "rewards/welfare/WelfareLayout.h"
@@ -111,8 +112,8 @@ void UISignWeekRewardForm::ShowReward(std::int32_t day) {
     Open();
     // Each day has its own title key: the day goes into the key before the lookup.
     welfarelayout::SetText(title, LanguageTool::GetTextByKey("brul_签到" + std::to_string(day) + "次提示"));
-    const auto& table = SrcFactory::t_signinContainer;
-    const auto round = table && !table->GetList().empty() ? table->GetList().front() : nullptr;
+    // The day's cards come from the round the sign-in page drew the day from.
+    const auto round = signround::CurrentRow();
     const auto& entries = round ? round->RewardList() : IntLists{};
     if (day < 1 || day > static_cast<std::int32_t>(entries.size())) {
         FLogger::LogWarning("UISignWeekRewardForm: the sign-in round has no reward for day " + std::to_string(day));

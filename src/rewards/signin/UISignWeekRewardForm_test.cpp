@@ -187,10 +187,10 @@ TEST_F(UISignWeekRewardFormTest, AStoreItemListsTheCandidatesOfEachRangeEntry) {
     EXPECT_EQ(form->items.size(), 3u);
 }
 
-TEST_F(UISignWeekRewardFormTest, ASignInDayPreviewsItsEntryOfTheFirstRoundAndSkipsDaysOutsideIt) {
+TEST_F(UISignWeekRewardFormTest, ASignInDayPreviewsItsEntryOfTheCurrentRoundAndSkipsDaysOutsideIt) {
     auto table = playertest::Table(SrcFactory::t_signinContainer);
     auto round = std::make_shared<T_signinBean>();
-    round->SetId(1);
+    round->SetId(0);  // the current round while no sign-in state exists
     round->SetRewardList({{26, 1, 11, 12}, {2, 1}});
     table->Put(round);
     std::vector<std::int32_t> shown;

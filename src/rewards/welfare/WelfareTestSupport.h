@@ -47,12 +47,17 @@ inline void LoadNoticeText() {
 
 class Popups : public apptest::RecordingBoxes {
 public:
-    void ShowReward(std::vector<std::shared_ptr<Reward>> list, std::vector<std::string>, Callback<> onOk, bool) override {
+    void ShowReward(std::vector<std::shared_ptr<Reward>> list, std::vector<std::string> texts, Callback<> onOk,
+                    bool isBuff) override {
         rewardPopups.push_back(list.size());
         rewardOk = std::move(onOk);
+        lines = std::move(texts);
+        buff = isBuff;
     }
     std::vector<std::size_t> rewardPopups;  // the size of each reward popup's list
     Callback<> rewardOk;
+    std::vector<std::string> lines;  // the last popup's texts
+    bool buff = false;               // the last popup's isBuff
 };
 
 // The requests sent through the Networker, kept as frames and decoded by message type.

@@ -7,7 +7,6 @@
 #include "app/lobby/standins/CardScreens.h"
 #include "app/lobby/standins/PveScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
-#include "app/lobby/standins/RewardScreens.h"
 #include "app/lobby/standins/ShopScreens.h"
 #include "app/lobby/standins/SocialScreens.h"
 #include "engine/math/Vector3.h"
@@ -102,8 +101,6 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<UITourPushItem>(types);
     RegisterStandinTypes<UIHistoryBookForm>(types);
     RegisterStandinTypes<ReplayControl>(types);
-    RegisterStandinTypes<UIBoonForm>(types);
-    RegisterStandinTypes<UISignControlForm>(types);
     RegisterStandinTypes<UISocialForm>(types);
     RegisterStandinTypes<UISearchPlayerForm>(types);
     RegisterStandinTypes<UIExpressionForm>(types);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class T_signinBean;
+
+// What the sign-in screens read of the t_signin table and the sign-in state: the row of the current round
+// and one day's reward entry, checked, since the day index comes from the server's state.
+namespace signround {
+
+// Reward kinds the screens tell apart.
+constexpr std::int32_t kCard = 2;
+constexpr std::int32_t kRandomEpicCard = 6;
+constexpr std::int32_t kRandomLegendaryCard = 7;
+constexpr std::int32_t kStamina = 8;
+constexpr std::int32_t kFixedCardShards = 16;
+constexpr std::int32_t kRandomCardInRange = 23;
+constexpr std::int32_t kFixChooseCard = 26;
+
+// The t_signin row of round `round`; none without one.
+std::shared_ptr<T_signinBean> Row(std::int32_t round);
+// The row of the current round (SignSystem.SignRounds; round 0 before the state exists).
+std::shared_ptr<T_signinBean> CurrentRow();
+// Entry `day` (0-based) of the row; none outside it. Never a null row dereference.
+const std::vector<std::int32_t>* Entry(const std::shared_ptr<T_signinBean>& row, std::int32_t day);
+
+// The sign-in state's values, 0 before the state exists.
+std::int32_t SignTimes();
+std::int32_t SignRounds();
+std::int32_t SignDeal();
+
+// Explains a reward that is not signed now: the epic and legendary boxes, the picker's preview of the
+// day's cards (`day` 1-based) and the card popup; other kinds do nothing.
+void Explain(std::int32_t kind, std::int32_t cardId, std::int32_t num, std::int32_t day);
+
+}  // namespace signround

@@ -1,0 +1,61 @@
+#include "rewards/signin/UISignSelectItem.h"
+
+#include <string>
+
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/FLogger.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/hooks/UiHooks.h"
+#include "ui/tool/UITool.h"
+
+void UISignSelectItem::ShowCard(std::int32_t cardId) {
+    if (!cardForm) {
+        engine::SceneObject* parent = mCardTran.TryGet();
+        engine::SceneObject* view = UITool::CreateObject(CustomResources::GetTemplateByName(kCardViewTemplate),
+                                                         parent != nullptr ? parent->GetTransform() : nullptr);
+        if (view == nullptr) {
+            FLogger::LogWarning("UISignSelectItem: the card view template is missing");
+        } else {
+            view->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
+            if (auto* rect = view->GetComponent<engine::UiRect>()) rect->SetAnchoredPosition(engine::Vector2(86, 144));
+            cardForm = view;
+        }
+    }
+    if (engine::SceneObject* view = cardForm.TryGet(); view != nullptr && UiHooks::Get().RefreshCardView) {
+        UiHooks::Get().RefreshCardView(view, cardId, 0);
+    }
+    SetToggleState(false);
+}
+
+void UISignSelectItem::Light(bool on) {
+    if (engine::Image* mark = mCofirm.TryGet()) mark->SetEnabled(on);
+    engine::SceneObject* view = cardForm.TryGet();
+    engine::Transform* light = view != nullptr ? view->GetTransform()->Find("LightImage") : nullptr;
+    if (engine::Image* image = light != nullptr ? light->Owner()->GetComponent<engine::Image>() : nullptr) {
+        image->SetEnabled(on);
+    }
+}
+
+void UISignSelectItem::SetToggleState(bool on) {
+    Light(on);
+    if (engine::Toggle* toggle = mToggle.TryGet()) toggle->SetIsOn(on);
+}
+
+void UISignSelectItem::OnToggleClick() {
+    const engine::Toggle* toggle = mToggle.TryGet();
+    if (toggle != nullptr) Light(toggle->isOn);
+}
+
+void RegisterUISignSelectItemType() {
+    engine::TypeRegistry::Current().Register<UISignSelectItem>(std::string(UISignSelectItem::kTypeName));
+    engine::TemplateTypes::Of<UISignSelectItem>()
+        .Field("mCofirm", &UISignSelectItem::mCofirm)
+        .Field("mToggle", &UISignSelectItem::mToggle)
+        .Field("mCardTran", &UISignSelectItem::mCardTran);
+}

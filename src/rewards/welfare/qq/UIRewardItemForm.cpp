@@ -1,0 +1,82 @@
+#include "rewards/welfare/qq/UIRewardItemForm.h"
+
+#include <string>
+
+#include "config/BattleDataEnums.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/FLogger.h"
+#include "rewards/welfare/WelfareLayout.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/hooks/UiHooks.h"
+#include "ui/tool/UITool.h"
+
+namespace uirewarditemform_detail {
+
+constexpr std::int32_t kGold = 0;
+constexpr std::int32_t kDust = 1;
+constexpr std::int32_t kCard = 2;
+constexpr std::int32_t kDiamond = 13;
+
+void EnableText(const engine::Ref<engine::Text>& ref, bool on) {
+    if (engine::Text* t = ref.TryGet()) t->SetEnabled(on);
+}
+
+}  // namespace uirewarditemform_detail
+
+void UIRewardItemForm::Refresh(std::int32_t rewardType, std::int32_t Num, std::int32_t id) {
+    using namespace uirewarditemform_detail;
+    engine::Image* icon = RewardIcon.TryGet();
+    if (rewardType == kGold || rewardType == kDust || rewardType == kDiamond) {
+        if (icon != nullptr) {
+            if (rewardType == kGold) {
+                icon->SetSprite(CustomResources::GetSpriteByName("UI/Common/gold_biggest"));
+                // The gold look stays with the cell: later rewards keep this scale.
+                icon->Owner()->GetTransform()->SetLocalScale(engine::Vector3(1.8f, 1.8f, 1.8f));
+            } else if (rewardType == kDust) {
+                icon->SetSprite(UITool::GetRewardIcon(static_cast<RewardType>(rewardType)));
+            } else {
+                icon->SetSprite(CustomResources::GetSpriteByName("UI/Shop/diamond_pile"));
+            }
+            icon->SetNativeSize();
+            icon->SetEnabled(true);
+        }
+        welfarelayout::Show(CardTran, false);
+        welfarelayout::SetText(RewardNumText, "X" + std::to_string(Num));
+        EnableText(CardNumText, false);
+        return;
+    }
+    if (rewardType != kCard) return;
+    if (!CardCommon) {
+        engine::SceneObject* parent = CardTran.TryGet();
+        engine::SceneObject* view = UITool::CreateObject(CustomResources::GetTemplateByName(kCardViewTemplate),
+                                                         parent != nullptr ? parent->GetTransform() : nullptr);
+        if (view == nullptr) {
+            FLogger::LogWarning("UIRewardItemForm: the card view template is missing");
+        } else {
+            view->GetTransform()->SetLocalScale(engine::Vector3(0.8f, 0.8f, 0.8f));
+            CardCommon = view;
+        }
+    }
+    welfarelayout::Show(CardTran, true);
+    if (engine::SceneObject* view = CardCommon.TryGet(); view != nullptr && UiHooks::Get().RefreshCardView) {
+        UiHooks::Get().RefreshCardView(view, id, 0);
+    }
+    EnableText(CardNumText, true);
+    welfarelayout::SetText(CardNumText, "X" + std::to_string(Num));
+    EnableText(RewardNumText, false);
+    if (icon != nullptr) icon->SetEnabled(false);
+}
+
+void RegisterUIRewardItemFormType() {
+    engine::TypeRegistry::Current().Register<UIRewardItemForm>(std::string(UIRewardItemForm::kTypeName));
+    engine::TemplateTypes::Of<UIRewardItemForm>()
+        .Field("RewardIcon", &UIRewardItemForm::RewardIcon)
+        .Field("RewardNumText", &UIRewardItemForm::RewardNumText)
+        .Field("CardTran", &UIRewardItemForm::CardTran)
+        .Field("CardNumText", &UIRewardItemForm::CardNumText);
+}
