@@ -14,6 +14,7 @@
 #include "app/player/Player.h"
 #include "battle/BattleServices.h"
 #include "battle/GamePhase.h"
+#include "battle/HandCard.h"
 #include "battle/playBattleData.h"
 #include "battle_view/BattleViewSetup.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
@@ -66,7 +67,9 @@ public:
     }
     ~BattleViewWorld() {
         if (engine::SceneObject* v = view.TryGet()) engine::SceneObject::DestroyImmediate(v);
-        for (engine::SceneObject* o : extras_) engine::SceneObject::DestroyImmediate(o);
+        for (const auto& extra : extras_) {
+            if (engine::SceneObject* o = extra.TryGet()) engine::SceneObject::DestroyImmediate(o);
+        }
         GameDatas::SetResourceLookupHook(previousLookup_);
         GameCenter::battleSystem.reset();
         Player::SaveData.reset();
@@ -79,18 +82,32 @@ public:
     static BattleSystem& Session() { return *BattleSessionSystem::Current(); }
     BattleCell& Cell(std::int32_t x, std::int32_t y) { return *screen->CellsGird.At(x, y); }
 
-    // A hand card view with its own object and a deploy mark under it.
-    std::shared_ptr<BattleUI_HandCard> Hand(std::shared_ptr<const dCard> card, std::int32_t guid) {
-        auto hand = std::make_shared<BattleUI_HandCard>();
-        hand->GUID = guid;
-        hand->CardData = std::move(card);
+    // A local hand card view with its own object and a deploy mark under it, registered by the controller
+    // and bound to a card of the local rules hand under the same GUID.
+    engine::Ref<BattleUI_HandCard> Hand(std::shared_ptr<const dCard> card, std::int32_t guid) {
         engine::SceneObject* own = engine::SceneObject::Create("HandCard" + std::to_string(guid));
         engine::SceneObject* mark = engine::SceneObject::Create("Mark" + std::to_string(guid));
         mark->GetTransform()->SetParent(own->GetTransform(), false);
-        hand->transform = own->GetTransform();
+        auto* hand = own->AddComponent<BattleUI_HandCard>();
+        hand->CARDGUID = guid;
+        hand->Cardmod = card;
         hand->DeployMarkUi = mark->GetTransform();
-        extras_.push_back(own);
-        return hand;
+        hand->Card = std::make_shared<HandCard>(guid, std::move(card), false);
+        Session().LocalPlayerData().CardInHand.SetItem(guid, hand->Card);
+        screen->MyHandCards.SetItem(guid, engine::Ref<BattleUI_HandCard>(hand));
+        extras_.emplace_back(own);
+        return engine::Ref<BattleUI_HandCard>(hand);
+    }
+
+    // A card dealt into a side's rules hand (1 the opponent) and shown by the controller from its template.
+    BattleUI_HandCard* Deal(std::int32_t side, std::shared_ptr<const dCard> card, std::int32_t guid,
+                            BattleState::CardGainDisplayEnum display = BattleState::CardGainDisplayEnum::AppearDirectly,
+                            float delay = -1) {
+        auto hand = std::make_shared<HandCard>(guid, std::move(card), false);
+        playBattleData& player = side == 1 ? Session().OpponentPlayerData() : Session().LocalPlayerData();
+        player.CardInHand.SetItem(guid, hand);
+        screen->ShowCardGained(side == 1 ? 1 : 0, hand, display, delay);
+        return screen->HandView(guid, side);
     }
 
     engine::test::ScopedRuntime runtime;
@@ -101,7 +118,7 @@ private:
     BattleServices services_;
     std::set<std::string> missing_;
     ResourceLookupHook previousLookup_;
-    std::vector<engine::SceneObject*> extras_;
+    std::vector<engine::Ref<engine::SceneObject>> extras_;
 };
 
 }  // namespace battle_view::test
