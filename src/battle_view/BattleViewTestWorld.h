@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/core/GameCenter.h"
+#include "app/hooks/TutorialHooks.h"
 #include "app/player/Player.h"
+#include "battle/BattleScreenRules.h"
 #include "battle/BattleServices.h"
 #include "battle/GamePhase.h"
 #include "battle/HandCard.h"
@@ -33,6 +35,37 @@
 #include "support/ScopedRuntime.h"
 
 namespace battle_view::test {
+
+// The scripted tutorial battle's controller: it records the cards and strike presses the screen hands it.
+class RecordingGuide : public BattleGuideController {
+public:
+    bool IsBattleGuide() const override { return running; }
+    std::int32_t ManaInitValue() const override { return 0; }
+    std::int32_t AttackID() const override { return 0; }
+    void SetSuspend(bool) override {}
+    void UasCard(const DeployEntry& record) override { used.push_back(record); }
+    void ClickEndTrunBu() override { ++presses; }
+    bool running = true;
+    std::vector<DeployEntry> used;
+    int presses = 0;
+};
+
+class GuideServices : public BattleServices {
+public:
+    BattleGuideController* GuideController() const override { return guide; }
+    BattleGuideController* guide = nullptr;
+};
+
+// The tutorial form's side: its reports as "condition index" and whether other cards may be dragged.
+class RecordingTutorial : public TutorialHooks {
+public:
+    bool isCanDragOther() override { return canDragOther; }
+    void DoGuide(std::int32_t condition, std::int32_t index) override {
+        reports.push_back(std::to_string(condition) + " " + std::to_string(index));
+    }
+    bool canDragOther = false;
+    std::vector<std::string> reports;
+};
 
 class BattleViewWorld {
 public:

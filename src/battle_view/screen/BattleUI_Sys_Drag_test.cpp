@@ -19,33 +19,9 @@ namespace BattleUI_Sys_Drag_test {
 using battle::test::BoardBuilder;
 using World = battle_view::test::BattleViewWorld;
 
-// The scripted tutorial battle: its controller records the cards handed to it.
-class Guide : public BattleGuideController {
-public:
-    bool IsBattleGuide() const override { return running; }
-    std::int32_t ManaInitValue() const override { return 0; }
-    std::int32_t AttackID() const override { return 0; }
-    void SetSuspend(bool) override {}
-    void UasCard(const DeployEntry& record) override { used.push_back(record); }
-    bool running = true;
-    std::vector<DeployEntry> used;
-};
-
-class TutorialServices : public BattleServices {
-public:
-    BattleGuideController* GuideController() const override { return guide; }
-    BattleGuideController* guide = nullptr;
-};
-
-class Tutorial : public TutorialHooks {
-public:
-    bool isCanDragOther() override { return canDragOther; }
-    void DoGuide(std::int32_t condition, std::int32_t index) override {
-        reports.push_back(std::to_string(condition) + " " + std::to_string(index));
-    }
-    bool canDragOther = false;
-    std::vector<std::string> reports;
-};
+using Guide = battle_view::test::RecordingGuide;
+using TutorialServices = battle_view::test::GuideServices;
+using Tutorial = battle_view::test::RecordingTutorial;
 
 // How a release arrives: pointer up before end drag, or after it.
 enum class Release { UpFirst, EndDragFirst };

@@ -25,29 +25,9 @@ namespace BattleUI_Sys_Round_test {
 using battle::test::BoardBuilder;
 using World = battle_view::test::BattleViewWorld;
 
-class Guide : public BattleGuideController {
-public:
-    bool IsBattleGuide() const override { return true; }
-    std::int32_t ManaInitValue() const override { return 0; }
-    std::int32_t AttackID() const override { return 0; }
-    void SetSuspend(bool) override {}
-    void ClickEndTrunBu() override { ++presses; }
-    int presses = 0;
-};
-
-class GuideServices : public BattleServices {
-public:
-    BattleGuideController* GuideController() const override { return guide; }
-    BattleGuideController* guide = nullptr;
-};
-
-class Tutorial : public TutorialHooks {
-public:
-    void DoGuide(std::int32_t condition, std::int32_t index) override {
-        reports.push_back(std::to_string(condition) + " " + std::to_string(index));
-    }
-    std::vector<std::string> reports;
-};
+using Guide = battle_view::test::RecordingGuide;
+using GuideServices = battle_view::test::GuideServices;
+using Tutorial = battle_view::test::RecordingTutorial;
 
 class RoundTest : public ::testing::Test {
 protected:
