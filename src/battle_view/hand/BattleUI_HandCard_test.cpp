@@ -12,6 +12,7 @@
 #include "config/dCard_Other.h"
 #include "config/dCard_Unit.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/PointerRelay.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -249,6 +250,26 @@ TEST_F(HandCardViewTest, APlannedSupportCardsMarkUnderACellGoesWithItsView) {
     view->HideCard(Loss::Instant, 0);
     world.runtime.Frames(1);
     EXPECT_FALSE(mark);
+}
+
+TEST_F(HandCardViewTest, TheGesturesAreRegisteredInOrderAndTheMarkTakesNoClick) {
+    using Kind = engine::PointerEventKind;
+    BattleUI_HandCard* view = world.Deal(0, Unit(1001, 1), 1);
+    auto kinds = [](const engine::PointerRelay& relay) {
+        std::vector<Kind> out;
+        for (const auto& entry : relay.triggers) out.push_back(entry->kind);
+        return out;
+    };
+    EXPECT_EQ(kinds(*view->et),
+              (std::vector<Kind>{Kind::Click, Kind::Down, Kind::Up, Kind::BeginDrag, Kind::Drag, Kind::EndDrag}));
+    EXPECT_EQ(kinds(*view->DeployMarkTrigger),
+              (std::vector<Kind>{Kind::Down, Kind::Up, Kind::BeginDrag, Kind::Drag, Kind::EndDrag}));
+    // A press through the relay opens the card tip of this card.
+    engine::PointerData d;
+    world.screen->calls.clear();
+    view->et->OnPointerDown(d);
+    EXPECT_TRUE(view->Hover);
+    EXPECT_EQ(world.screen->calls, (std::vector<std::string>{"ShowCardTip 1001 0.000000 0.000000"}));
 }
 
 }  // namespace BattleUI_HandCard_test
