@@ -8,6 +8,7 @@
 #include "hashmap/Map.h"
 
 struct CardStatsData;
+struct DeployEntry;
 
 // The tutorial's in-battle controller, as the rules see it. Absent outside the tutorial.
 class BattleGuideController {
@@ -40,6 +41,10 @@ public:
     virtual void HasMessage(bool /*waiting*/) {}
     // A screen report came: the scripted battle is over (IsBattleGuide reads false from then on).
     virtual void ClearBattleGuide() {}
+    // The player dropped a card the scripted battle accepts; the tutorial plays it from there.
+    virtual void UasCard(const DeployEntry& /*record*/) {}
+    // The player pressed the strike button in the scripted battle.
+    virtual void ClickEndTrunBu() {}
 };
 
 // Steps of the tutorial flow the battle reports.

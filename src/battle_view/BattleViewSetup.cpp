@@ -10,25 +10,37 @@
 #include "battle_view/board/BattleBGSC.h"
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/HAND_UI.h"
+#include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "battle_view/screen/BattleViewTemplate.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/StateMachineAsset.h"
+#include "engine/input/PointerRelay.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateTypes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "ui/UiSetup.h"
+#include "ui/widgets/TextCircle.h"
 
 namespace battle_view {
+
+namespace {
+void RegisterViewTypes();
+}
 
 void RegisterTypes() {
     using engine::TemplateTypes;
@@ -39,12 +51,30 @@ void RegisterTypes() {
         catalog.Register(kCellLandingStates,
                          engine::StateMachineAsset::FromJson(CellLandingStatesDocument(), kCellLandingStates));
     }
-    if (types.Find<BattleUI_Sys>()) return;
+    if (!engine::StaticResets::IsRegistered("battle_view")) {
+        engine::StaticResets::Register("battle_view", &BattleUI_HandCard::ResetStatics);
+    }
+    if (!types.Find<BattleUI_Sys>()) RegisterViewTypes();
+    // The hand card views are copied from these (built once the types are known); a resources folder that
+    // ships them wins.
+    for (const bool opponent : {false, true}) {
+        const char* path = opponent ? kOpponentHandCardPath : kOwnHandCardPath;
+        if (!catalog.Exists(path, engine::Template::kKind)) catalog.Register(path, HandCardTemplate(opponent).Build());
+    }
+}
+
+namespace {
+
+void RegisterViewTypes() {
+    using engine::TemplateTypes;
+    auto& types = engine::TypeRegistry::Current();
     // The cells carry the asset layer's blink, sprites, animators and colliders.
     if (!types.Find<SpriteColorBlink>()) assets::RegisterTypes();
     if (!types.Find<engine::SpriteRenderer>()) engine::RegisterRenderTypes();
     // The view is made of the engine's UI components.
     if (!types.Find<engine::Button>()) engine::RegisterUiTypes();
+    // The hand card's name bends along a circle; the waiting tip floats.
+    if (!types.Find<TextCircle>()) RegisterUiFrameworkTypes();
     // Anchors are referred to by their transform.
     if (!types.Find<engine::Transform>()) types.Register<engine::Transform>("Transform");
     types.Register<AbiIconZone>(AbiIconZone::kTypeName);
@@ -52,7 +82,38 @@ void RegisterTypes() {
     types.Register<BattleCell>(BattleCell::kTypeName);
     // The strike animation calls its events by name.
     types.Register<HAND_UI>(HAND_UI::kTypeName).Method("bang", &HAND_UI::bang).Method("whoo", &HAND_UI::whoo);
+    types.Register<BattleUI_HandCard>(BattleUI_HandCard::kTypeName);
     types.Register<BattleUI_Sys>(BattleUI_Sys::kTypeName);
+
+    TemplateTypes::Of<BattleUI_HandCard>()
+        .Field("pic", &BattleUI_HandCard::pic)
+        .Field("Cost", &BattleUI_HandCard::Cost)
+        .Field("CardName", &BattleUI_HandCard::CardName)
+        .Field("boarder", &BattleUI_HandCard::boarder)
+        .Field("RaceBg", &BattleUI_HandCard::RaceBg)
+        .Field("et", &BattleUI_HandCard::et)
+        .Field("Body", &BattleUI_HandCard::Body)
+        .Field("le", &BattleUI_HandCard::le)
+        .Field("DeployMarkTrigger", &BattleUI_HandCard::DeployMarkTrigger)
+        .Field("CancelHint", &BattleUI_HandCard::CancelHint)
+        .Field("UnitSprite", &BattleUI_HandCard::UnitSprite)
+        .Field("DiscardAnim", &BattleUI_HandCard::DiscardAnim)
+        .Field("ShowEffect", &BattleUI_HandCard::ShowEffect)
+        .Field("DeployMarkUi", &BattleUI_HandCard::DeployMarkUi)
+        .Field("DeployMarkIcon", &BattleUI_HandCard::DeployMarkIcon)
+        .Field("CommonFrame", &BattleUI_HandCard::CommonFrame)
+        .Field("RareFrame", &BattleUI_HandCard::RareFrame)
+        .Field("EpicFrame", &BattleUI_HandCard::EpicFrame)
+        .Field("LegendaryFrame", &BattleUI_HandCard::LegendaryFrame)
+        .Field("CommonFrameEdge", &BattleUI_HandCard::CommonFrameEdge)
+        .Field("RareFrameEdge", &BattleUI_HandCard::RareFrameEdge)
+        .Field("EpicFrameEdge", &BattleUI_HandCard::EpicFrameEdge)
+        .Field("LegendaryFrameEdge", &BattleUI_HandCard::LegendaryFrameEdge)
+        .Field("bg", &BattleUI_HandCard::bg)
+        .Field("UnitFrame", &BattleUI_HandCard::UnitFrame)
+        .Field("MagicFrame", &BattleUI_HandCard::MagicFrame)
+        .Field("ShowWhenInsighted", &BattleUI_HandCard::ShowWhenInsighted)
+        .Field("twinkle", &BattleUI_HandCard::twinkle);
 
     TemplateTypes::Of<BattleCell>()
         .Field("playerindex", &BattleCell::playerindex)
@@ -129,6 +190,20 @@ void RegisterTypes() {
         .Field("PcHealTemplate", &BattleUI_Sys::PcHealTemplate)
         .Field("AnnouncementPos", &BattleUI_Sys::AnnouncementPos)
         .Field("TextPopTemplate", &BattleUI_Sys::TextPopTemplate)
+        .Field("Card_inHand", &BattleUI_Sys::Card_inHand)
+        .Field("EnCard_inHand", &BattleUI_Sys::EnCard_inHand)
+        .Field("EnHandCardsZone", &BattleUI_Sys::EnHandCardsZone)
+        .Field("CardInfobox", &BattleUI_Sys::CardInfobox)
+        .Field("BurnZone", &BattleUI_Sys::BurnZone)
+        .Field("BurnHintAnimator", &BattleUI_Sys::BurnHintAnimator)
+        .Field("ConfirmEndTurnWindow", &BattleUI_Sys::ConfirmEndTurnWindow)
+        .Field("ConfirmEndTurnOk", &BattleUI_Sys::ConfirmEndTurnOk)
+        .Field("ConfirmEndTurnCancel", &BattleUI_Sys::ConfirmEndTurnCancel)
+        .Field("FinalRoundHint", &BattleUI_Sys::FinalRoundHint)
+        .Field("FinalRoundText", &BattleUI_Sys::FinalRoundText)
+        .Field("popTips", &BattleUI_Sys::popTips)
+        .Field("CloudAnimator", &BattleUI_Sys::CloudAnimator)
+        .Field("ArmAnimator", &BattleUI_Sys::ArmAnimator)
         .ChildPaths({std::string("m_ChangeCardPanel/") + BattleUI_Sys::kChangeButtonPath,
                      std::string("m_ChangeCardPanel/") + BattleUI_Sys::kChangeTimePath,
                      std::string("m_ChangeCardPanel/") + BattleUI_Sys::kCardPanelPath,
@@ -136,6 +211,8 @@ void RegisterTypes() {
                      std::string("m_chatPanel/") + BattleUI_Sys::kTargetChatPath,
                      std::string("m_chatPanel/") + BattleUI_Sys::kChatNodePath});
 }
+
+}  // namespace
 
 }  // namespace battle_view
 

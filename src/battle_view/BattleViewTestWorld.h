@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "app/core/GameCenter.h"
+#include "app/hooks/TutorialHooks.h"
 #include "app/player/Player.h"
+#include "battle/BattleScreenRules.h"
 #include "battle/BattleServices.h"
 #include "battle/GamePhase.h"
+#include "battle/HandCard.h"
 #include "battle/playBattleData.h"
 #include "battle_view/BattleViewSetup.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
@@ -32,6 +35,37 @@
 #include "support/ScopedRuntime.h"
 
 namespace battle_view::test {
+
+// The scripted tutorial battle's controller: it records the cards and strike presses the screen hands it.
+class RecordingGuide : public BattleGuideController {
+public:
+    bool IsBattleGuide() const override { return running; }
+    std::int32_t ManaInitValue() const override { return 0; }
+    std::int32_t AttackID() const override { return 0; }
+    void SetSuspend(bool) override {}
+    void UasCard(const DeployEntry& record) override { used.push_back(record); }
+    void ClickEndTrunBu() override { ++presses; }
+    bool running = true;
+    std::vector<DeployEntry> used;
+    int presses = 0;
+};
+
+class GuideServices : public BattleServices {
+public:
+    BattleGuideController* GuideController() const override { return guide; }
+    BattleGuideController* guide = nullptr;
+};
+
+// The tutorial form's side: its reports as "condition index" and whether other cards may be dragged.
+class RecordingTutorial : public TutorialHooks {
+public:
+    bool isCanDragOther() override { return canDragOther; }
+    void DoGuide(std::int32_t condition, std::int32_t index) override {
+        reports.push_back(std::to_string(condition) + " " + std::to_string(index));
+    }
+    bool canDragOther = false;
+    std::vector<std::string> reports;
+};
 
 class BattleViewWorld {
 public:
@@ -66,7 +100,9 @@ public:
     }
     ~BattleViewWorld() {
         if (engine::SceneObject* v = view.TryGet()) engine::SceneObject::DestroyImmediate(v);
-        for (engine::SceneObject* o : extras_) engine::SceneObject::DestroyImmediate(o);
+        for (const auto& extra : extras_) {
+            if (engine::SceneObject* o = extra.TryGet()) engine::SceneObject::DestroyImmediate(o);
+        }
         GameDatas::SetResourceLookupHook(previousLookup_);
         GameCenter::battleSystem.reset();
         Player::SaveData.reset();
@@ -79,18 +115,32 @@ public:
     static BattleSystem& Session() { return *BattleSessionSystem::Current(); }
     BattleCell& Cell(std::int32_t x, std::int32_t y) { return *screen->CellsGird.At(x, y); }
 
-    // A hand card view with its own object and a deploy mark under it.
-    std::shared_ptr<BattleUI_HandCard> Hand(std::shared_ptr<const dCard> card, std::int32_t guid) {
-        auto hand = std::make_shared<BattleUI_HandCard>();
-        hand->GUID = guid;
-        hand->CardData = std::move(card);
+    // A local hand card view with its own object and a deploy mark under it, registered by the controller
+    // and bound to a card of the local rules hand under the same GUID.
+    engine::Ref<BattleUI_HandCard> Hand(std::shared_ptr<const dCard> card, std::int32_t guid) {
         engine::SceneObject* own = engine::SceneObject::Create("HandCard" + std::to_string(guid));
         engine::SceneObject* mark = engine::SceneObject::Create("Mark" + std::to_string(guid));
         mark->GetTransform()->SetParent(own->GetTransform(), false);
-        hand->transform = own->GetTransform();
+        auto* hand = own->AddComponent<BattleUI_HandCard>();
+        hand->CARDGUID = guid;
+        hand->Cardmod = card;
         hand->DeployMarkUi = mark->GetTransform();
-        extras_.push_back(own);
-        return hand;
+        hand->Card = std::make_shared<HandCard>(guid, std::move(card), false);
+        Session().LocalPlayerData().CardInHand.SetItem(guid, hand->Card);
+        screen->MyHandCards.SetItem(guid, engine::Ref<BattleUI_HandCard>(hand));
+        extras_.emplace_back(own);
+        return engine::Ref<BattleUI_HandCard>(hand);
+    }
+
+    // A card dealt into a side's rules hand (1 the opponent) and shown by the controller from its template.
+    BattleUI_HandCard* Deal(std::int32_t side, std::shared_ptr<const dCard> card, std::int32_t guid,
+                            BattleState::CardGainDisplayEnum display = BattleState::CardGainDisplayEnum::AppearDirectly,
+                            float delay = -1) {
+        auto hand = std::make_shared<HandCard>(guid, std::move(card), false);
+        playBattleData& player = side == 1 ? Session().OpponentPlayerData() : Session().LocalPlayerData();
+        player.CardInHand.SetItem(guid, hand);
+        screen->ShowCardGained(side == 1 ? 1 : 0, hand, display, delay);
+        return screen->HandView(guid, side);
     }
 
     engine::test::ScopedRuntime runtime;
@@ -101,7 +151,7 @@ private:
     BattleServices services_;
     std::set<std::string> missing_;
     ResourceLookupHook previousLookup_;
-    std::vector<engine::SceneObject*> extras_;
+    std::vector<engine::Ref<engine::SceneObject>> extras_;
 };
 
 }  // namespace battle_view::test

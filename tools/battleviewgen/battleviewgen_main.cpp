@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
         const std::pair<std::string, std::string> files[] = {
             {std::string(battle_view::kBattleViewPath) + ".template.json", battle_view::BattleViewText()},
             {std::string(battle_view::kCellLandingStates) + ".states.json", battle_view::CellLandingStatesText()},
+            {std::string(battle_view::kOwnHandCardPath) + ".template.json", battle_view::HandCardText(false)},
+            {std::string(battle_view::kOpponentHandCardPath) + ".template.json", battle_view::HandCardText(true)},
         };
         for (const auto& [name, text] : files) {
             const std::filesystem::path file = root / name;

@@ -144,9 +144,10 @@ void BattleCell::OnStarted() {
 void BattleCell::ToggleDeployedUnitView() {
     UpdateHpDisplay();
     if (engine::SpriteRenderer* hover = UseCardHoverIcon.TryGet()) {
-        hover->SetEnabled(DeployHover && CurrentUseCard != nullptr);
-        if (CurrentUseCard && CurrentUseCard->CardData && CurrentUseCard->CardData->Type == CardType::Unit) {
-            hover->sprite = GameDatas::UseSprite(CurrentUseCard->CardData->SpriteName());
+        const BattleUI_HandCard* inUse = CurrentUseCard.TryGet();
+        hover->SetEnabled(DeployHover && inUse != nullptr);
+        if (inUse != nullptr && inUse->Cardmod && inUse->Cardmod->Type == CardType::Unit) {
+            hover->sprite = GameDatas::UseSprite(inUse->Cardmod->SpriteName());
         }
     }
     if (!DeployedUnit) {
@@ -347,17 +348,18 @@ engine::Routine BattleCell::delayPopText(std::string text, float delay, engine::
 
 // ---- Deploy preview ----
 
-void BattleCell::CreateDeployCardUi(const std::shared_ptr<BattleUI_HandCard>& card) {
-    if (!card || !card->CardData) return;
-    if (card->CardData->Type == CardType::Unit) {
+void BattleCell::CreateDeployCardUi(const engine::Ref<BattleUI_HandCard>& card) {
+    BattleUI_HandCard* view = card.TryGet();
+    if (view == nullptr || !view->Cardmod) return;
+    if (view->Cardmod->Type == CardType::Unit) {
         DeployedUnitHandCard = card;
-        DeployedUnit = std::dynamic_pointer_cast<const dCard_Unit>(card->CardData);
+        DeployedUnit = std::dynamic_pointer_cast<const dCard_Unit>(view->Cardmod);
         ToggleDeployedUnitView();
         return;
     }
     OtherCard = card;
-    card->DeployCell = engine::Ref<BattleCell>(this);
-    engine::Transform* mark = card->DeployMarkUi.TryGet();
+    view->DeployCell = engine::Ref<BattleCell>(this);
+    engine::Transform* mark = view->DeployMarkUi.TryGet();
     engine::VerticalLayout* area = DeployedAuxCardArea.TryGet();
     if (mark == nullptr || area == nullptr) return;
     mark->SetParent(area->GetTransform(), false);
@@ -368,17 +370,18 @@ void BattleCell::CreateDeployCardUi(const std::shared_ptr<BattleUI_HandCard>& ca
     if (auto* rect = area->GetComponent<engine::UiRect>()) engine::Layout::ForceRebuild(rect);
 }
 
-void BattleCell::CancelDeploy(const std::shared_ptr<BattleUI_HandCard>& card) {
-    if (DeployedUnit && card && DeployedUnitHandCard == card) {
+void BattleCell::CancelDeploy(const engine::Ref<BattleUI_HandCard>& card) {
+    if (DeployedUnit && !card.IsNull() && DeployedUnitHandCard == card) {
         DeployedUnit.reset();
-        DeployedUnitHandCard.reset();
+        DeployedUnitHandCard.Reset();
         ToggleDeployedUnitView();
         return;
     }
-    if (!card) return;
-    card->DeployCell = engine::Ref<BattleCell>();
-    if (engine::Transform* mark = card->DeployMarkUi.TryGet()) {
-        mark->SetParent(card->transform.TryGet(), false);
+    BattleUI_HandCard* view = card.TryGet();
+    if (view == nullptr) return;
+    view->DeployCell = engine::Ref<BattleCell>();
+    if (engine::Transform* mark = view->DeployMarkUi.TryGet()) {
+        mark->SetParent(view->GetTransform(), false);
         mark->SetLocalScale(engine::Vector3(0, 0, 0));
     }
 }
@@ -397,8 +400,8 @@ void BattleCell::PerformUnitDeploy(std::int32_t cardId) {
     twinkleID = cardId;
     DeployedUnit = std::dynamic_pointer_cast<const dCard_Unit>(DBtools::GetCardMod(cardId));
     HasUnit = true;
-    DeployedUnitHandCard.reset();
-    OtherCard.reset();
+    DeployedUnitHandCard.Reset();
+    OtherCard.Reset();
     ToggleDeployedUnitView();
 }
 
@@ -475,7 +478,7 @@ void BattleCell::OnPointerLeaveCollider() {
         PreRedeployingUnit = false;
         BattleUI_Sys* screen = BattleUI_Sys::Current();
         if (screen != nullptr && screen->CurrentUseCard) return;
-        if (DeployedUnitHandCard) DeployedUnitHandCard->DragHandCard();
+        if (BattleUI_HandCard* planned = DeployedUnitHandCard.TryGet()) planned->DragHandCard();
         if (!reuse) {
             reuse = true;
             ToggleDeployedUnitView();

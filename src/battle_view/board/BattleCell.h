@@ -85,8 +85,8 @@ public:
 
     // ---- Deploy preview ----
 
-    void CreateDeployCardUi(const std::shared_ptr<BattleUI_HandCard>& card);
-    void CancelDeploy(const std::shared_ptr<BattleUI_HandCard>& card);
+    void CreateDeployCardUi(const engine::Ref<BattleUI_HandCard>& card);
+    void CancelDeploy(const engine::Ref<BattleUI_HandCard>& card);
     void CancelViewCard();
 
     // ---- The board's unit changes (the call-time part; the animations come later) ----
@@ -107,7 +107,7 @@ public:
     // The highlight's colours and a 0.5 s sweep each way; Unusable hides it and ends a running flash.
     void SwitchZoneState(CellZoneState state);
     // The card in use (none: the tip closes and every cell goes Unusable).
-    void ShowCardUsableArea(std::shared_ptr<const BattleUI_HandCard> card);
+    void ShowCardUsableArea(engine::Ref<BattleUI_HandCard> card);
     bool IsCellDeployable() const;
     CellZoneState GetZoneDeployState() const;
     // The card stands (or would stand) on board cell [x, y] for player `playerIndex`.
@@ -133,7 +133,7 @@ public:
     std::int32_t twinkleID = 0;
     engine::Ref<engine::SpriteRenderer> DeployUnitUi;
     engine::Vector3 st;
-    std::shared_ptr<const BattleUI_HandCard> CurrentUseCard;
+    engine::Ref<BattleUI_HandCard> CurrentUseCard;
     bool CellCanDeployCurrentCard = false;
 
     std::int32_t playerindex = 0;
@@ -146,8 +146,8 @@ public:
     bool DeployHover = false;
     bool Blinking = false;
     std::shared_ptr<const dCard_Unit> DeployedUnit;
-    std::shared_ptr<BattleUI_HandCard> DeployedUnitHandCard;
-    std::shared_ptr<BattleUI_HandCard> OtherCard;
+    engine::Ref<BattleUI_HandCard> DeployedUnitHandCard;
+    engine::Ref<BattleUI_HandCard> OtherCard;
     bool HasUnit = false;
     engine::Ref<engine::VerticalLayout> DeployedAuxCardArea;
     std::int32_t PrevHp = 0;

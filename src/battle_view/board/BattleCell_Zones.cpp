@@ -66,7 +66,7 @@ void BattleCell::HideZone() {
     if (SpriteColorBlink* sweep = blink.TryGet()) sweep->SetOn(false);
 }
 
-void BattleCell::ShowCardUsableArea(std::shared_ptr<const BattleUI_HandCard> card) {
+void BattleCell::ShowCardUsableArea(engine::Ref<BattleUI_HandCard> card) {
     CurrentUseCard = std::move(card);
     if (!CurrentUseCard) {
         if (BattleUI_Sys* screen = BattleUI_Sys::Current()) screen->CloseCardTip();
@@ -76,8 +76,9 @@ void BattleCell::ShowCardUsableArea(std::shared_ptr<const BattleUI_HandCard> car
 }
 
 bool BattleCell::IsCellDeployable() const {
-    if (!CurrentUseCard || !CurrentUseCard->CardData) return false;
-    const dCard& card = *CurrentUseCard->CardData;
+    const BattleUI_HandCard* inUse = CurrentUseCard.TryGet();
+    if (inUse == nullptr || !inUse->Cardmod) return false;
+    const dCard& card = *inUse->Cardmod;
     const bool occupied = Unit() != nullptr;
     if (card.Type != CardType::Unit) {
         const auto* support = dynamic_cast<const dCard_Other*>(&card);

@@ -74,10 +74,12 @@ protected:
                   nullptr);
     }
 
-    static std::shared_ptr<const BattleUI_HandCard> InHand(std::shared_ptr<const dCard> card) {
-        auto view = std::make_shared<BattleUI_HandCard>();
-        view->CardData = std::move(card);
-        return view;
+    engine::Ref<BattleUI_HandCard> InHand(std::shared_ptr<const dCard> card) {
+        engine::SceneObject* o = engine::SceneObject::Create("HandCard");
+        objects.push_back(o);
+        auto* view = o->AddComponent<BattleUI_HandCard>();
+        view->Cardmod = std::move(card);
+        return engine::Ref<BattleUI_HandCard>(view);
     }
     static std::shared_ptr<dCard_Other> Support(ZoneType zone, CellRequirement requirement, AreaOfEffect area) {
         auto card = BoardBuilder::SupportCard(2001, "");
@@ -87,7 +89,7 @@ protected:
         return card;
     }
 
-    void OfferToEveryCell(const std::shared_ptr<const BattleUI_HandCard>& card) {
+    void OfferToEveryCell(const engine::Ref<BattleUI_HandCard>& card) {
         for (auto& column : cells) {
             for (BattleCell* cell : column) cell->ShowCardUsableArea(card);
         }

@@ -82,7 +82,7 @@ public:
 
     static BattleSystem& Session() { return World::Session(); }
     BattleCell& Cell(std::int32_t x, std::int32_t y) { return world->Cell(x, y); }
-    std::shared_ptr<BattleUI_HandCard> Hand(std::shared_ptr<const dCard> card, std::int32_t guid) {
+    engine::Ref<BattleUI_HandCard> Hand(std::shared_ptr<const dCard> card, std::int32_t guid) {
         return world->Hand(std::move(card), guid);
     }
     // A unit of the rules on board cell [x, y] with the given live numbers, shown by the cell.
@@ -282,7 +282,7 @@ TEST_F(CellViewTest, SupportMarksStackOnTheCellWithTheLatestFirstAndGoBackOnCanc
     EXPECT_EQ(cell.OtherCard, second);
     cell.CancelDeploy(first);
     EXPECT_EQ(first->DeployCell.TryGet(), nullptr);
-    EXPECT_EQ(first->DeployMarkUi->Parent(), first->transform.TryGet());
+    EXPECT_EQ(first->DeployMarkUi->Parent(), first->GetTransform());
     EXPECT_EQ(first->DeployMarkUi->LocalScale().x, 0);
 }
 
@@ -430,6 +430,14 @@ struct PointerCase {
     bool reuse;
 };
 
+// A plan picked up from its cell and let go off the cells: the burn hint comes and goes, and the drop puts
+// the card out of use, which closes the tip on all 18 cells.
+std::vector<std::string> PickedUpAndDropped() {
+    std::vector<std::string> calls{"HintBurnCard true", "HintBurnCard false"};
+    calls.insert(calls.end(), 18, "CloseCardTip");
+    return calls;
+}
+
 TEST_F(CellViewTest, PointerOnTheCell) {
     // The landing point of [1, 0] sits where the view puts it; the tip follows it.
     const auto tip = [](float dy) { return "ShowCardTip 1001 " + std::to_string(0.0f) + " " + std::to_string(dy); };
@@ -467,7 +475,7 @@ TEST_F(CellViewTest, PointerOnTheCell) {
          "plan",
          false,
          {"press", "leave", "release"},
-         {"DragDeployCard 7"},
+         PickedUpAndDropped(),
          false,
          false},
         {"a press on a resolved unit never picks it up",
@@ -540,7 +548,10 @@ TEST_F(CellViewTest, ThePickedUpPlanShowsCancelUntilItIsReleased) {
     EXPECT_TRUE(cell.PreRedeployingUnit);
     cell.OnPointerLeaveCollider();
     EXPECT_TRUE(cell.IsRedeployingUnit());
-    EXPECT_EQ(hand->calls, (std::vector<std::string>{"DragHandCard"}));
+    // The plan is picked up: the card is carried and is the controller's card in use.
+    EXPECT_EQ(hand->State, BattleUI_HandCard::CardUiState::Dragging);
+    EXPECT_TRUE(BattleUI_HandCard::carddraging);
+    EXPECT_EQ(screen->CurrentUseCard, hand);
     EXPECT_EQ(Played(cell), (std::vector<std::string>{"Play cancel"}));
     cell.OnPointerReleaseCollider();
     EXPECT_FALSE(cell.IsRedeployingUnit());
@@ -550,18 +561,28 @@ TEST_F(CellViewTest, ThePickedUpPlanShowsCancelUntilItIsReleased) {
 TEST_F(CellViewTest, ADroppableCardInUseIsHoveredAndRequestedOnRelease) {
     BattleCell& cell = Cell(1, 0);
     auto hand = Hand(unitCard, 7);
-    cell.ShowCardUsableArea(hand);
+    Session().LocalPlayerData().SetRemainingMana(5);
+    screen->UseCard(hand);
     ASSERT_TRUE(cell.CellCanDeployCurrentCard);
-    screen->calls.clear();
     cell.OnPointerEnterCollider();
     EXPECT_TRUE(cell.DeployHover);
+    EXPECT_EQ(screen->HoverDeployX, 1);
+    EXPECT_EQ(screen->HoverDeployY, 0);
     cell.OnPointerReleaseCollider();
+    // The tap planned the card there and put it out of use.
+    const std::int32_t round = Session().State->RoundNumber;
+    EXPECT_EQ(screen->deploys, (std::vector<DeployEntry>{{kUnit, 7, round, 1, 0, 1}}));
+    EXPECT_EQ(hand->Deployed(), &cell);
+    EXPECT_FALSE(screen->CurrentUseCard);
+    screen->UseCard(Hand(unitCard, 8));
+    ASSERT_TRUE(cell.CellCanDeployCurrentCard);
     BattleUI_HandCard::carddraging = true;
     cell.OnPointerReleaseCollider();  // a card being dragged is dropped by the hand, not the tap
+    EXPECT_EQ(screen->deploys.size(), 1u);
     cell.OnPointerLeaveCollider();
     EXPECT_FALSE(cell.DeployHover);
-    EXPECT_EQ(screen->calls, (std::vector<std::string>{"ToggleDeployHover 1 0 true", "RequestDeployCard 7 1 0",
-                                                       "ToggleDeployHover 1 0 false"}));
+    EXPECT_EQ(screen->HoverDeployX, -1);
+    EXPECT_EQ(screen->HoverDeployY, -1);
 }
 
 }  // namespace BattleCell_test

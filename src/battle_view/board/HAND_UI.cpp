@@ -69,7 +69,7 @@ void HAND_UI::Layout(std::int32_t playerIndex, CellGrid& grid, bool allLocal) {
     }
 }
 
-void HAND_UI::ShowCardUsableArea(const std::shared_ptr<const BattleUI_HandCard>& card) {
+void HAND_UI::ShowCardUsableArea(const engine::Ref<BattleUI_HandCard>& card) {
     for (const auto& ref : CELLS) {
         if (BattleCell* cell = ref.TryGet()) cell->ShowCardUsableArea(card);
     }

@@ -44,7 +44,7 @@ public:
     CellGrid& Init(std::int32_t playerIndex, CellGrid& grid);
 
     // Each cell in order.
-    void ShowCardUsableArea(const std::shared_ptr<const BattleUI_HandCard>& card);
+    void ShowCardUsableArea(const engine::Ref<BattleUI_HandCard>& card);
     // A positive amount is damage, 0 or less a heal.
     void PopDam(std::int32_t amount, float delay);
     // The strike animation's events.

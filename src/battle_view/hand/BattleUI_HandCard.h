@@ -5,33 +5,160 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleState.h"
+#include "battle/HandCard.h"
 #include "config/dCard.h"
+#include "engine/input/PointerData.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+#include "engine/routines/Routine.h"
 
 class BattleCell;
+class BattleUI_Sys;
 
 namespace engine {
+class Animator;
+class Image;
+class LayoutHints;
+class PointerRelay;
+class SceneObject;
+class SpriteRenderer;
+class Text;
 class Transform;
-}
+}  // namespace engine
 
-// A hand card view as the board cells read it: the card's GUID and its definition, its deploy mark and
-// the cell the mark stands on. The hand views fill in the rest of the view.
-class BattleUI_HandCard {
+// The view of one hand card in a battle: the small battle card with its art, cost, name, rarity frame and
+// race background. It draws the card from its definition and hand state, plays its own slides, discard,
+// reveal and cost flash, and turns the player's gestures on it into calls of the controller. It reads the
+// rules' state and never changes it.
+class BattleUI_HandCard : public engine::Script {
 public:
+    static constexpr const char* kTypeName = "BattleUI_HandCard";
+
+    enum class CardUiState : std::int32_t { Normal = 0, InUse = 1, Dragging = 2 };
+
     // True from the moment a card is picked up until its drag is cancelled; shared by all views.
     static inline bool carddraging = false;
+    static void ResetStatics() { carddraging = false; }
 
-    // Picks the card up; until the hand views land the call is only recorded.
-    void DragHandCard() { calls.emplace_back("DragHandCard"); }
+    // Where a card slides from and to, and how far a chosen card rises.
+    static constexpr engine::Vector3 kOwnArrival{-500, -300, 0};
+    static constexpr engine::Vector3 kOpponentArrival{400, 300, 0};
+    static constexpr engine::Vector3 kOwnLeave{0, -300, 0};
+    static constexpr engine::Vector3 kOpponentLeave{400, -300, 0};
+    static constexpr engine::Vector3 kNoTemplatePosition{0, -99999, 0};
+    static constexpr float kRaise = 35;
+    // A name longer than this many UTF-16 units is set tighter on its circle.
+    static constexpr std::size_t kShortName = 5;
+    static constexpr float kTightSpacing = 0.73f;
+    static constexpr float kWideSpacing = 1.13f;
 
-    std::int32_t GUID = 0;
-    std::shared_ptr<const dCard> CardData;
-    // The view's own object, where the deploy mark goes back to.
-    engine::Ref<engine::Transform> transform;
-    // The circular mark of a planned support card (may be absent).
+    // ---- Called by others ----
+
+    void Init(BattleUI_Sys* controller, std::int32_t playerIndex);
+    void UpdateCard(const std::shared_ptr<HandCard>& card);
+    void DisplayCard(BattleState::CardGainDisplayEnum display, float delay);
+    void HideCard(BattleState::CardLossDisplayEnum display, float delay);
+    void Reveal(float delay);
+    void UpdateMana(const std::shared_ptr<HandCard>& card);
+
+    // The cell the card is planned on this round (none when not planned).
+    BattleCell* Deployed() const;
+    void SetDeployed(BattleCell* cell);
+    bool IsPlanned() const { return Deployed() != nullptr; }
+    bool IsUnitCard() const { return Cardmod && Cardmod->Type == CardType::Unit; }
+
+    // ---- Gestures and the drag ----
+
+    void click(engine::PointerData& data);
+    void Down(engine::PointerData& data);
+    void up(engine::PointerData& data);
+    void BeginDragIcon(engine::PointerData& data);
+    void BeginDrag(engine::PointerData& data) { BeginDragIcon(data); }
+    void Drag(engine::PointerData& /*data*/) {}
+    void EndDrag(engine::PointerData& data);
+
+    void DragHandCard();
+    void SwitchDragImage();
+    void HighlightCard();
+    void CancelUse();
+    void CancelDeployPreview();
+    void CancelDrag();
+    void CancelViewCard();
+    void ToggleHoverCellState(bool hovering) { HoverOnCell = hovering; }
+    // The per-frame drag step: the card, its unit picture or its deploy mark follow the pointer.
+    void dragmove();
+
+    void OnCreated() override;
+    void OnFrame(float frameTime) override;
+    void OnDestroyed() override;
+
+    // ---- View references (set on the two templates) ----
+
+    engine::Ref<engine::Image> pic;
+    engine::Ref<engine::Text> Cost;
+    engine::Ref<engine::Text> CardName;
+    engine::Ref<engine::Image> boarder;
+    engine::Ref<engine::Image> RaceBg;
+    engine::Ref<engine::PointerRelay> et;
+    engine::Ref<engine::Transform> Body;
+    engine::Ref<engine::LayoutHints> le;
+    std::shared_ptr<const dCard> Cardmod;
+    engine::Vector3 stpos;
+    engine::Ref<engine::PointerRelay> DeployMarkTrigger;
+    engine::Color BaseColor = engine::Color::white;
+    engine::Color EdgeColor = engine::Color::white;
+    float cardwidth = 0;
+    bool Hover = false;
+    float DragTime = 0;
+    engine::Ref<engine::SceneObject> CancelHint;
+    engine::Ref<engine::SpriteRenderer> UnitSprite;
+    std::int32_t playerIndex = 0;
+    engine::Ref<engine::Animator> DiscardAnim;
+    bool HoverOnCell = false;
+    engine::Ref<engine::SceneObject> ShowEffect;
+    CardUiState State = CardUiState::Normal;
     engine::Ref<engine::Transform> DeployMarkUi;
+    engine::Ref<engine::Image> DeployMarkIcon;
+    engine::Color CommonFrame = engine::Color::white;
+    engine::Color RareFrame = engine::Color::white;
+    engine::Color EpicFrame = engine::Color::white;
+    engine::Color LegendaryFrame = engine::Color::white;
+    engine::Color CommonFrameEdge = engine::Color::white;
+    engine::Color RareFrameEdge = engine::Color::white;
+    engine::Color EpicFrameEdge = engine::Color::white;
+    engine::Color LegendaryFrameEdge = engine::Color::white;
     // Written by the cell that shows the mark.
     engine::Ref<BattleCell> DeployCell;
+    std::int32_t CARDGUID = 0;
+    bool BurnHovering = false;
+    engine::Ref<engine::Image> bg;
+    engine::Ref<engine::Image> UnitFrame;
+    engine::Ref<engine::Image> MagicFrame;
+    std::shared_ptr<HandCard> Card;
+    std::vector<engine::Ref<engine::SceneObject>> ShowWhenInsighted;
+    engine::Ref<engine::Transform> twinkle;
+    bool Insight = false;
 
-    std::vector<std::string> calls;
+    // The routines, public so that the controller and the tests name what runs.
+    engine::Routine MoveCard(engine::Vector3 end, engine::Vector3 start, float time, float delay);
+    engine::Routine SCCard(float end, float start, float time, float delay);
+    engine::Routine showCard(float delay);
+    engine::Routine DesCard(float delay);
+    engine::Routine DelayedExpose(float delay);
+    engine::Routine FlashCost();
+
+private:
+    BattleUI_Sys* Controller() const;
+    BattleState* Board() const;
+    void SetSlotWidth(float width);
+    void SetMarkScale(float scale);
+    void ColourCost();
+    void DestroyAfter(float seconds);
+    engine::Routine DestroyLater(float seconds);
+
+    engine::Ref<engine::Script> controller_;
+    engine::Ref<BattleCell> isused;
 };

@@ -188,10 +188,17 @@ void BattleUI_Sys::SetUpControls() {
         Own(mana->onClick.AddListener(Callback<>(self, &BattleUI_Sys::onClickMane)));
     }
     using Action = void (BattleUI_Sys::*)();
+    if (const engine::SceneObject* strike = EndTurnButton.TryGet()) {
+        if (auto* button = strike->GetComponent<engine::Button>()) {
+            Own(button->onClick.AddListener(Callback<>(self, &BattleUI_Sys::ClickEndTrunBu)));
+        }
+    }
     const std::pair<engine::Ref<engine::Button>*, Action> shortcuts[] = {
         {&GoDeckBtn, &BattleUI_Sys::GoDeckBtnOnClick},
         {&GoPackShopBtn, &BattleUI_Sys::GoPackShopBtnOnClick},
-        {&GoVideoBtn, &BattleUI_Sys::GoVideoBtnClick}};
+        {&GoVideoBtn, &BattleUI_Sys::GoVideoBtnClick},
+        {&ConfirmEndTurnOk, &BattleUI_Sys::ConfirmEndTurn},
+        {&ConfirmEndTurnCancel, &BattleUI_Sys::CloseConfirmEndTurnWindow}};
     for (const auto& [button, action] : shortcuts) {
         if (engine::Button* b = button->TryGet()) Own(b->onClick.AddListener(Callback<>(self, action)));
     }
@@ -397,25 +404,6 @@ void BattleUI_Sys::InitPlayerInfo() {
     EventManager::Instance().Broadcast(kBoardReadyEvent);
 }
 
-void BattleUI_Sys::HandleRoundStartPhase() {
-    BattleState* state = State();
-    if (state == nullptr) return;
-    Record("HandleRoundStartPhase " + std::to_string(state->RoundNumber));
-    ServerCurrentRound = state->RoundNumber;
-    if (CardChangePanelShown) HideCardChangePanel();
-    ShouldPromptReadyButton();
-    isWatitng = false;
-    BattleScreenSession::BeginDeployPhase(*system_);
-}
-
-void BattleUI_Sys::EndDeployPhase() {
-    BattleState* state = State();
-    if (state == nullptr) return;
-    Record("EndDeployPhase");
-    EndTurnButtonEnabled = true;
-    BattleScreenSession::EndDeployPhase(*system_, *this);
-}
-
 void BattleUI_Sys::ShowDeployTimeLeft(float seconds) { Record("ShowDeployTimeLeft " + std::to_string(seconds)); }
 void BattleUI_Sys::HintOpponentBurnCard(Vect card) {
     Record("HintOpponentBurnCard " + std::to_string(card.X) + " " + std::to_string(card.Y));
@@ -426,12 +414,6 @@ void BattleUI_Sys::ShowChatMsg(std::int64_t sender, std::string text) {
 }
 
 // ---- Controls ----
-
-void BattleUI_Sys::EndTrun() {
-    if (system_ == nullptr) return;
-    Record("EndTrun " + std::to_string(deploys.size()));
-    BattleScreenSession::EndTrun(*system_, *this, deploys, send, BattleScreenSession::MonotonicMs());
-}
 
 void BattleUI_Sys::onClickMane() {
     if (BattleScreenSession::TapManaButton(m_clickCount, m_clickTime)) {
@@ -455,23 +437,25 @@ void BattleUI_Sys::InitHandCards(const std::vector<std::shared_ptr<HandCard>>& l
     if (system_ != nullptr) BattleScreenSession::InitHandCards(*system_, *this, localCards, opponentCards);
 }
 
-void BattleUI_Sys::ConfirmCancelDeployment(std::int32_t guid, std::int32_t side) {
-    BattleState* state = State();
-    if (state == nullptr) return;
-    BattleScreenRules::ConfirmCancelDeployment(*state, guid, side);
-    ShouldPromptReadyButton();
-}
-
 void BattleUI_Sys::RespawnUnits(const std::vector<std::shared_ptr<BaseFighter>>& fighters) {
     if (BattleState* state = State()) BattleScreenSession::RespawnUnits(*state, fighters);
 }
 
 void BattleUI_Sys::ClearBattlefield() {
-    if (BattleState* state = State()) BattleScreenRules::ClearBattlefield(*state);
+    BattleState* state = State();
+    if (state == nullptr) return;
+    UseCard(nullptr);
+    CancelPreviousDeployment();
+    RemoveAllCards();
+    BattleScreenRules::ClearBattlefield(*state);
 }
 
 void BattleUI_Sys::OnResDeploye(const ResDeployedMessage& message) {
-    if (BattleState* state = State()) BattleScreenSession::OnResDeploye(*state, *this, message);
+    BattleState* state = State();
+    if (state == nullptr) return;
+    BattleScreenSession::OnResDeploye(*state, *this, message);
+    // The acknowledgement may have planned or moved local cards: their views follow.
+    SyncPlanViews(0);
 }
 
 void BattleUI_Sys::SendLog() {
@@ -504,8 +488,14 @@ void BattleUI_Sys::ShowRoundManaRestore(std::int32_t playerIndex, std::int32_t m
 }
 
 void BattleUI_Sys::ShowCardGained(std::int32_t playerIndex, const std::shared_ptr<HandCard>& card,
-                                  BattleState::CardGainDisplayEnum /*display*/, float /*delay*/) {
+                                  BattleState::CardGainDisplayEnum display, float delay) {
     BattleState* state = State();
+    if (card && system_ != nullptr) {
+        const std::int32_t side = playerIndex == system_->LocalPlayerIndex ? 0 : 1;
+        // A GUID shown again replaces its old view.
+        if (BattleUI_HandCard* old = HandView(card->GUID, side)) old->HideCard(BattleState::CardLossDisplayEnum::Instant, 0);
+        if (BattleUI_HandCard* view = MakeHandView(side, card, playerIndex).TryGet()) view->DisplayCard(display, delay);
+    }
     if (card && state != nullptr && state->CurrentPhase == GamePhase::CardChangePhase &&
         playerIndex == system_->LocalPlayerIndex &&
         std::find(changeCards.begin(), changeCards.end(), card->GUID) == changeCards.end()) {
@@ -529,14 +519,6 @@ void BattleUI_Sys::ShowVictory() {
 void BattleUI_Sys::ShowDefeat() {
     if (system_ != nullptr && BattleScreenSession::BeginBattleEnd(*system_, *this, false))
         ShowObject(DefeatScreen, true);
-}
-
-void BattleUI_Sys::StartDeployCountdown15s() {
-    BattleState* state = State();
-    if (state == nullptr) return;
-    const float left = state->DeployTimeLeft;
-    if (left > 1.0f && left <= 15.1f && !CountdownHintShown) CountdownHintShown = true;
-    if (left <= 1.1f) EndTurnButtonEnabled = false;
 }
 
 void BattleUI_Sys::UpdatePlayerHealthBars() {
@@ -608,20 +590,6 @@ void BattleUI_Sys::PopText(std::int32_t x, std::int32_t y, const std::string& te
 
 void BattleUI_Sys::BlinkOnAbility(std::int32_t x, std::int32_t y, float duration, CellZoneState state) {
     if (BattleCell* cell = CellsGird.At(x, y)) cell->BlinkOnAbility(duration, state);
-}
-
-void BattleUI_Sys::ToggleDeployHover(std::int32_t x, std::int32_t y, bool entering) {
-    Record("ToggleDeployHover " + std::to_string(x) + " " + std::to_string(y) + (entering ? " true" : " false"));
-}
-
-void BattleUI_Sys::DragDeployCard(const std::shared_ptr<BattleUI_HandCard>& card) {
-    Record("DragDeployCard " + std::to_string(card ? card->GUID : 0));
-}
-
-void BattleUI_Sys::RequestDeployCard(const std::shared_ptr<const BattleUI_HandCard>& card, std::int32_t x,
-                                     std::int32_t y) {
-    Record("RequestDeployCard " + std::to_string(card ? card->GUID : 0) + " " + std::to_string(x) + " " +
-           std::to_string(y));
 }
 
 void BattleUI_Sys::ShowCardThreatArea(std::int32_t x, std::int32_t y, const std::shared_ptr<const dCard>& card,

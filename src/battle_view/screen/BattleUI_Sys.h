@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "battle_view/board/CellGrid.h"
 #include "battlesession/BattleScreen.h"
 #include "battlesession/BattleScreenSession.h"
+#include "engine/math/Color.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "hashmap/Map.h"
 
 class BattleSystem;
 class BattleUI_HandCard;
@@ -20,8 +23,11 @@ class HAND_UI;
 
 namespace engine {
 class Button;
+class Animator;
 class Camera;
 class SceneObject;
+class Template;
+
 class Slider;
 class Text;
 class Toggle;
@@ -99,10 +105,48 @@ public:
     void GoPackShopBtnOnClick();
     void GoVideoBtnClick();
     void UpdateManaUi(bool animate);
-    // The hand's drag and deploy operations the cells call.
+    // ---- Card-use plans and the hand views ----
+
+    // Plans the card on (x, y), moves it there, or takes it back with x -1; ends with UseCard(none).
+    void RequestDeployCard(const engine::Ref<BattleUI_HandCard>& card, std::int32_t x, std::int32_t y);
+    // Plans the record's card for a side (1 the opponent) without appending to deploys: for the
+    // acknowledgement, replays and the tutorial. False when the GUID has no live view or the cell is off
+    // the board (logged, nothing changes).
+    bool ConfirmUseCard(const DeployEntry& record, std::int32_t side);
+    // Removes the previews of the local plans (both sides' in a replay) and empties them; no refund.
+    void CancelPreviousDeployment();
+    void RevealOpponentDeployment(const std::vector<CardUsePlan>& plans);
+    // Destroys every hand view at once and empties both hands.
+    void RemoveAllCards();
+    // The fake opponent's visible card change: the first 1-3 opponent views are made anew.
+    void changeEmHandCards();
+    // The hand view of a GUID on a side (1 the opponent); none when absent or destroyed.
+    BattleUI_HandCard* HandView(std::int32_t guid, std::int32_t side) const;
+
+    // ---- Dragging cards onto the board ----
+
+    // The card in use (none between drags): every other view back to rest, the cells told.
+    void UseCard(const engine::Ref<BattleUI_HandCard>& card);
+    // The drop of a dragged view.
+    void DragDeployCard(const engine::Ref<BattleUI_HandCard>& card);
     void ToggleDeployHover(std::int32_t x, std::int32_t y, bool entering);
-    void DragDeployCard(const std::shared_ptr<BattleUI_HandCard>& card);
-    void RequestDeployCard(const std::shared_ptr<const BattleUI_HandCard>& card, std::int32_t x, std::int32_t y);
+    // The burn zone's hint while a card is carried.
+    void HintBurnCard(bool shown);
+    // Flashes the local mana display in the colour.
+    void HintManaChange(engine::Color colour);
+    static constexpr const char* kNoManaTip = "brul_法力不足";
+
+    // ---- Round flow and the strike button ----
+
+    void ClickEndTrunBu();
+    void StartStrikeClashAnimation() override;
+    void NewRoundStart(std::int32_t round) { ServerCurrentRound = round; }
+    // The confirmation window's controls: the confirm ends the turn while the deploy phase lasts.
+    void ConfirmEndTurn();
+    void CloseConfirmEndTurnWindow();
+    void SetArmAnimatorBool(std::int32_t side, const std::string& parameter, bool value) override;
+    static constexpr const char* kLastRoundsKey = "brul_最后{0}回合";
+    static constexpr const char* kOpponentPreparingKey = "brul_对手还在准备中请稍后出拳";
     // Every cell marks whether it lies in the threat area of `card` placed on [x, y] for `side`.
     void ShowCardThreatArea(std::int32_t x, std::int32_t y, const std::shared_ptr<const dCard>& card,
                             std::int32_t side);
@@ -113,6 +157,9 @@ public:
     void InitHandCards(const std::vector<std::shared_ptr<HandCard>>& localCards,
                        const std::vector<std::shared_ptr<HandCard>>& opponentCards) override;
     void ConfirmCancelDeployment(std::int32_t guid, std::int32_t side) override;
+    void LoseCard(std::int32_t guid, std::int32_t playerIndex, std::int32_t display, float delay) override;
+    void UpdateMana(bool ownHand, const std::shared_ptr<HandCard>& card) override;
+    void Reveal(bool ownHand, std::int32_t guid, float delay) override;
     void RespawnUnits(const std::vector<std::shared_ptr<BaseFighter>>& fighters) override;
     void ClearBattlefield() override;
     void OnResDeploye(const ResDeployedMessage& message) override;
@@ -165,7 +212,21 @@ public:
     std::int32_t HoverDeployX = -1;
     std::int32_t HoverDeployY = -1;
     // The hand card in use.
-    std::shared_ptr<const BattleUI_HandCard> CurrentUseCard;
+    engine::Ref<BattleUI_HandCard> CurrentUseCard;
+    // The hand views by GUID; a view may be gone, so every read tests it.
+    Map<std::int32_t, engine::Ref<BattleUI_HandCard>> MyHandCards;
+    Map<std::int32_t, engine::Ref<BattleUI_HandCard>> EmHandCards;
+    std::shared_ptr<engine::Template> Card_inHand;
+    std::shared_ptr<engine::Template> EnCard_inHand;
+    engine::Ref<engine::Transform> EnHandCardsZone;
+    // Where the card tip opens; a card coming back from the board starts there.
+    engine::Ref<engine::Transform> CardInfobox;
+    engine::Ref<engine::SceneObject> BurnZone;
+    engine::Ref<engine::Animator> BurnHintAnimator;
+    bool DraggedIntoBurnZone = false;
+    // Millisecond ticks: when the fake opponent changes cards, when the local choice was sent.
+    std::int64_t AIchangeCardTime = 0;
+    std::int64_t changeTime = 0;
 
     // ---- Player panels ----
 
@@ -194,8 +255,19 @@ public:
     engine::Ref<engine::SceneObject> OpponentThinkingHint;
     engine::Ref<engine::SceneObject> SettlementWait;
     bool isWatitng = false;
+    // When the last waiting tip showed, on the monotonic millisecond clock; none before the first.
+    std::optional<std::int64_t> watitngTime;
     bool EndTurnButtonEnabled = true;
     std::int32_t ServerCurrentRound = 0;
+    bool StrikeButtonFirstClick = false;
+    engine::Ref<engine::SceneObject> ConfirmEndTurnWindow;
+    engine::Ref<engine::Button> ConfirmEndTurnOk;
+    engine::Ref<engine::Button> ConfirmEndTurnCancel;
+    engine::Ref<engine::SceneObject> FinalRoundHint;
+    engine::Ref<engine::Text> FinalRoundText;
+    engine::Ref<engine::SceneObject> popTips;
+    engine::Ref<engine::Animator> CloudAnimator;
+    std::vector<engine::Ref<engine::Animator>> ArmAnimator;
 
     // ---- Mulligan ----
 
@@ -269,6 +341,11 @@ private:
     void InitEventPoolPos();
     void DrainEventQueue();
     void TickChatBubbles(float frameTime);
+    void SyncPlanViews(std::int32_t side);
+    void AfterRequest(std::size_t firstRecord);
+    engine::Ref<BattleUI_HandCard> MakeHandView(std::int32_t side, const std::shared_ptr<HandCard>& card,
+                                                std::int32_t index);
+    void NotEnoughManaTip();
 
     BattleSystem* system_ = nullptr;
     bool handlersRegistered_ = false;

@@ -462,6 +462,8 @@ TEST_F(BattleScreenTest, TheShippedBattleViewIsWhatTheGeneratorWrites) {
     const std::pair<std::string, std::string> files[] = {
         {std::string(battle_view::kBattleViewPath) + ".template.json", battle_view::BattleViewText()},
         {std::string(battle_view::kCellLandingStates) + ".states.json", battle_view::CellLandingStatesText()},
+        {std::string(battle_view::kOwnHandCardPath) + ".template.json", battle_view::HandCardText(false)},
+        {std::string(battle_view::kOpponentHandCardPath) + ".template.json", battle_view::HandCardText(true)},
     };
     for (const auto& [name, generated] : files) {
         const std::string file = std::string(CARDCLIENT_SOURCE_DIR) + "/data/Resources/" + name;

@@ -87,6 +87,63 @@ void Side(TemplateBuilder::NodeRef parent, const std::string& name, bool leftHan
 
 }  // namespace
 
+engine::TemplateBuilder HandCardTemplate(bool opponent) {
+    TemplateBuilder b(opponent ? kOpponentHandCardPath : kOwnHandCardPath);
+    TemplateBuilder::NodeRef root = b.Root(opponent ? "EnCard_inHand" : "Card_inHand");
+    // The root takes the pointer over the card's slot, whose width the hand row animates.
+    root.Add("Image").Set("color", engine::Color(1, 1, 1, 0));
+    root.Add("LayoutHints").Set("preferredWidth", 110.0f).Set("preferredHeight", 150.0f);
+    root.Add("PointerRelay");
+    for (const char* name : {"Body/bg", "Body/pic", "Body/UnitFrame", "Body/MagicFrame", "Body/RaceBg", "Body/boarder"}) {
+        root.Child(name).Add("Image");
+    }
+    root.Child("Body/Cost").Add("Text");
+    root.Child("Body/CardName").Add("Text");
+    root.Child("Body/CardName").Add("TextCircle");
+    root.Child("Body/twinkle");
+    root.Child("Body/ShowEffect").Active(false);
+    root.Child("Body/Insighted").Active(false);
+    root.Child("Body/CancelHint").Active(false);
+    root.Child("Body/Discard").Add("Animator").Enabled(false);
+    root.Child("DeployMark/Icon").Add("Image").Set("raycastTarget", false);
+    root.Child("DeployMark").Add("PointerRelay");
+    if (!opponent) root.Child("UnitSprite").Add("SpriteRenderer").Enabled(false);
+
+    TemplateBuilder::ComponentRef view = root.Add("BattleUI_HandCard");
+    view.Ref("pic", "Body/pic", "Image")
+        .Ref("Cost", "Body/Cost", "Text")
+        .Ref("CardName", "Body/CardName", "Text")
+        .Ref("boarder", "Body/boarder", "Image")
+        .Ref("RaceBg", "Body/RaceBg", "Image")
+        .Ref("et", "", "PointerRelay")
+        .Ref("Body", "Body", "Transform")
+        .Ref("le", "", "LayoutHints")
+        .Ref("DeployMarkTrigger", "DeployMark", "PointerRelay")
+        .Ref("CancelHint", "Body/CancelHint")
+        .Ref("DiscardAnim", "Body/Discard", "Animator")
+        .Ref("ShowEffect", "Body/ShowEffect")
+        .Ref("DeployMarkUi", "DeployMark", "Transform")
+        .Ref("DeployMarkIcon", "DeployMark/Icon", "Image")
+        .Ref("bg", "Body/bg", "Image")
+        .Ref("UnitFrame", "Body/UnitFrame", "Image")
+        .Ref("MagicFrame", "Body/MagicFrame", "Image")
+        .Raw("ShowWhenInsighted", engine::Json::array({{{"ref", "Body/Insighted"}}}))
+        .Ref("twinkle", "Body/twinkle", "Transform")
+        // The rarity frames and their edges.
+        .Set("CommonFrame", engine::Color(0.62f, 0.62f, 0.62f, 1))
+        .Set("RareFrame", engine::Color(0.07f, 0.71f, 0.91f, 1))
+        .Set("EpicFrame", engine::Color(0.65f, 0.29f, 0.87f, 1))
+        .Set("LegendaryFrame", engine::Color(0.98f, 0.55f, 0, 1))
+        .Set("CommonFrameEdge", engine::Color(0.38f, 0.38f, 0.38f, 1))
+        .Set("RareFrameEdge", engine::Color(0.04f, 0.42f, 0.55f, 1))
+        .Set("EpicFrameEdge", engine::Color(0.39f, 0.17f, 0.52f, 1))
+        .Set("LegendaryFrameEdge", engine::Color(0.59f, 0.33f, 0, 1));
+    if (!opponent) view.Ref("UnitSprite", "UnitSprite", "SpriteRenderer");
+    return b;
+}
+
+std::string HandCardText(bool opponent) { return HandCardTemplate(opponent).Document().dump(1); }
+
 engine::TemplateBuilder BattleViewTemplate() {
     TemplateBuilder b(kBattleViewPath);
     TemplateBuilder::NodeRef root = b.Root("BattleView");
@@ -99,8 +156,9 @@ engine::TemplateBuilder BattleViewTemplate() {
     Side(root, "Board/P2Arm", false);
 
     // Objects shown and hidden by the controller.
+    root.Child("EndTurnButton").Add("Button");
     for (const char* name :
-         {"WaitMask", "EndTurnButton", "ReadyHint", "OpponentThinkingHint", "SettlementWait", "LoadingUI",
+         {"WaitMask", "ReadyHint", "OpponentThinkingHint", "SettlementWait", "LoadingUI",
           "VictoryScreen/Image/battle_win", "DefeatScreen/Node/battle_lose", "PVEHides/Rank", "PVEHides/Flag"}) {
         root.Child(name);
     }
@@ -134,9 +192,25 @@ engine::TemplateBuilder BattleViewTemplate() {
     for (const char* name : {"Settings/audioSlider", "Settings/soundSlider", "Settings/speechSlider"}) {
         root.Child(name).Add("Slider");
     }
-    for (const char* name : {"HandCardsZone", "LeftVornTran", "RightVornTran", "GuideTran", "AnnouncementPos"}) {
+    for (const char* name : {"HandCardsZone", "EnHandCardsZone", "LeftVornTran", "RightVornTran", "GuideTran",
+                             "AnnouncementPos", "CardInfobox", "FinalRoundHint"}) {
         root.Child(name);
     }
+    root.Child("FinalRoundHint/Text").Add("Text");
+    // The burn zone is shown while a card is carried; its hint slides in.
+    root.Child("BurnZone").Active(false);
+    root.Child("BurnZone/Hint").Add("Animator");
+    root.Child("Cloud").Add("Animator");
+    root.Child("Board/P1Arm/Vorn").Add("Animator");
+    root.Child("Board/P2Arm/Vorn").Add("Animator");
+    // The strike button's confirmation while cards are still payable.
+    TemplateBuilder::NodeRef confirm = root.Child("ConfirmEndTurnWindow").Active(false);
+    confirm.Child("Ok").Add("Button");
+    confirm.Child("Cancel").Add("Button");
+    // The waiting tip: an inactive original whose copies float up and remove themselves.
+    TemplateBuilder::NodeRef tips = root.Child("Templates/popTips").Active(false);
+    tips.Child("Text").Add("Text");
+    tips.Add("PopItem").Set("DelayDes", 1.0f);
     // The avatar's numbers and the cells' floating text: inactive originals whose copies remove themselves.
     for (const char* name : {"Templates/PcDamTemplate", "Templates/PcHealTemplate", "Templates/TextPopTemplate"}) {
         TemplateBuilder::NodeRef number = root.Child(name).Active(false);
@@ -181,7 +255,22 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("PcDamTemplate", "Templates/PcDamTemplate")
         .Ref("PcHealTemplate", "Templates/PcHealTemplate")
         .Ref("AnnouncementPos", "AnnouncementPos", "Transform")
-        .Ref("TextPopTemplate", "Templates/TextPopTemplate");
+        .Ref("TextPopTemplate", "Templates/TextPopTemplate")
+        .Asset("Card_inHand", "template", kOwnHandCardPath)
+        .Asset("EnCard_inHand", "template", kOpponentHandCardPath)
+        .Ref("EnHandCardsZone", "EnHandCardsZone", "Transform")
+        .Ref("CardInfobox", "CardInfobox", "Transform")
+        .Ref("BurnZone", "BurnZone")
+        .Ref("BurnHintAnimator", "BurnZone/Hint", "Animator")
+        .Ref("ConfirmEndTurnWindow", "ConfirmEndTurnWindow")
+        .Ref("ConfirmEndTurnOk", "ConfirmEndTurnWindow/Ok", "Button")
+        .Ref("ConfirmEndTurnCancel", "ConfirmEndTurnWindow/Cancel", "Button")
+        .Ref("FinalRoundHint", "FinalRoundHint")
+        .Ref("FinalRoundText", "FinalRoundHint/Text", "Text")
+        .Ref("popTips", "Templates/popTips")
+        .Ref("CloudAnimator", "Cloud", "Animator")
+        .Raw("ArmAnimator", engine::Json::array({{{"ref", "Board/P1Arm/Vorn"}, {"component", "Animator"}},
+                                                 {{"ref", "Board/P2Arm/Vorn"}, {"component", "Animator"}}}));
     return b;
 }
 

@@ -11,6 +11,10 @@ inline constexpr const char* kBattleViewPath = "Templates/Battle/BattleView";
 // The lobby's field for it.
 inline constexpr const char* kLobbyBattleScenePath = "Templates/UI/BattleScene";
 
+// The two hand card views: the local player's and the opponent's (which lacks the unit picture).
+inline constexpr const char* kOwnHandCardPath = "Templates/Battle/Card_inHand";
+inline constexpr const char* kOpponentHandCardPath = "Templates/Battle/EnCard_inHand";
+
 // The state machine of a cell's landing point: the unit's appearance and leave on layer 0, its motions on
 // layer 1 and the preview states on layer 2.
 inline constexpr const char* kCellLandingStates = "Anim/BattleCellLanding";
@@ -20,6 +24,9 @@ inline constexpr const char* kCellLandingStates = "Anim/BattleCellLanding";
 engine::TemplateBuilder BattleViewTemplate();
 // The shipped file's text of it.
 std::string BattleViewText();
+// A hand card view as the controller copies it into a hand, and its shipped file's text.
+engine::TemplateBuilder HandCardTemplate(bool opponent);
+std::string HandCardText(bool opponent);
 // The landing point's state machine document and its shipped file's text.
 engine::Json CellLandingStatesDocument();
 std::string CellLandingStatesText();
