@@ -145,3 +145,26 @@ void SdkSystemHook::SetNowAds(std::int32_t pos, std::int32_t packId) {
     system->NowAdsPos = static_cast<PlayAdsPosP>(pos);
     system->NowAdsPackId = packId;
 }
+
+// The QQ member state as the platform features system holds it; "not a member" without the system.
+bool SdkSystemHook::isQQVip() {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr && system->isQQVip;
+}
+
+bool SdkSystemHook::isGetVipReward() {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr && system->isGetVipReward;
+}
+
+std::int32_t SdkSystemHook::vipAwardTimes() {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->vipAwardTimes : 0;
+}
+
+std::int32_t SdkSystemHook::GetAwardDay() {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->GetAwardDay() : 0;
+}
+
+void SdkSystemHook::GoQQVipWay() { StatisticsQuorVan::GoQQVipWay(); }

@@ -49,4 +49,9 @@ public:
     void RefreshAdvertisementPos(std::int32_t pos, std::int32_t packId) override;
     void ReportAdsError(std::int32_t result) override;
     void SetNowAds(std::int32_t pos, std::int32_t packId) override;
+    bool isQQVip() override;
+    bool isGetVipReward() override;
+    std::int32_t vipAwardTimes() override;
+    std::int32_t GetAwardDay() override;
+    void GoQQVipWay() override;
 };

@@ -3,6 +3,9 @@
 #include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/ShopHooks.h"
+#include "engine/objects/SceneObject.h"
+#include "foundation/FLogger.h"
+#include "rewards/welfare/qq/UIRewardItemForm.h"
 #include "shop/stores/CardsShop.h"
 
 void ShopPort::CallBackSDKPayType(ResultCode rc) {
@@ -26,8 +29,11 @@ void ShopPort::MysteryStoreOpenAds() {
     if (CardsOtherShop::Instance.TryGet() != nullptr) CallLog::Add("CardsOtherShop.OpenAds");
 }
 
-// The reward cell has not landed: the call is recorded.
-void RewardItemPort::Refresh(engine::SceneObject*, std::int32_t rewardType, std::int32_t Num, std::int32_t id) {
-    CallLog::Add("UIRewardItemForm.Refresh " + std::to_string(rewardType) + " " + std::to_string(Num) + " " +
-                 std::to_string(id));
+void RewardItemPort::Refresh(engine::SceneObject* item, std::int32_t rewardType, std::int32_t Num, std::int32_t id) {
+    UIRewardItemForm* cell = item != nullptr ? item->GetComponent<UIRewardItemForm>() : nullptr;
+    if (cell == nullptr) {
+        FLogger::LogWarning("the reward cell has no UIRewardItemForm: reward " + std::to_string(rewardType) + " not shown");
+        return;
+    }
+    cell->Refresh(rewardType, Num, id);
 }

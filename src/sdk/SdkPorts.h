@@ -26,7 +26,7 @@ public:
     virtual void MysteryStoreOpenAds();
 };
 
-// The reward cell of the QQ reward template.
+// The reward cell of the QQ reward template; the default refreshes its UIRewardItemForm.
 class RewardItemPort {
 public:
     virtual ~RewardItemPort() = default;

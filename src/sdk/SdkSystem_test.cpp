@@ -6,6 +6,7 @@
 
 #include "app/core/CallLog.h"
 #include "foundation/EventManager.h"
+#include "net/Hooks.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/qq/QQMessages.h"
 #include "sdk/SdkTestSupport.h"
@@ -242,6 +243,28 @@ TEST_F(SdkSystemTest, ANewLoginClearsThePreviousAccountsState) {
     s.UnInitialization();
     EXPECT_FALSE(s.isQQVip);
     EXPECT_TRUE(SentCalls().empty()) << "no preload at shut-down";
+}
+
+TEST_F(SdkSystemTest, TheMemberRewardFormReadsTheQQStateThroughTheLinkHook) {
+    const auto hook = Hook<SdkHook>::Get();
+    ASSERT_NE(hook, nullptr);
+    struct Case {
+        bool vip;
+        bool taken;
+        std::int32_t times;
+        std::int32_t day;
+    };
+    for (const Case& c : {Case{false, false, 0, 0}, Case{true, false, 1, 1}, Case{true, true, 1, 0}, Case{true, true, 3, 1}}) {
+        Sdk().isQQVip = c.vip;
+        Sdk().isGetVipReward = c.taken;
+        Sdk().vipAwardTimes = c.times;
+        EXPECT_EQ(hook->isQQVip(), c.vip);
+        EXPECT_EQ(hook->isGetVipReward(), c.taken);
+        EXPECT_EQ(hook->vipAwardTimes(), c.times);
+        EXPECT_EQ(hook->GetAwardDay(), c.day) << c.times << " " << c.taken;
+    }
+    GameCenter::sdkSytem.reset();
+    EXPECT_FALSE(hook->isQQVip()) << "without the system: not a member";
 }
 
 }  // namespace SdkSystem_test
