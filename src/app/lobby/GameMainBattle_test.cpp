@@ -11,6 +11,7 @@
 #include "app/core/LogicSystem.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/PvpHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyTestFixture.h"
@@ -118,13 +119,13 @@ TEST_F(BattleReturnTest, TheBattleEntersAndLeavesThroughTheLobby) {
 
 TEST_F(BattleReturnTest, ScreensOpenAtEntryAreClosedAndThePvpScreenIsToldOnAMatch) {
     auto* tournament = MakeScreen<SceneTournament>("SceneTournament");
-    auto* pvp = MakeScreen<PvpControl>("PvpControl");
+    AppHook<PvpHooks>::Current().pvpControlExists = true;
     neighbours->boxTourExists = true;
     UITool::ReturnToTutorial = true;
     lobby->EnterBattlefield();
     EXPECT_FALSE(UITool::ReturnToTutorial);
     EXPECT_EQ(tournament->calls, (std::vector<std::string>{"SceneTournament.OnHideTournamentList"}));
-    EXPECT_EQ(pvp->calls, (std::vector<std::string>{"PvpControl.BeforeEnterBattle"}));
+    EXPECT_TRUE(Has("PvpControl.BeforeEnterBattle"));
     EXPECT_TRUE(InOrder({"BoxTour.CloseBoxTour", "GameMain.EnterBattle"}));
     EXPECT_FALSE(Has("PveTournament.GoBattleCloseFace")) << "a screen that does not exist is skipped";
 
