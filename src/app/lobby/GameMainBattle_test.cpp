@@ -169,7 +169,7 @@ const PageCase kPages[] = {
      [](BattleReturnTest& t) {
          EXPECT_EQ(Player::PlayerData->PVP_NewbieWin, 5);
          EXPECT_TRUE(N(t).popups.empty());
-         EXPECT_TRUE(L(t).isPVPShow());
+         EXPECT_TRUE(Logs(t, "PvpControl.Refresh")) << "the PvP lobby is shown";
      }},
     {"FunMatchWithRewards", PreBattlePageKind::FunMatch,
      [](BattleReturnTest& t) {
@@ -196,7 +196,7 @@ const PageCase kPages[] = {
      [](BattleReturnTest& t) {
          EXPECT_TRUE(Logs(t, "PVPSystem.RaceRefresh"));
          EXPECT_EQ(Player::PlayerData->PVP_RankWin, 1);
-         EXPECT_TRUE(L(t).isPVPShow());
+         EXPECT_TRUE(Logs(t, "PvpControl.Refresh")) << "the PvP lobby is shown";
          EXPECT_TRUE(L(t).isPVPWorldShow());
      }},
     {"PointsMatchWithTheRaceSeen", PreBattlePageKind::PointsMatch,
@@ -262,7 +262,7 @@ const PageCase kPages[] = {
      }},
     {"WeeklyMatch", PreBattlePageKind::WeeklyMatch, [](BattleReturnTest& t) { L(t).ShowPVPWeekForm(false); },
      [](BattleReturnTest& t) {
-         EXPECT_TRUE(L(t).isPVPShow());
+         EXPECT_TRUE(Logs(t, "PvpControl.Refresh")) << "the PvP lobby is shown";
          ASSERT_NE(weekTour::Instance.TryGet(), nullptr);
          const auto& calls = weekTour::Instance->calls;
          ASSERT_GE(calls.size(), 2u);
@@ -306,7 +306,7 @@ const PageCase kPages[] = {
      [](BattleReturnTest& t) { EXPECT_TRUE(Logs(t, "LabourUnionSystem.Open")); }},
     {"NoPage", PreBattlePageKind::None, [](BattleReturnTest&) {},
      [](BattleReturnTest& t) {
-         EXPECT_FALSE(L(t).isPVPShow());
+         EXPECT_FALSE(Logs(t, "PvpControl.Refresh"));
          EXPECT_TRUE(N(t).popups.empty());
      }},
 };
@@ -328,14 +328,14 @@ TEST_F(BattleReturnTest, LostTutorialBattleKeepsThePageAndTheCallback) {
     Return(PreBattlePageKind::FunMatch);
     EXPECT_EQ(GameCenter::gameMainSystem->PreBattlePage, PreBattlePageKind::FunMatch);
     EXPECT_EQ(runs, 0);
-    EXPECT_FALSE(lobby->isPVPShow());
+    EXPECT_FALSE(Has("PvpControl.Refresh")) << "the PvP lobby is not shown";
     EXPECT_FALSE(Has("UIGuideManagerForm.DoGuide 4 0"));
 
     // The real return runs it once; a later return runs nothing.
     neighbours->defeatGuide = false;
     lobby->ExitBattle();
     EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(lobby->isPVPShow());
+    EXPECT_TRUE(Has("PvpControl.Refresh")) << "the PvP lobby is shown";
     lobby->ExitBattle();
     EXPECT_EQ(runs, 1);
 
