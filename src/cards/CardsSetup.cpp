@@ -6,6 +6,7 @@
 #include "app/hooks/AppHook.h"
 #include "cards/CardHooksImpl.h"
 #include "cards/model/CardSystem.h"
+#include "cards/ui/BattleDeck.h"
 #include "cards/ui/CardBase.h"
 #include "cards/ui/CardComment.h"
 #include "engine/runtime/StaticResets.h"
@@ -25,6 +26,7 @@ void InstallCards() {
         types.Register<CardNewBase>("CardNewBase").Base<CardBase>();
         types.Register<CardComment>("CardComment").Method("ClickSupport", &CardComment::ClickSupport);
     }
+    RegisterBattleDeckType();
     AppHook<CardHooks>::Set(std::make_shared<CardHooksImpl>());
     Hook<CardHook>::Set(std::make_shared<CardSystemLink>());
     GameCenter::RegisterSystemFactory("cardSystem", [] { return std::make_unique<CardSystem>(); });

@@ -11,6 +11,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
 #include "pvp/PvpTestFixture.h"
+#include "pvp/screens/PvpResult.h"
 
 namespace PVPSystemRewards_test {
 
@@ -146,7 +147,12 @@ TEST_F(PVPSystemLadderTest, ClosingThePanelPlaysTheResultForTheScoreChange) {
     RewardLimits(10, 10);
     Pvp().OnRewardMessage(*LadderResult(1, 33, 1, {RewardOf(0, 5)}));
     lobby->CloseRewardPanel();
-    EXPECT_EQ(Count("PvpResult.PlayEffect 33"), 1u);
+    engine::SceneObject* panel = lobby->m_PVPResultForm.TryGet();
+    ASSERT_NE(panel, nullptr) << "the lobby made the result panel";
+    PvpResult* result = panel->GetComponent<PvpResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->_addScore, 33);
+    EXPECT_TRUE(panel->ActiveSelf());
 }
 
 TEST_F(PVPSystemLadderTest, TheHistoricScoreSetsTheHistoricTierAndTheRewardsAskForIt) {

@@ -35,6 +35,7 @@
 #include "pvp/PvpSetup.h"
 #include "pvp/RankListSystem.h"
 #include "pvp/TreasuryPVPSystem.h"
+#include "pvp/screens/PvpControl.h"
 #include "protocol/rank/RankMessages.h"
 #include "support/CardServerProcess.h"
 #include "support/FamilyScriptClasses.h"
@@ -289,6 +290,46 @@ TEST_F(PvpLoopbackTest, TheBuiltServerPlaysTheSameMatchSearch) {
                                 std::chrono::seconds(5));
     });
     if (HasFailure()) ADD_FAILURE() << "the server's log:\n" << server.Text();
+}
+
+// The PvP lobby screen on the link: the lobby's opener shows it, its showing enters the three modes and asks
+// for the training wins, and its match button starts a training-ground search.
+class PvpScreensLoopbackTest : public PvpLoopbackTest {};
+
+TEST_F(PvpScreensLoopbackTest, TheLobbysOpenerShowsThePvpLobbyWhichEntersTheModesAndMatches) {
+    ScriptedServer scripted;
+    LocalGameServer& server = *scripted.server;
+    ReachTheLobby(server.Port());
+    GameMain* lobby = GameMain::Instance.TryGet();
+    ASSERT_NE(lobby, nullptr);
+    lobby->ShowPVP(true);
+    ASSERT_TRUE(Pump([] { return PvpControl::Instance.TryGet() != nullptr && PvpControl::Instance->IsStarted(); },
+                     "the started PvP lobby"));
+    EXPECT_TRUE(lobby->isPVPShow());
+    ASSERT_TRUE(server.WaitForRequest(125201).has_value());
+    std::vector<std::int32_t> entered;
+    for (const auto& r : server.RequestsOf(120201)) {
+        const auto* enter = dynamic_cast<const ReqEnterPvpMessage*>(r.message.get());
+        ASSERT_NE(enter, nullptr);
+        entered.push_back(enter->FightType());
+    }
+    EXPECT_EQ(entered, (std::vector<std::int32_t>{6, 5, 4}));
+
+    PvpControl* screen = PvpControl::Instance.TryGet();
+    screen->StartMatch_OnClick();
+    const auto match = server.WaitForRequest(120202);
+    ASSERT_TRUE(match.has_value());
+    const auto* request = dynamic_cast<const ReqMatchPvpMessage*>(match->message.get());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->FightType(), 6);
+    EXPECT_EQ(request->CardGroupId(), kDeckId);
+    ASSERT_TRUE(Pump([&] { return !watched->boxesAfterAnswer.empty(); }, "the match answer"));
+    EXPECT_EQ(watched->boxesAfterAnswer, std::vector<std::size_t>{1}) << "the code-0 answer opens the searching box";
+
+    screen->GoMatch->SetActive(true);
+    lobby->EnterBattlefield();
+    EXPECT_FALSE(screen->GoPvp->ActiveSelf());
+    EXPECT_FALSE(screen->GoMatch->ActiveSelf());
 }
 
 }  // namespace PvpLoopback_thread_test

@@ -5,6 +5,8 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PvpHooks.h"
+#include "cards/ui/BattleDeck.h"
+#include "engine/objects/SceneObject.h"
 #include "engine/runtime/StaticResets.h"
 #include "net/Hooks.h"
 #include "protocol/jifen/JifenMessages.h"
@@ -19,10 +21,17 @@
 #include "pvp/RankListSystem.h"
 #include "pvp/TreasuryPVPSystem.h"
 #include "pvp/WeekPVPSystem.h"
+#include "pvp/screens/PvpControl.h"
+#include "pvp/screens/PvpDeck.h"
+#include "pvp/screens/PvpResult.h"
+#include "ui/framework/UIManager.h"
 
 namespace pvpsetupdetail {
 
-void ResetPvpStatics() { PVPSystem::ResetStatics(); }
+void ResetPvpStatics() {
+    PVPSystem::ResetStatics();
+    PvpControl::ResetStatics();
+}
 
 // The main link's answers go to whichever PvP system the hub holds now (it is made anew on a reset); an
 // answer without its message or before the hub made the system is dropped.
@@ -149,10 +158,27 @@ public:
     }
 };
 
-// The lobby's PvP hooks: the battle return reads the PvP system's race refresh and training-ground rewards
-// and the magic-box system's won reward and multiplier; before the hub made a system, the defaults.
+// The lobby's PvP hooks: the PvP lobby screen, opened once from its template and then the live one; the
+// battle return reads the PvP system's race refresh and training-ground rewards and the magic-box system's
+// won reward and multiplier; before the hub made a system, the defaults.
 class PvpLayerHooks : public PvpHooks {
 public:
+    engine::SceneObject* OpenPvpControl() override {
+        PvpControl* control = UIManager::Instance().Open<PvpControl>(UILevelDefine::KNone, PvpControl::kTemplate);
+        return control != nullptr ? control->Owner() : nullptr;
+    }
+    void PvpControlRefresh() override {
+        if (PvpControl* control = PvpControl::Instance.TryGet()) control->Refresh();
+    }
+    void PlayEffect(engine::SceneObject* form, std::int32_t value) override {
+        if (PvpResult* result = form != nullptr ? form->GetComponent<PvpResult>() : nullptr) result->PlayEffect(value);
+    }
+    bool BeforeEnterBattle() override {
+        PvpControl* control = PvpControl::Instance.TryGet();
+        if (control == nullptr) return false;
+        control->BeforeEnterBattle();
+        return true;
+    }
     void RaceRefresh() override {
         if (PVPSystem* system = CurrentPvpSystem()) {
             system->RaceRefresh();
@@ -184,6 +210,10 @@ void InstallPvp() {
     if (!engine::StaticResets::IsRegistered("pvp")) {
         engine::StaticResets::Register("pvp", &pvpsetupdetail::ResetPvpStatics);
     }
+    RegisterBattleDeckType();
+    RegisterPvpDeckType();
+    RegisterPvpResultType();
+    RegisterPvpControlType();
     GameCenter::RegisterSystemFactory("pvpSystem", [] { return std::make_unique<PVPSystem>(); });
     GameCenter::RegisterSystemFactory("treasurePVPSystem", [] { return std::make_unique<TreasuryPVPSystem>(); });
     GameCenter::RegisterSystemFactory("magicBoxSystem", [] { return std::make_unique<MagicBoxPVPSystem>(); });

@@ -42,12 +42,15 @@ void PvpHooks::OnReqXinghaiEnterInfo() {
 }
 
 engine::SceneObject* PvpHooks::OpenPvpControl() {
-    PvpControl* control = OpenScreen<PvpControl>(PvpControl::kTemplate);
-    return control != nullptr ? control->Owner() : nullptr;
+    CallLog::Add("UIManager.Open PvpControl");
+    return nullptr;
 }
 
-void PvpHooks::PvpControlRefresh() {
-    if (PvpControl* control = PvpControl::Instance.TryGet()) control->Refresh();
+void PvpHooks::PvpControlRefresh() { CallLog::Add("PvpControl.Refresh"); }
+
+bool PvpHooks::BeforeEnterBattle() {
+    if (pvpControlExists) CallLog::Add("PvpControl.BeforeEnterBattle");
+    return pvpControlExists;
 }
 
 UIPVPWorldForm* PvpHooks::OpenPVPWorldForm() { return OpenScreen<UIPVPWorldForm>(UIPVPWorldForm::kTemplate); }
@@ -74,7 +77,7 @@ void PvpHooks::ChampionRefresh(engine::SceneObject* form) {
 }
 
 void PvpHooks::PlayEffect(engine::SceneObject* form, std::int32_t value) {
-    if (auto* result = form != nullptr ? form->GetComponent<PvpResult>() : nullptr) result->PlayEffect(value);
+    if (form != nullptr) CallLog::Add("PvpResult.PlayEffect " + std::to_string(value));
 }
 
 UIHistoryBookForm* PvpHooks::OpenHistoryBookForm() {

@@ -36,9 +36,14 @@ public:
     virtual void OnHideTournamentList();
     virtual void OnReqXinghaiEnterInfo();
 
-    // PvpControl from "Templates/UI/UIPVPForm": its object. Refresh on the live one.
+    // PvpControl from "Templates/UI/UIPVPForm": its object. Refresh on the live one. BeforeEnterBattle on
+    // the live one when a matched battle starts; false when there is none. The PvP lobby is the PvP layer's:
+    // without it the defaults record the calls, no screen is made and `pvpControlExists` says whether one
+    // stands in.
     virtual engine::SceneObject* OpenPvpControl();
     virtual void PvpControlRefresh();
+    virtual bool BeforeEnterBattle();
+    bool pvpControlExists = false;
 
     virtual UIPVPWorldForm* OpenPVPWorldForm();
     virtual weekTour* OpenWeekTour();
@@ -47,7 +52,8 @@ public:
     // TreasuryPVPSystem.RequestWinTimes: sends ReqJinkuWinTimesMessage (126201).
     virtual void RequestWinTimes();
 
-    // UIPVPChampionRecordForm.Refresh and PvpResult.PlayEffect on the objects the lobby created.
+    // UIPVPChampionRecordForm.Refresh and PvpResult.PlayEffect on the objects the lobby created (the ladder
+    // result panel is the PvP layer's: the default records the call on a made panel).
     virtual void ChampionRefresh(engine::SceneObject* form);
     virtual void PlayEffect(engine::SceneObject* form, std::int32_t value);
 

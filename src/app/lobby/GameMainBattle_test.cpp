@@ -13,6 +13,7 @@
 #include "app/core/LogicSystem.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/PvpHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyTestFixture.h"
@@ -120,13 +121,13 @@ TEST_F(BattleReturnTest, TheBattleEntersAndLeavesThroughTheLobby) {
 
 TEST_F(BattleReturnTest, ScreensOpenAtEntryAreClosedAndThePvpScreenIsToldOnAMatch) {
     auto* tournament = MakeScreen<SceneTournament>("SceneTournament");
-    auto* pvp = MakeScreen<PvpControl>("PvpControl");
+    AppHook<PvpHooks>::Current().pvpControlExists = true;
     neighbours->boxTourExists = true;
     UITool::ReturnToTutorial = true;
     lobby->EnterBattlefield();
     EXPECT_FALSE(UITool::ReturnToTutorial);
     EXPECT_EQ(tournament->calls, (std::vector<std::string>{"SceneTournament.OnHideTournamentList"}));
-    EXPECT_EQ(pvp->calls, (std::vector<std::string>{"PvpControl.BeforeEnterBattle"}));
+    EXPECT_TRUE(Has("PvpControl.BeforeEnterBattle"));
     EXPECT_TRUE(InOrder({"BoxTour.CloseBoxTour", "GameMain.EnterBattle"}));
     EXPECT_FALSE(Has("PveTournament.GoBattleCloseFace")) << "a screen that does not exist is skipped";
 
@@ -170,7 +171,7 @@ const PageCase kPages[] = {
      [](BattleReturnTest& t) {
          EXPECT_EQ(Player::PlayerData->PVP_NewbieWin, 5);
          EXPECT_TRUE(N(t).popups.empty());
-         EXPECT_TRUE(L(t).isPVPShow());
+         EXPECT_TRUE(Logs(t, "PvpControl.Refresh")) << "the PvP lobby is shown";
      }},
     {"FunMatchWithRewards", PreBattlePageKind::FunMatch,
      [](BattleReturnTest& t) {
@@ -197,7 +198,7 @@ const PageCase kPages[] = {
      [](BattleReturnTest& t) {
          EXPECT_TRUE(Logs(t, "PVPSystem.RaceRefresh"));
          EXPECT_EQ(Player::PlayerData->PVP_RankWin, 1);
-         EXPECT_TRUE(L(t).isPVPShow());
+         EXPECT_TRUE(Logs(t, "PvpControl.Refresh")) << "the PvP lobby is shown";
          EXPECT_TRUE(L(t).isPVPWorldShow());
      }},
     {"PointsMatchWithTheRaceSeen", PreBattlePageKind::PointsMatch,
@@ -263,7 +264,7 @@ const PageCase kPages[] = {
      }},
     {"WeeklyMatch", PreBattlePageKind::WeeklyMatch, [](BattleReturnTest& t) { L(t).ShowPVPWeekForm(false); },
      [](BattleReturnTest& t) {
-         EXPECT_TRUE(L(t).isPVPShow());
+         EXPECT_TRUE(Logs(t, "PvpControl.Refresh")) << "the PvP lobby is shown";
          ASSERT_NE(weekTour::Instance.TryGet(), nullptr);
          const auto& calls = weekTour::Instance->calls;
          ASSERT_GE(calls.size(), 2u);
@@ -307,7 +308,7 @@ const PageCase kPages[] = {
      [](BattleReturnTest& t) { EXPECT_TRUE(Logs(t, "LabourUnionSystem.Open")); }},
     {"NoPage", PreBattlePageKind::None, [](BattleReturnTest&) {},
      [](BattleReturnTest& t) {
-         EXPECT_FALSE(L(t).isPVPShow());
+         EXPECT_FALSE(Logs(t, "PvpControl.Refresh"));
          EXPECT_TRUE(N(t).popups.empty());
      }},
 };
@@ -329,14 +330,14 @@ TEST_F(BattleReturnTest, LostTutorialBattleKeepsThePageAndTheCallback) {
     Return(PreBattlePageKind::FunMatch);
     EXPECT_EQ(GameCenter::gameMainSystem->PreBattlePage, PreBattlePageKind::FunMatch);
     EXPECT_EQ(runs, 0);
-    EXPECT_FALSE(lobby->isPVPShow());
+    EXPECT_FALSE(Has("PvpControl.Refresh")) << "the PvP lobby is not shown";
     EXPECT_FALSE(Has("UIGuideManagerForm.DoGuide 4 0"));
 
     // The real return runs it once; a later return runs nothing.
     neighbours->defeatGuide = false;
     lobby->ExitBattle();
     EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(lobby->isPVPShow());
+    EXPECT_TRUE(Has("PvpControl.Refresh")) << "the PvP lobby is shown";
     lobby->ExitBattle();
     EXPECT_EQ(runs, 1);
 

@@ -121,10 +121,6 @@ const std::vector<OpenerCase>& Openers() {
          &Count<UIHonorForm>, true},
         {"EnterReplay", [](GameMain& g) { g.EnterReplay(); }, &InstanceObject<ReplayControl>, &Count<ReplayControl>,
          std::nullopt},
-        {"EnterPvp", [](GameMain& g) { g.EnterPvp(); }, [](GameMain& g) { return g.m_UIPVPForm.TryGet(); },
-         &Count<PvpControl>, false},
-        {"ShowPVP(false)", [](GameMain& g) { g.ShowPVP(false); }, [](GameMain& g) { return g.m_UIPVPForm.TryGet(); },
-         &Count<PvpControl>, true},
         {"ShowPVPWorldForm", [](GameMain& g) { g.ShowPVPWorldForm(true); },
          [](GameMain& g) { return ObjectOf(g.m_PVPWorldForm); }, &Count<UIPVPWorldForm>, std::nullopt},
         {"ShowPVPWeekForm", [](GameMain& g) { g.ShowPVPWeekForm(true); },
@@ -135,8 +131,6 @@ const std::vector<OpenerCase>& Openers() {
          [](GameMain& g) { return ObjectOf(g.m_TreasuryPVPForm); }, &Count<UITreasuryForm>, true},
         {"ShowPVPChampion", [](GameMain& g) { g.ShowPVPChampion(); },
          [](GameMain& g) { return g.m_PVPChampionForm.TryGet(); }, &Count<UIPVPChampionRecordForm>, std::nullopt},
-        {"ShowPVPResult", [](GameMain& g) { g.ShowPVPResult(12); },
-         [](GameMain& g) { return g.m_PVPResultForm.TryGet(); }, &Count<PvpResult>, std::nullopt},
         {"LoadSearchGuildForm", [](GameMain& g) { g.LoadSearchGuildForm(); },
          [](GameMain& g) { return g.searchGuildForm ? g.searchGuildForm->CurrentEntity() : nullptr; },
          [] { return CountNamed("UISearchGuildForm"); }, std::nullopt},
@@ -226,16 +220,17 @@ TEST_F(NavigationTest, TheWelfareOpenersAskTheHookForTheHubAndShowItOnTheirPage)
     }
 }
 
-TEST_F(NavigationTest, ShowPvpHiddenStillCreatesTheFormAndMarksThePveMap) {
+// The PvP lobby is the PvP layer's screen (its own tests open it); here the hook's default only records.
+TEST_F(NavigationTest, ShowPvpAsksForTheFormShownOrNotAndMarksThePveMap) {
     ASSERT_FALSE(GameCenter::gameMainSystem->IsInPveMap);
     lobby->ShowPVP(false);
-    ASSERT_NE(lobby->m_UIPVPForm.TryGet(), nullptr);
+    EXPECT_EQ(lobby->m_UIPVPForm.TryGet(), nullptr);
     EXPECT_FALSE(lobby->isPVPShow());
     EXPECT_TRUE(GameCenter::gameMainSystem->IsInPveMap);
-    EXPECT_EQ(PvpControl::Instance->calls, std::vector<std::string>{});
+    EXPECT_EQ(Recorded("UIManager.Open PvpControl"), 1u);
+    EXPECT_EQ(Recorded("PvpControl.Refresh"), 0u) << "a hidden lobby is not refreshed";
     lobby->ShowPVP(true);
-    EXPECT_TRUE(lobby->isPVPShow());
-    EXPECT_EQ(PvpControl::Instance->calls, std::vector<std::string>{"PvpControl.Refresh"});
+    EXPECT_EQ(Recorded("PvpControl.Refresh"), 1u);
 }
 
 TEST_F(NavigationTest, HonourOfTheOwnPlayerAsksForTheOwnRecordAndOfAnotherWithTheOverlay) {

@@ -65,6 +65,8 @@ constexpr std::size_t kHistoryBookMarker = 4;
 constexpr std::int32_t kTreasuryWinTimesAnswer = 126201;
 // How long the honour screen of another player waits for its answer.
 constexpr std::int32_t kLookOtherWaitSeconds = 3;
+// The ladder result panel's template (the PvP layer's PvpResult).
+constexpr const char* kPvpResultTemplate = "UI/PVP/UIPvpResultForm";
 
 template <class M>
 void SendFromNavigation(const M& message) {
@@ -346,7 +348,7 @@ void GameMain::ShowPVPChampion() {
 void GameMain::ShowPVPResult(std::int32_t value) {
     if (!m_PVPResultForm) {
         engine::Transform* canvas = TransformOf(GameMainCanvasObj.TryGet());
-        m_PVPResultForm = CreateUnder(PvpResult::kTemplate, canvas != nullptr ? canvas->Parent() : nullptr);
+        m_PVPResultForm = CreateUnder(kPvpResultTemplate, canvas != nullptr ? canvas->Parent() : nullptr);
     }
     SetShownInNavigation(m_PVPResultForm.TryGet(), true);
     AppHook<PvpHooks>::Current().PlayEffect(m_PVPResultForm.TryGet(), value);

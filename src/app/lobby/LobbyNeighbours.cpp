@@ -67,7 +67,7 @@ void LobbyNeighbours::ReqGuildHonorRewards() { AppHook<GuildHooks>::Current().Re
 void LobbyNeighbours::InitLabourUnion() { AppHook<GuildHooks>::Current().InitLabourUnion(); }
 void LobbyNeighbours::SetTipsList() { AppHook<GuildHooks>::Current().SetTipsList(); }
 void LobbyNeighbours::OpenLabourUnion() { AppHook<GuildHooks>::Current().Open(); }
-bool LobbyNeighbours::BeforeEnterBattle() { return OnScreen<PvpControl>("BeforeEnterBattle"); }
+bool LobbyNeighbours::BeforeEnterBattle() { return AppHook<PvpHooks>::Current().BeforeEnterBattle(); }
 
 void LobbyNeighbours::ShowLoadingBattle() {
     CallLog::Add("MessageTipControl.showLoadingBattle");

@@ -10,7 +10,7 @@
 class T_localPushBean;
 
 // Stand-ins of the PvP layer's screens that the lobby opens or finds: the leaderboard, the tournament
-// screen, the PvP forms, the champion record, the ladder result and the history book.
+// screen, the PvP forms other than the PvP lobby, the champion record and the history book.
 
 class RankListControl final : public StandinOf<RankListControl> {
 public:
@@ -28,14 +28,6 @@ public:
     void ShowTournamentList() { Record("ShowTournamentList"); }
     void OnHideTournamentList() { Record("OnHideTournamentList"); }
     void OnReqXinghaiEnterInfo() { Record("OnReqXinghaiEnterInfo"); }
-};
-
-class PvpControl final : public StandinOf<PvpControl> {
-public:
-    static constexpr std::string_view kFormName = "PvpControl";
-    static constexpr std::string_view kTypeName = "PvpControl";
-    static constexpr const char* kTemplate = "Templates/UI/UIPVPForm";
-    void Refresh() { Record("Refresh"); }
 };
 
 class UIPVPWorldForm final : public StandinOf<UIPVPWorldForm> {
@@ -67,15 +59,6 @@ public:
     static constexpr std::string_view kTypeName = "UIPVPChampionRecordForm";
     static constexpr const char* kTemplate = "UI/PVP/UIPVPChampionRecordForm";
     void Refresh() { Record("Refresh"); }
-};
-
-// The post-battle ladder animation.
-class PvpResult final : public StandinOf<PvpResult> {
-public:
-    static constexpr std::string_view kFormName = "PvpResult";
-    static constexpr std::string_view kTypeName = "PvpResult";
-    static constexpr const char* kTemplate = "UI/PVP/UIPvpResultForm";
-    void PlayEffect(std::int32_t value) { Record("PlayEffect", std::to_string(value)); }
 };
 
 class UIHistoryBookForm final : public StandinOf<UIHistoryBookForm> {

@@ -92,12 +92,10 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<ShopControl>(types);
     RegisterStandinTypes<RankListControl>(types);
     RegisterStandinTypes<SceneTournament>(types);
-    RegisterStandinTypes<PvpControl>(types);
     RegisterStandinTypes<UIPVPWorldForm>(types);
     RegisterStandinTypes<weekTour>(types);
     RegisterStandinTypes<UITreasuryForm>(types);
     RegisterStandinTypes<UIPVPChampionRecordForm>(types);
-    RegisterStandinTypes<PvpResult>(types);
     RegisterStandinTypes<UITourPushItem>(types);
     RegisterStandinTypes<UIHistoryBookForm>(types);
     RegisterStandinTypes<ReplayControl>(types);

@@ -1,0 +1,198 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+#include "net/older/OlderLinkRecords.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Image;
+class SceneObject;
+class SkeletonUi;
+class Slider;
+class Template;
+class Text;
+class TweenComponent;
+}  // namespace engine
+class BattleDeck;
+class PvpResult;
+class Reward;
+
+// The PvP lobby: the world-league, weekly and training-ground entrances with their unlock conditions and
+// countdowns, the player's head and ladder standing, and the training-ground panel with its decks, match
+// button and level-up rewards. One at a time, reached through Instance; the lobby shows and hides it.
+// Main thread only.
+class PvpControl : public engine::Script {
+public:
+    static constexpr std::string_view kFormName = "PvpControl";
+    static constexpr std::string_view kTypeName = "PvpControl";
+    static constexpr const char* kTemplate = "Templates/UI/UIPVPForm";
+
+    enum class PVP_Match_State : std::int32_t {
+        WaitingForDeck = 0,
+        Matching = 1,
+        NoOpponentFound = 2,
+        WaitingForOpponentReady = 3,
+        OpponentReadyTimeout = 4,
+    };
+
+    // The entrance arguments of OnClick.
+    static constexpr std::string_view kWorld = "世界联赛";
+    static constexpr std::string_view kWeek = "冠军周赛";
+    static constexpr std::string_view kTraining = "历练之地";
+    // t_function rows of the three entrances.
+    static constexpr std::int32_t kWorldRow = 8;
+    static constexpr std::int32_t kWeekRow = 25;
+    static constexpr std::int32_t kTrainingRow = 34;
+    static constexpr std::int32_t kTopFunLevel = 30;
+    // The bar's full width and its least width.
+    static constexpr std::int32_t kBarWidth = 342;
+    static constexpr std::int32_t kBarBase = 18;
+    // The shortest pause between two accepted match requests, in seconds.
+    static constexpr double kMatchGuard = 2.0;
+
+    static inline engine::Ref<PvpControl> Instance;
+    static inline bool InPvp = false;
+    static void ResetStatics() {
+        Instance = {};
+        InPvp = false;
+    }
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnEnabled() override;
+    void OnFrame(float delta) override;
+    void OnDestroyed() override;
+
+    // ---- main view ----
+    void Refresh();
+    void OnClick(std::string which);
+    void OnBackClicked();
+    void OpenPage();
+    void ClosePage();
+    void BeforeEnterBattle();
+    void ShowWeekOpenTime();
+    void RefreshOpenTimeHint();
+    void RefreshPlayerRank();
+    void ShowFunMatch();
+    void refreshStar(std::int32_t tier);
+    void showAwardPanel(bool show);
+    void updateRankAward(std::int32_t tier);
+    void getRankAward();
+    bool canGetAward() const;
+    void ShowPvpResult(std::int32_t value);
+
+    // ---- training ground ----
+    void OpenInfo();
+    void RefrushInfo();
+    void RefreshDeckCard();
+    void StartMatch_OnClick();
+    void AbandonPvp_OnClick();
+    void OnExperienceRewardResult(std::int32_t level, std::vector<std::shared_ptr<Reward>> rewards);
+    void SelectDeck(std::int32_t index);
+    void selectPVPType(std::int32_t kind);
+    void showCardUI();
+    void hideCardUI();
+    void ShowCard();
+    void ShowCard(std::int32_t index);
+    void LvUpReWardsCard(std::int32_t cardId, const std::string& levelText);
+    void FunlvUpShowBonus(std::int32_t type, std::int32_t count, const std::string& title, const std::string& message);
+    void ShowDoubleBouns(std::int32_t type, std::int32_t count, std::int32_t type1, std::int32_t count1,
+                         const std::string& title);
+    void ShowBonus(std::int32_t type, std::int32_t count, const std::string& title, const std::string& message);
+    static std::string AddBuffNumber(std::int32_t type, std::int32_t count);
+
+    // ---- main view (set in the template) ----
+    engine::Ref<engine::SceneObject> Main;
+    engine::Ref<engine::Button> LLZDBtn, PVPWorldBtn, PVPWeekBtn;
+    engine::Ref<engine::SkeletonUi> LLZDSG, PVPWorldSG, PVPWeekSG;
+    engine::Ref<engine::Text> LilianLvTxt;
+    engine::Ref<engine::Text> PointsMatchCountdownTitle;
+    engine::Ref<engine::Text> PVPWeekLvText;
+    engine::Ref<engine::Text> NameTxt;
+    engine::Ref<engine::Image> playerPVPHead;
+    engine::Ref<engine::Button> BackBtn;
+    engine::Ref<engine::SceneObject> GoPvp;
+    engine::Ref<engine::SceneObject> Info;
+    bool isUnlockWorld = false;
+    bool isUnlockWeek = false;
+    bool isUnlockLLZD = false;
+    bool isShowNotWeekTime = false;
+
+    // ---- ladder standing (optional in the template) ----
+    engine::Ref<engine::Text> FunMatchWins, TotalWins, HistoryBest;
+    engine::Ref<engine::Text> TextPlayerRankStar, TextPlayerRank, TextRankScore;
+    engine::Ref<engine::Image> ImageRankScoreProgress, RankTierIcon;
+    engine::Ref<engine::Image> m_awardIcon1, m_awardIcon2;
+    engine::Ref<engine::Text> m_awardName1, m_awardName2;
+    engine::Ref<engine::SceneObject> m_starPanel1, m_starPanel2;
+    engine::Ref<engine::SceneObject> m_awardPanel, m_getAwardItem1, m_getAwardItem2;
+    engine::Ref<engine::Text> FunMatchCountdownTitle;
+    engine::Ref<::PvpResult> PvpResult;
+    std::int32_t ClaimPeriod = 0;
+    std::int32_t CurrentPeriod = 0;
+
+    // ---- training ground (set in the template) ----
+    engine::Ref<engine::Text> WinCountTxt, LLLvTxt, MatchFightMaxTxt;
+    engine::Ref<engine::Image> TitleImg;
+    engine::Ref<engine::Slider> LLSld;
+    engine::Ref<engine::Text> LLProgressTxt;
+    engine::Ref<engine::Image> LLLvUpAwardImg;
+    engine::Ref<engine::Text> LLLvUpAwardTxt, LLLvUpUnlockTxt;
+    engine::Ref<engine::SceneObject> rewardBG, rewardBG1;
+    engine::Ref<engine::Image> rewardImage, rewardImage1;
+    engine::Ref<engine::Text> rewardText, rewardText1;
+    engine::Ref<engine::SceneObject> AdvanceRewardBg;
+    std::int32_t curWinCount = 0;
+    engine::Ref<engine::SceneObject> GroupDeckContent;
+    engine::Ref<engine::SceneObject> TemplatePvpDeck;
+    std::vector<engine::Ref<BattleDeck>> DeckList;
+    engine::Ref<engine::Button> matching, cancelMatching;
+    engine::Ref<engine::SceneObject> GoMatch;
+    engine::Ref<engine::Text> TextPvp2;
+    engine::Ref<engine::SceneObject> CardInfoWindow, cardCon;
+    engine::Ref<engine::Text> cardWindowText;
+    engine::Ref<engine::SceneObject> card, card2;
+    engine::Ref<engine::SceneObject> lvUpWindow;
+    engine::Ref<engine::Text> lvUpWindowText;
+    engine::Ref<engine::SceneObject> one, two, three, lvUpcard1;
+    engine::Ref<engine::SceneObject> goBonus;
+    engine::Ref<engine::Image> bonusImage;
+    engine::Ref<engine::Text> bonusText;
+    engine::Ref<engine::SceneObject> funLvUpBonus;
+    engine::Ref<engine::Image> funLvUpBonusImage;
+    engine::Ref<engine::Text> funLvUpBonusText;
+    engine::Ref<engine::SceneObject> goBonusDouble;
+    engine::Ref<engine::Image> bonusDoubleImage, bonusDoubleImage1;
+    engine::Ref<engine::Text> bonusDoubleText, bonusDoubleText1;
+    engine::Ref<engine::TweenComponent> posAnima;
+    engine::Ref<engine::Text> m_selectPVPName;
+    MatchTypeEnum CurrentWindow = MatchTypeEnum::PointsMatch;
+    // Nothing provides the points match's open times, so the points match is always selectable.
+    std::optional<bool> PointsMatchOpenTime;
+    PVP_Match_State pvp_state = PVP_Match_State::Matching;
+    // The engine's monotonic seconds of the last accepted match request; none before the first.
+    std::optional<double> dtLastMatchTime;
+
+private:
+    void RefreshEntrances();
+    void RefreshHead();
+    void ShowLevelReward(const std::vector<std::vector<std::int32_t>>& rewards);
+    void PlainReward(const std::vector<std::int32_t>& entry, engine::Image* icon, engine::Text* text);
+    void CardReward(const std::vector<std::int32_t>& entry, engine::Image* icon, engine::Text* text);
+    engine::SceneObject* NewCardView(engine::SceneObject* parent, std::int32_t cardId);
+    std::string NameOfCardView(engine::SceneObject* view) const;
+    bool registered_ = false;
+    bool started_ = false;
+};
+
+// Registers PvpControl with its fields and template-bound methods. Idempotent.
+void RegisterPvpControlType();

@@ -1,0 +1,118 @@
+#include "pvp/screens/PvpDeck.h"
+
+#include <string>
+
+#include "app/player/Player.h"
+#include "config/DeckRecord.h"
+#include "config/GameDatas.h"
+#include "config/MiscGameData.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
+#include "foundation/Callback.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/lang/LanguageTool.h"
+
+namespace pvpdeck_detail {
+
+constexpr float Byte(int v) { return static_cast<float>(v) / 255.0f; }
+
+void Race(engine::Image* icon, engine::Text* count, std::int32_t race, std::int32_t cards, bool shown) {
+    if (icon != nullptr) {
+        icon->Owner()->SetActive(shown);
+        if (shown) {
+            icon->SetSprite(CustomResources::GetSpriteByName("RaceIcons/btn_race_img" + std::to_string(race) + "_L"));
+        }
+    }
+    if (count != nullptr && shown) count->SetText(std::to_string(cards));
+}
+
+}  // namespace pvpdeck_detail
+
+void PvpDeck::OnCreated() {
+    using pvpdeck_detail::Byte;
+    redColor = engine::Color(Byte(221), Byte(47), Byte(47), 1);
+}
+
+void PvpDeck::OnStarted() {
+    if (engine::Text* t = textSelected.TryGet()) t->SetText(LanguageTool::GetTextByKey("brul_出战卡组"));
+    if (engine::Button* b = buttonDeck.TryGet()) {
+        Own(b->onClick.AddListener(Callback<>(engine::Ref<PvpDeck>(this), &PvpDeck::DeckOnClick)));
+    }
+}
+
+void PvpDeck::Refresh() {
+    if (!deck) return;
+    if (engine::Text* t = textDeckName.TryGet()) t->SetText(deck->Name);
+    if (engine::Text* t = attackValueText.TryGet()) t->SetText(std::to_string(deck->CombatPower));
+    pvpdeck_detail::Race(imageDeckRace1.TryGet(), textDeckRace1.TryGet(), deck->Race1, deck->Race1Num, deck->Race1 >= 0);
+    // The second race counts only from 1: 0 in that place means the deck has one race.
+    pvpdeck_detail::Race(imageDeckRace2.TryGet(), textDeckRace2.TryGet(), deck->Race2, deck->Race2Num, deck->Race2 >= 1);
+}
+
+void PvpDeck::RefreshCombatPowerColor(std::int32_t flag) {
+    engine::Text* t = attackValueText.TryGet();
+    if (t == nullptr) return;
+    const std::int32_t required =
+        GameDatas::clientGameData ? GameDatas::clientGameData->PointsMatchRequiredCombatPower : 0;
+    const bool enough = flag != 0 || (deck && deck->CombatPower >= required);
+    t->color = enough ? engine::Color::white : redColor;
+}
+
+void PvpDeck::OnSelected() {
+    if (engine::Image* i = imageHighlight.TryGet()) i->Owner()->SetActive(true);
+    if (engine::Image* i = imageFrame.TryGet()) i->Owner()->SetActive(false);
+    if (engine::Text* t = textDeckName.TryGet()) {
+        t->fontSize = 44;
+        t->color = engine::Color::white;
+    }
+}
+
+void PvpDeck::OnDeselected() {
+    using pvpdeck_detail::Byte;
+    if (engine::Image* i = imageHighlight.TryGet()) i->Owner()->SetActive(false);
+    if (engine::Image* i = imageFrame.TryGet()) i->Owner()->SetActive(true);
+    if (engine::Text* t = textDeckName.TryGet()) {
+        t->fontSize = 40;
+        t->color = engine::Color(Byte(225), Byte(183), Byte(124), 1);
+    }
+}
+
+void PvpDeck::DeckOnClick() {
+    engine::Transform* parent = Owner()->GetTransform()->Parent();
+    if (parent != nullptr) {
+        std::int32_t position = 0;
+        for (int i = 0; i < parent->ChildCount(); ++i) {
+            auto* row = parent->GetChild(i)->Owner()->GetComponent<PvpDeck>();
+            if (row == nullptr) continue;
+            if (position == DeckNumber) {
+                row->OnSelected();
+            } else {
+                row->OnDeselected();
+            }
+            ++position;
+        }
+    }
+    Player::CurrentDeckNumber(DeckNumber);
+}
+
+void RegisterPvpDeckType() {
+    auto& types = engine::TypeRegistry::Current();
+    if (types.Find<PvpDeck>()) return;
+    types.Register<PvpDeck>(std::string(PvpDeck::kTypeName)).Method("DeckOnClick", &PvpDeck::DeckOnClick);
+    engine::TemplateTypes::Of<PvpDeck>()
+        .Field("textDeckName", &PvpDeck::textDeckName)
+        .Field("imageHighlight", &PvpDeck::imageHighlight)
+        .Field("buttonDeck", &PvpDeck::buttonDeck)
+        .Field("imageFrame", &PvpDeck::imageFrame)
+        .Field("imageDeckRace1", &PvpDeck::imageDeckRace1)
+        .Field("imageDeckRace2", &PvpDeck::imageDeckRace2)
+        .Field("textDeckRace1", &PvpDeck::textDeckRace1)
+        .Field("textDeckRace2", &PvpDeck::textDeckRace2)
+        .Field("textSelected", &PvpDeck::textSelected)
+        .Field("attackValueText", &PvpDeck::attackValueText);
+}

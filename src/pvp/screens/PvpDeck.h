@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+struct DeckRecord;
+
+// One selectable deck row of the PvP deck lists: the deck's name, races with their card counts and combat
+// power; chosen, it is highlighted and its deck becomes the player's current deck.
+class PvpDeck : public engine::Script {
+public:
+    static constexpr std::string_view kTypeName = "PvpDeck";
+
+    void OnCreated() override;
+    void OnStarted() override;
+
+    void Refresh();
+    void RefreshCombatPowerColor(std::int32_t flag);
+    void OnSelected();
+    void OnDeselected();
+    void DeckOnClick();
+
+    engine::Ref<engine::Text> textDeckName;
+    engine::Ref<engine::Image> imageHighlight;
+    engine::Ref<engine::Button> buttonDeck;
+    engine::Ref<engine::Image> imageFrame;
+    engine::Ref<engine::Image> imageDeckRace1, imageDeckRace2;
+    engine::Ref<engine::Text> textDeckRace1, textDeckRace2;
+    engine::Ref<engine::Text> textSelected;
+    engine::Ref<engine::Text> attackValueText;
+    std::shared_ptr<DeckRecord> deck;
+    std::int32_t DeckNumber = -1;
+    engine::Color redColor;
+};
+
+void RegisterPvpDeckType();

@@ -1,0 +1,194 @@
+#include "pvp/screens/PvpResult.h"
+
+#include <string>
+
+#include "app/lobby/GameMain.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
+#include "config/SrcFactory.h"
+#include "config/tables/PlayerTables.h"
+#include "config/tables/PvpTables.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+#include "pvp/PVPSystem.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
+
+namespace pvpresult_detail {
+
+std::shared_ptr<T_arenaRankResolve> Tier(std::int32_t tier) {
+    return SrcFactory::t_arenaRankContainer ? SrcFactory::t_arenaRankContainer->GetBean(tier) : nullptr;
+}
+
+std::int32_t Width(std::int32_t tier) {
+    return static_cast<std::int32_t>(Player::GetRankTierScoreCap(tier) - Player::GetRankTierScoreCap(tier - 1));
+}
+
+void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
+    if (engine::Text* t = ref.TryGet()) t->SetText(value);
+}
+
+void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
+    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
+}
+
+}  // namespace pvpresult_detail
+
+using namespace pvpresult_detail;
+
+void PvpResult::OnCreated() {
+    GameMain* lobby = GameMain::Instance.TryGet();
+    engine::Canvas* main = lobby != nullptr ? lobby->GameMainCanvas.TryGet() : nullptr;
+    if (engine::Canvas* own = gameCanvas.TryGet(); own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
+}
+
+void PvpResult::InfoInit(std::int32_t currentRank) {
+    auto row = Tier(currentRank);
+    const std::string stars = row ? std::to_string(row->Star()) : std::string();
+    SetText(textPlayerRank, stars);
+    SetText(textPlayerRank2, stars);
+}
+
+void PvpResult::ShowTier(std::int32_t tier) {
+    for (engine::Image* icon : {bigIcon.TryGet(), smallIcon.TryGet()}) {
+        if (icon != nullptr) icon->SetSprite(UITool::GetRankFrame(tier));
+    }
+}
+
+void PvpResult::RefreshStar(std::int32_t playerRank) { Stars(playerRank); }
+
+void PvpResult::Stars(std::int32_t tier) {
+    auto row = Tier(tier);
+    if (!row) return;
+    const engine::Ref<engine::SceneObject>* shown = nullptr;
+    std::int32_t count = 0;
+    switch (row->Star_max()) {
+        case 0: break;
+        case 3: shown = &m_starPanel1, count = 3; break;
+        case 4: shown = &m_starPanel3, count = 4; break;
+        case 5: shown = &m_starPanel2, count = 5; break;
+        default: return;
+    }
+    for (const auto* panel : {&m_starPanel1, &m_starPanel2, &m_starPanel3}) Show(*panel, panel == shown);
+    engine::SceneObject* panel = shown != nullptr ? shown->TryGet() : nullptr;
+    if (panel == nullptr) return;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        if (engine::Transform* star = panel->GetTransform()->Find("star" + std::to_string(i))) {
+            star->Owner()->SetActive(row->Star() >= i);
+        }
+    }
+}
+
+void PvpResult::Bar(std::int32_t points, std::int32_t width) {
+    engine::Image* bar = imageRankScoreProgress.TryGet();
+    engine::UiRect* rect = bar != nullptr ? bar->Owner()->GetTransform()->AsUiRect() : nullptr;
+    if (rect == nullptr) return;
+    // A tier without width shows a full bar.
+    const float shown = width > 0 ? static_cast<float>(points) * 342.0f / static_cast<float>(width) + 18.0f : 360.0f;
+    rect->SetSizeDelta({shown, rect->SizeDelta().y});
+}
+
+void PvpResult::PlayEffect(std::int32_t Scroe) {
+    PlayerDataInfo* data = Player::PlayerData.get();
+    if (data == nullptr) return;
+    const std::int32_t old = data->PVP_DanIntegral - Scroe;
+    data->PVP_DanIntegral = old;
+    const std::int32_t tier = Player::GetPlayerRankTier(old);
+    PlayerRankTier = tier;
+    ShowTier(tier);
+    InfoInit(tier);
+    SetText(textPlayerName, Player::Name);
+    _addScore = Scroe;
+    _oldScroe = tier >= 2 ? old - static_cast<std::int32_t>(Player::GetRankTierScoreCap(tier - 1)) : old;
+    _newScroe = old + Scroe;
+    _newRank = Player::GetPlayerRankTier(_newScroe);
+    IsTierUp = tier < _newRank;
+    _maxScroe = IsTierUp ? Width(_newRank) : Width(tier);
+    _oldMaxScore = Width(tier);
+    data->PVP_DanIntegral = _newScroe;
+    Show(m_progressPanel, _newRank < PVPSystem::PlayerMaxPVPLevel);
+    // A new result replaces a count still running, so two counts never write the same texts.
+    if (counting_.IsValid()) StopRoutine(counting_);
+    if (Owner()->ActiveInHierarchy()) counting_ = StartRoutine(RankEffect());
+    EventManager::Instance().Broadcast(UIEventDefine::UIPVPRefresh);
+    Stars(Player::GetPlayerRankTier(_newScroe));
+    const PVPSystem* pvp = CurrentPvpSystem();
+    const std::int32_t streak = pvp != nullptr ? pvp->ContinuousWinTimes : 0;
+    if (engine::Text* t = winText.TryGet()) {
+        t->Owner()->SetActive(streak > 2);
+        if (streak > 2) t->SetText(LanguageTool::GetTextByKey("brul_天梯赛连胜", streak));
+    }
+    const bool lucky = pvp != nullptr && pvp->AddPVPJiFenRace == 1;
+    if (engine::Text* t = RaceText.TryGet()) {
+        t->Owner()->SetActive(lucky);
+        if (lucky) {
+            auto row = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(kLuckyRaceRow) : nullptr;
+            t->SetText(LanguageTool::GetTextByKey("brul_天梯赛_幸运种族增加积分", std::to_string(row ? row->IntValue() : 0)));
+        }
+    }
+}
+
+engine::Routine PvpResult::RankEffect() {
+    std::int32_t shown = _oldMaxScore;
+    co_await engine::Seconds{kStep};
+    for (std::int32_t j = 0;; ++j) {
+        if (_oldScroe + j >= _oldMaxScore) {
+            if (engine::SceneObject* effect = ast.TryGet(); effect != nullptr && textPlayerRank) {
+                engine::SceneObject* made = UITool::CreateObject(effect, textPlayerRank->Owner()->GetTransform());
+                if (made != nullptr) {
+                    made->GetTransform()->SetLocalPosition({0, 25, 0});
+                    made->GetTransform()->SetLocalScale({1.5f, 1, 0});
+                }
+            }
+            _oldScroe -= _oldMaxScore;
+            if (_newRank < PVPSystem::PlayerMaxPVPLevel) {
+                InfoInit(_newRank);
+            } else {
+                SetText(textPlayerRank, std::string());
+                SetText(textPlayerRank2, std::string());
+            }
+            ShowTier(_newRank);
+            shown = _maxScroe;
+        }
+        SetText(textRankScore, std::to_string(_oldScroe + j) + "/" + std::to_string(shown));
+        SetText(addValue, std::to_string(j));
+        Bar(_oldScroe + j, shown);
+        if (j + 1 > _addScore) co_return;
+        co_await engine::Seconds{kStep};
+    }
+}
+
+void RegisterPvpResultType() {
+    auto& types = engine::TypeRegistry::Current();
+    if (types.Find<PvpResult>()) return;
+    types.Register<PvpResult>(std::string(PvpResult::kTypeName))
+        .Method("InfoInit", &PvpResult::InfoInit)
+        .Method("RefreshStar", &PvpResult::RefreshStar)
+        .Method("PlayEffect", &PvpResult::PlayEffect)
+        .Routine("RankEffect", &PvpResult::RankEffect);
+    engine::TemplateTypes::Of<PvpResult>()
+        .Field("gameCanvas", &PvpResult::gameCanvas)
+        .Field("textPlayerName", &PvpResult::textPlayerName)
+        .Field("textPlayerRank", &PvpResult::textPlayerRank)
+        .Field("textPlayerRank2", &PvpResult::textPlayerRank2)
+        .Field("textRankScore", &PvpResult::textRankScore)
+        .Field("imageRankScoreProgress", &PvpResult::imageRankScoreProgress)
+        .Field("bigIcon", &PvpResult::bigIcon)
+        .Field("smallIcon", &PvpResult::smallIcon)
+        .Field("winText", &PvpResult::winText)
+        .Field("RaceText", &PvpResult::RaceText)
+        .Field("m_starPanel1", &PvpResult::m_starPanel1)
+        .Field("m_starPanel2", &PvpResult::m_starPanel2)
+        .Field("m_starPanel3", &PvpResult::m_starPanel3)
+        .Field("ast", &PvpResult::ast)
+        .Field("addValue", &PvpResult::addValue)
+        .Field("m_progressPanel", &PvpResult::m_progressPanel);
+}
