@@ -7,6 +7,7 @@
 #include "cards/CardHooksImpl.h"
 #include "cards/model/CardSystem.h"
 #include "cards/ui/CardBase.h"
+#include "cards/ui/CardIcon.h"
 #include "cards/ui/CardComment.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -19,6 +20,7 @@ void RegisterCardsStatics() {
 
 void InstallCards() {
     RegisterCardsStatics();
+    RegisterCardIconTypes();
     auto& types = engine::TypeRegistry::Current();
     if (!types.Find<CardBase>()) {
         types.Register<CardBase>("CardBase");

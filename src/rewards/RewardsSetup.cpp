@@ -102,6 +102,13 @@ public:
     void BlessOnShow(const engine::Ref<UIBlessForm>& form) override {
         if (UIBlessForm* bless = form.TryGet()) bless->OnShow();
     }
+    std::optional<AchievementRate> AchievementInfo(std::int32_t kind) override {
+        TaskSystem* system = CurrentTaskSystem();
+        std::shared_ptr<TaskInfo> info;
+        if (system == nullptr || !system->AchievementInfoMap().TryGetValue(static_cast<TaskSubdivideType>(kind), info) || !info)
+            return std::nullopt;
+        return AchievementRate{info->Rate(), info->Reward()};
+    }
 };
 
 // The screens' reads of the shop layer's cumulative-recharge state (GameCenter.blessSystem).

@@ -112,7 +112,6 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<UIFriendChatForm>(types);
     RegisterStandinTypes<UIEnAccountRewardForm>(types);
     RegisterStandinTypes<ScenePVE>(types);
-    RegisterStandinTypes<WarMap>(types);
     RegisterStandinTypes<UIChangeScale>(types);
 }
 
