@@ -209,19 +209,28 @@ void WarMap::OnCreated() {
 void WarMap::Init() {
     TemplateWarMapItem = CustomResources::GetTemplateByName(WarMapItem::kTemplate);
     if (initialised_) return;
+    Handlers(true);
+    initialised_ = true;
+}
+
+void WarMap::Handlers(bool on) {
     const engine::Ref<WarMap> self(this);
     EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIPVEEnterFight,
-                            Callback<bool, std::shared_ptr<const ResChallengeBattleMessage>>(
-                                self, &WarMap::OnChallengeStageResult));
-    bus.RegisterEventHandle(UIEventDefine::UIBuyVitality, Callback<std::int32_t>(self, &WarMap::BuyEnergyResult));
-    bus.RegisterEventHandle(UIEventDefine::UIRecoveryVitality, Callback<>(self, &WarMap::RecoverVitality));
-    bus.RegisterEventHandle(UIEventDefine::UIRefreshPVEAchievementResult,
-                            Callback<std::int32_t, std::int32_t>(self, &WarMap::GrantJourneyCardReward));
-    bus.RegisterEventHandle(UIEventDefine::UIRefreshPVERewardResult,
-                            Callback<std::int32_t, std::int32_t>(self, &WarMap::GrantJourneyReward));
-    bus.RegisterEventHandle(UIEventDefine::UICurrency_Refresh, Callback<>(self, &WarMap::RefreshGold));
-    initialised_ = true;
+    const auto apply = [&bus, on](auto event, const auto& handler) {
+        if (on) {
+            bus.RegisterEventHandle(event, handler);
+        } else {
+            bus.UnRegisterEventHandle(event, handler);
+        }
+    };
+    apply(UIEventDefine::UIPVEEnterFight,
+          Callback<bool, std::shared_ptr<const ResChallengeBattleMessage>>(self, &WarMap::OnChallengeStageResult));
+    apply(UIEventDefine::UIBuyVitality, Callback<std::int32_t>(self, &WarMap::BuyEnergyResult));
+    apply(UIEventDefine::UIRecoveryVitality, Callback<>(self, &WarMap::RecoverVitality));
+    apply(UIEventDefine::UIRefreshPVEAchievementResult,
+          Callback<std::int32_t, std::int32_t>(self, &WarMap::GrantJourneyCardReward));
+    apply(UIEventDefine::UIRefreshPVERewardResult, Callback<std::int32_t, std::int32_t>(self, &WarMap::GrantJourneyReward));
+    apply(UIEventDefine::UICurrency_Refresh, Callback<>(self, &WarMap::RefreshGold));
 }
 
 void WarMap::OnStarted() {
@@ -259,20 +268,9 @@ void WarMap::OnDestroyed() {
     if (s_instance.TryGet() == this) s_instance = {};
     CancelInvoke();
     if (!EventManager::HasInstance()) return;
+    if (initialised_) Handlers(false);
     const engine::Ref<WarMap> self(this);
     EventManager& bus = EventManager::Instance();
-    if (initialised_) {
-        bus.UnRegisterEventHandle(UIEventDefine::UIPVEEnterFight,
-                                  Callback<bool, std::shared_ptr<const ResChallengeBattleMessage>>(
-                                      self, &WarMap::OnChallengeStageResult));
-        bus.UnRegisterEventHandle(UIEventDefine::UIBuyVitality, Callback<std::int32_t>(self, &WarMap::BuyEnergyResult));
-        bus.UnRegisterEventHandle(UIEventDefine::UIRecoveryVitality, Callback<>(self, &WarMap::RecoverVitality));
-        bus.UnRegisterEventHandle(UIEventDefine::UIRefreshPVEAchievementResult,
-                                  Callback<std::int32_t, std::int32_t>(self, &WarMap::GrantJourneyCardReward));
-        bus.UnRegisterEventHandle(UIEventDefine::UIRefreshPVERewardResult,
-                                  Callback<std::int32_t, std::int32_t>(self, &WarMap::GrantJourneyReward));
-        bus.UnRegisterEventHandle(UIEventDefine::UICurrency_Refresh, Callback<>(self, &WarMap::RefreshGold));
-    }
     if (startedRegistered_) bus.UnRegisterEventHandle(UIEventDefine::UIPVE_Refresh, Callback<>(self, &WarMap::Refresh));
 }
 

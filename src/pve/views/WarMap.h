@@ -221,6 +221,8 @@ public:
 
 private:
     void BindChildren();
+    // Registers (on) or removes the handlers of the UI events the view follows from its start.
+    void Handlers(bool on);
     // The currency bar's values and vitality bar, as Create and Refresh set them.
     void RefreshCurrencyValues();
     void ShowEnergyPanel(bool challenge);

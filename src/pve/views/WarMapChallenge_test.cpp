@@ -57,15 +57,7 @@ protected:
         };
         Deck({});
         Player::PlayerData->Vitality = 10;
-        std::vector<T_energyBean> energy;
-        for (int id = 1; id <= 3; ++id) {
-            T_energyBean row;
-            row.SetId(id);
-            row.SetPrice("[3," + std::to_string(10 * id) + "]");
-            row.SetEnergy(20 + id);
-            energy.push_back(row);
-        }
-        LoadTable(SrcFactory::t_energyContainer, energy);
+        EnergyRows();
         GameCenter::gameMainSystem = std::make_unique<GameMainSystem>();
         map = Open();
         ASSERT_NE(map, nullptr);

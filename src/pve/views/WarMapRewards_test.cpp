@@ -41,15 +41,7 @@ protected:
         WarMapTest::SetUp();
         Stages({{.id = "1_1", .unlock = 1}, {.id = "1_2"}});
         Pages({{101, 1, "[\"1_1\"]"}, {102, 1, "[\"1_2\"]"}});
-        std::vector<T_energyBean> energy;
-        for (int id = 1; id <= 3; ++id) {
-            T_energyBean row;
-            row.SetId(id);
-            row.SetPrice("[3," + std::to_string(10 * id) + "]");
-            row.SetEnergy(20 + id);
-            energy.push_back(row);
-        }
-        LoadTable(SrcFactory::t_energyContainer, energy);
+        EnergyRows();
         GameData([](MiscGameData& d) { d.VitalityCap = 999; });
         AppHook<TaskHooks>::Set(tasks);
         GameCenter::gameMainSystem = std::make_unique<GameMainSystem>();

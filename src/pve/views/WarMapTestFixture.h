@@ -136,6 +136,19 @@ protected:
         LoadTable(SrcFactory::t_campaignmapContainer, beans);
     }
 
+    // Three vitality purchases a day: purchase n costs 10 n diamonds for 20 + n vitality.
+    static void EnergyRows() {
+        std::vector<T_energyBean> energy;
+        for (int id = 1; id <= 3; ++id) {
+            T_energyBean row;
+            row.SetId(id);
+            row.SetPrice("[3," + std::to_string(10 * id) + "]");
+            row.SetEnergy(20 + id);
+            energy.push_back(row);
+        }
+        LoadTable(SrcFactory::t_energyContainer, energy);
+    }
+
     // The player's record of stage `number` of `campaign`, made when missing.
     static PlayerStageRecord& Record(std::int32_t campaign, std::int32_t number) {
         auto& list = Player::PlayerData->CampaignLogList;
