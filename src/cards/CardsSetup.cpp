@@ -8,6 +8,7 @@
 #include "cards/model/CardSystem.h"
 #include "cards/ui/BattleDeck.h"
 #include "cards/ui/CardBase.h"
+#include "cards/ui/CardIcon.h"
 #include "cards/ui/CardComment.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -20,6 +21,7 @@ void RegisterCardsStatics() {
 
 void InstallCards() {
     RegisterCardsStatics();
+    RegisterCardIconTypes();
     auto& types = engine::TypeRegistry::Current();
     if (!types.Find<CardBase>()) {
         types.Register<CardBase>("CardBase");

@@ -7,13 +7,15 @@
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/PveHooks.h"
 #include "app/lobby/GameMain.h"
-#include "app/lobby/standins/PveScreens.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/EventManager.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/vitality/VitalityMessages.h"
 #include "pve/PveTestFixture.h"
+#include "engine/ui/Text.h"
 #include "pve/views/WarMap.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/tool/UITool.h"
 #include "ui/hooks/UiHooks.h"
 
 namespace PVESystem_test {
@@ -35,8 +37,13 @@ protected:
         }));
     }
 
-    static ::WarMap* OpenStandinMap() {
-        return engine::SceneObject::Create("WarMap")->AddComponent<::WarMap>();
+    // The campaign map view from its template.
+    static pveview::WarMap* OpenMap() {
+        engine::SceneObject* o = UITool::CreateObject(CustomResources::GetTemplateByName(pveview::WarMap::kTemplate));
+        return o != nullptr ? o->GetComponent<pveview::WarMap>() : nullptr;
+    }
+    static std::int32_t Balloons(pveview::WarMap& map) {
+        return map.BalloonPos ? map.BalloonPos->GetTransform()->ChildCount(true) : -1;
     }
 
     // Two campaign-1 stages, a dungeon page (map 105) entered through portal 1_2 that holds stage 1_7.
@@ -108,15 +115,19 @@ TEST_F(PVESystemTest, BalloonsSpawnOnTheMapOnlyWhenItIsUp) {
     EXPECT_EQ(AppHook<PveHooks>::Current().BalloonNum(), 2);
     EXPECT_EQ(overlay->ends, 1);
 
-    ::WarMap* map = OpenStandinMap();
+    pveview::WarMap* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(Balloons(*map), 0);
     Pve().InitStamina(m);
+    EXPECT_EQ(Balloons(*map), 1);
     ResVitalityBalloonMessage balloon;
     balloon.Balloon(3);
     balloon.RecoverVitalityBalloonTime(1200);
     Pve().OnReqBalloon(balloon);
     balloon.Balloon(0);
     Pve().OnReqBalloon(balloon);
-    EXPECT_EQ(map->calls, (std::vector<std::string>{"WarMap.SpawnBalloon 2", "WarMap.SpawnBalloon 3"}));
+    // One balloon at a time: the second spawn waits until the first is gone.
+    EXPECT_EQ(Balloons(*map), 1);
     EXPECT_EQ(Pve().RecoverBalloonTime, 1200);
     // The balloon count is the map's to lower; the balloon message leaves it.
     EXPECT_EQ(Pve().BalloonNum, 2);
@@ -428,7 +439,7 @@ TEST_F(PVESystemTest, GuidedLossesRegisterTheTutorialCallbacks) {
         {29, true, true, {"18 0"}, false, false},  {30, false, false, {}, false, false},
         {40, false, true, {}, false, true},        {26, false, false, {}, false, false},
     };
-    ::WarMap* map = OpenStandinMap();
+    pveview::WarMap* map = OpenMap();
     ASSERT_NE(map, nullptr);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.guide);
@@ -436,7 +447,7 @@ TEST_F(PVESystemTest, GuidedLossesRegisterTheTutorialCallbacks) {
         Tutorial().steps.clear();
         Tutorial().isWarMapGuide(false);
         pveview::WarMap::isExitBattle = false;
-        pveview::WarMap::guidePointsPlaced = row.anchors;
+        map->isInitGuidePos = row.anchors;
         CallLog::Clear();
         Data().GuideId = row.guide;
         Pve().OnChallengeBattleResult(Result("1_1", 1));
@@ -474,10 +485,12 @@ TEST_F(PVESystemTest, TheLobbysCampaignReturnGrantsTheWonRewards) {
     StageTable({{"1_1"}});
     GameMain* lobby = Open();
     Frames(6);
-    ::WarMap* map = OpenStandinMap();
+    pveview::WarMap* map = OpenMap();
+    ASSERT_NE(map, nullptr);
     Pve().OnChallengeBattleResult(Result("1_1", 0));
     lobby->ExitBattle();
-    EXPECT_NE(std::find(map->calls.begin(), map->calls.end(), "WarMap.GrantReward 100 1 2"), map->calls.end());
+    EXPECT_TRUE(map->goBattleBonus && map->goBattleBonus->ActiveSelf());
+    EXPECT_EQ(map->textFinalBonus->text, Player::DustBonusText(100, true));
 }
 
 }  // namespace PVESystem_test

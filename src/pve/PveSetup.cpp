@@ -15,7 +15,11 @@
 #include "pve/OceanStarSystem.h"
 #include "pve/PVESystem.h"
 #include "pve/views/PveTournament.h"
+#include "cards/ui/CardIcon.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "pve/views/CopyMapScene.h"
 #include "pve/views/WarMap.h"
+#include "foundation/FLogger.h"
 #include "ui/hooks/UiHooks.h"
 
 namespace pvesetupdetail {
@@ -23,6 +27,7 @@ namespace pvesetupdetail {
 void ResetPveStatics() {
     PveDB::ResetStatics();
     pveview::WarMap::ResetStatics();
+    pveview::CopyMapScene::s_instance = {};
     pveview::PveTournament::ResetStatics();
 }
 
@@ -106,6 +111,28 @@ public:
         PVESystem* system = CurrentPveSystem();
         return system != nullptr ? system->CardRewards : PveHooks::CardRewards();
     }
+    // The campaign map's entries reach the real view when it is up; without it they do nothing.
+    void HideWarMap() override {
+        if (pveview::WarMap* map = pveview::WarMap::Instance(); map != nullptr && map->Owner()->ActiveSelf())
+            map->Owner()->SetActive(false);
+    }
+    void RefreshGold() override {
+        if (pveview::WarMap* map = pveview::WarMap::Instance()) map->RefreshGold();
+    }
+    void RefreshWarMapAchievement() override {
+        if (pveview::WarMap* map = pveview::WarMap::Instance()) {
+            map->RefreshAchievement();
+            map->RefreshGold();
+        }
+    }
+    void GrantReward(std::int32_t gold, std::int32_t rewardType,
+                     const std::shared_ptr<std::vector<std::int32_t>>& cards) override {
+        if (pveview::WarMap* map = pveview::WarMap::Instance()) {
+            map->GrantReward(gold, rewardType, cards);
+        } else {
+            FLogger::LogWarning("PveHooks: no campaign map for the stage reward");
+        }
+    }
     std::vector<std::shared_ptr<Reward>>& OceanStarWinReward() override {
         OceanStarSystem* system = CurrentOceanStarSystem();
         return system != nullptr ? system->WinReward : PveHooks::OceanStarWinReward();
@@ -129,6 +156,9 @@ void InstallPve() {
     Hook<CampaignHook>::Set(std::make_shared<CampaignReplies>());
     Hook<OceanStarHook>::Set(std::make_shared<OceanStarReplies>());
     AppHook<PveHooks>::Set(std::make_shared<PveLayerHooks>());
+    pveview::WarMap::RegisterTypes();
+    pveview::CopyMapScene::RegisterTypes();
+    RegisterCardIconTypes();
     UiHooks::Get().BalloonRefreshCountdown = [] { return CountdownOrZero(&PVESystem::GetBalloonRefreshCountdown); };
     UiHooks::Get().StaminaRecoverTime = [] { return CountdownOrZero(&PVESystem::GetStaminaRecoverTime); };
 }

@@ -152,6 +152,13 @@ public:
     void RefreshAward(const engine::Ref<UISignControlForm>& form) override {
         if (UISignControlForm* sign = form.TryGet()) sign->RefreshAward();
     }
+    std::optional<AchievementRate> AchievementInfo(std::int32_t kind) override {
+        TaskSystem* system = CurrentTaskSystem();
+        std::shared_ptr<TaskInfo> info;
+        if (system == nullptr || !system->AchievementInfoMap().TryGetValue(static_cast<TaskSubdivideType>(kind), info) || !info)
+            return std::nullopt;
+        return AchievementRate{info->Rate(), info->Reward()};
+    }
 };
 
 // The screens' reads of the shop layer's cumulative-recharge state (GameCenter.blessSystem).

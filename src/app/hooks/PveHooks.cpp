@@ -44,7 +44,7 @@ void PveHooks::ShowPveWorldMap(NewWorldMap* worldMap) {
         scene->SetActive(true);
         ShowSceneCamera(worldMap, true);
     }
-    if (WarMap* map = WarMap::Instance.TryGet()) map->Owner()->SetActive(false);
+    HideWarMap();
     if (engine::SceneObject* canvas = pve->CanvasPVE.TryGet(); canvas != nullptr && !canvas->ActiveInHierarchy()) {
         canvas->SetActive(true);
     }
@@ -79,7 +79,6 @@ bool PveHooks::Land1ScreenPosition(engine::Vector3& screen) {
 }
 
 void PveHooks::RefreshWarMapAchievement() {
-    if (!WarMap::Instance) return;
     CallLog::Add("WarMap.RefreshAchievement");
     CallLog::Add("WarMap.RefreshGold");
 }
@@ -88,8 +87,26 @@ void PveHooks::ShowOrHideAchievement(bool show) {
     CallLog::Add(show ? "ScenePVE.ShowOrHideAchievement true" : "ScenePVE.ShowOrHideAchievement false");
 }
 
-void PveHooks::RefreshGold() {
-    if (WarMap* map = WarMap::Instance.TryGet()) map->Record("RefreshGold", {});
+void PveHooks::RefreshGold() { CallLog::Add("WarMap.RefreshGold"); }
+
+void PveHooks::HideCanvasPve() {
+    ScenePVE* pve = ScenePVE::Instance.TryGet();
+    engine::SceneObject* canvas = pve != nullptr ? pve->CanvasPVE.TryGet() : nullptr;
+    if (canvas != nullptr && canvas->ActiveSelf()) canvas->SetActive(false);
+    CallLog::Add("ScenePVE.CanvasPVE.Hide");
+}
+
+void PveHooks::HideWorldMapHost() {
+    if (UIWorldMapScene* host = UIWorldMapScene::Instance.TryGet()) host->Owner()->SetActive(false);
+    CallLog::Add("UIWorldMapScene.Hide");
+}
+
+void PveHooks::WorldMapHostBackHome() { CallLog::Add("UIWorldMapScene.BackHome"); }
+
+void PveHooks::GrantReward(std::int32_t gold, std::int32_t rewardType,
+                           const std::shared_ptr<std::vector<std::int32_t>>& cards) {
+    CallLog::Add("WarMap.GrantReward " + std::to_string(gold) + " " + std::to_string(rewardType) + " " +
+                 std::to_string(cards ? cards->size() : 0));
 }
 
 std::int32_t& PveHooks::GoldReward() { return AppHook<LobbyNeighbours>::Current().GoldReward; }

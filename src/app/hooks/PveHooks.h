@@ -38,6 +38,15 @@ public:
     // Hides WarMap.Instance when it is shown, and PveTournament.PveTourCanvas when that view exists; the
     // defaults record the call.
     virtual void HideWarMap();
+    // ScenePVE.CanvasPVE hidden when it is shown; the campaign map host (UIWorldMapScene) hidden; the host's
+    // back action (UIWorldMapScene.BackHome). The defaults drive the stand-in screens and record.
+    virtual void HideCanvasPve();
+    virtual void HideWorldMapHost();
+    virtual void WorldMapHostBackHome();
+    // WarMap.GrantReward on the campaign map: the stage reward popup after a campaign battle; the default
+    // records the call.
+    virtual void GrantReward(std::int32_t gold, std::int32_t rewardType,
+                             const std::shared_ptr<std::vector<std::int32_t>>& cards);
     virtual void HidePveTourCanvas();
     // The screen position of the world-map scene's "land_1", for the tutorial pointer; false without it.
     virtual bool Land1ScreenPosition(engine::Vector3& screen);

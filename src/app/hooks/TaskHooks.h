@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/core/CallLog.h"
 #include "engine/objects/Ref.h"
@@ -23,6 +24,13 @@ public:
     virtual ~TaskHooks() = default;
     // taskSystem.InitTaskInfoList: does nothing in the game; kept for its place in the load order.
     virtual void InitTaskInfoList() { CallLog::Add("taskSystem.InitTaskInfoList"); }
+    // TaskSystem.AchievementInfoMap[kind]: the progress and the claimed reward steps of an achievement
+    // kind; none while the task layer holds none.
+    struct AchievementRate {
+        std::int32_t Rate = 0;
+        std::int32_t Reward = 0;
+    };
+    virtual std::optional<AchievementRate> AchievementInfo(std::int32_t /*kind*/) { return std::nullopt; }
 
     // TaskControl from "Templates/SceneTask"; Instance; Show (the daily tab). The task screen belongs to
     // the rewards layer: without it the defaults record the calls and no screen exists.

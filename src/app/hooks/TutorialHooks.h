@@ -66,6 +66,8 @@ public:
     // The optional campaign-map hint: offered, and stopped when a stage description opens.
     virtual void OpenWarMapGuide() { CallLog::Add("UIGuideManagerForm.OpenWarMapGuide"); }
     virtual void OpenBattleItemGuide() { CallLog::Add("UIGuideManagerForm.OpenBattleItemGuide"); }
+    // Hides the finger pointer (FingerTran) when it shows.
+    virtual void HideFinger() { CallLog::Add("UIGuideManagerForm.HideFinger"); }
 
     // Flags the battle screens read (and the strike button's, also set).
     virtual bool isCanUseVorn() { return canUseVorn; }

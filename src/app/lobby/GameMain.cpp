@@ -203,6 +203,7 @@ void GameMain::RegisterTypes() {
 void GameMain::ResetStatics() {
     Instance = nullptr;
     iNewPlayerStep = 0;
+    InTutorial = false;
     UninstallLobbyHook();
 }
 

@@ -88,6 +88,8 @@ public:
     static inline engine::Ref<GameMain> Instance;
     // Written by the player record's handler; the lobby never reads it.
     static inline std::int32_t iNewPlayerStep = 0;
+    // Set while the tutorial drives a campaign challenge; every challenge answer clears it.
+    static inline bool InTutorial = false;
 
     // Registers the component, its template fields and the methods its controls bind to. Idempotent.
     static void RegisterTypes();

@@ -227,24 +227,25 @@ const PageCase kPages[] = {
          N(t).GoldReward = 50;
          N(t).CampaignRewardType = 2;
          L(t).M_UIWorldMapScene()->SetActive(false);
-         engine::SceneObject::Create("WarMap")->AddComponent<WarMap>();
      },
      [](BattleReturnTest& t) {
          EXPECT_TRUE(L(t).M_UIWorldMapScene()->ActiveSelf());
          const auto& scene = UIWorldMapScene::Instance->calls;
          EXPECT_EQ(scene.back(), "UIWorldMapScene.RefreshCopyMap 3 3_1");
-         EXPECT_EQ(WarMap::Instance->calls,
-                   (std::vector<std::string>{"WarMap.RefreshGold", "WarMap.GrantReward 50 2 0"}));
+         const auto& log = CallLog::Entries();
+         const auto gold = std::find(log.begin(), log.end(), "WarMap.RefreshGold");
+         EXPECT_NE(std::find(gold, log.end(), "WarMap.GrantReward 50 2 0"), log.end());
      }},
     {"PveWithoutAStoredStage", PreBattlePageKind::PVE,
      [](BattleReturnTest&) {
          ClientSetting::Account = "acc-2";
-         engine::SceneObject::Create("WarMap")->AddComponent<WarMap>();
      },
      [](BattleReturnTest&) {
          for (const auto& call : UIWorldMapScene::Instance->calls)
              EXPECT_EQ(call.find("RefreshCopyMap"), std::string::npos);
-         EXPECT_EQ(WarMap::Instance->calls, (std::vector<std::string>{"WarMap.RefreshGold"}));
+         const auto& log = CallLog::Entries();
+         EXPECT_NE(std::find(log.begin(), log.end(), "WarMap.RefreshGold"), log.end());
+         for (const auto& entry : log) EXPECT_EQ(entry.rfind("WarMap.GrantReward", 0), std::string::npos);
      }},
     {"Treasury", PreBattlePageKind::Treasury, [](BattleReturnTest&) {},
      [](BattleReturnTest& t) { EXPECT_NE(L(t).m_TreasuryPVPForm.TryGet(), nullptr); }},

@@ -100,8 +100,7 @@ void LobbyNeighbours::RefreshGold() { AppHook<PveHooks>::Current().RefreshGold()
 
 void LobbyNeighbours::GrantReward(std::int32_t gold, std::int32_t rewardType,
                                   const std::shared_ptr<std::vector<std::int32_t>>& cards) {
-    OnScreen<WarMap>("GrantReward", std::to_string(gold) + " " + std::to_string(rewardType) + " " +
-                                        std::to_string(cards ? cards->size() : 0));
+    AppHook<PveHooks>::Current().GrantReward(gold, rewardType, cards);
 }
 
 void LobbyNeighbours::ReturnToEventView() { OnScreen<weekTour>("ReturnToEventView"); }

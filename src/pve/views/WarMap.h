@@ -1,32 +1,234 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// The campaign map view as the PvE systems reach it: its live instance, the balloon spawn, the tutorial's
-// anchor points and the exit-battle flag. The campaign map's own view fills this in; until then it drives
-// the lobby's stand-in map (and records on it), so its name sits in the layer's namespace beside the
-// stand-in's.
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Slider;
+class Template;
+class Text;
+}  // namespace engine
+class Balloon;
+class ResChallengeBattleMessage;
+class UITextChangeValue;
+
 namespace pveview {
 
-class WarMap {
+class WarMapItem;
+class WarMapDrag;
+
+// The campaign map view: one campaign shown a page at a time (background, path dots, a node per stage),
+// paged with buttons and drags and remembered per player and campaign; the stage description with its
+// challenge checks and request; the currency bar with vitality regain and purchase, the balloon, the
+// stage reward popups and the campaign's journey progress. One instance, reached through Instance().
+// Main thread only.
+class WarMap : public engine::Script {
 public:
-    // The live campaign map view, or none.
-    static WarMap* Instance();
+    static constexpr std::string_view kTypeName = "WarMap";
+    static constexpr const char* kTemplate = "UI/PVE/WarMap";
+    static constexpr float kDesignWidth = 1334.0f;
+    static constexpr float kDesignAspect = 1.7786666f;
+    // Seconds between two accepted presses of the challenge button.
+    static constexpr double kChallengeGuard = 3.0;
 
-    // Spawns `count` vitality balloons on the map.
-    void SpawnBalloon(std::int32_t count);
-    // The tutorial's anchor points of the map have been placed.
-    bool GuidePointsPlaced() const { return guidePointsPlaced; }
-
+    // ---- statics (reset with the layer) ----
+    static WarMap* Instance() { return s_instance.TryGet(); }
+    static inline engine::Ref<WarMap> s_instance;
     // Set when a guided battle ended before the map could report the tutorial's exit-battle step.
     static inline bool isExitBattle = false;
-    // Stands for the real view's placed anchors until it lands.
-    static inline bool guidePointsPlaced = false;
+    static inline bool Check30Cards = true;
+    static inline std::int32_t JourneyRewardType = 0;
+    static void ResetStatics();
 
-    static void ResetStatics() {
-        isExitBattle = false;
-        guidePointsPlaced = false;
-    }
+    static void RegisterTypes();
+
+    // ---- the seam the PvE system reaches ----
+    void SpawnBalloon(std::int32_t num);
+    bool GuidePointsPlaced() const { return isInitGuidePos; }
+
+    // ---- lifecycle ----
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnEnabled() override;
+    void OnFrame(float delta) override;
+    void OnDestroyed() override;
+
+    // ---- pages and navigation ----
+    void Init();
+    void Create();
+    void Refresh();
+    void RefreshItem(std::int32_t index);
+    void RefreshPageBtn();
+    void onPageUp();
+    void onPageDown();
+    void onPageKeep() {}
+    void RefreshWarName(const std::string& dungeonMapName);
+    void SavePosition();
+    void RefreshTipShow();
+    void ShowWarDesc();
+    void CloseDesc();
+    void CardOnClick();
+    void InitGuideBattleItemPos(const std::string& stageId, engine::Vector2 position);
+    engine::Vector3 GetGuideBattleItemPos();
+    void initGuidePos();
+    void EnterDeckManager(engine::SceneObject* parentNode);
+    void EnterShop(engine::SceneObject* parentNode);
+    void EnterDiamondShop(engine::SceneObject* parentNode);
+    void EnterAchievement();
+    std::int32_t CurPageIndex() const { return m_pageIndex; }
+    // The browsable page count of the shown campaign.
+    std::int32_t PageCount() const;
+    // The preference key of the shown page of a campaign for the signed-in player.
+    static std::string PageKey(std::int32_t campaign);
+
+    // ---- stage description and challenge ----
+    void ShowBattleDesc(const std::string& battleID);
+    void CloseBattleDesc();
+    void ChallengeBattle();
+    void OnChallengeStageResult(bool isFail, std::shared_ptr<const ResChallengeBattleMessage> message);
+    engine::SceneObject* AddBossIcon(engine::SceneObject* parent, std::int32_t cardId, float x, float y);
+    engine::SceneObject* AddCardIcon(engine::SceneObject* parent, std::int32_t cardId, float x, float y);
+
+    // ---- vitality, balloon, rewards, journey ----
+    void RefreshGold();
+    void RecoverVitality();
+    void OnClickEnergyBtn();
+    void OnClickBuyEnergyBtn();
+    void CloseEnergyPanel();
+    void BuyEnergyResult(std::int32_t ms);
+    void OnClickGoStore();
+    void GrantReward(std::int32_t amount, std::int32_t type, std::shared_ptr<std::vector<std::int32_t>> cardList);
+    void CloseBattleBonus();
+    void CloseCardBattleBonus();
+    void CardShowTips(const std::vector<std::int32_t>& cardIds, const std::vector<std::int32_t>& cardNums);
+    void getAchievement();
+    void RefreshAchievement() { getAchievement(); }
+    void PlaySliderAnim(std::int32_t max, std::int32_t min);
+    void OnSecondFunction();
+    void OverPlay();
+    void ShowCard(std::int32_t type);
+    // The journey reward icon's tap: the note of the random-card reward kind.
+    void ShowJourneyCard() { ShowCard(rewardType); }
+    void OnPressMp();
+    void DisableButton();
+    void GrantJourneyReward(std::int32_t type, std::int32_t num);
+    void GrantJourneyCardReward(std::int32_t cardId, std::int32_t changeNum);
+    void OnButtonOk();
+    void CloseBattleOnClick();
+    // The add-diamond button of the currency bar: the lobby's add-diamond action.
+    void EnterDiamondShopFromBar();
+    // MiscGameData.VitalityCap of the client's game data (99 without it).
+    static std::int32_t VitalityCap();
+
+    // ---- state ----
+    std::int32_t m_mapID = 0;
+    std::int32_t m_pageIndex = 0;
+    std::int32_t mapIndex = 0;
+    std::vector<engine::Ref<WarMapItem>> listWarMapItems;
+    std::shared_ptr<engine::Template> TemplateWarMapItem;
+    float Screen_X = kDesignWidth;
+    float Screen_Y = 750.0f;
+    std::map<std::string, engine::Vector2> GuideBattleTranVec;
+    std::string shouldGuideItem;
+    bool isInitGuidePos = false;
+    bool isPlayUnlockEffect = false;
+    std::int32_t m_unlockPage = 0;
+    // The earliest monotonic engine time at which the challenge button is accepted again.
+    double dtLastClickChallengeButton = 0;
+
+    // ---- children bound by path ----
+    engine::Ref<engine::SceneObject> goMap;
+    engine::Ref<engine::Button> leftBtn;
+    engine::Ref<engine::Button> rightBtn;
+    engine::Ref<WarMapDrag> drag;
+    engine::Ref<engine::Text> warName;
+    engine::Ref<engine::SceneObject> titlePic;
+    engine::Ref<engine::SceneObject> shopTip, achievementTip, deckTip, cardPackageTip, cardPackageBtn;
+    engine::Ref<engine::SceneObject> goCardInfo;
+    engine::Ref<engine::SceneObject> EnterWorldTipScale;
+    // The campaign description.
+    engine::Ref<engine::SceneObject> goDesc;
+    engine::Ref<engine::Text> descTitle, descName, descText, descCondition;
+    // The stage description.
+    engine::Ref<engine::SceneObject> goBattleDesc;
+    engine::Ref<engine::Text> battleName;
+    engine::Ref<engine::SceneObject> bossIcon, bossPicture;
+    engine::Ref<engine::Image> battleDescBg;
+    std::vector<engine::Ref<engine::SceneObject>> energyIcons;
+    engine::Ref<engine::SceneObject> goBonus;
+    engine::Ref<engine::Text> textBonus1, textBonus2;
+    engine::Ref<engine::Image> imageBonus1, imageBonus2;
+    engine::Ref<engine::SceneObject> textTran1, textTran2, imageCheck1, imageCheck2;
+    engine::Ref<engine::SceneObject> testNoBonus, imageChallenge;
+    std::vector<engine::Ref<engine::SceneObject>> enemyIcons;
+    std::vector<engine::Ref<engine::SceneObject>> rewardCardImages;
+    // Currency bar.
+    engine::Ref<UITextChangeValue> vitalityValue, goldValue, diamondValue, dustValue;
+    engine::Ref<engine::Text> vitalityMax;
+    engine::Ref<engine::Slider> vitalityBar;
+    engine::Ref<engine::Button> vitalityTipBtn;
+    // Vitality panels.
+    engine::Ref<engine::SceneObject> energyPanel;
+    engine::Ref<engine::Text> energyTitle, energyBody;
+    engine::Ref<engine::Button> energyBuyBtn;
+    engine::Ref<engine::SceneObject> goBuyDiamond;
+    engine::Ref<engine::Text> buyDiamondText;
+    engine::Ref<engine::SceneObject> goBuyWinPanel;
+    engine::Ref<engine::Text> buyWinText;
+    // Balloon.
+    engine::Ref<engine::SceneObject> BalloonPos;
+    std::shared_ptr<engine::Template> TemplateBalloon;
+    engine::Ref<Balloon> balloon;
+    // Stage reward popups.
+    engine::Ref<engine::SceneObject> goBattleBonus, imageBonusWindow, textBonusTran, goBattleCardBonus, bonusCardList;
+    engine::Ref<engine::Text> textFinalBonus;
+    engine::Ref<engine::Image> textFinalImage;
+    // Journey.
+    engine::Ref<engine::SceneObject> journeyBarObject, journeyRewardBlock, finalText;
+    engine::Ref<engine::Slider> journeyBar;
+    engine::Ref<engine::Text> journeyBarText, journeyRewardText;
+    engine::Ref<engine::Image> journeyRewardIcon;
+    engine::Ref<engine::Button> journeyRewardBtn;
+    std::int32_t task = 6;
+    std::int32_t m_rate = 0;
+    std::int32_t m_reward = 0;
+    std::int32_t total = 0;
+    std::vector<std::int32_t> taskTimes;
+    std::int32_t rewardType = 0;
+    std::int32_t rewardNum = 0;
+    std::vector<std::int32_t> TempCardIDs;
+    std::vector<std::int32_t> TempNums;
+    engine::Ref<engine::SceneObject> goBattleFinishBonus, goBattleFinishCardBonus;
+    engine::Ref<engine::Text> finishBonusText;
+    engine::Ref<engine::Image> finishBonusIcon;
+    // The journey card popup's card view.
+    engine::Ref<engine::SceneObject> m_card;
+    bool isFinish = false;
+    float oldSliderValue = 0;
+    float newSliderValue = 0;
+
+private:
+    void BindChildren();
+    // Registers (on) or removes the handlers of the UI events the view follows from its start.
+    void Handlers(bool on);
+    // The currency bar's values and vitality bar, as Create and Refresh set them.
+    void RefreshCurrencyValues();
+    void ShowEnergyPanel(bool challenge);
+    void AfterBonusClosed(bool cardPopup);
+    bool initialised_ = false;
+    bool startedRegistered_ = false;
 };
 
 }  // namespace pveview

@@ -451,4 +451,18 @@ TEST_F(TaskSystemTest, TheInstalledHookFeedsTheHubsStore) {
     EXPECT_FALSE(AppHook<LobbyNeighbours>::Current().HasAvailableTask());
 }
 
+TEST_F(TaskSystemTest, TheInstalledHookReadsAnAchievementKindsRateAndClaimedSteps) {
+    InstallRewards();
+    GameCenter::taskSystem = std::make_unique<TaskSystem>();
+    Hook<TaskHook>::Get()->SetTaskInfo(Tasks({Info(15, 7, 1)}));
+    TaskHooks& hooks = AppHook<TaskHooks>::Current();
+    const auto info = hooks.AchievementInfo(static_cast<std::int32_t>(Id::CardGroupCombatCapability));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Rate, 7);
+    EXPECT_EQ(info->Reward, 1);
+    EXPECT_FALSE(hooks.AchievementInfo(static_cast<std::int32_t>(Id::FirstCampaignBattle)));
+    GameCenter::taskSystem.reset();
+    EXPECT_FALSE(hooks.AchievementInfo(static_cast<std::int32_t>(Id::CardGroupCombatCapability)));
+}
+
 }  // namespace TaskSystem_test

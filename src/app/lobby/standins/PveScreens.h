@@ -10,7 +10,7 @@ namespace engine {
 class SceneObject;
 }
 
-// Stand-ins of the PvE layer's screens that the lobby drives: the PvE screen and the campaign map.
+// Stand-in of the PvE layer's screen that the lobby drives: the PvE screen.
 
 // The PvE screen; the PvE layer creates it.
 class ScenePVE final : public StandinOf<ScenePVE> {
@@ -20,11 +20,4 @@ public:
     // The world-map scene object of its world map, and its canvas.
     engine::Ref<engine::SceneObject> worldMapScene;
     engine::Ref<engine::SceneObject> CanvasPVE;
-};
-
-// The campaign map.
-class WarMap final : public StandinOf<WarMap> {
-public:
-    static constexpr std::string_view kFormName = "WarMap";
-    static constexpr std::string_view kTypeName = "WarMap";
 };

@@ -104,7 +104,6 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<UIExpressionForm>(types);
     RegisterStandinTypes<UIFriendChatForm>(types);
     RegisterStandinTypes<ScenePVE>(types);
-    RegisterStandinTypes<WarMap>(types);
     RegisterStandinTypes<UIChangeScale>(types);
 }
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Template;
+class Text;
+}  // namespace engine
+class DungeonFailInfo;
+class T_campaignmapBean;
+
+namespace pveview {
+
+class WarMapItem;
+
+// One dungeon map inside the campaign map host: its title, its page of stage nodes, the tries left with
+// their purchase, and the introduction bubble shown once per player and map. Main thread only.
+class CopyMapScene : public engine::Script {
+public:
+    static constexpr std::string_view kTypeName = "CopyMapScene";
+    static constexpr const char* kTemplate = "UI/PVE/CopyMapScene";
+
+    static CopyMapScene* Instance() { return s_instance.TryGet(); }
+    static inline engine::Ref<CopyMapScene> s_instance;
+    static void RegisterTypes();
+    // The introduction's preference key: player id, "campaignmap", map id.
+    static std::string ChatKey(std::int32_t mapId);
+
+    // ---- scene references, bound by path ----
+    std::vector<engine::Ref<engine::Image>> mLife;
+    engine::Ref<engine::SceneObject> mChatObj;
+    engine::Ref<engine::Text> mChatText;
+    engine::Ref<engine::SceneObject> CopyMapTran;
+    engine::Ref<engine::SceneObject> Title_bg;
+    engine::Ref<engine::Text> Title_Name;
+    engine::Ref<engine::Image> Chat_Icon;
+    engine::Ref<engine::SceneObject> RoleModelRoot;
+    engine::Ref<engine::SceneObject> _mBuyLifeBtn;
+    engine::Ref<engine::SceneObject> _BuyLifeObject;
+    engine::Ref<engine::Text> _DesLifeObject;
+    engine::Ref<engine::Button> ButtonOK;
+    engine::Ref<engine::Button> ButtonCancel;
+
+    // ---- state ----
+    std::int32_t mCampaignmapId = 0;
+    std::string BattleID;
+    std::int32_t CampID = 0;
+    std::string mPve_ID;
+    engine::Vector2 textpos;
+    engine::Ref<WarMapItem> mItem;
+    engine::Ref<engine::SceneObject> RoleOBJ;
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    void ShowCopyMap(bool IsShow);
+    void RefreshMap(const T_campaignmapBean& cfg, const std::string& battleID);
+    void RreshLife(std::int32_t mapId);
+    void RefreshDungeonLife(std::shared_ptr<DungeonFailInfo> info);
+    void RrefreshLife(std::string stageId);
+    void ReplayChat();
+    void CloseChat();
+    void LifeTipBtn();
+    void BuyLifeBtn();
+    void BuyLifeFromBattle();
+    void SureBuy();
+    void CancelBuy();
+    void ShowDiamond();
+    void UnEnoughDiamond();
+
+private:
+    void OpenBuyPanel(const char* limitText, const char* panelText);
+    // The next purchase's price; none when the price table has no step for it.
+    bool NextCost(std::int32_t& cost) const;
+    bool registered_ = false;
+};
+
+}  // namespace pveview
