@@ -234,6 +234,21 @@ void BroadcastSys::OpenAnnouncements() {
     if (engine::SceneObject* board = AnnouncementObj.TryGet()) board->SetActive(true);
 }
 
+void BroadcastSys::OpenMail() {
+    if (!_UIEmailForm.TryGet()) {
+        engine::Transform* canvas = MailFormBase::Lobby.GameMainCanvasObj ? MailFormBase::Lobby.GameMainCanvasObj() : nullptr;
+        UITool::CreateObject(CustomResources::GetTemplateByName(UIEmailForm::kTemplate), canvas);
+        _UIEmailForm = engine::Ref<UIEmailForm>(UIEmailForm::Instance.Get());
+    }
+    UIEmailForm* form = _UIEmailForm.TryGet();
+    if (form == nullptr) {
+        FLogger::LogWarning("BroadcastSys: the mail form could not be made");
+        return;
+    }
+    form->ShowEmail();
+    if (MailFormBase::Lobby.ShowMainUIAnima) MailFormBase::Lobby.ShowMainUIAnima(false);
+}
+
 void BroadcastSys::ShowAnnouncementInfo(std::shared_ptr<Notice> announcement, NoticeItem* row) {
     CurrentAnnouncement = std::move(announcement);
     CurrentItem = engine::Ref<NoticeItem>(row);

@@ -19,6 +19,7 @@
 #include "net/older/MsgType.h"
 #include "net/older/OlderLinkRecords.h"
 #include "social/forms/NoticeItem.h"
+#include "social/forms/UIEmailForm.h"
 
 // The lobby's marquee bar and announcement board. The bar scrolls the marquee system's queued lines one at a
 // time, each after the t_global row-59 delay; the board keeps the announcements of the older link, newest
@@ -59,6 +60,8 @@ public:
     void ClaimAnnouncementReward();
     engine::Routine ResizeAnnouncementRect();
     void OpenAnnouncements();
+    // The lobby's mail button: the mail form, made once under the lobby's root screen object.
+    void OpenMail();
 
     std::shared_ptr<engine::Tween> BroadTweenPos;
     engine::Ref<engine::Text> MarqueeText;
@@ -83,6 +86,7 @@ public:
     // The badge and the scale pulse on it.
     engine::Ref<engine::SceneObject> NoticeTip;
     engine::Ref<engine::Component> NoticeTipScale;
+    engine::Ref<UIEmailForm> _UIEmailForm;
 
     // The ids sent with view requests, oldest first: each result belongs to the oldest, as the older link
     // delivers in order.
