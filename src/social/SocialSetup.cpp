@@ -90,6 +90,9 @@ public:
         EmailSystem* system = CurrentEmailSystem();
         return system != nullptr && system->UpdateMailTips();
     }
+    void AttachBroadcast(engine::SceneObject* broadCanvas, engine::SceneObject* mailButton) override {
+        BroadcastSys::AttachTo(broadCanvas, mailButton);
+    }
     void BuildTreeOfBlockInGame() override { WordFilter::BuildTreeOfBlockInGame(); }
     void InitData() override {
         if (SocialSystem* system = CurrentSocialSystem()) system->InitData();

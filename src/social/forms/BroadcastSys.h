@@ -40,7 +40,13 @@ public:
         static_cast<std::int32_t>(VornNet::MsgType::S2C_ViewNoticeResult);
     static constexpr std::int32_t S2C_NewMailNotice = static_cast<std::int32_t>(VornNet::MsgType::S2C_NewMailNotice);
 
+    static constexpr const char* kTemplate = "UI/BroadcastSys";
+
     static inline engine::InstanceSlot<BroadcastSys> Instance;
+
+    // Makes the bar and board from their template on the lobby's broadcast canvas and binds the lobby's
+    // mail button to OpenMail; none when the template cannot be made.
+    static BroadcastSys* AttachTo(engine::SceneObject* broadCanvas, engine::SceneObject* mailButton);
 
     // ---- marquee ----
     void RrefreshLamp();
