@@ -113,8 +113,9 @@ protected:
 
     void TearDown() override {
         link.Close();
-        peer.reset();
+        // The server's threads may still be answering through the peer: they end with the server.
         server.reset();
+        peer.reset();
         SocialSystem::SendHook = nullptr;
         MailFormBase::ResetStatics();
         GameCenter::emailSystem.reset();
