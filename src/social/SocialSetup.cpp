@@ -6,13 +6,18 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SocialHooks.h"
 #include "engine/runtime/StaticResets.h"
+#include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
 #include "net/Hooks.h"
 #include "social/EmailSystem.h"
 #include "social/LampMessagelSystem.h"
 #include "social/SocialSystem.h"
 #include "social/forms/BroadcastSys.h"
+#include "social/forms/MailFormBase.h"
 #include "social/forms/NoticeItem.h"
+#include "social/forms/UIEmail.h"
+#include "social/forms/UIEmailForm.h"
 #include "social/WordFilter.h"
 
 namespace socialsetup_detail {
@@ -20,6 +25,9 @@ namespace socialsetup_detail {
 void ResetSocialStatics() {
     WordFilter::ResetStatics();
     BroadcastSys::Instance.Set(nullptr);
+    UIEmailForm::Instance.Reset();
+    UIEmail::Instance.Reset();
+    MailFormBase::ResetStatics();
     SocialSystem::ResetStatics();
 }
 
@@ -82,6 +90,9 @@ public:
         EmailSystem* system = CurrentEmailSystem();
         return system != nullptr && system->UpdateMailTips();
     }
+    void AttachBroadcast(engine::SceneObject* broadCanvas, engine::SceneObject* mailButton) override {
+        BroadcastSys::AttachTo(broadCanvas, mailButton);
+    }
     void BuildTreeOfBlockInGame() override { WordFilter::BuildTreeOfBlockInGame(); }
     void InitData() override {
         if (SocialSystem* system = CurrentSocialSystem()) system->InitData();
@@ -103,11 +114,15 @@ public:
     }
 };
 
-// The board's components, so templates can carry them.
+// The board's and the mailbox's components, so templates can carry them.
 void RegisterSocialTypes() {
     auto& types = engine::TypeRegistry::Current();
+    // The templates' transform and rect refs name these.
+    if (!types.Find<engine::Transform>()) types.Register<engine::Transform>("Transform");
+    if (!types.Find<engine::UiRect>()) types.Register<engine::UiRect>("UiRect");
     if (!types.Find<NoticeItem>()) {
-        types.Register<NoticeItem>(std::string(NoticeItem::kTypeName))
+        types.Register<NoticeItem>(std::string(NoticeItem::kTypeName)).Method("OnClick", &NoticeItem::OnClick);
+        engine::TemplateTypes::Of<NoticeItem>()
             .Field("AnnouncementTitle", &NoticeItem::AnnouncementTitle)
             .Field("AnnouncementTime", &NoticeItem::AnnouncementTime)
             .Field("ReadState", &NoticeItem::ReadState)
@@ -116,6 +131,10 @@ void RegisterSocialTypes() {
     }
     if (!types.Find<BroadcastSys>()) {
         types.Register<BroadcastSys>(std::string(BroadcastSys::kTypeName))
+            .Method("OpenMail", &BroadcastSys::OpenMail)
+            .Method("OpenAnnouncements", &BroadcastSys::OpenAnnouncements)
+            .Method("ClaimAnnouncementReward", &BroadcastSys::ClaimAnnouncementReward);
+        engine::TemplateTypes::Of<BroadcastSys>()
             .Field("MarqueeText", &BroadcastSys::MarqueeText)
             .Field("broadTran", &BroadcastSys::broadTran)
             .Field("TemplateNoticeItem", &BroadcastSys::TemplateNoticeItem)
@@ -132,6 +151,7 @@ void RegisterSocialTypes() {
             .Field("NoticeTip", &BroadcastSys::NoticeTip)
             .Field("NoticeTipScale", &BroadcastSys::NoticeTipScale);
     }
+    RegisterMailFormTypes();
 }
 
 }  // namespace socialsetup_detail

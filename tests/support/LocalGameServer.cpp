@@ -291,7 +291,14 @@ Step MakeStep(const nlohmann::json& step, const ScriptCatalogue& classes) {
             nlohmann::json filled = fields;
             const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                 std::chrono::system_clock::now().time_since_epoch());
-            for (const auto& name : nowFields) filled[name] = now.count();
+            for (const auto& name : nowFields) {
+                // A name with "/" is a path into the fields, e.g. "mails/0/sendTime" for a record in a list.
+                if (name.find('/') != std::string::npos) {
+                    filled[nlohmann::json::json_pointer("/" + name)] = now.count();
+                } else {
+                    filled[name] = now.count();
+                }
+            }
             auto message = classes.Make(className, filled);
             if (compressed) {
                 c.SendCompressed(*message);

@@ -48,7 +48,7 @@ MailPeer::MailPeer(LocalGameServer& server) : server_(server) {
                 reply.Result(1);
             } else {
                 (*it)->MailGetItems(1);
-                reply.Rewards({mailpeer_detail::RewardOf(**it)});
+                reply.Rewards(RewardsOf(**it));
             }
         }
         c.Send(reply);
@@ -79,7 +79,7 @@ MailPeer::MailPeer(LocalGameServer& server) : server_(server) {
                 m->MailGetItems(1);
                 m->MailRead(1);
                 ids.push_back(m->MailId());
-                rewards.push_back(mailpeer_detail::RewardOf(*m));
+                for (auto& reward : RewardsOf(*m)) rewards.push_back(std::move(reward));
             }
             reply.MailId(std::move(ids));
             reply.Rewards(std::move(rewards));
@@ -105,6 +105,20 @@ void MailPeer::SetMailbox(const std::vector<std::shared_ptr<MailInfo>>& mails) {
     std::lock_guard lock(mutex_);
     mails_.clear();
     for (const auto& m : mails) mails_.push_back(mailpeer_detail::Copy(*m));
+}
+
+void MailPeer::SetRewards(std::int64_t mailId, std::vector<std::shared_ptr<Reward>> rewards) {
+    std::lock_guard lock(mutex_);
+    rewards_[mailId] = std::move(rewards);
+}
+
+// Called with the lock held.
+std::vector<std::shared_ptr<Reward>> MailPeer::RewardsOf(const MailInfo& mail) const {
+    const auto it = rewards_.find(mail.MailId());
+    if (it == rewards_.end()) return {mailpeer_detail::RewardOf(mail)};
+    std::vector<std::shared_ptr<Reward>> copies;
+    for (const auto& reward : it->second) copies.push_back(std::make_shared<Reward>(*reward));
+    return copies;
 }
 
 void MailPeer::SetClaimAllLimit(std::int32_t limit) {

@@ -40,6 +40,9 @@ public:
     virtual void AddFriendByAccount(std::int64_t) { CallLog::Add("socialSystem.AddFriendByAccount"); }
     // emailSystem.UpdateMailTips: whether the lobby's mail badge shows. No mail is known by default.
     virtual bool UpdateMailTips() { return false; }
+    // The lobby's marquee bar and announcement board (BroadcastSys) on its broadcast canvas, and the mail
+    // button opening the mail form; the lobby calls it once it is created. None by default.
+    virtual void AttachBroadcast(engine::SceneObject* /*broadCanvas*/, engine::SceneObject* /*mailButton*/) {}
     // socialSystem.SendChatMsg(chatType, receiver, content): true when a line was sent.
     virtual bool SendChatMsg(std::int32_t chatType, std::int64_t, const std::string&) {
         CallLog::Add("socialSystem.SendChatMsg " + std::to_string(chatType));

@@ -10,6 +10,7 @@
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/CardHooks.h"
+#include "app/hooks/SocialHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/lobby/LobbyUrl.h"
@@ -240,6 +241,12 @@ void GameMain::OnCreated() {
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UIEmail_Tips,
                                                  Callback<bool>(self, &GameMain::ShowAndHideMailTip));
     CallLog::Add("GameMain.Register UIEmail_Tips");
+
+    // The marquee bar, the announcement board and the mail button belong to the social layer.
+    engine::SceneObject* broadCanvas = BroadCanvas.TryGet() != nullptr ? BroadCanvas->Owner() : nullptr;
+    engine::SceneObject* mailTip = EmailTipScale.TryGet();
+    engine::Transform* mailButton = mailTip != nullptr ? mailTip->GetTransform()->Parent() : nullptr;
+    AppHook<SocialHooks>::Current().AttachBroadcast(broadCanvas, mailButton != nullptr ? mailButton->Owner() : nullptr);
 
     if (engine::Button* plus = addDiamond.TryGet()) {
         plus->onClick

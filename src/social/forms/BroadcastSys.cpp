@@ -12,6 +12,7 @@
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
 #include "engine/templates/Instantiate.h"
+#include "engine/ui/Selectable.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/Callback.h"
@@ -232,6 +233,42 @@ void BroadcastSys::ShowAnnouncementBadge(bool b) {
 
 void BroadcastSys::OpenAnnouncements() {
     if (engine::SceneObject* board = AnnouncementObj.TryGet()) board->SetActive(true);
+}
+
+BroadcastSys* BroadcastSys::AttachTo(engine::SceneObject* broadCanvas, engine::SceneObject* mailButton) {
+    engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(kTemplate),
+                                                     broadCanvas != nullptr ? broadCanvas->GetTransform() : nullptr);
+    BroadcastSys* board = made != nullptr ? made->GetComponent<BroadcastSys>() : nullptr;
+    if (board == nullptr) {
+        FLogger::LogWarning("BroadcastSys: the lobby's bar and board could not be made");
+        return nullptr;
+    }
+    engine::Button* button = mailButton != nullptr ? mailButton->GetComponent<engine::Button>() : nullptr;
+    if (button != nullptr) {
+        const engine::Ref<BroadcastSys> self(board);
+        button->onClick
+            .AddListener(engine::DelegateTarget::Closure(self),
+                         [self] {
+                             if (BroadcastSys* b = self.TryGet()) b->OpenMail();
+                         })
+            .Release();
+    }
+    return board;
+}
+
+void BroadcastSys::OpenMail() {
+    if (!_UIEmailForm.TryGet()) {
+        engine::Transform* canvas = MailFormBase::Lobby.GameMainCanvasObj ? MailFormBase::Lobby.GameMainCanvasObj() : nullptr;
+        UITool::CreateObject(CustomResources::GetTemplateByName(UIEmailForm::kTemplate), canvas);
+        _UIEmailForm = engine::Ref<UIEmailForm>(UIEmailForm::Instance.Get());
+    }
+    UIEmailForm* form = _UIEmailForm.TryGet();
+    if (form == nullptr) {
+        FLogger::LogWarning("BroadcastSys: the mail form could not be made");
+        return;
+    }
+    form->ShowEmail();
+    if (MailFormBase::Lobby.ShowMainUIAnima) MailFormBase::Lobby.ShowMainUIAnima(false);
 }
 
 void BroadcastSys::ShowAnnouncementInfo(std::shared_ptr<Notice> announcement, NoticeItem* row) {

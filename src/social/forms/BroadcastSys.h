@@ -19,6 +19,7 @@
 #include "net/older/MsgType.h"
 #include "net/older/OlderLinkRecords.h"
 #include "social/forms/NoticeItem.h"
+#include "social/forms/UIEmailForm.h"
 
 // The lobby's marquee bar and announcement board. The bar scrolls the marquee system's queued lines one at a
 // time, each after the t_global row-59 delay; the board keeps the announcements of the older link, newest
@@ -39,7 +40,13 @@ public:
         static_cast<std::int32_t>(VornNet::MsgType::S2C_ViewNoticeResult);
     static constexpr std::int32_t S2C_NewMailNotice = static_cast<std::int32_t>(VornNet::MsgType::S2C_NewMailNotice);
 
+    static constexpr const char* kTemplate = "UI/BroadcastSys";
+
     static inline engine::InstanceSlot<BroadcastSys> Instance;
+
+    // Makes the bar and board from their template on the lobby's broadcast canvas and binds the lobby's
+    // mail button to OpenMail; none when the template cannot be made.
+    static BroadcastSys* AttachTo(engine::SceneObject* broadCanvas, engine::SceneObject* mailButton);
 
     // ---- marquee ----
     void RrefreshLamp();
@@ -59,6 +66,8 @@ public:
     void ClaimAnnouncementReward();
     engine::Routine ResizeAnnouncementRect();
     void OpenAnnouncements();
+    // The lobby's mail button: the mail form, made once under the lobby's root screen object.
+    void OpenMail();
 
     std::shared_ptr<engine::Tween> BroadTweenPos;
     engine::Ref<engine::Text> MarqueeText;
@@ -83,6 +92,7 @@ public:
     // The badge and the scale pulse on it.
     engine::Ref<engine::SceneObject> NoticeTip;
     engine::Ref<engine::Component> NoticeTipScale;
+    engine::Ref<UIEmailForm> _UIEmailForm;
 
     // The ids sent with view requests, oldest first: each result belongs to the oldest, as the older link
     // delivers in order.

@@ -28,6 +28,7 @@
 #include "net/older/OlderCodec.h"
 #include "social/LampMessagelSystem.h"
 #include "social/SocialSetup.h"
+#include "social/forms/NoticeTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"
@@ -58,20 +59,7 @@ engine::Text* MakeText(const std::string& name, engine::Transform* parent) {
     return o->AddComponent<engine::Text>();
 }
 
-std::shared_ptr<Notice> Announcement(std::int32_t id, std::int32_t day, NoticePrizeKind kind = NoticePrizeKind::None,
-                                     std::int32_t count = 0, bool expired = false) {
-    auto n = std::make_shared<Notice>();
-    n->ID = id;
-    n->EnglishTitle = "title " + std::to_string(id);
-    n->EnglishContent = "content " + std::to_string(id);
-    n->ChineseTitle = "标题" + std::to_string(id);
-    n->ChineseContent = "内容";
-    n->PrizeKind = kind;
-    n->PrizeCount = count;
-    n->PublishTime = OlderTime::FromDateTime(DateTime(2026, 1, day));
-    n->Expired = expired;
-    return n;
-}
+using noticetest::Announcement;
 
 class BroadcastSysTest : public ::testing::Test {
 protected:

@@ -1,0 +1,15 @@
+#include "social/forms/UIEmailCard.h"
+
+#include <string>
+
+#include "ui/hooks/UiHooks.h"
+
+void UIEmailCard::ShowCard(std::int32_t /*type*/, std::int32_t num, std::int32_t cardId) {
+    if (engine::Text* amount = cardNum.TryGet()) {
+        amount->Owner()->SetActive(num != 0);
+        if (num != 0) amount->SetText("X" + std::to_string(num));
+    }
+    if (engine::Image* piece = cardPiece.TryGet()) piece->Owner()->SetActive(false);
+    engine::SceneObject* view = UICardCommonForm.TryGet();
+    if (view != nullptr && UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(view, cardId, 0);
+}
