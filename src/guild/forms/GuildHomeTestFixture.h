@@ -42,17 +42,6 @@ public:
     }
 };
 
-class HeadRows : public T_headContainer {
-public:
-    void Row(std::int32_t id, const std::string& cardId, std::int32_t size) {
-        auto row = std::make_shared<T_headResolve>();
-        row->SetId(id);
-        row->SetCardId(cardId);
-        row->SetSize(size);
-        AddResolved(row);
-    }
-};
-
 inline std::shared_ptr<ShowInfo> Face(const std::string& name, std::int32_t head = 1) {
     auto face = std::make_shared<ShowInfo>();
     face->Name(name);

@@ -2,21 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "social/forms/ChatLineTestRows.h"
 #include "config/tables/TextTables.h"
 #include "guild/forms/GuildHomeTestFixture.h"
 #include "social/WordFilter.h"
 
 namespace UIUnionNoticePanel_test {
 
-class SensitiveRows : public T_sensitiveWordsContainer {
-public:
-    void Word(std::int32_t id, const std::string& word) {
-        auto row = std::make_shared<T_sensitiveWordsBean>();
-        row->SetId(id);
-        row->SetSensitiveWords(word);
-        AddRow(row);
-    }
-};
+using chatlinetest::SensitiveRows;
 
 constexpr const char* kLine = "LabourUnionMask/Center/UnionNoticeBg";
 

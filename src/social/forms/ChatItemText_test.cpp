@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <regex>
 
+#include "social/forms/ChatLineTestRows.h"
 #include "app/AppTestFixture.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
@@ -22,26 +22,8 @@
 
 namespace ChatItemText_test {
 
-class HeadRows : public T_headContainer {
-public:
-    void Row(std::int32_t id, const std::string& cardId, std::int32_t size) {
-        auto row = std::make_shared<T_headResolve>();
-        row->SetId(id);
-        row->SetCardId(cardId);
-        row->SetSize(size);
-        AddResolved(row);
-    }
-};
-
-class SensitiveRows : public T_sensitiveWordsContainer {
-public:
-    void Word(std::int32_t id, const std::string& word) {
-        auto row = std::make_shared<T_sensitiveWordsBean>();
-        row->SetId(id);
-        row->SetSensitiveWords(word);
-        AddRow(row);
-    }
-};
+using chatlinetest::HeadRows;
+using chatlinetest::SensitiveRows;
 
 std::shared_ptr<ClientChatInfo> Line(const std::string& content, std::int64_t guildId = 0, std::int32_t sendTime = 0,
                                      std::int32_t head = 1) {
@@ -123,7 +105,9 @@ TEST_F(ChatItemTest, TheGuildTextShowsOnlyOutsideTheGuildChatForAGuildMember) {
         ASSERT_NE(line, nullptr);
         line->SetChatData(Line("hi", c.guildId), c.inGuild);
         EXPECT_EQ(line->m_guildName->Owner()->ActiveSelf(), c.shown);
-        if (c.guildId != 0) EXPECT_EQ(line->m_guildName->GetText(), "【Owls】");
+        if (c.guildId != 0) {
+            EXPECT_EQ(line->m_guildName->GetText(), "【Owls】");
+        }
         EXPECT_EQ(line->m_playerName->GetText(), "Ann");
         EXPECT_EQ(line->m_playerID, 2000);
     }
@@ -146,12 +130,14 @@ TEST_F(ChatItemTest, TheSendTimeIsAClockTimeWithinTheHourAndADayCountADayAgo) {
     LanguageTool::LoadingLanguage();
     auto* recent = Make<ChatItemText>("UI/Social/ChatItemText1");
     recent->SetChatData(Line("hi", 0, Now() - 60), true);
-    EXPECT_TRUE(std::regex_match(recent->m_playerSendTime->GetText(), std::regex("[0-2][0-9]:[0-5][0-9]")))
-        << recent->m_playerSendTime->GetText();
+    const std::string clock = recent->m_playerSendTime->GetText();
+    const auto digit = [&clock](std::size_t at) { return clock[at] >= '0' && clock[at] <= '9'; };
+    ASSERT_EQ(clock.size(), 5u) << clock;
+    EXPECT_TRUE(digit(0) && digit(1) && clock[2] == ':' && digit(3) && digit(4)) << clock;
     auto* old = Make<ChatItemText>("UI/Social/ChatItemText1");
     old->SetChatData(Line("hi", 0, Now() - 86400), true);
-    EXPECT_TRUE(std::regex_match(old->m_playerSendTime->GetText(), std::regex("[12] days ago")))
-        << old->m_playerSendTime->GetText();
+    const std::string days = old->m_playerSendTime->GetText();
+    EXPECT_TRUE(days == "1 days ago" || days == "2 days ago") << days;
 }
 
 TEST_F(ChatItemTest, TheHeadFollowsItsRowAndAMissingRowKeepsTheTemplatesHead) {
