@@ -7,12 +7,19 @@
 #include "app/hooks/GuildHooks.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/PopupTipsConfig.h"
 #include "guild/PopupTipsSystem.h"
 #include "guild/forms/GuildForms.h"
 #include "guild/forms/GuildIcon.h"
+#include "guild/forms/GuildPanelStandins.h"
+#include "guild/forms/UIFightNoticeItem.h"
+#include "guild/forms/UIGuildFightInfo.h"
 #include "guild/forms/UIGuildLampMessage.h"
+#include "guild/forms/UIGuildReplayInfo.h"
+#include "guild/forms/UILabourUnionForm.h"
+#include "guild/forms/UIUnionNoticePanel.h"
 #include "net/Hooks.h"
 
 namespace guildsetup_detail {
@@ -21,6 +28,7 @@ void ResetGuildStatics() {
     LabourUnionSystem::ResetStatics();
     PopupTipsSystem::ResetStatics();
     UIGuildWeekTaskForm::Instance.Reset();
+    UILabourUnionForm::ResetStatics();
 }
 
 // The main link's guild replies go to whichever guild system the hub holds now (it is made anew on a reset).
@@ -185,7 +193,55 @@ void RegisterGuildTypes() {
     if (!types.Find<UIGuildLampMessage>()) {
         types.Register<UIGuildLampMessage>(std::string(UIGuildLampMessage::kTypeName))
             .Field("LampText", &UIGuildLampMessage::LampText);
+        engine::TemplateTypes::Of<UIGuildLampMessage>().Field("LampText", &UIGuildLampMessage::LampText);
     }
+    if (!types.Find<UIGuildFightInfo>()) {
+        types.Register<UIGuildFightInfo>(std::string(UIGuildFightInfo::kTypeName));
+        engine::TemplateTypes::Of<UIGuildFightInfo>()            .Field("HeadButton", &UIGuildFightInfo::HeadButton)
+            .Field("headImage", &UIGuildFightInfo::headImage)
+            .Field("PlayerName", &UIGuildFightInfo::PlayerName)
+            .Field("PlayerTime", &UIGuildFightInfo::PlayerTime)
+            .Field("PlayerContent", &UIGuildFightInfo::PlayerContent)
+            .Field("ChanllageBtn", &UIGuildFightInfo::ChanllageBtn)
+            .Field("CancelBtn", &UIGuildFightInfo::CancelBtn);
+    }
+    if (!types.Find<UIFightNoticeItem>()) {
+        types.Register<UIFightNoticeItem>(std::string(UIFightNoticeItem::kTypeName));
+        engine::TemplateTypes::Of<UIFightNoticeItem>()            .Field("DeckTran", &UIFightNoticeItem::DeckTran)
+            .Field("mDownTime", &UIFightNoticeItem::mDownTime)
+            .Field("Cancle", &UIFightNoticeItem::Cancle)
+            .Field("MaskObj", &UIFightNoticeItem::MaskObj);
+    }
+    if (!types.Find<UIGuildReplayInfo>()) {
+        types.Register<UIGuildReplayInfo>(std::string(UIGuildReplayInfo::kTypeName));
+        engine::TemplateTypes::Of<UIGuildReplayInfo>()            .Field("Player1_Head", &UIGuildReplayInfo::Player1_Head)
+            .Field("Player1_Name", &UIGuildReplayInfo::Player1_Name)
+            .Field("Player1_Flag", &UIGuildReplayInfo::Player1_Flag)
+            .Field("Player1_Result", &UIGuildReplayInfo::Player1_Result)
+            .Field("Player2_Head", &UIGuildReplayInfo::Player2_Head)
+            .Field("Player2_Name", &UIGuildReplayInfo::Player2_Name)
+            .Field("Player2_Result", &UIGuildReplayInfo::Player2_Result)
+            .Field("Player2_Flag", &UIGuildReplayInfo::Player2_Flag)
+            .Field("ReplayBtn", &UIGuildReplayInfo::ReplayBtn)
+            .Field("Player1HeadBtn", &UIGuildReplayInfo::Player1HeadBtn)
+            .Field("Player2HeadBtn", &UIGuildReplayInfo::Player2HeadBtn);
+    }
+    if (!types.Find<UIUnionNoticePanel>()) {
+        types.Register<UIUnionNoticePanel>(std::string(UIUnionNoticePanel::kTypeName));
+        engine::TemplateTypes::Of<UIUnionNoticePanel>()            .Field("NoticeInput", &UIUnionNoticePanel::NoticeInput)
+            .Field("SaveButton", &UIUnionNoticePanel::SaveButton)
+            .Field("CanclButton", &UIUnionNoticePanel::CanclButton)
+            .Field("MaskObj", &UIUnionNoticePanel::MaskObj);
+    }
+    // The stand-ins of other screens' panels, under the real components' names.
+    if (!types.Find<UIGuildContributionPanel>()) types.Register<UIGuildContributionPanel>(std::string(UIGuildContributionPanel::kTypeName));
+    if (!types.Find<UIGuildHelpPanel>()) types.Register<UIGuildHelpPanel>(std::string(UIGuildHelpPanel::kTypeName));
+    if (!types.Find<UIGuildHonorPanel>()) types.Register<UIGuildHonorPanel>(std::string(UIGuildHonorPanel::kTypeName));
+    if (!types.Find<UIPlayerHonorPanel>()) types.Register<UIPlayerHonorPanel>(std::string(UIPlayerHonorPanel::kTypeName));
+    if (!types.Find<UIHonorDetailsPanel>()) types.Register<UIHonorDetailsPanel>(std::string(UIHonorDetailsPanel::kTypeName));
+    if (!types.Find<UIRoleDevotePanel>()) types.Register<UIRoleDevotePanel>(std::string(UIRoleDevotePanel::kTypeName));
+    if (!types.Find<UIGuildMemberForm>()) types.Register<UIGuildMemberForm>(std::string(UIGuildMemberForm::kTypeName));
+    if (!types.Find<UIGuildWeekTaskForm>()) types.Register<UIGuildWeekTaskForm>(std::string(UIGuildWeekTaskForm::kFormName));
 }
 
 }  // namespace guildsetup_detail

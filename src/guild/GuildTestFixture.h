@@ -109,6 +109,11 @@ public:
 class RecordingHome : public UILabourUnionForm {
 public:
     explicit RecordingHome(std::vector<std::string>& log) : log_(log) {}
+    // The real screen's set-up, events and list stay out of the way.
+    void InitEntity() override {}
+    void OnInit() override {}
+    void OnUpdate(float) override {}
+    void OnDestroy() override {}
     void OnShow() override { log_.push_back("home shown"); }
     void OnHide() override { log_.push_back("home hidden"); }
     void RefreshPlayerGuildInfo(const std::shared_ptr<ResPlayerGuildInfoMessage>&) override {
@@ -139,7 +144,7 @@ private:
 };
 
 class GuildTest : public apptest::AppTest {
-protected:
+public:
     void SetUp() override {
         AppTest::SetUp();
         InstallGuild();

@@ -291,14 +291,14 @@ bool LabourUnionSystem::isComeUpJob() const {
     return method >= 1 && PlayerJob >= method + 1;
 }
 
-void LabourUnionSystem::AddDicGuildFightInfo(std::int64_t mFightID, std::shared_ptr<UIGuildFightInfo> info) {
+void LabourUnionSystem::AddDicGuildFightInfo(std::int64_t mFightID, engine::Ref<UIGuildFightInfo> info) {
     if (!mDicGuildFightInfo.ContainsKey(mFightID)) mDicGuildFightInfo.Add(mFightID, std::move(info));
 }
 
-std::shared_ptr<UIGuildFightInfo> LabourUnionSystem::GetGuildFightInfo(std::int64_t mFightID) const {
-    std::shared_ptr<UIGuildFightInfo> info;
+UIGuildFightInfo* LabourUnionSystem::GetGuildFightInfo(std::int64_t mFightID) const {
+    engine::Ref<UIGuildFightInfo> info;
     mDicGuildFightInfo.TryGetValue(mFightID, info);
-    return info;
+    return info.TryGet();
 }
 
 std::vector<std::int64_t>& LabourUnionSystem::AppliedIds() {

@@ -76,8 +76,9 @@ public:
     std::int32_t GetOnlineNum() const;
     bool isMyGuild() const;
     bool isComeUpJob() const;
-    void AddDicGuildFightInfo(std::int64_t mFightID, std::shared_ptr<UIGuildFightInfo> info);
-    std::shared_ptr<UIGuildFightInfo> GetGuildFightInfo(std::int64_t mFightID) const;
+    // Entries are handles: an entry whose chat item was destroyed reads as empty.
+    void AddDicGuildFightInfo(std::int64_t mFightID, engine::Ref<UIGuildFightInfo> info);
+    UIGuildFightInfo* GetGuildFightInfo(std::int64_t mFightID) const;
     std::vector<std::int64_t>& AppliedIds();
     void AppliedIds(std::vector<std::int64_t> ids) { appliedIds = std::move(ids); }
     void ChangeTask();
@@ -134,6 +135,10 @@ public:
     static inline std::function<std::int64_t()> ServerNow;
     static inline LobbyView Lobby;
     static void ResetStatics();
+    // Sends through SendHook or the main link; the guild screens send their requests here too.
+    static void Send(const Message& message);
+    // The server time in seconds (ServerNow or the heartbeat's).
+    static std::int64_t ServerTime();
 
     // ---- state (named as the game names it) ----
     std::int32_t DailyContribute = 0;
@@ -144,7 +149,7 @@ public:
     std::shared_ptr<UICreateGuildForm> createGuildForm;
     std::shared_ptr<UIGuildEditorForm> editorGuildForm;
     std::vector<std::shared_ptr<GuildSearchResultInfo>> guildInfo;
-    Map<std::int64_t, std::shared_ptr<UIGuildFightInfo>> mDicGuildFightInfo;
+    Map<std::int64_t, engine::Ref<UIGuildFightInfo>> mDicGuildFightInfo;
     SharedList<GuildTaskInfo> weekTasks;
     float taskLevelBonus = 0;
     float taskNumBonus = 0;
@@ -181,8 +186,6 @@ public:
     std::string ValueDes = "VALUE_";
 
 private:
-    static void Send(const Message& message);
-    static std::int64_t ServerTime();
     static std::int64_t DeviceUtcMs();
     // A t_global row's IntValue; 0 with a warning when the row is missing.
     static std::int32_t GlobalInt(std::int32_t row);

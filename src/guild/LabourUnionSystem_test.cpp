@@ -209,7 +209,9 @@ TEST_F(LabourUnionSystemTest, ClearingTheChatItemsClearsTheHomeFormAndTheSocialG
     system().labourUnionForm = Screen<RecordingHome>();
     social().m_guildChatHistory.Add(1, nullptr);
     system().mMessInfoSendTimes = {1, 2};
-    system().AddDicGuildFightInfo(3, std::make_shared<UIGuildFightInfo>());
+    system().AddDicGuildFightInfo(
+        3, engine::Ref<UIGuildFightInfo>(engine::SceneObject::Create("entry")->AddComponent<UIGuildFightInfo>()));
+    ASSERT_NE(system().GetGuildFightInfo(3), nullptr);
     system().ClearChatItems();
     EXPECT_EQ(social().m_guildChatHistory.Count(), 0);
     EXPECT_TRUE(system().mMessInfoSendTimes.empty());

@@ -13,6 +13,7 @@
 #include "social/EmailSystem.h"
 #include "social/LampMessagelSystem.h"
 #include "social/SocialSystem.h"
+#include "social/forms/ChatItemText.h"
 #include "social/forms/BroadcastSys.h"
 #include "social/forms/MailFormBase.h"
 #include "social/forms/NoticeItem.h"
@@ -171,6 +172,7 @@ void RegisterSocialStatics() {
 void InstallSocial() {
     RegisterSocialStatics();
     socialsetup_detail::RegisterSocialTypes();
+    RegisterChatLineTypes();
     GameCenter::RegisterSystemFactory("socialSystem", [] { return std::make_unique<SocialSystem>(); });
     GameCenter::RegisterSystemFactory("emailSystem", [] { return std::make_unique<EmailSystem>(); });
     GameCenter::RegisterSystemFactory("lampMessagelSystem", [] { return std::make_unique<LampMessagelSystem>(); });

@@ -7,34 +7,18 @@
 
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Script.h"
+#include "guild/forms/UIGuildFightInfo.h"
+#include "guild/forms/UILabourUnionForm.h"
 #include "ui/framework/UIBase.h"
 
-class ResPlayerGuildInfoMessage;
+class GuildInfo;
+namespace engine {
+class Transform;
+}
+
 
 // The guild screens the guild system opens, hides or calls. Each carries only what the system calls; the
-// screens' own issues fill them in. The calls are virtual so that a screen can be stood in for.
-
-// The guild home screen.
-class UILabourUnionForm : public UIBase {
-public:
-    static constexpr std::string_view kFormName = "UILabourUnionForm";
-    static constexpr const char* kTemplate = "Templates/UI/Guild/UILabourUnionForm";
-    std::string TemplateName() const override { return kTemplate; }
-    std::string_view ClassName() const override { return kFormName; }
-
-    virtual void RefreshPlayerGuildInfo(const std::shared_ptr<ResPlayerGuildInfoMessage>&) {}
-    virtual void ClearChatObj() {}
-    virtual void ShowGuildHonorTip(bool) {}
-    virtual void ShowGuildTaskTip(bool) {}
-    virtual void RefreshHonor() {}
-    virtual void OpenCreateGuildInfoForm() {}
-};
-
-// One guild challenge notice of the home screen's chat.
-class UIGuildFightInfo {
-public:
-    virtual ~UIGuildFightInfo() = default;
-};
+// screens' own owners fill them in. The calls are virtual so that a screen can be stood in for.
 
 // A guild's details, hosted by the screen that asked for them.
 class UIGuildInfoForm : public UIBase {
@@ -45,6 +29,9 @@ public:
     std::string_view ClassName() const override { return kFormName; }
 
     virtual void ApplyGuild() {}
+    // Moves the form under another host.
+    virtual void ChangeContent(engine::Transform*) {}
+    virtual void RefreshGuildInfo(const std::shared_ptr<GuildInfo>&) {}
     // Asks to leave the guild; false when nothing was asked.
     virtual bool LeaveGuild() { return false; }
 };
