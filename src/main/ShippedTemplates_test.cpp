@@ -1,5 +1,5 @@
 // Every template the client ships loads with the types of every layer the client links (engine, UI
-// framework, app, assets, battle screen, cards, guild, tutorial) and has the children its components
+// framework, app, assets, battle screen, cards, guild, tutorial, updater) and has the children its components
 // declare. The check lives with the executable, the one place that knows all the layers: the battle view
 // needs the battle screen's components, the effect and model templates the asset layer's.
 
@@ -18,6 +18,7 @@
 #include "tutorial/TutorialSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/UiTestFixtures.h"
+#include "updater/UpdaterSetup.h"
 
 namespace ShippedTemplates_test {
 
@@ -30,6 +31,7 @@ TEST(ShippedTemplatesTest, EveryShippedTemplateLoadsWithTheClientTypes) {
     InstallGuild();
     InstallRewards();
     InstallTutorial();
+    InstallUpdater();
     EXPECT_EQ(engine::TemplateChecks::CheckFolder(uitest::RepoResources()), std::vector<std::string>{});
 }
 
