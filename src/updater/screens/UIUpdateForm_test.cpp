@@ -98,7 +98,7 @@ private:
     std::string path_;
 };
 
-// The shipped root template instantiated as "[UpdateRoot]" with an event system, its screen and box
+// The shipped root template of the updater's screens instantiated as "[UpdateRoot]" with an event system, its screen and box
 // found; the updater's texts in English.
 class UpdaterScreen : public testing::Test {
 protected:
@@ -114,8 +114,8 @@ protected:
     }
     void Build() {
         auto tpl = TemplateReader::ReadFile(std::filesystem::path(::uitest::RepoResources()) / "Default" /
-                                                "UpdateRoot.template.json",
-                                            "Default/UpdateRoot");
+                                                "UpdateRootScreens.template.json",
+                                            "Default/UpdateRootScreens");
         ASSERT_TRUE(tpl);
         root = Instantiate(tpl);
         ASSERT_NE(root, nullptr);
