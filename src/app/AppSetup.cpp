@@ -611,6 +611,8 @@ void RegisterAppScenes(std::function<void()> persistentDialogs) {
     engine::Scenes::Register("Launch", [] {
         engine::SceneObject* launcher = engine::SceneObject::Create("Launcher");
         launcher->AddComponent<Launcher>();
+        // The updater's launcher component joins the scene when the updater has registered it.
+        if (engine::TypeRegistry::Current().Find("LauncherCenter")) launcher->AddComponent("LauncherCenter");
     });
     engine::Scenes::Register("Title", [] { Title::BuildScene(); });
     // Filled by the lobby and naming screens.

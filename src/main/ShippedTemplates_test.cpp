@@ -1,5 +1,5 @@
 // Every template the client ships loads with the types of every layer the client links (engine, UI
-// framework, app, assets, battle screen, cards, guild, tutorial, sdk) and has the children its components
+// framework, app and every library the launcher installs) and has the children its components
 // declare. The check lives with the executable, the one place that knows all the layers: the battle view
 // needs the battle screen's components, the effect and model templates the asset layer's.
 
@@ -14,11 +14,16 @@
 #include "cards/CardsSetup.h"
 #include "engine/templates/TemplateChecks.h"
 #include "guild/GuildSetup.h"
+#include "pve/PveSetup.h"
+#include "pvp/PvpSetup.h"
 #include "rewards/RewardsSetup.h"
 #include "sdk/SdkSetup.h"
+#include "shop/ShopSetup.h"
+#include "social/SocialSetup.h"
 #include "tutorial/TutorialSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/UiTestFixtures.h"
+#include "updater/UpdaterSetup.h"
 
 namespace ShippedTemplates_test {
 
@@ -28,9 +33,14 @@ TEST(ShippedTemplatesTest, EveryShippedTemplateLoadsWithTheClientTypes) {
     InstallAssets();
     InstallBattleView();
     InstallCards();
+    InstallShop();
+    InstallPvp();
+    InstallPve();
+    InstallSocial();
     InstallGuild();
     InstallRewards();
     InstallTutorial();
+    InstallUpdater();
     InstallSdk();
     EXPECT_EQ(engine::TemplateChecks::CheckFolder(uitest::RepoResources()), std::vector<std::string>{});
 }

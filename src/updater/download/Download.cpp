@@ -241,7 +241,7 @@ std::int32_t Download::HttpDownload(const std::string& url, std::FILE* outFile, 
     }
     {
         std::lock_guard guard(m_locker);
-        if (_isAbortOption) result = CodeDefine::RET_SKIP_BY_ABORT;
+        if (_isAbortOption || AllAborted()) result = CodeDefine::RET_SKIP_BY_ABORT;
         _isAbortOption = false;
     }
     if (MapFileData) MapFileData->ErrorCode = result;
@@ -257,9 +257,21 @@ void Download::Abort(const AbortFinishCallback& callback) {
 }
 
 bool Download::AbortRequested() const {
+    if (AllAborted()) return true;
     std::lock_guard guard(m_locker);
     return _isAbortOption;
 }
+
+namespace download_detail {
+std::atomic<bool>& AllAbortedFlag() {
+    static std::atomic<bool> flag{false};
+    return flag;
+}
+}  // namespace download_detail
+
+void Download::AbortAll() { download_detail::AllAbortedFlag() = true; }
+
+bool Download::AllAborted() { return download_detail::AllAbortedFlag().load(); }
 
 std::string Download::DownloadUrl() const {
     std::lock_guard guard(m_locker);
@@ -320,6 +332,7 @@ std::int32_t Download::GetDownloadSpeed() {
 
 void Download::ResetStatics() {
     MutiDownloadedSize = 0;
+    download_detail::AllAbortedFlag() = false;
     std::lock_guard guard(DownloadStatics().lock);
     DownloadStatics().backupCdn.reset();
     DownloadStatics().sampleBytes = 0;

@@ -51,6 +51,10 @@ public:
     static void SetBackupCdn(std::optional<std::vector<std::string>> list);
     static std::optional<std::vector<std::string>> BackupCdn();
     static void ResetStatics();
+    // Ends every transfer of the process, running or started later, until the statics are reset: the
+    // app's quit must not wait for a version or map file to arrive in full.
+    static void AbortAll();
+    static bool AllAborted();
 
     bool AbortRequested() const;
 

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/prefs/Prefs.h"
 #include "support/TempFolder.h"
 #include "updatepack/UpdatePackWriter.h"
 #include "updater/UpdaterTestLog.h"
@@ -112,15 +113,34 @@ TEST_F(UpdateLogFile, FourThreadsLeaveEveryLineWhole) {
 }
 
 TEST(CodeDefineTexts, GetErrorMsgMapsEveryCode) {
+    engine::Prefs::SetInt("systemLanguage", 2);
     const std::vector<std::pair<std::int32_t, std::string>> cases = {
-        {-17, "InterruptedOp"},    {-16, "ResTransFail"},       {-15, "NetUnstable"},      {-14, "RemoteXMLParseFail"},
-        {-13, "LocalXMLSaveFail"}, {-12, "LocalParseFail"},     {-11, "ResFreedFail"},     {-10, "MapParseFail"},
-        {-9, "RemoteXMLMD5"},      {-8, "RemoteXMLNoExist"},    {-7, "LocalXMLNoExist"},   {-6, "MapMD5NoRight"},
-        {-5, "DownMapFail"},       {-4, "RemoteXMLPathFail"},   {-3, "DownRemoteVersionFail"}, {-2, ""},
-        {-1, "NetAbnormal"},       {0, "NetAbnormal"},          {5, "NetAbnormal"},        {1, "NetAbnormal"},
-        {-18, "NetAbnormal"},
+        {-17, "Operation interrupted"},
+        {-16, "Transfer resource failed"},
+        {-15, "Unstable network"},
+        {-14, "RemoteXml parsing failed"},
+        {-13, "Save LocalXml failed"},
+        {-12, "LocalXml parsing failed"},
+        {-11, "Release resource failed"},
+        {-10, "Map document parsing failed"},
+        {-9, "MD5 hash of RemoteXml file is incorrect"},
+        {-8, "RemoteXml file doesn't exist"},
+        {-7, "LocalXml doesn't exist"},
+        {-6, "MD5 hash of map file is incorrect"},
+        {-5, "Download map document failed"},
+        {-4, "RemoteXml path is incorrect"},
+        {-3, "Download RemoteVersion.xml failed"},
+        {-2, ""},
+        {-1, "Network error"},
+        {0, "Network error"},
+        {5, "Network error"},
+        {1, "Network error"},
+        {-18, "Network error"},
     };
     for (const auto& [code, text] : cases) EXPECT_EQ(CodeDefine::GetErrorMsg(code), text) << code;
+    // The same codes follow a language switch at the next lookup.
+    engine::Prefs::SetInt("systemLanguage", 1);
+    EXPECT_EQ(CodeDefine::GetErrorMsg(-15), "网络不稳定");
     EXPECT_EQ(UpdateText::KeyName(UpdataTextKey::Go), "Go");
     EXPECT_EQ(UpdateText::KeyName(static_cast<UpdataTextKey>(37)), "");
 }

@@ -108,7 +108,7 @@ public:
     std::int32_t GetPreloadTotal() const { return _totalPreloadRes; }
     std::int32_t GetPreloadedCount() const { return _loadedRes; }
 
-    std::int32_t RetryCount = 0;
+    std::int32_t RetryCount = 1;
 
     // Background download control over the extended check step. Dormant: the step is not in the standard
     // list, so without a caller that inserts it these take their "no record" answers.

@@ -2,11 +2,26 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace Quorvan::Update::test {
+
+// The process's thread count from the kernel's status file; -1 when it cannot be read.
+inline int ProcessThreadCount() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "Threads:") {
+            int count = 0;
+            status >> count;
+            return count;
+        }
+    }
+    return -1;
+}
 
 // What a pool's action did, in order, with waits bounded so that a lost wake-up fails instead of hanging.
 class PoolRecorder {

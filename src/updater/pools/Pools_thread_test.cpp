@@ -17,22 +17,8 @@ namespace Pools_thread_test {
 
 using Quorvan::Update::DataLevel;
 
-// The process's thread count from the kernel's status file.
-int ProcessThreads() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "Threads:") {
-            int count = 0;
-            status >> count;
-            return count;
-        }
-    }
-    return -1;
-}
-
 TEST(UpdaterPoolsStress, NoLostWakeUpCleanStopAndThreadsBackToBaseline) {
-    const int baseline = ProcessThreads();
+    const int baseline = Quorvan::Update::test::ProcessThreadCount();
     ASSERT_GT(baseline, 0);
     constexpr int kProducers = 4;
     constexpr int kPerProducer = 500;
@@ -86,7 +72,7 @@ TEST(UpdaterPoolsStress, NoLostWakeUpCleanStopAndThreadsBackToBaseline) {
     EXPECT_EQ(Quorvan::Update::ThreadReaper::Pending(), 0u);
     leftOver.reset();
     ResetUpdaterStatics();
-    EXPECT_EQ(ProcessThreads(), baseline);
+    EXPECT_EQ(Quorvan::Update::test::ProcessThreadCount(), baseline);
 }
 
 }  // namespace Pools_thread_test

@@ -10,7 +10,7 @@
 #include "foundation/CompositeFormat.h"
 #include "updater/UpdaterSetup.h"
 #include "updater/screens/UpdateSystem.h"
-#include "updater/ui/NoticeFormTweens.h"
+#include "updater/tween/MyTween.h"
 
 namespace notice_form_detail {
 
@@ -130,12 +130,15 @@ bool UIUpdateNoticeForm::Admit(const std::shared_ptr<UpdateInfo>& info) {
 }
 
 void UIUpdateNoticeForm::Open(std::shared_ptr<UpdateInfo> info) {
+    // The one-time set-up runs before the first showing when nothing ran it earlier.
+    if (!_firstShowed) OnFirstShow();
     if (!Admit(info)) return;
     Owner()->SetActive(true);
     Show(std::move(info));
 }
 
 void UIUpdateNoticeForm::OnOpen(std::shared_ptr<UpdateInfo> info) {
+    if (!_firstShowed) OnFirstShow();
     if (Admit(info)) Show(std::move(info));
 }
 
@@ -179,7 +182,7 @@ void UIUpdateNoticeForm::MoveDown(engine::Transform* panel, std::function<void()
     SetY(panel, kUpY);
     engine::Vector3 end = panel->LocalPosition();
     end.y = 0;
-    Quorvan::Update::NoticeFormTweens::Create(panel, end, kMoveSeconds, std::move(then));
+    Quorvan::Update::MyTweenPosition::Create(panel->Owner(), end, kMoveSeconds, std::move(then));
 }
 
 void UIUpdateNoticeForm::MoveUp(engine::Transform* panel, std::function<void()> then) {
@@ -189,7 +192,7 @@ void UIUpdateNoticeForm::MoveUp(engine::Transform* panel, std::function<void()> 
     }
     engine::Vector3 end = panel->LocalPosition();
     end.y = kUpY;
-    Quorvan::Update::NoticeFormTweens::Create(panel, end, kMoveSeconds, std::move(then));
+    Quorvan::Update::MyTweenPosition::Create(panel->Owner(), end, kMoveSeconds, std::move(then));
 }
 
 std::string UIUpdateNoticeForm::SizeText(std::int64_t done, std::int64_t total, std::int32_t speedPerS) {

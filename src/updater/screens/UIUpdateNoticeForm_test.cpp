@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/InputDriver.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,7 @@
 #include "updater/download/BackDownload.h"
 #include "updater/screens/BackDownloadTestKit.h"
 #include "updater/screens/UpdateSystem.h"
-#include "updater/ui/NoticeFormTweens.h"
+#include "updater/tween/MyTween.h"
 
 namespace UIUpdateNoticeForm_test {
 
@@ -22,7 +23,7 @@ using namespace engine;
 using namespace engine::uitest;
 using Quorvan::Update::BackDownload;
 using Quorvan::Update::DataLevel;
-using Quorvan::Update::NoticeFormTweens;
+using Quorvan::Update::MyTween;
 
 // The form's template as its controls' paths name them, on an 800 x 600 overlay canvas.
 class UIBackDownloadNotice : public testing::Test {
@@ -93,6 +94,13 @@ protected:
         Quorvan::Update::UpdateManager::Instance().BackDownloadTotalData();
         ASSERT_GT(UpdateSystem::Instance().GetBaseResTotalSize(), 0);
     }
+    // Runs the updater's tween list until every move, and those their completions start, has arrived,
+    // without advancing the form's own clock beyond one frame.
+    static void FinishMoves() {
+        if (Time::Delta() <= 0) test::CurrentTestRuntime().StepFrames(1, 1.0 / 30.0);
+        for (int step = 0; step < 1000 && MyTween::Count() > 0; ++step) MyTween::Update();
+        EXPECT_EQ(MyTween::Count(), 0u);
+    }
     void Seconds(double seconds) { test::CurrentTestRuntime().StepFrames(static_cast<int>(seconds * 30 + 0.5), 1.0 / 30.0); }
 
     Quorvan::Update::test::MissingBaseResources kit;
@@ -108,11 +116,19 @@ TEST_F(UIBackDownloadNotice, RegistersItselfAndFindsItsControlsOnce) {
     EXPECT_TRUE(form->FirstShowed());
 }
 
+TEST_F(UIBackDownloadNotice, TheFirstOpenRunsTheSetUpWhenNothingRanItBefore) {
+    auto info = std::make_shared<UpdateInfo>();
+    info->SetMessage("scene");
+    form->Open(info);
+    EXPECT_TRUE(form->FirstShowed());
+    EXPECT_EQ(TextAt("Center/MsgLabel"), "scene");
+}
+
 TEST_F(UIBackDownloadNotice, OpeningWithoutARequestWhileTheBaseIsCompleteShowsNothing) {
     form->OnFirstShow();
     form->Open(nullptr);
     EXPECT_FALSE(form->Owner()->ActiveSelf());
-    EXPECT_TRUE(NoticeFormTweens::Pending().empty());
+    EXPECT_EQ(MyTween::Count(), 0u);
 }
 
 TEST_F(UIBackDownloadNotice, ARequestShowsItsMessageAndCaptions) {
@@ -142,7 +158,7 @@ TEST_F(UIBackDownloadNotice, ARequestShowsItsMessageAndCaptions) {
         EXPECT_TRUE(Active("Top/BaseResProgress/ValueBG/StopPlay/Play"));
         EXPECT_FALSE(Active("Top/BaseResProgress/ValueBG/StopPlay/Stop"));
         EXPECT_FALSE(form->ShowBaseResProgress());
-        NoticeFormTweens::Complete();
+        FinishMoves();
     }
     Device::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
 }
@@ -171,7 +187,7 @@ TEST_F(UIBackDownloadNotice, PauseAndResumeClicksHaveATwoSecondCooldown) {
     BackDownload::PauseAll();
     form->OnFirstShow();
     form->Open(nullptr);
-    NoticeFormTweens::Complete();
+    FinishMoves();
     const std::string play = "Canvas/Form/Top/BaseResProgress/ValueBG/StopPlay/Play";
     const std::string stop = "Canvas/Form/Top/BaseResProgress/ValueBG/StopPlay/Stop";
     ASSERT_TRUE(Active("Top/BaseResProgress/ValueBG/StopPlay/Play"));
@@ -191,27 +207,27 @@ TEST_F(UIBackDownloadNotice, TheDetailStripHidesAfterTenSecondsOrAtTheIcon) {
     QueueHeldBaseResources();
     form->OnFirstShow();
     form->Open(nullptr);
-    NoticeFormTweens::Complete();
+    FinishMoves();
     ASSERT_TRUE(form->ShowBaseResProgress());
     Seconds(1.1);
-    NoticeFormTweens::Complete();  // the hidden scene panel moves out of view
+    FinishMoves();  // the hidden scene panel moves out of view
     // The base panel's figures: nothing downloaded of 3.5 MB.
     EXPECT_EQ(TextAt("Top/BaseResProgress/ValueBG/Label"), "0.0MB/3.5MB (0KB/s)");
     EXPECT_EQ(FillAt("Top/BaseResProgress/ValueBG/ProgressBar"), 0.0f);
     EXPECT_EQ(TextAt("Top/BaseResProgress/NoticeIcon/Label"), "0");
     Seconds(8.4);
     EXPECT_TRUE(form->ShowBaseResDetail());
-    EXPECT_TRUE(NoticeFormTweens::Pending().empty());
+    EXPECT_EQ(MyTween::Count(), 0u);
     Seconds(1.0);
     EXPECT_FALSE(form->ShowBaseResDetail());
-    ASSERT_EQ(NoticeFormTweens::Pending().size(), 1u);
-    EXPECT_EQ(NoticeFormTweens::Pending()[0].endPos.y, UIUpdateNoticeForm::kUpY);
-    NoticeFormTweens::Complete();
+    ASSERT_EQ(MyTween::Count(), 1u);
+    FinishMoves();
+    EXPECT_EQ(At("Top/BaseResProgress/ValueBG")->GetTransform()->LocalPosition().y, UIUpdateNoticeForm::kUpY);
 
     // The icon brings the strip back down, and a second press hides it at the next frame.
     ASSERT_TRUE(driver.Tap("Canvas/Form/Top/BaseResProgress/NoticeIcon"));
     EXPECT_TRUE(form->ShowBaseResDetail());
-    NoticeFormTweens::Complete();
+    FinishMoves();
     ASSERT_TRUE(driver.Tap("Canvas/Form/Top/BaseResProgress/NoticeIcon"));
     Seconds(1.0 / 30);
     EXPECT_FALSE(form->ShowBaseResDetail());
@@ -226,19 +242,19 @@ TEST_F(UIBackDownloadNotice, OkMovesToTheScenePanelAndBackToTheBasePanel) {
     info->SetMessage("scene");
     info->SetOkAction([&] { ++okCalls; });
     form->Open(info);
-    NoticeFormTweens::Complete();
+    FinishMoves();
     ASSERT_TRUE(driver.Tap("Canvas/Form/Center/OkBtn"));
     EXPECT_EQ(okCalls, 1);
     EXPECT_FALSE(Active("Center"));
     EXPECT_TRUE(Active("Top/CurSceneProgress"));
     EXPECT_FALSE(form->ShowCurSceneProgress());  // until the base panel is up
-    NoticeFormTweens::Complete();
+    FinishMoves();
     EXPECT_TRUE(form->ShowCurSceneProgress());
     EXPECT_EQ(TextAt("Top/CurSceneProgress/ProgressLabel"), "0.0%");
 
     Seconds(1.1);
     EXPECT_FALSE(form->ShowCurSceneProgress());
-    NoticeFormTweens::Complete();
+    FinishMoves();
     EXPECT_TRUE(form->ShowBaseResProgress());
     EXPECT_TRUE(form->ShowBaseResDetail());
     Seconds(1.1);

@@ -12,6 +12,9 @@
 #include "updater/download/BackDownload.h"
 #include "updater/screens/BackDownloadTestKit.h"
 #include "updater/flow/UpdateManager.h"
+#include "engine/input/InputDriver.h"
+#include "support/ScopedRuntime.h"
+#include "updater/ui/MsgBoxTestKit.h"
 #include "updater/ui/UIMsgBoxForm.h"
 
 namespace UpdateSystem_test {
@@ -31,6 +34,8 @@ protected:
     void Check(bool present) { ASSERT_TRUE(kit.Check(present)); }
 
     Quorvan::Update::test::MissingBaseResources kit;
+    Quorvan::Update::test::MsgBoxKit box;
+    engine::InputDriver driver{engine::test::CurrentTestRuntime()};
 };
 
 struct StartCase {
@@ -60,17 +65,12 @@ TEST_P(BackDownloadStartCases, WhetherToAskFirstDependsOnTheNetwork) {
     system.InitialBackDownload();
     system.InitialBackDownload();  // acts once
 
-    const auto boxes = UIMsgBoxForm::Recorded();
     EXPECT_EQ(manager.GetTotalBaseResSize(), c.present ? 0 : Quorvan::Update::test::MissingBaseResources::kMissing);
-    if (c.box.empty()) {
-        EXPECT_TRUE(boxes.empty());
-    } else {
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].msg, c.box);
-        EXPECT_EQ(boxes[0].okbtnStr, "确定");
-        EXPECT_EQ(boxes[0].nobtnStr, "");
-        EXPECT_TRUE(boxes[0].closed);
-        EXPECT_FALSE(boxes[0].noAction);
+    EXPECT_EQ(box.form->IsShown(), !c.box.empty());
+    if (!c.box.empty()) {
+        EXPECT_EQ(box.TextAt("Label"), c.box);
+        EXPECT_EQ(box.TextAt("OkBtn/Label"), "确定");
+        EXPECT_FALSE(box.ActiveAt("NoBtn"));
     }
     const bool asked = c.network != NetworkReachability::ReachableViaLocalAreaNetwork || !c.pool;
     EXPECT_EQ(system.IsPaused(), asked);
@@ -79,7 +79,8 @@ TEST_P(BackDownloadStartCases, WhetherToAskFirstDependsOnTheNetwork) {
     EXPECT_EQ(BackDownload::GetDataCount(DataLevel::NextScene), asked ? 0 : 2);
     EXPECT_EQ(BackDownload::GetDataCount(DataLevel::Low), c.present ? 0 : 4);
     if (c.box.empty()) return;
-    boxes[0].okAction();
+    ASSERT_TRUE(driver.Tap(Quorvan::Update::test::MsgBoxKit::kOk));
+    EXPECT_FALSE(box.form->IsShown());  // OK closes it
     EXPECT_FALSE(system.IsPaused());
     EXPECT_FALSE(system.IsBaseResPaused());
 }
@@ -100,9 +101,8 @@ TEST_F(BackDownloadStart, TheAnswerQueuesTheFirstScenesAndResumes) {
     UpdateSystem& system = UpdateSystem::Instance();
     system.InitialBackDownload();
     RecordedUpdateLog log;
-    const auto boxes = UIMsgBoxForm::Recorded();
-    ASSERT_EQ(boxes.size(), 1u);
-    boxes[0].okAction();
+    ASSERT_TRUE(box.form->IsShown());
+    ASSERT_TRUE(driver.Tap(Quorvan::Update::test::MsgBoxKit::kOk));
     EXPECT_TRUE(log.Has('W', "download scene resource: /1112.txt"));
     EXPECT_TRUE(log.Has('W', "download scene resource: /1.txt"));
     EXPECT_FALSE(system.IsPaused());

@@ -1,38 +1,63 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
 
 namespace Quorvan::Update {
 
-// The updater's message box, as its callers see it. The form itself belongs to the updater's screens,
-// which register it at start-up; until then the recording default keeps every request, so a caller's
-// question is never lost and tests can answer it by running the request's actions.
-class UIMsgBoxForm {
+// The resource updater's one dialog, on its persistent root: a message, an OK button and an optional
+// second button, each running an action. Opening it again while it is shown replaces the message, the
+// captions and both actions. Main thread only.
+class UIMsgBoxForm : public engine::Script {
 public:
-    struct Request {
-        std::string msg;
-        std::string okbtnStr;
-        std::string nobtnStr;  // empty: no second button
-        std::function<void()> okAction;
-        std::function<void()> noAction;
-        bool closed = true;  // OK closes the box
-    };
-    class Presenter {
-    public:
-        virtual ~Presenter() = default;
-        virtual void Open(const Request& request) = 0;
-    };
+    static constexpr const char* kTypeName = "UIMsgBoxForm";
 
+    // The live box, or none.
+    static UIMsgBoxForm* Instance();
+    // Shows the box. An empty `nobtnStr` means one centred button; with `closed` OK also hides the box (the
+    // second button always does). Without a live box the request is logged as an error and dropped.
     static void Open(const std::string& msg, const std::string& okbtnStr, const std::string& nobtnStr,
                      std::function<void()> okAction, std::function<void()> noAction, bool closed);
-    // Replaces the recording default; none restores it.
-    static void SetPresenter(std::shared_ptr<Presenter> presenter);
-    // The requests the recording default received, oldest first.
-    static std::vector<Request> Recorded();
+    // Hides the live box; nothing without one.
+    static void Close();
     static void ResetStatics();
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+    // What the buttons run: OK (true) or the second button (false).
+    void OnClick(bool ok);
+
+    bool IsShown() const;
+    engine::Vector3 OkBtnOldPos() const { return _okBtnOldPos; }
+
+private:
+    void showUI(const std::string& msg, const std::string& okbtnStr, const std::string& nobtnStr,
+                std::function<void()> okAction, std::function<void()> noAction, bool closed);
+    void hideUI();
+    template <class T>
+    T* Find(const std::string& path);
+
+    engine::Text* _msgLabel = nullptr;
+    engine::Button* _okBtn = nullptr;
+    engine::Button* _noBtn = nullptr;
+    engine::Text* _okLabel = nullptr;
+    engine::Text* _noLabel = nullptr;
+    std::function<void()> _okCallback;
+    std::function<void()> _noCallback;
+    engine::Vector3 _okBtnOldPos;
+    engine::Vector3 _okBtnXZeroPos;
+    engine::Ref<engine::SceneObject> _uploadUI;
+    bool _isClose = true;
 };
 
 }  // namespace Quorvan::Update

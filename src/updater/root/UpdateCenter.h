@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/objects/Script.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Quorvan::Update {
+
+// The first scene's updater component: at its start it hooks the background downloader's per-frame work
+// and the updater's tween list into the root's frame event, once, in that order. It also offers the two
+// operations that build the updater's persistent root.
+class UpdateCenter : public engine::Script {
+public:
+    static constexpr const char* kTypeName = "UpdateCenter";
+
+    void OnStarted() override;
+
+    // The template at `path` loaded with the Reference flag, instantiated and named `goName`; none when
+    // there is no such template.
+    static engine::SceneObject* LoadTemplateFromResources(const std::string& path, const std::string& goName);
+    // `child` under `parent` (the scene root for none), at zero local position, no rotation, unit scale.
+    static void AddChild(engine::SceneObject* parent, engine::SceneObject* child);
+};
+
+}  // namespace Quorvan::Update

@@ -1,0 +1,34 @@
+#include "updater/root/UpdaterAppHooks.h"
+
+#include "app/core/CallLog.h"
+#include "engine/objects/SceneObject.h"
+#include "updater/flow/UpdateManager.h"
+#include "updater/movie/MoviePlayer.h"
+#include "updater/root/UpdateCenter.h"
+#include "updater/screens/UIUpdateForm.h"
+#include "updater/ui/UIMsgBoxForm.h"
+
+namespace Quorvan::Update {
+
+void UpdaterAppHooks::PlayMovie(const std::string& name, std::function<void()> onFinished) {
+    // The finish action runs inside the call, before the play request, which the log line follows.
+    MoviePlayerCenter::Play(name, std::move(onFinished));
+    CallLog::Add("MoviePlayerCenter.Play " + name);
+}
+
+void UpdaterAppHooks::AddUpdateCenter(engine::SceneObject* owner) {
+    CallLog::Add("UpdateCenter.Add");
+    if (owner != nullptr && owner->GetComponent<UpdateCenter>() == nullptr) owner->AddComponent<UpdateCenter>();
+}
+
+void UpdaterAppHooks::CloseUpdateForms() {
+    CallLog::Add("UIUpdateForm.Close");
+    UIUpdateForm::Close();
+    UIMsgBoxForm::Close();
+}
+
+void UpdaterAppHooks::GetVersionInfo(std::string& appVersion, std::string& resVersion) {
+    UpdateManager::Instance().GetVersionInfo(appVersion, resVersion);
+}
+
+}  // namespace Quorvan::Update
