@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "rewards/RewardsSetup.h"
 #include "sdk/SdkTestSupport.h"
 #include "ui/framework/UIManagerSystem.h"
 #include "ui/lang/LanguageTool.h"
@@ -33,6 +34,8 @@ class UIEnAccountRewardFormTest : public sdktest::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
+        // The reward cells are the QQ reward form's.
+        InstallRewards();
         cells = std::make_shared<RecordingRewardCells>();
         AppHook<RewardItemPort>::Set(cells);
         parent = engine::SceneObject::Create("Canvas");

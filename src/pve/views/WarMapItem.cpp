@@ -66,7 +66,7 @@ void WarMapItem::Refresh(const std::optional<std::vector<std::string>>& battleLi
         // A first stage or page the tables lack leaves the page without a background; its nodes are
         // still built.
         const auto first = Stage(ids.front());
-        const auto page = first ? Page(first->CampId()) : nullptr;
+        const auto page = first ? warmapitemdetail::Page(first->CampId()) : nullptr;
         if (page) {
             SetSprite(ImageBG_2, "UI/Textures/" + page->BackgroundResource(), false);
             hasBackground = ImageBG_2 && ImageBG_2->sprite != nullptr;

@@ -42,7 +42,6 @@ void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
 
 }  // namespace pvpresult_detail
 
-using namespace pvpresult_detail;
 
 void PvpResult::OnCreated() {
     GameMain* lobby = GameMain::Instance.TryGet();
@@ -51,10 +50,10 @@ void PvpResult::OnCreated() {
 }
 
 void PvpResult::InfoInit(std::int32_t currentRank) {
-    auto row = Tier(currentRank);
+    auto row = pvpresult_detail::Tier(currentRank);
     const std::string stars = row ? std::to_string(row->Star()) : std::string();
-    SetText(textPlayerRank, stars);
-    SetText(textPlayerRank2, stars);
+    pvpresult_detail::SetText(textPlayerRank, stars);
+    pvpresult_detail::SetText(textPlayerRank2, stars);
 }
 
 void PvpResult::ShowTier(std::int32_t tier) {
@@ -66,7 +65,7 @@ void PvpResult::ShowTier(std::int32_t tier) {
 void PvpResult::RefreshStar(std::int32_t playerRank) { Stars(playerRank); }
 
 void PvpResult::Stars(std::int32_t tier) {
-    auto row = Tier(tier);
+    auto row = pvpresult_detail::Tier(tier);
     if (!row) return;
     const engine::Ref<engine::SceneObject>* shown = nullptr;
     std::int32_t count = 0;
@@ -77,7 +76,7 @@ void PvpResult::Stars(std::int32_t tier) {
         case 5: shown = &m_starPanel2, count = 5; break;
         default: return;
     }
-    for (const auto* panel : {&m_starPanel1, &m_starPanel2, &m_starPanel3}) Show(*panel, panel == shown);
+    for (const auto* panel : {&m_starPanel1, &m_starPanel2, &m_starPanel3}) pvpresult_detail::Show(*panel, panel == shown);
     engine::SceneObject* panel = shown != nullptr ? shown->TryGet() : nullptr;
     if (panel == nullptr) return;
     for (std::int32_t i = 1; i <= count; ++i) {
@@ -105,16 +104,16 @@ void PvpResult::PlayEffect(std::int32_t Scroe) {
     PlayerRankTier = tier;
     ShowTier(tier);
     InfoInit(tier);
-    SetText(textPlayerName, Player::Name);
+    pvpresult_detail::SetText(textPlayerName, Player::Name);
     _addScore = Scroe;
     _oldScroe = tier >= 2 ? old - static_cast<std::int32_t>(Player::GetRankTierScoreCap(tier - 1)) : old;
     _newScroe = old + Scroe;
     _newRank = Player::GetPlayerRankTier(_newScroe);
     IsTierUp = tier < _newRank;
-    _maxScroe = IsTierUp ? Width(_newRank) : Width(tier);
-    _oldMaxScore = Width(tier);
+    _maxScroe = IsTierUp ? pvpresult_detail::Width(_newRank) : pvpresult_detail::Width(tier);
+    _oldMaxScore = pvpresult_detail::Width(tier);
     data->PVP_DanIntegral = _newScroe;
-    Show(m_progressPanel, _newRank < PVPSystem::PlayerMaxPVPLevel);
+    pvpresult_detail::Show(m_progressPanel, _newRank < PVPSystem::PlayerMaxPVPLevel);
     // A new result replaces a count still running, so two counts never write the same texts.
     if (counting_.IsValid()) StopRoutine(counting_);
     if (Owner()->ActiveInHierarchy()) counting_ = StartRoutine(RankEffect());
@@ -152,14 +151,14 @@ engine::Routine PvpResult::RankEffect() {
             if (_newRank < PVPSystem::PlayerMaxPVPLevel) {
                 InfoInit(_newRank);
             } else {
-                SetText(textPlayerRank, std::string());
-                SetText(textPlayerRank2, std::string());
+                pvpresult_detail::SetText(textPlayerRank, std::string());
+                pvpresult_detail::SetText(textPlayerRank2, std::string());
             }
             ShowTier(_newRank);
             shown = _maxScroe;
         }
-        SetText(textRankScore, std::to_string(_oldScroe + j) + "/" + std::to_string(shown));
-        SetText(addValue, std::to_string(j));
+        pvpresult_detail::SetText(textRankScore, std::to_string(_oldScroe + j) + "/" + std::to_string(shown));
+        pvpresult_detail::SetText(addValue, std::to_string(j));
         Bar(_oldScroe + j, shown);
         if (j + 1 > _addScore) co_return;
         co_await engine::Seconds{kStep};

@@ -13,6 +13,7 @@
 #include "net/Hooks.h"
 #include "protocol/mail/MailMessages.h"
 #include "protocol/records/RewardRecords.h"
+#include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
