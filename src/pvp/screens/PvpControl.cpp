@@ -859,11 +859,14 @@ void PvpControl::ShowCard() {
     auto row = FunRow(data != nullptr ? data->YuLeLevel() : 1);
     const std::size_t count = row ? row->RewardLists().size() : 0;
     // A level without the card entry shows the window without a card.
-    const std::optional<std::int32_t> cardId =
+    const std::optional<std::int32_t> found =
         count == 2 ? LevelCard(1) : (count == 1 ? LevelCard(0) : std::optional<std::int32_t>{});
-    if (!card) card = engine::Ref<engine::SceneObject>(NewCardView(cardCon.TryGet(), cardId.value_or(0)));
-    if (cardId && card && UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(card.TryGet(), *cardId, 0);
-    SetText(cardWindowText, LanguageTool::GetTextByKey("brul_进阶奖励卡牌提示", cardId ? NameOfCardView(card.TryGet()) : std::string()));
+    // Plain values: g++'s release build misreads the optional's storage as maybe uninitialised.
+    const bool hasCard = found.has_value();
+    const std::int32_t cardId = hasCard ? *found : 0;
+    if (!card) card = engine::Ref<engine::SceneObject>(NewCardView(cardCon.TryGet(), cardId));
+    if (hasCard && card && UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(card.TryGet(), cardId, 0);
+    SetText(cardWindowText, LanguageTool::GetTextByKey("brul_进阶奖励卡牌提示", hasCard ? NameOfCardView(card.TryGet()) : std::string()));
     const engine::Ref<engine::SceneObject> window = CardInfoWindow;
     UITool::RegisterCurrentForm(Callback<>([window] { Show(window, false); }));
 }
