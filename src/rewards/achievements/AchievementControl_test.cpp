@@ -28,6 +28,7 @@
 #include "rewards/achievements/AchievementItem.h"
 #include "rewards/achievements/RomanNumerals.h"
 #include "rewards/tasks/TaskSystem.h"
+#include "rewards/tasks/TaskTestSupport.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/framework/UIManagerSystem.h"
 #include "ui/lang/LanguageTool.h"
@@ -35,36 +36,11 @@
 
 namespace AchievementControl_test {
 
-constexpr std::int32_t kRoad = 1;     // RoadToGrowth
-constexpr std::int32_t kHonour = 3;   // JourneyOfHonor
-
-std::shared_ptr<T_taskBean> Task(std::int32_t id, std::int32_t type, std::int32_t index, std::vector<std::int32_t> times,
-                                 std::vector<std::int32_t> rewards, std::int32_t skip = 0) {
-    auto row = std::make_shared<T_taskBean>();
-    row->SetId(id);
-    row->SetTaskType(type);
-    row->SetIndex(index);
-    row->SetSkipInterface(skip);
-    row->SetTaskTimesList(std::move(times));
-    row->SetTaskRewardList(std::move(rewards));
-    return row;
-}
-
-std::shared_ptr<TaskInfo> Info(std::int32_t id, std::int32_t rate, std::int32_t reward = 0) {
-    auto info = std::make_shared<TaskInfo>();
-    info->TaskId(id);
-    info->Rate(rate);
-    info->Reward(reward);
-    return info;
-}
-
-std::shared_ptr<Reward> RewardOf(RewardType type, std::int32_t id, std::int32_t number) {
-    auto r = std::make_shared<Reward>();
-    r->RewardType(type);
-    r->RewardId(id);
-    r->RewardNumber(number);
-    return r;
-}
+constexpr TaskType kRoad = TaskType::RoadToGrowth;
+constexpr TaskType kHonour = TaskType::JourneyOfHonor;
+using tasktest::Info;
+using tasktest::Task;
+using tasktest::Gain;
 
 class RecordingShop : public ShopHooks {
 public:
@@ -250,7 +226,7 @@ TEST_F(AchievementControlTest, AClaimSendsTheRequestAndTheAnswerShowsTheAwardAnd
 
     auto answer = std::make_shared<ResTaskRewardMessage>();
     answer->Task(Info(21, 5, 1));
-    answer->Rewards({RewardOf(RewardType(13), 0, 20), RewardOf(RewardType(11), 0, 1)});
+    answer->Rewards({Gain(RewardType(13), 0, 20), Gain(RewardType(11), 0, 1)});
     Store().TaskRewardMessage(answer);
     EXPECT_TRUE(screen->AwardFace->ActiveSelf());
     EXPECT_EQ(screen->AwardTitle->GetText(), "Got: Winner " + RomanNumeral(1));
@@ -268,11 +244,11 @@ TEST_F(AchievementControlTest, TheDustShopGuideTierOffersTheShopAndMovesTheClose
     AchievementControl* screen = Open();
     ASSERT_NE(screen, nullptr);
     for (std::int32_t stage : {1, 2}) {
-        screen->ShowAward(29, stage, RewardOf(RewardType(0), 0, 50));
+        screen->ShowAward(29, stage, Gain(RewardType(0), 0, 50));
         EXPECT_EQ(screen->GoToShopButton->ActiveSelf(), stage == 1);
         EXPECT_FLOAT_EQ(screen->AwardQuitBtn->GetTransform()->LocalPosition().x, stage == 1 ? -124.0f : 0.0f);
     }
-    screen->ShowAward(29, 1, RewardOf(RewardType(0), 0, 50));
+    screen->ShowAward(29, 1, Gain(RewardType(0), 0, 50));
     screen->GoToShop();
     EXPECT_EQ(shop->calls, std::vector<std::int32_t>{ShopHooks::DustShop});
     EXPECT_FALSE(screen->AchievementCanvas->ActiveSelf());

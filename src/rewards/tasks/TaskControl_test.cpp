@@ -31,29 +31,13 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "rewards/tasks/TaskSystem.h"
+#include "rewards/tasks/TaskTestSupport.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace TaskControl_test {
 
-std::shared_ptr<T_taskBean> Task(std::int32_t id, TaskType type, std::int32_t index, std::vector<std::int32_t> times,
-                                 std::vector<std::int32_t> rewards, std::int32_t skip = 0) {
-    auto row = std::make_shared<T_taskBean>();
-    row->SetId(id);
-    row->SetTaskType(static_cast<std::int32_t>(type));
-    row->SetIndex(index);
-    row->SetSkipInterface(skip);
-    row->SetTaskTimesList(std::move(times));
-    row->SetTaskRewardList(std::move(rewards));
-    return row;
-}
-
-std::shared_ptr<TaskInfo> Info(std::int32_t id, std::int32_t rate, std::int32_t reward = 0) {
-    auto info = std::make_shared<TaskInfo>();
-    info->TaskId(id);
-    info->Rate(rate);
-    info->Reward(reward);
-    return info;
-}
+using tasktest::Info;
+using tasktest::Task;
 
 class RecordingPve : public PveHooks {
 public:

@@ -1,4 +1,5 @@
 #include "rewards/tasks/TaskSystem.h"
+#include "rewards/tasks/TaskTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 namespace TaskSystem_test {
 
 using Id = TaskSubdivideType;
+using tasktest::Gain;
+using tasktest::Info;
 
 struct Rows : T_taskContainer {
     void Put(const std::shared_ptr<T_taskBean>& row) { AddRow(row); }
@@ -39,27 +42,11 @@ std::shared_ptr<T_taskBean> Row(std::int32_t id, TaskType type, std::int32_t ind
     return row;
 }
 
-std::shared_ptr<TaskInfo> Info(std::int32_t id, std::int32_t rate, std::int32_t reward = 0) {
-    auto info = std::make_shared<TaskInfo>();
-    info->TaskId(id);
-    info->Rate(rate);
-    info->Reward(reward);
-    return info;
-}
-
 std::shared_ptr<ResTaskInfoMessage> Tasks(std::vector<std::shared_ptr<TaskInfo>> tasks, std::int32_t race = 0) {
     auto m = std::make_shared<ResTaskInfoMessage>();
     m->Tasks(std::move(tasks));
     m->TaskRace(race);
     return m;
-}
-
-std::shared_ptr<Reward> Gain(RewardType type, std::int32_t id, std::int32_t number) {
-    auto r = std::make_shared<Reward>();
-    r->RewardType(type);
-    r->RewardId(id);
-    r->RewardNumber(number);
-    return r;
 }
 
 class RecordingBoxes : public MessageBoxHook {
