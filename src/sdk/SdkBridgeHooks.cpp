@@ -1,5 +1,6 @@
 #include "sdk/SdkBridgeHooks.h"
 
+#include "app/lobby/LobbyObjects.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
 #include "sdk/QuorvanSDK.h"
@@ -7,8 +8,6 @@
 #include "sdk/ShareManager.h"
 #include "sdk/StatisticsQuorVan.h"
 #include "sdk/UIEnAccountRewardForm.h"
-#include "ui/framework/CustomResources.h"
-#include "ui/tool/UITool.h"
 
 using Quorvan::QuorvanSDK::QuorvanSDK;
 
@@ -86,12 +85,7 @@ engine::Ref<UIEnAccountRewardForm> SdkBridgeHooks::OpenEnAccountRewardForm(
         form->Owner()->SetActive(true);
         return shown;
     }
-    const auto asset = CustomResources::GetTemplateByName(UIEnAccountRewardForm::kTemplate);
-    if (!asset) {
-        FLogger::LogWarning(std::string("missing template ") + UIEnAccountRewardForm::kTemplate);
-        return {};
-    }
-    engine::SceneObject* created = UITool::CreateObject(asset, parent);
+    engine::SceneObject* created = lobby::CreateUnder(UIEnAccountRewardForm::kTemplate, parent);
     return created != nullptr ? engine::Ref<UIEnAccountRewardForm>(created->GetComponent<UIEnAccountRewardForm>())
                               : engine::Ref<UIEnAccountRewardForm>();
 }
