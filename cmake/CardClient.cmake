@@ -46,6 +46,7 @@ function(cardclient_test name)
     # Test sources share little (each instantiates its own cases), so batches of 16 gain little, and the
     # biggest test binaries' batches would end the build alone on one or two cores.
     cardclient_unity_batch(8 ${name})
+    set_property(TARGET ${name} PROPERTY JOB_POOL_COMPILE cardclient_heavy_compile)
     # One label per binary: lists do not survive the discovery step's property parsing.
     set(labels "unit")
     if(ARG_LABELS)
