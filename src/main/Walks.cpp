@@ -3,6 +3,7 @@
 #include <array>
 
 #include "main/ProfileWalk.h"
+#include "main/SettingsWalk.h"
 
 namespace cardclient {
 
@@ -11,6 +12,8 @@ namespace {
 const std::array kWalks = {
     WalkEntry{"profile", "the avatar form: an owned avatar chosen and used; then the honour screen",
               &MakeProfileWalk},
+    WalkEntry{"settings", "the settings screen: a push row switched off and on; the GM button, folded while off",
+              &MakeSettingsWalk},
 };
 
 }  // namespace

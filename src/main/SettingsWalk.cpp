@@ -1,0 +1,168 @@
+#include "main/SettingsWalk.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "app/core/GameSettingSystem.h"
+#include "app/gm/UIGM.h"
+#include "app/lobby/GameMain.h"
+#include "app/lobby/standins/PvpScreens.h"
+#include "app/settings/GameSetting.h"
+#include "config/tables/TaskTables.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/ui/Selectable.h"
+
+namespace cardclient {
+
+namespace settingswalk {
+
+bool ShownObject(const engine::SceneObject* o) { return o && o->ActiveInHierarchy(); }
+
+class SettingsWalk : public Walk {
+public:
+    explicit SettingsWalk(TraceFn trace) : trace_(std::move(trace)) {}
+
+    Step OnFrame() override {
+        GameMain* lobby = GameMain::Instance.TryGet();
+        if (!lobby) return Fail("the lobby is gone");
+        switch (stage_) {
+            case Stage::OpenSettings: return OpenSettings(*lobby);
+            case Stage::SwitchOff: return SwitchOff();
+            case Stage::SwitchOn: return SwitchOn();
+            case Stage::TapGm: return TapGm();
+            case Stage::CheckGm: return CheckGm();
+            case Stage::Failed: return Step::Failed;
+        }
+        return Step::Failed;
+    }
+
+    std::string Waiting() const override {
+        switch (stage_) {
+            case Stage::OpenSettings: return "the settings screen did not show its notification rows";
+            case Stage::SwitchOff:
+            case Stage::SwitchOn: return "the push row " + std::to_string(rowId_) + " did not take its switch";
+            case Stage::TapGm: return "the settings screen shows no GM button";
+            case Stage::CheckGm: return "the GM console did not settle";
+            case Stage::Failed: return failure_;
+        }
+        return failure_;
+    }
+
+private:
+    enum class Stage { OpenSettings, SwitchOff, SwitchOn, TapGm, CheckGm, Failed };
+
+    GameSetting* Settings() const {
+        GameMain* lobby = GameMain::Instance.TryGet();
+        engine::SceneObject* panel = lobby ? lobby->m_setPanel.TryGet() : nullptr;
+        return panel ? panel->GetComponent<GameSetting>() : nullptr;
+    }
+
+    UITourPushItem* Row() const {
+        GameSetting* settings = Settings();
+        if (!settings) return nullptr;
+        for (const auto& ref : settings->pushItems) {
+            engine::SceneObject* item = ref.TryGet();
+            UITourPushItem* row = item ? item->GetComponent<UITourPushItem>() : nullptr;
+            if (row && row->Row) return row;
+        }
+        return nullptr;
+    }
+
+    Step OpenSettings(GameMain& lobby) {
+        if (!opened_) {
+            // The lobby's settings opener, as its settings button calls it.
+            trace_("walk settings: the lobby opens the settings screen");
+            lobby.ShowSetUI(true);
+            opened_ = true;
+            return Step::Going;
+        }
+        GameSetting* settings = Settings();
+        if (!settings || !ShownObject(settings->Owner())) return Step::Going;
+        if (auto* push = settings->PushBtn.TryGet()) push->Press();
+        UITourPushItem* row = Row();
+        if (!ShownObject(settings->TourPushGroup.TryGet()) || !row) return Step::Going;
+        rowId_ = row->Row->Id();
+        startedOn_ = row->Flag;
+        trace_("walk settings: the notification page shows push row " + std::to_string(rowId_) + " (" +
+               (startedOn_ ? "on" : "off") + ")");
+        stage_ = Stage::SwitchOff;
+        return Step::Going;
+    }
+
+    Step SwitchOff() {
+        UITourPushItem* row = Row();
+        if (!row) return Fail("push row " + std::to_string(rowId_) + " is gone");
+        row->OnToggle(false);
+        if (row->Flag || GameSettingSystem::RowIsOn(*row->Row)) {
+            return Fail("push row " + std::to_string(rowId_) + " is still on after switching it off");
+        }
+        trace_("walk settings: push row " + std::to_string(rowId_) + " switched off");
+        stage_ = Stage::SwitchOn;
+        return Step::Going;
+    }
+
+    Step SwitchOn() {
+        UITourPushItem* row = Row();
+        if (!row) return Fail("push row " + std::to_string(rowId_) + " is gone");
+        row->OnToggle(true);
+        if (!row->Flag || !GameSettingSystem::RowIsOn(*row->Row)) {
+            return Fail("push row " + std::to_string(rowId_) + " is still off after switching it on");
+        }
+        trace_("walk settings: push row " + std::to_string(rowId_) + " switched back on");
+        stage_ = Stage::TapGm;
+        return Step::Going;
+    }
+
+    Step TapGm() {
+        GameSetting* settings = Settings();
+        UIGM* gm = settings ? settings->Owner()->GetComponentInChildren<UIGM>(true) : nullptr;
+        engine::Button* open = gm ? gm->mActiveBtn.TryGet() : nullptr;
+        if (!open) return Fail("the settings screen has no GM button");
+        if (!ShownObject(open->Owner())) return Step::Going;
+        trace_("walk settings: the GM button tapped");
+        open->Press();
+        stage_ = Stage::CheckGm;
+        return Step::Going;
+    }
+
+    Step CheckGm() {
+        GameSetting* settings = Settings();
+        UIGM* gm = settings ? settings->Owner()->GetComponentInChildren<UIGM>(true) : nullptr;
+        if (!gm) return Fail("the GM console is gone");
+        const bool panelShown = ShownObject(gm->mPanel.TryGet());
+        const engine::Button* send = gm->mChatSend.TryGet();
+        if (UIGM::Enabled()) {
+            if (!panelShown) return Fail("the GM button did not open the enabled console");
+            trace_("walk settings: the GM console is enabled and opened");
+        } else {
+            if (panelShown || (send && ShownObject(send->Owner()))) {
+                return Fail("the GM button opened the console while it is off");
+            }
+            trace_("walk settings: the GM console stays folded");
+        }
+        return Step::Done;
+    }
+
+    Step Fail(std::string why) {
+        failure_ = std::move(why);
+        stage_ = Stage::Failed;
+        trace_("walk settings: " + failure_);
+        return Step::Failed;
+    }
+
+    TraceFn trace_;
+    Stage stage_ = Stage::OpenSettings;
+    bool opened_ = false;
+    bool startedOn_ = false;
+    std::int32_t rowId_ = 0;
+    std::string failure_;
+};
+
+}  // namespace settingswalk
+
+std::unique_ptr<Walk> MakeSettingsWalk(Walk::TraceFn trace) {
+    return std::make_unique<settingswalk::SettingsWalk>(std::move(trace));
+}
+
+}  // namespace cardclient
