@@ -11,13 +11,23 @@
 #include "app/settings/GameSetting.h"
 #include "config/tables/TaskTables.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
 
 namespace cardclient {
 
 namespace settingswalk {
 
-bool ShownObject(const engine::SceneObject* o) { return o && o->ActiveInHierarchy(); }
+// Shown within the settings screen: the object and every parent up to the screen's root are active. A fresh
+// player's guide hides the lobby's canvas, which holds the screen, at a moment of its own, so the walk
+// calls the handlers its buttons call rather than tapping them.
+bool ShownInForm(const engine::SceneObject* o, const engine::SceneObject* form) {
+    for (const engine::Transform* t = o ? o->GetTransform() : nullptr; t; t = t->Parent()) {
+        if (!t->Owner()->ActiveSelf()) return false;
+        if (t->Owner() == form) return true;
+    }
+    return false;
+}
 
 class SettingsWalk : public Walk {
 public:
@@ -78,10 +88,11 @@ private:
             return Step::Going;
         }
         GameSetting* settings = Settings();
-        if (!settings || !ShownObject(settings->Owner())) return Step::Going;
-        if (auto* push = settings->PushBtn.TryGet()) push->Press();
+        if (!settings || !settings->Owner()->ActiveSelf()) return Step::Going;
+        // The notification page, as its tab button opens it.
+        settings->OnPushBtnOnClick();
         UITourPushItem* row = Row();
-        if (!ShownObject(settings->TourPushGroup.TryGet()) || !row) return Step::Going;
+        if (!ShownInForm(settings->TourPushGroup.TryGet(), settings->Owner()) || !row) return Step::Going;
         rowId_ = row->Row->Id();
         startedOn_ = row->Flag;
         trace_("walk settings: the notification page shows push row " + std::to_string(rowId_) + " (" +
@@ -119,9 +130,9 @@ private:
         UIGM* gm = settings ? settings->Owner()->GetComponentInChildren<UIGM>(true) : nullptr;
         engine::Button* open = gm ? gm->mActiveBtn.TryGet() : nullptr;
         if (!open) return Fail("the settings screen has no GM button");
-        if (!ShownObject(open->Owner())) return Step::Going;
+        if (!ShownInForm(open->Owner(), settings->Owner())) return Step::Going;
         trace_("walk settings: the GM button tapped");
-        open->Press();
+        gm->ActiveBtn();
         stage_ = Stage::CheckGm;
         return Step::Going;
     }
@@ -130,13 +141,13 @@ private:
         GameSetting* settings = Settings();
         UIGM* gm = settings ? settings->Owner()->GetComponentInChildren<UIGM>(true) : nullptr;
         if (!gm) return Fail("the GM console is gone");
-        const bool panelShown = ShownObject(gm->mPanel.TryGet());
+        const bool panelShown = ShownInForm(gm->mPanel.TryGet(), settings->Owner());
         const engine::Button* send = gm->mChatSend.TryGet();
         if (UIGM::Enabled()) {
             if (!panelShown) return Fail("the GM button did not open the enabled console");
             trace_("walk settings: the GM console is enabled and opened");
         } else {
-            if (panelShown || (send && ShownObject(send->Owner()))) {
+            if (panelShown || (send && ShownInForm(send->Owner(), settings->Owner()))) {
                 return Fail("the GM button opened the console while it is off");
             }
             trace_("walk settings: the GM console stays folded");
