@@ -2,6 +2,7 @@
 
 #include "app/core/CallLog.h"
 #include "engine/objects/SceneObject.h"
+#include "updater/flow/TransResource.h"
 #include "updater/flow/UpdateManager.h"
 #include "updater/movie/MoviePlayer.h"
 #include "updater/root/UpdateCenter.h"
@@ -30,5 +31,11 @@ void UpdaterAppHooks::CloseUpdateForms() {
 void UpdaterAppHooks::GetVersionInfo(std::string& appVersion, std::string& resVersion) {
     UpdateManager::Instance().GetVersionInfo(appVersion, resVersion);
 }
+
+}  // namespace Quorvan::Update
+
+namespace Quorvan::Update {
+
+std::string UpdaterAppHooks::GetStreamingAssetsPath() { return PathUtil::GetStreamingAssetsPath(); }
 
 }  // namespace Quorvan::Update
