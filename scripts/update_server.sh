@@ -1,7 +1,7 @@
 # Sourced by the scripts that run the client through its resource update. start_update_server CLIENT
-# WORKDIR starts cardupdate-local (from the client's build tree) on a free loopback port over
-# WORKDIR/update-set, logging to WORKDIR/update-server.log, and writes the sample update set there with that
-# port's addresses; it sets update_pid, update_port and package (the set's package zip). stop_update_server
+# WORKDIR [ARGS...] starts cardupdate-local (from the client's build tree) on a free loopback port over
+# WORKDIR/update-set (with the server's ARGS, such as --fault), logging to WORKDIR/update-server.log, and writes the sample update set there with that
+# port's addresses and the client's version; it sets update_pid, update_port and package (the set's package zip). stop_update_server
 # ends the server, which then logs every request it answered. Returns 1 when the server does not come up or
 # the set cannot be written, with the reason on stderr.
 update_pid=""
@@ -9,12 +9,12 @@ update_port=""
 package=""
 
 start_update_server() {
-    local build repo folder
+    local build repo folder version
     build=$(cd "$(dirname "$1")/../.." && pwd)
     repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     folder="$2/update-set"
     mkdir -p "$folder"
-    "$build/tests/support/cardupdate-local" --root "$folder" --port 0 >"$2/update-server.log" 2>&1 &
+    "$build/tests/support/cardupdate-local" --root "$folder" --port 0 "${@:3}" >"$2/update-server.log" 2>&1 &
     update_pid=$!
     update_port=""
     for _ in $(seq 1 200); do
@@ -28,8 +28,10 @@ start_update_server() {
         cat "$2/update-server.log" >&2
         return 1
     fi
+    # The package is the client's own: it carries the client's version, as an installed app's does.
+    version=$("$1" --version | sed -n 's/^cardclient //p')
     "$build/tools/updatepack/updatepack" --sample "$repo/data/samples/update" "$folder" \
-        --base-url "http://127.0.0.1:$update_port" >/dev/null || {
+        --base-url "http://127.0.0.1:$update_port" --app-version "$version" >/dev/null || {
         echo "updatepack could not write the update set" >&2
         return 1
     }

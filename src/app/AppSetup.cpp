@@ -38,7 +38,6 @@
 #include "app/profile/UIPrieceForm.h"
 #include "battle/BattleServices.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Scenes.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -608,8 +607,6 @@ void RegisterAppScenes(std::function<void()> persistentDialogs) {
         mainObject->AddComponent<Main>();
         // The older link's persistent scene object.
         engine::SceneObject::Create("NetworkSystem")->AddComponent<NetworkSystem>();
-        // The first scene's own event system, for the updater's screens before the UI root exists.
-        if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
     });
     engine::Scenes::Register("Launch", [] {
         engine::SceneObject* launcher = engine::SceneObject::Create("Launcher");

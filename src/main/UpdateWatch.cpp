@@ -152,7 +152,6 @@ void UpdateWatch::Answer() {
     engine::Input::InjectMousePosition(*at);
     engine::Input::InjectMouseButton(0, true);
     pressedAt_ = at;
-
 }
 
 double UpdateWatch::Now() const {

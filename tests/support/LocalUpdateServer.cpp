@@ -289,9 +289,10 @@ void LocalUpdateServer::SetHostEnabled(const std::string& prefix, bool enabled) 
 
 bool LocalUpdateServer::Start(std::uint16_t port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    // A fixed port is taken again at once after a previous run's server ended.
+    // The port can be taken again at once after this server ended (its connections' sockets inherit the
+    // flag, and a later bind needs it on them too).
     const int reuse = 1;
-    if (fd >= 0 && port != 0) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
     sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

@@ -9,7 +9,9 @@
 #   data-failure  without a game data file the start-up reports the failure and exits 1
 #   order         mark 90, the root, the movie, the progress line, the answered size question, the repair,
 #                 mark 91 and "Launch", in that order, the set's files fetched; no line holds the device
-#                 identifier
+#                 identifier; a second run on the same folder copies nothing and asks only for the remote
+#                 version file
+#   fault         the server fails the remote version file (--fault): the failure prompt ends the run
 #   pipe          through a pipe: plain lines, one per step begin at least, the percentage never falling
 #   pty           under a pseudo-terminal: the line rewritten with "\r" and ended with a newline
 #   prompts       each prompt the run meets: answered (yes, no, on mobile data) or printed with exit 2
@@ -96,10 +98,38 @@ order)
     steps=$(sed -n 's/.*\] update \(.*\) [0-9][0-9.]*%.*/\1/p' "$trace" | uniq | wc -l)
     [ "$steps" -ge 3 ] || fail "the progress line went through $steps steps, expected the version check, the base pack and the repair"
     no_device_identifier "$trace"
+    grep -qF "转移资源结束 " "$trace" || fail "the first run did not copy the package's assets"
     stop_update_server
     for file in /RemoteVersion.xml /base0.pack /patch1.0.2.map; do
-        grep -q "^request $file " "$work/update-server.log" || fail "the run did not fetch $file"
+        grep -q "^request $file " "$work/update-server.log" || fail "the first run did not fetch $file"
     done
+    # A second run on the same folder, the server started again on the same set and port: nothing copied,
+    # only the remote version file asked for.
+    "$(dirname "$client")/../../tests/support/cardupdate-local" --root "$work/update-set" --port "$update_port" \
+        >"$work/update-server.log" 2>&1 &
+    update_pid=$!
+    for _ in $(seq 1 100); do
+        grep -q '^listening on' "$work/update-server.log" && break
+        sleep 0.1
+    done
+    run "$work/persistent" --updater-answer yes
+    expect_status 0
+    if grep -qF "转移资源结束 " "$trace"; then fail "the second run copied the package's assets again"; fi
+    stop_update_server
+    requests=$(sed -n 's/^request \([^ ]*\).*/\1/p' "$work/update-server.log" | sort -u | tr '\n' ' ')
+    [ "$requests" = "/RemoteVersion.xml " ] || fail "the second run asked for: $requests"
+    ;;
+fault)
+    # The remote version file fails at the server: the failure box is printed and ends the run with exit 2.
+    stop_update_server
+    rm -rf "$work/update-set"
+    start_update_server "$client" "$work" --fault /RemoteVersion.xml:status:500 || exit 1
+    run "$work/persistent" --updater-answer yes
+    expect_status 2
+    expect_line "update prompt: "
+    expect_line "mark UpdateFail 第1次 错误码:-3"
+    stop_update_server
+    grep -q '^request /RemoteVersion.xml -> 500 ' "$work/update-server.log" || fail "the server did not answer 500"
     ;;
 pipe)
     run "$work/persistent" --updater-answer yes

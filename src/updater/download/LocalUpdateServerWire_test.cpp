@@ -123,7 +123,7 @@ TEST(HttpDownloadServerWire, EachSwitchOnTheWire) {
 // Served from a folder, each file is looked up when asked for: one written after the start is found, and a
 // path that climbs out of the folder or passes through a link is not.
 TEST(HttpDownloadServerWire, AFolderIsLookedUpPerRequestAndNeverLeft) {
-    TempFolder temp;
+    engine::test::TempFolder temp;
     const std::filesystem::path root = temp.Path() / "set";
     std::filesystem::create_directories(root / "sub");
     std::ofstream(temp.Path() / "secret.txt") << "outside";

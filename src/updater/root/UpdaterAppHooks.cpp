@@ -19,6 +19,9 @@ void UpdaterAppHooks::PlayMovie(const std::string& name, std::function<void()> o
 
 void UpdaterAppHooks::AddUpdateCenter(engine::SceneObject* owner) {
     CallLog::Add("UpdateCenter.Add");
+    // The first scene hides its start-up holder (the owner's parent) once the movie has begun, and a
+    // component under it would never start: it goes on the persistent root when that exists.
+    if (engine::SceneObject* root = engine::SceneObject::Find("[UpdateRoot]")) owner = root;
     if (owner != nullptr && owner->GetComponent<UpdateCenter>() == nullptr) owner->AddComponent<UpdateCenter>();
 }
 
