@@ -97,7 +97,7 @@ function(cardclient_build_sets)
     endif()
     get_property(benchmarks GLOBAL PROPERTY CARDCLIENT_BENCHMARKS)
     add_custom_target(cardclient_release_set)
-    foreach(t cardclient cardserver-local tablegen datagen battlesim cardclient_data cardclient_tables
+    foreach(t cardclient cardserver-local cardupdate-local updatepack tablegen datagen battlesim cardclient_data cardclient_tables
               cardclient_gamedata ${benchmarks})
         if(TARGET ${t})
             get_target_property(excluded ${t} EXCLUDE_FROM_ALL)

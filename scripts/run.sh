@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the client and the local game server, and runs the client headless
-# against the server on a free loopback port with a fresh preference store.
+# Installs what is needed, builds the client, the local update server and the local game server, and runs
+# the client headless with a fresh preference store: first through a real resource update served on a free
+# loopback port (the sample update set, its size question answered yes), then against the game server.
 #
-#     bash scripts/run.sh              the sign-in up to the started lobby (--until lobby --fast)
+#     bash scripts/run.sh              the update, then the sign-in up to the started lobby (--until lobby --fast)
 #     bash scripts/run.sh OPTIONS...   the same server and fresh store, the client run with OPTIONS instead;
 #                                      naming --server or --persistent uses that server or folder instead
 #     bash scripts/run.sh --help       the client's help (without building, once the client is built)
@@ -34,15 +35,20 @@ bash scripts/setup.sh
 # compile the client in a good deal less time than one source at a time.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDCLIENT_BENCHMARKS=OFF \
     -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
-targets=(cardclient)
+targets=(cardclient cardupdate-local updatepack)
 if [ "$own_server" -eq 1 ]; then targets+=(cardserver-local); fi
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 work=$(mktemp -d)
 source scripts/local_server.sh
-trap 'stop_local_server; rm -rf "$work"' EXIT
+source scripts/update_server.sh
+trap 'stop_local_server; stop_update_server; rm -rf "$work"' EXIT
 
 args=(--data "$build/data")
+# The update server and the set written for its port come first, then the game server.
+start_update_server "$client" "$work" || exit 1
+echo "run.sh: cardupdate-local listening on 127.0.0.1:$update_port"
+args+=(--package "$package" --updater-answer yes)
 if [ "$own_server" -eq 1 ]; then
     start_local_server "$build/tests/support/cardserver-local" data/samples/server/lobby.json "$work" || exit 1
     echo "run.sh: cardserver-local listening on 127.0.0.1:$port"

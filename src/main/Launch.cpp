@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/AppSetup.h"
 #include "app/AppStatics.h"
 #include "app/core/CallLog.h"
@@ -42,6 +44,7 @@
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
 #include "main/Trace.h"
+#include "main/UpdateWatch.h"
 #include "main/Walks.h"
 #include "net/LinkWait.h"
 #include "net/Networker.h"
@@ -59,6 +62,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManager.h"
 #include "updater/UpdaterSetup.h"
+#include "updater/screens/UIUpdateForm.h"
 
 #ifndef CARDCLIENT_DEFAULT_DATA
 #define CARDCLIENT_DEFAULT_DATA "data"
@@ -72,7 +76,7 @@ namespace cardclient {
 namespace {
 
 // How the run ended.
-enum class Outcome { Running, Milestone, DataFailed, StartUpFailed };
+enum class Outcome { Running, Milestone, DataFailed, StartUpFailed, UpdatePrompt };
 Outcome g_outcome = Outcome::Running;
 // The run's trace while RunClient runs; read by the log receiver on any thread.
 std::atomic<Trace*> g_trace{nullptr};
@@ -329,6 +333,18 @@ std::shared_ptr<engine::ScriptedPlatformHost> MakePlatformHost(const std::string
     } else {
         std::cerr << "cardclient: no SDK script at " << script << "; the sign-in will not answer\n";
     }
+    // The statistics marks the platform receives (the update's start, success and failure among them), in
+    // the trace; the platform answers them with nothing, as the script does.
+    host->On("com.cardclient.player.MainActivity", "LogMark", [](const engine::PlatformCall& call) {
+        std::string line = "mark";
+        if (call.args) {
+            for (const engine::PlatformValue& arg : *call.args) {
+                if (const std::string* text = std::get_if<std::string>(&arg); text && !text->empty()) line += " " + *text;
+            }
+        }
+        TraceLine(line);
+        return engine::PlatformValue{};
+    });
     return host;
 }
 
@@ -378,6 +394,9 @@ int RunClient(const Options& options) {
     config.version = CARDCLIENT_VERSION;
     config.clock = std::make_shared<engine::SystemClock>();
     config.device = engine::DeviceProfile::FromHost();
+    config.device.reachability = options.reachability;
+    // The application package the resource update copies its assets from.
+    config.packagePath = options.packagePath.empty() ? config.dataPath + "/package.zip" : options.packagePath;
     config.initialScene = "Boot";
     config.platformHost = MakePlatformHost(config.dataPath, options);
 
@@ -419,6 +438,8 @@ int RunClient(const Options& options) {
         }
     } traceGone{trace};
 
+    // Made before the runtime, whose frame stages use it.
+    UpdateWatch updateWatch(trace, ::isatty(STDOUT_FILENO) == 1, options.updaterAnswer);
     engine::Runtime runtime(config);
     engine::ConsoleHub& hub = runtime.ConsoleService();
     hub.SetMinimumLevel(options.logLevel);
@@ -443,6 +464,14 @@ int RunClient(const Options& options) {
     runtime.AddStageHook(engine::FrameStage::FrameStart, [] {
         if (Trace* to = g_trace.load()) to->SetFrame(engine::Time::FrameCount(), engine::Time::NowPrecise());
     });
+    // The update's screen: its questions answered before the UI reads the frame's input, its progress
+    // line after the frame.
+    runtime.AddStageHook(engine::FrameStage::FrameStart, [&updateWatch] {
+        updateWatch.OnFrameStart();
+        if (!updateWatch.UnansweredPrompt().empty() && g_outcome == Outcome::Running) g_outcome = Outcome::UpdatePrompt;
+    });
+    runtime.AddStageHook(engine::FrameStage::EndOfFrame, [&updateWatch] { updateWatch.OnFrameEnd(); });
+    Quorvan::Update::UIUpdateForm::SetStepListener([&updateWatch] { updateWatch.OnStepBegin(); });
     FLogger::isWriteLog = true;
 
     engine::Console::Log("cardclient " + engine::App::Version() + " starting headless on " +
@@ -474,7 +503,8 @@ int RunClient(const Options& options) {
     InstallGuild();
     InstallRewards();
     InstallTutorial();
-    InstallUpdater();
+    // The real resource update runs at start-up, in place of the app's stand-in.
+    InstallUpdaterStartUp();
     InstallSdk();
     RegisterAppScenes(&PersistentDialogs);
     GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {
@@ -491,6 +521,8 @@ int RunClient(const Options& options) {
         constexpr std::string_view open = "UIManager.OpenAsync ";
         if (entry.substr(0, open.size()) == open) {
             TraceLine("form open " + std::string(entry.substr(open.size())));
+        } else if (entry.rfind("MoviePlayerCenter.Play ", 0) == 0) {
+            TraceLine("movie play request " + std::string(entry.substr(std::string_view("MoviePlayerCenter.Play ").size())));
         } else if (entry == "UpdateCenter.Add") {
             // The asset layer must be up (its "[UpdateRoot]" made) before the updater starts.
             const bool ready = engine::SceneObject::Find("[UpdateRoot]") != nullptr;
@@ -531,6 +563,11 @@ int RunClient(const Options& options) {
             if (g_waitingForServer && g_outcome == Outcome::Running) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
+            // The update's transfers and waits run in real time on its own threads: while it runs the
+            // frames keep to real time too, so its screen reads what a player would see.
+            if (updateWatch.Updating() && g_outcome == Outcome::Running) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(dt));
+            }
             // Without a bound a fast run stops after 10 s of game time, or a minute while waiting for a
             // milestone that does not come (two for the world state, which waits on the server too).
             // The cap never ends a run while the link still waits inside its time-out: the time-out
@@ -548,6 +585,8 @@ int RunClient(const Options& options) {
         frames = runtime.RunRealTime(options.frames, options.seconds);
     }
 
+    // The listener refers to this run's watch.
+    Quorvan::Update::UIUpdateForm::SetStepListener(nullptr);
     // Read before the statics go, the link's wait with them.
     const std::string stoppedAt = StoppedAt(g_stage);
     g_walk.reset();
@@ -559,6 +598,11 @@ int RunClient(const Options& options) {
     if (g_outcome == Outcome::DataFailed) {
         std::cerr << "cardclient: start-up failed: the game data did not load (see the error line above)\n";
         return kExitFailure;
+    }
+    if (g_outcome == Outcome::UpdatePrompt) {
+        std::cerr << "cardclient: stopped at an update prompt the run does not answer: "
+                  << updateWatch.UnansweredPrompt() << "\n";
+        return kExitUsage;
     }
     if (g_outcome == Outcome::StartUpFailed) {
         std::cerr << "cardclient: start-up failed: " << g_startUpFailure << "\n";

@@ -34,6 +34,13 @@ std::optional<engine::LogKind> ParseLevel(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<engine::NetworkReachability> ParseReachability(std::string_view text) {
+    if (text == "none") return engine::NetworkReachability::NotReachable;
+    if (text == "carrier") return engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+    if (text == "lan") return engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    return std::nullopt;
+}
+
 // HOST:PORT; the last colon splits, so the host itself holds none (IPv4 addresses and names).
 bool ParseServer(std::string_view text, std::string& host, std::int32_t& port) {
     const auto colon = text.rfind(':');
@@ -78,6 +85,11 @@ std::string UsageText() {
            "  --server H:P      the game server the sign-in offers (default: 127.0.0.1:44801)\n"
            "  --fast            step the frames without pacing them to real time\n"
            "  --link-timeout S  seconds the login answer is awaited before the link gives up (default: 15)\n"
+           "  --package ZIP     the application package the resource update copies from\n"
+           "                    (default: DIR/package.zip of --data)\n"
+           "  --updater-answer A  answer the update's size and mobile-data questions: yes (OK) or no\n"
+           "                    (Quit); any other update prompt ends the run with exit code 2\n"
+           "  --reachability R  the device's network: none, carrier (mobile data) or lan (default: lan)\n"
            "  --data DIR        content folder (default: the data folder beside the build)\n"
            "  --persistent DIR  folder for settings and logs (default: ~/.local/share/cardclient)\n"
            "  --log-level L     the least level the trace prints: log, warning or error (default: log)\n"
@@ -86,7 +98,7 @@ std::string UsageText() {
            "exit codes:\n"
            "  0    a clean run (with --until: the milestone was reached)\n"
            "  1    the content or the start-up failed\n"
-           "  2    an unknown option or a bad value\n"
+           "  2    an unknown option or a bad value, or an update prompt the run does not answer\n"
            "  3    the --until milestone was not reached (the last line says where the run stopped)\n"
            "  130  stopped by SIGINT (Ctrl-C), after an orderly shutdown\n"
            "  143  stopped by SIGTERM, after an orderly shutdown\n";
@@ -154,6 +166,16 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         } else if (arg == "--persistent") {
             if (!next(v) || v.empty()) return {std::nullopt, "--persistent takes a folder"};
             o.persistentPath = std::string(v);
+        } else if (arg == "--package") {
+            if (!next(v) || v.empty()) return {std::nullopt, "--package takes a zip file"};
+            o.packagePath = std::string(v);
+        } else if (arg == "--updater-answer") {
+            if (!next(v) || (v != "yes" && v != "no")) return {std::nullopt, "--updater-answer takes yes or no"};
+            o.updaterAnswer = v == "yes";
+        } else if (arg == "--reachability") {
+            auto reach = next(v) ? ParseReachability(v) : std::nullopt;
+            if (!reach) return {std::nullopt, "--reachability takes none, carrier or lan"};
+            o.reachability = *reach;
         } else if (arg == "--log-level") {
             auto level = next(v) ? ParseLevel(v) : std::nullopt;
             if (!level) return {std::nullopt, "--log-level takes log, warning or error"};

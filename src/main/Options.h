@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/console/ConsoleHub.h"
+#include "engine/device/DeviceProfile.h"
 
 namespace cardclient {
 
 // The exit codes, as --help lists them; a run stopped by a signal exits 128 + its number (130, 143).
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;    // the content or the start-up failed
-inline constexpr int kExitUsage = 2;      // an unknown option or a bad value
+inline constexpr int kExitUsage = 2;      // an unknown option or a bad value, or an unanswered updater prompt
 inline constexpr int kExitUnreached = 3;  // the --until milestone was not reached
 
 // The port the local game server listens on unless told otherwise.
@@ -32,6 +33,13 @@ struct Options {
     std::int32_t serverPort = kDefaultServerPort;
     // Step the frames without sleeping.
     bool fast = false;
+    // The application package the resource update copies from (--package ZIP); empty: <data>/package.zip.
+    std::string packagePath;
+    // How the run answers the updater's size and mobile-data questions (--updater-answer yes|no); none: any
+    // updater prompt ends the run.
+    std::optional<bool> updaterAnswer;
+    // The device's network (--reachability none|carrier|lan).
+    engine::NetworkReachability reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     // How long the login answer is awaited (--link-timeout S); 0: the link's default.
     double linkTimeoutSeconds = 0;
     bool help = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,45 @@ TEST(Options, RefusesBadInputWithAReason) {
         EXPECT_FALSE(r.options) << c.args[0];
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
     }
+}
+
+TEST(Options, ReadsThePackageTheUpdaterAnswerAndTheReachability) {
+    using engine::NetworkReachability;
+    auto defaults = Parse({});
+    ASSERT_TRUE(defaults.options);
+    EXPECT_EQ(defaults.options->packagePath, "");
+    EXPECT_FALSE(defaults.options->updaterAnswer.has_value());
+    EXPECT_EQ(defaults.options->reachability, NetworkReachability::ReachableViaLocalAreaNetwork);
+
+    struct Case {
+        std::vector<const char*> args;
+        bool accepted;
+        std::optional<bool> answer;
+        NetworkReachability reach;
+    };
+    const std::vector<Case> cases = {
+        {{"--updater-answer", "yes"}, true, true, NetworkReachability::ReachableViaLocalAreaNetwork},
+        {{"--updater-answer=no", "--reachability=carrier"}, true, false, NetworkReachability::ReachableViaCarrierDataNetwork},
+        {{"--reachability", "none"}, true, std::nullopt, NetworkReachability::NotReachable},
+        {{"--reachability", "lan"}, true, std::nullopt, NetworkReachability::ReachableViaLocalAreaNetwork},
+        {{"--updater-answer", "maybe"}, false, std::nullopt, {}},
+        {{"--updater-answer"}, false, std::nullopt, {}},
+        {{"--reachability", "wifi"}, false, std::nullopt, {}},
+        {{"--package"}, false, std::nullopt, {}},
+        {{"--package="}, false, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        auto r = Parse(c.args);
+        ASSERT_EQ(r.options.has_value(), c.accepted) << c.args.front() << " " << r.error;
+        if (!c.accepted) {
+            const std::string option(c.args.front(), std::strcspn(c.args.front(), "="));
+            EXPECT_NE(r.error.find(option), std::string::npos) << r.error;
+            continue;
+        }
+        EXPECT_EQ(r.options->updaterAnswer, c.answer) << c.args.front();
+        EXPECT_EQ(r.options->reachability, c.reach) << c.args.front();
+    }
+    EXPECT_EQ(Parse({"--package", "/tmp/set/package.zip"}).options->packagePath, "/tmp/set/package.zip");
 }
 
 TEST(Options, TheHelpListsEveryExitCode) {

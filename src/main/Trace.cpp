@@ -57,8 +57,33 @@ void Trace::Line(std::string_view text) {
     Write({}, text);
 }
 
+void Trace::Progress(std::string_view text) {
+    std::lock_guard lock(mutex_);
+    if (LogLevelRank(engine::LogKind::Log) < LogLevelRank(level_)) return;
+    out_ << '\r' << Stamp() << "] " << text << "\x1b[K";
+    out_.flush();
+    progressOpen_ = true;
+}
+
+void Trace::EndProgress() {
+    std::lock_guard lock(mutex_);
+    if (!progressOpen_) return;
+    out_ << '\n';
+    progressOpen_ = false;
+}
+
+std::string Trace::Stamp() const {
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "[f%lld t%.3f", static_cast<long long>(frame_), seconds_);
+    return stamp;
+}
+
 void Trace::Flush() {
     std::lock_guard lock(mutex_);
+    if (progressOpen_) {
+        out_ << '\n';
+        progressOpen_ = false;
+    }
     out_.flush();
 }
 
@@ -74,9 +99,11 @@ void Trace::Write(std::string_view kindPrefix, std::string_view text) {
     std::string thread = onMain ? std::string() : ThreadName();
     if (!onMain && thread == processName_) thread = "thread";
     std::lock_guard lock(mutex_);
-    char stamp[48];
-    std::snprintf(stamp, sizeof stamp, "[f%lld t%.3f", static_cast<long long>(frame_), seconds_);
-    out_ << stamp;
+    if (progressOpen_) {
+        out_ << '\n';
+        progressOpen_ = false;
+    }
+    out_ << Stamp();
     if (!onMain) out_ << ' ' << thread;
     out_ << "] " << kindPrefix << text << '\n';
 }

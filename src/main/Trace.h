@@ -26,6 +26,10 @@ public:
     void Console(std::string_view text, engine::LogKind kind);
     // One line of the run's own progress, at the plain log level.
     void Line(std::string_view text);
+    // A line rewritten in place on a terminal: "\r", the stamped line, then erase to the line's end. It
+    // stays open until EndProgress or the next other line, which ends it with a newline first.
+    void Progress(std::string_view text);
+    void EndProgress();
     void Flush();
 
     // The calling thread's name for the stamp: its system name, "thread" when it has none.
@@ -33,6 +37,8 @@ public:
 
 private:
     void Write(std::string_view kindPrefix, std::string_view text);
+    // "[fF tT" with the current frame and time; under the lock.
+    std::string Stamp() const;
 
     std::mutex mutex_;
     std::ostream& out_;
@@ -42,6 +48,7 @@ private:
     std::int64_t frame_ = 0;
     double seconds_ = 0;
     engine::LogKind level_ = engine::LogKind::Log;
+    bool progressOpen_ = false;
 };
 
 // The order of the levels: log < warning < error (assert and exception count as errors).

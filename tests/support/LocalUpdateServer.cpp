@@ -13,8 +13,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -31,6 +33,7 @@ struct LocalUpdateServer::Impl {
     mutable std::mutex lock;
     std::condition_variable stopped;
     std::map<std::string, Content> contents;
+    std::filesystem::path folder;  // paths not in `contents` are looked up below it when set
     std::map<std::string, Faults> faults;
     std::map<std::string, int> served;  // requests per path, for first-only faults
     std::set<std::string> disabledHosts;
@@ -49,6 +52,27 @@ struct LocalUpdateServer::Impl {
 };
 
 namespace {
+
+// The regular file `path` ("/a/b") names below `folder`; none for a path that climbs out, is not plain, or
+// passes through a link.
+std::optional<std::filesystem::path> FileBelow(const std::filesystem::path& folder, const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.size() < 2 || path.front() != '/' || path.find('\\') != std::string::npos) return std::nullopt;
+    fs::path file = folder;
+    std::error_code ec;
+    std::size_t from = 1;
+    while (from <= path.size()) {
+        const std::size_t slash = path.find('/', from);
+        const std::string part = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        if (part.empty() || part == "." || part == "..") return std::nullopt;
+        file /= part;
+        if (fs::is_symlink(fs::symlink_status(file, ec))) return std::nullopt;
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    return file;
+}
 
 bool SendAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
@@ -124,6 +148,11 @@ void LocalUpdateServer::Impl::Handle(int fd) {
         if (auto it = contents.find(request.path); it != contents.end()) {
             content = it->second;
             found = true;
+        } else if (!folder.empty()) {
+            if (auto file = FileBelow(folder, request.path)) {
+                content = Content{{}, *file};
+                found = true;
+            }
         }
         if (auto it = faults.find(request.path); it != faults.end()) fault = it->second;
         seen = served[request.path]++;
@@ -238,6 +267,11 @@ void LocalUpdateServer::ServeFile(const std::string& path, const std::filesystem
     impl_->contents[path] = Impl::Content{{}, file};
 }
 
+void LocalUpdateServer::ServeFolder(const std::filesystem::path& folder) {
+    std::lock_guard guard(impl_->lock);
+    impl_->folder = folder;
+}
+
 void LocalUpdateServer::SetFaults(const std::string& path, Faults faults) {
     std::lock_guard guard(impl_->lock);
     impl_->faults[path] = faults;
@@ -253,12 +287,16 @@ void LocalUpdateServer::SetHostEnabled(const std::string& prefix, bool enabled) 
     }
 }
 
-bool LocalUpdateServer::Start() {
+bool LocalUpdateServer::Start(std::uint16_t port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // The port can be taken again at once after this server ended (its connections' sockets inherit the
+    // flag, and a later bind needs it on them too).
+    const int reuse = 1;
+    if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
     sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    sa.sin_port = 0;
+    sa.sin_port = htons(port);
     socklen_t len = sizeof sa;
     if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(fd, 64) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len) != 0) {

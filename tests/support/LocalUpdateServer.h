@@ -44,11 +44,15 @@ public:
 
     void Serve(const std::string& path, std::string bytes);
     void ServeFile(const std::string& path, const std::filesystem::path& file);
+    // Every regular file below `folder` at "/" + its relative path, looked up at each request (so files
+    // written after the start are served); a path that climbs out or passes through a link is not found.
+    void ServeFolder(const std::filesystem::path& folder);
     void SetFaults(const std::string& path, Faults faults);
     // A switched-off host closes every connection for its prefix without an answer.
     void SetHostEnabled(const std::string& prefix, bool enabled);
 
-    bool Start();
+    // Listens on `port` (0: a free one).
+    bool Start(std::uint16_t port = 0);
     void Stop();
 
     std::uint16_t Port() const { return port_; }

@@ -12,7 +12,10 @@ server_script=${4:-}
 
 work=$(mktemp -d)
 source "$(dirname "$0")/../../scripts/local_server.sh"
-trap 'stop_local_server; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../../scripts/update_server.sh"
+trap 'stop_local_server; stop_update_server; rm -rf "$work"' EXIT
+# Every run passes through the resource update, served on loopback.
+start_update_server "$client" "$work" || exit 1
 trace=$work/trace.txt
 
 fail() {
@@ -20,10 +23,12 @@ fail() {
     echo "$case_name: $*" >&2
     exit 1
 }
-# run ARGS...: the client with a fresh persistent folder, output to the trace file; sets status.
+# run ARGS...: the client with a fresh persistent folder and the served package, output to the trace file;
+# sets status.
 run() {
     status=0
-    "$client" --persistent "$work/persistent" "$@" >"$trace" 2>&1 || status=$?
+    "$client" --persistent "$work/persistent" --package "$package" --updater-answer yes "$@" >"$trace" 2>&1 ||
+        status=$?
 }
 expect_status() { [ "$status" -eq "$1" ] || fail "exit $status, expected $1"; }
 # count TEXT: the trace lines holding TEXT.
@@ -75,7 +80,8 @@ log-level-error)
 term-fast)
     # TERM in the middle of a fast run: the shutdown runs in order and its lines reach the file.
     status=0
-    "$client" --persistent "$work/persistent" --fast --seconds 1000000 >"$trace" 2>&1 &
+    "$client" --persistent "$work/persistent" --package "$package" --updater-answer yes --fast --seconds 1000000 \
+        >"$trace" 2>&1 &
     pid=$!
     for _ in $(seq 1 600); do
         grep -qF 'state change' "$trace" 2>/dev/null && break

@@ -1,17 +1,20 @@
 # Sourced by the scripts that run the client headless against the local game server. client_run SERVER
-# CLIENT SCRIPT ARGS... starts cardserver-local with SCRIPT on a free loopback port, runs the client with
-# ARGS, a fresh persistent folder and the trace in $work/trace.txt, and exits 1 with the trace's tail when
-# the client fails. The checks after it exit 1 naming what is missing.
+# CLIENT SCRIPT ARGS... starts cardserver-local with SCRIPT on a free loopback port and cardupdate-local
+# with the sample update set, runs the client through the update (its questions answered yes) with ARGS, a
+# fresh persistent folder and the trace in $work/trace.txt, and exits 1 with the trace's tail when the
+# client fails. The checks after it exit 1 naming what is missing.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/local_server.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/update_server.sh"
 work=$(mktemp -d)
-trap 'stop_local_server; rm -rf "$work"' EXIT
+trap 'stop_local_server; stop_update_server; rm -rf "$work"' EXIT
 
 client_run() {
     local server=$1 client=$2 script=$3 status=0
     shift 3
     start_local_server "$server" "$script" "$work" || exit 1
-    "$client" "$@" --fast --server "127.0.0.1:$port" --persistent "$work/persistent" >"$work/trace.txt" 2>&1 ||
-        status=$?
+    start_update_server "$client" "$work" || exit 1
+    "$client" "$@" --fast --server "127.0.0.1:$port" --package "$package" --updater-answer yes \
+        --persistent "$work/persistent" >"$work/trace.txt" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
         tail -n 40 "$work/trace.txt" >&2
         echo "cardclient exited with $status" >&2

@@ -11,7 +11,9 @@ client=$2
 
 work=$(mktemp -d)
 source "$(dirname "$0")/../../scripts/local_server.sh"
-trap 'stop_local_server; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../../scripts/update_server.sh"
+trap 'stop_local_server; stop_update_server; rm -rf "$work"' EXIT
+start_update_server "$client" "$work" || exit 1
 
 # name | the steps the server runs on the login request
 cases=(
@@ -25,8 +27,8 @@ for entry in "${cases[@]}"; do
     printf '{"on": {"101204": %s}}\n' "$steps" >"$work/$name.json"
     start_local_server "$server" "$work/$name.json" "$work" || exit 1
     status=0
-    "$client" --until world --fast --link-timeout 0.5 --server "127.0.0.1:$port" \
-        --persistent "$work/persistent-$name" >"$work/trace-$name.txt" 2>&1 || status=$?
+    "$client" --until world --fast --link-timeout 0.5 --server "127.0.0.1:$port" --package "$package" \
+        --updater-answer yes --persistent "$work/persistent-$name" >"$work/trace-$name.txt" 2>&1 || status=$?
     stop_local_server
     expected="cardclient: stopped at sign-in: no login answer from 127.0.0.1:$port after 0.5 s"
     if [ "$status" -ne 3 ] || ! grep -qF "$expected" "$work/trace-$name.txt"; then

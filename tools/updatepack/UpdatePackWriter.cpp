@@ -131,8 +131,8 @@ void WritePackage(const std::filesystem::path& path, const std::vector<PackageEn
 }
 
 std::vector<std::string> WriteSampleSet(const std::filesystem::path& sample, const std::filesystem::path& out,
-                                        const std::string& baseUrl) {
-    std::string appVersion = ReadFile(sample / "app_version.txt");
+                                        const std::string& baseUrl, const std::string& appVersionOverride) {
+    std::string appVersion = appVersionOverride.empty() ? ReadFile(sample / "app_version.txt") : appVersionOverride;
     while (!appVersion.empty() && (appVersion.back() == '\n' || appVersion.back() == '\r' || appVersion.back() == ' '))
         appVersion.pop_back();
     const std::string url = baseUrl.empty() || baseUrl.back() != '/' ? baseUrl + "/" : baseUrl;

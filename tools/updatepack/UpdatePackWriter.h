@@ -62,9 +62,10 @@ struct PackageEntry {
 void WritePackage(const std::filesystem::path& path, const std::vector<PackageEntry>& entries, bool store = false);
 
 // Writes the served update set of a declarative sample folder (`package/`, `base/`, `patches/<version>/`,
-// `app_version.txt`) into `out`, with every address below `baseUrl`. Answers the written file names.
+// `app_version.txt`) into `out`, with every address below `baseUrl`; a non-empty `appVersion` stands for the
+// sample's own (the version of the client the package belongs to). Answers the written file names.
 std::vector<std::string> WriteSampleSet(const std::filesystem::path& sample, const std::filesystem::path& out,
-                                        const std::string& baseUrl);
+                                        const std::string& baseUrl, const std::string& appVersion = "");
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);

@@ -1,7 +1,8 @@
 // updatepack <source folder> <output folder> <name>: writes <name>.pack (every file below the source
 // folder) and <name>.map beside it, and prints the pack's size and digest for the version file.
-// updatepack --sample <sample folder> <output folder> --base-url <url>: writes the served update set of a
-// declarative sample (package zip, base pack, patches with their map files, remote version file).
+// updatepack --sample <sample folder> <output folder> --base-url <url> [--app-version V]: writes the served
+// update set of a declarative sample (package zip, base pack, patches with their map files, remote version
+// file), for the client of version V when given.
 
 #include <cstdio>
 #include <exception>
@@ -14,11 +15,15 @@
 namespace {
 
 int WriteSample(int argc, char** argv) {
-    if (argc != 6 || std::string(argv[4]) != "--base-url") {
-        std::fprintf(stderr, "usage: updatepack --sample <sample folder> <output folder> --base-url <url>\n");
+    const bool withVersion = argc == 8 && std::string(argv[6]) == "--app-version" && argv[7][0] != '\0';
+    if ((argc != 6 && !withVersion) || std::string(argv[4]) != "--base-url") {
+        std::fprintf(stderr,
+                     "usage: updatepack --sample <sample folder> <output folder> --base-url <url> [--app-version V]\n");
         return 2;
     }
-    for (const std::string& name : updatepack::WriteSampleSet(argv[2], argv[3], argv[5])) std::printf("%s\n", name.c_str());
+    const std::string version = withVersion ? argv[7] : "";
+    for (const std::string& name : updatepack::WriteSampleSet(argv[2], argv[3], argv[5], version))
+        std::printf("%s\n", name.c_str());
     return 0;
 }
 
@@ -30,7 +35,7 @@ int main(int argc, char** argv) {
         if (argc != 4) {
             std::fprintf(stderr,
                          "usage: updatepack <source folder> <output folder> <name>\n"
-                         "       updatepack --sample <sample folder> <output folder> --base-url <url>\n");
+                         "       updatepack --sample <sample folder> <output folder> --base-url <url> [--app-version V]\n");
             return 2;
         }
         const auto files = updatepack::CollectFolder(argv[1]);

@@ -5,10 +5,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/LocalUpdateServer.h"
+#include "support/TempFolder.h"
 
 namespace LocalUpdateServerWire_test {
 
@@ -115,6 +118,40 @@ TEST(HttpDownloadServerWire, EachSwitchOnTheWire) {
     EXPECT_EQ(log[5].bytesSent, 3);
     EXPECT_EQ(log.back().version, "HTTP/1.1");
     EXPECT_EQ(log.back().path, "/cdnB/f");
+}
+
+// Served from a folder, each file is looked up when asked for: one written after the start is found, and a
+// path that climbs out of the folder or passes through a link is not.
+TEST(HttpDownloadServerWire, AFolderIsLookedUpPerRequestAndNeverLeft) {
+    engine::test::TempFolder temp;
+    const std::filesystem::path root = temp.Path() / "set";
+    std::filesystem::create_directories(root / "sub");
+    std::ofstream(temp.Path() / "secret.txt") << "outside";
+    std::filesystem::create_directory_symlink(temp.Path(), root / "up");
+    LocalUpdateServer server;
+    server.ServeFolder(root);
+    ASSERT_TRUE(server.Start());
+    std::ofstream(root / "sub" / "late.txt") << "written after the start";
+    struct Case {
+        const char* path;
+        const char* statusLine;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"/sub/late.txt", "HTTP/1.1 200 OK", "written after the start"},
+        {"/../secret.txt", "HTTP/1.1 404 Not Found", "not found"},
+        {"/sub/../../secret.txt", "HTTP/1.1 404 Not Found", "not found"},
+        {"/up/secret.txt", "HTTP/1.1 404 Not Found", "not found"},
+        {"/sub", "HTTP/1.1 404 Not Found", "not found"},
+        {"/sub//late.txt", "HTTP/1.1 404 Not Found", "not found"},
+    };
+    for (const Case& c : cases) {
+        const std::string answer = RawExchange(server.Port(), "GET " + std::string(c.path) + " HTTP/1.0\r\n\r\n");
+        const std::size_t headEnd = answer.find("\r\n\r\n");
+        ASSERT_NE(headEnd, std::string::npos) << c.path << ": " << answer;
+        EXPECT_EQ(answer.substr(0, answer.find("\r\n")), c.statusLine) << c.path;
+        EXPECT_EQ(answer.substr(headEnd + 4), c.body) << c.path;
+    }
 }
 
 }  // namespace LocalUpdateServerWire_test

@@ -1,6 +1,8 @@
 #include "updater/root/UpdateCenter.h"
 
 #include "app/hooks/UpdaterHooks.h"
+#include "engine/input/UiInput.h"
+#include "engine/objects/SceneObject.h"
 #include "updater/root/RootScript.h"
 #include "updater/screens/UpdateSystem.h"
 #include "updater/tween/MyTween.h"
@@ -8,6 +10,9 @@
 namespace Quorvan::Update {
 
 void UpdateCenter::OnStarted() {
+    // The first scene's event system, so the update's screens take taps before the UI root (with its own)
+    // exists; it goes with the scene.
+    if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
     UpdateSystem::Instance();
     RootScript::AddUpdateEventLisenter([] { UpdateSystem::Instance().Update(); });
     RootScript::AddUpdateEventLisenter(&MyTween::Update);

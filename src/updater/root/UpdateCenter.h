@@ -10,8 +10,9 @@ class SceneObject;
 
 namespace Quorvan::Update {
 
-// The first scene's updater component: at its start it hooks the background downloader's per-frame work
-// and the updater's tween list into the root's frame event, once, in that order. It also offers the two
+// The first scene's updater component: at its start it gives the scene an event system when there is none,
+// and hooks the background downloader's per-frame work and the updater's tween list into the root's frame
+// event, once, in that order. It also offers the two
 // operations that build the updater's persistent root.
 class UpdateCenter : public engine::Script {
 public:

@@ -2,6 +2,7 @@
 
 #include "app/core/CallLog.h"
 #include "engine/objects/SceneObject.h"
+#include "updater/flow/TransResource.h"
 #include "updater/flow/UpdateManager.h"
 #include "updater/movie/MoviePlayer.h"
 #include "updater/root/UpdateCenter.h"
@@ -18,6 +19,9 @@ void UpdaterAppHooks::PlayMovie(const std::string& name, std::function<void()> o
 
 void UpdaterAppHooks::AddUpdateCenter(engine::SceneObject* owner) {
     CallLog::Add("UpdateCenter.Add");
+    // The first scene hides its start-up holder (the owner's parent) once the movie has begun, and a
+    // component under it would never start: it goes on the persistent root when that exists.
+    if (engine::SceneObject* root = engine::SceneObject::Find("[UpdateRoot]")) owner = root;
     if (owner != nullptr && owner->GetComponent<UpdateCenter>() == nullptr) owner->AddComponent<UpdateCenter>();
 }
 
@@ -30,5 +34,11 @@ void UpdaterAppHooks::CloseUpdateForms() {
 void UpdaterAppHooks::GetVersionInfo(std::string& appVersion, std::string& resVersion) {
     UpdateManager::Instance().GetVersionInfo(appVersion, resVersion);
 }
+
+}  // namespace Quorvan::Update
+
+namespace Quorvan::Update {
+
+std::string UpdaterAppHooks::GetStreamingAssetsPath() { return PathUtil::GetStreamingAssetsPath(); }
 
 }  // namespace Quorvan::Update

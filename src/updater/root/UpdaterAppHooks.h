@@ -8,14 +8,17 @@
 namespace Quorvan::Update {
 
 // What the app core calls of the updater, answered by the updater itself: the intro movie through the
-// movie player, the real UpdateCenter, the two forms' Close and the versions of the current step's local
-// version file. The template operations keep the app's defaults, which the updater's own share.
+// movie player, the real UpdateCenter, the two forms' Close, the versions of the current step's local
+// version file and the package's assets. The template operations keep the app's defaults, which the
+// updater's own share.
 class UpdaterAppHooks : public UpdaterHooks {
 public:
     void PlayMovie(const std::string& name, std::function<void()> onFinished) override;
     void AddUpdateCenter(engine::SceneObject* owner) override;
     void CloseUpdateForms() override;
     void GetVersionInfo(std::string& appVersion, std::string& resVersion) override;
+    // The assets inside the app's package (App::PackagePath), which the update copies from.
+    std::string GetStreamingAssetsPath() override;
 };
 
 }  // namespace Quorvan::Update

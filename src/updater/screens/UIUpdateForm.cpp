@@ -36,6 +36,11 @@ engine::Ref<UIUpdateForm>& Live() {
     return live;
 }
 
+std::function<void()>& StepListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
 // Marks of the update's outcome in the platform's statistics.
 constexpr std::int32_t kMarkUpdateSucces = 91;
 constexpr std::int32_t kMarkUpdateFail = 92;
@@ -77,6 +82,10 @@ void UIUpdateForm::Close() {
 }
 
 void UIUpdateForm::ResetStatics() { update_form_detail::Live() = engine::Ref<UIUpdateForm>(); }
+
+void UIUpdateForm::SetStepListener(std::function<void()> listener) {
+    update_form_detail::StepListener() = std::move(listener);
+}
 
 std::function<void()> UIUpdateForm::Bound(std::function<void(UIUpdateForm&)> action) {
     return [self = engine::Ref<UIUpdateForm>(this), action = std::move(action)] {
@@ -273,6 +282,7 @@ void UIUpdateForm::onFlowBeginCallback() {
             break;
     }
     SetText(_StepLabel, label);
+    if (const auto& listener = update_form_detail::StepListener()) listener();
 }
 
 void UIUpdateForm::OnDownloadNotice(std::int64_t size) {

@@ -34,6 +34,9 @@ public:
     // Deactivates the live screen's object.
     static void Close();
     static void ResetStatics();
+    // Told each time the screen has shown a step's label (a headless run's progress line listens);
+    // kept across resets, which only clear the live screen.
+    static void SetStepListener(std::function<void()> listener);
 
     void OnCreated() override;
     void OnStarted() override;

@@ -114,8 +114,8 @@ protected:
     }
     void Build() {
         auto tpl = TemplateReader::ReadFile(std::filesystem::path(::uitest::RepoResources()) / "Default" /
-                                                "UpdateRootScreens.template.json",
-                                            "Default/UpdateRootScreens");
+                                                "UpdateRoot.template.json",
+                                            "Default/UpdateRoot");
         ASSERT_TRUE(tpl);
         root = Instantiate(tpl);
         ASSERT_NE(root, nullptr);
