@@ -4,59 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/ClientSetting.h"
-#include "app/lobby/GameMain.h"
-#include "app/lobby/NewWorldMap.h"
 #include "engine/prefs/Prefs.h"
-#include "pve/views/CopyMapScene.h"
-#include "pve/views/ScenePVE.h"
-#include "pve/views/UIWorldMapScene.h"
-#include "pve/views/WarMapTestFixture.h"
-#include "ui/framework/UIManager.h"
+#include "pve/views/PveSceneTestFixture.h"
 
 namespace ScenePVE_test {
 
-using namespace warmaptest;
-using pveview::ScenePVE;
-using pveview::UIWorldMapScene;
-using pveview::WarMap;
-
-class ScenePveTest : public WarMapTest {
-protected:
-    void SetUp() override {
-        WarMapTest::SetUp();
-        Campaign(2, "camp2");
-        Pages({{.id = 101, .campaign = 1, .stages = "[\"1_1\",\"1_2\"]"},
-               {.id = 201, .campaign = 2, .stages = "[\"2_1\"]"}});
-        Stages({{.id = "1_1", .unlock = 1}, {.id = "1_2", .relation = "[\"1_1\"]"}, {.id = "2_1", .page = 201, .unlock = 1}});
-        ClientSetting::Account = "acc-9";
-        Player::PlayerData->PlayerId = 42;
-        lobby = lobbytest::LobbyTest::Open();
-        ASSERT_NE(lobby, nullptr);
-        Frames(1);  // the lobby starts and opens the campaign map host
-        pve = UIManager::Instance().Open<NewWorldMap>(UILevelDefine::KNone, NewWorldMap::kTemplate);
-        ASSERT_NE(pve, nullptr);
-        Frames(1);
-        ASSERT_NE(ScenePVE::Instance(), nullptr);
-        ASSERT_NE(UIWorldMapScene::Instance(), nullptr);
-        ASSERT_NE(WarMap::Instance(), nullptr);
-        requests->sent.clear();
-    }
-
-    ScenePVE& Scene() { return *ScenePVE::Instance(); }
-    WarMap& Map() { return *WarMap::Instance(); }
-    bool DescShown() { return Map().goDesc && Map().goDesc->ActiveSelf(); }
-    std::vector<std::int32_t> FailTimesRequests() {
-        std::vector<std::int32_t> ids;
-        for (const auto& sent : SentOf(ReqDungoenFailTimesMessage::ID)) {
-            if (const auto* m = sent.As<ReqDungoenFailTimesMessage>()) ids.push_back(m->BattleId());
-        }
-        return ids;
-    }
-
-    GameMain* lobby = nullptr;
-    NewWorldMap* pve = nullptr;
-};
+using namespace pvescenetest;
 
 TEST_F(ScenePveTest, TheSceneWaitsHiddenAndTheWorldMapStoresItselfInTheLobby) {
     EXPECT_FALSE(pve->Owner()->ActiveSelf());
@@ -84,7 +37,7 @@ TEST_F(ScenePveTest, AFirstKindOneOpeningShowsTheWorldMapSendsTheRequestAndShows
     EXPECT_TRUE(UIWorldMapScene::NormalMap()->ActiveSelf());
     EXPECT_FALSE(UIWorldMapScene::DungeonMap()->ActiveSelf());
     EXPECT_FALSE(Scene().worldMapScene->ActiveSelf());
-    EXPECT_EQ(NodeIds(Map()), (std::vector<std::string>{"1_1", "1_2"}));
+    EXPECT_EQ(NodeIds(Map()), (std::vector<std::string>{"1_1", "1_2", "1_3"}));
 }
 
 TEST_F(ScenePveTest, TheDescriptionStaysClosedOnLaterKindZeroAndGuidedOpenings) {
