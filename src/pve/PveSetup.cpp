@@ -18,9 +18,16 @@
 #include "cards/ui/CardIcon.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "pve/views/CopyMapScene.h"
+#include "pve/views/ScenePVE.h"
+#include "pve/views/UIWorldMapScene.h"
 #include "pve/views/WarMap.h"
+#include "app/lobby/NewWorldMap.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "foundation/FLogger.h"
+#include "ui/framework/UIManager.h"
 #include "ui/hooks/UiHooks.h"
+#include "ui/tool/UITool.h"
 
 namespace pvesetupdetail {
 
@@ -28,6 +35,8 @@ void ResetPveStatics() {
     PveDB::ResetStatics();
     pveview::WarMap::ResetStatics();
     pveview::CopyMapScene::s_instance = {};
+    pveview::ScenePVE::s_instance = {};
+    pveview::UIWorldMapScene::s_instance = {};
     pveview::PveTournament::ResetStatics();
 }
 
@@ -125,6 +134,95 @@ public:
             map->RefreshGold();
         }
     }
+    // ---- the PvE scene, its controller and the campaign map host ----
+    void OpenWorldMap(std::function<void(bool)> callback) override {
+        PveHooks::OpenWorldMap(nullptr);
+        UIManager::Instance().OpenAsync<NewWorldMap>(
+            UILevelDefine::KNone, NewWorldMap::kTemplate,
+            UIManager::OpenCallback([cb = std::move(callback)](bool ok, engine::SceneObject*) {
+                if (cb) cb(ok);
+            }));
+    }
+    void IsShowCloseBtn(engine::SceneObject* host, bool show) override {
+        PveHooks::IsShowCloseBtn(host, show);
+        pveview::UIWorldMapScene* scene = host != nullptr ? host->GetComponent<pveview::UIWorldMapScene>() : nullptr;
+        if (scene != nullptr) scene->IsShowCloseBtn(show);
+    }
+    engine::SceneObject* LoadWorldMapHost(const std::string& path) override {
+        PveHooks::LoadWorldMapHost(path);
+        if (!UIManager::HasInstance()) return nullptr;
+        pveview::UIWorldMapScene* host = UIManager::Instance().Open<pveview::UIWorldMapScene>(UILevelDefine::KNone, path);
+        return host != nullptr ? host->Owner() : nullptr;
+    }
+    engine::SceneObject* WorldMapHostObject() override {
+        pveview::UIWorldMapScene* host = pveview::UIWorldMapScene::Instance();
+        return host != nullptr ? host->Owner() : nullptr;
+    }
+    bool ScenePVEShow() override {
+        pveview::ScenePVE* pve = pveview::ScenePVE::Instance();
+        if (pve == nullptr) return false;
+        pve->Show(false);
+        return true;
+    }
+    void RefreshCopyMap(std::int32_t campId, const std::string& relationBarrier) override {
+        if (pveview::UIWorldMapScene* host = pveview::UIWorldMapScene::Instance()) {
+            host->RefreshCopyMap(campId, relationBarrier);
+        } else {
+            FLogger::LogWarning("PveHooks: no campaign map host for the dungeon map");
+        }
+    }
+    bool ScenePveExists() override { return pveview::ScenePVE::Instance() != nullptr; }
+    void ShowPveWorldMap(NewWorldMap* worldMap) override {
+        pveview::ScenePVE* pve = pveview::ScenePVE::Instance();
+        if (pve == nullptr) return;
+        if (engine::SceneObject* scene = pve->worldMapScene.TryGet(); scene != nullptr && !scene->ActiveSelf()) {
+            scene->SetActive(true);
+            ShowSceneCamera(worldMap, true);
+        }
+        HideWarMap();
+        if (engine::SceneObject* canvas = pve->CanvasPVE.TryGet(); canvas != nullptr && !canvas->ActiveInHierarchy())
+            canvas->SetActive(true);
+    }
+    bool IsCanvasPveActive() override {
+        pveview::ScenePVE* pve = pveview::ScenePVE::Instance();
+        engine::SceneObject* canvas = pve != nullptr ? pve->CanvasPVE.TryGet() : nullptr;
+        return canvas != nullptr && canvas->ActiveInHierarchy();
+    }
+    void HideScenePve() override {
+        if (pveview::ScenePVE* pve = pveview::ScenePVE::Instance()) pve->Owner()->SetActive(false);
+    }
+    bool Land1ScreenPosition(engine::Vector3& screen) override {
+        pveview::ScenePVE* pve = pveview::ScenePVE::Instance();
+        engine::SceneObject* scene = pve != nullptr ? pve->worldMapScene.TryGet() : nullptr;
+        engine::Transform* land = scene != nullptr ? scene->GetTransform()->Find("land_1") : nullptr;
+        if (land == nullptr) return false;
+        screen = UITool::CalcPos(land->Position());
+        return true;
+    }
+    void HideCanvasPve() override {
+        pveview::ScenePVE* pve = pveview::ScenePVE::Instance();
+        engine::SceneObject* canvas = pve != nullptr ? pve->CanvasPVE.TryGet() : nullptr;
+        if (canvas != nullptr && canvas->ActiveSelf()) canvas->SetActive(false);
+        PveHooks::HideCanvasPve();
+    }
+    void HideWorldMapHost() override {
+        if (pveview::UIWorldMapScene* host = pveview::UIWorldMapScene::Instance()) host->Owner()->SetActive(false);
+        PveHooks::HideWorldMapHost();
+    }
+    void WorldMapHostBackHome() override {
+        if (pveview::UIWorldMapScene* host = pveview::UIWorldMapScene::Instance()) host->BackHome();
+    }
+    void ShowWarMap(std::int32_t map, std::int32_t type) override {
+        PveHooks::ShowWarMap(map, type);
+        if (pveview::ScenePVE* pve = pveview::ScenePVE::Instance()) {
+            pve->ShowWarMap(map, type);
+        } else {
+            FLogger::LogWarning("PveHooks: no PvE scene to open campaign " + std::to_string(map));
+        }
+    }
+    void ShowOrHideAchievement(bool show) override {
+        if (pveview::ScenePVE* pve = pveview::ScenePVE::Instance()) pve->ShowOrHideAchievement(show);
+    }
     void GrantReward(std::int32_t gold, std::int32_t rewardType,
                      const std::shared_ptr<std::vector<std::int32_t>>& cards) override {
         if (pveview::WarMap* map = pveview::WarMap::Instance()) {
@@ -158,6 +256,8 @@ void InstallPve() {
     AppHook<PveHooks>::Set(std::make_shared<PveLayerHooks>());
     pveview::WarMap::RegisterTypes();
     pveview::CopyMapScene::RegisterTypes();
+    pveview::ScenePVE::RegisterTypes();
+    pveview::UIWorldMapScene::RegisterTypes();
     RegisterCardIconTypes();
     UiHooks::Get().BalloonRefreshCountdown = [] { return CountdownOrZero(&PVESystem::GetBalloonRefreshCountdown); };
     UiHooks::Get().StaminaRecoverTime = [] { return CountdownOrZero(&PVESystem::GetStaminaRecoverTime); };

@@ -126,7 +126,7 @@ TEST_F(GameStatesTest, LobbyLoadOpensTheLobbyAndTheWorldMapAndTellsTheTutorial) 
     States().World()->OnGmaeMainSceneLoadFinsh(false);  // opened whatever the load reported
     Frames(3);
     EXPECT_NE(UIManager::Instance().Get<GameMain>(), nullptr);
-    EXPECT_NE(UIManager::Instance().Get<NewWorldMap>(), nullptr);
+    EXPECT_EQ(Count("UIManager.OpenAsync NewWorldMap"), 1);
     EXPECT_TRUE(AppHook<TutorialHooks>::Current().IsLoadFinsh);
 }
 

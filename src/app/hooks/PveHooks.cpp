@@ -6,20 +6,11 @@
 #include "app/hooks/AppHook.h"
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/lobby/NewWorldMap.h"
-#include "app/lobby/UIWorldMapScene.h"
-#include "app/lobby/standins/PveScreens.h"
 #include "engine/objects/SceneObject.h"
-#include "engine/objects/Transform.h"
-#include "ui/framework/UIManager.h"
-#include "ui/tool/UITool.h"
 
 void PveHooks::OpenWorldMap(std::function<void(bool)> callback) {
     CallLog::Add("UIManager.OpenAsync NewWorldMap");
-    UIManager::Instance().OpenAsync<NewWorldMap>(
-        UILevelDefine::KNone, NewWorldMap::kTemplate,
-        UIManager::OpenCallback([cb = std::move(callback)](bool ok, engine::SceneObject*) {
-            if (cb) cb(ok);
-        }));
+    if (callback) callback(true);
 }
 
 void PveHooks::WorldMapRefresh(NewWorldMap* worldMap) {
@@ -31,31 +22,31 @@ void PveHooks::ShowSceneCamera(NewWorldMap* worldMap, bool show) {
     CallLog::Add(show ? "NewWorldMap.ShowSceneCamera true" : "NewWorldMap.ShowSceneCamera false");
 }
 
-void PveHooks::IsShowCloseBtn(UIWorldMapScene* scene, bool show) {
-    if (scene != nullptr) scene->IsShowCloseBtn(show);
+void PveHooks::IsShowCloseBtn(engine::SceneObject* host, bool show) {
+    if (host != nullptr) CallLog::Add(show ? "UIWorldMapScene.IsShowCloseBtn true" : "UIWorldMapScene.IsShowCloseBtn false");
 }
 
-bool PveHooks::ScenePveExists() { return static_cast<bool>(ScenePVE::Instance); }
-
-void PveHooks::ShowPveWorldMap(NewWorldMap* worldMap) {
-    ScenePVE* pve = ScenePVE::Instance.TryGet();
-    if (pve == nullptr) return;
-    if (engine::SceneObject* scene = pve->worldMapScene.TryGet(); scene != nullptr && !scene->ActiveSelf()) {
-        scene->SetActive(true);
-        ShowSceneCamera(worldMap, true);
-    }
-    HideWarMap();
-    if (engine::SceneObject* canvas = pve->CanvasPVE.TryGet(); canvas != nullptr && !canvas->ActiveInHierarchy()) {
-        canvas->SetActive(true);
-    }
-    pve->Record("Show world map");
+engine::SceneObject* PveHooks::LoadWorldMapHost(const std::string& path) {
+    CallLog::Add("UIManager.Open UIWorldMapScene " + path);
+    return nullptr;
 }
 
-bool PveHooks::IsCanvasPveActive() {
-    ScenePVE* pve = ScenePVE::Instance.TryGet();
-    engine::SceneObject* canvas = pve != nullptr ? pve->CanvasPVE.TryGet() : nullptr;
-    return canvas != nullptr && canvas->ActiveInHierarchy();
+engine::SceneObject* PveHooks::WorldMapHostObject() { return nullptr; }
+
+bool PveHooks::ScenePVEShow() {
+    CallLog::Add("ScenePVE.Show false");
+    return false;
 }
+
+void PveHooks::RefreshCopyMap(std::int32_t campId, const std::string& relationBarrier) {
+    CallLog::Add("UIWorldMapScene.RefreshCopyMap " + std::to_string(campId) + " " + relationBarrier);
+}
+
+bool PveHooks::ScenePveExists() { return false; }
+
+void PveHooks::ShowPveWorldMap(NewWorldMap*) { CallLog::Add("ScenePVE.ShowPveWorldMap"); }
+
+bool PveHooks::IsCanvasPveActive() { return false; }
 
 void PveHooks::ShowWarMap(std::int32_t map, std::int32_t type) {
     CallLog::Add("ScenePVE.ShowWarMap " + std::to_string(map) + " " + std::to_string(type));
@@ -65,18 +56,9 @@ void PveHooks::HideWarMap() { CallLog::Add("WarMap.Hide"); }
 
 void PveHooks::HidePveTourCanvas() { CallLog::Add("PveTournament.PveTourCanvas.Hide"); }
 
-void PveHooks::HideScenePve() {
-    if (ScenePVE* pve = ScenePVE::Instance.TryGet()) pve->Owner()->SetActive(false);
-}
+void PveHooks::HideScenePve() { CallLog::Add("ScenePVE.Hide"); }
 
-bool PveHooks::Land1ScreenPosition(engine::Vector3& screen) {
-    ScenePVE* pve = ScenePVE::Instance.TryGet();
-    engine::SceneObject* scene = pve != nullptr ? pve->worldMapScene.TryGet() : nullptr;
-    engine::Transform* land = scene != nullptr ? scene->GetTransform()->Find("land_1") : nullptr;
-    if (land == nullptr) return false;
-    screen = UITool::CalcPos(land->Position());
-    return true;
-}
+bool PveHooks::Land1ScreenPosition(engine::Vector3&) { return false; }
 
 void PveHooks::RefreshWarMapAchievement() {
     CallLog::Add("WarMap.RefreshAchievement");
@@ -89,17 +71,9 @@ void PveHooks::ShowOrHideAchievement(bool show) {
 
 void PveHooks::RefreshGold() { CallLog::Add("WarMap.RefreshGold"); }
 
-void PveHooks::HideCanvasPve() {
-    ScenePVE* pve = ScenePVE::Instance.TryGet();
-    engine::SceneObject* canvas = pve != nullptr ? pve->CanvasPVE.TryGet() : nullptr;
-    if (canvas != nullptr && canvas->ActiveSelf()) canvas->SetActive(false);
-    CallLog::Add("ScenePVE.CanvasPVE.Hide");
-}
+void PveHooks::HideCanvasPve() { CallLog::Add("ScenePVE.CanvasPVE.Hide"); }
 
-void PveHooks::HideWorldMapHost() {
-    if (UIWorldMapScene* host = UIWorldMapScene::Instance.TryGet()) host->Owner()->SetActive(false);
-    CallLog::Add("UIWorldMapScene.Hide");
-}
+void PveHooks::HideWorldMapHost() { CallLog::Add("UIWorldMapScene.Hide"); }
 
 void PveHooks::WorldMapHostBackHome() { CallLog::Add("UIWorldMapScene.BackHome"); }
 

@@ -3,28 +3,40 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 
 class NewWorldMap;
 class Reward;
-class UIWorldMapScene;
+namespace engine {
+class SceneObject;
+}
 
 // What the app core calls of the PvE layer: the world map's open, in the lobby scene, and what the lobby's
-// world-map switch drives. The defaults drive the stand-in screens and record each call.
+// world-map switch drives. The PvE layer's subclass drives its screens; the defaults record each call.
 class PveHooks {
 public:
     virtual ~PveHooks() = default;
-    // UIManager.OpenAsync<NewWorldMap>(KNone, "Templates/UIWorldMap", callback); the default opens the
-    // stand-in form.
+    // UIManager.OpenAsync<NewWorldMap>(KNone, "Templates/UIWorldMap", callback): the PvE scene. The default
+    // records the call and reports it opened.
     virtual void OpenWorldMap(std::function<void(bool)> callback);
 
     // NewWorldMap.Refresh and ShowSceneCamera on the lobby's world map.
     virtual void WorldMapRefresh(NewWorldMap* worldMap);
     virtual void ShowSceneCamera(NewWorldMap* worldMap, bool show);
-    // UIWorldMapScene.IsShowCloseBtn.
-    virtual void IsShowCloseBtn(UIWorldMapScene* scene, bool show);
+    // UIWorldMapScene.IsShowCloseBtn on the host whose object is `host`.
+    virtual void IsShowCloseBtn(engine::SceneObject* host, bool show);
+    // UIManager.Open<UIWorldMapScene>(KNone, path): the campaign map host's object, or none. The default
+    // records the call and opens nothing.
+    virtual engine::SceneObject* LoadWorldMapHost(const std::string& path);
+    // The object of UIWorldMapScene.Instance; none by default.
+    virtual engine::SceneObject* WorldMapHostObject();
+    // ScenePVE.Show(false): the current campaign map reopens with the PvE canvas; false without the PvE
+    // screen. UIWorldMapScene.RefreshCopyMap: the dungeon map of page `campId`. The defaults record.
+    virtual bool ScenePVEShow();
+    virtual void RefreshCopyMap(std::int32_t campId, const std::string& relationBarrier);
     // ScenePVE.Instance exists.
     virtual bool ScenePveExists();
     // With the PvE screen up: its world-map scene object activated when inactive (then ShowSceneCamera(true)
@@ -39,7 +51,7 @@ public:
     // defaults record the call.
     virtual void HideWarMap();
     // ScenePVE.CanvasPVE hidden when it is shown; the campaign map host (UIWorldMapScene) hidden; the host's
-    // back action (UIWorldMapScene.BackHome). The defaults drive the stand-in screens and record.
+    // back action (UIWorldMapScene.BackHome). The defaults record.
     virtual void HideCanvasPve();
     virtual void HideWorldMapHost();
     virtual void WorldMapHostBackHome();

@@ -9,13 +9,13 @@
 #include "app/core/GameSettingSystem.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/PveHooks.h"
 #include "app/hooks/CardHooks.h"
 #include "app/hooks/SocialHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/lobby/LobbyUrl.h"
 #include "app/lobby/NewWorldMap.h"
-#include "app/lobby/UIWorldMapScene.h"
 #include "app/lobby/standins/StandinScreen.h"
 #include "app/login/CreatePlayer.h"
 #include "app/player/Player.h"
@@ -128,7 +128,6 @@ void GameMain::RegisterTypes() {
     UIPlayerNameForm::RegisterTypes();
     UIHonorForm::RegisterTypes();
     RegisterLobbyStandinTypes();
-    UIWorldMapScene::RegisterTypes();
     if (!types.Find<UIChangeScale>()) types.Register<UIChangeScale>(std::string(UIChangeScale::kTypeName));
     // The rename window's component, for the template the lobby opens.
     CreatePlayer::RegisterTypes();
@@ -212,10 +211,7 @@ GameMain::GameMain() : HeartbeatTime(DateTime::Now()) {}
 
 GameMain::~GameMain() = default;
 
-engine::SceneObject* GameMain::M_UIWorldMapScene() const {
-    UIWorldMapScene* scene = UIWorldMapScene::Instance.TryGet();
-    return scene ? scene->Owner() : nullptr;
-}
+engine::SceneObject* GameMain::M_UIWorldMapScene() const { return AppHook<PveHooks>::Current().WorldMapHostObject(); }
 
 // ---- creation ----
 
@@ -505,8 +501,9 @@ engine::Routine GameMain::LoadSceneRoutine() {
 void GameMain::LoadWarMap() {
     if (m_UIWorldMapScene.TryGet()) return;
     if (!UIManager::HasInstance()) return;
-    m_UIWorldMapScene = UIManager::Instance().Open<UIWorldMapScene>(UILevelDefine::KNone, kWorldMapSceneTemplate);
-    if (UIWorldMapScene* scene = m_UIWorldMapScene.TryGet()) scene->IsShowCloseBtn(false);
+    PveHooks& pve = AppHook<PveHooks>::Current();
+    m_UIWorldMapScene = engine::Ref<engine::SceneObject>(pve.LoadWorldMapHost(kWorldMapSceneTemplate));
+    if (engine::SceneObject* scene = m_UIWorldMapScene.TryGet()) pve.IsShowCloseBtn(scene, false);
 }
 
 void GameMain::initGuide() {

@@ -30,7 +30,6 @@ class Timer;
 class NewWorldMap;
 class UIChangeScale;
 class UIPlayerNameForm;
-class UIWorldMapScene;
 struct guoqitem;
 
 // Runs once after the next completed return from a battle.
@@ -177,7 +176,8 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> FlagSprites;
     std::vector<std::shared_ptr<guoqitem>> SelectableFlags;
     std::int32_t PendingCountry = 0;
-    engine::Ref<UIWorldMapScene> m_UIWorldMapScene;
+    // The object of the campaign map host the lobby opened (the PvE layer's UIWorldMapScene form).
+    engine::Ref<engine::SceneObject> m_UIWorldMapScene;
     // The world map stores itself here when it is created.
     engine::Ref<NewWorldMap> m_worldMap;
 

@@ -17,8 +17,6 @@
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyTestFixture.h"
-#include "app/lobby/UIWorldMapScene.h"
-#include "app/lobby/standins/PveScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "engine/templates/TemplateBuilder.h"
 #include "app/player/Player.h"
@@ -226,14 +224,13 @@ const PageCase kPages[] = {
          SrcFactory::t_campaignmapContainer = maps;
          N(t).GoldReward = 50;
          N(t).CampaignRewardType = 2;
-         L(t).M_UIWorldMapScene()->SetActive(false);
      },
-     [](BattleReturnTest& t) {
-         EXPECT_TRUE(L(t).M_UIWorldMapScene()->ActiveSelf());
-         const auto& scene = UIWorldMapScene::Instance->calls;
-         EXPECT_EQ(scene.back(), "UIWorldMapScene.RefreshCopyMap 3 3_1");
+     [](BattleReturnTest&) {
          const auto& log = CallLog::Entries();
-         const auto gold = std::find(log.begin(), log.end(), "WarMap.RefreshGold");
+         const auto shown = std::find(log.begin(), log.end(), "ScenePVE.Show false");
+         const auto dungeon = std::find(shown, log.end(), "UIWorldMapScene.RefreshCopyMap 3 3_1");
+         EXPECT_NE(dungeon, log.end());
+         const auto gold = std::find(dungeon, log.end(), "WarMap.RefreshGold");
          EXPECT_NE(std::find(gold, log.end(), "WarMap.GrantReward 50 2 0"), log.end());
      }},
     {"PveWithoutAStoredStage", PreBattlePageKind::PVE,
@@ -241,9 +238,8 @@ const PageCase kPages[] = {
          ClientSetting::Account = "acc-2";
      },
      [](BattleReturnTest&) {
-         for (const auto& call : UIWorldMapScene::Instance->calls)
-             EXPECT_EQ(call.find("RefreshCopyMap"), std::string::npos);
          const auto& log = CallLog::Entries();
+         for (const auto& entry : log) EXPECT_EQ(entry.find("RefreshCopyMap"), std::string::npos);
          EXPECT_NE(std::find(log.begin(), log.end(), "WarMap.RefreshGold"), log.end());
          for (const auto& entry : log) EXPECT_EQ(entry.rfind("WarMap.GrantReward", 0), std::string::npos);
      }},

@@ -18,7 +18,6 @@
 #include "app/hooks/ShopHooks.h"
 #include "app/lobby/standins/CardScreens.h"
 #include "app/lobby/standins/GuildScreens.h"
-#include "app/lobby/standins/PveScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "app/lobby/standins/ShopScreens.h"
 #include "app/lobby/standins/SocialScreens.h"
@@ -263,22 +262,21 @@ TEST_F(NavigationTest, DiamondShopPageByRequest) {
     };
     engine::SceneObject* shopObject = Child(root, "Shop");
     ShopControl* shop = shopObject->AddComponent<ShopControl>();
-    engine::SceneObject* pveObject = Child(root, "PVE");
-    pveObject->AddComponent<ScenePVE>();
     for (const Case& c : cases) {
         shop->IsHaveNewPlayer = c.newPlayerOffer;
         shop->calls.clear();
-        pveObject->SetActive(true);
+        CallLog::Clear();
         engine::SceneObject* caller = Child(root, "Caller");
         lobby->EnterDiamondShopObj(caller, c.type, 1);
         EXPECT_EQ(shop->calls, std::vector<std::string>{c.shown}) << c.type << " " << c.newPlayerOffer;
         EXPECT_EQ(shop->EnterType, 1);
         EXPECT_FALSE(caller->ActiveSelf());
-        EXPECT_TRUE(pveObject->ActiveSelf());
+        EXPECT_EQ(Recorded("ScenePVE.Hide"), 0u);
     }
-    // Entered from the PvE screen (EnterType 0): that screen is hidden; the lobby's own root is never hidden.
+    // Entered from the PvE screen (EnterType 0): that screen is hidden (through the PvE hook, whose real
+    // screen the PvE layer's tests drive); the lobby's own root is never hidden.
     lobby->EnterDiamondShopObj(lobby->GameMainCanvasObj.TryGet(), 2, 0);
-    EXPECT_FALSE(pveObject->ActiveSelf());
+    EXPECT_EQ(Recorded("ScenePVE.Hide"), 1u);
     EXPECT_TRUE(lobby->GameMainCanvasObj->ActiveSelf());
     EXPECT_EQ(shop->EnterType, 0);
 }

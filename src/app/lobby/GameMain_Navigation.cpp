@@ -23,7 +23,6 @@
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyObjects.h"
 #include "app/lobby/NewWorldMap.h"
-#include "app/lobby/UIWorldMapScene.h"
 #include "app/lobby/standins/GuildScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "app/player/Player.h"
@@ -130,7 +129,7 @@ void GameMain::ShowWorldMapUI(bool isShow) {
     NewWorldMap* worldMap = m_worldMap.TryGet();
     if (worldMap == nullptr) return;
     PveHooks& pve = AppHook<PveHooks>::Current();
-    if (UIWorldMapScene* scene = m_UIWorldMapScene.TryGet()) pve.IsShowCloseBtn(scene, isShow);
+    if (engine::SceneObject* scene = m_UIWorldMapScene.TryGet()) pve.IsShowCloseBtn(scene, isShow);
     worldMap->Owner()->SetActive(isShow);
     SetShownInNavigation(m_mainGroup.TryGet(), !isShow);
     Player::RefreshPlayerCards();

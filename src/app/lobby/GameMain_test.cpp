@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -16,7 +17,6 @@
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/LobbyTestFixture.h"
 #include "app/lobby/LobbyUrl.h"
-#include "app/lobby/UIWorldMapScene.h"
 #include "app/lobby/standins/SocialScreens.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
@@ -147,9 +147,10 @@ TEST_F(LobbyTest, StartsInOrderAndLoadsItsFormsOneFrameApart) {
     // tests load it); here the lobby holds what the lookup of its path gives.
     EXPECT_EQ(lobby->templateSignForm, CustomResources::GetTemplateByName(GameMain::kSignTemplate));
     EXPECT_NE(lobby->bookTimer, nullptr);
-    ASSERT_NE(lobby->m_UIWorldMapScene.TryGet(), nullptr);
-    EXPECT_EQ(lobby->M_UIWorldMapScene(), lobby->m_UIWorldMapScene->Owner());
-    EXPECT_EQ(lobby->m_UIWorldMapScene->calls, (std::vector<std::string>{"UIWorldMapScene.IsShowCloseBtn false"}));
+    // The campaign map host is the PvE layer's; the app's hook records the open and gives none.
+    const auto& log = CallLog::Entries();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "UIManager.Open UIWorldMapScene Templates/MapCanvas"), 1);
+    EXPECT_EQ(lobby->m_UIWorldMapScene.TryGet(), nullptr);
     for (UIEventDefine key :
          {UIEventDefine::UINationalFlagOpen, UIEventDefine::UISignIn_Tip, UIEventDefine::UIBattleVideo,
           UIEventDefine::FunctionOPenTip, UIEventDefine::UICardPackage_Tip, UIEventDefine::ActiveTip,

@@ -8,8 +8,6 @@
 #include "app/hooks/SocialHooks.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/UIWorldMapScene.h"
-#include "app/lobby/standins/PveScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/App.h"
@@ -84,16 +82,10 @@ void LobbyNeighbours::ShowReward(Rewards& rewards, const std::vector<std::string
     MessageBox::ShowReward(rewards, texts, std::move(onOk), true);
 }
 
-bool LobbyNeighbours::ScenePVEShow() {
-    ScenePVE* pve = ScenePVE::Instance.TryGet();
-    if (!pve) return false;
-    pve->Record("Show", "false");
-    if (engine::SceneObject* canvas = pve->CanvasPVE.TryGet()) canvas->SetActive(true);
-    return true;
-}
+bool LobbyNeighbours::ScenePVEShow() { return AppHook<PveHooks>::Current().ScenePVEShow(); }
 
 void LobbyNeighbours::RefreshCopyMap(std::int32_t campId, const std::string& relationBarrier) {
-    OnScreen<UIWorldMapScene>("RefreshCopyMap", std::to_string(campId) + " " + relationBarrier);
+    AppHook<PveHooks>::Current().RefreshCopyMap(campId, relationBarrier);
 }
 
 void LobbyNeighbours::RefreshGold() { AppHook<PveHooks>::Current().RefreshGold(); }

@@ -5,7 +5,6 @@
 #include "app/core/CallLog.h"
 #include "app/core/StoredPrefs.h"
 #include "app/lobby/standins/CardScreens.h"
-#include "app/lobby/standins/PveScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "app/lobby/standins/ShopScreens.h"
 #include "app/lobby/standins/SocialScreens.h"
@@ -103,7 +102,6 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<UISearchPlayerForm>(types);
     RegisterStandinTypes<UIExpressionForm>(types);
     RegisterStandinTypes<UIFriendChatForm>(types);
-    RegisterStandinTypes<ScenePVE>(types);
     RegisterStandinTypes<UIChangeScale>(types);
 }
 
