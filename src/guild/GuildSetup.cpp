@@ -5,21 +5,29 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
+#include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/PopupTipsConfig.h"
 #include "guild/PopupTipsSystem.h"
+#include "guild/forms/ChoseGuildIcon.h"
 #include "guild/forms/GuildForms.h"
 #include "guild/forms/GuildIcon.h"
 #include "guild/forms/GuildPanelStandins.h"
 #include "guild/forms/UIFightNoticeItem.h"
 #include "guild/forms/UIGuildFightInfo.h"
 #include "guild/forms/UIGuildLampMessage.h"
+#include "guild/forms/SearchGuildItem.h"
 #include "guild/forms/UIGuildReplayInfo.h"
+#include "guild/forms/UIHonorDetailsItem.h"
+#include "guild/forms/UIHonorDetailsPanel.h"
 #include "guild/forms/UILabourUnionForm.h"
+#include "guild/forms/UISearchGuildForm.h"
 #include "guild/forms/UIUnionNoticePanel.h"
+#include "ui/framework/UIManager.h"
 #include "net/Hooks.h"
 
 namespace guildsetup_detail {
@@ -124,6 +132,10 @@ public:
     void Open() override {
         if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->Open();
     }
+    std::shared_ptr<UIBase> OpenSearchGuildForm() override {
+        if (!UIManager::HasInstance()) return nullptr;
+        return UIManager::Instance().Open<UISearchGuildForm>(UILevelDefine::KNone);
+    }
     void guildTran(std::int32_t tran) override {
         guildTranValue = tran;
         if (tran < Search || tran > Honor) return;
@@ -143,8 +155,8 @@ public:
         return system != nullptr ? system->nowGuildInfo : nullptr;
     }
     void ShowGuildInfoForm(engine::Transform* content, std::shared_ptr<GuildInfo> info) override {
-        if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->nowGuildInfo = info;
-        GuildHooks::ShowGuildInfoForm(content, std::move(info));
+        nowGuild = info;
+        UIGuildInfoForm::ShowIn(content, std::move(info));
     }
     std::shared_ptr<UIGuildInfoForm> guildInfoForm() override {
         LabourUnionSystem* system = CurrentLabourUnionSystem();
@@ -176,6 +188,9 @@ public:
 
 void RegisterGuildTypes() {
     auto& types = engine::TypeRegistry::Current();
+    // The guild templates name rects and transforms as reference targets.
+    if (!types.Find<engine::Transform>()) types.Register<engine::Transform>("Transform");
+    if (!types.Find<engine::UiRect>()) types.Register<engine::UiRect>("UiRect");
     if (!types.Find<PopupTipsConfig>()) {
         types.Register<PopupTipsConfig>(std::string(PopupTipsConfig::kTypeName))
             .Field("StayTime", &PopupTipsConfig::StayTime)
@@ -233,12 +248,58 @@ void RegisterGuildTypes() {
             .Field("CanclButton", &UIUnionNoticePanel::CanclButton)
             .Field("MaskObj", &UIUnionNoticePanel::MaskObj);
     }
+    if (!types.Find<ChoseGuildIcon>()) {
+        types.Register<ChoseGuildIcon>(std::string(ChoseGuildIcon::kTypeName));
+        engine::TemplateTypes::Of<ChoseGuildIcon>()
+            .Field("content", &ChoseGuildIcon::content)
+            .Field("okBtn", &ChoseGuildIcon::okBtn);
+        engine::TemplateTypes::Of<GuildIcon>()
+            .Field("btn", &GuildIcon::btn)
+            .Field("icon", &GuildIcon::icon)
+            .Field("hiLight", &GuildIcon::hiLight);
+    }
+    if (!types.Find<SearchGuildItem>()) {
+        types.Register<SearchGuildItem>(std::string(SearchGuildItem::kTypeName));
+        engine::TemplateTypes::Of<SearchGuildItem>()
+            .Field("clickBtn", &SearchGuildItem::clickBtn)
+            .Field("itemBG", &SearchGuildItem::itemBG)
+            .Field("guildIcon", &SearchGuildItem::guildIcon)
+            .Field("guildIconFrame", &SearchGuildItem::guildIconFrame)
+            .Field("guildLevel", &SearchGuildItem::guildLevel)
+            .Field("livenessIcon", &SearchGuildItem::livenessIcon)
+            .Field("guildIconLv", &SearchGuildItem::guildIconLv)
+            .Field("guildName", &SearchGuildItem::guildName)
+            .Field("guildBossName", &SearchGuildItem::guildBossName)
+            .Field("guildPeopelNum", &SearchGuildItem::guildPeopelNum)
+            .Field("guildHonorCount", &SearchGuildItem::guildHonorCount)
+            .Field("joinState", &SearchGuildItem::joinState)
+            .Field("invitedState", &SearchGuildItem::invitedState)
+            .Field("invitedText", &SearchGuildItem::invitedText)
+            .Field("joinText", &SearchGuildItem::joinText)
+            .Field("tip", &SearchGuildItem::tip);
+    }
+    if (!types.Find<UIHonorDetailsPanel>()) {
+        types.Register<UIHonorDetailsPanel>(std::string(UIHonorDetailsPanel::kTypeName));
+        engine::TemplateTypes::Of<UIHonorDetailsPanel>()
+            .Field("UIHonorDetailMask", &UIHonorDetailsPanel::UIHonorDetailMask)
+            .Field("CloseBtn", &UIHonorDetailsPanel::CloseBtn)
+            .Field("Tran", &UIHonorDetailsPanel::Tran)
+            .Field("DetailObj", &UIHonorDetailsPanel::DetailObj);
+    }
+    if (!types.Find<UIHonorDetailsItem>()) {
+        types.Register<UIHonorDetailsItem>(std::string(UIHonorDetailsItem::kTypeName));
+        engine::TemplateTypes::Of<UIHonorDetailsItem>()
+            .Field("RankText", &UIHonorDetailsItem::RankText)
+            .Field("JinkuText", &UIHonorDetailsItem::JinkuText)
+            .Field("MoheText", &UIHonorDetailsItem::MoheText)
+            .Field("GuanJunText", &UIHonorDetailsItem::GuanJunText)
+            .Field("TianTiText", &UIHonorDetailsItem::TianTiText);
+    }
     // The stand-ins of other screens' panels, under the real components' names.
     if (!types.Find<UIGuildContributionPanel>()) types.Register<UIGuildContributionPanel>(std::string(UIGuildContributionPanel::kTypeName));
     if (!types.Find<UIGuildHelpPanel>()) types.Register<UIGuildHelpPanel>(std::string(UIGuildHelpPanel::kTypeName));
     if (!types.Find<UIGuildHonorPanel>()) types.Register<UIGuildHonorPanel>(std::string(UIGuildHonorPanel::kTypeName));
     if (!types.Find<UIPlayerHonorPanel>()) types.Register<UIPlayerHonorPanel>(std::string(UIPlayerHonorPanel::kTypeName));
-    if (!types.Find<UIHonorDetailsPanel>()) types.Register<UIHonorDetailsPanel>(std::string(UIHonorDetailsPanel::kTypeName));
     if (!types.Find<UIRoleDevotePanel>()) types.Register<UIRoleDevotePanel>(std::string(UIRoleDevotePanel::kTypeName));
     if (!types.Find<UIGuildMemberForm>()) types.Register<UIGuildMemberForm>(std::string(UIGuildMemberForm::kTypeName));
     if (!types.Find<UIGuildWeekTaskForm>()) types.Register<UIGuildWeekTaskForm>(std::string(UIGuildWeekTaskForm::kFormName));

@@ -131,6 +131,11 @@ private:
 class RecordingInfo : public UIGuildInfoForm {
 public:
     explicit RecordingInfo(std::vector<std::string>& log) : log_(log) {}
+    // The real form's set-up, events and refresh stay out of the way.
+    void InitEntity() override {}
+    void OnInit() override {}
+    void OnDestroy() override {}
+    void RefreshGuildInfo(const std::shared_ptr<GuildInfo>&) override {}
     void OnShow() override { log_.push_back("info shown"); }
     void OnHide() override { log_.push_back("info hidden"); }
     void ApplyGuild() override { log_.push_back("info ApplyGuild"); }

@@ -218,23 +218,27 @@ std::string LabourUnionSystem::CoolDownText() {
     return LanguageTool::GetTextByKey("brul_公会异常检测10_加入公会冷却中", hours, left.Minutes());
 }
 
-std::string LabourUnionSystem::CreationCostText() {
+std::optional<LabourUnionSystem::Cost> LabourUnionSystem::CreationCost() {
     auto row = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(kCreateCostRow) : nullptr;
-    if (!row) return {};
+    if (!row) return std::nullopt;
     const nlohmann::json cost = nlohmann::json::parse(row->StringValue(), nullptr, false);
     if (!cost.is_array() || cost.empty() || !cost[0].is_array() || cost[0].size() < 2 ||
         !cost[0][0].is_number_integer() || !cost[0][1].is_number_integer()) {
         FLogger::LogWarning("LabourUnionSystem: t_global row 75 holds no [kind, amount] pair");
-        return {};
+        return std::nullopt;
     }
-    const auto kind = cost[0][0].get<std::int64_t>();
-    const auto amount = cost[0][1].get<std::int64_t>();
-    const char* key = kind == 0 ? "brul_创建公会所需金币不足"
-                      : kind == 1 ? "brul_创建公会所需粉尘不足"
-                      : kind == 13 ? "brul_创建公会所需钻石不足"
-                                   : nullptr;
+    return Cost{cost[0][0].get<std::int64_t>(), cost[0][1].get<std::int64_t>()};
+}
+
+std::string LabourUnionSystem::CreationCostText() {
+    const std::optional<Cost> cost = CreationCost();
+    if (!cost) return {};
+    const char* key = cost->kind == 0 ? "brul_创建公会所需金币不足"
+                      : cost->kind == 1 ? "brul_创建公会所需粉尘不足"
+                      : cost->kind == 13 ? "brul_创建公会所需钻石不足"
+                                         : nullptr;
     if (key == nullptr) return {};
-    return LanguageTool::GetTextByKey(key, amount);
+    return LanguageTool::GetTextByKey(key, cost->amount);
 }
 
 // ---- joining and leaving ----

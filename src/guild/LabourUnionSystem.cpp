@@ -4,7 +4,6 @@
 
 #include "app/core/GameCenter.h"
 #include "app/lobby/GameMain.h"
-#include "app/lobby/standins/GuildScreens.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"

@@ -139,6 +139,12 @@ public:
     static void Send(const Message& message);
     // The server time in seconds (ServerNow or the heartbeat's).
     static std::int64_t ServerTime();
+    // The guild creation cost: the first [kind, amount] pair of t_global row 75; none without a pair.
+    struct Cost {
+        std::int64_t kind = 0;
+        std::int64_t amount = 0;
+    };
+    static std::optional<Cost> CreationCost();
 
     // ---- state (named as the game names it) ----
     std::int32_t DailyContribute = 0;

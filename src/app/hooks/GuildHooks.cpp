@@ -1,11 +1,9 @@
 #include "app/hooks/GuildHooks.h"
 
-#include "app/lobby/standins/GuildScreens.h"
-#include "ui/framework/UIManager.h"
 
-std::shared_ptr<UISearchGuildForm> GuildHooks::OpenSearchGuildForm() {
+std::shared_ptr<UIBase> GuildHooks::OpenSearchGuildForm() {
     CallLog::Add("UIManager.Open UISearchGuildForm");
-    return UIManager::Instance().Open<UISearchGuildForm>(UILevelDefine::KNone);
+    return nullptr;
 }
 
 void GuildHooks::ShowGuildInfoForm(engine::Transform* content, std::shared_ptr<GuildInfo> info) {

@@ -8,7 +8,7 @@
 #include "app/core/CallLog.h"
 
 class GuildInfo;
-class UISearchGuildForm;
+class UIBase;
 class UIGuildInfoForm;
 class GuildInfo;
 
@@ -46,8 +46,9 @@ public:
         guildTranValue = tran;
         CallLog::Add("LabourUnionSystem.guildTran " + std::to_string(tran));
     }
-    // UIManager.Open<UISearchGuildForm>(KNone): the search form, shown again when open.
-    virtual std::shared_ptr<UISearchGuildForm> OpenSearchGuildForm();
+    // UIManager.Open<UISearchGuildForm>(KNone): the guild layer's search form, shown again when open. The
+    // default records the call and opens nothing.
+    virtual std::shared_ptr<UIBase> OpenSearchGuildForm();
     // LabourUnionSystem.ChangeGuildType: lights (flag true) or clears one of the guild's red points (1-6).
     virtual void ChangeGuildType(std::int32_t index, bool flag) {
         CallLog::Add("LabourUnionSystem.ChangeGuildType " + std::to_string(index) + (flag ? " true" : " false"));

@@ -43,13 +43,13 @@ class UIPVPWorldForm;
 class weekTour;
 class UITreasuryForm;
 class UIHistoryBookForm;
+class UIBase;
 class UISocialForm;
 class UISearchPlayerForm;
 class UIFriendChatForm;
 class UIExpressionForm;
 class UIBlessForm;
 class UISignControlForm;
-class UISearchGuildForm;
 class UIEnAccountRewardForm;
 class UIBoonForm;
 class ClientChatInfo;
@@ -274,7 +274,8 @@ public:
     engine::Ref<UIExpressionForm> m_expressionFrom;
     engine::Ref<UIBlessForm> blessForm;
     engine::Ref<UISignControlForm> SignControl;
-    std::shared_ptr<UISearchGuildForm> searchGuildForm;
+    // The guild search form (a UISearchGuildForm of the guild layer).
+    std::shared_ptr<UIBase> searchGuildForm;
     engine::Ref<UIEnAccountRewardForm> EnAccountRewardForm;
 
     void EnterPVE();

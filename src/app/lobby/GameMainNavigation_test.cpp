@@ -17,7 +17,6 @@
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/ShopHooks.h"
 #include "app/lobby/standins/CardScreens.h"
-#include "app/lobby/standins/GuildScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "app/lobby/standins/ShopScreens.h"
 #include "app/lobby/standins/SocialScreens.h"
@@ -130,9 +129,6 @@ const std::vector<OpenerCase>& Openers() {
          [](GameMain& g) { return ObjectOf(g.m_TreasuryPVPForm); }, &Count<UITreasuryForm>, true},
         {"ShowPVPChampion", [](GameMain& g) { g.ShowPVPChampion(); },
          [](GameMain& g) { return g.m_PVPChampionForm.TryGet(); }, &Count<UIPVPChampionRecordForm>, std::nullopt},
-        {"LoadSearchGuildForm", [](GameMain& g) { g.LoadSearchGuildForm(); },
-         [](GameMain& g) { return g.searchGuildForm ? g.searchGuildForm->CurrentEntity() : nullptr; },
-         [] { return CountNamed("UISearchGuildForm"); }, std::nullopt},
         {"HistoryBookForm", [](GameMain& g) { g.HistoryBookForm(); },
          [](GameMain& g) { return ObjectOf(g.m_UIHistoryBookForm); }, &Count<UIHistoryBookForm>, false},
         {"ShowSetUI", [](GameMain& g) { g.ShowSetUI(true); }, [](GameMain& g) { return g.m_setPanel.TryGet(); },
@@ -316,12 +312,14 @@ TEST_F(NavigationTest, GuildButtonLockedShowsTheBoxJoinedAsksForTheGuildElseSear
     EXPECT_EQ(guild.guildTranValue, GuildHooks::Labour);
     EXPECT_EQ(Recorded("LabourUnionSystem.Open"), 1u);
 
+    // The search form is the guild layer's (its tests drive the real one from this button); the default
+    // hook only records the opening, so the lobby asks again while it holds none.
     Player::PlayerData->isJoinGuild = false;
     lobby->LoadSearchGuildForm();
-    ASSERT_TRUE(lobby->searchGuildForm);
-    EXPECT_FALSE(lobby->searchGuildForm->IsShow());
+    EXPECT_EQ(Recorded("UIManager.Open UISearchGuildForm"), 1u);
+    EXPECT_EQ(lobby->searchGuildForm, nullptr);
     lobby->OpenUnion();
-    EXPECT_TRUE(lobby->searchGuildForm->IsShow());
+    EXPECT_EQ(Recorded("UIManager.Open UISearchGuildForm"), 2u);
     EXPECT_EQ(guild.guildTranValue, GuildHooks::Search);
     EXPECT_EQ(SentIds().size(), 1u);
 }

@@ -166,9 +166,9 @@ TEST_F(LobbyTest, StartsInOrderAndLoadsItsFormsOneFrameApart) {
     EXPECT_EQ(lobby->m_socialForm.TryGet(), nullptr);
     Frames(1);
     EXPECT_NE(lobby->m_socialForm.TryGet(), nullptr);
-    EXPECT_EQ(lobby->searchGuildForm, nullptr);
+    EXPECT_EQ(IndexOf("UIManager.Open UISearchGuildForm"), CallLog::Entries().size());
     Frames(1);
-    EXPECT_NE(lobby->searchGuildForm, nullptr);
+    EXPECT_LT(IndexOf("UIManager.Open UISearchGuildForm"), CallLog::Entries().size());
     EXPECT_EQ(IndexOf("LabourUnionSystem.InitLabourUnion"), CallLog::Entries().size());
 
     // Step 5 hands over to the tutorial.

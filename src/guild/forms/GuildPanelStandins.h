@@ -39,13 +39,6 @@ public:
     void ShowHonorPanel() {}
 };
 
-class UIHonorDetailsPanel : public engine::Script {
-public:
-    static constexpr std::string_view kTypeName = "UIHonorDetailsPanel";
-    static constexpr const char* kTemplate = "UI/UIGuild/UIHonorDetailPanel";
-    void ShowInfo() {}
-};
-
 class UIRoleDevotePanel : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIRoleDevotePanel";

@@ -20,6 +20,8 @@
 #include "guild/forms/GuildPanelStandins.h"
 #include "guild/forms/UIFightNoticeItem.h"
 #include "guild/forms/UIGuildFightInfo.h"
+#include "guild/forms/UIGuildInfoForm.h"
+#include "guild/forms/UIHonorDetailsPanel.h"
 #include "guild/forms/UIUnionNoticePanel.h"
 #include "net/Hooks.h"
 #include "protocol/challenge/ChallengeMessages.h"
@@ -542,16 +544,8 @@ void UILabourUnionForm::OnHonorList(const std::shared_ptr<ResGuildHonourRewardsM
 void UILabourUnionForm::OpenCreateGuildInfoForm() {
     LabourUnionSystem* system = System();
     if (system == nullptr) return;
-    system->nowGuildInfo = system->myGuildInfo;
     engine::SceneObject* face = MemberInfoFace.TryGet();
-    if (system->guildInfoForm) {
-        system->guildInfoForm->Show();
-        system->guildInfoForm->ChangeContent(face != nullptr ? face->GetTransform() : nullptr);
-    } else if (UIManager::HasInstance()) {
-        system->guildInfoForm = UIManager::Instance().Open<UIGuildInfoForm>(UILevelDefine::KNone);
-        if (system->guildInfoForm && face != nullptr) system->guildInfoForm->SetParent(face->GetTransform());
-    }
-    if (system->guildInfoForm) system->guildInfoForm->RefreshGuildInfo(system->nowGuildInfo);
+    UIGuildInfoForm::ShowIn(face != nullptr ? face->GetTransform() : nullptr, system->myGuildInfo);
 }
 
 void UILabourUnionForm::OpenMemberForm() {

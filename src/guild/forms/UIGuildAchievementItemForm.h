@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/objects/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/UIBase.h"
+
+class DateTime;
+class GuildAchievementInfo;
+
+// One row of a guild's achievement list: who earned which honour, and when. The head opens the earner's
+// hall of honour.
+class UIGuildAchievementItemForm : public UIBase {
+public:
+    static constexpr std::string_view kFormName = "UIGuildAchievementItemForm";
+    static constexpr const char* kTemplate = "UI/UIGuildAchievementItemForm";
+    std::string TemplateName() const override { return kTemplate; }
+    std::string_view ClassName() const override { return kFormName; }
+
+    void InitEntity() override;
+    void OnInit() override;
+
+    void Refresh(const std::shared_ptr<GuildAchievementInfo>& info);
+    void HeadOnClick();
+    // The local date and time `d` milliseconds after the Unix epoch.
+    static DateTime ConvertLongToDateTime(std::int64_t d);
+
+    std::int64_t playID = 0;
+    engine::Ref<engine::Image> HeadIcon;
+    engine::Ref<engine::Button> HeadButton;
+    engine::Ref<engine::Text> Name;
+    engine::Ref<engine::Text> Info;
+    engine::Ref<engine::Text> Num;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/TextInput.h"
+#include "foundation/Callback.h"
+#include "foundation/UIEventDefine.h"
+#include "ui/framework/UIBase.h"
+
+class GuildInfo;
+class GuildSearchResultInfo;
+class InfinityGridLayoutGroup;
+class UIManagement;
+
+// The guild search: the guilds that invited the player first, then the hits of the last search, over ten
+// recycled rows; a filter by join method and a name; the chosen guild's details and the creation form are
+// hosted inside it.
+class UISearchGuildForm : public UIBase {
+public:
+    static constexpr std::string_view kFormName = "UISearchGuildForm";
+    static constexpr const char* kTemplate = "Templates/UI/Guild/UISearchGuildForm";
+    static constexpr const char* kRowTemplate = "UI/SearchGuildItem";
+    static constexpr const char* kCreateTemplate = "UI/Guild/UICreateGuildForm";
+    // The rows made once; the grid recycles them over any number of results.
+    static constexpr int kRows = 10;
+    std::string TemplateName() const override { return kTemplate; }
+    std::string_view ClassName() const override { return kFormName; }
+
+    using ResultList = std::shared_ptr<std::vector<std::shared_ptr<GuildSearchResultInfo>>>;
+
+    void InitEntity() override;
+    void OnInit() override;
+    void OnShow() override;
+    void OnDestroy() override;
+
+    void ReqDefaultMsg();
+    void ReqSearchGuildMsg();
+    void OnClickAnyBtn();
+    void OnClickApplyBtn();
+    void OnClickCloseBtn();
+    void OnClickCreateGuildButton();
+    void RefreshSearchResult(ResultList list);
+    void UpdateAllChildrenCallback(int index, engine::Transform* row);
+    void OpenCreateGuildInfoForm(const std::shared_ptr<GuildInfo>& info);
+
+    // ---- state (named as the game names it) ----
+    std::int32_t joinMethod = 0;
+    ResultList resultList = std::make_shared<std::vector<std::shared_ptr<GuildSearchResultInfo>>>();
+    engine::Ref<UIManagement> ment;
+
+    // ---- elements ----
+    engine::Ref<InfinityGridLayoutGroup> Grid;
+    engine::Ref<engine::TextInput> GuildNameInput;
+    engine::Ref<engine::Button> JoinAnyBtn;
+    engine::Ref<engine::SceneObject> JoinAnyMark;
+    engine::Ref<engine::Button> JoinApplyBtn;
+    engine::Ref<engine::SceneObject> JoinApplyMark;
+    engine::Ref<engine::Button> SearchBtn;
+    engine::Ref<engine::Button> CreateBtn;
+    engine::Ref<engine::SceneObject> GuildInfoFace;
+    engine::Ref<engine::SceneObject> GuildCreateFace;
+    engine::Ref<engine::Button> CloseBtn;
+
+private:
+    void MakeRows();
+    std::vector<std::pair<UIEventDefine, Delegate>> handlers_;
+};
