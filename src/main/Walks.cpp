@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "main/LobbyWalk.h"
 #include "main/ProfileWalk.h"
 
 namespace cardclient {
@@ -11,6 +12,8 @@ namespace {
 const std::array kWalks = {
     WalkEntry{"profile", "the avatar form: an owned avatar chosen and used; then the honour screen",
               &MakeProfileWalk},
+    WalkEntry{"lobby", "the newest function unlock confirmed and grown; then a national flag picked and confirmed",
+              &MakeLobbyWalk},
 };
 
 }  // namespace

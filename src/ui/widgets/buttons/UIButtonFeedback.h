@@ -15,15 +15,17 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
+// The five pointer events a button behaviour takes.
+class UIButtonPointerHandlers : public engine::PointerEnterHandler,
+                                public engine::PointerExitHandler,
+                                public engine::PointerDownHandler,
+                                public engine::PointerUpHandler,
+                                public engine::PointerClickHandler {};
+
 // Pointer feedback shared by the scale, offset and rotation members: enter tweens to `hover`, down to
 // `pressed`, exit and up back to rest, each over `duration` with the engine tweener's Begin (from the
 // present value, linear). Disabling puts the target back at rest at once.
-class UIButtonFeedback : public engine::Script,
-                         public engine::PointerEnterHandler,
-                         public engine::PointerExitHandler,
-                         public engine::PointerDownHandler,
-                         public engine::PointerUpHandler,
-                         public engine::PointerClickHandler {
+class UIButtonFeedback : public engine::Script, public UIButtonPointerHandlers {
 public:
     engine::Ref<engine::Transform> tweenTarget;
     engine::Vector3 hover;
@@ -101,12 +103,7 @@ protected:
 };
 
 // Sets its target's active state to `state` on each click.
-class UIButtonActivate : public engine::Script,
-                         public engine::PointerEnterHandler,
-                         public engine::PointerExitHandler,
-                         public engine::PointerDownHandler,
-                         public engine::PointerUpHandler,
-                         public engine::PointerClickHandler {
+class UIButtonActivate : public engine::Script, public UIButtonPointerHandlers {
 public:
     static constexpr std::string_view kTypeName = "UIButtonActivate";
     engine::Ref<engine::SceneObject> target;
