@@ -16,6 +16,7 @@
 #include "app/core/Main.h"
 #include "app/core/UpdateCenter.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/AssetsHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/gm/UIGM.h"
@@ -594,6 +595,8 @@ void InstallAppHooks() {
         return NetworkSystem::me ? NetworkSystem::me->UpdateDownloadAddress : NetworkSystem::downloadAddressSetting;
     };
     UiHooks::Get().ReLogin = [] { Network::ReLogin(); };
+    // The UI sound components play through the audio player of the assets layer.
+    UiHooks::Get().PlayUI = [](const std::string& name) { AppHook<AssetsHooks>::Current().PlayUI(name); };
 }
 
 void RegisterAppScenes(std::function<void()> persistentDialogs) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "main/LobbyWalk.h"
 #include "main/ProfileWalk.h"
 #include "main/SettingsWalk.h"
 
@@ -14,6 +15,8 @@ const std::array kWalks = {
               &MakeProfileWalk},
     WalkEntry{"settings", "the settings screen: a push row switched off and on; the GM button, folded while off",
               &MakeSettingsWalk},
+    WalkEntry{"lobby", "the newest function unlock confirmed and grown; then a national flag picked and confirmed",
+              &MakeLobbyWalk},
 };
 
 }  // namespace

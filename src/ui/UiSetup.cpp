@@ -35,6 +35,7 @@
 #include "ui/widgets/UIOnDragAndClick.h"
 #include "ui/widgets/UISwitchToggleForm.h"
 #include "ui/widgets/UUICenterOnChild.h"
+#include "ui/widgets/effects/EffectTypes.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void RegisterUiFrameworkTypes() {
         .Field("radius", &TextCircle::radius)
         .Field("spaceCoff", &TextCircle::spaceCoff)
         .Field("invert", &TextCircle::invert);
+    RegisterUiEffectTypes();
     RegisterUiAnimTypes();
     RegisterUiTipsTypes();
     RegisterMessageBoxTypes();

@@ -7,6 +7,7 @@
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 #include "ui/tips/MessageTipControl.h"
+#include "ui/widgets/SoundSys.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void ResetUiStatics() {
     LanguageSwitch::ResetStatics();
     UITool::ResetStatics();
     MessageTipControl::ResetStatics();
+    SoundSys::ResetStatics();
 }
 
 bool RegisterUiStatics() {

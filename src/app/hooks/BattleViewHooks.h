@@ -12,4 +12,6 @@ public:
     // ReplayControl.Instance exists; Show(tab) on it.
     virtual bool ReplayExists();
     virtual void ReplayShow(std::int32_t tab);
+    // ReplayControl.ShowWeek: whether the replay list was not seen yet this server week; default no.
+    virtual bool ReplayShowWeek() { return false; }
 };

@@ -74,6 +74,14 @@ public:
     virtual void GetStorePermission();
     virtual void CheckAdsStatus();
     virtual void BindAccount(std::int32_t channel);
+    // SdkSystem.isOepnQQFunc, isQQLogin and isBindChannel, as the platform reports them; the defaults
+    // answer from the fields, all off.
+    virtual bool isOepnQQFunc() { return qqFuncOpen; }
+    virtual bool isQQLogin() { return qqLogin; }
+    virtual bool isBindChannel() { return bindChannel; }
+    bool qqFuncOpen = false;
+    bool qqLogin = false;
+    bool bindChannel = false;
     // GameMain.BindAccount: shows the account-binding reward form `shown`, or makes it under `parent` when
     // there is none yet, and answers the form shown. The default records the call and answers `shown`.
     virtual engine::Ref<UIEnAccountRewardForm> OpenEnAccountRewardForm(const engine::Ref<UIEnAccountRewardForm>& shown,

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "hashmap/Map.h"
+#include "protocol/records/GiftRecords.h"
+#include "protocol/records/RewardRecords.h"
 
 // What the app asks of the shop layer: the shop screen (which that layer creates; the lobby only finds it)
 // and the purchase counters the player rules read. The defaults drive the stand-in screen.
@@ -42,6 +46,24 @@ public:
     virtual void OnPayCallback(std::int32_t code);
     virtual void OnPayListCallback(std::int32_t code, const std::string& json);
     virtual void OnGetProductCallback(std::int32_t code, const std::string& json);
+
+    // GiftSystem.MapGifts: gift id to the player's claims of it. CardPackageSystem.PackStrucs: the pack
+    // offers in shop order, each with its t_cardshop row id and pack count. BlessSystem.SumInfo (none before
+    // the record arrives) and BlessSystem.RewardIDs (the cumulative-recharge rewards claimed). The
+    // defaults answer from the fields below, which tests fill: nothing pending.
+    struct PackOffer {
+        std::int32_t Id = 0;
+        std::int32_t Num = 0;
+    };
+    virtual Map<std::int32_t, std::shared_ptr<GiftInfo>>& MapGifts() { return mapGifts; }
+    virtual std::vector<PackOffer> PackStrucs() { return packStrucs; }
+    virtual std::shared_ptr<SumRechargeInfo> SumInfo() { return sumInfo; }
+    virtual std::vector<std::int32_t> RewardIDs() { return rewardIDs; }
+
+    Map<std::int32_t, std::shared_ptr<GiftInfo>> mapGifts;
+    std::vector<PackOffer> packStrucs;
+    std::shared_ptr<SumRechargeInfo> sumInfo;
+    std::vector<std::int32_t> rewardIDs;
 
 protected:
     Map<std::int32_t, std::int32_t> packTimes;

@@ -57,6 +57,11 @@ public:
     virtual void BoonShow(std::int32_t page);
     // SignSystem.SignTimes: sign-in days of the round.
     virtual std::int32_t SignTimes() { return signTimes; }
+    // SignSystem.SignDeal (the current round is dealt with) and SignSystem.SignRounds (its t_signin row).
+    virtual bool SignDeal() { return signDeal; }
+    virtual std::int32_t SignRounds() { return signRounds; }
+    bool signDeal = false;
+    std::int32_t signRounds = 0;
     // The seven-day sign-in form on an object made from the lobby's template; none without the form.
     virtual engine::Ref<UISignControlForm> CreateSignControl(const std::shared_ptr<engine::Template>& formTemplate);
     // UISignControlForm.RefreshAward.

@@ -51,6 +51,7 @@
 #include "ui/hooks/AssetLoader.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/UIChangeScale.h"
+#include "ui/widgets/effects/EffectTypes.h"
 
 namespace {
 
@@ -128,7 +129,8 @@ void GameMain::RegisterTypes() {
     UIPlayerNameForm::RegisterTypes();
     UIHonorForm::RegisterTypes();
     RegisterLobbyStandinTypes();
-    if (!types.Find<UIChangeScale>()) types.Register<UIChangeScale>(std::string(UIChangeScale::kTypeName));
+    // The function buttons' grow and the flying icon, with their template fields.
+    RegisterUiEffectTypes();
     // The rename window's component, for the template the lobby opens.
     CreatePlayer::RegisterTypes();
     types.Register<GameMain>(std::string(kTypeName))
@@ -149,7 +151,11 @@ void GameMain::RegisterTypes() {
         .Method("ShowBless", &GameMain::ShowBless)
         .Method("OpenUIBoonForm", &GameMain::OpenUIBoonForm)
         .Method("ShowHistoryBook", &GameMain::ShowHistoryBook)
-        .Method("CloseRewardPanel", &GameMain::CloseRewardPanel);
+        .Method("CloseRewardPanel", &GameMain::CloseRewardPanel)
+        .Method("OnUnlockFunction", &GameMain::OnUnlockFunction)
+        .Method("ConfirmCountryChange", &GameMain::ConfirmCountryChange)
+        .Method("HideNationalFlag", &GameMain::HideNationalFlag)
+        .Routine("FlyEffect", &GameMain::FlyEffect);
     engine::TemplateTypes::Of<GameMain>()
         .Field("GameMainCanvasObj", &GameMain::GameMainCanvasObj)
         .Field("GameMainCanvas", &GameMain::GameMainCanvas)
@@ -432,11 +438,11 @@ void GameMain::OnStarted() {
     ShowGuildTip(n.GetDicGuildPointBool());
     CheckWelfareRedDot();
     RefreshBookTip();
-    ShowReplayTip(n.ReplayShowWeek());
+    RefreshReplayTip();
     RefreshAccountStatus();
     GiftTip();
     TestingBlessTip();
-    OnShowFunctionButton();
+    ShowUnlockedFunctions();
     CheckQQFunc();
     ShowAndHideTaskTip(n.HasAvailableTask());
     n.ShowAchievementTip();

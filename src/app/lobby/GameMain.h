@@ -174,7 +174,7 @@ public:
     // The live battle view, none between battles.
     engine::Ref<engine::SceneObject> PreLoadBattle;
     std::vector<std::shared_ptr<engine::Sprite>> FlagSprites;
-    std::vector<std::shared_ptr<guoqitem>> SelectableFlags;
+    std::vector<engine::Ref<guoqitem>> SelectableFlags;
     std::int32_t PendingCountry = 0;
     // The object of the campaign map host the lobby opened (the PvE layer's UIWorldMapScene form).
     engine::Ref<engine::SceneObject> m_UIWorldMapScene;
@@ -209,49 +209,58 @@ public:
     void OnReplayDataResult();
     void OnBattleReconnectHandshakeDone(const engine::Boxed& ignored);
 
-    // ---- function unlocks (their presentation is filled later; until then they do nothing) ----
-    void OnUnlockFunction() {}
-    void OnUnlockFlyEffect() {}
-    void OnUnlockGuildButton() {}
-    void FlyEffect() {}
-    void OnShowFunctionButton() {}
-    void OnShowButtonTip(std::int32_t) {}
+    // ---- function unlocks ----
+    // Presents the first locked button whose conditions are now met: its unlock box, then (on OK) the
+    // icon's flight, the button's grow and its "new" marker; the next unlock follows the grow.
+    void OnUnlockFunction();
+    void OnUnlockFlyEffect();
+    void OnUnlockGuildButton();
+    // A routine registered by name (started and stopped as "FlyEffect").
+    engine::Routine FlyEffect();
+    void OnShowFunctionButton(std::int32_t index);
+    void OnShowButtonTip(std::int32_t index);
+    // The buttons the server reported unlocked, shown when the lobby starts.
+    void ShowUnlockedFunctions();
+    // What a t_buttonLock row's several conditions decide.
+    enum class UnlockGroups { Locked, Unlocked, SkipEntry };
+    static UnlockGroups EvaluateUnlockGroups(const std::vector<std::int32_t>& conditions);
 
-    // ---- red dots and notices (filled later; until then they do nothing) ----
-    void ShowAndHideMailTip(bool) {}
-    void ShowGuildTip(bool) {}
-    void CheckWelfareRedDot() {}
-    bool IsShowWeekSign() { return false; }
-    void ShowBoonTip(bool) {}
-    void RefreshBookTip() {}
-    void ShowBookTip(bool) {}
-    void RefreshReplayTip() {}
-    void ShowReplayTip(bool) {}
-    void GiftTip() {}
-    void ShowShopTip(bool) {}
-    void CardPackageShopTip() {}
-    void TestingBlessTip() {}
-    void ShowBlessButton() {}
-    void ShowAndHideTaskTip(bool) {}
-    void ShowTaskTip(std::vector<std::int32_t>) {}
-    void ShowAndHideAchievementTip(bool) {}
-    void showSocilaRedPoint(bool) {}
-    void RefreshAccountStatus() {}
-    void CheckQQFunc() {}
-    void ShowHalvexTips() {}
-    void OpenAds() {}
-    void CloseAds() {}
+    // ---- red dots and notices ----
+    void ShowAndHideMailTip(bool isShow);
+    void ShowGuildTip(bool isShow);
+    void CheckWelfareRedDot();
+    bool IsShowWeekSign();
+    void ShowBoonTip(bool isShow);
+    void RefreshBookTip();
+    void ShowBookTip(bool isShow);
+    void RefreshReplayTip();
+    void ShowReplayTip(bool isShow);
+    void GiftTip();
+    void ShowShopTip(bool isShow);
+    void CardPackageShopTip();
+    void TestingBlessTip();
+    void ShowBlessButton();
+    void ShowAndHideTaskTip(bool isShow);
+    void ShowTaskTip(std::vector<std::int32_t> list);
+    void ShowAndHideAchievementTip(bool isShow);
+    void showSocilaRedPoint(bool isShow);
+    void RefreshAccountStatus();
+    void CheckQQFunc();
+    void ShowHalvexTips();
+    void OpenAds();
+    void CloseAds();
     // Sends ReqGiftsMessage.
     void ReqGiftsMess();
     void CrossDayMess() { ReqGiftsMess(); }
 
-    // ---- national flag (filled later; until then they do nothing) ----
-    void InitFlagTable() {}
-    std::shared_ptr<engine::Sprite> GetSlantedFlag(std::int32_t) { return nullptr; }
-    void SwitchFlag() {}
-    void OnNationalFlagOpen() {}
-    void HideNationalFlag() {}
-    void ConfirmCountryChange() {}
+    // ---- national flag ----
+    static constexpr const char* kFlagFolder = "guoqi/";
+    void InitFlagTable();
+    std::shared_ptr<engine::Sprite> GetSlantedFlag(std::int32_t index);
+    void SwitchFlag(guoqitem* item);
+    void OnNationalFlagOpen();
+    void HideNationalFlag();
+    void ConfirmCountryChange();
 
     // Openers and social popups
     // (declared and implemented with the navigation and social forms; the form fields they keep are here)
@@ -368,6 +377,10 @@ private:
     void LoadBackground();
     void ReopenPreBattlePage();
     void OnBookTimerTick();
+    // The guild button's unlocked look, in place.
+    void ShowGuildUnlocked();
+    void PresentUnlock(std::int32_t num, const std::string& icon, const std::string& reward, bool guild);
+    void StyleFlag(guoqitem& item, bool picked);
 
     bool adsHandlerRegistered_ = false;
 };

@@ -51,7 +51,6 @@ public:
     // Forwards to the social layer's hooks (SocialHooks::UpdateMailTips).
     virtual bool UpdateMailTips();
     virtual bool GetDicGuildPointBool();
-    virtual bool ReplayShowWeek() { return false; }
     virtual bool HasAvailableTask() { return false; }
     virtual void ShowAchievementTip() { CallLog::Add("TaskSystem.ShowAchievementTip"); }
     // The guild entries forward to the guild layer's hooks (GuildHooks).

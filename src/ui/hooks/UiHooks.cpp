@@ -56,6 +56,7 @@ UiHooks UiHooks::Defaults() {
         return std::string("00:00:00");
     };
     h.StartTips = [] { Record("StartTips"); };
+    h.PlayUI = [](const std::string& name) { CallLog().push_back("PlayUI " + name); };
     h.UpdateDownloadAddress = [] {
         Record("UpdateDownloadAddress");
         return std::string();

@@ -58,6 +58,8 @@ struct UiHooks {
     // CardControl.DragWithPage (one drag event over the card collection) and CardControl.DragWithPageEnd.
     std::function<void(const engine::PointerData&)> DragWithPage;
     std::function<void()> DragWithPageEnd;
+    // AudioPlayer.PlayUI: one interface sound ("Sound/UI/" + name) at the UI volume.
+    std::function<void(const std::string& name)> PlayUI;
 
     // The registry, with the defaults until members are assigned.
     static UiHooks& Get();
