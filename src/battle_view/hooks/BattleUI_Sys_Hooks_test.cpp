@@ -136,6 +136,15 @@ TEST_F(HookViewTest, EachHookReachesItsViewOnTheRealScreen) {
              }
              EXPECT_EQ(balls, 1);
          }},
+        {"UpdateHandCostsOnClient own", [](T& t) {
+             t.Client().ShowCardGainedOnClient(0, t.Card(12), 0, BattleState::CardGainDisplayEnum::AppearDirectly);
+             auto dearer = t.Card(12);
+             dearer->CostModifier = 2;
+             t.Client().UpdateHandCostsOnClient(t.Session().LocalPlayerData(), dearer);
+         },
+         [](T& t) { EXPECT_EQ(t.Screen().HandView(12, 0)->Cost->GetText(), "3"); }},
+        {"ShowUnitLeave", [](T& t) { t.Client().ShowUnitLeave(t.Place(5, 0), 0, UnitLeaveDisplayEnum::System); },
+         [](T& t) { EXPECT_EQ(t.Called("ShowUnitVanish 5 0 1001"), 1u); }},
         {"UpdateUnitDisplay", [](T& t) { t.Client().UpdateUnitDisplay(t.Place(3, 2), 0.2f); },
          [](T& t) {
              t.world.runtime.Frames(10);
