@@ -17,6 +17,8 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/StateMachineAsset.h"
+#include "engine/animation/SkeletonUi.h"
+#include "engine/assets/SkeletonData.h"
 #include "engine/input/PointerRelay.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -33,6 +35,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "battle_view/hand/manafly.h"
 #include "ui/UiSetup.h"
 #include "ui/widgets/TextCircle.h"
 
@@ -55,6 +58,13 @@ void RegisterTypes() {
         engine::StaticResets::Register("battle_view", &BattleUI_HandCard::ResetStatics);
     }
     if (!types.Find<BattleUI_Sys>()) RegisterViewTypes();
+    // The mana orb's skeleton; a resources folder that ships it wins.
+    if (!catalog.Exists(kManaOrbSkeleton, engine::SkeletonData::kKind)) {
+        catalog.Register(kManaOrbSkeleton, engine::SkeletonData::FromJson(ManaOrbSkeletonDocument(), kManaOrbSkeleton));
+    }
+    if (!catalog.Exists(kExtraManaFxPath, engine::Template::kKind)) {
+        catalog.Register(kExtraManaFxPath, ExtraManaFxTemplate().Build());
+    }
     // The hand card views are copied from these (built once the types are known); a resources folder that
     // ships them wins.
     for (const bool opponent : {false, true}) {
@@ -77,6 +87,8 @@ void RegisterViewTypes() {
     if (!types.Find<TextCircle>()) RegisterUiFrameworkTypes();
     // Anchors are referred to by their transform.
     if (!types.Find<engine::Transform>()) types.Register<engine::Transform>("Transform");
+    // The banner areas are referred to by their rect.
+    if (!types.Find<engine::UiRect>()) types.Register<engine::UiRect>("UiRect");
     types.Register<AbiIconZone>(AbiIconZone::kTypeName);
     types.Register<BattleBGSC>(BattleBGSC::kTypeName);
     types.Register<BattleCell>(BattleCell::kTypeName);
@@ -84,6 +96,7 @@ void RegisterViewTypes() {
     types.Register<HAND_UI>(HAND_UI::kTypeName).Method("bang", &HAND_UI::bang).Method("whoo", &HAND_UI::whoo);
     types.Register<BattleUI_HandCard>(BattleUI_HandCard::kTypeName);
     types.Register<BattleUI_Sys>(BattleUI_Sys::kTypeName);
+    types.Register<manafly>(manafly::kTypeName);
 
     TemplateTypes::Of<BattleUI_HandCard>()
         .Field("pic", &BattleUI_HandCard::pic)
@@ -196,6 +209,14 @@ void RegisterViewTypes() {
         .Field("CardInfobox", &BattleUI_Sys::CardInfobox)
         .Field("BurnZone", &BattleUI_Sys::BurnZone)
         .Field("BurnHintAnimator", &BattleUI_Sys::BurnHintAnimator)
+        .Field("BurnLoc", &BattleUI_Sys::BurnLoc)
+        .Field("BurnCardHint", &BattleUI_Sys::BurnCardHint)
+        .Field("BurnLimitHint", &BattleUI_Sys::BurnLimitHint)
+        .Field("ManaAnim", &BattleUI_Sys::ManaAnim)
+        .Field("MaxManaUpHint", &BattleUI_Sys::MaxManaUpHint)
+        .Field("ManaRestoreHint", &BattleUI_Sys::ManaRestoreHint)
+        .Field("ExtraManaFx", &BattleUI_Sys::ExtraManaFx)
+        .Field("replayHandZone", &BattleUI_Sys::replayHandZone)
         .Field("ConfirmEndTurnWindow", &BattleUI_Sys::ConfirmEndTurnWindow)
         .Field("ConfirmEndTurnOk", &BattleUI_Sys::ConfirmEndTurnOk)
         .Field("ConfirmEndTurnCancel", &BattleUI_Sys::ConfirmEndTurnCancel)

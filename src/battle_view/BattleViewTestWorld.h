@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/core/GameCenter.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/CardHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/player/Player.h"
 #include "battle/BattleScreenRules.h"
@@ -67,12 +69,29 @@ public:
     std::vector<std::string> reports;
 };
 
+// The card detail box: each open and close goes into the screen's call list, so a test reads them in
+// order with the presentation calls.
+class TipRecordingCards : public CardHooks {
+public:
+    void OpenCardInfoBox(const std::shared_ptr<const dCard>& card, engine::Vector3 position,
+                         BattlefieldUnit* /*unit*/) override {
+        if (BattleUI_Sys* screen = BattleUI_Sys::Current()) {
+            screen->calls.push_back("ShowCardTip " + std::to_string(card ? card->ID : 0) + " " +
+                                    std::to_string(position.x) + " " + std::to_string(position.y));
+        }
+    }
+    void CloseCardInfoBox() override {
+        if (BattleUI_Sys* screen = BattleUI_Sys::Current()) screen->calls.push_back("CloseCardTip");
+    }
+};
+
 class BattleViewWorld {
 public:
     explicit BattleViewWorld(engine::RuntimeConfig config = {}, BattleServices* services = nullptr,
                              std::set<std::string> missingPictures = {})
         : runtime(config), missing_(std::move(missingPictures)) {
         battle_view::RegisterTypes();
+        previousCards_ = AppHook<CardHooks>::Set(std::make_shared<TipRecordingCards>());
         GameCenter::battleSystem = std::make_unique<BattleSessionSystem>(
             services ? *services : services_,
             std::make_shared<MemoryAIChatTables>(std::vector<AIChatTables::Rule>{}, nullptr));
@@ -104,6 +123,7 @@ public:
             if (engine::SceneObject* o = extra.TryGet()) engine::SceneObject::DestroyImmediate(o);
         }
         GameDatas::SetResourceLookupHook(previousLookup_);
+        AppHook<CardHooks>::Set(previousCards_);
         GameCenter::battleSystem.reset();
         Player::SaveData.reset();
         Player::IsInBattle = false;
@@ -151,6 +171,7 @@ private:
     BattleServices services_;
     std::set<std::string> missing_;
     ResourceLookupHook previousLookup_;
+    std::shared_ptr<CardHooks> previousCards_;
     std::vector<engine::Ref<engine::SceneObject>> extras_;
 };
 

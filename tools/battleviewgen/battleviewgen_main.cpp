@@ -1,4 +1,5 @@
-// Writes the battle view template and the cells' landing state machine under a resources folder:
+// Writes the battle view template, the hand cards, the mana ball, the mana orb's skeleton and the cells'
+// landing state machine under a resources folder:
 //   battleviewgen DATA/Resources
 // The battle view's tests check that the shipped file equals what this writes.
 
@@ -18,12 +19,7 @@ int main(int argc, char** argv) {
     }
     try {
         const std::filesystem::path root(argv[1]);
-        const std::pair<std::string, std::string> files[] = {
-            {std::string(battle_view::kBattleViewPath) + ".template.json", battle_view::BattleViewText()},
-            {std::string(battle_view::kCellLandingStates) + ".states.json", battle_view::CellLandingStatesText()},
-            {std::string(battle_view::kOwnHandCardPath) + ".template.json", battle_view::HandCardText(false)},
-            {std::string(battle_view::kOpponentHandCardPath) + ".template.json", battle_view::HandCardText(true)},
-        };
+        const auto files = battle_view::GeneratedFiles();
         for (const auto& [name, text] : files) {
             const std::filesystem::path file = root / name;
             std::filesystem::create_directories(file.parent_path());

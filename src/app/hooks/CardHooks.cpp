@@ -4,6 +4,7 @@
 
 #include "app/core/CallLog.h"
 #include "app/lobby/standins/CardScreens.h"
+#include "config/dCard.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
 #include "ui/framework/UIManager.h"
@@ -45,4 +46,10 @@ void CardHooks::ShowCardInfo(engine::SceneObject* detail, std::int32_t card, eng
         return;
     }
     view->ShowCardInfo(card, cardPos);
+}
+
+void CardHooks::OpenCardInfoBox(const std::shared_ptr<const dCard>& card, engine::Vector3 queryPosition,
+                                BattlefieldUnit* unit) {
+    CallLog::Add("CardInfoBox.Open " + std::to_string(card ? card->ID : 0) + " " +
+                 std::to_string(static_cast<int>(queryPosition.x)) + (unit != nullptr ? " unit" : ""));
 }

@@ -11,6 +11,9 @@
 #include "hashmap/Map.h"
 #include "protocol/cards/DeckRecords.h"
 
+class BattlefieldUnit;
+struct dCard;
+
 namespace engine {
 class SceneObject;
 class Transform;
@@ -40,6 +43,13 @@ public:
     virtual void ShowDeckList(engine::Transform* content, Callback<> selectDeckCall);
     // ShowCardDetail.ShowCardInfo on the detail view `detail`.
     virtual void ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos);
+
+    // CardInfoBox.Open and Close on the battle screen's detail box: the card, the side it opens from
+    // ((-1, 0, 0) left, (1, 0, 0) right, (0, 0, 0) for a banner) and the live unit whose values it adds
+    // (none: the card alone).
+    virtual void OpenCardInfoBox(const std::shared_ptr<const dCard>& card, engine::Vector3 queryPosition,
+                                 BattlefieldUnit* unit);
+    virtual void CloseCardInfoBox() { CallLog::Add("CardInfoBox.Close"); }
 
     // CardSystem.RefreshCardCount: rebuild the owned card records.
     virtual void RefreshCardCount() { CallLog::Add("CardSystem.RefreshCardCount"); }

@@ -430,13 +430,9 @@ struct PointerCase {
     bool reuse;
 };
 
-// A plan picked up from its cell and let go off the cells: the burn hint comes and goes, and the drop puts
-// the card out of use, which closes the tip on all 18 cells.
-std::vector<std::string> PickedUpAndDropped() {
-    std::vector<std::string> calls{"HintBurnCard true", "HintBurnCard false"};
-    calls.insert(calls.end(), 18, "CloseCardTip");
-    return calls;
-}
+// A plan picked up from its cell and let go off the cells: the drop puts the card out of use, which closes
+// the tip on all 18 cells.
+std::vector<std::string> PickedUpAndDropped() { return std::vector<std::string>(18, "CloseCardTip"); }
 
 TEST_F(CellViewTest, PointerOnTheCell) {
     // The landing point of [1, 0] sits where the view puts it; the tip follows it.

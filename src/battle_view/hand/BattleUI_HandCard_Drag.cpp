@@ -90,9 +90,10 @@ void BattleUI_HandCard::DragHandCard() {
     BattleUI_Sys* controller = Controller();
     if (controller == nullptr) return;
     carddraging = true;
-    controller->HintBurnCard(true);
     DragTime = 0;
     controller->UseCard(engine::Ref<BattleUI_HandCard>(this));
+    // After UseCard: putting the other cards back to rest ends their drags, which hides the hint.
+    controller->HintBurnCard(true);
     State = CardUiState::Dragging;
     if (engine::Image* icon = DeployMarkIcon.TryGet()) icon->raycastTarget = false;
     SwitchDragImage();

@@ -15,6 +15,7 @@
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
+#include "engine/input/PointerRelay.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
@@ -163,6 +164,15 @@ void BattleUI_Sys::SetUpCardChangePanel() {
         }
         slot->SetActive(false);
         m_ChangeCardObj.emplace_back(cardTran);
+        // A click on the slot's card toggles its mark; the card stays in the hand until marked.
+        engine::SceneObject* keep = ChildOf(slot, kNoSelectImagePath);
+        if (engine::SceneObject* mark = ChildOf(slot, kSelectImagePath)) mark->SetActive(false);
+        if (auto* button = cardTran->GetComponent<engine::Button>(); button != nullptr && keep != nullptr) {
+            const engine::Ref<engine::SceneObject> keepRef(keep);
+            Own(button->onClick.AddListener(Callback<>::FromClosure(engine::Ref<BattleUI_Sys>(this), [this, keepRef] {
+                onClickChangeCard(keepRef.TryGet());
+            })));
+        }
     }
 }
 
@@ -184,6 +194,20 @@ void BattleUI_Sys::SetUpChat() {
 
 void BattleUI_Sys::SetUpControls() {
     const engine::Ref<BattleUI_Sys> self(this);
+    if (const engine::SceneObject* zone = BurnZone.TryGet()) {
+        if (auto* relay = zone->GetComponent<engine::PointerRelay>()) {
+            using Kind = engine::PointerEventKind;
+            const std::pair<Kind, void (BattleUI_Sys::*)()> events[] = {
+                {Kind::Enter, &BattleUI_Sys::EnterBurnCardZone},
+                {Kind::Exit, &BattleUI_Sys::ExitBurnCardZone},
+                {Kind::Drop, &BattleUI_Sys::DropOnBurnCardZone}};
+            for (const auto& [kind, handler] : events) {
+                relay->AddEntry(kind, [self, handler](engine::PointerData&) {
+                    if (BattleUI_Sys* screen = self.TryGet()) (screen->*handler)();
+                });
+            }
+        }
+    }
     if (engine::Button* mana = ManeButton.TryGet()) {
         Own(mana->onClick.AddListener(Callback<>(self, &BattleUI_Sys::onClickMane)));
     }
@@ -320,7 +344,7 @@ void BattleUI_Sys::Frame(float frameTime, std::int64_t nowMs) {
     const std::array<std::int32_t, 2> mana{side0 ? side0->RemainingMana() : 0, side1 ? side1->RemainingMana() : 0};
     if (mana != oldmana) {
         oldmana = mana;
-        UpdateManaUi(true);
+        UpdateManaUi(1);
     }
     if (state->IsReplay) {
         AdvanceReplay();
@@ -372,15 +396,6 @@ void BattleUI_Sys::GoDeckBtnOnClick() { Record("GoDeckBtnOnClick"); }
 void BattleUI_Sys::GoPackShopBtnOnClick() { Record("GoPackShopBtnOnClick"); }
 void BattleUI_Sys::GoVideoBtnClick() { Record("GoVideoBtnClick"); }
 
-void BattleUI_Sys::UpdateManaUi(bool animate) {
-    Record(std::string("UpdateManaUi ") + (animate ? "true" : "false"));
-    const std::int32_t local = system_ ? system_->LocalPlayerIndex : 0;
-    if (engine::Text* own = ManaNum.TryGet())
-        own->SetText(std::to_string(oldmana[static_cast<std::size_t>(local & 1)]));
-    if (engine::Text* other = EnManaNum.TryGet()) {
-        other->SetText(std::to_string(oldmana[static_cast<std::size_t>((1 - local) & 1)]));
-    }
-}
 
 // ---- Battle UI events ----
 
@@ -405,9 +420,6 @@ void BattleUI_Sys::InitPlayerInfo() {
 }
 
 void BattleUI_Sys::ShowDeployTimeLeft(float seconds) { Record("ShowDeployTimeLeft " + std::to_string(seconds)); }
-void BattleUI_Sys::HintOpponentBurnCard(Vect card) {
-    Record("HintOpponentBurnCard " + std::to_string(card.X) + " " + std::to_string(card.Y));
-}
 void BattleUI_Sys::InitReplayInfo() { Record("InitReplayInfo"); }
 void BattleUI_Sys::ShowChatMsg(std::int64_t sender, std::string text) {
     Record("ShowChatMsg " + std::to_string(sender) + " " + text);
@@ -415,20 +427,7 @@ void BattleUI_Sys::ShowChatMsg(std::int64_t sender, std::string text) {
 
 // ---- Controls ----
 
-void BattleUI_Sys::onClickMane() {
-    if (BattleScreenSession::TapManaButton(m_clickCount, m_clickTime)) {
-        uploadBoxOpen_ = true;
-        Record(std::string("ShowUploadBox ") + BattleScreenSession::kUploadBoxTitle + " " +
-               BattleScreenSession::kUploadBoxText);
-    }
-}
 
-bool BattleUI_Sys::AnswerUploadBox(bool ok) {
-    if (!uploadBoxOpen_) return false;
-    uploadBoxOpen_ = false;
-    if (ok) SendLog();
-    return true;
-}
 
 // ---- State operations ----
 
@@ -437,26 +436,8 @@ void BattleUI_Sys::InitHandCards(const std::vector<std::shared_ptr<HandCard>>& l
     if (system_ != nullptr) BattleScreenSession::InitHandCards(*system_, *this, localCards, opponentCards);
 }
 
-void BattleUI_Sys::RespawnUnits(const std::vector<std::shared_ptr<BaseFighter>>& fighters) {
-    if (BattleState* state = State()) BattleScreenSession::RespawnUnits(*state, fighters);
-}
 
-void BattleUI_Sys::ClearBattlefield() {
-    BattleState* state = State();
-    if (state == nullptr) return;
-    UseCard(nullptr);
-    CancelPreviousDeployment();
-    RemoveAllCards();
-    BattleScreenRules::ClearBattlefield(*state);
-}
 
-void BattleUI_Sys::OnResDeploye(const ResDeployedMessage& message) {
-    BattleState* state = State();
-    if (state == nullptr) return;
-    BattleScreenSession::OnResDeploye(*state, *this, message);
-    // The acknowledgement may have planned or moved local cards: their views follow.
-    SyncPlanViews(0);
-}
 
 void BattleUI_Sys::SendLog() {
     if (system_ != nullptr && system_->State) {
@@ -478,38 +459,11 @@ void BattleUI_Sys::ReturnToMenu() {
     system_->Services().ExitBattle();
 }
 
-void BattleUI_Sys::onChangeCard() { BattleScreenSession::onChangeCard(*this, send); }
 
 // ---- Presentation that keeps screen state ----
 
-void BattleUI_Sys::ShowRoundManaRestore(std::int32_t playerIndex, std::int32_t mana) {
-    BattleState* state = State();
-    if (state != nullptr && !state->IsReplay && playerIndex == system_->LocalPlayerIndex) RoundMaxMana = mana;
-}
 
-void BattleUI_Sys::ShowCardGained(std::int32_t playerIndex, const std::shared_ptr<HandCard>& card,
-                                  BattleState::CardGainDisplayEnum display, float delay) {
-    BattleState* state = State();
-    if (card && system_ != nullptr) {
-        const std::int32_t side = playerIndex == system_->LocalPlayerIndex ? 0 : 1;
-        // A GUID shown again replaces its old view.
-        if (BattleUI_HandCard* old = HandView(card->GUID, side)) old->HideCard(BattleState::CardLossDisplayEnum::Instant, 0);
-        if (BattleUI_HandCard* view = MakeHandView(side, card, playerIndex).TryGet()) view->DisplayCard(display, delay);
-    }
-    if (card && state != nullptr && state->CurrentPhase == GamePhase::CardChangePhase &&
-        playerIndex == system_->LocalPlayerIndex &&
-        std::find(changeCards.begin(), changeCards.end(), card->GUID) == changeCards.end()) {
-        changeCards.push_back(card->GUID);
-    }
-}
 
-void BattleUI_Sys::CardChangeBegin() {
-    BattleState* state = State();
-    if (!CardChangePanelShown && !m_isChangeCard && state != nullptr && !state->IsReplay) {
-        CardChangePanelShown = true;
-        ShowObject(m_ChangeCardPanel, true);
-    }
-}
 
 void BattleUI_Sys::ShowVictory() {
     if (system_ != nullptr && BattleScreenSession::BeginBattleEnd(*system_, *this, true))
@@ -563,18 +517,8 @@ void BattleUI_Sys::ShowUnitVanish(std::int32_t x, std::int32_t y, UnitLeaveDispl
     if (BattleCell* cell = CellsGird.At(x, y)) cell->ShowUnitVanish();
 }
 
-void BattleUI_Sys::ShowKingDamaged(std::int32_t playerIndex, std::int32_t damage, float delay) {
-    const bool local = system_ != nullptr && playerIndex == system_->LocalPlayerIndex;
-    if (HAND_UI* side = (local ? P1Arm : P2Arm).TryGet()) side->PopDam(damage, delay);
-}
 
-void BattleUI_Sys::ShowCardTip(const std::shared_ptr<const dCard>& card, engine::Vector3 position,
-                               BattlefieldUnit* /*unit*/) {
-    Record("ShowCardTip " + std::to_string(card ? card->ID : 0) + " " + std::to_string(position.x) + " " +
-           std::to_string(position.y));
-}
 
-void BattleUI_Sys::CloseCardTip() { Record("CloseCardTip"); }
 
 void BattleUI_Sys::DelayUpdateHpDisplay(std::int32_t x, std::int32_t y, float delay) {
     if (BattleCell* cell = CellsGird.At(x, y)) cell->DelayUpdateHpDisplay(delay);

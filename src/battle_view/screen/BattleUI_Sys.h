@@ -20,10 +20,13 @@
 class BattleSystem;
 class BattleUI_HandCard;
 class HAND_UI;
+class UIManagement;
 
 namespace engine {
 class Button;
 class Animator;
+class Image;
+class SkeletonUi;
 class Camera;
 class SceneObject;
 class Template;
@@ -59,6 +62,13 @@ public:
     static constexpr const char* kTargetChatPath = "targetChatMsg";
     static constexpr const char* kChatNodePath = "chatNode";
     static constexpr const char* kChatButtonPath = "chatBtn";
+    // A card change slot's children besides CardTran.
+    static constexpr const char* kNoSelectImagePath = "noSelectImage";
+    static constexpr const char* kSelectImagePath = "selectImage";
+    static constexpr const char* kKeepOrChangeKey = "brul_保留或替换手牌";
+    static constexpr const char* kChangeCountdownKey = "brul_起手换牌时间限制";
+    // The preference key after the account: the burn tutorial was earned.
+    static constexpr const char* kBurnTutorialKey = "TuBurnCard";
 
     BattleUI_Sys();
     ~BattleUI_Sys() override;
@@ -91,8 +101,6 @@ public:
     void EndTrun();
     // The mana button: five taps within its 2 s window (with log upload on) open the upload box.
     void onClickMane();
-    bool AnswerUploadBox(bool ok);
-    bool UploadBoxOpen() const { return uploadBoxOpen_; }
 
     // ---- Later screen parts ----
 
@@ -104,7 +112,8 @@ public:
     void GoDeckBtnOnClick();
     void GoPackShopBtnOnClick();
     void GoVideoBtnClick();
-    void UpdateManaUi(bool animate);
+    // The mana numbers: the local one always, the opponent's too when `both` is 1.
+    void UpdateManaUi(std::int32_t both);
     // ---- Card-use plans and the hand views ----
 
     // Plans the card on (x, y), moves it there, or takes it back with x -1; ends with UseCard(none).
@@ -132,8 +141,18 @@ public:
     void ToggleDeployHover(std::int32_t x, std::int32_t y, bool entering);
     // The burn zone's hint while a card is carried.
     void HintBurnCard(bool shown);
-    // Flashes the local mana display in the colour.
+    // The burn zone's pointer events.
+    void EnterBurnCardZone();
+    void ExitBurnCardZone();
+    void DropOnBurnCardZone() {}
+    // The burn: 1 more mana, the card leaves the hand (side 1 the opponent, only in a replay).
+    void ConfirmBurnCard(std::int32_t guid, std::int32_t side);
+    void OnBurnCardConfirmed(std::int32_t guid);
+    // Marks the burn tutorial earned when no card is affordable and one costs exactly one more.
+    void BurnCardTutorial();
+    // Flashes the local mana display in the colour (a routine on the mana number).
     void HintManaChange(engine::Color colour);
+    void ShowExtraMana(std::int32_t ownerIndex, std::int32_t extraMana, std::int32_t x, std::int32_t y);
     static constexpr const char* kNoManaTip = "brul_法力不足";
 
     // ---- Round flow and the strike button ----
@@ -170,9 +189,20 @@ public:
     // ---- Presentation that keeps screen state ----
 
     void ShowRoundManaRestore(std::int32_t playerIndex, std::int32_t mana) override;
+    void manaanim(std::int32_t ownerIndex, std::int32_t extraMana, std::int32_t x, std::int32_t y) override;
     void ShowCardGained(std::int32_t playerIndex, const std::shared_ptr<HandCard>& card,
                         BattleState::CardGainDisplayEnum display, float delay) override;
     void CardChangeBegin() override;
+    void setChangeTime(std::int32_t seconds) override;
+    // The panel's slots show the hand in order; addChangeCard fills the next free slot.
+    void setChangeCards(const std::vector<std::shared_ptr<HandCard>>& hand);
+    void addChangeCard(const std::shared_ptr<HandCard>& card);
+    // A click on a slot's card: toggles the card between kept and to be changed.
+    void onClickChangeCard(engine::SceneObject* noSelectImage);
+    // The fake opponent changes its cards after a random 1-14 s.
+    engine::Routine WaitForChangeCard();
+    void ShowMindControl(BattlefieldUnit* unit, std::int32_t x, std::int32_t y, float delay) override;
+    void RevealInitialDeployment() {}
     void ShowVictory() override;
     void ShowDefeat() override;
     void StartDeployCountdown15s() override;
@@ -223,6 +253,14 @@ public:
     engine::Ref<engine::Transform> CardInfobox;
     engine::Ref<engine::SceneObject> BurnZone;
     engine::Ref<engine::Animator> BurnHintAnimator;
+    engine::Ref<engine::Transform> BurnLoc;
+    engine::Ref<engine::SceneObject> BurnCardHint;
+    engine::Ref<engine::SceneObject> BurnLimitHint;
+    // Both players' hands in a replay, by player index.
+    std::vector<engine::Ref<engine::Transform>> replayHandZone;
+    bool isAddCard = false;
+    // A snapshot's buff count is applied at most this often (a server value cannot hold the frame).
+    std::int32_t MaxBuffApplications = 1000;
     bool DraggedIntoBurnZone = false;
     // Millisecond ticks: when the fake opponent changes cards, when the local choice was sent.
     std::int64_t AIchangeCardTime = 0;
@@ -244,6 +282,11 @@ public:
     engine::Ref<engine::Text> EnManaNum;
     std::array<std::int32_t, 2> oldmana{0, 0};
     engine::Ref<engine::Button> ManeButton;
+    engine::Ref<engine::SkeletonUi> ManaAnim;
+    engine::Ref<engine::Animator> MaxManaUpHint;
+    engine::Ref<engine::Animator> ManaRestoreHint;
+    // The mana ball copied per ball of an extra-mana change.
+    std::shared_ptr<engine::Template> ExtraManaFx;
     std::int32_t m_clickCount = 0;
     float m_clickTime = 0;
 
@@ -276,9 +319,12 @@ public:
     engine::Ref<engine::Text> changeCardTime;
     std::vector<engine::Ref<engine::SceneObject>> m_ChangeCardObj;
     engine::Ref<engine::Text> m_enemyChangeCarding;
-    // The local hand cards the panel shows.
+    // The GUIDs the panel's slots show, in slot order.
     std::vector<std::int32_t> changeCards;
     bool CardChangePanelShown = false;
+    engine::Ref<UIManagement> cardChagneMent;
+    std::int32_t m_initCardCount = 0;
+    bool m_isStartChange = false;
 
     // ---- End of battle ----
 
@@ -346,9 +392,14 @@ private:
     engine::Ref<BattleUI_HandCard> MakeHandView(std::int32_t side, const std::shared_ptr<HandCard>& card,
                                                 std::int32_t index);
     void NotEnoughManaTip();
+    void PlayManaOrb(const char* animation, bool thenIdle);
+    // The orb, the sound and the burn hint of a local burn the rules accepted.
+    void ShowBurnConfirmed();
+    void ShowChangeSlot(std::size_t slot, const HandCard& card);
+    engine::Routine ManaBalls(std::int32_t ownerIndex, std::int32_t extraMana, std::int32_t x, std::int32_t y);
+    engine::Routine ManaFlash(engine::Color colour);
 
     BattleSystem* system_ = nullptr;
     bool handlersRegistered_ = false;
-    bool uploadBoxOpen_ = false;
     bool left_ = false;
 };

@@ -25,10 +25,6 @@ constexpr std::int32_t kDragTakenBackCode = 8;
 constexpr std::int32_t kBurnedCode = 13;
 constexpr float kTipSpacing = 0.6f;
 
-engine::Routine ManaColourBack(engine::Ref<engine::Text> label) {
-    co_await engine::Seconds{0.5f};
-    if (engine::Text* text = label.TryGet()) text->color = engine::Color::white;
-}
 
 }  // namespace battle_ui_sys_drag_local
 
@@ -88,14 +84,7 @@ void BattleUI_Sys::NotEnoughManaTip() {
     TipInterval += kTipSpacing;
 }
 
-void BattleUI_Sys::HintManaChange(engine::Color colour) {
-    engine::Text* mana = ManaNum.TryGet();
-    if (mana == nullptr) return;
-    mana->color = colour;
-    StartRoutine(ManaColourBack(ManaNum));
-}
 
-void BattleUI_Sys::HintBurnCard(bool shown) { Record(std::string("HintBurnCard ") + (shown ? "true" : "false")); }
 
 void BattleUI_Sys::DragDeployCard(const engine::Ref<BattleUI_HandCard>& dropped) {
     BattleState* state = State();
@@ -135,6 +124,7 @@ void BattleUI_Sys::DragDeployCard(const engine::Ref<BattleUI_HandCard>& dropped)
             if (planned) system_->msgType.push_back(kDragTakenBackCode);
             if (BattleScreenRules::BurnCard(*state, card->CARDGUID, deploys)) {
                 system_->msgType.push_back(kBurnedCode);
+                ShowBurnConfirmed();
             }
             SyncPlanViews(0);
             ShouldPromptReadyButton();

@@ -164,6 +164,9 @@ TEST_P(DragTest, DropsPlanMoveTakeBackOrBurnAsTheCardAndPlaceAllow) {
         const bool refused = std::string(c.name) == "unaffordable";
         EXPECT_EQ(Called(std::string("CenterTip ") + BattleUI_Sys::kNoManaTip), refused);
         if (refused) {
+            // The number swells at once and turns red on the next frame.
+            EXPECT_FLOAT_EQ(Screen().ManaNum->GetTransform()->LocalScale().x, 2.5f);
+            world->runtime.Frames(1);
             EXPECT_EQ(Screen().ManaNum->color, engine::Color::red);
             EXPECT_FALSE(view->IsPlanned());
         }

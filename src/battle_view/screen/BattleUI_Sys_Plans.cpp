@@ -217,18 +217,6 @@ void BattleUI_Sys::changeEmHandCards() {
 
 // ---- The hand views of the rules' hand changes ----
 
-void BattleUI_Sys::LoseCard(std::int32_t guid, std::int32_t playerIndex, std::int32_t display, float delay) {
-    const std::int32_t side = system_ != nullptr && playerIndex == system_->LocalPlayerIndex ? 0 : 1;
-    auto& registry = side == 1 ? EmHandCards : MyHandCards;
-    engine::Ref<BattleUI_HandCard> view;
-    if (!registry.TryGetValue(guid, view)) return;
-    registry.Remove(guid);
-    const auto kind = static_cast<BattleState::CardLossDisplayEnum>(display);
-    if (BattleUI_HandCard* v = view.TryGet()) {
-        if (BattleCell* cell = v->Deployed()) cell->CancelDeploy(view);
-        v->HideCard(kind, delay);
-    }
-}
 
 void BattleUI_Sys::UpdateMana(bool ownHand, const std::shared_ptr<HandCard>& card) {
     if (!card) return;

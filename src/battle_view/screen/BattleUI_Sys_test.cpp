@@ -195,8 +195,8 @@ TEST_F(BattleScreenTest, OpeningMakesTheControllerTheSessionsScreenAndSetsUpItsV
     }
 
     // The card change panel: one entry per slot, each slot hidden; the confirm button's label.
-    ASSERT_EQ(screen->m_ChangeCardObj.size(), 3u);
-    for (int slot = 0; slot < 3; ++slot) {
+    ASSERT_EQ(screen->m_ChangeCardObj.size(), static_cast<std::size_t>(battle_view::kChangeSlots));
+    for (int slot = 0; slot < battle_view::kChangeSlots; ++slot) {
         const std::string path = "m_ChangeCardPanel/changeCardRoot/cardPanel/Slot" + std::to_string(slot);
         EXPECT_FALSE(Child(root, path)->ActiveSelf()) << path;
         EXPECT_EQ(screen->m_ChangeCardObj[static_cast<std::size_t>(slot)].TryGet(), Child(root, path + "/CardTran"));
@@ -399,19 +399,26 @@ TEST_F(BattleScreenTest, AnUnansweredEndTurnStartsOneReconnectAfterTenSecondsOnT
 TEST_F(BattleScreenTest, TheManaDisplayIsRefreshedOnlyOnFramesWhereASidesManaChanged) {
     BattleUI_Sys* screen = Open();
     ASSERT_NE(screen, nullptr);
-    auto refreshes = [&] { return std::count(screen->calls.begin(), screen->calls.end(), "UpdateManaUi true"); };
+    State().PlayerStates[1]->RoundMana = 4;
+    screen->RoundMaxMana = 2;
+    // A label left as "-" was not redrawn on that frame.
+    auto mark = [&] {
+        screen->ManaNum->SetText("-");
+        screen->EnManaNum->SetText("-");
+    };
+    mark();
     screen->Frame(1.0f / 30, 0);
-    EXPECT_EQ(refreshes(), 0);
+    EXPECT_EQ(screen->ManaNum->GetText(), "-");
     State().PlayerStates[1]->SetRemainingMana(4);
     screen->Frame(1.0f / 30, 0);
-    EXPECT_EQ(refreshes(), 1);
     EXPECT_EQ(screen->EnManaNum->GetText(), "4");
+    mark();
     screen->Frame(1.0f / 30, 0);
-    EXPECT_EQ(refreshes(), 1);
+    EXPECT_EQ(screen->EnManaNum->GetText(), "-");
     State().PlayerStates[0]->SetRemainingMana(2);
     screen->Frame(1.0f / 30, 0);
-    EXPECT_EQ(refreshes(), 2);
     EXPECT_EQ(screen->ManaNum->GetText(), "2");
+    EXPECT_EQ(screen->EnManaNum->GetText(), "4");
 }
 
 TEST_F(BattleScreenTest, TipIntervalNeverGoesBelowZeroAndTheThinkingHintFollowsPhase110) {
@@ -459,12 +466,7 @@ TEST_F(BattleScreenTest, EveryChildPathTheScreenLooksUpResolvesInTheBattleView) 
 }
 
 TEST_F(BattleScreenTest, TheShippedBattleViewIsWhatTheGeneratorWrites) {
-    const std::pair<std::string, std::string> files[] = {
-        {std::string(battle_view::kBattleViewPath) + ".template.json", battle_view::BattleViewText()},
-        {std::string(battle_view::kCellLandingStates) + ".states.json", battle_view::CellLandingStatesText()},
-        {std::string(battle_view::kOwnHandCardPath) + ".template.json", battle_view::HandCardText(false)},
-        {std::string(battle_view::kOpponentHandCardPath) + ".template.json", battle_view::HandCardText(true)},
-    };
+    const auto files = battle_view::GeneratedFiles();
     for (const auto& [name, generated] : files) {
         const std::string file = std::string(CARDCLIENT_SOURCE_DIR) + "/data/Resources/" + name;
         std::ifstream in(file, std::ios::binary);

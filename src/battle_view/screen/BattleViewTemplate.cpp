@@ -144,6 +144,30 @@ engine::TemplateBuilder HandCardTemplate(bool opponent) {
 
 std::string HandCardText(bool opponent) { return HandCardTemplate(opponent).Document().dump(1); }
 
+engine::TemplateBuilder ExtraManaFxTemplate() {
+    TemplateBuilder b(kExtraManaFxPath);
+    TemplateBuilder::NodeRef root = b.Root("ExtraManaFx");
+    root.Add("Image");
+    root.Add("manafly");
+    return b;
+}
+
+std::string ExtraManaFxText() { return ExtraManaFxTemplate().Document().dump(1); }
+
+engine::Json ManaOrbSkeletonDocument() {
+    engine::Json animations = engine::Json::array();
+    for (const auto& [name, length] : {std::pair{"idle", 1.0}, std::pair{"mana_read", 0.5}, std::pair{"mana_over", 0.6}}) {
+        animations.push_back({{"name", name}, {"duration", length}});
+    }
+    return {{"format", "engine-skeleton"},
+            {"version", 1},
+            {"bones", engine::Json::array({{{"name", "root"}}})},
+            {"slots", engine::Json::array({{{"name", "orb"}, {"bone", "root"}}})},
+            {"animations", animations}};
+}
+
+std::string ManaOrbSkeletonText() { return ManaOrbSkeletonDocument().dump(1); }
+
 engine::TemplateBuilder BattleViewTemplate() {
     TemplateBuilder b(kBattleViewPath);
     TemplateBuilder::NodeRef root = b.Root("BattleView");
@@ -163,22 +187,27 @@ engine::TemplateBuilder BattleViewTemplate() {
         root.Child(name);
     }
     // Labels.
-    for (const char* name : {"P1BloodBar", "P2BloodBar", "ManaNum", "EnManaNum", "m_ChangeCardPanel/enemyChanging"}) {
+    for (const char* name : {"P1BloodBar", "P2BloodBar", "ManaNum", "EnManaNum", "EnemyChanging/Text"}) {
         root.Child(name).Add("Text");
     }
     // Buttons.
     for (const char* name : {"ManeButton", "GoDeckBtn", "GoPackShopBtn", "GoVideoBtn", "SettingsPanel", "chatBtn"}) {
         root.Child(name).Add("Button");
     }
-    // The card change panel: its confirm button with a label, the prompt and three slots.
+    // The note while the opponent still chooses its card change.
+    root.Child("EnemyChanging").Active(false);
+    // The card change panel: its confirm button with a label, the prompt and ten slots, each a card
+    // holder that takes the click, the image shown while the card stays and the mark while it goes.
     TemplateBuilder::NodeRef change = root.Child("m_ChangeCardPanel").Active(false);
     change.Child("changeCardRoot/changeBtn").Add("Button");
     change.Child("changeCardRoot/changeBtn/text").Add("Text");
     change.Child("changeCardRoot/headPanel/changeTime").Add("Text");
-    for (int slot = 0; slot < 3; ++slot) {
+    for (int slot = 0; slot < kChangeSlots; ++slot) {
         const std::string path = "changeCardRoot/cardPanel/Slot" + std::to_string(slot);
-        change.Child(path + "/CardTran");
-        change.Child(path + "/noSelectImage");
+        change.Child(path + "/CardTran").Add("Image");
+        change.Child(path + "/CardTran").Add("Button");
+        change.Child(path + "/noSelectImage").Add("Image");
+        change.Child(path + "/selectImage").Active(false);
     }
     // The chat area; its button sits beside it.
     TemplateBuilder::NodeRef chat = root.Child("m_chatPanel");
@@ -197,9 +226,25 @@ engine::TemplateBuilder BattleViewTemplate() {
         root.Child(name);
     }
     root.Child("FinalRoundHint/Text").Add("Text");
-    // The burn zone is shown while a card is carried; its hint slides in.
+    // The burn zone is shown while a card is carried; its hint slides in. It takes the pointer of a card
+    // dragged over it; a card dropped there lies at BurnLoc.
     root.Child("BurnZone").Active(false);
+    root.Child("BurnZone").Add("Image").Set("color", engine::Color(1, 1, 1, 0));
+    root.Child("BurnZone").Add("PointerRelay");
     root.Child("BurnZone/Hint").Add("Animator");
+    root.Child("BurnZone/BurnLoc");
+    root.Child("BurnCardHint").Active(false);
+    root.Child("BurnLimitHint").Active(false);
+    // The mana orb beside the local mana number and the two mana hints.
+    root.Child("ManaOrb").Add("SkeletonUi").Asset("skeletonDataAsset", "asset", kManaOrbSkeleton)
+        .Set("startingAnimation", "idle").Set("startingLoop", true);
+    root.Child("MaxManaUpHint").Add("Animator");
+    root.Child("ManaRestoreHint").Add("Animator");
+    // Both hands of a replay; the two sides' ability banners.
+    root.Child("ReplayHandZone0");
+    root.Child("ReplayHandZone1");
+    root.Child("OwnTriggerEffectInfoArea").Add("UiRect");
+    root.Child("EnemyTriggerEffectInfoArea").Add("UiRect");
     root.Child("Cloud").Add("Animator");
     root.Child("Board/P1Arm/Vorn").Add("Animator");
     root.Child("Board/P2Arm/Vorn").Add("Animator");
@@ -236,7 +281,7 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("OpponentThinkingHint", "OpponentThinkingHint")
         .Ref("SettlementWait", "SettlementWait")
         .Ref("m_ChangeCardPanel", "m_ChangeCardPanel")
-        .Ref("m_enemyChangeCarding", "m_ChangeCardPanel/enemyChanging", "Text")
+        .Ref("m_enemyChangeCarding", "EnemyChanging/Text", "Text")
         .Ref("VictoryScreen", "VictoryScreen")
         .Ref("DefeatScreen", "DefeatScreen")
         .Ref("GoDeckBtn", "GoDeckBtn", "Button")
@@ -262,6 +307,17 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("CardInfobox", "CardInfobox", "Transform")
         .Ref("BurnZone", "BurnZone")
         .Ref("BurnHintAnimator", "BurnZone/Hint", "Animator")
+        .Ref("BurnLoc", "BurnZone/BurnLoc", "Transform")
+        .Ref("BurnCardHint", "BurnCardHint")
+        .Ref("BurnLimitHint", "BurnLimitHint")
+        .Ref("ManaAnim", "ManaOrb", "SkeletonUi")
+        .Ref("MaxManaUpHint", "MaxManaUpHint", "Animator")
+        .Ref("ManaRestoreHint", "ManaRestoreHint", "Animator")
+        .Asset("ExtraManaFx", "template", kExtraManaFxPath)
+        .Ref("OwnTriggerEffectInfoArea", "OwnTriggerEffectInfoArea", "UiRect")
+        .Ref("EnemyTriggerEffectInfoArea", "EnemyTriggerEffectInfoArea", "UiRect")
+        .Raw("replayHandZone", engine::Json::array({{{"ref", "ReplayHandZone0"}, {"component", "Transform"}},
+                                                    {{"ref", "ReplayHandZone1"}, {"component", "Transform"}}}))
         .Ref("ConfirmEndTurnWindow", "ConfirmEndTurnWindow")
         .Ref("ConfirmEndTurnOk", "ConfirmEndTurnWindow/Ok", "Button")
         .Ref("ConfirmEndTurnCancel", "ConfirmEndTurnWindow/Cancel", "Button")
@@ -323,5 +379,16 @@ engine::Json CellLandingStatesDocument() {
 }
 
 std::string CellLandingStatesText() { return CellLandingStatesDocument().dump(1); }
+
+std::vector<std::pair<std::string, std::string>> GeneratedFiles() {
+    return {
+        {std::string(kBattleViewPath) + ".template.json", BattleViewText()},
+        {std::string(kCellLandingStates) + ".states.json", CellLandingStatesText()},
+        {std::string(kOwnHandCardPath) + ".template.json", HandCardText(false)},
+        {std::string(kOpponentHandCardPath) + ".template.json", HandCardText(true)},
+        {std::string(kExtraManaFxPath) + ".template.json", ExtraManaFxText()},
+        {std::string(kManaOrbSkeleton) + ".skeleton.json", ManaOrbSkeletonText()},
+    };
+}
 
 }  // namespace battle_view

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/templates/TemplateBuilder.h"
 
@@ -15,6 +17,12 @@ inline constexpr const char* kLobbyBattleScenePath = "Templates/UI/BattleScene";
 inline constexpr const char* kOwnHandCardPath = "Templates/Battle/Card_inHand";
 inline constexpr const char* kOpponentHandCardPath = "Templates/Battle/EnCard_inHand";
 
+// The mana ball of an extra-mana change and the mana orb's skeleton.
+inline constexpr const char* kExtraManaFxPath = "Templates/Battle/ExtraManaFx";
+inline constexpr const char* kManaOrbSkeleton = "Spine/FX/ManaOrb";
+// The card change panel's slots.
+inline constexpr int kChangeSlots = 10;
+
 // The state machine of a cell's landing point: the unit's appearance and leave on layer 0, its motions on
 // layer 1 and the preview states on layer 2.
 inline constexpr const char* kCellLandingStates = "Anim/BattleCellLanding";
@@ -27,8 +35,16 @@ std::string BattleViewText();
 // A hand card view as the controller copies it into a hand, and its shipped file's text.
 engine::TemplateBuilder HandCardTemplate(bool opponent);
 std::string HandCardText(bool opponent);
+// The mana ball and the mana orb's skeleton document, and their shipped files' texts.
+engine::TemplateBuilder ExtraManaFxTemplate();
+std::string ExtraManaFxText();
+engine::Json ManaOrbSkeletonDocument();
+std::string ManaOrbSkeletonText();
 // The landing point's state machine document and its shipped file's text.
 engine::Json CellLandingStatesDocument();
 std::string CellLandingStatesText();
+
+// Every file tools/battleviewgen writes, as (path under the resources folder, text).
+std::vector<std::pair<std::string, std::string>> GeneratedFiles();
 
 }  // namespace battle_view

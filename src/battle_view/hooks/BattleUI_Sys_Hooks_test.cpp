@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle_view/BattleViewTestWorld.h"
+#include "battle_view/board/BattleCell.h"
+#include "battle_view/board/HAND_UI.h"
+#include "battle_view/hand/manafly.h"
+#include "config/GameDatas.h"
+#include "engine/objects/UiRect.h"
+#include "engine/ui/Text.h"
+#include "protocol/fight/FightRecords.h"
+#include "support/BoardBuilder.h"
+#include "support/ConsoleCapture.h"
+
+namespace BattleUI_Sys_Hooks_test {
+
+using battle::test::BoardBuilder;
+using World = battle_view::test::BattleViewWorld;
+
+constexpr std::int32_t kUnit = 1001;  // attack 2, life 5
+
+class HookViewTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        BoardBuilder::UnitCard(kUnit, 2, 5);
+        BoardBuilder::UnitCard(7, 1, 1);
+    }
+    static BattleSystem& Session() { return World::Session(); }
+    static BattleStateClient& Client() { return *Session().State; }
+    BattleUI_Sys& Screen() { return *world.screen; }
+    std::shared_ptr<HandCard> Card(std::int32_t guid, std::int32_t cardId = kUnit) {
+        auto card = std::make_shared<HandCard>(guid, GameDatas::Cards_Dic.at(cardId), false);
+        card->ID = cardId;
+        return card;
+    }
+    BattlefieldUnit* Place(std::int32_t x, std::int32_t y) {
+        return BattleScreenRules::RespawnUnit(*Session().State, RespawnFighter{kUnit, x, y, 5, {}, {}});
+    }
+    std::size_t Called(const std::string& prefix) const {
+        std::size_t n = 0;
+        for (const auto& call : world.screen->calls) n += call.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    static std::shared_ptr<BaseFighter> Fighter(std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t hp,
+                                                std::vector<std::pair<std::int32_t, std::int32_t>> buffs = {},
+                                                std::vector<std::int32_t> tes = {}) {
+        auto f = std::make_shared<BaseFighter>();
+        f->Id(id);
+        f->X(x);
+        f->Y(y);
+        f->Hp(hp);
+        for (const auto& [key, value] : buffs) {
+            auto pair = std::make_shared<HashMapBean>();
+            pair->Key(key);
+            pair->Value(value);
+            f->Buffs().push_back(pair);
+        }
+        f->Tes(std::move(tes));
+        return f;
+    }
+
+    World world;
+};
+
+// ---- Each hook through the client state, checked on the real screen ----
+
+struct HookRow {
+    const char* name;
+    std::function<void(HookViewTest&)> call;
+    std::function<void(HookViewTest&)> check;
+};
+
+TEST_F(HookViewTest, EachHookReachesItsViewOnTheRealScreen) {
+    using T = HookViewTest;
+    const HookRow rows[] = {
+        {"ShowCardGainedOnClient local", [](T& t) {
+             t.Client().ShowCardGainedOnClient(0, t.Card(5), 0.2f, BattleState::CardGainDisplayEnum::FromLibrary);
+         },
+         [](T& t) {
+             BattleUI_HandCard* view = t.Screen().HandView(5, 0);
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->GetTransform()->Parent(), t.Screen().HandCardsZone.TryGet());
+             EXPECT_EQ(view->GetTransform()->LocalPosition(), engine::Vector3(0, -10, 0));
+         }},
+        {"ShowCardGainedOnClient opponent", [](T& t) {
+             t.Client().ShowCardGainedOnClient(1, t.Card(6), 0, BattleState::CardGainDisplayEnum::AppearDirectly);
+         },
+         [](T& t) {
+             BattleUI_HandCard* view = t.Screen().HandView(6, 1);
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->GetTransform()->Parent(), t.Screen().EnHandCardsZone.TryGet());
+             EXPECT_EQ(t.Screen().HandView(6, 0), nullptr);
+         }},
+        {"ShowHandCardLossOnClient", [](T& t) {
+             t.Client().ShowCardGainedOnClient(1, t.Card(8), 0, BattleState::CardGainDisplayEnum::AppearDirectly);
+             t.Client().ShowHandCardLossOnClient(t.Session().OpponentPlayerData(), 8,
+                                                 BattleState::CardLossDisplayEnum::Instant, 0);
+         },
+         [](T& t) { EXPECT_EQ(t.Screen().HandView(8, 1), nullptr); }},
+        {"ShowPlayerDamaged opponent, any kind", [](T& t) { t.Client().ShowPlayerDamaged(3, 1, 0, "whatever"); },
+         [](T& t) {
+             // The number pops under the announcement anchor, at the opponent's avatar.
+             engine::Transform* pos = t.Screen().AnnouncementPos.TryGet();
+             ASSERT_GT(pos->ChildCount(), 0);
+             engine::Transform* pop = pos->GetChild(pos->ChildCount() - 1);
+             EXPECT_EQ(pop->Owner()->GetComponentInChildren<engine::Text>(true)->GetText(), "-3");
+             EXPECT_LT((pop->Position() - t.Screen().P2Arm->KingPos->Position()).magnitude(), 0.01f);
+         }},
+        {"ShowSpawnedUnit", [](T& t) {
+             t.Client().ShowSpawnedUnit(kUnit, 2, 1, 0, BattleState::UnitSpawnDisplayEnum::Instant);
+         },
+         [](T& t) { EXPECT_EQ(t.Called("PerformUnitDeploy 2 1 1001"), 1u); }},
+        {"ShowMindControl", [](T& t) { t.Client().ShowMindControl(t.Place(1, 1), 4, 1, 0.5f); },
+         [](T& t) { EXPECT_EQ(t.Called("ShowUnitMove 4 1 1 1 0.5"), 1u); }},
+        {"ShowSpellUseHintOnClient own", [](T& t) {
+             t.Client().ShowSpellUseHintOnClient(GameDatas::Cards_Dic.at(kUnit), t.Session().LocalPlayerData(), 2, 1, 1.0f);
+         },
+         [](T& t) {
+             EXPECT_EQ(t.Called("ShowCardTip 1001 -1.000000 0.000000"), 1u);
+             EXPECT_EQ(t.Called("CloseCardTip"), 0u);
+             t.world.runtime.Frames(30);
+             EXPECT_EQ(t.Called("CloseCardTip"), 1u);
+         }},
+        {"ShowManaRestoredOnClient", [](T& t) { t.Client().ShowManaRestoredOnClient(0, 6); },
+         [](T& t) { EXPECT_EQ(t.Screen().RoundMaxMana, 6); }},
+        {"ShowExtraManaOnClient", [](T& t) { t.Client().ShowExtraManaOnClient(1, 1, 3, 0); },
+         [](T& t) {
+             engine::Transform* parent = t.Screen().EnManaNum->GetTransform()->Parent();
+             int balls = 0;
+             for (int i = 0; i < parent->ChildCount(); ++i) {
+                 balls += parent->GetChild(i)->Owner()->GetComponent<manafly>() != nullptr ? 1 : 0;
+             }
+             EXPECT_EQ(balls, 1);
+         }},
+        {"UpdateHandCostsOnClient own", [](T& t) {
+             t.Client().ShowCardGainedOnClient(0, t.Card(12), 0, BattleState::CardGainDisplayEnum::AppearDirectly);
+             auto dearer = t.Card(12);
+             dearer->CostModifier = 2;
+             t.Client().UpdateHandCostsOnClient(t.Session().LocalPlayerData(), dearer);
+         },
+         [](T& t) { EXPECT_EQ(t.Screen().HandView(12, 0)->Cost->GetText(), "3"); }},
+        {"ShowUnitLeave", [](T& t) { t.Client().ShowUnitLeave(t.Place(5, 0), 0, UnitLeaveDisplayEnum::System); },
+         [](T& t) { EXPECT_EQ(t.Called("ShowUnitVanish 5 0 1001"), 1u); }},
+        {"UpdateUnitDisplay", [](T& t) { t.Client().UpdateUnitDisplay(t.Place(3, 2), 0.2f); },
+         [](T& t) {
+             t.world.runtime.Frames(10);
+             EXPECT_EQ(t.world.Cell(3, 2).HPtext->GetText(), "5");
+         }},
+    };
+    for (const HookRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Screen().calls.clear();
+        row.call(*this);
+        row.check(*this);
+    }
+}
+
+// ---- Cards gained ----
+
+TEST_F(HookViewTest, InTheCardChangeALocalGainAlsoFillsThePanelWhileAnOpponentGainOnlyAddsItsView) {
+    Session().State->CurrentPhase = GamePhase::CardChangePhase;
+    Screen().ShowCardGained(0, Card(5), BattleState::CardGainDisplayEnum::FromLibrary, 0);
+    Screen().ShowCardGained(1, Card(6), BattleState::CardGainDisplayEnum::FromLibrary, 0);
+    EXPECT_EQ(Screen().changeCards, (std::vector<std::int32_t>{5}));
+    EXPECT_NE(Screen().HandView(5, 0), nullptr);
+    EXPECT_NE(Screen().HandView(6, 1), nullptr);
+}
+
+TEST_F(HookViewTest, InAReplayEachPlayersCardsAreLocalStyleViewsUnderItsReplayHand) {
+    Session().State->IsReplay = true;
+    Screen().ShowCardGained(1, Card(5), BattleState::CardGainDisplayEnum::FromLibrary, 0);
+    Screen().ShowCardGained(0, Card(6), BattleState::CardGainDisplayEnum::FromLibrary, 0);
+    BattleUI_HandCard* second = Screen().HandView(5, 1);
+    BattleUI_HandCard* first = Screen().HandView(6, 0);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(second->GetTransform()->Parent(), Screen().replayHandZone[1].TryGet());
+    EXPECT_EQ(first->GetTransform()->Parent(), Screen().replayHandZone[0].TryGet());
+    // The local-style view carries the unit picture the opponent's lacks.
+    EXPECT_TRUE(second->UnitSprite);
+    EXPECT_TRUE(Screen().isAddCard);
+}
+
+TEST_F(HookViewTest, GainsAreKeyedByGuidOnlySoACardIdEqualToAnotherGuidTakesNothingAndARepeatLeavesOneView) {
+    // Card id 7 equals the guid of the first card.
+    Screen().ShowCardGained(0, Card(7), BattleState::CardGainDisplayEnum::AppearDirectly, 0);
+    const engine::Ref<BattleUI_HandCard> seven(Screen().HandView(7, 0));
+    Screen().ShowCardGained(0, Card(9, 7), BattleState::CardGainDisplayEnum::AppearDirectly, 0);
+    EXPECT_EQ(Screen().HandView(7, 0), seven.TryGet());
+    EXPECT_NE(Screen().HandView(9, 0), nullptr);
+    EXPECT_NE(Screen().HandView(9, 0), seven.TryGet());
+
+    // A second gain of guid 9 replaces its view; the old one goes.
+    const engine::Ref<BattleUI_HandCard> old(Screen().HandView(9, 0));
+    Screen().ShowCardGained(0, Card(9, 7), BattleState::CardGainDisplayEnum::AppearDirectly, 0);
+    world.runtime.Frames(1);
+    EXPECT_FALSE(old);
+    EXPECT_NE(Screen().HandView(9, 0), nullptr);
+    EXPECT_EQ(Screen().MyHandCards.Count(), 2);
+    EXPECT_EQ(Screen().HandCardsZone->ChildCount(), 2);
+}
+
+TEST_F(HookViewTest, LosingAnUnknownGuidChangesNothing) {
+    Screen().ShowCardGained(0, Card(5), BattleState::CardGainDisplayEnum::AppearDirectly, 0);
+    Screen().LoseCard(99, 0, 0, 0);
+    Screen().LoseCard(5, 1, 0, 0);
+    EXPECT_NE(Screen().HandView(5, 0), nullptr);
+    EXPECT_EQ(Screen().MyHandCards.Count(), 1);
+}
+
+// ---- The board emptied and rebuilt ----
+
+TEST_F(HookViewTest, ClearingAnEmptyBoardClearsBannersPlansAndHandViewsOnly) {
+    Session().LocalPlayerData().SetRemainingMana(5);
+    Screen().ShowCardGained(0, Card(5), BattleState::CardGainDisplayEnum::AppearDirectly, 0);
+    Session().LocalPlayerData().CardInHand.SetItem(5, Card(5));
+    Screen().RequestDeployCard(engine::Ref<BattleUI_HandCard>(Screen().HandView(5, 0)), 1, 1);
+    ASSERT_EQ(Session().LocalPlayerData().RoundDeployPlan.size(), 1u);
+    for (auto* area : {&Screen().OwnTriggerEffectInfoArea, &Screen().EnemyTriggerEffectInfoArea}) {
+        engine::SceneObject* banner = engine::SceneObject::Create("banner");
+        banner->GetTransform()->SetParent((*area)->GetTransform(), false);
+    }
+    Screen().ClearBattlefield();
+    world.runtime.Frames(1);
+    EXPECT_EQ(Screen().OwnTriggerEffectInfoArea->GetTransform()->ChildCount(), 0);
+    EXPECT_EQ(Screen().EnemyTriggerEffectInfoArea->GetTransform()->ChildCount(), 0);
+    EXPECT_TRUE(Session().LocalPlayerData().RoundDeployPlan.empty());
+    EXPECT_EQ(Screen().MyHandCards.Count(), 0);
+    EXPECT_FALSE(world.Cell(1, 1).DeployedUnitHandCard);
+    EXPECT_EQ(Called("ShowUnitVanish"), 0u);
+}
+
+TEST_F(HookViewTest, ClearingTakesEveryUnitOffSilentlyColumnByColumn) {
+    Place(3, 0);
+    Place(0, 2);
+    Screen().calls.clear();
+    Screen().ClearBattlefield();
+    EXPECT_EQ(Session().State->UnitAt(3, 0), nullptr);
+    EXPECT_EQ(Session().State->UnitAt(0, 2), nullptr);
+    std::vector<std::string> vanished;
+    for (const auto& call : Screen().calls) {
+        if (call.rfind("ShowUnitVanish", 0) == 0) vanished.push_back(call);
+    }
+    EXPECT_EQ(vanished, (std::vector<std::string>{"ShowUnitVanish 0 2 1001", "ShowUnitVanish 3 0 1001"}));
+}
+
+TEST_F(HookViewTest, RespawnRebuildsFromTheSnapshotAndBoundsWhatTheServerCounts) {
+    auto buff = std::make_shared<UnitBuffMod>();
+    buff->ID = 501;
+    buff->Data = std::make_shared<UnitData>();
+    buff->Data->Attack = 1;
+    buff->Data->Life = 2;
+    GameDatas::Buffs_Dic[501] = buff;
+    Screen().MaxBuffApplications = 50;
+    struct Case {
+        const char* name;
+        std::shared_ptr<BaseFighter> fighter;
+        bool stands;
+        std::int32_t attack;
+        std::size_t buffs;
+        std::vector<std::string> events;
+        int errors;
+    };
+    const Case cases[] = {
+        {"a buff counted 0 applies nothing", Fighter(kUnit, 1, 0, 3, {{501, 0}}), true, 2, 0, {}, 0},
+        {"life is the snapshot's whatever the buffs add", Fighter(kUnit, 1, 0, 3, {{501, 2}}), true, 4, 2, {}, 0},
+        {"fired effects as decimal texts", Fighter(kUnit, 1, 0, 3, {}, {3, 40}), true, 2, 0, {"3", "40"}, 0},
+        {"a huge count is cut to the bound", Fighter(kUnit, 1, 0, 3, {{501, 1000000000}}), true, 52, 50, {}, 1},
+        {"off the board", Fighter(kUnit, 9, 1, 3), false, 0, 0, {}, 1},
+        {"an unknown card", Fighter(4242, 1, 0, 3), false, 0, 0, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen().ClearBattlefield();
+        engine::test::ConsoleCapture capture;
+        Screen().RespawnUnits({c.fighter});
+        // A cut writes exactly its one line; a skipped fighter at least the rules' own.
+        if (c.errors == 0 || c.stands) {
+            EXPECT_EQ(capture.Count(engine::LogKind::Error), c.errors);
+        } else {
+            EXPECT_GE(capture.Count(engine::LogKind::Error), c.errors);
+        }
+        BattlefieldUnit* unit = Session().State->UnitAt(1, 0);
+        ASSERT_EQ(unit != nullptr, c.stands);
+        if (unit == nullptr) continue;
+        EXPECT_EQ(unit->Data.Life, 3);
+        EXPECT_EQ(unit->Data.Attack, c.attack);
+        EXPECT_EQ(unit->Buffs.size(), c.buffs);
+        EXPECT_EQ(unit->TriggeredEvents, c.events);
+        // The cell shows the final numbers 0.2 s after the snapshot.
+        world.runtime.Frames(8);
+        EXPECT_EQ(world.Cell(1, 0).HPtext->GetText(), "3");
+        EXPECT_EQ(world.Cell(1, 0).ATKtext->GetText(), std::to_string(c.attack));
+    }
+    GameDatas::Buffs_Dic.erase(501);
+}
+
+}  // namespace BattleUI_Sys_Hooks_test
