@@ -3,6 +3,7 @@
 #include <array>
 
 #include "main/ProfileWalk.h"
+#include "main/PvpWalk.h"
 
 namespace cardclient {
 
@@ -11,6 +12,8 @@ namespace {
 const std::array kWalks = {
     WalkEntry{"profile", "the avatar form: an owned avatar chosen and used; then the honour screen",
               &MakeProfileWalk},
+    WalkEntry{"pvp", "the ladder world form: a match pressed, back to the PvP lobby; then the history book",
+              &MakePvpWalk},
 };
 
 }  // namespace
