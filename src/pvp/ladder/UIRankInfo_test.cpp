@@ -273,6 +273,24 @@ TEST_F(UIRankInfoTest, AGuildRowCapsItsLevelAtTheTableAndToleratesMissingRows) {
     EXPECT_TRUE(Logged("no t_union row 4"));
 }
 
+TEST_F(UIRankInfoTest, PictureNamesFromTablesThatLeaveTheirFolderAreRefused) {
+    for (const char* bad : {"../secret", "x/../../y", "a\\b"}) {
+        SCOPED_TRACE(bad);
+        T_headBean head;
+        head.SetId(7);
+        head.SetCardId(bad);
+        LoadTable(SrcFactory::t_headContainer, std::vector<T_headBean>{head});
+        T_unionPicBean pic;
+        pic.SetId(3);
+        pic.SetPic_1(bad);
+        LoadTable(SrcFactory::t_unionPicContainer, std::vector<T_unionPicBean>{pic});
+        row->Refresh(Rank(5, Face("a", 77), 10), 1, 2);
+        EXPECT_EQ(row->HeadImg->sprite, nullptr);
+        EXPECT_EQ(row->m_guildIcon->sprite, nullptr);
+        EXPECT_EQ(TextOf(row->WeeklyMatchName), "a") << "the rest of the row is still drawn";
+    }
+}
+
 TEST_F(UIRankInfoTest, ANameWithTagsShowsAsTyped) {
     for (const auto& text : {row->NameText, row->WeeklyMatchName, row->TreasuryName, row->MagicBoxName,
                              row->guildName, row->guildManagerName}) {
