@@ -4,6 +4,7 @@
 
 #include "main/LobbyWalk.h"
 #include "main/ProfileWalk.h"
+#include "main/PvpWalk.h"
 #include "main/SettingsWalk.h"
 
 namespace cardclient {
@@ -17,6 +18,8 @@ const std::array kWalks = {
               &MakeSettingsWalk},
     WalkEntry{"lobby", "the newest function unlock confirmed and grown; then a national flag picked and confirmed",
               &MakeLobbyWalk},
+    WalkEntry{"pvp", "the ladder world form: a match pressed, back to the PvP lobby; then the history book",
+              &MakePvpWalk},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PvpHooks.h"
@@ -12,6 +13,7 @@
 #include "protocol/jifen/JifenMessages.h"
 #include "protocol/jinku/JinkuMessages.h"
 #include "protocol/match/MatchMessages.h"
+#include "protocol/book/BookMessages.h"
 #include "protocol/mohe/MoheMessages.h"
 #include "protocol/rank/RankMessages.h"
 #include "protocol/yule/YuleMessages.h"
@@ -21,9 +23,18 @@
 #include "pvp/RankListSystem.h"
 #include "pvp/TreasuryPVPSystem.h"
 #include "pvp/WeekPVPSystem.h"
+#include "pvp/hall_of_fame/BookItemForm.h"
+#include "pvp/hall_of_fame/BookPageForm.h"
+#include "pvp/hall_of_fame/BookSystem.h"
+#include "pvp/hall_of_fame/UIHistoryBookForm.h"
+#include "pvp/ladder/PvpRewardItem.h"
+#include "pvp/ladder/UIPVPChampionRecordForm.h"
+#include "pvp/ladder/UIPVPWorldForm.h"
+#include "pvp/ladder/UIRankInfo.h"
 #include "pvp/screens/PvpControl.h"
 #include "pvp/screens/PvpDeck.h"
 #include "pvp/screens/PvpResult.h"
+#include "pvp/screens/RankListControl.h"
 #include "ui/framework/UIManager.h"
 
 namespace pvpsetupdetail {
@@ -31,6 +42,7 @@ namespace pvpsetupdetail {
 void ResetPvpStatics() {
     PVPSystem::ResetStatics();
     PvpControl::ResetStatics();
+    RankListControl::ResetStatics();
 }
 
 // The main link's answers go to whichever PvP system the hub holds now (it is made anew on a reset); an
@@ -158,6 +170,14 @@ public:
     }
 };
 
+// The books answer goes to the hub's hall-of-fame system; before the hub made it, it is dropped.
+class BookReplies : public BookHook {
+public:
+    void ResBooksInfo(std::shared_ptr<const ResBooksMessage> m) override {
+        ToSystem(CurrentBookSystem(), m, &BookSystem::ResBooksInfo);
+    }
+};
+
 // The lobby's PvP hooks: the PvP lobby screen, opened once from its template and then the live one; the
 // battle return reads the PvP system's race refresh and training-ground rewards and the magic-box system's
 // won reward and multiplier; before the hub made a system, the defaults.
@@ -166,6 +186,33 @@ public:
     engine::SceneObject* OpenPvpControl() override {
         PvpControl* control = UIManager::Instance().Open<PvpControl>(UILevelDefine::KNone, PvpControl::kTemplate);
         return control != nullptr ? control->Owner() : nullptr;
+    }
+    void OpenRankList() override {
+        CallLog::Add("UIManager.Open RankListControl");
+        UIManager::Instance().Open<RankListControl>(UILevelDefine::KNone, RankListControl::kTemplate);
+    }
+    bool RankListExists() override { return static_cast<bool>(RankListControl::Instance); }
+    void RankListShow(std::int32_t index) override {
+        if (RankListControl* list = RankListControl::Instance.TryGet()) list->Show(index);
+    }
+    bool HideRankCanvas() override {
+        RankListControl* list = RankListControl::Instance.TryGet();
+        if (list != nullptr) list->HideCanvas();
+        return list != nullptr;
+    }
+    engine::SceneObject* OpenPVPWorldForm() override {
+        CallLog::Add("UIManager.Open UIPVPWorldForm");
+        UIPVPWorldForm* form = UIManager::Instance().Open<UIPVPWorldForm>(UILevelDefine::KNone, UIPVPWorldForm::kTemplate);
+        return form != nullptr ? form->Owner() : nullptr;
+    }
+    engine::SceneObject* OpenHistoryBookForm() override {
+        CallLog::Add("UIManager.Open UIHistoryBookForm");
+        UIHistoryBookForm* book =
+            UIManager::Instance().Open<UIHistoryBookForm>(UILevelDefine::KNone, UIHistoryBookForm::kTemplate);
+        return book != nullptr ? book->Owner() : nullptr;
+    }
+    void ChampionRefresh(engine::SceneObject* form) override {
+        if (auto* record = form != nullptr ? form->GetComponent<UIPVPChampionRecordForm>() : nullptr) record->Refresh();
     }
     void PvpControlRefresh() override {
         if (PvpControl* control = PvpControl::Instance.TryGet()) control->Refresh();
@@ -178,6 +225,10 @@ public:
         if (control == nullptr) return false;
         control->BeforeEnterBattle();
         return true;
+    }
+    bool isResBookMsg() override {
+        const BookSystem* books = CurrentBookSystem();
+        return books != nullptr ? books->isResBookMsg : PvpHooks::isResBookMsg();
     }
     void RaceRefresh() override {
         if (PVPSystem* system = CurrentPvpSystem()) {
@@ -214,15 +265,25 @@ void InstallPvp() {
     RegisterPvpDeckType();
     RegisterPvpResultType();
     RegisterPvpControlType();
+    RegisterUIRankInfoType();
+    RegisterRankListControlType();
+    RegisterPvpRewardItemType();
+    RegisterUIPVPWorldFormType();
+    RegisterUIPVPChampionRecordFormType();
+    RegisterBookItemFormType();
+    RegisterBookPageFormType();
+    RegisterUIHistoryBookFormType();
     GameCenter::RegisterSystemFactory("pvpSystem", [] { return std::make_unique<PVPSystem>(); });
     GameCenter::RegisterSystemFactory("treasurePVPSystem", [] { return std::make_unique<TreasuryPVPSystem>(); });
     GameCenter::RegisterSystemFactory("magicBoxSystem", [] { return std::make_unique<MagicBoxPVPSystem>(); });
     GameCenter::RegisterSystemFactory("weekPVPSystem", [] { return std::make_unique<WeekPVPSystem>(); });
     GameCenter::RegisterSystemFactory("rankListSystem", [] { return std::make_unique<RankListSystem>(); });
+    GameCenter::RegisterSystemFactory("bookSystem", [] { return std::make_unique<BookSystem>(); });
     Hook<PvpHook>::Set(std::make_shared<pvpsetupdetail::PvpReplies>());
     Hook<TreasuryHook>::Set(std::make_shared<pvpsetupdetail::TreasuryReplies>());
     Hook<WeekMatchHook>::Set(std::make_shared<pvpsetupdetail::WeekReplies>());
     Hook<MagicBoxHook>::Set(std::make_shared<pvpsetupdetail::MagicBoxReplies>());
     Hook<RankListHook>::Set(std::make_shared<pvpsetupdetail::RankListReplies>());
+    Hook<BookHook>::Set(std::make_shared<pvpsetupdetail::BookReplies>());
     AppHook<PvpHooks>::Set(std::make_shared<pvpsetupdetail::PvpLayerHooks>());
 }

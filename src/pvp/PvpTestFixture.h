@@ -11,6 +11,9 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/ShopHooks.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
+#include "config/DeckRecord.h"
 #include "config/tables/PlayerTables.h"
 #include "config/tables/PvpTables.h"
 #include "net/Hooks.h"
@@ -118,6 +121,17 @@ protected:
         EXPECT_EQ(box.mode, 1);
         box.box->CloseWin();
         Frames(1);
+    }
+
+    // The player's decks: "deck0", "deck1", … with group ids 9000, 9001, ….
+    void Decks(std::size_t count) {
+        Player::PlayerData->DeckList.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            auto deck = std::make_shared<DeckRecord>();
+            deck->Name = "deck" + std::to_string(i);
+            deck->GroupId = 9000 + static_cast<std::int64_t>(i);
+            Player::PlayerData->DeckList.push_back(deck);
+        }
     }
 
     // Opens the lobby and lets it start.

@@ -16,6 +16,7 @@
 #include "pve/PVESystem.h"
 #include "pve/PveSetup.h"
 #include "pvp/PVPSystem.h"
+#include "pvp/hall_of_fame/BookSystem.h"
 #include "pvp/PvpSetup.h"
 #include "shop/ShopSetup.h"
 #include "shop/packs/CardPackageSystem.h"
@@ -164,6 +165,13 @@ TEST_F(GameCenterTest, OneFrameTicksInTheFixedOrderAndSkipsTheIdleSystems) {
     pvp->RankOpenTime = 1.0f;
     GameCenter::Update(0.25f);
     EXPECT_FLOAT_EQ(pvp->RankOpenTime, 0.75f);
+    // The hall of fame in place of its stub, its points-match countdown ticked with the frame time.
+    BookSystem* books = GameCenter::System<BookSystem>(GameCenter::bookSystem);
+    ASSERT_NE(books, nullptr);
+    EXPECT_EQ(Stub(GameCenter::bookSystem), nullptr);
+    books->jifenOpenTime = 1.0f;
+    GameCenter::Update(0.25f);
+    EXPECT_FLOAT_EQ(books->jifenOpenTime, 0.75f);
     // The PvE layer's real systems in place of their stubs.
     EXPECT_NE(GameCenter::System<CampaignSystem>(GameCenter::campaignSystem), nullptr);
     EXPECT_NE(GameCenter::System<PVESystem>(GameCenter::pveSystem), nullptr);

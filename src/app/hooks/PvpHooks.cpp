@@ -19,12 +19,17 @@ T* OpenScreen(const char* path) {
 
 }  // namespace
 
-void PvpHooks::OpenRankList() { OpenScreen<RankListControl>(RankListControl::kTemplate); }
+void PvpHooks::OpenRankList() { CallLog::Add("UIManager.Open RankListControl"); }
 
-bool PvpHooks::RankListExists() { return static_cast<bool>(RankListControl::Instance); }
+bool PvpHooks::RankListExists() { return rankListExists; }
 
 void PvpHooks::RankListShow(std::int32_t index) {
-    if (RankListControl* list = RankListControl::Instance.TryGet()) list->Show(index);
+    if (rankListExists) CallLog::Add("RankListControl.Show " + std::to_string(index));
+}
+
+bool PvpHooks::HideRankCanvas() {
+    if (rankListExists) CallLog::Add("RankListControl.RankCanvas hidden");
+    return rankListExists;
 }
 
 bool PvpHooks::TournamentExists() { return static_cast<bool>(SceneTournament::Instance); }
@@ -53,7 +58,10 @@ bool PvpHooks::BeforeEnterBattle() {
     return pvpControlExists;
 }
 
-UIPVPWorldForm* PvpHooks::OpenPVPWorldForm() { return OpenScreen<UIPVPWorldForm>(UIPVPWorldForm::kTemplate); }
+engine::SceneObject* PvpHooks::OpenPVPWorldForm() {
+    CallLog::Add("UIManager.Open UIPVPWorldForm");
+    return nullptr;
+}
 
 weekTour* PvpHooks::OpenWeekTour() { return OpenScreen<weekTour>(weekTour::kTemplate); }
 
@@ -73,15 +81,16 @@ void PvpHooks::RequestWinTimes() {
 }
 
 void PvpHooks::ChampionRefresh(engine::SceneObject* form) {
-    if (auto* record = form != nullptr ? form->GetComponent<UIPVPChampionRecordForm>() : nullptr) record->Refresh();
+    if (form != nullptr) CallLog::Add("UIPVPChampionRecordForm.Refresh");
 }
 
 void PvpHooks::PlayEffect(engine::SceneObject* form, std::int32_t value) {
     if (form != nullptr) CallLog::Add("PvpResult.PlayEffect " + std::to_string(value));
 }
 
-UIHistoryBookForm* PvpHooks::OpenHistoryBookForm() {
-    return OpenScreen<UIHistoryBookForm>(UIHistoryBookForm::kTemplate);
+engine::SceneObject* PvpHooks::OpenHistoryBookForm() {
+    CallLog::Add("UIManager.Open UIHistoryBookForm");
+    return nullptr;
 }
 
 void PvpHooks::RaceRefresh() { CallLog::Add("PVPSystem.RaceRefresh"); }

@@ -11,10 +11,8 @@ namespace engine {
 class SceneObject;
 }
 
-class UIPVPWorldForm;
 class weekTour;
 class UITreasuryForm;
-class UIHistoryBookForm;
 class T_localPushBean;
 
 // What the lobby asks of the PvP layer: the leaderboard, the tournament screen, the PvP forms, the treasury
@@ -25,10 +23,14 @@ class PvpHooks {
 public:
     virtual ~PvpHooks() = default;
 
-    // RankListControl: opened from "Templates/SceneRank"; Instance; Show(index).
+    // RankListControl: opened from "Templates/SceneRank"; Instance; Show(index); its canvas hidden (false
+    // without the screen). The leaderboard is the PvP layer's: without it the defaults record the calls and
+    // `rankListExists` says whether one stands in.
     virtual void OpenRankList();
     virtual bool RankListExists();
     virtual void RankListShow(std::int32_t index);
+    virtual bool HideRankCanvas();
+    bool rankListExists = false;
 
     // SceneTournament.Instance and its operations (each does nothing without the screen).
     virtual bool TournamentExists();
@@ -45,21 +47,25 @@ public:
     virtual bool BeforeEnterBattle();
     bool pvpControlExists = false;
 
-    virtual UIPVPWorldForm* OpenPVPWorldForm();
+    // The ladder world form, opened once through UIManager.Open: its object. The form is the PvP layer's:
+    // without it the default records the call and makes none.
+    virtual engine::SceneObject* OpenPVPWorldForm();
     virtual weekTour* OpenWeekTour();
     virtual void WeekTourOpen(weekTour* form);
     virtual UITreasuryForm* OpenTreasuryForm();
     // TreasuryPVPSystem.RequestWinTimes: sends ReqJinkuWinTimesMessage (126201).
     virtual void RequestWinTimes();
 
-    // UIPVPChampionRecordForm.Refresh and PvpResult.PlayEffect on the objects the lobby created (the ladder
-    // result panel is the PvP layer's: the default records the call on a made panel).
+    // UIPVPChampionRecordForm.Refresh and PvpResult.PlayEffect on the objects the lobby created (both are the
+    // PvP layer's: the defaults record the call on a made object).
     virtual void ChampionRefresh(engine::SceneObject* form);
     virtual void PlayEffect(engine::SceneObject* form, std::int32_t value);
 
-    // The history book (book system): whether the books have arrived, and the form.
+    // The history book (book system): whether the books have arrived, and the form's object, opened once
+    // through UIManager.Open. The book is the PvP layer's: without it the default records the call and
+    // makes none.
     virtual bool isResBookMsg() { return resBookMsg; }
-    virtual UIHistoryBookForm* OpenHistoryBookForm();
+    virtual engine::SceneObject* OpenHistoryBookForm();
 
     // The settings panel's tournament notification rows (UITourPushItem): one made under `parent`, and
     // its Refresh with the row and its switch state.

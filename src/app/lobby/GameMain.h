@@ -39,10 +39,8 @@ using RewardCallback = Callback<std::int32_t>;
 
 // Screens of the later layers that the lobby keeps (opened by the openers below). Their owners define
 // them; the lobby only holds handles.
-class UIPVPWorldForm;
 class weekTour;
 class UITreasuryForm;
-class UIHistoryBookForm;
 class UIBase;
 class UISocialForm;
 class UISearchPlayerForm;
@@ -265,7 +263,7 @@ public:
     // Openers and social popups
     // (declared and implemented with the navigation and social forms; the form fields they keep are here)
     engine::Ref<engine::SceneObject> m_UIPVPForm;
-    engine::Ref<UIPVPWorldForm> m_PVPWorldForm;
+    engine::Ref<engine::SceneObject> m_PVPWorldForm;
     engine::Ref<weekTour> m_PVPWeek;
     engine::Ref<UITreasuryForm> m_TreasuryPVPForm;
     engine::Ref<engine::SceneObject> m_PVPChampionForm;
@@ -274,7 +272,7 @@ public:
     engine::Ref<engine::SceneObject> m_UICardDetail;
     engine::Ref<engine::SceneObject> m_MessagePieceResult;
     engine::Ref<::UIBoonForm> UIBoonForm;
-    engine::Ref<UIHistoryBookForm> m_UIHistoryBookForm;
+    engine::Ref<engine::SceneObject> m_UIHistoryBookForm;
     engine::Ref<engine::SceneObject> m_setPanel;
     engine::Ref<engine::SceneObject> m_renameUI;
     engine::Ref<UISocialForm> m_socialForm;

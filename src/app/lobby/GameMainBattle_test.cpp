@@ -197,13 +197,13 @@ const PageCase kPages[] = {
          EXPECT_TRUE(Logs(t, "PVPSystem.RaceRefresh"));
          EXPECT_EQ(Player::PlayerData->PVP_RankWin, 1);
          EXPECT_TRUE(Logs(t, "PvpControl.Refresh")) << "the PvP lobby is shown";
-         EXPECT_TRUE(L(t).isPVPWorldShow());
+         EXPECT_TRUE(Logs(t, "UIManager.Open UIPVPWorldForm")) << "then the ladder world form";
      }},
     {"PointsMatchWithTheRaceSeen", PreBattlePageKind::PointsMatch,
      [](BattleReturnTest&) { StoredPrefs::OpenJifenRace(10001).Set(1); },
      [](BattleReturnTest& t) {
          EXPECT_FALSE(Logs(t, "PVPSystem.RaceRefresh"));
-         EXPECT_TRUE(L(t).isPVPWorldShow());
+         EXPECT_TRUE(Logs(t, "UIManager.Open UIPVPWorldForm"));
      }},
     {"PveDungeonStage", PreBattlePageKind::PVE,
      [](BattleReturnTest& t) {

@@ -111,26 +111,18 @@ const std::vector<OpenerCase>& Openers() {
              g.EnterDeckManager(nullptr);
          },
          [](GameMain& g) { return g.m_UICardManager.TryGet(); }, &Count<CardControl>, false},
-        {"EnterRankList", [](GameMain& g) { g.EnterRankList(2); }, &InstanceObject<RankListControl>,
-         &Count<RankListControl>, std::nullopt},
         {"ShowRongYu(true)", [](GameMain& g) { g.ShowRongYu(true); }, &FirstObject<UIHonorForm>,
          &Count<UIHonorForm>, false},
         {"ShowRongYu(false)", [](GameMain& g) { g.ShowRongYu(false); }, &FirstObject<UIHonorForm>,
          &Count<UIHonorForm>, true},
         {"EnterReplay", [](GameMain& g) { g.EnterReplay(); }, &InstanceObject<ReplayControl>, &Count<ReplayControl>,
          std::nullopt},
-        {"ShowPVPWorldForm", [](GameMain& g) { g.ShowPVPWorldForm(true); },
-         [](GameMain& g) { return ObjectOf(g.m_PVPWorldForm); }, &Count<UIPVPWorldForm>, std::nullopt},
         {"ShowPVPWeekForm", [](GameMain& g) { g.ShowPVPWeekForm(true); },
          [](GameMain& g) { return ObjectOf(g.m_PVPWeek); }, &Count<weekTour>, std::nullopt},
         {"ShowTreasuryPVPForm(true)", [](GameMain& g) { g.ShowTreasuryPVPForm(true); },
          [](GameMain& g) { return ObjectOf(g.m_TreasuryPVPForm); }, &Count<UITreasuryForm>, false},
         {"ShowTreasuryPVPForm(false)", [](GameMain& g) { g.ShowTreasuryPVPForm(false); },
          [](GameMain& g) { return ObjectOf(g.m_TreasuryPVPForm); }, &Count<UITreasuryForm>, true},
-        {"ShowPVPChampion", [](GameMain& g) { g.ShowPVPChampion(); },
-         [](GameMain& g) { return g.m_PVPChampionForm.TryGet(); }, &Count<UIPVPChampionRecordForm>, std::nullopt},
-        {"HistoryBookForm", [](GameMain& g) { g.HistoryBookForm(); },
-         [](GameMain& g) { return ObjectOf(g.m_UIHistoryBookForm); }, &Count<UIHistoryBookForm>, false},
         {"ShowSetUI", [](GameMain& g) { g.ShowSetUI(true); }, [](GameMain& g) { return g.m_setPanel.TryGet(); },
          [] { return CountNamed("UIGameSettingForm"); }, false},
         {"ShowRenameUI", [](GameMain& g) { g.ShowRenameUI(true); },
@@ -213,6 +205,27 @@ TEST_F(NavigationTest, TheWelfareOpenersAskTheHookForTheHubAndShowItOnTheirPage)
             EXPECT_FALSE(lobby->UIBoonForm) << "no hub without the rewards layer";
         }
     }
+}
+
+// The leaderboard is the PvP layer's screen (its own tests open it once and show it on the tab); here the
+// hook's defaults record, and the lobby shows it on the tab only when one exists.
+TEST_F(NavigationTest, EnterRankListOpensTheBoardAndShowsItsTabWhenThereIsOne) {
+    lobby->EnterRankList(2);
+    EXPECT_EQ(Recorded("UIManager.Open RankListControl"), 1u);
+    EXPECT_EQ(RecordedStarting("RankListControl.Show"), 0u);
+    AppHook<PvpHooks>::Current().rankListExists = true;
+    lobby->EnterRankList(3);
+    EXPECT_EQ(Recorded("RankListControl.Show 3"), 1u);
+}
+
+// The ladder world form is the PvP layer's screen (its own tests open it once and reuse it); here the
+// hook's default only records, and the lobby asks again while it holds none.
+TEST_F(NavigationTest, ShowPvpWorldFormAsksTheHookWhileItHoldsNone) {
+    lobby->ShowPVPWorldForm(true);
+    lobby->LoadPVPWorldForm();
+    EXPECT_EQ(Recorded("UIManager.Open UIPVPWorldForm"), 2u);
+    EXPECT_EQ(lobby->m_PVPWorldForm.TryGet(), nullptr);
+    EXPECT_FALSE(lobby->isPVPWorldShow());
 }
 
 // The PvP lobby is the PvP layer's screen (its own tests open it); here the hook's default only records.
@@ -385,14 +398,15 @@ TEST_F(NavigationTest, HistoryBookDisablesItsButtonAndStoresTheServerMonth) {
     EXPECT_FALSE(lobby->bookBtn->IsInteractable());
     EXPECT_FALSE(lobby->bookTimer->IsStop());
     EXPECT_EQ(SentIds(), std::vector<std::int32_t>{134201});
-    EXPECT_EQ(lobby->m_UIHistoryBookForm.TryGet(), nullptr);
+    EXPECT_EQ(Recorded("UIManager.Open UIHistoryBookForm"), 0u);
 
     AppHook<PvpHooks>::Current().resBookMsg = true;
     SetServerTimeSource([] { return 1775001600; });  // 2026-04-01 00:00:00 UTC
     lobby->BtnTipList[4]->SetActive(true);
     lobby->ShowHistoryBook();
     EXPECT_EQ(SentIds().size(), 1u);
-    ASSERT_NE(lobby->m_UIHistoryBookForm.TryGet(), nullptr);
+    // The book is the PvP layer's (its own tests open the real one); the hook's default records the ask.
+    EXPECT_EQ(Recorded("UIManager.Open UIHistoryBookForm"), 1u);
     EXPECT_EQ(StoredPrefs::ShowBookTipMonth().Get(), 4);
     EXPECT_FALSE(lobby->BtnTipList[4]->ActiveSelf());
     EXPECT_FALSE(AnimShown());

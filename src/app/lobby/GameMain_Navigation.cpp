@@ -66,6 +66,8 @@ constexpr std::int32_t kTreasuryWinTimesAnswer = 126201;
 constexpr std::int32_t kLookOtherWaitSeconds = 3;
 // The ladder result panel's template (the PvP layer's PvpResult).
 constexpr const char* kPvpResultTemplate = "UI/PVP/UIPvpResultForm";
+// The ladder champion record's template (the PvP layer's UIPVPChampionRecordForm).
+constexpr const char* kChampionRecordTemplate = "UI/PVP/UIPVPChampionRecordForm";
 
 template <class M>
 void SendFromNavigation(const M& message) {
@@ -285,12 +287,12 @@ void GameMain::LoadPVPWorldForm() {
 
 void GameMain::ShowPVPWorldForm(bool isShow) {
     LoadPVPWorldForm();
-    SetShownInNavigation(m_PVPWorldForm, isShow);
+    SetShownInNavigation(m_PVPWorldForm.TryGet(), isShow);
 }
 
 bool GameMain::isPVPWorldShow() {
-    UIPVPWorldForm* form = m_PVPWorldForm.TryGet();
-    return form != nullptr && form->Owner()->ActiveInHierarchy();
+    engine::SceneObject* form = m_PVPWorldForm.TryGet();
+    return form != nullptr && form->ActiveInHierarchy();
 }
 
 void GameMain::LoadPVPWeekForm() {
@@ -338,7 +340,7 @@ bool GameMain::isTreasuryPVPShow() {
 
 void GameMain::ShowPVPChampion() {
     if (!m_PVPChampionForm) {
-        m_PVPChampionForm = CreateUnder(UIPVPChampionRecordForm::kTemplate, TransformOf(GameMainCanvasObj.TryGet()));
+        m_PVPChampionForm = CreateUnder(kChampionRecordTemplate, TransformOf(GameMainCanvasObj.TryGet()));
     }
     AppHook<PvpHooks>::Current().ChampionRefresh(m_PVPChampionForm.TryGet());
     SetShownInNavigation(m_PVPChampionForm.TryGet(), true);
@@ -418,7 +420,7 @@ void GameMain::ReqHistoryBook() { SendFromNavigation(ReqBooksYearMessage()); }
 
 void GameMain::HistoryBookForm() {
     if (!m_UIHistoryBookForm) m_UIHistoryBookForm = AppHook<PvpHooks>::Current().OpenHistoryBookForm();
-    SetShownInNavigation(m_UIHistoryBookForm, true);
+    SetShownInNavigation(m_UIHistoryBookForm.TryGet(), true);
     ShowMainUIAnima(false);
     ShowBookTip(false);
     StoredPrefs::ShowBookTipMonth().Set(ServerMonth(ServerTime()));

@@ -56,7 +56,7 @@ bool LobbyNeighbours::GoBattleCloseFace() { return Flagged(pveTournamentExists, 
 bool LobbyNeighbours::HideTask() { return AppHook<TaskHooks>::Current().HideTask(); }
 bool LobbyNeighbours::CloseAchievement() { return AppHook<TaskHooks>::Current().CloseAchievement(); }
 
-bool LobbyNeighbours::HideRankCanvas() { return OnScreen<RankListControl>("RankCanvas", "hidden"); }
+bool LobbyNeighbours::HideRankCanvas() { return AppHook<PvpHooks>::Current().HideRankCanvas(); }
 
 bool LobbyNeighbours::HideGuildHome() { return AppHook<GuildHooks>::Current().HideGuildHome(guildHomeExists); }
 bool LobbyNeighbours::UpdateMailTips() { return AppHook<SocialHooks>::Current().UpdateMailTips(); }

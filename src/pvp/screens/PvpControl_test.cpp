@@ -130,16 +130,6 @@ protected:
         LoadTable(SrcFactory::t_funMatchContainer, rows);
     }
 
-    void Decks(std::size_t count) {
-        Player::PlayerData->DeckList.clear();
-        for (std::size_t i = 0; i < count; ++i) {
-            auto deck = std::make_shared<DeckRecord>();
-            deck->Name = "deck" + std::to_string(i);
-            deck->GroupId = 9000 + static_cast<std::int64_t>(i);
-            Player::PlayerData->DeckList.push_back(deck);
-        }
-    }
-
     // The PvP lobby as the lobby's PvP button opens it, started.
     PvpControl* Screen() {
         lobby->ShowPVP(true);

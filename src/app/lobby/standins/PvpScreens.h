@@ -9,16 +9,8 @@
 
 class T_localPushBean;
 
-// Stand-ins of the PvP layer's screens that the lobby opens or finds: the leaderboard, the tournament
-// screen, the PvP forms other than the PvP lobby, the champion record and the history book.
-
-class RankListControl final : public StandinOf<RankListControl> {
-public:
-    static constexpr std::string_view kFormName = "RankListControl";
-    static constexpr std::string_view kTypeName = "RankListControl";
-    static constexpr const char* kTemplate = "Templates/SceneRank";
-    void Show(std::int32_t index) { Record("Show", std::to_string(index)); }
-};
+// Stand-ins of the PvP layer's screens that the lobby opens or finds: the tournament screen and the PvP
+// forms other than the PvP lobby, the ladder world form, the leaderboard and the history book.
 
 // The tournament screen; the PvP layer creates it.
 class SceneTournament final : public StandinOf<SceneTournament> {
@@ -28,13 +20,6 @@ public:
     void ShowTournamentList() { Record("ShowTournamentList"); }
     void OnHideTournamentList() { Record("OnHideTournamentList"); }
     void OnReqXinghaiEnterInfo() { Record("OnReqXinghaiEnterInfo"); }
-};
-
-class UIPVPWorldForm final : public StandinOf<UIPVPWorldForm> {
-public:
-    static constexpr std::string_view kFormName = "UIPVPWorldForm";
-    static constexpr std::string_view kTypeName = "UIPVPWorldForm";
-    static constexpr const char* kTemplate = "Templates/UI/PVP/UIPVPWorldForm";
 };
 
 // The weekly match.
@@ -51,21 +36,6 @@ public:
     static constexpr std::string_view kFormName = "UITreasuryForm";
     static constexpr std::string_view kTypeName = "UITreasuryForm";
     static constexpr const char* kTemplate = "Templates/UI/Treasury/UITreasuryForm";
-};
-
-class UIPVPChampionRecordForm final : public StandinOf<UIPVPChampionRecordForm> {
-public:
-    static constexpr std::string_view kFormName = "UIPVPChampionRecordForm";
-    static constexpr std::string_view kTypeName = "UIPVPChampionRecordForm";
-    static constexpr const char* kTemplate = "UI/PVP/UIPVPChampionRecordForm";
-    void Refresh() { Record("Refresh"); }
-};
-
-class UIHistoryBookForm final : public StandinOf<UIHistoryBookForm> {
-public:
-    static constexpr std::string_view kFormName = "UIHistoryBookForm";
-    static constexpr std::string_view kTypeName = "UIHistoryBookForm";
-    static constexpr const char* kTemplate = "Templates/UI/HistoryBook/UIHistoryBookForm";
 };
 
 // The replay list (battle presentation layer).

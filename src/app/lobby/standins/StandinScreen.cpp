@@ -89,14 +89,10 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<DeckSelect>(types);
     RegisterStandinTypes<ShowCardDetail>(types);
     RegisterStandinTypes<ShopControl>(types);
-    RegisterStandinTypes<RankListControl>(types);
     RegisterStandinTypes<SceneTournament>(types);
-    RegisterStandinTypes<UIPVPWorldForm>(types);
     RegisterStandinTypes<weekTour>(types);
     RegisterStandinTypes<UITreasuryForm>(types);
-    RegisterStandinTypes<UIPVPChampionRecordForm>(types);
     RegisterStandinTypes<UITourPushItem>(types);
-    RegisterStandinTypes<UIHistoryBookForm>(types);
     RegisterStandinTypes<ReplayControl>(types);
     RegisterStandinTypes<UISocialForm>(types);
     RegisterStandinTypes<UISearchPlayerForm>(types);

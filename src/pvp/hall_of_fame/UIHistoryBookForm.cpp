@@ -1,0 +1,219 @@
+#include "pvp/hall_of_fame/UIHistoryBookForm.h"
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/lobby/GameMain.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "foundation/FLogger.h"
+#include "protocol/records/BookRecords.h"
+#include "pvp/hall_of_fame/BookPageForm.h"
+#include "pvp/hall_of_fame/BookSystem.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/framework/UIManagement.h"
+#include "ui/tool/UITool.h"
+
+namespace uihistorybookform_detail {
+
+template <class T>
+void Show(const engine::Ref<T>& ref, bool on) {
+    if constexpr (std::is_same_v<T, engine::SceneObject>) {
+        if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
+    } else {
+        if (T* c = ref.TryGet()) c->Owner()->SetActive(on);
+    }
+}
+
+}  // namespace uihistorybookform_detail
+
+std::int32_t UIHistoryBookForm::GetLastDate(std::int32_t date, std::int32_t n) {
+    const std::int32_t year = date / 100, month = date % 100;
+    if (n == month) return (year - 1) * 100 + 12;
+    const std::int32_t m = month - n;
+    return m < 0 ? (year - 1) * 100 + m + 12 : year * 100 + m;
+}
+
+std::int32_t UIHistoryBookForm::GetNextDate(std::int32_t date, std::int32_t n) {
+    const std::int32_t year = date / 100, month = date % 100;
+    const std::int32_t m = month + n;
+    return m <= 12 ? year * 100 + m : (year + 1) * 100 + m - 12;
+}
+
+void UIHistoryBookForm::OnCreated() {
+    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+        engine::Canvas* own = Owner()->GetComponent<engine::Canvas>();
+        engine::Canvas* main = lobby->GameMainCanvas.TryGet();
+        if (own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
+    }
+    // The month of creation stays the book's current month.
+    currentDate = CurrentBookMonth();
+    leftDate = GetLastDate(currentDate, 1);
+    curLeftDate = leftDate;
+    curRightDate = currentDate;
+    const engine::Ref<UIHistoryBookForm> self(this);
+    const auto bind = [&](const engine::Ref<engine::Button>& button, void (UIHistoryBookForm::*method)()) {
+        if (engine::Button* b = button.TryGet()) Own(b->onClick.AddListener(Callback<>(self, method)));
+    };
+    bind(closeBtn, &UIHistoryBookForm::OnClickCloseButton);
+    bind(leftBtn, &UIHistoryBookForm::OnClickLeftButton);
+    bind(rightBtn, &UIHistoryBookForm::OnClickRightButton);
+    leftObj = MakePage(leftContent);
+    rightObj = MakePage(rightContent);
+    if (auto asset = CustomResources::GetTemplateByName(kTitlePage); asset && leftContent) {
+        titlePage = UITool::CreateObject(asset, leftContent->GetTransform());
+    }
+    if (UIManagement* m = Owner()->GetComponent<UIManagement>()) {
+        m->SetOpenAction(Callback<>(self, &UIHistoryBookForm::OnClickCloseButton));
+    }
+}
+
+BookPageForm* UIHistoryBookForm::MakePage(const engine::Ref<engine::SceneObject>& parent) {
+    auto asset = CustomResources::GetTemplateByName(kBookPage);
+    engine::SceneObject* under = parent.TryGet();
+    engine::SceneObject* made = asset && under != nullptr ? UITool::CreateObject(asset, under->GetTransform()) : nullptr;
+    BookPageForm* page = made != nullptr ? made->GetComponent<BookPageForm>() : nullptr;
+    if (page == nullptr) FLogger::LogWarning("UIHistoryBookForm: a book page could not be made");
+    return page;
+}
+
+bool UIHistoryBookForm::Stored(std::int32_t date) const {
+    const BookSystem* books = CurrentBookSystem();
+    return books != nullptr && books->MapBookInfo().ContainsKey(date);
+}
+
+void UIHistoryBookForm::OnEnabled() {
+    using uihistorybookform_detail::Show;
+    if (pagesSetUp_) return;
+    pagesSetUp_ = true;
+    Show(leftBtn, true);
+    Show(rightBtn, false);
+    Show(titlePage, false);
+    const BookSystem* books = CurrentBookSystem();
+    const std::int32_t months = books != nullptr ? books->MapBookInfo().Count() : 0;
+    maxPage = months + 1;
+    leftNum = maxPage - 1;
+    rightNum = maxPage;
+    PageNumbers();
+    if (months <= 1) {
+        Show(leftBtn, false);
+        Show(rightBtn, false);
+    }
+    RefreshBook(leftObj.TryGet(), GetLastDate(currentDate, 1), false);
+    RefreshBook(rightObj.TryGet(), currentDate, true);
+}
+
+void UIHistoryBookForm::PageNumbers() {
+    if (engine::Text* t = leftPage.TryGet()) t->SetText(std::to_string(leftNum) + "/" + std::to_string(maxPage));
+    if (engine::Text* t = rightPage.TryGet()) t->SetText(std::to_string(rightNum) + "/" + std::to_string(maxPage));
+}
+
+void UIHistoryBookForm::RefreshBook(BookPageForm* page, std::int32_t date, bool isNow) {
+    using uihistorybookform_detail::Show;
+    if (isNow) {
+        BookPageForm* now = rightObj.TryGet();
+        if (now == nullptr) return;
+        std::vector<std::shared_ptr<BookInfo>> notices(3);
+        now->RefreshBookPage(notices, true);
+        now->RefreshTitle(date / 100, date % 100);
+        return;
+    }
+    const BookSystem* books = CurrentBookSystem();
+    std::vector<std::shared_ptr<BookInfo>> entries;
+    if (books == nullptr || !books->MapBookInfo().TryGetValue(date, entries)) {
+        // A month the store lacks: the left side shows the book's title page instead.
+        Show(leftObj, false);
+        Show(titlePage, true);
+        if (leftPageObj) Show(leftPageObj, false);
+        return;
+    }
+    if (page == nullptr) return;
+    page->RefreshBookPage(entries, false);
+    page->RefreshTitle(date / 100, date % 100);
+}
+
+void UIHistoryBookForm::OnClickLeftButton() {
+    using uihistorybookform_detail::Show;
+    leftNum -= 2;
+    rightNum -= 2;
+    PageNumbers();
+    Show(leftBtn, rightNum > 2);
+    Show(rightBtn, true);
+    curLeftDate = GetLastDate(curLeftDate, 2);
+    curRightDate = GetLastDate(curRightDate, 2);
+    if (!leftPageObj) leftPageObj = MakePage(leftContent);
+    if (!rightPageObj) rightPageObj = MakePage(rightContent);
+    RefreshBook(leftPageObj.TryGet(), curLeftDate, false);
+    Show(leftPageObj, true);
+    Show(leftObj, false);
+    if (Stored(curLeftDate)) {
+        // A filled left page covers the title page a gap in the months may have shown.
+        Show(titlePage, false);
+    } else {
+        Show(leftPageObj, false);
+    }
+    RefreshBook(rightPageObj.TryGet(), curRightDate, false);
+    Show(rightPageObj, true);
+    Show(rightObj, false);
+}
+
+void UIHistoryBookForm::OnClickRightButton() {
+    using uihistorybookform_detail::Show;
+    leftNum += 2;
+    rightNum += 2;
+    PageNumbers();
+    Show(leftBtn, true);
+    Show(rightBtn, rightNum < maxPage);
+    curLeftDate = GetNextDate(curLeftDate, 2);
+    curRightDate = GetNextDate(curRightDate, 2);
+    if (!leftPageObj) leftPageObj = MakePage(leftContent);
+    if (!rightPageObj) rightPageObj = MakePage(rightContent);
+    if (curLeftDate == leftDate) {
+        Show(leftObj, true);
+        Show(titlePage, false);
+        Show(leftPageObj, false);
+    } else {
+        RefreshBook(leftPageObj.TryGet(), curLeftDate, false);
+        Show(leftPageObj, true);
+        Show(leftObj, false);
+        Show(titlePage, false);
+    }
+    if (curRightDate == currentDate) {
+        Show(rightObj, true);
+        Show(titlePage, false);
+        Show(rightPageObj, false);
+    } else {
+        RefreshBook(rightPageObj.TryGet(), curRightDate, false);
+        Show(rightObj, false);
+        Show(rightPageObj, true);
+        Show(titlePage, false);
+    }
+}
+
+void UIHistoryBookForm::OnClickCloseButton() {
+    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowMainUIAnima(true);
+    Owner()->SetActive(false);
+}
+
+void RegisterUIHistoryBookFormType() {
+    auto& types = engine::TypeRegistry::Current();
+    if (types.Find<UIHistoryBookForm>()) return;
+    types.Register<UIHistoryBookForm>(std::string(UIHistoryBookForm::kTypeName))
+        .Method("OnClickLeftButton", &UIHistoryBookForm::OnClickLeftButton)
+        .Method("OnClickRightButton", &UIHistoryBookForm::OnClickRightButton)
+        .Method("OnClickCloseButton", &UIHistoryBookForm::OnClickCloseButton);
+    engine::TemplateTypes::Of<UIHistoryBookForm>()
+        .Field("leftContent", &UIHistoryBookForm::leftContent)
+        .Field("rightContent", &UIHistoryBookForm::rightContent)
+        .Field("closeBtn", &UIHistoryBookForm::closeBtn)
+        .Field("leftBtn", &UIHistoryBookForm::leftBtn)
+        .Field("rightBtn", &UIHistoryBookForm::rightBtn)
+        .Field("leftPage", &UIHistoryBookForm::leftPage)
+        .Field("rightPage", &UIHistoryBookForm::rightPage);
+}

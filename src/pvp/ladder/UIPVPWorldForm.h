@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+#include "hashmap/Map.h"
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Template;
+class Text;
+}  // namespace engine
+class BattleDeck;
+
+// The ranked ladder's screen (the points match): the player's tier with its name, icon, stars and score
+// bar, the tier's rewards and the reward table of every tier group, the two lucky races with their bonus,
+// the season countdown and the player's decks; its match button asks for a ladder match. Made once by the
+// lobby, then shown and hidden; showing it refreshes it. Main thread.
+class UIPVPWorldForm : public engine::Script {
+public:
+    static constexpr std::string_view kFormName = "UIPVPWorldForm";
+    static constexpr std::string_view kTypeName = "UIPVPWorldForm";
+    static constexpr const char* kTemplate = "Templates/UI/PVP/UIPVPWorldForm";
+    static constexpr const char* kRewardItem = "UI/PVP/PvpRewardItem";
+    static constexpr const char* kDeckRow = "UI/PVP/PvpBattleDeck";
+    // The shortest pause between two accepted match requests, in seconds of the monotonic clock.
+    static constexpr double kMatchGuard = 2.0;
+    // The t_global row of the lucky-race score bonus.
+    static constexpr std::int32_t kLuckyBonusRow = 35;
+    // The score bar's full width and its least width.
+    static constexpr std::int32_t kBarWidth = 342;
+    static constexpr std::int32_t kBarBase = 18;
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnFrame(float delta) override;
+    void OnDestroyed() override;
+
+    void Refresh();
+    void RefreshPVPLevel();
+    void RefreshStar(std::int32_t tier);
+    void RefreshReward();
+    void RefreshDeck();
+    void RaceRefresh();
+    void GetListArenaRank();
+    void LoadReward();
+    void Match();
+    void ShowChampionRecordUI();
+    void ShowRankUI();
+    void OnCloseClick();
+    void RewardOnClick();
+    void RaceClick();
+    void HideHelpTip();
+
+    // The lucky-race score bonus (t_global row 35; 0 without the row).
+    static std::int32_t LuckyBonus();
+
+    std::vector<engine::Ref<BattleDeck>> DeckList;
+    // Tier groups: Ranktype → the tier ids of that type, in reverse table order.
+    Map<std::int32_t, std::vector<std::int32_t>> DicMap;
+    // Monotonic seconds of the last match request sent; none before the first.
+    std::optional<double> dtLastMatchTime;
+    std::shared_ptr<engine::Template> RewardObj;
+    std::shared_ptr<engine::Template> deckRowTemplate;
+
+    // ---- set in the template ----
+    engine::Ref<engine::Button> m_matchBtn, m_championRecordBtn, m_rankBtn, m_closeBtn;
+    engine::Ref<engine::Text> TextPlayerRank, TextRankScore;
+    engine::Ref<engine::Image> RankTierIcon, ImageRankScoreProgress;
+    engine::Ref<engine::SceneObject> m_starPanel1, m_starPanel2, m_starPanel3;
+    engine::Ref<engine::Image> rewardIcon1, rewardIcon2, rewardIcon3;
+    engine::Ref<engine::Text> rewardText1, rewardText2, rewardText3;
+    engine::Ref<engine::Text> NoticeText, m_endTimeText;
+    engine::Ref<engine::SceneObject> GroupDeckContent, Content;
+    engine::Ref<engine::SceneObject> HelpTipObj, RewardTips, RaceTips;
+    engine::Ref<engine::Text> TipsAdd;
+    engine::Ref<engine::SceneObject> RaceObj;
+    engine::Ref<engine::Image> Race1, Race2, TitleRace1, TitleRace2;
+    engine::Ref<engine::Text> TitleRace1_txt, TitleRace2_txt, RaceAdd, PvpReward;
+
+private:
+    bool registered_ = false;
+};
+
+// Registers UIPVPWorldForm with its template fields and button methods. Idempotent.
+void RegisterUIPVPWorldFormType();

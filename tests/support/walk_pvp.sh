@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The pvp walk end to end: cardserver-local with the PvP script, the client headless into the lobby, then
+# through the ladder world form (a match pressed) back to the PvP lobby and on to the history book. Exits 0
+# only when the walk ended, the server received the ladder match request for fight type 5 and the
+# hall-of-fame request, and the client handled the match and books answers.
+#
+#     walk_pvp.sh CARDSERVER CARDCLIENT PVP_SCRIPT
+set -euo pipefail
+source "$(dirname "$0")/client_run.sh"
+
+client_run "$1" "$2" "$3" --until lobby --walk pvp
+expect_trace "walk pvp begins" "the walk's start in the lobby"
+expect_trace "walk pvp: the ladder is open" "the ladder opened by the server"
+expect_trace "walk pvp: the ladder world form shows" "the ladder world form and the match press"
+expect_trace "walk pvp: the history book shows pages" "the history book"
+expect_trace "milestone: lobby started, walk pvp done" "the walk's end"
+server_received 120202 "request 120202 (the ladder match)"
+server_received 134201 "request 134201 (the hall of fame)"
+grep -E "^request 120202 .*ightType:5" "$work/server.log" >/dev/null || {
+    echo "the ladder match request was not for fight type 5" >&2
+    exit 1
+}
+handled 121101 134101
+no_unknown_messages
