@@ -12,12 +12,6 @@
 
 namespace challengeitem_detail {
 
-void Bind(const engine::Ref<engine::Button>& button, ChallengeItem* item, void (ChallengeItem::*method)()) {
-    if (engine::Button* b = button.TryGet()) {
-        b->onClick.AddPersistentListener(engine::Signal<>::Listener(item, method));
-    }
-}
-
 void SetName(const engine::Ref<engine::Text>& text, const std::shared_ptr<ShowInfo>& face) {
     if (engine::Text* t = text.TryGet()) t->SetText(face ? face->Name() : std::string());
 }
@@ -38,7 +32,7 @@ const char* ChallengeItem::StateName(SocialSystem::ChallengeStateEnum state) {
 }
 
 void ChallengeItem::OnCreated() {
-    using challengeitem_detail::Bind;
+    using socialforms::Bind;
     Bind(m_acceptBtn, this, &ChallengeItem::OnAccept);
     Bind(m_cancelBtn, this, &ChallengeItem::OnCancel);
     Bind(m_requesterBtn, this, &ChallengeItem::OnRequesterClick);

@@ -13,16 +13,8 @@
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
-namespace frienditem_detail {
-
-void Bind(const engine::Ref<engine::Button>& button, FriendItem* row, void (FriendItem::*method)()) {
-    if (engine::Button* b = button.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(row, method));
-}
-
-}  // namespace frienditem_detail
-
 void FriendItem::OnCreated() {
-    using frienditem_detail::Bind;
+    using socialforms::Bind;
     Bind(m_addFriendBtn, this, &FriendItem::OnAddFriend);
     Bind(m_delFriendBtn, this, &FriendItem::OnDelFriend);
     Bind(m_chatBtn, this, &FriendItem::OnChat);

@@ -14,7 +14,7 @@ namespace FriendItem_test {
 
 using namespace socialscreenstest;
 
-class FriendRowTest : public SocialScreensTest {
+class FriendItemTest : public SocialScreensTest {
 protected:
     FriendItem& Row(const std::shared_ptr<FriendInfo>& f) {
         engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName("UI/Social/FriendItem"),
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(FriendRowTest, ARowShowsTheButtonsOfItsKindOfFriend) {
+TEST_F(FriendItemTest, ARowShowsTheButtonsOfItsKindOfFriend) {
     auto temp = socialtest::Friend(20, "temp");
     FriendItem& t = Row(temp);
     EXPECT_TRUE(Shown(t.m_addFriendBtn));
@@ -61,7 +61,7 @@ TEST_F(FriendRowTest, ARowShowsTheButtonsOfItsKindOfFriend) {
     }
 }
 
-TEST_F(FriendRowTest, TheChallengeButtonChecksFriendshipAndTheCoolDown) {
+TEST_F(FriendItemTest, TheChallengeButtonChecksFriendshipAndTheCoolDown) {
     CurrentDeck(9);
     Player::PlayerData->FriendMap[31] = socialtest::Friend(31, "f");
     FriendItem& row = Row(Player::PlayerData->FriendMap.Item(31));
@@ -83,7 +83,9 @@ TEST_F(FriendRowTest, TheChallengeButtonChecksFriendshipAndTheCoolDown) {
     EXPECT_EQ(requests[0].challengeType, 2);
 }
 
-TEST_F(FriendRowTest, TheCardShowsTheFriendListsFacts) {
+class UIPlayerCheckFormTest : public FriendItemTest {};
+
+TEST_F(UIPlayerCheckFormTest, TheCardShowsTheFriendListsFacts) {
     PlayerCheck::Instance().Show(nullptr, socialtest::Face("me"), kSelf);
     EXPECT_FALSE(PlayerCheck::Instance().m_uiForm) << "nothing for the player's own id";
 
@@ -112,7 +114,9 @@ TEST_F(FriendRowTest, TheCardShowsTheFriendListsFacts) {
     EXPECT_FALSE(card->Owner()->ActiveSelf());
 }
 
-TEST_F(FriendRowTest, SearchSendsTheTypedNameThenClearsAndHides) {
+class UISearchPlayerFormTest : public FriendItemTest {};
+
+TEST_F(UISearchPlayerFormTest, SearchSendsTheTypedNameThenClearsAndHides) {
     lobby->ShowSearchFriend();
     UISearchPlayerForm* search = lobby->m_searchFriendUI.TryGet();
     ASSERT_NE(search, nullptr);

@@ -9,6 +9,7 @@
 #include "engine/objects/UiRect.h"
 #include "net/Hooks.h"
 #include "social/SocialSetup.h"
+#include "social/SocialSystem.h"
 #include "social/forms/ChatItemText.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
@@ -32,6 +33,18 @@ engine::SceneObject* Place(const std::shared_ptr<engine::Template>& shape, engin
 
 void Tip(const std::string& key, FLogger::ArgList args) {
     if (auto tips = Hook<LoadingTipHook>::Get()) tips->ShowMessage(key, FLogger::Args(args.begin(), args.size()));
+}
+
+void DrawConversation(std::int64_t account, const std::function<void(const std::shared_ptr<ClientChatInfo>&)>& add) {
+    SocialSystem* system = System();
+    if (system == nullptr || account == 0) return;
+    std::shared_ptr<ClientChatInfo> newest;
+    for (const auto& line : system->GetFriendChatList(account)) {
+        add(line);
+        if (!line || !line->Chat() || IsSelf(line->Chat()->Sender())) continue;
+        if (!newest || line->Chat()->ChatId() > newest->Chat()->ChatId()) newest = line;
+    }
+    if (newest && newest->Chat()->ChatId() > 0 && system->isHaveUnread(account)) system->SendReadChat(account, *newest->Chat());
 }
 
 bool IsSelf(std::int64_t playerId) { return Player::PlayerData && Player::PlayerData->PlayerId == playerId; }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/Callback.h"
 #include "foundation/FLogger.h"
 #include "protocol/chat/ChatRecords.h"
@@ -39,6 +41,16 @@ inline void ShowChild(engine::Transform* parent, const char* name, bool on) {
     engine::Transform* child = parent != nullptr ? parent->Find(name) : nullptr;
     if (child != nullptr) child->Owner()->SetActive(on);
 }
+
+// Binds a button of the screen to one of its methods; a callback of a destroyed screen does nothing.
+template <class T>
+void Bind(const engine::Ref<engine::Button>& button, T* screen, void (T::*method)()) {
+    if (engine::Button* b = button.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(screen, method));
+}
+
+// A conversation's history drawn through `add` (each line with isNew false); the newest line of the
+// other player is then reported read when the conversation has an unread mark.
+void DrawConversation(std::int64_t account, const std::function<void(const std::shared_ptr<ClientChatInfo>&)>& add);
 
 // The floating tip of `key`, its arguments formatted in as data.
 void Tip(const std::string& key, FLogger::ArgList args = {});

@@ -43,7 +43,7 @@ TEST_F(GameMainSocialTest, ThePrivateChatLivesUnderTheSocialFormAndReportsItsPla
     EXPECT_EQ(chat->PlayerID(), 0);
 }
 
-class EmotePickerTest : public SocialScreensTest {
+class UIExpressionFormTest : public SocialScreensTest {
 protected:
     UIExpressionForm& Picker(std::int64_t playerID) {
         lobby->ShowExpression(true, playerID);
@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(EmotePickerTest, TheGridHoldsTheFiveEmotesAndSendsOnTheChannelItWasOpenedFor) {
+TEST_F(UIExpressionFormTest, TheGridHoldsTheFiveEmotesAndSendsOnTheChannelItWasOpenedFor) {
     lobby->ShowExpression(true, 0);
     EXPECT_FALSE(lobby->m_expressionFrom);
     EXPECT_TRUE(Logged("the social form does not exist"));
@@ -91,7 +91,7 @@ TEST_F(EmotePickerTest, TheGridHoldsTheFiveEmotesAndSendsOnTheChannelItWasOpened
     }
 }
 
-TEST_F(EmotePickerTest, ARefusedEmoteKeepsThePickerOpen) {
+TEST_F(UIExpressionFormTest, ARefusedEmoteKeepsThePickerOpen) {
     Open();
     UIExpressionForm& picker = Picker(11);
     picker.sendExpression("&01");

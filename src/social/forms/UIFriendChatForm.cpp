@@ -9,16 +9,8 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
 
-namespace uifriendchatform_detail {
-
-void Bind(const engine::Ref<engine::Button>& button, UIFriendChatForm* form, void (UIFriendChatForm::*method)()) {
-    if (engine::Button* b = button.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(form, method));
-}
-
-}  // namespace uifriendchatform_detail
-
 void UIFriendChatForm::OnCreated() {
-    using uifriendchatform_detail::Bind;
+    using socialforms::Bind;
     Bind(m_closeBtn, this, &UIFriendChatForm::CloseForm);
     Bind(m_sendBtn, this, &UIFriendChatForm::SendChatText);
     Bind(m_expressionBtn, this, &UIFriendChatForm::OpenExpression);
@@ -55,17 +47,7 @@ void UIFriendChatForm::RefreshChatTitle() {
 }
 
 void UIFriendChatForm::RefreshFriendChat() {
-    SocialSystem* system = socialforms::System();
-    if (system == nullptr || m_playerID == 0) return;
-    std::shared_ptr<ClientChatInfo> newest;
-    for (const auto& line : system->GetFriendChatList(m_playerID)) {
-        AddSocialItem(line, false);
-        if (!line || !line->Chat() || socialforms::IsSelf(line->Chat()->Sender())) continue;
-        if (!newest || line->Chat()->ChatId() > newest->Chat()->ChatId()) newest = line;
-    }
-    if (newest && newest->Chat()->ChatId() > 0 && system->isHaveUnread(m_playerID)) {
-        system->SendReadChat(m_playerID, *newest->Chat());
-    }
+    socialforms::DrawConversation(m_playerID, [this](const std::shared_ptr<ClientChatInfo>& line) { AddSocialItem(line, false); });
 }
 
 void UIFriendChatForm::AddSocialItem(const std::shared_ptr<ClientChatInfo>& msg, bool isNew) {

@@ -10,7 +10,7 @@ namespace UIFriendChatForm_test {
 using namespace socialscreenstest;
 using socialtest::Line;
 
-class PrivateChatTest : public SocialScreensTest {
+class UIFriendChatFormTest : public SocialScreensTest {
 protected:
     void SetUp() override {
         SocialScreensTest::SetUp();
@@ -21,7 +21,7 @@ protected:
     engine::Transform* Area() { return Chat()->m_chatScrollView.TryGet(); }
 };
 
-TEST_F(PrivateChatTest, OpeningReportsTheNewestUnreadLineOnce) {
+TEST_F(UIFriendChatFormTest, OpeningReportsTheNewestUnreadLineOnce) {
     auto history = std::make_shared<ResChatsMessage>();
     history->Chats().push_back(Line(1, ChatType::ChatType_Private, 11, kSelf, "a", 0, 0));
     history->Chats().push_back(Line(3, ChatType::ChatType_Private, 11, kSelf, "b", 0, 0));
@@ -44,7 +44,7 @@ TEST_F(PrivateChatTest, OpeningReportsTheNewestUnreadLineOnce) {
     EXPECT_EQ(Sent(131202), 1u);
 }
 
-TEST_F(PrivateChatTest, OnlyThisConversationsNewLinesShowAndAreMarkedReadAtOnce) {
+TEST_F(UIFriendChatFormTest, OnlyThisConversationsNewLinesShowAndAreMarkedReadAtOnce) {
     lobby->ShowFriendChat(true, 11);
     requests.clear();
     Receive(Line(7, ChatType::ChatType_Private, 12, kSelf, "other"));
@@ -63,7 +63,7 @@ TEST_F(PrivateChatTest, OnlyThisConversationsNewLinesShowAndAreMarkedReadAtOnce)
     EXPECT_TRUE(Names(Area()).empty());
 }
 
-TEST_F(PrivateChatTest, SendingClearsTheInputAndAnUnknownPlayerHasNoTitle) {
+TEST_F(UIFriendChatFormTest, SendingClearsTheInputAndAnUnknownPlayerHasNoTitle) {
     lobby->ShowFriendChat(true, 77);
     EXPECT_EQ(Chat()->m_title->GetText(), "");
     EXPECT_TRUE(Logged("can not find playerID = 77"));

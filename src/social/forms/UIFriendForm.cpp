@@ -113,17 +113,7 @@ void UIFriendForm::onSelectFriend(std::int64_t account) {
 }
 
 void UIFriendForm::RefreshFriendChat() {
-    SocialSystem* system = socialforms::System();
-    if (system == nullptr || m_selectAccount == 0) return;
-    std::shared_ptr<ClientChatInfo> newest;
-    for (const auto& line : system->GetFriendChatList(m_selectAccount)) {
-        AddSocialItem(line, false);
-        if (!line || !line->Chat() || socialforms::IsSelf(line->Chat()->Sender())) continue;
-        if (!newest || line->Chat()->ChatId() > newest->Chat()->ChatId()) newest = line;
-    }
-    if (newest && newest->Chat()->ChatId() > 0 && system->isHaveUnread(m_selectAccount)) {
-        system->SendReadChat(m_selectAccount, *newest->Chat());
-    }
+    socialforms::DrawConversation(m_selectAccount, [this](const std::shared_ptr<ClientChatInfo>& line) { AddSocialItem(line, false); });
 }
 
 void UIFriendForm::AddSocialItem(const std::shared_ptr<ClientChatInfo>& msg, bool isNew) {

@@ -13,7 +13,7 @@ using namespace socialscreenstest;
 using socialtest::Line;
 using Type = SocialSystem::ChallengeTypeEnum;
 
-class FriendPageTest : public SocialScreensTest {
+class UIFriendFormTest : public SocialScreensTest {
 protected:
     void SetUp() override {
         SocialScreensTest::SetUp();
@@ -55,7 +55,7 @@ protected:
     UISocialForm* form = nullptr;
 };
 
-TEST_F(FriendPageTest, TheListShowsTemporaryFriendsFirstAndCountsOnlyFriends) {
+TEST_F(UIFriendFormTest, TheListShowsTemporaryFriendsFirstAndCountsOnlyFriends) {
     form->ShowChatPage(Page::SocialPageFriend);
     EXPECT_EQ(Friends().m_friendCount->GetText(), "0/100");
     EXPECT_TRUE(Rows().empty());
@@ -79,7 +79,7 @@ TEST_F(FriendPageTest, TheListShowsTemporaryFriendsFirstAndCountsOnlyFriends) {
     EXPECT_EQ(Friends().m_friendCount->GetText(), "0/100");
 }
 
-TEST_F(FriendPageTest, TheSelectedConversationKeepsThirtyLinesAndSelectingNoneClearsIt) {
+TEST_F(UIFriendFormTest, TheSelectedConversationKeepsThirtyLinesAndSelectingNoneClearsIt) {
     AddFriend(11, "Ann");
     History(11, 1, 30, false);
     form->ShowChatPage(Page::SocialPageFriend);
@@ -100,7 +100,7 @@ TEST_F(FriendPageTest, TheSelectedConversationKeepsThirtyLinesAndSelectingNoneCl
     EXPECT_FALSE(Row(11)->m_selectMark->ActiveSelf());
 }
 
-TEST_F(FriendPageTest, ALineOfAnotherConversationLightsOnlyItsRowAndTheFriendTab) {
+TEST_F(UIFriendFormTest, ALineOfAnotherConversationLightsOnlyItsRowAndTheFriendTab) {
     AddFriend(11, "Ann");
     AddFriend(12, "Bob");
     form->ShowChatPage(Page::SocialPageFriend);
@@ -114,7 +114,7 @@ TEST_F(FriendPageTest, ALineOfAnotherConversationLightsOnlyItsRowAndTheFriendTab
     EXPECT_TRUE(Names(ChatArea()).empty());
 }
 
-TEST_F(FriendPageTest, TheFriendChallengePopupFollowsTheChallenge) {
+TEST_F(UIFriendFormTest, TheFriendChallengePopupFollowsTheChallenge) {
     AddFriend(11, "Ann");
     CurrentDeck(66);
     const std::int64_t kOther = 11;
@@ -155,7 +155,7 @@ TEST_F(FriendPageTest, TheFriendChallengePopupFollowsTheChallenge) {
     }
 }
 
-TEST_F(FriendPageTest, NoPopupInBattleOrBesideThePvpBoxAndACancelClosesIt) {
+TEST_F(UIFriendFormTest, NoPopupInBattleOrBesideThePvpBoxAndACancelClosesIt) {
     const auto challenge = FriendChallenge(31, 11, kSelf);
     Friends().SelfChallengeID(5);
     Player::IsInBattle = true;

@@ -10,16 +10,8 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManagement.h"
 
-namespace uiplayercheckform_detail {
-
-void Bind(const engine::Ref<engine::Button>& button, UIPlayerCheckForm* card, void (UIPlayerCheckForm::*method)()) {
-    if (engine::Button* b = button.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(card, method));
-}
-
-}  // namespace uiplayercheckform_detail
-
 void UIPlayerCheckForm::OnCreated() {
-    using uiplayercheckform_detail::Bind;
+    using socialforms::Bind;
     Bind(m_addFriendBtn, this, &UIPlayerCheckForm::OnAddFriend);
     Bind(m_delFriendBtn, this, &UIPlayerCheckForm::OnDelFriend);
     Bind(m_blackListBtn, this, &UIPlayerCheckForm::OnBlackList);

@@ -17,14 +17,10 @@ namespace uisocialform_detail {
 using Chat = std::shared_ptr<ClientChatInfo>;
 using ChallengeCall = Callback<std::shared_ptr<ClientChallengeInfo>, SocialSystem::ChallengeStateEnum>;
 
-void Bind(const engine::Ref<engine::Button>& button, UISocialForm* form, void (UISocialForm::*method)()) {
-    if (engine::Button* b = button.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(form, method));
-}
-
 }  // namespace uisocialform_detail
 
 void UISocialForm::OnCreated() {
-    using uisocialform_detail::Bind;
+    using socialforms::Bind;
     UIManagement* back = Owner()->GetComponent<UIManagement>();
     if (back == nullptr) back = Owner()->AddComponent<UIManagement>();
     back->callback = Callback<>(engine::Ref<UISocialForm>(this), &UISocialForm::Hide);

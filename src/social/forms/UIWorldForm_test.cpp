@@ -9,7 +9,7 @@ namespace UIWorldForm_test {
 using namespace socialscreenstest;
 using socialtest::Line;
 
-class WorldPageTest : public SocialScreensTest {
+class UIWorldFormTest : public SocialScreensTest {
 protected:
     // The sign-in history: world text lines first…last from player 2000.
     void History(std::int64_t first, std::int64_t last) {
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(WorldPageTest, OpeningDrawsTheNewestBlockAndPinsToTheBottom) {
+TEST_F(UIWorldFormTest, OpeningDrawsTheNewestBlockAndPinsToTheBottom) {
     History(1, 12);
     Open();
     Frames(2);
@@ -45,7 +45,7 @@ TEST_F(WorldPageTest, OpeningDrawsTheNewestBlockAndPinsToTheBottom) {
     EXPECT_EQ(Sent(131203), 0u) << "the bottom of the history asks for nothing";
 }
 
-TEST_F(WorldPageTest, OnlyThePlayersOwnLineTurnsFollowingBackOn) {
+TEST_F(UIWorldFormTest, OnlyThePlayersOwnLineTurnsFollowingBackOn) {
     History(1, 12);
     Open();
     Frames(2);
@@ -65,7 +65,7 @@ TEST_F(WorldPageTest, OnlyThePlayersOwnLineTurnsFollowingBackOn) {
     EXPECT_EQ(Names(Content()).back(), "14");
 }
 
-TEST_F(WorldPageTest, NearTheTopOlderLinesComeOnceAndTheVisibleLinesStayInPlace) {
+TEST_F(UIWorldFormTest, NearTheTopOlderLinesComeOnceAndTheVisibleLinesStayInPlace) {
     History(100, 111);
     Open();
     Frames(2);
@@ -97,7 +97,10 @@ TEST_F(WorldPageTest, NearTheTopOlderLinesComeOnceAndTheVisibleLinesStayInPlace)
     EXPECT_FLOAT_EQ(ContentRect()->AnchoredPosition().y, after);
 }
 
-TEST_F(WorldPageTest, TabsSwitchPagesAndAWorldLineWaitsForTheWorldTab) {
+// The social form's tabs, hiding and challenge buttons, on the same lobby.
+class UISocialFormTest : public UIWorldFormTest {};
+
+TEST_F(UISocialFormTest, TabsSwitchPagesAndAWorldLineWaitsForTheWorldTab) {
     History(1, 3);
     UISocialForm& form = Open();
     World().AddChallengeMsg(socialtest::Challenge(500, SocialSystem::ChallengeTypeEnum::ChallengeType_World, 2000, 0),
@@ -130,7 +133,7 @@ TEST_F(WorldPageTest, TabsSwitchPagesAndAWorldLineWaitsForTheWorldTab) {
     EXPECT_NE(std::find(names.begin(), names.end(), "4"), names.end()) << "drawn when the world tab returns";
 }
 
-TEST_F(WorldPageTest, EachStateChangeReplacesTheChallengeEntryAtTheBottom) {
+TEST_F(UIWorldFormTest, EachStateChangeReplacesTheChallengeEntryAtTheBottom) {
     History(1, 2);
     Open();
     auto challenge = socialtest::Challenge(700, SocialSystem::ChallengeTypeEnum::ChallengeType_World, kSelf, 0);
@@ -153,7 +156,7 @@ TEST_F(WorldPageTest, EachStateChangeReplacesTheChallengeEntryAtTheBottom) {
     EXPECT_EQ(Names(Content()), (std::vector<std::string>{"1", "2", "3"}));
 }
 
-TEST_F(WorldPageTest, HidingClearsTheLinesAndAlwaysSendsTheCancel) {
+TEST_F(UISocialFormTest, HidingClearsTheLinesAndAlwaysSendsTheCancel) {
     History(1, 3);
     UISocialForm& form = Open();
     EXPECT_FALSE(AnimShown());
@@ -170,7 +173,7 @@ TEST_F(WorldPageTest, HidingClearsTheLinesAndAlwaysSendsTheCancel) {
     EXPECT_EQ(Names(Content()).size(), 3u);
 }
 
-TEST_F(WorldPageTest, TheChallengeButtonChecksTheCoolDownAndTheFriends) {
+TEST_F(UISocialFormTest, TheChallengeButtonChecksTheCoolDownAndTheFriends) {
     UISocialForm& form = Open();
     form.ShowChatPage(Page::SocialPageFriend);
     form.Challenge();
@@ -192,7 +195,7 @@ TEST_F(WorldPageTest, TheChallengeButtonChecksTheCoolDownAndTheFriends) {
     EXPECT_EQ(requests[0].cardGroupId, 77);
 }
 
-TEST_F(WorldPageTest, TheOldestChildIsTrimmedAndAStrayNameTouchesNoEntry) {
+TEST_F(UIWorldFormTest, TheOldestChildIsTrimmedAndAStrayNameTouchesNoEntry) {
     Open();
     auto challenge = socialtest::Challenge(9, SocialSystem::ChallengeTypeEnum::ChallengeType_World, 2000, 0);
     World().AddChallengeMsg(challenge, State::ChallengeStateRequest);
