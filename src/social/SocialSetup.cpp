@@ -6,14 +6,23 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SocialHooks.h"
 #include "engine/runtime/StaticResets.h"
+#include "engine/objects/SceneObject.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
+#include "foundation/FLogger.h"
 #include "net/Hooks.h"
 #include "social/EmailSystem.h"
 #include "social/LampMessagelSystem.h"
 #include "social/SocialSystem.h"
 #include "social/forms/ChatItemText.h"
+#include "social/forms/FriendItem.h"
+#include "social/forms/UIExpressionForm.h"
+#include "social/forms/UIFriendChatForm.h"
+#include "social/forms/UIFriendForm.h"
+#include "social/forms/UIPlayerCheckForm.h"
+#include "social/forms/UISearchPlayerForm.h"
+#include "social/forms/UISocialForm.h"
 #include "social/forms/BroadcastSys.h"
 #include "social/forms/MailFormBase.h"
 #include "social/forms/NoticeItem.h"
@@ -113,6 +122,58 @@ public:
         return system != nullptr &&
                system->SendChatMsg(static_cast<SocialSystem::ChatTypeEnum>(chatType), receiver, content);
     }
+
+    // ---- the lobby's social forms ----
+    template <class T>
+    static engine::Ref<T> On(engine::SceneObject* made) {
+        return engine::Ref<T>(made != nullptr ? made->GetComponent<T>() : nullptr);
+    }
+    engine::Ref<UISocialForm> SocialFormOf(engine::SceneObject* made) override { return On<UISocialForm>(made); }
+    engine::Ref<UISearchPlayerForm> SearchPlayerFormOf(engine::SceneObject* made) override {
+        return On<UISearchPlayerForm>(made);
+    }
+    engine::Ref<UIFriendChatForm> FriendChatFormOf(engine::SceneObject* made) override { return On<UIFriendChatForm>(made); }
+    engine::Ref<UIExpressionForm> ExpressionFormOf(engine::SceneObject* made) override { return On<UIExpressionForm>(made); }
+    void SocialShow(const engine::Ref<UISocialForm>& form, std::int32_t page) override {
+        if (UISocialForm* f = form.TryGet()) f->Show(page);
+    }
+    void RefreshFriendRedPoint(const engine::Ref<UISocialForm>& form, std::int64_t playerID, bool on) override {
+        UISocialForm* f = form.TryGet();
+        if (UIFriendForm* friends = f != nullptr ? f->m_friendForm.TryGet() : nullptr) friends->RefreshRedPoint(playerID, on);
+    }
+    engine::Transform* ExpressionNode(const engine::Ref<UISocialForm>& form) override {
+        UISocialForm* f = form.TryGet();
+        return f != nullptr ? f->m_expressionUINode.TryGet() : nullptr;
+    }
+    engine::Transform* FriendChatNode(const engine::Ref<UISocialForm>& form) override {
+        UISocialForm* f = form.TryGet();
+        return f != nullptr ? f->m_friendChatNode.TryGet() : nullptr;
+    }
+    void ShowExpressionUI(const engine::Ref<UIExpressionForm>& form, std::int64_t playerID) override {
+        if (UIExpressionForm* f = form.TryGet()) f->ShowExpressionUI(playerID);
+    }
+    void ShowFrinedChat(const engine::Ref<UIFriendChatForm>& form, std::int64_t playerID) override {
+        if (UIFriendChatForm* f = form.TryGet()) f->ShowFrinedChat(playerID);
+    }
+    void ClearChatInfo(const engine::Ref<UIFriendChatForm>& form) override {
+        if (UIFriendChatForm* f = form.TryGet()) f->ClearChatInfo();
+    }
+    void AddSocialItem(const engine::Ref<UIFriendChatForm>& form, std::shared_ptr<ClientChatInfo> data, bool isNew) override {
+        if (UIFriendChatForm* f = form.TryGet()) f->AddSocialItem(data, isNew);
+    }
+    std::int64_t PlayerID(const engine::Ref<UIFriendChatForm>& form) override {
+        UIFriendChatForm* f = form.TryGet();
+        return f != nullptr ? f->PlayerID() : 0;
+    }
+    void ShowPlayerCheckForm(engine::SceneObject* form, std::shared_ptr<ShowInfo> info, std::int64_t playerID) override {
+        UIPlayerCheckForm* card = form != nullptr ? form->GetComponent<UIPlayerCheckForm>() : nullptr;
+        if (card == nullptr) {
+            FLogger::LogWarning("the player card has no UIPlayerCheckForm");
+            return;
+        }
+        card->Show(true);
+        card->Refresh(info, playerID);
+    }
 };
 
 // The board's and the mailbox's components, so templates can carry them.
@@ -173,6 +234,7 @@ void InstallSocial() {
     RegisterSocialStatics();
     socialsetup_detail::RegisterSocialTypes();
     RegisterChatLineTypes();
+    RegisterFriendScreenTypes();
     GameCenter::RegisterSystemFactory("socialSystem", [] { return std::make_unique<SocialSystem>(); });
     GameCenter::RegisterSystemFactory("emailSystem", [] { return std::make_unique<EmailSystem>(); });
     GameCenter::RegisterSystemFactory("lampMessagelSystem", [] { return std::make_unique<LampMessagelSystem>(); });

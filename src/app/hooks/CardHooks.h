@@ -41,6 +41,14 @@ public:
     virtual engine::SceneObject* DeckSelectInstance();
     // DeckSelect.ShowDeckList on the live list.
     virtual void ShowDeckList(engine::Transform* content, Callback<> selectDeckCall);
+    // DeckSelect.m_hideToggle: whether the live list's "use the current deck without asking" toggle is on
+    // (false without a list), and DeckSelect.setHideToggle: shows or hides that toggle. The deck list is
+    // the cards layer's: by default the toggle reads `hideToggleOn` and the change is recorded.
+    virtual bool DeckSelectHideToggleOn() { return DeckSelectInstance() != nullptr && hideToggleOn; }
+    virtual void setHideToggle(bool visible) {
+        CallLog::Add(std::string("DeckSelect.setHideToggle ") + (visible ? "true" : "false"));
+    }
+    bool hideToggleOn = false;
     // ShowCardDetail.ShowCardInfo on the detail view `detail`.
     virtual void ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos);
 

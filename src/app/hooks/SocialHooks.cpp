@@ -2,42 +2,39 @@
 
 #include <string>
 
-#include "app/lobby/standins/SocialScreens.h"
 #include "engine/objects/SceneObject.h"
 
-void SocialHooks::SocialShow(UISocialForm* form, std::int32_t page) {
-    if (form != nullptr) form->Show(page);
+// The forms are the social layer's: these defaults only record what the lobby asked of a live form.
+
+void SocialHooks::SocialShow(const engine::Ref<UISocialForm>& form, std::int32_t page) {
+    if (form) CallLog::Add("UISocialForm.Show " + std::to_string(page));
 }
 
-void SocialHooks::RefreshFriendRedPoint(UISocialForm* form, std::int64_t playerID, bool on) {
-    if (form != nullptr) form->RefreshFriendRedPoint(playerID, on);
+void SocialHooks::RefreshFriendRedPoint(const engine::Ref<UISocialForm>& form, std::int64_t playerID, bool on) {
+    if (form) CallLog::Add("UISocialForm.RefreshFriendRedPoint " + std::to_string(playerID) + (on ? " true" : " false"));
 }
 
-engine::Transform* SocialHooks::ExpressionNode(UISocialForm* form) {
-    return form != nullptr ? form->m_expressionUINode.TryGet() : nullptr;
+engine::Transform* SocialHooks::ExpressionNode(const engine::Ref<UISocialForm>&) { return nullptr; }
+
+engine::Transform* SocialHooks::FriendChatNode(const engine::Ref<UISocialForm>&) { return nullptr; }
+
+void SocialHooks::ShowExpressionUI(const engine::Ref<UIExpressionForm>& form, std::int64_t playerID) {
+    if (form) CallLog::Add("UIExpressionForm.ShowExpressionUI " + std::to_string(playerID));
 }
 
-engine::Transform* SocialHooks::FriendChatNode(UISocialForm* form) {
-    return form != nullptr ? form->m_friendChatNode.TryGet() : nullptr;
+void SocialHooks::ShowFrinedChat(const engine::Ref<UIFriendChatForm>& form, std::int64_t playerID) {
+    if (form) CallLog::Add("UIFriendChatForm.ShowFrinedChat " + std::to_string(playerID));
 }
 
-void SocialHooks::ShowExpressionUI(UIExpressionForm* form, std::int64_t playerID) {
-    if (form != nullptr) form->ShowExpressionUI(playerID);
+void SocialHooks::ClearChatInfo(const engine::Ref<UIFriendChatForm>& form) {
+    if (form) CallLog::Add("UIFriendChatForm.ClearChatInfo");
 }
 
-void SocialHooks::ShowFrinedChat(UIFriendChatForm* form, std::int64_t playerID) {
-    if (form != nullptr) form->ShowFrinedChat(playerID);
+void SocialHooks::AddSocialItem(const engine::Ref<UIFriendChatForm>& form, std::shared_ptr<ClientChatInfo>, bool isNew) {
+    if (form) CallLog::Add(std::string("UIFriendChatForm.AddSocialItem ") + (isNew ? "new" : "old"));
 }
 
-void SocialHooks::ClearChatInfo(UIFriendChatForm* form) {
-    if (form != nullptr) form->ClearChatInfo();
-}
-
-void SocialHooks::AddSocialItem(UIFriendChatForm* form, std::shared_ptr<ClientChatInfo> data, bool isNew) {
-    if (form != nullptr) form->AddSocialItem(data, isNew);
-}
-
-std::int64_t SocialHooks::PlayerID(UIFriendChatForm* form) { return form != nullptr ? form->PlayerID : 0; }
+std::int64_t SocialHooks::PlayerID(const engine::Ref<UIFriendChatForm>&) { return 0; }
 
 void SocialHooks::ShowPlayerCheckForm(engine::SceneObject* form, std::shared_ptr<ShowInfo>, std::int64_t playerID) {
     if (form == nullptr) return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/CallLog.h"
+#include "engine/objects/Ref.h"
 
 namespace engine {
 class SceneObject;
@@ -16,11 +17,12 @@ class ShowInfo;
 class FriendInfo;
 class UIExpressionForm;
 class UIFriendChatForm;
+class UISearchPlayerForm;
 class UISocialForm;
 
 // What the app core calls of the social layer beyond the systems' lifecycle: the sensitive-word tree, the
 // social system's data reset, and the social forms the lobby creates and drives. The defaults record the
-// call (on the stand-in forms where there is one).
+// call; the social layer's subclass drives its real forms.
 class SocialHooks {
 public:
     virtual ~SocialHooks() = default;
@@ -51,16 +53,23 @@ public:
 
     // UIPlayerCheckForm.Show, then Refresh(info, playerID), on the card form's object.
     virtual void ShowPlayerCheckForm(engine::SceneObject* form, std::shared_ptr<ShowInfo> info, std::int64_t playerID);
-    // UISocialForm: Show(page), RefreshFriendRedPoint(player, flag), and its emote and chat nodes.
-    virtual void SocialShow(UISocialForm* form, std::int32_t page);
-    virtual void RefreshFriendRedPoint(UISocialForm* form, std::int64_t playerID, bool on);
-    virtual engine::Transform* ExpressionNode(UISocialForm* form);
-    virtual engine::Transform* FriendChatNode(UISocialForm* form);
+    // The social layer's form components on the objects the lobby made from their templates. The forms are
+    // the social layer's: by default there is none, and the lobby keeps an empty handle.
+    virtual engine::Ref<UISocialForm> SocialFormOf(engine::SceneObject*) { return {}; }
+    virtual engine::Ref<UISearchPlayerForm> SearchPlayerFormOf(engine::SceneObject*) { return {}; }
+    virtual engine::Ref<UIFriendChatForm> FriendChatFormOf(engine::SceneObject*) { return {}; }
+    virtual engine::Ref<UIExpressionForm> ExpressionFormOf(engine::SceneObject*) { return {}; }
+    // UISocialForm: Show(page), RefreshFriendRedPoint(player, flag), and its emote and chat nodes. The
+    // defaults record the call on a live form.
+    virtual void SocialShow(const engine::Ref<UISocialForm>& form, std::int32_t page);
+    virtual void RefreshFriendRedPoint(const engine::Ref<UISocialForm>& form, std::int64_t playerID, bool on);
+    virtual engine::Transform* ExpressionNode(const engine::Ref<UISocialForm>& form);
+    virtual engine::Transform* FriendChatNode(const engine::Ref<UISocialForm>& form);
     // UIExpressionForm.ShowExpressionUI.
-    virtual void ShowExpressionUI(UIExpressionForm* form, std::int64_t playerID);
+    virtual void ShowExpressionUI(const engine::Ref<UIExpressionForm>& form, std::int64_t playerID);
     // UIFriendChatForm: ShowFrinedChat, ClearChatInfo, AddSocialItem and PlayerID.
-    virtual void ShowFrinedChat(UIFriendChatForm* form, std::int64_t playerID);
-    virtual void ClearChatInfo(UIFriendChatForm* form);
-    virtual void AddSocialItem(UIFriendChatForm* form, std::shared_ptr<ClientChatInfo> data, bool isNew);
-    virtual std::int64_t PlayerID(UIFriendChatForm* form);
+    virtual void ShowFrinedChat(const engine::Ref<UIFriendChatForm>& form, std::int64_t playerID);
+    virtual void ClearChatInfo(const engine::Ref<UIFriendChatForm>& form);
+    virtual void AddSocialItem(const engine::Ref<UIFriendChatForm>& form, std::shared_ptr<ClientChatInfo> data, bool isNew);
+    virtual std::int64_t PlayerID(const engine::Ref<UIFriendChatForm>& form);
 };

@@ -19,7 +19,6 @@
 #include "app/lobby/standins/CardScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "app/lobby/standins/ShopScreens.h"
-#include "app/lobby/standins/SocialScreens.h"
 #include "app/lobby/standins/StandinLobby.h"
 #include "app/profile/UIHonorForm.h"
 #include "app/player/Player.h"
@@ -127,22 +126,6 @@ const std::vector<OpenerCase>& Openers() {
          [] { return CountNamed("UIGameSettingForm"); }, false},
         {"ShowRenameUI", [](GameMain& g) { g.ShowRenameUI(true); },
          [](GameMain& g) { return g.m_renameUI.TryGet(); }, [] { return CountNamed("RenameUI"); }, false},
-        {"ShowSocialUI", [](GameMain& g) { g.ShowSocialUI(true); },
-         [](GameMain& g) { return ObjectOf(g.m_socialForm); }, &Count<UISocialForm>, false},
-        {"ShowSearchFriend", [](GameMain& g) { g.ShowSearchFriend(); },
-         [](GameMain& g) { return ObjectOf(g.m_searchFriendUI); }, &Count<UISearchPlayerForm>, std::nullopt},
-        {"ShowExpression",
-         [](GameMain& g) {
-             g.LoadSocialTemplate();
-             g.ShowExpression(true, 9);
-         },
-         [](GameMain& g) { return ObjectOf(g.m_expressionFrom); }, &Count<UIExpressionForm>, std::nullopt},
-        {"ShowFriendChat",
-         [](GameMain& g) {
-             g.LoadSocialTemplate();
-             g.ShowFriendChat(true, 9);
-         },
-         [](GameMain& g) { return ObjectOf(g.m_friendChatForm); }, &Count<UIFriendChatForm>, std::nullopt},
         {"ShowCardDetail", [](GameMain& g) { g.ShowCardDetail(1001, engine::Vector3(1, 2, 0)); },
          [](GameMain& g) { return g.m_UICardDetail.TryGet(); }, &Count<ShowCardDetail>, std::nullopt},
         {"ShowMessagePieceResult", [](GameMain& g) { g.ShowMessagePieceResult(1001, "m"); },

@@ -7,7 +7,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/lobby/standins/CardScreens.h"
-#include "app/lobby/standins/SocialScreens.h"
+#include "protocol/chat/ChatRecords.h"
 #include "app/lobby/standins/StandinLobby.h"
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/ui/Text.h"
@@ -25,57 +25,28 @@ protected:
     }
 };
 
-TEST_F(SocialPopupsTest, ChatFriendIdOnlyWhileTheChatShows) {
-    EXPECT_EQ(lobby->GetChatFriendID(), 0);
-    lobby->ShowFriendChat(true, 42);  // no social form yet: nothing
-    EXPECT_EQ(lobby->m_friendChatForm.TryGet(), nullptr);
-
-    lobby->LoadSocialTemplate();
-    lobby->ShowFriendChat(true, 42);
-    ASSERT_NE(lobby->m_friendChatForm.TryGet(), nullptr);
-    EXPECT_EQ(lobby->m_friendChatForm->Owner()->GetTransform()->Parent(),
-              lobby->m_socialForm->m_friendChatNode.TryGet());
-    EXPECT_EQ(lobby->GetChatFriendID(), 42);
-    EXPECT_EQ(lobby->m_socialForm->calls, std::vector<std::string>{"UISocialForm.RefreshFriendRedPoint 42 false"});
-    auto line = std::make_shared<ClientChatInfo>();
-    lobby->AddFriendChat(line, true);
-    EXPECT_EQ(lobby->m_friendChatForm->lineCount, 1);
-
-    lobby->ShowFriendChat(false, 42);
-    EXPECT_EQ(lobby->GetChatFriendID(), 0);
-    EXPECT_EQ(lobby->m_friendChatForm->lineCount, 0);
-    lobby->AddFriendChat(line, true);  // dropped while the chat is closed
-    EXPECT_EQ(lobby->m_friendChatForm->lineCount, 0);
-}
-
-TEST_F(SocialPopupsTest, EmotePickerWithoutTheSocialFormIsSkippedWithAWarning) {
-    lobby->ShowExpression(true, 3);
-    EXPECT_EQ(lobby->m_expressionFrom.TryGet(), nullptr);
-    EXPECT_TRUE(Logged("the social form does not exist"));
-
-    lobby->LoadSocialTemplate();
-    lobby->ShowExpression(true, 3);
-    UIExpressionForm* emotes = lobby->m_expressionFrom.TryGet();
-    ASSERT_NE(emotes, nullptr);
-    EXPECT_EQ(emotes->Owner()->GetTransform()->Parent(), lobby->m_socialForm->m_expressionUINode.TryGet());
-    EXPECT_EQ(emotes->Owner()->GetTransform()->LocalPosition().x, -146.0f);
-    EXPECT_EQ(emotes->Owner()->GetTransform()->LocalPosition().y, 162.0f);
-    lobby->ShowExpression(false, 4);
-    EXPECT_FALSE(emotes->Owner()->ActiveSelf());
-    EXPECT_EQ(emotes->calls,
-              (std::vector<std::string>{"UIExpressionForm.ShowExpressionUI 3", "UIExpressionForm.ShowExpressionUI 4"}));
-}
-
-TEST_F(SocialPopupsTest, SocialFormOpensOnTheWorldPageAndHidesTheMarker) {
+// The social forms are the social layer's (its tests drive the openers against the real forms): without
+// it the openers keep empty handles, record nothing and leave the lobby as it was.
+TEST_F(SocialPopupsTest, WithoutTheSocialLayerTheSocialOpenersKeepNoForm) {
     lobby->BtnTipList[3]->SetActive(true);
     lobby->ShowSocialUI(false);
-    ASSERT_TRUE(lobby->isSocilaVisible());
-    EXPECT_EQ(lobby->m_socialForm->calls, std::vector<std::string>{"UISocialForm.Show 1"});
-    EXPECT_FALSE(lobby->BtnTipList[3]->ActiveSelf());
-    EXPECT_FALSE(AnimShown());
-    lobby->HideocialUI();
+    lobby->ShowSearchFriend();
+    lobby->ShowExpression(true, 3);
+    lobby->ShowFriendChat(true, 42);
+    lobby->AddFriendChat(std::make_shared<ClientChatInfo>(), true);
+    EXPECT_FALSE(lobby->m_socialForm);
+    EXPECT_FALSE(lobby->m_searchFriendUI);
+    EXPECT_FALSE(lobby->m_expressionFrom);
+    EXPECT_FALSE(lobby->m_friendChatForm);
     EXPECT_FALSE(lobby->isSocilaVisible());
+    EXPECT_EQ(lobby->GetChatFriendID(), 0);
+    EXPECT_TRUE(lobby->BtnTipList[3]->ActiveSelf());
     EXPECT_TRUE(AnimShown());
+    EXPECT_TRUE(Logged("the social form does not exist"));
+    for (const std::string& entry : CallLog::Entries()) {
+        EXPECT_EQ(entry.rfind("UISocialForm", 0), std::string::npos) << entry;
+        EXPECT_EQ(entry.rfind("UIFriendChatForm", 0), std::string::npos) << entry;
+    }
 }
 
 TEST_F(SocialPopupsTest, RewardPanelTitlesAndMessage) {

@@ -13,7 +13,6 @@
 #include "app/hooks/TaskHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyObjects.h"
-#include "app/lobby/standins/SocialScreens.h"
 #include "app/player/Player.h"
 #include "config/GameDataEnums.h"
 #include "engine/objects/SceneObject.h"
@@ -34,28 +33,31 @@ using lobby::TransformOf;
 
 // The social "new" marker of BtnTipList.
 constexpr std::size_t kSocialMarker = 3;
+constexpr const char* kSocialTemplate = "UI/Social/UISocialForm";
 constexpr const char* kSearchPlayerTemplate = "UI/Social/UISearchPlayerForm";
+constexpr const char* kExpressionTemplate = "UI/Social/UIExpressionForm";
+constexpr const char* kFriendChatTemplate = "UI/Social/UIFriendChatForm";
+// The world page of the social form.
+constexpr std::int32_t kSocialPageWorld = 1;
 constexpr const char* kCardDetailTemplate = "UI/UIShowCardDetailForm";
 constexpr const char* kPieceResultTemplate = "UI/MessagePieceResult";
 constexpr const char* kRewardTitle = "ImageWindow/TextBonusLabel1";
 constexpr const char* kRewardMessage = "ImageWindow/msgText";
 constexpr const char* kDefaultRewardTitle = "brul_恭喜您获得了如下奖励";
 
-template <class T>
-T* CreateFormUnder(const char* name, engine::Transform* parent) {
-    engine::SceneObject* created = CreateUnder(name, parent);
-    return created != nullptr ? created->GetComponent<T>() : nullptr;
+// The social forms are the social layer's components: the lobby keeps typed handles and reaches their
+// objects through the component base.
+engine::Component* FormComponent(const engine::RefBase& form) {
+    return dynamic_cast<engine::Component*>(form.TryGetObject());
 }
 
-template <class T>
-bool SocialPartShown(const engine::Ref<T>& component) {
-    T* c = component.TryGet();
+bool SocialPartShown(const engine::RefBase& form) {
+    engine::Component* c = FormComponent(form);
     return c != nullptr && c->Owner()->ActiveInHierarchy();
 }
 
-template <class T>
-void SetShownInSocial(const engine::Ref<T>& component, bool active) {
-    if (T* c = component.TryGet()) c->Owner()->SetActive(active);
+void SetShownInSocial(const engine::RefBase& form, bool active) {
+    if (engine::Component* c = FormComponent(form)) c->Owner()->SetActive(active);
 }
 
 void SetText(engine::SceneObject* root, const char* path, const std::string& text) {
@@ -70,15 +72,15 @@ void SetText(engine::SceneObject* root, const char* path, const std::string& tex
 
 void GameMain::LoadSocialTemplate() {
     if (m_socialForm) return;
-    m_socialForm = CreateFormUnder<UISocialForm>(UISocialForm::kTemplate, TransformOf(GameMainCanvasObj.TryGet()));
+    m_socialForm = AppHook<SocialHooks>::Current().SocialFormOf(
+        CreateUnder(kSocialTemplate, TransformOf(GameMainCanvasObj.TryGet())));
 }
 
 void GameMain::ShowSocialUI(bool) {
     LoadSocialTemplate();
-    UISocialForm* form = m_socialForm.TryGet();
-    if (form == nullptr) return;
-    form->Owner()->SetActive(true);
-    AppHook<SocialHooks>::Current().SocialShow(form, UISocialForm::SocialPageWorld);
+    if (!m_socialForm) return;
+    SetShownInSocial(m_socialForm, true);
+    AppHook<SocialHooks>::Current().SocialShow(m_socialForm, kSocialPageWorld);
     ShowMainUIAnima(false);
     if (kSocialMarker < BtnTipList.size()) {
         if (engine::SceneObject* marker = BtnTipList[kSocialMarker].TryGet()) marker->SetActive(false);
@@ -95,57 +97,54 @@ bool GameMain::isSocilaVisible() { return SocialPartShown(m_socialForm); }
 
 void GameMain::ShowSearchFriend() {
     if (!m_searchFriendUI) {
-        m_searchFriendUI =
-            CreateFormUnder<UISearchPlayerForm>(kSearchPlayerTemplate, TransformOf(GameMainCanvasObj.TryGet()));
+        m_searchFriendUI = AppHook<SocialHooks>::Current().SearchPlayerFormOf(
+            CreateUnder(kSearchPlayerTemplate, TransformOf(GameMainCanvasObj.TryGet())));
     }
     SetShownInSocial(m_searchFriendUI, true);
 }
 
 void GameMain::ShowExpression(bool isShow, std::int64_t playerID) {
-    UISocialForm* social = m_socialForm.TryGet();
-    if (social == nullptr) {
+    if (!m_socialForm) {
         FLogger::LogWarning("the social form does not exist; the emote picker is not shown");
         return;
     }
     SocialHooks& hooks = AppHook<SocialHooks>::Current();
     if (!m_expressionFrom) {
-        engine::SceneObject* created = CreateUnder(UIExpressionForm::kTemplate, hooks.ExpressionNode(social));
+        engine::SceneObject* created = CreateUnder(kExpressionTemplate, hooks.ExpressionNode(m_socialForm));
         if (created != nullptr) {
             created->GetTransform()->SetLocalPosition(engine::Vector3(-146, 162, 0));
             created->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
-            m_expressionFrom = created->GetComponent<UIExpressionForm>();
+            m_expressionFrom = hooks.ExpressionFormOf(created);
         }
     }
     SetShownInSocial(m_expressionFrom, isShow);
-    hooks.ShowExpressionUI(m_expressionFrom.TryGet(), playerID);
+    hooks.ShowExpressionUI(m_expressionFrom, playerID);
 }
 
 void GameMain::ShowFriendChat(bool isShow, std::int64_t playerID) {
-    UISocialForm* social = m_socialForm.TryGet();
-    if (social == nullptr) return;
+    if (!m_socialForm) return;
     SocialHooks& hooks = AppHook<SocialHooks>::Current();
     if (!m_friendChatForm) {
-        m_friendChatForm = CreateFormUnder<UIFriendChatForm>(UIFriendChatForm::kTemplate, hooks.FriendChatNode(social));
+        m_friendChatForm = hooks.FriendChatFormOf(CreateUnder(kFriendChatTemplate, hooks.FriendChatNode(m_socialForm)));
     }
-    UIFriendChatForm* chat = m_friendChatForm.TryGet();
-    if (chat == nullptr) return;
-    chat->Owner()->SetActive(isShow);
+    if (!m_friendChatForm) return;
+    SetShownInSocial(m_friendChatForm, isShow);
     if (isShow) {
-        hooks.ShowFrinedChat(chat, playerID);
-        hooks.RefreshFriendRedPoint(social, playerID, false);
+        hooks.ShowFrinedChat(m_friendChatForm, playerID);
+        hooks.RefreshFriendRedPoint(m_socialForm, playerID, false);
     } else {
-        hooks.ClearChatInfo(chat);
+        hooks.ClearChatInfo(m_friendChatForm);
     }
 }
 
 void GameMain::AddFriendChat(std::shared_ptr<ClientChatInfo> data, bool isNew) {
     if (!SocialPartShown(m_friendChatForm)) return;
-    AppHook<SocialHooks>::Current().AddSocialItem(m_friendChatForm.TryGet(), std::move(data), isNew);
+    AppHook<SocialHooks>::Current().AddSocialItem(m_friendChatForm, std::move(data), isNew);
 }
 
 std::int64_t GameMain::GetChatFriendID() {
     if (!SocialPartShown(m_friendChatForm)) return 0;
-    return AppHook<SocialHooks>::Current().PlayerID(m_friendChatForm.TryGet());
+    return AppHook<SocialHooks>::Current().PlayerID(m_friendChatForm);
 }
 
 // ---- card detail, deck list, synthesis result ----

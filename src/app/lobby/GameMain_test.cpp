@@ -17,7 +17,6 @@
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/LobbyTestFixture.h"
 #include "app/lobby/LobbyUrl.h"
-#include "app/lobby/standins/SocialScreens.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/profile/UIPlayerNameForm.h"
@@ -161,11 +160,12 @@ TEST_F(LobbyTest, StartsInOrderAndLoadsItsFormsOneFrameApart) {
 
     // Step 1 made the card manager; the social form waits for step 3 and the guild search for step 4.
     EXPECT_NE(lobby->m_UICardManager.TryGet(), nullptr);
-    EXPECT_EQ(lobby->m_socialForm.TryGet(), nullptr);
+    // (The social form is the social layer's: here step 3 only asks for its template.)
+    EXPECT_FALSE(Logged("UI/Social/UISocialForm"));
     Frames(1);
-    EXPECT_EQ(lobby->m_socialForm.TryGet(), nullptr);
+    EXPECT_FALSE(Logged("UI/Social/UISocialForm"));
     Frames(1);
-    EXPECT_NE(lobby->m_socialForm.TryGet(), nullptr);
+    EXPECT_TRUE(Logged("UI/Social/UISocialForm"));
     EXPECT_EQ(IndexOf("UIManager.Open UISearchGuildForm"), CallLog::Entries().size());
     Frames(1);
     EXPECT_LT(IndexOf("UIManager.Open UISearchGuildForm"), CallLog::Entries().size());

@@ -8,7 +8,9 @@
 #include "app/AppTestFixture.h"
 #include "app/core/CallLog.h"
 #include "app/player/Player.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/templates/TemplateBuilder.h"
 #include "engine/objects/Transform.h"
 #include "protocol/records/PlayerRecords.h"
 
@@ -20,6 +22,10 @@ protected:
         AppTest::SetUp();
         Player::PlayerData = std::make_shared<PlayerDataInfo>();
         Player::PlayerData->PlayerId = 500;
+        // The shipped card carries the social layer's component; here a bare card of the same name.
+        engine::TemplateBuilder card("Templates/UI/Social/UIPlayerCheckForm");
+        card.Root("UIPlayerCheckForm").Rect(engine::Stretch);
+        engine::AssetCatalog::Current().Register("Templates/UI/Social/UIPlayerCheckForm", card.Build());
         CallLog::Clear();
     }
     std::size_t Shown() const {

@@ -43,7 +43,6 @@ bool ChatItemBase::FillSender(const std::shared_ptr<ClientChatInfo>& msg, bool I
 
 namespace chatitem_detail {
 
-// The sender's head from t_head; a missing row keeps the template's picture and scale.
 void FillHead(engine::Image* head, std::int32_t headId) {
     if (head == nullptr || !SrcFactory::t_headContainer) return;
     auto row = SrcFactory::t_headContainer->GetBean(headId);

@@ -60,5 +60,11 @@ public:
     void loadExpression(const std::string& expression);
 };
 
+namespace chatitem_detail {
+// A player's head from t_head: the sprite "UI/Head/" + CardId, scaled by Size / 100; a missing row keeps the
+// image's picture and scale.
+void FillHead(engine::Image* head, std::int32_t headId);
+}  // namespace chatitem_detail
+
 // Registers the chat line and sprite animation components with the type registry.
 void RegisterChatLineTypes();

@@ -7,7 +7,6 @@
 #include "app/lobby/standins/CardScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "app/lobby/standins/ShopScreens.h"
-#include "app/lobby/standins/SocialScreens.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -46,34 +45,6 @@ void ShowCardDetail::ShowCardInfo(std::int32_t id, engine::Vector3 pos) {
     Record("ShowCardInfo", std::to_string(id));
 }
 
-void UISocialForm::OnCreated() {
-    StandinOf<UISocialForm>::OnCreated();
-    engine::Transform* own = Owner()->GetTransform();
-    m_expressionUINode = own->Find(kExpressionNode);
-    m_friendChatNode = own->Find(kFriendChatNode);
-}
-
-void UISocialForm::RefreshFriendRedPoint(std::int64_t playerID, bool on) {
-    Record("RefreshFriendRedPoint", std::to_string(playerID) + (on ? " true" : " false"));
-}
-
-void UIFriendChatForm::ShowFrinedChat(std::int64_t playerID) {
-    PlayerID = playerID;
-    lineCount = 0;
-    Record("ShowFrinedChat", std::to_string(playerID));
-}
-
-void UIFriendChatForm::ClearChatInfo() {
-    lineCount = 0;
-    Record("ClearChatInfo");
-}
-
-void UIFriendChatForm::AddSocialItem(const std::shared_ptr<ClientChatInfo>& data, bool isNew) {
-    if (!data) return;
-    ++lineCount;
-    Record("AddSocialItem", isNew ? "new" : "old");
-}
-
 namespace {
 
 template <class T>
@@ -94,10 +65,6 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<UITreasuryForm>(types);
     RegisterStandinTypes<UITourPushItem>(types);
     RegisterStandinTypes<ReplayControl>(types);
-    RegisterStandinTypes<UISocialForm>(types);
-    RegisterStandinTypes<UISearchPlayerForm>(types);
-    RegisterStandinTypes<UIExpressionForm>(types);
-    RegisterStandinTypes<UIFriendChatForm>(types);
     RegisterStandinTypes<UIChangeScale>(types);
 }
 
