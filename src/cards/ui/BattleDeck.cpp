@@ -22,11 +22,7 @@
 #include "ui/tool/UITool.h"
 
 void BattleDeck::OnCreated() {
-    decklooks::ClearMaterial(TwinkleBack);
-    decklooks::ClearMaterial(imageDeckRace1);
-    decklooks::ClearMaterial(imageDeckRace2);
-    decklooks::ScaleStar(RaceStar1, 0);
-    decklooks::ScaleStar(RaceStar2, 0);
+    decklooks::ClearTwinkleLook(TwinkleBack, imageDeckRace1, imageDeckRace2, RaceStar1, RaceStar2);
     UnRecBg = CustomResources::GetSpriteByName(kUnRecBg);
     RecBg = CustomResources::GetSpriteByName(kRecBg);
 }
@@ -93,11 +89,7 @@ void BattleDeck::Refresh(std::shared_ptr<DeckRecord> shown, std::int32_t index, 
         decklooks::ScaleStar(RaceStar1, decklooks::kStarScale);
         decklooks::ScaleStar(RaceStar2, decklooks::kStarScale);
     } else {
-        decklooks::ClearMaterial(TwinkleBack);
-        decklooks::ClearMaterial(imageDeckRace1);
-        decklooks::ClearMaterial(imageDeckRace2);
-        decklooks::ScaleStar(RaceStar1, 0);
-        decklooks::ScaleStar(RaceStar2, 0);
+        decklooks::ClearTwinkleLook(TwinkleBack, imageDeckRace1, imageDeckRace2, RaceStar1, RaceStar2);
     }
 }
 

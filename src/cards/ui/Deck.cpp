@@ -64,11 +64,7 @@ void Bind(T* tile, const engine::Ref<engine::Button>& button, void (T::*method)(
 
 void Deck::OnCreated() {
     tween = decktile::SlideIn(DeckTran);
-    decklooks::ClearMaterial(TwinkleBack);
-    decklooks::ClearMaterial(Race1Icon);
-    decklooks::ClearMaterial(Race2Icon);
-    decklooks::ScaleStar(RaceStar1, 0);
-    decklooks::ScaleStar(RaceStar2, 0);
+    decklooks::ClearTwinkleLook(TwinkleBack, Race1Icon, Race2Icon, RaceStar1, RaceStar2);
     RecBg = CustomResources::GetSpriteByName(kRecBg);
     UnRecBg = CustomResources::GetSpriteByName(kUnRecBg);
 }
@@ -112,11 +108,7 @@ void Deck::RefreshDeck(std::int32_t index, const std::shared_ptr<DeckRecord>& De
         decklooks::ScaleStar(RaceStar1, decklooks::kStarScale);
         decklooks::ScaleStar(RaceStar2, decklooks::kStarScale);
     } else {
-        decklooks::ClearMaterial(TwinkleBack);
-        decklooks::ClearMaterial(Race1Icon);
-        decklooks::ClearMaterial(Race2Icon);
-        decklooks::ScaleStar(RaceStar1, 0);
-        decklooks::ScaleStar(RaceStar2, 0);
+        decklooks::ClearTwinkleLook(TwinkleBack, Race1Icon, Race2Icon, RaceStar1, RaceStar2);
     }
 }
 

@@ -72,4 +72,14 @@ void ScaleStar(const engine::Ref<engine::Transform>& star, float scale) {
     if (engine::Transform* t = star.TryGet()) t->SetLocalScale(engine::Vector3(scale, scale, scale));
 }
 
+void ClearTwinkleLook(const engine::Ref<engine::Image>& back, const engine::Ref<engine::Image>& badge1,
+                      const engine::Ref<engine::Image>& badge2, const engine::Ref<engine::Transform>& star1,
+                      const engine::Ref<engine::Transform>& star2) {
+    ClearMaterial(back);
+    ClearMaterial(badge1);
+    ClearMaterial(badge2);
+    ScaleStar(star1, 0);
+    ScaleStar(star2, 0);
+}
+
 }  // namespace decklooks

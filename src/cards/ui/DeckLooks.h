@@ -35,5 +35,9 @@ void SetMaterial(const engine::Ref<engine::Image>& image, const std::string& nam
 void SetRaceMaterial(const engine::Ref<engine::Image>& image, std::int32_t race);
 void ClearMaterial(const engine::Ref<engine::Image>& image);
 void ScaleStar(const engine::Ref<engine::Transform>& star, float scale);
+// The look of a deck that is not all twinkle: no material on the background and the badges, no stars.
+void ClearTwinkleLook(const engine::Ref<engine::Image>& back, const engine::Ref<engine::Image>& badge1,
+                      const engine::Ref<engine::Image>& badge2, const engine::Ref<engine::Transform>& star1,
+                      const engine::Ref<engine::Transform>& star2);
 
 }  // namespace decklooks

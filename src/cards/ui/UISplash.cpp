@@ -74,6 +74,14 @@ void UISplash::RunWaitOnce() {
     }
 }
 
+void UISplash::EndTimedHold() {
+    if (CurWaitTime < WaitTime) return;
+    IsWait = false;
+    Status = FadeStatus::FadeOut;
+    CurWaitTime = 0;
+    if (StartOutCallback) StartOutCallback();
+}
+
 void UISplash::DefaultSplash(float dt) {
     switch (Status) {
         case FadeStatus::FadeIn: {
@@ -98,11 +106,8 @@ void UISplash::DefaultSplash(float dt) {
                     CurWaitTime = 0;
                     IsEndWait = false;
                 }
-            } else if (CurWaitTime >= WaitTime) {
-                IsWait = false;
-                Status = FadeStatus::FadeOut;
-                CurWaitTime = 0;
-                if (StartOutCallback) StartOutCallback();
+            } else {
+                EndTimedHold();
             }
             break;
         case FadeStatus::FadeOut: {
@@ -140,12 +145,7 @@ void UISplash::Splash(float dt) {
             }
             CurWaitTime += dt;
             RunWaitOnce();
-            if (CurWaitTime >= WaitTime) {
-                IsWait = false;
-                Status = FadeStatus::FadeOut;
-                CurWaitTime = 0;
-                if (StartOutCallback) StartOutCallback();
-            }
+            EndTimedHold();
             break;
         case FadeStatus::FadeOut: {
             const float alpha = Alpha() + FadeSpeed * dt;

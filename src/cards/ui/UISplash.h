@@ -60,6 +60,8 @@ private:
     void DefaultSplash(float dt);
     void Splash(float dt);
     void RunWaitOnce();
+    // A hold of WaitTime seconds that has run its time starts the fade-out.
+    void EndTimedHold();
     void SetGroup(float alpha, bool live);
     float Alpha() const;
 
