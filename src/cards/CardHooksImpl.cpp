@@ -8,6 +8,8 @@
 #include "app/player/Player.h"
 #include "cards/model/CardSystem.h"
 #include "cards/model/DeckTools.h"
+#include "cards/ui/DeckSelect.h"
+#include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
 #include "protocol/cards/CardMessages.h"
 
@@ -51,6 +53,19 @@ void CardHooksImpl::GetNewCardList(std::int32_t cardId) {
 Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* CardHooksImpl::CardInfoDict() {
     CardSystem* cards = CardSystem::Current();
     return cards != nullptr ? &cards->CardInfoDict : CardHooks::CardInfoDict();
+}
+
+engine::SceneObject* CardHooksImpl::DeckSelectInstance() {
+    DeckSelect* picker = DeckSelect::Instance.Get();
+    return picker != nullptr ? picker->Owner() : nullptr;
+}
+
+void CardHooksImpl::ShowDeckList(engine::Transform* content, Callback<> selectDeckCall) {
+    if (DeckSelect* picker = DeckSelect::Instance.Get()) {
+        picker->ShowDeckList(content, std::move(selectDeckCall));
+    } else {
+        FLogger::LogWarning("the deck list was asked for without a deck picker");
+    }
 }
 
 // ---- the module-104 replies ----

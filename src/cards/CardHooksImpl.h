@@ -8,7 +8,7 @@
 #include "net/Hooks.h"
 
 // The card layer behind the app's card hooks: the card page, the owned-card refresh, the dust values, the
-// new-card lists and the statistics reach the hub's CardSystem. Without one (no hub yet) the defaults
+// new-card lists and the statistics reach the hub's CardSystem, the deck list the real picker. Without one (no hub yet) the defaults
 // answer. The screens' members keep their defaults until the card screens land.
 class CardHooksImpl : public CardHooks {
 public:
@@ -19,6 +19,9 @@ public:
     void AddToNewCardList(std::int32_t cardId) override;
     void GetNewCardList(std::int32_t cardId) override;
     Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* CardInfoDict() override;
+    // The real deck picker.
+    engine::SceneObject* DeckSelectInstance() override;
+    void ShowDeckList(engine::Transform* content, Callback<> selectDeckCall) override;
 };
 
 // The card system's side of the module-104 replies: the deck list, the collection, the new-card notices,

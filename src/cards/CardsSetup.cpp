@@ -1,6 +1,7 @@
 #include "cards/CardsSetup.h"
 
 #include <memory>
+#include <utility>
 
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
@@ -10,6 +11,14 @@
 #include "cards/ui/CardBase.h"
 #include "cards/ui/CardIcon.h"
 #include "cards/ui/CardComment.h"
+#include "cards/ui/Deck.h"
+#include "cards/ui/DeckAttackValue.h"
+#include "cards/ui/DeckSelect.h"
+#include "cards/ui/ManaFilter.h"
+#include "cards/ui/UICardCommonForm.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "net/Hooks.h"
@@ -17,6 +26,33 @@
 
 void RegisterCardsStatics() {
     if (!engine::StaticResets::IsRegistered("cards")) engine::StaticResets::Register("cards", &CardSystem::ResetStatics);
+    if (!engine::StaticResets::IsRegistered("cards.widgets")) {
+        engine::StaticResets::Register("cards.widgets", &ResetCardWidgetStatics);
+    }
+}
+
+void ResetCardWidgetStatics() { DeckSelect::ResetStatics(); }
+
+namespace cardssetup {
+
+UICardCommonForm* FaceOf(engine::SceneObject* view) {
+    return view != nullptr ? view->GetComponent<UICardCommonForm>() : nullptr;
+}
+
+}  // namespace cardssetup
+
+void InstallCardViewHooks() {
+    UiHooks& hooks = UiHooks::Get();
+    hooks.RefreshCardView = [](engine::SceneObject* view, std::int32_t cardId, std::int32_t id) {
+        if (UICardCommonForm* face = cardssetup::FaceOf(view)) face->Refresh(cardId, id);
+    };
+    hooks.AddCardViewOnClick = [](engine::SceneObject* view, Callback<> action) {
+        if (UICardCommonForm* face = cardssetup::FaceOf(view)) face->AddOnClick(std::move(action));
+    };
+    hooks.CardViewGUID = [](engine::SceneObject* view) {
+        UICardCommonForm* face = cardssetup::FaceOf(view);
+        return face != nullptr ? face->GUID : -1;
+    };
 }
 
 void InstallCards() {
@@ -28,10 +64,19 @@ void InstallCards() {
         types.Register<CardNewBase>("CardNewBase").Base<CardBase>();
         types.Register<CardComment>("CardComment").Method("ClickSupport", &CardComment::ClickSupport);
     }
+    // The widgets' templates point at plain transforms and rects.
+    if (!types.Find<engine::Transform>()) types.Register<engine::Transform>("Transform");
+    if (!types.Find<engine::UiRect>()) types.Register<engine::UiRect>("UiRect").Base<engine::Transform>();
+    RegisterCardFaceTypes();
     RegisterBattleDeckType();
+    RegisterDeckSelectType();
+    RegisterDeckTileTypes();
+    RegisterCollectionFilterTypes();
+    RegisterDeckAttackValueType();
     AppHook<CardHooks>::Set(std::make_shared<CardHooksImpl>());
     Hook<CardHook>::Set(std::make_shared<CardSystemLink>());
     GameCenter::RegisterSystemFactory("cardSystem", [] { return std::make_unique<CardSystem>(); });
     UiHooks::Get().IsTwinkleCard = &CardSystem::IsTwinkleCard;
     UiHooks::Get().GetMatByName = &CardSystem::GetMatByName;
+    InstallCardViewHooks();
 }

@@ -7,3 +7,9 @@ void InstallCards();
 
 // Registers the reset of the layer's static state with the engine's resets.
 void RegisterCardsStatics();
+
+// The card widgets' static state (the deck picker's instance slot) back to its start.
+void ResetCardWidgetStatics();
+
+// The UI framework's card-view operations on the real card face.
+void InstallCardViewHooks();

@@ -74,6 +74,8 @@ public:
     static IntKey guildTip(const std::string& playerAccount) { return {playerAccount + "guildTip", 1}; }
     // 1 on, -1 off, 0 the row's table default; n = the row's id - 1.
     static IntKey PushTour(std::int32_t n) { return {"PushTour" + std::to_string(n), 0}; }
+    // A race filter of the card screens: 1 selected, 0 unselected; written, never read.
+    static IntKey Race(std::int32_t race) { return {"Race" + std::to_string(race), 0}; }
     static IntKey ShowHalvexTip(const std::string& playerAccount) { return {"ShowHalvexTip" + playerAccount, 0}; }
     static IntKey ShowBookTipMonth() { return {"ShowBookTipMonth", 0}; }
     static IntKey SignTime(std::int64_t playerId) { return {std::to_string(playerId) + "SignTime", 0}; }

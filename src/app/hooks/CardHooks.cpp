@@ -30,13 +30,11 @@ void CardHooks::ShowCardControl(engine::SceneObject* cardManager, engine::SceneO
     control->Show();
 }
 
-engine::SceneObject* CardHooks::DeckSelectInstance() {
-    DeckSelect* list = DeckSelect::Instance.TryGet();
-    return list != nullptr ? list->Owner() : nullptr;
-}
+engine::SceneObject* CardHooks::DeckSelectInstance() { return deckSelectObject.TryGet(); }
 
-void CardHooks::ShowDeckList(engine::Transform* content, Callback<> selectDeckCall) {
-    if (DeckSelect* list = DeckSelect::Instance.TryGet()) list->ShowDeckList(content, std::move(selectDeckCall));
+void CardHooks::ShowDeckList(engine::Transform*, Callback<> selectDeckCall) {
+    CallLog::Add("DeckSelect.ShowDeckList");
+    deckSelectCall = std::move(selectDeckCall);
 }
 
 void CardHooks::ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos) {

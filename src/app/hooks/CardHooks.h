@@ -7,6 +7,7 @@
 
 #include "app/core/CallLog.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/Ref.h"
 #include "foundation/Callback.h"
 #include "hashmap/Map.h"
 #include "protocol/cards/DeckRecords.h"
@@ -37,9 +38,9 @@ public:
     virtual void cardPage(std::int32_t page);
     // The CardControl of `cardManager`: m_lastCavas = `lastCavas`, then Show.
     virtual void ShowCardControl(engine::SceneObject* cardManager, engine::SceneObject* lastCavas);
-    // DeckSelect.Instance's object, or none.
+    // DeckSelect.Instance's object, or none; the default answers deckSelectObject.
     virtual engine::SceneObject* DeckSelectInstance();
-    // DeckSelect.ShowDeckList on the live list.
+    // DeckSelect.ShowDeckList on the live list; the default records the call and keeps the callback.
     virtual void ShowDeckList(engine::Transform* content, Callback<> selectDeckCall);
     // DeckSelect.m_hideToggle: whether the live list's "use the current deck without asking" toggle is on
     // (false without a list), and DeckSelect.setHideToggle: shows or hides that toggle. The deck list is
@@ -80,6 +81,8 @@ public:
     virtual Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* CardInfoDict() { return cardInfoDict.get(); }
 
     std::int32_t cardPageValue = IsMaking;
+    engine::Ref<engine::SceneObject> deckSelectObject;
+    Callback<> deckSelectCall;
     std::vector<std::int32_t> dustByRarity;
     std::vector<std::int32_t> twinkleDustByRarity;
     std::vector<std::int32_t> NewCardList;

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/CardHooks.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/lobby/standins/CardScreens.h"
 #include "protocol/chat/ChatRecords.h"
@@ -112,22 +114,25 @@ TEST_F(SocialPopupsTest, SignAwardShowsOnlyWithoutAPendingReturnPage) {
                                                            "UISignControlForm.Create", "UISignControlForm.RefreshAward"}));
 }
 
-TEST_F(SocialPopupsTest, SecondDeckListReusesTheListUnderTheNewCaller) {
+TEST_F(SocialPopupsTest, DeckListIsMadeOnceAndShownThroughTheCardLayer) {
+    // The picker itself is the card layer's (its tests drive the real one); the lobby makes it from its
+    // template only while the card layer reports none, and hands each caller's confirm action over.
     engine::TemplateBuilder deckTemplate("Templates/UI/DeckSelectTest");
-    deckTemplate.Root("DeckSelect").Rect(engine::Stretch).Add("DeckSelect");
+    deckTemplate.Root("DeckSelectTest").Rect(engine::Stretch);
     lobby->templateDeckSelect = deckTemplate.Build();
     engine::SceneObject* first = Child(root, "FirstContent");
     engine::SceneObject* second = Child(root, "SecondContent");
+    CardHooks& cards = AppHook<CardHooks>::Current();
     int selected = 0;
+    CallLog::Clear();
     lobby->ShowDeckList(first, Callback<>([&selected] { ++selected; }));
-    ASSERT_NE(DeckSelect::Instance.TryGet(), nullptr);
-    DeckSelect* list = DeckSelect::Instance.TryGet();
-    EXPECT_EQ(list->Owner()->GetTransform()->Parent(), first->GetTransform());
+    ASSERT_EQ(first->GetTransform()->ChildCount(), 1) << "no picker yet: the lobby makes one under the caller's content";
+    engine::Transform* made = first->GetTransform()->GetChild(0);
+    EXPECT_EQ(CallLog::Entries(), std::vector<std::string>{"DeckSelect.ShowDeckList"});
+    cards.deckSelectObject = made->Owner();
     lobby->ShowDeckList(second, Callback<>([&selected] { selected += 10; }));
-    EXPECT_EQ(DeckSelect::Instance.TryGet(), list);
-    EXPECT_EQ(engine::SceneObject::FindComponents<DeckSelect>(true).size(), 1u);
-    EXPECT_EQ(list->Owner()->GetTransform()->Parent(), second->GetTransform());
-    list->selectDeckCall();
+    EXPECT_EQ(second->GetTransform()->ChildCount(), 0) << "a live picker is reused, not made again";
+    cards.deckSelectCall();
     EXPECT_EQ(selected, 10);
 }
 

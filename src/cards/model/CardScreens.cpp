@@ -38,3 +38,8 @@ void CardScreens::ChangeNameInput() { CallLog::Add("DeckDetail.ChangeNameInput")
 void CardScreens::CancelChangeName() { CallLog::Add("DeckDetail.CancelChangeName"); }
 void CardScreens::HideDialog() { CallLog::Add("DeckDetail.HideDialog"); }
 void CardScreens::CloseRecomDetail() { CallLog::Add("CardRecomDetail.CloseRecomDetail"); }
+bool CardScreens::GetDeckState(std::int64_t groupId) {
+    CallLog::Add("CardControl.GetDeckState " + std::to_string(groupId));
+    return false;
+}
+void CardScreens::AddNewDeckOnClick() { CallLog::Add("CardControl.AddNewDeckOnClick"); }

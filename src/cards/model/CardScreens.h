@@ -48,6 +48,10 @@ public:
     virtual void CloseRecomDetail();
     // ShowCardDetail.CardId: the card the detail screen shows; 0 none.
     virtual std::int32_t ShownCardId() { return 0; }
+    // CardControl.GetDeckState: whether the deck tile of that group shows its tip mark.
+    virtual bool GetDeckState(std::int64_t groupId);
+    // CardControl.AddNewDeckOnClick: the create-deck tile's click.
+    virtual void AddNewDeckOnClick();
     // CardControl.currentDeckIndex: the deck row the manager has open.
     virtual std::int32_t CurrentDeckIndex() { return 0; }
 };

@@ -85,8 +85,11 @@ TEST_F(CardSystemTest, CardBaseInitTakesTheRecordOfTheDefinition) {
     ASSERT_NE(widget.cardInfo, nullptr);
     EXPECT_EQ(widget.cardInfo->GetCardID(), 101001);
     EXPECT_TRUE(widget.cardInfo->IsTwinkle);
+    const auto kept = widget.cardInfo;
+    console->Clear();
     widget.Init(5555);
-    EXPECT_EQ(widget.cardInfo, nullptr);
+    EXPECT_EQ(widget.cardInfo, kept) << "an id without a definition keeps the card drawn before";
+    EXPECT_EQ(LoggedCount("which has no definition"), 1);
 }
 
 // ---- owned collection ----

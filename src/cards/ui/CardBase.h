@@ -12,7 +12,7 @@ public:
     std::int32_t GUID = -1;
     std::shared_ptr<CardInfo> cardInfo;
 
-    // cardInfo = the record of that card's definition (none for an id without one).
+    // cardInfo = the record of that card's definition; an id without one changes nothing (with a warning).
     void Init(std::int32_t cardId);
     // Drawing, done by the widgets that derive from this; nothing here.
     virtual void Refresh(std::int32_t cardId, std::int32_t id);

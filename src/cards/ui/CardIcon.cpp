@@ -2,23 +2,45 @@
 
 #include <string>
 
+#include "app/core/GameCenter.h"
+#include "app/core/GameMainSystem.h"
+#include "app/lobby/GameMain.h"
 #include "config/DBtools.h"
 #include "config/dCard.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "ui/framework/CustomResources.h"
 
-void CardIcon::Refresh(std::int32_t id) {
-    cardId = id;
-    auto* image = Owner()->GetComponentInChildren<engine::Image>(true);
-    if (image == nullptr) return;
-    const auto card = DBtools::GetCardMod(id);
-    image->SetSprite(CustomResources::GetSpriteByName(card ? card->SpriteName() : std::to_string(id)));
+void CardIcon::Refresh(std::int32_t CardId) {
+    card_id = CardId;
+    if (!imageIcon) imageIcon = Owner()->GetComponentInChildren<engine::Image>(true);
+    engine::Image* image = imageIcon.TryGet();
+    const auto card = DBtools::GetCardMod(CardId);
+    if (image == nullptr || !card) return;
+    image->SetSprite(CustomResources::GetSpriteByName(card->SpriteName()));
+    image->SetNativeSize();
+    engine::Transform* t = image->Owner()->GetTransform();
+    const float scale = 1 + card->IconScale;
+    t->SetLocalScale(engine::Vector3(scale, scale, scale));
+    t->SetLocalPosition(engine::Vector3(card->IconOffsetX, card->IconOffsetY, 0));
+}
+
+void CardIcon::IconOnClick() {
+    if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->PreCardPage = PreCardDetailPage::None;
+    engine::Image* image = imageIcon.TryGet();
+    const engine::Vector3 at = image != nullptr ? image->Owner()->GetTransform()->Position() : engine::Vector3();
+    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowCardDetail(card_id, at);
 }
 
 void RegisterCardIconTypes() {
     auto& types = engine::TypeRegistry::Current();
-    if (!types.Find<CardIcon>()) types.Register<CardIcon>(std::string(CardIcon::kTypeName));
+    if (types.Find<CardIcon>()) return;
+    types.Register<CardIcon>(std::string(CardIcon::kTypeName))
+        .Method("IconOnClick", &CardIcon::IconOnClick);
+    engine::TemplateTypes::Of<CardIcon>()
+        .Field("imageIcon", &CardIcon::imageIcon)
+        .Field("button", &CardIcon::button);
 }

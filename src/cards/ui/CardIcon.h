@@ -3,17 +3,27 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 
-// The small card icon: the card's icon sprite on the object's image. The card widgets add its offset and
-// scale per card.
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
+
+// A card's icon on the campaign map: the card's sprite with its own offset and scale; a click opens the
+// card's detail.
 class CardIcon : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "CardIcon";
 
-    std::int32_t cardId = 0;
+    // The icon image; a template that binds none uses the first image below the object.
+    engine::Ref<engine::Image> imageIcon;
+    engine::Ref<engine::Button> button;
+    std::int32_t card_id = 0;
 
-    void Refresh(std::int32_t id);
+    void Refresh(std::int32_t CardId);
+    void IconOnClick();
 };
 
 // Registers it with the current runtime. Idempotent.

@@ -72,6 +72,11 @@ UiHooks UiHooks::Defaults() {
         return std::shared_ptr<engine::Material>();
     };
     h.RefreshCardView = [](engine::SceneObject*, std::int32_t, std::int32_t) { Record("RefreshCardView"); };
+    h.AddCardViewOnClick = [](engine::SceneObject*, Callback<>) { Record("AddCardViewOnClick"); };
+    h.CardViewGUID = [](engine::SceneObject*) {
+        Record("CardViewGUID");
+        return -1;
+    };
     h.ShowCardInfoMessage = [](std::int32_t, std::int32_t, std::int32_t, const std::string&, const std::string&,
                                Callback<>) { Record("ShowCardInfoMessage"); };
     h.SetUpBonusMessageBox = [](const std::vector<std::int32_t>&, const std::vector<std::int32_t>&, Callback<>) {

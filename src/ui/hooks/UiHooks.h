@@ -46,6 +46,10 @@ struct UiHooks {
     std::function<std::shared_ptr<engine::Material>(const std::string&)> GetMatByName;
     // The card view's Refresh(cardId, id) on a card view object.
     std::function<void(engine::SceneObject* view, std::int32_t cardId, std::int32_t id)> RefreshCardView;
+    // The card view's AddOnClick (its click does only `action`) and its GUID (-1 for no card view); both
+    // leave an object without a card view alone.
+    std::function<void(engine::SceneObject* view, Callback<> action)> AddCardViewOnClick;
+    std::function<std::int32_t(engine::SceneObject* view)> CardViewGUID;
     // CardInfoMessbox.ShowMessage.
     std::function<void(std::int32_t cardId, std::int32_t cardType, std::int32_t cardNum, const std::string& titleInfo,
                        const std::string& content, Callback<> onOkEvent)>

@@ -29,18 +29,6 @@ public:
     engine::Ref<engine::SceneObject> m_lastCavas;
 };
 
-// The deck selection list, one object shared by every screen that starts a battle.
-class DeckSelect final : public StandinOf<DeckSelect> {
-public:
-    static constexpr std::string_view kFormName = "DeckSelect";
-    static constexpr std::string_view kTypeName = "DeckSelect";
-
-    // Moves the list under `content` (local position zero, scale one) and binds the selection.
-    void ShowDeckList(engine::Transform* content, Callback<> selectDeckCall);
-
-    Callback<> selectDeckCall;
-};
-
 // The card detail view.
 class ShowCardDetail final : public StandinOf<ShowCardDetail> {
 public:

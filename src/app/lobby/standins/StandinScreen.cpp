@@ -28,17 +28,6 @@ void StandinScreen::Record(std::string_view op, std::string_view arg) {
     calls.push_back(std::move(entry));
 }
 
-void DeckSelect::ShowDeckList(engine::Transform* content, Callback<> call) {
-    if (content != nullptr) {
-        engine::Transform* own = Owner()->GetTransform();
-        own->SetParent(content, false);
-        own->SetLocalPosition(engine::Vector3(0, 0, 0));
-        own->SetLocalScale(engine::Vector3(1, 1, 1));
-    }
-    selectDeckCall = std::move(call);
-    Record("ShowDeckList");
-}
-
 void ShowCardDetail::ShowCardInfo(std::int32_t id, engine::Vector3 pos) {
     card = id;
     cardPos = pos;
@@ -57,7 +46,6 @@ void RegisterStandinTypes(engine::TypeRegistry& types) {
 void RegisterLobbyStandinTypes() {
     auto& types = engine::TypeRegistry::Current();
     RegisterStandinTypes<CardControl>(types);
-    RegisterStandinTypes<DeckSelect>(types);
     RegisterStandinTypes<ShowCardDetail>(types);
     RegisterStandinTypes<ShopControl>(types);
     RegisterStandinTypes<SceneTournament>(types);
