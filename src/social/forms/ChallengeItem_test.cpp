@@ -77,7 +77,7 @@ TEST_F(ChallengeItemTest, AcceptingGoesThroughTheDeckPickerUnlessItsToggleSkipsI
     Make(2, 2000, State::ChallengeStateAccepted).OnAccept();
     EXPECT_TRUE(requests.empty());
     EXPECT_TRUE(Logged("challengeState is error = ChallengeStateAccepted"));
-    EXPECT_FALSE(DeckSelect::Instance);
+    EXPECT_FALSE(cards->deckSelectCall) << "no deck list shown";
 
     ChallengeItem& other = Make(3, 2000, State::ChallengeStateRequest);
     other.OnAccept();

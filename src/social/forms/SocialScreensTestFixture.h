@@ -46,7 +46,7 @@ public:
     }
 };
 
-// A deck list whose skip toggle the test sets; the picker's opening is recorded by the lobby's stand-in.
+// A deck list whose skip toggle the test sets; the hook's default keeps the action the list is shown with.
 class TestCards : public CardHooks {
 public:
     bool DeckSelectHideToggleOn() override { return skip; }
@@ -70,15 +70,16 @@ protected:
         Player::PlayerData->PlayerId = kSelf;
         Player::IsInBattle = false;
         engine::TemplateBuilder deckTemplate("Templates/UI/SocialDeckSelectTest");
-        deckTemplate.Root("DeckSelect").Rect(engine::Stretch).Add("DeckSelect");
+        deckTemplate.Root("DeckSelect").Rect(engine::Stretch);
         lobby->templateDeckSelect = deckTemplate.Build();
     }
 
-    // Picks a deck in the open deck list: its confirm action runs.
-    static bool PickDeck() {
-        DeckSelect* list = DeckSelect::Instance.TryGet();
-        if (list == nullptr || !list->selectDeckCall) return false;
-        list->selectDeckCall();
+    // Picks a deck in the open deck list: the confirm action the list was shown with runs.
+    bool PickDeck() {
+        if (!cards->deckSelectCall) return false;
+        Callback<> confirm = std::move(cards->deckSelectCall);
+        cards->deckSelectCall = Callback<>();
+        confirm();
         return true;
     }
     // The player's current deck, so challenge requests carry its id.
