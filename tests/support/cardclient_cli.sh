@@ -46,7 +46,9 @@ refused)
     grep -qF 'cardclient: stopped at sign-in: the connect to 127.0.0.1:1 failed: connect: Connection refused' "$trace" ||
         fail "no exit line with the reason"
     # At the default level the game's own log lines are there too.
-    stamped | grep -qv '^\(Error\|Warning\|Exception\|Assert\): ' || fail "no plain log line at the default level"
+    # (Counted rather than grep -q: an early grep exit would kill the long trace's sed and fail the pipe.)
+    plain=$(stamped | grep -cv '^\(Error\|Warning\|Exception\|Assert\): ' || true)
+    [ "$plain" -gt 0 ] || fail "no plain log line at the default level"
     ;;
 unresolvable)
     # The title asks for the server list again and again: each attempt says so once, with its number.

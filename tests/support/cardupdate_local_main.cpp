@@ -44,13 +44,13 @@ std::int64_t NonNegative(const std::string& text) {
     return value;
 }
 
-// Adds the fault `spec` (PATH:KIND[:ARG]) to `faults`; false when it cannot be read.
-bool AddFault(const std::string& spec, std::map<std::string, LocalUpdateServer::Faults>& faults) {
+// Adds the fault `option` (PATH:KIND[:ARG]) to `faults`; false when it cannot be read.
+bool AddFault(const std::string& option, std::map<std::string, LocalUpdateServer::Faults>& faults) {
     std::vector<std::string> parts;
     std::size_t from = 0;
     for (;;) {
-        const std::size_t colon = spec.find(':', from);
-        parts.push_back(spec.substr(from, colon == std::string::npos ? std::string::npos : colon - from));
+        const std::size_t colon = option.find(':', from);
+        parts.push_back(option.substr(from, colon == std::string::npos ? std::string::npos : colon - from));
         if (colon == std::string::npos) break;
         from = colon + 1;
     }
