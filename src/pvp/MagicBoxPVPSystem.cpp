@@ -71,7 +71,7 @@ void MagicBoxPVPSystem::ReuqestSaveBoxCard(std::vector<std::int32_t> removeCards
     ReqMoheSaveMessage message;
     message.RemoveCards(std::move(removeCards));
     message.AddCards(std::move(addCards));
-    magicboxdetail::BeginOverlay();
+    // No overlay here: the builder's confirm shows one, its auto-fill does not.
     pvpmode::Send(message);
 }
 

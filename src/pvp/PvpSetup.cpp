@@ -31,6 +31,7 @@
 #include "pvp/ladder/UIPVPChampionRecordForm.h"
 #include "pvp/ladder/UIPVPWorldForm.h"
 #include "pvp/ladder/UIRankInfo.h"
+#include "pvp/magic_box/BoxDeckbd.h"
 #include "pvp/screens/PvpControl.h"
 #include "pvp/screens/PvpDeck.h"
 #include "pvp/screens/PvpResult.h"
@@ -273,6 +274,7 @@ void InstallPvp() {
     RegisterBookItemFormType();
     RegisterBookPageFormType();
     RegisterUIHistoryBookFormType();
+    RegisterBoxDeckbdType();
     GameCenter::RegisterSystemFactory("pvpSystem", [] { return std::make_unique<PVPSystem>(); });
     GameCenter::RegisterSystemFactory("treasurePVPSystem", [] { return std::make_unique<TreasuryPVPSystem>(); });
     GameCenter::RegisterSystemFactory("magicBoxSystem", [] { return std::make_unique<MagicBoxPVPSystem>(); });

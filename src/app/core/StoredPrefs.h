@@ -78,6 +78,8 @@ public:
     static IntKey Race(std::int32_t race) { return {"Race" + std::to_string(race), 0}; }
     static IntKey ShowHalvexTip(const std::string& playerAccount) { return {"ShowHalvexTip" + playerAccount, 0}; }
     static IntKey ShowBookTipMonth() { return {"ShowBookTipMonth", 0}; }
+    // 1 once the magic-box builder's first-replacement tutorial was shown for that player name.
+    static IntKey MagicBoxTutorial(const std::string& playerName) { return {playerName + "限制赛教学", 0}; }
     static IntKey SignTime(std::int64_t playerId) { return {std::to_string(playerId) + "SignTime", 0}; }
     // The server time of the sign-in page's last visit, under the account name.
     static IntKey SignTime(const std::string& account) { return {account + "SignTime", 0}; }

@@ -58,6 +58,8 @@ inline const std::vector<uitest::LangRow>& FormattedKeys() {
 struct SentRequest {
     std::int32_t id = 0;
     std::shared_ptr<Message> message;
+    // The body as framed, after the 16-byte header.
+    std::vector<std::uint8_t> body;
 
     template <class M>
     const M* As() const {
@@ -71,6 +73,7 @@ public:
         SentRequest r;
         if (frame.size() < 16) return;
         for (std::size_t i = 8; i < 12; ++i) r.id = (r.id << 8) | frame[i];
+        r.body.assign(frame.begin() + 16, frame.end());
         if (auto message = MessageCatalogue::Instance().CreateRequest(r.id)) {
             ByteBuffer body = ByteBuffer::Wrap(std::span<const std::uint8_t>(frame.data() + 16, frame.size() - 16));
             message->ReadBuff(body);

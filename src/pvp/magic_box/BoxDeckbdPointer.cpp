@@ -1,0 +1,249 @@
+// The deck builder's pointer handling: pressing and previewing a card, the drag kinds and their
+// thresholds, the drops, the deck's bounded scroll with its inertia, and folding the race groups.
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "cards/ui/UICardCommonForm.h"
+#include "engine/input/Input.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/App.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Selectable.h"
+#include "pvp/MagicBoxPVPSystem.h"
+#include "pvp/magic_box/BoxDeckCardCtl.h"
+#include "pvp/magic_box/BoxDeckbd.h"
+#include "pvp/magic_box/BoxRaceDeckList.h"
+#include "ui/framework/UIManager.h"
+
+namespace boxdeckbd_pointer {
+
+bool PointerHeld() {
+    if (engine::App::IsMobile()) return engine::Input::TouchCount() > 0;
+    return engine::Input::MouseButton(0);
+}
+
+engine::Vector3 PointerScreen() {
+    if (engine::App::IsMobile() && engine::Input::TouchCount() > 0) {
+        const engine::Vector2 p = engine::Input::GetTouch(0).position;
+        return {p.x, p.y, 0};
+    }
+    return engine::Input::MousePosition();
+}
+
+bool CardsWait() {
+    const MagicBoxPVPSystem* run = CurrentMagicBoxSystem();
+    return run != nullptr && !run->NewCardsInBox.empty();
+}
+
+void ShowObject(const engine::Ref<engine::SceneObject>& ref, bool on) {
+    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
+}
+
+void ShowCardView(BoxDeckCardCtl* cell, bool on) {
+    if (engine::SceneObject* view = cell != nullptr ? cell->CardView() : nullptr) view->SetActive(on);
+}
+
+}  // namespace boxdeckbd_pointer
+
+engine::Vector2 BoxDeckbd::PointerWorld() {
+    const engine::Vector3 screen = boxdeckbd_pointer::PointerScreen();
+    const engine::Camera* camera = UIManager::HasInstance() ? UIManager::Instance().UICamera() : nullptr;
+    const engine::Vector3 world = camera != nullptr ? camera->ScreenToWorldPoint(screen) : screen;
+    return {world.x, world.y};
+}
+
+// ---- press and preview ----
+
+void BoxDeckbd::OnPointerDown(BoxDeckCardCtl* cell) {
+    isPressMp = true;
+    if (UICardCommonForm* temp = TempCard.TryGet(); temp != nullptr && cell != nullptr) temp->Refresh(cell->CardID, 0);
+}
+
+void BoxDeckbd::OnPointerUp(BoxDeckCardCtl*) { ClosePress(); }
+
+void BoxDeckbd::ClosePress() {
+    mpPressTime = 0;
+    isPressMp = false;
+    if (UICardCommonForm* temp = TempCard.TryGet()) temp->Owner()->SetActive(false);
+}
+
+// ---- drags ----
+
+void BoxDeckbd::NewCardBeginDarg(BoxDeckCardCtl* cell) {
+    if (Animating || !boxdeckbd_pointer::CardsWait() || cell == nullptr) return;
+    stpos = PointerWorld();
+    dtype = DargType::NewCardDrag;
+    boxdeckbd_pointer::ShowObject(DeckHighlightZone, true);
+    if (UICardCommonForm* ghost = DragGhostCard.TryGet()) {
+        ghost->Refresh(cell->CardID, 0);
+        ghost->Owner()->SetActive(true);
+        ghost->Owner()->GetTransform()->SetPosition({stpos.x, stpos.y, 0});
+    }
+    DraggedNewCard = engine::Ref<BoxDeckCardCtl>(cell);
+    boxdeckbd_pointer::ShowCardView(cell, false);
+    ClosePress();
+}
+
+void BoxDeckbd::NewCardEndDarg(BoxDeckCardCtl*) {
+    BoxDeckCardCtl* cell = DraggedNewCard.TryGet();
+    // Ending is not refused when the waiting cards went away mid-drag: the drag would stay stuck with its
+    // ghost and highlight shown. Only the drop depends on them.
+    if (cell == nullptr || Animating) return;
+    boxdeckbd_pointer::ShowObject(DeckHighlightZone, false);
+    dtype = DargType::None;
+    boxdeckbd_pointer::ShowCardView(cell, true);
+    DraggedNewCard = {};
+    ShowGhost(false);
+    ClosePress();
+}
+
+void BoxDeckbd::DeckCardBeginDarg(BoxDeckCardCtl* cell) {
+    if (Animating || cell == nullptr) return;
+    stpos = PointerWorld();
+    dtype = DargType::DeckDragStart;
+    if (UICardCommonForm* ghost = DragGhostCard.TryGet()) ghost->Refresh(cell->CardID, 0);
+    DraggedDeckCard = engine::Ref<BoxDeckCardCtl>(cell);
+    ClosePress();
+}
+
+void BoxDeckbd::DeckCardEndDarg(BoxDeckCardCtl*) {
+    BoxDeckCardCtl* cell = DraggedDeckCard.TryGet();
+    if (cell == nullptr || Animating) return;
+    boxdeckbd_pointer::ShowObject(NewCardZoneHighlight, false);
+    dtype = DargType::None;
+    boxdeckbd_pointer::ShowCardView(cell, true);
+    DraggedDeckCard = {};
+    ShowGhost(false);
+    ClosePress();
+}
+
+// ---- drops ----
+
+void BoxDeckbd::DropToDeck() {
+    BoxDeckCardCtl* cell = DraggedNewCard.TryGet();
+    MagicBoxPVPSystem* run = CurrentMagicBoxSystem();
+    if (dtype != DargType::NewCardDrag || cell == nullptr || run == nullptr) return;
+    // A run state that arrived mid-drag may have taken the card out of the row: it no longer waits.
+    if (std::find(PendingDiscards.begin(), PendingDiscards.end(), cell->CardID) == PendingDiscards.end()) return;
+    BoxDeckModel::DropToDeck(cell->CardID, {PendingDeck, PendingDiscards, run->CardsAddToBox, run->CardsRemove});
+    RefreshBoxDeck();
+    RefreshMagicBoxZone();
+}
+
+void BoxDeckbd::DropToNew() {
+    BoxDeckCardCtl* cell = DraggedDeckCard.TryGet();
+    MagicBoxPVPSystem* run = CurrentMagicBoxSystem();
+    if (dtype != DargType::DeckReplace || cell == nullptr || run == nullptr) return;
+    if (std::find(PendingDeck.begin(), PendingDeck.end(), cell->CardID) == PendingDeck.end()) return;
+    BoxDeckModel::DropToNew(cell->CardID, {PendingDeck, PendingDiscards, run->CardsAddToBox, run->CardsRemove});
+    RefreshBoxDeck();
+    RefreshMagicBoxZone();
+}
+
+// ---- per frame ----
+
+void BoxDeckbd::OnFrame(float delta) { PointerStep(delta); }
+
+void BoxDeckbd::PointerStep(float delta) {
+    if (!boxdeckbd_pointer::PointerHeld()) {
+        if (DraggedNewCard) NewCardEndDarg(DraggedNewCard.TryGet());
+        if (DraggedDeckCard) DeckCardEndDarg(DraggedDeckCard.TryGet());
+    }
+    switch (dtype) {
+        case DargType::None:
+            if (!ScrollInertia.empty()) {
+                Inertia = std::accumulate(ScrollInertia.begin(), ScrollInertia.end(), 0.0f) /
+                          static_cast<float>(ScrollInertia.size());
+                ScrollInertia.clear();
+            }
+            if (Inertia != 0) {
+                Inertia *= kInertiaDecay;
+                DeckScrollbarMove(Inertia, true);
+                if (std::fabs(Inertia) < kInertiaStop) Inertia = 0;
+            }
+            break;
+        case DargType::NewCardDrag:
+        case DargType::DeckReplace:
+            if (UICardCommonForm* ghost = DragGhostCard.TryGet()) {
+                const engine::Vector2 p = PointerWorld();
+                ghost->Owner()->GetTransform()->SetPosition({p.x, p.y, 0});
+            }
+            break;
+        case DargType::DeckDragStart: {
+            const engine::Vector2 p = PointerWorld();
+            const engine::Vector2 d = p - stpos;
+            if (d.y > kDragDecide && boxdeckbd_pointer::CardsWait()) {
+                dtype = DargType::DeckReplace;
+                if (UICardCommonForm* ghost = DragGhostCard.TryGet()) ghost->Owner()->GetTransform()->SetPosition({p.x, p.y, 0});
+                boxdeckbd_pointer::ShowObject(NewCardZoneHighlight, true);
+                boxdeckbd_pointer::ShowCardView(DraggedDeckCard.TryGet(), false);
+                ShowGhost(true);
+            } else if (std::fabs(d.x) > kDragDecide) {
+                dtype = DargType::DeckScrollbar;
+                DeckScrollbarMove(d.x);
+                lastpos = p;
+            }
+            break;
+        }
+        case DargType::DeckScrollbar: {
+            const engine::Vector2 p = PointerWorld();
+            DeckScrollbarMove(p.x - lastpos.x);
+            lastpos = p;
+            break;
+        }
+    }
+    if (isPressMp) {
+        mpPressTime += delta;
+        if (mpPressTime > kPreviewSeconds) {
+            if (UICardCommonForm* temp = TempCard.TryGet()) temp->Owner()->SetActive(true);
+        }
+    }
+}
+
+// ---- scrolling and folding ----
+
+void BoxDeckbd::DeckScrollbarMove(float x, bool coasting) {
+    engine::UiRect* deck = DeckRect.TryGet();
+    engine::UiRect* view = ViewRect.TryGet();
+    if (deck == nullptr || view == nullptr) return;
+    engine::Vector2 at = deck->AnchoredPosition();
+    at.x += x;
+    deck->SetAnchoredPosition(at);
+    const float dx = at.x;
+    const float dw = deck->GetRect().width;
+    const float vx = view->AnchoredPosition().x;
+    const float vw = view->GetRect().width;
+    const float g = vx - (dx - dw / 2 + vw / 2);
+    const float l = vx - (dx + dw / 2 - vw / 2);
+    if (g < 0 && l > 0) {
+        deck->SetAnchoredPosition({0, at.y});
+    } else if (g < 0) {
+        deck->SetAnchoredPosition({dx + g, at.y});
+    } else if (l > 0) {
+        deck->SetAnchoredPosition({dx + l, at.y});
+    } else {
+        if (coasting) return;
+        ScrollInertia.push_back(x);
+        if (ScrollInertia.size() > kInertiaSteps) ScrollInertia.erase(ScrollInertia.begin());
+        return;
+    }
+    ScrollInertia.clear();
+}
+
+void BoxDeckbd::ToggleFoldedView() {
+    const engine::Toggle* fold = FoldedView.TryGet();
+    const float spacing = fold != nullptr && fold->isOn ? kFoldedSpacing : 0.0f;
+    for (auto& [race, ref] : RaceDeckDic) {
+        if (BoxRaceDeckList* group = ref.TryGet()) {
+            if (engine::HorizontalLayout* layout = group->layout.TryGet()) layout->spacing = spacing;
+        }
+    }
+    if (engine::UiRect* deck = DeckRect.TryGet()) engine::Layout::ForceRebuild(deck);
+    DeckScrollbarMove(0);
+    if (engine::UiRect* deck = DeckRect.TryGet()) deck->SetAnchoredPosition({0, deck->AnchoredPosition().y});
+}
