@@ -74,6 +74,10 @@ protected:
         Player::PlayerData->PlayerAccount = "local-player";
         Player::Name = "local-player";
         StoredPrefs::MagicBoxTutorial(Player::Name).Set(1);
+    }
+
+    // The run's settings and card table; set once the lobby is up, since its start loads the game's own.
+    static void RunData() {
         auto data = std::make_shared<MiscGameData>();
         data->MeteorBoutSettings = std::make_shared<MiscGameData::MeteorBoutConfig>();
         data->MeteorBoutSettings->PacksToOpen = 5;
@@ -87,6 +91,7 @@ protected:
             return card;
         };
         DBtools::NotInitialized = false;
+        StoredPrefs::MagicBoxTutorial(Player::Name).Set(1);
     }
 
     void TearDown() override {
@@ -153,6 +158,7 @@ TEST_F(BoxDeckLoopbackTest, AConfirmAfterOneReplacementIsSavedByTheServerAndRedr
         if (expected) c.Send(RunState(saved, {}));
     });
     ReachTheLobby(server.Port());
+    RunData();
 
     BoxDeckbd* builder = UIManager::Instance().Open<BoxDeckbd>(UILevelDefine::KMid, std::string(BoxDeckbd::kTemplate));
     ASSERT_NE(builder, nullptr);

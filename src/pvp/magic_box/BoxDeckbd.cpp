@@ -379,6 +379,12 @@ void BoxDeckbd::WaitSaveDeckResponse() {
 
 void BoxDeckbd::OpenMagicBoxAnimation() {
     SetConfirmUsable(true);
+    // The run state that brought the pack also brought the saved deck: arrange from it, not from a deck
+    // arranged before it arrived.
+    if (MagicBoxPVPSystem* run = CurrentMagicBoxSystem()) {
+        PendingDeck = run->CardsInBox;
+        RefreshBoxDeck();
+    }
     if (engine::Button* confirm = ConfirmSwapButton.TryGet()) confirm->SetInteractable(true);
     if (Owner()->ActiveInHierarchy()) StartRoutine(WaitOpenMagicBoxResponse());
 }
