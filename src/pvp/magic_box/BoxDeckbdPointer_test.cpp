@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "pvp/magic_box/BoxDeckTestFixture.h"
 
 namespace BoxDeckbdPointer_test {
@@ -133,6 +134,11 @@ TEST_F(BoxDeckbdPointerTest, AWaitingCardDropsIntoTheDeckOnlyOverTheDeck) {
         BoxDeckbd* b = Ready(19, 2);
         BoxDeckCardCtl* cell = ShownNewCells().front();
         const std::int32_t id = cell->CardID;
+        // The ghost under the pointer catches nothing, its background included, so the release lands on
+        // the area beneath it.
+        engine::SceneObject* ghost = b->DragGhostCard->Owner();
+        EXPECT_NE(ghost->GetTransform()->Find("Bg/bg"), nullptr);
+        for (engine::Graphic* g : ghost->GetComponentsInChildren<engine::Graphic>(true)) EXPECT_FALSE(g->raycastTarget);
         DragBy(cell, {0, -20});
         ASSERT_EQ(b->dtype, BoxDeckbd::DargType::NewCardDrag);
         EXPECT_TRUE(Shown(b->DeckHighlightZone.TryGet()));
