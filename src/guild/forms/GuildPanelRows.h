@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/math/Vector3.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "config/SrcFactory.h"
+#include "config/tables/PlayerTables.h"
+#include "foundation/FLogger.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/tool/UITool.h"
+
+// The row making the guild panels share: a copy of the panel's own row object, or of the shipped row
+// template when the panel leaves it empty, at local scale 1 and position 0, active.
+namespace guildpanelrows {
+
+inline engine::SceneObject* MakeRow(const engine::Ref<engine::SceneObject>& rowObject, const std::string& templateName,
+                                    engine::Transform* parent, const char* owner) {
+    engine::SceneObject* made = rowObject ? UITool::CreateObject(rowObject.TryGet(), parent)
+                                          : UITool::CreateObject(CustomResources::GetTemplateByName(templateName), parent);
+    if (made == nullptr) {
+        FLogger::LogWarning(std::string(owner) + ": the row template " + templateName + " could not be made");
+        return nullptr;
+    }
+    made->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    made->GetTransform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    made->SetActive(true);
+    return made;
+}
+
+inline engine::Transform* TransformOf(const engine::Ref<engine::SceneObject>& node) {
+    engine::SceneObject* n = node.TryGet();
+    return n != nullptr ? n->GetTransform() : nullptr;
+}
+
+// A t_global row's IntValue; 0 with a warning naming `owner` when the row is missing.
+inline std::int32_t GlobalInt(std::int32_t row, const char* owner) {
+    auto bean = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(row) : nullptr;
+    if (!bean) {
+        FLogger::LogWarning(std::string(owner) + ": t_global row " + std::to_string(row) + " is missing, read as 0");
+        return 0;
+    }
+    return bean->IntValue();
+}
+
+}  // namespace guildpanelrows
