@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -44,6 +45,21 @@ inline std::int32_t GlobalInt(std::int32_t row, const char* owner) {
         return 0;
     }
     return bean->IntValue();
+}
+
+// The title and text keys of a treasure box's contents by its t_boxTreasure modelID (1 common to 4
+// legendary); false for another model.
+inline bool BoxTexts(std::int32_t model, const char*& title, const char*& text) {
+    static constexpr std::array<std::array<const char*, 2>, 4> kBoxTexts{{
+        {"brul_联盟_普通宝箱", "brul_联盟_普通宝箱奖励内容"},
+        {"brul_联盟_稀有宝箱", "brul_联盟_稀有宝箱奖励内容"},
+        {"brul_联盟_史诗宝箱", "brul_联盟_史诗宝箱奖励内容"},
+        {"brul_联盟_传说宝箱", "brul_联盟_传说宝箱奖励内容"},
+    }};
+    if (model < 1 || model > 4) return false;
+    title = kBoxTexts[static_cast<std::size_t>(model - 1)][0];
+    text = kBoxTexts[static_cast<std::size_t>(model - 1)][1];
+    return true;
 }
 
 }  // namespace guildpanelrows

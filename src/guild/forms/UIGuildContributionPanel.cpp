@@ -244,16 +244,9 @@ void UIGuildRewardItem::ClickTip() {
         suffix = "\n" + (left < 1 ? LanguageTool::GetTextByKey("brul_联盟荣耀之礼_宝箱奖励已领完")
                                   : LanguageTool::GetTextByKey("brul_联盟荣耀之礼_宝箱奖励未领完", left));
     }
-    static constexpr std::array<std::array<const char*, 2>, 4> kBoxTexts{{
-        {"brul_联盟_普通宝箱", "brul_联盟_普通宝箱奖励内容"},
-        {"brul_联盟_稀有宝箱", "brul_联盟_稀有宝箱奖励内容"},
-        {"brul_联盟_史诗宝箱", "brul_联盟_史诗宝箱奖励内容"},
-        {"brul_联盟_传说宝箱", "brul_联盟_传说宝箱奖励内容"},
-    }};
-    const std::int32_t model = box->ModelID();
-    if (model < 1 || model > 4) return;
-    const auto& texts = kBoxTexts[static_cast<std::size_t>(model - 1)];
-    cpd::Box(texts[0], LanguageTool::GetTextByKey(texts[1]) + suffix, false);
+    const char* title = nullptr;
+    const char* text = nullptr;
+    if (guildpanelrows::BoxTexts(box->ModelID(), title, text)) cpd::Box(title, LanguageTool::GetTextByKey(text) + suffix, false);
 }
 
 void UIGuildRewardItem::HeadOnclick() {

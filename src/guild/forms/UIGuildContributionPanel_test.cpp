@@ -175,4 +175,21 @@ TEST_F(UIGuildHonorRewardsTest, TheBoxTipNamesTheBoxWithTheClaimsLeftAndClosingC
     EXPECT_FALSE(system().GetGuildType(2));
 }
 
+TEST_F(UIGuildHonorRewardsTest, TheBoxStatesShowTheClosedOrOpenBoxOrLoopTheIdleAnimation) {
+    Home().Show();
+    UIGuildRewardItem& row = *Rows(List({Honour(1, 1, 10)})).at(0);
+    row.UpdateBoxImage(UIGuildRewardItem::BoxState::Claimed);
+    EXPECT_TRUE(row.openBox->ActiveSelf());
+    EXPECT_FALSE(row.unOpenBox->ActiveSelf());
+    row.UpdateBoxImage(UIGuildRewardItem::BoxState::NotClaimable);
+    EXPECT_FALSE(row.openBox->ActiveSelf());
+    EXPECT_TRUE(row.unOpenBox->ActiveSelf());
+    row.UpdateBoxImage(UIGuildRewardItem::BoxState::Claimable);
+    ASSERT_TRUE(row.boxSkeleton);
+    const auto entry = row.boxSkeleton->AnimationState()->GetCurrent(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->AnimationName(), "idle");
+    EXPECT_TRUE(entry->loop);
+}
+
 }  // namespace UIGuildContributionPanel_test

@@ -23,24 +23,13 @@ std::shared_ptr<T_unionBean> Level(std::int32_t id, std::int32_t num, std::int32
     return row;
 }
 
-class DevoteRows : public T_unionDevoteNumContainer {
-public:
-    void Row(std::int32_t id, const std::string& content, std::int32_t num) {
-        auto row = std::make_shared<T_unionDevoteNumBean>();
-        row->SetId(id);
-        row->SetContent(content);
-        row->SetNum(num);
-        AddRow(row);
-    }
-};
-
 class UIGuildHelpPanelTest : public guildhometest::GuildHomeTest {
 public:
     void SetUp() override {
         GuildHomeTest::SetUp();
         levels = std::make_shared<weektasktest::LevelRows>();
         SrcFactory::t_unionContainer = levels;
-        devotes = std::make_shared<DevoteRows>();
+        devotes = std::make_shared<weektasktest::DevoteRows>();
         SrcFactory::t_unionDevoteNumContainer = devotes;
         Texts({{"brul_联盟贡献_今日联盟贡献", "{0} of {1}"}, {"brul_公会信息_当前等级", "level"},
                {"brul_公会信息_公会人数上限", "members"}, {"brul_win", "winning"}});
@@ -64,7 +53,7 @@ public:
         return rows;
     }
     std::shared_ptr<weektasktest::LevelRows> levels;
-    std::shared_ptr<DevoteRows> devotes;
+    std::shared_ptr<weektasktest::DevoteRows> devotes;
 };
 
 TEST_F(UIGuildHelpPanelTest, BenefitTexts) {

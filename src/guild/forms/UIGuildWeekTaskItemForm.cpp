@@ -20,6 +20,7 @@
 #include "guild/GuildSetup.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
+#include "guild/forms/GuildPanelRows.h"
 #include "guild/forms/UIGuildWeekTaskForm.h"
 #include "guild/forms/UILabourUnionForm.h"
 #include "net/Hooks.h"
@@ -353,16 +354,9 @@ void UIGuildWeekTaskItemForm::BoxTip() {
     if (reward[0] != kBoxKind) return;
     auto box = wtid::BoxRow(reward[1]);
     if (!box) return;
-    static constexpr std::array<std::array<const char*, 2>, 4> kBoxTexts{{
-        {"brul_联盟_普通宝箱", "brul_联盟_普通宝箱奖励内容"},
-        {"brul_联盟_稀有宝箱", "brul_联盟_稀有宝箱奖励内容"},
-        {"brul_联盟_史诗宝箱", "brul_联盟_史诗宝箱奖励内容"},
-        {"brul_联盟_传说宝箱", "brul_联盟_传说宝箱奖励内容"},
-    }};
-    const std::int32_t model = box->ModelID();
-    if (model < 1 || model > 4) return;
-    const auto& texts = kBoxTexts[static_cast<std::size_t>(model - 1)];
-    wtid::ShowBox(texts[0], texts[1], false);
+    const char* title = nullptr;
+    const char* text = nullptr;
+    if (guildpanelrows::BoxTexts(box->ModelID(), title, text)) wtid::ShowBox(title, text, false);
 }
 
 void UIGuildWeekTaskItemForm::ShowContributeInfo() {

@@ -2,21 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "guild/forms/GuildHomeTestFixture.h"
+#include "guild/forms/WeekTaskTestFixture.h"
 #include "guild/forms/UIGuildHelpPanel.h"
 
 namespace UIRoleDevotePanel_test {
-
-class DevoteRows : public T_unionDevoteNumContainer {
-public:
-    void Row(std::int32_t id, const std::string& content, std::int32_t num) {
-        auto row = std::make_shared<T_unionDevoteNumBean>();
-        row->SetId(id);
-        row->SetContent(content);
-        row->SetNum(num);
-        AddRow(row);
-    }
-};
 
 class UIRoleDevotePanelTest : public guildhometest::GuildHomeTest {
 public:
@@ -63,7 +52,7 @@ TEST_F(UIRoleDevotePanelTest, TheDailyContributionAgainstTheCap) {
 }
 
 TEST_F(UIRoleDevotePanelTest, OneRowPerTableRowBuiltOnceAndTheTipsOpenAndClose) {
-    auto rows = std::make_shared<DevoteRows>();
+    auto rows = std::make_shared<weektasktest::DevoteRows>();
     rows->Row(1, "win", 5);
     rows->Row(2, "chat", 1);
     SrcFactory::t_unionDevoteNumContainer = rows;
@@ -86,7 +75,7 @@ TEST_F(UIRoleDevotePanelTest, OneRowPerTableRowBuiltOnceAndTheTipsOpenAndClose) 
 }
 
 TEST_F(UIRoleDevotePanelTest, AnEmptyTableGivesNoRows) {
-    SrcFactory::t_unionDevoteNumContainer = std::make_shared<DevoteRows>();
+    SrcFactory::t_unionDevoteNumContainer = std::make_shared<weektasktest::DevoteRows>();
     UIRoleDevotePanel& panel = Panel();
     panel.ShowInfo();
     EXPECT_EQ(panel.MaxTran->ChildCount(), 0);

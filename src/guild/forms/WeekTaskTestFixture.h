@@ -26,6 +26,18 @@ public:
     using T_unionContainer::AddRow;
 };
 
+// The ways to earn contribution, row by row.
+class DevoteRows : public T_unionDevoteNumContainer {
+public:
+    void Row(std::int32_t id, const std::string& content, std::int32_t num) {
+        auto row = std::make_shared<T_unionDevoteNumBean>();
+        row->SetId(id);
+        row->SetContent(content);
+        row->SetNum(num);
+        AddRow(row);
+    }
+};
+
 class WeekTaskRows : public T_unionWeekTaskContainer {
 public:
     void Row(std::int32_t id, std::int32_t quality, RewardPair base, RewardPair extra, std::int32_t goface = 1) {
