@@ -17,6 +17,12 @@
 #include "guild/forms/GuildForms.h"
 #include "guild/forms/GuildIcon.h"
 #include "guild/forms/GuildPanelStandins.h"
+#include "guild/forms/UIGuildContributionPanel.h"
+#include "guild/forms/UIGuildHelpPanel.h"
+#include "guild/forms/UIGuildHonorPanel.h"
+#include "guild/forms/UIPlayerHonorPanel.h"
+#include "guild/forms/UIRoleDevotePanel.h"
+#include "guild/forms/UIGuildWeekTaskItemForm.h"
 #include "guild/forms/UIFightNoticeItem.h"
 #include "guild/forms/UIGuildFightInfo.h"
 #include "guild/forms/UIGuildLampMessage.h"
@@ -36,6 +42,7 @@ void ResetGuildStatics() {
     LabourUnionSystem::ResetStatics();
     PopupTipsSystem::ResetStatics();
     UIGuildWeekTaskForm::Instance.Reset();
+    UIGuildWeekTaskItemForm::OpenHook = nullptr;
     UILabourUnionForm::ResetStatics();
 }
 
@@ -186,6 +193,111 @@ public:
     }
 };
 
+// The week-task screen and the honour, help and contribution panels with the fields their templates bind.
+void RegisterGuildPanelTypes(engine::TypeRegistry& types) {
+    if (!types.Find<UIGuildWeekTaskForm>()) types.Register<UIGuildWeekTaskForm>(std::string(UIGuildWeekTaskForm::kFormName));
+    if (!types.Find<UIGuildHelpItem>()) {
+        types.Register<UIGuildHelpItem>(std::string(UIGuildHelpItem::kTypeName));
+        engine::TemplateTypes::Of<UIGuildHelpItem>()
+            .Field("CurDes", &UIGuildHelpItem::CurDes)
+            .Field("CurValue", &UIGuildHelpItem::CurValue)
+            .Field("Next", &UIGuildHelpItem::Next);
+    }
+    if (!types.Find<UIGuildHelpPanel>()) {
+        types.Register<UIGuildHelpPanel>(std::string(UIGuildHelpPanel::kTypeName));
+        engine::TemplateTypes::Of<UIGuildHelpPanel>()
+            .Field("GuildHelpBg", &UIGuildHelpPanel::GuildHelpBg)
+            .Field("HelpCloseBtn", &UIGuildHelpPanel::HelpCloseBtn)
+            .Field("HelpBtn", &UIGuildHelpPanel::HelpBtn)
+            .Field("ExpBtn", &UIGuildHelpPanel::ExpBtn)
+            .Field("CurTran", &UIGuildHelpPanel::CurTran)
+            .Field("NextTran", &UIGuildHelpPanel::NextTran)
+            .Field("ExpValue", &UIGuildHelpPanel::ExpValue)
+            .Field("ExpValue_text", &UIGuildHelpPanel::ExpValue_text)
+            .Field("GuildContrion_text", &UIGuildHelpPanel::GuildContrion_text)
+            .Field("Today_text", &UIGuildHelpPanel::Today_text)
+            .Field("UnionItemObject", &UIGuildHelpPanel::UnionItemObject)
+            .Field("UnionHelpItemObj", &UIGuildHelpPanel::UnionHelpItemObj)
+            .Field("HonorHelpTran", &UIGuildHelpPanel::HonorHelpTran)
+            .Field("CloseHonorBtn", &UIGuildHelpPanel::CloseHonorBtn)
+            .Field("HonorHelpMask", &UIGuildHelpPanel::HonorHelpMask)
+            .Field("MaxTran", &UIGuildHelpPanel::MaxTran)
+            .Field("MinObject", &UIGuildHelpPanel::MinObject)
+            .Field("NextObject", &UIGuildHelpPanel::NextObject)
+            .Field("MaxObject", &UIGuildHelpPanel::MaxObject);
+    }
+    if (!types.Find<UIRoleDevotePanel>()) {
+        types.Register<UIRoleDevotePanel>(std::string(UIRoleDevotePanel::kTypeName));
+        engine::TemplateTypes::Of<UIRoleDevotePanel>()
+            .Field("RoleMaskBg", &UIRoleDevotePanel::RoleMaskBg)
+            .Field("HelpCloseBtn", &UIRoleDevotePanel::HelpCloseBtn)
+            .Field("RoleInfoBtn", &UIRoleDevotePanel::RoleInfoBtn)
+            .Field("TipsCloseBtn", &UIRoleDevotePanel::TipsCloseBtn)
+            .Field("RoleTips", &UIRoleDevotePanel::RoleTips)
+            .Field("ExpValue", &UIRoleDevotePanel::ExpValue)
+            .Field("ExpValue_text", &UIRoleDevotePanel::ExpValue_text)
+            .Field("MaxTran", &UIRoleDevotePanel::MaxTran)
+            .Field("UnionHelpItemObj", &UIRoleDevotePanel::UnionHelpItemObj);
+    }
+    if (!types.Find<UIGuildHonorItem>()) {
+        types.Register<UIGuildHonorItem>(std::string(UIGuildHonorItem::kTypeName));
+        engine::TemplateTypes::Of<UIGuildHonorItem>()
+            .Field("headImage", &UIGuildHonorItem::headImage)
+            .Field("flagImage", &UIGuildHonorItem::flagImage)
+            .Field("nameText", &UIGuildHonorItem::nameText)
+            .Field("gameText", &UIGuildHonorItem::gameText)
+            .Field("rankText", &UIGuildHonorItem::rankText)
+            .Field("honorText", &UIGuildHonorItem::honorText)
+            .Field("RankImage", &UIGuildHonorItem::RankImage)
+            .Field("headBtn", &UIGuildHonorItem::headBtn);
+    }
+    if (!types.Find<UIGuildHonorPanel>()) {
+        types.Register<UIGuildHonorPanel>(std::string(UIGuildHonorPanel::kTypeName));
+        engine::TemplateTypes::Of<UIGuildHonorPanel>()
+            .Field("UIGuildHonorMask", &UIGuildHonorPanel::UIGuildHonorMask)
+            .Field("CloseBtn", &UIGuildHonorPanel::CloseBtn)
+            .Field("HelpBtn", &UIGuildHonorPanel::HelpBtn)
+            .Field("LabourUnionLvTips", &UIGuildHonorPanel::LabourUnionLvTips)
+            .Field("Tran", &UIGuildHonorPanel::Tran)
+            .Field("GuildHonorItem", &UIGuildHonorPanel::GuildHonorItem);
+    }
+    if (!types.Find<UIPlayerHonorItem>()) {
+        types.Register<UIPlayerHonorItem>(std::string(UIPlayerHonorItem::kTypeName));
+        engine::TemplateTypes::Of<UIPlayerHonorItem>()
+            .Field("GameName", &UIPlayerHonorItem::GameName)
+            .Field("GameRank", &UIPlayerHonorItem::GameRank)
+            .Field("HonorValue", &UIPlayerHonorItem::HonorValue)
+            .Field("RanKIcon", &UIPlayerHonorItem::RanKIcon);
+    }
+    if (!types.Find<UIPlayerHonorPanel>()) {
+        types.Register<UIPlayerHonorPanel>(std::string(UIPlayerHonorPanel::kTypeName));
+        engine::TemplateTypes::Of<UIPlayerHonorPanel>()
+            .Field("UIPalyerHonorMask", &UIPlayerHonorPanel::UIPalyerHonorMask)
+            .Field("CloseBtn", &UIPlayerHonorPanel::CloseBtn)
+            .Field("HelpBtn", &UIPlayerHonorPanel::HelpBtn)
+            .Field("LabourUnionLvTips", &UIPlayerHonorPanel::LabourUnionLvTips)
+            .Field("Tran", &UIPlayerHonorPanel::Tran)
+            .Field("mPlayerHonorItem", &UIPlayerHonorPanel::mPlayerHonorItem)
+            .Field("NullText", &UIPlayerHonorPanel::NullText);
+    }
+    if (!types.Find<UIGuildRewardItem>()) types.Register<UIGuildRewardItem>(std::string(UIGuildRewardItem::kTypeName));
+    if (!types.Find<UIGuildContributionPanel>()) {
+        types.Register<UIGuildContributionPanel>(std::string(UIGuildContributionPanel::kTypeName));
+        engine::TemplateTypes::Of<UIGuildContributionPanel>()
+            .Field("MaskPanel", &UIGuildContributionPanel::MaskPanel)
+            .Field("NeedConValue", &UIGuildContributionPanel::NeedConValue)
+            .Field("AddConValue", &UIGuildContributionPanel::AddConValue)
+            .Field("ContriTran", &UIGuildContributionPanel::ContriTran)
+            .Field("NullCon", &UIGuildContributionPanel::NullCon)
+            .Field("CloseBtn", &UIGuildContributionPanel::CloseBtn)
+            .Field("TipBtn", &UIGuildContributionPanel::TipBtn)
+            .Field("CloseTipBtn", &UIGuildContributionPanel::CloseTipBtn)
+            .Field("TipsObject", &UIGuildContributionPanel::TipsObject)
+            .Field("RuleDes", &UIGuildContributionPanel::RuleDes)
+            .Field("mGuildRewardItem", &UIGuildContributionPanel::mGuildRewardItem);
+    }
+}
+
 void RegisterGuildTypes() {
     auto& types = engine::TypeRegistry::Current();
     // The guild templates name rects and transforms as reference targets.
@@ -295,14 +407,9 @@ void RegisterGuildTypes() {
             .Field("GuanJunText", &UIHonorDetailsItem::GuanJunText)
             .Field("TianTiText", &UIHonorDetailsItem::TianTiText);
     }
-    // The stand-ins of other screens' panels, under the real components' names.
-    if (!types.Find<UIGuildContributionPanel>()) types.Register<UIGuildContributionPanel>(std::string(UIGuildContributionPanel::kTypeName));
-    if (!types.Find<UIGuildHelpPanel>()) types.Register<UIGuildHelpPanel>(std::string(UIGuildHelpPanel::kTypeName));
-    if (!types.Find<UIGuildHonorPanel>()) types.Register<UIGuildHonorPanel>(std::string(UIGuildHonorPanel::kTypeName));
-    if (!types.Find<UIPlayerHonorPanel>()) types.Register<UIPlayerHonorPanel>(std::string(UIPlayerHonorPanel::kTypeName));
-    if (!types.Find<UIRoleDevotePanel>()) types.Register<UIRoleDevotePanel>(std::string(UIRoleDevotePanel::kTypeName));
+    RegisterGuildPanelTypes(types);
+    // The stand-in of the member form, under the real component's name.
     if (!types.Find<UIGuildMemberForm>()) types.Register<UIGuildMemberForm>(std::string(UIGuildMemberForm::kTypeName));
-    if (!types.Find<UIGuildWeekTaskForm>()) types.Register<UIGuildWeekTaskForm>(std::string(UIGuildWeekTaskForm::kFormName));
 }
 
 }  // namespace guildsetup_detail

@@ -169,6 +169,8 @@ public:
     bool isUpdateTime = false;
     float delay = 0;
     std::shared_ptr<GuildTaskInfo> taskInfo;
+    // The week-task slots whose reward can be claimed now; reset and counted by each slot refresh.
+    std::int32_t CanGetAwardTaskNum = 0;
     ShowGuildInfoTran guildTran = ShowGuildInfoTran::Search;
     std::int32_t PlayerJob = -1;
     std::int32_t PlayerDailyContribute = -1;

@@ -16,6 +16,7 @@
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "guild/forms/GuildPanelStandins.h"
+#include "guild/forms/UIGuildHonorPanel.h"
 #include "guild/forms/UIGuildAchievementItemForm.h"
 #include "guild/forms/UIHonorDetailsPanel.h"
 #include "net/Hooks.h"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/UIBase.h"
+
+class GuildTaskContributeInfo;
+class UIManagement;
+
+// One member's contribution to a week task: head, name, rank (a medal for the first three) and value.
+class UIGuildTaskRankItemForm : public UIBase {
+public:
+    static constexpr std::string_view kFormName = "UIGuildTaskRankItemForm";
+    static constexpr const char* kTemplate = "UI/UIGuildTaskRankItemForm";
+    std::string TemplateName() const override { return kTemplate; }
+    std::string_view ClassName() const override { return kFormName; }
+
+    void InitEntity() override;
+    void Refresh(const std::shared_ptr<GuildTaskContributeInfo>& info, std::int32_t index);
+
+    engine::Ref<engine::Image> HeadIcon;
+    engine::Ref<engine::Text> Name;
+    engine::Ref<engine::Image> RankIcon;
+    engine::Ref<engine::Text> RankIndex;
+    engine::Ref<engine::Text> ContibiteValue;
+};
+
+// The members' contributions to one week task, best first. Rows are made on demand and kept; a shorter list
+// hides the surplus ones.
+class UIGuildTaskRankForm : public UIBase {
+public:
+    static constexpr std::string_view kFormName = "UIGuildTaskRankForm";
+    static constexpr const char* kTemplate = "UI/UIGuildTaskRankForm";
+    std::string TemplateName() const override { return kTemplate; }
+    std::string_view ClassName() const override { return kFormName; }
+
+    void InitEntity() override;
+    void OnInit() override;
+    void OnShow() override;
+    // Sorts `players` in place (the task's own list) and shows one row per entry; none does nothing.
+    void Refresh(std::vector<std::shared_ptr<GuildTaskContributeInfo>>* players);
+    // How many rows are showing.
+    int ShownRows() const;
+
+    std::vector<std::shared_ptr<UIGuildTaskRankItemForm>> taskRankItems;
+    engine::Ref<UIManagement> ment;
+    engine::Ref<engine::Button> Mask;
+    engine::Ref<engine::Button> CloseBtn;
+    engine::Ref<engine::SceneObject> Content;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/UIBase.h"
+
+class ResGuildTaskRewardMessage;
+class UICardCommonForm;
+class UIManagement;
+
+// What a week-task claim paid, split into the base amount and the shares of the guild-level, member-count
+// and income bonuses; a card reward shows the card instead. Only displays: the server has credited it.
+class UIGuildWeekTaskRewardForm : public UIBase {
+public:
+    static constexpr std::string_view kFormName = "UIGuildWeekTaskRewardForm";
+    static constexpr const char* kTemplate = "UI/UIGuildWeekTaskRewardForm";
+    static constexpr const char* kCardTemplate = "UI/CardManager/UICardCommonForm";
+    std::string TemplateName() const override { return kTemplate; }
+    std::string_view ClassName() const override { return kFormName; }
+
+    void InitEntity() override;
+    void OnInit() override;
+    void OnShow() override;
+
+    void Refresh(const std::shared_ptr<ResGuildTaskRewardMessage>& msg);
+
+    struct OutNum {
+        std::int32_t base = 0;
+        std::int32_t level = 0;
+        std::int32_t members = 0;
+        std::int32_t income = 0;
+        bool operator==(const OutNum&) const = default;
+    };
+    // The split of an amount; `fixed` is true when the task pays the table's amount (no treasure box).
+    static OutNum GetOutNum(std::int32_t num, std::int32_t rewardType, bool fixed, std::int32_t otherNum);
+
+    engine::Ref<UIManagement> ment;
+    engine::Ref<UICardCommonForm> CardCommon;
+    engine::Ref<engine::SceneObject> UNCard;
+    engine::Ref<engine::Text> WinCount;
+    engine::Ref<engine::Image> RewardMainIcon;
+    engine::Ref<engine::Text> RewardCount;
+    engine::Ref<engine::Image> GuildLevelBuffIcon;
+    engine::Ref<engine::Text> GuildLevelBuffReward;
+    engine::Ref<engine::Image> GuildMemberBuffIcon;
+    engine::Ref<engine::Text> GuildMemberBuffReward;
+    engine::Ref<engine::Image> ShopBuffIcon;
+    engine::Ref<engine::Text> ShopBuffReward;
+    engine::Ref<engine::SceneObject> Card;
+    engine::Ref<engine::Text> CardDes;
+    engine::Ref<engine::SceneObject> CardTran;
+    engine::Ref<engine::Button> ConfirmBtn;
+};
