@@ -5,6 +5,7 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
+#include "cards/ui/Deck.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/StaticResets.h"
@@ -20,6 +21,7 @@
 #include "guild/forms/UIFightNoticeItem.h"
 #include "guild/forms/UIGuildFightInfo.h"
 #include "guild/forms/UIGuildLampMessage.h"
+#include "guild/forms/UIGuildMemberForm.h"
 #include "guild/forms/SearchGuildItem.h"
 #include "guild/forms/UIGuildReplayInfo.h"
 #include "guild/forms/UIHonorDetailsItem.h"
@@ -37,6 +39,7 @@ void ResetGuildStatics() {
     PopupTipsSystem::ResetStatics();
     UIGuildWeekTaskForm::Instance.Reset();
     UILabourUnionForm::ResetStatics();
+    UIGuildMemberForm::Instance.reset();
 }
 
 // The main link's guild replies go to whichever guild system the hub holds now (it is made anew on a reset).
@@ -295,13 +298,14 @@ void RegisterGuildTypes() {
             .Field("GuanJunText", &UIHonorDetailsItem::GuanJunText)
             .Field("TianTiText", &UIHonorDetailsItem::TianTiText);
     }
+    // The challenge notice draws the card layer's deck tile.
+    RegisterDeckTileTypes();
     // The stand-ins of other screens' panels, under the real components' names.
     if (!types.Find<UIGuildContributionPanel>()) types.Register<UIGuildContributionPanel>(std::string(UIGuildContributionPanel::kTypeName));
     if (!types.Find<UIGuildHelpPanel>()) types.Register<UIGuildHelpPanel>(std::string(UIGuildHelpPanel::kTypeName));
     if (!types.Find<UIGuildHonorPanel>()) types.Register<UIGuildHonorPanel>(std::string(UIGuildHonorPanel::kTypeName));
     if (!types.Find<UIPlayerHonorPanel>()) types.Register<UIPlayerHonorPanel>(std::string(UIPlayerHonorPanel::kTypeName));
     if (!types.Find<UIRoleDevotePanel>()) types.Register<UIRoleDevotePanel>(std::string(UIRoleDevotePanel::kTypeName));
-    if (!types.Find<UIGuildMemberForm>()) types.Register<UIGuildMemberForm>(std::string(UIGuildMemberForm::kTypeName));
     if (!types.Find<UIGuildWeekTaskForm>()) types.Register<UIGuildWeekTaskForm>(std::string(UIGuildWeekTaskForm::kFormName));
 }
 

@@ -45,9 +45,3 @@ public:
     static constexpr const char* kTemplate = "UI/UIGuild/UIRoleDevotePanel";
     void ShowInfo() {}
 };
-
-class UIGuildMemberForm : public engine::Script {
-public:
-    static constexpr std::string_view kTypeName = "UIGuildMemberForm";
-    static constexpr const char* kTemplate = "UI/UIGuildMemberForm";
-};

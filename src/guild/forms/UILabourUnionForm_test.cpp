@@ -8,6 +8,10 @@
 #include <functional>
 
 #include "app/core/CallLog.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/BattleViewHooks.h"
+#include "app/lobby/standins/PvpScreens.h"
+#include "cards/ui/Deck.h"
 #include "config/DeckRecord.h"
 #include "guild/forms/UIGuildLampMessage.h"
 #include "guild/forms/UIGuildReplayInfo.h"
@@ -226,6 +230,26 @@ TEST_F(HomeTest, TheOwnChallengeShowsItsNoticeAndCountsDownToOne) {
     EXPECT_EQ(own->PlayerContent->GetText(), "Sam challenges");
 }
 
+TEST_F(HomeTest, TheNoticeDrawsTheCurrentDeckAndHidesTheTileWithoutOne) {
+    Player::PlayerData->DeckList[0]->Name = "Owl deck";
+    OpenHome();
+    Player::CurrentDeckNumber(0);
+    Broadcast(UIEventDefine::UIGuildChallenge, Challenge(520, kSelf, 0));
+    ASSERT_NE(Home().fightNotice.TryGet(), nullptr);
+    Deck* tile = Home().fightNotice->deck.TryGet();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->Owner()->ActiveSelf());
+    EXPECT_EQ(tile->DeckNameText->GetText(), "Owl deck");
+    EXPECT_EQ(tile->GroupID(), 7001);
+    EXPECT_FALSE(tile->Tip->Owner()->ActiveSelf());
+    Broadcast(UIEventDefine::UICancelGuildChallenge, Challenge(520, kSelf, 0));
+
+    // No deck at all: the current deck number points outside the list, and the tile hides.
+    Player::PlayerData->DeckList.clear();
+    Broadcast(UIEventDefine::UIGuildChallenge, Challenge(521, kSelf, 0));
+    EXPECT_FALSE(tile->Owner()->ActiveSelf());
+}
+
 TEST_F(HomeTest, AMissingMatchRowGivesNoCountdown) {
     OpenHome();
     Broadcast(UIEventDefine::UIGuildChallenge, Challenge(500, kSelf, 0));
@@ -318,6 +342,23 @@ TEST_F(HomeTest, ReplayWaitsWhileTheOwnChallengeIsPending) {
     EXPECT_EQ(fightTypes, (std::vector<std::int32_t>{9}));
     const auto& calls = CallLog::Entries();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "overlay 3"), calls.end());
+}
+
+TEST_F(HomeTest, ReplayTakesTheReplayListsKindWhileThatListExists) {
+    Home();
+    auto result = std::make_shared<ResChallengeFightResultMessage>();
+    result->Challenge(Challenge(710, 2000, 3000));
+    result->FightId(91);
+    Broadcast(UIEventDefine::UIGuildChallengeOver, result);
+    auto* replay = Home().ChatContent()->Find("710")->Owner()->GetComponent<UIGuildReplayInfo>();
+    AppHook<BattleViewHooks>::Current().OpenReplayControl();
+    ASSERT_TRUE(ReplayControl::Instance);
+    ReplayControl::Instance->mFightType = 5;
+    replay->ReplayBtn->onClick.Invoke();
+    engine::SceneObject::DestroyImmediate(ReplayControl::Instance->Owner());
+    ASSERT_FALSE(ReplayControl::Instance);
+    replay->ReplayBtn->onClick.Invoke();
+    EXPECT_EQ(fightTypes, (std::vector<std::int32_t>{5, 9}));
 }
 
 TEST_F(HomeTest, BackWithAPendingChallengeAsksFirst) {
