@@ -55,6 +55,14 @@ constexpr std::int32_t kGuildChallenge = 3;
 
 namespace gpd = guildpeer_detail;
 
+template <class Req, class F>
+void GuildPeer::Answer(F answer) {
+    server_.On(Req::ID, [this, answer](LocalGameServer::Connection& c, const ServerRequest& r) {
+        Remember(c);
+        if (auto* request = dynamic_cast<const Req*>(r.message.get())) answer(c, *request);
+    });
+}
+
 std::string GuildPeer::NameOf(std::int64_t player) { return "player" + std::to_string(player); }
 
 GuildPeer::GuildPeer(LocalGameServer& server, std::int64_t self) : server_(server), self_(self) {
@@ -65,14 +73,11 @@ GuildPeer::GuildPeer(LocalGameServer& server, std::int64_t self) : server_(serve
 
 void GuildPeer::InstallGuildAnswers() {
     using Connection = LocalGameServer::Connection;
-    server_.On(ReqGuildDetailInfoMessage::ID, [this](Connection& c, const ServerRequest& r) {
-        Remember(c);
-        auto* request = dynamic_cast<const ReqGuildDetailInfoMessage*>(r.message.get());
-        if (request == nullptr) return;
+    Answer<ReqGuildDetailInfoMessage>([this](Connection& c, const ReqGuildDetailInfoMessage& request) {
         ResGuildInfoMessage reply;
         {
             std::lock_guard lock(mutex_);
-            const auto found = guilds_.find(request->GuildId());
+            const auto found = guilds_.find(request.GuildId());
             if (found == guilds_.end()) {
                 gpd::Result(c, 0, 1);
                 return;
@@ -81,10 +86,7 @@ void GuildPeer::InstallGuildAnswers() {
         }
         c.Send(reply);
     });
-    server_.On(ReqGuildsMessage::ID, [this](Connection& c, const ServerRequest& r) {
-        Remember(c);
-        auto* request = dynamic_cast<const ReqGuildsMessage*>(r.message.get());
-        if (request == nullptr) return;
+    Answer<ReqGuildsMessage>([this](Connection& c, const ReqGuildsMessage& request) {
         ResGuildsMessage reply;
         std::lock_guard lock(mutex_);
         // The invitations first, in the order they came, then every guild whose name holds the text asked
@@ -98,8 +100,8 @@ void GuildPeer::InstallGuildAnswers() {
             reply.Guilds().push_back(entry);
         }
         for (const auto& [id, guild] : guilds_) {
-            const bool named = request->IsDefault() != 0 || guild.name.find(request->Name()) != std::string::npos;
-            const bool method = request->IsDefault() != 0 || request->JoinMethod() == 0 || request->JoinMethod() == guild.joinMethod;
+            const bool named = request.IsDefault() != 0 || guild.name.find(request.Name()) != std::string::npos;
+            const bool method = request.IsDefault() != 0 || request.JoinMethod() == 0 || request.JoinMethod() == guild.joinMethod;
             if (!named || !method) continue;
             auto entry = std::make_shared<GuildSearchResultInfo>();
             entry->Type(1);
@@ -108,16 +110,13 @@ void GuildPeer::InstallGuildAnswers() {
         }
         c.Send(reply);
     });
-    server_.On(ReqCreateGuildMessage::ID, [this](Connection& c, const ServerRequest& r) {
-        Remember(c);
-        auto* request = dynamic_cast<const ReqCreateGuildMessage*>(r.message.get());
-        if (request == nullptr) return;
+    Answer<ReqCreateGuildMessage>([this](Connection& c, const ReqCreateGuildMessage& request) {
         std::int32_t result = 0;
         std::shared_ptr<GuildInfo> made;
         {
             std::lock_guard lock(mutex_);
             const bool taken = std::any_of(guilds_.begin(), guilds_.end(),
-                                           [&](const auto& entry) { return entry.second.name == request->Name(); });
+                                           [&](const auto& entry) { return entry.second.name == request.Name(); });
             if (taken) {
                 result = gpd::kNameTaken;
             } else if (!canPayCreation_) {
@@ -125,10 +124,10 @@ void GuildPeer::InstallGuildAnswers() {
             } else {
                 for (auto& [other, guild] : guilds_) guild.members.erase(self_);
                 Guild guild;
-                guild.name = request->Name();
-                guild.icon = request->Icon();
-                guild.introduce = request->Introduce();
-                guild.joinMethod = request->JoinMethod();
+                guild.name = request.Name();
+                guild.icon = request.Icon();
+                guild.introduce = request.Introduce();
+                guild.joinMethod = request.JoinMethod();
                 guild.members[self_] = 3;
                 const std::int64_t id = ++nextGuildId_;
                 guilds_[id] = guild;
@@ -143,36 +142,30 @@ void GuildPeer::InstallGuildAnswers() {
             c.Send(info);
         }
     });
-    server_.On(ReqUpdateGuildInfoMessage::ID, [this](Connection& c, const ServerRequest& r) {
-        Remember(c);
-        auto* request = dynamic_cast<const ReqUpdateGuildInfoMessage*>(r.message.get());
-        if (request == nullptr) return;
+    Answer<ReqUpdateGuildInfoMessage>([this](Connection& c, const ReqUpdateGuildInfoMessage& request) {
         std::int32_t result = 0;
         {
             std::lock_guard lock(mutex_);
-            auto guild = guilds_.find(request->GuildId());
+            auto guild = guilds_.find(request.GuildId());
             if (guild == guilds_.end()) {
                 result = 1;
             } else if (guild->second.members.count(self_) == 0 || guild->second.members[self_] < 2) {
                 result = gpd::kPermissionDenied;
             } else {
-                guild->second.name = request->Name();
-                guild->second.icon = request->Icon();
-                guild->second.notice = request->Notice();
-                guild->second.introduce = request->Introduce();
-                guild->second.joinMethod = request->JoinMethod();
+                guild->second.name = request.Name();
+                guild->second.icon = request.Icon();
+                guild->second.notice = request.Notice();
+                guild->second.introduce = request.Introduce();
+                guild->second.joinMethod = request.JoinMethod();
             }
         }
         gpd::Result(c, 1, result);
     });
-    server_.On(ReqApplyGuildMessage::ID, [this](Connection& c, const ServerRequest& r) {
-        Remember(c);
-        auto* request = dynamic_cast<const ReqApplyGuildMessage*>(r.message.get());
-        if (request == nullptr) return;
+    Answer<ReqApplyGuildMessage>([this](Connection& c, const ReqApplyGuildMessage& request) {
         bool joined = false;
         {
             std::lock_guard lock(mutex_);
-            const auto found = guilds_.find(request->GuildId());
+            const auto found = guilds_.find(request.GuildId());
             if (found == guilds_.end()) {
                 gpd::Result(c, 3, 1);
                 return;
@@ -187,7 +180,7 @@ void GuildPeer::InstallGuildAnswers() {
         }
         if (joined) {
             ResJoinGuildMessage reply;
-            reply.GuildId(request->GuildId());
+            reply.GuildId(request.GuildId());
             c.Send(reply);
         } else {
             gpd::Result(c, 3, 0);
@@ -197,15 +190,12 @@ void GuildPeer::InstallGuildAnswers() {
 
 void GuildPeer::InstallMemberAnswers() {
     using Connection = LocalGameServer::Connection;
-    server_.On(ReqGuildMembersMessage::ID, [this](Connection& c, const ServerRequest& r) {
-        Remember(c);
-        auto* request = dynamic_cast<const ReqGuildMembersMessage*>(r.message.get());
-        if (request == nullptr) return;
+    Answer<ReqGuildMembersMessage>([this](Connection& c, const ReqGuildMembersMessage& request) {
         ResMembersInfoMessage reply;
         std::vector<std::shared_ptr<GuildMemberInfo>> members;
         {
             std::lock_guard lock(mutex_);
-            const auto found = guilds_.find(request->GuildId());
+            const auto found = guilds_.find(request.GuildId());
             if (found != guilds_.end()) {
                 for (const auto& [player, job] : found->second.members) {
                     auto member = std::make_shared<GuildMemberInfo>();
@@ -219,8 +209,7 @@ void GuildPeer::InstallMemberAnswers() {
         reply.Members(std::move(members));
         c.Send(reply);
     });
-    server_.On(ReqGuildApplicationsMessage::ID, [this](Connection& c, const ServerRequest&) {
-        Remember(c);
+    Answer<ReqGuildApplicationsMessage>([this](Connection& c, const ReqGuildApplicationsMessage&) {
         ResApplicationsMessage reply;
         std::vector<std::shared_ptr<GuildApplicationInfo>> applications;
         {
@@ -241,10 +230,7 @@ void GuildPeer::InstallMemberAnswers() {
         reply.Applications(std::move(applications));
         c.Send(reply);
     });
-    server_.On(ReqAgreeApplicationMessage::ID, [this](Connection& c, const ServerRequest& r) {
-        Remember(c);
-        auto* request = dynamic_cast<const ReqAgreeApplicationMessage*>(r.message.get());
-        if (request == nullptr) return;
+    Answer<ReqAgreeApplicationMessage>([this](Connection& c, const ReqAgreeApplicationMessage& request) {
         std::int32_t result = 0;
         {
             std::lock_guard lock(mutex_);
@@ -253,46 +239,42 @@ void GuildPeer::InstallMemberAnswers() {
                 result = 3;
             } else if (guild->second.members[self_] < 2) {
                 result = gpd::kPermissionDenied;
-            } else if (guild->second.applicants.erase(request->PlayerId()) == 0) {
+            } else if (guild->second.applicants.erase(request.PlayerId()) == 0) {
                 result = 1;
-            } else if (request->Type() == 1) {
-                for (auto& [other, g] : guilds_) g.members.erase(request->PlayerId());
-                guild->second.members[request->PlayerId()] = 1;
+            } else if (request.Type() == 1) {
+                for (auto& [other, g] : guilds_) g.members.erase(request.PlayerId());
+                guild->second.members[request.PlayerId()] = 1;
             }
         }
         gpd::Result(c, 7, result);
     });
-    server_.On(ReqChangeJobMessage::ID, [this](Connection& c, const ServerRequest& r) {
-        Remember(c);
-        auto* request = dynamic_cast<const ReqChangeJobMessage*>(r.message.get());
-        if (request == nullptr) return;
+    Answer<ReqChangeJobMessage>([this](Connection& c, const ReqChangeJobMessage& request) {
         std::int32_t result = 0;
         {
             std::lock_guard lock(mutex_);
             auto guild = GuildOfLocked(self_);
             if (guild == guilds_.end()) {
                 result = 3;
-            } else if (guild->second.members.count(request->PlayerId()) == 0) {
+            } else if (guild->second.members.count(request.PlayerId()) == 0) {
                 result = 7;
-            } else if (guild->second.members[self_] != 3 || request->Job() < 1 || request->Job() > 3) {
+            } else if (guild->second.members[self_] != 3 || request.Job() < 1 || request.Job() > 3) {
                 result = gpd::kPermissionDenied;
             } else {
                 // Handing the lead over makes the old leader a plain member.
-                if (request->Job() == 3) guild->second.members[self_] = 1;
-                guild->second.members[request->PlayerId()] = request->Job();
+                if (request.Job() == 3) guild->second.members[self_] = 1;
+                guild->second.members[request.PlayerId()] = request.Job();
             }
         }
         gpd::Result(c, 5, result);
         // The member whose job changed is told on its own connection.
         if (result == 0) {
             ResJobChangedMessage changed;
-            changed.PlayerId(request->PlayerId());
-            changed.Job(request->Job());
-            SendTo(request->PlayerId(), changed);
+            changed.PlayerId(request.PlayerId());
+            changed.Job(request.Job());
+            SendTo(request.PlayerId(), changed);
         }
     });
-    server_.On(ReqNewBossNameMessage::ID, [this](Connection& c, const ServerRequest&) {
-        Remember(c);
+    Answer<ReqNewBossNameMessage>([this](Connection& c, const ReqNewBossNameMessage&) {
         ResNewBossNameMessage reply;
         {
             // The successor: the administrator, else the member, who joined first (lowest id); none alone.
@@ -312,11 +294,8 @@ void GuildPeer::InstallMemberAnswers() {
         }
         c.Send(reply);
     });
-    server_.On(ReqQuitGuildMessage::ID, [this](Connection& c, const ServerRequest& r) {
-        Remember(c);
-        auto* request = dynamic_cast<const ReqQuitGuildMessage*>(r.message.get());
-        if (request == nullptr) return;
-        const std::int64_t target = request->TargetId() == 0 ? self_ : request->TargetId();
+    Answer<ReqQuitGuildMessage>([this](Connection& c, const ReqQuitGuildMessage& request) {
+        const std::int64_t target = request.TargetId() == 0 ? self_ : request.TargetId();
         std::int32_t type = target == self_ ? 2 : 6;
         std::int32_t result = 0;
         bool removed = false;
@@ -348,26 +327,20 @@ void GuildPeer::InstallMemberAnswers() {
 
 void GuildPeer::InstallChatAndChallenges() {
     using Connection = LocalGameServer::Connection;
-    server_.On(ReqChatMessage::ID, [this](Connection& c, const ServerRequest& r) {
-        Remember(c);
-        auto* request = dynamic_cast<const ReqChatMessage*>(r.message.get());
-        if (request == nullptr || request->ChatType() != gpd::kGuildChat) return;
-        MemberSays(self_, request->Content());
+    Answer<ReqChatMessage>([this](Connection&, const ReqChatMessage& request) {
+        if (request.ChatType() != gpd::kGuildChat) return;
+        MemberSays(self_, request.Content());
     });
-    server_.On(ReqChallengeMessage::ID, [this](Connection& c, const ServerRequest& r) {
-        Remember(c);
-        auto* request = dynamic_cast<const ReqChallengeMessage*>(r.message.get());
-        if (request == nullptr || request->ChallengeType() != gpd::kGuildChallenge) return;
+    Answer<ReqChallengeMessage>([this](Connection&, const ReqChallengeMessage& request) {
+        if (request.ChallengeType() != gpd::kGuildChallenge) return;
         MemberChallenges(self_);
     });
-    server_.On(ReqRespondsChallengeMessage::ID, [this](Connection& c, const ServerRequest& r) {
-        Remember(c);
-        auto* request = dynamic_cast<const ReqRespondsChallengeMessage*>(r.message.get());
+    Answer<ReqRespondsChallengeMessage>([this](Connection&, const ReqRespondsChallengeMessage& request) {
         std::shared_ptr<ClientChallengeInfo> accepted;
         std::int64_t guildId = 0;
         {
             std::lock_guard lock(mutex_);
-            if (request == nullptr || !pending_ || pending_->Challenge()->ChallengeId() != request->ChallengeId()) return;
+            if (!pending_ || pending_->Challenge()->ChallengeId() != request.ChallengeId()) return;
             pending_->Challenge()->Receiver()->PlayerId(self_);
             pending_->ReceiverShowInfo(gpd::Face(self_));
             accepted = pending_;
@@ -378,8 +351,7 @@ void GuildPeer::InstallChatAndChallenges() {
         reply.Challenge(accepted);
         ToGuild(guildId, reply);
     });
-    server_.On(ReqCancelChallengeMessage::ID, [this](Connection& c, const ServerRequest&) {
-        Remember(c);
+    Answer<ReqCancelChallengeMessage>([this](Connection&, const ReqCancelChallengeMessage&) {
         std::shared_ptr<ClientChallengeInfo> cancelled;
         std::int64_t guildId = 0;
         {
@@ -395,12 +367,9 @@ void GuildPeer::InstallChatAndChallenges() {
         reply.Challenge(cancelled);
         ToGuild(guildId, reply);
     });
-    server_.On(ReqFightRecordMessage::ID, [this](Connection& c, const ServerRequest& r) {
-        Remember(c);
-        auto* request = dynamic_cast<const ReqFightRecordMessage*>(r.message.get());
-        if (request == nullptr) return;
+    Answer<ReqFightRecordMessage>([this](Connection& c, const ReqFightRecordMessage& request) {
         ResFightRecordMessage reply;
-        reply.FightId(request->FightId());
+        reply.FightId(request.FightId());
         {
             std::lock_guard lock(mutex_);
             reply.Result(replayResult_);
@@ -408,7 +377,7 @@ void GuildPeer::InstallChatAndChallenges() {
         // The wire carries the recording either way; an expired one is empty.
         gpd::EmptyBeans beans;
         VisitFields(reply, beans);
-        if (reply.Result() == 0) reply.Record()->FightId(request->FightId());
+        if (reply.Result() == 0) reply.Record()->FightId(request.FightId());
         c.Send(reply);
     });
 }
@@ -618,38 +587,31 @@ bool GuildPeer::MemberChallenges(std::int64_t member) {
     return ToGuild(guildId, m);
 }
 
-bool GuildPeer::ChallengeTimesOut() {
-    std::shared_ptr<ClientChallengeInfo> expired;
-    std::int64_t guildId = 0;
-    {
-        std::lock_guard lock(mutex_);
-        if (!pending_) return false;
-        expired = pending_;
-        pending_.reset();
-        auto guild = GuildOfLocked(expired->Challenge()->Sender()->PlayerId());
+std::shared_ptr<ClientChallengeInfo> GuildPeer::TakePending(std::int64_t& guildId) {
+    std::lock_guard lock(mutex_);
+    std::shared_ptr<ClientChallengeInfo> taken = std::move(pending_);
+    pending_.reset();
+    if (taken) {
+        auto guild = GuildOfLocked(taken->Challenge()->Sender()->PlayerId());
         guildId = guild != guilds_.end() ? guild->first : 0;
     }
+    return taken;
+}
+
+bool GuildPeer::ChallengeTimesOut() {
+    std::int64_t guildId = 0;
     ResChallengeOverdueMessage m;
-    m.Challenge(expired);
-    return ToGuild(guildId, m);
+    m.Challenge(TakePending(guildId));
+    return m.Challenge() && ToGuild(guildId, m);
 }
 
 bool GuildPeer::ChallengeFought(std::int32_t winner, std::int64_t fightId) {
-    std::shared_ptr<ClientChallengeInfo> fought;
     std::int64_t guildId = 0;
-    {
-        std::lock_guard lock(mutex_);
-        if (!pending_) return false;
-        fought = pending_;
-        pending_.reset();
-        auto guild = GuildOfLocked(fought->Challenge()->Sender()->PlayerId());
-        guildId = guild != guilds_.end() ? guild->first : 0;
-    }
     ResChallengeFightResultMessage m;
-    m.Challenge(fought);
+    m.Challenge(TakePending(guildId));
     m.Winner(winner);
     m.FightId(fightId);
-    return ToGuild(guildId, m);
+    return m.Challenge() && ToGuild(guildId, m);
 }
 
 bool GuildPeer::Push(const Message& message) {

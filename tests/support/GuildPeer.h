@@ -97,6 +97,12 @@ private:
     // On the connection attached to `player`; false when none is.
     bool SendTo(std::int64_t player, const Message& message);
     std::shared_ptr<ClientChallengeInfo> NewChallenge(std::int64_t sender);
+    // The pending challenge, no longer pending, and the guild of its challenger; none when nothing is pending.
+    std::shared_ptr<ClientChallengeInfo> TakePending(std::int64_t& guildId);
+    // Installs `answer` (Connection&, const Req&) for requests of Req; a request is remembered as the
+    // client's connection first.
+    template <class Req, class F>
+    void Answer(F answer);
     void InstallGuildAnswers();
     void InstallMemberAnswers();
     void InstallChatAndChallenges();

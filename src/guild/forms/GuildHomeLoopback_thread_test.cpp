@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "config/DeckRecord.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/TextInput.h"
 #include "guild/forms/GuildHomeTestFixture.h"
@@ -36,13 +35,7 @@ class GuildHomeLoopbackTest : public guildhometest::GuildHomeTest {
 protected:
     void SetUp() override {
         GuildHomeTest::SetUp();
-        auto deck = std::make_shared<DeckRecord>();
-        deck->GroupId = 7001;
-        Player::PlayerData->DeckList.push_back(deck);
-        Texts({{"brul_公会_取消挑战", "{0} withdrew"},
-               {"brul_公会_接受挑战", "{0} took on {1}"},
-               {"brul_公会_发起挑战", "{0} challenges"},
-               {"brul_挑战超时", "timed out"}});
+        ChallengeDeckAndTexts();
         matches->Row(9, 30);
 
         protocol::RegisterAll(catalogue);

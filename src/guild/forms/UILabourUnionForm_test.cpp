@@ -36,21 +36,14 @@ class HomeTest : public guildhometest::GuildHomeTest {
 public:
     void SetUp() override {
         GuildHomeTest::SetUp();
-        auto deck = std::make_shared<DeckRecord>();
-        deck->GroupId = 7001;
-        Player::PlayerData->DeckList.push_back(deck);
-        Texts({{"brul_公会_取消挑战", "{0} withdrew"},
-               {"brul_挑战超时", "timed out"},
-               {"brul_公会_接受挑战", "{0} took on {1}"},
-               {"brul_公会_发起挑战", "{0} challenges"},
-               {"brul_公会_挑战剩余时间", "{0}"},
-               {"brul_公会身份_会长", "leader"},
-               {"brul_公会身份_管理员", "admin"},
-               {"brul_公会身份_成员", "member"},
-               {"brul_公会权限被动变化_成员", "now member"},
-               {"brul_公会权限被动变化_管理员", "now admin"},
-               {"brul_公会权限被动变化_会长", "now leader"},
-               {"brul_暂无公告", "no notice"}});
+        ChallengeDeckAndTexts({{"brul_公会_挑战剩余时间", "{0}"},
+                               {"brul_公会身份_会长", "leader"},
+                               {"brul_公会身份_管理员", "admin"},
+                               {"brul_公会身份_成员", "member"},
+                               {"brul_公会权限被动变化_成员", "now member"},
+                               {"brul_公会权限被动变化_管理员", "now admin"},
+                               {"brul_公会权限被动变化_会长", "now leader"},
+                               {"brul_暂无公告", "no notice"}});
     }
 
     void AddHistoryChat(std::int64_t id, std::int32_t time, std::int64_t sender = 2000) {
