@@ -5,6 +5,7 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
+#include "cards/ui/Deck.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/StaticResets.h"
@@ -16,7 +17,6 @@
 #include "guild/forms/ChoseGuildIcon.h"
 #include "guild/forms/GuildForms.h"
 #include "guild/forms/GuildIcon.h"
-#include "guild/forms/GuildPanelStandins.h"
 #include "guild/forms/UIGuildContributionPanel.h"
 #include "guild/forms/UIGuildHelpPanel.h"
 #include "guild/forms/UIGuildHonorPanel.h"
@@ -26,6 +26,7 @@
 #include "guild/forms/UIFightNoticeItem.h"
 #include "guild/forms/UIGuildFightInfo.h"
 #include "guild/forms/UIGuildLampMessage.h"
+#include "guild/forms/UIGuildMemberForm.h"
 #include "guild/forms/SearchGuildItem.h"
 #include "guild/forms/UIGuildReplayInfo.h"
 #include "guild/forms/UIHonorDetailsItem.h"
@@ -44,6 +45,7 @@ void ResetGuildStatics() {
     UIGuildWeekTaskForm::Instance.Reset();
     UIGuildWeekTaskItemForm::OpenHook = nullptr;
     UILabourUnionForm::ResetStatics();
+    UIGuildMemberForm::Instance.reset();
 }
 
 // The main link's guild replies go to whichever guild system the hub holds now (it is made anew on a reset).
@@ -408,8 +410,8 @@ void RegisterGuildTypes() {
             .Field("TianTiText", &UIHonorDetailsItem::TianTiText);
     }
     RegisterGuildPanelTypes(types);
-    // The stand-in of the member form, under the real component's name.
-    if (!types.Find<UIGuildMemberForm>()) types.Register<UIGuildMemberForm>(std::string(UIGuildMemberForm::kTypeName));
+    // The challenge notice draws the card layer's deck tile.
+    RegisterDeckTileTypes();
 }
 
 }  // namespace guildsetup_detail

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "main/GuildWalk.h"
 #include "main/LobbyWalk.h"
 #include "main/ProfileWalk.h"
 #include "main/PvpWalk.h"
@@ -20,6 +21,8 @@ const std::array kWalks = {
               &MakeLobbyWalk},
     WalkEntry{"pvp", "the ladder world form: a match pressed, back to the PvP lobby; then the history book",
               &MakePvpWalk},
+    WalkEntry{"guild", "the guild home screen: a chat line sent and echoed, the member list; a challenge posted and withdrawn",
+              &MakeGuildWalk},
 };
 
 }  // namespace

@@ -14,3 +14,8 @@ bool BattleViewHooks::ReplayExists() { return static_cast<bool>(ReplayControl::I
 void BattleViewHooks::ReplayShow(std::int32_t tab) {
     if (ReplayControl* replay = ReplayControl::Instance.TryGet()) replay->Show(tab);
 }
+
+std::optional<std::int32_t> BattleViewHooks::ReplayFightType() {
+    if (ReplayControl* replay = ReplayControl::Instance.TryGet()) return replay->mFightType;
+    return std::nullopt;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // What the lobby asks of the battle presentation and replay layer: the replay list. The defaults open the
 // stand-in screen and record each call.
@@ -14,4 +15,7 @@ public:
     virtual void ReplayShow(std::int32_t tab);
     // ReplayControl.ShowWeek: whether the replay list was not seen yet this server week; default no.
     virtual bool ReplayShowWeek() { return false; }
+    // ReplayControl.Instance.mFightType: the kind of the list shown last, while the replay list exists;
+    // none without the list.
+    virtual std::optional<std::int32_t> ReplayFightType();
 };

@@ -13,6 +13,7 @@
 
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
+#include "config/DeckRecord.h"
 #include "config/tables/PvpTables.h"
 #include "config/tables/TutorialTables.h"
 #include "engine/objects/SceneObject.h"
@@ -126,6 +127,19 @@ public:
             throw std::runtime_error("the home screen could not be opened:\n" + logged);
         }
         return *system().labourUnionForm;
+    }
+
+    // A deck to challenge with (group 7001) and the challenge lines' texts, with `more` texts besides.
+    void ChallengeDeckAndTexts(const std::vector<std::pair<std::string, std::string>>& more = {}) {
+        auto deck = std::make_shared<DeckRecord>();
+        deck->GroupId = 7001;
+        Player::PlayerData->DeckList.push_back(deck);
+        std::vector<std::pair<std::string, std::string>> rows = {{"brul_公会_取消挑战", "{0} withdrew"},
+                                                                 {"brul_挑战超时", "timed out"},
+                                                                 {"brul_公会_接受挑战", "{0} took on {1}"},
+                                                                 {"brul_公会_发起挑战", "{0} challenges"}};
+        rows.insert(rows.end(), more.begin(), more.end());
+        Texts(rows);
     }
 
     engine::SceneObject* At(const std::string& path) {

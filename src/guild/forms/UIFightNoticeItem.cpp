@@ -2,6 +2,7 @@
 
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
+#include "cards/ui/Deck.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PvpTables.h"
 #include "engine/objects/UiRect.h"
@@ -19,7 +20,7 @@ void UIFightNoticeItem::OnCreated() {
                 UITool::CreateObject(CustomResources::GetTemplateByName("Deck"), parent->GetTransform())) {
             tile->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
             if (engine::UiRect* rect = tile->GetTransform()->AsUiRect()) rect->SetAnchoredPosition(engine::Vector2(665, 0));
-            deck = tile;
+            deck = engine::Ref<Deck>(tile->GetComponent<Deck>());
         }
     }
     if (engine::SceneObject* mask = MaskObj.TryGet()) mask->SetActive(false);
@@ -31,15 +32,19 @@ void UIFightNoticeItem::OnCreated() {
 }
 
 void UIFightNoticeItem::Show() {
-    if (engine::SceneObject* tile = deck.TryGet()) {
-        if (engine::Transform* tip = tile->GetTransform()->Find("Tip")) tip->Owner()->SetActive(false);
+    if (Deck* tile = deck.TryGet()) {
+        if (engine::Image* tip = tile->Tip.TryGet()) tip->Owner()->SetActive(false);
         // The tile shows the current deck; an index outside the deck list hides it rather than drawing
         // another deck.
         const std::int32_t index = Player::CurrentDeckNumber();
         const bool known = Player::PlayerData && index >= 0 &&
                            static_cast<std::size_t>(index) < Player::PlayerData->DeckList.size();
-        if (!known) FLogger::LogWarning("UIFightNoticeItem: the current deck " + std::to_string(index) + " is no deck of the list");
-        tile->SetActive(known);
+        if (known) {
+            tile->RefreshDeck(index, Player::PlayerData->DeckList[static_cast<std::size_t>(index)]);
+        } else {
+            FLogger::LogWarning("UIFightNoticeItem: the current deck " + std::to_string(index) + " is no deck of the list");
+        }
+        tile->Owner()->SetActive(known);
     }
     if (engine::SceneObject* mask = MaskObj.TryGet()) mask->SetActive(true);
     std::shared_ptr<const T_matchBean> row =

@@ -10,6 +10,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
+class Deck;
+
 // The challenger's own notice in the home screen: the current deck, a countdown and the withdraw button.
 class UIFightNoticeItem : public engine::Script {
 public:
@@ -21,7 +23,7 @@ public:
     engine::Ref<engine::Text> mDownTime;
     engine::Ref<engine::Button> Cancle;
     // The deck tile made from the "Deck" template; empty without that template.
-    engine::Ref<engine::SceneObject> deck;
+    engine::Ref<Deck> deck;
     engine::Ref<engine::SceneObject> MaskObj;
     std::int64_t TimeOut = 0;
 

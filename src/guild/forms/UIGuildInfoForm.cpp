@@ -15,9 +15,9 @@
 #include "guild/GuildSetup.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
-#include "guild/forms/GuildPanelStandins.h"
 #include "guild/forms/UIGuildHonorPanel.h"
 #include "guild/forms/UIGuildAchievementItemForm.h"
+#include "guild/forms/UIGuildMemberForm.h"
 #include "guild/forms/UIHonorDetailsPanel.h"
 #include "net/Hooks.h"
 #include "protocol/guild/GuildComparers.h"
@@ -234,6 +234,9 @@ void UIGuildInfoForm::OnDestroy() {
         for (const auto& [id, handler] : handlers_) EventManager::Instance().UnRegisterEventHandle(id, handler);
     }
     handlers_.clear();
+    // The member list lives and dies with this form.
+    if (guildMemberForm) guildMemberForm->Destroy();
+    guildMemberForm.reset();
 }
 
 void UIGuildInfoForm::InstanceGuildHonorPanel() {
@@ -468,19 +471,12 @@ bool UIGuildInfoForm::LeaveGuild() {
 }
 
 void UIGuildInfoForm::ShowMembers() {
-    if (UIGuildMemberForm* form = guildMemberForm.TryGet()) {
-        form->Owner()->SetActive(true);
+    if (guildMemberForm && guildMemberForm->CurrentEntity() != nullptr) {
+        guildMemberForm->Show();
         return;
     }
     engine::SceneObject* holder = MembersTran.TryGet();
-    engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(kMemberTemplate),
-                                                     holder != nullptr ? holder->GetTransform() : nullptr);
-    if (made == nullptr) {
-        FLogger::LogWarning("UIGuildInfoForm: the member list could not be made");
-        return;
-    }
-    made->SetActive(true);
-    guildMemberForm = engine::Ref<UIGuildMemberForm>(made->GetComponent<UIGuildMemberForm>());
+    guildMemberForm = UIGuildMemberForm::Create(holder != nullptr ? holder->GetTransform() : nullptr);
 }
 
 void UIGuildInfoForm::ShowHonor() {

@@ -75,7 +75,7 @@ public:
 
     // ---- state (named as the game names it) ----
     std::vector<std::shared_ptr<UIGuildAchievementItemForm>> achievementList;
-    engine::Ref<UIGuildMemberForm> guildMemberForm;
+    std::shared_ptr<UIGuildMemberForm> guildMemberForm;
     std::shared_ptr<GuildInfo> mGuildInfo;
     engine::Ref<UIGuildHonorPanel> uiGuildHonor;
     engine::Ref<UIHonorDetailsPanel> uiHonorDetails;

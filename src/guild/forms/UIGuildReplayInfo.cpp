@@ -6,6 +6,8 @@
 #include "guild/forms/UILabourUnionForm.h"
 #include "net/Hooks.h"
 #include "protocol/fightrecord/FightRecordMessages.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/BattleViewHooks.h"
 #include "ui/lang/LanguageTool.h"
 
 void UIGuildReplayInfo::OnCreated() {
@@ -54,8 +56,8 @@ void UIGuildReplayInfo::ReplayClick() {
     }
     ReqFightRecordMessage request;
     request.FightId(FightID);
-    // No replay list exists in this client, so the guild battle's type always applies.
-    request.FightType(kGuildFightType);
+    // The replay list's own kind while that list exists; the guild battle's otherwise.
+    request.FightType(AppHook<BattleViewHooks>::Current().ReplayFightType().value_or(kGuildFightType));
     LabourUnionSystem::Send(request);
     if (auto overlay = Hook<LoadingTipHook>::Get()) overlay->BeginLoading(3);
 }

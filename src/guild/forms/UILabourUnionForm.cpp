@@ -17,12 +17,13 @@
 #include "guild/GuildSetup.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
-#include "guild/forms/GuildPanelStandins.h"
 #include "guild/forms/UIGuildContributionPanel.h"
 #include "guild/forms/UIGuildHelpPanel.h"
 #include "guild/forms/UIGuildHonorPanel.h"
 #include "guild/forms/UIPlayerHonorPanel.h"
 #include "guild/forms/UIRoleDevotePanel.h"
+#include "guild/forms/UIGuildMemberForm.h"
+#include "cards/ui/DeckSelect.h"
 #include "guild/forms/UIFightNoticeItem.h"
 #include "guild/forms/UIGuildFightInfo.h"
 #include "guild/forms/UIGuildInfoForm.h"
@@ -85,9 +86,11 @@ LabourUnionSystem* UILabourUnionForm::System() { return CurrentLabourUnionSystem
 void UILabourUnionForm::ShowDeckList(engine::SceneObject* content, Callback<> confirm) {
     if (Lobby.showDeckList) {
         Lobby.showDeckList(content, std::move(confirm));
-        return;
+    } else if (GameMain* lobby = GameMain::Instance.TryGet()) {
+        lobby->ShowDeckList(content, std::move(confirm));
     }
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowDeckList(content, std::move(confirm));
+    // A guild challenge always asks for its deck: the picker's "do not ask again" toggle is hidden.
+    if (DeckSelect* picker = DeckSelect::Instance.Get()) picker->setHideToggle(false);
 }
 
 void UILabourUnionForm::EnterHonorForm(std::int64_t playerId) {
@@ -339,7 +342,12 @@ void UILabourUnionForm::OnInit() {
     }
 }
 
-void UILabourUnionForm::OnDestroy() { UnregisterEvents(); }
+void UILabourUnionForm::OnDestroy() {
+    UnregisterEvents();
+    // The member list lives and dies with this screen.
+    if (guildMemberForm) guildMemberForm->Destroy();
+    guildMemberForm.reset();
+}
 
 // ---- show and hide ----
 
@@ -554,15 +562,12 @@ void UILabourUnionForm::OpenCreateGuildInfoForm() {
 }
 
 void UILabourUnionForm::OpenMemberForm() {
-    if (UIGuildMemberForm* form = guildMemberForm.TryGet()) {
-        form->Owner()->SetActive(true);
+    if (guildMemberForm && guildMemberForm->CurrentEntity() != nullptr) {
+        guildMemberForm->Show();
         return;
     }
     engine::SceneObject* face = MemberInfoFace.TryGet();
-    if (engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(UIGuildMemberForm::kTemplate),
-                                                         face != nullptr ? face->GetTransform() : nullptr)) {
-        guildMemberForm = engine::Ref<UIGuildMemberForm>(made->GetComponent<UIGuildMemberForm>());
-    }
+    guildMemberForm = UIGuildMemberForm::Create(face != nullptr ? face->GetTransform() : nullptr);
 }
 
 void UILabourUnionForm::OpenWeekTask() {

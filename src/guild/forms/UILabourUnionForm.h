@@ -209,7 +209,7 @@ public:
     engine::Ref<UIPlayerHonorPanel> playerHonorPanel;
     engine::Ref<UIHonorDetailsPanel> honorDetailsPanel;
     engine::Ref<UIRoleDevotePanel> roleDevotePanel;
-    engine::Ref<UIGuildMemberForm> guildMemberForm;
+    std::shared_ptr<UIGuildMemberForm> guildMemberForm;
     engine::Ref<UIGuildWeekTaskForm> guildWeekTaskForm;
     engine::Ref<engine::SceneObject> expressionForm;
 

@@ -8,6 +8,10 @@
 #include <functional>
 
 #include "app/core/CallLog.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/BattleViewHooks.h"
+#include "app/lobby/standins/PvpScreens.h"
+#include "cards/ui/Deck.h"
 #include "config/DeckRecord.h"
 #include "guild/forms/UIGuildLampMessage.h"
 #include "guild/forms/UIGuildReplayInfo.h"
@@ -32,21 +36,14 @@ class HomeTest : public guildhometest::GuildHomeTest {
 public:
     void SetUp() override {
         GuildHomeTest::SetUp();
-        auto deck = std::make_shared<DeckRecord>();
-        deck->GroupId = 7001;
-        Player::PlayerData->DeckList.push_back(deck);
-        Texts({{"brul_公会_取消挑战", "{0} withdrew"},
-               {"brul_挑战超时", "timed out"},
-               {"brul_公会_接受挑战", "{0} took on {1}"},
-               {"brul_公会_发起挑战", "{0} challenges"},
-               {"brul_公会_挑战剩余时间", "{0}"},
-               {"brul_公会身份_会长", "leader"},
-               {"brul_公会身份_管理员", "admin"},
-               {"brul_公会身份_成员", "member"},
-               {"brul_公会权限被动变化_成员", "now member"},
-               {"brul_公会权限被动变化_管理员", "now admin"},
-               {"brul_公会权限被动变化_会长", "now leader"},
-               {"brul_暂无公告", "no notice"}});
+        ChallengeDeckAndTexts({{"brul_公会_挑战剩余时间", "{0}"},
+                               {"brul_公会身份_会长", "leader"},
+                               {"brul_公会身份_管理员", "admin"},
+                               {"brul_公会身份_成员", "member"},
+                               {"brul_公会权限被动变化_成员", "now member"},
+                               {"brul_公会权限被动变化_管理员", "now admin"},
+                               {"brul_公会权限被动变化_会长", "now leader"},
+                               {"brul_暂无公告", "no notice"}});
     }
 
     void AddHistoryChat(std::int64_t id, std::int32_t time, std::int64_t sender = 2000) {
@@ -226,6 +223,26 @@ TEST_F(HomeTest, TheOwnChallengeShowsItsNoticeAndCountsDownToOne) {
     EXPECT_EQ(own->PlayerContent->GetText(), "Sam challenges");
 }
 
+TEST_F(HomeTest, TheNoticeDrawsTheCurrentDeckAndHidesTheTileWithoutOne) {
+    Player::PlayerData->DeckList[0]->Name = "Owl deck";
+    OpenHome();
+    Player::CurrentDeckNumber(0);
+    Broadcast(UIEventDefine::UIGuildChallenge, Challenge(520, kSelf, 0));
+    ASSERT_NE(Home().fightNotice.TryGet(), nullptr);
+    Deck* tile = Home().fightNotice->deck.TryGet();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->Owner()->ActiveSelf());
+    EXPECT_EQ(tile->DeckNameText->GetText(), "Owl deck");
+    EXPECT_EQ(tile->GroupID(), 7001);
+    EXPECT_FALSE(tile->Tip->Owner()->ActiveSelf());
+    Broadcast(UIEventDefine::UICancelGuildChallenge, Challenge(520, kSelf, 0));
+
+    // No deck at all: the current deck number points outside the list, and the tile hides.
+    Player::PlayerData->DeckList.clear();
+    Broadcast(UIEventDefine::UIGuildChallenge, Challenge(521, kSelf, 0));
+    EXPECT_FALSE(tile->Owner()->ActiveSelf());
+}
+
 TEST_F(HomeTest, AMissingMatchRowGivesNoCountdown) {
     OpenHome();
     Broadcast(UIEventDefine::UIGuildChallenge, Challenge(500, kSelf, 0));
@@ -318,6 +335,23 @@ TEST_F(HomeTest, ReplayWaitsWhileTheOwnChallengeIsPending) {
     EXPECT_EQ(fightTypes, (std::vector<std::int32_t>{9}));
     const auto& calls = CallLog::Entries();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "overlay 3"), calls.end());
+}
+
+TEST_F(HomeTest, ReplayTakesTheReplayListsKindWhileThatListExists) {
+    Home();
+    auto result = std::make_shared<ResChallengeFightResultMessage>();
+    result->Challenge(Challenge(710, 2000, 3000));
+    result->FightId(91);
+    Broadcast(UIEventDefine::UIGuildChallengeOver, result);
+    auto* replay = Home().ChatContent()->Find("710")->Owner()->GetComponent<UIGuildReplayInfo>();
+    AppHook<BattleViewHooks>::Current().OpenReplayControl();
+    ASSERT_TRUE(ReplayControl::Instance);
+    ReplayControl::Instance->mFightType = 5;
+    replay->ReplayBtn->onClick.Invoke();
+    engine::SceneObject::DestroyImmediate(ReplayControl::Instance->Owner());
+    ASSERT_FALSE(ReplayControl::Instance);
+    replay->ReplayBtn->onClick.Invoke();
+    EXPECT_EQ(fightTypes, (std::vector<std::int32_t>{5, 9}));
 }
 
 TEST_F(HomeTest, BackWithAPendingChallengeAsksFirst) {

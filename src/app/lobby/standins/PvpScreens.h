@@ -45,6 +45,8 @@ public:
     static constexpr std::string_view kTypeName = "ReplayControl";
     static constexpr const char* kTemplate = "Templates/SceneReplay";
     void Show(std::int32_t tab) { Record("Show", std::to_string(tab)); }
+    // The kind of the list shown last (FightType), read by a replay asked for from elsewhere.
+    std::int32_t mFightType = 0;
 };
 
 // A tournament notification row of the settings panel. Its switch stores the player's choice for the row

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/UIBase.h"
+
+class GuildApplicationInfo;
+class GuildHonorInfo;
+class GuildMemberInfo;
+class UIGuildMemberForm;
+
+// One row of the guild member list: a member under one of the four orderings, or an applicant. The row
+// keeps a handle to the member form that made it and reports its taps to that form only, so two member
+// forms alive at once never act on each other's rows.
+class UIGuildMemberItemForm : public UIBase {
+public:
+    static constexpr std::string_view kFormName = "UIGuildMemberItemForm";
+    static constexpr const char* kTemplateName = "UI/UIGuildMemberItemForm";
+    static constexpr const char* kTemplate = "Templates/UI/UIGuildMemberItemForm";
+    std::string TemplateName() const override { return kTemplate; }
+    std::string_view ClassName() const override { return kFormName; }
+
+    explicit UIGuildMemberItemForm(std::weak_ptr<UIGuildMemberForm> owner) : owner_(std::move(owner)) {}
+
+    void InitEntity() override;
+    void OnInit() override;
+
+    // A member row at `position` (from 1) of tab `tab`.
+    void RefreshInfo(const std::shared_ptr<GuildMemberInfo>& member, std::int32_t tab, std::int32_t position);
+    void RefreshJoinInfo(const std::shared_ptr<GuildApplicationInfo>& applicant);
+    // Hidden, its arrow at rest.
+    void HideRow();
+    static std::int64_t HonorValue(const std::vector<std::shared_ptr<GuildHonorInfo>>& honors);
+    // The value text of the online tab: "brul_在线", or "brul_离线", a line break and the last-seen part.
+    static std::string OnlineText(std::int32_t online, std::int64_t lastActiveTime);
+
+    void HandlePanel();
+    void JoinHandlePanel();
+    void HidePanel();
+    void ShowPanel();
+    void DeleteMembers();
+    void ShowHonor();
+
+    // ---- state (named as the game names it) ----
+    engine::TweenPtr handleTween;
+    bool isShowHandle = false;
+    std::int64_t playerId = 0;
+    std::string playName;
+    std::int32_t playerJob = 0;
+
+    // ---- elements ----
+    engine::Ref<engine::Image> HeadIcon;
+    engine::Ref<engine::Button> Btn;
+    engine::Ref<engine::Image> FlagIcon;
+    engine::Ref<engine::Image> Index;
+    engine::Ref<engine::Image> Index2;
+    engine::Ref<engine::Text> MemberName;
+    engine::Ref<engine::Text> Position;
+    engine::Ref<engine::Text> WeekContribution;
+    engine::Ref<engine::Image> WeekIcon;
+    engine::Ref<engine::Button> HandleBtn;
+    engine::Ref<engine::Button> ManagerDeleteBtn;
+    engine::Ref<engine::Transform> HandleTran;
+    engine::Ref<engine::Button> OtherHandleBtn;
+
+private:
+    void Toggle();
+    void ResetArrow();
+    void BindActions(void (UIGuildMemberItemForm::*action)());
+    void SetHeadAndFlag(std::int32_t head, std::int32_t country);
+    void SetBadge(std::int32_t tab, std::int32_t position);
+    void SetActionButtons(bool handle, bool other, bool remove);
+
+    std::weak_ptr<UIGuildMemberForm> owner_;
+};
