@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "main/CardsWalk.h"
 #include "main/LobbyWalk.h"
 #include "main/ProfileWalk.h"
 #include "main/PvpWalk.h"
@@ -18,6 +19,8 @@ const std::array kWalks = {
               &MakeSettingsWalk},
     WalkEntry{"lobby", "the newest function unlock confirmed and grown; then a national flag picked and confirmed",
               &MakeLobbyWalk},
+    WalkEntry{"cards", "the card manager: its deck tiles shown; a deck created, a card added and the deck saved",
+              &MakeCardsWalk},
     WalkEntry{"pvp", "the ladder world form: a match pressed, back to the PvP lobby; then the history book",
               &MakePvpWalk},
 };
