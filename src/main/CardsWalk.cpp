@@ -109,13 +109,14 @@ private:
         }
         trace_("walk cards: the editor shows " + cards.deckInfo->Name + " with " + std::to_string(cards.deckCardNum()) +
                " cards");
-        std::shared_ptr<CardInfo> card;
-        for (const auto& tile : manager->displayCardList) {
-            CardOfPlayer* t = tile.TryGet();
-            if (t != nullptr && t->Owner()->ActiveSelf() && t->cardInfo && t->cardInfo->CardNum >= 1) {
-                card = t->cardInfo;
-                break;
-            }
+        std::shared_ptr<CardInfo> card = FreeCard(*manager);
+        if (!card && !cards.deckInfo->Deck.empty()) {
+            // The new deck took every owned copy: one goes back to the collection to be dropped in again.
+            const std::int32_t back = cards.deckInfo->Deck.front();
+            cards.RemoveCard(back);
+            manager->RefreshCardAll(false);
+            trace_("walk cards: card " + std::to_string(back) + " is taken out of the full collection's deck");
+            card = FreeCard(*manager);
         }
         if (!card) return Fail("no collection card is free to add");
         const std::int32_t before = cards.deckCardNum();
@@ -126,6 +127,14 @@ private:
         if (engine::Button* save = manager->AddDeckBtn.TryGet()) save->Press();
         stage_ = cards.deckCardNum() >= CardSystem::DeckMaxNum ? Stage::AwaitSaved : Stage::AwaitQuestion;
         return Step::Going;
+    }
+
+    static std::shared_ptr<CardInfo> FreeCard(CardControl& manager) {
+        for (const auto& tile : manager.displayCardList) {
+            CardOfPlayer* t = tile.TryGet();
+            if (t != nullptr && t->Owner()->ActiveSelf() && t->cardInfo && t->cardInfo->CardNum >= 1) return t->cardInfo;
+        }
+        return nullptr;
     }
 
     Step AwaitQuestion() {
