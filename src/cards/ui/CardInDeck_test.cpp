@@ -44,9 +44,10 @@ TEST_F(CardInDeckTest, TwinkleCopiesGiveTheirStripesAndTheRaceBackground) {
         {"twinkle only", 0, 2, "2", "TwinkleStripes_0", "DeckEditorBack2", 1},
         {"normal only", 2, 0, "2", "none", "none", 0},
     };
-    CardInDeck* row = Row();
-    ASSERT_NE(row, nullptr);
+    CardInDeck* row = nullptr;
     for (const auto& c : cases) {
+        row = Row();
+        ASSERT_NE(row, nullptr);
         row->Refresh(Entry(2001, c.normal, c.twinkle));
         EXPECT_EQ(TextOf(row->CardNumText), c.count) << c.name;
         EXPECT_EQ(MaterialOf(row->Twinkle.TryGet()), c.stripes) << c.name;
