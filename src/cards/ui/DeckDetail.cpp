@@ -29,6 +29,7 @@
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
@@ -292,7 +293,44 @@ void DeckDetail::RefreshDeckShow(std::int32_t id) {
     const std::int32_t count = cards->deckCardNum();
     deckdetaildetail::SetText(CardNowNum, count < CardSystem::DeckMaxNum ? UITool::AddColor("B42626", std::to_string(count))
                                                                          : std::to_string(count));
+    RefreshRaceIcon();
     CalcMana();
+}
+
+void DeckDetail::RefreshRaceIcon() {
+    CardSystem* cards = CardSystem::Current();
+    auto& races = CardSystem::RaceIndex;
+    std::sort(races.begin(), races.end());
+    const DeckRecord* deck = cards != nullptr && cards->deckInfo ? cards->deckInfo.get() : nullptr;
+    // The count of the first listed race is the deck's Race1Num when that is its Race1, else its Race2Num.
+    std::int32_t first = 0;
+    std::int32_t other = 0;
+    if (deck != nullptr && !races.empty()) {
+        first = deck->Race1 == races.front() ? deck->Race1Num : deck->Race2Num;
+        other = deck->Race1 == races.front() ? deck->Race2Num : deck->Race1Num;
+    }
+    auto picture = [](const engine::Ref<engine::Image>& icon, std::int32_t race) {
+        if (engine::Image* image = icon.TryGet()) {
+            image->Owner()->SetActive(true);
+            image->sprite = CustomResources::GetSpriteByName("UI/Common/btn_race_img" + std::to_string(race) + "_L");
+        }
+    };
+    auto hide = [](const engine::Ref<engine::Image>& icon) {
+        if (engine::Image* image = icon.TryGet()) image->Owner()->SetActive(false);
+    };
+    if (races.size() >= 2) {
+        picture(Race1Icon, races[0]);
+        picture(Race2Icon, races[1]);
+        deckdetaildetail::SetText(Race1NumText, std::to_string(first));
+        deckdetaildetail::SetText(Race2NumText, std::to_string(other));
+    } else if (races.size() == 1) {
+        hide(Race1Icon);
+        picture(Race2Icon, races[0]);
+        deckdetaildetail::SetText(Race2NumText, std::to_string(deck != nullptr ? deck->Race1Num : 0));
+    } else {
+        hide(Race1Icon);
+        hide(Race2Icon);
+    }
 }
 
 void DeckDetail::CalcMana() {
@@ -521,6 +559,10 @@ void RegisterDeckDetailType() {
         .Field("CopyBtn", &DeckDetail::CopyBtn)
         .Field("DialogObj", &DeckDetail::DialogObj)
         .Field("DeckNameText", &DeckDetail::DeckNameText)
+        .Field("Race1Icon", &DeckDetail::Race1Icon)
+        .Field("Race2Icon", &DeckDetail::Race2Icon)
+        .Field("Race1NumText", &DeckDetail::Race1NumText)
+        .Field("Race2NumText", &DeckDetail::Race2NumText)
         .Field("MaskBtn", &DeckDetail::MaskBtn)
         .Field("DeckOptionText", &DeckDetail::DeckOptionText)
         .Field("DeckTipObj", &DeckDetail::DeckTipObj)

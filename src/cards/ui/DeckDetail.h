@@ -53,6 +53,10 @@ public:
     engine::Ref<engine::Button> CopyBtn;
     engine::Ref<engine::SceneObject> DialogObj;
     engine::Ref<engine::Text> DeckNameText;
+    engine::Ref<engine::Image> Race1Icon;
+    engine::Ref<engine::Image> Race2Icon;
+    engine::Ref<engine::Text> Race1NumText;
+    engine::Ref<engine::Text> Race2NumText;
     engine::Ref<engine::Button> MaskBtn;
     engine::Ref<engine::Text> DeckOptionText;
     engine::Ref<engine::SceneObject> DeckTipObj;
@@ -81,6 +85,9 @@ public:
     void Refresh(const std::shared_ptr<DeckRecord>& deck);
     void RefreshDeckShow(std::int32_t id);
     void CalcMana();
+    // The race header: the deck's races in ascending order with their card counts; one race shows in the
+    // second slot.
+    void RefreshRaceIcon();
     // The one-click action: rebuild a recommended deck, fill a short one, optimise a full one, build an
     // empty one for its races, or ask for the races.
     void DeckOptions();

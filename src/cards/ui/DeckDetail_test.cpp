@@ -9,6 +9,7 @@
 #include "cards/ui/CardInDeck.h"
 #include "cards/ui/CardManagerTestFixture.h"
 #include "engine/objects/UiRect.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextInput.h"
 #include "net/Hooks.h"
 #include "ui/framework/UIManagement.h"
@@ -96,6 +97,24 @@ TEST_F(DeckDetailTest, RowsShowOneEntryPerCardAndCostsFallIntoTheirBars) {
     EXPECT_EQ(d->GetCardInDeck(4242), nullptr);
     const std::vector<std::pair<std::int32_t, std::int32_t>> bars = {{0, 0}, {1, 0}, {2, 1}, {5, 4}, {6, 5}, {7, 5}, {10, 5}};
     for (const auto& [cost, bar] : bars) EXPECT_EQ(DeckDetail::ManaBar(cost), bar) << cost;
+}
+
+TEST_F(DeckDetailTest, TheHeaderShowsTheRacesInOrderAndOneRaceInTheSecondSlot) {
+    DeckDetail* d = Edit({2001, 1001, 2002});
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(CardSystem::RaceIndex, (std::vector<std::int32_t>{0, 2}));
+    EXPECT_TRUE(d->Race1Icon->Owner()->ActiveSelf());
+    EXPECT_EQ(d->Race1Icon->sprite, CustomResources::GetSpriteByName("UI/Common/btn_race_img0_L"));
+    EXPECT_EQ(d->Race2Icon->sprite, CustomResources::GetSpriteByName("UI/Common/btn_race_img2_L"));
+    EXPECT_EQ(TextOf(d->Race1NumText), "1");
+    EXPECT_EQ(TextOf(d->Race2NumText), "2");
+    CardControl::Instance->DeckMoveReverse();
+    d = Edit({2001, 2002, 2003});
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->Race1Icon->Owner()->ActiveSelf());
+    EXPECT_TRUE(d->Race2Icon->Owner()->ActiveSelf());
+    EXPECT_EQ(d->Race2Icon->sprite, CustomResources::GetSpriteByName("UI/Common/btn_race_img2_L"));
+    EXPECT_EQ(TextOf(d->Race2NumText), "3");
 }
 
 TEST_F(DeckDetailTest, RowsSlideInLaterTheFurtherDownTheyAre) {
