@@ -8,10 +8,28 @@
 #include "app/player/Player.h"
 #include "cards/model/CardSystem.h"
 #include "cards/model/DeckTools.h"
+#include "cards/ui/CardControl.h"
 #include "cards/ui/DeckSelect.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
 #include "protocol/cards/CardMessages.h"
+#include "ui/framework/UIManager.h"
+
+engine::SceneObject* CardHooksImpl::OpenCardControl() {
+    CallLog::Add("UIManager.Open CardControl");
+    CardControl* control = UIManager::Instance().Open<CardControl>(UILevelDefine::KNone, CardControl::kTemplate);
+    return control != nullptr ? control->Owner() : nullptr;
+}
+
+void CardHooksImpl::ShowCardControl(engine::SceneObject* cardManager, engine::SceneObject* lastCavas) {
+    CardControl* control = cardManager != nullptr ? cardManager->GetComponent<CardControl>() : nullptr;
+    if (control == nullptr) {
+        FLogger::LogWarning("the card manager has no CardControl");
+        return;
+    }
+    control->m_lastCavas = lastCavas;
+    control->Show();
+}
 
 void CardHooksImpl::cardPage(std::int32_t page) {
     CardHooks::cardPage(page);

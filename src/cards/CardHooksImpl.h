@@ -12,6 +12,9 @@
 // answer. The screens' members keep their defaults until the card screens land.
 class CardHooksImpl : public CardHooks {
 public:
+    // The real card manager from its template, and its opening.
+    engine::SceneObject* OpenCardControl() override;
+    void ShowCardControl(engine::SceneObject* cardManager, engine::SceneObject* lastCavas) override;
     void cardPage(std::int32_t page) override;
     void RefreshCardCount() override;
     std::int32_t GetFenchenAboutRarity(std::int32_t rarity) override;

@@ -9,6 +9,12 @@
 #include "cards/model/CardSystem.h"
 #include "cards/ui/BattleDeck.h"
 #include "cards/ui/CardBase.h"
+#include "cards/ui/CardControl.h"
+#include "cards/ui/CardInDeck.h"
+#include "cards/ui/CardOfPlayer.h"
+#include "cards/ui/CardPanels.h"
+#include "cards/ui/CardScreensLive.h"
+#include "cards/ui/DeckDetail.h"
 #include "cards/ui/CardIcon.h"
 #include "cards/ui/CardComment.h"
 #include "cards/ui/Deck.h"
@@ -22,6 +28,7 @@
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "net/Hooks.h"
+#include "engine/input/PointerData.h"
 #include "ui/hooks/UiHooks.h"
 
 void RegisterCardsStatics() {
@@ -31,7 +38,12 @@ void RegisterCardsStatics() {
     }
 }
 
-void ResetCardWidgetStatics() { DeckSelect::ResetStatics(); }
+void ResetCardWidgetStatics() {
+    DeckSelect::ResetStatics();
+    CardControl::ResetStatics();
+    DeckDetail::ResetStatics();
+    CardInDeck::isCanDragVertical = false;
+}
 
 namespace cardssetup {
 
@@ -73,10 +85,23 @@ void InstallCards() {
     RegisterDeckTileTypes();
     RegisterCollectionFilterTypes();
     RegisterDeckAttackValueType();
+    RegisterCardPanelTypes();
+    RegisterCardOfPlayerType();
+    RegisterCardInDeckType();
+    RegisterDeckDetailType();
+    RegisterCardControlType();
     AppHook<CardHooks>::Set(std::make_shared<CardHooksImpl>());
+    AppHook<CardScreens>::Set(std::make_shared<CardScreensLive>());
     Hook<CardHook>::Set(std::make_shared<CardSystemLink>());
     GameCenter::RegisterSystemFactory("cardSystem", [] { return std::make_unique<CardSystem>(); });
     UiHooks::Get().IsTwinkleCard = &CardSystem::IsTwinkleCard;
     UiHooks::Get().GetMatByName = &CardSystem::GetMatByName;
     InstallCardViewHooks();
+    // Page swipes over the collection turn the card manager's pages.
+    UiHooks::Get().DragWithPage = [](const engine::PointerData& data) {
+        if (CardControl* manager = CardControl::Instance.Get()) manager->DragWithPage(data);
+    };
+    UiHooks::Get().DragWithPageEnd = [] {
+        if (CardControl* manager = CardControl::Instance.Get()) manager->DragWithPageEnd();
+    };
 }

@@ -47,6 +47,7 @@ TEST(Options, AWalkIsKnownByNameAndNeedsTheLobbyMilestone) {
     const std::vector<Case> cases = {
         {{"--until", "lobby", "--walk", "profile"}, "profile"},
         {{"--walk=profile", "--until=lobby"}, "profile"},
+        {{"--until", "lobby", "--walk", "cards"}, "cards"},
         {{"--until", "lobby"}, ""},
         {{"--until", "lobby", "--walk", "nowhere"}, nullptr},
         {{"--until", "lobby", "--walk"}, nullptr},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "main/GuildWalk.h"
+#include "main/CardsWalk.h"
 #include "main/LobbyWalk.h"
 #include "main/ProfileWalk.h"
 #include "main/PvpWalk.h"
@@ -19,6 +20,8 @@ const std::array kWalks = {
               &MakeSettingsWalk},
     WalkEntry{"lobby", "the newest function unlock confirmed and grown; then a national flag picked and confirmed",
               &MakeLobbyWalk},
+    WalkEntry{"cards", "the card manager: its deck tiles shown; a deck created, a card added and the deck saved",
+              &MakeCardsWalk},
     WalkEntry{"pvp", "the ladder world form: a match pressed, back to the PvP lobby; then the history book",
               &MakePvpWalk},
     WalkEntry{"guild", "the guild home screen: a chat line sent and echoed, the member list; a challenge posted and withdrawn",

@@ -80,6 +80,20 @@ public:
     static IntKey ShowBookTipMonth() { return {"ShowBookTipMonth", 0}; }
     // 1 once the magic-box builder's first-replacement tutorial was shown for that player name.
     static IntKey MagicBoxTutorial(const std::string& playerName) { return {playerName + "限制赛教学", 0}; }
+    // The card manager's markers. 1 once the race tip was shown to the account.
+    static IntKey RaceTip(const std::string& account) { return {account + "RaceTip", 0}; }
+    // 1: the deck tile of that group shows its tip mark.
+    static IntKey Recom(std::int64_t playerId, std::int64_t groupId) {
+        return {"Recom" + std::to_string(playerId) + std::to_string(groupId), 0};
+    }
+    // A recommended deck's collection state: 0 none, 1 newly complete, 2 seen.
+    static IntKey Collect(std::int64_t playerId, std::int32_t cfgId) {
+        return {"Collect" + std::to_string(playerId) + std::to_string(cfgId), 0};
+    }
+    // A recommended deck's unlock state: 0 none, 1 newly unlocked, 2 seen.
+    static IntKey RecomCard(std::int64_t playerId, std::int32_t cfgId) {
+        return {"RecomCard" + std::to_string(playerId) + std::to_string(cfgId), 0};
+    }
     static IntKey SignTime(std::int64_t playerId) { return {std::to_string(playerId) + "SignTime", 0}; }
     // The server time of the sign-in page's last visit, under the account name.
     static IntKey SignTime(const std::string& account) { return {account + "SignTime", 0}; }

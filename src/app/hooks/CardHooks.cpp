@@ -7,12 +7,10 @@
 #include "config/dCard.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
-#include "ui/framework/UIManager.h"
 
 engine::SceneObject* CardHooks::OpenCardControl() {
     CallLog::Add("UIManager.Open CardControl");
-    CardControl* control = UIManager::Instance().Open<CardControl>(UILevelDefine::KNone, CardControl::kTemplate);
-    return control != nullptr ? control->Owner() : nullptr;
+    return cardManagerObject.TryGet();
 }
 
 void CardHooks::cardPage(std::int32_t page) {
@@ -21,13 +19,9 @@ void CardHooks::cardPage(std::int32_t page) {
 }
 
 void CardHooks::ShowCardControl(engine::SceneObject* cardManager, engine::SceneObject* lastCavas) {
-    CardControl* control = cardManager != nullptr ? cardManager->GetComponent<CardControl>() : nullptr;
-    if (control == nullptr) {
-        FLogger::LogWarning("the card manager has no CardControl");
-        return;
-    }
-    control->m_lastCavas = lastCavas;
-    control->Show();
+    if (cardManager == nullptr) return;
+    shownLastCavas = lastCavas;
+    CallLog::Add("CardControl.Show");
 }
 
 engine::SceneObject* CardHooks::DeckSelectInstance() { return deckSelectObject.TryGet(); }

@@ -32,11 +32,13 @@ public:
 
     virtual ~CardHooks() = default;
     // UIManager.Open<CardControl>(KNone, "Templates/UI/CardManager/UICardManagerForm"): the card manager's
-    // object, created once; none when it cannot be made.
+    // object, created once; none when it cannot be made. The default records the call and answers
+    // cardManagerObject.
     virtual engine::SceneObject* OpenCardControl();
     // CardSystem.cardPage.
     virtual void cardPage(std::int32_t page);
-    // The CardControl of `cardManager`: m_lastCavas = `lastCavas`, then Show.
+    // The CardControl of `cardManager`: m_lastCavas = `lastCavas`, then Show. The default records the call
+    // and keeps `lastCavas` in shownLastCavas.
     virtual void ShowCardControl(engine::SceneObject* cardManager, engine::SceneObject* lastCavas);
     // DeckSelect.Instance's object, or none; the default answers deckSelectObject.
     virtual engine::SceneObject* DeckSelectInstance();
@@ -82,6 +84,8 @@ public:
 
     std::int32_t cardPageValue = IsMaking;
     engine::Ref<engine::SceneObject> deckSelectObject;
+    engine::Ref<engine::SceneObject> cardManagerObject;
+    engine::Ref<engine::SceneObject> shownLastCavas;
     Callback<> deckSelectCall;
     std::vector<std::int32_t> dustByRarity;
     std::vector<std::int32_t> twinkleDustByRarity;

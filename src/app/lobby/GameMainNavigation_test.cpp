@@ -100,16 +100,33 @@ engine::SceneObject* InstanceObject(GameMain&) {
     return c != nullptr ? c->Owner() : nullptr;
 }
 
+// The card manager is the card layer's: the lobby asks the card hooks for it, which here answer one plain
+// object, made on the first offer. The calls before it (the lobby's own load found none) are forgotten, so
+// the count shows how often the lobby asked once there was one to give.
+void OfferCardManager() {
+    CardHooks& cards = AppHook<CardHooks>::Current();
+    if (cards.cardManagerObject) return;
+    cards.cardManagerObject = engine::SceneObject::CreateUi("UICardManagerForm");
+    CallLog::Clear();
+}
+
+std::size_t CardManagerOpens() { return Recorded("UIManager.Open CardControl"); }
+
 const std::vector<OpenerCase>& Openers() {
     static const std::vector<OpenerCase> cases = {
-        {"LoadCardManagerUI", [](GameMain& g) { g.LoadCardManagerUI(); },
-         [](GameMain& g) { return g.m_UICardManager.TryGet(); }, &Count<CardControl>, std::nullopt},
+        {"LoadCardManagerUI",
+         [](GameMain& g) {
+             OfferCardManager();
+             g.LoadCardManagerUI();
+         },
+         [](GameMain& g) { return g.m_UICardManager.TryGet(); }, &CardManagerOpens, std::nullopt},
         {"EnterDeckManager",
          [](GameMain& g) {
+             OfferCardManager();
              g.LoadCardManagerUI();
              g.EnterDeckManager(nullptr);
          },
-         [](GameMain& g) { return g.m_UICardManager.TryGet(); }, &Count<CardControl>, false},
+         [](GameMain& g) { return g.m_UICardManager.TryGet(); }, &CardManagerOpens, false},
         {"ShowRongYu(true)", [](GameMain& g) { g.ShowRongYu(true); }, &FirstObject<UIHonorForm>,
          &Count<UIHonorForm>, false},
         {"ShowRongYu(false)", [](GameMain& g) { g.ShowRongYu(false); }, &FirstObject<UIHonorForm>,
@@ -430,12 +447,12 @@ TEST_F(NavigationTest, AdvertBoxPlaysOnOkAndReportsTheRefusalOnCancel) {
 TEST_F(NavigationTest, CardManagerShowsWithTheCallerToReturnTo) {
     engine::SceneObject* caller = Child(root, "Caller");
     lobby->DeckTipScale = Child(root, "DeckTip");
+    OfferCardManager();
     lobby->LoadCardManagerUI();
     lobby->ShowCardManagerUI(caller);
-    CardControl* control = lobby->m_UICardManager->GetComponent<CardControl>();
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->m_lastCavas.TryGet(), caller);
-    EXPECT_EQ(control->calls, std::vector<std::string>{"CardControl.Show"});
+    ASSERT_EQ(lobby->m_UICardManager.TryGet(), AppHook<CardHooks>::Current().cardManagerObject.TryGet());
+    EXPECT_EQ(AppHook<CardHooks>::Current().shownLastCavas.TryGet(), caller);
+    EXPECT_EQ(Recorded("CardControl.Show"), 1u);
     EXPECT_FALSE(caller->ActiveSelf());
     EXPECT_FALSE(lobby->DeckTipScale->ActiveSelf());
     EXPECT_EQ(GameCenter::gameMainSystem->PreCardPage, PreCardDetailPage::CardPackage);

@@ -158,8 +158,10 @@ TEST_F(LobbyTest, StartsInOrderAndLoadsItsFormsOneFrameApart) {
     }
     EXPECT_FALSE(lobby->m_mainUIAnima->ActiveSelf()) << "hidden while the lobby loads";
 
-    // Step 1 made the card manager; the social form waits for step 3 and the guild search for step 4.
-    EXPECT_NE(lobby->m_UICardManager.TryGet(), nullptr);
+    // Step 1 asked for the card manager (the card layer's: the app's hook records the open and gives none);
+    // the social form waits for step 3 and the guild search for step 4.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "UIManager.Open CardControl"), 1);
+    EXPECT_EQ(lobby->m_UICardManager.TryGet(), nullptr);
     // (The social form is the social layer's: here step 3 only asks for its template.)
     EXPECT_FALSE(Logged("UI/Social/UISocialForm"));
     Frames(1);

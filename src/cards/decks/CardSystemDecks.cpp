@@ -458,3 +458,17 @@ void CardSystem::SetDeckInfo(std::int64_t groupId, const std::string& name) {
         if (tile && tile->GroupID() == groupId) tile->SetName(name);
     }
 }
+
+bool CardSystem::Send(const Message& message) { return cardsystemdecksdetail::Send(message); }
+
+void CardSystem::PlayAdmissionTween(float delay) {
+    const auto tiles = static_cast<std::int32_t>(displayDeckList.size());
+    for (std::int32_t i = 0; i < tiles; ++i) {
+        if (const auto& tile = displayDeckList[static_cast<std::size_t>(i)]) {
+            tile->PlayAdmission(delay + 0.05f * static_cast<float>(i));
+            tile->ShowTips();
+        }
+    }
+    if (createDeckTile) createDeckTile->PlayAdmission(delay + 0.05f * static_cast<float>(tiles - 1));
+    if (maxDeckTile) maxDeckTile->PlayAdmission(delay + 0.05f * static_cast<float>(tiles));
+}

@@ -169,6 +169,11 @@ public:
     static std::int32_t DeckLimit();
     // Where the deck requests go; tests record them here instead of the main link.
     static inline std::function<void(const Message&)> SendHook;
+    // Sends a card request through SendHook when set, else the main link; false when it could not go out.
+    static bool Send(const Message& message);
+    // The entry animation of the card manager's deck list: tile i slides in `delay` + 0.05 x i seconds
+    // later, the create-deck tile with the last deck tile and the max-deck tile after it.
+    void PlayAdmissionTween(float delay);
     // A create request without an answer lets the next one go after this many seconds.
     static constexpr float kCreateReplyWait = 3.0f;
 
@@ -185,6 +190,9 @@ public:
     std::vector<std::int32_t> NewCardListFive;
     // The deck tiles of the card manager, index for index with the deck list.
     std::vector<std::shared_ptr<DeckTile>> displayDeckList;
+    // The create-deck and max-deck tiles after them; none until the card manager makes them.
+    std::shared_ptr<DeckTile> createDeckTile;
+    std::shared_ptr<DeckTile> maxDeckTile;
     std::vector<std::shared_ptr<CardInfo>> cardDisplayList;
     std::vector<std::shared_ptr<CardInfo>> cardOfPlayer;
     CardPackagePage cardPage = CardPackagePage::CompleteMake;

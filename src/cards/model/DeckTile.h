@@ -17,4 +17,9 @@ public:
     // The name text.
     virtual void SetName(const std::string& text) = 0;
     virtual std::int64_t GroupID() const = 0;
+    // The entry slide, restarted to begin after `delay` seconds; the tip mark. Tiles without them ignore it.
+    virtual void PlayAdmission(float /*delay*/) {}
+    virtual void ShowTips() {}
+    // The recommendation look of the tile.
+    virtual void ShowState() {}
 };

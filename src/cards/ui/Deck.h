@@ -59,8 +59,8 @@ public:
     std::int64_t GroupID() const override { return groupID; }
 
     void ShowDeckInfo();
-    void ShowState();
-    void ShowTips();
+    void ShowState() override;
+    void ShowTips() override;
     engine::TweenPtr getTween() const { return tween; }
 
     void OnCreated() override;

@@ -15,20 +15,6 @@ class Transform;
 
 // Stand-ins of the card layer's screens that the lobby opens.
 
-// The card manager.
-class CardControl final : public StandinOf<CardControl> {
-public:
-    static constexpr std::string_view kFormName = "CardControl";
-    static constexpr std::string_view kTypeName = "CardControl";
-    static constexpr const char* kTemplate = "Templates/UI/CardManager/UICardManagerForm";
-
-    // Opens the card manager on its first page.
-    void Show() { Record("Show"); }
-
-    // The screen to return to.
-    engine::Ref<engine::SceneObject> m_lastCavas;
-};
-
 // The card detail view.
 class ShowCardDetail final : public StandinOf<ShowCardDetail> {
 public:

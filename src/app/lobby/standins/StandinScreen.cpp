@@ -45,7 +45,6 @@ void RegisterStandinTypes(engine::TypeRegistry& types) {
 
 void RegisterLobbyStandinTypes() {
     auto& types = engine::TypeRegistry::Current();
-    RegisterStandinTypes<CardControl>(types);
     RegisterStandinTypes<ShowCardDetail>(types);
     RegisterStandinTypes<ShopControl>(types);
     RegisterStandinTypes<SceneTournament>(types);

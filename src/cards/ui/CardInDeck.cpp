@@ -1,0 +1,130 @@
+#include "cards/ui/CardInDeck.h"
+
+#include <array>
+#include <string>
+
+#include "cards/model/CardSystem.h"
+#include "config/CardInfo.h"
+#include "config/SrcFactory.h"
+#include "config/tables/CardDisplayTables.h"
+#include "config/dCard.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
+
+std::string_view RarityNameColor(std::int32_t rarity) {
+    static constexpr std::array<std::string_view, 5> kColors = {"FFFFFFFF", "12B5E8FF", "A64BDFFF", "F98B00FF",
+                                                                 "B8A88BFF"};
+    if (rarity < 0 || rarity >= static_cast<std::int32_t>(kColors.size())) return {};
+    return kColors[static_cast<std::size_t>(rarity)];
+}
+
+void CardInDeck::OnCreated() {
+    if (engine::Image* icon = CardIcon.TryGet()) cardScale = icon->Owner()->GetTransform()->LocalScale();
+    if (engine::Image* twinkle = Twinkle.TryGet()) twinkle->Owner()->GetTransform()->SetLocalScale(engine::Vector3(0, 0, 0));
+    if (engine::Image* back = TwinkleBack.TryGet()) back->material = nullptr;
+}
+
+void CardInDeck::Refresh(const std::shared_ptr<CardInfo>& card) {
+    if (card) cardInfo = card;
+    if (!cardInfo || !cardInfo->dCardInfo) return;
+    const dCard& def = *cardInfo->dCardInfo;
+    const std::int32_t id = cardInfo->GetCardID();
+    const std::int32_t baseId = id > CardSystem::TwinkleIDMin ? id % CardSystem::TwinkleIDMin : id;
+    const std::string_view color = RarityNameColor(static_cast<std::int32_t>(def.Rarity));
+    if (engine::Text* name = CardNameText.TryGet(); name != nullptr && !color.empty()) {
+        name->SetText(UITool::AddColor(color, LanguageTool::GetTextByKey("brul_Name" + std::to_string(baseId))));
+    }
+    if (engine::Text* num = CardNumText.TryGet()) num->SetText(std::to_string(cardInfo->CardNum));
+    if (engine::Text* cost = CardCostText.TryGet()) cost->SetText(std::to_string(def.Cost));
+    if (engine::Image* icon = CardIcon.TryGet()) {
+        icon->sprite = CustomResources::GetSpriteByName(def.SpriteName());
+        icon->SetNativeSize();
+        engine::Transform* t = icon->Owner()->GetTransform();
+        const auto& rates = SrcFactory::t_cardDateRateContainer;
+        if (auto row = rates ? rates->GetBean(id) : nullptr) {
+            t->SetLocalPosition(engine::Vector3(row->Long_card_X() - 80.0f, row->Long_card_Y(), 0));
+            t->SetLocalScale(engine::Vector3(cardScale.x * row->Long_card(), cardScale.y * row->Long_card(), cardScale.z));
+        } else {
+            t->SetLocalPosition(engine::Vector3(-80, 0, 0));
+        }
+    }
+    if (engine::Image* gem = CostRaceIcon.TryGet()) {
+        gem->sprite = CustomResources::GetSpriteByName("UI/CardControl/card_q" + std::to_string(static_cast<std::int32_t>(def.Rarity)));
+    }
+    const std::int32_t race = static_cast<std::int32_t>(def.Race);
+    if (engine::Image* strip = CardLongImage.TryGet()) {
+        strip->sprite = CustomResources::GetSpriteByName("UI/CardControl/dm_btn_race" + std::to_string(race));
+    }
+    auto* group = dynamic_cast<CardSystem::CardInCardGroup*>(cardInfo.get());
+    engine::Image* twinkle = Twinkle.TryGet();
+    engine::Image* back = TwinkleBack.TryGet();
+    if (group != nullptr && group->TwinkleCount >= 1) {
+        const char* stripes = group->CardNum > group->TwinkleCount ? "TwinkleStripes_2" : "TwinkleStripes_0";
+        if (twinkle != nullptr) {
+            twinkle->Owner()->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
+            twinkle->material = CardSystem::GetMatByName(stripes);
+        }
+        if (back != nullptr) back->material = CardSystem::GetMatByName("DeckEditorBack" + std::to_string(race));
+    } else {
+        if (twinkle != nullptr) twinkle->Owner()->GetTransform()->SetLocalScale(engine::Vector3(0, 0, 0));
+        if (back != nullptr) back->material = nullptr;
+    }
+    RefreshRecommendSign();
+}
+
+void CardInDeck::RefreshRecommendSign() {
+    CardSystem* cards = CardSystem::Current();
+    if (cards == nullptr || !cards->deckInfo) return;
+    engine::SceneObject* sign = RecommendSign.TryGet();
+    if (sign != nullptr) sign->GetTransform()->SetLocalScale(engine::Vector3(0, 0, 0));
+    auto row = CardSystem::RecommendRow(cards->deckInfo->recommedId);
+    if (!row || sign == nullptr || !cardInfo) return;
+    for (const auto& entry : row->ContentList()) {
+        if (!entry.empty() && entry.front() == cardInfo->GetCardID()) {
+            sign->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
+            return;
+        }
+    }
+}
+
+void CardInDeck::Show(bool b) {
+    if (Owner()->ActiveSelf() != b) Owner()->SetActive(b);
+}
+
+void CardInDeck::ShowDeck(std::int32_t index) {
+    engine::Transform* body = tran.TryGet();
+    if (body == nullptr) return;
+    if (!tweener) {
+        tweener = engine::Tweens::LocalMoveX(body, 0, 0.25f);
+        tweener->SetAutoKill(false);
+    }
+    slideDelay = 0.1f + 0.06f * static_cast<float>(index);
+    tweener->Restart();
+    tweener->SetDelay(slideDelay);
+    tweener->PlayForward();
+}
+
+void RegisterCardInDeckType() {
+    auto& types = engine::TypeRegistry::Current();
+    if (types.Find<CardInDeck>()) return;
+    types.Register<CardInDeck>(std::string(CardInDeck::kTypeName));
+    engine::TemplateTypes::Of<CardInDeck>()
+        .Field("CardNameText", &CardInDeck::CardNameText)
+        .Field("CardNumText", &CardInDeck::CardNumText)
+        .Field("CardCostText", &CardInDeck::CardCostText)
+        .Field("CardIcon", &CardInDeck::CardIcon)
+        .Field("CardLongImage", &CardInDeck::CardLongImage)
+        .Field("CostRaceIcon", &CardInDeck::CostRaceIcon)
+        .Field("Twinkle", &CardInDeck::Twinkle)
+        .Field("TwinkleBack", &CardInDeck::TwinkleBack)
+        .Field("RecommendSign", &CardInDeck::RecommendSign)
+        .Field("tran", &CardInDeck::tran);
+}

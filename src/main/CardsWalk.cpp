@@ -1,0 +1,178 @@
+#include "main/CardsWalk.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "app/lobby/GameMain.h"
+#include "app/player/Player.h"
+#include "cards/model/CardSystem.h"
+#include "cards/ui/CardControl.h"
+#include "cards/ui/CardOfPlayer.h"
+#include "cards/ui/CreateDeck.h"
+#include "cards/ui/Deck.h"
+#include "cards/ui/DeckDetail.h"
+#include "cards/ui/UIBuildDeckForm.h"
+#include "config/CardInfo.h"
+#include "config/DeckRecord.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
+#include "engine/ui/Selectable.h"
+#include "ui/dialogs/MessageBoxWin.h"
+
+namespace cardclient {
+
+namespace cardswalk {
+
+class CardsWalk : public Walk {
+public:
+    explicit CardsWalk(TraceFn trace) : trace_(std::move(trace)) {}
+
+    Step OnFrame() override {
+        GameMain* lobby = GameMain::Instance.TryGet();
+        CardSystem* cards = CardSystem::Current();
+        if (!lobby || !Player::PlayerData || cards == nullptr) return Fail("the lobby or the card system is gone");
+        switch (stage_) {
+            case Stage::Open: return Open(*lobby);
+            case Stage::AwaitTiles: return AwaitTiles(*cards);
+            case Stage::AwaitEditor: return AwaitEditor(*cards);
+            case Stage::AwaitQuestion: return AwaitQuestion();
+            case Stage::AwaitSaved: return AwaitSaved(*cards);
+            case Stage::Failed: return Step::Failed;
+        }
+        return Step::Failed;
+    }
+
+    std::string Waiting() const override {
+        switch (stage_) {
+            case Stage::Open: return "the lobby made no card manager";
+            case Stage::AwaitTiles: return "the card manager did not show the recommendation page and the deck tiles";
+            case Stage::AwaitEditor: return "the create answer (104201) did not open the new deck in the editor";
+            case Stage::AwaitQuestion: return "the save button did not ask about the short deck";
+            case Stage::AwaitSaved: return "the save answer (104203) did not close the editor";
+            case Stage::Failed: return failure_;
+        }
+        return failure_;
+    }
+
+private:
+    enum class Stage { Open, AwaitTiles, AwaitEditor, AwaitQuestion, AwaitSaved, Failed };
+
+    Step Open(GameMain& lobby) {
+        if (!lobby.m_UICardManager) return Step::Going;
+        trace_("walk cards: the card manager button is pressed");
+        lobby.EnterDeckManager(nullptr);
+        stage_ = Stage::AwaitTiles;
+        return Step::Going;
+    }
+
+    Step AwaitTiles(CardSystem& cards) {
+        CardControl* manager = CardControl::Instance.Get();
+        if (manager == nullptr || !manager->Owner()->ActiveInHierarchy()) return Step::Going;
+        engine::SceneObject* recom = manager->DeckLibraryObj.TryGet();
+        if (recom == nullptr || !recom->ActiveSelf() || cards.curManageType != CardSystem::CardManageType::CardRecom) {
+            return Step::Going;
+        }
+        const auto& decks = CardSystem::PlayerDeckList();
+        engine::UiRect* group = manager->DeckGroupTrans.TryGet();
+        if (group == nullptr) return Fail("the card manager has no deck list");
+        std::string names;
+        std::size_t tiles = 0;
+        CreateDeck* create = nullptr;
+        for (engine::Transform* child : group->Children()) {
+            if (Deck* tile = child->Owner()->GetComponent<Deck>(); tile != nullptr && tile->myDeck) {
+                names += (tiles++ == 0 ? "" : ", ") + tile->myDeck->Name;
+            }
+            if (auto* c = child->Owner()->GetComponent<CreateDeck>(); c != nullptr && child->Owner()->ActiveSelf()) create = c;
+        }
+        if (tiles != decks.size()) return Step::Going;
+        trace_("walk cards: the recommendation page shows; deck tiles " + names);
+        if (create == nullptr || create->DeckInfoBtn.TryGet() == nullptr) return Fail("the create-deck tile is missing");
+        decksBefore_ = decks.size();
+        create->DeckInfoBtn->Press();
+        // The build-by-race form stands in here: the first owned race, then the create request.
+        const auto races = Player::GetOwnedRaces();
+        UIBuildDeckForm::RaceIndex = races.empty() ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{races.front()};
+        CardSystem::RaceIndex = UIBuildDeckForm::RaceIndex;
+        cards.OnReqCreateCardGroup();
+        trace_("walk cards: the create-deck tile is pressed; a deck is asked for");
+        stage_ = Stage::AwaitEditor;
+        return Step::Going;
+    }
+
+    Step AwaitEditor(CardSystem& cards) {
+        CardControl* manager = CardControl::Instance.Get();
+        if (manager == nullptr || !manager->isSaveCardPage || CardSystem::PlayerDeckList().size() <= decksBefore_ ||
+            !cards.deckInfo) {
+            return Step::Going;
+        }
+        trace_("walk cards: the editor shows " + cards.deckInfo->Name + " with " + std::to_string(cards.deckCardNum()) +
+               " cards");
+        std::shared_ptr<CardInfo> card = FreeCard(*manager);
+        if (!card && !cards.deckInfo->Deck.empty()) {
+            // The new deck took every owned copy: one goes back to the collection to be dropped in again.
+            const std::int32_t back = cards.deckInfo->Deck.front();
+            cards.RemoveCard(back);
+            manager->RefreshCardAll(false);
+            trace_("walk cards: card " + std::to_string(back) + " is taken out of the full collection's deck");
+            card = FreeCard(*manager);
+        }
+        if (!card) return Fail("no collection card is free to add");
+        const std::int32_t before = cards.deckCardNum();
+        manager->SelectCardOnClick(card);
+        if (cards.deckCardNum() != before + 1) return Fail("the dropped card was not added");
+        trace_("walk cards: card " + std::to_string(card->GetCardID()) + " is added; the deck holds " +
+               std::to_string(cards.deckCardNum()));
+        if (engine::Button* save = manager->AddDeckBtn.TryGet()) save->Press();
+        stage_ = cards.deckCardNum() >= CardSystem::DeckMaxNum ? Stage::AwaitSaved : Stage::AwaitQuestion;
+        return Step::Going;
+    }
+
+    static std::shared_ptr<CardInfo> FreeCard(CardControl& manager) {
+        for (const auto& tile : manager.displayCardList) {
+            CardOfPlayer* t = tile.TryGet();
+            if (t != nullptr && t->Owner()->ActiveSelf() && t->cardInfo && t->cardInfo->CardNum >= 1) return t->cardInfo;
+        }
+        return nullptr;
+    }
+
+    Step AwaitQuestion() {
+        for (MessageBoxWin* box : engine::SceneObject::FindComponents<MessageBoxWin>(false)) {
+            engine::Button* ok = box->okBtn.TryGet();
+            if (ok == nullptr || !ok->Owner()->ActiveInHierarchy()) continue;
+            trace_("walk cards: the short deck is saved anyway");
+            ok->Press();
+            stage_ = Stage::AwaitSaved;
+            return Step::Going;
+        }
+        return Step::Going;
+    }
+
+    Step AwaitSaved(CardSystem& cards) {
+        CardControl* manager = CardControl::Instance.Get();
+        if (manager == nullptr || manager->isSaveCardPage || !cards.IsSaving()) return Step::Going;
+        trace_("walk cards: the deck is saved and the deck list shows again");
+        return Step::Done;
+    }
+
+    Step Fail(std::string why) {
+        failure_ = std::move(why);
+        stage_ = Stage::Failed;
+        trace_("walk cards: " + failure_);
+        return Step::Failed;
+    }
+
+    TraceFn trace_;
+    Stage stage_ = Stage::Open;
+    std::size_t decksBefore_ = 0;
+    std::string failure_;
+};
+
+}  // namespace cardswalk
+
+std::unique_ptr<Walk> MakeCardsWalk(Walk::TraceFn trace) {
+    return std::make_unique<cardswalk::CardsWalk>(std::move(trace));
+}
+
+}  // namespace cardclient
