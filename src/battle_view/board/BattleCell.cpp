@@ -394,29 +394,6 @@ void BattleCell::CancelViewCard() {
     }
 }
 
-// ---- The board's unit changes ----
-
-void BattleCell::PerformUnitDeploy(std::int32_t cardId) {
-    twinkleID = cardId;
-    DeployedUnit = std::dynamic_pointer_cast<const dCard_Unit>(DBtools::GetCardMod(cardId));
-    HasUnit = true;
-    DeployedUnitHandCard.Reset();
-    OtherCard.Reset();
-    ToggleDeployedUnitView();
-}
-
-void BattleCell::ShowUnitVanish() {
-    DeployedUnit.reset();
-    HasUnit = false;
-    if (engine::SkeletonView* sparkle = TwinkleEffect.TryGet()) {
-        LoopSparkle(sparkle, AnimConstDefine::Deat);
-        sparkle->GetTransform()->SetLocalScale(engine::Vector3(0, 0, 0));
-    }
-    twinkleID = 0;
-    UpdateHpDisplay();
-    ToggleDeployedUnitView();
-}
-
 // ---- Pointer ----
 
 void BattleCell::ViewDeployedCard(engine::Vector3 position) {
