@@ -185,6 +185,9 @@ public:
 private:
     void ReleaseModel();
     void ShowUnitModel();
+    // A model of the unit's t_cardaction row under the landing point, playing "idle" at `alpha`; false
+    // without a row or (with its error line) when the model cannot be made.
+    bool CreateModel(std::int32_t unitId, float alpha);
     void ShowUnitSprite();
     // Opens the card tip of the planned unit at `position` and its threat area.
     void ViewDeployedCard(engine::Vector3 position);

@@ -21,7 +21,6 @@
 #include "battlesession/BattleSystem.h"
 #include "config/DBtools.h"
 #include "config/GameDatas.h"
-#include "config/SrcFactory.h"
 #include "config/dCard_Unit.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
@@ -33,12 +32,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
-#include "engine/runtime/Boxed.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/Text.h"
-#include "foundation/FLogger.h"
 
 namespace battle_cell_animations_local {
 
@@ -443,25 +440,8 @@ engine::Routine BattleCell::UnitMoveAnimation(engine::Ref<BattleCell> from, floa
 // ---- The effects test scene's model ----
 
 void BattleCell::SetSkeleton(std::int32_t unitId) {
-    if (!skeletonModel.expired()) return;
-    const auto& table = SrcFactory::t_cardactionContainer;
-    const auto row = table ? table->GetBean(unitId) : nullptr;
-    if (!row) return;
-    ModelHandle handle =
-        SkeletonModelMgr::Instance().CreateDynamicModel(row->Skeleton_id(), row->Id(), ModelType::Battle);
-    const std::shared_ptr<SkeletonModel> model = handle.lock();
-    if (!model) {
-        FLogger::LogErrorFormat(kModelFailedLine, {engine::Boxed(row->Id())});
-        return;
-    }
-    skeletonModel = handle;
-    engine::SceneObject* land = landpoint.TryGet();
-    model->SetParent(land ? land->GetTransform() : nullptr);
-    model->SetRotation(engine::Quaternion::identity);
-    model->SetPosition(engine::Vector3(0, 0, 0));
-    const float scale = static_cast<float>(row->Scaling()) / 10000.0f;
-    model->SetScale(engine::Vector3(scale, scale, scale));
-    model->Play(0, std::string(AnimConstDefine::Idle), true);
+    // Unlike a plan's preview, the test scene's model is opaque.
+    if (skeletonModel.expired()) CreateModel(unitId, 1);
 }
 
 void BattleCell::DeleteSkeleton() { ForgetModel(true); }

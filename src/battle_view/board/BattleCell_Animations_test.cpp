@@ -163,4 +163,35 @@ TEST_F(AnimationTest, InSkeletalModeADamagedModelTurnsRedAndBlendsBackToWhite) {
     EXPECT_TRUE(audio->played.empty());
 }
 
+// ---- Target effects on skeletal units ----
+
+TEST_F(AnimationTest, WithSkeletalUnitsATargetEffectGoesToTheTriggerCellsModelAndNothingIsMade) {
+    Build(true);
+    Place(1, 1);
+    const std::shared_ptr<SkeletonModel> model = Cell(1, 1).skeletonModel.lock();
+    ASSERT_NE(model, nullptr);
+    const auto objects = [this] {
+        int n = 0;
+        const auto count = [&n](const auto& self, engine::Transform* t) -> void {
+            ++n;
+            for (int i = 0; i < t->ChildCount(); ++i) self(self, t->GetChild(i));
+        };
+        count(count, world->view->GetTransform());
+        return n;
+    };
+    const int before = objects();
+    screen->ShowTargetEffect(0, "fx_fly", 1, 1, 4, 2, 0);
+    EXPECT_EQ(model->effectTarget.TryGet(), Anchor(Cell(4, 2)));
+    EXPECT_EQ(model->effectCaster.TryGet(), Anchor(Cell(1, 1)));
+    // Nothing is copied: the model plays the effect itself.
+    EXPECT_EQ(objects(), before);
+
+    // An empty id hands nothing over; a cell without a model takes nothing.
+    model->SetEffectInfo({}, {});
+    screen->ShowTargetEffect(0, "", 1, 1, 4, 2, 0);
+    EXPECT_EQ(model->effectTarget.TryGet(), nullptr);
+    screen->ShowTargetEffect(0, "fx_fly", 3, 0, 4, 2, 0);
+    EXPECT_EQ(model->effectTarget.TryGet(), nullptr);
+}
+
 }  // namespace BattleCell_Animations_test

@@ -16,6 +16,7 @@
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorLog.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -75,6 +76,23 @@ TEST_F(MoveTest, InSkeletalModeAnAppearanceTurnsTheModelOpaqueAtOnceOrOverASecon
     EXPECT_LT(fading->SkeletonView->skeleton()->color.a, 1.0f);
     Frames(35);
     EXPECT_FLOAT_EQ(fading->SkeletonView->skeleton()->color.a, 1.0f);
+}
+
+TEST_F(MoveTest, TheTestScenesModelIsOpaqueAndGoesBackToTheCache) {
+    Build(true);
+    BattleCell& cell = Cell(2, 2);
+    EXPECT_EQ(cell.GetSkeletonModelID(), 0);
+    cell.SetSkeleton(kCellUnit);
+    const std::shared_ptr<SkeletonModel> model = cell.skeletonModel.lock();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(cell.GetSkeletonModelID(), kCellUnit);
+    EXPECT_FLOAT_EQ(model->SkeletonView->skeleton()->color.a, 1.0f);
+    // A second model is not made over the first.
+    cell.SetSkeleton(kCellOther);
+    EXPECT_EQ(cell.skeletonModel.lock(), model);
+    cell.DeleteSkeleton();
+    EXPECT_EQ(cell.GetSkeletonModelID(), 0);
+    EXPECT_EQ(SkeletonModelMgr::Instance().GetUnitFromCache(kCellUnit).lock(), model);
 }
 
 // ---- Leaving ----
