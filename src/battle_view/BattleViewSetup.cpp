@@ -36,6 +36,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "battle_view/hand/manafly.h"
+#include "battle_view/hooks/BattleFxScripts.h"
+#include "battle_view/hooks/EventUIItemCtrl.h"
+#include "engine/render/Shader.h"
 #include "ui/UiSetup.h"
 #include "ui/widgets/TextCircle.h"
 
@@ -61,6 +64,14 @@ void RegisterTypes() {
     // The mana orb's skeleton; a resources folder that ships it wins.
     if (!catalog.Exists(kManaOrbSkeleton, engine::SkeletonData::kKind)) {
         catalog.Register(kManaOrbSkeleton, engine::SkeletonData::FromJson(ManaOrbSkeletonDocument(), kManaOrbSkeleton));
+    }
+    // The blink's two unit shaders; a resources folder that ships them wins.
+    for (const char* shader : {kUnitNormalShader, kUnitOutlineShader}) {
+        if (!catalog.Exists(shader, engine::Shader::kKind)) catalog.Register(shader, std::make_shared<engine::Shader>(shader));
+    }
+    for (const char* id : kSampleTargetFx) {
+        const std::string path = std::string(kTargetFxFolder) + id;
+        if (!catalog.Exists(path, engine::Template::kKind)) catalog.Register(path, TargetFxTemplate(id).Build());
     }
     if (!catalog.Exists(kExtraManaFxPath, engine::Template::kKind)) {
         catalog.Register(kExtraManaFxPath, ExtraManaFxTemplate().Build());
@@ -97,6 +108,40 @@ void RegisterViewTypes() {
     types.Register<BattleUI_HandCard>(BattleUI_HandCard::kTypeName);
     types.Register<BattleUI_Sys>(BattleUI_Sys::kTypeName);
     types.Register<manafly>(manafly::kTypeName);
+    types.Register<getcardefc>(getcardefc::kTypeName);
+    types.Register<spellTip>(spellTip::kTypeName);
+    types.Register<drainSp>(drainSp::kTypeName);
+    types.Register<delayEn>(delayEn::kTypeName);
+    types.Register<EventUIItemCtrl>(EventUIItemCtrl::kTypeName);
+    TemplateTypes::Of<EventUIItemCtrl>()
+        .Field("body", &EventUIItemCtrl::body)
+        .Field("DescriptionArea", &EventUIItemCtrl::DescriptionArea)
+        .Field("Icon", &EventUIItemCtrl::Icon)
+        .Field("Twinkle", &EventUIItemCtrl::Twinkle)
+        .Field("BurnCardHint", &EventUIItemCtrl::BurnCardHint)
+        .Field("DiscardHint", &EventUIItemCtrl::DiscardHint)
+        .Field("DeathHint", &EventUIItemCtrl::DeathHint)
+        .Field("piv", &EventUIItemCtrl::piv)
+        .Field("le", &EventUIItemCtrl::le);
+    TemplateTypes::Of<manafly>()
+        .Field("obj", &manafly::obj)
+        .Field("manaball", &manafly::manaball)
+        .Field("flycurv", &manafly::flycurv)
+        .Field("flytime", &manafly::flytime);
+    TemplateTypes::Of<getcardefc>()
+        .Field("destime", &getcardefc::destime)
+        .Field("fltdelay", &getcardefc::fltdelay)
+        .Field("sp", &getcardefc::sp)
+        .Field("sr", &getcardefc::sr);
+    TemplateTypes::Of<spellTip>().Field("Icon", &spellTip::Icon);
+    TemplateTypes::Of<drainSp>()
+        .Field("target", &drainSp::target)
+        .Field("parts", &drainSp::parts)
+        .Field("Gav", &drainSp::Gav)
+        .Field("randomForce", &drainSp::randomForce)
+        .Field("upForce", &drainSp::upForce)
+        .Field("arriveOpenGo", &drainSp::arriveOpenGo);
+    TemplateTypes::Of<delayEn>().Field("dt", &delayEn::dt).Field("co", &delayEn::co);
 
     TemplateTypes::Of<BattleUI_HandCard>()
         .Field("pic", &BattleUI_HandCard::pic)
@@ -225,6 +270,22 @@ void RegisterViewTypes() {
         .Field("popTips", &BattleUI_Sys::popTips)
         .Field("CloudAnimator", &BattleUI_Sys::CloudAnimator)
         .Field("ArmAnimator", &BattleUI_Sys::ArmAnimator)
+        .Field("CloneUnitFx", &BattleUI_Sys::CloneUnitFx)
+        .Field("DamTemplate", &BattleUI_Sys::DamTemplate)
+        .Field("Normshader", &BattleUI_Sys::Normshader)
+        .Field("outlineshader", &BattleUI_Sys::outlineshader)
+        .Field("BlurAnimator", &BattleUI_Sys::BlurAnimator)
+        .Field("AbilityCreatedCardFx", &BattleUI_Sys::AbilityCreatedCardFx)
+        .Field("CloneCardFx", &BattleUI_Sys::CloneCardFx)
+        .Field("AbilityReturnCardFx", &BattleUI_Sys::AbilityReturnCardFx)
+        .Field("IllusionVanishFx", &BattleUI_Sys::IllusionVanishFx)
+        .Field("OwnSpellHintTemplate", &BattleUI_Sys::OwnSpellHintTemplate)
+        .Field("EnemySpellHintTemplate", &BattleUI_Sys::EnemySpellHintTemplate)
+        .Field("CenterTipPos", &BattleUI_Sys::CenterTipPos)
+        .Field("GlobalEffectPos", &BattleUI_Sys::GlobalEffectPos)
+        .Field("OwnTriggerEffectInfoItem", &BattleUI_Sys::OwnTriggerEffectInfoItem)
+        .Field("EnemyTriggerEffectInfoItem", &BattleUI_Sys::EnemyTriggerEffectInfoItem)
+        .Field("TriggerEffectInfoArea", &BattleUI_Sys::TriggerEffectInfoArea)
         .ChildPaths({std::string("m_ChangeCardPanel/") + BattleUI_Sys::kChangeButtonPath,
                      std::string("m_ChangeCardPanel/") + BattleUI_Sys::kChangeTimePath,
                      std::string("m_ChangeCardPanel/") + BattleUI_Sys::kCardPanelPath,

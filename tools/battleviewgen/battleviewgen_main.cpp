@@ -1,5 +1,5 @@
-// Writes the battle view template, the hand cards, the mana ball, the mana orb's skeleton and the cells'
-// landing state machine under a resources folder:
+// Writes the battle view template, the hand cards, the mana ball, the mana orb's skeleton, the cells'
+// landing state machine and the sample target effects under a resources folder:
 //   battleviewgen DATA/Resources
 // The battle view's tests check that the shipped file equals what this writes.
 

@@ -173,16 +173,18 @@ void BattleCell::ToggleDeployedUnitView() {
     }
 }
 
-void BattleCell::ShowUnitModel() {
+void BattleCell::ShowUnitModel() { CreateModel(DeployedUnit->ID, 0.5f); }
+
+bool BattleCell::CreateModel(std::int32_t unitId, float alpha) {
     const auto& table = SrcFactory::t_cardactionContainer;
-    const auto row = table ? table->GetBean(DeployedUnit->ID) : nullptr;
-    if (!row) return;
+    const auto row = table ? table->GetBean(unitId) : nullptr;
+    if (!row) return false;
     ModelHandle handle =
         SkeletonModelMgr::Instance().CreateDynamicModel(row->Skeleton_id(), row->Id(), ModelType::Battle);
     const std::shared_ptr<SkeletonModel> model = handle.lock();
     if (!model) {
-        FLogger::LogErrorFormat(kModelFailedLine, {engine::Boxed(DeployedUnit->ID)});
-        return;
+        FLogger::LogErrorFormat(kModelFailedLine, {engine::Boxed(unitId)});
+        return false;
     }
     skeletonModel = handle;
     engine::SceneObject* land = landpoint.TryGet();
@@ -191,8 +193,9 @@ void BattleCell::ShowUnitModel() {
     model->SetPosition(engine::Vector3(0, 0, 0));
     const float scale = static_cast<float>(row->Scaling()) / 10000.0f;
     model->SetScale(engine::Vector3(scale, scale, scale));
-    model->SetAlpha(0.5f);
+    model->SetAlpha(alpha);
     model->Play(0, std::string(AnimConstDefine::Idle), true);
+    return true;
 }
 
 void BattleCell::ShowUnitSprite() {
@@ -392,29 +395,6 @@ void BattleCell::CancelViewCard() {
         screen->CloseCardTip();
         screen->ClearThreatRangeDisplay();
     }
-}
-
-// ---- The board's unit changes ----
-
-void BattleCell::PerformUnitDeploy(std::int32_t cardId) {
-    twinkleID = cardId;
-    DeployedUnit = std::dynamic_pointer_cast<const dCard_Unit>(DBtools::GetCardMod(cardId));
-    HasUnit = true;
-    DeployedUnitHandCard.Reset();
-    OtherCard.Reset();
-    ToggleDeployedUnitView();
-}
-
-void BattleCell::ShowUnitVanish() {
-    DeployedUnit.reset();
-    HasUnit = false;
-    if (engine::SkeletonView* sparkle = TwinkleEffect.TryGet()) {
-        LoopSparkle(sparkle, AnimConstDefine::Deat);
-        sparkle->GetTransform()->SetLocalScale(engine::Vector3(0, 0, 0));
-    }
-    twinkleID = 0;
-    UpdateHpDisplay();
-    ToggleDeployedUnitView();
 }
 
 // ---- Pointer ----

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "assets/models/SkeletonModelMgr.h"
+#include "battle/BattleState.h"
 #include "battlesession/BattleScreen.h"
+#include "config/BattleDataEnums.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -89,10 +92,33 @@ public:
     void CancelDeploy(const engine::Ref<BattleUI_HandCard>& card);
     void CancelViewCard();
 
-    // ---- The board's unit changes (the call-time part; the animations come later) ----
+    // ---- Unit animations ----
+    //
+    // Each records the cell's new state at once and starts its own routine, which waits the settle delay
+    // (when above 0) and then plays; routines of one cell may overlap and read the board when they play.
 
-    void PerformUnitDeploy(std::int32_t cardId);
-    void ShowUnitVanish();
+    using UnitSpawnDisplayEnum = BattleState::UnitSpawnDisplayEnum;
+    void PerformUnitDeploy(std::int32_t cardId, float settleDelay, UnitSpawnDisplayEnum mode);
+    void ShowUnitVanish(UnitLeaveDisplayEnum mode, float delay, std::int32_t cardId);
+    void PlayAttackMotion(AttackMotion motion, float delay);
+    // The contents of `from` and of this cell swap with flying copies; `unit` is not used.
+    void ShowUnitMove(engine::Ref<BattleCell> from, std::shared_ptr<const dCard_Unit> unit, float settleDelay);
+    // A red damage number (the value comes negated) and a green heal number.
+    void POPDam(std::int32_t value, float delay);
+    void POPHEAL(std::int32_t value, float delay);
+    // A second call while a blink runs only ends the first.
+    void BlinkUnitOnAbility(float duration, bool outline);
+    void StopBlink();
+    void SetEffectInfo(const engine::Ref<engine::Transform>& target, const engine::Ref<engine::Transform>& caster);
+    // The effects test scene's model operations.
+    void SetSkeleton(std::int32_t unitId);
+    void DeleteSkeleton();
+    void OnAttack();
+    void OnSkill();
+    std::int32_t GetSkeletonModelID() const;
+    // The motion's sprite trigger (none for None) and skeletal first animation (none for None).
+    static const char* MotionTrigger(AttackMotion motion);
+    static std::string_view MotionAnimation(AttackMotion motion);
 
     // ---- Pointer on the cell's collider ----
 
@@ -159,6 +185,9 @@ public:
 private:
     void ReleaseModel();
     void ShowUnitModel();
+    // A model of the unit's t_cardaction row under the landing point, playing "idle" at `alpha`; false
+    // without a row or (with its error line) when the model cannot be made.
+    bool CreateModel(std::int32_t unitId, float alpha);
     void ShowUnitSprite();
     // Opens the card tip of the planned unit at `position` and its threat area.
     void ViewDeployedCard(engine::Vector3 position);
@@ -168,5 +197,17 @@ private:
     // The two halves of SwitchZoneState without ending a flash.
     void ShowZone(CellZoneState state);
     void HideZone();
+    // The parent of the landing point: where a cell's effects and copies go.
+    engine::Transform* AnchorParent() const;
+    void ForgetModel(bool intoCache);
+    engine::Routine UnitAppearAnimation(float settleDelay, UnitSpawnDisplayEnum mode);
+    engine::Routine UnitFadeOut(UnitLeaveDisplayEnum mode, float delay, std::int32_t cardId);
+    // The leave's visual once its delay has passed.
+    void PlayLeave(UnitLeaveDisplayEnum mode, std::int32_t cardId);
+    engine::Routine DelayedAnimation(AttackMotion motion, float delay);
+    engine::Routine delayPopDam(std::int32_t value, float delay, engine::Color colour);
+    engine::Routine BlinkUnit(float duration, bool outline);
+    engine::Routine UnitMoveAnimation(engine::Ref<BattleCell> from, float settleDelay);
+    engine::RoutineHandle blinkRoutine_;
     static engine::Routine eventblink(engine::Ref<BattleCell> cell, float duration, CellZoneState state);
 };

@@ -7,6 +7,7 @@
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battle_view/screen/BattleUI_Sys.h"
+#include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
 #include "config/GameDatas.h"
 #include "config/SrcFactory.h"

@@ -244,9 +244,9 @@ engine::Routine BattleUI_Sys::ManaBalls(std::int32_t ownerIndex, std::int32_t ex
         const engine::Vector3 number = label->GetTransform()->Position();
         if (fly != nullptr) {
             if (extraMana >= 1) {
-                fly->Init(cellPoint.x, cellPoint.y, number.x, number.y);
+                fly->Init(engine::Vector2(cellPoint.x, cellPoint.y), engine::Vector2(number.x, number.y));
             } else {
-                fly->Init(number.x, number.y, cellPoint.x, cellPoint.y);
+                fly->Init(engine::Vector2(number.x, number.y), engine::Vector2(cellPoint.x, cellPoint.y));
             }
         }
         co_await engine::Seconds{kBallSpacing};

@@ -164,35 +164,48 @@ TEST_F(BurnTest, TheOpponentsBurnDestroysItsViewAtOnce) {
     EXPECT_FALSE(view);
 }
 
+// A mana ball's flight: start and arrival, x and y.
+struct Flight {
+    float fromX = 0, fromY = 0, toX = 0, toY = 0;
+    friend bool operator==(const Flight&, const Flight&) = default;
+};
+
 TEST_F(BurnTest, ExtraManaSendsOneBallPerPointBetweenTheNumberAndTheCellATenthOfASecondApart) {
-    auto balls = [this] {
-        std::vector<manafly::Flight> flights;
+    // Every ball seen so far, by its flight; a ball bursts and goes once
+    // it has arrived, so each check adds the new ones.
+    std::vector<engine::Ref<engine::SceneObject>> seen;
+    std::vector<Flight> flights;
+    auto balls = [&] {
         engine::Transform* parent = Screen().ManaNum->GetTransform()->Parent();
         for (int i = 0; i < parent->ChildCount(); ++i) {
-            if (auto* fly = parent->GetChild(i)->Owner()->GetComponent<manafly>()) {
-                flights.insert(flights.end(), fly->inits.begin(), fly->inits.end());
+            engine::SceneObject* o = parent->GetChild(i)->Owner();
+            const auto* fly = o->GetComponent<manafly>();
+            if (fly == nullptr || std::find(seen.begin(), seen.end(), engine::Ref<engine::SceneObject>(o)) != seen.end()) {
+                continue;
             }
+            seen.emplace_back(o);
+            flights.push_back({fly->endpos.x, fly->endpos.y, fly->arivepos.x, fly->arivepos.y});
         }
         return flights;
     };
     Screen().ManaNum->GetTransform()->SetPosition(engine::Vector3(10, 20, 0));
     BattleCell& cell = world.Cell(2, 1);
     const engine::Vector3 anchor = cell.landpoint->GetTransform()->Parent()->Position() + engine::Vector3(0, 60, 0);
-    const manafly::Flight lost{10, 20, anchor.x, anchor.y};
-    const manafly::Flight gained{anchor.x, anchor.y, 10, 20};
+    const Flight lost{10, 20, anchor.x, anchor.y};
+    const Flight gained{anchor.x, anchor.y, 10, 20};
 
     Screen().manaanim(0, -2, 2, 1);
-    EXPECT_EQ(balls(), (std::vector<manafly::Flight>{lost}));
+    EXPECT_EQ(balls(), (std::vector<Flight>{lost}));
     world.runtime.Frames(2);
     EXPECT_EQ(balls().size(), 1u);
     world.runtime.Frames(2);
-    EXPECT_EQ(balls(), (std::vector<manafly::Flight>{lost, lost}));
+    EXPECT_EQ(balls(), (std::vector<Flight>{lost, lost}));
     world.runtime.Frames(6);
     EXPECT_EQ(balls().size(), 2u);
 
     Screen().manaanim(0, 1, 2, 1);
     world.runtime.Frames(6);
-    EXPECT_EQ(balls(), (std::vector<manafly::Flight>{lost, lost, gained}));
+    EXPECT_EQ(balls(), (std::vector<Flight>{lost, lost, gained}));
 
     // Off the board no ball flies and one error line is written.
     engine::test::ConsoleCapture capture;

@@ -1,22 +1,38 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/routines/Routine.h"
+#include "engine/tween/Curve.h"
 
-// The mana ball's flight between a cell and a mana number. Stand-in until the card-flight animations
-// land: it keeps each flight it is given (start and end, x and y only) so the screen's callers can be
-// checked; the ball shows nothing yet.
+namespace engine {
+class SceneObject;
+class SpriteRenderer;
+}  // namespace engine
+
+// One mana ball: it flies from a start to an arrival point along its curve, then bursts (grows and fades
+// over 0.2 s) and destroys its object.
 class manafly : public engine::Script {
 public:
     static constexpr const char* kTypeName = "manafly";
+    static constexpr float kBurstSeconds = 0.2f;
+    static constexpr float kBurstFrom = 0.6f;
+    static constexpr float kBurstTo = 1.2f;
 
-    struct Flight {
-        float fromX = 0, fromY = 0, toX = 0, toY = 0;
-        friend bool operator==(const Flight&, const Flight&) = default;
-    };
+    engine::Ref<engine::SceneObject> obj;
+    engine::Ref<engine::SpriteRenderer> manaball;
+    // Flight progress 0..1 to blend factor.
+    engine::Curve flycurv;
+    float flytime = 0;
+    // The flight's start (at the ball's own depth) and its arrival.
+    engine::Vector3 endpos;
+    engine::Vector3 arivepos;
 
-    void Init(float fromX, float fromY, float toX, float toY) { inits.push_back({fromX, fromY, toX, toY}); }
+    void Init(engine::Vector2 start, engine::Vector2 arrival);
 
-    std::vector<Flight> inits;
+private:
+    engine::Routine fly();
+    engine::Routine end();
 };

@@ -101,10 +101,11 @@ void BattleUI_Sys::ShowKingDamaged(std::int32_t playerIndex, std::int32_t damage
 }
 
 void BattleUI_Sys::ShowMindControl(BattlefieldUnit* unit, std::int32_t x, std::int32_t y, float delay) {
-    if (unit == nullptr || CellsGird.At(x, y) == nullptr) return;
-    // The unit's move between cells is drawn by the unit animations; until then it is recorded.
-    Record("ShowUnitMove " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(unit->X) + " " +
-           std::to_string(unit->Y) + " " + std::to_string(delay));
+    if (unit == nullptr) return;
+    // The unit's new cell swaps contents with the cell it came from; both through the checked accessor.
+    BattleCell* to = CellsGird.At(x, y);
+    BattleCell* from = to ? CellsGird.At(unit->X, unit->Y) : nullptr;
+    if (from != nullptr) to->ShowUnitMove(engine::Ref<BattleCell>(from), unit->Template, delay);
 }
 
 void BattleUI_Sys::ShowCardTip(const std::shared_ptr<const dCard>& card, engine::Vector3 position,

@@ -9,6 +9,9 @@
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/hand/manafly.h"
+#include "engine/animation/AnimatorLog.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "config/GameDatas.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Text.h"
@@ -39,6 +42,25 @@ public:
     }
     BattlefieldUnit* Place(std::int32_t x, std::int32_t y) {
         return BattleScreenRules::RespawnUnit(*Session().State, RespawnFighter{kUnit, x, y, 5, {}, {}});
+    }
+    // The cells whose unit was hidden ("hide" played on the landing point) since the log started, in order.
+    std::vector<const BattleCell*> Hidden() {
+        std::vector<const BattleCell*> cells;
+        for (const auto& entry : engine::test::AnimatorLog::Active()->Entries()) {
+            if (entry.line != "Play hide") continue;
+            for (std::int32_t x = 0; x < CellGrid::kColumns; ++x) {
+                for (std::int32_t y = 0; y < CellGrid::kRows; ++y) {
+                    if (world.Cell(x, y).MotionAnimator == entry.animator) cells.push_back(&world.Cell(x, y));
+                }
+            }
+        }
+        return cells;
+    }
+    static int MoveCopies(BattleCell& cell) {
+        engine::Transform* parent = cell.landpoint->GetTransform()->Parent();
+        int n = 0;
+        for (int i = 0; i < parent->ChildCount(); ++i) n += parent->GetChild(i)->Owner()->Name() == "UnitMoveCopy" ? 1 : 0;
+        return n;
     }
     std::size_t Called(const std::string& prefix) const {
         std::size_t n = 0;
@@ -113,9 +135,17 @@ TEST_F(HookViewTest, EachHookReachesItsViewOnTheRealScreen) {
         {"ShowSpawnedUnit", [](T& t) {
              t.Client().ShowSpawnedUnit(kUnit, 2, 1, 0, BattleState::UnitSpawnDisplayEnum::Instant);
          },
-         [](T& t) { EXPECT_EQ(t.Called("PerformUnitDeploy 2 1 1001"), 1u); }},
+         [](T& t) {
+             // The cell takes the unit at the call and shows it at once.
+             EXPECT_EQ(t.world.Cell(2, 1).TwinkleID(), kUnit);
+             EXPECT_NE(t.world.Cell(2, 1).DeployUnitUi->sprite, nullptr);
+         }},
         {"ShowMindControl", [](T& t) { t.Client().ShowMindControl(t.Place(1, 1), 4, 1, 0.5f); },
-         [](T& t) { EXPECT_EQ(t.Called("ShowUnitMove 4 1 1 1 0.5"), 1u); }},
+         [](T& t) {
+             // The new cell and the unit's cell each get a flying copy at once.
+             EXPECT_EQ(MoveCopies(t.world.Cell(4, 1)), 1);
+             EXPECT_EQ(MoveCopies(t.world.Cell(1, 1)), 1);
+         }},
         {"ShowSpellUseHintOnClient own", [](T& t) {
              t.Client().ShowSpellUseHintOnClient(GameDatas::Cards_Dic.at(kUnit), t.Session().LocalPlayerData(), 2, 1, 1.0f);
          },
@@ -144,7 +174,11 @@ TEST_F(HookViewTest, EachHookReachesItsViewOnTheRealScreen) {
          },
          [](T& t) { EXPECT_EQ(t.Screen().HandView(12, 0)->Cost->GetText(), "3"); }},
         {"ShowUnitLeave", [](T& t) { t.Client().ShowUnitLeave(t.Place(5, 0), 0, UnitLeaveDisplayEnum::System); },
-         [](T& t) { EXPECT_EQ(t.Called("ShowUnitVanish 5 0 1001"), 1u); }},
+         [](T& t) {
+             EXPECT_EQ(t.world.Cell(5, 0).TwinkleID(), 0);
+             EXPECT_FALSE(t.world.Cell(5, 0).HasUnit);
+             EXPECT_EQ(t.Hidden(), (std::vector<const BattleCell*>{&t.world.Cell(5, 0)}));
+         }},
         {"UpdateUnitDisplay", [](T& t) { t.Client().UpdateUnitDisplay(t.Place(3, 2), 0.2f); },
          [](T& t) {
              t.world.runtime.Frames(10);
@@ -154,6 +188,7 @@ TEST_F(HookViewTest, EachHookReachesItsViewOnTheRealScreen) {
     for (const HookRow& row : rows) {
         SCOPED_TRACE(row.name);
         Screen().calls.clear();
+        engine::test::AnimatorLog::Start().Clear();
         row.call(*this);
         row.check(*this);
     }
@@ -224,6 +259,7 @@ TEST_F(HookViewTest, ClearingAnEmptyBoardClearsBannersPlansAndHandViewsOnly) {
         engine::SceneObject* banner = engine::SceneObject::Create("banner");
         banner->GetTransform()->SetParent((*area)->GetTransform(), false);
     }
+    engine::test::AnimatorLog::Start();
     Screen().ClearBattlefield();
     world.runtime.Frames(1);
     EXPECT_EQ(Screen().OwnTriggerEffectInfoArea->GetTransform()->ChildCount(), 0);
@@ -231,21 +267,19 @@ TEST_F(HookViewTest, ClearingAnEmptyBoardClearsBannersPlansAndHandViewsOnly) {
     EXPECT_TRUE(Session().LocalPlayerData().RoundDeployPlan.empty());
     EXPECT_EQ(Screen().MyHandCards.Count(), 0);
     EXPECT_FALSE(world.Cell(1, 1).DeployedUnitHandCard);
-    EXPECT_EQ(Called("ShowUnitVanish"), 0u);
+    EXPECT_TRUE(Hidden().empty());
 }
 
 TEST_F(HookViewTest, ClearingTakesEveryUnitOffSilentlyColumnByColumn) {
     Place(3, 0);
     Place(0, 2);
-    Screen().calls.clear();
+    world.runtime.Frames(10);
+    engine::test::AnimatorLog::Start().Clear();
     Screen().ClearBattlefield();
     EXPECT_EQ(Session().State->UnitAt(3, 0), nullptr);
     EXPECT_EQ(Session().State->UnitAt(0, 2), nullptr);
-    std::vector<std::string> vanished;
-    for (const auto& call : Screen().calls) {
-        if (call.rfind("ShowUnitVanish", 0) == 0) vanished.push_back(call);
-    }
-    EXPECT_EQ(vanished, (std::vector<std::string>{"ShowUnitVanish 0 2 1001", "ShowUnitVanish 3 0 1001"}));
+    // System leaves, column by column.
+    EXPECT_EQ(Hidden(), (std::vector<const BattleCell*>{&world.Cell(0, 2), &world.Cell(3, 0)}));
 }
 
 TEST_F(HookViewTest, RespawnRebuildsFromTheSnapshotAndBoundsWhatTheServerCounts) {

@@ -505,20 +505,31 @@ void BattleUI_Sys::StrikeDestroyAnimation(std::int32_t side) {
     Record("StrikeDestroyAnimation " + std::to_string(side));
 }
 
-void BattleUI_Sys::PerformUnitDeploy(std::int32_t x, std::int32_t y, std::int32_t cardId, float /*delay*/,
-                                     BattleState::UnitSpawnDisplayEnum /*display*/) {
-    Record("PerformUnitDeploy " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(cardId));
-    if (BattleCell* cell = CellsGird.At(x, y)) cell->PerformUnitDeploy(cardId);
+void BattleUI_Sys::PerformUnitDeploy(std::int32_t x, std::int32_t y, std::int32_t cardId, float delay,
+                                     BattleState::UnitSpawnDisplayEnum display) {
+    if (BattleCell* cell = CellsGird.At(x, y)) cell->PerformUnitDeploy(cardId, delay, display);
 }
 
-void BattleUI_Sys::ShowUnitVanish(std::int32_t x, std::int32_t y, UnitLeaveDisplayEnum /*display*/, float /*delay*/,
+void BattleUI_Sys::ShowUnitVanish(std::int32_t x, std::int32_t y, UnitLeaveDisplayEnum display, float delay,
                                   std::int32_t cardId) {
-    Record("ShowUnitVanish " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(cardId));
-    if (BattleCell* cell = CellsGird.At(x, y)) cell->ShowUnitVanish();
+    if (BattleCell* cell = CellsGird.At(x, y)) cell->ShowUnitVanish(display, delay, cardId);
 }
 
+void BattleUI_Sys::POPDam(std::int32_t x, std::int32_t y, std::int32_t amount, float delay) {
+    if (BattleCell* cell = CellsGird.At(x, y)) cell->POPDam(amount, delay);
+}
 
+void BattleUI_Sys::POPHEAL(std::int32_t x, std::int32_t y, std::int32_t amount, float delay) {
+    if (BattleCell* cell = CellsGird.At(x, y)) cell->POPHEAL(amount, delay);
+}
 
+void BattleUI_Sys::PlayAttackMotion(std::int32_t x, std::int32_t y, AttackMotion motion, float delay) {
+    if (BattleCell* cell = CellsGird.At(x, y)) cell->PlayAttackMotion(motion, delay);
+}
+
+void BattleUI_Sys::BlinkUnitOnAbility(std::int32_t x, std::int32_t y, float duration, bool outline) {
+    if (BattleCell* cell = CellsGird.At(x, y)) cell->BlinkUnitOnAbility(duration, outline);
+}
 
 void BattleUI_Sys::DelayUpdateHpDisplay(std::int32_t x, std::int32_t y, float delay) {
     if (BattleCell* cell = CellsGird.At(x, y)) cell->DelayUpdateHpDisplay(delay);

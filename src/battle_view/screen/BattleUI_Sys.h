@@ -28,6 +28,8 @@ class Animator;
 class Image;
 class SkeletonUi;
 class Camera;
+class Shader;
+class Sprite;
 class SceneObject;
 class Template;
 
@@ -225,7 +227,45 @@ public:
                            BattleState::UnitSpawnDisplayEnum display) override;
     void ShowUnitVanish(std::int32_t x, std::int32_t y, UnitLeaveDisplayEnum display, float delay,
                         std::int32_t cardId) override;
+    void POPDam(std::int32_t x, std::int32_t y, std::int32_t amount, float delay) override;
+    void POPHEAL(std::int32_t x, std::int32_t y, std::int32_t amount, float delay) override;
+    void PlayAttackMotion(std::int32_t x, std::int32_t y, AttackMotion motion, float delay) override;
+    void BlinkUnitOnAbility(std::int32_t x, std::int32_t y, float duration, bool outline) override;
     void AISendWord(float delay, const std::string& text) override;
+
+    // ---- Card flights, target effects and spell hints ----
+
+    void ShowAbilityCreatedCard(Vect triggerCell, std::int32_t cardId, float delay) override;
+    void ShowClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId, float delay) override;
+    // The body of the delayed form.
+    void ShowClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId);
+    // A leaving unit's card flies to the hand; an illusion's last picture fades (under the cell's anchor
+    // parent).
+    void ShowReturnToHandCard(engine::Transform* parent, std::int32_t cardId);
+    void ShowIllusionVanish(engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite);
+    void ShowTargetEffect(std::int32_t playerIndex, const std::string& effectId, std::int32_t X, std::int32_t Y,
+                          std::int32_t x, std::int32_t y, float delay) override;
+    void ShowTargetEffect(std::int32_t playerIndex, const std::string& effectId, std::int32_t X, std::int32_t Y,
+                          std::int32_t x, std::int32_t y, float delay, std::int32_t tag) override;
+    void CreateSpellHint(const std::shared_ptr<const dCard>& card, playBattleData& owner, std::int32_t X,
+                         std::int32_t Y) override;
+    // Where an effect aimed by (x, y) goes, and its mirror factor for `playerIndex`; none (with one error
+    // line) when (x, y) addresses no anchor.
+    struct EffectTarget {
+        engine::Ref<engine::Transform> anchor;
+        float mirror = 1;
+    };
+    std::optional<EffectTarget> TargetOf(std::int32_t playerIndex, std::int32_t x, std::int32_t y);
+
+    // ---- Ability-hint banners ----
+
+    void ShowOwnAbilityHint(const std::string& text, float duration, const std::string& picture,
+                            const std::shared_ptr<const dCard>& card, std::optional<Vect> position,
+                            const std::optional<std::vector<Vect>>& area, BattleState::AbilityHintType type) override;
+    void ShowEnemyAbilityHint(const std::string& text, float duration, const std::string& picture,
+                              const std::shared_ptr<const dCard>& card, std::optional<Vect> position,
+                              const std::optional<std::vector<Vect>>& area,
+                              BattleState::AbilityHintType type) override;
     void StartScreenRoutine(engine::Routine routine) override;
 
     // Where requests and log pieces go (the main link's by default).
@@ -343,6 +383,29 @@ public:
     // The floating text over a cell (copied under AnnouncementPos's parent).
     engine::Ref<engine::SceneObject> TextPopTemplate;
 
+    // The unit views' templates (inactive originals): the clone appearance, the damage and heal numbers.
+    engine::Ref<engine::SceneObject> CloneUnitFx;
+    engine::Ref<engine::SceneObject> DamTemplate;
+    // The unit sprite's shaders, normal and outlined while it blinks; the board's blur while it does.
+    std::shared_ptr<engine::Shader> Normshader;
+    std::shared_ptr<engine::Shader> outlineshader;
+    engine::Ref<engine::Animator> BlurAnimator;
+    // The card flights' and the illusion's templates (inactive originals with a getcardefc, but the last).
+    engine::Ref<engine::SceneObject> AbilityCreatedCardFx;
+    engine::Ref<engine::SceneObject> CloneCardFx;
+    engine::Ref<engine::SceneObject> AbilityReturnCardFx;
+    engine::Ref<engine::SceneObject> IllusionVanishFx;
+    engine::Ref<engine::SceneObject> OwnSpellHintTemplate;
+    engine::Ref<engine::SceneObject> EnemySpellHintTemplate;
+    // Flying cards end at the centre tips; whole-board effects aim here.
+    engine::Ref<engine::Transform> CenterTipPos;
+    engine::Ref<engine::Transform> GlobalEffectPos;
+
+    // The banners of each side (inactive originals), the shared area of banners without a cell and the
+    // two columns.
+    engine::Ref<engine::SceneObject> OwnTriggerEffectInfoItem;
+    engine::Ref<engine::SceneObject> EnemyTriggerEffectInfoItem;
+    engine::Ref<engine::UiRect> TriggerEffectInfoArea;
     engine::Ref<engine::UiRect> OwnTriggerEffectInfoArea;
     engine::Ref<engine::UiRect> EnemyTriggerEffectInfoArea;
 
@@ -398,6 +461,15 @@ private:
     void ShowChangeSlot(std::size_t slot, const HandCard& card);
     engine::Routine ManaBalls(std::int32_t ownerIndex, std::int32_t extraMana, std::int32_t x, std::int32_t y);
     engine::Routine ManaFlash(engine::Color colour);
+    void ShowAbilityHint(bool own, const std::string& text, float duration, const std::string& picture,
+                         const std::shared_ptr<const dCard>& card, std::optional<Vect> position,
+                         const std::optional<std::vector<Vect>>& area, BattleState::AbilityHintType type);
+    engine::Routine DelayedAbilityCreatedCard(Vect triggerCell, std::int32_t cardId, float delay);
+    engine::Routine DelayedClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId, float delay);
+    engine::Routine DelayedTargetEffect(std::int32_t playerIndex, std::string effectId, std::int32_t X, std::int32_t Y,
+                                        std::int32_t x, std::int32_t y, float delay);
+    // A copy of an inactive original under `parent` at local zero and unit scale, active; none without it.
+    engine::SceneObject* CopyUnder(const engine::Ref<engine::SceneObject>& original, engine::Transform* parent);
 
     BattleSystem* system_ = nullptr;
     bool handlersRegistered_ = false;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "battle_view/board/AbiIconZone.h"
@@ -147,10 +148,55 @@ std::string HandCardText(bool opponent) { return HandCardTemplate(opponent).Docu
 engine::TemplateBuilder ExtraManaFxTemplate() {
     TemplateBuilder b(kExtraManaFxPath);
     TemplateBuilder::NodeRef root = b.Root("ExtraManaFx");
-    root.Add("Image");
-    root.Add("manafly");
+    root.Add("SpriteRenderer");
+    // Eased out: fast off the start, settling on the number.
+    root.Add("manafly")
+        .Ref("obj", "")
+        .Ref("manaball", "", "SpriteRenderer")
+        .Raw("flycurv", engine::Json{{"curve", engine::Json::array({engine::Json::array({0, 0, 2, 2}),
+                                                                     engine::Json::array({1, 1, 0, 0})})}})
+        .Set("flytime", 0.5f);
     return b;
 }
+
+engine::TemplateBuilder TargetFxTemplate(const std::string& id) {
+    TemplateBuilder b(kTargetFxFolder + id);
+    TemplateBuilder::NodeRef root = b.Root(id);
+    const char* kind = id == "fx_flyback"   ? "FlyBackFromTarget"
+                       : id == "fx_bind"    ? "BindTarget"
+                       : id == "fx_trigger" ? "BindTriggerPoint"
+                                            : "FlyToTarget";
+    root.Child("Body").Add("SpriteRenderer");
+    root.Add("Animator");
+    root.Add("EffectToTarget")
+        .Set("Type", kind)
+        .Set("DestroyTime", 1.0f)
+        .Raw("SpeedCurve", engine::Json{{"curve", engine::Json::array({engine::Json::array({0, 0, 1, 1}),
+                                                                        engine::Json::array({0.4, 1, 1, 1})})}})
+        .Ref("AnimController", "", "Animator");
+    if (id == "fx_drain") {
+        // Sparks drain into the target, which then bursts.
+        engine::Json parts = engine::Json::array();
+        for (int i = 0; i < 3; ++i) {
+            const std::string part = "Sparks/Part" + std::to_string(i);
+            root.Child(part).Add("SpriteRenderer");
+            parts.push_back({{"ref", part}});
+        }
+        root.Child("Sink");
+        root.Child("Burst").Active(false).Add("SpriteRenderer");
+        root.Add("drainSp")
+            .Ref("target", "Sink")
+            .Raw("parts", std::move(parts))
+            .Raw("Gav", engine::Json{{"curve", engine::Json::array({engine::Json::array({0, 0.5, 0, 0}),
+                                                                    engine::Json::array({1, 4, 0, 0})})}})
+            .Ref("arriveOpenGo", "Burst");
+        root.Child("Flash").Active(false).Add("SpriteRenderer");
+        root.Add("delayEn").Set("dt", 0.3f).Ref("co", "Flash");
+    }
+    return b;
+}
+
+std::string TargetFxText(const std::string& id) { return TargetFxTemplate(id).Document().dump(1); }
 
 std::string ExtraManaFxText() { return ExtraManaFxTemplate().Document().dump(1); }
 
@@ -243,8 +289,35 @@ engine::TemplateBuilder BattleViewTemplate() {
     // Both hands of a replay; the two sides' ability banners.
     root.Child("ReplayHandZone0");
     root.Child("ReplayHandZone1");
-    root.Child("OwnTriggerEffectInfoArea").Add("UiRect");
-    root.Child("EnemyTriggerEffectInfoArea").Add("UiRect");
+    // The banners' shared area and columns lay out their children.
+    for (const char* area : {"TriggerEffectInfoArea", "OwnTriggerEffectInfoArea", "EnemyTriggerEffectInfoArea"}) {
+        root.Child(area).Rect(engine::TemplateRect{}).Add("VerticalLayout");
+    }
+    // The banners of each side: the body (icon, text and the kind's decoration) and the twinkle mark; the
+    // pointer on the banner widens it.
+    for (const auto& [name, pivot] : {std::pair{"OwnTriggerEffectInfoItem", 0.0f}, std::pair{"EnemyTriggerEffectInfoItem", 1.0f}}) {
+        const std::string path = std::string("Templates/") + name;
+        TemplateBuilder::NodeRef item = root.Child(path).Active(false).Rect(engine::TemplateRect{});
+        item.Add("Image").Set("color", engine::Color(1, 1, 1, 0));
+        item.Add("LayoutHints").Enabled(false).Set("preferredWidth", 120.0f).Set("preferredHeight", 110.0f);
+        item.Add("PointerRelay");
+        item.Child("Body/Icon").Add("Image");
+        item.Child("Body/Text").Add("Text");
+        item.Child("Body/Twinkle");
+        for (const char* decoration : {"Body/BurnCardHint", "Body/DiscardHint", "Body/DeathHint"}) {
+            item.Child(decoration).Active(false);
+        }
+        item.Add("EventUIItemCtrl")
+            .Ref("body", path + "/Body", "UiRect")
+            .Ref("DescriptionArea", path + "/Body/Text", "Text")
+            .Ref("Icon", path + "/Body/Icon", "Image")
+            .Ref("Twinkle", path + "/Body/Twinkle")
+            .Ref("BurnCardHint", path + "/Body/BurnCardHint")
+            .Ref("DiscardHint", path + "/Body/DiscardHint")
+            .Ref("DeathHint", path + "/Body/DeathHint")
+            .Set("piv", pivot)
+            .Ref("le", path, "LayoutHints");
+    }
     root.Child("Cloud").Add("Animator");
     root.Child("Board/P1Arm/Vorn").Add("Animator");
     root.Child("Board/P2Arm/Vorn").Add("Animator");
@@ -262,6 +335,38 @@ engine::TemplateBuilder BattleViewTemplate() {
         number.Add("EffectScript").Set("LifeTime", 1.0f).Set("IsLoop", false);
         number.Child("Text").Add("Text");
     }
+
+    // The unit views: the clone appearance and the cells' numbers remove themselves; the board blurs while
+    // a unit blinks.
+    TemplateBuilder::NodeRef clone = root.Child("Templates/CloneUnitFx").Active(false);
+    clone.Add("SpriteRenderer");
+    clone.Add("EffectScript").Set("LifeTime", 1.0f).Set("IsLoop", false);
+    TemplateBuilder::NodeRef dam = root.Child("Templates/DamTemplate").Active(false);
+    dam.Add("EffectScript").Set("LifeTime", 1.0f).Set("IsLoop", false);
+    dam.Child("Text").Add("Text");
+    root.Child("Blur").Add("Animator");
+    // The card flights: an icon that waits, flies to the centre tips and destroys itself.
+    for (const auto& [name, wait, flight] : {std::tuple{"AbilityCreatedCardFx", 0.3f, 0.6f},
+                                             std::tuple{"CloneCardFx", 0.2f, 0.6f},
+                                             std::tuple{"AbilityReturnCardFx", 0.0f, 0.5f}}) {
+        const std::string path = std::string("Templates/") + name;
+        TemplateBuilder::NodeRef card = root.Child(path).Active(false);
+        card.Child("Icon").Add("Image");
+        card.Add("getcardefc").Set("destime", flight).Set("fltdelay", wait).Ref("sp", path + "/Icon", "Image");
+    }
+    TemplateBuilder::NodeRef illusion = root.Child("Templates/IllusionVanishFx").Active(false);
+    illusion.Add("SpriteRenderer");
+    illusion.Add("EffectScript").Set("LifeTime", 1.0f).Set("IsLoop", false);
+    // The spell hints of each side; the opponent's faces the other way.
+    for (const auto& [name, mirror] : {std::pair{"OwnSpellHintTemplate", 1.0f}, std::pair{"EnemySpellHintTemplate", -1.0f}}) {
+        const std::string path = std::string("Templates/") + name;
+        TemplateBuilder::NodeRef hint = root.Child(path).Active(false).Scale(engine::Vector3(mirror, 1, 1));
+        hint.Child("Icon").Add("Image");
+        hint.Add("EffectScript").Set("LifeTime", 2.0f).Set("IsLoop", false);
+        hint.Add("spellTip").Ref("Icon", path + "/Icon", "Image");
+    }
+    root.Child("CenterTipPos");
+    root.Child("GlobalEffectPos");
 
     TemplateBuilder::ComponentRef sys = root.Add("BattleUI_Sys");
     sys.Ref("P1Arm", "Board/P1Arm", "HAND_UI")
@@ -326,7 +431,23 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("popTips", "Templates/popTips")
         .Ref("CloudAnimator", "Cloud", "Animator")
         .Raw("ArmAnimator", engine::Json::array({{{"ref", "Board/P1Arm/Vorn"}, {"component", "Animator"}},
-                                                 {{"ref", "Board/P2Arm/Vorn"}, {"component", "Animator"}}}));
+                                                 {{"ref", "Board/P2Arm/Vorn"}, {"component", "Animator"}}}))
+        .Ref("CloneUnitFx", "Templates/CloneUnitFx")
+        .Ref("DamTemplate", "Templates/DamTemplate")
+        .Asset("Normshader", "asset", kUnitNormalShader)
+        .Asset("outlineshader", "asset", kUnitOutlineShader)
+        .Ref("BlurAnimator", "Blur", "Animator")
+        .Ref("AbilityCreatedCardFx", "Templates/AbilityCreatedCardFx")
+        .Ref("CloneCardFx", "Templates/CloneCardFx")
+        .Ref("AbilityReturnCardFx", "Templates/AbilityReturnCardFx")
+        .Ref("IllusionVanishFx", "Templates/IllusionVanishFx")
+        .Ref("OwnSpellHintTemplate", "Templates/OwnSpellHintTemplate")
+        .Ref("EnemySpellHintTemplate", "Templates/EnemySpellHintTemplate")
+        .Ref("CenterTipPos", "CenterTipPos", "Transform")
+        .Ref("GlobalEffectPos", "GlobalEffectPos", "Transform")
+        .Ref("OwnTriggerEffectInfoItem", "Templates/OwnTriggerEffectInfoItem")
+        .Ref("EnemyTriggerEffectInfoItem", "Templates/EnemyTriggerEffectInfoItem")
+        .Ref("TriggerEffectInfoArea", "TriggerEffectInfoArea", "UiRect");
     return b;
 }
 
@@ -366,7 +487,7 @@ engine::Json CellLandingStatesDocument() {
     layers.push_back(
         {{"name", "Preview"},
          {"default", "UnitHighLightOff"},
-         {"states", states({"UnitHighLightOff", "bushu", "cancel", "HighLight"})},
+         {"states", states({"UnitHighLightOff", "bushu", "cancel", "HighLight", "In", "UnitDisp", "hide", "UnitDead"})},
          {"transitions",
           engine::Json::array({{{"from", "any"},
                                 {"to", "HighLight"},
@@ -381,7 +502,7 @@ engine::Json CellLandingStatesDocument() {
 std::string CellLandingStatesText() { return CellLandingStatesDocument().dump(1); }
 
 std::vector<std::pair<std::string, std::string>> GeneratedFiles() {
-    return {
+    std::vector<std::pair<std::string, std::string>> files{
         {std::string(kBattleViewPath) + ".template.json", BattleViewText()},
         {std::string(kCellLandingStates) + ".states.json", CellLandingStatesText()},
         {std::string(kOwnHandCardPath) + ".template.json", HandCardText(false)},
@@ -389,6 +510,8 @@ std::vector<std::pair<std::string, std::string>> GeneratedFiles() {
         {std::string(kExtraManaFxPath) + ".template.json", ExtraManaFxText()},
         {std::string(kManaOrbSkeleton) + ".skeleton.json", ManaOrbSkeletonText()},
     };
+    for (const char* id : kSampleTargetFx) files.emplace_back(std::string(kTargetFxFolder) + id + ".template.json", TargetFxText(id));
+    return files;
 }
 
 }  // namespace battle_view

@@ -20,11 +20,17 @@ inline constexpr const char* kOpponentHandCardPath = "Templates/Battle/EnCard_in
 // The mana ball of an extra-mana change and the mana orb's skeleton.
 inline constexpr const char* kExtraManaFxPath = "Templates/Battle/ExtraManaFx";
 inline constexpr const char* kManaOrbSkeleton = "Spine/FX/ManaOrb";
+// The unit sprite's shaders, normal and outlined.
+inline constexpr const char* kUnitNormalShader = "Shaders/Battle/UnitNormal";
+inline constexpr const char* kUnitOutlineShader = "Shaders/Battle/UnitOutline";
+// The sample target effects (aimed through "Fx/" + id), one per flight kind and one that drains parts.
+inline constexpr const char* kTargetFxFolder = "Templates/Fx/";
+inline constexpr const char* kSampleTargetFx[] = {"fx_fly", "fx_flyback", "fx_bind", "fx_trigger", "fx_drain"};
 // The card change panel's slots.
 inline constexpr int kChangeSlots = 10;
 
-// The state machine of a cell's landing point: the unit's appearance and leave on layer 0, its motions on
-// layer 1 and the preview states on layer 2.
+// The state machine of a cell's landing point: the unit's death after a hit on layer 0, its motions on
+// layer 1 and the preview, appearance and leave states on layer 2.
 inline constexpr const char* kCellLandingStates = "Anim/BattleCellLanding";
 
 // The battle view as the controller expects it: every view field bound, the child paths the set-up looks
@@ -43,6 +49,10 @@ std::string ManaOrbSkeletonText();
 // The landing point's state machine document and its shipped file's text.
 engine::Json CellLandingStatesDocument();
 std::string CellLandingStatesText();
+
+// A sample target effect by its id, and its shipped file's text.
+engine::TemplateBuilder TargetFxTemplate(const std::string& id);
+std::string TargetFxText(const std::string& id);
 
 // Every file tools/battleviewgen writes, as (path under the resources folder, text).
 std::vector<std::pair<std::string, std::string>> GeneratedFiles();
