@@ -6,6 +6,7 @@
 #include "main/ProfileWalk.h"
 #include "main/PvpWalk.h"
 #include "main/SettingsWalk.h"
+#include "main/ShopWalk.h"
 
 namespace cardclient {
 
@@ -20,6 +21,7 @@ const std::array kWalks = {
               &MakeLobbyWalk},
     WalkEntry{"pvp", "the ladder world form: a match pressed, back to the PvP lobby; then the history book",
               &MakePvpWalk},
+    WalkEntry{"shop", "the shop hub on the card-pack store: the pack list, then pack 1 bought for gold", &MakeShopWalk},
 };
 
 }  // namespace

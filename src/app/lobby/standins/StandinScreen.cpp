@@ -6,7 +6,6 @@
 #include "app/core/StoredPrefs.h"
 #include "app/lobby/standins/CardScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
-#include "app/lobby/standins/ShopScreens.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -47,7 +46,6 @@ void RegisterLobbyStandinTypes() {
     auto& types = engine::TypeRegistry::Current();
     RegisterStandinTypes<CardControl>(types);
     RegisterStandinTypes<ShowCardDetail>(types);
-    RegisterStandinTypes<ShopControl>(types);
     RegisterStandinTypes<SceneTournament>(types);
     RegisterStandinTypes<weekTour>(types);
     RegisterStandinTypes<UITreasuryForm>(types);
