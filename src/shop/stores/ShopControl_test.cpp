@@ -14,7 +14,10 @@
 #include "app/hooks/SdkHooks.h"
 #include "app/player/PlayerRulesHooks.h"
 #include "app/player/PlayerTestTables.h"
+#include "engine/templates/TemplateChecks.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/ServerClock.h"
+#include "ui/hooks/AssetLoader.h"
 #include "foundation/proto/DateTime.pb.h"
 #include "protocol/records/RewardRecords.h"
 #include "shop/ShopScreensTestSupport.h"
@@ -219,6 +222,38 @@ TEST_F(ShopControlTest, TheCurrencyBarFollowsThePlayer) {
     EXPECT_EQ(shopscreentest::TextOf(hub->GoldText), "120");
     EXPECT_EQ(shopscreentest::TextOf(hub->DustText), "7");
     EXPECT_EQ(shopscreentest::TextOf(hub->DiamondText), "33");
+}
+
+TEST_F(ShopControlTest, TheShippedTemplateHoldsEveryPartTheHubAndItsStoreUse) {
+    auto shipped = AssetLoader::Load<engine::Template>(ShopControl::kTemplate);
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(engine::TemplateChecks::MissingChildPaths(*shipped), std::vector<std::string>{});
+    EXPECT_EQ(hub->ButtonDown.size(), 7u);
+    EXPECT_EQ(hub->PlayerDown.size(), 7u);
+    EXPECT_EQ(hub->AreaLength.size(), 7u);
+    for (const auto& area : hub->AreaLength) EXPECT_TRUE(area);
+    for (bool bound : {static_cast<bool>(hub->ShopCanvas), static_cast<bool>(hub->CurrencyBar),
+                       static_cast<bool>(hub->ThirdPayShop), static_cast<bool>(hub->PaySelect),
+                       static_cast<bool>(hub->RefreshBoxOkBtn), static_cast<bool>(hub->RefreshBoxToggle),
+                       static_cast<bool>(hub->BigBackLeft), static_cast<bool>(hub->GiftBtnImage2),
+                       static_cast<bool>(hub->packShop), static_cast<bool>(hub->uiment)}) {
+        EXPECT_TRUE(bound);
+    }
+}
+
+TEST_F(ShopControlTest, TheRefreshBoxRunsExactlyTheGivenActions) {
+    int oks = 0;
+    std::vector<bool> toggles;
+    hub->ShowRefreshBox("refresh?", Callback<>([&] { ++oks; }), Callback<bool>([&](bool on) { toggles.push_back(on); }));
+    hub->ShowRefreshBox("refresh again?", Callback<>([&] { oks += 10; }), Callback<bool>([&](bool on) { toggles.push_back(!on); }));
+    EXPECT_TRUE(Shown(hub->RefreshBox));
+    EXPECT_EQ(shopscreentest::TextOf(hub->RefreshBoxText), "refresh again?");
+    hub->RefreshBoxOkBtn->onClick.Invoke();
+    hub->RefreshBoxToggle->onValueChanged.Invoke(true);
+    EXPECT_EQ(oks, 10);
+    EXPECT_EQ(toggles, std::vector<bool>{false});
+    EventManager::Instance().Broadcast(UIEventDefine::CloseCurrentForm);
+    EXPECT_FALSE(Shown(hub->RefreshBox));
 }
 
 }  // namespace ShopControl_test
