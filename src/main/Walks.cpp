@@ -8,6 +8,7 @@
 #include "main/ProfileWalk.h"
 #include "main/PvpWalk.h"
 #include "main/SettingsWalk.h"
+#include "main/ShopWalk.h"
 
 namespace cardclient {
 
@@ -26,6 +27,7 @@ const std::array kWalks = {
               &MakePvpWalk},
     WalkEntry{"guild", "the guild home screen: a chat line sent and echoed, the member list; a challenge posted and withdrawn",
               &MakeGuildWalk},
+    WalkEntry{"shop", "the shop hub on the card-pack store: the pack list, then pack 1 bought for gold", &MakeShopWalk},
 };
 
 }  // namespace

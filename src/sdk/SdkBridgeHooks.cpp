@@ -74,6 +74,21 @@ void SdkBridgeHooks::CheckAdsStatus() {
     if (SdkSystem* system = SdkSystem::Current()) system->CheckAdsStatus();
 }
 
+std::int32_t SdkBridgeHooks::NowAdsPos() {
+    SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? static_cast<std::int32_t>(system->NowAdsPos) : SdkHooks::NowAdsPos();
+}
+
+std::int32_t SdkBridgeHooks::NowAdsPackId() {
+    SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->NowAdsPackId : SdkHooks::NowAdsPackId();
+}
+
+bool SdkBridgeHooks::isSoutheastAsia() {
+    SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->isSoutheastAsia() : SdkHooks::isSoutheastAsia();
+}
+
 void SdkBridgeHooks::BindAccount(std::int32_t channel) {
     if (!IsMember<Quorvan::QuorvanSDK::channelType>(channel, "account channel")) return;
     StatisticsQuorVan::BindAccount(static_cast<Quorvan::QuorvanSDK::channelType>(channel));

@@ -30,6 +30,9 @@ public:
     void GetAccountBindStaus() override;
     void GetStorePermission() override;
     void CheckAdsStatus() override;
+    std::int32_t NowAdsPos() override;
+    std::int32_t NowAdsPackId() override;
+    bool isSoutheastAsia() override;
     void BindAccount(std::int32_t channel) override;
     engine::Ref<UIEnAccountRewardForm> OpenEnAccountRewardForm(const engine::Ref<UIEnAccountRewardForm>& shown,
                                                                engine::Transform* parent) override;

@@ -10,6 +10,7 @@
 #include "shop/packs/CardPackageSystem.h"
 #include "shop/recharge/BlessSystem.h"
 #include "shop/stores/GiftSystem.h"
+#include "shop/stores/ShopControl.h"
 
 namespace shopsystems {
 CardPackageSystem* CardPacks() { return GameCenter::System<CardPackageSystem>(GameCenter::cardPackageSystem); }
@@ -66,6 +67,27 @@ std::vector<GoodsObject> GoodsObjectsFromJson(const std::string& json) {
 }
 
 // ---- ShopLayerHooks ----
+
+bool ShopLayerHooks::ShopExists() { return ShopControl::Instance() != nullptr; }
+
+bool ShopLayerHooks::IsHaveNewPlayer() {
+    ShopControl* hub = ShopControl::Instance();
+    return hub != nullptr && hub->IsHaveNewPlayer();
+}
+
+void ShopLayerHooks::Show(std::int32_t type) {
+    if (ShopControl* hub = ShopControl::Instance()) hub->Show(type);
+}
+
+void ShopLayerHooks::EnterType(std::int32_t enterType) {
+    if (ShopControl* hub = ShopControl::Instance()) hub->EnterType = enterType;
+}
+
+void ShopLayerHooks::ShowShopSection(std::int32_t index) {
+    if (ShopControl* hub = ShopControl::Instance()) hub->ShowShopSection(index);
+}
+
+std::shared_ptr<T_cardshopResolve> ShopLayerHooks::CurrentPurchasePack() { return ShopControl::CurrentPurchasePack.cardBean; }
 
 Map<std::int32_t, std::int32_t>& ShopLayerHooks::PackTimes() {
     if (CardPackageSystem* packs = shopsystems::CardPacks()) return packs->PackTimes();

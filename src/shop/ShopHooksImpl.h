@@ -21,10 +21,16 @@ GiftSystem* Gifts();
 BlessSystem* Bless();
 }  // namespace shopsystems
 
-// The app's shop hook answered from the shop layer's systems: the pack counts, the recharge counts and the
-// platform's payment answers. The screen operations keep their defaults until the shop hub exists.
+// The app's shop hook answered from the shop layer: the hub's screen operations (the hub is created on
+// first use), the pack counts, the recharge counts and the platform's payment answers.
 class ShopLayerHooks : public ShopHooks {
 public:
+    bool ShopExists() override;
+    bool IsHaveNewPlayer() override;
+    void Show(std::int32_t type) override;
+    void EnterType(std::int32_t enterType) override;
+    void ShowShopSection(std::int32_t index) override;
+    std::shared_ptr<T_cardshopResolve> CurrentPurchasePack() override;
     Map<std::int32_t, std::int32_t>& PackTimes() override;
     Map<std::string, std::int32_t>& MapRecharge() override;
     std::int32_t PackNum() override;

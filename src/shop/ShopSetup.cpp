@@ -7,10 +7,18 @@
 #include "engine/runtime/StaticResets.h"
 #include "net/Hooks.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/packs/CardPack.h"
+#include "shop/packs/CardPackPurchase.h"
+#include "shop/packs/CardPackageDetailShow.h"
 #include "shop/packs/CardPackageSystem.h"
+#include "shop/packs/PackShop.h"
+#include "shop/recharge/NewPlayerPeck.h"
+#include "shop/recharge/PayShop.h"
 #include "shop/recharge/BlessSystem.h"
 #include "shop/stores/CardsShop.h"
 #include "shop/stores/GiftSystem.h"
+#include "shop/stores/GiftsShop.h"
+#include "shop/stores/ShopControl.h"
 #include "shop/stores/ShopSystem.h"
 
 namespace shopsetupdetail {
@@ -18,6 +26,14 @@ namespace shopsetupdetail {
 void ResetShopStatics() {
     CardsShop::Instance = nullptr;
     CardsOtherShop::Instance = nullptr;
+    ShopControl::ResetStatics();
+    CardPackPurchase::ResetStatics();
+    PackShop::Instance.Reset();
+    GiftsShop::Instance.Reset();
+    NewPlayerPeck::Instance.Reset();
+    PayShop::Instance.Reset();
+    PaymentShop::Instance.Reset();
+    CardPackageDetailShow::Instance.Reset();
 }
 
 }  // namespace shopsetupdetail
@@ -35,4 +51,8 @@ void InstallShop() {
     Hook<ShopHook>::Set(std::make_shared<ShopStoreHook>());
     Hook<GiftHook>::Set(std::make_shared<ShopGiftHook>());
     Hook<BlessHook>::Set(std::make_shared<ShopBlessHook>());
+    Hook<PackShopHook>::Set(std::make_shared<PackShopLayerHook>());
+    RegisterShopControlType();
+    RegisterPackShopType();
+    RegisterCardPackType();
 }

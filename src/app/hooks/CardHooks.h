@@ -61,6 +61,8 @@ public:
     virtual void OpenCardInfoBox(const std::shared_ptr<const dCard>& card, engine::Vector3 queryPosition,
                                  BattlefieldUnit* unit);
     virtual void CloseCardInfoBox() { CallLog::Add("CardInfoBox.Close"); }
+    // CardDetailShow.ClosePackDetail: closes the card detail's purchase panel when it is shown.
+    virtual void ClosePackDetail() { CallLog::Add("CardDetailShow.ClosePackDetail"); }
 
     // CardSystem.RefreshCardCount: rebuild the owned card records.
     virtual void RefreshCardCount() { CallLog::Add("CardSystem.RefreshCardCount"); }

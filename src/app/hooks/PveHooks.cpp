@@ -57,6 +57,9 @@ void PveHooks::HideWarMap() { CallLog::Add("WarMap.Hide"); }
 void PveHooks::HidePveTourCanvas() { CallLog::Add("PveTournament.PveTourCanvas.Hide"); }
 
 void PveHooks::HideScenePve() { CallLog::Add("ScenePVE.Hide"); }
+void PveHooks::ShowScenePve() { CallLog::Add("ScenePVE.Show"); }
+void PveHooks::ShowCanvasPve() { CallLog::Add("ScenePVE.CanvasPVE.Show"); }
+void PveHooks::BackHome() { CallLog::Add("ScenePVE.BackHome"); }
 
 bool PveHooks::Land1ScreenPosition(engine::Vector3&) { return false; }
 

@@ -47,6 +47,13 @@ public:
     virtual bool IsCanvasPveActive();
     // Hides ScenePVE.Instance's object.
     virtual void HideScenePve();
+    // Shows ScenePVE.Instance's object again, and ScenePVE.CanvasPVE; the defaults record.
+    virtual void ShowScenePve();
+    virtual void ShowCanvasPve();
+    // WarMap.Instance exists and its object is active; the default: no campaign map.
+    virtual bool WarMapActive() { return false; }
+    // ScenePVE.BackHome, the PvE screen's back-key action; the default records.
+    virtual void BackHome();
     // Hides WarMap.Instance when it is shown, and PveTournament.PveTourCanvas when that view exists; the
     // defaults record the call.
     virtual void HideWarMap();

@@ -40,6 +40,14 @@ public:
     virtual void StartAds(std::int32_t position);
     // SdkSystem.PutRefuseAds: the player declined the advert.
     virtual void PutRefuseAds();
+    // SdkSystem.NowAdsPos (PlayAdsPosP: None 0, Main 1, DustStore 2, MysteryStore 3, CardPackStore 4) and
+    // NowAdsPackId (the card-pack store advert's pack, -1 none), as the server last named them; the
+    // defaults: no advert offered.
+    static constexpr std::int32_t kAdsPosCardPackStore = 4;
+    virtual std::int32_t NowAdsPos() { return 0; }
+    virtual std::int32_t NowAdsPackId() { return -1; }
+    // SdkSystem.isSoutheastAsia: the account's area is Thailand or Indonesia.
+    virtual bool isSoutheastAsia() { return Area() == "泰国" || Area() == "印度尼西亚"; }
     // StatisticsQuorVan.LocalPush: the JSON text of local notifications to schedule ("LocalPush").
     virtual void LocalPush(const std::string& json);
     // SdkSystem.Area: the account's area, as the login reply or a tester's choice set it.

@@ -2,22 +2,27 @@
 
 #include <cstdint>
 
-#include "app/lobby/standins/ShopScreens.h"
+#include "app/core/CallLog.h"
 #include "foundation/FLogger.h"
 
-bool ShopHooks::ShopExists() { return static_cast<bool>(ShopControl::Instance); }
+void ShopHooks::Show(std::int32_t type) { CallLog::Add("ShopControl.Show " + std::to_string(type)); }
 
-bool ShopHooks::IsHaveNewPlayer() {
-    ShopControl* shop = ShopControl::Instance.TryGet();
-    return shop != nullptr && shop->IsHaveNewPlayer;
+void ShopHooks::EnterType(std::int32_t type) {
+    enterType = type;
+    CallLog::Add("ShopControl.EnterType " + std::to_string(type));
 }
 
-void ShopHooks::Show(std::int32_t type) {
-    if (ShopControl* shop = ShopControl::Instance.TryGet()) shop->Show(type);
+void ShopHooks::ShowShopSection(std::int32_t index) {
+    CallLog::Add("ShopControl.ShowShopSection " + std::to_string(index));
 }
 
-void ShopHooks::EnterType(std::int32_t enterType) {
-    if (ShopControl* shop = ShopControl::Instance.TryGet()) shop->EnterType = enterType;
+void ShopHooks::PayShow() { CallLog::Add("ShopControl.PayShow"); }
+
+void ShopHooks::FinishOpenPack() { CallLog::Add("ShopControl.FinishOpenPack"); }
+
+std::shared_ptr<T_cardshopResolve> ShopHooks::CurrentPurchasePack() {
+    CallLog::Add("ShopControl.CurrentPurchasePack");
+    return nullptr;
 }
 
 std::int32_t ShopHooks::PackNum() {

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/ShopTables.h"
 #include "hashmap/Map.h"
 #include "protocol/records/GiftRecords.h"
 #include "protocol/records/RewardRecords.h"
 
-// What the app asks of the shop layer: the shop screen (which that layer creates; the lobby only finds it)
-// and the purchase counters the player rules read. The defaults drive the stand-in screen.
+// What the app asks of the shop layer: the shop screen (which that layer creates) and the purchase counters
+// the player rules read. The defaults answer "no shop" and record the screen calls in the call log; tests
+// set `shopExists` and `haveNewPlayer` to stand in for a shop.
 class ShopHooks {
 public:
     // ShopsType pages.
@@ -23,14 +25,25 @@ public:
     static constexpr std::int32_t PlayerNewShop = 6;
 
     virtual ~ShopHooks() = default;
-    // ShopControl.Instance exists.
-    virtual bool ShopExists();
+    // ShopControl.Instance exists (the shop layer creates the hub on first use).
+    virtual bool ShopExists() { return shopExists; }
     // ShopControl.IsHaveNewPlayer: the recharge list holds the new-player offer.
-    virtual bool IsHaveNewPlayer();
+    virtual bool IsHaveNewPlayer() { return haveNewPlayer; }
     // ShopControl.Show(type).
     virtual void Show(std::int32_t type);
     // ShopControl.EnterType.
     virtual void EnterType(std::int32_t enterType);
+    // ShopControl.ShowShopSection(index), PayShow (the diamond section from a card screen) and
+    // FinishOpenPack (the opening screen closed).
+    virtual void ShowShopSection(std::int32_t index);
+    virtual void PayShow();
+    virtual void FinishOpenPack();
+    // ShopControl.CurrentPurchasePack: the row of the pack being bought; none when none is.
+    virtual std::shared_ptr<T_cardshopResolve> CurrentPurchasePack();
+
+    bool shopExists = false;
+    bool haveNewPlayer = false;
+    std::int32_t enterType = -1;
 
     // CardPackageSystem.PackTimes: pack id to packs drawn in total; ShopSystem.MapRecharge: product id to
     // times bought. The defaults answer from the maps below, which tests fill; the shop layer answers from

@@ -38,6 +38,12 @@ public:
     // Kept for the card screens that name them here.
     static constexpr std::int32_t TapSave = GuideValue(UIGuide::TapSave);
     static constexpr std::int32_t DragCardOut = GuideValue(UIGuide::DragCardOut);
+    // The shop's report and pointer target.
+    static constexpr std::int32_t TapShop = GuideValue(UIGuide::TapShop);
+    static constexpr std::int32_t BuyPackBtn = GuideValue(PointType::BuyPackBtn);
+    // UIGuideManagerForm.GuideId: the current guide step; the default answers `guideId`.
+    virtual std::int32_t GuideId() { return guideId; }
+    std::int32_t guideId = 0;
     // UIGuideManagerForm.AddPosPoint: registers screen positions the tutorial points at (a PointType).
     virtual void AddPosPoint(std::int32_t kind, std::vector<engine::Vector3> positions) {
         (void)positions;

@@ -9,6 +9,7 @@
 #include "app/core/GameSettingSystem.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/SdkHooks.h"
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/CardHooks.h"
 #include "app/hooks/SocialHooks.h"
@@ -297,7 +298,7 @@ void GameMain::OnCreated() {
                              })
                 .Release();
         }
-        Neighbours().CheckAdsStatus();
+        AppHook<SdkHooks>::Current().CheckAdsStatus();
         EventManager::Instance().RegisterEventHandle(UIEventDefine::CloseAds, Callback<>(self, &GameMain::CloseAds));
         adsHandlerRegistered_ = true;
         CallLog::Add("GameMain.Register CloseAds");

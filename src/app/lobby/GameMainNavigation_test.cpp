@@ -18,7 +18,6 @@
 #include "app/hooks/ShopHooks.h"
 #include "app/lobby/standins/CardScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
-#include "app/lobby/standins/ShopScreens.h"
 #include "app/lobby/standins/StandinLobby.h"
 #include "app/profile/UIHonorForm.h"
 #include "app/player/Player.h"
@@ -62,6 +61,15 @@ std::size_t Recorded(const std::string& entry) {
     std::size_t n = 0;
     for (const std::string& e : CallLog::Entries()) n += e == entry ? 1 : 0;
     return n;
+}
+
+// The entries that begin with "ShopControl.", in the order they were recorded.
+std::vector<std::string> ShopCalls() {
+    std::vector<std::string> calls;
+    for (const std::string& e : CallLog::Entries()) {
+        if (e.rfind("ShopControl.", 0) == 0) calls.push_back(e);
+    }
+    return calls;
 }
 
 // How many recorded entries begin with `prefix`.
@@ -269,16 +277,16 @@ TEST_F(NavigationTest, DiamondShopPageByRequest) {
         {3, true, "ShopControl.Show 3"},  {3, false, "ShopControl.Show 3"}, {-1, true, "ShopControl.Show 5"},
         {-1, false, "ShopControl.Show 6"}, {4, false, "ShopControl.Show 4"},
     };
-    engine::SceneObject* shopObject = Child(root, "Shop");
-    ShopControl* shop = shopObject->AddComponent<ShopControl>();
+    ShopHooks& shop = AppHook<ShopHooks>::Current();
+    shop.shopExists = true;
     for (const Case& c : cases) {
-        shop->IsHaveNewPlayer = c.newPlayerOffer;
-        shop->calls.clear();
+        shop.haveNewPlayer = c.newPlayerOffer;
         CallLog::Clear();
         engine::SceneObject* caller = Child(root, "Caller");
         lobby->EnterDiamondShopObj(caller, c.type, 1);
-        EXPECT_EQ(shop->calls, std::vector<std::string>{c.shown}) << c.type << " " << c.newPlayerOffer;
-        EXPECT_EQ(shop->EnterType, 1);
+        EXPECT_EQ(ShopCalls(), (std::vector<std::string>{c.shown, "ShopControl.EnterType 1"}))
+            << c.type << " " << c.newPlayerOffer;
+        EXPECT_EQ(shop.enterType, 1);
         EXPECT_FALSE(caller->ActiveSelf());
         EXPECT_EQ(Recorded("ScenePVE.Hide"), 0u);
     }
@@ -287,21 +295,23 @@ TEST_F(NavigationTest, DiamondShopPageByRequest) {
     lobby->EnterDiamondShopObj(lobby->GameMainCanvasObj.TryGet(), 2, 0);
     EXPECT_EQ(Recorded("ScenePVE.Hide"), 1u);
     EXPECT_TRUE(lobby->GameMainCanvasObj->ActiveSelf());
-    EXPECT_EQ(shop->EnterType, 0);
+    EXPECT_EQ(shop.enterType, 0);
 }
 
 TEST_F(NavigationTest, ShopOpenersDoNothingWithoutTheShopScreen) {
     engine::SceneObject* caller = Child(root, "Caller");
+    CallLog::Clear();
     lobby->EnterShopObj(caller);
     lobby->EnterDiamondShopObj(caller, 3, 0);
     lobby->OnClickAddDiamondBtn();
     EXPECT_TRUE(caller->ActiveSelf());
-    ShopControl* shop = Child(root, "Shop")->AddComponent<ShopControl>();
+    EXPECT_EQ(ShopCalls(), std::vector<std::string>{});
+    AppHook<ShopHooks>::Current().shopExists = true;
+    CallLog::Clear();
     lobby->EnterShop();
     lobby->OnClickAddDiamondBtn();
     lobby->EnterDiamondShop();
-    EXPECT_EQ(shop->calls,
-              (std::vector<std::string>{"ShopControl.Show 0", "ShopControl.Show 4", "ShopControl.Show 6"}));
+    EXPECT_EQ(ShopCalls(), (std::vector<std::string>{"ShopControl.Show 0", "ShopControl.Show 4", "ShopControl.Show 6"}));
 }
 
 TEST_F(NavigationTest, GuildButtonLockedShowsTheBoxJoinedAsksForTheGuildElseSearches) {

@@ -35,7 +35,6 @@ bool Flagged(bool exists, const char* entry) {
 
 void LobbyNeighbours::OpenURL(const std::string& url) { engine::App::OpenUrl(url); }
 
-void LobbyNeighbours::CheckAdsStatus() { AppHook<SdkHooks>::Current().CheckAdsStatus(); }
 void LobbyNeighbours::GetAccountBindStaus() { AppHook<SdkHooks>::Current().GetAccountBindStaus(); }
 void LobbyNeighbours::GetStorePermission() { AppHook<SdkHooks>::Current().GetStorePermission(); }
 

@@ -39,7 +39,6 @@ public:
 
     // ---- SDK ----
     // Through the app's SdkHooks, which the platform bridge registers.
-    virtual void CheckAdsStatus();
     virtual void GetAccountBindStaus();
     virtual void GetStorePermission();
     // Opens `url` in the browser; only called with an absolute http or https address.

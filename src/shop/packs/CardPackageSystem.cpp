@@ -15,6 +15,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "net/Hooks.h"
+#include "shop/packs/CardPackPurchase.h"
 
 namespace cardpackdetail {
 
@@ -129,6 +130,7 @@ void CardPackageSystem::ResUpdatePackageCanbuy(const std::shared_ptr<const ResUp
 void CardPackageSystem::BuyPackCallback(const std::shared_ptr<const ResBuyCardPackageMessage>& msg) {
     if (!msg) return;
     if (auto tips = Hook<LoadingTipHook>::Get()) tips->EndLoading();
+    CardPackPurchase::ReplyArrived();
     if (msg->Result() == 0) {
         const std::int32_t packageId = msg->PackageId();
         const std::int32_t payTimes = msg->PayTimes();

@@ -15,6 +15,11 @@ public:
 
 class CardsOtherShop : public engine::Script {
 public:
+    // The t_function row that unlocks the mystery store.
+    static constexpr std::int32_t function = 2;
     static inline engine::Ref<CardsOtherShop> Instance;
     virtual void SellOut(std::int32_t /*slot*/) {}
+    virtual void Show() {}
+    // The page's opening tween; the card stores fill it in.
+    engine::Ref<engine::Script> tween;
 };

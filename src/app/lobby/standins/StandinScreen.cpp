@@ -6,7 +6,6 @@
 #include "app/core/StoredPrefs.h"
 #include "app/lobby/standins/CardScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
-#include "app/lobby/standins/ShopScreens.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -46,7 +45,6 @@ void RegisterStandinTypes(engine::TypeRegistry& types) {
 void RegisterLobbyStandinTypes() {
     auto& types = engine::TypeRegistry::Current();
     RegisterStandinTypes<ShowCardDetail>(types);
-    RegisterStandinTypes<ShopControl>(types);
     RegisterStandinTypes<SceneTournament>(types);
     RegisterStandinTypes<weekTour>(types);
     RegisterStandinTypes<UITreasuryForm>(types);

@@ -1,0 +1,96 @@
+#include "main/ShopWalk.h"
+
+#include <string>
+#include <utility>
+
+#include "app/lobby/GameMain.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/ui/Selectable.h"
+#include "shop/packs/CardPack.h"
+#include "shop/packs/CardPackPurchase.h"
+#include "shop/packs/PackShop.h"
+#include "shop/stores/ShopControl.h"
+
+namespace cardclient {
+
+namespace shopwalk {
+
+class ShopWalk : public Walk {
+public:
+    explicit ShopWalk(TraceFn trace) : trace_(std::move(trace)) {}
+
+    Step OnFrame() override {
+        GameMain* lobby = GameMain::Instance.TryGet();
+        if (!lobby) return Fail("the lobby is gone");
+        switch (stage_) {
+            case Stage::EnterShop: return EnterShop(*lobby);
+            case Stage::AwaitPacks: return AwaitPacks();
+            case Stage::Failed: return Step::Failed;
+        }
+        return Step::Failed;
+    }
+
+    std::string Waiting() const override {
+        switch (stage_) {
+            case Stage::EnterShop: return "the shop hub did not open";
+            case Stage::AwaitPacks: return "the pack counts answer (106103) did not fill the pack list";
+            case Stage::Failed: return failure_;
+        }
+        return failure_;
+    }
+
+private:
+    enum class Stage { EnterShop, AwaitPacks, Failed };
+
+    Step EnterShop(GameMain& lobby) {
+        lobby.EnterShop();
+        ShopControl* hub = ShopControl::Current.Get();
+        if (hub == nullptr) return Step::Going;
+        trace_("walk shop: the shop hub opens on section " + std::to_string(hub->ShownSection()));
+        stage_ = Stage::AwaitPacks;
+        return Step::Going;
+    }
+
+    // The page item that shows pack 1, once the counts answer has laid the pages out.
+    static CardPack* PackOne() {
+        PackShop* store = PackShop::Instance.Get();
+        if (store == nullptr) return nullptr;
+        for (const auto& ref : store->CardPackList) {
+            CardPack* item = ref.TryGet();
+            if (item != nullptr && item->Owner()->ActiveInHierarchy() && item->Pack().cardBean &&
+                item->Pack().cardBean->Id() == 1) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
+    Step AwaitPacks() {
+        CardPack* item = PackOne();
+        if (item == nullptr) return Step::Going;
+        engine::Button* gold = item->goldBtn.TryGet();
+        if (gold == nullptr || !gold->IsInteractable()) return Fail("pack 1 has no gold button to press");
+        trace_("walk shop: the pack list stands with " + std::to_string(PackShop::Instance->cardShopList.size()) +
+               " packs; pack 1's gold button is pressed");
+        gold->Press();
+        if (!CardPackPurchase::isOpening) return Fail("the gold button sent no purchase");
+        return Step::Done;
+    }
+
+    Step Fail(std::string why) {
+        failure_ = std::move(why);
+        stage_ = Stage::Failed;
+        trace_("walk shop: " + failure_);
+        return Step::Failed;
+    }
+
+    TraceFn trace_;
+    Stage stage_ = Stage::EnterShop;
+    std::string failure_;
+};
+
+}  // namespace shopwalk
+
+std::unique_ptr<Walk> MakeShopWalk(Walk::TraceFn trace) { return std::make_unique<shopwalk::ShopWalk>(std::move(trace)); }
+
+}  // namespace cardclient

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "main/Walks.h"
+
+namespace cardclient {
+
+// From the started lobby: the lobby's shop button opens the hub on the card-pack store, whose counts
+// request (106202) the server answers; once the pack list stands, pack 1's gold button sends the purchase
+// request (106201).
+std::unique_ptr<Walk> MakeShopWalk(Walk::TraceFn trace);
+
+}  // namespace cardclient

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/objects/InstanceSlot.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+#include "net/Hooks.h"
+#include "shop/packs/CardPackageSystem.h"
+
+namespace engine {
+class SceneObject;
+class ScrollView;
+class Transform;
+class Template;
+}  // namespace engine
+class CardPack;
+
+// The card-pack section of the hub: pages of up to 100 store items in store order, with arrows between
+// pages. Built once at creation (one row item per table row, the pages and their items); every rebuild
+// reuses them, since the packs on sale only shrink while the store exists. Main thread only.
+class PackShop : public engine::Script {
+public:
+    static constexpr std::string_view kTypeName = "PackShop";
+    static constexpr std::int32_t MAX_PAGE_COUNT = 100;
+    static constexpr float kPageStride = 1180.0f;
+    static constexpr float kFirstPageX = 80.0f;
+
+    // The store that exists now; empty when none does, and every caller tests it.
+    static inline engine::InstanceSlot<PackShop> Instance;
+
+    void RefreshCardPackage();
+    void InitShopItem();
+    void RefreshNewCard();
+    void onPageDown();
+    void onPageUp();
+    void PreOnClick() { onPageDown(); }
+    void NextOnClick() { onPageUp(); }
+    void RefreshAdSaleDiscount(std::int32_t packId);
+
+    std::vector<engine::Ref<CardPack>> PackList;
+    std::vector<PackStruc> cardShopList;
+    std::vector<engine::Ref<engine::SceneObject>> PageCardPacks;
+    std::vector<engine::Ref<CardPack>> CardPackList;
+    engine::Ref<engine::ScrollView> PackRect;
+    std::int32_t m_pageIndex = 0;
+    std::int32_t m_maxPage = 0;
+
+    // ---- template parts ----
+    engine::Ref<engine::SceneObject> CardPackTemplate;
+    engine::Ref<engine::SceneObject> PackArea;
+    engine::Ref<engine::Transform> PackTrans;
+    engine::Ref<engine::Transform> tempTran;
+    engine::Ref<engine::SceneObject> m_leftBtn;
+    engine::Ref<engine::SceneObject> m_rightBtn;
+    engine::Ref<engine::Transform> GuideBuyTran;
+    engine::Ref<engine::Transform> PackRectTrans;
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnEnabled() override;
+    void OnDestroyed() override;
+
+private:
+    void BuildSaleList(bool tellPopup);
+    void MovePages();
+    void ShowArrows();
+    static void HandToPopup(const PackStruc& pack);
+};
+
+// The protocol's advert result for the card-pack store, answered by the live store (nothing without one).
+class PackShopLayerHook : public PackShopHook {
+public:
+    void RefreshAdSaleDiscount(std::int32_t packId) override;
+};
+
+void RegisterPackShopType();

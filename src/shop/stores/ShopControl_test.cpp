@@ -1,0 +1,259 @@
+#include "shop/stores/ShopControl.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/core/CallLog.h"
+#include "app/core/Launcher.h"
+#include "app/core/StoredPrefs.h"
+#include "app/hooks/PveHooks.h"
+#include "app/hooks/SdkHooks.h"
+#include "app/player/PlayerRulesHooks.h"
+#include "app/player/PlayerTestTables.h"
+#include "engine/templates/TemplateChecks.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/ServerClock.h"
+#include "ui/hooks/AssetLoader.h"
+#include "foundation/proto/DateTime.pb.h"
+#include "protocol/records/RewardRecords.h"
+#include "shop/ShopScreensTestSupport.h"
+
+namespace ShopControl_test {
+
+using shopscreentest::Shown;
+
+class CampaignMapPve : public PveHooks {
+public:
+    bool WarMapActive() override { return true; }
+};
+
+class ShopControlTest : public shopscreentest::ShopScreenTest {
+protected:
+    void Configure(engine::RuntimeConfig& config) override {
+        ShopScreenTest::Configure(config);
+        config.timeZone = "Etc/GMT-8";  // UTC+8
+    }
+
+    void SetUp() override {
+        ShopScreenTest::SetUp();
+        SetServerTimeSource([this] { return now; });
+        hub = ShopControl::Instance();
+        ASSERT_NE(hub, nullptr);
+    }
+
+    void TearDown() override {
+        SetServerTimeSource(nullptr);
+        ShopScreenTest::TearDown();
+    }
+
+    void UnlockGifts() { AppHook<PlayerRulesHooks>::Current().buffMap[1] = std::make_shared<BuffInfo>(); }
+
+    bool AreaShown(std::int32_t k) const { return Shown(hub->AreaLength[static_cast<std::size_t>(k)]); }
+
+    std::int32_t now = 20000 * 86400;
+    ShopControl* hub = nullptr;
+};
+
+TEST_F(ShopControlTest, ALockedMysteryStoreKeepsThePreviousSectionAndStillAsksForTheRechargeList) {
+    playertest::FunctionRow(ShopControl::kMysteryFunction, 1, 5);
+    Packs().PackTimes()[1] = 2;
+    sent.clear();
+    hub->Show(static_cast<std::int32_t>(ShopsType::MysteriousShop));
+    EXPECT_EQ(hub->m_shopType, ShopsType::MysteriousShop);
+    EXPECT_EQ(hub->ShownSection(), 0);
+    EXPECT_TRUE(AreaShown(0));
+    EXPECT_FALSE(AreaShown(3));
+    ASSERT_EQ(popups->boxes.size(), 1u);
+    EXPECT_EQ(popups->boxes[0].title, "brul_解锁条件");
+    EXPECT_EQ(popups->boxes[0].text, "mystery after 3");
+    EXPECT_EQ(SentCount(303201), 1u);
+    EXPECT_TRUE(Shown(hub->ShopCanvas));
+
+    // Unlocked, the same request switches.
+    Packs().PackTimes()[1] = 5;
+    hub->Show(static_cast<std::int32_t>(ShopsType::MysteriousShop));
+    EXPECT_EQ(hub->ShownSection(), 3);
+    EXPECT_TRUE(AreaShown(3));
+    EXPECT_FALSE(AreaShown(0));
+    EXPECT_EQ(popups->boxes.size(), 1u);
+}
+
+TEST_F(ShopControlTest, TheGiftTipsShowUntilTheGiftShopIsVisitedOnTheCurrentUtcDay) {
+    UnlockGifts();
+    const std::int32_t midnight = now;
+    struct Case {
+        std::int32_t signTime;
+        std::int32_t at;
+        bool tips;
+    };
+    const std::vector<Case> cases = {
+        {midnight - 60, midnight - 30, false},  // visited at 23:59, looked at before midnight
+        {midnight - 60, midnight, true},        // the same visit, at 00:00: a new day
+        {midnight, midnight + 100, true},       // a visit at exactly midnight counts as not made
+        {midnight + 1, midnight + 100, false},
+        {0, midnight + 100, true},
+    };
+    for (const Case& c : cases) {
+        StoredPrefs::SignTime(Player::PlayerData->PlayerId).Set(c.signTime);
+        now = c.at;
+        hub->Show(0);
+        EXPECT_EQ(hub->SignOpenTime, c.signTime);
+        EXPECT_EQ(Shown(hub->GiftTip1), c.tips) << c.signTime << " " << c.at;
+        EXPECT_EQ(Shown(hub->GiftTip2), c.tips) << c.signTime << " " << c.at;
+    }
+
+    // The visit itself: the time is stored and the tips go.
+    now = midnight + 86400 - 60;
+    hub->Show(static_cast<std::int32_t>(ShopsType::GiftsShop));
+    EXPECT_EQ(StoredPrefs::SignTime(Player::PlayerData->PlayerId).Get(), now);
+    EXPECT_FALSE(Shown(hub->GiftTip1));
+    now += 60;
+    hub->Show(0);
+    EXPECT_TRUE(Shown(hub->GiftTip1));
+}
+
+TEST_F(ShopControlTest, ALockedGiftShopAnswersWithItsBox) {
+    Player::PlayerData->PlayerCreatTime = now;  // a new account: the gift packs open the next day
+    hub->Show(static_cast<std::int32_t>(ShopsType::GiftsShop));
+    EXPECT_EQ(hub->ShownSection(), 0);
+    ASSERT_EQ(popups->boxes.size(), 1u);
+    EXPECT_EQ(popups->boxes[0].text, "brul_卡组礼包首日解锁条件");
+    EXPECT_FALSE(Shown(hub->GiftTip1));
+}
+
+TEST_F(ShopControlTest, ThePaymentChannelOfTheDiamondSection) {
+    struct Case {
+        const char* area;
+        OverseaArea stored;
+        OverseaArea used;
+        bool selector;
+        bool regionalPage;
+    };
+    const std::vector<Case> cases = {
+        {"泰国", OverseaArea::bluePay, OverseaArea::bluePay, true, true},
+        {"印度尼西亚", OverseaArea::google, OverseaArea::google, true, false},
+        {"中国", OverseaArea::bluePay, OverseaArea::google, false, false},
+    };
+    for (const Case& c : cases) {
+        AppHook<SdkHooks>::Current().SetArea(c.area);
+        if (c.stored == OverseaArea::bluePay) {
+            hub->SelectOtherBtn();
+        } else {
+            hub->GoogleBtn();
+        }
+        EXPECT_EQ(hub->ShownSection(), 4);
+        EXPECT_EQ(Shop().mOverseaArea, c.used) << c.area;
+        EXPECT_EQ(Shown(hub->PaySelect), c.selector) << c.area;
+        EXPECT_EQ(Shown(hub->ThirdPayShop), c.regionalPage) << c.area;
+        EXPECT_EQ(AreaShown(4), !c.regionalPage) << c.area;
+        // Another section hides the regional page.
+        hub->ShowShopSection(2);
+        EXPECT_FALSE(Shown(hub->ThirdPayShop));
+    }
+}
+
+TEST_F(ShopControlTest, ShowingTheShopDropsEveryCloseHandler) {
+    int closed = 0;
+    EventManager::Instance().RegisterEventHandle(UIEventDefine::CloseCurrentForm, Callback<>([&] { ++closed; }));
+    hub->Show(0);
+    EventManager::Instance().Broadcast(UIEventDefine::CloseCurrentForm);
+    EXPECT_EQ(closed, 0);
+}
+
+TEST_F(ShopControlTest, LeavingShowsWhatTheShopHidAndTellsTheTutorial) {
+    auto tutorial = std::make_shared<shopscreentest::GuidingTutorial>();
+    AppHook<TutorialHooks>::Set(tutorial);
+    hub->Show(4);
+    hub->EnterType = 0;
+    hub->isInPve = true;
+    Player::isShowShopTip = false;
+    CallLog::Clear();
+    hub->BackOnClick();
+    EXPECT_TRUE(shopscreentest::InLog({"ScenePVE.Show", "ScenePVE.CanvasPVE.Show", "UIGuideManagerForm.DoGuideUI 8 0",
+                                       "CardDetailShow.ClosePackDetail"}));
+    EXPECT_EQ(hub->EnterType, -1);
+    EXPECT_FALSE(Shown(hub->ShopCanvas));
+    EXPECT_TRUE(Player::isShowShopTip);
+    EXPECT_FALSE(static_cast<bool>(Launcher::mAction));
+
+    // Entered normally, with the campaign map up: the back key goes to the PvE screen's home.
+    AppHook<PveHooks>::Set(std::make_shared<CampaignMapPve>());
+    hub->Show(0);
+    CallLog::Clear();
+    hub->BackOnClick();
+    EXPECT_FALSE(shopscreentest::InLog({"ScenePVE.Show"}));
+    ASSERT_TRUE(static_cast<bool>(Launcher::mAction));
+    Launcher::mAction();
+    EXPECT_TRUE(shopscreentest::InLog({"ScenePVE.BackHome"}));
+}
+
+TEST_F(ShopControlTest, TheTimedRefreshCountsDownInLocalTime) {
+    // 09:00 UTC now; the next refresh at 10:00 UTC, which is 18:00 in UTC+8.
+    clock->SetUtc(std::chrono::sys_days{std::chrono::year{2026} / 1 / 1} + std::chrono::hours(9));
+    wire::DateTime next;
+    const auto tenUtc = std::chrono::sys_days{std::chrono::year{2026} / 1 / 1} + std::chrono::hours(10);
+    next.set_value(std::chrono::duration_cast<std::chrono::seconds>(tenUtc.time_since_epoch()).count());
+    next.set_scale(3);
+    std::istringstream body(next.SerializeAsString());
+    hub->RefreshShopTime(body);
+    EXPECT_EQ(hub->localTime.Hour(), 18);
+    Frames(1);  // the frame moves the clock on a little: the whole seconds left are one fewer
+    EXPECT_EQ(ShopControl::RefreshInfo, "00:59:59");
+
+    // A body that does not decode is logged; the previous time stands.
+    std::istringstream bad(std::string("\x0a\xff", 2));
+    hub->RefreshShopTime(bad);
+    EXPECT_TRUE(Logged("unreadable timed-refresh time"));
+    EXPECT_EQ(hub->localTime.Hour(), 18);
+    clock->Advance(1800);
+    Frames(1);
+    EXPECT_EQ(ShopControl::RefreshInfo.substr(0, 3), "00:");
+}
+
+TEST_F(ShopControlTest, TheCurrencyBarFollowsThePlayer) {
+    Player::PlayerData->Gold = 120;
+    Player::PlayerData->Dust = 7;
+    Player::PlayerData->Diamonds = 33;
+    EventManager::Instance().Broadcast(UIEventDefine::UICurrency_Refresh);
+    EXPECT_EQ(shopscreentest::TextOf(hub->GoldText), "120");
+    EXPECT_EQ(shopscreentest::TextOf(hub->DustText), "7");
+    EXPECT_EQ(shopscreentest::TextOf(hub->DiamondText), "33");
+}
+
+TEST_F(ShopControlTest, TheShippedTemplateHoldsEveryPartTheHubAndItsStoreUse) {
+    auto shipped = AssetLoader::Load<engine::Template>(ShopControl::kTemplate);
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(engine::TemplateChecks::MissingChildPaths(*shipped), std::vector<std::string>{});
+    EXPECT_EQ(hub->ButtonDown.size(), 7u);
+    EXPECT_EQ(hub->PlayerDown.size(), 7u);
+    EXPECT_EQ(hub->AreaLength.size(), 7u);
+    for (const auto& area : hub->AreaLength) EXPECT_TRUE(area);
+    for (bool bound : {static_cast<bool>(hub->ShopCanvas), static_cast<bool>(hub->CurrencyBar),
+                       static_cast<bool>(hub->ThirdPayShop), static_cast<bool>(hub->PaySelect),
+                       static_cast<bool>(hub->RefreshBoxOkBtn), static_cast<bool>(hub->RefreshBoxToggle),
+                       static_cast<bool>(hub->BigBackLeft), static_cast<bool>(hub->GiftBtnImage2),
+                       static_cast<bool>(hub->packShop), static_cast<bool>(hub->uiment)}) {
+        EXPECT_TRUE(bound);
+    }
+}
+
+TEST_F(ShopControlTest, TheRefreshBoxRunsExactlyTheGivenActions) {
+    int oks = 0;
+    std::vector<bool> toggles;
+    hub->ShowRefreshBox("refresh?", Callback<>([&] { ++oks; }), Callback<bool>([&](bool on) { toggles.push_back(on); }));
+    hub->ShowRefreshBox("refresh again?", Callback<>([&] { oks += 10; }), Callback<bool>([&](bool on) { toggles.push_back(!on); }));
+    EXPECT_TRUE(Shown(hub->RefreshBox));
+    EXPECT_EQ(shopscreentest::TextOf(hub->RefreshBoxText), "refresh again?");
+    hub->RefreshBoxOkBtn->onClick.Invoke();
+    hub->RefreshBoxToggle->onValueChanged.Invoke(true);
+    EXPECT_EQ(oks, 10);
+    EXPECT_EQ(toggles, std::vector<bool>{false});
+    EventManager::Instance().Broadcast(UIEventDefine::CloseCurrentForm);
+    EXPECT_FALSE(Shown(hub->RefreshBox));
+}
+
+}  // namespace ShopControl_test
