@@ -68,6 +68,8 @@ TEST_F(BattleGuideControllerBattleTest, TheScriptedBattlePlaysThroughTheSessionW
 
     // The strike button builds the record with the opponent's scripted move; the engine plays the round.
     const std::int32_t serial = State().CardSerial;
+    EXPECT_FALSE(driver.EndTurn()) << "the battle's start withholds the strike button until the guide allows it";
+    guide->canUseVorn = true;
     ASSERT_TRUE(driver.EndTurn());
     EXPECT_EQ(guide->Count(ConditionType::StrikeClick), 1);
     EXPECT_FALSE(guide->canUseVorn) << "the strike button waits for the guide again";
@@ -87,13 +89,15 @@ TEST_F(BattleGuideControllerBattleTest, TheScriptedBattlePlaysThroughTheSessionW
     // Round 2: the opponent's script has [0], so no opponent move; a clash of unit 1001 holds the battle.
     guide->canUseVorn = true;
     const std::int32_t card = PayableCard();
-    if (card >= 0) ASSERT_TRUE(driver.PlayCard(card, 0, 2));
+    if (card >= 0) {
+        ASSERT_TRUE(driver.PlayCard(card, 0, 2));
+    }
     driver.Frame();
     ASSERT_TRUE(driver.EndTurn());
     driver.Frame();
     EXPECT_TRUE(controller->DeployRecord->Deploys2().empty());
     ASSERT_TRUE(driver.RunUntil([&] { return controller->IsSuspend() || State().RoundNumber > 2; }, 3000));
-    ASSERT_TRUE(controller->IsSuspend()) << "unit 1001 attacked in round 2";
+    ASSERT_TRUE(controller->IsSuspend()) << "unit 1001 hit the opponent's unit in round 2";
     EXPECT_GE(pauses, 1) << "the guide's pause callback ran";
     const float elapsed = State().PhaseElapsed;
     const GamePhase phase = State().CurrentPhase;
@@ -118,7 +122,9 @@ TEST_F(BattleGuideControllerBattleTest, TheScriptedBattlePlaysThroughTheSessionW
             if (next >= 0 && Session().LocalPlayerData().RoundDeployPlan.empty()) driver.PlayCard(next, 0, 1);
             driver.Frame();
             driver.EndTurn();
-            if (State().RoundNumber > 3) EXPECT_TRUE(controller->DeployRecord->Deploys2().empty());
+            if (State().RoundNumber > 3) {
+                EXPECT_TRUE(controller->DeployRecord->Deploys2().empty());
+            }
         }
         driver.Frame();
         ended = controller->type == BattleGuideFlow::BattleVictory || screen->IsVictorious;

@@ -19,7 +19,7 @@ using battleguidetest::RecordingGuide;
 using battleguidetest::Stage;
 
 class BattleGuideControllerTest : public battleguidetest::BattleGuideTest {
-protected:
+public:
     std::vector<std::pair<std::int32_t, std::int32_t>> Hand(const std::shared_ptr<BoxerRoundInfo>& boxer) const {
         std::vector<std::pair<std::int32_t, std::int32_t>> hand;
         for (const auto& card : boxer->CardsInHand()) hand.emplace_back(card->Id(), card->Guid());
@@ -100,6 +100,7 @@ TEST_F(BattleGuideControllerTest, StageCellsBuildTheParticipantsAndTheBoard) {
              EXPECT_EQ(enemy.ShowInfo()->Country(), -1);
              EXPECT_EQ(enemy.ShowInfo()->Head(), 1);
              EXPECT_EQ(enemy.Ai(), 1);
+             EXPECT_EQ(enemy.CardNum(), 0) << "the opponent's first hand slot is empty";
              EXPECT_EQ(t.controller->type, BattleGuideFlow::BattleStart);
          }},
         {"a library cell that is not JSON is logged and read as empty; the rest builds",
@@ -366,9 +367,10 @@ TEST_F(BattleGuideControllerTest, NothingRunsWithoutAScreenOrABattle) {
     EXPECT_EQ(controller->type, BattleGuideFlow::BattleStart) << "no screen: the opening waits";
     EXPECT_TRUE(controller->HasMessage());
     OpenScreen();
-    GameCenter::battleSystem.reset();
+    Session().State.reset();
     controller->OnUpdate(0.1f);
-    EXPECT_EQ(controller->type, BattleGuideFlow::BattleStart);
+    EXPECT_EQ(controller->type, BattleGuideFlow::BattleStart) << "no battle state: nothing runs";
+    EXPECT_TRUE(screen->Calls().empty());
 }
 
 TEST_F(BattleGuideControllerTest, TheSessionsInitialisationClearsTheController) {

@@ -36,7 +36,7 @@ namespace battleguidetest {
 struct Stage {
     std::string id = "10000_1";
     std::string hand = "[1001, 0, 1002]";
-    std::string enemyHand = "[1001]";
+    std::string enemyHand = "[0, 1001]";
     std::string board = "[[1001, 1, 1]]";
     std::string library = "[1001, 1002, 1001, 1002]";
     std::string enemy = "[[1001, 4, 1], [0], [1002]]";
@@ -106,7 +106,7 @@ public:
 };
 
 class BattleGuideTest : public apptest::AppTest {
-protected:
+public:
     void SetUp() override {
         AppTest::SetUp();
         InstallTutorial();

@@ -48,6 +48,17 @@ public:
     std::vector<std::string> volumes;
 };
 
+class RecordingWorld : public IGameProcess {
+public:
+    explicit RecordingWorld(std::vector<GameStateId>& entered) : entered_(&entered) {}
+    void Enter(const std::any&) override { entered_->push_back(GameStateId::World); }
+    void Updated(float) override {}
+    void Exit(GameStateId) override {}
+
+private:
+    std::vector<GameStateId>* entered_;
+};
+
 // The comic built as its template would be: pages of panels, each panel inactive with a long fade whose
 // end reports to its page, a hidden page-turn button and a hidden light effect that grows and then closes
 // the comic. The tests step the engine in quarter seconds, which add up exactly.
@@ -62,14 +73,16 @@ protected:
         Hook<SdkHook>::Set(marks);
         audio = std::make_shared<RecordingAudio>();
         AppHook<AssetsHooks>::Set(audio);
-        GameCaseManager::OnStateChanged = [this](GameStateId, GameStateId to) { states.push_back(to); };
+        // The world state's slot holds a recording state (the real one loads the lobby).
+        GameCaseManager::Instance().mGameProcesses[2] = std::make_unique<RecordingWorld>(states);
         EventManager::Instance().RegisterEventHandle(UIEventDefine::UIResetTime, onReset);
         EventManager::Instance().RegisterEventHandle(UIEventDefine::UIPlayFinished, onFinished);
     }
     void TearDown() override {
         EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIResetTime, onReset);
         EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIPlayFinished, onFinished);
-        GameCaseManager::OnStateChanged = nullptr;
+        GameCaseManager::Instance().CurrentProcess = nullptr;
+        GameCaseManager::Instance().mGameProcesses[2].reset();
         Hook<SdkHook>::Set(nullptr);
         AppTest::TearDown();
     }
