@@ -36,13 +36,14 @@ TEST_F(BattleGuideControllerBattleTest, TheScriptedBattlePlaysThroughTheSessionW
     battle::test::BattleInputDriver driver(*screen, Rt());
     Stage stage;
     stage.pause = "[1001]";
+    stage.lifeEnemy = 12;  // lasts beyond the opponent's three scripted rounds
     Start(stage);
 
     // The first update applies the participants and the board.
     driver.Frame();
     EXPECT_EQ(Session().LocalPlayerData().HandCount(), 2);
     EXPECT_EQ(Session().LocalPlayerData().Life(), 20);
-    EXPECT_EQ(Session().OpponentPlayerData().Life(), 6);
+    EXPECT_EQ(Session().OpponentPlayerData().Life(), 12);
     EXPECT_EQ(controller->type, BattleGuideFlow::InitDeck);
     EXPECT_TRUE(guide->reports.empty());
 
@@ -112,6 +113,7 @@ TEST_F(BattleGuideControllerBattleTest, TheScriptedBattlePlaysThroughTheSessionW
     // The rest of the battle until its end: a payable card each round, then the strike button. The
     // opponent's script runs out after round 3, so later rounds bring no opponent move.
     bool ended = false;
+    bool pastScript = false;
     for (int frame = 0; frame < 60000 && !ended; ++frame) {
         if (controller->IsSuspend() || controller->IsVornSuspend() || controller->IsHurtSnspend()) {
             controller->ContinueBattle();
@@ -121,15 +123,19 @@ TEST_F(BattleGuideControllerBattleTest, TheScriptedBattlePlaysThroughTheSessionW
             const std::int32_t next = PayableCard();
             if (next >= 0 && Session().LocalPlayerData().RoundDeployPlan.empty()) driver.PlayCard(next, 0, 1);
             driver.Frame();
-            driver.EndTurn();
-            if (State().RoundNumber > 3) {
-                EXPECT_TRUE(controller->DeployRecord->Deploys2().empty());
+            if (driver.EndTurn()) {
+                driver.Frame();  // builds and plays the round's record
+                if (controller->DeployRecord->Round() > 3) {
+                    pastScript = true;
+                    EXPECT_TRUE(controller->DeployRecord->Deploys2().empty());
+                }
             }
         }
         driver.Frame();
         ended = controller->type == BattleGuideFlow::BattleVictory || screen->IsVictorious;
     }
     ASSERT_TRUE(ended) << "the game over queues the victory";
+    EXPECT_TRUE(pastScript) << "the battle outlasted the opponent's three scripted rounds";
     driver.Frames(3);
     EXPECT_TRUE(screen->IsVictorious);
     EXPECT_FALSE(controller->HasMessage());

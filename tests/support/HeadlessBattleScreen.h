@@ -143,9 +143,9 @@ public:
 
     // ---- What the scripted tutorial battle calls ----
 
-    // Recorded; the plan goes through BattleScreenRules::ConfirmUseCard.
+    // Each recorded. The plan goes through BattleScreenRules::ConfirmUseCard; the thinking hint's shown
+    // state is kept in OpponentThinkingHintShown (recorded when it changes).
     bool ConfirmUseCard(const DeployEntry& record, std::int32_t side) override;
-    // Recorded; the shown hint is kept in OpponentThinkingHintShown.
     void UpdateManaUi(std::int32_t both) override;
     void ShowCardThreatArea(std::int32_t x, std::int32_t y, const std::shared_ptr<const dCard>& card,
                             std::int32_t side) override;
