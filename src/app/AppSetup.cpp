@@ -86,7 +86,7 @@ public:
     std::int64_t PlayerId() const override { return Player::PlayerData ? Player::PlayerData->PlayerId : 0; }
     std::string PlayerName() const override { return Player::Name; }
     bool IsSkeletonAnimation() const override { return GameCenter::IsSkeletonAnimation; }
-    BattleGuideController* GuideController() const override {
+    BattleGuideHook* GuideController() const override {
         return AppHook<TutorialHooks>::Current().GuideController();
     }
     GuideFormHook* GuideForm() const override { return AppHook<TutorialHooks>::Current().GuideForm(); }

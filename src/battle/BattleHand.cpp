@@ -96,7 +96,7 @@ std::int32_t BattleState::GivePlayerCard(playBattleData& player, std::int32_t ca
     }
     std::int32_t guid = CardSerial;
     CardSerial = WrapAdd64(CardSerial, 1);
-    if (const BattleGuideController* guide = battleSystem().Services().GuideController();
+    if (const BattleGuideHook* guide = battleSystem().Services().GuideController();
         guide != nullptr && guide->IsBattleGuide()) {
         guid = WrapAdd64(guid, std::int64_t{RoundNumber} + 1);
         FLogger::Log({engine::Boxed("卡牌流水号  "), engine::Boxed(guid)});

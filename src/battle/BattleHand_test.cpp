@@ -692,14 +692,14 @@ TEST(BattleHandTest, PreviewShowsTheChangeWithoutTouchingTheHand) {
 
 class GuideServices : public BattleServices {
 public:
-    class Guide : public BattleGuideController {
+    class Guide : public BattleGuideHook {
     public:
         bool IsBattleGuide() const override { return true; }
         std::int32_t ManaInitValue() const override { return 0; }
         std::int32_t AttackID() const override { return 0; }
         void SetSuspend(bool) override {}
     };
-    BattleGuideController* GuideController() const override { return &guide; }
+    BattleGuideHook* GuideController() const override { return &guide; }
     mutable Guide guide;
 };
 

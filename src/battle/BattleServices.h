@@ -10,10 +10,22 @@
 struct CardStatsData;
 struct DeployEntry;
 
-// The tutorial's in-battle controller, as the rules see it. Absent outside the tutorial.
-class BattleGuideController {
+// The scripted battle's pending action, run by the tutorial controller's next update.
+enum class BattleGuideFlow : std::int32_t {
+    None = 0,
+    BattleStart = 1,
+    InitDeck = 2,
+    UsaCards = 3,
+    EndDeck = 4,
+    EndDeckPhase = 5,
+    BattleVictory = 6,
+};
+
+// The tutorial's in-battle controller (BattleGuideController), as the rules and the battle screens see it.
+// Absent outside the tutorial.
+class BattleGuideHook {
 public:
-    virtual ~BattleGuideController() = default;
+    virtual ~BattleGuideHook() = default;
 
     // The scripted tutorial battle is running.
     virtual bool IsBattleGuide() const = 0;
@@ -25,11 +37,17 @@ public:
     // Resets the scripted battle; the battle session calls it for every new battle.
     virtual void ClearData() {}
     // The pending step of the tutorial flow (`type`) and whether it waits to be handled (`HasMessage`).
-    virtual void SetPendingStep(std::int32_t /*type*/, bool /*hasMessage*/) {}
+    virtual void SetPendingStep(BattleGuideFlow /*type*/, bool /*hasMessage*/) {}
     // The scripted battle's own frame, ticked by the battle screen instead of the rules.
     virtual void OnUpdate(float /*seconds*/) {}
     // Pauses the scripted battle at the strikes' clash.
     virtual void SetVornSuspend(bool /*suspend*/) {}
+    // Pauses the scripted battle when the player lost life.
+    virtual void SetHurtSnspend(bool /*suspend*/) {}
+    // The holds set by SetSuspend, SetVornSuspend and SetHurtSnspend.
+    virtual bool IsSuspend() const { return false; }
+    virtual bool IsVornSuspend() const { return false; }
+    virtual bool IsHurtSnspend() const { return false; }
     // Loads the scripted stage `id`; `onPause` runs whenever the scripted battle pauses.
     virtual void SetGuideStageBean(const std::string& /*id*/, std::function<void()> /*onPause*/) {}
     // Builds the scripted battle's opening board.
@@ -45,19 +63,17 @@ public:
     virtual void UasCard(const DeployEntry& /*record*/) {}
     // The player pressed the strike button in the scripted battle.
     virtual void ClickEndTrunBu() {}
+    // A planned card taken back during the scripted battle: the script keeps its plan.
+    virtual void ConfirmCancelDeployment(const DeployEntry& /*record*/, std::int32_t /*side*/) {}
 };
-
-// Steps of the tutorial flow the battle reports.
-namespace BattleGuideFlow {
-inline constexpr std::int32_t BattleVictory = 6;
-}
 
 // The tutorial's guide form, as the battle sees it. Absent outside the tutorial.
 class GuideFormHook {
 public:
     virtual ~GuideFormHook() = default;
 
-    // Whether the guide lets the player use the strike button.
+    // Whether the guide lets the player use the strike button (isCanUseVorn), and the setting of it.
+    virtual bool CanUseVorn() const { return true; }
     virtual void isCanUseVorn(bool allowed) = 0;
     // Reports a battle condition to the guide (type 1: a round started, `index` its number).
     virtual void DoGuide(std::int32_t conditionType, std::int32_t index) = 0;
@@ -83,7 +99,7 @@ public:
     // The millisecond part (0-999) of the local clock's current time.
     virtual std::int32_t LocalMilliseconds() const;
     // The tutorial controller, or none.
-    virtual BattleGuideController* GuideController() const { return nullptr; }
+    virtual BattleGuideHook* GuideController() const { return nullptr; }
     // The tutorial's guide form, or none.
     virtual GuideFormHook* GuideForm() const { return nullptr; }
 

@@ -170,7 +170,7 @@ void BattleState::DamageUnit(BattlefieldUnit* source, BattlefieldUnit* target, s
         TriggerUnitAbility(target, AbilityTriggerTiming::UnitDamaged);
     }
     if (source != nullptr) {
-        BattleGuideController* guide = battleSystem().Services().GuideController();
+        BattleGuideHook* guide = battleSystem().Services().GuideController();
         if (guide != nullptr && guide->IsBattleGuide() && source->ID == guide->AttackID()) guide->SetSuspend(true);
     }
     ShowUnitDamaged(damage, target, delay);

@@ -27,7 +27,7 @@ using battle::test::RecordingBattleState;
 using Timing = AbilityTriggerTiming;
 using Attribute = std::int32_t UnitData::*;
 
-class FakeGuide : public BattleGuideController {
+class FakeGuide : public BattleGuideHook {
 public:
     bool IsBattleGuide() const override { return running; }
     std::int32_t ManaInitValue() const override { return 0; }
@@ -46,7 +46,7 @@ public:
     CardStatisticsMap* CardStatistics() const override { return &statistics; }
     bool IsSkeletonAnimation() const override { return skeleton; }
     std::int32_t LocalMilliseconds() const override { return millisecond; }
-    BattleGuideController* GuideController() const override { return guide; }
+    BattleGuideHook* GuideController() const override { return guide; }
 
     // A record for a card id, so the rules have one to add to.
     std::shared_ptr<CardStatsData> Record(std::int32_t cardId) {
@@ -58,7 +58,7 @@ public:
     mutable CardStatisticsMap statistics;
     bool skeleton = false;
     std::int32_t millisecond = 0;
-    BattleGuideController* guide = nullptr;
+    BattleGuideHook* guide = nullptr;
 };
 
 class RecordingCore : public BattleSystemCore {

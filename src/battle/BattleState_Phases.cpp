@@ -13,8 +13,8 @@ namespace {
 constexpr std::string_view kRoundLimitWinnerTag = "游戏结束原因.回合数平局随机胜负  ==  获取随机数 ===  BattleState  301  == ";
 
 // The scripted tutorial battle is running.
-const BattleGuideController* RunningGuide(const BattleState& state) {
-    const BattleGuideController* guide = state.battleSystem().Services().GuideController();
+const BattleGuideHook* RunningGuide(const BattleState& state) {
+    const BattleGuideHook* guide = state.battleSystem().Services().GuideController();
     return guide != nullptr && guide->IsBattleGuide() ? guide : nullptr;
 }
 
@@ -214,7 +214,7 @@ void BattleState::RestoreRoundMana(std::int32_t round, playBattleData& player) {
         }
     }
     std::int32_t mana = std::max(0, bonus + std::min(player.MaxMana, round + 1));
-    if (const BattleGuideController* guide = RunningGuide(*this)) mana = round + guide->ManaInitValue() - 1;
+    if (const BattleGuideHook* guide = RunningGuide(*this)) mana = round + guide->ManaInitValue() - 1;
     player.SetRemainingMana(mana);
     player.RoundMana = mana;
     player.DeployDone = false;

@@ -21,7 +21,7 @@ using battle::test::BoardBuilder;
 using battle::test::RecordingBattleState;
 using Call = RecordingBattleState::Call;
 
-class FakeGuide : public BattleGuideController {
+class FakeGuide : public BattleGuideHook {
 public:
     bool IsBattleGuide() const override { return running; }
     std::int32_t ManaInitValue() const override { return manaInit; }
@@ -35,10 +35,10 @@ public:
 class FakeServices : public BattleServices {
 public:
     std::int32_t LocalMilliseconds() const override { return milliseconds; }
-    BattleGuideController* GuideController() const override { return guide; }
+    BattleGuideHook* GuideController() const override { return guide; }
 
     std::int32_t milliseconds = 437;
-    BattleGuideController* guide = nullptr;
+    BattleGuideHook* guide = nullptr;
 };
 
 class RecordingScreen : public BattleScreenHook {

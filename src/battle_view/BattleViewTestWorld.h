@@ -39,7 +39,7 @@
 namespace battle_view::test {
 
 // The scripted tutorial battle's controller: it records the cards and strike presses the screen hands it.
-class RecordingGuide : public BattleGuideController {
+class RecordingGuide : public BattleGuideHook {
 public:
     bool IsBattleGuide() const override { return running; }
     std::int32_t ManaInitValue() const override { return 0; }
@@ -54,8 +54,8 @@ public:
 
 class GuideServices : public BattleServices {
 public:
-    BattleGuideController* GuideController() const override { return guide; }
-    BattleGuideController* guide = nullptr;
+    BattleGuideHook* GuideController() const override { return guide; }
+    BattleGuideHook* guide = nullptr;
 };
 
 // The tutorial form's side: its reports as "condition index" and whether other cards may be dragged.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "engine/routines/Routine.h"
 
 class BaseFighter;
+struct DeployEntry;
 class ResDeployedMessage;
 
 // The battle screen as the session and the client battle state see it (the session's uiSys, typed). The
@@ -198,6 +200,23 @@ public:
     virtual void HideSettlementWaiting() {}
 
     // ---- End of the client battle state's block ----
+
+    // ---- What the scripted tutorial battle calls ----
+
+    // Shows a planned card of the local side (`side` 0) or the opponent on its cell and pays its mana; false
+    // when the hand lacks the card or the cell is off the board. The default shows nothing.
+    virtual bool ConfirmUseCard(const DeployEntry& /*record*/, std::int32_t /*side*/) { return false; }
+    // Refreshes the mana display (`both` 1: both sides).
+    virtual void UpdateManaUi(std::int32_t /*both*/) {}
+    // The threat area of a card standing on (x, y) for the player of that number, and its removal from
+    // every cell.
+    virtual void ShowCardThreatArea(std::int32_t /*x*/, std::int32_t /*y*/, const std::shared_ptr<const dCard>& /*card*/,
+                                    std::int32_t /*side*/) {}
+    virtual void ClearThreatRangeDisplay() {}
+    // The "opponent is thinking" hint (OpponentThinkingHint) shown or hidden.
+    virtual void ShowOpponentThinkingHint(bool /*shown*/) {}
+    // The remaining mana of side 0 and 1 that the mana display last showed.
+    std::array<std::int32_t, 2> oldmana{0, 0};
 
 protected:
     BattleScreen() = default;

@@ -252,7 +252,7 @@ bool BeginBattleEnd(BattleSystem& system, BattleScreen& screen, bool victory) {
 }
 
 bool IsTutorialBattle(const BattleSystem& system) {
-    const BattleGuideController* guide = system.Services().GuideController();
+    const BattleGuideHook* guide = system.Services().GuideController();
     return guide != nullptr && guide->IsBattleGuide();
 }
 

@@ -492,7 +492,7 @@ void BattleStateClient::ShowDeathHandling(BattlefieldUnit* unit) {
 // ---- Helpers ----
 
 bool BattleStateClient::InTutorialBattle() const {
-    const BattleGuideController* guide = ClientUISys->Services().GuideController();
+    const BattleGuideHook* guide = ClientUISys->Services().GuideController();
     return guide != nullptr && guide->IsBattleGuide();
 }
 

@@ -194,14 +194,14 @@ public:
     bool IsSkeletonAnimation() const override { return skeleton; }
     std::int32_t LocalMilliseconds() const override { return 417; }
     GuideFormHook* GuideForm() const override { return form; }
-    BattleGuideController* GuideController() const override { return guide; }
+    BattleGuideHook* GuideController() const override { return guide; }
     std::string Account() const override { return account; }
     std::int32_t PVE_TotalNum() const override { return pveBattles; }
 
     std::int64_t playerId = 5001;
     bool skeleton = false;
     GuideFormHook* form = nullptr;
-    BattleGuideController* guide = nullptr;
+    BattleGuideHook* guide = nullptr;
     std::string account = "acct";
     std::int32_t pveBattles = 0;
 };
@@ -216,18 +216,18 @@ public:
 };
 
 // The tutorial's controller during (or outside) its scripted battle, keeping the pending step it is given.
-class TutorialGuide : public BattleGuideController {
+class TutorialGuide : public BattleGuideHook {
 public:
     bool IsBattleGuide() const override { return running; }
     std::int32_t ManaInitValue() const override { return 0; }
     std::int32_t AttackID() const override { return 0; }
     void SetSuspend(bool) override {}
-    void SetPendingStep(std::int32_t step, bool message) override {
+    void SetPendingStep(BattleGuideFlow step, bool message) override {
         type = step;
         hasMessage = message;
     }
     bool running = true;
-    std::int32_t type = 0;
+    BattleGuideFlow type = BattleGuideFlow::None;
     bool hasMessage = false;
 };
 
@@ -835,7 +835,7 @@ TEST_F(BattleStateClientTest, TheTutorialBattlesEndLeavesTheVictoryStepPending) 
     services.guide = &guide;
     guide.running = false;
     state().GameOver(0, GameOverReason::PlayerHpZero);
-    EXPECT_EQ(guide.type, 0) << "outside the scripted battle the tutorial is not told";
+    EXPECT_EQ(guide.type, BattleGuideFlow::None) << "outside the scripted battle the tutorial is not told";
     guide.running = true;
     state().GameOver(0, GameOverReason::PlayerHpZero);
     EXPECT_EQ(state().CurrentPhase, GamePhase::BattleEndPhase);

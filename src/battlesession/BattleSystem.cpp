@@ -145,7 +145,7 @@ void BattleSystem::Initialization() {
     HP2 = 0;
     isFail = false;
     resultApplied_ = false;
-    if (BattleGuideController* guide = Services().GuideController()) guide->ClearData();
+    if (BattleGuideHook* guide = Services().GuideController()) guide->ClearData();
 }
 
 void BattleSystem::UnInitialization() {

@@ -11,6 +11,8 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/StaticResets.h"
 #include "foundation/FLogger.h"
+#include "tutorial/BattleGuideController.h"
+#include "tutorial/cartoon/UICartoonEffectForm.h"
 #include "tutorial/TutorialServices.h"
 #include "tutorial/UIBattleGuideForm.h"
 #include "tutorial/UIGuideManagerForm.h"
@@ -90,6 +92,7 @@ public:
     bool isCanDragOther() override { return Form() && Form()->isCanDragOther; }
     bool isCanPause() override { return Form() && Form()->isCanPause; }
     GuideFormHook* GuideForm() override { return Form(); }
+    BattleGuideHook* GuideController() override { return &BattleGuideController::Instance(); }
 };
 
 }  // namespace tutorialsetup_detail
@@ -98,11 +101,13 @@ void RegisterTutorialStatics() {
     if (!engine::StaticResets::IsRegistered("tutorial")) {
         engine::StaticResets::Register("tutorial", &tutorialsetup_detail::ResetTutorialStatics);
     }
+    RegisterBattleGuideStatics();
 }
 
 void InstallTutorial() {
     RegisterTutorialStatics();
     RegisterUIGuideManagerFormType();
     RegisterUIBattleGuideFormType();
+    RegisterCartoonTypes();
     AppHook<TutorialHooks>::Set(std::make_shared<tutorialsetup_detail::GuideTutorialHooks>());
 }

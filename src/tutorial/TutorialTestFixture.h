@@ -81,7 +81,7 @@ public:
 };
 
 // The scripted battle's controller as the guide drives it.
-class RecordingController : public BattleGuideController {
+class RecordingController : public BattleGuideHook {
 public:
     bool IsBattleGuide() const override { return battleGuide; }
     std::int32_t ManaInitValue() const override { return 0; }
@@ -107,7 +107,7 @@ public:
 
 class ControllerServices : public BattleServices {
 public:
-    BattleGuideController* GuideController() const override { return controller.get(); }
+    BattleGuideHook* GuideController() const override { return controller.get(); }
     std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
 };
 

@@ -35,7 +35,7 @@ void SavedId(std::int32_t id) {
     if (Player::PlayerData) Player::PlayerData->GuideId = id;
 }
 
-BattleGuideController* Controller() { return BattleServices::Current().GuideController(); }
+BattleGuideHook* Controller() { return BattleServices::Current().GuideController(); }
 
 bool Is(const std::optional<std::int32_t>& trigger, std::int32_t value) { return trigger && *trigger == value; }
 
@@ -143,17 +143,17 @@ void UIGuideManagerForm::EnterBaltte(const std::string& battleId) {
     isCanDragOther = _nowBattleIndex == 1;
     isCanCloseFirst = _nowBattleIndex == 1;
     if (GameCenter::battleSystem) GameCenter::battleSystem->UnInitialization();
-    if (BattleGuideController* controller = gdd::Controller()) {
+    if (BattleGuideHook* controller = gdd::Controller()) {
         controller->SetGuideStageBean(battleId, [self = engine::Ref<UIGuideManagerForm>(this)] {
             if (UIGuideManagerForm* form = self.TryGet()) form->PauseEvent();
         });
     }
     if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->EnterBattle();
-    if (BattleGuideController* controller = gdd::Controller()) controller->InitialBattlefieldDeploy();
+    if (BattleGuideHook* controller = gdd::Controller()) controller->InitialBattlefieldDeploy();
 }
 
 void UIGuideManagerForm::OnBattleEffectEnd() {
-    if (BattleGuideController* controller = gdd::Controller()) controller->HasMessage(true);
+    if (BattleGuideHook* controller = gdd::Controller()) controller->HasMessage(true);
 }
 
 void UIGuideManagerForm::InitNextGuide() {
@@ -345,7 +345,7 @@ void UIGuideManagerForm::PlayGuideEntries(const GuideInfo& step) {
             case 9:
                 FLogger::Log("继续战斗");
                 isCanUseVornValue = true;
-                if (BattleGuideController* controller = gdd::Controller()) controller->ContinueBattle();
+                if (BattleGuideHook* controller = gdd::Controller()) controller->ContinueBattle();
                 break;
             case 10:
                 FLogger::Log("显示图片");
@@ -371,7 +371,7 @@ void UIGuideManagerForm::PlayGuideEntries(const GuideInfo& step) {
 void UIGuideManagerForm::DoGuideUI(UIGuide type, std::int32_t index) {
     if (Now() == nullptr && gdd::SavedId() >= GuideSteps::kAdvanceFromSavedId) InitNextGuide();
     if (Now() && mType == GuideUIType::Battle) return;
-    if (BattleGuideController* controller = gdd::Controller()) controller->ClearBattleGuide();
+    if (BattleGuideHook* controller = gdd::Controller()) controller->ClearBattleGuide();
     const GuideInfo* now = Now();
     if (now == nullptr) return;
 

@@ -65,6 +65,7 @@ public:
     void BurnCardGuide(std::int32_t pve, std::int32_t n);
     // GuideFormHook, as the battle calls it.
     void isCanUseVorn(bool allowed) override { isCanUseVornValue = allowed; }
+    bool CanUseVorn() const override { return isCanUseVornValue; }
     void DoGuide(std::int32_t conditionType, std::int32_t index) override {
         DoGuide(static_cast<ConditionType>(conditionType), index);
     }

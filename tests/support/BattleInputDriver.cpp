@@ -50,6 +50,7 @@ bool BattleInputDriver::CanDeploy() const {
 
 bool BattleInputDriver::PlayCard(std::int32_t guid, std::int32_t column, std::int32_t row) {
     if (!CanDeploy() || column < 0) return false;
+    if (BattleScreenSession::IsTutorialBattle(screen_->System())) return screen_->GuideDrop(guid, column, row);
     const bool planned = BattleScreenRules::RequestDeployCard(*screen_->System().State, guid, column, row,
                                                               screen_->deploys);
     if (planned) screen_->ShouldPromptReadyButton();
@@ -76,6 +77,7 @@ bool BattleInputDriver::Burn(std::int32_t guid) {
 
 bool BattleInputDriver::EndTurn() {
     if (!CanDeploy() || !screen_->EndTurnButtonEnabled) return false;
+    if (BattleScreenSession::IsTutorialBattle(screen_->System())) return screen_->GuideEndTurn();
     screen_->EndTrun();
     return true;
 }

@@ -106,7 +106,7 @@ void HeadlessBattleScreen::UnregisterHandlers() {
 void HeadlessBattleScreen::OnBattleInitInfo() {
     BattleState* state = State();
     if (state == nullptr) return;
-    const BattleGuideController* guide = system_->Services().GuideController();
+    const BattleGuideHook* guide = system_->Services().GuideController();
     const bool tutorial = guide != nullptr && guide->IsBattleGuide();
     const bool pve = system_->fightType == 1 || system_->fightType == 2;
     bool computer = false;
@@ -141,7 +141,44 @@ BattleScreenSession::FrameStepResult HeadlessBattleScreen::Frame(float frameTime
 
 BattleScreenSession::FrameStepResult HeadlessBattleScreen::Frame(float frameTime, std::int64_t nowMs) {
     BattleScreenSession::TickManaButtonWindow(m_clickCount, m_clickTime, frameTime);
-    return BattleScreenSession::FrameStep(*system_, *this, frameTime, nowMs);
+    const auto result = BattleScreenSession::FrameStep(*system_, *this, frameTime, nowMs);
+    if (result == BattleScreenSession::FrameStepResult::Tutorial) {
+        if (BattleGuideHook* guide = system_->Services().GuideController()) guide->OnUpdate(frameTime);
+    }
+    return result;
+}
+
+bool HeadlessBattleScreen::GuideDrop(std::int32_t guid, std::int32_t column, std::int32_t row) {
+    BattleState* state = State();
+    BattleGuideHook* guide = system_->Services().GuideController();
+    if (state == nullptr || guide == nullptr || !guide->IsBattleGuide()) return false;
+    const playBattleData& local = system_->LocalPlayerData();
+    std::shared_ptr<HandCard> card;
+    if (!local.CardInHand.TryGetValue(guid, card) || !card || !card->Template) return false;
+    const bool planned = std::any_of(local.RoundDeployPlan.begin(), local.RoundDeployPlan.end(),
+                                     [guid](const CardUsePlan& plan) { return plan.CardGuid == guid; });
+    if (planned || local.RemainingMana() < card->ActualCost()) return false;
+    const std::int32_t fighter = card->Template->Type == CardType::Unit ? 1 : 0;
+    const DeployEntry entry{card->Template->ID, guid, state->RoundNumber, column, row, fighter};
+    Record("GuideDrop", entry.CardId, guid, column, row);
+    guide->UasCard(entry);
+    if (GuideFormHook* form = system_->Services().GuideForm()) form->DoGuide(kDeployFinishedReport, 0);
+    return true;
+}
+
+bool HeadlessBattleScreen::GuideEndTurn() {
+    BattleState* state = State();
+    BattleGuideHook* guide = system_->Services().GuideController();
+    if (state == nullptr || guide == nullptr || !guide->IsBattleGuide()) return false;
+    GuideFormHook* form = system_->Services().GuideForm();
+    if (form != nullptr && !form->CanUseVorn()) return false;
+    Record("GuideEndTurn", state->RoundNumber);
+    if (form != nullptr) form->DoGuide(kStrikeClickReport, 0);
+    guide->ClickEndTrunBu();
+    if (form != nullptr) form->isCanUseVorn(false);
+    system_->msgType.push_back(BattleScreenSession::kEndDeployCode);
+    ShowWaitMask(true);
+    return true;
 }
 
 void HeadlessBattleScreen::EndTrun() {
@@ -386,6 +423,28 @@ void HeadlessBattleScreen::ShowWaitMask(bool shown) {
 }
 
 void HeadlessBattleScreen::ResetReplayMask() { Record("ResetReplayMask"); }
+
+bool HeadlessBattleScreen::ConfirmUseCard(const DeployEntry& record, std::int32_t side) {
+    BattleState* state = State();
+    const bool planned = state != nullptr && BattleScreenRules::ConfirmUseCard(*state, record, side);
+    Record("ConfirmUseCard", record.CardId, record.Guid, record.X, record.Y, side, planned);
+    if (planned) ShouldPromptReadyButton();
+    return planned;
+}
+
+void HeadlessBattleScreen::UpdateManaUi(std::int32_t both) { Record("UpdateManaUi", both, oldmana[0], oldmana[1]); }
+
+void HeadlessBattleScreen::ShowCardThreatArea(std::int32_t x, std::int32_t y, const std::shared_ptr<const dCard>& card,
+                                              std::int32_t side) {
+    Record("ShowCardThreatArea", x, y, card ? card->ID : 0, side);
+}
+
+void HeadlessBattleScreen::ClearThreatRangeDisplay() { Record("ClearThreatRangeDisplay"); }
+
+void HeadlessBattleScreen::ShowOpponentThinkingHint(bool shown) {
+    if (shown != OpponentThinkingHintShown) Record("ShowOpponentThinkingHint", shown);
+    OpponentThinkingHintShown = shown;
+}
 
 void HeadlessBattleScreen::HideCardChangePanel() {
     CardChangePanelShown = false;

@@ -32,6 +32,9 @@ class HeadlessBattleScreen : public BattleScreen {
 public:
     // The same record of a call as the rules' recording state keeps.
     using Call = RecordingBattleState::Call;
+    // The guide form's reports of a card drop and of the strike button (its ConditionType values).
+    static constexpr std::int32_t kDeployFinishedReport = 2;
+    static constexpr std::int32_t kStrikeClickReport = 3;
 
     explicit HeadlessBattleScreen(BattleSystem& system,
                                   BattleScreenSession::RequestSender send = BattleScreenSession::NetworkerRequestSender(),
@@ -51,6 +54,12 @@ public:
     // The strike button's end of the turn: sends the operation list (deploys), queues 10001, shows the
     // wait mask and starts the acknowledgement watch.
     void EndTrun();
+    // In the scripted tutorial battle the frame ticks the tutorial controller instead, and a card drop and
+    // the strike button go to it (with their reports to the guide form) instead of the plans and the
+    // server. GuideDrop refuses a card that is not in the local hand, is planned or cannot be paid;
+    // GuideEndTurn refuses while the guide withholds the strike button.
+    bool GuideDrop(std::int32_t guid, std::int32_t column, std::int32_t row);
+    bool GuideEndTurn();
     // The mana button: five taps within the 2 s window (with log upload switched on) open the upload box.
     void onClickMane();
     // Presses OK (uploads the log) or Cancel on the open upload box; false when none is open.
@@ -132,6 +141,17 @@ public:
     void AISendWord(float delay, const std::string& text) override;
     void StartScreenRoutine(engine::Routine routine) override;
 
+    // ---- What the scripted tutorial battle calls ----
+
+    // Each recorded. The plan goes through BattleScreenRules::ConfirmUseCard; the thinking hint's shown
+    // state is kept in OpponentThinkingHintShown (recorded when it changes).
+    bool ConfirmUseCard(const DeployEntry& record, std::int32_t side) override;
+    void UpdateManaUi(std::int32_t both) override;
+    void ShowCardThreatArea(std::int32_t x, std::int32_t y, const std::shared_ptr<const dCard>& card,
+                            std::int32_t side) override;
+    void ClearThreatRangeDisplay() override;
+    void ShowOpponentThinkingHint(bool shown) override;
+
     // ---- What the test reads ----
 
     const std::vector<Call>& Calls() const { return calls_; }
@@ -149,6 +169,7 @@ public:
     bool WaitMaskShown = false;
     bool ReadyHintShown = false;
     bool CardChangePanelShown = false;
+    bool OpponentThinkingHintShown = false;
     // The mana button's click count and window.
     std::int32_t m_clickCount = 0;
     float m_clickTime = 0;

@@ -8,7 +8,7 @@
 #include "app/hooks/GuideTypes.h"
 #include "engine/math/Vector3.h"
 
-class BattleGuideController;
+class BattleGuideHook;
 class GuideFormHook;
 
 // What the app core and the screens above it read and call of the tutorial form (UIGuideManagerForm).
@@ -83,7 +83,7 @@ public:
 
     // The live form and scripted-battle controller as the battle sees them; none without a tutorial.
     virtual GuideFormHook* GuideForm() { return nullptr; }
-    virtual BattleGuideController* GuideController() { return nullptr; }
+    virtual BattleGuideHook* GuideController() { return nullptr; }
 
     // UIGuideManagerForm.isWarMapGuide: the world-map guide is due once the current battle is over.
     virtual bool isWarMapGuide() { return warMapGuide; }

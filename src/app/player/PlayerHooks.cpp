@@ -87,7 +87,7 @@ std::int32_t PlayerBattleServices::PVE_TotalNum() const {
 }
 bool PlayerBattleServices::IsInBattle() const { return Player::IsInBattle; }
 void PlayerBattleServices::IsInBattle(bool inBattle) { Player::IsInBattle = inBattle; }
-BattleGuideController* PlayerBattleServices::GuideController() const {
+BattleGuideHook* PlayerBattleServices::GuideController() const {
     return AppHook<TutorialHooks>::Current().GuideController();
 }
 GuideFormHook* PlayerBattleServices::GuideForm() const { return AppHook<TutorialHooks>::Current().GuideForm(); }

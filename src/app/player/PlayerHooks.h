@@ -64,7 +64,7 @@ public:
     bool IsInBattle() const override;
     void IsInBattle(bool inBattle) override;
     // The tutorial's live form and controller, through its hook.
-    BattleGuideController* GuideController() const override;
+    BattleGuideHook* GuideController() const override;
     GuideFormHook* GuideForm() const override;
 };
 

@@ -144,6 +144,6 @@ void HAND_UI::OnFrame(float /*frameTime*/) {
     effect = EffectManager::Instance().CreateEffectToModel(kClashEffect, ClashFxPos, true, 1, std::nullopt, 1);
     isShowEffect = false;
     if (BattleSystem* session = BattleSessionSystem::Current()) {
-        if (BattleGuideController* guide = session->Services().GuideController()) guide->SetVornSuspend(true);
+        if (BattleGuideHook* guide = session->Services().GuideController()) guide->SetVornSuspend(true);
     }
 }

@@ -135,7 +135,7 @@ public:
     std::vector<std::string> played;
 };
 
-class SuspendCountingGuide : public BattleGuideController {
+class SuspendCountingGuide : public BattleGuideHook {
 public:
     bool IsBattleGuide() const override { return false; }
     std::int32_t ManaInitValue() const override { return 0; }
@@ -147,8 +147,8 @@ public:
 
 class GuidedServices : public BattleServices {
 public:
-    BattleGuideController* GuideController() const override { return guide; }
-    BattleGuideController* guide = nullptr;
+    BattleGuideHook* GuideController() const override { return guide; }
+    BattleGuideHook* guide = nullptr;
 };
 
 class SideViewTest : public ::testing::Test {

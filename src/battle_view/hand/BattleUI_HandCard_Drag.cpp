@@ -70,7 +70,7 @@ void BattleUI_HandCard::click(engine::PointerData& /*data*/) {
     if (state == nullptr || session == nullptr || state->IsReplay) return;
     if (playerIndex != session->LocalPlayerIndex || state->CurrentPhase != GamePhase::DeployPhase) return;
     if (!IsPlanned()) return;
-    const BattleGuideController* guide = session->Services().GuideController();
+    const BattleGuideHook* guide = session->Services().GuideController();
     if (AppHook<TutorialHooks>::Current().HasTutorialForm() && guide != nullptr && guide->IsBattleGuide()) return;
     if (BattleUI_Sys* controller = Controller()) controller->RequestDeployCard(engine::Ref<BattleUI_HandCard>(this), -1, -1);
 }

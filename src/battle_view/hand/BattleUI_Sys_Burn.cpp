@@ -83,7 +83,7 @@ void BattleUI_Sys::PlayManaOrb(const char* animation, bool thenIdle) {
 
 void BattleUI_Sys::EnterBurnCardZone() {
     if (system_ == nullptr) return;
-    if (BattleGuideController* guide = system_->Services().GuideController(); guide != nullptr && guide->IsBattleGuide()) {
+    if (BattleGuideHook* guide = system_->Services().GuideController(); guide != nullptr && guide->IsBattleGuide()) {
         return;
     }
     BattleUI_HandCard* card = CurrentUseCard.TryGet();

@@ -322,7 +322,7 @@ void BattleUI_Sys::Frame(float frameTime, std::int64_t nowMs) {
     BattleScreenSession::TickManaButtonWindow(m_clickCount, m_clickTime, frameTime);
     if (system_ == nullptr || left_) return;
     if (BattleScreenSession::IsTutorialBattle(*system_)) {
-        if (BattleGuideController* guide = system_->Services().GuideController()) guide->OnUpdate(frameTime);
+        if (BattleGuideHook* guide = system_->Services().GuideController()) guide->OnUpdate(frameTime);
         return;
     }
     BattleScreenSession::CheckDeployWatch(*this, nowMs);
@@ -352,7 +352,7 @@ void BattleUI_Sys::Frame(float frameTime, std::int64_t nowMs) {
     }
     if (state->CurrentPhase == GamePhase::RoomClosedPhase) return;
 
-    ShowObject(OpponentThinkingHint, state->CurrentPhase == GamePhase::OwnDeployDoneWaitingPhase);
+    ShowOpponentThinkingHint(state->CurrentPhase == GamePhase::OwnDeployDoneWaitingPhase);
     DrainEventQueue();
     if (left_) return;
     TickChatBubbles(frameTime);
@@ -402,7 +402,7 @@ void BattleUI_Sys::GoVideoBtnClick() { Record("GoVideoBtnClick"); }
 void BattleUI_Sys::InitPlayerInfo() {
     BattleState* state = State();
     if (state == nullptr) return;
-    const BattleGuideController* guide = system_->Services().GuideController();
+    const BattleGuideHook* guide = system_->Services().GuideController();
     const bool tutorial = guide != nullptr && guide->IsBattleGuide();
     const bool pve = system_->fightType == 1 || system_->fightType == 2;
     bool computer = false;
@@ -557,6 +557,8 @@ void BattleUI_Sys::ShowCardThreatArea(std::int32_t x, std::int32_t y, const std:
         }
     }
 }
+
+void BattleUI_Sys::ShowOpponentThinkingHint(bool shown) { ShowObject(OpponentThinkingHint, shown); }
 
 void BattleUI_Sys::ClearThreatRangeDisplay() {
     for (std::int32_t column = 0; column < CellGrid::kColumns; ++column) {

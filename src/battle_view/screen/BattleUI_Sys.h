@@ -115,7 +115,7 @@ public:
     void GoPackShopBtnOnClick();
     void GoVideoBtnClick();
     // The mana numbers: the local one always, the opponent's too when `both` is 1.
-    void UpdateManaUi(std::int32_t both);
+    void UpdateManaUi(std::int32_t both) override;
     // ---- Card-use plans and the hand views ----
 
     // Plans the card on (x, y), moves it there, or takes it back with x -1; ends with UseCard(none).
@@ -123,7 +123,7 @@ public:
     // Plans the record's card for a side (1 the opponent) without appending to deploys: for the
     // acknowledgement, replays and the tutorial. False when the GUID has no live view or the cell is off
     // the board (logged, nothing changes).
-    bool ConfirmUseCard(const DeployEntry& record, std::int32_t side);
+    bool ConfirmUseCard(const DeployEntry& record, std::int32_t side) override;
     // Removes the previews of the local plans (both sides' in a replay) and empties them; no refund.
     void CancelPreviousDeployment();
     void RevealOpponentDeployment(const std::vector<CardUsePlan>& plans);
@@ -170,8 +170,9 @@ public:
     static constexpr const char* kOpponentPreparingKey = "brul_对手还在准备中请稍后出拳";
     // Every cell marks whether it lies in the threat area of `card` placed on [x, y] for `side`.
     void ShowCardThreatArea(std::int32_t x, std::int32_t y, const std::shared_ptr<const dCard>& card,
-                            std::int32_t side);
-    void ClearThreatRangeDisplay();
+                            std::int32_t side) override;
+    void ClearThreatRangeDisplay() override;
+    void ShowOpponentThinkingHint(bool shown) override;
 
     // ---- State operations (BattleScreen) ----
 
@@ -320,7 +321,7 @@ public:
 
     engine::Ref<engine::Text> ManaNum;
     engine::Ref<engine::Text> EnManaNum;
-    std::array<std::int32_t, 2> oldmana{0, 0};
+    // oldmana: the screen's (BattleScreen), which the scripted battle also refreshes.
     engine::Ref<engine::Button> ManeButton;
     engine::Ref<engine::SkeletonUi> ManaAnim;
     engine::Ref<engine::Animator> MaxManaUpHint;

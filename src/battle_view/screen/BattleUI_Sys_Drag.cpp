@@ -98,7 +98,7 @@ void BattleUI_Sys::DragDeployCard(const engine::Ref<BattleUI_HandCard>& dropped)
     const bool affordable = local.RemainingMana() >= card->Card->ActualCost();
     const std::int32_t fighter = card->IsUnitCard() ? 1 : 0;
 
-    if (BattleGuideController* guide = system_->Services().GuideController(); guide != nullptr && guide->IsBattleGuide()) {
+    if (BattleGuideHook* guide = system_->Services().GuideController(); guide != nullptr && guide->IsBattleGuide()) {
         TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
         const bool counts = !planned && (!tutorial.HasTutorialForm() ||
                                          (tutorial.isCanDragOther() && state->RoundNumber != 1) || HoverDeployY < 1);

@@ -119,7 +119,7 @@ void BattleUI_Sys::ClickEndTrunBu() {
     }
     if (state->CurrentPhase != GamePhase::DeployPhase || state->IsReplay) return;
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
-    BattleGuideController* guide = system_->Services().GuideController();
+    BattleGuideHook* guide = system_->Services().GuideController();
     if (tutorial.HasTutorialForm() && guide != nullptr && guide->IsBattleGuide()) {
         if (!tutorial.isCanUseVorn()) return;
         tutorial.DoGuide(GuideValue(ConditionType::StrikeClick), 0);
@@ -145,7 +145,7 @@ void BattleUI_Sys::EndTrun() {
     if (system_ == nullptr) return;
     Record("EndTrun " + std::to_string(deploys.size()));
     UseCard(nullptr);
-    const BattleGuideController* guide = system_->Services().GuideController();
+    const BattleGuideHook* guide = system_->Services().GuideController();
     if (guide != nullptr && guide->IsBattleGuide()) {
         // The scripted battle sends nothing: the tutorial plays the deployment.
         system_->msgType.push_back(BattleScreenSession::kEndDeployCode);

@@ -50,7 +50,7 @@
 namespace BattleUI_Sys_test {
 
 // The tutorial battle's controller, counting its ticks.
-class CountingGuide : public BattleGuideController {
+class CountingGuide : public BattleGuideHook {
 public:
     bool IsBattleGuide() const override { return running; }
     std::int32_t ManaInitValue() const override { return 0; }
@@ -68,11 +68,11 @@ public:
     void ExitBattle() override { ++exits; }
     bool IsInBattle() const override { return inBattle; }
     void IsInBattle(bool value) override { inBattle = value; }
-    BattleGuideController* GuideController() const override { return guide; }
+    BattleGuideHook* GuideController() const override { return guide; }
     int enters = 0;
     int exits = 0;
     bool inBattle = false;
-    BattleGuideController* guide = nullptr;
+    BattleGuideHook* guide = nullptr;
 };
 
 class RecordingReconnect : public LinkReconnect {
