@@ -7,6 +7,7 @@
 #include "app/hooks/AppHook.h"
 #include "cards/CardHooksImpl.h"
 #include "cards/model/CardSystem.h"
+#include "cards/ui/NewCardAward.h"
 #include "cards/ui/BattleDeck.h"
 #include "cards/ui/CardBase.h"
 #include "cards/ui/CardIcon.h"
@@ -69,6 +70,7 @@ void InstallCards() {
     if (!types.Find<engine::UiRect>()) types.Register<engine::UiRect>("UiRect").Base<engine::Transform>();
     RegisterCardFaceTypes();
     RegisterBattleDeckType();
+    RegisterNewCardAwardType();
     RegisterDeckSelectType();
     RegisterDeckTileTypes();
     RegisterCollectionFilterTypes();

@@ -30,6 +30,7 @@
 #include "pvp/PvpTestFixture.h"
 #include "pvp/WeekPVPSystem.h"
 #include "pvp/screens/PvpDeck.h"
+#include "pvp/screens/weekTour.h"
 #include "ui/UiTestFixtures.h"
 
 namespace PvpControl_test {
@@ -229,7 +230,7 @@ TEST_F(PvpControlTest, AClickOnAnEntranceOpensItOrExplainsItsLock) {
     const ClickCase cases[] = {
         {"世界联赛", true, 121201, nullptr, false, nullptr},
         {"世界联赛", false, 0, nullptr, false, "world tip 2"},
-        {"冠军周赛", true, 0, "weekTour.Open", false, nullptr},
+        {"冠军周赛", true, 127201, nullptr, false, nullptr},
         {"冠军周赛", false, 0, nullptr, false, "week tip Silver"},
         {"历练之地", true, 0, nullptr, true, nullptr},
         {"历练之地", false, 0, nullptr, false, "training tip 2 0 2"},
@@ -244,7 +245,12 @@ TEST_F(PvpControlTest, AClickOnAnEntranceOpensItOrExplainsItsLock) {
         CallLog::Clear();
         screen->OnClick(c.which);
         Frames(1);
+        // The ladder asks for its score; the weekly panel opens and asks for the week's wins.
         EXPECT_EQ(SentOf(121201).size(), c.request == 121201 ? 1u : 0u);
+        EXPECT_EQ(SentOf(127201).size(), c.request == 127201 ? 1u : 0u);
+        const weekTour* week = weekTour::me.TryGet();
+        EXPECT_EQ(week != nullptr && week->Owner()->ActiveInHierarchy(), c.request == 127201);
+        if (week != nullptr) lobby->ShowPVPWeekForm(false);
         if (c.logged != nullptr) {
             EXPECT_TRUE(InOrder({c.logged}));
         }

@@ -48,8 +48,6 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<CardControl>(types);
     RegisterStandinTypes<ShowCardDetail>(types);
     RegisterStandinTypes<ShopControl>(types);
-    RegisterStandinTypes<SceneTournament>(types);
-    RegisterStandinTypes<weekTour>(types);
     RegisterStandinTypes<UITreasuryForm>(types);
     RegisterStandinTypes<UITourPushItem>(types);
     RegisterStandinTypes<ReplayControl>(types);
