@@ -32,6 +32,7 @@
 #include "pvp/ladder/UIPVPChampionRecordForm.h"
 #include "pvp/ladder/UIPVPWorldForm.h"
 #include "pvp/ladder/UIRankInfo.h"
+#include "pvp/screens/PVPDeckSelect.h"
 #include "pvp/screens/PvpControl.h"
 #include "pvp/screens/PvpDeck.h"
 #include "pvp/screens/PvpResult.h"
@@ -48,6 +49,7 @@ void ResetPvpStatics() {
     RankListControl::ResetStatics();
     weekTour::ResetStatics();
     SceneTournament::ResetStatics();
+    PVPDeckSelect::ResetStatics();
 }
 
 // The star-sea entry result reaches the tournament lobby; without one it is not entered.
@@ -311,6 +313,7 @@ void InstallPvp() {
     RegisterPvpControlType();
     RegisterweekTourType();
     RegisterSceneTournamentTypes();
+    RegisterPVPDeckSelectType();
     RegisterUIRankInfoType();
     RegisterRankListControlType();
     RegisterPvpRewardItemType();

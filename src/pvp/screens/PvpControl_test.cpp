@@ -23,6 +23,7 @@
 #include "engine/render/Material.h"
 #include "engine/assets/DataFile.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/RuntimeConfig.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -49,6 +50,7 @@ std::vector<uitest::LangRow> Language() {
         {.key = "brul_历练之路解锁提示", .en = "training tip {0} {1} {2}"},
         {.key = "brul_匹配对手战力上限", .en = "cap {0}"},
         {.key = "brul_进阶奖励提示", .en = "advance {0}"},
+        {.key = "brul_匹配预计时间", .en = "expect {0}"},
         {.key = "brul_Bronze", .en = "Bronze"},
         {.key = "brul_Silver", .en = "Silver"},
         {.key = "brul_Gold", .en = "Gold"},
@@ -578,6 +580,28 @@ TEST_F(PvpControlTest, DeckRowsAreMadeForMissingDecksAndHiddenBeyondThem) {
     EXPECT_TRUE(screen->DeckList[2]->Owner()->ActiveSelf());
     EXPECT_FALSE(screen->DeckList[3]->Owner()->ActiveSelf());
     EXPECT_FALSE(screen->DeckList[4]->Owner()->ActiveSelf());
+}
+
+// The matching countdown counts whole seconds to its deadline on the monotonic clock, then times out; it
+// ends at once in any other state.
+TEST_F(PvpControlTest, TheMatchingCountdownCountsToItsDeadlineThenTimesOut) {
+    PvpControl* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    screen->pvp_state = PvpControl::PVP_Match_State::Matching;
+    screen->_dtMatchTime = engine::Runtime::Current()->GetClock().MonotonicSeconds() + 2.5;
+    screen->StartRoutine(screen->UpdateMatchTime());
+    EXPECT_EQ(TextOf(screen->TextPvp2), "expect <color=#fff45c>2</color>");
+    const char* after[] = {"expect <color=#fff45c>1</color>", "brul_匹配对手超时"};
+    for (const char* text : after) {
+        clock->Advance(1.0);
+        Frames(1);
+        EXPECT_EQ(TextOf(screen->TextPvp2), text);
+    }
+    EXPECT_EQ(screen->MatchCountdown, 0);
+    screen->TextPvp2->SetText("kept");
+    screen->pvp_state = PvpControl::PVP_Match_State::WaitingForDeck;
+    screen->StartRoutine(screen->UpdateMatchTime());
+    EXPECT_EQ(TextOf(screen->TextPvp2), "kept");
 }
 
 TEST_F(PvpControlTest, ASecondMatchPressWithinTwoSecondsIsRefused) {

@@ -10,6 +10,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/PlayerSaveData.h"
+#include "battle_view/screen/BattleSessionSystem.h"
 #include "battlesession/BattleSystem.h"
 #include "config/DBtools.h"
 #include "config/DeckRecord.h"
@@ -230,8 +231,10 @@ void SceneTournament::SendEnterStarSea() {
 }
 
 void SceneTournament::OpenXinghai() {
-    if (auto* battle = dynamic_cast<BattleSystem*>(GameCenter::battleSystem.get()); battle != nullptr && battle->IsDefeatGuide) {
-        battle->IsDefeatGuide = false;
+    // After the defeat guide the state answer only ends the guide's wait.
+    if (auto* battle = dynamic_cast<BattleSessionSystem*>(GameCenter::battleSystem.get());
+        battle != nullptr && battle->Session().IsDefeatGuide) {
+        battle->Session().IsDefeatGuide = false;
         return;
     }
     scenetournament_detail::Show(imageRule, false);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/core/StoredPrefs.h"
+#include "battle_view/screen/BattleSessionSystem.h"
+#include "battlesession/BattleSystem.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/DeckRecord.h"
 #include "config/MiscGameData.h"
@@ -278,6 +280,20 @@ TEST_F(SceneTournamentTest, TheStarSeaWithATicketWaitsForItsStateThenOpensTheVie
     GameCenter::messageLoadingSystem->EndLoading(129202);
     EXPECT_EQ(starSea->calls, (std::vector<std::string>{"SendRefreshStarOcean", "OpenStarSeaView"}));
     EXPECT_FALSE(Shown(scene->imageTournamentList));
+}
+
+TEST_F(SceneTournamentTest, AfterTheDefeatGuideTheStarSeaStateOnlyClearsItsFlag) {
+    SceneTournament* scene = Scene();
+    ASSERT_NE(scene, nullptr);
+    GameCenter::battleSystem = std::make_unique<BattleSessionSystem>();
+    BattleSystem& battle = static_cast<BattleSessionSystem&>(*GameCenter::battleSystem).Session();
+    battle.IsDefeatGuide = true;
+    scene->SendEnterStarSea();
+    GameCenter::messageLoadingSystem->EndLoading(129202);
+    EXPECT_FALSE(battle.IsDefeatGuide);
+    EXPECT_EQ(starSea->calls, (std::vector<std::string>{"SendRefreshStarOcean"})) << "no view after the guide";
+    EXPECT_TRUE(Shown(scene->imageTournamentList));
+    GameCenter::battleSystem.reset();
 }
 
 TEST_F(SceneTournamentTest, TheEntryResultIsRefusedWithoutATournamentLobby) {

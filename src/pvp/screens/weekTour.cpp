@@ -38,6 +38,7 @@
 #include "protocol/records/RewardRecords.h"
 #include "pvp/PVPSystem.h"
 #include "pvp/WeekPVPSystem.h"
+#include "pvp/screens/PvpDeck.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
@@ -270,21 +271,7 @@ void weekTour::RefreshDeck() {
         row->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.6f});
         DeckList.push_back(engine::Ref<BattleDeck>(deck));
     }
-    const std::int32_t current = Player::CurrentDeckNumber();
-    for (std::size_t i = 0; i < DeckList.size(); ++i) {
-        BattleDeck* row = DeckList[i].TryGet();
-        if (row == nullptr) continue;
-        const auto index = static_cast<std::int32_t>(i);
-        if (index < count) {
-            row->Owner()->SetActive(true);
-            row->deck = decks[i];
-            row->DeckIndex = index;
-            if (index == current) row->SelectCurrentDeck();
-            row->Refresh(decks[i], index, DeckSelectMode::Select);
-        } else {
-            row->Owner()->SetActive(false);
-        }
-    }
+    RefreshDeckRows(DeckList, decks, Player::CurrentDeckNumber());
 }
 
 void weekTour::InitRankRewards() {
