@@ -7,6 +7,7 @@
 #include "app/hooks/AppHook.h"
 #include "cards/CardHooksImpl.h"
 #include "cards/model/CardSystem.h"
+#include "cards/ui/NewCardAward.h"
 #include "cards/ui/BattleDeck.h"
 #include "cards/ui/CardBase.h"
 #include "cards/ui/CardControl.h"
@@ -81,6 +82,7 @@ void InstallCards() {
     if (!types.Find<engine::UiRect>()) types.Register<engine::UiRect>("UiRect").Base<engine::Transform>();
     RegisterCardFaceTypes();
     RegisterBattleDeckType();
+    RegisterNewCardAwardType();
     RegisterDeckSelectType();
     RegisterDeckTileTypes();
     RegisterCollectionFilterTypes();

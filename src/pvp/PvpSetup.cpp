@@ -7,6 +7,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PvpHooks.h"
 #include "cards/ui/BattleDeck.h"
+#include "cards/ui/NewCardAward.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/StaticResets.h"
 #include "net/Hooks.h"
@@ -32,10 +33,13 @@
 #include "pvp/ladder/UIPVPWorldForm.h"
 #include "pvp/ladder/UIRankInfo.h"
 #include "pvp/magic_box/BoxDeckbd.h"
+#include "pvp/screens/PVPDeckSelect.h"
 #include "pvp/screens/PvpControl.h"
 #include "pvp/screens/PvpDeck.h"
 #include "pvp/screens/PvpResult.h"
 #include "pvp/screens/RankListControl.h"
+#include "pvp/screens/SceneTournament.h"
+#include "pvp/screens/weekTour.h"
 #include "ui/framework/UIManager.h"
 
 namespace pvpsetupdetail {
@@ -44,7 +48,21 @@ void ResetPvpStatics() {
     PVPSystem::ResetStatics();
     PvpControl::ResetStatics();
     RankListControl::ResetStatics();
+    weekTour::ResetStatics();
+    SceneTournament::ResetStatics();
+    PVPDeckSelect::ResetStatics();
 }
+
+// The star-sea entry result reaches the tournament lobby; without one it is not entered.
+class TournamentReplies : public TournamentHook {
+public:
+    bool SendEnterStarSea() override {
+        SceneTournament* lobby = SceneTournament::_instance.TryGet();
+        if (lobby == nullptr) return false;
+        lobby->SendEnterStarSea();
+        return true;
+    }
+};
 
 // The main link's answers go to whichever PvP system the hub holds now (it is made anew on a reset); an
 // answer without its message or before the hub made the system is dropped.
@@ -188,6 +206,33 @@ public:
         PvpControl* control = UIManager::Instance().Open<PvpControl>(UILevelDefine::KNone, PvpControl::kTemplate);
         return control != nullptr ? control->Owner() : nullptr;
     }
+    engine::SceneObject* OpenWeekTour() override {
+        weekTour* panel = UIManager::Instance().Open<weekTour>(UILevelDefine::KNone, weekTour::kTemplate);
+        return panel != nullptr ? panel->Owner() : nullptr;
+    }
+    void WeekTourOpen(engine::SceneObject* form) override {
+        if (weekTour* panel = form != nullptr ? form->GetComponent<weekTour>() : nullptr) panel->Open();
+    }
+    // The tournament lobby opens on first use; hiding it never makes one.
+    bool TournamentExists() override { return SceneTournament::Instance() != nullptr; }
+    void ShowTournamentList() override {
+        if (SceneTournament* lobby = SceneTournament::Instance()) lobby->ShowTournamentList();
+    }
+    void OnReqXinghaiEnterInfo() override {
+        if (SceneTournament* lobby = SceneTournament::Instance()) lobby->OnReqXinghaiEnterInfo();
+    }
+    bool OnHideTournamentList() override {
+        SceneTournament* lobby = SceneTournament::_instance.TryGet();
+        if (lobby != nullptr) lobby->OnHideTournamentList();
+        return lobby != nullptr;
+    }
+    bool ShowTournamentCanvas() override {
+        SceneTournament* lobby = SceneTournament::_instance.TryGet();
+        if (lobby != nullptr) lobby->SettleTreasury();
+        return lobby != nullptr;
+    }
+    void ReturnToEventView() override { weekTour::ReturnToEventView(); }
+    void SettleWeeklyBattle() override { weekTour::SettleWeeklyBattle(); }
     void OpenRankList() override {
         CallLog::Add("UIManager.Open RankListControl");
         UIManager::Instance().Open<RankListControl>(UILevelDefine::KNone, RankListControl::kTemplate);
@@ -263,9 +308,13 @@ void InstallPvp() {
         engine::StaticResets::Register("pvp", &pvpsetupdetail::ResetPvpStatics);
     }
     RegisterBattleDeckType();
+    RegisterNewCardAwardType();
     RegisterPvpDeckType();
     RegisterPvpResultType();
     RegisterPvpControlType();
+    RegisterweekTourType();
+    RegisterSceneTournamentTypes();
+    RegisterPVPDeckSelectType();
     RegisterUIRankInfoType();
     RegisterRankListControlType();
     RegisterPvpRewardItemType();
@@ -287,5 +336,6 @@ void InstallPvp() {
     Hook<MagicBoxHook>::Set(std::make_shared<pvpsetupdetail::MagicBoxReplies>());
     Hook<RankListHook>::Set(std::make_shared<pvpsetupdetail::RankListReplies>());
     Hook<BookHook>::Set(std::make_shared<pvpsetupdetail::BookReplies>());
+    Hook<TournamentHook>::Set(std::make_shared<pvpsetupdetail::TournamentReplies>());
     AppHook<PvpHooks>::Set(std::make_shared<pvpsetupdetail::PvpLayerHooks>());
 }

@@ -14,6 +14,15 @@ expect_trace "walk pvp: the ladder is open" "the ladder opened by the server"
 expect_trace "walk pvp: the ladder world form shows" "the ladder world form and the match press"
 expect_trace "walk pvp: the history book shows pages" "the history book"
 expect_trace "milestone: lobby started, walk pvp done" "the walk's end"
+# The PvP lobby's showing enters the training ground, the ladder and the weekly match and asks for the
+# training wins.
+for fight in 6 5 4; do
+    grep -E "^request 120201 .*ightType:$fight" "$work/server.log" >/dev/null || {
+        echo "the PvP lobby did not enter fight type $fight (request 120201)" >&2
+        exit 1
+    }
+done
+server_received 125201 "request 125201 (the training wins)"
 server_received 120202 "request 120202 (the ladder match)"
 server_received 134201 "request 134201 (the hall of fame)"
 grep -E "^request 120202 .*ightType:5" "$work/server.log" >/dev/null || {

@@ -70,6 +70,8 @@ public:
     // ---- per-account markers ----
     // The popup tips' show time, a 64-bit integer in decimal.
     static TextKey ShowTime(const std::string& account) { return {account + "ShowTime", ""}; }
+    // 1 once the treasury reminder was shown to the account; absent: not yet.
+    static IntKey TreasuryReminder(const std::string& playerAccount) { return {"金库争夺" + playerAccount, 0}; }
     // 1 = guild action tips shown; absent: on.
     static IntKey guildTip(const std::string& playerAccount) { return {playerAccount + "guildTip", 1}; }
     // 1 on, -1 off, 0 the row's table default; n = the row's id - 1.

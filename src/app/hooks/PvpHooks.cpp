@@ -32,18 +32,24 @@ bool PvpHooks::HideRankCanvas() {
     return rankListExists;
 }
 
-bool PvpHooks::TournamentExists() { return static_cast<bool>(SceneTournament::Instance); }
+bool PvpHooks::TournamentExists() { return tournamentExists; }
 
 void PvpHooks::ShowTournamentList() {
-    if (SceneTournament* t = SceneTournament::Instance.TryGet()) t->ShowTournamentList();
+    if (tournamentExists) CallLog::Add("SceneTournament.ShowTournamentList");
 }
 
-void PvpHooks::OnHideTournamentList() {
-    if (SceneTournament* t = SceneTournament::Instance.TryGet()) t->OnHideTournamentList();
+bool PvpHooks::OnHideTournamentList() {
+    if (tournamentExists) CallLog::Add("SceneTournament.OnHideTournamentList");
+    return tournamentExists;
 }
 
 void PvpHooks::OnReqXinghaiEnterInfo() {
-    if (SceneTournament* t = SceneTournament::Instance.TryGet()) t->OnReqXinghaiEnterInfo();
+    if (tournamentExists) CallLog::Add("SceneTournament.OnReqXinghaiEnterInfo");
+}
+
+bool PvpHooks::ShowTournamentCanvas() {
+    if (tournamentExists) CallLog::Add("SceneTournament.canvas shown");
+    return tournamentExists;
 }
 
 engine::SceneObject* PvpHooks::OpenPvpControl() {
@@ -63,11 +69,16 @@ engine::SceneObject* PvpHooks::OpenPVPWorldForm() {
     return nullptr;
 }
 
-weekTour* PvpHooks::OpenWeekTour() { return OpenScreen<weekTour>(weekTour::kTemplate); }
-
-void PvpHooks::WeekTourOpen(weekTour* form) {
-    if (form != nullptr) form->Open();
+engine::SceneObject* PvpHooks::OpenWeekTour() {
+    CallLog::Add("UIManager.Open weekTour");
+    return nullptr;
 }
+
+void PvpHooks::WeekTourOpen(engine::SceneObject*) { CallLog::Add("weekTour.Open"); }
+
+void PvpHooks::ReturnToEventView() { CallLog::Add("weekTour.ReturnToEventView"); }
+
+void PvpHooks::SettleWeeklyBattle() { CallLog::Add("weekTour.SettleWeeklyBattle"); }
 
 UITreasuryForm* PvpHooks::OpenTreasuryForm() { return OpenScreen<UITreasuryForm>(UITreasuryForm::kTemplate); }
 

@@ -11,7 +11,6 @@ namespace engine {
 class SceneObject;
 }
 
-class weekTour;
 class UITreasuryForm;
 class T_localPushBean;
 
@@ -32,11 +31,16 @@ public:
     virtual bool HideRankCanvas();
     bool rankListExists = false;
 
-    // SceneTournament.Instance and its operations (each does nothing without the screen).
+    // SceneTournament.Instance and its operations. The tournament lobby is the PvP layer's (its Instance opens
+    // it on first use): without it the defaults record each call while `tournamentExists` says one stands
+    // in, and do nothing otherwise. OnHideTournamentList and ShowTournamentCanvas (the canvas shown again
+    // after a magic-box battle) answer whether the lobby exists.
     virtual bool TournamentExists();
     virtual void ShowTournamentList();
-    virtual void OnHideTournamentList();
+    virtual bool OnHideTournamentList();
     virtual void OnReqXinghaiEnterInfo();
+    virtual bool ShowTournamentCanvas();
+    bool tournamentExists = false;
 
     // PvpControl from "Templates/UI/UIPVPForm": its object. Refresh on the live one. BeforeEnterBattle on
     // the live one when a matched battle starts; false when there is none. The PvP lobby is the PvP layer's:
@@ -50,8 +54,13 @@ public:
     // The ladder world form, opened once through UIManager.Open: its object. The form is the PvP layer's:
     // without it the default records the call and makes none.
     virtual engine::SceneObject* OpenPVPWorldForm();
-    virtual weekTour* OpenWeekTour();
-    virtual void WeekTourOpen(weekTour* form);
+    // The weekly-match panel (weekTour from "Templates/UI/PVP/UIPVPWeekForm"): its object, opened once; Open
+    // on it each time it is shown; and, after a weekly battle, ReturnToEventView then SettleWeeklyBattle on
+    // the live one. The panel is the PvP layer's: without it the defaults record the calls and make none.
+    virtual engine::SceneObject* OpenWeekTour();
+    virtual void WeekTourOpen(engine::SceneObject* form);
+    virtual void ReturnToEventView();
+    virtual void SettleWeeklyBattle();
     virtual UITreasuryForm* OpenTreasuryForm();
     // TreasuryPVPSystem.RequestWinTimes: sends ReqJinkuWinTimesMessage (126201).
     virtual void RequestWinTimes();

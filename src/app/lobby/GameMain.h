@@ -39,7 +39,6 @@ using RewardCallback = Callback<std::int32_t>;
 
 // Screens of the later layers that the lobby keeps (opened by the openers below). Their owners define
 // them; the lobby only holds handles.
-class weekTour;
 class UITreasuryForm;
 class UIBase;
 class UISocialForm;
@@ -264,7 +263,7 @@ public:
     // (declared and implemented with the navigation and social forms; the form fields they keep are here)
     engine::Ref<engine::SceneObject> m_UIPVPForm;
     engine::Ref<engine::SceneObject> m_PVPWorldForm;
-    engine::Ref<weekTour> m_PVPWeek;
+    engine::Ref<engine::SceneObject> m_PVPWeek;
     engine::Ref<UITreasuryForm> m_TreasuryPVPForm;
     engine::Ref<engine::SceneObject> m_PVPChampionForm;
     engine::Ref<engine::SceneObject> m_PVPResultForm;

@@ -118,13 +118,13 @@ TEST_F(BattleReturnTest, TheBattleEntersAndLeavesThroughTheLobby) {
 }
 
 TEST_F(BattleReturnTest, ScreensOpenAtEntryAreClosedAndThePvpScreenIsToldOnAMatch) {
-    auto* tournament = MakeScreen<SceneTournament>("SceneTournament");
+    AppHook<PvpHooks>::Current().tournamentExists = true;
     AppHook<PvpHooks>::Current().pvpControlExists = true;
     neighbours->boxTourExists = true;
     UITool::ReturnToTutorial = true;
     lobby->EnterBattlefield();
     EXPECT_FALSE(UITool::ReturnToTutorial);
-    EXPECT_EQ(tournament->calls, (std::vector<std::string>{"SceneTournament.OnHideTournamentList"}));
+    EXPECT_EQ(std::count(CallLog::Entries().begin(), CallLog::Entries().end(), "SceneTournament.OnHideTournamentList"), 1);
     EXPECT_TRUE(Has("PvpControl.BeforeEnterBattle"));
     EXPECT_TRUE(InOrder({"BoxTour.CloseBoxTour", "GameMain.EnterBattle"}));
     EXPECT_FALSE(Has("PveTournament.GoBattleCloseFace")) << "a screen that does not exist is skipped";
@@ -262,21 +262,21 @@ const PageCase kPages[] = {
     {"WeeklyMatch", PreBattlePageKind::WeeklyMatch, [](BattleReturnTest& t) { L(t).ShowPVPWeekForm(false); },
      [](BattleReturnTest& t) {
          EXPECT_TRUE(Logs(t, "PvpControl.Refresh")) << "the PvP lobby is shown";
-         ASSERT_NE(weekTour::Instance.TryGet(), nullptr);
-         const auto& calls = weekTour::Instance->calls;
-         ASSERT_GE(calls.size(), 2u);
-         EXPECT_EQ(calls[calls.size() - 2], "weekTour.ReturnToEventView");
-         EXPECT_EQ(calls.back(), "weekTour.SettleWeeklyBattle");
+         // The weekly panel is the PvP layer's: the hook's defaults record the two calls, in this order.
+         const auto& log = CallLog::Entries();
+         const auto back = std::find(log.begin(), log.end(), "weekTour.ReturnToEventView");
+         ASSERT_NE(back, log.end());
+         EXPECT_NE(std::find(back, log.end(), "weekTour.SettleWeeklyBattle"), log.end());
      }},
     {"MagicBoxSingle", PreBattlePageKind::MeteorBout,
      [](BattleReturnTest& t) {
          N(t).MagicBoxWinReward = {OneReward()};
          N(t).CurMul = 1;
          N(t).boxTourExists = true;
-         engine::SceneObject::Create("SceneTournament")->AddComponent<SceneTournament>();
+         AppHook<PvpHooks>::Current().tournamentExists = true;
      },
      [](BattleReturnTest& t) {
-         EXPECT_EQ(SceneTournament::Instance->calls, (std::vector<std::string>{"SceneTournament.canvas shown"}));
+         EXPECT_TRUE(Logs(t, "SceneTournament.canvas shown"));
          EXPECT_TRUE(Logs(t, "BoxTour.Open"));
          ASSERT_EQ(N(t).popups.size(), 1u);
          EXPECT_TRUE(N(t).popups[0].texts.empty());
@@ -288,7 +288,7 @@ const PageCase kPages[] = {
          N(t).MagicBoxWinReward = {OneReward()};
          N(t).CurMul = 3;
          N(t).boxTourExists = true;
-         engine::SceneObject::Create("SceneTournament")->AddComponent<SceneTournament>();
+         AppHook<PvpHooks>::Current().tournamentExists = true;
      },
      [](BattleReturnTest& t) {
          ASSERT_EQ(N(t).popups.size(), 1u);

@@ -141,8 +141,6 @@ const std::vector<OpenerCase>& Openers() {
          &Count<UIHonorForm>, true},
         {"EnterReplay", [](GameMain& g) { g.EnterReplay(); }, &InstanceObject<ReplayControl>, &Count<ReplayControl>,
          std::nullopt},
-        {"ShowPVPWeekForm", [](GameMain& g) { g.ShowPVPWeekForm(true); },
-         [](GameMain& g) { return ObjectOf(g.m_PVPWeek); }, &Count<weekTour>, std::nullopt},
         {"ShowTreasuryPVPForm(true)", [](GameMain& g) { g.ShowTreasuryPVPForm(true); },
          [](GameMain& g) { return ObjectOf(g.m_TreasuryPVPForm); }, &Count<UITreasuryForm>, false},
         {"ShowTreasuryPVPForm(false)", [](GameMain& g) { g.ShowTreasuryPVPForm(false); },
@@ -213,6 +211,19 @@ TEST_F(NavigationTest, TheWelfareOpenersAskTheHookForTheHubAndShowItOnTheirPage)
             EXPECT_FALSE(lobby->UIBoonForm) << "no hub without the rewards layer";
         }
     }
+}
+
+// The weekly panel is the PvP layer's screen (its own tests make it once and open it on each show); here
+// the hook's defaults record: the lobby asks for the panel while it holds none, and opens it only on a show.
+TEST_F(NavigationTest, ShowPVPWeekFormAsksTheHookForThePanelAndOpensItOnlyWhenShown) {
+    CallLog::Clear();
+    lobby->ShowPVPWeekForm(true);
+    EXPECT_EQ(Recorded("UIManager.Open weekTour"), 1u);
+    EXPECT_EQ(Recorded("weekTour.Open"), 1u);
+    EXPECT_FALSE(lobby->m_PVPWeek) << "no panel without the PvP layer";
+    lobby->ShowPVPWeekForm(false);
+    EXPECT_EQ(Recorded("UIManager.Open weekTour"), 2u) << "asked again while none is held";
+    EXPECT_EQ(Recorded("weekTour.Open"), 1u) << "hiding opens nothing";
 }
 
 // The leaderboard is the PvP layer's screen (its own tests open it once and show it on the tab); here the
@@ -349,10 +360,11 @@ TEST_F(NavigationTest, GuildButtonLockedShowsTheBoxJoinedAsksForTheGuildElseSear
 
 // The treasury form waits for the win counts: the answer within 3 s opens it, a later one does not.
 TEST_F(NavigationTest, TreasuryWaitOpensTheFormOnlyWhenTheAnswerComesInTime) {
-    SceneTournament* tournament = Child(root, "Tournament")->AddComponent<SceneTournament>();
+    // The tournament lobby is the PvP layer's; here the hook's defaults record its calls while one stands in.
+    AppHook<PvpHooks>::Current().tournamentExists = true;
     MessageLoadingSystem& loading = *GameCenter::messageLoadingSystem;
     for (float waited : {2.9f, 3.1f}) {
-        tournament->calls.clear();
+        CallLog::Clear();
         lobby->ShowTreasuryPVPForm(true);
         ASSERT_NE(lobby->m_TreasuryPVPForm.TryGet(), nullptr);
         lobby->m_TreasuryPVPForm->Owner()->SetActive(false);
@@ -362,9 +374,9 @@ TEST_F(NavigationTest, TreasuryWaitOpensTheFormOnlyWhenTheAnswerComesInTime) {
         loading.EndLoading(126201);
         const bool opened = waited < 3.0f;
         EXPECT_EQ(lobby->isTreasuryPVPShow(), opened) << waited;
-        EXPECT_EQ(tournament->calls.size(), opened ? 1u : 0u) << waited;
+        EXPECT_EQ(Recorded("SceneTournament.OnHideTournamentList"), opened ? 1u : 0u) << waited;
+        EXPECT_EQ(Recorded("TreasuryPVPSystem.RequestWinTimes"), 1u);
     }
-    EXPECT_EQ(Recorded("TreasuryPVPSystem.RequestWinTimes"), 2u);
 }
 
 TEST_F(NavigationTest, RenameKeepsOneCloseHandlerAndTheBackKeyHidesIt) {

@@ -301,7 +301,7 @@ void GameMain::LoadPVPWeekForm() {
 
 void GameMain::ShowPVPWeekForm(bool isShow) {
     LoadPVPWeekForm();
-    SetShownInNavigation(m_PVPWeek, isShow);
+    SetShownInNavigation(m_PVPWeek.TryGet(), isShow);
     if (isShow) AppHook<PvpHooks>::Current().WeekTourOpen(m_PVPWeek.TryGet());
 }
 

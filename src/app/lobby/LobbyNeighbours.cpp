@@ -8,7 +8,6 @@
 #include "app/hooks/SocialHooks.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/standins/PvpScreens.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/App.h"
 #include "protocol/records/RewardRecords.h"
@@ -16,15 +15,6 @@
 #include "ui/tips/MessageTipControl.h"
 
 namespace {
-
-// Records `op` on the live stand-in of T; false when T's screen does not exist.
-template <class T>
-bool OnScreen(std::string_view op, std::string_view arg = {}) {
-    T* screen = T::Instance.TryGet();
-    if (!screen) return false;
-    screen->Record(op, arg);
-    return true;
-}
 
 bool Flagged(bool exists, const char* entry) {
     if (exists) CallLog::Add(entry);
@@ -49,7 +39,7 @@ void LobbyNeighbours::DoGuideUI(std::int32_t guide, std::int32_t value) {
     AppHook<TutorialHooks>::Current().DoGuideUI(guide, value);
 }
 
-bool LobbyNeighbours::OnHideTournamentList() { return OnScreen<SceneTournament>("OnHideTournamentList"); }
+bool LobbyNeighbours::OnHideTournamentList() { return AppHook<PvpHooks>::Current().OnHideTournamentList(); }
 bool LobbyNeighbours::CloseBoxTour() { return Flagged(boxTourExists, "BoxTour.CloseBoxTour"); }
 bool LobbyNeighbours::GoBattleCloseFace() { return Flagged(pveTournamentExists, "PveTournament.GoBattleCloseFace"); }
 bool LobbyNeighbours::HideTask() { return AppHook<TaskHooks>::Current().HideTask(); }
@@ -94,10 +84,10 @@ void LobbyNeighbours::GrantReward(std::int32_t gold, std::int32_t rewardType,
     AppHook<PveHooks>::Current().GrantReward(gold, rewardType, cards);
 }
 
-void LobbyNeighbours::ReturnToEventView() { OnScreen<weekTour>("ReturnToEventView"); }
-void LobbyNeighbours::SettleWeeklyBattle() { OnScreen<weekTour>("SettleWeeklyBattle"); }
+void LobbyNeighbours::ReturnToEventView() { AppHook<PvpHooks>::Current().ReturnToEventView(); }
+void LobbyNeighbours::SettleWeeklyBattle() { AppHook<PvpHooks>::Current().SettleWeeklyBattle(); }
 
-bool LobbyNeighbours::ShowTournamentCanvas() { return OnScreen<SceneTournament>("canvas", "shown"); }
+bool LobbyNeighbours::ShowTournamentCanvas() { return AppHook<PvpHooks>::Current().ShowTournamentCanvas(); }
 bool LobbyNeighbours::OpenBoxTour() { return Flagged(boxTourExists, "BoxTour.Open"); }
 
 void LobbyNeighbours::RaceRefresh() { AppHook<PvpHooks>::Current().RaceRefresh(); }

@@ -706,20 +706,7 @@ void PvpControl::RefreshDeckCard() {
         row->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.6f});
         DeckList.push_back(engine::Ref<BattleDeck>(row->GetComponent<BattleDeck>()));
     }
-    for (std::size_t i = 0; i < DeckList.size(); ++i) {
-        BattleDeck* row = DeckList[i].TryGet();
-        if (row == nullptr) continue;
-        const auto index = static_cast<std::int32_t>(i);
-        if (index < count) {
-            row->Owner()->SetActive(true);
-            row->deck = decks[i];
-            row->DeckIndex = index;
-            if (index == Player::CurrentDeckIndex) row->SelectCurrentDeck();
-            row->Refresh(decks[i], index, DeckSelectMode::Select);
-        } else {
-            row->Owner()->SetActive(false);
-        }
-    }
+    RefreshDeckRows(DeckList, decks, Player::CurrentDeckIndex);
 }
 
 void PvpControl::StartMatch_OnClick() {
@@ -743,6 +730,21 @@ void PvpControl::StartMatch_OnClick() {
         pvp->MatchPvp(FightType::PvpFunMatch, data->DeckList[static_cast<std::size_t>(current)]->GroupId);
     }
     if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->BeginLoading(3);
+}
+
+engine::Routine PvpControl::UpdateMatchTime() {
+    while (pvp_state == PVP_Match_State::Matching) {
+        engine::Runtime* runtime = engine::Runtime::Current();
+        const double now = runtime != nullptr ? runtime->GetClock().MonotonicSeconds() : 0.0;
+        MatchCountdown = static_cast<std::int32_t>(_dtMatchTime - now);
+        if (MatchCountdown <= 0) {
+            SetText(TextPvp2, LanguageTool::GetTextByKey("brul_匹配对手超时"));
+            co_return;
+        }
+        SetText(TextPvp2, LanguageTool::GetTextByKey("brul_匹配预计时间",
+                                                     "<color=#fff45c>" + std::to_string(MatchCountdown) + "</color>"));
+        co_await engine::RealSeconds{1};
+    }
 }
 
 void PvpControl::AbandonPvp_OnClick() {
@@ -972,7 +974,8 @@ void RegisterPvpControlType() {
         .Method("SelectDeck", &PvpControl::SelectDeck)
         .Method("selectPVPType", &PvpControl::selectPVPType)
         .Method("showCardUI", &PvpControl::showCardUI)
-        .Method("hideCardUI", &PvpControl::hideCardUI);
+        .Method("hideCardUI", &PvpControl::hideCardUI)
+        .Routine("UpdateMatchTime", &PvpControl::UpdateMatchTime);
     auto fields = engine::TemplateTypes::Of<PvpControl>();
 #define PVP_FIELD(name) fields.Field(#name, &PvpControl::name);
     PVP_FIELD(Main) PVP_FIELD(LLZDBtn) PVP_FIELD(PVPWorldBtn) PVP_FIELD(PVPWeekBtn) PVP_FIELD(LLZDSG)

@@ -9,6 +9,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/routines/Routine.h"
 #include "net/older/OlderLinkRecords.h"
 
 namespace engine {
@@ -181,6 +182,11 @@ public:
     PVP_Match_State pvp_state = PVP_Match_State::Matching;
     // The engine's monotonic seconds of the last accepted match request; none before the first.
     std::optional<double> dtLastMatchTime;
+    // The matching countdown: its deadline in the engine's monotonic seconds and the whole seconds left.
+    double _dtMatchTime = 0;
+    std::int32_t MatchCountdown = 0;
+    // Runs once a second while matching: the seconds left, then the time-out text.
+    engine::Routine UpdateMatchTime();
 
 private:
     void RefreshEntrances();

@@ -23,6 +23,7 @@
 #include "engine/render/Material.h"
 #include "engine/assets/DataFile.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/RuntimeConfig.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,7 @@
 #include "pvp/PvpTestFixture.h"
 #include "pvp/WeekPVPSystem.h"
 #include "pvp/screens/PvpDeck.h"
+#include "pvp/screens/weekTour.h"
 #include "ui/UiTestFixtures.h"
 
 namespace PvpControl_test {
@@ -48,6 +50,7 @@ std::vector<uitest::LangRow> Language() {
         {.key = "brul_历练之路解锁提示", .en = "training tip {0} {1} {2}"},
         {.key = "brul_匹配对手战力上限", .en = "cap {0}"},
         {.key = "brul_进阶奖励提示", .en = "advance {0}"},
+        {.key = "brul_匹配预计时间", .en = "expect {0}"},
         {.key = "brul_Bronze", .en = "Bronze"},
         {.key = "brul_Silver", .en = "Silver"},
         {.key = "brul_Gold", .en = "Gold"},
@@ -229,7 +232,7 @@ TEST_F(PvpControlTest, AClickOnAnEntranceOpensItOrExplainsItsLock) {
     const ClickCase cases[] = {
         {"世界联赛", true, 121201, nullptr, false, nullptr},
         {"世界联赛", false, 0, nullptr, false, "world tip 2"},
-        {"冠军周赛", true, 0, "weekTour.Open", false, nullptr},
+        {"冠军周赛", true, 127201, nullptr, false, nullptr},
         {"冠军周赛", false, 0, nullptr, false, "week tip Silver"},
         {"历练之地", true, 0, nullptr, true, nullptr},
         {"历练之地", false, 0, nullptr, false, "training tip 2 0 2"},
@@ -244,7 +247,12 @@ TEST_F(PvpControlTest, AClickOnAnEntranceOpensItOrExplainsItsLock) {
         CallLog::Clear();
         screen->OnClick(c.which);
         Frames(1);
+        // The ladder asks for its score; the weekly panel opens and asks for the week's wins.
         EXPECT_EQ(SentOf(121201).size(), c.request == 121201 ? 1u : 0u);
+        EXPECT_EQ(SentOf(127201).size(), c.request == 127201 ? 1u : 0u);
+        const weekTour* week = weekTour::me.TryGet();
+        EXPECT_EQ(week != nullptr && week->Owner()->ActiveInHierarchy(), c.request == 127201);
+        if (week != nullptr) lobby->ShowPVPWeekForm(false);
         if (c.logged != nullptr) {
             EXPECT_TRUE(InOrder({c.logged}));
         }
@@ -572,6 +580,28 @@ TEST_F(PvpControlTest, DeckRowsAreMadeForMissingDecksAndHiddenBeyondThem) {
     EXPECT_TRUE(screen->DeckList[2]->Owner()->ActiveSelf());
     EXPECT_FALSE(screen->DeckList[3]->Owner()->ActiveSelf());
     EXPECT_FALSE(screen->DeckList[4]->Owner()->ActiveSelf());
+}
+
+// The matching countdown counts whole seconds to its deadline on the monotonic clock, then times out; it
+// ends at once in any other state.
+TEST_F(PvpControlTest, TheMatchingCountdownCountsToItsDeadlineThenTimesOut) {
+    PvpControl* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    screen->pvp_state = PvpControl::PVP_Match_State::Matching;
+    screen->_dtMatchTime = engine::Runtime::Current()->GetClock().MonotonicSeconds() + 2.5;
+    screen->StartRoutine(screen->UpdateMatchTime());
+    EXPECT_EQ(TextOf(screen->TextPvp2), "expect <color=#fff45c>2</color>");
+    const char* after[] = {"expect <color=#fff45c>1</color>", "brul_匹配对手超时"};
+    for (const char* text : after) {
+        clock->Advance(1.0);
+        Frames(1);
+        EXPECT_EQ(TextOf(screen->TextPvp2), text);
+    }
+    EXPECT_EQ(screen->MatchCountdown, 0);
+    screen->TextPvp2->SetText("kept");
+    screen->pvp_state = PvpControl::PVP_Match_State::WaitingForDeck;
+    screen->StartRoutine(screen->UpdateMatchTime());
+    EXPECT_EQ(TextOf(screen->TextPvp2), "kept");
 }
 
 TEST_F(PvpControlTest, ASecondMatchPressWithinTwoSecondsIsRefused) {

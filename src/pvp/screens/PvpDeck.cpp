@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/player/Player.h"
+#include "cards/ui/BattleDeck.h"
 #include "config/DeckRecord.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"
@@ -115,4 +116,22 @@ void RegisterPvpDeckType() {
         .Field("textDeckRace2", &PvpDeck::textDeckRace2)
         .Field("textSelected", &PvpDeck::textSelected)
         .Field("attackValueText", &PvpDeck::attackValueText);
+}
+
+void RefreshDeckRows(const std::vector<engine::Ref<BattleDeck>>& rows,
+                     const std::vector<std::shared_ptr<DeckRecord>>& decks, std::int32_t current) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        BattleDeck* row = rows[i].TryGet();
+        if (row == nullptr) continue;
+        const auto index = static_cast<std::int32_t>(i);
+        if (i < decks.size()) {
+            row->Owner()->SetActive(true);
+            row->deck = decks[i];
+            row->DeckIndex = index;
+            if (index == current) row->SelectCurrentDeck();
+            row->Refresh(decks[i], index, DeckSelectMode::Select);
+        } else {
+            row->Owner()->SetActive(false);
+        }
+    }
 }

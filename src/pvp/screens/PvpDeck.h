@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/objects/Ref.h"
@@ -44,3 +45,11 @@ public:
 };
 
 void RegisterPvpDeckType();
+
+class BattleDeck;
+struct DeckRecord;
+
+// The deck rows of a PvP screen: row i below the deck count shows deck i (the current one selected) for
+// choosing; the rows beyond it are hidden, not destroyed.
+void RefreshDeckRows(const std::vector<engine::Ref<BattleDeck>>& rows,
+                     const std::vector<std::shared_ptr<DeckRecord>>& decks, std::int32_t current);

@@ -151,7 +151,7 @@ void RankListControl::RequestRecords(std::int32_t kind) {
 void RankListControl::GetRankList(std::int32_t tab) {
     using namespace ranklistcontrol_detail;
     SetShown(TreasuryTitle, false);
-    SetText(GradeText, LanguageTool::GetTextByKey("brul_段位积分"));
+    ranklistcontrol_detail::SetText(GradeText, LanguageTool::GetTextByKey("brul_段位积分"));
     for (std::int32_t i = 0; i < kTabs; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (at < mButton_Down.size()) SetShown(mButton_Down[at], i == tab);
@@ -210,7 +210,7 @@ void RankListControl::RefreshRankList(RankListSystem::RankList list, std::int32_
             if (UIRankInfo* r = row.TryGet()) r->Owner()->SetActive(false);
         }
         ShowText(WeeklyRankingHint, true);
-        SetText(WeeklyRankingHint, LanguageTool::GetTextByKey("brul_周赛榜单提示"));
+        ranklistcontrol_detail::SetText(WeeklyRankingHint, LanguageTool::GetTextByKey("brul_周赛榜单提示"));
         return;
     }
     ShowText(WeeklyRankingHint, false);
@@ -254,17 +254,17 @@ void RankListControl::OnFrame(float) {
     switch (static_cast<NewRankType>(curRankType)) {
         case NewRankType::RANK_ZHOUSAI: {
             const std::int64_t left = std::int64_t{weeklocalTime} - pvpmode::ServerSeconds();
-            if (left > 0) SetText(timer, UITool::dateWeekMatchTime(left));
+            if (left > 0) ranklistcontrol_detail::SetText(timer, UITool::dateWeekMatchTime(left));
             break;
         }
         case NewRankType::RANK_MOHE:
         case NewRankType::RANK_JINYINDAO: {
             const RankListSystem* system = CurrentRankListSystem();
             const auto s = static_cast<std::int64_t>(system != nullptr ? system->refreshTime : 0.0f);
-            SetText(timer, s < 86400 ? UITool::dateTime(s) : std::to_string(s / 86400) + LanguageTool::GetTextByKey("brul_天"));
+            ranklistcontrol_detail::SetText(timer, s < 86400 ? UITool::dateTime(s) : std::to_string(s / 86400) + LanguageTool::GetTextByKey("brul_天"));
             break;
         }
-        default: SetText(timer, "00:00:00"); break;
+        default: ranklistcontrol_detail::SetText(timer, "00:00:00"); break;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/hooks/AppHook.h"
+#include "app/hooks/PvpHooks.h"
+
 #include "engine/assets/AssetCatalog.h"
 
 #include <memory>

@@ -12,25 +12,6 @@ class T_localPushBean;
 // Stand-ins of the PvP layer's screens that the lobby opens or finds: the tournament screen and the PvP
 // forms other than the PvP lobby, the ladder world form, the leaderboard and the history book.
 
-// The tournament screen; the PvP layer creates it.
-class SceneTournament final : public StandinOf<SceneTournament> {
-public:
-    static constexpr std::string_view kFormName = "SceneTournament";
-    static constexpr std::string_view kTypeName = "SceneTournament";
-    void ShowTournamentList() { Record("ShowTournamentList"); }
-    void OnHideTournamentList() { Record("OnHideTournamentList"); }
-    void OnReqXinghaiEnterInfo() { Record("OnReqXinghaiEnterInfo"); }
-};
-
-// The weekly match.
-class weekTour final : public StandinOf<weekTour> {
-public:
-    static constexpr std::string_view kFormName = "weekTour";
-    static constexpr std::string_view kTypeName = "weekTour";
-    static constexpr const char* kTemplate = "Templates/UI/PVP/UIPVPWeekForm";
-    void Open() { Record("Open"); }
-};
-
 class UITreasuryForm final : public StandinOf<UITreasuryForm> {
 public:
     static constexpr std::string_view kFormName = "UITreasuryForm";

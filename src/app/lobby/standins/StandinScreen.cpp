@@ -45,8 +45,6 @@ void RegisterStandinTypes(engine::TypeRegistry& types) {
 void RegisterLobbyStandinTypes() {
     auto& types = engine::TypeRegistry::Current();
     RegisterStandinTypes<ShowCardDetail>(types);
-    RegisterStandinTypes<SceneTournament>(types);
-    RegisterStandinTypes<weekTour>(types);
     RegisterStandinTypes<UITreasuryForm>(types);
     RegisterStandinTypes<UITourPushItem>(types);
     RegisterStandinTypes<ReplayControl>(types);

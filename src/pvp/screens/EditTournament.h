@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+
+namespace engine {
+class Text;
+}
+
+// The designers' editor component of a tournament entry; it has no behaviour.
+class EditTournament : public engine::Script {
+public:
+    static constexpr std::string_view kTypeName = "EditTournament";
+    engine::Ref<engine::Text> TournamentName;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+#include "foundation/Callback.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Template;
+class Transform;
+}  // namespace engine
+class BattleDeck;
+
+// A deck-list panel placed into any screen: one deck row per saved deck of the player, and the fight
+// button running the caller's action. Instance is the last created panel. Main thread only.
+class PVPDeckSelect : public engine::Script {
+public:
+    static constexpr std::string_view kTypeName = "PVPDeckSelect";
+    static constexpr const char* kTemplate = "UI/PVP/PVPDeckSelect";
+    static constexpr const char* kDeckRow = "UI/PVP/PvpBattleDeck";
+    // Each row's share of the container's height.
+    static constexpr float kRowHeight = 150.0f;
+
+    static inline engine::Ref<PVPDeckSelect> Instance;
+    static void ResetStatics() { Instance = {}; }
+
+    void OnCreated() override;
+
+    void ShowDeckList(engine::Transform* content, Callback<> selectDeckCall);
+    void setHideToggle(bool isShow);
+    void onSelectOK();
+
+    std::shared_ptr<engine::Template> templateBattleDeck;
+    std::vector<engine::Ref<BattleDeck>> deckList;
+    // The rows' container (a UI rect).
+    engine::Ref<engine::SceneObject> groupDeckTran;
+    engine::Ref<engine::SceneObject> m_hideToggle;
+    Callback<> m_selectDeckCall;
+    engine::Ref<engine::Button> fightBtn;
+};
+
+// Registers PVPDeckSelect with its fields and template-bound methods. Idempotent.
+void RegisterPVPDeckSelectType();

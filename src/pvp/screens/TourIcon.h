@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+
+namespace engine {
+class Image;
+}
+
+// The card-picture icon of the star-sea view: a click opens the card's detail at the icon.
+class TourIcon : public engine::Script {
+public:
+    static constexpr std::string_view kTypeName = "TourIcon";
+    void RefreshCard(std::int32_t card);
+    void IconOnClick();
+    engine::Ref<engine::Image> imageIcon;
+    std::int32_t card_id = 0;
+};
