@@ -69,17 +69,6 @@ struct BattlefieldState {
     bool HasCardChangePhase = false;
 };
 
-enum class PlayerOperationType : std::int32_t {
-    UseCard = 0,
-    ChangeCard = 1,
-    ChangeCardEnd = 2,
-    BurnCard = 3,
-    DeployEnd = 4,
-    Surrender = 5,
-    DeployPhaseEnd = 6,
-    CancelCardUse = 7,
-};
-
 struct OperationRecord {
     std::int32_t OperationPlayer = 0;
     std::int32_t OperationRound = 0;

@@ -427,3 +427,15 @@ enum class AreaOfEffect : std::int32_t {
     Cross = 3,
     WholeField = 4,
 };
+
+// The kinds of a battle operation: the battle log's records and the replay's OperateInfo.operateType.
+enum class PlayerOperationType : std::int32_t {
+    UseCard = 0,
+    ChangeCard = 1,
+    ChangeCardEnd = 2,
+    BurnCard = 3,
+    DeployEnd = 4,
+    Surrender = 5,
+    DeployPhaseEnd = 6,
+    CancelCardUse = 7,
+};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "guild/forms/WeekTaskTestFixture.h"
+#include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 
 namespace UIGuildWeekTaskForm_test {

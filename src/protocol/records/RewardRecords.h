@@ -6,23 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "config/BattleDataEnums.h"
 #include "config/GameDataEnums.h"
 #include "net/Bean.h"
 #include "protocol/fight/FightRecords.h"
 
 // The records of what a player gains and what the shops, activity boxes, buffs and replays hold.
-
-// The kinds of recorded operations in OperateInfo.operateType.
-enum class PlayerOperationType : std::int32_t {
-    UseCard = 0,
-    ChangeCard = 1,
-    ChangeCardEnd = 2,
-    BurnCard = 3,
-    DeployEnd = 4,
-    Surrender = 5,
-    DeployPhaseEnd = 6,
-    CancelCardUse = 7,
-};
 
 // One gained thing; `changeNumber` above 0 marks card copies the server turned into dust.
 class Reward : public BeanOf<Reward> {
