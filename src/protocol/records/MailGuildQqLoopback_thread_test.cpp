@@ -66,8 +66,8 @@ const ScriptCase kScriptCases[] = {
      {"UIEmail_Receive_Item 1", "UIEmail_Receive_Item 2", "RemoveEmail 5", "RemoveEmail 6", "UIEmail_Refresh",
       "OnAddFriendResult", "OnAddFriendResult", "OnReadMoreChatMsg 20", "OnChallengeAccept", "OnChallengeCancel"}},
     {"guild.json",
-     {"ResGuildsMsg", "ResGuildsOperationResult 0", "ResGuildsOperationResult 2", "ResGuildsOperationResult 3",
-      "ResGuildsOperationResult 4", "GetGuildInfo", "ResGuildsOperationResult 5", "ResGuildsOperationResult 1",
+     {"OnChallengeAccept", "OnChallengeCancel", "ResGuildsMsg", "ResGuildsOperationResult 0",
+      "ResGuildsOperationResult 2", "ResGuildsOperationResult 3", "ResGuildsOperationResult 4", "GetGuildInfo", "ResGuildsOperationResult 5", "ResGuildsOperationResult 1",
       "RefreshMembers 1", "ResGuildsOperationResult 7", "RefreshWeekTask", "RefreshJoinGuild 1",
       "ShowMessage brul_提示 {D} false 2", "GetGuildTaskReward", "ResGuildsOperationResult 8", "GetGuildHonorList",
       "GetGuildHonorReward"}},
@@ -193,7 +193,7 @@ TEST(MailGuildQqLoopbackTest, EachFamilyScriptInProcessLogsEveryRequestAndAnswer
             },
             std::chrono::seconds(10), "every request logged"));
         client.net.Uninitialize();
-        EXPECT_EQ(prototest::CompareCalls(client.fakes.calls, c.calls), "");
+        EXPECT_EQ(prototest::CompareCalls(client.fakes.calls, c.calls), "") << ::testing::PrintToString(client.fakes.calls);
         {
             std::lock_guard lock(m);
             EXPECT_EQ(log, sent);
@@ -232,7 +232,7 @@ TEST(MailGuildQqLoopbackTest, TheBuiltServerPlaysEachFamilyScript) {
             std::chrono::seconds(10));
         client.net.Uninitialize();
         EXPECT_TRUE(all) << server.Text();
-        EXPECT_EQ(prototest::CompareCalls(client.fakes.calls, c.calls), "");
+        EXPECT_EQ(prototest::CompareCalls(client.fakes.calls, c.calls), "") << ::testing::PrintToString(client.fakes.calls);
         EXPECT_EQ(server.Text().find("BAD-CHECK"), std::string::npos);
     }
 }
