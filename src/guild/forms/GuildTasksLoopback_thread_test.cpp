@@ -76,8 +76,9 @@ protected:
 
     void TearDown() override {
         link.Close();
-        peer.reset();
+        // The server first: its connection threads, which run the model's answers, end with it.
         server.reset();
+        peer.reset();
         Player::GoldIncomeRatio = 0;
         SrcFactory::t_honorShowContainer.reset();
         WeekTaskTest::TearDown();
