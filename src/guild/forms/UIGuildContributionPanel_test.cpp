@@ -4,6 +4,7 @@
 
 #include "guild/forms/WeekTaskTestFixture.h"
 #include "protocol/guild/GuildReplyMessages.h"
+#include "ui/framework/CustomResources.h"
 
 namespace UIGuildContributionPanel_test {
 
