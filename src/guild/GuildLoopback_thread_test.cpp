@@ -54,8 +54,9 @@ protected:
 
     void TearDown() override {
         link.Close();
-        peer.reset();
+        // The server first: its connection threads, which run the model's answers, end with it.
         server.reset();
+        peer.reset();
         LabourUnionSystem::ResetStatics();
     }
 

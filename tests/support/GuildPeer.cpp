@@ -50,6 +50,19 @@ constexpr std::int32_t kNameTaken = 6;
 constexpr std::int32_t kCannotPay = 16;
 constexpr std::int32_t kGuildChat = 4;
 constexpr std::int32_t kGuildChallenge = 3;
+constexpr std::int32_t kNoSuchTask = 12;
+constexpr std::int32_t kTaskNotFinished = 13;
+constexpr std::int32_t kHonourGiftError = 19;
+
+// Copies, so that what the model holds never changes under a reply being written or a test reading it.
+template <class T>
+std::vector<std::shared_ptr<T>> Copies(const std::vector<std::shared_ptr<T>>& list) {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& item : list) {
+        if (item) out.push_back(std::make_shared<T>(*item));
+    }
+    return out;
+}
 
 }  // namespace guildpeer_detail
 
@@ -69,6 +82,68 @@ GuildPeer::GuildPeer(LocalGameServer& server, std::int64_t self) : server_(serve
     InstallGuildAnswers();
     InstallMemberAnswers();
     InstallChatAndChallenges();
+    InstallTasksAndHonours();
+}
+
+void GuildPeer::InstallTasksAndHonours() {
+    using Connection = LocalGameServer::Connection;
+    Answer<ReqGuildTasksMessage>([this](Connection& c, const ReqGuildTasksMessage&) {
+        ResGuildTasksMessage reply;
+        {
+            std::lock_guard lock(mutex_);
+            reply.Tasks(gpd::Copies(tasks_));
+            reply.LevelBonus(taskLevelBonus_);
+            reply.NumBonus(taskNumBonus_);
+        }
+        c.Send(reply);
+    });
+    Answer<ReqGuildTaskRewardMessage>([this](Connection& c, const ReqGuildTaskRewardMessage& request) {
+        ResGuildTaskRewardMessage reply;
+        {
+            std::lock_guard lock(mutex_);
+            const auto task = std::find_if(tasks_.begin(), tasks_.end(),
+                                           [&](const auto& t) { return t->TaskId() == request.TaskId(); });
+            if (task == tasks_.end()) {
+                reply.Result(gpd::kNoSuchTask);
+            } else if ((*task)->RewardGot() != 0 || (*task)->TaskRare() < (*task)->TaskQuest()) {
+                reply.Result(gpd::kTaskNotFinished);
+            } else {
+                (*task)->RewardGot(1);
+                reply.Rewards(gpd::Copies(claimRewards_));
+            }
+        }
+        c.Send(reply);
+        if (reply.Result() == 0) gpd::Result(c, 8, 0);
+    });
+    Answer<ReqGuildHonourRewardsMessage>([this](Connection& c, const ReqGuildHonourRewardsMessage&) {
+        ResGuildHonourRewardsMessage reply;
+        {
+            std::lock_guard lock(mutex_);
+            reply.HonourRewards(gpd::Copies(honours_));
+        }
+        c.Send(reply);
+    });
+    Answer<ReqGetHonourRewardMessage>([this](Connection& c, const ReqGetHonourRewardMessage& request) {
+        ResGetHonourRewardMessage reply;
+        {
+            std::lock_guard lock(mutex_);
+            const auto gift = std::find_if(honours_.begin(), honours_.end(), [&](const auto& h) {
+                return h->Id() == request.HonourId() && h->PlayerId() == request.PlayerId();
+            });
+            // -1 claims: as many as the members like, once each.
+            const bool usedUp =
+                gift != honours_.end() && (*gift)->CanGetTimes() != -1 && (*gift)->GotTimes() >= (*gift)->CanGetTimes();
+            if (gift == honours_.end() || (*gift)->Got() != 0 || usedUp) {
+                reply.Result(gpd::kHonourGiftError);
+            } else {
+                (*gift)->Got(1);
+                (*gift)->GotTimes((*gift)->GotTimes() + 1);
+                reply.Rewards(gpd::Copies(claimRewards_));
+            }
+        }
+        c.Send(reply);
+        gpd::Result(c, reply.Result() == 0 ? 9 : gpd::kHonourGiftError, 0);
+    });
 }
 
 void GuildPeer::InstallGuildAnswers() {
@@ -451,6 +526,44 @@ std::shared_ptr<GuildInfo> GuildPeer::Info(std::int64_t id) const {
     std::lock_guard lock(mutex_);
     const auto found = guilds_.find(id);
     return found == guilds_.end() ? nullptr : InfoOf(found->first, found->second);
+}
+
+void GuildPeer::SetWeekTasks(const std::vector<std::shared_ptr<GuildTaskInfo>>& tasks, std::int32_t levelBonus,
+                             std::int32_t numBonus) {
+    std::lock_guard lock(mutex_);
+    tasks_ = gpd::Copies(tasks);
+    taskLevelBonus_ = levelBonus;
+    taskNumBonus_ = numBonus;
+}
+
+std::shared_ptr<GuildTaskInfo> GuildPeer::TaskAt(std::int32_t taskId) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& task : tasks_) {
+        if (task->TaskId() == taskId) return std::make_shared<GuildTaskInfo>(*task);
+    }
+    return nullptr;
+}
+
+void GuildPeer::SetHonourRewards(const std::vector<std::shared_ptr<GuildAchievementInfo>>& entries) {
+    std::lock_guard lock(mutex_);
+    honours_ = gpd::Copies(entries);
+    // The wire carries the earner's face either way.
+    for (auto& entry : honours_) {
+        if (!entry->ShowInfo()) entry->ShowInfo(gpd::Face(entry->PlayerId()));
+    }
+}
+
+std::shared_ptr<GuildAchievementInfo> GuildPeer::HonourAt(std::int64_t id, std::int64_t playerId) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& entry : honours_) {
+        if (entry->Id() == id && entry->PlayerId() == playerId) return std::make_shared<GuildAchievementInfo>(*entry);
+    }
+    return nullptr;
+}
+
+void GuildPeer::SetClaimRewards(const std::vector<std::shared_ptr<Reward>>& rewards) {
+    std::lock_guard lock(mutex_);
+    claimRewards_ = gpd::Copies(rewards);
 }
 
 void GuildPeer::Invite(std::int64_t guildId) {

@@ -11,6 +11,7 @@
 #include "net/Message.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/guild/GuildRecords.h"
+#include "protocol/records/RewardRecords.h"
 #include "support/LocalGameServer.h"
 
 // The guild side of the local game server: guilds with their members, jobs, join methods, applicants and
@@ -25,7 +26,13 @@
 // - guild chat (131201 of type 4: 131102 to every member's connection) and guild challenges (132201 of
 //   type 3: 132101 to every member; 132202: 132104; 132204: 132106; the test runs the time-out, 132107,
 //   and the result, 132108);
-// - a replay request (119202 with 119101).
+// - a replay request (119202 with 119101);
+// - the week tasks (136212 with 136112) and a task's claim (136215: 136115 with the claim rewards, then
+//   136102 type 8; a task the model does not hold gets 136115 result 12, an unfinished or claimed one
+//   result 13, with nothing after);
+// - the honour gifts (136216 with 136116) and a gift's claim (136217: 136117 with the claim rewards, then
+//   136102 type 9; an unknown gift, one the player claimed or one whose claims are used up gets 136117
+//   result 19 and 136102 type 19).
 // The server enforces the guild's rights: what a job may not do is refused with 136102 result 8. Tests
 // push the other notices with Push. Thread-safe (the answers run on the server's connection threads, the
 // test's calls on its own).
@@ -83,6 +90,17 @@ public:
     // The challenge last posted or accepted; none before.
     std::shared_ptr<ClientChallengeInfo> PendingChallenge() const;
 
+    // The own guild's week tasks, both bonuses in tenths of a percent; the model keeps copies.
+    void SetWeekTasks(const std::vector<std::shared_ptr<GuildTaskInfo>>& tasks, std::int32_t levelBonus, std::int32_t numBonus);
+    // A copy of task `taskId` as the model holds it; none for no such task.
+    std::shared_ptr<GuildTaskInfo> TaskAt(std::int32_t taskId) const;
+    // The guild's honour gifts; the model keeps copies.
+    void SetHonourRewards(const std::vector<std::shared_ptr<GuildAchievementInfo>>& entries);
+    // A copy of the gift `id` earned by `playerId`; none for no such gift.
+    std::shared_ptr<GuildAchievementInfo> HonourAt(std::int64_t id, std::int64_t playerId) const;
+    // What a granted claim of a task or a gift hands out.
+    void SetClaimRewards(const std::vector<std::shared_ptr<Reward>>& rewards);
+
     // The player's name as the model shows it.
     static std::string NameOf(std::int64_t player);
 
@@ -106,6 +124,7 @@ private:
     void InstallGuildAnswers();
     void InstallMemberAnswers();
     void InstallChatAndChallenges();
+    void InstallTasksAndHonours();
 
     LocalGameServer& server_;
     const std::int64_t self_;
@@ -119,5 +138,10 @@ private:
     std::int64_t nextChallengeId_ = 8000;
     std::int32_t replayResult_ = 0;
     std::shared_ptr<ClientChallengeInfo> pending_;
+    std::vector<std::shared_ptr<GuildTaskInfo>> tasks_;
+    std::int32_t taskLevelBonus_ = 0;
+    std::int32_t taskNumBonus_ = 0;
+    std::vector<std::shared_ptr<GuildAchievementInfo>> honours_;
+    std::vector<std::shared_ptr<Reward>> claimRewards_;
     LocalGameServer::Connection* connection_ = nullptr;
 };

@@ -51,8 +51,9 @@ protected:
 
     void TearDown() override {
         link.Close();
-        peer.reset();
+        // The server first: its connection threads, which run the model's answers, end with it.
         server.reset();
+        peer.reset();
         BrowseTest::TearDown();
     }
 

@@ -4,22 +4,13 @@
 
 #include "guild/forms/WeekTaskTestFixture.h"
 #include "protocol/guild/GuildReplyMessages.h"
+#include "ui/framework/CustomResources.h"
 
 namespace UIGuildContributionPanel_test {
 
 constexpr std::int64_t kClaimSeconds = 100'000;
 
-class HonorRows : public T_honorShowContainer {
-public:
-    void Row(std::int32_t id, IntLists rewards, std::int32_t honorTimes) {
-        auto row = std::make_shared<T_honorShowBean>();
-        row->SetId(id);
-        row->SetKey("honour_" + std::to_string(id));
-        row->SetHonorRewardList(std::move(rewards));
-        row->SetHonor_times(honorTimes);
-        AddRow(row);
-    }
-};
+using weektasktest::HonorRows;
 
 class UIGuildHonorRewardsTest : public weektasktest::WeekTaskTest {
 public:

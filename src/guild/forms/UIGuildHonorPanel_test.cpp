@@ -4,6 +4,7 @@
 
 #include "guild/forms/GuildHomeTestFixture.h"
 #include "guild/forms/UIPlayerHonorPanel.h"
+#include "ui/framework/CustomResources.h"
 
 namespace UIGuildHonorPanel_test {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "guild/forms/WeekTaskTestFixture.h"
+#include "ui/framework/CustomResources.h"
 
 namespace UIGuildTaskRankForm_test {
 

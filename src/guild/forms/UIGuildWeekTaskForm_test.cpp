@@ -5,6 +5,7 @@
 #include "guild/forms/WeekTaskTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
+#include "ui/framework/CustomResources.h"
 
 namespace UIGuildWeekTaskForm_test {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/GuildTables.h"
 #include "config/tables/TutorialTables.h"
 #include "engine/ui/Image.h"
 #include "guild/forms/GuildHomeTestFixture.h"
@@ -60,6 +61,19 @@ public:
         row->SetModelID(model);
         row->SetPic_close("union_box_" + std::to_string(model) + "_close");
         row->SetPic_open("union_box_" + std::to_string(model) + "_open");
+        AddRow(row);
+    }
+};
+
+// The honour gifts by achievement, row by row.
+class HonorRows : public T_honorShowContainer {
+public:
+    void Row(std::int32_t id, IntLists rewards, std::int32_t honorTimes) {
+        auto row = std::make_shared<T_honorShowBean>();
+        row->SetId(id);
+        row->SetKey("honour_" + std::to_string(id));
+        row->SetHonorRewardList(std::move(rewards));
+        row->SetHonor_times(honorTimes);
         AddRow(row);
     }
 };
