@@ -21,6 +21,7 @@
 #include "cards/ui/DeckAttackValue.h"
 #include "cards/ui/DeckSelect.h"
 #include "cards/ui/ManaFilter.h"
+#include "cards/ui/MoveCardInfo.h"
 #include "cards/ui/UICardCommonForm.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -42,6 +43,7 @@ void ResetCardWidgetStatics() {
     DeckSelect::ResetStatics();
     CardControl::ResetStatics();
     DeckDetail::ResetStatics();
+    MoveCardInfo::ResetStatics();
     CardInDeck::isCanDragVertical = false;
 }
 
@@ -87,6 +89,7 @@ void InstallCards() {
     RegisterDeckAttackValueType();
     RegisterCardPanelTypes();
     RegisterCardOfPlayerType();
+    RegisterMoveCardInfoType();
     RegisterCardInDeckType();
     RegisterDeckDetailType();
     RegisterCardControlType();
