@@ -22,6 +22,7 @@
 #include "cards/ui/DeckAttackValue.h"
 #include "cards/ui/DeckSelect.h"
 #include "cards/ui/ManaFilter.h"
+#include "cards/ui/MoveCardInfo.h"
 #include "cards/ui/UICardCommonForm.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -43,6 +44,7 @@ void ResetCardWidgetStatics() {
     DeckSelect::ResetStatics();
     CardControl::ResetStatics();
     DeckDetail::ResetStatics();
+    MoveCardInfo::ResetStatics();
     CardInDeck::isCanDragVertical = false;
 }
 
@@ -89,6 +91,7 @@ void InstallCards() {
     RegisterDeckAttackValueType();
     RegisterCardPanelTypes();
     RegisterCardOfPlayerType();
+    RegisterMoveCardInfoType();
     RegisterCardInDeckType();
     RegisterDeckDetailType();
     RegisterCardControlType();

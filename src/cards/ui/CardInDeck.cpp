@@ -1,6 +1,7 @@
 #include "cards/ui/CardInDeck.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "cards/model/CardSystem.h"
@@ -8,6 +9,12 @@
 #include "config/SrcFactory.h"
 #include "config/tables/CardDisplayTables.h"
 #include "config/dCard.h"
+#include "cards/ui/CardControl.h"
+#include "cards/ui/MoveCardInfo.h"
+#include "engine/input/PointerData.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/tween/TweenComponents.h"
+#include "foundation/FLogger.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -24,6 +31,29 @@ std::string_view RarityNameColor(std::int32_t rarity) {
                                                                  "B8A88BFF"};
     if (rarity < 0 || rarity >= static_cast<std::int32_t>(kColors.size())) return {};
     return kColors[static_cast<std::size_t>(rarity)];
+}
+
+namespace cardindeckdetail {
+
+template <class T>
+void Enable(const engine::Ref<T>& ref, bool on) {
+    if (T* c = ref.TryGet()) c->SetEnabled(on);
+}
+
+}  // namespace cardindeckdetail
+
+void DrawArtStrip(engine::Image* icon, const dCard& def, std::int32_t rateId, engine::Vector3 cardScale) {
+    if (icon == nullptr) return;
+    icon->sprite = CustomResources::GetSpriteByName(def.SpriteName());
+    icon->SetNativeSize();
+    engine::Transform* t = icon->Owner()->GetTransform();
+    const auto& rates = SrcFactory::t_cardDateRateContainer;
+    if (auto row = rates ? rates->GetBean(rateId) : nullptr) {
+        t->SetLocalPosition(engine::Vector3(row->Long_card_X() - 80.0f, row->Long_card_Y(), 0));
+        t->SetLocalScale(engine::Vector3(cardScale.x * row->Long_card(), cardScale.y * row->Long_card(), cardScale.z));
+    } else {
+        t->SetLocalPosition(engine::Vector3(-80, 0, 0));
+    }
 }
 
 void CardInDeck::OnCreated() {
@@ -44,18 +74,7 @@ void CardInDeck::Refresh(const std::shared_ptr<CardInfo>& card) {
     }
     if (engine::Text* num = CardNumText.TryGet()) num->SetText(std::to_string(cardInfo->CardNum));
     if (engine::Text* cost = CardCostText.TryGet()) cost->SetText(std::to_string(def.Cost));
-    if (engine::Image* icon = CardIcon.TryGet()) {
-        icon->sprite = CustomResources::GetSpriteByName(def.SpriteName());
-        icon->SetNativeSize();
-        engine::Transform* t = icon->Owner()->GetTransform();
-        const auto& rates = SrcFactory::t_cardDateRateContainer;
-        if (auto row = rates ? rates->GetBean(id) : nullptr) {
-            t->SetLocalPosition(engine::Vector3(row->Long_card_X() - 80.0f, row->Long_card_Y(), 0));
-            t->SetLocalScale(engine::Vector3(cardScale.x * row->Long_card(), cardScale.y * row->Long_card(), cardScale.z));
-        } else {
-            t->SetLocalPosition(engine::Vector3(-80, 0, 0));
-        }
-    }
+    DrawArtStrip(CardIcon.TryGet(), def, id, cardScale);
     if (engine::Image* gem = CostRaceIcon.TryGet()) {
         gem->sprite = CustomResources::GetSpriteByName("UI/CardControl/card_q" + std::to_string(static_cast<std::int32_t>(def.Rarity)));
     }
@@ -112,10 +131,137 @@ void CardInDeck::ShowDeck(std::int32_t index) {
     tweener->PlayForward();
 }
 
+void CardInDeck::OnStarted() {
+    cardindeckdetail::Enable(selectIcon, false);
+    if (engine::Transform* group = DeckGroup.TryGet()) {
+        scrollView = engine::Ref<engine::ScrollView>(group->Owner()->GetComponentInParent<engine::ScrollView>());
+    }
+    if (CardControl* manager = CardControl::Instance.Get()) xPos = manager->xdistance;
+}
+
+void CardInDeck::OnFrame(float dt) {
+    if (!isPress) return;
+    pressTime += dt;
+    if (pressTime > kPressSeconds) OnPress(true);
+}
+
+void CardInDeck::OnPress(bool b) {
+    cardindeckdetail::Enable(selectIcon, isPress);
+    const engine::Vector3 at = Owner()->GetTransform()->Position();
+    pressCardPos = engine::Vector3(at.x - 100, at.y + 50, 0);
+    if (MoveCardInfo* layer = MoveCardInfo::Instance.Get()) layer->OnPressCard(cardInfo, pressCardPos, b);
+}
+
+void CardInDeck::OnPointerDown(engine::PointerData& /*data*/) { isPress = true; }
+
+void CardInDeck::OnPointerUp(engine::PointerData& /*data*/) {
+    isPress = false;
+    pressTime = 0;
+    OnPress(false);
+}
+
+void CardInDeck::OnPointerExit(engine::PointerData& data) { OnPointerUp(data); }
+
+void CardInDeck::ShowTexts(bool shown) {
+    cardindeckdetail::Enable(CardLongImage, shown);
+    cardindeckdetail::Enable(CardNameText, shown);
+    cardindeckdetail::Enable(CardNumText, shown);
+    cardindeckdetail::Enable(CardCostText, shown);
+}
+
+void CardInDeck::OnBeginDrag(engine::PointerData& data) {
+    if (std::abs(data.delta.y) > std::abs(data.delta.x) && isCanDragVertical) {
+        isDragVertical = true;
+        if (engine::ScrollView* scroll = scrollView.TryGet()) scroll->OnBeginDrag(data);
+        return;
+    }
+    MoveCardInfo* layer = MoveCardInfo::Instance.Get();
+    if (!cardInfo || layer == nullptr) return;
+    layer->isCanDrag = true;
+    layer->TrackPointer(data.position);
+    if (cardInfo->CardNum == 1) {
+        isSingleCard = true;
+        CardControl* manager = CardControl::Instance.Get();
+        engine::Transform* parent = manager != nullptr ? manager->Owner()->GetTransform()->Parent() : nullptr;
+        if (parent != nullptr && parent->Parent() != nullptr) parent = parent->Parent();
+        if (parent != nullptr) Owner()->GetTransform()->SetParent(parent, true);
+        Owner()->GetTransform()->SetPosition(layer->PointerToWorld(data.position));
+        layer->isSingleCard = true;
+        layer->mCacheCardInDeck = engine::Ref<CardInDeck>(this);
+    } else {
+        if (engine::Text* num = CardNumText.TryGet()) num->SetText(std::to_string(cardInfo->CardNum - 1));
+        layer->isSingleCard = false;
+        isSingleCard = false;
+    }
+    layer->isDragFromDeck = true;
+    layer->Refresh(cardInfo);
+    layer->DradDeck(Owner()->GetTransform()->Position());
+}
+
+void CardInDeck::OnDrag(engine::PointerData& data) {
+    if (isDragVertical) {
+        if (engine::ScrollView* scroll = scrollView.TryGet()) scroll->OnDrag(data);
+        return;
+    }
+    MoveCardInfo* layer = MoveCardInfo::Instance.Get();
+    if (isSingleCard && layer != nullptr) {
+        // The row is the dragged card: it follows the pointer as the layer's own views do.
+        Owner()->GetTransform()->SetPosition(layer->PointerToWorld(data.position));
+        ShowTexts(Owner()->GetTransform()->Position().x > xPos);
+    }
+    isOutOfDeck = true;
+    if (layer != nullptr) layer->OnDrag(data);
+}
+
+void CardInDeck::OnEndDrag(engine::PointerData& data) {
+    if (isDragVertical) {
+        if (engine::ScrollView* scroll = scrollView.TryGet()) scroll->OnEndDrag(data);
+        isDragVertical = false;
+        return;
+    }
+    if (isOutOfDeck) ShowTexts(true);
+    isOutOfDeck = false;
+    if (engine::Transform* group = DeckGroup.TryGet()) {
+        Owner()->GetTransform()->SetParent(group, true);
+        Owner()->GetTransform()->SetAsLastSibling();
+    }
+    if (!isSingleCard) Owner()->SetActive(false);
+    isSingleCard = false;
+    if (MoveCardInfo* layer = MoveCardInfo::Instance.Get()) layer->OnEndDrag(data);
+    pressTime = 0;
+}
+
+void CardInDeck::ShowDeckOnline() {
+    // A row of a hidden panel has nothing to highlight.
+    if (Owner()->ActiveInHierarchy()) StartRoutine("ShowOnline");
+}
+
+engine::Routine CardInDeck::ShowOnline() {
+    co_await engine::Seconds{0.2f};
+    if (engine::ScaleTweener* pulse = selectTweenScale.TryGet()) {
+        pulse->ResetToBeginning();
+        pulse->SetEnabled(true);
+        pulse->PlayForward();
+    }
+    cardindeckdetail::Enable(selectIcon, true);
+    co_await engine::Seconds{2.0f};
+    cardindeckdetail::Enable(selectIcon, false);
+}
+
+void CardInDeck::OnComplete() {
+    auto* group = dynamic_cast<CardSystem::CardInCardGroup*>(cardInfo.get());
+    if (group != nullptr && group->TwinkleCount >= 1) {
+        if (engine::Image* twinkle = Twinkle.TryGet()) twinkle->Owner()->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    }
+    FLogger::LogErrorFormat("组卡动画播放完毕", FLogger::Args{});
+}
+
 void RegisterCardInDeckType() {
     auto& types = engine::TypeRegistry::Current();
     if (types.Find<CardInDeck>()) return;
-    types.Register<CardInDeck>(std::string(CardInDeck::kTypeName));
+    types.Register<CardInDeck>(std::string(CardInDeck::kTypeName))
+        .Method("OnComplete", &CardInDeck::OnComplete)
+        .Routine("ShowOnline", &CardInDeck::ShowOnline);
     engine::TemplateTypes::Of<CardInDeck>()
         .Field("CardNameText", &CardInDeck::CardNameText)
         .Field("CardNumText", &CardInDeck::CardNumText)
@@ -126,5 +272,7 @@ void RegisterCardInDeckType() {
         .Field("Twinkle", &CardInDeck::Twinkle)
         .Field("TwinkleBack", &CardInDeck::TwinkleBack)
         .Field("RecommendSign", &CardInDeck::RecommendSign)
-        .Field("tran", &CardInDeck::tran);
+        .Field("tran", &CardInDeck::tran)
+        .Field("selectIcon", &CardInDeck::selectIcon)
+        .Field("selectTweenScale", &CardInDeck::selectTweenScale);
 }

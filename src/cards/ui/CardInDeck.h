@@ -4,24 +4,38 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/input/PointerHandlers.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/routines/Routine.h"
 #include "engine/tween/Tween.h"
 
 class CardInfo;
+struct dCard;
 
 namespace engine {
 class Image;
+class ScaleTweener;
 class SceneObject;
+class ScrollView;
 class Text;
 class Transform;
 }  // namespace engine
 
 // One row of the deck editor's list: the card's name in its rarity colour, cost, copies in the deck, its
-// strips and the twinkle stripes of twinkle copies; it slides in when the editor opens.
-class CardInDeck : public engine::Script {
+// strips and the twinkle stripes of twinkle copies; it slides in when the editor opens. A hold shows the big
+// card, a drag carries a copy out onto the collection, a mostly vertical drag scrolls a long list.
+class CardInDeck : public engine::Script,
+                   public engine::PointerDownHandler,
+                   public engine::PointerUpHandler,
+                   public engine::PointerExitHandler,
+                   public engine::BeginDragHandler,
+                   public engine::DragHandler,
+                   public engine::EndDragHandler {
 public:
+    // A hold longer than this shows the big card.
+    static constexpr float kPressSeconds = 0.15f;
     static constexpr std::string_view kTypeName = "CardInDeck";
     static constexpr const char* kTwinkleMat = "Sprites/UI/NewCardBase/TwinkleMat/";
 
@@ -32,12 +46,24 @@ public:
     engine::Ref<engine::Image> CardIcon;
     engine::Ref<engine::Image> CardLongImage;
     engine::Ref<engine::Image> CostRaceIcon;
+    bool isOutOfDeck = false;
+    // The deck list the row belongs to; set by the panel when it makes the row.
+    engine::Ref<engine::Transform> DeckGroup;
+    float xPos = 0.0f;
+    bool isSingleCard = false;
+    bool isPress = false;
+    float pressTime = 0.0f;
+    engine::Vector3 pressCardPos{};
     engine::Ref<engine::Image> Twinkle;
     engine::Ref<engine::Image> TwinkleBack;
     engine::Ref<engine::SceneObject> RecommendSign;
     engine::Ref<engine::Transform> tran;
     // The list shows more than the rows that fit and may scroll; shared by every row.
     static inline bool isCanDragVertical = false;
+    bool isDragVertical = false;
+    engine::Ref<engine::ScrollView> scrollView;
+    engine::Ref<engine::Image> selectIcon;
+    engine::Ref<engine::ScaleTweener> selectTweenScale;
     engine::TweenPtr tweener;
     engine::Vector3 cardScale{1, 1, 1};
     // The delay of the last slide-in.
@@ -48,9 +74,29 @@ public:
     void Show(bool b);
     void ShowDeck(std::int32_t index);
     void RefreshRecommendSign();
+    void ShowDeckOnline();
+    engine::Routine ShowOnline();
+    void OnPress(bool b);
+    void OnComplete();
+
+    void OnPointerDown(engine::PointerData& data) override;
+    void OnPointerUp(engine::PointerData& data) override;
+    void OnPointerExit(engine::PointerData& data) override;
+    void OnBeginDrag(engine::PointerData& data) override;
+    void OnDrag(engine::PointerData& data) override;
+    void OnEndDrag(engine::PointerData& data) override;
 
     void OnCreated() override;
+    void OnStarted() override;
+    void OnFrame(float dt) override;
+
+private:
+    void ShowTexts(bool shown);
 };
+
+// The art strip of a deck row: the card's sprite at native size, placed and scaled by the card's display
+// rate row `rateId` (at (-80, 0) with its scale kept without one).
+void DrawArtStrip(engine::Image* icon, const dCard& def, std::int32_t rateId, engine::Vector3 cardScale);
 
 // The rarity colour of a card name; empty for a rarity outside the table.
 std::string_view RarityNameColor(std::int32_t rarity);

@@ -20,6 +20,8 @@
 #include "cards/ui/CardScreensLive.h"
 #include "cards/ui/CardWidgetsTestFixture.h"
 #include "cards/ui/DeckDetail.h"
+#include "cards/ui/MoveCardInfo.h"
+#include "engine/input/PointerData.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
@@ -92,6 +94,30 @@ protected:
             for (std::size_t i = 0; i < size; ++i) deck->Deck.push_back(1001 + static_cast<std::int32_t>(i % 10));
             Player::PlayerData->DeckList.push_back(deck);
         }
+    }
+    // Open in the editor on a deck of `size` cards (1001-1010 cycled), with three copies of 1001-1010 and
+    // one of 1011 and 2001 owned.
+    CardControl* Editing(std::size_t size) {
+        std::vector<std::int32_t> owned;
+        for (std::int32_t id = 1001; id <= 1010; ++id) owned.insert(owned.end(), 3, id);
+        owned.push_back(1011);
+        owned.push_back(2001);
+        Own(owned);
+        Decks({size, 30});
+        CardControl* m = Open();
+        if (m == nullptr) return nullptr;
+        m->ShowCurrentDeck(0);
+        Frames(1);
+        return m;
+    }
+    // A pointer event whose world point lies `dx` units right of the divider, moving by `delta`.
+    static engine::PointerData PointerAt(float dx, engine::Vector2 delta = {}) {
+        engine::PointerData data;
+        if (const MoveCardInfo* layer = MoveCardInfo::Instance.Get()) {
+            data.position = engine::Vector2(layer->xPos + dx + layer->screenOffset.x, layer->screenOffset.y);
+        }
+        data.delta = delta;
+        return data;
     }
     static std::string TextOf(const engine::Ref<engine::Text>& text) {
         return text.TryGet() != nullptr ? text.TryGet()->GetText() : std::string("<no text>");

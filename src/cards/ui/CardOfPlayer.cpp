@@ -11,10 +11,12 @@
 #include "app/player/Player.h"
 #include "cards/model/CardSystem.h"
 #include "cards/ui/CardControl.h"
+#include "cards/ui/MoveCardInfo.h"
 #include "cards/ui/UICardCommonForm.h"
 #include "config/CardInfo.h"
 #include "config/DeckRecord.h"
 #include "config/tables/CardDisplayTables.h"
+#include "engine/input/PointerData.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -46,6 +48,12 @@ void CardOfPlayer::OnCreated() {
     engine::Ref<CardOfPlayer> self(this);
     view->AddOnBeginDrag([self](engine::PointerData& data) {
         if (CardOfPlayer* tile = self.TryGet()) tile->OnBeginDrag(data);
+    });
+    view->AddDrag([self](engine::PointerData& data) {
+        if (CardOfPlayer* tile = self.TryGet()) tile->OnDrag(data);
+    });
+    view->AddOnEndDrag([self](engine::PointerData& data) {
+        if (CardOfPlayer* tile = self.TryGet()) tile->OnEndDrag(data);
     });
 }
 
@@ -152,9 +160,30 @@ void CardOfPlayer::ClickCard() {
     if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowCardDetail(CardId, Owner()->GetTransform()->Position());
 }
 
-void CardOfPlayer::OnBeginDrag(engine::PointerData& /*data*/) {
-    // The drag onto the deck is the drag layer's; a tile only clears its new mark here.
+bool CardOfPlayer::CanDrag() const { return CardSystem::isInDeckFace && !isRaceLimit && !isNumLimit; }
+
+void CardOfPlayer::OnBeginDrag(engine::PointerData& data) {
+    MoveCardInfo* layer = MoveCardInfo::Instance.Get();
+    if (layer != nullptr) layer->isCanDrag = true;
+    // The mark itself stays until the next redraw.
     ClearNew();
+    if (!CanDrag() || layer == nullptr || !cardInfo) return;
+    layer->TrackPointer(data.position);
+    layer->DragCard(engine::Vector3(data.position.x, data.position.y, 0));
+    layer->isDragFromDeck = false;
+    layer->isSingleCard = false;
+    layer->Refresh(cardInfo);
+    if (engine::Text* count = CountText.TryGet()) count->SetText("x" + std::to_string(cardInfo->CardNum - 1));
+}
+
+void CardOfPlayer::OnDrag(engine::PointerData& data) {
+    if (!CanDrag()) return;
+    if (MoveCardInfo* layer = MoveCardInfo::Instance.Get()) layer->OnDrag(data);
+}
+
+void CardOfPlayer::OnEndDrag(engine::PointerData& data) {
+    if (!CanDrag()) return;
+    if (MoveCardInfo* layer = MoveCardInfo::Instance.Get()) layer->OnEndDrag(data);
 }
 
 void RegisterCardOfPlayerType() {

@@ -49,7 +49,12 @@ public:
     void RefreshRecommendSign();
     bool RecommendSignShown() const { return recommendSign_; }
     void ClickCard();
+    // A drag carries the card onto the deck through the drag layer, only while a deck is under edit and
+    // the tile has neither cover.
     void OnBeginDrag(engine::PointerData& data);
+    void OnDrag(engine::PointerData& data);
+    void OnEndDrag(engine::PointerData& data);
+    bool CanDrag() const;
 
     void OnCreated() override;
 

@@ -21,8 +21,7 @@ void CardScreensLive::DeckDetailRefresh(const std::shared_ptr<DeckRecord>& deck)
 }
 
 void CardScreensLive::DeckDetailRaceRemoveFromDeck() {
-    // The race-removal part of the dialog is redrawn with the deck.
-    if (DeckDetail* e = cardscreenslive::Editor()) e->RefreshDeckShow(-1);
+    if (DeckDetail* e = cardscreenslive::Editor()) e->RaceRemoveFromDeck();
 }
 
 void CardScreensLive::RefreshCardAll(bool resetPage) {

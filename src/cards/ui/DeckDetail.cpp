@@ -184,12 +184,14 @@ void DeckDetail::Init() {
     Bind(this, ChangeCancelBtn, &DeckDetail::CancelChangeName);
     Bind(this, ChangeConfirmBtn, &DeckDetail::ChangeName);
     Bind(this, RenameBtn, &DeckDetail::ShowChangeNameObj);
+    Bind(this, RemoveRaceBtn, &DeckDetail::RaceRemoveFromDeck);
     engine::UiRect* content = CardInGroupTrans.TryGet();
     engine::Transform* rows = content != nullptr ? static_cast<engine::Transform*>(content) : Owner()->GetTransform();
     for (std::int32_t i = 0; i < kRows && rowTemplate_; ++i) {
         engine::SceneObject* made = UITool::CreateObject(rowTemplate_, rows);
         CardInDeck* row = made != nullptr ? made->GetComponent<CardInDeck>() : nullptr;
         if (row == nullptr) break;
+        row->DeckGroup = engine::Ref<engine::Transform>(rows);
         made->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
         made->GetTransform()->SetLocalPosition(engine::Vector3(0, 0, 0));
         made->SetActive(false);
@@ -261,6 +263,8 @@ void DeckDetail::RefreshDeckShow(std::int32_t id) {
         if (id > 0 && entry->GetCardID() == id) {
             IsAdjustingDeck = true;
             if (entries > 6) LerpMoveDeck(i);
+            const GameMainSystem* system = GameCenter::gameMainSystem.get();
+            if (system == nullptr || system->PreCardPage != PreCardDetailPage::OpenCardPackage) row->ShowDeckOnline();
         }
     }
     SetOptionLabel(OptionKey(cards->deckCardNum()));
@@ -331,6 +335,39 @@ void DeckDetail::RefreshRaceIcon() {
         hide(Race1Icon);
         hide(Race2Icon);
     }
+}
+
+void DeckDetail::RaceRemoveFromDeck() {
+    CardSystem* cards = CardSystem::Current();
+    const auto& races = CardSystem::RaceIndex;
+    const DeckRecord* deck = cards != nullptr && cards->deckInfo ? cards->deckInfo.get() : nullptr;
+    auto picture = [](const engine::Ref<engine::Image>& icon, const std::int32_t* race) {
+        engine::Image* image = icon.TryGet();
+        if (image == nullptr) return;
+        image->Owner()->SetActive(race != nullptr);
+        if (race != nullptr) image->sprite = CustomResources::GetSpriteByName("UI/Common/btn_race_img" + std::to_string(*race) + "_L");
+    };
+    picture(DeckRace1, races.empty() ? nullptr : &races[0]);
+    picture(DeckRace2, races.size() < 2 ? nullptr : &races[1]);
+    if (races.empty() || deck == nullptr) {
+        deckdetaildetail::SetText(DeckRace1Text, "");
+        deckdetaildetail::SetText(DeckRace2Text, "");
+    } else {
+        const bool firstIsRace1 = deck->Race1 == races.front();
+        deckdetaildetail::SetText(DeckRace1Text, std::to_string(firstIsRace1 ? deck->Race1Num : deck->Race2Num));
+        deckdetaildetail::SetText(DeckRace2Text, std::to_string(firstIsRace1 ? deck->Race2Num : deck->Race1Num));
+    }
+    if (engine::SceneObject* part = RaceRemoveObj.TryGet()) part->SetActive(true);
+}
+
+void DeckDetail::RemoveDeckRace1() {
+    if (engine::Image* image = DeckRace1.TryGet()) image->Owner()->SetActive(false);
+    if (CardSystem* cards = CardSystem::Current()) cards->RemoveDeckRace(0);
+}
+
+void DeckDetail::RemoveDeckRace2() {
+    if (engine::Image* image = DeckRace2.TryGet()) image->Owner()->SetActive(false);
+    if (CardSystem* cards = CardSystem::Current()) cards->RemoveDeckRace(1);
 }
 
 void DeckDetail::CalcMana() {
@@ -434,6 +471,7 @@ void DeckDetail::LerpMoveDeck(std::int32_t i) {
 void DeckDetail::ShowDialog() {
     if (engine::Button* mask = MaskBtn.TryGet()) mask->Owner()->SetActive(true);
     if (engine::SceneObject* dialog = DialogObj.TryGet()) dialog->SetActive(true);
+    RaceRemoveFromDeck();
 }
 
 void DeckDetail::HideDialog() {
@@ -550,6 +588,8 @@ void RegisterDeckDetailType() {
     types.Register<DeckDetail>(std::string(DeckDetail::kTypeName))
         .Method("CheckChangeName", &DeckDetail::CheckChangeName)
         .Method("DeckOptions", &DeckDetail::DeckOptions)
+        .Method("RemoveDeckRace1", &DeckDetail::RemoveDeckRace1)
+        .Method("RemoveDeckRace2", &DeckDetail::RemoveDeckRace2)
         .Method("ChangeName", &DeckDetail::ChangeName)
         .Method("CancelChangeName", &DeckDetail::CancelChangeName);
     engine::TemplateTypes::Of<DeckDetail>()
@@ -557,6 +597,7 @@ void RegisterDeckDetailType() {
         .Field("DeleteDeckBtn", &DeckDetail::DeleteDeckBtn)
         .Field("RenameBtn", &DeckDetail::RenameBtn)
         .Field("CopyBtn", &DeckDetail::CopyBtn)
+        .Field("RemoveRaceBtn", &DeckDetail::RemoveRaceBtn)
         .Field("DialogObj", &DeckDetail::DialogObj)
         .Field("DeckNameText", &DeckDetail::DeckNameText)
         .Field("Race1Icon", &DeckDetail::Race1Icon)
@@ -575,5 +616,10 @@ void RegisterDeckDetailType() {
         .Field("ChangeNameObj", &DeckDetail::ChangeNameObj)
         .Field("ChangeNameInput", &DeckDetail::ChangeNameInput)
         .Field("ChangeConfirmBtn", &DeckDetail::ChangeConfirmBtn)
-        .Field("ChangeCancelBtn", &DeckDetail::ChangeCancelBtn);
+        .Field("ChangeCancelBtn", &DeckDetail::ChangeCancelBtn)
+        .Field("RaceRemoveObj", &DeckDetail::RaceRemoveObj)
+        .Field("DeckRace1", &DeckDetail::DeckRace1)
+        .Field("DeckRace2", &DeckDetail::DeckRace2)
+        .Field("DeckRace1Text", &DeckDetail::DeckRace1Text)
+        .Field("DeckRace2Text", &DeckDetail::DeckRace2Text);
 }

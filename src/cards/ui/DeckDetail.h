@@ -51,6 +51,7 @@ public:
     engine::Ref<engine::Button> DeleteDeckBtn;
     engine::Ref<engine::Button> RenameBtn;
     engine::Ref<engine::Button> CopyBtn;
+    engine::Ref<engine::Button> RemoveRaceBtn;
     engine::Ref<engine::SceneObject> DialogObj;
     engine::Ref<engine::Text> DeckNameText;
     engine::Ref<engine::Image> Race1Icon;
@@ -70,6 +71,11 @@ public:
     engine::Ref<engine::TextInput> ChangeNameInput;
     engine::Ref<engine::Button> ChangeConfirmBtn;
     engine::Ref<engine::Button> ChangeCancelBtn;
+    engine::Ref<engine::SceneObject> RaceRemoveObj;
+    engine::Ref<engine::Image> DeckRace1;
+    engine::Ref<engine::Image> DeckRace2;
+    engine::Ref<engine::Text> DeckRace1Text;
+    engine::Ref<engine::Text> DeckRace2Text;
 
     std::int32_t mAttackValue = 0;
     bool IsAdjustingDeck = false;
@@ -99,6 +105,11 @@ public:
     void ShowDialog();
     void HideDialog();
     void RemoveDeck();
+    // The race-removal part of the dialog: one picture per race of the deck with its card count.
+    void RaceRemoveFromDeck();
+    // Strip every card of the first or second listed race.
+    void RemoveDeckRace1();
+    void RemoveDeckRace2();
     void CopyDeck();
     void ShowChangeNameObj();
     void CheckChangeName(std::string str);

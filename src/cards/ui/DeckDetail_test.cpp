@@ -266,4 +266,39 @@ TEST_F(DeckDetailTest, TheBackKeyInTheEditorSavesAndLeavingTakesItOff) {
     EXPECT_EQ(SentCount(104203), 1u);
 }
 
+
+TEST_F(DeckDetailTest, TheRaceRemovalPartListsTheRacesAndStripsTheOneTapped) {
+    std::vector<std::int32_t> owned;
+    for (std::int32_t i = 1001; i <= 1010; ++i) owned.insert(owned.end(), 3, i);
+    for (std::int32_t i = 2001; i <= 2004; ++i) owned.insert(owned.end(), 3, i);
+    Own(owned);
+    Decks({0, 30});
+    Player::PlayerData->DeckList[0]->Deck = {1001, 1002, 2001};
+    CardControl* m = Open();
+    ASSERT_NE(m, nullptr);
+    m->ShowCurrentDeck(0);
+    Frames(1);
+    DeckDetail* d = DeckDetail::Instance.Get();
+    ASSERT_NE(d, nullptr);
+    d->ShowDialog();
+    EXPECT_TRUE(Shown(d->RaceRemoveObj));
+    EXPECT_TRUE(Shown(d->DeckRace1));
+    EXPECT_TRUE(Shown(d->DeckRace2));
+    EXPECT_EQ(SpriteOf(d->DeckRace1.TryGet()), "Sprites/UI/Common/btn_race_img0_L");
+    EXPECT_EQ(SpriteOf(d->DeckRace2.TryGet()), "Sprites/UI/Common/btn_race_img2_L");
+    EXPECT_EQ(TextOf(d->DeckRace1Text), "2");
+    EXPECT_EQ(TextOf(d->DeckRace2Text), "1");
+    d->RemoveDeckRace2();
+    EXPECT_EQ(cards->deckInfo->Deck, (std::vector<std::int32_t>{1001, 1002}));
+    EXPECT_TRUE(Shown(d->DeckRace1));
+    EXPECT_FALSE(Shown(d->DeckRace2));
+    EXPECT_EQ(TextOf(d->DeckRace1Text), "2");
+    d->RemoveDeckRace1();
+    EXPECT_TRUE(cards->deckInfo->Deck.empty());
+    EXPECT_FALSE(Shown(d->DeckRace1));
+    EXPECT_EQ(TextOf(d->DeckRace1Text), "");
+    d->RemoveDeckRace2();  // a stale picture of a race already gone
+    EXPECT_TRUE(cards->deckInfo->Deck.empty());
+}
+
 }  // namespace DeckDetail_test
