@@ -105,6 +105,89 @@ engine::Ref<UIEnAccountRewardForm> SdkBridgeHooks::OpenEnAccountRewardForm(
                               : engine::Ref<UIEnAccountRewardForm>();
 }
 
+// ---- social-network friends ----
+
+void SdkBridgeHooks::GetFBFriends() { StatisticsQuorVan::GetFBFriends(); }
+void SdkBridgeHooks::InviteFBFriend(const std::vector<std::string>& userIds) { StatisticsQuorVan::InviteFBFriend(userIds); }
+
+void SdkBridgeHooks::RefresFBFriendList(std::vector<FBFriendInfo> list) {
+    if (SdkSystem* system = SdkSystem::Current()) {
+        system->RefresFBFriendList(std::move(list));
+    } else {
+        SdkHooks::RefresFBFriendList(std::move(list));
+    }
+}
+
+void SdkBridgeHooks::AddFBFriendCallback(const ::Callback<>& action) {
+    if (SdkSystem* system = SdkSystem::Current()) {
+        system->FBFriendCallback += action;
+    } else {
+        SdkHooks::AddFBFriendCallback(action);
+    }
+}
+
+void SdkBridgeHooks::RemoveFBFriendCallback(const ::Callback<>& action) {
+    if (SdkSystem* system = SdkSystem::Current()) {
+        system->FBFriendCallback -= action;
+    } else {
+        SdkHooks::RemoveFBFriendCallback(action);
+    }
+}
+
+bool SdkBridgeHooks::HasFBFriendCallback() const {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? static_cast<bool>(system->FBFriendCallback) : SdkHooks::HasFBFriendCallback();
+}
+
+std::int32_t SdkBridgeHooks::PageTotal() const {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->PageTotal() : SdkHooks::PageTotal();
+}
+
+std::int32_t SdkBridgeHooks::PageNow() const {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->PageNow : SdkHooks::PageNow();
+}
+
+void SdkBridgeHooks::SetPageNow(std::int32_t page) {
+    if (SdkSystem* system = SdkSystem::Current()) {
+        system->PageNow = page;
+    } else {
+        SdkHooks::SetPageNow(page);
+    }
+}
+
+std::vector<FBFriendInfo> SdkBridgeHooks::GetFBFriendsByPage(std::int32_t page) {
+    SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->GetFBFriendsByPage(page) : SdkHooks::GetFBFriendsByPage(page);
+}
+
+std::vector<std::string> SdkBridgeHooks::FriendUserIds() const {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->FriendUserIds : SdkHooks::FriendUserIds();
+}
+
+void SdkBridgeHooks::AddFriend(const std::string& userId) {
+    if (SdkSystem* system = SdkSystem::Current()) {
+        system->AddFriend(userId);
+    } else {
+        SdkHooks::AddFriend(userId);
+    }
+}
+
+void SdkBridgeHooks::RemoveFriend(const std::string& userId) {
+    if (SdkSystem* system = SdkSystem::Current()) {
+        system->RemoveFriend(userId);
+    } else {
+        SdkHooks::RemoveFriend(userId);
+    }
+}
+
+bool SdkBridgeHooks::isFacebookChannel() const {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->isFacebookChannel : SdkHooks::isFacebookChannel();
+}
+
 // ---- net ----
 
 void SdkSystemHook::LogMark(std::int32_t mark, const std::string& text) {

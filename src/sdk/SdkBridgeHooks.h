@@ -36,6 +36,21 @@ public:
     void BindAccount(std::int32_t channel) override;
     engine::Ref<UIEnAccountRewardForm> OpenEnAccountRewardForm(const engine::Ref<UIEnAccountRewardForm>& shown,
                                                                engine::Transform* parent) override;
+    // The friend list lives in SdkSystem; without it the hook's own state answers.
+    void GetFBFriends() override;
+    void InviteFBFriend(const std::vector<std::string>& userIds) override;
+    void RefresFBFriendList(std::vector<FBFriendInfo> list) override;
+    void AddFBFriendCallback(const ::Callback<>& action) override;
+    void RemoveFBFriendCallback(const ::Callback<>& action) override;
+    bool HasFBFriendCallback() const override;
+    std::int32_t PageTotal() const override;
+    std::int32_t PageNow() const override;
+    void SetPageNow(std::int32_t page) override;
+    std::vector<FBFriendInfo> GetFBFriendsByPage(std::int32_t page) override;
+    std::vector<std::string> FriendUserIds() const override;
+    void AddFriend(const std::string& userId) override;
+    void RemoveFriend(const std::string& userId) override;
+    bool isFacebookChannel() const override;
 };
 
 // What the protocol's handlers hand the platform features system and the statistics marks.

@@ -3,23 +3,10 @@
 #include <map>
 #include <string>
 
+#include "app/hooks/FBFriendInfo.h"
+
 // The records of the platform's answers that the bridge keeps itself (the shop layer declares its price
 // records), each read by the strict mapper of SdkJson.h.
-
-// A Facebook friend.
-struct FBFriendInfo {
-    std::string id;
-    std::string name;
-    std::string picture;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("id", id);
-        v.String("name", name);
-        v.String("picture", picture);
-    }
-    friend bool operator==(const FBFriendInfo&, const FBFriendInfo&) = default;
-};
 
 // The account's sign-in channel data from the login answer.
 struct ThirdData {

@@ -6,6 +6,7 @@
 #include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/SdkHooks.h"
 #include "app/lobby/GameMain.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
@@ -109,41 +110,15 @@ void SdkSystem::RefresFBFriendList(std::vector<FBFriendInfo> list) {
     if (auto tips = Hook<LoadingTipHook>::Get()) tips->EndLoading();
 }
 
-std::int32_t SdkSystem::PageTotal() const {
-    if (!FBFreindList) return 0;
-    const auto count = static_cast<std::int64_t>(FBFreindList->size());
-    return static_cast<std::int32_t>((count + GroupNum - 1) / GroupNum);
-}
+std::int32_t SdkSystem::PageTotal() const { return FBFreindList ? SdkHooks::PagesOf(FBFreindList->size()) : 0; }
 
 std::vector<FBFriendInfo>& SdkSystem::GetFBFriendsByPage(std::int32_t page) {
-    tempList.clear();
-    if (!FBFreindList) return tempList;
-    page = std::min(page, PageTotal());
-    page = std::max(page, 1);
-    const std::size_t count = FBFreindList->size();
-    const std::size_t begin = static_cast<std::size_t>(page - 1) * GroupNum;
-    const std::size_t end = std::min(static_cast<std::size_t>(page) * GroupNum, count);
-    for (std::size_t i = begin; i < end; ++i) tempList.push_back((*FBFreindList)[i]);
+    tempList = FBFreindList ? SdkHooks::FriendsOfPage(*FBFreindList, page) : std::vector<FBFriendInfo>{};
     return tempList;
 }
 
-void SdkSystem::LogFriendIds() const {
-    for (const std::string& id : FriendUserIds) FLogger::Log("  FriendUserIds " + id);
-}
-
-void SdkSystem::AddFriend(const std::string& UserID) {
-    if (std::find(FriendUserIds.begin(), FriendUserIds.end(), UserID) == FriendUserIds.end()) {
-        FriendUserIds.push_back(UserID);
-    }
-    LogFriendIds();
-}
-
-void SdkSystem::RemoveFriend(const std::string& UserID) {
-    if (auto it = std::find(FriendUserIds.begin(), FriendUserIds.end(), UserID); it != FriendUserIds.end()) {
-        FriendUserIds.erase(it);
-    }
-    LogFriendIds();
-}
+void SdkSystem::AddFriend(const std::string& UserID) { SdkHooks::ChangeFriendIds(FriendUserIds, UserID, true); }
+void SdkSystem::RemoveFriend(const std::string& UserID) { SdkHooks::ChangeFriendIds(FriendUserIds, UserID, false); }
 
 // ---- rewarded videos ----
 

@@ -95,5 +95,4 @@ public:
 
 private:
     void ClearAccountState();
-    void LogFriendIds() const;
 };

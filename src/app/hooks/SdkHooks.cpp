@@ -1,5 +1,6 @@
 #include "app/hooks/SdkHooks.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "engine/runtime/TypeRegistry.h"
 #include "foundation/FLogger.h"
 #include "net/Hooks.h"
+#include "ui/lang/LanguageTool.h"
 
 #include <nlohmann/json.hpp>
 
@@ -372,7 +374,92 @@ void SdkHooks::CallbackByCallFunction(const std::string& result) {
     if (kind == AnswerKind::ServerList || kind == AnswerKind::Pay || kind == AnswerKind::PayList ||
         kind == AnswerKind::Product) {
         Dispatch(type, value, std::string(rest));
+    } else if (type == "GetFBFriendsCallback") {
+        if (value != 0) return;
+        if (auto list = ParseFBFriends(std::string(rest))) AppHook<SdkHooks>::Current().RefresFBFriendList(std::move(*list));
     } else {
         FLogger::Log("收到回调 " + std::string(type));
     }
+}
+
+// ---- social-network friends ----
+
+void SdkHooks::GetFBFriends() {
+    CallLog::Add("StatisticsQuorVan.GetFBFriends");
+    CallFunc("GetFBFriends");
+}
+
+void SdkHooks::InviteFBFriend(const std::vector<std::string>& userIds) {
+    CallLog::Add("StatisticsQuorVan.InviteFBFriend");
+    const nlohmann::json ids = userIds;
+    CallFunc("InviteFBFriend", {LanguageTool::GetTextByKey("brul_好友邀请内容"),
+                                ids.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
+}
+
+void SdkHooks::RefresFBFriendList(std::vector<FBFriendInfo> list) {
+    fbFriends_ = std::move(list);
+    if (fbFriendCallback_) fbFriendCallback_();
+    if (auto tips = Hook<LoadingTipHook>::Get()) tips->EndLoading();
+}
+
+void SdkHooks::AddFBFriendCallback(const ::Callback<>& action) { fbFriendCallback_ += action; }
+void SdkHooks::RemoveFBFriendCallback(const ::Callback<>& action) { fbFriendCallback_ -= action; }
+
+std::int32_t SdkHooks::PagesOf(std::size_t count) {
+    return static_cast<std::int32_t>((count + kFBGroupNum - 1) / kFBGroupNum);
+}
+
+std::int32_t SdkHooks::PageTotal() const { return fbFriends_ ? PagesOf(fbFriends_->size()) : 0; }
+
+std::vector<FBFriendInfo> SdkHooks::FriendsOfPage(const std::vector<FBFriendInfo>& friends, std::int32_t page) {
+    const std::int32_t pages = PagesOf(friends.size());
+    if (pages == 0) return {};
+    page = std::max(std::min(page, pages), 1);
+    const std::size_t begin = static_cast<std::size_t>(page - 1) * kFBGroupNum;
+    const std::size_t end = std::min(begin + kFBGroupNum, friends.size());
+    return {friends.begin() + static_cast<std::ptrdiff_t>(begin), friends.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
+std::vector<FBFriendInfo> SdkHooks::GetFBFriendsByPage(std::int32_t page) {
+    return fbFriends_ ? FriendsOfPage(*fbFriends_, page) : std::vector<FBFriendInfo>{};
+}
+
+void SdkHooks::ChangeFriendIds(std::vector<std::string>& ids, const std::string& id, bool add) {
+    const auto at = std::find(ids.begin(), ids.end(), id);
+    if (add && at == ids.end()) ids.push_back(id);
+    if (!add && at != ids.end()) ids.erase(at);
+    for (const std::string& each : ids) FLogger::Log("  FriendUserIds " + each);
+}
+
+void SdkHooks::AddFriend(const std::string& userId) { ChangeFriendIds(friendUserIds_, userId, true); }
+void SdkHooks::RemoveFriend(const std::string& userId) { ChangeFriendIds(friendUserIds_, userId, false); }
+
+std::optional<std::vector<FBFriendInfo>> SdkHooks::ParseFBFriends(const std::string& json) {
+    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    if (!parsed.is_array()) {
+        FLogger::LogError("解析Json出现错误: the friend list is no JSON array");
+        return std::nullopt;
+    }
+    const auto text = [](const nlohmann::json& item, const char* key) -> std::optional<std::string> {
+        const auto at = item.find(key);
+        if (at == item.end()) return std::string();
+        if (!at->is_string()) return std::nullopt;
+        return at->get<std::string>();
+    };
+    std::vector<FBFriendInfo> list;
+    for (const nlohmann::json& item : parsed) {
+        if (!item.is_object()) {
+            FLogger::LogError("friend list: an entry is no object, skipped");
+            continue;
+        }
+        auto id = text(item, "id");
+        auto name = text(item, "name");
+        auto picture = text(item, "picture");
+        if (!id || id->empty() || !name || !picture) {
+            FLogger::LogError("friend list: an entry without a text id, name or picture, skipped");
+            continue;
+        }
+        list.push_back(FBFriendInfo{std::move(*id), std::move(*name), std::move(*picture)});
+    }
+    return list;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/CallLog.h"
+#include "app/hooks/FBFriendInfo.h"
+#include "foundation/Callback.h"
 #include "engine/objects/Ref.h"
 
 namespace engine {
@@ -95,6 +98,46 @@ public:
     virtual engine::Ref<UIEnAccountRewardForm> OpenEnAccountRewardForm(const engine::Ref<UIEnAccountRewardForm>& shown,
                                                                        engine::Transform* parent);
 
+    // ---- social-network friends ----
+    // The friends per page of the invitation form.
+    static constexpr std::int32_t kFBGroupNum = 8;
+    // StatisticsQuorVan.GetFBFriends: "GetFBFriends"; the list comes back as the call-function answer
+    // "CallFunctionCallback_GetFBFriendsCallback_Success_" followed by a JSON array of {id, name, picture}.
+    virtual void GetFBFriends();
+    // StatisticsQuorVan.InviteFBFriend: "InviteFBFriend" with the text of "brul_好友邀请内容" and the ids as a
+    // JSON array of strings.
+    virtual void InviteFBFriend(const std::vector<std::string>& userIds);
+    // SdkSystem.RefresFBFriendList: stores the list, runs the friend-list actions, ends the loading overlay.
+    virtual void RefresFBFriendList(std::vector<FBFriendInfo> list);
+    // SdkSystem.FBFriendCallback: actions run after each new list; several may be combined.
+    virtual void AddFBFriendCallback(const ::Callback<>& action);
+    virtual void RemoveFBFriendCallback(const ::Callback<>& action);
+    virtual bool HasFBFriendCallback() const { return static_cast<bool>(fbFriendCallback_); }
+    // SdkSystem.PageTotal: pages of kFBGroupNum, the last one partly filled; 0 before any list.
+    virtual std::int32_t PageTotal() const;
+    // SdkSystem.PageNow: the page the invitation form shows in the centre.
+    virtual std::int32_t PageNow() const { return pageNow_; }
+    virtual void SetPageNow(std::int32_t page) { pageNow_ = page; }
+    // SdkSystem.GetFBFriendsByPage: the friends of `page`, clamped to 1..PageTotal; returned by value, so a
+    // page kept by the caller stays valid across later calls.
+    virtual std::vector<FBFriendInfo> GetFBFriendsByPage(std::int32_t page);
+    // SdkSystem.FriendUserIds with AddFriend (no duplicates) and RemoveFriend; kept after an invitation.
+    virtual std::vector<std::string> FriendUserIds() const { return friendUserIds_; }
+    virtual void AddFriend(const std::string& userId);
+    virtual void RemoveFriend(const std::string& userId);
+    // SdkSystem.isFacebookChannel: signed in through the social network; off by default.
+    virtual bool isFacebookChannel() const { return facebookChannel; }
+    bool facebookChannel = false;
+
+    // The page `page` (clamped to 1..pages) of `friends`; empty for an empty list.
+    static std::vector<FBFriendInfo> FriendsOfPage(const std::vector<FBFriendInfo>& friends, std::int32_t page);
+    static std::int32_t PagesOf(std::size_t count);
+    // The friend-list answer's JSON array; items without a text id are logged and skipped, and a text
+    // that is no array gives none.
+    static std::optional<std::vector<FBFriendInfo>> ParseFBFriends(const std::string& json);
+    // Adds `id` unless present, or removes it; logs the ids after.
+    static void ChangeFriendIds(std::vector<std::string>& ids, const std::string& id, bool add);
+
     // QuorvanSDK.OnPlatformToGameLogoutCallBack: the platform logged the player out; back to the title
     // unless the title is already the active scene.
     static void OnPlatformToGameLogoutCallBack();
@@ -119,6 +162,10 @@ public:
 
 protected:
     std::string area_;
+    std::optional<std::vector<FBFriendInfo>> fbFriends_;
+    ::Callback<> fbFriendCallback_;
+    std::vector<std::string> friendUserIds_;
+    std::int32_t pageNow_ = 0;
 
     // The activity's "ClientToSDK" with `operation` and `args`; a platform failure is logged.
     static void CallFunc(const std::string& operation, std::vector<std::string> args = {});

@@ -8,6 +8,10 @@
 #include "social/forms/FriendItem.h"
 #include "social/forms/UIBlackListForm.h"
 #include "social/forms/UIExpressionForm.h"
+#include "social/forms/UIFBFriendGroup.h"
+#include "social/forms/UIFBFriendItemForm.h"
+#include "social/forms/UIFBFriendListForm.h"
+#include "ui/widgets/UUICenterOnChild.h"
 #include "social/forms/UIFriendChatForm.h"
 #include "social/forms/UIFriendForm.h"
 #include "social/forms/UIPlayerCheckForm.h"
@@ -30,6 +34,25 @@ bool Fresh(engine::TypeRegistry& types) {
 void RegisterFriendScreenTypes() {
     using socialformtypes_detail::Fresh;
     auto& types = engine::TypeRegistry::Current();
+    if (Fresh<UIFBFriendItemForm>(types)) {
+        engine::TemplateTypes::Of<UIFBFriendItemForm>().Field("HeadIcon", &UIFBFriendItemForm::HeadIcon)
+            .Field("NameText", &UIFBFriendItemForm::NameText)
+            .Field("SelectToggle", &UIFBFriendItemForm::SelectToggle);
+    }
+    if (Fresh<UIFBFriendGroup>(types)) {
+        engine::TemplateTypes::Of<UIFBFriendGroup>().Field("pageIndex", &UIFBFriendGroup::pageIndex);
+    }
+    if (Fresh<UIFBFriendListForm>(types)) {
+        engine::TemplateTypes::Of<UIFBFriendListForm>().Field("ContentTran", &UIFBFriendListForm::ContentTran)
+            .Field("SendBtn", &UIFBFriendListForm::SendBtn)
+            .Field("CloseBtn", &UIFBFriendListForm::CloseBtn)
+            .Field("FBFriendScroll", &UIFBFriendListForm::FBFriendScroll)
+            .Field("PageText", &UIFBFriendListForm::PageText)
+            .Field("centerOnChild", &UIFBFriendListForm::centerOnChild)
+            .Field("ScrollRectTran", &UIFBFriendListForm::ScrollRectTran)
+            .Field("srollBar", &UIFBFriendListForm::srollBar)
+            .Field("horiGroup", &UIFBFriendListForm::horiGroup);
+    }
     if (Fresh<UIExpressionForm>(types)) {
         engine::TemplateTypes::Of<UIExpressionForm>().Field("m_transform", &UIExpressionForm::m_transform).Field("m_scrollView", &UIExpressionForm::m_scrollView);
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "app/hooks/AppHook.h"
+#include "app/hooks/SdkHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/player/Player.h"
 #include "engine/objects/SceneObject.h"
@@ -11,6 +13,10 @@
 #include "pvp/PVPSystem.h"
 #include "social/FriendSortFunc.h"
 #include "social/forms/FriendItem.h"
+#include "social/forms/UIFBFriendListForm.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/tips/MessageTipControl.h"
+#include "ui/tool/UITool.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageBoxTime.h"
 #include "ui/lang/LanguageTool.h"
@@ -23,13 +29,39 @@ void UIFriendForm::OnCreated() {
     if (engine::Button* b = m_blackListBtn.TryGet()) {
         b->onClick.AddPersistentListener(engine::Signal<>::Listener(this, &UIFriendForm::onShowBlackList));
     }
+    socialforms::Bind(m_fbFriendsBtn, this, &UIFriendForm::onOpenFBFriends);
     SelfChallengeID(0);
 }
 
 void UIFriendForm::OnStarted() {
-    // The social-network invitations are not offered by this client: the button stays hidden.
-    socialforms::Show(m_fbFriendsBtn, false);
-    FLogger::Log("  m_fbFriendsBtn 状态 false");
+    const bool facebook = AppHook<SdkHooks>::Current().isFacebookChannel();
+    socialforms::Show(m_fbFriendsBtn, facebook);
+    FLogger::Log(std::string("  m_fbFriendsBtn 状态 ") + (facebook ? "true" : "false"));
+}
+
+void UIFriendForm::onOpenFBFriends() {
+    FLogger::Log("打开FB好友邀请");
+    SdkHooks& sdk = AppHook<SdkHooks>::Current();
+    sdk.GetFBFriends();
+    if (!sdk.HasFBFriendCallback()) sdk.AddFBFriendCallback(Callback<>(this, &UIFriendForm::InitFBFriendItem));
+    if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->BeginLoading(3);
+}
+
+void UIFriendForm::InitFBFriendItem() {
+    FLogger::Log("开始初始化FB好友对象 ");
+    if (UIFBFriendListForm* form = m_FBForm.TryGet()) {
+        form->Owner()->SetActive(true);
+        return;
+    }
+    GameMain* lobby = GameMain::Instance.TryGet();
+    engine::SceneObject* canvas = lobby != nullptr ? lobby->GameMainCanvasObj.TryGet() : nullptr;
+    const std::shared_ptr<engine::Template> shape = CustomResources::GetTemplateByName(UIFBFriendListForm::kTemplate);
+    if (canvas == nullptr || !shape) {
+        FLogger::LogError("the invitation form cannot be made: no lobby canvas or template");
+        return;
+    }
+    engine::SceneObject* made = UITool::CreateRectObject(shape, canvas->GetTransform());
+    if (made != nullptr) m_FBForm = engine::Ref<UIFBFriendListForm>(made->GetComponent<UIFBFriendListForm>());
 }
 
 void UIFriendForm::OnEnabled() {
@@ -45,6 +77,7 @@ void UIFriendForm::OnDisabled() {
 }
 
 void UIFriendForm::OnDestroyed() {
+    AppHook<SdkHooks>::Current().RemoveFBFriendCallback(Callback<>(this, &UIFriendForm::InitFBFriendItem));
     CloseChallengeBox();
     SelfChallengeID(0);
 }

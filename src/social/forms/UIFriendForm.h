@@ -22,6 +22,7 @@ class Template;
 
 class FriendItem;
 class MessageBoxTime;
+class UIFBFriendListForm;
 
 // The friend tab: the temporary friends and friends in order with their red points and the friend count,
 // the selected friend's conversation, and the popup of a friend challenge (sent or received).
@@ -70,6 +71,10 @@ public:
     void updatePosition(bool isForce);
     void onShowSearchFriend();
     void onShowBlackList() {}
+    // The social-network invitations: ask for the friend list, then show (or make) the invitation form.
+    void onOpenFBFriends();
+    void InitFBFriendItem();
+    engine::Ref<UIFBFriendListForm> m_FBForm;
 
     void OnCreated() override;
     void OnStarted() override;

@@ -1,0 +1,147 @@
+#include "app/hooks/SdkHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppTestFixture.h"
+#include "app/hooks/AppHook.h"
+#include "engine/platform/ScriptedPlatformHost.h"
+#include "ui/lang/LanguageTool.h"
+
+#include <nlohmann/json.hpp>
+
+namespace SdkHooks_test {
+
+constexpr const char* kActivity = "com.cardclient.player.MainActivity";
+constexpr const char* kFriendsAnswer = "CallFunctionCallback_GetFBFriendsCallback_Success_";
+
+std::string FriendsJson(int n) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 1; i <= n; ++i) {
+        list.push_back({{"id", "u" + std::to_string(i)}, {"name", "N" + std::to_string(i)}, {"picture", "{}"}});
+    }
+    return list.dump();
+}
+
+// The default SDK hook against the scripted platform host, which plays the social network.
+class SdkHooksFriendsTest : public apptest::AppTest {
+protected:
+    void Configure(engine::RuntimeConfig& config) override {
+        host = std::make_shared<engine::ScriptedPlatformHost>();
+        host->On(kActivity, "ClientToSDK", [this](const engine::PlatformCall& call) {
+            if (call.args && !call.args->empty()) {
+                if (auto* op = std::get_if<std::string>(&call.args->front()); op && *op == "GetFBFriends") {
+                    engine::ScriptedPlatformHost::Answer(0, SdkHooks::kCallbackObject, "CallbackByCallFunction",
+                                                         kFriendsAnswer + answer);
+                }
+            }
+            return engine::PlatformValue();
+        });
+        config.platformHost = host;
+    }
+    SdkHooks& Sdk() { return AppHook<SdkHooks>::Current(); }
+    // Asks for the list and lets the platform's answer arrive.
+    void AskFriends(const std::string& json) {
+        answer = json;
+        Sdk().GetFBFriends();
+        Frames(2);
+    }
+    std::vector<std::string> IdsOfPage(int page) {
+        std::vector<std::string> ids;
+        for (const auto& f : Sdk().GetFBFriendsByPage(page)) ids.push_back(f.id);
+        return ids;
+    }
+    // The arguments of the last request of `operation`.
+    std::vector<std::string> LastArgs(const std::string& operation) const {
+        std::vector<std::string> out;
+        for (const auto& call : host->CallsTo(kActivity, "ClientToSDK")) {
+            if (!call.args || call.args->size() < 2) continue;
+            auto* op = std::get_if<std::string>(&(*call.args)[0]);
+            auto* args = std::get_if<std::vector<std::string>>(&(*call.args)[1]);
+            if (op && *op == operation && args) out = *args;
+        }
+        return out;
+    }
+
+    std::shared_ptr<engine::ScriptedPlatformHost> host;
+    std::string answer;
+};
+
+TEST_F(SdkHooksFriendsTest, TheAnsweredListIsPagedByEightWithClampedPages) {
+    EXPECT_EQ(Sdk().PageTotal(), 0) << "no list yet";
+    EXPECT_TRUE(Sdk().GetFBFriendsByPage(1).empty());
+    const struct {
+        int friends;
+        int pages;
+        int page;
+        std::vector<std::string> ids;
+    } cases[] = {
+        {8, 1, 1, {"u1", "u2", "u3", "u4", "u5", "u6", "u7", "u8"}},
+        {12, 2, 2, {"u9", "u10", "u11", "u12"}},
+        {12, 2, 7, {"u9", "u10", "u11", "u12"}},
+        {40, 5, 5, {"u33", "u34", "u35", "u36", "u37", "u38", "u39", "u40"}},
+        {40, 5, 0, {"u1", "u2", "u3", "u4", "u5", "u6", "u7", "u8"}},
+        {0, 0, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.friends) + " friends, page " + std::to_string(c.page));
+        AskFriends(FriendsJson(c.friends));
+        EXPECT_EQ(Sdk().PageTotal(), c.pages);
+        EXPECT_EQ(IdsOfPage(c.page), c.ids);
+    }
+}
+
+TEST_F(SdkHooksFriendsTest, APageKeptByTheCallerSurvivesTheNextCall) {
+    AskFriends(FriendsJson(12));
+    const std::vector<FBFriendInfo> first = Sdk().GetFBFriendsByPage(1);
+    const std::vector<FBFriendInfo> second = Sdk().GetFBFriendsByPage(2);
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_EQ(first.front().id, "u1");
+    EXPECT_EQ(first.front().name, "N1");
+    EXPECT_EQ(second.size(), 4u);
+}
+
+TEST_F(SdkHooksFriendsTest, TheActionsRunOnEachListAndBadEntriesAreSkipped) {
+    int runs = 0;
+    const Callback<> action([&runs] { ++runs; });
+    Sdk().AddFBFriendCallback(action);
+    EXPECT_TRUE(Sdk().HasFBFriendCallback());
+    AskFriends(R"([{"id":"a","name":"A","picture":"{}"},{"id":7,"name":"B"},{"name":"C"},"x",{"id":"d"}])");
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(Sdk().GetFBFriendsByPage(1).size(), 2u) << "a number id, a missing id and a non-object are skipped";
+    EXPECT_EQ(Sdk().GetFBFriendsByPage(1)[1].id, "d");
+
+    AskFriends("not json");
+    EXPECT_EQ(runs, 1) << "a text that is no array is no list";
+    EXPECT_EQ(Sdk().PageTotal(), 1) << "the previous list stays";
+
+    engine::ScriptedPlatformHost::Answer(0, SdkHooks::kCallbackObject, "CallbackByCallFunction",
+                                         "CallFunctionCallback_GetFBFriendsCallback_Fail_" + FriendsJson(20));
+    Frames(2);
+    EXPECT_EQ(runs, 1) << "a failed answer is no list";
+
+    Sdk().RemoveFBFriendCallback(action);
+    EXPECT_FALSE(Sdk().HasFBFriendCallback());
+    AskFriends(FriendsJson(3));
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(SdkHooksFriendsTest, ChosenIdsAreUniqueAndTheInvitationCarriesThemAsAJsonArray) {
+    EXPECT_FALSE(Sdk().isFacebookChannel());
+    Sdk().AddFriend("u1");
+    Sdk().AddFriend("u2");
+    Sdk().AddFriend("u1");
+    Sdk().RemoveFriend("u9");
+    EXPECT_EQ(Sdk().FriendUserIds(), (std::vector<std::string>{"u1", "u2"}));
+    Sdk().InviteFBFriend(Sdk().FriendUserIds());
+    EXPECT_EQ(LastArgs("InviteFBFriend"),
+              (std::vector<std::string>{LanguageTool::GetTextByKey("brul_好友邀请内容"), R"(["u1","u2"])"}));
+    EXPECT_EQ(Sdk().FriendUserIds().size(), 2u) << "kept after sending";
+    Sdk().RemoveFriend("u1");
+    EXPECT_EQ(Sdk().FriendUserIds(), std::vector<std::string>{"u2"});
+}
+
+}  // namespace SdkHooks_test
