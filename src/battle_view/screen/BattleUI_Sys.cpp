@@ -201,8 +201,8 @@ void BattleUI_Sys::SetUpControls() {
                 {Kind::Enter, &BattleUI_Sys::EnterBurnCardZone},
                 {Kind::Exit, &BattleUI_Sys::ExitBurnCardZone},
                 {Kind::Drop, &BattleUI_Sys::DropOnBurnCardZone}};
-            for (const auto& [kind, handler] : events) {
-                relay->AddEntry(kind, [self, handler](engine::PointerData&) {
+            for (const auto& entry : events) {
+                relay->AddEntry(entry.first, [self, handler = entry.second](engine::PointerData&) {
                     if (BattleUI_Sys* screen = self.TryGet()) (screen->*handler)();
                 });
             }

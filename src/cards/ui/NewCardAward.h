@@ -7,7 +7,7 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 
-class dCard;
+struct dCard;
 
 // A revealed-card tile: holds the card won, whether it is new and the dust it gave, and turns over after
 // `delay` seconds; at the end of its reveal it tells the panel it belongs to (CardRevealOwner::ShowBtn).

@@ -17,7 +17,7 @@ class Particles;
 class Sprite;
 class SpriteRenderer;
 }  // namespace engine
-class dCard;
+struct dCard;
 class NewCardAward;
 
 // The treasury's perfect-run card reveal: the pack shows, opens after a moment and the card tile turns
