@@ -32,6 +32,7 @@
 #include "shop/stores/CurrencyUtil.h"
 #include "shop/stores/ShopControl.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/framework/CustomResources.h"
 #include "ui/hooks/AssetLoader.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
@@ -99,10 +100,7 @@ StoredPrefs::IntKey PackTipsKey(std::int32_t packId) {
 using cardpackdetail::SetText;
 
 bool CardPack::IsLogicalAssetName(std::string_view name) {
-    if (name.empty() || name.front() == '/') return false;
-    if (name.find("..") != std::string_view::npos) return false;
-    if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
-    return true;
+    return !name.empty() && CustomResources::IsSafeName(name);
 }
 
 std::int32_t CardPack::PackId() const { return _packCache.cardBean ? _packCache.cardBean->Id() : 0; }
