@@ -8,6 +8,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/UpdaterHooks.h"
 #include "assets/loading/AssetManager.h"
+#include "assets/loading/BundlePaths.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/routines/AsyncOp.h"
 #include "engine/runtime/App.h"
@@ -18,36 +19,6 @@ namespace {
 
 void LogResourcesRootError(const std::string& format, const std::string& arg) {
     if (auto log = Common::ULogFile::sharedInstance()) log->LogError(format, arg);
-}
-
-// A bundle name as given by the caller: relative, "/"-separated, no climbing, no drive, no NUL.
-bool IsSafeBundleName(const std::string& name) {
-    if (name.empty() || name.front() == '/') return false;
-    if (name.find('\\') != std::string::npos || name.find('\0') != std::string::npos) return false;
-    if (name.size() >= 2 && name[1] == ':') return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find('/', start);
-        if (end == std::string::npos) end = name.size();
-        const std::string segment = name.substr(start, end - start);
-        if (segment.empty() || segment == "." || segment == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-// True when some existing part of `path` below `root` (or root itself) is a link.
-bool PassesThroughLink(const std::filesystem::path& root, const std::filesystem::path& relative) {
-    std::error_code ec;
-    std::filesystem::path walk = root;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(walk, ec))) return true;
-    for (const auto& part : relative) {
-        walk /= part;
-        auto status = std::filesystem::symlink_status(walk, ec);
-        if (ec || !std::filesystem::exists(status)) return false;
-        if (std::filesystem::is_symlink(status)) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -112,7 +83,8 @@ engine::Routine ResourcesRoot::TransBundleConfig(std::vector<std::string> names)
     std::error_code made;
     fs::create_directories(targetFolder, made);
     for (const std::string& name : names) {
-        if (!IsSafeBundleName(name) || PassesThroughLink(persistent, fs::path("StreamingAssets/AssetBundles") / name)) {
+        if (!bundlepaths::IsSafeBundleName(name) ||
+            bundlepaths::PassesThroughLink(persistent, fs::path("StreamingAssets/AssetBundles") / name)) {
             LogResourcesRootError("TransBundleConfig: refused bundle name {0}", name);
             continue;
         }
