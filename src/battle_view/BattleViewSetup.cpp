@@ -35,6 +35,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "battle_view/decor/Bezier.h"
+#include "battle_view/decor/CloudMaker.h"
+#include "battle_view/decor/ColorAnim.h"
+#include "battle_view/decor/LightingLine.h"
+#include "engine/animation/LineView.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Graphic.h"
 #include "battle_view/hand/manafly.h"
 #include "battle_view/hooks/BattleFxScripts.h"
 #include "battle_view/hooks/EventUIItemCtrl.h"
@@ -112,6 +119,35 @@ void RegisterViewTypes() {
     types.Register<spellTip>(spellTip::kTypeName);
     types.Register<drainSp>(drainSp::kTypeName);
     types.Register<delayEn>(delayEn::kTypeName);
+    // Decoration that scenes and templates carry, with the settings they give it.
+    types.Register<Bezier>(Bezier::kTypeName);
+    types.Register<CloudMaker>(CloudMaker::kTypeName);
+    types.Register<ColorAnim>(ColorAnim::kTypeName);
+    types.Register<LightingLine>(LightingLine::kTypeName);
+    TemplateTypes::Of<Bezier>()
+        .Field("points", &Bezier::points)
+        .Field("point_tranList", &Bezier::point_tranList)
+        .Field("pointCount", &Bezier::pointCount)
+        .Field("lookTarget", &Bezier::lookTarget)
+        .Field("ball", &Bezier::ball)
+        .Field("time0", &Bezier::time0);
+    TemplateTypes::Of<CloudMaker>()
+        .Field("CloudObjs", &CloudMaker::CloudObjs)
+        .Field("Speed", &CloudMaker::Speed)
+        .Field("ZoneWidth", &CloudMaker::ZoneWidth)
+        .Field("ZoneLength", &CloudMaker::ZoneLength)
+        .Field("Ratio", &CloudMaker::Ratio);
+    TemplateTypes::Of<ColorAnim>()
+        .Field("GraphicTarget", &ColorAnim::GraphicTarget)
+        .Field("edcolor", &ColorAnim::edcolor)
+        .Field("STtime", &ColorAnim::STtime)
+        .Field("dtime", &ColorAnim::dtime)
+        .Field("justAlpha", &ColorAnim::justAlpha);
+    TemplateTypes::Of<LightingLine>()
+        .Field("ma", &LightingLine::ma)
+        .Field("line", &LightingLine::line)
+        .Field("stpos", &LightingLine::stpos)
+        .Field("edpos", &LightingLine::edpos);
     types.Register<EventUIItemCtrl>(EventUIItemCtrl::kTypeName);
     TemplateTypes::Of<EventUIItemCtrl>()
         .Field("body", &EventUIItemCtrl::body)

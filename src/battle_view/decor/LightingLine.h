@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+
+namespace engine {
+class LineView;
+class Material;
+class SceneObject;
+}  // namespace engine
+
+// A flickering two-point line: its texture steps through thirds, one step per frame ("_texoff"), and
+// "_long" grows with four times the elapsed time. The ends are placed once, at start.
+class LightingLine : public engine::Script {
+public:
+    static constexpr const char* kTypeName = "LightingLine";
+    static constexpr float kTextureStep = 0.33333f;
+
+    std::shared_ptr<engine::Material> ma;
+    engine::Ref<engine::LineView> line;
+    engine::Ref<engine::SceneObject> stpos;
+    engine::Ref<engine::SceneObject> edpos;
+    int n = 0;
+    float dt = 0;
+
+    void OnStarted() override;
+    void OnFrame(float frameTime) override;
+};
