@@ -3,13 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "AllocationCounter.h"
 #include "assets/audio/AudioPlayer.h"
+#include "assets/loading/AssetBundleManifest.h"
 #include "assets/loading/AssetCache.h"
 #include "assets/loading/AsyncOperationMgr.h"
 #include "engine/assets/AssetCatalog.h"
@@ -135,6 +139,98 @@ void BM_VectorPlayRecords(benchmark::State& state) {
     state.counters["allocs_per_play"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_VectorPlayRecords);
+
+// A bundle tool's info.bin: n asset entries in 500 bundles, each bundle with two dependencies.
+std::string ManifestFile(int n) {
+    std::string out;
+    auto i32 = [&](std::int32_t v) {
+        for (int b = 0; b < 4; ++b) out.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFF));
+    };
+    auto str = [&](const std::string& s) {
+        auto n7 = static_cast<std::uint32_t>(s.size());
+        do {
+            const auto low = static_cast<unsigned char>(n7 & 0x7F);
+            n7 >>= 7;
+            out.push_back(static_cast<char>(n7 ? (low | 0x80) : low));
+        } while (n7);
+        out += s;
+    };
+    constexpr int kBundles = 500;
+    i32(n);
+    for (int i = 0; i < n; ++i) {
+        str("Assets/Resources/GameUI/Form/Bench" + std::to_string(i % 97) + "/Icon_" + std::to_string(i) + ".png");
+        str("ui/form_" + std::to_string(i % kBundles));
+    }
+    i32(kBundles);
+    for (int b = 0; b < kBundles; ++b) {
+        str("ui/form_" + std::to_string(b));
+        i32(2);
+        str("ui/common");
+        str("fonts/base");
+    }
+    return out;
+}
+
+int ManifestEntries() { return std::getenv("CARDCLIENT_BENCH_SMOKE") ? 1000 : 50000; }
+
+void BM_ManifestRead(benchmark::State& state) {
+    const std::string bytes = ManifestFile(ManifestEntries());
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::Allocations();
+        AssetBundleManifest manifest;
+        if (!manifest.Read(bytes)) state.SkipWithError("the manifest did not read to its end");
+        benchmark::DoNotOptimize(manifest.AssetCount());
+        allocations += bench::Allocations() - before;
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ManifestRead);
+
+// The floor: the same bytes walked in order, each string copied out, nothing kept or checked.
+void BM_ManifestPlainSequentialRead(benchmark::State& state) {
+    const std::string bytes = ManifestFile(ManifestEntries());
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::Allocations();
+        std::size_t pos = 0;
+        std::size_t total = 0;
+        auto i32 = [&] {
+            std::uint32_t v = 0;
+            for (int b = 0; b < 4; ++b) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[pos + b])) << (8 * b);
+            pos += 4;
+            return static_cast<std::int32_t>(v);
+        };
+        auto str = [&] {
+            std::uint32_t n = 0;
+            for (int shift = 0;; shift += 7) {
+                const auto c = static_cast<unsigned char>(bytes[pos++]);
+                n |= static_cast<std::uint32_t>(c & 0x7F) << shift;
+                if (!(c & 0x80)) break;
+            }
+            std::string s(bytes.data() + pos, n);
+            pos += n;
+            total += s.size();
+        };
+        const std::int32_t n = i32();
+        for (std::int32_t i = 0; i < n; ++i) {
+            str();
+            str();
+        }
+        const std::int32_t m = i32();
+        for (std::int32_t i = 0; i < m; ++i) {
+            str();
+            const std::int32_t k = i32();
+            for (std::int32_t j = 0; j < k; ++j) str();
+        }
+        benchmark::DoNotOptimize(total);
+        allocations += bench::Allocations() - before;
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ManifestPlainSequentialRead);
 
 }  // namespace
 

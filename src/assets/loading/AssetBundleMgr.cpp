@@ -199,8 +199,8 @@ void AssetBundleMgr::StartOpen(const std::shared_ptr<BundleLoaderNode>& node) {
         [this](const std::shared_ptr<engine::AsyncOp>& done, const std::any& data) {
             const auto* handle = std::any_cast<std::weak_ptr<BundleLoaderNode>>(&data);
             std::shared_ptr<BundleLoaderNode> target = handle ? handle->lock() : nullptr;
-            // A node that is gone belonged to a manager that was uninitialised since.
-            if (!target) return;
+            // A node that is gone, or a manager that was replaced, belongs to a load that was dropped.
+            if (!target || !HasInstance() || sharedInstance().get() != this) return;
             auto open = std::dynamic_pointer_cast<engine::BundleOpenOp>(done);
             if (open && open->Bundle()) {
                 target->Result = m_catch.Add(target->BundleName, open->Bundle(), target->Flag);
