@@ -46,6 +46,7 @@ void ResetCardWidgetStatics() {
     DeckDetail::ResetStatics();
     MoveCardInfo::ResetStatics();
     CardInDeck::isCanDragVertical = false;
+    CardRecomDetail::ResetStatics();
 }
 
 namespace cardssetup {

@@ -9,12 +9,15 @@
 #include "cards/model/CardSystem.h"
 #include "cards/ui/CardControl.h"
 #include "cards/ui/CardOfPlayer.h"
+#include "cards/ui/CardRecommendControl.h"
 #include "cards/ui/CreateDeck.h"
 #include "cards/ui/Deck.h"
 #include "cards/ui/DeckDetail.h"
 #include "cards/ui/UIBuildDeckForm.h"
+#include "cards/ui/UIRecommendContent.h"
 #include "config/CardInfo.h"
 #include "config/DeckRecord.h"
+#include "config/tables/CardDisplayTables.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
@@ -39,6 +42,8 @@ public:
             case Stage::AwaitEditor: return AwaitEditor(*cards);
             case Stage::AwaitQuestion: return AwaitQuestion();
             case Stage::AwaitSaved: return AwaitSaved(*cards);
+            case Stage::AwaitRecomEntry: return AwaitRecomEntry();
+            case Stage::AwaitRecomDeck: return AwaitRecomDeck(*cards);
             case Stage::Failed: return Step::Failed;
         }
         return Step::Failed;
@@ -51,13 +56,15 @@ public:
             case Stage::AwaitEditor: return "the create answer (104201) did not open the new deck in the editor";
             case Stage::AwaitQuestion: return "the save button did not ask about the short deck";
             case Stage::AwaitSaved: return "the save answer (104203) did not close the editor";
+            case Stage::AwaitRecomEntry: return "the recommendation page listed no unlocked recommended deck";
+            case Stage::AwaitRecomDeck: return "the create answer (104201) did not open the recommended deck in the editor";
             case Stage::Failed: return failure_;
         }
         return failure_;
     }
 
 private:
-    enum class Stage { Open, AwaitTiles, AwaitEditor, AwaitQuestion, AwaitSaved, Failed };
+    enum class Stage { Open, AwaitTiles, AwaitEditor, AwaitQuestion, AwaitSaved, AwaitRecomEntry, AwaitRecomDeck, Failed };
 
     Step Open(GameMain& lobby) {
         if (!lobby.m_UICardManager) return Step::Going;
@@ -153,6 +160,40 @@ private:
         CardControl* manager = CardControl::Instance.Get();
         if (manager == nullptr || manager->isSaveCardPage || !cards.IsSaving()) return Step::Going;
         trace_("walk cards: the deck is saved and the deck list shows again");
+        manager->CardRecom();
+        stage_ = Stage::AwaitRecomEntry;
+        return Step::Going;
+    }
+
+    // The recommendation page: the first unlocked entry is opened and its deck created.
+    Step AwaitRecomEntry() {
+        CardControl* manager = CardControl::Instance.Get();
+        CardRecommendControl* page = manager != nullptr ? manager->mCardRecom.TryGet() : nullptr;
+        if (page == nullptr) return Step::Going;
+        UIRecommendContent* chosen = nullptr;
+        for (const auto& ref : page->mListRecCon) {
+            UIRecommendContent* entry = ref.TryGet();
+            if (entry != nullptr && entry->Owner()->ActiveInHierarchy() && entry->mcfg &&
+                UIRecommendContent::IsUnlocked(entry->mcfg->Id())) {
+                chosen = entry;
+                break;
+            }
+        }
+        CardRecomDetail* detail = CardRecomDetail::Instance();
+        if (chosen == nullptr || detail == nullptr) return Step::Going;
+        recomId_ = chosen->mcfg->Id();
+        chosen->FilterCard();
+        if (detail->mRecomCfg != chosen->mcfg) return Fail("the entry's click did not open its detail");
+        trace_("walk cards: the recommended deck " + std::to_string(recomId_) + " is opened");
+        decksBefore_ = CardSystem::PlayerDeckList().size();
+        detail->SetCard();
+        stage_ = Stage::AwaitRecomDeck;
+        return Step::Going;
+    }
+
+    Step AwaitRecomDeck(CardSystem& cards) {
+        if (CardSystem::PlayerDeckList().size() <= decksBefore_ || !cards.deckInfo) return Step::Going;
+        trace_("walk cards: a deck is created from recommended deck " + std::to_string(recomId_));
         return Step::Done;
     }
 
@@ -166,6 +207,7 @@ private:
     TraceFn trace_;
     Stage stage_ = Stage::Open;
     std::size_t decksBefore_ = 0;
+    std::int32_t recomId_ = 0;
     std::string failure_;
 };
 

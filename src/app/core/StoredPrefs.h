@@ -92,6 +92,8 @@ public:
     static IntKey Collect(std::int64_t playerId, std::int32_t cfgId) {
         return {"Collect" + std::to_string(playerId) + std::to_string(cfgId), 0};
     }
+    // The recommended-deck page last chosen by that player.
+    static IntKey RecRace(std::int64_t playerId) { return {"RecRace" + std::to_string(playerId), 0}; }
     // A recommended deck's unlock state: 0 none, 1 newly unlocked, 2 seen.
     static IntKey RecomCard(std::int64_t playerId, std::int32_t cfgId) {
         return {"RecomCard" + std::to_string(playerId) + std::to_string(cfgId), 0};

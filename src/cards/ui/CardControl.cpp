@@ -16,6 +16,7 @@
 #include "cards/model/CardSystem.h"
 #include "cards/model/DeckTile.h"
 #include "cards/ui/CardOfPlayer.h"
+#include "cards/ui/UIBuildDeckForm.h"
 #include "cards/ui/CardPanels.h"
 #include "cards/ui/CreateDeck.h"
 #include "cards/ui/Deck.h"
@@ -637,8 +638,17 @@ void CardControl::AddNewDeckOnClick() {
 }
 
 void CardControl::CreateDeckForm() {
-    // The build-by-race form is the recommendation screens'; until it lands the request is only logged.
-    FLogger::Log("UIBuildDeckForm");
+    // Made once under the manager, then only shown again; each showing starts with no race chosen.
+    if (UIBuildDeckForm* form = buildDeckForm.TryGet()) {
+        form->Owner()->SetActive(true);
+        return;
+    }
+    auto formTemplate = CustomResources::GetTemplateByName(UIBuildDeckForm::kTemplate);
+    if (!formTemplate) return;
+    if (engine::SceneObject* made = UITool::CreateObject(formTemplate, Owner()->GetTransform())) {
+        buildDeckForm = made->GetComponent<UIBuildDeckForm>();
+        made->SetActive(true);
+    }
 }
 
 void CardControl::DeckConfirmOnClick() {

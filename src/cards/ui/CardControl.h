@@ -20,6 +20,7 @@ class Deck;
 class ManaFilter;
 class MaxDeck;
 class UIManagement;
+class UIBuildDeckForm;
 class UIRaceSelectForm;
 struct DeckRecord;
 
@@ -109,6 +110,7 @@ public:
     engine::Ref<UICardDemonstration> uiCardDemonstration;
     engine::Ref<CreateDeck> createDeck;
     engine::Ref<MaxDeck> maxDeck;
+    engine::Ref<UIBuildDeckForm> buildDeckForm;
 
     // ---- entry and exit ----
     void Show();

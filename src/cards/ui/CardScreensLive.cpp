@@ -2,6 +2,7 @@
 
 #include "cards/model/CardSystem.h"
 #include "cards/ui/CardControl.h"
+#include "cards/ui/CardRecommendControl.h"
 #include "cards/ui/DeckDetail.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/TextInput.h"
@@ -114,4 +115,8 @@ void CardScreensLive::AddNewDeckOnClick() {
 std::int32_t CardScreensLive::CurrentDeckIndex() {
     CardControl* m = cardscreenslive::Manager();
     return m != nullptr ? m->currentDeckIndex : 0;
+}
+
+void CardScreensLive::CloseRecomDetail() {
+    if (CardRecomDetail* detail = CardRecomDetail::Instance()) detail->CloseRecomDetail();
 }

@@ -582,6 +582,15 @@ CardInDeck* DeckDetail::GetCardInDeck(std::int32_t id) {
     return nullptr;
 }
 
+void DeckDetail::SetButtonStart(bool isSure) {
+    for (const auto& ref : {optimizationBut, serverBut}) {
+        engine::Image* image = ref.TryGet();
+        if (image == nullptr) continue;
+        image->material = isSure ? nullptr : UITool::DisColor();
+        image->raycastTarget = isSure;
+    }
+}
+
 void RegisterDeckDetailType() {
     auto& types = engine::TypeRegistry::Current();
     if (types.Find<DeckDetail>()) return;
@@ -594,6 +603,8 @@ void RegisterDeckDetailType() {
         .Method("CancelChangeName", &DeckDetail::CancelChangeName);
     engine::TemplateTypes::Of<DeckDetail>()
         .Field("DeckBtn", &DeckDetail::DeckBtn)
+        .Field("optimizationBut", &DeckDetail::optimizationBut)
+        .Field("serverBut", &DeckDetail::serverBut)
         .Field("DeleteDeckBtn", &DeckDetail::DeleteDeckBtn)
         .Field("RenameBtn", &DeckDetail::RenameBtn)
         .Field("CopyBtn", &DeckDetail::CopyBtn)

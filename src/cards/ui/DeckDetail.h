@@ -76,6 +76,9 @@ public:
     engine::Ref<engine::Image> DeckRace2;
     engine::Ref<engine::Text> DeckRace1Text;
     engine::Ref<engine::Text> DeckRace2Text;
+    // The images of the one-click and the save buttons, greyed while a demonstration plays.
+    engine::Ref<engine::Image> optimizationBut;
+    engine::Ref<engine::Image> serverBut;
 
     std::int32_t mAttackValue = 0;
     bool IsAdjustingDeck = false;
@@ -116,6 +119,8 @@ public:
     void ChangeName();
     void CancelChangeName();
     CardInDeck* GetCardInDeck(std::int32_t id);
+    // true: the one-click and save buttons take pointer input with no material; false: grey and deaf.
+    void SetButtonStart(bool isSure);
     // The label key of the one-click button for a deck of `cards` cards.
     static std::string_view OptionKey(std::int32_t cards);
     // The mana bar of a cost.
