@@ -22,6 +22,7 @@ class BattleSystem;
 class BattleUI_HandCard;
 class HAND_UI;
 class UIManagement;
+struct BattlefieldState;
 
 namespace engine {
 class TrackEntry;
@@ -127,6 +128,9 @@ public:
     // The reconnection request on the older link; the board rebuilt from a saved state; the player-level
     // display after a battle. Nothing of the client calls these.
     void BeginReconnect();
+    // Mana, the card change switch, the round's burn and the round's plans from a saved board; a plan whose
+    // card has no view or whose cell is off the board is kept but not shown (one error line).
+    void ReconnectInitBattlefield(const BattlefieldState& state);
     engine::Routine ShowExp(std::int32_t exp);
 
     // ---- Banners, centre tips, settings and leaving controls ----

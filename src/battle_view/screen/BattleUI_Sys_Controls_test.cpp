@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,9 +9,11 @@
 #include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"
+#include "app/hooks/BattleViewHooks.h"
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/ShopHooks.h"
+#include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
 #include "assets/audio/AudioPlayer.h"
 #include "battle_view/BattleViewTestWorld.h"
@@ -311,6 +314,50 @@ TEST_F(ControlsTest, LeavingALostBattleClosesEveryModeScreenInOrderWithTheDefeat
     CallLog::Clear();
     Screen().CloseAllFace();
     EXPECT_EQ(CallLog::Entries(), (std::vector<std::string>{"AudioPlayer.Stop 2", "ExitBattle defeat guide set"}));
+}
+
+// The replay list opens without a window manager behind it.
+class Replays : public BattleViewHooks {
+public:
+    void OpenReplayControl() override { CallLog::Add("ReplayControl opened"); }
+};
+
+TEST_F(ControlsTest, TheThreeLeaveButtonsEndInTheDeckManagerTheShopAndTheReplayList) {
+    auto shop = std::make_shared<ShopHooks>();
+    shop->shopExists = true;
+    AppHook<ShopHooks>::Set(shop);
+    AppHook<BattleViewHooks>::Set(std::make_shared<Replays>());
+    struct Case {
+        const char* name;
+        engine::Ref<engine::Button> BattleUI_Sys::*button;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"deck", &BattleUI_Sys::GoDeckBtn, "CardSystem.cardPage 1"},
+        {"shop", &BattleUI_Sys::GoPackShopBtn, "ShopControl.Show 0"},
+        {"replays", &BattleUI_Sys::GoVideoBtn, "ReplayControl opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        // The lobby lives in the battle's runtime.
+        engine::SceneObject* lobbyObject = engine::SceneObject::Create("Lobby");
+        lobbyObject->AddComponent<GameMain>();
+        ASSERT_TRUE(GameMain::Instance);
+        services.exits = 0;
+        CallLog::Clear();
+        (Screen().*c.button)->onClick.Invoke();
+        EXPECT_EQ(services.exits, 1);
+        const auto& entries = CallLog::Entries();
+        ASSERT_FALSE(entries.empty());
+        EXPECT_TRUE(std::find(entries.begin(), entries.end(), c.last) != entries.end());
+        // The lobby came back before the new screen was asked for.
+        const auto exit = std::find(entries.begin(), entries.end(), "ExitBattle defeat guide set");
+        EXPECT_LT(exit - entries.begin(), std::find(entries.begin(), entries.end(), c.last) - entries.begin());
+        EXPECT_FALSE(World::Session().IsDefeatGuide);
+        engine::SceneObject::DestroyImmediate(lobbyObject);
+    }
+    AppHook<BattleViewHooks>::Set(nullptr);
 }
 
 TEST_F(ControlsTest, TheDefeatGuideStopsTheLobbysReturnRightAfterTheTeardown) {

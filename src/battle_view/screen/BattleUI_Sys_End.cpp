@@ -13,7 +13,11 @@
 #include "app/core/GameMainSystem.h"
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/player/Player.h"
+#include "battle/BattleRecords.h"
+#include "battle/BattleScreenRules.h"
 #include "battle/BattleServices.h"
+#include "battle_view/board/BattleCell.h"
+#include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "battlesession/BattleScreenSession.h"
 #include "battlesession/BattleStateClient.h"
@@ -182,6 +186,42 @@ void BattleUI_Sys::ReturnToMenu() {
 void BattleUI_Sys::BeginReconnect() {
     if (system_ != nullptr && system_->State) system_->State->ReconnectInit();
     if (LobbyOlderLink* link = AppHook<LobbyNeighbours>::Current().GSLink()) link->SendMsg(kC2S_EnterRoom, 1);
+}
+
+void BattleUI_Sys::ReconnectInitBattlefield(const BattlefieldState& saved) {
+    BattleState* state = State();
+    if (state == nullptr || !saved.ReconnectInfo) return;
+    const ReconnectInfo& info = *saved.ReconnectInfo;
+    playBattleData* side0 = BattleScreenRules::SidePlayer(*state, 0);
+    playBattleData* side1 = BattleScreenRules::SidePlayer(*state, 1);
+    if (side1 != nullptr) side1->SetRemainingMana(info.p1Mana);
+    if (side0 != nullptr) side0->SetRemainingMana(info.p0Mana);
+    state->HasCardChangePhase = saved.HasCardChangePhase;
+    playBattleData& local = system_->LocalPlayerData();
+    RoundMaxMana = local.RemainingMana();
+    if (info.BurnedCardThisRound) {
+        local.SetRemainingMana(local.RemainingMana() + 1);
+        local.RoundBurnedCard = info.BurnedCardThisRound;
+    }
+    if (!info.DeploymentThisRound.empty()) {
+        local.RoundDeployPlan = info.DeploymentThisRound;
+        for (const CardUsePlan& plan : info.DeploymentThisRound) {
+            BattleUI_HandCard* view = HandView(plan.CardGuid, 0);
+            if (view == nullptr) {
+                FLogger::LogError("BattleUI_Sys::ReconnectInitBattlefield: card " + std::to_string(plan.CardGuid) +
+                                  " has no hand view; its plan is not shown");
+                continue;
+            }
+            // A cell off the board is refused with its own line.
+            BattleCell* cell = CellsGird.At(plan.PosX, plan.PosY);
+            if (cell == nullptr) continue;
+            const std::int32_t cost = view->Card ? view->Card->ActualCost() : 0;
+            local.SetRemainingMana(std::max(0, local.RemainingMana() - cost));
+            cell->CreateDeployCardUi(engine::Ref<BattleUI_HandCard>(view));
+            view->SetDeployed(cell);
+        }
+    }
+    ShowEndTurnButton(true);
 }
 
 // ---- The player level after a battle ----

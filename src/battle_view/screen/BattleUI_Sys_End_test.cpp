@@ -12,7 +12,10 @@
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/LobbyNeighbours.h"
 #include "battle_view/BattleViewTestWorld.h"
+#include "battle/BattleRecords.h"
 #include "battle_view/board/BattleCell.h"
+#include "battle_view/hand/BattleUI_HandCard.h"
+#include "support/BoardBuilder.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
 #include "engine/animation/Animator.h"
@@ -282,6 +285,41 @@ TEST_F(EndTest, TheReconnectionRequestGoesOnTheOlderLinkWhenThereIsOne) {
     Screen().BeginReconnect();
     EXPECT_EQ(link->sent, (std::vector<std::pair<std::int32_t, std::int32_t>>{{10002, 1}}));
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f);
+}
+
+TEST_F(EndTest, ASavedBoardRestoresManaTheBurnAndThePlansThatHaveAViewAndACell) {
+    using battle::test::BoardBuilder;
+    BattleUI_HandCard* shown = world->Deal(0, BoardBuilder::UnitCard(1001, 1, 1, RaceEnum::Empire, 3), 1);
+    BattleUI_HandCard* offBoard = world->Deal(0, BoardBuilder::UnitCard(1002, 1, 1, RaceEnum::Empire, 2), 2);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(offBoard, nullptr);
+    BattlefieldState saved;
+    saved.HasCardChangePhase = false;
+    saved.ReconnectInfo = std::make_shared<ReconnectInfo>();
+    saved.ReconnectInfo->p0Mana = 6;
+    saved.ReconnectInfo->p1Mana = 4;
+    saved.ReconnectInfo->BurnedCardThisRound = std::make_shared<HandCard>(9, BoardBuilder::UnitCard(1009, 1, 1, RaceEnum::Empire, 1), false);
+    saved.ReconnectInfo->DeploymentThisRound = {CardUsePlan(1001, 1, 3, 1, 1, true), CardUsePlan(1002, 2, 3, 9, 1, true),
+                                                CardUsePlan(1003, 77, 3, 2, 1, true)};
+    Screen().EndTurnButton->SetActive(false);
+    engine::test::ConsoleCapture console;
+    Screen().ReconnectInitBattlefield(saved);
+    playBattleData& local = World::Session().LocalPlayerData();
+    EXPECT_EQ(World::Session().OpponentPlayerData().RemainingMana(), 4);
+    EXPECT_EQ(Screen().RoundMaxMana, 6);
+    // 6, one more for the burn, less the one shown plan's 3.
+    EXPECT_EQ(local.RemainingMana(), 4);
+    EXPECT_EQ(local.RoundBurnedCard, saved.ReconnectInfo->BurnedCardThisRound);
+    EXPECT_EQ(local.RoundDeployPlan.size(), 3u);
+    EXPECT_EQ(shown->Deployed(), &world->Cell(1, 1));
+    EXPECT_EQ(offBoard->Deployed(), nullptr);
+    EXPECT_EQ(console.Count(engine::LogKind::Error), 2);
+    EXPECT_FALSE(State().HasCardChangePhase);
+    EXPECT_TRUE(Screen().EndTurnButton->ActiveSelf());
+    // A saved board without its reconnect part changes nothing.
+    BattlefieldState bare;
+    Screen().ReconnectInitBattlefield(bare);
+    EXPECT_EQ(local.RemainingMana(), 4);
 }
 
 // ---- The player level after a battle ----

@@ -1,6 +1,7 @@
 #include "battle_view/screen/BattleViewTemplate.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -200,31 +201,24 @@ std::string TargetFxText(const std::string& id) { return TargetFxTemplate(id).Do
 
 std::string ExtraManaFxText() { return ExtraManaFxTemplate().Document().dump(1); }
 
-engine::Json ManaOrbSkeletonDocument() {
+// A one-bone skeleton with one slot and the named animations of the given lengths.
+static engine::Json OneSlotSkeleton(const char* slot, std::initializer_list<std::pair<const char*, double>> clips) {
     engine::Json animations = engine::Json::array();
-    for (const auto& [name, length] : {std::pair{"idle", 1.0}, std::pair{"mana_read", 0.5}, std::pair{"mana_over", 0.6}}) {
-        animations.push_back({{"name", name}, {"duration", length}});
-    }
+    for (const auto& [name, length] : clips) animations.push_back({{"name", name}, {"duration", length}});
     return {{"format", "engine-skeleton"},
             {"version", 1},
             {"bones", engine::Json::array({{{"name", "root"}}})},
-            {"slots", engine::Json::array({{{"name", "orb"}, {"bone", "root"}}})},
+            {"slots", engine::Json::array({{{"name", slot}, {"bone", "root"}}})},
             {"animations", animations}};
+}
+
+engine::Json ManaOrbSkeletonDocument() {
+    return OneSlotSkeleton("orb", {{"idle", 1.0}, {"mana_read", 0.5}, {"mana_over", 0.6}});
 }
 
 std::string ManaOrbSkeletonText() { return ManaOrbSkeletonDocument().dump(1); }
 
-engine::Json BattleEndSkeletonDocument() {
-    engine::Json animations = engine::Json::array();
-    for (const auto& [name, length] : {std::pair{"in", 1.0}, std::pair{"idle", 2.0}}) {
-        animations.push_back({{"name", name}, {"duration", length}});
-    }
-    return {{"format", "engine-skeleton"},
-            {"version", 1},
-            {"bones", engine::Json::array({{{"name", "root"}}})},
-            {"slots", engine::Json::array({{{"name", "banner"}, {"bone", "root"}}})},
-            {"animations", animations}};
-}
+engine::Json BattleEndSkeletonDocument() { return OneSlotSkeleton("banner", {{"in", 1.0}, {"idle", 2.0}}); }
 
 std::string BattleEndSkeletonText() { return BattleEndSkeletonDocument().dump(1); }
 
