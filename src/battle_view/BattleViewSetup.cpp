@@ -72,6 +72,10 @@ void RegisterTypes() {
     if (!catalog.Exists(kManaOrbSkeleton, engine::SkeletonData::kKind)) {
         catalog.Register(kManaOrbSkeleton, engine::SkeletonData::FromJson(ManaOrbSkeletonDocument(), kManaOrbSkeleton));
     }
+    if (!catalog.Exists(kBattleEndSkeleton, engine::SkeletonData::kKind)) {
+        catalog.Register(kBattleEndSkeleton,
+                         engine::SkeletonData::FromJson(BattleEndSkeletonDocument(), kBattleEndSkeleton));
+    }
     // The blink's two unit shaders; a resources folder that ships them wins.
     for (const char* shader : {kUnitNormalShader, kUnitOutlineShader}) {
         if (!catalog.Exists(shader, engine::Shader::kKind)) catalog.Register(shader, std::make_shared<engine::Shader>(shader));
@@ -249,6 +253,31 @@ void RegisterViewTypes() {
         .Field("LeftVornTran", &BattleUI_Sys::LeftVornTran)
         .Field("RightVornTran", &BattleUI_Sys::RightVornTran)
         .Field("PVEHides", &BattleUI_Sys::PVEHides)
+        .Field("backgroundImage", &BattleUI_Sys::backgroundImage)
+        .Field("vornLeft", &BattleUI_Sys::vornLeft)
+        .Field("vornRight", &BattleUI_Sys::vornRight)
+        .Field("P1Name", &BattleUI_Sys::P1Name)
+        .Field("P2Name", &BattleUI_Sys::P2Name)
+        .Field("playerHead", &BattleUI_Sys::playerHead)
+        .Field("opponentHead", &BattleUI_Sys::opponentHead)
+        .Field("P1Flag", &BattleUI_Sys::P1Flag)
+        .Field("P2Flag", &BattleUI_Sys::P2Flag)
+        .Field("P1RANK", &BattleUI_Sys::P1RANK)
+        .Field("P2RANK", &BattleUI_Sys::P2RANK)
+        .Field("P1RankTier", &BattleUI_Sys::P1RankTier)
+        .Field("P2RankTier", &BattleUI_Sys::P2RankTier)
+        .Field("P1Stars", &BattleUI_Sys::P1Stars)
+        .Field("P2Stars", &BattleUI_Sys::P2Stars)
+        .Field("P1Race1", &BattleUI_Sys::P1Race1)
+        .Field("P1Race2", &BattleUI_Sys::P1Race2)
+        .Field("P2Race1", &BattleUI_Sys::P2Race1)
+        .Field("P2Race2", &BattleUI_Sys::P2Race2)
+        .Field("P1Race1TwinkleMark1", &BattleUI_Sys::P1Race1TwinkleMark1)
+        .Field("P1Race1TwinkleMark2", &BattleUI_Sys::P1Race1TwinkleMark2)
+        .Field("P2Race1TwinkleMark1", &BattleUI_Sys::P2Race1TwinkleMark1)
+        .Field("P2Race1TwinkleMark2", &BattleUI_Sys::P2Race1TwinkleMark2)
+        .Field("EndTurnButton1", &BattleUI_Sys::EndTurnButton1)
+        .Field("Timer", &BattleUI_Sys::Timer)
         .Field("ManaNum", &BattleUI_Sys::ManaNum)
         .Field("EnManaNum", &BattleUI_Sys::EnManaNum)
         .Field("ManeButton", &BattleUI_Sys::ManeButton)
@@ -260,6 +289,20 @@ void RegisterViewTypes() {
         .Field("m_ChangeCardPanel", &BattleUI_Sys::m_ChangeCardPanel)
         .Field("m_enemyChangeCarding", &BattleUI_Sys::m_enemyChangeCarding)
         .Field("VictoryScreen", &BattleUI_Sys::VictoryScreen)
+        .Field("VictoryScreenText", &BattleUI_Sys::VictoryScreenText)
+        .Field("m_winSkeleton", &BattleUI_Sys::m_winSkeleton)
+        .Field("m_failSkeleton", &BattleUI_Sys::m_failSkeleton)
+        .Field("LoseHelp", &BattleUI_Sys::LoseHelp)
+        .Field("AnnouncementTemplate", &BattleUI_Sys::AnnouncementTemplate)
+        .Field("CenterTipTemplate", &BattleUI_Sys::CenterTipTemplate)
+        .Field("SurButton", &BattleUI_Sys::SurButton)
+        .Field("lvObj", &BattleUI_Sys::lvObj)
+        .Field("lvText", &BattleUI_Sys::lvText)
+        .Field("sliderText", &BattleUI_Sys::sliderText)
+        .Field("lvSlider", &BattleUI_Sys::lvSlider)
+        .Field("strengthText", &BattleUI_Sys::strengthText)
+        .Field("strengthTween", &BattleUI_Sys::strengthTween)
+        .Field("effectText", &BattleUI_Sys::effectText)
         .Field("DefeatScreen", &BattleUI_Sys::DefeatScreen)
         .Field("GoDeckBtn", &BattleUI_Sys::GoDeckBtn)
         .Field("GoPackShopBtn", &BattleUI_Sys::GoPackShopBtn)

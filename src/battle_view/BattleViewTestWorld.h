@@ -34,7 +34,11 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/RuntimeConfig.h"
 #include "engine/templates/Instantiate.h"
+#include "foundation/Callback.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
 #include "support/ScopedRuntime.h"
+#include "ui/framework/UIManagerSystem.h"
 
 namespace battle_view::test {
 
@@ -83,6 +87,30 @@ public:
     void CloseCardInfoBox() override {
         if (BattleUI_Sys* screen = BattleUI_Sys::Current()) screen->calls.push_back("CloseCardTip");
     }
+};
+
+// The back-key stack as the running client has it: the lobby's window below, already past the stack's
+// first-window rule, so the next press closes the top window. Make it before the battle view.
+class BackKeyStack {
+public:
+    BackKeyStack() {
+        stack.Initialization();
+        lobby_ = engine::SceneObject::Create("LobbyWindow");
+        EventManager::Instance().Broadcast(UIEventDefine::UICURRENT_OPEN, lobby_,
+                                           Callback<>::FromClosure(lobby_, [] {}));
+        Press();
+    }
+    ~BackKeyStack() {
+        if (engine::SceneObject* o = lobby_.TryGet()) engine::SceneObject::DestroyImmediate(o);
+    }
+    BackKeyStack(const BackKeyStack&) = delete;
+    BackKeyStack& operator=(const BackKeyStack&) = delete;
+    static void Press() { EventManager::Instance().Broadcast(UIEventDefine::UICURRENT_CLOSE); }
+
+    UIManagerSystem stack;
+
+private:
+    engine::Ref<engine::SceneObject> lobby_;
 };
 
 class BattleViewWorld {

@@ -24,6 +24,8 @@ public:
     virtual bool isFail() const = 0;
     // The battle screen (uiSys) exists.
     virtual bool HasBattleScreen() const = 0;
+    // A lost battle is being left for another screen: the lobby's return reopens nothing.
+    virtual bool IsDefeatGuide() const { return false; }
 };
 
 // Stands in for a later layer's system until its owner registers a factory: counts every call and

@@ -67,6 +67,14 @@ public:
     virtual void GrantReward(std::int32_t gold, std::int32_t rewardType,
                              const std::shared_ptr<std::vector<std::int32_t>>& cards);
     virtual void HidePveTourCanvas();
+    // PveTournament.Instance's PveTourCanvas is active; the default: no such screen.
+    virtual bool PveTourCanvasActive() { return false; }
+    // WarMap.m_mapID, the campaign map of the battle; OceanStarSystem.CurStarOceanDifficultyLevel. The
+    // defaults hold the values here (tests set them).
+    virtual std::int32_t m_mapID() { return mapID; }
+    virtual std::int32_t CurStarOceanDifficultyLevel() { return starOceanDifficulty; }
+    std::int32_t mapID = 0;
+    std::int32_t starOceanDifficulty = 0;
     // The screen position of the world-map scene's "land_1", for the tutorial pointer; false without it.
     virtual bool Land1ScreenPosition(engine::Vector3& screen);
     // With the campaign map up (WarMap.Instance): WarMap.RefreshAchievement and RefreshGold.

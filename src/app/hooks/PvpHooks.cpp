@@ -127,3 +127,6 @@ void PvpHooks::RefreshTourPushItem(engine::SceneObject* item, std::shared_ptr<T_
     if (item == nullptr) return;
     if (UITourPushItem* row_item = item->GetComponent<UITourPushItem>()) row_item->Refresh(std::move(row), flag);
 }
+
+void PvpHooks::OnBackClicked() { CallLog::Add("PvpControl.OnBackClicked"); }
+void PvpHooks::HideTournamentCanvas() { CallLog::Add("SceneTournament.canvas hidden"); }

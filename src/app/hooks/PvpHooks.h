@@ -50,6 +50,15 @@ public:
     virtual void PvpControlRefresh();
     virtual bool BeforeEnterBattle();
     bool pvpControlExists = false;
+    // PvpControl.Instance exists; its OnBackClicked (an open detail page first, then the form). The default
+    // records the call.
+    virtual bool PvpControlExists() { return pvpControlExists; }
+    virtual void OnBackClicked();
+    // SceneTournament.Instance's canvas is active; hiding it. The defaults: active while `tournamentExists`
+    // and `tournamentCanvasActive`, the hide recorded.
+    virtual bool TournamentCanvasActive() { return tournamentExists && tournamentCanvasActive; }
+    virtual void HideTournamentCanvas();
+    bool tournamentCanvasActive = false;
 
     // The ladder world form, opened once through UIManager.Open: its object. The form is the PvP layer's:
     // without it the default records the call and makes none.

@@ -40,3 +40,5 @@ void ShopHooks::OnPayListCallback(std::int32_t code, const std::string& json) {
 void ShopHooks::OnGetProductCallback(std::int32_t code, const std::string& json) {
     FLogger::Log("product list answer code " + std::to_string(code) + ", " + std::to_string(json.size()) + " bytes");
 }
+
+void ShopHooks::BackOnClick() { CallLog::Add("ShopControl.BackOnClick"); }

@@ -41,7 +41,13 @@ public:
     // ShopControl.CurrentPurchasePack: the row of the pack being bought; none when none is.
     virtual std::shared_ptr<T_cardshopResolve> CurrentPurchasePack();
 
+    // ShopControl.Instance's ShopCanvas is active and enabled; ShopControl.BackOnClick. The defaults: no
+    // canvas unless `shopCanvasActive`, and the call recorded.
+    virtual bool ShopCanvasActive() { return shopExists && shopCanvasActive; }
+    virtual void BackOnClick();
+
     bool shopExists = false;
+    bool shopCanvasActive = false;
     bool haveNewPlayer = false;
     std::int32_t enterType = -1;
 

@@ -1,5 +1,6 @@
 #include "app/lobby/LobbyNeighbours.h"
 
+#include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
 #include "app/hooks/PveHooks.h"
@@ -40,6 +41,10 @@ void LobbyNeighbours::DoGuideUI(std::int32_t guide, std::int32_t value) {
 }
 
 bool LobbyNeighbours::OnHideTournamentList() { return AppHook<PvpHooks>::Current().OnHideTournamentList(); }
+bool LobbyNeighbours::IsDefeatGuide() {
+    return defeatGuide || (GameCenter::battleSystem && GameCenter::battleSystem->IsDefeatGuide());
+}
+
 bool LobbyNeighbours::CloseBoxTour() { return Flagged(boxTourExists, "BoxTour.CloseBoxTour"); }
 bool LobbyNeighbours::GoBattleCloseFace() { return Flagged(pveTournamentExists, "PveTournament.GoBattleCloseFace"); }
 bool LobbyNeighbours::HideTask() { return AppHook<TaskHooks>::Current().HideTask(); }

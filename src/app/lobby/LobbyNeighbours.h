@@ -64,7 +64,8 @@ public:
     virtual void DoGuideUI(std::int32_t guide, std::int32_t value);
 
     // ---- the battle system ----
-    virtual bool IsDefeatGuide() { return defeatGuide; }
+    // Set by the field or by the battle system (a lost battle left for another screen).
+    virtual bool IsDefeatGuide();
     bool defeatGuide = false;
 
     // ---- battle entry: each acts only when its screen exists and answers whether it did ----

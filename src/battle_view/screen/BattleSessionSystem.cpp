@@ -23,6 +23,8 @@ void BattleSessionSystem::UnInitialization() { session_->UnInitialization(); }
 
 bool BattleSessionSystem::isFail() const { return session_->isFail; }
 
+bool BattleSessionSystem::IsDefeatGuide() const { return session_->IsDefeatGuide; }
+
 bool BattleSessionSystem::HasBattleScreen() const { return session_->Screen() != nullptr; }
 
 BattleSystem* BattleSessionSystem::Current() {

@@ -22,6 +22,7 @@ public:
     void UnInitialization() override;
     bool isFail() const override;
     bool HasBattleScreen() const override;
+    bool IsDefeatGuide() const override;
 
     BattleSystem& Session() const { return *session_; }
 

@@ -27,6 +27,7 @@
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
+#include "foundation/GameEventType.h"
 #include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
 #include "net/Hooks.h"
@@ -138,6 +139,7 @@ void BattleUI_Sys::OnCreated() {
         FLogger::LogError(kLoadFinishLine);
     }
     SetUpControls();
+    SetUpSettings();
 }
 
 void BattleUI_Sys::SetUpCardChangePanel() {
@@ -212,11 +214,6 @@ void BattleUI_Sys::SetUpControls() {
         Own(mana->onClick.AddListener(Callback<>(self, &BattleUI_Sys::onClickMane)));
     }
     using Action = void (BattleUI_Sys::*)();
-    if (const engine::SceneObject* strike = EndTurnButton.TryGet()) {
-        if (auto* button = strike->GetComponent<engine::Button>()) {
-            Own(button->onClick.AddListener(Callback<>(self, &BattleUI_Sys::ClickEndTrunBu)));
-        }
-    }
     const std::pair<engine::Ref<engine::Button>*, Action> shortcuts[] = {
         {&GoDeckBtn, &BattleUI_Sys::GoDeckBtnOnClick},
         {&GoPackShopBtn, &BattleUI_Sys::GoPackShopBtnOnClick},
@@ -243,6 +240,7 @@ void BattleUI_Sys::RegisterHandlers() {
     events.RegisterEventHandle(UIEventDefine::UISocialReceivePVPMsg,
                                Callback<std::int64_t, std::string>(self, &BattleUI_Sys::ShowChatMsg));
     events.RegisterEventHandle(UIEventDefine::UIBattleWaiting, Callback<>(self, &BattleUI_Sys::OnBattleWaiting));
+    events.RegisterEventHandle(GameEventType::OnConnect, Callback<>(self, &BattleUI_Sys::BeginReconnect));
     handlersRegistered_ = true;
 }
 
@@ -262,6 +260,7 @@ void BattleUI_Sys::UnregisterHandlers() {
     events.UnRegisterEventHandle(UIEventDefine::UISocialReceivePVPMsg,
                                  Callback<std::int64_t, std::string>(self, &BattleUI_Sys::ShowChatMsg));
     events.UnRegisterEventHandle(UIEventDefine::UIBattleWaiting, Callback<>(self, &BattleUI_Sys::OnBattleWaiting));
+    events.UnRegisterEventHandle(GameEventType::OnConnect, Callback<>(self, &BattleUI_Sys::BeginReconnect));
 }
 
 void BattleUI_Sys::OnDestroyed() {
@@ -390,34 +389,11 @@ void BattleUI_Sys::OnBattleWaiting() {
 }
 
 void BattleUI_Sys::AdvanceReplay() { Record("AdvanceReplay"); }
-void BattleUI_Sys::CloseSetting() { Record("CloseSetting"); }
 void BattleUI_Sys::ShowChatUI() { Record("ShowChatUI"); }
-void BattleUI_Sys::GoDeckBtnOnClick() { Record("GoDeckBtnOnClick"); }
-void BattleUI_Sys::GoPackShopBtnOnClick() { Record("GoPackShopBtnOnClick"); }
-void BattleUI_Sys::GoVideoBtnClick() { Record("GoVideoBtnClick"); }
 
 
 // ---- Battle UI events ----
 
-void BattleUI_Sys::InitPlayerInfo() {
-    BattleState* state = State();
-    if (state == nullptr) return;
-    const BattleGuideHook* guide = system_->Services().GuideController();
-    const bool tutorial = guide != nullptr && guide->IsBattleGuide();
-    const bool pve = system_->fightType == 1 || system_->fightType == 2;
-    bool computer = false;
-    for (const auto& player : state->PlayerStates) computer = computer || (player && player->IsAI);
-    const bool replay = state->IsReplay || system_->Services().IsWatchingReplay();
-    isPvpAI = !pve && !tutorial && computer && !replay;
-    m_haveAI = computer;
-    m_isPVP = !pve && !tutorial;
-    Record("InitPlayerInfo");
-    // The grid is filled here: the local player's side, then the opponent's.
-    const std::int32_t local = system_->LocalPlayerIndex;
-    if (HAND_UI* own = P1Arm.TryGet()) own->Initialize(local, CellsGird);
-    if (HAND_UI* other = P2Arm.TryGet()) other->Initialize(1 - local, CellsGird);
-    EventManager::Instance().Broadcast(kBoardReadyEvent);
-}
 
 void BattleUI_Sys::ShowDeployTimeLeft(float seconds) { Record("ShowDeployTimeLeft " + std::to_string(seconds)); }
 void BattleUI_Sys::InitReplayInfo() { Record("InitReplayInfo"); }
@@ -445,19 +421,6 @@ void BattleUI_Sys::SendLog() {
     }
 }
 
-void BattleUI_Sys::ReturnToMenu() {
-    Record("ReturnToMenu");
-    left_ = true;
-    UnregisterHandlers();
-    StopAllRoutines();
-    if (system_ == nullptr) return;
-    if (system_->State) system_->State->ReconnectInit();
-    system_->msgType.clear();
-    Player::IsInBattle = false;
-    system_->Services().IsInBattle(false);
-    // The lobby destroys this view; nothing of it is used after this call.
-    system_->Services().ExitBattle();
-}
 
 
 // ---- Presentation that keeps screen state ----
@@ -465,25 +428,8 @@ void BattleUI_Sys::ReturnToMenu() {
 
 
 
-void BattleUI_Sys::ShowVictory() {
-    if (system_ != nullptr && BattleScreenSession::BeginBattleEnd(*system_, *this, true))
-        ShowObject(VictoryScreen, true);
-}
 
-void BattleUI_Sys::ShowDefeat() {
-    if (system_ != nullptr && BattleScreenSession::BeginBattleEnd(*system_, *this, false))
-        ShowObject(DefeatScreen, true);
-}
 
-void BattleUI_Sys::UpdatePlayerHealthBars() {
-    BattleState* state = State();
-    if (state == nullptr) return;
-    const std::int32_t own = system_->LocalPlayerData().Life();
-    const std::int32_t opponent = system_->OpponentPlayerData().Life();
-    if (engine::Text* bar = P1BloodBar.TryGet()) bar->SetText(std::to_string(own));
-    if (engine::Text* bar = P2BloodBar.TryGet()) bar->SetText(std::to_string(opponent));
-    state->Logdebug("收到部署 刷新血量  ==========   【自己】 ======  ", own, "=====  【对手】 ====  ", opponent);
-}
 
 void BattleUI_Sys::ShouldPromptReadyButton() {
     BattleState* state = State();
@@ -499,11 +445,7 @@ void BattleUI_Sys::HideCardChangePanel() {
     ShowObject(m_ChangeCardPanel, false);
 }
 
-void BattleUI_Sys::CenterTip(const std::string& text) { Record("CenterTip " + text); }
 
-void BattleUI_Sys::StrikeDestroyAnimation(std::int32_t side) {
-    Record("StrikeDestroyAnimation " + std::to_string(side));
-}
 
 void BattleUI_Sys::PerformUnitDeploy(std::int32_t x, std::int32_t y, std::int32_t cardId, float delay,
                                      BattleState::UnitSpawnDisplayEnum display) {

@@ -14,6 +14,7 @@
 #include "battlesession/BattleScreenSession.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/objects/Script.h"
 #include "hashmap/Map.h"
 
@@ -21,8 +22,10 @@ class BattleSystem;
 class BattleUI_HandCard;
 class HAND_UI;
 class UIManagement;
+struct BattlefieldState;
 
 namespace engine {
+class TrackEntry;
 class Button;
 class Animator;
 class Image;
@@ -31,6 +34,7 @@ class Camera;
 class Shader;
 class Sprite;
 class SceneObject;
+class SpriteRenderer;
 class Template;
 
 class Slider;
@@ -108,12 +112,63 @@ public:
 
     // Applies the next recorded step of a replay.
     void AdvanceReplay();
-    // The settings panel's own button, the chat button and the end screens' shortcuts.
-    void CloseSetting();
     void ShowChatUI();
+
+    // ---- End of battle ----
+
+    static constexpr const char* kFinalRoundKey = "brul_对局结束";
+    static constexpr const char* kExplosionSound = "EXPLOSION_Long_Distant_with_Tail_stereo";
+    // The end displays as routines created suspended; ShowVictory and ShowDefeat start them (their first
+    // step runs inside the start, so the phase is 100 before the start returns).
+    engine::Routine VictoryRoutine();
+    engine::Routine DefeatRoutine();
+    // The end screens' "in" finished: "idle" loops.
+    void Win_AnimationState_End(engine::TrackEntry& entry);
+    void Fail_AnimationState_End(engine::TrackEntry& entry);
+    // The reconnection request on the older link; the board rebuilt from a saved state; the player-level
+    // display after a battle. Nothing of the client calls these.
+    void BeginReconnect();
+    // Mana, the card change switch, the round's burn and the round's plans from a saved board; a plan whose
+    // card has no view or whose cell is off the board is kept but not shown (one error line).
+    void ReconnectInitBattlefield(const BattlefieldState& state);
+    engine::Routine ShowExp(std::int32_t exp);
+
+    // ---- Banners, centre tips, settings and leaving controls ----
+
+    void PopAnnouncement(const std::string& msg);
+    engine::Routine popBanner(std::string msg);
+    // Starts the centre tip and adds 0.6 s to TipInterval.
+    void PopCenterTip(const std::string& msg);
+    // The centre tip routine (CenterTip starts it): waits the TipInterval read at its start.
+    engine::Routine CenterTipRoutine(std::string msg);
+    void OpenMessageBox();
+    void OpenSetting();
+    void CloseSetting();
+    void BgmToggleChange();
+    void BgmSliderChange();
+    void SoundToggleChange();
+    void SoundSliderChange();
+    void SpeechToggleChange();
+    void SpeechSliderChange();
+    void Surrender();
+    void hoverSurr(bool On);
     void GoDeckBtnOnClick();
     void GoPackShopBtnOnClick();
     void GoVideoBtnClick();
+    void CloseAllFace();
+    static constexpr const char* kTipTitleKey = "brul_提示";
+    static constexpr const char* kSurrenderAskKey = "brul_点击确定投降";
+    static constexpr const char* kCloseReplayAskKey = "brul_点击确定关闭录像";
+    static constexpr const char* kBannerSound = "RoundBegin";
+    // A release of the surrender slider above this surrenders.
+    static constexpr float kSurrenderThreshold = 0.8f;
+
+    // ---- Player panels ----
+
+    void SetRankSign(std::int32_t rankScore1, std::int32_t rankScore2);
+    void RefreshWinnerStar(std::int32_t num);
+    void RefreshLoserStar(std::int32_t num);
+    void SetOpponentHead(const std::string& headID);
     // The mana numbers: the local one always, the opponent's too when `both` is 1.
     void UpdateManaUi(std::int32_t both) override;
     // ---- Card-use plans and the hand views ----
@@ -314,6 +369,33 @@ public:
     engine::Ref<engine::Transform> LeftVornTran;
     engine::Ref<engine::Transform> RightVornTran;
     std::vector<engine::Ref<engine::SceneObject>> PVEHides;
+    engine::Ref<engine::SpriteRenderer> backgroundImage;
+    engine::Ref<engine::SpriteRenderer> vornLeft;
+    engine::Ref<engine::SpriteRenderer> vornRight;
+    engine::Ref<engine::Text> P1Name;
+    engine::Ref<engine::Text> P2Name;
+    engine::Ref<engine::Image> playerHead;
+    engine::Ref<engine::Image> opponentHead;
+    engine::Ref<engine::Image> P1Flag;
+    engine::Ref<engine::Image> P2Flag;
+    engine::Ref<engine::Text> P1RANK;
+    engine::Ref<engine::Text> P2RANK;
+    engine::Ref<engine::Image> P1RankTier;
+    engine::Ref<engine::Image> P2RankTier;
+    std::vector<engine::Ref<engine::Image>> P1Stars;
+    std::vector<engine::Ref<engine::Image>> P2Stars;
+    engine::Ref<engine::Image> P1Race1;
+    engine::Ref<engine::Image> P1Race2;
+    engine::Ref<engine::Image> P2Race1;
+    engine::Ref<engine::Image> P2Race2;
+    // Mark 1 belongs to race icon 1, mark 2 to race icon 2 of the same side.
+    engine::Ref<engine::Transform> P1Race1TwinkleMark1;
+    engine::Ref<engine::Transform> P1Race1TwinkleMark2;
+    engine::Ref<engine::Transform> P2Race1TwinkleMark1;
+    engine::Ref<engine::Transform> P2Race1TwinkleMark2;
+    // The second strike button and the deploy timer bar.
+    engine::Ref<engine::SceneObject> EndTurnButton1;
+    engine::Ref<engine::Slider> Timer;
     bool m_isPVP = false;
     bool m_haveAI = false;
 
@@ -371,6 +453,21 @@ public:
 
     engine::Ref<engine::SceneObject> VictoryScreen;
     engine::Ref<engine::SceneObject> DefeatScreen;
+    engine::Ref<engine::Text> VictoryScreenText;
+    engine::Ref<engine::SkeletonUi> m_winSkeleton;
+    engine::Ref<engine::SkeletonUi> m_failSkeleton;
+    engine::Ref<engine::SceneObject> LoseHelp;
+    // The end screens' back-key entries, made once.
+    engine::Ref<UIManagement> winMent;
+    engine::Ref<UIManagement> loseMent;
+    // The player-level display.
+    engine::Ref<engine::SceneObject> lvObj;
+    engine::Ref<engine::Text> lvText;
+    engine::Ref<engine::Text> sliderText;
+    engine::Ref<engine::Slider> lvSlider;
+    engine::Ref<engine::Text> strengthText;
+    engine::Ref<engine::SceneObject> strengthTween;
+    engine::Ref<engine::Text> effectText;
     engine::Ref<engine::Button> GoDeckBtn;
     engine::Ref<engine::Button> GoPackShopBtn;
     engine::Ref<engine::Button> GoVideoBtn;
@@ -381,6 +478,9 @@ public:
     engine::Ref<engine::SceneObject> PcDamTemplate;
     engine::Ref<engine::SceneObject> PcHealTemplate;
     engine::Ref<engine::Transform> AnnouncementPos;
+    // The banner (with a PopItem) and the centre tip (with a text; it removes itself): inactive originals.
+    engine::Ref<engine::SceneObject> AnnouncementTemplate;
+    engine::Ref<engine::SceneObject> CenterTipTemplate;
     // The floating text over a cell (copied under AnnouncementPos's parent).
     engine::Ref<engine::SceneObject> TextPopTemplate;
 
@@ -426,6 +526,10 @@ public:
     engine::Ref<engine::Slider> soundSlider;
     engine::Ref<engine::Toggle> speechToggle;
     engine::Ref<engine::Slider> speechSlider;
+    // The slide-to-surrender control; the screen's and the settings panel's back-key entries.
+    engine::Ref<engine::Slider> SurButton;
+    engine::Ref<UIManagement> uiment;
+    engine::Ref<UIManagement> settingMent;
 
     // ---- Replay and tutorial ----
 
@@ -447,6 +551,8 @@ private:
     void SetUpCardChangePanel();
     void SetUpChat();
     void SetUpControls();
+    // The audio controls' handlers, the surrender slider's release and the screen's back-key entry.
+    void SetUpSettings();
     void initGuidePos();
     void InitEventPoolPos();
     void DrainEventQueue();
@@ -474,5 +580,7 @@ private:
 
     BattleSystem* system_ = nullptr;
     bool handlersRegistered_ = false;
+    // The strike buttons' click handlers, replaced on each player set-up.
+    engine::Subscription endTurnClicks_[2];
     bool left_ = false;
 };

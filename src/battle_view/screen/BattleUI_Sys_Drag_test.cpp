@@ -11,7 +11,9 @@
 #include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/BattleCell.h"
 #include "engine/input/PointerData.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
+#include "foundation/LanguageText.h"
 #include "support/BoardBuilder.h"
 
 namespace BattleUI_Sys_Drag_test {
@@ -73,6 +75,17 @@ protected:
     bool Called(const std::string& call) const {
         const auto& calls = world->screen->calls;
         return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+    // A centre tip with this text is shown beside its anchor.
+    bool TipShown(const std::string& text) const {
+        const engine::Transform* parent = world->screen->CenterTipPos->Parent();
+        for (int i = 0; i < parent->ChildCount(); ++i) {
+            const engine::SceneObject* child = parent->GetChild(i)->Owner();
+            if (child->Name().rfind("CenterTipTemplate", 0) != 0 || !child->ActiveSelf()) continue;
+            const auto* label = child->GetComponentInChildren<engine::Text>(true);
+            if (label != nullptr && label->GetText() == text) return true;
+        }
+        return false;
     }
     static void ExpectAtRest(const BattleUI_HandCard* view) {
         EXPECT_EQ(view->State, BattleUI_HandCard::CardUiState::Normal);
@@ -162,7 +175,7 @@ TEST_P(DragTest, DropsPlanMoveTakeBackOrBurnAsTheCardAndPlaceAllow) {
         EXPECT_EQ(Screen().deploys, c.records);
         EXPECT_EQ(Local().RemainingMana(), c.manaAfter);
         const bool refused = std::string(c.name) == "unaffordable";
-        EXPECT_EQ(Called(std::string("CenterTip ") + BattleUI_Sys::kNoManaTip), refused);
+        EXPECT_EQ(TipShown(LanguageText(BattleUI_Sys::kNoManaTip)), refused);
         if (refused) {
             // The number swells at once and turns red on the next frame.
             EXPECT_FLOAT_EQ(Screen().ManaNum->GetTransform()->LocalScale().x, 2.5f);

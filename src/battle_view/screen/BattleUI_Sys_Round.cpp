@@ -66,7 +66,7 @@ void BattleUI_Sys::HandleRoundStartPhase() {
     EventManager::Instance().Broadcast(UIEventDefine::UIBattleRoundStart, state->RoundNumber);
     if (state->RoundNumber >= state->MaxRounds - 3) {
         const std::string text = LanguageText(kLastRoundsKey, state->MaxRounds - state->RoundNumber);
-        Record("popBanner " + text);
+        StartRoutine(popBanner(text));
         if (engine::Text* hint = FinalRoundText.TryGet()) hint->SetText(text);
         Show(FinalRoundHint, true);
     } else {

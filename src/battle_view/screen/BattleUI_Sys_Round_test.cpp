@@ -12,6 +12,8 @@
 #include "battlesession/BattleScreenSession.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorLog.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -209,7 +211,15 @@ TEST_F(RoundTest, TheLastThreeRoundsShowTheirBanner) {
         const std::string text = "brul_最后" + std::to_string(12 - round) + "回合";
         const bool last = round >= 9;
         EXPECT_EQ(Shown(Screen().FinalRoundHint), last) << round;
-        EXPECT_EQ(std::count(Screen().calls.begin(), Screen().calls.end(), "popBanner " + text), last ? 1 : 0) << round;
+        world->runtime.Frames(4);
+        int banners = 0;
+        const engine::Transform* parent = Screen().AnnouncementPos->Parent();
+        for (int i = 0; i < parent->ChildCount(); ++i) {
+            const engine::SceneObject* child = parent->GetChild(i)->Owner();
+            const auto* label = child->GetComponentInChildren<engine::Text>(true);
+            banners += child->Name().rfind("AnnouncementTemplate", 0) == 0 && label != nullptr && label->GetText() == text;
+        }
+        EXPECT_EQ(banners, last ? 1 : 0) << round;
         if (last) {
             EXPECT_EQ(Screen().FinalRoundText->GetText(), text) << round;
         }

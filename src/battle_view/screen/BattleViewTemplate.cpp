@@ -1,6 +1,7 @@
 #include "battle_view/screen/BattleViewTemplate.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -200,19 +201,36 @@ std::string TargetFxText(const std::string& id) { return TargetFxTemplate(id).Do
 
 std::string ExtraManaFxText() { return ExtraManaFxTemplate().Document().dump(1); }
 
-engine::Json ManaOrbSkeletonDocument() {
+// A one-bone skeleton with one slot and the named animations of the given lengths.
+static engine::Json OneSlotSkeleton(const char* slot, std::initializer_list<std::pair<const char*, double>> clips) {
     engine::Json animations = engine::Json::array();
-    for (const auto& [name, length] : {std::pair{"idle", 1.0}, std::pair{"mana_read", 0.5}, std::pair{"mana_over", 0.6}}) {
-        animations.push_back({{"name", name}, {"duration", length}});
-    }
+    for (const auto& [name, length] : clips) animations.push_back({{"name", name}, {"duration", length}});
     return {{"format", "engine-skeleton"},
             {"version", 1},
             {"bones", engine::Json::array({{{"name", "root"}}})},
-            {"slots", engine::Json::array({{{"name", "orb"}, {"bone", "root"}}})},
+            {"slots", engine::Json::array({{{"name", slot}, {"bone", "root"}}})},
             {"animations", animations}};
 }
 
+engine::Json ManaOrbSkeletonDocument() {
+    return OneSlotSkeleton("orb", {{"idle", 1.0}, {"mana_read", 0.5}, {"mana_over", 0.6}});
+}
+
 std::string ManaOrbSkeletonText() { return ManaOrbSkeletonDocument().dump(1); }
+
+engine::Json BattleEndSkeletonDocument() { return OneSlotSkeleton("banner", {{"in", 1.0}, {"idle", 2.0}}); }
+
+std::string BattleEndSkeletonText() { return BattleEndSkeletonDocument().dump(1); }
+
+// The star pips of a side's ladder sign, in order.
+static engine::Json BattleViewRankStars(const char* side) {
+    engine::Json list = engine::Json::array();
+    for (int star = 0; star < kRankStars; ++star) {
+        list.push_back({{"ref", std::string("PVEHides/Rank/") + side + "Stars/Star" + std::to_string(star)},
+                        {"component", "Image"}});
+    }
+    return list;
+}
 
 engine::TemplateBuilder BattleViewTemplate() {
     TemplateBuilder b(kBattleViewPath);
@@ -367,6 +385,53 @@ engine::TemplateBuilder BattleViewTemplate() {
     }
     root.Child("CenterTipPos");
     root.Child("GlobalEffectPos");
+    // The end screens: hidden until the battle ends, each with its skeleton; the victory screen's reason
+    // text, the defeat screen's help for new players.
+    for (const char* screen : {"VictoryScreen", "DefeatScreen"}) {
+        root.Child(screen).Active(false);
+        root.Child(std::string(screen) + "/Skeleton").Add("SkeletonUi").Asset("skeletonDataAsset", "asset", kBattleEndSkeleton);
+    }
+    root.Child("VictoryScreen/Text").Add("Text");
+    root.Child("DefeatScreen/LoseHelp");
+    // The banner floats up and goes; the centre tip removes itself.
+    TemplateBuilder::NodeRef banner = root.Child("Templates/AnnouncementTemplate").Active(false);
+    banner.Child("Text").Add("Text");
+    banner.Add("PopItem").Set("DelayDes", 1.5f);
+    TemplateBuilder::NodeRef centreTip = root.Child("Templates/CenterTipTemplate").Active(false);
+    centreTip.Child("Text").Add("Text");
+    centreTip.Add("EffectScript").Set("LifeTime", 1.5f).Set("IsLoop", false);
+    // The settings panel opens on demand; the surrender slider decides on release.
+    root.Child("SettingsPanel").Active(false);
+    root.Child("SurButton").Add("Slider");
+    root.Child("SurButton").Add("PointerRelay");
+    // The player panels: names and heads; flags and ladder signs (under the objects hidden outside PvP);
+    // two race icons per side with their all-gold marks; the strike sprites; the second strike button and
+    // the deploy timer bar.
+    for (const char* name : {"Panels/P1Name", "Panels/P2Name"}) root.Child(name).Add("Text");
+    for (const char* name : {"Panels/playerHead", "Panels/opponentHead", "PVEHides/Flag/P1Flag", "PVEHides/Flag/P2Flag",
+                             "PVEHides/Rank/P1RankTier", "PVEHides/Rank/P2RankTier", "Panels/P1Race1", "Panels/P1Race2",
+                             "Panels/P2Race1", "Panels/P2Race2"}) {
+        root.Child(name).Add("Image");
+    }
+    for (const char* name : {"PVEHides/Rank/P1RANK", "PVEHides/Rank/P2RANK"}) root.Child(name).Add("Text");
+    for (const char* side : {"P1", "P2"}) {
+        for (int star = 0; star < kRankStars; ++star) {
+            root.Child(std::string("PVEHides/Rank/") + side + "Stars/Star" + std::to_string(star)).Add("Image");
+        }
+        for (const char* mark : {"Race1/TwinkleMark1", "Race2/TwinkleMark2"}) {
+            root.Child(std::string("Panels/") + side + mark);
+        }
+    }
+    root.Child("Board/P1Arm/Vorn").Add("SpriteRenderer");
+    root.Child("Board/P2Arm/Vorn").Add("SpriteRenderer");
+    root.Child("EndTurnButton1").Add("Button");
+    root.Child("Timer").Add("Slider");
+    // The player-level display after a battle.
+    TemplateBuilder::NodeRef level = root.Child("lvObj").Active(false);
+    for (const char* name : {"lvText", "sliderText", "strength/Text", "effectText"}) level.Child(name).Add("Text");
+    level.Child("strength").Active(false);
+    level.Child("effectText").Active(false);
+    level.Child("lvSlider").Add("Slider");
 
     TemplateBuilder::ComponentRef sys = root.Add("BattleUI_Sys");
     sys.Ref("P1Arm", "Board/P1Arm", "HAND_UI")
@@ -447,7 +512,46 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("GlobalEffectPos", "GlobalEffectPos", "Transform")
         .Ref("OwnTriggerEffectInfoItem", "Templates/OwnTriggerEffectInfoItem")
         .Ref("EnemyTriggerEffectInfoItem", "Templates/EnemyTriggerEffectInfoItem")
-        .Ref("TriggerEffectInfoArea", "TriggerEffectInfoArea", "UiRect");
+        .Ref("TriggerEffectInfoArea", "TriggerEffectInfoArea", "UiRect")
+        .Ref("VictoryScreenText", "VictoryScreen/Text", "Text")
+        .Ref("m_winSkeleton", "VictoryScreen/Skeleton", "SkeletonUi")
+        .Ref("m_failSkeleton", "DefeatScreen/Skeleton", "SkeletonUi")
+        .Ref("LoseHelp", "DefeatScreen/LoseHelp")
+        .Ref("AnnouncementTemplate", "Templates/AnnouncementTemplate")
+        .Ref("CenterTipTemplate", "Templates/CenterTipTemplate")
+        .Ref("SurButton", "SurButton", "Slider")
+        .Ref("lvObj", "lvObj")
+        .Ref("lvText", "lvObj/lvText", "Text")
+        .Ref("sliderText", "lvObj/sliderText", "Text")
+        .Ref("lvSlider", "lvObj/lvSlider", "Slider")
+        .Ref("strengthText", "lvObj/strength/Text", "Text")
+        .Ref("strengthTween", "lvObj/strength")
+        .Ref("effectText", "lvObj/effectText", "Text")
+        .Ref("backgroundImage", "BG", "SpriteRenderer")
+        .Ref("vornLeft", "Board/P1Arm/Vorn", "SpriteRenderer")
+        .Ref("vornRight", "Board/P2Arm/Vorn", "SpriteRenderer")
+        .Ref("P1Name", "Panels/P1Name", "Text")
+        .Ref("P2Name", "Panels/P2Name", "Text")
+        .Ref("playerHead", "Panels/playerHead", "Image")
+        .Ref("opponentHead", "Panels/opponentHead", "Image")
+        .Ref("P1Flag", "PVEHides/Flag/P1Flag", "Image")
+        .Ref("P2Flag", "PVEHides/Flag/P2Flag", "Image")
+        .Ref("P1RANK", "PVEHides/Rank/P1RANK", "Text")
+        .Ref("P2RANK", "PVEHides/Rank/P2RANK", "Text")
+        .Ref("P1RankTier", "PVEHides/Rank/P1RankTier", "Image")
+        .Ref("P2RankTier", "PVEHides/Rank/P2RankTier", "Image")
+        .Raw("P1Stars", BattleViewRankStars("P1"))
+        .Raw("P2Stars", BattleViewRankStars("P2"))
+        .Ref("P1Race1", "Panels/P1Race1", "Image")
+        .Ref("P1Race2", "Panels/P1Race2", "Image")
+        .Ref("P2Race1", "Panels/P2Race1", "Image")
+        .Ref("P2Race2", "Panels/P2Race2", "Image")
+        .Ref("P1Race1TwinkleMark1", "Panels/P1Race1/TwinkleMark1", "Transform")
+        .Ref("P1Race1TwinkleMark2", "Panels/P1Race2/TwinkleMark2", "Transform")
+        .Ref("P2Race1TwinkleMark1", "Panels/P2Race1/TwinkleMark1", "Transform")
+        .Ref("P2Race1TwinkleMark2", "Panels/P2Race2/TwinkleMark2", "Transform")
+        .Ref("EndTurnButton1", "EndTurnButton1")
+        .Ref("Timer", "Timer", "Slider");
     return b;
 }
 
@@ -509,6 +613,7 @@ std::vector<std::pair<std::string, std::string>> GeneratedFiles() {
         {std::string(kOpponentHandCardPath) + ".template.json", HandCardText(true)},
         {std::string(kExtraManaFxPath) + ".template.json", ExtraManaFxText()},
         {std::string(kManaOrbSkeleton) + ".skeleton.json", ManaOrbSkeletonText()},
+        {std::string(kBattleEndSkeleton) + ".skeleton.json", BattleEndSkeletonText()},
     };
     for (const char* id : kSampleTargetFx) files.emplace_back(std::string(kTargetFxFolder) + id + ".template.json", TargetFxText(id));
     return files;

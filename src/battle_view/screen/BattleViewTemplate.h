@@ -20,6 +20,8 @@ inline constexpr const char* kOpponentHandCardPath = "Templates/Battle/EnCard_in
 // The mana ball of an extra-mana change and the mana orb's skeleton.
 inline constexpr const char* kExtraManaFxPath = "Templates/Battle/ExtraManaFx";
 inline constexpr const char* kManaOrbSkeleton = "Spine/FX/ManaOrb";
+// The end screens' skeleton: "in" once, then "idle" looping.
+inline constexpr const char* kBattleEndSkeleton = "Spine/UI/BattleEnd";
 // The unit sprite's shaders, normal and outlined.
 inline constexpr const char* kUnitNormalShader = "Shaders/Battle/UnitNormal";
 inline constexpr const char* kUnitOutlineShader = "Shaders/Battle/UnitOutline";
@@ -28,6 +30,8 @@ inline constexpr const char* kTargetFxFolder = "Templates/Fx/";
 inline constexpr const char* kSampleTargetFx[] = {"fx_fly", "fx_flyback", "fx_bind", "fx_trigger", "fx_drain"};
 // The card change panel's slots.
 inline constexpr int kChangeSlots = 10;
+// The star pips of each ladder sign.
+inline constexpr int kRankStars = 5;
 
 // The state machine of a cell's landing point: the unit's death after a hit on layer 0, its motions on
 // layer 1 and the preview, appearance and leave states on layer 2.
@@ -46,6 +50,8 @@ engine::TemplateBuilder ExtraManaFxTemplate();
 std::string ExtraManaFxText();
 engine::Json ManaOrbSkeletonDocument();
 std::string ManaOrbSkeletonText();
+engine::Json BattleEndSkeletonDocument();
+std::string BattleEndSkeletonText();
 // The landing point's state machine document and its shipped file's text.
 engine::Json CellLandingStatesDocument();
 std::string CellLandingStatesText();
