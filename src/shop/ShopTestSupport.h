@@ -41,7 +41,13 @@ public:
                     bool) override {
         popups.push_back({std::move(rewards), std::move(lines), std::move(onClose)});
     }
+    void ShowGoToPopup(const std::string& text, Callback<> onGo) override { goTo.push_back({text, std::move(onGo)}); }
     std::vector<RewardPopup> popups;
+    struct GoTo {
+        std::string text;
+        Callback<> onGo;
+    };
+    std::vector<GoTo> goTo;
 };
 
 class RecordingTips : public LoadingTipHook {
