@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/CardPackPurchase.h"
+#include "shop/ShopHooksImpl.h"
 #include "shop/packs/PackShop.h"
 #include "shop/recharge/PayItem.h"
 #include "shop/recharge/PayShop.h"
@@ -39,7 +40,7 @@ public:
             case Stage::EnterShop: return "the shop hub did not open";
             case Stage::AwaitPacks: return "the pack counts answer (106103) did not fill the pack list";
             case Stage::OpenDiamonds: return "the diamond section did not open";
-            case Stage::AwaitDiamondGoods: return "no plain diamond goods got its store price";
+            case Stage::AwaitDiamondGoods: return "no plain diamond goods got its store price (" + diamondState_ + ")";
             case Stage::Failed: return failure_;
         }
         return failure_;
@@ -96,7 +97,13 @@ private:
     // A plain diamond goods whose store price has arrived; its pay button is pressed.
     Step AwaitDiamondGoods() {
         PayShop* shop = PayShop::Instance.Get();
-        if (shop == nullptr) return Step::Going;
+        if (shop == nullptr) {
+            diamondState_ = "no Google Play shop";
+            return Step::Going;
+        }
+        ShopSystem* state = shopsystems::Shop();
+        diamondState_ = std::to_string(shop->payItemList.size()) + " tiles, " +
+                        std::to_string(state != nullptr ? state->GpProductPrices.size() : 0) + " store prices";
         for (const auto& ref : shop->payItemList) {
             PayItem* tile = ref.TryGet();
             if (tile == nullptr || !tile->configCache || !tile->ProductCache) continue;
@@ -121,6 +128,7 @@ private:
     TraceFn trace_;
     Stage stage_ = Stage::EnterShop;
     std::string failure_;
+    std::string diamondState_;
 };
 
 }  // namespace shopwalk

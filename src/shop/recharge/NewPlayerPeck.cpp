@@ -197,9 +197,7 @@ void NewPlayerPeck::BuyProductCallBack(std::shared_ptr<const ResRechargeMessage>
 }
 
 void NewPlayerPeck::CardReWard(const std::vector<std::shared_ptr<Reward>>& cards, const std::string& productId) {
-    const std::string line = RechargeGoods::Is(productId, RechargeGoods::Special::Balloon) ? "brul_获得史诗卡提示"
-                                                                                          : "brul_恭喜你获得如下奖励";
-    if (auto box = Hook<MessageBoxHook>::Get()) box->ShowReward(cards, {line}, Callback<>([cards] { CardShowTips(cards); }), true);
+    RechargePages::ShowCards(cards, productId, true);
 }
 
 void NewPlayerPeck::CardShowTips(const std::vector<std::shared_ptr<Reward>>& cards) { PayShop::CardShowTips(cards, true); }

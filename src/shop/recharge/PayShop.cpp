@@ -176,12 +176,7 @@ void RechargePages::ResultBox(const ResRechargeMessage& msg, const std::shared_p
     Callback<> onOk;
     if (!cards.empty()) {
         const std::string goodsId = msg.GoodsId();
-        onOk = Callback<>([cards, goodsId, warningCapTip] {
-            std::string line = "brul_恭喜你获得如下奖励";
-            if (RechargeGoods::Is(goodsId, RechargeGoods::Special::Balloon)) line = "brul_获得史诗卡提示";
-            if (RechargeGoods::Is(goodsId, RechargeGoods::Special::Wish)) line = "brul_获得传说卡提示";
-            payshopdetail::Reward(cards, line, Callback<>([cards, warningCapTip] { PayShop::CardShowTips(cards, warningCapTip); }));
-        });
+        onOk = Callback<>([cards, goodsId, warningCapTip] { ShowCards(cards, goodsId, warningCapTip); });
     }
     payshopdetail::Box(payshopdetail::Des03Text(row), false, std::move(onOk));
 }
@@ -295,11 +290,16 @@ void PayShop::BuyProductCallBack(std::shared_ptr<const ResRechargeMessage> msg, 
     }
 }
 
-void PayShop::CardReWard(std::vector<std::shared_ptr<Reward>> cards, const std::string& goodsId) {
+void RechargePages::ShowCards(const std::vector<std::shared_ptr<Reward>>& cards, const std::string& goodsId,
+                              bool warningCapTip) {
     std::string line = "brul_恭喜你获得如下奖励";
     if (RechargeGoods::Is(goodsId, RechargeGoods::Special::Balloon)) line = "brul_获得史诗卡提示";
     if (RechargeGoods::Is(goodsId, RechargeGoods::Special::Wish)) line = "brul_获得传说卡提示";
-    payshopdetail::Reward(cards, line, Callback<>([cards] { CardShowTips(cards, true); }));
+    payshopdetail::Reward(cards, line, Callback<>([cards, warningCapTip] { PayShop::CardShowTips(cards, warningCapTip); }));
+}
+
+void PayShop::CardReWard(std::vector<std::shared_ptr<Reward>> cards, const std::string& goodsId) {
+    ShowCards(cards, goodsId, true);
 }
 
 void PayShop::CardShowTips(const std::vector<std::shared_ptr<Reward>>& cards, bool isWarning) {

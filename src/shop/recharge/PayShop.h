@@ -49,6 +49,9 @@ public:
     void SwipeTest();
     void OnFrame(float delta) override;
 
+    // The reward popup of a purchase's cards with its line, then the tip for copies beyond the cap.
+    static void ShowCards(const std::vector<std::shared_ptr<Reward>>& cards, const std::string& goodsId, bool warningCapTip);
+
 protected:
     // The rows the screen shows, in display order.
     virtual std::vector<std::shared_ptr<T_gemStoreResolve>> Rows() const = 0;

@@ -19,6 +19,7 @@
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
+#include "shop/ShopLoopbackSupport.h"
 #include "shop/recharge/PayShop.h"
 #include "shop/recharge/RechargeTestSupport.h"
 #include "shop/stores/ShopControl.h"
@@ -51,68 +52,29 @@ protected:
         LocalGameServer::Options options;
         options.catalogue = &catalogue;
         server = std::make_unique<LocalGameServer>(options);
-        net.SetCatalogue(catalogue);
-        net.Initialize();
-        heart = std::make_shared<HeartSystem>(&net);
-        LinkSystems::SetHeartSystem(heart);
-        ASSERT_TRUE(Connect());
+        ASSERT_TRUE(link.Connect(*server, catalogue));
     }
 
     void TearDown() override {
-        net.Uninitialize();
+        link.Close();
         server.reset();
         RechargeTest::TearDown();
     }
 
-    bool Connect() {
-        net.IP = "127.0.0.1";
-        net.Port = server->Port();
-        std::mutex m;
-        std::vector<bool> connected;
-        net.Connect([&](bool ok, const std::string&) {
-            std::lock_guard lock(m);
-            connected.push_back(ok);
-        });
-        const bool done = Pump([&] {
-            std::lock_guard lock(m);
-            return !connected.empty();
-        });
-        std::lock_guard lock(m);
-        if (!done || !connected.front()) return false;
-        net.StartThread();
-        return true;
-    }
-
-    // Frames and the link's dispatch until `done`; the ten-second bound only stops a broken test.
-    bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) return done();
-            clock->Advance(0.05);
-            Frames(1);
-            net.FixedUpdate(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool Pump(const std::function<bool()>& done) { return link.Pump(done); }
 
     std::vector<std::vector<std::string>> Sdk(const std::string& name) const {
-        std::vector<std::vector<std::string>> out;
-        for (const auto& call : host->CallsTo(kActivity, "ClientToSDK")) {
-            if (!call.args || call.args->size() < 2) continue;
-            const auto* op = std::get_if<std::string>(&(*call.args)[0]);
-            const auto* texts = std::get_if<std::vector<std::string>>(&(*call.args)[1]);
-            if (op && *op == name) out.push_back(texts ? *texts : std::vector<std::string>{});
-        }
-        return out;
+        return shoploopback::BridgeCalls(*host, kActivity, "ClientToSDK", name);
     }
 
     std::shared_ptr<engine::ScriptedPlatformHost> host;
     std::unique_ptr<FakePlatformStore> store;
     MessageCatalogue catalogue;
     std::unique_ptr<LocalGameServer> server;
-    Networker& net = Networker::Instance();
-    std::shared_ptr<HeartSystem> heart;
+    shoploopback::MainLink link{[this] {
+        clock->Advance(0.05);
+        Frames(1);
+    }};
 };
 
 TEST_F(RechargeLoopbackTest, APlainDiamondGoodsFromTheTileToTheServersGrant) {
