@@ -134,4 +134,12 @@ inline void GlobalRow(std::int32_t id, const std::string& text) {
     table->Put(row);
 }
 
+inline void GlobalIntRow(std::int32_t id, std::int32_t value) {
+    auto table = RowsIn(SrcFactory::t_globalContainer);
+    auto row = std::make_shared<T_globalBean>();
+    row->SetId(id);
+    row->SetIntValue(value);
+    table->Put(row);
+}
+
 }  // namespace shoptest

@@ -126,13 +126,7 @@ public:
         CallLog::Clear();
     }
 
-    void GlobalInt(std::int32_t id, std::int32_t value) {
-        auto table = shoptest::RowsIn(SrcFactory::t_globalContainer);
-        auto row = std::make_shared<T_globalBean>();
-        row->SetId(id);
-        row->SetIntValue(value);
-        table->Put(row);
-    }
+    void GlobalInt(std::int32_t id, std::int32_t value) { shoptest::GlobalIntRow(id, value); }
 
     static void MiraPacks(std::int32_t perPurchase) {
         auto data = std::make_shared<MiscGameData>();
