@@ -8,7 +8,10 @@
 #include "engine/ui/Selectable.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/CardPackPurchase.h"
+#include "shop/ShopHooksImpl.h"
 #include "shop/packs/PackShop.h"
+#include "shop/recharge/PayItem.h"
+#include "shop/recharge/PayShop.h"
 #include "shop/stores/ShopControl.h"
 
 namespace cardclient {
@@ -25,6 +28,8 @@ public:
         switch (stage_) {
             case Stage::EnterShop: return EnterShop(*lobby);
             case Stage::AwaitPacks: return AwaitPacks();
+            case Stage::OpenDiamonds: return OpenDiamonds();
+            case Stage::AwaitDiamondGoods: return AwaitDiamondGoods();
             case Stage::Failed: return Step::Failed;
         }
         return Step::Failed;
@@ -34,13 +39,15 @@ public:
         switch (stage_) {
             case Stage::EnterShop: return "the shop hub did not open";
             case Stage::AwaitPacks: return "the pack counts answer (106103) did not fill the pack list";
+            case Stage::OpenDiamonds: return "the diamond section did not open";
+            case Stage::AwaitDiamondGoods: return "no plain diamond goods got its store price (" + diamondState_ + ")";
             case Stage::Failed: return failure_;
         }
         return failure_;
     }
 
 private:
-    enum class Stage { EnterShop, AwaitPacks, Failed };
+    enum class Stage { EnterShop, AwaitPacks, OpenDiamonds, AwaitDiamondGoods, Failed };
 
     Step EnterShop(GameMain& lobby) {
         lobby.EnterShop();
@@ -74,7 +81,41 @@ private:
                " packs; pack 1's gold button is pressed");
         gold->Press();
         if (!CardPackPurchase::isOpening) return Fail("the gold button sent no purchase");
-        return Step::Done;
+        stage_ = Stage::OpenDiamonds;
+        return Step::Going;
+    }
+
+    Step OpenDiamonds() {
+        ShopControl* hub = ShopControl::Current.Get();
+        if (hub == nullptr) return Fail("the shop hub is gone");
+        hub->ShowShopSection(4);
+        trace_("walk shop: the diamond section opens");
+        stage_ = Stage::AwaitDiamondGoods;
+        return Step::Going;
+    }
+
+    // A plain diamond goods whose store price has arrived; its pay button is pressed.
+    Step AwaitDiamondGoods() {
+        PayShop* shop = PayShop::Instance.Get();
+        if (shop == nullptr) {
+            diamondState_ = "no Google Play shop";
+            return Step::Going;
+        }
+        ShopSystem* state = shopsystems::Shop();
+        diamondState_ = std::to_string(shop->payItemList.size()) + " tiles, " +
+                        std::to_string(state != nullptr ? state->GpProductPrices.size() : 0) + " store prices";
+        for (const auto& ref : shop->payItemList) {
+            PayItem* tile = ref.TryGet();
+            if (tile == nullptr || !tile->configCache || !tile->ProductCache) continue;
+            if (tile->configCache->ShopType() != 4) continue;
+            engine::SceneObject* pay = tile->payBtn.TryGet();
+            engine::Button* button = pay != nullptr ? pay->GetComponent<engine::Button>() : nullptr;
+            if (button == nullptr || !button->IsInteractable()) return Fail("the diamond goods has no pay button to press");
+            trace_("walk shop: the diamond goods " + tile->configCache->Id() + " is tapped at its store price");
+            button->Press();
+            return Step::Done;
+        }
+        return Step::Going;
     }
 
     Step Fail(std::string why) {
@@ -87,6 +128,7 @@ private:
     TraceFn trace_;
     Stage stage_ = Stage::EnterShop;
     std::string failure_;
+    std::string diamondState_;
 };
 
 }  // namespace shopwalk

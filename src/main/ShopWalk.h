@@ -8,7 +8,8 @@ namespace cardclient {
 
 // From the started lobby: the lobby's shop button opens the hub on the card-pack store, whose counts
 // request (106202) the server answers; once the pack list stands, pack 1's gold button sends the purchase
-// request (106201).
+// request (106201); then the diamond section opens and a plain diamond goods, once its store price has
+// arrived, is tapped, which starts the platform payment.
 std::unique_ptr<Walk> MakeShopWalk(Walk::TraceFn trace);
 
 }  // namespace cardclient

@@ -27,7 +27,7 @@ const std::array kWalks = {
               &MakePvpWalk},
     WalkEntry{"guild", "the guild home screen: a chat line sent and echoed, the member list; a challenge posted and withdrawn",
               &MakeGuildWalk},
-    WalkEntry{"shop", "the shop hub on the card-pack store: the pack list, then pack 1 bought for gold", &MakeShopWalk},
+    WalkEntry{"shop", "the shop hub: the pack list, pack 1 bought for gold, then a diamond goods tapped", &MakeShopWalk},
 };
 
 }  // namespace

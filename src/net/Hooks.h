@@ -69,6 +69,8 @@ public:
                              const std::string& cancelText) = 0;
     // MessageBox.ShowReward: the reward popup; empty `lines` give the default texts.
     virtual void ShowReward(std::vector<std::shared_ptr<Reward>>, std::vector<std::string>, Callback<>, bool) {}
+    // MessageBox.ShowGoToPopup: the go-to popup with its text and the go button's action.
+    virtual void ShowGoToPopup(const std::string&, Callback<>) {}
 };
 
 // The lobby screen.

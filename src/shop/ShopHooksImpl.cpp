@@ -9,6 +9,7 @@
 #include "foundation/FLogger.h"
 #include "shop/packs/CardPackageSystem.h"
 #include "shop/recharge/BlessSystem.h"
+#include "shop/recharge/PayShop.h"
 #include "shop/stores/GiftSystem.h"
 #include "shop/stores/ShopControl.h"
 
@@ -85,6 +86,10 @@ void ShopLayerHooks::EnterType(std::int32_t enterType) {
 
 void ShopLayerHooks::ShowShopSection(std::int32_t index) {
     if (ShopControl* hub = ShopControl::Instance()) hub->ShowShopSection(index);
+}
+
+void ShopLayerHooks::PayShow() {
+    if (PayShop* shop = PayShop::Instance.Get()) shop->PayShow();
 }
 
 std::shared_ptr<T_cardshopResolve> ShopLayerHooks::CurrentPurchasePack() { return ShopControl::CurrentPurchasePack.cardBean; }

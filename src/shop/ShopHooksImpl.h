@@ -30,6 +30,7 @@ public:
     void Show(std::int32_t type) override;
     void EnterType(std::int32_t enterType) override;
     void ShowShopSection(std::int32_t index) override;
+    void PayShow() override;
     std::shared_ptr<T_cardshopResolve> CurrentPurchasePack() override;
     Map<std::int32_t, std::int32_t>& PackTimes() override;
     Map<std::string, std::int32_t>& MapRecharge() override;

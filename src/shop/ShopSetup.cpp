@@ -13,6 +13,8 @@
 #include "shop/packs/CardPackageSystem.h"
 #include "shop/packs/PackShop.h"
 #include "shop/recharge/NewPlayerPeck.h"
+#include "shop/recharge/PackDetailShow.h"
+#include "shop/recharge/PayItem.h"
 #include "shop/recharge/PayShop.h"
 #include "shop/recharge/BlessSystem.h"
 #include "shop/stores/CardsShop.h"
@@ -55,4 +57,8 @@ void InstallShop() {
     RegisterShopControlType();
     RegisterPackShopType();
     RegisterCardPackType();
+    RegisterPayItemType();
+    RegisterPayShopTypes();
+    RegisterPackDetailShowType();
+    RegisterNewPlayerPeckType();
 }

@@ -41,7 +41,13 @@ public:
                     bool) override {
         popups.push_back({std::move(rewards), std::move(lines), std::move(onClose)});
     }
+    void ShowGoToPopup(const std::string& text, Callback<> onGo) override { goTo.push_back({text, std::move(onGo)}); }
     std::vector<RewardPopup> popups;
+    struct GoTo {
+        std::string text;
+        Callback<> onGo;
+    };
+    std::vector<GoTo> goTo;
 };
 
 class RecordingTips : public LoadingTipHook {
@@ -125,6 +131,14 @@ inline void GlobalRow(std::int32_t id, const std::string& text) {
     auto row = std::make_shared<T_globalBean>();
     row->SetId(id);
     row->SetStringValue(text);
+    table->Put(row);
+}
+
+inline void GlobalIntRow(std::int32_t id, std::int32_t value) {
+    auto table = RowsIn(SrcFactory::t_globalContainer);
+    auto row = std::make_shared<T_globalBean>();
+    row->SetId(id);
+    row->SetIntValue(value);
     table->Put(row);
 }
 

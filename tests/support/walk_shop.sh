@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The shop walk end to end: cardserver-local with the shop script, the client headless into the lobby, then
-# into the shop hub's card-pack store and pack 1 bought for gold. Exits 0 only when the walk ended and the
-# server received the pack counts request and the purchase request.
+# into the shop hub's card-pack store and pack 1 bought for gold, then the diamond section and a plain
+# diamond goods tapped at its store price. Exits 0 only when the walk ended, the server received the pack
+# counts request, the purchase request and the recharge list request, and the scripted purchase token is
+# written nowhere.
 #
 #     walk_shop.sh CARDSERVER CARDCLIENT SHOP_SCRIPT
 set -euo pipefail
@@ -11,6 +13,14 @@ client_run "$1" "$2" "$3" --until lobby --walk shop
 expect_trace "walk shop begins" "the walk's start in the lobby"
 expect_trace "walk shop: the shop hub opens" "the shop hub"
 expect_trace "walk shop: the pack list stands" "the pack list and the gold button's press"
+expect_trace "walk shop: the diamond goods gift_starter is tapped" "the diamond section's tap"
 expect_trace "milestone: lobby started, walk shop done" "the walk's end"
 server_received 106202 "request 106202 (today's pack counts)"
 server_received 106201 "request 106201 (the pack purchase)"
+server_received 303201 "request 303201 (the recharge list)"
+for secret in local-pay-token-9c2e local-order-5521; do
+    if grep -rqF "$secret" "$work/trace.txt" "$work/persistent"; then
+        echo "the trace or the persistent folder holds the scripted purchase's token" >&2
+        exit 1
+    fi
+done

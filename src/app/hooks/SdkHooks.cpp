@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/core/DaemonSystem.h"
@@ -214,6 +215,17 @@ void SdkHooks::PayOnClick(const std::string& CurrencyCode, std::int64_t priceMic
 void SdkHooks::GetProductPrices() {
     FLogger::Log("拉去价格列表");
     CallFunc("GetProductPrice");
+}
+
+std::string SdkHooks::GetCurrencyCode(const std::string& code) {
+    static constexpr std::pair<std::string_view, std::string_view> kCurrencySymbols[] = {
+        {"USD", "$"},        {"RMB", "\u00A5"}, {"JPY", "J\uFFE5"}, {"EUR", "\u20AC"},
+        {"THB", "\u0E3F"}, {"IDR", "Rp"},      {"RUB", "\u20BD"}};
+    for (const auto& [name, symbol] : kCurrencySymbols) {
+        if (name == code) return std::string(symbol);
+    }
+    FLogger::LogError("尚未收录该货币码，请添加");
+    return {};
 }
 
 void SdkHooks::GetThirdPartyProductPrices(const std::string& loginArea) {

@@ -68,6 +68,9 @@ public:
     static std::vector<std::string> PayRoleAndItem(const std::string& CurrencyCode, std::int64_t priceMicros,
                                                    const std::string& Description, const std::string& item_id,
                                                    const std::string& ProductName, const std::string& ExtrasParams);
+    // SdkSystem.GetCurrencyCode: the symbol of an ISO currency code ("USD" "$", "IDR" "Rp" ...); an unknown
+    // code is logged and gives the empty text.
+    virtual std::string GetCurrencyCode(const std::string& code);
     // StatisticsQuorVan.GetProductPrices: "GetProductPrice" without arguments.
     virtual void GetProductPrices();
     // StatisticsQuorVan.GetThirdPartyProductPrices: "ReqPayList" with ["THB"] for the login area "泰国", with
@@ -76,6 +79,7 @@ public:
     // StatisticsQuorVan.AppFlyer: the attribution statistic `type` with its texts ("StatisticEvent"); the
     // friend-count marks send none.
     static constexpr std::int32_t kStatisticPurchase = 12;
+    static constexpr std::int32_t kStatisticViewShop = 13;
     virtual void AppFlyer(std::int32_t type, std::vector<std::string> params = {});
 
     // The lobby's SDK requests: the account's binding status, the storage permission check, the video

@@ -144,4 +144,18 @@ TEST_F(SdkHooksFriendsTest, ChosenIdsAreUniqueAndTheInvitationCarriesThemAsAJson
     EXPECT_EQ(Sdk().FriendUserIds(), std::vector<std::string>{"u2"});
 }
 
+TEST_F(SdkHooksFriendsTest, CurrencySymbolsOfTheKnownCodesAndNoneForOthers) {
+    SdkHooks sdk;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"USD", "$"},           {"RMB", "\u00A5"}, {"JPY", "J\uFFE5"}, {"EUR", "\u20AC"},
+        {"THB", "\u0E3F"},     {"IDR", "Rp"},      {"RUB", "\u20BD"}, {"usd", ""},
+        {"XYZ", ""},            {"", ""},
+    };
+    for (const auto& [code, symbol] : cases) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(sdk.GetCurrencyCode(code), symbol);
+    }
+    EXPECT_TRUE(console->Contains("尚未收录该货币码，请添加"));
+}
+
 }  // namespace SdkHooks_test

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/tables/ShopTables.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
@@ -32,6 +33,10 @@ void TaskHooks::BlessOnShow(const engine::Ref<UIBlessForm>&) { CallLog::Add("UIB
 engine::Ref<UIBoonForm> TaskHooks::OpenBoonForm() {
     CallLog::Add("UIManager.Open UIBoonForm");
     return {};
+}
+
+void TaskHooks::ShowNewPlayerCard(const std::shared_ptr<T_gemStoreResolve>& row) {
+    CallLog::Add("UISignWeekRewardForm.ShowNewPlayerCard " + (row ? row->Id() : std::string("<none>")));
 }
 
 void TaskHooks::BoonShow(std::int32_t page) { CallLog::Add("UIBoonForm.Show " + std::to_string(page)); }

@@ -12,6 +12,7 @@ class Template;
 }  // namespace engine
 
 class UIBlessForm;
+class T_gemStoreResolve;
 class UIBoonForm;
 class UISignControlForm;
 
@@ -55,6 +56,10 @@ public:
     // UIBoonForm from "Templates/UI/UIBoonForm"; its single instance's Show(page).
     virtual engine::Ref<UIBoonForm> OpenBoonForm();
     virtual void BoonShow(std::int32_t page);
+    // The card choice form "UI/UISignWeekRewardForm" of the rewards layer, and its epic-card choice of the
+    // newbie offer (the offer's t_gemStore row). The defaults record the calls and open nothing.
+    virtual void OpenSignWeekRewardForm() { CallLog::Add("UIManager.Open UISignWeekRewardForm"); }
+    virtual void ShowNewPlayerCard(const std::shared_ptr<T_gemStoreResolve>& row);
     // SignSystem.SignTimes: sign-in days of the round.
     virtual std::int32_t SignTimes() { return signTimes; }
     // SignSystem.SignDeal (the current round is dealt with) and SignSystem.SignRounds (its t_signin row).

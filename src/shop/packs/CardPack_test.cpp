@@ -52,13 +52,7 @@ protected:
     }
 
 public:
-    void GlobalInt(std::int32_t id, std::int32_t value) {
-        auto table = shoptest::RowsIn(SrcFactory::t_globalContainer);
-        auto row = std::make_shared<T_globalBean>();
-        row->SetId(id);
-        row->SetIntValue(value);
-        table->Put(row);
-    }
+    void GlobalInt(std::int32_t id, std::int32_t value) { shoptest::GlobalIntRow(id, value); }
 
     ShopControl* hub = nullptr;
     CardPack* item = nullptr;

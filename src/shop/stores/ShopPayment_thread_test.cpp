@@ -22,6 +22,7 @@
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
+#include "shop/ShopLoopbackSupport.h"
 #include "shop/ShopTestSupport.h"
 #include "support/FakePlatformStore.h"
 #include "support/LocalGameServer.h"
@@ -54,10 +55,6 @@ protected:
         LocalGameServer::Options options;
         options.catalogue = &catalogue;
         server = std::make_unique<LocalGameServer>(options);
-        net.SetCatalogue(catalogue);
-        net.Initialize();
-        heart = std::make_shared<HeartSystem>(&net);
-        LinkSystems::SetHeartSystem(heart);
         ASSERT_TRUE(Connect());
 
         EventManager::Instance().RegisterEventHandle(
@@ -69,7 +66,7 @@ protected:
     }
 
     void TearDown() override {
-        net.Uninitialize();
+        link.Close();
         server.reset();
         ShopTest::TearDown();
     }
@@ -82,53 +79,17 @@ protected:
         table->Put(row);
     }
 
-    bool Connect() {
-        net.IP = "127.0.0.1";
-        net.Port = server->Port();
-        std::mutex m;
-        std::vector<bool> connected;
-        net.Connect([&](bool ok, const std::string&) {
-            std::lock_guard lock(m);
-            connected.push_back(ok);
-        });
-        const bool done = Pump([&] {
-            std::lock_guard lock(m);
-            return !connected.empty();
-        });
-        std::lock_guard lock(m);
-        if (!done || !connected.front()) return false;
-        net.StartThread();
-        return true;
-    }
-
-    // Runs frames and the link's dispatch until `done`; the ten-second bound only stops a broken test.
-    bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) return done();
-            Frames(1);
-            net.FixedUpdate(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool Connect() { return link.Connect(*server, catalogue); }
+    bool Pump(const std::function<bool()>& done) { return link.Pump(done); }
     void Settle() {
         for (int i = 0; i < 10; ++i) {
-            Frames(1);
-            net.FixedUpdate(0.02f);
+            link.Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
 
     std::vector<std::vector<std::string>> Sdk(const std::string& method, const std::string& name) const {
-        std::vector<std::vector<std::string>> out;
-        for (const auto& call : host->CallsTo(kActivity, method)) {
-            if (!call.args || call.args->size() < 2) continue;
-            const auto* op = std::get_if<std::string>(&(*call.args)[0]);
-            const auto* texts = std::get_if<std::vector<std::string>>(&(*call.args)[1]);
-            if (op && *op == name) out.push_back(texts ? *texts : std::vector<std::string>{});
-        }
-        return out;
+        return shoploopback::BridgeCalls(*host, kActivity, method, name);
     }
 
     void LoadPrices() {
@@ -168,8 +129,7 @@ protected:
     std::unique_ptr<FakePlatformStore> store;
     MessageCatalogue catalogue;
     std::unique_ptr<LocalGameServer> server;
-    Networker& net = Networker::Instance();
-    std::shared_ptr<HeartSystem> heart;
+    shoploopback::MainLink link{[this] { Frames(1); }};
     std::vector<std::string> grants;
 };
 

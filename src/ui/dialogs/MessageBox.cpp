@@ -69,6 +69,9 @@ public:
                     bool isBuff) override {
         MessageBox::ShowReward(std::move(rewards), lines, std::move(onOk), isBuff);
     }
+    void ShowGoToPopup(const std::string& text, Callback<> onGo) override {
+        MessageBox::ShowGoToPopup(text, std::move(onGo));
+    }
 };
 
 }  // namespace
