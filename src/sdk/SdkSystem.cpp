@@ -91,16 +91,7 @@ void SdkSystem::DealThird(const std::string& str) {
     }
 }
 
-std::string SdkSystem::GetCurrencyCode(const std::string& code) {
-    static constexpr std::pair<std::string_view, std::string_view> kSymbols[] = {
-        {"USD", "$"}, {"RMB", "\u00A5"}, {"JPY", "J\uFFE5"}, {"EUR", "\u20AC"},
-        {"THB", "\u0E3F"}, {"IDR", "Rp"}, {"RUB", "\u20BD"}};
-    for (const auto& [name, symbol] : kSymbols) {
-        if (name == code) return std::string(symbol);
-    }
-    FLogger::LogError("尚未收录该货币码，请添加");
-    return {};
-}
+std::string SdkSystem::GetCurrencyCode(const std::string& code) { return SdkHooks::CurrencySymbol(code); }
 
 // ---- Facebook friends ----
 

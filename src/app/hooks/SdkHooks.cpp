@@ -217,7 +217,9 @@ void SdkHooks::GetProductPrices() {
     CallFunc("GetProductPrice");
 }
 
-std::string SdkHooks::GetCurrencyCode(const std::string& code) {
+std::string SdkHooks::GetCurrencyCode(const std::string& code) { return CurrencySymbol(code); }
+
+std::string SdkHooks::CurrencySymbol(const std::string& code) {
     static constexpr std::pair<std::string_view, std::string_view> kCurrencySymbols[] = {
         {"USD", "$"},        {"RMB", "\u00A5"}, {"JPY", "J\uFFE5"}, {"EUR", "\u20AC"},
         {"THB", "\u0E3F"}, {"IDR", "Rp"},      {"RUB", "\u20BD"}};

@@ -71,6 +71,8 @@ public:
     // SdkSystem.GetCurrencyCode: the symbol of an ISO currency code ("USD" "$", "IDR" "Rp" ...); an unknown
     // code is logged and gives the empty text.
     virtual std::string GetCurrencyCode(const std::string& code);
+    // The symbol table itself, shared with the SDK layer.
+    static std::string CurrencySymbol(const std::string& code);
     // StatisticsQuorVan.GetProductPrices: "GetProductPrice" without arguments.
     virtual void GetProductPrices();
     // StatisticsQuorVan.GetThirdPartyProductPrices: "ReqPayList" with ["THB"] for the login area "泰国", with
