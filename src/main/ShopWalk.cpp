@@ -4,11 +4,16 @@
 #include <utility>
 
 #include "app/lobby/GameMain.h"
+#include "config/tables/ShopTables.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Selectable.h"
+#include "net/Networker.h"
+#include "protocol/shop/ShopMessages.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/packs/PackShop.h"
+#include "shop/stores/CardInShop.h"
+#include "shop/stores/CardsShop.h"
 #include "shop/stores/ShopControl.h"
 
 namespace cardclient {
@@ -25,6 +30,9 @@ public:
         switch (stage_) {
             case Stage::EnterShop: return EnterShop(*lobby);
             case Stage::AwaitPacks: return AwaitPacks();
+            case Stage::OpenDust: return OpenDust();
+            case Stage::AwaitGoods: return AwaitGoods();
+            case Stage::AwaitSoldOut: return AwaitSoldOut();
             case Stage::Failed: return Step::Failed;
         }
         return Step::Failed;
@@ -34,13 +42,16 @@ public:
         switch (stage_) {
             case Stage::EnterShop: return "the shop hub did not open";
             case Stage::AwaitPacks: return "the pack counts answer (106103) did not fill the pack list";
+            case Stage::OpenDust: return "the dust store did not open";
+            case Stage::AwaitGoods: return "the dust store's goods did not fill its first tile";
+            case Stage::AwaitSoldOut: return "the goods purchase answer (113203) did not sell the tile out";
             case Stage::Failed: return failure_;
         }
         return failure_;
     }
 
 private:
-    enum class Stage { EnterShop, AwaitPacks, Failed };
+    enum class Stage { EnterShop, AwaitPacks, OpenDust, AwaitGoods, AwaitSoldOut, Failed };
 
     Step EnterShop(GameMain& lobby) {
         lobby.EnterShop();
@@ -74,6 +85,52 @@ private:
                " packs; pack 1's gold button is pressed");
         gold->Press();
         if (!CardPackPurchase::isOpening) return Fail("the gold button sent no purchase");
+        stage_ = Stage::OpenDust;
+        return Step::Going;
+    }
+
+    Step OpenDust() {
+        ShopControl* hub = ShopControl::Current.Get();
+        if (hub == nullptr) return Fail("the shop hub is gone");
+        hub->ShowShopSection(static_cast<std::int32_t>(ShopsType::DustShop));
+        CardsShop* store = CardsShop::Instance.Get();
+        if (store == nullptr) return Step::Going;
+        trace_("walk shop: the dust store opens and asks for its refresh count");
+        store->Show();
+        stage_ = Stage::AwaitGoods;
+        return Step::Going;
+    }
+
+    static CardInShop* FirstTile() {
+        CardsShop* store = CardsShop::Instance.Get();
+        if (store == nullptr || store->CardsInShop.empty()) return nullptr;
+        return store->CardsInShop.front().TryGet();
+    }
+
+    Step AwaitGoods() {
+        CardInShop* tile = FirstTile();
+        if (tile == nullptr || !tile->_ProductInfo) return Step::Going;
+        engine::Button* tap = tile->BuyCardBtn.TryGet();
+        if (tap == nullptr || !tap->IsInteractable()) return Fail("the first goods tile cannot be tapped");
+        trace_("walk shop: the dust store shows card " + std::to_string(tile->_mCardID) + " for " +
+               std::to_string(tile->_Price) + "; the tile is tapped and its goods bought");
+        tap->Press();
+        // The buy button of the card layer's purchase panel: the panel is opened through its hook above.
+        ReqBuyGoodsMessage buy;
+        buy.ShopType(static_cast<std::int32_t>(tile->Location));
+        buy.MallIndex(tile->CardIndex);
+        buy.GoodsId(tile->_ProductInfo->Id());
+        Networker::Instance().SendMessage(buy, buy.GetId());
+        stage_ = Stage::AwaitSoldOut;
+        return Step::Going;
+    }
+
+    Step AwaitSoldOut() {
+        CardInShop* tile = FirstTile();
+        if (tile == nullptr) return Fail("the dust store is gone");
+        engine::Button* buy = tile->BuyCardBtn.TryGet();
+        if (buy == nullptr || buy->IsInteractable()) return Step::Going;
+        trace_("walk shop: the goods is sold out");
         return Step::Done;
     }
 

@@ -12,9 +12,15 @@
 #include "shop/packs/CardPackageDetailShow.h"
 #include "shop/packs/CardPackageSystem.h"
 #include "shop/packs/PackShop.h"
+#include "shop/packs/UIFragmentPackForm.h"
 #include "shop/recharge/NewPlayerPeck.h"
 #include "shop/recharge/PayShop.h"
 #include "shop/recharge/BlessSystem.h"
+#include "shop/stores/BonusMessageBox.h"
+#include "shop/stores/CardInShop.h"
+#include "shop/stores/GiftShopItem.h"
+#include "shop/stores/UIGetFragmentForm.h"
+#include "shop/stores/UIGiftCardItem.h"
 #include "shop/stores/CardsShop.h"
 #include "shop/stores/GiftSystem.h"
 #include "shop/stores/GiftsShop.h"
@@ -24,8 +30,8 @@
 namespace shopsetupdetail {
 
 void ResetShopStatics() {
-    CardsShop::Instance = nullptr;
-    CardsOtherShop::Instance = nullptr;
+    CardsShop::Instance.Reset();
+    CardsOtherShop::Instance.Reset();
     ShopControl::ResetStatics();
     CardPackPurchase::ResetStatics();
     PackShop::Instance.Reset();
@@ -55,4 +61,14 @@ void InstallShop() {
     RegisterShopControlType();
     RegisterPackShopType();
     RegisterCardPackType();
+    RegisterCardPackageDetailShowType();
+    RegisterCardInShopType();
+    RegisterCardsShopType();
+    RegisterCardsOtherShopType();
+    InstallBonusMessageBox();
+    RegisterUIGetFragmentFormType();
+    RegisterUIGiftCardItemType();
+    RegisterGiftsShopType();
+    RegisterGiftShopItemType();
+    RegisterUIFragmentPackFormType();
 }

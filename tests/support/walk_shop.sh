@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The shop walk end to end: cardserver-local with the shop script, the client headless into the lobby, then
-# into the shop hub's card-pack store and pack 1 bought for gold. Exits 0 only when the walk ended and the
-# server received the pack counts request and the purchase request.
+# into the shop hub's card-pack store and pack 1 bought for gold, then the dust store opened and its first
+# goods bought. Exits 0 only when the walk ended and the server received the pack counts request, the pack
+# purchase, the dust store's refresh-count request and the goods purchase.
 #
 #     walk_shop.sh CARDSERVER CARDCLIENT SHOP_SCRIPT
 set -euo pipefail
@@ -11,6 +12,10 @@ client_run "$1" "$2" "$3" --until lobby --walk shop
 expect_trace "walk shop begins" "the walk's start in the lobby"
 expect_trace "walk shop: the shop hub opens" "the shop hub"
 expect_trace "walk shop: the pack list stands" "the pack list and the gold button's press"
+expect_trace "walk shop: the dust store shows card" "the dust store's goods and the tile's purchase"
+expect_trace "walk shop: the goods is sold out" "the goods purchase answer"
 expect_trace "milestone: lobby started, walk shop done" "the walk's end"
 server_received 106202 "request 106202 (today's pack counts)"
 server_received 106201 "request 106201 (the pack purchase)"
+server_received 113201 "request 113201 (the dust store's refresh count)"
+server_received 113203 "request 113203 (the goods purchase)"

@@ -475,5 +475,6 @@ void RegisterShopControlType() {
     SHOP_FIELD(ThirdPayShop) SHOP_FIELD(PaySelect) SHOP_FIELD(GiftBtnImage) SHOP_FIELD(GiftBtnImage2)
     SHOP_FIELD(DescPanel) SHOP_FIELD(DescTitle) SHOP_FIELD(DescInfo) SHOP_FIELD(DescImage) SHOP_FIELD(RefreshBox)
     SHOP_FIELD(RefreshBoxText) SHOP_FIELD(RefreshBoxToggle) SHOP_FIELD(RefreshBoxOkBtn) SHOP_FIELD(packShop)
+    SHOP_FIELD(cardDesObj)
 #undef SHOP_FIELD
 }
