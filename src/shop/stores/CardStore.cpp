@@ -97,6 +97,16 @@ void CardStore::FillTiles() {
     }
 }
 
+void CardStore::Rebuild(std::int32_t shopType) {
+    if (shopType != ShopType()) return;
+    ShopSystem* shop = shopsystems::Shop();
+    const bool allGot = shop != nullptr && shop->GetIsALlGot(ShopType()) == 1;
+    cardstoredetail::ShowObject(NullTips, allGot);
+    cardstoredetail::ShowObject(AllItem, !allGot);
+    FillTiles();
+    RefreshCountTexts();
+}
+
 void CardStore::SellOut(std::int32_t slot) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= CardsInShop.size()) return;
     if (CardInShop* tile = CardsInShop[static_cast<std::size_t>(slot)].TryGet()) tile->SellOut();

@@ -65,6 +65,8 @@ public:
     // The currency name of a refresh or price text: the language text of the reward kind's name.
     static std::string CurrencyName(std::int32_t rewardType);
 
+    void OnFrame(float /*delta*/) override { Countdown(); }
+
 protected:
     virtual PurchaseLocation Location() const = 0;
     virtual std::int32_t AdvertPosition() const = 0;
@@ -84,6 +86,8 @@ protected:
     // The refresh count and the texts pricing the next refresh.
     void RefreshCountTexts();
     void Countdown();
+    // Rebuilds the goods, the all-collected tip and the refresh texts for the store's own shop type.
+    void Rebuild(std::int32_t shopType);
     void SendRefreshTimes();
     void Subscribe(Callback<std::int32_t> refresh);
     void Unsubscribe(Callback<std::int32_t> refresh);

@@ -46,8 +46,6 @@ void CardsOtherShop::OnStarted() {
     MakeAdvertGraphic();
 }
 
-void CardsOtherShop::OnFrame(float /*delta*/) { Countdown(); }
-
 void CardsOtherShop::OnDestroyed() {
     Unsubscribe(Callback<std::int32_t>(engine::Ref<CardsOtherShop>(this), &CardsOtherShop::RefreshBlackMarket));
     if (Instance.Get() == this) Instance.Reset();
@@ -59,15 +57,7 @@ void CardsOtherShop::Show() {
     RefreshBlackMarket(ShopType());
 }
 
-void CardsOtherShop::RefreshBlackMarket(std::int32_t shopType) {
-    if (shopType != ShopType()) return;
-    ShopSystem* shop = shopsystems::Shop();
-    const bool allGot = shop != nullptr && shop->GetIsALlGot(ShopType()) == 1;
-    if (engine::SceneObject* tips = NullTips.TryGet()) tips->SetActive(allGot);
-    if (engine::SceneObject* items = AllItem.TryGet()) items->SetActive(!allGot);
-    FillTiles();
-    RefreshInfo();
-}
+void CardsOtherShop::RefreshBlackMarket(std::int32_t shopType) { Rebuild(shopType); }
 
 void CardsOtherShop::LockLook() {
     const std::shared_ptr<engine::Material> grey = Player::IsFunctionUnlocked(function) ? nullptr : UITool::DisColor();

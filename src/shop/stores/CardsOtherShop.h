@@ -35,7 +35,6 @@ public:
     void OnCreated() override;
     void OnEnabled() override;
     void OnStarted() override;
-    void OnFrame(float delta) override;
     void OnDestroyed() override;
 
 protected:

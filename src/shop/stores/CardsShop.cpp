@@ -27,22 +27,12 @@ void CardsShop::OnStarted() {
     MakeAdvertGraphic();
 }
 
-void CardsShop::OnFrame(float /*delta*/) { Countdown(); }
-
 void CardsShop::OnDestroyed() {
     Unsubscribe(Callback<std::int32_t>(engine::Ref<CardsShop>(this), &CardsShop::RefreshGoods));
     if (Instance.Get() == this) Instance.Reset();
 }
 
-void CardsShop::RefreshGoods(std::int32_t shopType) {
-    if (shopType != ShopType()) return;
-    ShopSystem* shop = shopsystems::Shop();
-    const bool allGot = shop != nullptr && shop->GetIsALlGot(ShopType()) == 1;
-    if (engine::SceneObject* tips = NullTips.TryGet()) tips->SetActive(allGot);
-    if (engine::SceneObject* items = AllItem.TryGet()) items->SetActive(!allGot);
-    FillTiles();
-    RefreshCountTexts();
-}
+void CardsShop::RefreshGoods(std::int32_t shopType) { Rebuild(shopType); }
 
 void CardsShop::LogMissingGoods(std::int32_t goodsId) const {
     FLogger::LogError("type : " + std::to_string(ShopType()) + "---GoodsId---" + std::to_string(goodsId));

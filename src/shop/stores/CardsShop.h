@@ -25,7 +25,6 @@ public:
 
     void OnCreated() override;
     void OnStarted() override;
-    void OnFrame(float delta) override;
     void OnDestroyed() override;
 
 protected:
