@@ -4,14 +4,19 @@
 #include <utility>
 
 #include "app/lobby/GameMain.h"
+#include "config/tables/ShopTables.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Selectable.h"
+#include "net/Networker.h"
+#include "protocol/shop/ShopMessages.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/ShopHooksImpl.h"
 #include "shop/packs/PackShop.h"
 #include "shop/recharge/PayItem.h"
 #include "shop/recharge/PayShop.h"
+#include "shop/stores/CardInShop.h"
+#include "shop/stores/CardsShop.h"
 #include "shop/stores/ShopControl.h"
 
 namespace cardclient {
@@ -30,6 +35,9 @@ public:
             case Stage::AwaitPacks: return AwaitPacks();
             case Stage::OpenDiamonds: return OpenDiamonds();
             case Stage::AwaitDiamondGoods: return AwaitDiamondGoods();
+            case Stage::OpenDust: return OpenDust();
+            case Stage::AwaitGoods: return AwaitGoods();
+            case Stage::AwaitSoldOut: return AwaitSoldOut();
             case Stage::Failed: return Step::Failed;
         }
         return Step::Failed;
@@ -41,13 +49,16 @@ public:
             case Stage::AwaitPacks: return "the pack counts answer (106103) did not fill the pack list";
             case Stage::OpenDiamonds: return "the diamond section did not open";
             case Stage::AwaitDiamondGoods: return "no plain diamond goods got its store price (" + diamondState_ + ")";
+            case Stage::OpenDust: return "the dust store did not open";
+            case Stage::AwaitGoods: return "the dust store's goods did not fill its first tile";
+            case Stage::AwaitSoldOut: return "the goods purchase answer (113203) did not sell the tile out";
             case Stage::Failed: return failure_;
         }
         return failure_;
     }
 
 private:
-    enum class Stage { EnterShop, AwaitPacks, OpenDiamonds, AwaitDiamondGoods, Failed };
+    enum class Stage { EnterShop, AwaitPacks, OpenDiamonds, AwaitDiamondGoods, OpenDust, AwaitGoods, AwaitSoldOut, Failed };
 
     Step EnterShop(GameMain& lobby) {
         lobby.EnterShop();
@@ -113,9 +124,55 @@ private:
             if (button == nullptr || !button->IsInteractable()) return Fail("the diamond goods has no pay button to press");
             trace_("walk shop: the diamond goods " + tile->configCache->Id() + " is tapped at its store price");
             button->Press();
-            return Step::Done;
+            stage_ = Stage::OpenDust;
+            return Step::Going;
         }
         return Step::Going;
+    }
+
+    Step OpenDust() {
+        ShopControl* hub = ShopControl::Current.Get();
+        if (hub == nullptr) return Fail("the shop hub is gone");
+        hub->ShowShopSection(static_cast<std::int32_t>(ShopsType::DustShop));
+        CardsShop* store = CardsShop::Instance.Get();
+        if (store == nullptr) return Step::Going;
+        trace_("walk shop: the dust store opens and asks for its refresh count");
+        store->Show();
+        stage_ = Stage::AwaitGoods;
+        return Step::Going;
+    }
+
+    static CardInShop* FirstTile() {
+        CardsShop* store = CardsShop::Instance.Get();
+        if (store == nullptr || store->CardsInShop.empty()) return nullptr;
+        return store->CardsInShop.front().TryGet();
+    }
+
+    Step AwaitGoods() {
+        CardInShop* tile = FirstTile();
+        if (tile == nullptr || !tile->_ProductInfo) return Step::Going;
+        engine::Button* tap = tile->BuyCardBtn.TryGet();
+        if (tap == nullptr || !tap->IsInteractable()) return Fail("the first goods tile cannot be tapped");
+        trace_("walk shop: the dust store shows card " + std::to_string(tile->_mCardID) + " for " +
+               std::to_string(tile->_Price) + "; the tile is tapped and its goods bought");
+        tap->Press();
+        // The buy button of the card layer's purchase panel: the panel is opened through its hook above.
+        ReqBuyGoodsMessage buy;
+        buy.ShopType(static_cast<std::int32_t>(tile->Location));
+        buy.MallIndex(tile->CardIndex);
+        buy.GoodsId(tile->_ProductInfo->Id());
+        Networker::Instance().SendMessage(buy, buy.GetId());
+        stage_ = Stage::AwaitSoldOut;
+        return Step::Going;
+    }
+
+    Step AwaitSoldOut() {
+        CardInShop* tile = FirstTile();
+        if (tile == nullptr) return Fail("the dust store is gone");
+        engine::Button* buy = tile->BuyCardBtn.TryGet();
+        if (buy == nullptr || buy->IsInteractable()) return Step::Going;
+        trace_("walk shop: the goods is sold out");
+        return Step::Done;
     }
 
     Step Fail(std::string why) {

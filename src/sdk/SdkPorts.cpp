@@ -1,6 +1,5 @@
 #include "sdk/SdkPorts.h"
 
-#include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/ShopHooks.h"
 #include "engine/objects/SceneObject.h"
@@ -20,13 +19,12 @@ void ShopPort::OnGetProduct(ResultCode rc, const std::string& json) {
     AppHook<ShopHooks>::Current().OnGetProductCallback(static_cast<std::int32_t>(rc), json);
 }
 
-// The stores have no video button yet: the call is recorded while one of them is open.
 void ShopPort::DustStoreOpenAds() {
-    if (CardsShop::Instance.TryGet() != nullptr) CallLog::Add("CardsShop.OpenAds");
+    if (CardsShop* store = CardsShop::Instance.Get()) store->OpenAds();
 }
 
 void ShopPort::MysteryStoreOpenAds() {
-    if (CardsOtherShop::Instance.TryGet() != nullptr) CallLog::Add("CardsOtherShop.OpenAds");
+    if (CardsOtherShop* store = CardsOtherShop::Instance.Get()) store->OpenAds();
 }
 
 void RewardItemPort::Refresh(engine::SceneObject* item, std::int32_t rewardType, std::int32_t Num, std::int32_t id) {

@@ -12,11 +12,17 @@
 #include "shop/packs/CardPackageDetailShow.h"
 #include "shop/packs/CardPackageSystem.h"
 #include "shop/packs/PackShop.h"
+#include "shop/packs/UIFragmentPackForm.h"
 #include "shop/recharge/NewPlayerPeck.h"
 #include "shop/recharge/PackDetailShow.h"
 #include "shop/recharge/PayItem.h"
 #include "shop/recharge/PayShop.h"
 #include "shop/recharge/BlessSystem.h"
+#include "shop/stores/BonusMessageBox.h"
+#include "shop/stores/CardInShop.h"
+#include "shop/stores/GiftShopItem.h"
+#include "shop/stores/UIGetFragmentForm.h"
+#include "shop/stores/UIGiftCardItem.h"
 #include "shop/stores/CardsShop.h"
 #include "shop/stores/GiftSystem.h"
 #include "shop/stores/GiftsShop.h"
@@ -26,8 +32,8 @@
 namespace shopsetupdetail {
 
 void ResetShopStatics() {
-    CardsShop::Instance = nullptr;
-    CardsOtherShop::Instance = nullptr;
+    CardsShop::Instance.Reset();
+    CardsOtherShop::Instance.Reset();
     ShopControl::ResetStatics();
     CardPackPurchase::ResetStatics();
     PackShop::Instance.Reset();
@@ -61,4 +67,14 @@ void InstallShop() {
     RegisterPayShopTypes();
     RegisterPackDetailShowType();
     RegisterNewPlayerPeckType();
+    RegisterCardPackageDetailShowType();
+    RegisterCardInShopType();
+    RegisterCardsShopType();
+    RegisterCardsOtherShopType();
+    InstallBonusMessageBox();
+    RegisterUIGetFragmentFormType();
+    RegisterUIGiftCardItemType();
+    RegisterGiftsShopType();
+    RegisterGiftShopItemType();
+    RegisterUIFragmentPackFormType();
 }

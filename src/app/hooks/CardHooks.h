@@ -54,6 +54,14 @@ public:
     bool hideToggleOn = false;
     // ShowCardDetail.ShowCardInfo on the detail view `detail`.
     virtual void ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos);
+    // CardDetailShow.ShowCardInfo: the store purchase panel for the goods at `mallIndex` of store `location`
+    // (1 dust, 2 mystery), row `goodsId`, card `cardId` at `price`; its buy button sends the purchase. The
+    // default records the call.
+    virtual void ShowStoreCardInfo(std::int32_t mallIndex, std::int32_t cardId, std::int32_t price,
+                                   std::int32_t location, std::int32_t goodsId) {
+        CallLog::Add("CardDetailShow.ShowCardInfo " + std::to_string(mallIndex) + " " + std::to_string(cardId) + " " +
+                     std::to_string(price) + " " + std::to_string(location) + " " + std::to_string(goodsId));
+    }
 
     // CardInfoBox.Open and Close on the battle screen's detail box: the card, the side it opens from
     // ((-1, 0, 0) left, (1, 0, 0) right, (0, 0, 0) for a banner) and the live unit whose values it adds

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/core/CallLog.h"
 #include "engine/objects/Ref.h"
 
 namespace engine {
+class SceneObject;
 class Template;
 }  // namespace engine
 
@@ -23,6 +25,11 @@ class UISignControlForm;
 class TaskHooks {
 public:
     virtual ~TaskHooks() = default;
+    // UIBlessCardPackItem.ShowCard on a card-pack list cell: the card, and whether the player owns it. The
+    // cell belongs to the rewards layer; the default records the call.
+    virtual void ShowBlessCardPackItem(engine::SceneObject* /*cell*/, std::int32_t cardId) {
+        CallLog::Add("UIBlessCardPackItem.ShowCard " + std::to_string(cardId));
+    }
     // taskSystem.InitTaskInfoList: does nothing in the game; kept for its place in the load order.
     virtual void InitTaskInfoList() { CallLog::Add("taskSystem.InitTaskInfoList"); }
     // TaskSystem.AchievementInfoMap[kind]: the progress and the claimed reward steps of an achievement

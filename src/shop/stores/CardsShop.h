@@ -1,25 +1,39 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
-#include "engine/objects/Ref.h"
-#include "engine/objects/Script.h"
+#include "engine/objects/InstanceSlot.h"
+#include "shop/stores/CardStore.h"
+#include "shop/stores/CardsOtherShop.h"
 
-// The dust store and the mystery store screens, as far as the shop state reaches them: the live screen and
-// the sold-out mark on one tile. The card stores' screens fill these in.
-class CardsShop : public engine::Script {
+// The dust store: the shop screen's section that sells single cards for dust (or the currency each goods
+// row names), refreshed by the server's goods list.
+class CardsShop : public CardStore {
 public:
-    static inline engine::Ref<CardsShop> Instance;
-    virtual void SellOut(std::int32_t /*slot*/) {}
+    static constexpr std::string_view kTypeName = "CardsShop";
+    // The live store; empty while none exists, so an advert call without a store does nothing.
+    static inline engine::InstanceSlot<CardsShop> Instance;
+
+    engine::Ref<engine::Text> RefreshTime;
+    engine::Ref<engine::Text> RefresMoneyText;
+
+    // Asks the server for the store's refresh count (the screen's controls bind it).
+    void Show() { SendRefreshTimes(); }
+    // Rebuilds the goods and the refresh texts for shop type 1; any other type is another store's.
+    void RefreshGoods(std::int32_t shopType);
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+protected:
+    PurchaseLocation Location() const override { return PurchaseLocation::DustShop; }
+    std::int32_t AdvertPosition() const override { return 2; }
+    engine::Ref<engine::Text>& MoneyText() override { return RefresMoneyText; }
+    engine::Ref<engine::Text>& TimeText() override { return RefreshTime; }
+    void LogMissingGoods(std::int32_t goodsId) const override;
+    void ShowFreeRefreshes(std::int32_t left) override;
 };
 
-class CardsOtherShop : public engine::Script {
-public:
-    // The t_function row that unlocks the mystery store.
-    static constexpr std::int32_t function = 2;
-    static inline engine::Ref<CardsOtherShop> Instance;
-    virtual void SellOut(std::int32_t /*slot*/) {}
-    virtual void Show() {}
-    // The page's opening tween; the card stores fill it in.
-    engine::Ref<engine::Script> tween;
-};
+void RegisterCardsShopType();

@@ -476,5 +476,6 @@ void RegisterShopControlType() {
     SHOP_FIELD(DescPanel) SHOP_FIELD(DescTitle) SHOP_FIELD(DescInfo) SHOP_FIELD(DescImage) SHOP_FIELD(RefreshBox)
     SHOP_FIELD(RefreshBoxText) SHOP_FIELD(RefreshBoxToggle) SHOP_FIELD(RefreshBoxOkBtn) SHOP_FIELD(packShop)
     SHOP_FIELD(packDetailShow)
+    SHOP_FIELD(cardDesObj)
 #undef SHOP_FIELD
 }

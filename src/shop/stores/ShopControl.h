@@ -29,6 +29,8 @@ class UIManagement;
 class PackShop;
 class PackDetailShow;
 class CardPackageDetailShow;
+class UIGetFragmentForm;
+struct ClaimResult;
 
 // ShopsType: the section of the hub; the section index equals the value.
 enum class ShopsType : std::int32_t {
@@ -89,6 +91,8 @@ public:
     void CloseDesc();
     void ShowRefreshBox(const std::string& text, Callback<> OkEvent, Callback<bool> boolAction);
     void RefreshCardPackage(std::int32_t index);
+    // Opens the fragments popup on the open-pack panel (made on first use and kept).
+    void ShowGetFragmentUI(const std::vector<ClaimResult>& rewardList);
     bool GiftFun() const { return false; }
     void Open() {}
 
@@ -148,6 +152,7 @@ public:
     engine::Ref<PackShop> packShop;
     engine::Ref<PackDetailShow> packDetailShow;
     engine::Ref<CardPackageDetailShow> cardDesObj;
+    engine::Ref<UIGetFragmentForm> getFragmentForm;
     engine::Ref<UIManagement> uiment;
 
     void OnCreated() override;

@@ -170,9 +170,9 @@ void ShopSystem::BuyOneCardCallback(const std::shared_ptr<const ResBuyGoodsResul
     const std::int32_t slots = location == PurchaseLocation::DustShop ? kDustShopSlots : kOtherShopSlots;
     if (index >= 0 && index < slots) {
         if (location == PurchaseLocation::DustSecretShop) {
-            if (CardsOtherShop* shop = CardsOtherShop::Instance.TryGet()) shop->SellOut(index);
+            if (CardsOtherShop* shop = CardsOtherShop::Instance.Get()) shop->SellOut(index);
         } else if (location == PurchaseLocation::DustShop) {
-            if (CardsShop* shop = CardsShop::Instance.TryGet()) shop->SellOut(index);
+            if (CardsShop* shop = CardsShop::Instance.Get()) shop->SellOut(index);
         }
     } else {
         FLogger::LogError("BuyOneCardCallback: store " + std::to_string(shopType) + " has no slot " + std::to_string(index));

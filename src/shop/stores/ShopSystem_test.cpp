@@ -161,8 +161,15 @@ TEST_F(ShopSystemTest, APurchaseMarksItsGoodsAndTheSlotOfTheRightStore) {
     auto* holder = engine::SceneObject::Create("stores");
     auto* dust = holder->AddComponent<RecordingCardsShop>();
     auto* mystery = holder->AddComponent<RecordingOtherShop>();
-    CardsShop::Instance = dust;
-    CardsOtherShop::Instance = mystery;
+    CardsShop::Instance.Set(dust);
+    CardsOtherShop::Instance.Set(mystery);
+    // The stores are real ones: the goods event makes them look their goods rows up.
+    auto library = shoptest::RowsIn(SrcFactory::t_libraryContainer);
+    for (std::int32_t id = 1; id <= 7; ++id) {
+        auto row = std::make_shared<T_libraryBean>();
+        row->SetId(id);
+        library->Put(row);
+    }
     Net().SetShopInfo(GoodsMessage(1, 0, {1, 2, 3, 4, 5, 6, 7}));
     Net().SetShopInfo(GoodsMessage(2, 0, {1, 2, 3, 4, 5, 6, 7}));
     ListenInt(UIEventDefine::UIShop_Refresh_Goods, "goods");
