@@ -23,6 +23,10 @@
 #include "cards/ui/DeckSelect.h"
 #include "cards/ui/ManaFilter.h"
 #include "cards/ui/MoveCardInfo.h"
+#include "cards/ui/ShowCardDetail.h"
+#include "cards/ui/CardDetailInfo.h"
+#include "cards/ui/CardDetailShow.h"
+#include "cards/ui/UICardRecommendForm.h"
 #include "cards/ui/UICardCommonForm.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -46,6 +50,8 @@ void ResetCardWidgetStatics() {
     DeckDetail::ResetStatics();
     MoveCardInfo::ResetStatics();
     CardInDeck::isCanDragVertical = false;
+    ShowCardDetail::ResetStatics();
+    CardDetailShow::ResetStatics();
 }
 
 namespace cardssetup {
@@ -95,6 +101,10 @@ void InstallCards() {
     RegisterCardInDeckType();
     RegisterDeckDetailType();
     RegisterCardControlType();
+    RegisterShowCardDetailType();
+    RegisterCardDetailInfoType();
+    RegisterCardDetailShowType();
+    RegisterUICardRecommendFormType();
     AppHook<CardHooks>::Set(std::make_shared<CardHooksImpl>());
     AppHook<CardScreens>::Set(std::make_shared<CardScreensLive>());
     Hook<CardHook>::Set(std::make_shared<CardSystemLink>());

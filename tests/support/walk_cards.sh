@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The cards walk end to end: cardserver-local with the cards script, the client headless into the lobby,
-# then the card manager with one tile per deck, a new deck created, a card added and the deck saved. Exits 0
-# only when the walk ended and the server received the create, save and rename requests.
+# then the card manager with one tile per deck, a new deck created, a card added and the deck saved, then a
+# collection card tapped and its detail view closed. Exits 0 only when the walk ended and the server received
+# the create, save, rename and card statistics requests.
 #
 #     walk_cards.sh CARDSERVER CARDCLIENT CARDS_SCRIPT
 set -euo pipefail
@@ -11,8 +12,11 @@ client_run "$1" "$2" "$3" --until lobby --walk cards
 expect_trace "walk cards: the recommendation page shows; deck tiles Starter" "the deck tiles of the card manager"
 expect_trace "walk cards: the editor shows" "the new deck in the editor"
 expect_trace "walk cards: card " "the card added to the deck"
+expect_trace "walk cards: the detail view shows card " "the card detail view"
+expect_trace "walk cards: the detail view is closed" "the card detail view closed"
 expect_trace "milestone: lobby started, walk cards done" "the walk's end"
 server_received 104201 "request 104201 (the new deck)"
 server_received 104203 "request 104203 (the saved deck)"
 server_received 104202 "request 104202 (the deck's name)"
+server_received 104207 "request 104207 (the card's statistics)"
 no_unknown_messages

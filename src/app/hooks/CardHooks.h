@@ -52,7 +52,8 @@ public:
         CallLog::Add(std::string("DeckSelect.setHideToggle ") + (visible ? "true" : "false"));
     }
     bool hideToggleOn = false;
-    // ShowCardDetail.ShowCardInfo on the detail view `detail`.
+    // ShowCardDetail.ShowCardInfo on the detail view `detail` (the lobby's "UI/UIShowCardDetailForm"). The
+    // view is the card layer's; the default records the call.
     virtual void ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos);
 
     // CardInfoBox.Open and Close on the battle screen's detail box: the card, the side it opens from

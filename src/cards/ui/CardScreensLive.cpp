@@ -3,6 +3,7 @@
 #include "cards/model/CardSystem.h"
 #include "cards/ui/CardControl.h"
 #include "cards/ui/DeckDetail.h"
+#include "cards/ui/ShowCardDetail.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/TextInput.h"
 
@@ -114,4 +115,9 @@ void CardScreensLive::AddNewDeckOnClick() {
 std::int32_t CardScreensLive::CurrentDeckIndex() {
     CardControl* m = cardscreenslive::Manager();
     return m != nullptr ? m->currentDeckIndex : 0;
+}
+
+std::int32_t CardScreensLive::ShownCardId() {
+    const ShowCardDetail* detail = ShowCardDetail::Instance.Get();
+    return detail != nullptr ? detail->CardId : 0;
 }

@@ -32,4 +32,5 @@ public:
     bool GetDeckState(std::int64_t groupId) override;
     void AddNewDeckOnClick() override;
     std::int32_t CurrentDeckIndex() override;
+    std::int32_t ShownCardId() override;
 };
