@@ -17,7 +17,6 @@
 #include "protocol/cards/DeckRecords.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
-#include "ui/tool/UITool.h"
 
 void CardDetailInfo::OnCreated() { Create(); }
 
@@ -81,11 +80,8 @@ void CardDetailInfo::ShowCardInfo(std::int32_t Card) {
         all += allCardArray[i];
         has += std::min(needCardArray[i], allCardArray[i]);
     }
-    if (has < all) {
-        carddetail::SetText(CardNum, UITool::AddColor(carddetail::kRed, std::to_string(has)) + "/" + std::to_string(all));
-    } else {
-        carddetail::SetText(CardNum, UITool::AddColor(carddetail::kGreen, std::to_string(all) + "/" + std::to_string(all)));
-    }
+    // The total reads as a badge does.
+    carddetail::SetText(CardNum, carddetail::CountText(has, all));
     carddetail::SetShown(isDoneImage, has >= all);
     carddetail::DrawRarity(Card, CardRarity, CardAttackValue, true);
 }

@@ -174,11 +174,8 @@ void ShowCardDetail::DrawCells() {
         has += cell.Count;
         all += cell.AllCount;
     }
-    if (has < all) {
-        carddetail::SetText(CardNum, UITool::AddColor(carddetail::kRed, std::to_string(has)) + "/" + std::to_string(all));
-    } else {
-        carddetail::SetText(CardNum, UITool::AddColor(carddetail::kGreen, std::to_string(all) + "/" + std::to_string(all)));
-    }
+    // The total reads as a badge does.
+    carddetail::SetText(CardNum, carddetail::CountText(has, all));
     carddetail::SetShown(isDoneImage, has >= all);
 }
 

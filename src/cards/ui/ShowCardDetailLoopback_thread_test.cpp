@@ -110,7 +110,8 @@ TEST_F(ShowCardDetailLoopbackTest, StatisticsArriveAndTheCreatedDeckHoldsTheConf
     ASSERT_TRUE(link.Pump([&] { return decks.size() == 1 && decks[0]->Deck.size() == 2; }));
     EXPECT_EQ(decks[0]->GroupId, 9);
     EXPECT_EQ(decks[0]->Name, LanguageTool::GetTextByKey("brul_Dragon"));
-    EXPECT_EQ(decks[0]->Deck, (std::vector<std::int32_t>{101001, 1001}));
+    EXPECT_EQ(view->TmpDeck, (std::vector<std::int32_t>{101001, 1001})) << "the twinkle copy first";
+    EXPECT_EQ(decks[0]->Deck, (std::vector<std::int32_t>{1001, 101001})) << "the deck summary keeps its cards sorted";
 
     std::vector<std::int32_t> ids;
     for (const auto& r : server->Requests()) {
