@@ -10,6 +10,7 @@
 #include "cards/model/DeckTools.h"
 #include "cards/ui/CardControl.h"
 #include "cards/ui/DeckSelect.h"
+#include "cards/ui/ShowCardDetail.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
 #include "protocol/cards/CardMessages.h"
@@ -84,6 +85,15 @@ void CardHooksImpl::ShowDeckList(engine::Transform* content, Callback<> selectDe
     } else {
         FLogger::LogWarning("the deck list was asked for without a deck picker");
     }
+}
+
+void CardHooksImpl::ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos) {
+    ShowCardDetail* view = detail != nullptr ? detail->GetComponent<ShowCardDetail>() : nullptr;
+    if (view == nullptr) {
+        FLogger::LogWarning("the card detail view has no ShowCardDetail");
+        return;
+    }
+    view->ShowCardInfo(card, cardPos);
 }
 
 // ---- the module-104 replies ----

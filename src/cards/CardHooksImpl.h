@@ -25,6 +25,8 @@ public:
     // The real deck picker.
     engine::SceneObject* DeckSelectInstance() override;
     void ShowDeckList(engine::Transform* content, Callback<> selectDeckCall) override;
+    // The real card detail view on the lobby's detail object.
+    void ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos) override;
 };
 
 // The card system's side of the module-104 replies: the deck list, the collection, the new-card notices,

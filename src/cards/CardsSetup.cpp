@@ -23,6 +23,10 @@
 #include "cards/ui/DeckSelect.h"
 #include "cards/ui/ManaFilter.h"
 #include "cards/ui/MoveCardInfo.h"
+#include "cards/ui/ShowCardDetail.h"
+#include "cards/ui/CardDetailInfo.h"
+#include "cards/ui/CardDetailShow.h"
+#include "cards/ui/UICardRecommendForm.h"
 #include "cards/ui/UICardCommonForm.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -47,6 +51,8 @@ void ResetCardWidgetStatics() {
     MoveCardInfo::ResetStatics();
     CardInDeck::isCanDragVertical = false;
     CardRecomDetail::ResetStatics();
+    ShowCardDetail::ResetStatics();
+    CardDetailShow::ResetStatics();
 }
 
 namespace cardssetup {
@@ -96,6 +102,10 @@ void InstallCards() {
     RegisterCardInDeckType();
     RegisterDeckDetailType();
     RegisterCardControlType();
+    RegisterShowCardDetailType();
+    RegisterCardDetailInfoType();
+    RegisterCardDetailShowType();
+    RegisterUICardRecommendFormType();
     AppHook<CardHooks>::Set(std::make_shared<CardHooksImpl>());
     AppHook<CardScreens>::Set(std::make_shared<CardScreensLive>());
     Hook<CardHook>::Set(std::make_shared<CardSystemLink>());

@@ -13,6 +13,7 @@
 #include "cards/ui/CreateDeck.h"
 #include "cards/ui/Deck.h"
 #include "cards/ui/DeckDetail.h"
+#include "cards/ui/ShowCardDetail.h"
 #include "cards/ui/UIBuildDeckForm.h"
 #include "cards/ui/UIRecommendContent.h"
 #include "config/CardInfo.h"
@@ -42,6 +43,7 @@ public:
             case Stage::AwaitEditor: return AwaitEditor(*cards);
             case Stage::AwaitQuestion: return AwaitQuestion();
             case Stage::AwaitSaved: return AwaitSaved(*cards);
+            case Stage::AwaitDetail: return AwaitDetail();
             case Stage::AwaitRecomEntry: return AwaitRecomEntry();
             case Stage::AwaitRecomDeck: return AwaitRecomDeck(*cards);
             case Stage::Failed: return Step::Failed;
@@ -56,6 +58,7 @@ public:
             case Stage::AwaitEditor: return "the create answer (104201) did not open the new deck in the editor";
             case Stage::AwaitQuestion: return "the save button did not ask about the short deck";
             case Stage::AwaitSaved: return "the save answer (104203) did not close the editor";
+            case Stage::AwaitDetail: return "the tapped collection card opened no detail view";
             case Stage::AwaitRecomEntry: return "the recommendation page listed no unlocked recommended deck";
             case Stage::AwaitRecomDeck: return "the create answer (104201) did not open the recommended deck in the editor";
             case Stage::Failed: return failure_;
@@ -64,7 +67,7 @@ public:
     }
 
 private:
-    enum class Stage { Open, AwaitTiles, AwaitEditor, AwaitQuestion, AwaitSaved, AwaitRecomEntry, AwaitRecomDeck, Failed };
+    enum class Stage { Open, AwaitTiles, AwaitEditor, AwaitQuestion, AwaitSaved, AwaitDetail, AwaitRecomEntry, AwaitRecomDeck, Failed };
 
     Step Open(GameMain& lobby) {
         if (!lobby.m_UICardManager) return Step::Going;
@@ -160,6 +163,35 @@ private:
         CardControl* manager = CardControl::Instance.Get();
         if (manager == nullptr || manager->isSaveCardPage || !cards.IsSaving()) return Step::Going;
         trace_("walk cards: the deck is saved and the deck list shows again");
+        CardOfPlayer* tile = nullptr;
+        for (const auto& t : manager->displayCardList) {
+            if (CardOfPlayer* shown = t.TryGet(); shown != nullptr && shown->Owner()->ActiveSelf()) {
+                tile = shown;
+                break;
+            }
+        }
+        if (tile == nullptr) return Fail("no collection card to tap");
+        tappedCard_ = tile->CardId;
+        tile->ClickCard();
+        trace_("walk cards: collection card " + std::to_string(tappedCard_) + " is tapped");
+        stage_ = Stage::AwaitDetail;
+        return Step::Going;
+    }
+
+    Step AwaitDetail() {
+        ShowCardDetail* detail = ShowCardDetail::Instance.Get();
+        if (detail == nullptr || !detail->Owner()->ActiveInHierarchy() || !detail->MaskFace ||
+            !detail->MaskFace->ActiveSelf()) {
+            return Step::Going;
+        }
+        if (detail->CardId != tappedCard_) return Fail("the detail view shows another card");
+        trace_("walk cards: the detail view shows card " + std::to_string(detail->CardId) + " with " +
+               std::to_string(detail->shownCells.size()) + " configuration cells");
+        detail->CloseCardDetail();
+        if (detail->MaskFace->ActiveSelf()) return Fail("the detail view did not close");
+        trace_("walk cards: the detail view is closed");
+        CardControl* manager = CardControl::Instance.Get();
+        if (manager == nullptr) return Fail("the card manager is gone");
         manager->CardRecom();
         stage_ = Stage::AwaitRecomEntry;
         return Step::Going;
@@ -207,6 +239,7 @@ private:
     TraceFn trace_;
     Stage stage_ = Stage::Open;
     std::size_t decksBefore_ = 0;
+    std::int32_t tappedCard_ = 0;
     std::int32_t recomId_ = 0;
     std::string failure_;
 };

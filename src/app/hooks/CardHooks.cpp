@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/core/CallLog.h"
-#include "app/lobby/standins/CardScreens.h"
 #include "config/dCard.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
@@ -31,13 +30,9 @@ void CardHooks::ShowDeckList(engine::Transform*, Callback<> selectDeckCall) {
     deckSelectCall = std::move(selectDeckCall);
 }
 
-void CardHooks::ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos) {
-    ShowCardDetail* view = detail != nullptr ? detail->GetComponent<ShowCardDetail>() : nullptr;
-    if (view == nullptr) {
-        FLogger::LogWarning("the card detail view has no ShowCardDetail");
-        return;
-    }
-    view->ShowCardInfo(card, cardPos);
+void CardHooks::ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3) {
+    if (detail == nullptr) return;
+    CallLog::Add("ShowCardDetail.ShowCardInfo " + std::to_string(card));
 }
 
 void CardHooks::OpenCardInfoBox(const std::shared_ptr<const dCard>& card, engine::Vector3 queryPosition,

@@ -52,7 +52,8 @@ public:
         CallLog::Add(std::string("DeckSelect.setHideToggle ") + (visible ? "true" : "false"));
     }
     bool hideToggleOn = false;
-    // ShowCardDetail.ShowCardInfo on the detail view `detail`.
+    // ShowCardDetail.ShowCardInfo on the detail view `detail` (the lobby's "UI/UIShowCardDetailForm"). The
+    // view is the card layer's; the default records the call.
     virtual void ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos);
     // CardDetailShow.ShowCardInfo: the store purchase panel for the goods at `mallIndex` of store `location`
     // (1 dust, 2 mystery), row `goodsId`, card `cardId` at `price`; its buy button sends the purchase. The

@@ -20,6 +20,25 @@ void ShopHooks::PayShow() { CallLog::Add("ShopControl.PayShow"); }
 
 void ShopHooks::FinishOpenPack() { CallLog::Add("ShopControl.FinishOpenPack"); }
 
+void ShopHooks::HideShopCanvas() { CallLog::Add("ShopControl.ShopCanvas.SetActive false"); }
+
+void ShopHooks::HideCardDesObj() { CallLog::Add("ShopControl.cardDesObj.SetActive false"); }
+
+bool ShopHooks::BuyGoods(PurchaseLocation location, std::int32_t index) {
+    const auto found = boughtGoods.find({static_cast<std::int32_t>(location), index});
+    if (found == boughtGoods.end()) {
+        FLogger::LogWarning("no goods slot " + std::to_string(index) + " in store " +
+                            std::to_string(static_cast<std::int32_t>(location)) + "; taken as bought");
+        return true;
+    }
+    return found->second;
+}
+
+std::int32_t ShopHooks::GetPlayerCurrency(std::int32_t kind) {
+    const auto found = currencies.find(kind);
+    return found != currencies.end() ? found->second : 0;
+}
+
 std::shared_ptr<T_cardshopResolve> ShopHooks::CurrentPurchasePack() {
     CallLog::Add("ShopControl.CurrentPurchasePack");
     return nullptr;

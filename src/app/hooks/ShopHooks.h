@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,9 @@
 #include "hashmap/Map.h"
 #include "protocol/records/GiftRecords.h"
 #include "protocol/records/RewardRecords.h"
+
+// The refreshable store that goods belong to: the key of the store map and the server's shop type.
+enum class PurchaseLocation : std::int32_t { None = 0, DustShop = 1, DustSecretShop = 2, GiftShop = 3 };
 
 // What the app asks of the shop layer: the shop screen (which that layer creates) and the purchase counters
 // the player rules read. The defaults answer "no shop" and record the screen calls in the call log; tests
@@ -38,6 +43,20 @@ public:
     virtual void ShowShopSection(std::int32_t index);
     virtual void PayShow();
     virtual void FinishOpenPack();
+    // ShopControl.ShopCanvas and ShopControl.cardDesObj hidden (leaving the pack flow for the deck
+    // manager); the defaults record.
+    virtual void HideShopCanvas();
+    virtual void HideCardDesObj();
+    // ShopControl.isRequesting: a purchase request is pending.
+    virtual bool isRequesting() { return requesting; }
+    virtual void isRequesting(bool pending) { requesting = pending; }
+    // ShopSystem.ShopMap[location].Goods[index].Buy == 1. A store or slot the shop does not hold answers
+    // bought (with a warning), so no purchase of an unknown slot is offered; the default answers from
+    // boughtGoods, which tests fill, and takes every other slot as bought.
+    virtual bool BuyGoods(PurchaseLocation location, std::int32_t index);
+    // CurrencyUtil.GetPlayerCurrency(kind): 0 gold, 1 dust, 13 diamonds, any other kind 0; the default
+    // answers from currencies, which tests fill.
+    virtual std::int32_t GetPlayerCurrency(std::int32_t kind);
     // ShopControl.CurrentPurchasePack: the row of the pack being bought; none when none is.
     virtual std::shared_ptr<T_cardshopResolve> CurrentPurchasePack();
 
@@ -50,6 +69,10 @@ public:
     bool shopCanvasActive = false;
     bool haveNewPlayer = false;
     std::int32_t enterType = -1;
+    bool requesting = false;
+    // Location and index to whether that slot was bought; a slot not listed reads bought.
+    std::map<std::pair<std::int32_t, std::int32_t>, bool> boughtGoods;
+    std::map<std::int32_t, std::int32_t> currencies;
 
     // CardPackageSystem.PackTimes: pack id to packs drawn in total; ShopSystem.MapRecharge: product id to
     // times bought. The defaults answer from the maps below, which tests fill; the shop layer answers from

@@ -16,7 +16,6 @@
 #include "app/hooks/GuildHooks.h"
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/ShopHooks.h"
-#include "app/lobby/standins/CardScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "app/lobby/standins/StandinLobby.h"
 #include "app/profile/UIHonorForm.h"
@@ -150,7 +149,8 @@ const std::vector<OpenerCase>& Openers() {
         {"ShowRenameUI", [](GameMain& g) { g.ShowRenameUI(true); },
          [](GameMain& g) { return g.m_renameUI.TryGet(); }, [] { return CountNamed("RenameUI"); }, false},
         {"ShowCardDetail", [](GameMain& g) { g.ShowCardDetail(1001, engine::Vector3(1, 2, 0)); },
-         [](GameMain& g) { return g.m_UICardDetail.TryGet(); }, &Count<ShowCardDetail>, std::nullopt},
+         [](GameMain& g) { return g.m_UICardDetail.TryGet(); }, [] { return CountNamed("UIShowCardDetailForm"); },
+         std::nullopt},
         {"ShowMessagePieceResult", [](GameMain& g) { g.ShowMessagePieceResult(1001, "m"); },
          [](GameMain& g) { return g.m_MessagePieceResult.TryGet(); }, &Count<MessagePieceResult>, std::nullopt},
     };

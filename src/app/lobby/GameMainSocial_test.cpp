@@ -8,7 +8,6 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/CardHooks.h"
 #include "app/hooks/TaskHooks.h"
-#include "app/lobby/standins/CardScreens.h"
 #include "protocol/chat/ChatRecords.h"
 #include "app/lobby/standins/StandinLobby.h"
 #include "engine/templates/TemplateBuilder.h"
@@ -137,11 +136,13 @@ TEST_F(SocialPopupsTest, DeckListIsMadeOnceAndShownThroughTheCardLayer) {
 }
 
 TEST_F(SocialPopupsTest, CardDetailUnderTheBonusCanvasShowsTheCard) {
+    CallLog::Clear();
     lobby->ShowCardDetail(3012, engine::Vector3(5, 6, 0));
     engine::SceneObject* detail = lobby->m_UICardDetail.TryGet();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->GetTransform()->Parent(), lobby->canvasBonus->Owner()->GetTransform());
-    EXPECT_EQ(detail->GetComponent<ShowCardDetail>()->card, 3012);
+    EXPECT_EQ(CallLog::Entries(), std::vector<std::string>{"ShowCardDetail.ShowCardInfo 3012"})
+        << "the view of the card layer is asked to show the card";
     EXPECT_TRUE(detail->ActiveSelf());
 }
 

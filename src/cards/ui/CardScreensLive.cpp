@@ -4,6 +4,7 @@
 #include "cards/ui/CardControl.h"
 #include "cards/ui/CardRecommendControl.h"
 #include "cards/ui/DeckDetail.h"
+#include "cards/ui/ShowCardDetail.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/TextInput.h"
 
@@ -119,4 +120,9 @@ std::int32_t CardScreensLive::CurrentDeckIndex() {
 
 void CardScreensLive::CloseRecomDetail() {
     if (CardRecomDetail* detail = CardRecomDetail::Instance()) detail->CloseRecomDetail();
+}
+
+std::int32_t CardScreensLive::ShownCardId() {
+    const ShowCardDetail* detail = ShowCardDetail::Instance.Get();
+    return detail != nullptr ? detail->CardId : 0;
 }

@@ -33,4 +33,5 @@ public:
     void AddNewDeckOnClick() override;
     std::int32_t CurrentDeckIndex() override;
     void CloseRecomDetail() override;
+    std::int32_t ShownCardId() override;
 };

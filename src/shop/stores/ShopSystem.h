@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "app/core/LogicSystem.h"
+#include "app/hooks/ShopHooks.h"
 #include "app/hooks/Money.h"
 #include "config/tables/ShopTables.h"
 #include "hashmap/Map.h"
 #include "protocol/recharge/RechargeMessages.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/shop/ShopMessages.h"
-
-// The refreshable store that goods belong to: the key of the store map and the server's shop type.
-enum class PurchaseLocation : std::int32_t { None = 0, DustShop = 1, DustSecretShop = 2, GiftShop = 3 };
 
 // Which channel pays for recharge goods, and the regional page's country.
 enum class OverseaArea : std::int32_t { google = 0, bluePay = 1 };

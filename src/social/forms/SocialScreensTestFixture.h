@@ -13,7 +13,6 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/CardHooks.h"
-#include "app/lobby/standins/CardScreens.h"
 #include "app/lobby/standins/StandinLobby.h"
 #include "engine/templates/TemplateBuilder.h"
 #include "app/player/Player.h"

@@ -14,7 +14,9 @@
 #include "app/core/GameMainSystem.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/standins/StandinScreen.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/templates/TemplateBuilder.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,6 +33,8 @@ namespace lobbytest {
 
 class StandinLobbyTest : public apptest::AppTest {
 protected:
+    static constexpr const char* kCardDetailTemplate = "Templates/UI/UIShowCardDetailForm";
+
     void SetUp() override {
         AppTest::SetUp();
         RegisterLobbyStandinTypes();
@@ -39,6 +43,11 @@ protected:
         GameCenter::gameMainSystem = std::make_unique<GameMainSystem>();
         GameCenter::messageLoadingSystem = std::make_unique<MessageLoadingSystem>();
         Networker::Instance().SetSendQueue(sendQueue);
+        // The shipped card detail view carries the card layer's component; here a bare view of the same
+        // name, which the card hook's default answers for.
+        engine::TemplateBuilder detail(kCardDetailTemplate);
+        detail.Root("UIShowCardDetailForm").Rect(engine::Stretch);
+        engine::AssetCatalog::Current().Register(kCardDetailTemplate, detail.Build());
 
         root = engine::SceneObject::CreateUi("UIGameMain");
         engine::SceneObject* canvas = Child(root, "GameMainCanvas");

@@ -4,7 +4,6 @@
 
 #include "app/core/CallLog.h"
 #include "app/core/StoredPrefs.h"
-#include "app/lobby/standins/CardScreens.h"
 #include "app/lobby/standins/PvpScreens.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
@@ -27,12 +26,6 @@ void StandinScreen::Record(std::string_view op, std::string_view arg) {
     calls.push_back(std::move(entry));
 }
 
-void ShowCardDetail::ShowCardInfo(std::int32_t id, engine::Vector3 pos) {
-    card = id;
-    cardPos = pos;
-    Record("ShowCardInfo", std::to_string(id));
-}
-
 namespace {
 
 template <class T>
@@ -44,7 +37,6 @@ void RegisterStandinTypes(engine::TypeRegistry& types) {
 
 void RegisterLobbyStandinTypes() {
     auto& types = engine::TypeRegistry::Current();
-    RegisterStandinTypes<ShowCardDetail>(types);
     RegisterStandinTypes<UITreasuryForm>(types);
     RegisterStandinTypes<UITourPushItem>(types);
     RegisterStandinTypes<ReplayControl>(types);
