@@ -9,6 +9,7 @@
 #include "cards/model/CardSystem.h"
 #include "cards/model/DeckTools.h"
 #include "cards/ui/CardControl.h"
+#include "cards/ui/CardDetailShow.h"
 #include "cards/ui/DeckSelect.h"
 #include "cards/ui/ShowCardDetail.h"
 #include "engine/objects/SceneObject.h"
@@ -94,6 +95,18 @@ void CardHooksImpl::ShowCardInfo(engine::SceneObject* detail, std::int32_t card,
         return;
     }
     view->ShowCardInfo(card, cardPos);
+}
+
+// The shop's dust and mystery stores open the purchase panel through this; a shop without the panel
+// leaves the tap without effect, as the tile does when the panel is missing.
+void CardHooksImpl::ShowStoreCardInfo(std::int32_t mallIndex, std::int32_t cardId, std::int32_t price,
+                                      std::int32_t location, std::shared_ptr<const T_libraryBean> product) {
+    CardDetailShow* panel = CardDetailShow::Instance.Get();
+    if (panel == nullptr) {
+        FLogger::LogWarning("the store's card purchase panel is not there; the tap is ignored");
+        return;
+    }
+    panel->ShowCardInfo(mallIndex, cardId, price, static_cast<PurchaseLocation>(location), std::move(product));
 }
 
 // ---- the module-104 replies ----

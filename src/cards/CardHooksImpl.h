@@ -27,6 +27,8 @@ public:
     void ShowDeckList(engine::Transform* content, Callback<> selectDeckCall) override;
     // The real card detail view on the lobby's detail object.
     void ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos) override;
+    void ShowStoreCardInfo(std::int32_t mallIndex, std::int32_t cardId, std::int32_t price, std::int32_t location,
+                           std::shared_ptr<const T_libraryBean> product) override;
 };
 
 // The card system's side of the module-104 replies: the deck list, the collection, the new-card notices,

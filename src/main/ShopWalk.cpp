@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "app/lobby/GameMain.h"
+#include "cards/ui/CardDetailShow.h"
 #include "config/tables/ShopTables.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
-#include "net/Networker.h"
-#include "protocol/shop/ShopMessages.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/ShopHooksImpl.h"
@@ -156,12 +156,15 @@ private:
         trace_("walk shop: the dust store shows card " + std::to_string(tile->_mCardID) + " for " +
                std::to_string(tile->_Price) + "; the tile is tapped and its goods bought");
         tap->Press();
-        // The buy button of the card layer's purchase panel: the panel is opened through its hook above.
-        ReqBuyGoodsMessage buy;
-        buy.ShopType(static_cast<std::int32_t>(tile->Location));
-        buy.MallIndex(tile->CardIndex);
-        buy.GoodsId(tile->_ProductInfo->Id());
-        Networker::Instance().SendMessage(buy, buy.GetId());
+        // The tap opens the card layer's purchase panel; its buy button sends the purchase.
+        CardDetailShow* panel = CardDetailShow::Instance.Get();
+        engine::Transform* shown = panel != nullptr ? panel->BuyCardDetailTrans.TryGet() : nullptr;
+        if (shown == nullptr || !shown->Owner()->ActiveSelf()) {
+            return Fail("the tile's tap opened no purchase panel");
+        }
+        engine::Button* buy = panel->BuyBtn.TryGet();
+        if (buy == nullptr || !buy->IsInteractable()) return Fail("the purchase panel's buy button is disabled");
+        buy->Press();
         stage_ = Stage::AwaitSoldOut;
         return Step::Going;
     }

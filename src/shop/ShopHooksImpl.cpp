@@ -1,16 +1,21 @@
 #include "shop/ShopHooksImpl.h"
 
+#include <cstddef>
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "app/core/GameCenter.h"
+#include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
+#include "shop/packs/CardPackageDetailShow.h"
 #include "shop/packs/CardPackageSystem.h"
 #include "shop/recharge/BlessSystem.h"
 #include "shop/recharge/PayShop.h"
 #include "shop/stores/GiftSystem.h"
+#include "shop/stores/CurrencyUtil.h"
 #include "shop/stores/ShopControl.h"
 
 namespace shopsystems {
@@ -93,6 +98,33 @@ void ShopLayerHooks::PayShow() {
 }
 
 std::shared_ptr<T_cardshopResolve> ShopLayerHooks::CurrentPurchasePack() { return ShopControl::CurrentPurchasePack.cardBean; }
+
+void ShopLayerHooks::HideShopCanvas() {
+    ShopControl* hub = ShopControl::Current.Get();
+    if (engine::SceneObject* canvas = hub != nullptr ? hub->ShopCanvas.TryGet() : nullptr) canvas->SetActive(false);
+}
+
+void ShopLayerHooks::HideCardDesObj() {
+    ShopControl* hub = ShopControl::Current.Get();
+    if (CardPackageDetailShow* detail = hub != nullptr ? hub->cardDesObj.TryGet() : nullptr) {
+        detail->Owner()->SetActive(false);
+    }
+}
+
+// A store or slot the shop does not hold answers bought, so no purchase of an unknown slot is offered.
+bool ShopLayerHooks::BuyGoods(PurchaseLocation location, std::int32_t index) {
+    ShopSystem* shop = shopsystems::Shop();
+    std::shared_ptr<ShopRefreshInfo> info;
+    if (shop == nullptr || !shop->ShopMap().TryGetValue(location, info) || !info || index < 0 ||
+        static_cast<std::size_t>(index) >= info->Goods.size() || !info->Goods[static_cast<std::size_t>(index)]) {
+        FLogger::LogWarning("no goods slot " + std::to_string(index) + " in store " +
+                            std::to_string(static_cast<std::int32_t>(location)) + "; taken as bought");
+        return true;
+    }
+    return info->Goods[static_cast<std::size_t>(index)]->Buy() == 1;
+}
+
+std::int32_t ShopLayerHooks::GetPlayerCurrency(std::int32_t kind) { return CurrencyUtil::Instance().GetPlayerCurrency(kind); }
 
 Map<std::int32_t, std::int32_t>& ShopLayerHooks::PackTimes() {
     if (CardPackageSystem* packs = shopsystems::CardPacks()) return packs->PackTimes();

@@ -32,6 +32,10 @@ public:
     void ShowShopSection(std::int32_t index) override;
     void PayShow() override;
     std::shared_ptr<T_cardshopResolve> CurrentPurchasePack() override;
+    void HideShopCanvas() override;
+    void HideCardDesObj() override;
+    bool BuyGoods(PurchaseLocation location, std::int32_t index) override;
+    std::int32_t GetPlayerCurrency(std::int32_t kind) override;
     Map<std::int32_t, std::int32_t>& PackTimes() override;
     Map<std::string, std::int32_t>& MapRecharge() override;
     std::int32_t PackNum() override;

@@ -4,6 +4,7 @@
 
 #include "app/core/CallLog.h"
 #include "config/dCard.h"
+#include "config/tables/ShopTables.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
 
@@ -39,4 +40,10 @@ void CardHooks::OpenCardInfoBox(const std::shared_ptr<const dCard>& card, engine
                                 BattlefieldUnit* unit) {
     CallLog::Add("CardInfoBox.Open " + std::to_string(card ? card->ID : 0) + " " +
                  std::to_string(static_cast<int>(queryPosition.x)) + (unit != nullptr ? " unit" : ""));
+}
+
+void CardHooks::ShowStoreCardInfo(std::int32_t mallIndex, std::int32_t cardId, std::int32_t price, std::int32_t location,
+                                  std::shared_ptr<const T_libraryBean> product) {
+    CallLog::Add("CardDetailShow.ShowCardInfo " + std::to_string(mallIndex) + " " + std::to_string(cardId) + " " +
+                 std::to_string(price) + " " + std::to_string(location) + " " + std::to_string(product ? product->Id() : 0));
 }

@@ -13,6 +13,7 @@
 #include "protocol/cards/DeckRecords.h"
 
 class BattlefieldUnit;
+class T_libraryBean;
 struct dCard;
 
 namespace engine {
@@ -56,13 +57,10 @@ public:
     // view is the card layer's; the default records the call.
     virtual void ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos);
     // CardDetailShow.ShowCardInfo: the store purchase panel for the goods at `mallIndex` of store `location`
-    // (1 dust, 2 mystery), row `goodsId`, card `cardId` at `price`; its buy button sends the purchase. The
-    // default records the call.
+    // (1 dust, 2 mystery), goods row `product`, card `cardId` at `price`; its buy button sends the purchase.
+    // The default records the call with the row's id.
     virtual void ShowStoreCardInfo(std::int32_t mallIndex, std::int32_t cardId, std::int32_t price,
-                                   std::int32_t location, std::int32_t goodsId) {
-        CallLog::Add("CardDetailShow.ShowCardInfo " + std::to_string(mallIndex) + " " + std::to_string(cardId) + " " +
-                     std::to_string(price) + " " + std::to_string(location) + " " + std::to_string(goodsId));
-    }
+                                   std::int32_t location, std::shared_ptr<const T_libraryBean> product);
 
     // CardInfoBox.Open and Close on the battle screen's detail box: the card, the side it opens from
     // ((-1, 0, 0) left, (1, 0, 0) right, (0, 0, 0) for a banner) and the live unit whose values it adds

@@ -109,7 +109,7 @@ bool CardDetailShow::IsBlocked(bool bought, std::int32_t currency, std::int32_t 
 }
 
 void CardDetailShow::ShowCardInfo(std::int32_t index, std::int32_t cardID, std::int32_t price,
-                                  PurchaseLocation location, std::shared_ptr<T_libraryBean> product) {
+                                  PurchaseLocation location, std::shared_ptr<const T_libraryBean> product) {
     if (!product) {
         FLogger::LogWarning("the store panel was opened without its goods row; not shown");
         return;

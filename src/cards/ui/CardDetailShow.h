@@ -46,14 +46,14 @@ public:
     std::int32_t _Price = 0;
     std::int32_t CurrentBuyIndex = 0;
     PurchaseLocation BuyLocation = PurchaseLocation::None;
-    std::shared_ptr<T_libraryBean> _Product;
+    std::shared_ptr<const T_libraryBean> _Product;
     engine::Ref<UICardCommonForm> _UICardCommon;
     engine::Ref<CardDetailInfo> _CardDetail;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<UIManagement> uiment;
 
     void ShowCardInfo(std::int32_t index, std::int32_t cardID, std::int32_t price, PurchaseLocation location,
-                      std::shared_ptr<T_libraryBean> product);
+                      std::shared_ptr<const T_libraryBean> product);
     void BuyProduct();
     void ClosePackDetail();
     // Whether the purchase of this card at this price is refused, in the order bought, currency, three

@@ -163,7 +163,7 @@ void CardInShop::OnEnabled() {
 
 void CardInShop::BuyCardOnClick() {
     AppHook<CardHooks>::Current().ShowStoreCardInfo(CardIndex, _mCardID, _Price, static_cast<std::int32_t>(Location),
-                                                    _ProductInfo ? _ProductInfo->Id() : 0);
+                                                    _ProductInfo);
 }
 
 void RegisterCardInShopType() {
