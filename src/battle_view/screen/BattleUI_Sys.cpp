@@ -116,7 +116,7 @@ void BattleUI_Sys::OnCreated() {
     if (engine::Toggle* t = speechToggle.TryGet()) t->SetIsOnWithoutNotify(audio.SpeechOpen);
     if (engine::Slider* s = speechSlider.TryGet()) s->SetValueWithoutNotify(audio.SpeechValue);
 
-    if (system_->Services().IsWatchingReplay()) Record("LoadReplay");
+    if (WatchingReplay()) StartRoutine(loadrep());
     if (auto tips = Hook<LoadingTipHook>::Get()) tips->HideLoadingBattle();
 
     SetUpCardChangePanel();
@@ -332,6 +332,7 @@ void BattleUI_Sys::Frame(float frameTime, std::int64_t nowMs) {
 
     if (state->IsReplay) {
         if (ReplayPaused || state->CurrentPhase == GamePhase::BattleEndPhase) return;
+        if (!ReplayBeforeRules()) return;
     }
     BattleScreenSession::LowerTipInterval(*this, frameTime);
     BattleScreenSession::AdvanceRules(*system_, frameTime, std::min(1.0f, TutorialTime));
@@ -347,7 +348,7 @@ void BattleUI_Sys::Frame(float frameTime, std::int64_t nowMs) {
         UpdateManaUi(1);
     }
     if (state->IsReplay) {
-        AdvanceReplay();
+        ReplayAfterRules();
         return;
     }
     if (state->CurrentPhase == GamePhase::RoomClosedPhase) return;
@@ -389,7 +390,6 @@ void BattleUI_Sys::OnBattleWaiting() {
     ShowEndTurnButton(true);
 }
 
-void BattleUI_Sys::AdvanceReplay() { Record("AdvanceReplay"); }
 void BattleUI_Sys::CloseSetting() { Record("CloseSetting"); }
 void BattleUI_Sys::ShowChatUI() { Record("ShowChatUI"); }
 void BattleUI_Sys::GoDeckBtnOnClick() { Record("GoDeckBtnOnClick"); }
@@ -420,7 +420,6 @@ void BattleUI_Sys::InitPlayerInfo() {
 }
 
 void BattleUI_Sys::ShowDeployTimeLeft(float seconds) { Record("ShowDeployTimeLeft " + std::to_string(seconds)); }
-void BattleUI_Sys::InitReplayInfo() { Record("InitReplayInfo"); }
 void BattleUI_Sys::ShowChatMsg(std::int64_t sender, std::string text) {
     Record("ShowChatMsg " + std::to_string(sender) + " " + text);
 }

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "battle_view/board/AbiIconZone.h"
+#include "battle_view/replay/ReplayControl.h"
+#include "battle_view/replay/ReplayTemplate.h"
 #include "engine/assets/DataFile.h"
 
 namespace battle_view {
@@ -448,6 +450,7 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("OwnTriggerEffectInfoItem", "Templates/OwnTriggerEffectInfoItem")
         .Ref("EnemyTriggerEffectInfoItem", "Templates/EnemyTriggerEffectInfoItem")
         .Ref("TriggerEffectInfoArea", "TriggerEffectInfoArea", "UiRect");
+    AddReplayBar(root, sys);
     return b;
 }
 
@@ -511,6 +514,7 @@ std::vector<std::pair<std::string, std::string>> GeneratedFiles() {
         {std::string(kManaOrbSkeleton) + ".skeleton.json", ManaOrbSkeletonText()},
     };
     for (const char* id : kSampleTargetFx) files.emplace_back(std::string(kTargetFxFolder) + id + ".template.json", TargetFxText(id));
+    files.emplace_back(std::string(ReplayControl::KTemplatePath) + ".template.json", ReplayListText());
     return files;
 }
 

@@ -47,7 +47,6 @@ void RegisterLobbyStandinTypes() {
     RegisterStandinTypes<ShowCardDetail>(types);
     RegisterStandinTypes<UITreasuryForm>(types);
     RegisterStandinTypes<UITourPushItem>(types);
-    RegisterStandinTypes<ReplayControl>(types);
     RegisterStandinTypes<UIChangeScale>(types);
 }
 
