@@ -1,7 +1,7 @@
 #pragma once
 
 // For the replay list's tests only: the lobby over the modes' test kit with the replay layer installed,
-// the hub holding the real replay system, a recording loading overlay and message box, language rows that
+// the hub holding the real replay system, a recording loading overlay and message box (the app's), language rows that
 // show their arguments, and builders of list records and recordings.
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/BattleViewHooks.h"
@@ -34,20 +35,6 @@ public:
     int ends = 0;
 };
 
-class RecordingBoxes : public MessageBoxHook {
-public:
-    struct Box {
-        std::string title;
-        std::string text;
-        std::int32_t mode;
-    };
-    void ShowMessage(const std::string& title, const std::string& text, bool, std::int32_t mode, Callback<>,
-                     Callback<>, const std::string&, const std::string&) override {
-        boxes.push_back({title, text, mode});
-    }
-    std::vector<Box> boxes;
-};
-
 class ReplayTest : public modestest::ModesTest {
 protected:
     void SetUp() override {
@@ -66,7 +53,7 @@ protected:
         GameCenter::battleVideoSystem = std::make_unique<BattleVideoSystem>();
         overlay = std::make_shared<RecordingOverlay>();
         Hook<LoadingTipHook>::Set(overlay);
-        boxes = std::make_shared<RecordingBoxes>();
+        boxes = std::make_shared<apptest::RecordingBoxes>();
         Hook<MessageBoxHook>::Set(boxes);
         Player::PlayerData->PlayerId = 777;
     }
@@ -111,7 +98,7 @@ protected:
     }
 
     std::shared_ptr<RecordingOverlay> overlay;
-    std::shared_ptr<RecordingBoxes> boxes;
+    std::shared_ptr<apptest::RecordingBoxes> boxes;
 };
 
 }  // namespace replaytest

@@ -148,6 +148,43 @@ TEST_F(ReplayStepTest, OperationsOfRoundsAlreadyOverArePassedOver) {
     EXPECT_EQ(Screen().nextmove, 2);
 }
 
+// The card change of a replay changes the side that asked last, last; both request lists are emptied.
+TEST_F(ReplayStepTest, TheCardChangeChangesTheSideThatAskedLastLast) {
+    for (const bool opponentLast : {true, false}) {
+        std::vector<std::shared_ptr<OperateInfo>> ops;
+        if (!opponentLast) ops.push_back(Operation(kChange, 1, 0, 0, 23));
+        ops.push_back(Operation(kChange, 0, 0, 0, 21));
+        ops.push_back(Operation(kChange, 0, 0, 0, 22));
+        if (opponentLast) ops.push_back(Operation(kChange, 1, 0, 0, 23));
+        ops.push_back(Operation(kChangeEnd, 0, 0, 0));
+        Play(ops);
+        AtRound(0);
+        State().PlayerStates[0]->Name = "Local";
+        State().PlayerStates[1]->Name = "Other";
+        world.Deal(0, BoardBuilder::UnitCard(1001, 1, 1), 21);
+        world.Deal(0, BoardBuilder::UnitCard(1002, 1, 1), 22);
+        world.Deal(1, BoardBuilder::UnitCard(1003, 1, 1), 23);
+        Session().State->battleLog.ClearLog();
+        world.runtime.Frames(1);
+        const auto& lines = Session().State->battleLog.strLog;
+        const auto endOf = [&lines](const std::string& name) {
+            return std::find_if(lines.begin(), lines.end(), [&name](const std::string& line) {
+                       return line.find("录像换牌结束") != std::string::npos && line.find(name) != std::string::npos;
+                   }) - lines.begin();
+        };
+        ASSERT_LT(endOf("Local"), static_cast<std::ptrdiff_t>(lines.size())) << opponentLast;
+        ASSERT_LT(endOf("Other"), static_cast<std::ptrdiff_t>(lines.size())) << opponentLast;
+        EXPECT_EQ(endOf("Local") < endOf("Other"), opponentLast);
+        std::shared_ptr<HandCard> kept;
+        for (const std::int32_t guid : {21, 22}) EXPECT_FALSE(State().PlayerStates[0]->CardInHand.TryGetValue(guid, kept));
+        EXPECT_FALSE(State().PlayerStates[1]->CardInHand.TryGetValue(23, kept));
+        EXPECT_TRUE(Screen().m_replyaChangeCardSelf.empty());
+        EXPECT_TRUE(Screen().m_replyaChangeCardEnemy.empty());
+        EXPECT_EQ(State().RoundNumber, 1);
+        EXPECT_EQ(State().RoundElapsed, 0);
+    }
+}
+
 TEST_F(ReplayStepTest, PauseHoldsTheRoundClockAndTheOperationsUntilPlayResumes) {
     Play({Operation(kDeployEnd, 0, 1, 500)});
     AtRound(1);
@@ -239,6 +276,25 @@ TEST_F(ReplayStepTest, FastForwardAppliesTheRoundsOperationsUpToItsDeployPhaseEn
     // The operation after the deploy-phase end stays the next one and the round clock keeps its value.
     EXPECT_EQ(Screen().nextmove, 2);
     EXPECT_FLOAT_EQ(State().RoundElapsed, 1.25f);
+}
+
+// At most one card use, burn or cancel per hand card added since the last: with two planned uses left and
+// one card added, the first is applied and fast forward stops before the second.
+TEST_F(ReplayStepTest, FastForwardAppliesOneCardUsePerHandCardAdded) {
+    Play({Operation(kUse, 0, 1, 8000, 11, 1, 1), Operation(kUse, 0, 1, 9000, 12, 2, 1)});
+    AtRound(1);
+    world.Deal(0, BoardBuilder::UnitCard(1001, 1, 1), 11);
+    world.Deal(0, BoardBuilder::UnitCard(1002, 1, 1), 12);
+    Screen().isAddCard = true;
+    Screen().RepFast();
+    EXPECT_EQ(Screen().nextmove, 1);
+    EXPECT_FALSE(Screen().isAddCard);
+    ASSERT_EQ(State().PlayerStates[0]->RoundDeployPlan.size(), 1u);
+    EXPECT_EQ(State().PlayerStates[0]->RoundDeployPlan[0].CardGuid, 11);
+    // Without another card added it applies nothing more.
+    Screen().RepFast();
+    EXPECT_EQ(Screen().nextmove, 1);
+    EXPECT_EQ(State().PlayerStates[0]->RoundDeployPlan.size(), 1u);
 }
 
 TEST_F(ReplayStepTest, FastForwardStopsAtTheNextRoundsFirstOperation) {
