@@ -11,6 +11,8 @@
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
+#include "battle_view/replay/ReplayControl.h"
+#include "battle_view/replay/ReplaySetup.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "battle_view/screen/BattleViewTemplate.h"
@@ -153,6 +155,7 @@ void RegisterViewTypes() {
         .Field("stpos", &LightingLine::stpos)
         .Field("edpos", &LightingLine::edpos);
     types.Register<EventUIItemCtrl>(EventUIItemCtrl::kTypeName);
+    RegisterReplayControlTypes();
     TemplateTypes::Of<EventUIItemCtrl>()
         .Field("body", &EventUIItemCtrl::body)
         .Field("DescriptionArea", &EventUIItemCtrl::DescriptionArea)
@@ -371,6 +374,7 @@ void RegisterViewTypes() {
                      std::string("m_chatPanel/") + BattleUI_Sys::kSelfChatPath,
                      std::string("m_chatPanel/") + BattleUI_Sys::kTargetChatPath,
                      std::string("m_chatPanel/") + BattleUI_Sys::kChatNodePath});
+    RegisterReplayScreenFields();
 }
 
 }  // namespace
@@ -386,4 +390,5 @@ void InstallBattleView() {
         catalog.Register(battle_view::kLobbyBattleScenePath, view);
     }
     GameCenter::RegisterBattleFactory([] { return std::make_unique<BattleSessionSystem>(); });
+    InstallReplays();
 }

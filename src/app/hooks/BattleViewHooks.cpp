@@ -1,21 +1,13 @@
 #include "app/hooks/BattleViewHooks.h"
 
+#include <string>
+
 #include "app/core/CallLog.h"
-#include "app/lobby/standins/PvpScreens.h"
-#include "ui/framework/UIManager.h"
 
-void BattleViewHooks::OpenReplayControl() {
-    CallLog::Add("UIManager.Open ReplayControl");
-    UIManager::Instance().Open<ReplayControl>(UILevelDefine::KNone, ReplayControl::kTemplate);
-}
+void BattleViewHooks::OpenReplayControl() { CallLog::Add("UIManager.Open ReplayControl"); }
 
-bool BattleViewHooks::ReplayExists() { return static_cast<bool>(ReplayControl::Instance); }
+bool BattleViewHooks::ReplayExists() { return false; }
 
-void BattleViewHooks::ReplayShow(std::int32_t tab) {
-    if (ReplayControl* replay = ReplayControl::Instance.TryGet()) replay->Show(tab);
-}
+void BattleViewHooks::ReplayShow(std::int32_t tab) { CallLog::Add("ReplayControl.Show " + std::to_string(tab)); }
 
-std::optional<std::int32_t> BattleViewHooks::ReplayFightType() {
-    if (ReplayControl* replay = ReplayControl::Instance.TryGet()) return replay->mFightType;
-    return std::nullopt;
-}
+std::optional<std::int32_t> BattleViewHooks::ReplayFightType() { return std::nullopt; }

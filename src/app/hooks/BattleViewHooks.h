@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-// What the lobby asks of the battle presentation and replay layer: the replay list. The defaults open the
-// stand-in screen and record each call.
+// What the lobby asks of the battle presentation and replay layer: the replay list. The defaults record each
+// call; the replay layer registers the real list.
 class BattleViewHooks {
 public:
     virtual ~BattleViewHooks() = default;
@@ -18,4 +18,7 @@ public:
     // ReplayControl.Instance.mFightType: the kind of the list shown last, while the replay list exists;
     // none without the list.
     virtual std::optional<std::int32_t> ReplayFightType();
+    // BattleVideoSystem.BattleVideoInfo is set: the battle about to be entered, or being shown, is a
+    // recording; default no.
+    virtual bool IsWatchingReplay() { return false; }
 };

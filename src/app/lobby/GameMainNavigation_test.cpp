@@ -7,6 +7,7 @@
 
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/BattleViewHooks.h"
 #include "app/hooks/CardHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/NewWorldMap.h"
@@ -138,8 +139,6 @@ const std::vector<OpenerCase>& Openers() {
          &Count<UIHonorForm>, false},
         {"ShowRongYu(false)", [](GameMain& g) { g.ShowRongYu(false); }, &FirstObject<UIHonorForm>,
          &Count<UIHonorForm>, true},
-        {"EnterReplay", [](GameMain& g) { g.EnterReplay(); }, &InstanceObject<ReplayControl>, &Count<ReplayControl>,
-         std::nullopt},
         {"ShowTreasuryPVPForm(true)", [](GameMain& g) { g.ShowTreasuryPVPForm(true); },
          [](GameMain& g) { return ObjectOf(g.m_TreasuryPVPForm); }, &Count<UITreasuryForm>, false},
         {"ShowTreasuryPVPForm(false)", [](GameMain& g) { g.ShowTreasuryPVPForm(false); },
@@ -186,6 +185,34 @@ INSTANTIATE_TEST_SUITE_P(Openers, OpenerTableTest, testing::ValuesIn(Openers()),
                          });
 
 class NavigationTest : public StandinLobbyTest {};
+
+// The replay list belongs to the battle presentation layer: the lobby asks its hook to open the list and
+// shows the first tab only once the list exists. (That layer's tests check the real list.)
+class RecordingReplayList : public BattleViewHooks {
+public:
+    void OpenReplayControl() override {
+        calls.push_back("open");
+        exists = opens;
+    }
+    bool ReplayExists() override { return exists; }
+    void ReplayShow(std::int32_t tab) override { calls.push_back("show " + std::to_string(tab)); }
+    bool opens = true;
+    bool exists = false;
+    std::vector<std::string> calls;
+};
+
+TEST_F(NavigationTest, EnterReplayOpensTheListAndShowsTheFirstTabOnlyWhenTheListExists) {
+    for (const bool opens : {true, false}) {
+        auto list = std::make_shared<RecordingReplayList>();
+        list->opens = opens;
+        auto previous = AppHook<BattleViewHooks>::Set(list);
+        lobby->EnterReplay();
+        AppHook<BattleViewHooks>::Set(previous);
+        const std::vector<std::string> expected =
+            opens ? std::vector<std::string>{"open", "show 0"} : std::vector<std::string>{"open"};
+        EXPECT_EQ(list->calls, expected) << "opens " << opens;
+    }
+}
 
 // The welfare hub belongs to the rewards layer: the lobby asks the task hook for it while it holds none,
 // shows it on the opener's page and hides its main animation. (The rewards layer's tests check that the

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/hooks/AppHook.h"
+#include "app/hooks/BattleViewHooks.h"
 #include "app/lobby/GameMain.h"
 #include "foundation/FLogger.h"
 
@@ -20,5 +22,7 @@ void LobbyBattleServices::ExitBattle() {
     }
     FLogger::LogWarning("ExitBattle without a lobby");
 }
+
+bool LobbyBattleServices::IsWatchingReplay() const { return AppHook<BattleViewHooks>::Current().IsWatchingReplay(); }
 
 void InstallLobbyBattleServices() { BattleServices::Register(std::make_shared<LobbyBattleServices>()); }

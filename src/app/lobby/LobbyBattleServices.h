@@ -8,6 +8,8 @@ class LobbyBattleServices : public PlayerBattleServices {
 public:
     void EnterBattlefield() override;
     void ExitBattle() override;
+    // The replay layer's answer (BattleViewHooks).
+    bool IsWatchingReplay() const override;
 };
 
 // Registers LobbyBattleServices as the battle services (replacing what was there).

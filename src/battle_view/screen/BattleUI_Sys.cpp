@@ -117,7 +117,7 @@ void BattleUI_Sys::OnCreated() {
     if (engine::Toggle* t = speechToggle.TryGet()) t->SetIsOnWithoutNotify(audio.SpeechOpen);
     if (engine::Slider* s = speechSlider.TryGet()) s->SetValueWithoutNotify(audio.SpeechValue);
 
-    if (system_->Services().IsWatchingReplay()) Record("LoadReplay");
+    if (WatchingReplay()) StartRoutine(loadrep());
     if (auto tips = Hook<LoadingTipHook>::Get()) tips->HideLoadingBattle();
 
     SetUpCardChangePanel();
@@ -331,6 +331,7 @@ void BattleUI_Sys::Frame(float frameTime, std::int64_t nowMs) {
 
     if (state->IsReplay) {
         if (ReplayPaused || state->CurrentPhase == GamePhase::BattleEndPhase) return;
+        if (!ReplayBeforeRules()) return;
     }
     BattleScreenSession::LowerTipInterval(*this, frameTime);
     BattleScreenSession::AdvanceRules(*system_, frameTime, std::min(1.0f, TutorialTime));
@@ -346,7 +347,7 @@ void BattleUI_Sys::Frame(float frameTime, std::int64_t nowMs) {
         UpdateManaUi(1);
     }
     if (state->IsReplay) {
-        AdvanceReplay();
+        ReplayAfterRules();
         return;
     }
     if (state->CurrentPhase == GamePhase::RoomClosedPhase) return;
@@ -388,7 +389,6 @@ void BattleUI_Sys::OnBattleWaiting() {
     ShowEndTurnButton(true);
 }
 
-void BattleUI_Sys::AdvanceReplay() { Record("AdvanceReplay"); }
 void BattleUI_Sys::ShowChatUI() { Record("ShowChatUI"); }
 
 
@@ -396,7 +396,6 @@ void BattleUI_Sys::ShowChatUI() { Record("ShowChatUI"); }
 
 
 void BattleUI_Sys::ShowDeployTimeLeft(float seconds) { Record("ShowDeployTimeLeft " + std::to_string(seconds)); }
-void BattleUI_Sys::InitReplayInfo() { Record("InitReplayInfo"); }
 void BattleUI_Sys::ShowChatMsg(std::int64_t sender, std::string text) {
     Record("ShowChatMsg " + std::to_string(sender) + " " + text);
 }

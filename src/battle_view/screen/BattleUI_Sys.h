@@ -20,6 +20,7 @@
 
 class BattleSystem;
 class BattleUI_HandCard;
+class OperateInfo;
 class HAND_UI;
 class UIManagement;
 struct BattlefieldState;
@@ -540,6 +541,46 @@ public:
     engine::Ref<engine::UiRect> BattleCanvasRect;
     engine::Ref<engine::SceneObject> LoadingUI;
 
+    // ---- Replays ----
+
+    static constexpr const char* kReplayClockKey = "brul_战场录像回放";
+    static constexpr const char* kReplayChangeClockKey = "brul_战场录像回放换牌";
+    static constexpr const char* kSurrenderTipKey = "brul_玩家投降";
+    // Four frames after creation the replay system fills both battle records (200109 follows).
+    engine::Routine loadrep();
+    // A recording is to be played: the replay system holds one (or the services say so).
+    bool WatchingReplay() const;
+    // 0.4 s later the battle loading overlay goes.
+    engine::Routine LoadingOver();
+    void replaySelectCard(std::int32_t guid, bool enemy);
+    // The side that asked last is changed last; the arguments are not used.
+    void replayChangeCard(std::int32_t seed, bool enemy);
+    void RepPlay();
+    void RepPause();
+    void RepNext();
+    void RepBack();
+    void RepRest();
+    void RepFast();
+    void RepStop();
+    // The replay's frame before the rules tick: false when nothing more runs this frame (the recording is
+    // used up: the loser's strike breaks once and the end mask shows).
+    bool ReplayBeforeRules();
+    // The replay's frame after the rules ticked: the clock, the mana texts, the due operations, the ready
+    // marks.
+    void ReplayAfterRules();
+
+    std::int32_t nextmove = 0;
+    std::vector<std::int32_t> m_replyaChangeCardSelf;
+    std::vector<std::int32_t> m_replyaChangeCardEnemy;
+    bool isEnemy = false;
+    engine::Ref<engine::SceneObject> RepZone;
+    engine::Ref<engine::SceneObject> RepPlayButton;
+    engine::Ref<engine::SceneObject> RepPauseButton;
+    engine::Ref<engine::Text> replaytime;
+    std::vector<engine::Ref<engine::Text>> repmana;
+    std::vector<engine::Ref<engine::SceneObject>> ReplayReadyHints;
+    engine::Ref<engine::Transform> videoMask;
+
     // The presentation calls this screen does not draw yet, in order (name and first numbers).
     std::vector<std::string> calls;
 
@@ -577,6 +618,11 @@ private:
                                         std::int32_t x, std::int32_t y, float delay);
     // A copy of an inactive original under `parent` at local zero and unit scale, active; none without it.
     engine::SceneObject* CopyUnder(const engine::Ref<engine::SceneObject>& original, engine::Transform* parent);
+
+    // One recorded operation applied as a live battle would (fast forward's surrender and deploy-phase
+    // end differ only in their debug lines).
+    void ApplyReplayOperation(const OperateInfo& op, bool fast);
+    void WireReplayButtons();
 
     BattleSystem* system_ = nullptr;
     bool handlersRegistered_ = false;

@@ -197,7 +197,7 @@ void BattleUI_Sys::OpenMessageBox() {
     BattleState* state = State();
     if (state != nullptr && state->IsReplay) {
         // Stopping the replay leaves the battle screen.
-        box->ShowMessage(kTipTitleKey, kCloseReplayAskKey, false, 2, Callback<>(self, &BattleUI_Sys::ReturnToMenu),
+        box->ShowMessage(kTipTitleKey, kCloseReplayAskKey, false, 2, Callback<>(self, &BattleUI_Sys::RepStop),
                          std::move(cancel), "", "");
     } else {
         box->ShowMessage(kTipTitleKey, kSurrenderAskKey, false, 2, Callback<>(self, &BattleUI_Sys::Surrender),

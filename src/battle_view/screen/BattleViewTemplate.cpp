@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "battle_view/board/AbiIconZone.h"
+#include "battle_view/replay/ReplayControl.h"
+#include "battle_view/replay/ReplayTemplate.h"
 #include "engine/assets/DataFile.h"
 
 namespace battle_view {
@@ -552,6 +554,7 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("P2Race1TwinkleMark2", "Panels/P2Race2/TwinkleMark2", "Transform")
         .Ref("EndTurnButton1", "EndTurnButton1")
         .Ref("Timer", "Timer", "Slider");
+    AddReplayBar(root, sys);
     return b;
 }
 
@@ -616,6 +619,7 @@ std::vector<std::pair<std::string, std::string>> GeneratedFiles() {
         {std::string(kBattleEndSkeleton) + ".skeleton.json", BattleEndSkeletonText()},
     };
     for (const char* id : kSampleTargetFx) files.emplace_back(std::string(kTargetFxFolder) + id + ".template.json", TargetFxText(id));
+    files.emplace_back(std::string(ReplayControl::KTemplatePath) + ".template.json", ReplayListText());
     return files;
 }
 

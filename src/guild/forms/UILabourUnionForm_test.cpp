@@ -6,11 +6,11 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/BattleViewHooks.h"
-#include "app/lobby/standins/PvpScreens.h"
 #include "cards/ui/Deck.h"
 #include "config/DeckRecord.h"
 #include "guild/forms/UIGuildLampMessage.h"
@@ -344,13 +344,18 @@ TEST_F(HomeTest, ReplayTakesTheReplayListsKindWhileThatListExists) {
     result->FightId(91);
     Broadcast(UIEventDefine::UIGuildChallengeOver, result);
     auto* replay = Home().ChatContent()->Find("710")->Owner()->GetComponent<UIGuildReplayInfo>();
-    AppHook<BattleViewHooks>::Current().OpenReplayControl();
-    ASSERT_TRUE(ReplayControl::Instance);
-    ReplayControl::Instance->mFightType = 5;
+    // The replay layer answers the list's kind while its list exists, none once it is gone.
+    struct ReplayList : BattleViewHooks {
+        std::optional<std::int32_t> ReplayFightType() override { return kind; }
+        std::optional<std::int32_t> kind;
+    };
+    auto list = std::make_shared<ReplayList>();
+    auto previous = AppHook<BattleViewHooks>::Set(list);
+    list->kind = 5;
     replay->ReplayBtn->onClick.Invoke();
-    engine::SceneObject::DestroyImmediate(ReplayControl::Instance->Owner());
-    ASSERT_FALSE(ReplayControl::Instance);
+    list->kind.reset();
     replay->ReplayBtn->onClick.Invoke();
+    AppHook<BattleViewHooks>::Set(previous);
     EXPECT_EQ(fightTypes, (std::vector<std::int32_t>{5, 9}));
 }
 

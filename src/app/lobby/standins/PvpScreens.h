@@ -19,17 +19,6 @@ public:
     static constexpr const char* kTemplate = "Templates/UI/Treasury/UITreasuryForm";
 };
 
-// The replay list (battle presentation layer).
-class ReplayControl final : public StandinOf<ReplayControl> {
-public:
-    static constexpr std::string_view kFormName = "ReplayControl";
-    static constexpr std::string_view kTypeName = "ReplayControl";
-    static constexpr const char* kTemplate = "Templates/SceneReplay";
-    void Show(std::int32_t tab) { Record("Show", std::to_string(tab)); }
-    // The kind of the list shown last (FightType), read by a replay asked for from elsewhere.
-    std::int32_t mFightType = 0;
-};
-
 // A tournament notification row of the settings panel. Its switch stores the player's choice for the row
 // ("PushTour" + index as 1 or -1, saved) and tells the settings system through the UITourPush event.
 class UITourPushItem final : public StandinOf<UITourPushItem> {

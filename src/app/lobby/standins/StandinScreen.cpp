@@ -39,7 +39,6 @@ void RegisterLobbyStandinTypes() {
     auto& types = engine::TypeRegistry::Current();
     RegisterStandinTypes<UITreasuryForm>(types);
     RegisterStandinTypes<UITourPushItem>(types);
-    RegisterStandinTypes<ReplayControl>(types);
     RegisterStandinTypes<UIChangeScale>(types);
 }
 

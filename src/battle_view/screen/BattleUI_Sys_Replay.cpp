@@ -1,0 +1,404 @@
+#include <charconv>
+#include <memory>
+#include <string>
+
+#include "app/core/GameCenter.h"
+#include "battle/BattleScreenRules.h"
+#include "battle/GamePhase.h"
+#include "battle/RandomFactory.h"
+#include "battle/playBattleData.h"
+#include "battle_view/board/HAND_UI.h"
+#include "battle_view/replay/BattleVideoSystem.h"
+#include "battle_view/replay/ReplayControl.h"
+#include "battle_view/replay/ReplaySetup.h"
+#include "battle_view/screen/BattleUI_Sys.h"
+#include "battlesession/BattleStateClient.h"
+#include "battlesession/BattleSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/routines/Routine.h"
+#include "engine/templates/TemplateTypes.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+#include "protocol/fight/FightMessages.h"
+#include "protocol/fight/FightRecords.h"
+#include "protocol/fightrecord/FightRecordMessages.h"
+#include "protocol/records/RewardRecords.h"
+#include "ui/lang/LanguageTool.h"
+
+namespace battleui_replay_detail {
+
+// PlayerOperationType.
+namespace optype {
+constexpr std::int32_t UseCard = 0;
+constexpr std::int32_t ChangeCard = 1;
+constexpr std::int32_t ChangeCardEnd = 2;
+constexpr std::int32_t BurnCard = 3;
+constexpr std::int32_t DeployEnd = 4;
+constexpr std::int32_t Surrender = 5;
+constexpr std::int32_t DeployPhaseEnd = 6;
+constexpr std::int32_t CancelCardUse = 7;
+}  // namespace optype
+
+void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
+    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
+}
+
+void ShowTextObject(const engine::Ref<engine::Text>& ref, bool on) {
+    if (engine::Text* t = ref.TryGet()) t->Owner()->SetActive(on);
+}
+
+void ScaleMask(const engine::Ref<engine::Transform>& mask, float scale) {
+    if (engine::Transform* t = mask.TryGet()) t->SetLocalScale({scale, scale, scale});
+}
+
+std::string Shortest(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+RecordingInfo* Recording() {
+    BattleVideoSystem* system = CurrentBattleVideoSystem();
+    return system != nullptr ? system->BattleVideoInfo.get() : nullptr;
+}
+
+void BeginCooldown() { EventManager::Instance().Broadcast(UIEventDefine::UIBeginCD); }
+
+}  // namespace battleui_replay_detail
+
+void RegisterReplayScreenFields() {
+    engine::TemplateTypes::Of<BattleUI_Sys>()
+        .Field("RepZone", &BattleUI_Sys::RepZone)
+        .Field("RepPlayButton", &BattleUI_Sys::RepPlayButton)
+        .Field("RepPauseButton", &BattleUI_Sys::RepPauseButton)
+        .Field("replaytime", &BattleUI_Sys::replaytime)
+        .Field("repmana", &BattleUI_Sys::repmana)
+        .Field("ReplayReadyHints", &BattleUI_Sys::ReplayReadyHints)
+        .Field("videoMask", &BattleUI_Sys::videoMask);
+}
+
+bool BattleUI_Sys::WatchingReplay() const {
+    if (battleui_replay_detail::Recording() != nullptr) return true;
+    return system_ != nullptr && system_->Services().IsWatchingReplay();
+}
+
+engine::Routine BattleUI_Sys::loadrep() {
+    for (int i = 0; i < 4; ++i) co_await engine::Frames{1};
+    if (BattleVideoSystem* system = CurrentBattleVideoSystem()) system->InitBattleVideoInfo();
+}
+
+engine::Routine BattleUI_Sys::LoadingOver() {
+    co_await engine::Seconds{0.4f};
+    if (engine::SceneObject* loading = LoadingUI.TryGet()) loading->SetActive(false);
+}
+
+void BattleUI_Sys::WireReplayButtons() {
+    const engine::Ref<BattleUI_Sys> self(this);
+    engine::SceneObject* zone = RepZone.TryGet();
+    if (zone == nullptr) return;
+    const struct {
+        const char* child;
+        void (BattleUI_Sys::*action)();
+    } buttons[] = {{"RepPlay", &BattleUI_Sys::RepPlay}, {"RepPause", &BattleUI_Sys::RepPause},
+                   {"RepNext", &BattleUI_Sys::RepNext}, {"RepBack", &BattleUI_Sys::RepBack},
+                   {"RepRest", &BattleUI_Sys::RepRest}, {"RepFast", &BattleUI_Sys::RepFast},
+                   {"RepStop", &BattleUI_Sys::RepStop}};
+    for (const auto& b : buttons) {
+        engine::Transform* child = zone->GetTransform()->Find(b.child);
+        engine::Button* button = child != nullptr ? child->Owner()->GetComponent<engine::Button>() : nullptr;
+        if (button != nullptr) Own(button->onClick.AddListener(Callback<>(self, b.action)));
+    }
+}
+
+void BattleUI_Sys::InitReplayInfo() {
+    using namespace battleui_replay_detail;
+    BattleState* state = State();
+    RecordingInfo* recording = Recording();
+    // The recording was checked when it arrived; one that went away since leaves the screen as it is.
+    if (state == nullptr || recording == nullptr || recording->RoundInfos().empty()) return;
+    for (const auto& arm : ArmAnimator) {
+        if (engine::Animator* a = arm.TryGet()) a->SetBool("我方", true);
+    }
+    if (HAND_UI* own = P1Arm.TryGet()) own->Initialize(0, CellsGird);
+    if (HAND_UI* other = P2Arm.TryGet()) other->Initialize(1, CellsGird);
+    if (engine::SceneObject* strike = EndTurnButton.TryGet()) strike->GetTransform()->SetLocalPosition({999999, 999999, 999999});
+    state->IsReplay = true;
+    state->IsVictoryOrDefeat = false;
+    state->RoundElapsed = 0;
+    system_->InitDeployInfo(recording->RoundInfos()[0]);
+    if (engine::Animator* hint = BurnHintAnimator.TryGet()) hint->Owner()->SetActive(false);
+    Show(RepZone, true);
+    ShowTextObject(replaytime, true);
+    StartRoutine(LoadingOver());
+    for (const auto& mana : repmana) {
+        engine::Text* text = mana.TryGet();
+        if (engine::Transform* parent = text != nullptr ? text->GetTransform()->Parent() : nullptr) parent->Owner()->SetActive(true);
+    }
+    if (engine::Text* enemyMana = EnManaNum.TryGet()) {
+        engine::Transform* parent = enemyMana->GetTransform()->Parent();
+        if (engine::Transform* grand = parent != nullptr ? parent->Parent() : nullptr) grand->Owner()->SetActive(false);
+    }
+    Show(m_chatPanel, false);
+    if (engine::Button* chat = m_chatBtn.TryGet()) chat->Owner()->SetActive(false);
+    WireReplayButtons();
+    RepPlay();
+    EventManager::Instance().Broadcast(UIEventDefine::UISplashWaitEnd);
+}
+
+bool BattleUI_Sys::ReplayBeforeRules() {
+    BattleState* state = State();
+    RecordingInfo* recording = battleui_replay_detail::Recording();
+    if (state == nullptr || recording == nullptr) return false;
+    if (state->RoundNumber < static_cast<std::int64_t>(recording->RoundInfos().size())) return true;
+    if (!state->IsVictoryOrDefeat) {
+        const std::int32_t winner = recording->ResultInfo() ? recording->ResultInfo()->Vectory() : 0;
+        StrikeDestroyAnimation(winner == 1 ? 0 : 1);
+        state->IsVictoryOrDefeat = true;
+        battleui_replay_detail::ScaleMask(videoMask, 1);
+    }
+    return false;
+}
+
+void BattleUI_Sys::ReplayAfterRules() {
+    BattleState* state = State();
+    if (state == nullptr) return;
+    if (engine::Text* clock = replaytime.TryGet()) {
+        const std::string elapsed = battleui_replay_detail::Shortest(state->RoundElapsed);
+        clock->SetText(state->RoundNumber < 1
+                           ? LanguageTool::GetTextByKey(kReplayChangeClockKey, "\n", elapsed)
+                           : LanguageTool::GetTextByKey(kReplayClockKey, state->RoundNumber, "\n", elapsed));
+    }
+    if (state->CurrentPhase == GamePhase::BattleStartPhase) return;
+    for (std::int32_t side = 0; side < 2; ++side) {
+        const playBattleData* player = BattleScreenRules::SidePlayer(*state, side);
+        engine::Text* text = static_cast<std::size_t>(side) < repmana.size() ? repmana[static_cast<std::size_t>(side)].TryGet() : nullptr;
+        if (player == nullptr || text == nullptr) continue;
+        text->SetText(player->RemainingMana() == player->RoundMana
+                          ? std::to_string(player->RemainingMana())
+                          : std::to_string(player->RemainingMana()) + "/" + std::to_string(player->RoundMana));
+    }
+    AdvanceReplay();
+    state = State();
+    if (state == nullptr) return;
+    const GamePhase phase = state->CurrentPhase;
+    for (std::int32_t side = 0; side < 2; ++side) {
+        if (static_cast<std::size_t>(side) >= ReplayReadyHints.size()) break;
+        const auto& hint = ReplayReadyHints[static_cast<std::size_t>(side)];
+        if (phase == GamePhase::ClashAnimationPhase) {
+            battleui_replay_detail::Show(hint, false);
+        } else if (phase == GamePhase::RoundStartPhase || phase == GamePhase::CardChangePhase) {
+            const playBattleData* player = BattleScreenRules::SidePlayer(*state, side);
+            battleui_replay_detail::Show(hint, player != nullptr && player->DeployDone);
+        }
+    }
+}
+
+void BattleUI_Sys::ApplyReplayOperation(const OperateInfo& op, bool fast) {
+    using namespace battleui_replay_detail;
+    BattleState* state = State();
+    if (state == nullptr) return;
+    // Checked on arrival: 0 or 1.
+    const std::int32_t side = op.BoxerIndex() == 1 ? 1 : 0;
+    const bool enemy = side == 1;
+    static const ::Deploy kNoCard;
+    const ::Deploy& card = op.Deploy() ? *op.Deploy() : kNoCard;
+    switch (op.OperateType()) {
+        case optype::UseCard:
+            ConfirmUseCard(DeployEntry{card.CardId(), card.Guid(), card.Round(), card.X(), card.Y(), card.Fighter()}, side);
+            break;
+        case optype::ChangeCard:
+            replaySelectCard(card.Guid(), enemy);
+            break;
+        case optype::ChangeCardEnd:
+            replayChangeCard(0, false);
+            ++state->RoundNumber;
+            state->RoundElapsed = 0;
+            break;
+        case optype::BurnCard:
+            ConfirmBurnCard(card.Guid(), side);
+            break;
+        case optype::DeployEnd:
+            if (const auto& player = state->PlayerStates[static_cast<std::size_t>(side)]) player->DeployDone = true;
+            break;
+        case optype::Surrender: {
+            const auto& player = state->PlayerStates[static_cast<std::size_t>(side)];
+            const engine::Boxed name[] = {engine::Boxed(player ? player->Name : std::string())};
+            state->ShowCenterTipOnClient(kSurrenderTipKey, FLogger::Args(name, 1));
+            state->Logdebug("玩家操作记录类型.投降  玩家投降");
+            state->CurrentPhase = GamePhase::BattleEndPhase;
+            StrikeDestroyAnimation(side);
+            ScaleMask(videoMask, 1);
+            break;
+        }
+        case optype::DeployPhaseEnd:
+            state->Logdebug(fast ? "RepFast  ==  玩家操作记录类型.部署阶段结束 == BattleUI_Sys == 2061 == seed =="
+                                 : "录像推移  ==  玩家操作记录类型.部署阶段结束 == BattleUI_Sys == 738 == seed ==",
+                            op.Seed());
+            system_->randomFactory = RandomFactory(op.Seed());
+            EndDeployPhase();
+            break;
+        case optype::CancelCardUse:
+            ConfirmCancelDeployment(card.Guid(), side);
+            break;
+        default:
+            break;
+    }
+}
+
+void BattleUI_Sys::AdvanceReplay() {
+    RecordingInfo* recording = battleui_replay_detail::Recording();
+    BattleState* state = State();
+    if (recording == nullptr || state == nullptr) return;
+    // Operations may end the battle or the round; both are read afresh each time round.
+    const auto& operations = recording->OperateInfos();
+    while (state->RoundNumber < static_cast<std::int64_t>(recording->RoundInfos().size()) && nextmove >= 0 &&
+           nextmove < static_cast<std::int64_t>(operations.size())) {
+        const std::shared_ptr<OperateInfo> op = operations[static_cast<std::size_t>(nextmove)];
+        if (!op || op->Round() < state->RoundNumber) {
+            ++nextmove;
+            continue;
+        }
+        if (op->Round() > state->RoundNumber) return;
+        if (static_cast<double>(op->DurationRoundTime()) > static_cast<double>(state->RoundElapsed) * 1000.0) return;
+        ApplyReplayOperation(*op, false);
+        ++nextmove;
+        state = State();
+        if (state == nullptr || state->CurrentPhase == GamePhase::BattleEndPhase) return;
+    }
+}
+
+void BattleUI_Sys::replaySelectCard(std::int32_t guid, bool enemy) {
+    (enemy ? m_replyaChangeCardEnemy : m_replyaChangeCardSelf).push_back(guid);
+    isEnemy = enemy;
+}
+
+void BattleUI_Sys::replayChangeCard(std::int32_t /*seed*/, bool /*enemy*/) {
+    BattleState* state = State();
+    if (state == nullptr || system_ == nullptr) return;
+    const auto change = [&](std::vector<std::int32_t>& guids, playBattleData& player) {
+        state->ReplayExecuteCardChange(&guids, player);
+        guids.clear();
+    };
+    if (isEnemy) {
+        change(m_replyaChangeCardSelf, system_->LocalPlayerData());
+        change(m_replyaChangeCardEnemy, system_->OpponentPlayerData());
+    } else {
+        change(m_replyaChangeCardEnemy, system_->OpponentPlayerData());
+        change(m_replyaChangeCardSelf, system_->LocalPlayerData());
+    }
+}
+
+void BattleUI_Sys::RepPlay() {
+    ReplayPaused = false;
+    battleui_replay_detail::Show(RepPlayButton, false);
+    battleui_replay_detail::Show(RepPauseButton, true);
+    battleui_replay_detail::BeginCooldown();
+}
+
+void BattleUI_Sys::RepPause() {
+    ReplayPaused = true;
+    battleui_replay_detail::Show(RepPlayButton, true);
+    battleui_replay_detail::Show(RepPauseButton, false);
+    battleui_replay_detail::BeginCooldown();
+}
+
+void BattleUI_Sys::RepNext() {
+    RecordingInfo* recording = battleui_replay_detail::Recording();
+    BattleState* state = State();
+    if (recording == nullptr || state == nullptr || state->RoundNumber < -1 ||
+        state->RoundNumber + 1 >= static_cast<std::int64_t>(recording->RoundInfos().size())) {
+        return;
+    }
+    nextmove = 0;
+    state->RoundElapsed = 0;
+    system_->InitDeployInfo(recording->RoundInfos()[static_cast<std::size_t>(state->RoundNumber + 1)]);
+    battleui_replay_detail::BeginCooldown();
+}
+
+void BattleUI_Sys::RepBack() {
+    RecordingInfo* recording = battleui_replay_detail::Recording();
+    BattleState* state = State();
+    if (recording == nullptr || state == nullptr || state->RoundNumber < 1 ||
+        state->RoundNumber - 1 >= static_cast<std::int64_t>(recording->RoundInfos().size())) {
+        return;
+    }
+    nextmove = 0;
+    state->RoundElapsed = 0;
+    state->IsVictoryOrDefeat = false;
+    state->ClearRoundStatistics();
+    system_->InitDeployInfo(recording->RoundInfos()[static_cast<std::size_t>(state->RoundNumber - 1)]);
+    battleui_replay_detail::BeginCooldown();
+}
+
+void BattleUI_Sys::RepRest() {
+    RecordingInfo* recording = battleui_replay_detail::Recording();
+    BattleState* state = State();
+    // Checked on arrival; a recording without a first round cannot be restarted.
+    if (recording == nullptr || state == nullptr || recording->RoundInfos().empty()) return;
+    nextmove = 0;
+    state->RoundElapsed = 0;
+    state->IsVictoryOrDefeat = false;
+    system_->InitDeployInfo(recording->RoundInfos()[0]);
+    battleui_replay_detail::ScaleMask(videoMask, 0);
+    battleui_replay_detail::BeginCooldown();
+}
+
+void BattleUI_Sys::RepFast() {
+    using namespace battleui_replay_detail;
+    RecordingInfo* recording = Recording();
+    BattleState* state = State();
+    if (recording == nullptr || state == nullptr) return;
+    const auto& operations = recording->OperateInfos();
+    for (std::int64_t i = nextmove; i >= 0 && i < static_cast<std::int64_t>(operations.size()); ++i) {
+        ++nextmove;
+        const std::shared_ptr<OperateInfo> op = operations[static_cast<std::size_t>(i)];
+        if (!op || op->Round() < state->RoundNumber) continue;
+        if (op->Round() > state->RoundNumber) {
+            --nextmove;
+            break;
+        }
+        const std::int32_t type = op->OperateType();
+        if (type == optype::UseCard || type == optype::BurnCard || type == optype::CancelCardUse) {
+            if (!isAddCard) {
+                --nextmove;
+                break;
+            }
+            isAddCard = false;
+            ApplyReplayOperation(*op, true);
+        } else if (type == optype::ChangeCard || type == optype::ChangeCardEnd || type == optype::DeployEnd) {
+            ApplyReplayOperation(*op, true);
+        } else if (type == optype::Surrender || type == optype::DeployPhaseEnd) {
+            // The index stays at the operation after this one and the round clock keeps its value.
+            ApplyReplayOperation(*op, true);
+            break;
+        }
+        state = State();
+        if (state == nullptr) return;
+    }
+    BeginCooldown();
+}
+
+void BattleUI_Sys::RepStop() {
+    BattleState* state = State();
+    if (state != nullptr) {
+        for (const auto& player : state->PlayerStates) {
+            if (player) player->Init();
+        }
+        state->CurrentPhase = GamePhase::WaitForPlayersPhase;
+        state->IsVictoryOrDefeat = false;
+        state->IsReplay = false;
+    }
+    BattleVideoSystem* videos = CurrentBattleVideoSystem();
+    if (videos != nullptr) videos->BattleVideoInfo.reset();
+    battleui_replay_detail::ScaleMask(videoMask, 0);
+    // Leaving may reset the battle session: nothing of it is touched afterwards.
+    ReturnToMenu();
+    if (ReplayControl* panel = ReplayControl::Instance.Get()) {
+        if (const std::int32_t tab = ReplayControl::TabOfFightType(panel->mFightType); tab >= 0) panel->Show(tab);
+    }
+    if (videos != nullptr) videos->ReplayType = 0;
+}

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/GameCenter.h"
+#include "battle_view/BattleViewTestWorld.h"
+#include "battle_view/replay/BattleVideoSystem.h"
+#include "battle_view/replay/ReplayControl.h"
+#include "battle_view/replay/ReplayTestRecords.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/Text.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+#include "support/BoardBuilder.h"
+
+namespace BattleUI_Sys_Replay_test {
+
+using World = battle_view::test::BattleViewWorld;
+using namespace replaytest;
+using battle::test::BoardBuilder;
+
+enum Op : std::int32_t { kUse = 0, kChange = 1, kChangeEnd = 2, kBurn = 3, kDeployEnd = 4, kSurrender = 5, kPhaseEnd = 6 };
+
+class ReplayStepTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameCenter::battleVideoSystem = std::make_unique<BattleVideoSystem>();
+        EventManager::Instance().RegisterEventHandle(UIEventDefine::UIBeginCD, cooldown);
+    }
+    void TearDown() override {
+        EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIBeginCD, cooldown);
+        GameCenter::battleVideoSystem.reset();
+    }
+
+    static BattleSystem& Session() { return World::Session(); }
+    static BattleState& State() { return *Session().State; }
+    BattleUI_Sys& Screen() { return *world.screen; }
+    static BattleVideoSystem& Videos() { return *CurrentBattleVideoSystem(); }
+
+    // The recording set up on the screen as a replay (round 0 loaded), with `rounds` round records.
+    void Play(std::vector<std::shared_ptr<OperateInfo>> operations, std::size_t rounds = 6, std::int32_t winner = 0) {
+        auto recording = Recording(std::move(operations), rounds);
+        recording->ResultInfo()->Vectory(winner);
+        Videos().BattleVideoInfo = recording;
+        Screen().InitReplayInfo();
+        Screen().calls.clear();
+        *cooldowns = 0;
+    }
+    // The screen set to the start of round `round`, as RepNext does it, with the clock at 0.
+    void AtRound(std::int32_t round) {
+        Session().InitDeployInfo(Videos().BattleVideoInfo->RoundInfos()[static_cast<std::size_t>(round)]);
+        State().RoundElapsed = 0;
+        Screen().nextmove = 0;
+    }
+    std::size_t Calls(const std::string& call) const {
+        return static_cast<std::size_t>(std::count(world.screen->calls.begin(), world.screen->calls.end(), call));
+    }
+    float MaskScale() { return Screen().videoMask->LocalScale().x; }
+    bool DeployDone(std::size_t side) { return State().PlayerStates[side]->DeployDone; }
+
+    World world;
+    std::shared_ptr<int> cooldowns = std::make_shared<int>(0);
+    Callback<> cooldown{[counter = cooldowns] { ++*counter; }};
+};
+
+TEST_F(ReplayStepTest, SetUpPutsTheScreenIntoReplayModeWithTheFirstRoundAndTheBar) {
+    auto recording = Recording({}, 3);
+    recording->RoundInfos()[0]->Boxer1()->Hp(7);
+    recording->RoundInfos()[0]->Boxer2()->Mana(4);
+    Videos().BattleVideoInfo = recording;
+    auto splashEnds = std::make_shared<int>(0);
+    const Callback<> onSplash([splashEnds] { ++*splashEnds; });
+    EventManager::Instance().RegisterEventHandle(UIEventDefine::UISplashWaitEnd, onSplash);
+    Screen().LoadingUI->SetActive(true);
+    Screen().ReplayPaused = true;
+    Screen().InitReplayInfo();
+    EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UISplashWaitEnd, onSplash);
+    EXPECT_TRUE(State().IsReplay);
+    EXPECT_FALSE(State().IsVictoryOrDefeat);
+    EXPECT_EQ(State().PlayerStates[0]->Life(), 7);
+    EXPECT_EQ(State().PlayerStates[1]->RemainingMana(), 4);
+    EXPECT_TRUE(Screen().RepZone->ActiveSelf());
+    EXPECT_FALSE(Screen().ReplayPaused);
+    EXPECT_FALSE(Screen().RepPlayButton->ActiveSelf());
+    EXPECT_TRUE(Screen().RepPauseButton->ActiveSelf());
+    EXPECT_EQ(Screen().EndTurnButton->GetTransform()->LocalPosition().x, 999999);
+    EXPECT_FALSE(Screen().m_chatPanel->ActiveSelf());
+    for (const auto& mana : Screen().repmana) EXPECT_TRUE(mana->GetTransform()->Parent()->Owner()->ActiveSelf());
+    EXPECT_EQ(*splashEnds, 1);
+    // The splash goes 0.4 s later.
+    world.runtime.Frames(6);
+    EXPECT_TRUE(Screen().LoadingUI->ActiveSelf());
+    world.runtime.Frames(7);
+    EXPECT_FALSE(Screen().LoadingUI->ActiveSelf());
+}
+
+TEST_F(ReplayStepTest, TheRecordingArrivesInTheReplayRecordsFourFramesAfterTheScreenStarts) {
+    auto recording = Recording();
+    Videos().BattleVideoInfo = recording;
+    auto initialised = std::make_shared<int>(0);
+    const Callback<> onInit([initialised] { ++*initialised; });
+    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIBattleVideoInitInfo, onInit);
+    Screen().StartRoutine(Screen().loadrep());
+    world.runtime.Frames(3);
+    EXPECT_EQ(*initialised, 0);
+    world.runtime.Frames(2);
+    EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIBattleVideoInitInfo, onInit);
+    EXPECT_GE(*initialised, 1);
+    EXPECT_EQ(Session().LocalPlayerIndex, 0);
+    EXPECT_EQ(Session().LocalPlayerData().Name, "Local");
+    EXPECT_EQ(Session().OpponentPlayerData().Name, "Other");
+    EXPECT_EQ(Session().LocalPlayerData().Flag, 1);
+    EXPECT_EQ(Session().OpponentPlayerData().Head, 3);
+    EXPECT_EQ(static_cast<std::int32_t>(Session().OpponentPlayerData().DeckRace2), 6);
+}
+
+// An operation recorded 2500 ms into round 3 waits while the round is 2 and applies in the first frame
+// of round 3 whose round clock has reached 2.5 s.
+TEST_F(ReplayStepTest, AnOperationAppliesInTheFirstFrameItsRoundAndMomentAreReached) {
+    Play({Operation(kDeployEnd, 1, 3, 2500)});
+    AtRound(2);
+    world.runtime.Frames(100);
+    EXPECT_FALSE(DeployDone(1));
+    EXPECT_EQ(Screen().nextmove, 0);
+    AtRound(3);
+    float before = State().RoundElapsed;
+    for (int frame = 0; frame < 120 && !DeployDone(1); ++frame) {
+        before = State().RoundElapsed;
+        world.runtime.Frames(1);
+    }
+    ASSERT_TRUE(DeployDone(1));
+    EXPECT_GE(State().RoundElapsed, 2.5f);
+    EXPECT_LT(before, 2.5f);
+    EXPECT_EQ(Screen().nextmove, 1);
+    EXPECT_FALSE(DeployDone(0));
+}
+
+TEST_F(ReplayStepTest, OperationsOfRoundsAlreadyOverArePassedOver) {
+    Play({Operation(kDeployEnd, 0, 1, 0), Operation(kDeployEnd, 1, 2, 0)});
+    AtRound(2);
+    world.runtime.Frames(1);
+    EXPECT_FALSE(DeployDone(0));
+    EXPECT_TRUE(DeployDone(1));
+    EXPECT_EQ(Screen().nextmove, 2);
+}
+
+// The card change of a replay changes the side that asked last, last; both request lists are emptied.
+TEST_F(ReplayStepTest, TheCardChangeChangesTheSideThatAskedLastLast) {
+    for (const bool opponentLast : {true, false}) {
+        std::vector<std::shared_ptr<OperateInfo>> ops;
+        if (!opponentLast) ops.push_back(Operation(kChange, 1, 0, 0, 23));
+        ops.push_back(Operation(kChange, 0, 0, 0, 21));
+        ops.push_back(Operation(kChange, 0, 0, 0, 22));
+        if (opponentLast) ops.push_back(Operation(kChange, 1, 0, 0, 23));
+        ops.push_back(Operation(kChangeEnd, 0, 0, 0));
+        Play(ops);
+        AtRound(0);
+        State().PlayerStates[0]->Name = "Local";
+        State().PlayerStates[1]->Name = "Other";
+        world.Deal(0, BoardBuilder::UnitCard(1001, 1, 1), 21);
+        world.Deal(0, BoardBuilder::UnitCard(1002, 1, 1), 22);
+        world.Deal(1, BoardBuilder::UnitCard(1003, 1, 1), 23);
+        Session().State->battleLog.ClearLog();
+        world.runtime.Frames(1);
+        const auto& lines = Session().State->battleLog.strLog;
+        const auto endOf = [&lines](const std::string& name) {
+            return std::find_if(lines.begin(), lines.end(), [&name](const std::string& line) {
+                       return line.find("录像换牌结束") != std::string::npos && line.find(name) != std::string::npos;
+                   }) - lines.begin();
+        };
+        ASSERT_LT(endOf("Local"), static_cast<std::ptrdiff_t>(lines.size())) << opponentLast;
+        ASSERT_LT(endOf("Other"), static_cast<std::ptrdiff_t>(lines.size())) << opponentLast;
+        EXPECT_EQ(endOf("Local") < endOf("Other"), opponentLast);
+        std::shared_ptr<HandCard> kept;
+        for (const std::int32_t guid : {21, 22}) EXPECT_FALSE(State().PlayerStates[0]->CardInHand.TryGetValue(guid, kept));
+        EXPECT_FALSE(State().PlayerStates[1]->CardInHand.TryGetValue(23, kept));
+        EXPECT_TRUE(Screen().m_replyaChangeCardSelf.empty());
+        EXPECT_TRUE(Screen().m_replyaChangeCardEnemy.empty());
+        EXPECT_EQ(State().RoundNumber, 1);
+        EXPECT_EQ(State().RoundElapsed, 0);
+    }
+}
+
+TEST_F(ReplayStepTest, PauseHoldsTheRoundClockAndTheOperationsUntilPlayResumes) {
+    Play({Operation(kDeployEnd, 0, 1, 500)});
+    AtRound(1);
+    Screen().RepPause();
+    world.runtime.Frames(60);
+    EXPECT_EQ(State().RoundElapsed, 0);
+    EXPECT_FALSE(DeployDone(0));
+    EXPECT_TRUE(Screen().RepPlayButton->ActiveSelf());
+    Screen().RepPlay();
+    world.runtime.Frames(30);
+    EXPECT_TRUE(DeployDone(0));
+}
+
+TEST_F(ReplayStepTest, ASurrenderShowsTheTipBreaksThatSidesStrikeShowsTheMaskAndEndsTheReplay) {
+    Play({Operation(kSurrender, 1, 5, 0), Operation(kDeployEnd, 0, 5, 0)});
+    AtRound(5);
+    world.runtime.Frames(5);
+    EXPECT_EQ(State().CurrentPhase, GamePhase::BattleEndPhase);
+    EXPECT_EQ(Calls("StrikeDestroyAnimation 1"), 1u);
+    EXPECT_EQ(Calls("StrikeDestroyAnimation 0"), 0u);
+    EXPECT_EQ(MaskScale(), 1);
+    EXPECT_FALSE(DeployDone(0));
+    EXPECT_EQ(Screen().nextmove, 1);
+    const bool tipped = std::any_of(Screen().calls.begin(), Screen().calls.end(), [](const std::string& c) {
+        return c.rfind("CenterTip", 0) == 0 && c.find("brul_玩家投降") != std::string::npos;
+    });
+    EXPECT_TRUE(tipped);
+}
+
+TEST_F(ReplayStepTest, AUsedUpRecordingBreaksTheLosersStrikeOnceHoweverManyFramesFollow) {
+    for (const std::int32_t winner : {0, 1}) {
+        Play({}, 3, winner);
+        State().RoundNumber = 3;
+        world.runtime.Frames(20);
+        EXPECT_EQ(Calls("StrikeDestroyAnimation " + std::to_string(1 - winner)), 1u) << winner;
+        EXPECT_EQ(Calls("StrikeDestroyAnimation " + std::to_string(winner)), 0u) << winner;
+        EXPECT_TRUE(State().IsVictoryOrDefeat);
+        EXPECT_EQ(MaskScale(), 1);
+        Screen().RepRest();
+        EXPECT_EQ(MaskScale(), 0);
+        EXPECT_FALSE(State().IsVictoryOrDefeat);
+    }
+}
+
+// Each acting button starts the shared cooldown once; next at the last round and back at round 0 do
+// nothing and start none.
+TEST_F(ReplayStepTest, TheButtonsMoveThroughTheRecordedRoundsAndStartTheCooldownWhenTheyAct) {
+    const struct {
+        const char* name;
+        std::int32_t round;
+        std::function<void(BattleUI_Sys&)> press;
+        std::int32_t roundAfter;
+        int cooldowns;
+    } cases[] = {
+        {"next", 2, [](BattleUI_Sys& s) { s.RepNext(); }, 3, 1},
+        {"next at the last round", 3, [](BattleUI_Sys& s) { s.RepNext(); }, 3, 0},
+        {"back", 2, [](BattleUI_Sys& s) { s.RepBack(); }, 1, 1},
+        {"back from round 1", 1, [](BattleUI_Sys& s) { s.RepBack(); }, 0, 1},
+        {"back at round 0", 0, [](BattleUI_Sys& s) { s.RepBack(); }, 0, 0},
+        {"restart", 3, [](BattleUI_Sys& s) { s.RepRest(); }, 0, 1},
+        {"pause", 2, [](BattleUI_Sys& s) { s.RepPause(); }, 2, 1},
+        {"play", 2, [](BattleUI_Sys& s) { s.RepPlay(); }, 2, 1},
+        {"fast forward", 2, [](BattleUI_Sys& s) { s.RepFast(); }, 2, 1},
+    };
+    for (const auto& c : cases) {
+        Play({Operation(kDeployEnd, 0, 0, 0)}, 4);
+        AtRound(c.round);
+        Screen().nextmove = 1;
+        State().RoundElapsed = 1.5f;
+        c.press(Screen());
+        EXPECT_EQ(State().RoundNumber, c.roundAfter) << c.name;
+        EXPECT_EQ(*cooldowns, c.cooldowns) << c.name;
+        const bool moved = c.cooldowns == 1 && c.roundAfter != c.round;
+        if (moved || std::string(c.name) == "restart") {
+            EXPECT_EQ(Screen().nextmove, 0) << c.name;
+            EXPECT_EQ(State().RoundElapsed, 0) << c.name;
+        }
+    }
+}
+
+TEST_F(ReplayStepTest, FastForwardAppliesTheRoundsOperationsUpToItsDeployPhaseEndWithoutSkippingTheNext) {
+    Play({Operation(kDeployEnd, 0, 1, 9000), Operation(kPhaseEnd, 1, 1, 9500), Operation(kDeployEnd, 1, 1, 9900),
+          Operation(kDeployEnd, 1, 2, 0)});
+    AtRound(1);
+    State().RoundElapsed = 1.25f;
+    Screen().RepFast();
+    EXPECT_TRUE(DeployDone(0));
+    EXPECT_EQ(Calls("EndDeployPhase"), 1u);
+    // The operation after the deploy-phase end stays the next one and the round clock keeps its value.
+    EXPECT_EQ(Screen().nextmove, 2);
+    EXPECT_FLOAT_EQ(State().RoundElapsed, 1.25f);
+}
+
+// At most one card use, burn or cancel per hand card added since the last: with two planned uses left and
+// one card added, the first is applied and fast forward stops before the second.
+TEST_F(ReplayStepTest, FastForwardAppliesOneCardUsePerHandCardAdded) {
+    Play({Operation(kUse, 0, 1, 8000, 11, 1, 1), Operation(kUse, 0, 1, 9000, 12, 2, 1)});
+    AtRound(1);
+    world.Deal(0, BoardBuilder::UnitCard(1001, 1, 1), 11);
+    world.Deal(0, BoardBuilder::UnitCard(1002, 1, 1), 12);
+    Screen().isAddCard = true;
+    Screen().RepFast();
+    EXPECT_EQ(Screen().nextmove, 1);
+    EXPECT_FALSE(Screen().isAddCard);
+    ASSERT_EQ(State().PlayerStates[0]->RoundDeployPlan.size(), 1u);
+    EXPECT_EQ(State().PlayerStates[0]->RoundDeployPlan[0].CardGuid, 11);
+    // Without another card added it applies nothing more.
+    Screen().RepFast();
+    EXPECT_EQ(Screen().nextmove, 1);
+    EXPECT_EQ(State().PlayerStates[0]->RoundDeployPlan.size(), 1u);
+}
+
+TEST_F(ReplayStepTest, FastForwardStopsAtTheNextRoundsFirstOperation) {
+    Play({Operation(kDeployEnd, 0, 1, 9000), Operation(kDeployEnd, 1, 2, 0)});
+    AtRound(1);
+    Screen().RepFast();
+    EXPECT_TRUE(DeployDone(0));
+    EXPECT_FALSE(DeployDone(1));
+    EXPECT_EQ(Screen().nextmove, 1);
+}
+
+TEST_F(ReplayStepTest, StopEmptiesTheRecordsLeavesAndReopensTheListOnTheTabOfItsKind) {
+    const struct {
+        std::int32_t kind;
+        std::int32_t tab;
+    } cases[] = {{7, 1}, {5, 0}, {4, 2}};
+    for (const auto& c : cases) {
+        Play({});
+        Videos().ReplayType = c.kind;
+        world.Deal(0, BoardBuilder::UnitCard(1001, 1, 1), 1);
+        engine::SceneObject* panelObject = engine::SceneObject::Create("ReplayList");
+        auto* panel = panelObject->AddComponent<ReplayControl>();
+        panel->mFightType = c.kind;
+        Screen().RepStop();
+        EXPECT_EQ(Videos().BattleVideoInfo, nullptr) << c.kind;
+        EXPECT_EQ(Videos().ReplayType, 0) << c.kind;
+        EXPECT_EQ(Calls("ReturnToMenu"), 1u) << c.kind;
+        EXPECT_TRUE(panel->isClick) << c.kind;
+        EXPECT_EQ(panel->mFightType, c.kind) << c.kind;
+        engine::SceneObject::DestroyImmediate(panelObject);
+    }
+}
+
+}  // namespace BattleUI_Sys_Replay_test
