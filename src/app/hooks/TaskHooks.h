@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/core/CallLog.h"
 #include "engine/objects/Ref.h"
 
 namespace engine {
+class SceneObject;
+class ScrollView;
 class Template;
+class Transform;
 }  // namespace engine
 
 class UIBlessForm;
@@ -68,4 +72,15 @@ public:
     virtual void RefreshAward(const engine::Ref<UISignControlForm>& form);
 
     std::int32_t signTimes = 0;
+
+    // A card cell of template "UI/UIBlessCardPackItem" under `parent`. The default makes it from the
+    // template when its types are registered, else a bare cell of the same layout (a background and a
+    // card anchor); none without a parent.
+    virtual engine::SceneObject* CreateBlessCardPackItem(engine::Transform* parent);
+    // UIBlessCardPackItem.ShowCard on the card cell `cell` (made by CreateBlessCardPackItem), inside the
+    // scroll view `scroll`. The default records the card.
+    virtual void ShowBlessCardPackItem(engine::SceneObject* cell, std::int32_t cardId, engine::ScrollView* scroll) {
+        (void)scroll;
+        if (cell != nullptr) CallLog::Add("UIBlessCardPackItem.ShowCard " + std::to_string(cardId));
+    }
 };
