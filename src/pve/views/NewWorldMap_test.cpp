@@ -7,7 +7,9 @@
 #include "app/core/CallLog.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Particles.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -176,6 +178,22 @@ TEST_F(NewWorldMapTest, OnlyAPressAndReleaseOnTheSameOpenLandWithinTheTapDistanc
         if (cover != nullptr) engine::SceneObject::Destroy(cover->Owner());
         Frames(1);
     }
+}
+
+TEST_F(NewWorldMapTest, ALandWithOnlyAMeshColliderIsTappedToo) {
+    // Land 8's template gives it a flat mesh face and no box.
+    ASSERT_EQ(Map3D().Land(8)->GetComponent<engine::BoxCollider>(), nullptr);
+    const engine::MeshCollider* mesh = Map3D().Land(8)->GetComponent<engine::MeshCollider>();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->vertices.size(), 4u);
+    ASSERT_EQ(mesh->triangles.size(), 6u);
+    Bought({8});
+    engine::Transform* camera = MapCamera().Owner()->GetTransform();
+    camera->SetLocalPosition({Map3D().MaxCameraX(), camera->LocalPosition().y, camera->LocalPosition().z});
+    engine::InputDriver driver = Driver();
+    driver.Press(LandPoint(8));
+    driver.Release();
+    EXPECT_EQ(FailTimesRequests(), (std::vector<std::int32_t>{8, 8}));
 }
 
 TEST_F(NewWorldMapTest, TheCameraStaysWithinTheSceneAndStartsAtItsLeftBound) {

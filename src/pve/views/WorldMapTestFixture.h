@@ -52,17 +52,19 @@ protected:
         language.push_back({.key = "brul_世外桃源", .en = "Arcadia"});
         uitest::LoadLanguageTable(language);
         LanguageTool::LoadingLanguage();
-        // Campaign 3 has one page of one stage; campaigns 4 to 8 have none.
+        // Campaigns 3 and 8 have one page of one stage each; campaigns 4 to 7 have none.
         Pages({{.id = 101, .campaign = 1, .stages = "[\"1_1\",\"1_2\",\"1_3\"]"},
                {.id = 102, .campaign = 1, .stages = "[\"1_11\"]", .dungeon = 1, .portal = "1_3", .name = "deep"},
                {.id = 201, .campaign = 2, .stages = "[\"2_1\"]"},
-               {.id = 301, .campaign = 3, .stages = "[\"3_1\"]"}});
+               {.id = 301, .campaign = 3, .stages = "[\"3_1\"]"},
+               {.id = 801, .campaign = 8, .stages = "[\"8_1\"]"}});
         Stages({{.id = "1_1", .unlock = 1},
                 {.id = "1_2", .relation = "[\"1_1\"]"},
                 {.id = "1_3", .type = 3, .unlock = 1, .transfer = 102},
                 {.id = "1_11", .page = 102, .unlock = 1},
                 {.id = "2_1", .page = 201, .unlock = 1},
-                {.id = "3_1", .page = 301, .unlock = 1, .clearance = 2}});
+                {.id = "3_1", .page = 301, .unlock = 1, .clearance = 2},
+                {.id = "8_1", .page = 801, .unlock = 1}});
         for (std::int32_t id = 3; id <= 8; ++id) Campaign(id, "camp" + std::to_string(id));
         std::vector<T_functionBean> functions;
         for (std::int32_t id = 39; id <= 44; ++id) {
