@@ -532,7 +532,6 @@ void RegisterAppTypes() {
     RegisterAppTypes<UpdateCenter>(types);
     RegisterAppTypes<GameMain>(types);
     GameMain::RegisterTypes();
-    RegisterAppTypes<NewWorldMap>(types);
     Title::RegisterTypes();
     UIPrieceForm::RegisterTypes();
     Balloon::RegisterTypes();

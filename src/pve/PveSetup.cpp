@@ -1,6 +1,8 @@
 #include "pve/PveSetup.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
@@ -14,7 +16,14 @@
 #include "pve/CampaignSystem.h"
 #include "pve/OceanStarSystem.h"
 #include "pve/PVESystem.h"
+#include "pve/views/MoveWorldMap.h"
+#include "pve/views/NewWorldMap.h"
 #include "pve/views/PveTournament.h"
+#include "pve/views/Purchase.h"
+#include "pvp/hooks/StarSeaHook.h"
+#include "pvp/screens/SceneTournament.h"
+#include "pve/views/UIBuyWorldMapForm.h"
+#include "pve/views/WorldMapProgress.h"
 #include "cards/ui/CardIcon.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "pve/views/CopyMapScene.h"
@@ -37,6 +46,7 @@ void ResetPveStatics() {
     pveview::CopyMapScene::s_instance = {};
     pveview::ScenePVE::s_instance = {};
     pveview::UIWorldMapScene::s_instance = {};
+    pveview::NewWorldMap::s_instance = {};
     pveview::PveTournament::ResetStatics();
 }
 
@@ -191,13 +201,19 @@ public:
     void HideScenePve() override {
         if (pveview::ScenePVE* pve = pveview::ScenePVE::Instance()) pve->Owner()->SetActive(false);
     }
+    // "land_1" as the world map's camera sees it.
     bool Land1ScreenPosition(engine::Vector3& screen) override {
-        pveview::ScenePVE* pve = pveview::ScenePVE::Instance();
-        engine::SceneObject* scene = pve != nullptr ? pve->worldMapScene.TryGet() : nullptr;
-        engine::Transform* land = scene != nullptr ? scene->GetTransform()->Find("land_1") : nullptr;
-        if (land == nullptr) return false;
-        screen = UITool::CalcPos(land->Position());
+        pveview::NewWorldMap* map = pveview::NewWorldMap::Instance();
+        const auto point = map != nullptr ? map->Land1ScreenPoint() : std::nullopt;
+        if (!point) return false;
+        screen = *point;
         return true;
+    }
+    void WorldMapRefresh(NewWorldMap* worldMap) override {
+        if (auto* map = dynamic_cast<pveview::NewWorldMap*>(worldMap)) map->Refresh();
+    }
+    void ShowSceneCamera(NewWorldMap* worldMap, bool show) override {
+        if (auto* map = dynamic_cast<pveview::NewWorldMap*>(worldMap)) map->ShowSceneCamera(show);
     }
     void HideCanvasPve() override {
         pveview::ScenePVE* pve = pveview::ScenePVE::Instance();
@@ -237,6 +253,52 @@ public:
     }
 };
 
+// The ticket popup in the tournament lobby's panel, or none while the lobby or its panel is missing.
+Purchase* LobbyPurchase() {
+    SceneTournament* lobby = SceneTournament::_instance.TryGet();
+    engine::SceneObject* panel = lobby != nullptr ? lobby->purchasePanle.TryGet() : nullptr;
+    if (panel == nullptr) return nullptr;
+    // The popup's behaviour joins the panel the lobby's template lays out on first use.
+    Purchase* popup = panel->GetComponent<Purchase>();
+    return popup != nullptr ? popup : panel->AddComponent<Purchase>();
+}
+
+// The entry info answer goes to the lobby's popup; the ticket's currency is none without it.
+class PurchaseReplies : public PurchaseHook {
+public:
+    void SetPurchaseInfo(std::shared_ptr<const ResXinghaiEnterInfoMessage> message) override {
+        Purchase* popup = LobbyPurchase();
+        if (popup == nullptr) {
+            FLogger::LogWarning("PurchaseHook: no ticket popup for the star-sea entry info");
+            return;
+        }
+        if (message) popup->SetPurchaseInfo(*message);
+    }
+    std::optional<std::int32_t> CurrencyType() override {
+        Purchase* popup = LobbyPurchase();
+        return popup != nullptr ? std::optional<std::int32_t>(popup->CurrencyType) : std::nullopt;
+    }
+};
+
+// The tournament lobby's star-sea entries: the state refresh through the star-sea system and the ticket
+// from the popup. The expedition view's opening stays the recording default.
+class StarSeaLayerHook : public StarSeaHook {
+public:
+    void SendRefreshStarOcean() override {
+        if (OceanStarSystem* system = CurrentOceanStarSystem()) {
+            system->SendRefreshStarOcean();
+        } else {
+            FLogger::LogWarning("StarSeaHook: no star-sea system for the state refresh");
+        }
+    }
+    StarSeaTicket TicketState() override {
+        Purchase* popup = LobbyPurchase();
+        if (popup == nullptr) return {};
+        return {.HaveTicket = popup->HaveTicket, .NewbieFreeTimes = popup->NewbieFreeTimes,
+                .WeekEnterTimes = popup->WeekEnterTimes};
+    }
+};
+
 std::string CountdownOrZero(std::string (PVESystem::*text)()) {
     PVESystem* system = CurrentPveSystem();
     return system != nullptr ? (system->*text)() : std::string("00:00:00");
@@ -254,10 +316,17 @@ void InstallPve() {
     Hook<CampaignHook>::Set(std::make_shared<CampaignReplies>());
     Hook<OceanStarHook>::Set(std::make_shared<OceanStarReplies>());
     AppHook<PveHooks>::Set(std::make_shared<PveLayerHooks>());
+    Hook<PurchaseHook>::Set(std::make_shared<PurchaseReplies>());
+    AppHook<StarSeaHook>::Set(std::make_shared<StarSeaLayerHook>());
+    Purchase::RegisterTypes();
     pveview::WarMap::RegisterTypes();
     pveview::CopyMapScene::RegisterTypes();
     pveview::ScenePVE::RegisterTypes();
     pveview::UIWorldMapScene::RegisterTypes();
+    pveview::NewWorldMap::RegisterTypes();
+    pveview::WorldMapProgress::RegisterTypes();
+    pveview::MoveWorldMap::RegisterTypes();
+    pveview::UIBuyWorldMapForm::RegisterTypes();
     RegisterCardIconTypes();
     UiHooks::Get().BalloonRefreshCountdown = [] { return CountdownOrZero(&PVESystem::GetBalloonRefreshCountdown); };
     UiHooks::Get().StaminaRecoverTime = [] { return CountdownOrZero(&PVESystem::GetStaminaRecoverTime); };

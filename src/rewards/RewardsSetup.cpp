@@ -9,6 +9,7 @@
 #include "app/hooks/TaskHooks.h"
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/player/PlayerRulesHooks.h"
+#include "engine/objects/SceneObject.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "net/Hooks.h"
@@ -19,6 +20,7 @@
 #include "rewards/signin/UISignItemForm.h"
 #include "rewards/signin/UISignSelectForm.h"
 #include "rewards/signin/UISignSelectItem.h"
+#include "rewards/welfare/UIBlessCardItem.h"
 #include "rewards/welfare/UIBoonForm.h"
 #include "rewards/welfare/UIMonthCardOfBoonForm.h"
 #include "rewards/welfare/qq/UIQQRewardForm.h"
@@ -101,6 +103,14 @@ public:
         UIManager::Instance().Open<TaskControl>(UILevelDefine::KNone, std::string(TaskControl::kTemplate));
     }
     bool TaskExists() override { return static_cast<bool>(TaskControl::Instance); }
+    void ShowBlessCardPackItem(engine::SceneObject* cell, std::int32_t cardId, engine::ScrollView* scroll) override {
+        UIBlessCardPackItem* item = cell != nullptr ? cell->GetComponent<UIBlessCardPackItem>() : nullptr;
+        if (item == nullptr) {
+            TaskHooks::ShowBlessCardPackItem(cell, cardId, scroll);
+            return;
+        }
+        item->ShowCard(cardId, scroll);
+    }
     void TaskShow() override {
         if (TaskControl* task = TaskControl::Instance.TryGet()) task->Show();
     }

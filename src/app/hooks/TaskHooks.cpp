@@ -3,7 +3,11 @@
 #include <string>
 
 #include "config/tables/ShopTables.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManager.h"
+#include "ui/tool/UITool.h"
 
 namespace {
 
@@ -14,6 +18,17 @@ T* OpenScreen() {
 }
 
 }  // namespace
+
+engine::SceneObject* TaskHooks::CreateBlessCardPackItem(engine::Transform* parent) {
+    if (parent == nullptr) return nullptr;
+    if (engine::SceneObject* cell = UITool::CreateObject(CustomResources::GetTemplateByName("UI/UIBlessCardPackItem"), parent))
+        return cell;
+    CallLog::Add("UIBlessCardPackItem bare cell");
+    engine::SceneObject* cell = engine::SceneObject::CreateUi("UIBlessCardPackItem");
+    cell->GetTransform()->SetParent(parent, false);
+    for (const char* child : {"Bg", "cardTran"}) engine::SceneObject::CreateUi(child)->GetTransform()->SetParent(cell->GetTransform(), false);
+    return cell;
+}
 
 void TaskHooks::OpenAchievementControl() { CallLog::Add("UIManager.Open AchievementControl"); }
 

@@ -10,7 +10,9 @@
 
 namespace engine {
 class SceneObject;
+class ScrollView;
 class Template;
+class Transform;
 }  // namespace engine
 
 class UIBlessForm;
@@ -25,11 +27,6 @@ class UISignControlForm;
 class TaskHooks {
 public:
     virtual ~TaskHooks() = default;
-    // UIBlessCardPackItem.ShowCard on a card-pack list cell: the card, and whether the player owns it. The
-    // cell belongs to the rewards layer; the default records the call.
-    virtual void ShowBlessCardPackItem(engine::SceneObject* /*cell*/, std::int32_t cardId) {
-        CallLog::Add("UIBlessCardPackItem.ShowCard " + std::to_string(cardId));
-    }
     // taskSystem.InitTaskInfoList: does nothing in the game; kept for its place in the load order.
     virtual void InitTaskInfoList() { CallLog::Add("taskSystem.InitTaskInfoList"); }
     // TaskSystem.AchievementInfoMap[kind]: the progress and the claimed reward steps of an achievement
@@ -80,4 +77,15 @@ public:
     virtual void RefreshAward(const engine::Ref<UISignControlForm>& form);
 
     std::int32_t signTimes = 0;
+
+    // A card cell of template "UI/UIBlessCardPackItem" under `parent`. The default makes it from the
+    // template when its types are registered, else a bare cell of the same layout (a background and a
+    // card anchor); none without a parent.
+    virtual engine::SceneObject* CreateBlessCardPackItem(engine::Transform* parent);
+    // UIBlessCardPackItem.ShowCard on the card cell `cell` (made by CreateBlessCardPackItem), inside the
+    // scroll view `scroll`. The default records the card.
+    virtual void ShowBlessCardPackItem(engine::SceneObject* cell, std::int32_t cardId, engine::ScrollView* scroll) {
+        (void)scroll;
+        if (cell != nullptr) CallLog::Add("UIBlessCardPackItem.ShowCard " + std::to_string(cardId));
+    }
 };

@@ -4,7 +4,8 @@
 
 #include "engine/objects/Script.h"
 
-// Stands in for the PvE layer's world map form on "Templates/UIWorldMap" until that layer lands.
+// The world map as the lobby holds it: the PvE scene's root component. The PvE layer's world map derives
+// from it and registers itself under this type name; the lobby reaches its behaviour through PveHooks.
 class NewWorldMap : public engine::Script {
 public:
     static constexpr std::string_view kFormName = "NewWorldMap";

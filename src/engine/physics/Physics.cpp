@@ -58,6 +58,9 @@ void RegisterPhysicsTypes() {
     types.Register<MeshCollider>("MeshCollider", "Engine.MeshCollider").Base<Collider>();
     TemplateTypes::Of<Collider>().Field("isTrigger", &Collider::isTrigger);
     TemplateTypes::Of<BoxCollider>().Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+    TemplateTypes::Of<MeshCollider>()
+        .Field("vertices", &MeshCollider::vertices)
+        .Field("triangles", &MeshCollider::triangles);
     TemplateTypes::Of<BoxCollider2D>().Field("offset", &BoxCollider2D::offset).Field("size", &BoxCollider2D::size);
 }
 

@@ -69,7 +69,8 @@ void ScenePVE::OnCreated() {
     // "ScenePVE/Canvas/goWarMap" resolves.
     Owner()->SetName(std::string(kTypeName));
     CanvasPVE = ObjectAt(Owner(), "Canvas");
-    worldMapScene = ObjectAt(Owner(), "WorldMapScene");
+    // The world map made its scene, named "worldmap", when it was created just before this controller.
+    worldMapScene = ObjectAt(Owner(), "worldmap");
     worldMap = engine::Ref<NewWorldMap>(Owner()->GetComponent<NewWorldMap>());
     EventManager::Instance().RegisterEventHandle(
         UIEventDefine::UIPVEReward, Callback<std::int32_t>(engine::Ref<ScenePVE>(this), &ScenePVE::OnPveStageBattleResult));

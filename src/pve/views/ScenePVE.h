@@ -31,8 +31,8 @@ public:
     static std::string FirstVisitKey(std::int32_t campaign);
 
     // ---- scene references ----
-    // The PvE canvas ("Canvas"), the world map's scene object ("WorldMapScene") and the world map component
-    // on the scene root.
+    // The PvE canvas ("Canvas"), the world map's scene object ("worldmap", made by the world map) and the
+    // world map component on the scene root.
     engine::Ref<engine::SceneObject> CanvasPVE;
     engine::Ref<engine::SceneObject> worldMapScene;
     engine::Ref<NewWorldMap> worldMap;

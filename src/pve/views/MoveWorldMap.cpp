@@ -1,0 +1,31 @@
+#include "pve/views/MoveWorldMap.h"
+
+#include <string>
+
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
+#include "engine/runtime/TypeRegistry.h"
+
+namespace pveview {
+
+engine::UiRect* MoveWorldMap::mapRect() const { return Owner()->GetTransform()->AsUiRect(); }
+
+void MoveWorldMap::OnBeginDrag(engine::PointerData&) {
+    if (engine::UiRect* rect = mapRect()) beginX = rect->AnchoredPosition().x;
+}
+
+void MoveWorldMap::OnEndDrag(engine::PointerData&) {
+    engine::UiRect* rect = mapRect();
+    if (rect == nullptr) return;
+    endX = rect->AnchoredPosition().x;
+    rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
+}
+
+void MoveWorldMap::RegisterTypes() {
+    auto& types = engine::TypeRegistry::Current();
+    if (types.Find<MoveWorldMap>()) return;
+    types.Register<MoveWorldMap>(std::string(kTypeName));
+}
+
+}  // namespace pveview

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/Script.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+class ResXinghaiEnterInfoMessage;
+class UIManagement;
+
+// The star-sea ticket popup of the tournament lobby: keeps the server's entry info for the expedition view
+// (clear counts, the run's refresh time), shows today's state and price, and buys the ticket. When the
+// player holds a ticket and the lobby asked to enter, it lets the lobby enter at once. Main thread only.
+class Purchase : public engine::Script {
+public:
+    static constexpr std::string_view kTypeName = "Purchase";
+    // t_global row of the weekly price steps, and the t_function row of the star sea.
+    static constexpr std::int32_t kPriceRow = 84;
+    static constexpr std::int32_t kStarSeaFunction = 10;
+    static void RegisterTypes();
+
+    engine::Ref<engine::Text> TextExplain, TextTips1, TextTips2, TextTime, TextNum, FreeTips, OverTips, OldPrice;
+    engine::Ref<engine::Image> CurrencyIcon;
+    engine::Ref<engine::Button> BuyButton;
+    std::int32_t NomalCompleteTimes = 0;
+    std::int32_t HellCompleteTimes = 0;
+    std::int32_t NightmareCompleteTimes = 0;
+    std::int32_t CurrencyType = 0;
+    std::int32_t CurrencyCount = 0;
+    std::int32_t HaveTicket = 0;
+    std::int32_t WeekEnterTimes = 0;
+    std::int32_t RefreshTime = 0;
+    std::int32_t NewbieFreeTimes = 0;
+    std::int32_t EnterTimesLimit = 0;
+    float CountdownTime = 0;
+    engine::Ref<UIManagement> uiment;
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnFrame(float delta) override;
+
+    void SetPurchaseInfo(const ResXinghaiEnterInfoMessage& message);
+    void OnBuy();
+    void OnShow();
+    // The clear counts as the popup and the expedition view show them.
+    std::string ExplainText() const;
+
+private:
+    // Binds the template's children once; the panel may get this component while it is inactive.
+    void Bind();
+    bool bound_ = false;
+    void ShowCountdown();
+    void SetBackAction();
+    bool wired_ = false;
+};
