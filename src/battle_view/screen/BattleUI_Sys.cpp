@@ -1,4 +1,5 @@
 #include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screen/BattleUI_SysViews.h"
 
 #include <algorithm>
 #include <utility>
@@ -34,14 +35,12 @@
 #include "protocol/fight/FightMessages.h"
 #include "ui/tool/UITool.h"
 
+using battle_ui_views::ShowObject;
+
 // File-local helpers, named so that no other file of a unity batch can clash with them.
 namespace battle_ui_sys_local {
 
 constexpr std::int32_t kCardChangeSeconds = 30;
-
-void ShowObject(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.TryGet()) o->SetActive(shown);
-}
 
 engine::SceneObject* ChildOf(const engine::SceneObject* root, const char* path) {
     if (root == nullptr) return nullptr;

@@ -19,6 +19,7 @@
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screen/BattleUI_SysViews.h"
 #include "battlesession/BattleScreenSession.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
@@ -38,16 +39,14 @@
 #include "foundation/UIEventDefine.h"
 #include "ui/framework/UIManagement.h"
 
+using battle_ui_views::ShowObject;
+
 namespace battle_ui_sys_end_local {
 
 // The older link's entry into a room.
 constexpr std::int32_t kC2S_EnterRoom = 10002;
 // The last tutorial step that still hides the defeat screen's help.
 constexpr std::int32_t kLoseHelpGuideStep = 62;
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.TryGet()) o->SetActive(shown);
-}
 
 // The end screen's own back-key entry, made once and kept; its close action leaves the battle.
 void RegisterCloseWindow(BattleUI_Sys& screen, engine::SceneObject* window, engine::Ref<UIManagement>& kept) {
@@ -114,13 +113,13 @@ void BattleUI_Sys::ShowDefeat() { StartRoutine(DefeatRoutine()); }
 engine::Routine BattleUI_Sys::VictoryRoutine() {
     if (engine::Button* settings = SettingsPanel.TryGet()) settings->Owner()->SetActive(false);
     if (engine::Text* hint = FinalRoundText.TryGet()) hint->SetText(LanguageText(kFinalRoundKey));
-    Show(FinalRoundHint, true);
+    ShowObject(FinalRoundHint, true);
     // The phase, the broken strike and the reason's pop or centre tip.
     if (system_ == nullptr || !BattleScreenSession::BeginBattleEnd(*system_, *this, true)) co_return;
     co_await engine::Seconds{2};
 
     AppHook<AssetsHooks>::Current().PlayUI("Victory");
-    Show(VictoryScreen, true);
+    ShowObject(VictoryScreen, true);
     RegisterCloseWindow(*this, VictoryScreen.TryGet(), winMent);
     PlayIn(*this, m_winSkeleton.TryGet(), &BattleUI_Sys::Win_AnimationState_End);
     const char* key = nullptr;
@@ -140,19 +139,19 @@ engine::Routine BattleUI_Sys::VictoryRoutine() {
 engine::Routine BattleUI_Sys::DefeatRoutine() {
     if (engine::Button* settings = SettingsPanel.TryGet()) settings->Owner()->SetActive(false);
     if (engine::Text* hint = FinalRoundText.TryGet()) hint->SetText(LanguageText(kFinalRoundKey));
-    Show(FinalRoundHint, true);
+    ShowObject(FinalRoundHint, true);
     if (system_ == nullptr || !BattleScreenSession::BeginBattleEnd(*system_, *this, false)) co_return;
     co_await engine::Seconds{2};
 
     AppHook<AssetsHooks>::Current().PlayUI("Defeat");
-    Show(DefeatScreen, true);
+    ShowObject(DefeatScreen, true);
     RegisterCloseWindow(*this, DefeatScreen.TryGet(), loseMent);
     if (system_ != nullptr) system_->isFail = false;
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
     const bool guiding = tutorial.HasTutorialForm() && tutorial.isGuide() && tutorial.GuideId() < kLoseHelpGuideStep;
     const bool meteorBout =
         GameCenter::gameMainSystem && GameCenter::gameMainSystem->PreBattlePage == PreBattlePageKind::MeteorBout;
-    Show(LoseHelp, !guiding && !meteorBout);
+    ShowObject(LoseHelp, !guiding && !meteorBout);
     PlayIn(*this, m_failSkeleton.TryGet(), &BattleUI_Sys::Fail_AnimationState_End);
 }
 
@@ -172,7 +171,7 @@ void BattleUI_Sys::ReturnToMenu() {
         if (system_->State) system_->State->ReconnectInit();
         system_->msgType.clear();
     }
-    Show(lvObj, false);
+    ShowObject(lvObj, false);
     UnregisterHandlers();
     StopAllRoutines();
     Player::IsInBattle = false;
@@ -288,7 +287,7 @@ engine::Routine BattleUI_Sys::ShowExp(std::int32_t exp) {
     }
     save->Vitality += gain;
     if (engine::Text* text = strengthText.TryGet()) text->SetText("+" + std::to_string(gain));
-    Show(strengthTween, true);
+    ShowObject(strengthTween, true);
     AppHook<PveHooks>::Current().RefreshGold();
     const std::string level = "LV " + std::to_string(save->Level);
     if (engine::Text* text = lvText.TryGet()) text->SetText(level);

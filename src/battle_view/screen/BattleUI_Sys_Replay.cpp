@@ -12,6 +12,7 @@
 #include "battle_view/replay/ReplayControl.h"
 #include "battle_view/replay/ReplaySetup.h"
 #include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screen/BattleUI_SysViews.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
 #include "engine/animation/Animator.h"
@@ -29,6 +30,8 @@
 #include "protocol/records/RewardRecords.h"
 #include "ui/lang/LanguageTool.h"
 
+using battle_ui_views::ShowObject;
+
 namespace battleui_replay_detail {
 
 // PlayerOperationType.
@@ -42,10 +45,6 @@ constexpr std::int32_t Surrender = 5;
 constexpr std::int32_t DeployPhaseEnd = 6;
 constexpr std::int32_t CancelCardUse = 7;
 }  // namespace optype
-
-void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
 
 void ShowTextObject(const engine::Ref<engine::Text>& ref, bool on) {
     if (engine::Text* t = ref.TryGet()) t->Owner()->SetActive(on);
@@ -131,7 +130,7 @@ void BattleUI_Sys::InitReplayInfo() {
     state->RoundElapsed = 0;
     system_->InitDeployInfo(recording->RoundInfos()[0]);
     if (engine::Animator* hint = BurnHintAnimator.TryGet()) hint->Owner()->SetActive(false);
-    Show(RepZone, true);
+    ShowObject(RepZone, true);
     ShowTextObject(replaytime, true);
     StartRoutine(LoadingOver());
     for (const auto& mana : repmana) {
@@ -142,7 +141,7 @@ void BattleUI_Sys::InitReplayInfo() {
         engine::Transform* parent = enemyMana->GetTransform()->Parent();
         if (engine::Transform* grand = parent != nullptr ? parent->Parent() : nullptr) grand->Owner()->SetActive(false);
     }
-    Show(m_chatPanel, false);
+    ShowObject(m_chatPanel, false);
     if (engine::Button* chat = m_chatBtn.TryGet()) chat->Owner()->SetActive(false);
     WireReplayButtons();
     RepPlay();
@@ -189,10 +188,10 @@ void BattleUI_Sys::ReplayAfterRules() {
         if (static_cast<std::size_t>(side) >= ReplayReadyHints.size()) break;
         const auto& hint = ReplayReadyHints[static_cast<std::size_t>(side)];
         if (phase == GamePhase::ClashAnimationPhase) {
-            battleui_replay_detail::Show(hint, false);
+            ShowObject(hint, false);
         } else if (phase == GamePhase::RoundStartPhase || phase == GamePhase::CardChangePhase) {
             const playBattleData* player = BattleScreenRules::SidePlayer(*state, side);
-            battleui_replay_detail::Show(hint, player != nullptr && player->DeployDone);
+            ShowObject(hint, player != nullptr && player->DeployDone);
         }
     }
 }
@@ -294,15 +293,15 @@ void BattleUI_Sys::replayChangeCard(std::int32_t /*seed*/, bool /*enemy*/) {
 
 void BattleUI_Sys::RepPlay() {
     ReplayPaused = false;
-    battleui_replay_detail::Show(RepPlayButton, false);
-    battleui_replay_detail::Show(RepPauseButton, true);
+    ShowObject(RepPlayButton, false);
+    ShowObject(RepPauseButton, true);
     battleui_replay_detail::BeginCooldown();
 }
 
 void BattleUI_Sys::RepPause() {
     ReplayPaused = true;
-    battleui_replay_detail::Show(RepPlayButton, true);
-    battleui_replay_detail::Show(RepPauseButton, false);
+    ShowObject(RepPlayButton, true);
+    ShowObject(RepPauseButton, false);
     battleui_replay_detail::BeginCooldown();
 }
 

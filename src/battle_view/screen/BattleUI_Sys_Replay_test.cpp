@@ -11,6 +11,8 @@
 #include "battle_view/replay/BattleVideoSystem.h"
 #include "battle_view/replay/ReplayControl.h"
 #include "battle_view/replay/ReplayTestRecords.h"
+#include "battle/BattleServices.h"
+#include "engine/animation/AnimatorLog.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
@@ -24,6 +26,13 @@ using namespace replaytest;
 using battle::test::BoardBuilder;
 
 enum Op : std::int32_t { kUse = 0, kChange = 1, kChangeEnd = 2, kBurn = 3, kDeployEnd = 4, kSurrender = 5, kPhaseEnd = 6 };
+
+// Leaving the battle is counted.
+class ReplayServices : public BattleServices {
+public:
+    void ExitBattle() override { ++exits; }
+    int exits = 0;
+};
 
 class ReplayStepTest : public ::testing::Test {
 protected:
@@ -59,10 +68,32 @@ protected:
     std::size_t Calls(const std::string& call) const {
         return static_cast<std::size_t>(std::count(world.screen->calls.begin(), world.screen->calls.end(), call));
     }
+    // The animations side `side`'s strike played, in order.
+    std::vector<std::string> Plays(const engine::test::AnimatorLog& log, std::int32_t side) {
+        std::vector<std::string> plays;
+        for (const auto& line : log.Lines(Screen().ArmAnimator[static_cast<std::size_t>(side)].TryGet())) {
+            if (line.rfind("Play ", 0) == 0) plays.push_back(line);
+        }
+        return plays;
+    }
+    // Shown centre tips whose text holds `text`.
+    int CenterTipsWith(const std::string& text) {
+        int count = 0;
+        const engine::Transform* anchor = Screen().CenterTipPos.TryGet();
+        const engine::Transform* parent = anchor ? anchor->Parent() : nullptr;
+        for (int i = 0; parent != nullptr && i < parent->ChildCount(); ++i) {
+            const engine::SceneObject* child = parent->GetChild(i)->Owner();
+            if (child->Name().rfind("CenterTipTemplate", 0) != 0 || !child->ActiveSelf()) continue;
+            const auto* label = child->GetComponentInChildren<engine::Text>(true);
+            if (label != nullptr && label->GetText().find(text) != std::string::npos) ++count;
+        }
+        return count;
+    }
     float MaskScale() { return Screen().videoMask->LocalScale().x; }
     bool DeployDone(std::size_t side) { return State().PlayerStates[side]->DeployDone; }
 
-    World world;
+    ReplayServices services;
+    World world{engine::RuntimeConfig{}, &services};
     std::shared_ptr<int> cooldowns = std::make_shared<int>(0);
     Callback<> cooldown{[counter = cooldowns] { ++*counter; }};
 };
@@ -201,26 +232,27 @@ TEST_F(ReplayStepTest, PauseHoldsTheRoundClockAndTheOperationsUntilPlayResumes) 
 TEST_F(ReplayStepTest, ASurrenderShowsTheTipBreaksThatSidesStrikeShowsTheMaskAndEndsTheReplay) {
     Play({Operation(kSurrender, 1, 5, 0), Operation(kDeployEnd, 0, 5, 0)});
     AtRound(5);
+    auto& log = engine::test::AnimatorLog::Start();
+    log.Clear();
     world.runtime.Frames(5);
     EXPECT_EQ(State().CurrentPhase, GamePhase::BattleEndPhase);
-    EXPECT_EQ(Calls("StrikeDestroyAnimation 1"), 1u);
-    EXPECT_EQ(Calls("StrikeDestroyAnimation 0"), 0u);
+    EXPECT_EQ(Plays(log, 1), (std::vector<std::string>{"Play vornDeadshake", "Play Dead"}));
+    EXPECT_EQ(Plays(log, 0), std::vector<std::string>{});
     EXPECT_EQ(MaskScale(), 1);
     EXPECT_FALSE(DeployDone(0));
     EXPECT_EQ(Screen().nextmove, 1);
-    const bool tipped = std::any_of(Screen().calls.begin(), Screen().calls.end(), [](const std::string& c) {
-        return c.rfind("CenterTip", 0) == 0 && c.find("brul_玩家投降") != std::string::npos;
-    });
-    EXPECT_TRUE(tipped);
+    EXPECT_EQ(CenterTipsWith("玩家投降"), 1);
 }
 
 TEST_F(ReplayStepTest, AUsedUpRecordingBreaksTheLosersStrikeOnceHoweverManyFramesFollow) {
     for (const std::int32_t winner : {0, 1}) {
         Play({}, 3, winner);
         State().RoundNumber = 3;
+        auto& log = engine::test::AnimatorLog::Start();
+        log.Clear();
         world.runtime.Frames(20);
-        EXPECT_EQ(Calls("StrikeDestroyAnimation " + std::to_string(1 - winner)), 1u) << winner;
-        EXPECT_EQ(Calls("StrikeDestroyAnimation " + std::to_string(winner)), 0u) << winner;
+        EXPECT_EQ(Plays(log, 1 - winner), (std::vector<std::string>{"Play vornDeadshake", "Play Dead"})) << winner;
+        EXPECT_EQ(Plays(log, winner), std::vector<std::string>{}) << winner;
         EXPECT_TRUE(State().IsVictoryOrDefeat);
         EXPECT_EQ(MaskScale(), 1);
         Screen().RepRest();
@@ -321,7 +353,8 @@ TEST_F(ReplayStepTest, StopEmptiesTheRecordsLeavesAndReopensTheListOnTheTabOfIts
         Screen().RepStop();
         EXPECT_EQ(Videos().BattleVideoInfo, nullptr) << c.kind;
         EXPECT_EQ(Videos().ReplayType, 0) << c.kind;
-        EXPECT_EQ(Calls("ReturnToMenu"), 1u) << c.kind;
+        // The screen leaves once, on the first stop; later stops of the same screen do not leave again.
+        EXPECT_EQ(services.exits, 1) << c.kind;
         EXPECT_TRUE(panel->isClick) << c.kind;
         EXPECT_EQ(panel->mFightType, c.kind) << c.kind;
         engine::SceneObject::DestroyImmediate(panelObject);

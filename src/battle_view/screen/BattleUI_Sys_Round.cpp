@@ -9,6 +9,7 @@
 #include "app/hooks/TutorialHooks.h"
 #include "battle/BattleServices.h"
 #include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screen/BattleUI_SysViews.h"
 #include "battlesession/BattleScreenSession.h"
 #include "battlesession/BattleSystem.h"
 #include "engine/animation/Animator.h"
@@ -23,16 +24,14 @@
 #include "ui/tool/UITool.h"
 #include "ui/widgets/PopItem.h"
 
+using battle_ui_views::ShowObject;
+
 namespace battle_ui_sys_round_local {
 
 constexpr float kCountdownStart = 15.1f;
 constexpr float kLastPressSeconds = 1.1f;
 // One waiting tip per this many milliseconds.
 constexpr std::int64_t kWaitingTipMs = 999;
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.TryGet()) o->SetActive(shown);
-}
 
 void SetStrikeButtonInteractable(const engine::Ref<engine::SceneObject>& strike, bool interactable) {
     const engine::SceneObject* o = strike.TryGet();
@@ -68,9 +67,9 @@ void BattleUI_Sys::HandleRoundStartPhase() {
         const std::string text = LanguageText(kLastRoundsKey, state->MaxRounds - state->RoundNumber);
         StartRoutine(popBanner(text));
         if (engine::Text* hint = FinalRoundText.TryGet()) hint->SetText(text);
-        Show(FinalRoundHint, true);
+        ShowObject(FinalRoundHint, true);
     } else {
-        Show(FinalRoundHint, false);
+        ShowObject(FinalRoundHint, false);
     }
     ShouldPromptReadyButton();
     // Phase 50; the first round lets the fake player greet.
@@ -138,7 +137,7 @@ void BattleUI_Sys::ClickEndTrunBu() {
         return;
     }
     // Nothing planned while cards are payable and time is left: the player confirms first.
-    Show(ConfirmEndTurnWindow, true);
+    ShowObject(ConfirmEndTurnWindow, true);
 }
 
 void BattleUI_Sys::EndTrun() {
@@ -153,20 +152,20 @@ void BattleUI_Sys::EndTrun() {
     } else {
         BattleScreenSession::EndTrun(*system_, *this, deploys, send, BattleScreenSession::MonotonicMs());
     }
-    Show(ConfirmEndTurnWindow, false);
+    ShowObject(ConfirmEndTurnWindow, false);
 }
 
 void BattleUI_Sys::ConfirmEndTurn() {
     const BattleState* state = State();
     // A confirm that comes after the deploy phase ended would send a second deployment.
     if (state == nullptr || state->CurrentPhase != GamePhase::DeployPhase || state->IsReplay) {
-        Show(ConfirmEndTurnWindow, false);
+        ShowObject(ConfirmEndTurnWindow, false);
         return;
     }
     EndTrun();
 }
 
-void BattleUI_Sys::CloseConfirmEndTurnWindow() { Show(ConfirmEndTurnWindow, false); }
+void BattleUI_Sys::CloseConfirmEndTurnWindow() { ShowObject(ConfirmEndTurnWindow, false); }
 
 void BattleUI_Sys::EndDeployPhase() {
     BattleState* state = State();

@@ -19,6 +19,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TextInput.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 

@@ -59,13 +59,7 @@ protected:
     void SetUp() override {
         CardWidgetsTest::SetUp();
         if (!GameCenter::gameMainSystem) GameCenter::gameMainSystem = std::make_unique<GameMainSystem>();
-        engine::TemplateBuilder face("Templates/UI/CardManager/UICardCommonForm");
-        auto root = face.Root("UICardCommonForm").Rect(engine::Stretch);
-        root.Add("UICardCommonForm");
-        root.Child("Bg");
-        root.Child("Second").Active(false);
-        root.Add("UIOnDragAndClick");
-        engine::AssetCatalog::Current().Register("Templates/UI/CardManager/UICardCommonForm", face.Build());
+        RegisterCardFace();
         std::vector<cardstest::Def> defs = {{1001, CardRarity::Common},    {1002, CardRarity::Rare},
                                             {1003, CardRarity::Epic},      {1004, CardRarity::Legendary},
                                             {1005, CardRarity::Training}};

@@ -18,6 +18,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/render/Material.h"
+#include "engine/templates/TemplateBuilder.h"
 #include "engine/ui/Image.h"
 
 namespace cardwidgetstest {
@@ -31,6 +32,19 @@ protected:
         engine::AssetCatalog::Current().AnySprite(true);
         recommend = std::make_shared<cardstest::RecommendRows>();
         SrcFactory::T_cardRecommendContainer = recommend;
+    }
+
+    // Registers a drawing card face at the shared face template's path: the shipped face carries no card
+    // component, since the libraries below the card layer instantiate it too.
+    static void RegisterCardFace() {
+        engine::TemplateBuilder face("Templates/UI/CardManager/UICardCommonForm");
+        auto root = face.Root("UICardCommonForm").Rect(engine::Stretch);
+        root.Add("UICardCommonForm").Ref("RecommendSign", "RecommendSign");
+        root.Child("Bg");
+        root.Child("Second").Active(false);
+        root.Child("RecommendSign");
+        root.Add("UIOnDragAndClick");
+        engine::AssetCatalog::Current().Register("Templates/UI/CardManager/UICardCommonForm", face.Build());
     }
 
     // Registers the twinkle materials by name, so drawing one can be told from drawing none.

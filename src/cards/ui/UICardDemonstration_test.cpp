@@ -21,6 +21,7 @@ class UICardDemonstrationTest : public cardmanagertest::CardManagerTest {
 protected:
     void SetUp() override {
         CardManagerTest::SetUp();
+        RegisterCardFace();
         recommend->Row(5, 0, "[1]", "[[1001,2],[1002,1]]", "Five");
         manager = Open();
         ASSERT_NE(manager, nullptr);

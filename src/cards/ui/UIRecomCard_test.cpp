@@ -20,6 +20,7 @@ class UIRecomCardTest : public cardwidgetstest::CardWidgetsTest {
 protected:
     void SetUp() override {
         CardWidgetsTest::SetUp();
+        RegisterCardFace();
         cardstest::RegisterCards({{1001}, {1002}});
         recommend->Row(5, 0, "[1]", "[[1001,2],[1002,2]]", "Five");
         row = CardSystem::RecommendRow(5);

@@ -154,7 +154,7 @@ namespace packcontentsdetail {
 
 void ShowAt(const std::vector<std::int32_t>& list, int index, engine::Transform* cell) {
     if (cell == nullptr || index < 0 || static_cast<std::size_t>(index) >= list.size()) return;
-    AppHook<TaskHooks>::Current().ShowBlessCardPackItem(cell->Owner(), list[static_cast<std::size_t>(index)]);
+    AppHook<TaskHooks>::Current().ShowBlessCardPackItem(cell->Owner(), list[static_cast<std::size_t>(index)], nullptr);
 }
 
 }  // namespace packcontentsdetail

@@ -37,7 +37,7 @@
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
-namespace packdetaildetail {
+namespace packdetailshowdetail {
 
 using RechargeGoods::Special;
 
@@ -79,7 +79,7 @@ bool MiraFortuneBuyable() {
     return Player::MiraPacksOpened / *u - Player::MiraPurchaseCount > 0;
 }
 
-}  // namespace packdetaildetail
+}  // namespace packdetailshowdetail
 
 // ---- lifecycle ----
 
@@ -125,11 +125,11 @@ bool PackDetailShow::IsOpen() const {
     return root != nullptr && root->ActiveSelf();
 }
 
-void PackDetailShow::ClosePack() { packdetaildetail::Show(PackDetailTran, false); }
+void PackDetailShow::ClosePack() { packdetailshowdetail::Show(PackDetailTran, false); }
 
 void PackDetailShow::ClosePackDetail() {
     Sort(false);
-    packdetaildetail::Show(PackDetailTran, false);
+    packdetailshowdetail::Show(PackDetailTran, false);
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
     if (tutorial.HasTutorialForm()) tutorial.DoGuideUI(GuideValue(UIGuide::ClosePackDescription), 0);
 }
@@ -142,8 +142,8 @@ void PackDetailShow::PackPrices(const T_cardshopResolve& row) {
     CurrentPackDiamond = price.diamond;
     CurrentPackDust = price.dust;
     CardPackageSystem* packs = shopsystems::CardPacks();
-    mPackNum = row.Num() - packdetaildetail::CountOf(packs != nullptr ? &packs->PackTimes() : nullptr, row.Id());
-    packdetaildetail::SetText(GoldNumText, std::to_string(CurrentPackCoin));
+    mPackNum = row.Num() - packdetailshowdetail::CountOf(packs != nullptr ? &packs->PackTimes() : nullptr, row.Id());
+    packdetailshowdetail::SetText(GoldNumText, std::to_string(CurrentPackCoin));
     bool half = false;
     if (_mPackCache.extractNum < 1) {
         if (packs != nullptr) {
@@ -152,18 +152,18 @@ void PackDetailShow::PackPrices(const T_cardshopResolve& row) {
         half = half || (row.Id() == 3 && Player::IsFunctionUnlocked(row.Unlock()));
     }
     if (half) CurrentPackDiamond /= 2;
-    packdetaildetail::SetText(DiamondNumText, std::to_string(CurrentPackDiamond));
+    packdetailshowdetail::SetText(DiamondNumText, std::to_string(CurrentPackDiamond));
 }
 
 void PackDetailShow::ShowPack(const PackStruc& pack) {
     if (!pack.cardBean) return;
     const engine::Ref<PackDetailShow> self(this);
     UITool::RegisterCurrentForm(Callback<>(self, &PackDetailShow::ClosePack));
-    packdetaildetail::Show(PackDetailTran, true);
-    packdetaildetail::Show(CardPackItem, true);
-    packdetaildetail::Show(PayPackItem, false);
+    packdetailshowdetail::Show(PackDetailTran, true);
+    packdetailshowdetail::Show(CardPackItem, true);
+    packdetailshowdetail::Show(PayPackItem, false);
     const T_cardshopResolve& row = *pack.cardBean;
-    packdetaildetail::SetText(TitleText, LanguageTool::GetTextByKey("brul_" + row.Name()));
+    packdetailshowdetail::SetText(TitleText, LanguageTool::GetTextByKey("brul_" + row.Name()));
     _mPackCache = pack;
     _mGemStoreBeanConfig = nullptr;
     Sort(true);
@@ -176,7 +176,7 @@ void PackDetailShow::ShowPack(const PackStruc& pack) {
     } else {
         desc = LanguageTool::GetTextByKey("brul_" + row.CardDes());
     }
-    packdetaildetail::SetText(PackDesc, UITool::AddLineBreaks(desc));
+    packdetailshowdetail::SetText(PackDesc, UITool::AddLineBreaks(desc));
     PackPrices(row);
     if (CardPack* item = mCardPack.TryGet()) {
         item->RefreshPack(pack);
@@ -221,7 +221,7 @@ bool PackDetailShow::isTodayOver() const {
     const T_cardshopResolve& row = *_mPackCache.cardBean;
     if (row.DayTimes() < 1) return false;
     CardPackageSystem* packs = shopsystems::CardPacks();
-    return row.DayTimes() - packdetaildetail::CountOf(packs != nullptr ? &packs->PackPayTimes() : nullptr, row.Id()) < 1;
+    return row.DayTimes() - packdetailshowdetail::CountOf(packs != nullptr ? &packs->PackPayTimes() : nullptr, row.Id()) < 1;
 }
 
 bool PackDetailShow::isSoldOut() const {
@@ -238,16 +238,16 @@ void PackDetailShow::GreyButton(const engine::Ref<engine::Button>& button, const
 }
 
 void PackDetailShow::RefreshPackBtn() {
-    packdetaildetail::SetColour(GoldNumText, engine::Color::white);
-    packdetaildetail::SetColour(DiamondNumText, engine::Color::white);
+    packdetailshowdetail::SetColour(GoldNumText, engine::Color::white);
+    packdetailshowdetail::SetColour(DiamondNumText, engine::Color::white);
     GreyButton(GoldBtn, GoldIamge, false);
     GreyButton(DiamondBtn, DiamondIamge, false);
     if (engine::Button* b = GoldBtn.TryGet()) b->Owner()->SetActive(CurrentPackCoin > 0);
     if (engine::Button* b = DiamondBtn.TryGet()) b->Owner()->SetActive(CurrentPackDiamond > 0);
     const bool locked = _mPackCache.cardBean && !Player::IsFunctionUnlocked(_mPackCache.cardBean->Unlock());
     if (isSoldOut() || locked || isTodayOver()) {
-        packdetaildetail::SetColour(GoldNumText, UITool::GreyWhiteFont);
-        packdetaildetail::SetColour(DiamondNumText, UITool::GreyWhiteFont);
+        packdetailshowdetail::SetColour(GoldNumText, UITool::GreyWhiteFont);
+        packdetailshowdetail::SetColour(DiamondNumText, UITool::GreyWhiteFont);
         GreyButton(GoldBtn, GoldIamge, true);
         GreyButton(DiamondBtn, DiamondIamge, true);
         return;
@@ -256,11 +256,11 @@ void PackDetailShow::RefreshPackBtn() {
     const std::int32_t gold = data != nullptr ? data->Gold : 0;
     const std::int32_t diamonds = data != nullptr ? data->Diamonds : 0;
     if (gold < CurrentPackCoin) {
-        packdetaildetail::SetText(GoldNumText, UITool::AddColor(kShortColour, std::to_string(CurrentPackCoin)));
+        packdetailshowdetail::SetText(GoldNumText, UITool::AddColor(kShortColour, std::to_string(CurrentPackCoin)));
         GreyButton(GoldBtn, GoldIamge, true);
     }
     if (diamonds < CurrentPackDiamond) {
-        packdetaildetail::SetText(DiamondNumText, UITool::AddColor(kShortColour, std::to_string(CurrentPackDiamond)));
+        packdetailshowdetail::SetText(DiamondNumText, UITool::AddColor(kShortColour, std::to_string(CurrentPackDiamond)));
         GreyButton(DiamondBtn, DiamondIamge, true);
     }
 }
@@ -299,7 +299,7 @@ void PackDetailShow::SetBtnUnColor(bool flag) {
         }
         button->SetInteractable(flag);
     }
-    packdetaildetail::SetColour(payPrice, flag ? engine::Color::white : engine::Color(UITool::GreyWhiteFont));
+    packdetailshowdetail::SetColour(payPrice, flag ? engine::Color::white : engine::Color(UITool::GreyWhiteFont));
 }
 
 bool PackDetailShow::isUnlockWeekGift() const {
@@ -318,10 +318,10 @@ void PackDetailShow::PayDescriptions(const T_gemStoreResolve& row, bool setButto
     if (RechargeGoods::Is(row, Special::MiraFortune)) {
         Player::RefreshMiraWealth();
         RreshPackDes(row);
-        SetBtnUnColor(packdetaildetail::MiraFortuneBuyable());
+        SetBtnUnColor(packdetailshowdetail::MiraFortuneBuyable());
     } else {
         if (setButton) SetBtnUnColor(Player::IsFunctionUnlocked(row.TFunction()));
-        packdetaildetail::SetText(PackDesc, LanguageTool::GetTextByKey("brul_" + row.Des04()));
+        packdetailshowdetail::SetText(PackDesc, LanguageTool::GetTextByKey("brul_" + row.Des04()));
     }
     if (RechargeGoods::Is(row, Special::MiraGemBox)) {
         RreshPackDes(row);
@@ -339,8 +339,8 @@ void PackDetailShow::ShowTile(const std::shared_ptr<T_gemStoreResolve>& row) {
     tile->RefreshMiraWealth();
     tile->RefreshWeekCardTimer();
     tile->RefreshMiraGemBox();
-    packdetaildetail::Show(tile->payBtn, false);
-    packdetaildetail::Show(tile->mConfirm, false);
+    packdetailshowdetail::Show(tile->payBtn, false);
+    packdetailshowdetail::Show(tile->mConfirm, false);
 }
 
 void PackDetailShow::ShowPayItem(const std::shared_ptr<T_gemStoreResolve>& row, const std::optional<ProductJsonObject>& product) {
@@ -350,9 +350,9 @@ void PackDetailShow::ShowPayItem(const std::shared_ptr<T_gemStoreResolve>& row, 
     UITool::RegisterCurrentForm(Callback<>(self, &PackDetailShow::ClosePack));
     _mGemStoreBeanConfig = row;
     _mProductCache = product;
-    packdetaildetail::Show(PayPackItem, true);
-    packdetaildetail::Show(PackDetailTran, true);
-    packdetaildetail::Show(CardPackItem, false);
+    packdetailshowdetail::Show(PayPackItem, true);
+    packdetailshowdetail::Show(PackDetailTran, true);
+    packdetailshowdetail::Show(CardPackItem, false);
     Sort(true);
     if (PayItem* tile = mPayItem.TryGet()) {
         tile->SetImageUnDisColor();
@@ -360,13 +360,13 @@ void PackDetailShow::ShowPayItem(const std::shared_ptr<T_gemStoreResolve>& row, 
         if (PayShop* shop = PayShop::Instance.Get()) shop->CurrentPurchaseItem = mPayItem;
         if (engine::Image* icon = tile->Icon.TryGet()) icon->raycastTarget = false;
     }
-    packdetaildetail::SetText(payPrice, "\uFFE5" + std::to_string(row->Price()));
-    packdetaildetail::SetText(payPrice, product ? UITool::CalcGPCurrency(product->price) : "$" + std::to_string(row->Price()));
+    packdetailshowdetail::SetText(payPrice, "\uFFE5" + std::to_string(row->Price()));
+    packdetailshowdetail::SetText(payPrice, product ? UITool::CalcGPCurrency(product->price) : "$" + std::to_string(row->Price()));
     const std::string suffix = RechargeGoods::Suffix(row->Id());
     FLogger::Log(suffix);
     AppHook<SdkHooks>::Current().AppFlyer(SdkHooks::kStatisticViewShop, {suffix});
     PayDescriptions(*row, true);
-    packdetaildetail::SetText(TitleText, LanguageTool::GetTextByKey("brul_" + row->Name()));
+    packdetailshowdetail::SetText(TitleText, LanguageTool::GetTextByKey("brul_" + row->Name()));
     PayButtonShown(*row);
     ShowTile(row);
     if (RechargeGoods::Is(*row, RechargeGoods::Special::WeekBox)) {
@@ -391,27 +391,27 @@ void PackDetailShow::RreshPackDes(const T_gemStoreResolve& row) {
         const std::optional<std::int32_t> u = RechargeGoods::MiraUnlockPacks();
         if (!u) {
             FLogger::LogWarning("PackDetailShow: MiraFortuneUnlockPacks is not positive; the description has no count");
-            packdetaildetail::SetText(PackDesc, LanguageTool::GetTextByKey("brul_" + row.Des04(), std::string()));
+            packdetailshowdetail::SetText(PackDesc, LanguageTool::GetTextByKey("brul_" + row.Des04(), std::string()));
             return;
         }
-        packdetaildetail::SetText(PackDesc,
+        packdetailshowdetail::SetText(PackDesc,
                                   LanguageTool::GetTextByKey("brul_" + row.Des04(), *u - Player::MiraPacksOpened % *u));
         return;
     }
     if (RechargeGoods::Is(row, Special::MiraGemBox)) {
-        const std::int32_t d = packdetaildetail::DiamondReward(row, true);
+        const std::int32_t d = packdetailshowdetail::DiamondReward(row, true);
         const std::int32_t cards = RechargeGoods::GlobalInt(PayItem::kGemBoxCardsRow);
         const std::int32_t size = RechargeGoods::GlobalInt(PayItem::kGemBoxSizeRow);
         if (Player::MiraGemBoxOpenableCount < 3) {
-            packdetaildetail::SetText(PackDesc, LanguageTool::GetTextByKey("brul_米拉的宝石盒规则1", d, cards, size,
+            packdetailshowdetail::SetText(PackDesc, LanguageTool::GetTextByKey("brul_米拉的宝石盒规则1", d, cards, size,
                                                                            cards - Player::MiraGemBoxLastCardCount));
         } else {
-            packdetaildetail::SetText(PackDesc, LanguageTool::GetTextByKey("brul_米拉的宝石盒规则2", d, cards, size));
+            packdetailshowdetail::SetText(PackDesc, LanguageTool::GetTextByKey("brul_米拉的宝石盒规则2", d, cards, size));
         }
         return;
     }
     if (RechargeGoods::Is(row, Special::MonthCard)) {
-        const std::int32_t d = packdetaildetail::DiamondReward(row, false);
+        const std::int32_t d = packdetailshowdetail::DiamondReward(row, false);
         const auto& tools = SrcFactory::t_toolsbufContainer;
         const auto buff = tools ? tools->GetBean(4) : nullptr;
         if (!buff) FLogger::LogWarning("PackDetailShow: t_toolsbuf has no row 4");
@@ -420,7 +420,7 @@ void PackDetailShow::RreshPackDes(const T_gemStoreResolve& row) {
         const auto gift = giftTable ? giftTable->GetBean(1) : nullptr;
         if (!gift) FLogger::LogWarning("PackDetailShow: t_gifts has no row 1");
         const std::vector<std::int32_t> g = gift ? RechargeGoods::IntArrayCell(gift->Gifts()) : std::vector<std::int32_t>{};
-        packdetaildetail::SetText(
+        packdetailshowdetail::SetText(
             PackDesc, LanguageTool::GetTextByKey("brul_月卡购买规则", d, RechargeGoods::CellAt(g, 0, "t_gifts row 1 gifts"),
                                                  RechargeGoods::CellAt(b, 0, "t_toolsbuf row 4 buffEffect"),
                                                  RechargeGoods::CellAt(b, 1, "t_toolsbuf row 4 buffEffect"),

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/core/CallLog.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/CardHooks.h"
 #include "cards/ui/UICardCommonForm.h"
 #include "engine/objects/SceneObject.h"
 #include "shop/stores/CardStoreTestSupport.h"
@@ -143,6 +146,8 @@ TEST_F(CardInShopTest, TappingTheTileOpensThePurchasePanelWithTheTilesGoods) {
     Record(PurchaseLocation::DustShop, 0, {{11}, {12, 0, 0, 90}});
     CardsShop& store = OpenDust();
     CardInShop& tile = *store.CardsInShop[1].Get();
+    // The card layer's hook records what the tile hands to the panel (the panel itself is tested there).
+    AppHook<CardHooks>::Set(std::make_shared<CardHooks>());
     CallLog::Clear();
     tile.BuyCardBtn->Press();
     EXPECT_EQ(CallLog::Entries(), (std::vector<std::string>{"CardDetailShow.ShowCardInfo 1 1002 45 1 12"}));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/lobby/standins/CardScreens.h"
+#include "cards/ui/ShowCardDetail.h"
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
 #include "config/dCard.h"
