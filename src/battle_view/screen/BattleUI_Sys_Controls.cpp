@@ -116,8 +116,9 @@ void BattleUI_Sys::SetUpSettings() {
         {&audioTogle, &BattleUI_Sys::BgmToggleChange},
         {&soundToggle, &BattleUI_Sys::SoundToggleChange},
         {&speechToggle, &BattleUI_Sys::SpeechToggleChange}};
-    for (const auto& [toggle, action] : toggles) {
-        if (engine::Toggle* t = toggle->TryGet()) {
+    for (const auto& entry : toggles) {
+        const Action action = entry.second;
+        if (engine::Toggle* t = entry.first->TryGet()) {
             Own(t->onValueChanged.AddListener(Callback<bool>::FromClosure(self, [self, action](bool) {
                 if (BattleUI_Sys* screen = self.TryGet()) (screen->*action)();
             })));
@@ -127,8 +128,9 @@ void BattleUI_Sys::SetUpSettings() {
         {&audioSlider, &BattleUI_Sys::BgmSliderChange},
         {&soundSlider, &BattleUI_Sys::SoundSliderChange},
         {&speechSlider, &BattleUI_Sys::SpeechSliderChange}};
-    for (const auto& [slider, action] : sliders) {
-        if (engine::Slider* s = slider->TryGet()) {
+    for (const auto& entry : sliders) {
+        const Action action = entry.second;
+        if (engine::Slider* s = entry.first->TryGet()) {
             Own(s->onValueChanged.AddListener(Callback<float>::FromClosure(self, [self, action](float) {
                 if (BattleUI_Sys* screen = self.TryGet()) (screen->*action)();
             })));

@@ -20,7 +20,7 @@ class Canvas;
 class PointerRelay;
 class SceneObject;
 class Transform;
-struct PointerData;
+class PointerData;
 }  // namespace engine
 
 namespace pveview {
