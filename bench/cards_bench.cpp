@@ -6,6 +6,8 @@
 //  - Recommend: UnLockRaceNum over every page, SetCardIDList and GetLockCardIDs for 50, 100 and 200
 //    recommended decks, against owned counts looked up through cardID or a std::unordered_map, with t_global
 //    row 61 and the thresholds read once;
+//  - RecomSort: the recommendation page's order of 50, 100 and 200 decks, owned copies counted once before
+//    the sort, against counting them inside the comparer;
 //  - Build: CalDeck, CalNowDeck, ChangeDeck and BuildRecommendDeck for 500 to 5,000 owned copies, against the
 //    same builds keeping per-id count maps.
 // Before timing, every rival's answer is compared with the rules' own for every size and case; a difference
@@ -28,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/player/Player.h"
@@ -37,6 +40,7 @@
 #include "cards/model/CardSort.h"
 #include "cards/model/CardSystem.h"
 #include "cards/model/GlobalRowValues.h"
+#include "cards/ui/CardRecommendControl.h"
 #include "config/DBtools.h"
 #include "config/GameDatas.h"
 #include "config/SrcFactory.h"
@@ -587,6 +591,61 @@ void RunRecommendCache(benchmark::State& state, Lookup how) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// RecomSort: the recommendation page's order (more owned copies first, then the lower id). The rules count
+// each deck's owned copies once before the sort; the rival counts both sides inside the comparer, as a
+// comparison written straight from the rule would.
+
+struct RecomSortWorld {
+    explicit RecomSortWorld(std::size_t decks) : world(decks) {
+        cards = world.cards.get();
+        GameCenter::cardSystem = std::move(world.cards);
+        for (std::size_t id = 1; id <= decks; ++id) ids.push_back(static_cast<std::int32_t>(id));
+        std::shuffle(ids.begin(), ids.end(), std::mt19937(static_cast<std::uint32_t>(decks)));
+    }
+    ~RecomSortWorld() { GameCenter::cardSystem.reset(); }
+    RecommendWorld world;
+    CardSystem* cards = nullptr;
+    Ids ids;
+};
+
+void RivalRecomSort(CardSystem& cards, Ids& ids) {
+    std::stable_sort(ids.begin(), ids.end(), [&cards](std::int32_t x, std::int32_t y) {
+        const std::int32_t ox = cards.CardPageNum(x);
+        const std::int32_t oy = cards.CardPageNum(y);
+        if (ox != oy) return ox > oy;
+        return x < y;
+    });
+}
+
+void CheckRecomSort() {
+    for (const std::size_t decks : kDeckSizes) {
+        RecomSortWorld w(decks);
+        Ids rules = w.ids;
+        Ids rival = w.ids;
+        RecomSortFunc::Sort(rules);
+        RivalRecomSort(*w.cards, rival);
+        if (rules != rival) {
+            std::fprintf(stderr, "RecomSort: the comparer-counting order differs for %zu decks\n", decks);
+            std::exit(1);
+        }
+    }
+}
+
+void RunRecomSort(benchmark::State& state, bool rulesSide, std::size_t decks) {
+    RecomSortWorld w(decks);
+    for (auto _ : state) {
+        Ids ids = w.ids;
+        if (rulesSide) {
+            RecomSortFunc::Sort(ids);
+        } else {
+            RivalRecomSort(*w.cards, ids);
+        }
+        benchmark::DoNotOptimize(ids.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // Build: the rules count copies by walking the owned id list and the deck at every add; the rival keeps
 // the owned copies, the deck's copies per id and per card, and the sort keys per card in hash maps.
 
@@ -1034,6 +1093,15 @@ void Register() {
                                  [](benchmark::State& s) { RunRecommendCache(s, Lookup::CardID); });
     benchmark::RegisterBenchmark("RecommendCacheFill/unordered_map",
                                  [](benchmark::State& s) { RunRecommendCache(s, Lookup::UnorderedMap); });
+    for (const std::size_t decks : kDeckSizes) {
+        if (smoke && decks != kDeckSizes[0]) continue;
+        for (const bool rulesSide : {true, false}) {
+            const std::string name = std::string(rulesSide ? "RecomSort_counted_once/" : "RecomSort_in_comparer/") +
+                                     std::to_string(decks);
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [=](benchmark::State& s) { RunRecomSort(s, rulesSide, decks); });
+        }
+    }
     for (const BuildOp op : kBuildOps) {
         for (const std::size_t copies : kCopySizes) {
             if (smoke && copies != kCopySizes[0]) continue;
@@ -1054,6 +1122,7 @@ int main(int argc, char** argv) {
     cardsbench::RegisterDefinitions();
     cardsbench::CheckCollection();
     cardsbench::CheckRecommend();
+    cardsbench::CheckRecomSort();
     cardsbench::CheckBuilds();
     cardsbench::Register();
     benchmark::Initialize(&argc, argv);
