@@ -591,21 +591,24 @@ void RunRecommendCache(benchmark::State& state, Lookup how) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// RecomSort: the recommendation page's order (more owned copies first, then the lower id). The rules count
-// each deck's owned copies once before the sort; the rival counts both sides inside the comparer, as a
-// comparison written straight from the rule would.
+// RecomSort: listing and ordering a page of recommended decks as the recommendation page does
+// (`SetCardIDList`, then more owned copies first, then the lower id). The rules count each listed deck's owned
+// copies once before the sort; the rival counts both sides with `CardPageNum` inside the comparer, as a
+// comparison written straight from the order would.
 
 struct RecomSortWorld {
     explicit RecomSortWorld(std::size_t decks) : world(decks) {
         cards = world.cards.get();
         GameCenter::cardSystem = std::move(world.cards);
-        for (std::size_t id = 1; id <= decks; ++id) ids.push_back(static_cast<std::int32_t>(id));
-        std::shuffle(ids.begin(), ids.end(), std::mt19937(static_cast<std::uint32_t>(decks)));
+        // The table's rows in a shuffled order, so the listing does not hand the sort sorted ids.
+        rows = world.table->GetList();
+        std::shuffle(rows.begin(), rows.end(), std::mt19937(static_cast<std::uint32_t>(decks)));
     }
     ~RecomSortWorld() { GameCenter::cardSystem.reset(); }
+    Ids Listed() const { return cards->SetCardIDList(rows); }
     RecommendWorld world;
     CardSystem* cards = nullptr;
-    Ids ids;
+    std::vector<std::shared_ptr<T_cardRecommendResolve>> rows;
 };
 
 void RivalRecomSort(CardSystem& cards, Ids& ids) {
@@ -620,12 +623,15 @@ void RivalRecomSort(CardSystem& cards, Ids& ids) {
 void CheckRecomSort() {
     for (const std::size_t decks : kDeckSizes) {
         RecomSortWorld w(decks);
-        Ids rules = w.ids;
-        Ids rival = w.ids;
+        Ids rules = w.Listed();
+        Ids rival = rules;
         RecomSortFunc::Sort(rules);
         RivalRecomSort(*w.cards, rival);
-        if (rules != rival) {
-            std::fprintf(stderr, "RecomSort: the comparer-counting order differs for %zu decks\n", decks);
+        // The page must list most decks and hold different owned counts, or the sort has nothing to do.
+        const bool varied = !rules.empty() && w.cards->CardPageNum(rules.front()) != w.cards->CardPageNum(rules.back());
+        if (rules != rival || rules.size() < decks / 2 || !varied) {
+            std::fprintf(stderr, "RecomSort: %zu decks: %zu listed, orders %s, counts %s\n", decks, rules.size(),
+                         rules == rival ? "equal" : "differ", varied ? "varied" : "all equal");
             std::exit(1);
         }
     }
@@ -634,7 +640,7 @@ void CheckRecomSort() {
 void RunRecomSort(benchmark::State& state, bool rulesSide, std::size_t decks) {
     RecomSortWorld w(decks);
     for (auto _ : state) {
-        Ids ids = w.ids;
+        Ids ids = w.Listed();
         if (rulesSide) {
             RecomSortFunc::Sort(ids);
         } else {
@@ -643,6 +649,7 @@ void RunRecomSort(benchmark::State& state, bool rulesSide, std::size_t decks) {
         benchmark::DoNotOptimize(ids.data());
         benchmark::ClobberMemory();
     }
+    state.counters["listed"] = static_cast<double>(w.Listed().size());
 }
 
 // ---------------------------------------------------------------------------------------------------------
