@@ -45,7 +45,11 @@ protected:
     engine::SceneObject* parent = nullptr;
 };
 
-TEST_F(PickCellTest, TheShippedTemplatesCarryWhatTheirCodeReads) {
+class CardInfoBoxTemplatesTest : public PickCellTest {};
+class CardBoxItemTest : public PickCellTest {};
+class TemplateSignItemTest : public PickCellTest {};
+
+TEST_F(CardInfoBoxTemplatesTest, TheShippedTemplatesCarryWhatTheirCodeReads) {
     for (const char* path : {"UI/Battle/CardInfoBox", "UI/CardManager/CardBoxItem", "UI/CardManager/TemplateSignItem",
                              "UI/CardReveal/NewCardCt", "UI/CardReveal/NewCardAward", "UI/CardInfoMessbox"}) {
         SCOPED_TRACE(path);
@@ -72,7 +76,7 @@ TEST_F(PickCellTest, TheShippedTemplatesCarryWhatTheirCodeReads) {
     }
 }
 
-TEST_F(PickCellTest, ACardBoxShowsItsCardAndCountWithOrWithoutTheCheckBox) {
+TEST_F(CardBoxItemTest, ACardBoxShowsItsCardAndCountWithOrWithoutTheCheckBox) {
     CardBoxItem* cell = Make<CardBoxItem>("UI/CardManager/CardBoxItem");
     ASSERT_NE(cell, nullptr);
     ASSERT_NE(cell->mUICardCommonForm.TryGet(), nullptr);
@@ -91,7 +95,7 @@ TEST_F(PickCellTest, ACardBoxShowsItsCardAndCountWithOrWithoutTheCheckBox) {
     }
 }
 
-TEST_F(PickCellTest, APickReportsTheCellsIndexToThePointsPage) {
+TEST_F(CardBoxItemTest, APickReportsTheCellsIndexToThePointsPage) {
     CardBoxItem* cell = Make<CardBoxItem>("UI/CardManager/CardBoxItem");
     ASSERT_NE(cell, nullptr);
     cell->ShowCard(2, 1, 1001, true, 2);
@@ -105,7 +109,7 @@ TEST_F(PickCellTest, APickReportsTheCellsIndexToThePointsPage) {
     EXPECT_EQ(CallLog::Entries().size(), 2u);
 }
 
-TEST_F(PickCellTest, ATapOnTheCardOpensTheDetailFromNoPage) {
+TEST_F(CardBoxItemTest, ATapOnTheCardOpensTheDetailFromNoPage) {
     GameCenter::gameMainSystem = std::make_unique<GameMainSystem>();
     GameCenter::gameMainSystem->PreCardPage = PreCardDetailPage::CardPackage;
     CardBoxItem* cell = Make<CardBoxItem>("UI/CardManager/CardBoxItem");
@@ -116,7 +120,7 @@ TEST_F(PickCellTest, ATapOnTheCardOpensTheDetailFromNoPage) {
     GameCenter::gameMainSystem.reset();
 }
 
-TEST_F(PickCellTest, EachCardIdAddsOneViewAndZeroLeavesItEmpty) {
+TEST_F(TemplateSignItemTest, EachCardIdAddsOneViewAndZeroLeavesItEmpty) {
     TemplateSignItem* cell = Make<TemplateSignItem>("UI/CardManager/TemplateSignItem");
     ASSERT_NE(cell, nullptr);
     ASSERT_NE(cell->CardItem, nullptr) << "the card view template by default";

@@ -204,7 +204,7 @@ TEST_F(UICardPieceFormTest, ChoosingARaceOrCostResetsTheOtherButtons) {
     EXPECT_EQ(form->ManaCache, 3);
 }
 
-TEST(CardPieceSortFuncTest, AbsentFirstThenRarityDownRaceUpCostUpIdDown) {
+TEST(UICardPieceFormSortTest, AbsentFirstThenRarityDownRaceUpCostUpIdDown) {
     auto card = [](std::int32_t id, CardRarity rarity, RaceEnum race, std::int32_t cost) {
         auto def = std::make_shared<dCard_Other>();
         def->ID = id;
