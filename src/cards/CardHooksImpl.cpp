@@ -10,6 +10,7 @@
 #include "cards/model/DeckTools.h"
 #include "cards/ui/CardControl.h"
 #include "cards/ui/CardDetailShow.h"
+#include "cards/ui/CardInfoBox.h"
 #include "cards/ui/DeckSelect.h"
 #include "cards/ui/ShowCardDetail.h"
 #include "engine/objects/SceneObject.h"
@@ -107,6 +108,22 @@ void CardHooksImpl::ShowStoreCardInfo(std::int32_t mallIndex, std::int32_t cardI
         return;
     }
     panel->ShowCardInfo(mallIndex, cardId, price, static_cast<PurchaseLocation>(location), std::move(product));
+}
+
+void CardHooksImpl::OpenCardInfoBox(const std::shared_ptr<const dCard>& card, engine::Vector3 queryPosition,
+                                    BattlefieldUnit* unit) {
+    CardInfoBox* box = CardInfoBox::Instance.Get();
+    if (box == nullptr) {
+        // Said once: the battle screen asks on every inspection.
+        if (!CardInfoBox::missingWarned) FLogger::LogWarning("the battle screen carries no card info box; cards are not shown");
+        CardInfoBox::missingWarned = true;
+        return;
+    }
+    box->Open(card, queryPosition, unit);
+}
+
+void CardHooksImpl::CloseCardInfoBox() {
+    if (CardInfoBox* box = CardInfoBox::Instance.Get()) box->Close();
 }
 
 // ---- the module-104 replies ----

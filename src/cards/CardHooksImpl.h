@@ -29,6 +29,10 @@ public:
     void ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos) override;
     void ShowStoreCardInfo(std::int32_t mallIndex, std::int32_t cardId, std::int32_t price, std::int32_t location,
                            std::shared_ptr<const T_libraryBean> product) override;
+    // The battle screen's card info box (CardInfoBox.Instance); nothing while the screen carries none.
+    void OpenCardInfoBox(const std::shared_ptr<const dCard>& card, engine::Vector3 queryPosition,
+                         BattlefieldUnit* unit) override;
+    void CloseCardInfoBox() override;
 };
 
 // The card system's side of the module-104 replies: the deck list, the collection, the new-card notices,

@@ -8,6 +8,12 @@
 #include "cards/CardHooksImpl.h"
 #include "cards/model/CardSystem.h"
 #include "cards/ui/NewCardAward.h"
+#include "cards/ui/NewCardCt.h"
+#include "cards/ui/CardBoxItem.h"
+#include "cards/ui/CardInfoBox.h"
+#include "cards/ui/CardInfoMessbox.h"
+#include "cards/ui/TemplateSignItem.h"
+#include "cards/ui/UICardPieceForm.h"
 #include "cards/ui/BattleDeck.h"
 #include "cards/ui/CardBase.h"
 #include "cards/ui/CardControl.h"
@@ -53,6 +59,7 @@ void ResetCardWidgetStatics() {
     CardRecomDetail::ResetStatics();
     ShowCardDetail::ResetStatics();
     CardDetailShow::ResetStatics();
+    CardInfoBox::ResetStatics();
 }
 
 namespace cardssetup {
@@ -92,6 +99,12 @@ void InstallCards() {
     RegisterCardFaceTypes();
     RegisterBattleDeckType();
     RegisterNewCardAwardType();
+    RegisterNewCardCtType();
+    RegisterCardInfoBoxTypes();
+    RegisterCardInfoMessboxType();
+    RegisterCardBoxItemType();
+    RegisterTemplateSignItemType();
+    RegisterUICardPieceFormType();
     RegisterDeckSelectType();
     RegisterDeckTileTypes();
     RegisterCollectionFilterTypes();
@@ -113,6 +126,7 @@ void InstallCards() {
     UiHooks::Get().IsTwinkleCard = &CardSystem::IsTwinkleCard;
     UiHooks::Get().GetMatByName = &CardSystem::GetMatByName;
     InstallCardViewHooks();
+    InstallCardInfoMessageHook();
     // Page swipes over the collection turn the card manager's pages.
     UiHooks::Get().DragWithPage = [](const engine::PointerData& data) {
         if (CardControl* manager = CardControl::Instance.Get()) manager->DragWithPage(data);

@@ -78,6 +78,13 @@ public:
 
     std::int32_t signTimes = 0;
 
+    // UIIntegrationForm.Instance.UpdateToogle(index): a card box of the points-exchange page was picked (the
+    // page records the index and shows that box's mark only). The page is the rewards layer's; the default
+    // records the index.
+    virtual void UpdateIntegrationToggle(std::int32_t index) {
+        CallLog::Add("UIIntegrationForm.UpdateToogle " + std::to_string(index));
+    }
+
     // A card cell of template "UI/UIBlessCardPackItem" under `parent`. The default makes it from the
     // template when its types are registered, else a bare cell of the same layout (a background and a
     // card anchor); none without a parent.

@@ -8,6 +8,7 @@
 #include "app/core/GameCenter.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/ShopHooks.h"
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/GameMain.h"
@@ -787,10 +788,19 @@ void CardControl::RecordNewDeck() {
     if (UICardDemonstration* demo = uiCardDemonstration.TryGet()) demo->RecordNewDeck();
 }
 
+engine::Routine CardControl::OpenShop() {
+    ShopHooks& shop = AppHook<ShopHooks>::Current();
+    shop.Show(ShopHooks::CardShop);
+    shop.ShowShopSection(2);
+    co_await engine::Seconds{0.2f};
+    AppHook<ShopHooks>::Current().PayShow();
+}
+
 void RegisterCardControlType() {
     auto& types = engine::TypeRegistry::Current();
     if (types.Find<CardControl>()) return;
     types.Register<CardControl>(std::string(CardControl::kTypeName))
+        .Routine("OpenShop", &CardControl::OpenShop)
         .Method("DeckLibrary", &CardControl::DeckLibrary)
         .Method("CardRecom", &CardControl::CardRecom)
         .Method("QuitCardManager", &CardControl::QuitCardManager)

@@ -11,6 +11,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/routines/Routine.h"
 #include "engine/tween/TweenComponents.h"
 
 class CardInfo;
@@ -167,6 +168,9 @@ public:
 
     void OnCreated() override;
     void OnStarted() override;
+    // Leaves for the card-pack shop: the shop on its card-pack tab, section 2, and after 0.2 s its pay
+    // area disabled. Nothing in the manager offers it yet.
+    engine::Routine OpenShop();
 
     static void ResetStatics() { Instance.Reset(); }
 

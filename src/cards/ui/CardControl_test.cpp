@@ -391,4 +391,17 @@ TEST_F(CardControlTest, TheCardHooksOpenAndShowTheRealManager) {
     EXPECT_EQ(DeckTileNames(m), (std::vector<std::string>{"deck500", "+"}));
 }
 
+TEST_F(CardControlTest, OpenShopLeavesForThePackShopAndDisablesItsPayAreaAfterAMoment) {
+    CardControl* m = Open();
+    ASSERT_NE(m, nullptr);
+    CallLog::Clear();
+    m->StartRoutine(m->OpenShop());
+    EXPECT_EQ(CallLog::Entries(), (std::vector<std::string>{"ShopControl.Show 0", "ShopControl.ShowShopSection 2"}));
+    Frames(5);
+    EXPECT_EQ(CallLog::Entries().size(), 2u);
+    Frames(2);
+    EXPECT_EQ(CallLog::Entries(), (std::vector<std::string>{"ShopControl.Show 0", "ShopControl.ShowShopSection 2",
+                                                            "ShopControl.PayShow"}));
+}
+
 }  // namespace CardControl_test

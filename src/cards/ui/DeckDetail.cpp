@@ -1,6 +1,7 @@
 #include "cards/ui/DeckDetail.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <exception>
 #include <unicode/uchar.h>
@@ -20,11 +21,14 @@
 #include "cards/model/CardSystem.h"
 #include "cards/ui/CardControl.h"
 #include "cards/ui/CardInDeck.h"
+#include "cards/ui/DeckAttackValue.h"
 #include "config/DeckRecord.h"
 #include "config/tables/CardDisplayTables.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
+#include "engine/render/Material.h"
+#include "ui/hooks/AssetLoader.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateTypes.h"
@@ -161,6 +165,12 @@ void DeckDetail::OnCreated() {
     management->isCanClose = false;
     management->AfterClose();
     DeckUIment = management;
+    RefreshTwinkleLook(false);
+    if (engine::SceneObject* explain = Explain.TryGet()) {
+        UIManagement* explainManagement = explain->GetComponent<UIManagement>();
+        if (explainManagement == nullptr) explainManagement = explain->AddComponent<UIManagement>();
+        ExplaionUIment = explainManagement;
+    }
     for (const auto& part : {DialogObj, ChangeNameObj}) {
         if (engine::SceneObject* o = part.TryGet(); o != nullptr && o->GetComponent<UIManagement>() == nullptr) {
             o->AddComponent<UIManagement>();
@@ -176,6 +186,7 @@ void DeckDetail::Init() {
     initialised_ = true;
     rowTemplate_ = CustomResources::GetTemplateByName(kRowTemplate);
     manaTemplate_ = CustomResources::GetTemplateByName(kManaTemplate);
+    if (!templateAttackValue) templateAttackValue = CustomResources::GetTemplateByName(kAttackValueTemplate);
     if (engine::Button* mask = MaskBtn.TryGet()) mask->Owner()->SetActive(false);
     Bind(this, DeckBtn, &DeckDetail::ShowDialog);
     Bind(this, DeleteDeckBtn, &DeckDetail::RemoveDeck);
@@ -185,6 +196,7 @@ void DeckDetail::Init() {
     Bind(this, ChangeConfirmBtn, &DeckDetail::ChangeName);
     Bind(this, RenameBtn, &DeckDetail::ShowChangeNameObj);
     Bind(this, RemoveRaceBtn, &DeckDetail::RaceRemoveFromDeck);
+    Bind(this, CombatValueExplain, &DeckDetail::OpenCombatValueExplain);
     engine::UiRect* content = CardInGroupTrans.TryGet();
     engine::Transform* rows = content != nullptr ? static_cast<engine::Transform*>(content) : Owner()->GetTransform();
     for (std::int32_t i = 0; i < kRows && rowTemplate_; ++i) {
@@ -287,10 +299,15 @@ void DeckDetail::RefreshDeckShow(std::int32_t id) {
     if (UITextChangeValue* roll = combatValue.TryGet()) {
         const engine::Text* shown = CombatPowerText.TryGet();
         const std::int32_t start = shown != nullptr ? deckdetaildetail::ShownNumber(shown->GetText()) : 0;
-        // The change display of an adjusting deck comes with the optimisation screens; the number rolls.
-        roll->SetChangeValue(start, power, "");
+        // Shown as a change only while the deck is adjusted, and never for a loss the optimise itself made.
+        if (power == old || !IsAdjustingDeck || (isOptionBuild && old >= power)) {
+            roll->SetChangeValue(start, power, "");
+        } else {
+            ShowPowerChange(old, power, start);
+        }
+    } else if (power != old && IsAdjustingDeck && !(isOptionBuild && old >= power)) {
+        ShowPowerChange(old, power, 0);
     }
-    (void)old;
     isOptionBuild = false;
     mAttackValue = power;
     deckdetaildetail::SetText(CardTotalNum, "30");
@@ -299,6 +316,79 @@ void DeckDetail::RefreshDeckShow(std::int32_t id) {
                                                                          : std::to_string(count));
     RefreshRaceIcon();
     CalcMana();
+}
+
+void DeckDetail::ShowPowerChange(std::int32_t old, std::int32_t power, std::int32_t start) {
+    if (!deckAttackValue.TryGet()) {
+        engine::Transform* parent = AttackContent.TryGet();
+        engine::SceneObject* made = parent != nullptr ? UITool::CreateObject(templateAttackValue, parent) : nullptr;
+        deckAttackValue = made != nullptr ? made->GetComponent<DeckAttackValue>() : nullptr;
+    }
+    if (DeckAttackValue* display = deckAttackValue.TryGet()) {
+        // Widened: two powers far apart never overflow the shown difference.
+        const auto change = static_cast<std::int64_t>(power) - old;
+        display->Init(old, static_cast<std::int32_t>(std::clamp<std::int64_t>(change, INT32_MIN, INT32_MAX)));
+    }
+    if (AttackTween && AttackTween->IsActive()) AttackTween->Kill();
+    auto counter = std::make_shared<std::int32_t>(old);
+    const engine::Ref<UITextChangeValue> roll = combatValue;
+    AttackTween = engine::Tweens::To<std::int32_t>([counter] { return *counter; }, [counter](std::int32_t v) { *counter = v; },
+                                                   power, 1.0f);
+    AttackTween->SetTarget(Owner());
+    AttackTween->OnUpdate([roll, counter, start] {
+        if (UITextChangeValue* value = roll.TryGet()) value->SetChangeValue(start, *counter, "");
+    });
+}
+
+void DeckDetail::RefreshTwinkleLook(bool twinkle) {
+    CardSystem* cards = CardSystem::Current();
+    const DeckRecord* deck = cards != nullptr && cards->deckInfo ? cards->deckInfo.get() : nullptr;
+    const auto& races = CardSystem::RaceIndex;
+    auto material = [](const std::string& name) {
+        return AssetLoader::Load<engine::Material>(kTwinkleMat + name, ResourceLoadFlag::Reference);
+    };
+    auto set = [](const engine::Ref<engine::Image>& image, std::shared_ptr<engine::Material> m) {
+        if (engine::Image* i = image.TryGet()) i->material = std::move(m);
+    };
+    auto raceMaterial = [&material](std::int32_t race) { return material("BattleRace" + std::to_string(race) + "_L"); };
+    if (!twinkle) {
+        set(TwinkleBack, nullptr);
+        set(Race1Icon, nullptr);
+        set(Race2Icon, nullptr);
+    } else {
+        set(TwinkleBack, material(deck != nullptr && deck->recommedId != 0 ? "BattleRace_1" : "BattleRace"));
+        if (races.size() >= 2) {
+            set(Race1Icon, raceMaterial(races[0]));
+            set(Race2Icon, raceMaterial(races[1]));
+        } else if (races.size() == 1) {
+            set(Race1Icon, nullptr);
+            set(Race2Icon, raceMaterial(races[0]));
+        } else {
+            set(Race1Icon, nullptr);
+            set(Race2Icon, nullptr);
+        }
+    }
+    const float star = twinkle ? kStarScale : 0.0f;
+    for (const auto* ref : {&RaceStar1, &RaceStar2}) {
+        if (engine::Transform* t = ref->TryGet()) t->SetLocalScale(engine::Vector3(star, star, star));
+    }
+}
+
+void DeckDetail::OpenCombatValueExplain() {
+    if (engine::SceneObject* explain = Explain.TryGet(); explain != nullptr && !explain->ActiveSelf()) {
+        explain->SetActive(true);
+    }
+    CardSystem* cards = CardSystem::Current();
+    auto power = [cards](std::int32_t rarity) { return cards != nullptr ? cards->GetRarityAttackValue(rarity) : 0; };
+    deckdetaildetail::SetText(ExplainText, LanguageTool::GetTextByKey("brul_战斗力详解", power(0), power(1), power(2),
+                                                                       power(3), power(4)));
+    if (UIManagement* management = ExplaionUIment.TryGet()) {
+        management->SetOpenAction(Callback<>(engine::Ref<DeckDetail>(this), &DeckDetail::CloseExplain));
+    }
+}
+
+void DeckDetail::CloseExplain() {
+    if (engine::SceneObject* explain = Explain.TryGet()) explain->SetActive(false);
 }
 
 void DeckDetail::RefreshRaceIcon() {
@@ -335,6 +425,16 @@ void DeckDetail::RefreshRaceIcon() {
         hide(Race1Icon);
         hide(Race2Icon);
     }
+    std::int64_t total = 0;
+    std::int64_t twinkles = 0;
+    if (cards != nullptr) {
+        for (const auto& entry : cards->cardInfoInDeck) {
+            if (!entry) continue;
+            total += entry->CardNum;
+            twinkles += entry->TwinkleCount;
+        }
+    }
+    RefreshTwinkleLook(total >= CardSystem::DeckMaxNum && twinkles == total);
 }
 
 void DeckDetail::RaceRemoveFromDeck() {
@@ -472,6 +572,7 @@ void DeckDetail::ShowDialog() {
     if (engine::Button* mask = MaskBtn.TryGet()) mask->Owner()->SetActive(true);
     if (engine::SceneObject* dialog = DialogObj.TryGet()) dialog->SetActive(true);
     RaceRemoveFromDeck();
+    UITool::RegisterCurrentForm(Callback<>(engine::Ref<DeckDetail>(this), &DeckDetail::HideDialog));
 }
 
 void DeckDetail::HideDialog() {
@@ -632,5 +733,13 @@ void RegisterDeckDetailType() {
         .Field("DeckRace1", &DeckDetail::DeckRace1)
         .Field("DeckRace2", &DeckDetail::DeckRace2)
         .Field("DeckRace1Text", &DeckDetail::DeckRace1Text)
-        .Field("DeckRace2Text", &DeckDetail::DeckRace2Text);
+        .Field("DeckRace2Text", &DeckDetail::DeckRace2Text)
+        .Field("AttackContent", &DeckDetail::AttackContent)
+        .Field("CombatValueExplain", &DeckDetail::CombatValueExplain)
+        .Field("Explain", &DeckDetail::Explain)
+        .Field("ExplainText", &DeckDetail::ExplainText)
+        .Field("TwinkleBack", &DeckDetail::TwinkleBack)
+        .Field("RaceStar1", &DeckDetail::RaceStar1)
+        .Field("RaceStar2", &DeckDetail::RaceStar2)
+        .Field("templateAttackValue", &DeckDetail::templateAttackValue);
 }

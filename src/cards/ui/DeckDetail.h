@@ -44,6 +44,10 @@ public:
     // Scrolling speed of the rows, units a second, and a row's height.
     static constexpr float kScrollSpeed = 2520.0f;
     static constexpr float kRowHeight = 105.0f;
+    static constexpr const char* kAttackValueTemplate = "AttackValueText";
+    static constexpr const char* kTwinkleMat = "Sprites/UI/NewCardBase/TwinkleMat/";
+    // The stars over the race pictures of a full all-twinkle deck.
+    static constexpr float kStarScale = 0.84f;
 
     static inline engine::InstanceSlot<DeckDetail> Instance;
 
@@ -79,6 +83,13 @@ public:
     // The images of the one-click and the save buttons, greyed while a demonstration plays.
     engine::Ref<engine::Image> optimizationBut;
     engine::Ref<engine::Image> serverBut;
+    engine::Ref<engine::Transform> AttackContent;
+    engine::Ref<engine::Button> CombatValueExplain;
+    engine::Ref<engine::SceneObject> Explain;
+    engine::Ref<engine::Text> ExplainText;
+    engine::Ref<engine::Image> TwinkleBack;
+    engine::Ref<engine::Transform> RaceStar1;
+    engine::Ref<engine::Transform> RaceStar2;
 
     std::int32_t mAttackValue = 0;
     bool IsAdjustingDeck = false;
@@ -89,7 +100,11 @@ public:
     bool isOptionBuild = false;
     bool isShowTip = false;
     engine::Ref<UIManagement> DeckUIment;
+    engine::Ref<UIManagement> ExplaionUIment;
+    std::shared_ptr<engine::Template> templateAttackValue;
     engine::TweenPtr ScrollTween;
+    engine::TweenPtr AttackTween;
+    engine::Ref<DeckAttackValue> deckAttackValue;
 
     void Refresh(const std::shared_ptr<DeckRecord>& deck);
     void RefreshDeckShow(std::int32_t id);
@@ -107,6 +122,9 @@ public:
     void LerpMoveDeck(std::int32_t i);
     void ShowDialog();
     void HideDialog();
+    // The combat power explanation: the power of one card of each rarity.
+    void OpenCombatValueExplain();
+    void CloseExplain();
     void RemoveDeck();
     // The race-removal part of the dialog: one picture per race of the deck with its card count.
     void RaceRemoveFromDeck();
@@ -136,6 +154,10 @@ public:
 
 private:
     void SetOptionLabel(std::string_view key);
+    // The change display and the counted roll of a power change while the deck is adjusted.
+    void ShowPowerChange(std::int32_t old, std::int32_t power, std::int32_t start);
+    // The header's look for a full deck of twinkle copies only, or the plain one.
+    void RefreshTwinkleLook(bool twinkle);
     void SetNameField(const std::string& text);
     // The three content checks of a name; false (with the message shown and the field emptied) on a hit.
     bool CheckContent(const std::string& s);

@@ -7,10 +7,14 @@
 
 #include "app/hooks/SocialHooks.h"
 #include "cards/ui/CardInDeck.h"
+#include "cards/ui/DeckAttackValue.h"
 #include "cards/ui/CardManagerTestFixture.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/TextInput.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
 #include "net/Hooks.h"
 #include "ui/framework/UIManagement.h"
 
@@ -299,6 +303,125 @@ TEST_F(DeckDetailTest, TheRaceRemovalPartListsTheRacesAndStripsTheOneTapped) {
     EXPECT_EQ(TextOf(d->DeckRace1Text), "");
     d->RemoveDeckRace2();  // a stale picture of a race already gone
     EXPECT_TRUE(cards->deckInfo->Deck.empty());
+}
+
+// Combat power of one card per rarity: Common 10, Rare 20, Epic 30, Legendary 40, Training 5.
+class DeckPowerTest : public DeckDetailTest {
+protected:
+    void SetUp() override {
+        DeckDetailTest::SetUp();
+        globals->Row(3, "[10,20,30,40,5]");
+    }
+    // Adds or removes copies in the deck under edit and redraws the editor, as a drop does.
+    void Change(DeckDetail* d, const std::vector<std::int32_t>& add, std::size_t remove = 0) {
+        auto& deck = cards->deckInfo->Deck;
+        for (std::size_t i = 0; i < remove && !deck.empty(); ++i) deck.pop_back();
+        deck.insert(deck.end(), add.begin(), add.end());
+        cards->RefreshCardInfo();
+        d->RefreshDeckShow(-1);
+    }
+    static std::string Display(DeckDetail* d) {
+        DeckAttackValue* display = d->deckAttackValue.TryGet();
+        if (display == nullptr) return "none";
+        return display->attackValueText.TryGet() != nullptr ? display->attackValueText->GetText() : "?";
+    }
+};
+
+TEST_F(DeckPowerTest, AChangeShowsOnlyWhileTheDeckIsAdjustedAndNeverForTheOptimisesOwnLoss) {
+    DeckDetail* d = Edit({1001, 1002, 1003, 1004, 1005});
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->mAttackValue, 50);
+    Change(d, {2001});
+    EXPECT_EQ(d->mAttackValue, 70);
+    EXPECT_EQ(Display(d), "none") << "before any adjusting the number only rolls";
+    EXPECT_EQ(d->AttackTween, nullptr);
+
+    d->IsAdjustingDeck = true;
+    Change(d, {2002});
+    EXPECT_EQ(Display(d), "+20");
+    EXPECT_TRUE(d->deckAttackValue->Owner()->ActiveSelf());
+    EXPECT_EQ(d->deckAttackValue->Owner()->GetTransform()->Parent(), d->AttackContent.TryGet());
+    ASSERT_NE(d->AttackTween, nullptr);
+    EXPECT_TRUE(d->AttackTween->IsActive());
+    const engine::TweenPtr first = d->AttackTween;
+    Change(d, {}, 1);
+    EXPECT_EQ(Display(d), "-20");
+    EXPECT_FALSE(first->IsActive()) << "the running count is killed before a new one";
+    Frames(35);
+    EXPECT_FALSE(d->AttackTween->IsActive()) << "a one-second count";
+
+    d->isOptionBuild = true;
+    Change(d, {}, 1);
+    EXPECT_EQ(Display(d), "-20") << "the optimise's own loss shows nothing new";
+    EXPECT_FALSE(d->isOptionBuild) << "cleared by every redraw";
+    Change(d, {1001});
+    EXPECT_EQ(Display(d), "+10");
+}
+
+TEST_F(DeckPowerTest, TheExplanationShowsTheFiveRarityPowersAndTheBackKeyClosesIt) {
+    DeckDetail* d = Edit({1001});
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->CombatValueExplain.TryGet(), nullptr);
+    EXPECT_FALSE(Shown(d->Explain));
+    d->CombatValueExplain->Press();
+    EXPECT_TRUE(Shown(d->Explain));
+    EXPECT_EQ(TextOf(d->ExplainText), "10,20,30,40,5");
+    ASSERT_NE(d->ExplaionUIment.TryGet(), nullptr);
+    d->ExplaionUIment->callback();
+    EXPECT_FALSE(Shown(d->Explain));
+}
+
+TEST_F(DeckDetailTest, TheDeckDialogClosesOnTheCloseCurrentFormEvent) {
+    DeckDetail* d = Edit({1001});
+    ASSERT_NE(d, nullptr);
+    d->ShowDialog();
+    d->ShowDialog();
+    EXPECT_TRUE(Shown(d->DialogObj));
+    EXPECT_TRUE(Shown(d->MaskBtn));
+    EventManager::Instance().Broadcast(UIEventDefine::CloseCurrentForm);
+    EXPECT_FALSE(Shown(d->DialogObj));
+    EXPECT_FALSE(Shown(d->MaskBtn));
+}
+
+TEST_F(DeckDetailTest, AFullDeckOfTwinkleCopiesGetsTheTwinkleHeaderAndStars) {
+    Materials({"BattleRace", "BattleRace_1", "BattleRace0_L", "BattleRace2_L"});
+    recommend->Row(7, 0, "[0]", "[[1001,2]]", "rec");
+    auto twinkle = [](std::int32_t id) { return id + 100000; };
+    std::vector<std::int32_t> oneRace;
+    for (std::int32_t i = 0; i < 30; ++i) oneRace.push_back(twinkle(1001 + i % 10));
+    std::vector<std::int32_t> twoRaces;
+    for (std::int32_t i = 0; i < 26; ++i) twoRaces.push_back(twinkle(1001 + i % 10));
+    for (std::int32_t i = 0; i < 4; ++i) twoRaces.push_back(twinkle(2001 + i));
+    std::vector<std::int32_t> oneNormal = oneRace;
+    oneNormal.back() = 1001;
+    std::vector<std::int32_t> short29(oneRace.begin(), oneRace.end() - 1);
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> deck;
+        std::int32_t recommend;
+        const char* back;
+        const char* race1;
+        const char* race2;
+        float stars;
+    };
+    const std::vector<Case> cases = {
+        {"one race", oneRace, 0, "BattleRace", "none", "BattleRace0_L", 0.84f},
+        {"two races", twoRaces, 0, "BattleRace", "BattleRace0_L", "BattleRace2_L", 0.84f},
+        {"from a recommendation", oneRace, 7, "BattleRace_1", "none", "BattleRace0_L", 0.84f},
+        {"one normal copy", oneNormal, 0, "none", "none", "none", 0.0f},
+        {"29 twinkle copies", short29, 0, "none", "none", "none", 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeckDetail* d = Edit(c.deck, c.recommend);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(MaterialOf(d->TwinkleBack.TryGet()), c.back);
+        EXPECT_EQ(MaterialOf(d->Race1Icon.TryGet()), c.race1);
+        EXPECT_EQ(MaterialOf(d->Race2Icon.TryGet()), c.race2);
+        EXPECT_FLOAT_EQ(d->RaceStar1->LocalScale().x, c.stars);
+        EXPECT_FLOAT_EQ(d->RaceStar2->LocalScale().x, c.stars);
+        CardControl::Instance->DeckMoveReverse();
+    }
 }
 
 }  // namespace DeckDetail_test

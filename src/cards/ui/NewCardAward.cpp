@@ -1,34 +1,52 @@
 #include "cards/ui/NewCardAward.h"
 
-#include <string>
-#include <utility>
+#include <cstdint>
 
+#include "app/player/Player.h"
+#include "app/player/PlayerSaveData.h"
 #include "cards/ui/CardRevealOwner.h"
-#include "engine/objects/SceneObject.h"
+#include "config/GameDatas.h"
+#include "config/MiscGameData.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
+#include "ui/tool/UITool.h"
 
-void NewCardAward::Init(std::shared_ptr<const dCard> c, std::int32_t isNew, std::int32_t gotDust) {
-    card = std::move(c);
-    newCard = isNew;
-    dust = gotDust;
-    revealed = false;
+namespace newcardaward_detail {
+
+// PaymentTypeEnum.MeijiIllusionBox: the paid offer whose buyers get the dust bonus.
+constexpr std::int32_t kMeijiIllusionBox = 3;
+
+}  // namespace newcardaward_detail
+
+void NewCardAward::OnStarted() {
+    CardRevealTile::OnStarted();
+    isGot = false;
 }
 
 void NewCardAward::PlayCardAnimation() {
-    if (revealed) return;
-    revealed = true;
-    StartRoutine(Reveal());
+    CardRevealOwner* owner = RevealOwner();
+    if ((owner != nullptr && owner->IsAnimating()) || isGot) return;
+    StartRoutine(Goal());
+    StartRoutine(AnimateAfterClick(kFlight));
 }
 
-engine::Routine NewCardAward::Reveal() {
-    co_await engine::Seconds{delay};
-    if (auto* owner = Owner()->GetComponentInParent<CardRevealOwner>()) owner->ShowBtn();
+std::string NewCardAward::DustText() const {
+    std::string amount = std::to_string(Dust);
+    if (Player::SaveData && Player::SaveData->PayCount.ContainsKey(newcardaward_detail::kMeijiIllusionBox)) {
+        const std::int64_t percent =
+            GameDatas::clientGameData ? GameDatas::clientGameData->MeijiIllusionBoxDustBonusPercent : 0;
+        // The setting is a percentage of the dust, not a factor.
+        amount += "(" + std::to_string(percent * Dust / 100) + ")";
+    }
+    return std::string("卡牌超出上限") + "\n" + "转换为粉尘" + UITool::AddColor("79FF2CFF", amount);
 }
 
 void RegisterNewCardAwardType() {
+    RegisterCardRevealTileType();
     auto& types = engine::TypeRegistry::Current();
     if (types.Find<NewCardAward>()) return;
-    types.Register<NewCardAward>(std::string(NewCardAward::kTypeName)).Method("PlayCardAnimation", &NewCardAward::PlayCardAnimation);
-    engine::TemplateTypes::Of<NewCardAward>().Field("delay", &NewCardAward::delay);
+    types.Register<NewCardAward>(std::string(NewCardAward::kTypeName))
+        .Base<CardRevealTile>()
+        .Method("PlayCardAnimation", &NewCardAward::PlayCardAnimation);
+    engine::TemplateTypes::Of<NewCardAward>().Field("isGot", &NewCardAward::isGot);
 }

@@ -1,33 +1,28 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
+#include <string>
 #include <string_view>
 
-#include "engine/objects/Script.h"
-#include "engine/routines/Routine.h"
+#include "cards/ui/CardRevealTile.h"
 
-struct dCard;
-
-// A revealed-card tile: holds the card won, whether it is new and the dust it gave, and turns over after
-// `delay` seconds; at the end of its reveal it tells the panel it belongs to (CardRevealOwner::ShowBtn).
-// The tile's pictures and its turning animation are the card-reveal screens' own and come with them.
-class NewCardAward : public engine::Script {
+// The single tile of the tournament's card reward panel, started by the panel once its own opening is
+// over; a second start is ignored. The panel's OK shows half a second after the tile settles.
+class NewCardAward : public CardRevealTile {
 public:
     static constexpr std::string_view kTypeName = "NewCardAward";
+    static constexpr float kFlight = 0.33333f;
 
-    void Init(std::shared_ptr<const dCard> card, std::int32_t newCard, std::int32_t dust);
-    // Starts the reveal unless the tile is already revealed (or revealing).
+    bool isGot = false;
+
     void PlayCardAnimation();
+    void OnStarted() override;
 
-    float delay = 0;
-    std::shared_ptr<const dCard> card;
-    std::int32_t newCard = 0;
-    std::int32_t dust = 0;
-    bool revealed = false;
-
-private:
-    engine::Routine Reveal();
+protected:
+    void OnRevealStarted() override { isGot = true; }
+    // The reward reveal keeps the new-card flag but shows no mark for it.
+    bool ShowsNewMark() const override { return false; }
+    std::string DustText() const override;
+    bool WaitsForButton() const override { return true; }
 };
 
 // Registers NewCardAward. Idempotent.

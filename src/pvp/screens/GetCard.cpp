@@ -32,6 +32,7 @@ void GetCard::Init(std::shared_ptr<engine::Sprite> pack, std::shared_ptr<const d
         image->SetEnabled(true);
     }
     if (NewCardAward* tile = Card.TryGet()) {
+        tile->SetRevealOwner(this);
         tile->delay = kTileDelay;
         tile->Init(std::move(card), newCard, dust);
     }
@@ -51,7 +52,7 @@ void GetCard::Begin() {
     if (NewCardAward* tile = NextCardGo.TryGet()) tile->PlayCardAnimation();
 }
 
-bool GetCard::IsNextCard(const NewCardAward* tile) const { return tile != nullptr && NextCardGo.TryGet() == tile; }
+bool GetCard::IsNextCard(const CardRevealTile* tile) const { return tile != nullptr && NextCardGo.TryGet() == tile; }
 
 void GetCard::ShowBtn() {
     if (engine::Button* b = OK.TryGet()) b->Owner()->SetActive(true);

@@ -39,9 +39,9 @@ public:
 
     // ---- the tile's panel ----
     bool IsAnimating() const override { return Animating; }
-    bool IsNextCard(const NewCardAward* tile) const override;
+    bool IsNextCard(const CardRevealTile* tile) const override;
     void NextCard() override {}
-    NewCardAward* FifthTile() override { return nullptr; }
+    CardRevealTile* FifthTile() override { return nullptr; }
     void OnLastCardLanded() override {}
     void ShowBtn() override;
 

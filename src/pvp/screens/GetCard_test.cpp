@@ -50,7 +50,7 @@ TEST_F(GetCardTest, APerfectRunRevealsItsCardAndOkLeadsBackToTheTreasury) {
     EXPECT_FALSE(lobby->GameMainCanvasObj->ActiveSelf());
     ASSERT_NE(reveal->Card.TryGet(), nullptr);
     EXPECT_EQ(reveal->Card->delay, 2.0f);
-    EXPECT_EQ(reveal->Card->newCard, 1);
+    EXPECT_TRUE(reveal->Card->NC);
     EXPECT_TRUE(reveal->IsAnimating());
     for (const auto& p : reveal->ps) {
         ASSERT_TRUE(p);
