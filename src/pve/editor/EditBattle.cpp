@@ -232,6 +232,8 @@ CampaignMapPage EditBattle::Page() const {
     if (background != nullptr && background->sprite) {
         const std::string& path = background->sprite->Path();
         out.Background = path.substr(path.rfind('/') + 1);
+    } else {
+        out.Background = page->BackgroundResource;
     }
     for (const auto& island : page->AllIslands) {
         const MapItem* item = island.TryGet();

@@ -226,7 +226,8 @@ void MapList::OnCreated() {
 }
 
 void MapList::Refresh(const std::shared_ptr<T_campaignmapBean>& row) {
-    mapitem_detail::Picture(CampaignBackground, "UI/Textures/camp_TianTangGang_03");
+    BackgroundResource = "camp_TianTangGang_03";
+    mapitem_detail::Picture(CampaignBackground, "UI/Textures/" + BackgroundResource);
     ChapterId = row ? row->Id() : 0;
     OwnerCampaignId = row ? row->RelationBattle() : 0;
     MapName = row ? row->DungeonMapName() : std::string();
@@ -249,7 +250,8 @@ void MapList::Refresh(const T_campaignmapContainer& campaignmap, std::int32_t ma
         Refresh(nullptr);
         return;
     }
-    mapitem_detail::Picture(CampaignBackground, "UI/Textures/" + row->BackgroundResource());
+    BackgroundResource = row->BackgroundResource();
+    mapitem_detail::Picture(CampaignBackground, "UI/Textures/" + BackgroundResource);
     ChapterId = row->Id();
     OwnerCampaignId = row->RelationBattle();
     OwnerStage = row->RelationBarrier();

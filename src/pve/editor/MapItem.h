@@ -67,6 +67,9 @@ public:
     std::vector<engine::Ref<MapItem>> LinkHelperIslands;
     std::int32_t ChallengeTimes = 0;
     std::string DungeonDescription;
+    // The background name the page was loaded with: saved when the catalogue lacks its sprite, so that a
+    // missing picture does not empty the column.
+    std::string BackgroundResource;
 
     void OnCreated() override;
     // A new page, from a map record or none.
