@@ -28,6 +28,8 @@ grep -q "PVEInfo Explort OK" "$work/plain.log" || fail "no PVEInfo line"
 # The page's background keeps its name although the shipped resources lack its picture.
 grep -q '^101,1,,0,page_101,campaign_bg_1,\["1_1";"1_2"\]' "$work/plain/t_campaignmap.csv" || fail "map 101's row"
 grep -q '^1_2,101,\["1_1"\],' "$work/plain/T_pve.csv" || fail "stage 1_2's row"
+# The page's stages keep their enemy cards, which the table stores as card and count pairs.
+grep -q '^1_1,101,.*,"\[\[1001,2\],\[1002,1\]\]",' "$work/plain/T_pve.csv" || fail "stage 1_1's enemy cards"
 
 # A new island, a straight path between the stored islands and the repair.
 mkdir "$work/edited"

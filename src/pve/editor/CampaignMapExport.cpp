@@ -434,19 +434,24 @@ void CampaignMapExport::MergePve(const CampaignMapPage& page, T_pveContainer& st
         row->SetName(s.Name);
         row->SetIcon(s.BaseIconName);
         row->SetClearance(s.ClearsToComplete);
-        row->SetEnemy_display(NumberList(s.DisplayedEnemyCardIds));
+        // A list cell the record could not read is written back as it was loaded while the list is empty.
+        const auto numbers = [&s](const char* column, const std::vector<std::int32_t>& list) {
+            const auto kept = s.UnreadLists.find(column);
+            return list.empty() && kept != s.UnreadLists.end() ? kept->second : NumberList(list);
+        };
+        row->SetEnemy_display(numbers("enemy_display", s.DisplayedEnemyCardIds));
         row->SetPicture(s.IconCardId);
         row->SetScaling(Truncated(island.bossScale * 100.0f));
-        row->SetEnemy_card(NumberList(s.EnemyCardIds));
+        row->SetEnemy_card(numbers("enemy_card", s.EnemyCardIds));
         row->SetInitial_unit(UnitList(s.InitialEnemyUnits));
         row->SetCost(s.VitalityCost);
         row->SetRandom(s.RandomDraw ? 1 : 0);
         row->SetGold_reward1(reward(s.FirstWinReward));
         row->SetGold_reward2(reward(s.SecondWinReward));
         row->SetGold_reward3(reward(s.ThirdWinReward));
-        row->SetCard_reward1(NumberList(s.FirstWinCardIds));
-        row->SetCard_reward2(NumberList(s.SecondWinCardIds));
-        row->SetCard_reward3(NumberList(s.ThirdWinCardIds));
+        row->SetCard_reward1(numbers("card_reward1", s.FirstWinCardIds));
+        row->SetCard_reward2(numbers("card_reward2", s.SecondWinCardIds));
+        row->SetCard_reward3(numbers("card_reward3", s.ThirdWinCardIds));
         row->SetReward_icon(s.RewardIcon);
         row->SetType(s.StageType);
         row->SetTransfer_id(s.TransferDungeonId);

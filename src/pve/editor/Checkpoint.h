@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,4 +41,7 @@ struct Checkpoint {
     std::int32_t StageType = 0;
     std::int32_t TransferDungeonId = 0;
     std::string SpecialStage;
+    // List cells of the stage row that do not read as the record's lists (t_pve keeps enemy_card as card and
+    // count pairs), by column, as loaded: saving writes them back rather than an empty list.
+    std::map<std::string, std::string> UnreadLists;
 };

@@ -80,6 +80,14 @@ std::vector<std::int32_t> Numbers(const std::string& cell, const std::string& wh
     return out;
 }
 
+// A number-list cell reads as the record's list when it is empty or an array of numbers or number texts.
+bool ReadsAsNumbers(const std::string& cell) {
+    if (cell.empty()) return true;
+    const nlohmann::json list = ListOf(cell);
+    if (!list.is_array()) return false;
+    return std::all_of(list.begin(), list.end(), [](const nlohmann::json& e) { return e.is_number_integer() || e.is_string(); });
+}
+
 std::vector<std::shared_ptr<BattlefieldInitialUnit>> Units(const std::string& cell) {
     std::vector<std::shared_ptr<BattlefieldInitialUnit>> out;
     const nlohmann::json list = ListOf(cell);
@@ -217,6 +225,14 @@ void MapItem::Refresh(const T_pveBean& row) {
     Stage.SecondWinCardIds = Numbers(row.Card_reward2(), row.Id() + " card_reward2");
     Stage.ThirdWinCardIds = Numbers(row.Card_reward3(), row.Id() + " card_reward3");
     Stage.InitialEnemyUnits = Units(row.Initial_unit());
+    Stage.UnreadLists.clear();
+    const std::pair<const char*, const std::string*> numberCells[] = {
+        {"enemy_display", &row.Enemy_display()}, {"enemy_card", &row.Enemy_card()},
+        {"card_reward1", &row.Card_reward1()},   {"card_reward2", &row.Card_reward2()},
+        {"card_reward3", &row.Card_reward3()}};
+    for (const auto& [column, cell] : numberCells) {
+        if (!ReadsAsNumbers(*cell)) Stage.UnreadLists[column] = *cell;
+    }
 }
 
 // ---- the page ----
