@@ -229,6 +229,23 @@ TEST_F(CampaignMapExportTest, TheSaveWritesBothFilesByteForByteAndASecondSaveThe
     EXPECT_EQ(PveFile(), WithCrLf(kPveHeader + kPveRows));
 }
 
+TEST_F(CampaignMapExportTest, TextsWithoutCommasQuotesOrBreaksLeaveEveryDataCellUnquoted) {
+    stages.GetList()[0]->SetGold_reward1("[[1;100]]");
+    ASSERT_TRUE(Save());
+    std::string expected = kPveRows;
+    const std::string quoted = "\"[[1,100]]\"";
+    expected.replace(expected.find(quoted), quoted.size(), "[[1;100]]");
+    EXPECT_EQ(PveFile(), kPveHeader + expected);
+    EXPECT_EQ(MapFile(), kMapHeader + kMapRows);
+    for (const std::string* file : {&kMapRows, static_cast<const std::string*>(&expected)}) {
+        std::istringstream lines(*file);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_EQ(line.find(",\""), std::string::npos) << line;
+            EXPECT_NE(line.front(), '"') << line;
+        }
+    }
+}
+
 TEST_F(CampaignMapExportTest, EdgeCasesOfTheCellForms) {
     struct Case {
         const char* name;
