@@ -18,6 +18,7 @@
 #include "foundation/FLogger.h"
 #include "pve/editor/CampaignMapExport.h"
 #include "pve/editor/CurveBuilder.h"
+#include "pve/editor/EditorTables.h"
 #include "pve/editor/MapItem.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
@@ -82,7 +83,7 @@ void EditBattle::InitStageList(std::int32_t campaignId, const std::shared_ptr<T_
 
 std::vector<std::string> EditBattle::GetMapBattleList(std::int32_t mapId) {
     const auto& maps = CampaignEditorState::Current().campaignmap;
-    const auto row = maps ? maps->GetBean(mapId) : nullptr;
+    const auto row = maps ? FirstRow(*maps, mapId) : nullptr;
     if (!row || row->Map_list().empty()) return {};
     const nlohmann::json list = nlohmann::json::parse(NormalizeListCell(row->Map_list()), nullptr, false);
     std::vector<std::string> elements;
@@ -136,7 +137,7 @@ void EditBattle::AddNewMap(const std::shared_ptr<T_campaignmapBean>& record) {
 void EditBattle::AddNewMapItem(const std::string& stageId) {
     MapList* page = Page(true);
     const auto& stages = CampaignEditorState::Current().pve;
-    const auto row = stages ? stages->GetBean(stageId) : nullptr;
+    const auto row = stages ? FirstRow(*stages, stageId) : nullptr;
     if (page == nullptr || !row) {
         FLogger::LogError("=====    ID号为 [" + stageId + "] 的岛屿在PVE表中未找到    =====");
         return;
@@ -165,7 +166,7 @@ void EditBattle::Refresh() {
     }
     state.missingStages.clear();
     for (const std::string& id : GetMapBattleList(state.mapID)) {
-        const auto row = state.pve ? state.pve->GetBean(id) : nullptr;
+        const auto row = state.pve ? FirstRow(*state.pve, id) : nullptr;
         if (!row) {
             // The other islands are placed; the page is marked so that a save cannot drop this one.
             FLogger::LogError("=====    ID号为 [" + id + "] 的岛屿在PVE表中未找到    =====");
@@ -185,7 +186,7 @@ void EditBattle::Refresh() {
         page->AllIslands.emplace_back(item);
     }
     if (CurveBuilder* curves = page->curveBuilder.TryGet()) {
-        curves->CreatePathNode(state.campaignmap ? state.campaignmap->GetBean(state.mapID) : nullptr);
+        curves->CreatePathNode(state.campaignmap ? FirstRow(*state.campaignmap, state.mapID) : nullptr);
     }
 }
 

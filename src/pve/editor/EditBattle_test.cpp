@@ -270,6 +270,15 @@ TEST_F(EditBattleTest, ANewDungeonMapSavesItsIslandsAndPath) {
         << text.str();
     EXPECT_LT(text.str().find("\n101,"), text.str().find("\n102,"));
     EXPECT_LT(text.str().find("\n102,"), text.str().find("\n301,"));
+
+    // The saved map comes back whole: its new stages and its path are found in the merged tables.
+    editor->Refresh();
+    ASSERT_EQ(Islands().size(), 2u);
+    EXPECT_EQ(Islands()[0]->Owner()->Name(), "1_2001");
+    EXPECT_TRUE(CampaignEditorState::Current().missingStages.empty());
+    ASSERT_EQ(curves->Segments.size(), 1u);
+    EXPECT_EQ(curves->Segments[0].EndPoint.TryGet(), Islands()[1]->Owner());
+    EXPECT_TRUE(editor->SaveInfo());
 }
 
 }  // namespace EditBattle_test

@@ -21,6 +21,7 @@
 #include "pve/editor/CurveBuilder.h"
 #include "pve/editor/EditBattle.h"
 #include "pve/editor/EditPveTournament.h"
+#include "pve/editor/EditorTables.h"
 #include "pve/views/ViewTools.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
@@ -261,7 +262,7 @@ void MapList::Refresh(const std::shared_ptr<T_campaignmapBean>& row) {
 }
 
 void MapList::Refresh(const T_campaignmapContainer& campaignmap, std::int32_t mapID) {
-    const auto row = campaignmap.GetBean(mapID);
+    const auto row = FirstRow(campaignmap, mapID);
     if (!row) {
         Refresh(nullptr);
         return;
@@ -333,7 +334,7 @@ void MapList::CreateIslandsLine(const std::string& islandID, engine::SceneObject
     CurveBuilder* curves = curveBuilder.TryGet();
     if (curves == nullptr || obj == nullptr) return;
     const auto& stages = CampaignEditorState::Current().pve;
-    const auto row = stages ? stages->GetBean(islandID) : nullptr;
+    const auto row = stages ? FirstRow(*stages, islandID) : nullptr;
     if (!row) {
         engine::Console::Error("MapList: no stage " + islandID + " for a link island");
         return;
