@@ -16,6 +16,8 @@
 #include "protocol/xinghai/XinghaiMessages.h"
 #include "pve/PveTestFixture.h"
 #include "pve/views/PveTournament.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/tool/UITool.h"
 #include "ui/tips/MessageLoadingSystem.h"
 
 namespace OceanStarSystem_test {
@@ -157,19 +159,34 @@ TEST_F(OceanStarSystemTest, TheEarlierStagesBoxClosesTheViewOnlyWhenItIsShown) {
     } rows[] = {{true, true, true}, {true, false, false}, {false, true, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.exists) + " " + std::to_string(row.shown));
-        CallLog::Clear();
-        neighbours->pveTournamentExists = row.exists;
-        pveview::PveTournament::canvasShown = row.shown;
+        // The real view, with its stage description open; closing the view hides the description too.
+        engine::SceneObject* made = nullptr;
+        pveview::PveTournament* view = nullptr;
+        if (row.exists) {
+            made = UITool::CreateObject(CustomResources::GetTemplateByName(pveview::PveTournament::kTemplateName));
+            ASSERT_NE(made, nullptr);
+            view = pveview::PveTournament::Instance();
+            ASSERT_NE(view, nullptr);
+            view->PveTourCanvas->SetActive(row.shown);
+            view->goBattleDesc->SetActive(true);
+        }
         ResChallengeXinghaiBarrierMessage m;
         m.Result(OceanStarSystem::kEarlierStagesFirst);
         Ocean().onResChallengeXinghaiBarrierHandler(m);
         Frames(1);
         const modestest::BoxView box = LastBox();
         ASSERT_TRUE(box);
-        EXPECT_FALSE(Has("PveTournament.BackBtnOnClick"));  // not before the OK
+        if (view != nullptr) {
+            EXPECT_TRUE(view->goBattleDesc->ActiveSelf()) << "not before the OK";
+        }
         box.PressOk();
         Frames(1);
-        EXPECT_EQ(Has("PveTournament.BackBtnOnClick"), row.closed);
+        if (view != nullptr) {
+            EXPECT_EQ(view->goBattleDesc->ActiveSelf(), !row.closed);
+            EXPECT_FALSE(view->PveTourCanvas->ActiveSelf());
+        }
+        if (made != nullptr) engine::SceneObject::DestroyImmediate(made);
+        EXPECT_EQ(pveview::PveTournament::Instance(), nullptr);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "pve/PVESystem.h"
 #include "pve/views/MoveWorldMap.h"
 #include "pve/views/NewWorldMap.h"
+#include "pve/editor/MapItem.h"
 #include "pve/views/PveTournament.h"
 #include "pve/views/Purchase.h"
 #include "pvp/hooks/StarSeaHook.h"
@@ -34,6 +35,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "foundation/FLogger.h"
+#include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hooks/UiHooks.h"
 #include "ui/tool/UITool.h"
@@ -47,7 +49,7 @@ void ResetPveStatics() {
     pveview::ScenePVE::s_instance = {};
     pveview::UIWorldMapScene::s_instance = {};
     pveview::NewWorldMap::s_instance = {};
-    pveview::PveTournament::ResetStatics();
+    pveview::PveTournament::s_instance = {};
 }
 
 // Calls `method` on the system the hub holds now (it is made anew on a reset); an answer without its
@@ -134,6 +136,23 @@ public:
     void HideWarMap() override {
         if (pveview::WarMap* map = pveview::WarMap::Instance(); map != nullptr && map->Owner()->ActiveSelf())
             map->Owner()->SetActive(false);
+        HidePveTourCanvas();
+    }
+    // ---- the star-sea view ----
+    void HidePveTourCanvas() override {
+        pveview::PveTournament* view = pveview::PveTournament::Instance();
+        if (engine::SceneObject* canvas = view != nullptr ? view->PveTourCanvas.TryGet() : nullptr) canvas->SetActive(false);
+    }
+    bool PveTourCanvasActive() override {
+        pveview::PveTournament* view = pveview::PveTournament::Instance();
+        engine::SceneObject* canvas = view != nullptr ? view->PveTourCanvas.TryGet() : nullptr;
+        return canvas != nullptr && canvas->ActiveInHierarchy();
+    }
+    bool GoBattleCloseFace(bool) override {
+        pveview::PveTournament* view = pveview::PveTournament::Instance();
+        if (view == nullptr) return false;
+        view->GoBattleCloseFace();
+        return true;
     }
     void RefreshGold() override {
         if (pveview::WarMap* map = pveview::WarMap::Instance()) map->RefreshGold();
@@ -280,10 +299,28 @@ public:
     }
 };
 
-// The tournament lobby's star-sea entries: the state refresh through the star-sea system and the ticket
-// from the popup. The expedition view's opening stays the recording default.
+// The star-sea view, made in the tournament lobby from its template on first use (the lobby's template
+// belongs to a lower layer and cannot name this layer's types); none without the lobby or the template.
+pveview::PveTournament* StarSeaView() {
+    if (pveview::PveTournament* live = pveview::PveTournament::Instance()) return live;
+    SceneTournament* lobby = SceneTournament::_instance.TryGet();
+    if (lobby == nullptr) {
+        FLogger::LogWarning("StarSeaHook: no tournament lobby for the star-sea view");
+        return nullptr;
+    }
+    const auto view = CustomResources::GetTemplateByName(pveview::PveTournament::kTemplateName);
+    engine::SceneObject* made = view ? UITool::CreateObject(view, lobby->Owner()->GetTransform()) : nullptr;
+    if (made == nullptr) FLogger::LogError("StarSeaHook: the star-sea view could not be made");
+    return pveview::PveTournament::Instance();
+}
+
+// The tournament lobby's star-sea entries: the state refresh through the star-sea system, the view's
+// opening, and the ticket from the popup.
 class StarSeaLayerHook : public StarSeaHook {
 public:
+    void OpenStarSeaView() override {
+        if (pveview::PveTournament* view = StarSeaView()) view->GetAward();
+    }
     void SendRefreshStarOcean() override {
         if (OceanStarSystem* system = CurrentOceanStarSystem()) {
             system->SendRefreshStarOcean();
@@ -319,6 +356,9 @@ void InstallPve() {
     Hook<PurchaseHook>::Set(std::make_shared<PurchaseReplies>());
     AppHook<StarSeaHook>::Set(std::make_shared<StarSeaLayerHook>());
     Purchase::RegisterTypes();
+    pveview::PveTournament::RegisterTypes();
+    // The designers' editors are reached only from their tools, but their templates ship with the client.
+    RegisterCampaignEditorTypes();
     pveview::WarMap::RegisterTypes();
     pveview::CopyMapScene::RegisterTypes();
     pveview::ScenePVE::RegisterTypes();

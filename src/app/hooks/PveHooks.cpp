@@ -55,6 +55,10 @@ void PveHooks::ShowWarMap(std::int32_t map, std::int32_t type) {
 void PveHooks::HideWarMap() { CallLog::Add("WarMap.Hide"); }
 
 void PveHooks::HidePveTourCanvas() { CallLog::Add("PveTournament.PveTourCanvas.Hide"); }
+bool PveHooks::GoBattleCloseFace(bool standInExists) {
+    if (standInExists) CallLog::Add("PveTournament.GoBattleCloseFace");
+    return standInExists;
+}
 
 void PveHooks::HideScenePve() { CallLog::Add("ScenePVE.Hide"); }
 void PveHooks::ShowScenePve() { CallLog::Add("ScenePVE.Show"); }

@@ -67,6 +67,10 @@ public:
     virtual void GrantReward(std::int32_t gold, std::int32_t rewardType,
                              const std::shared_ptr<std::vector<std::int32_t>>& cards);
     virtual void HidePveTourCanvas();
+    // PveTournament.GoBattleCloseFace before a battle: hides the star-sea stage description when the view
+    // exists and answers whether it did; the default records the call when the lobby's flag says the view
+    // exists.
+    virtual bool GoBattleCloseFace(bool standInExists);
     // PveTournament.Instance's PveTourCanvas is active; the default: no such screen.
     virtual bool PveTourCanvasActive() { return false; }
     // WarMap.m_mapID, the campaign map of the battle; OceanStarSystem.CurStarOceanDifficultyLevel. The

@@ -46,7 +46,7 @@ bool LobbyNeighbours::IsDefeatGuide() {
 }
 
 bool LobbyNeighbours::CloseBoxTour() { return Flagged(boxTourExists, "BoxTour.CloseBoxTour"); }
-bool LobbyNeighbours::GoBattleCloseFace() { return Flagged(pveTournamentExists, "PveTournament.GoBattleCloseFace"); }
+bool LobbyNeighbours::GoBattleCloseFace() { return AppHook<PveHooks>::Current().GoBattleCloseFace(pveTournamentExists); }
 bool LobbyNeighbours::HideTask() { return AppHook<TaskHooks>::Current().HideTask(); }
 bool LobbyNeighbours::CloseAchievement() { return AppHook<TaskHooks>::Current().CloseAchievement(); }
 
