@@ -1,7 +1,9 @@
 #include "pvp/magic_box/BoxTour.h"
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
@@ -91,7 +93,7 @@ std::string CostLabel(const std::vector<std::vector<std::int32_t>>& list, const 
     return PairText(Pair(list, 0, what)) + "+" + PairText(Pair(list, 1, what));
 }
 
-// The cell's list read again from its JSON: [[kind, amount], ...].
+// The multiplier's cost pairs, as the row parsed them: [[kind, amount], ...].
 std::vector<std::vector<std::int32_t>> CostPairs(const BoxMatchRandomTimesBean& row) { return row.CostList(); }
 
 engine::Text* LabelOf(const engine::Ref<engine::Toggle>& ref) {
@@ -153,10 +155,7 @@ void BoxTour::OnCreated() {
     }
     if (BoxDeckbd* builder = DeckBuilder.TryGet()) builder->MeteorBoutPanel = Owner();
     WriteEntryLabels();
-    if (engine::Toggle* crit = m_CritTog.TryGet()) {
-        m_CritText = engine::Ref<engine::Text>(boxtour_detail::LabelOf(m_CritTog));
-        (void)crit;
-    }
+    m_CritText = engine::Ref<engine::Text>(boxtour_detail::LabelOf(m_CritTog));
     EventManager& bus = EventManager::Instance();
     bus.RegisterEventHandle(UIEventDefine::UIMagicBoxRefresh, Callback<>(self, &BoxTour::Refresh));
     bus.RegisterEventHandle(UIEventDefine::UIMagicBoxFail, Callback<>(self, &BoxTour::ShowFail));

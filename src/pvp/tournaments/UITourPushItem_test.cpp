@@ -32,7 +32,7 @@ using namespace std::chrono;
 constexpr sys_days kWednesday = sys_days{2026y / January / 7};
 
 // The settings' push row in a UTC+8 zone with a clock the test sets.
-class TourPushItemTest : public pvptest::PVPSystemTest {
+class UITourPushItemTest : public pvptest::PVPSystemTest {
 protected:
     void Configure(engine::RuntimeConfig& config) override {
         PVPSystemTest::Configure(config);
@@ -55,7 +55,7 @@ protected:
 
 // The next opening of a schedule: today while an hour of today is still ahead (the current hour counts),
 // otherwise the first hour on the next listed day after today; the weekday named is the local one.
-TEST_F(TourPushItemTest, TheNextOpeningFollowsTheListedHoursAndDays) {
+TEST_F(UITourPushItemTest, TheNextOpeningFollowsTheListedHoursAndDays) {
     const struct {
         const char* name;
         std::vector<std::int32_t> week, hours;
@@ -86,7 +86,7 @@ TEST_F(TourPushItemTest, TheNextOpeningFollowsTheListedHoursAndDays) {
 
 // The text: the weekday's key, the local start hour without a leading zero, and the end after Open_time
 // minutes with two-digit minutes; cells without a list give no text.
-TEST_F(TourPushItemTest, TheOpeningTextEndsAfterTheMinutesOpen) {
+TEST_F(UITourPushItemTest, TheOpeningTextEndsAfterTheMinutesOpen) {
     Now(kWednesday + 5h);
     const struct {
         const char* cells;
@@ -111,7 +111,7 @@ TEST_F(TourPushItemTest, TheOpeningTextEndsAfterTheMinutesOpen) {
 }
 
 // Switching a row off stores -1 under its index (Id - 1), on stores 1, and each tells the settings system.
-TEST_F(TourPushItemTest, TheSwitchStoresTheChoiceAndAnnouncesTheRow) {
+TEST_F(UITourPushItemTest, TheSwitchStoresTheChoiceAndAnnouncesTheRow) {
     std::vector<std::int32_t> announced;
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UITourPush,
                                                  Callback<std::int32_t>([&announced](std::int32_t id) { announced.push_back(id); }));

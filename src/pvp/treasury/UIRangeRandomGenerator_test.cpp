@@ -18,7 +18,7 @@ namespace UIRangeRandomGenerator_test {
 float Length(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 // A burst on a fresh object with the treasury's coin icon, flying to a target far to the right.
-class BurstTest : public pvptest::PVPSystemTest {
+class UIRangeRandomGeneratorTest : public pvptest::PVPSystemTest {
 protected:
     void SetUp() override {
         PVPSystemTest::SetUp();
@@ -61,14 +61,14 @@ protected:
     UIRangeRandomGenerator* burst = nullptr;
 };
 
-TEST_F(BurstTest, ANumberOfZeroReleasesNothing) {
+TEST_F(UIRangeRandomGeneratorTest, ANumberOfZeroReleasesNothing) {
     burst->Num = 0;
     burst->StartPlay();
     EXPECT_TRUE(Watch(1.0, 0.05).empty());
 }
 
 // Ten icons 0.2 s apart, each from the ring between 1 and 2 units out, at the points the seeded stream draws.
-TEST_F(BurstTest, TheDefaultsReleaseTenIconsFromTheRingAtIntervals) {
+TEST_F(UIRangeRandomGeneratorTest, TheDefaultsReleaseTenIconsFromTheRingAtIntervals) {
     engine::Runtime::Current()->Random().Seed(20260107);
     engine::Rng expected = engine::Rng::Make(20260107);
     burst->StartPlay();
@@ -90,7 +90,7 @@ TEST_F(BurstTest, TheDefaultsReleaseTenIconsFromTheRingAtIntervals) {
 }
 
 // The ring's arithmetic: out along the draw's direction past the inner edge; the centre stays put.
-TEST_F(BurstTest, AStartIsPushedPastTheInnerEdgeAndTheCentreStays) {
+TEST_F(UIRangeRandomGeneratorTest, AStartIsPushedPastTheInnerEdgeAndTheCentreStays) {
     const struct {
         engine::Vector2 unit;
         float radius, inner;

@@ -41,7 +41,7 @@ bool Grey(const engine::Ref<engine::Button>& b) {
 
 // The treasury form as the lobby's hook opens it, over twelve steps of 100 gold, a cap of three losses and
 // twelve wins, and two decks.
-class TreasuryFormTest : public pvptest::PVPSystemTest {
+class UITreasuryFormTest : public pvptest::PVPSystemTest {
 protected:
     void SetUp() override {
         PVPSystemTest::SetUp();
@@ -102,7 +102,7 @@ protected:
 };
 
 // Twelve steps of 100 with four won and 10 %: the won steps show what they paid, the others 110, 880 are left.
-TEST_F(TreasuryFormTest, TheStepsShowTheirGoldAndTheGoldLeft) {
+TEST_F(UITreasuryFormTest, TheStepsShowTheirGoldAndTheGoldLeft) {
     T().WinCount = 4;
     T().curRewardAddition = 10;
     for (std::int32_t step = 1; step <= 4; ++step) T().HistoryReward[step] = 70 + step;
@@ -140,7 +140,7 @@ TEST_F(TreasuryFormTest, TheStepsShowTheirGoldAndTheGoldLeft) {
 
 // The coin box: collectable with gold and three losses, twelve wins, no win yet or the day over; otherwise
 // its button explains. Collecting sends 126203.
-TEST_F(TreasuryFormTest, TheCoinBoxIsCollectableOnlyAtTheEndOfARun) {
+TEST_F(UITreasuryFormTest, TheCoinBoxIsCollectableOnlyAtTheEndOfARun) {
     const struct {
         const char* name;
         std::int32_t coins, wins, losses;
@@ -180,7 +180,7 @@ TEST_F(TreasuryFormTest, TheCoinBoxIsCollectableOnlyAtTheEndOfARun) {
 }
 
 // Gold from an earlier day and no win: the match button offers to collect it instead of matching.
-TEST_F(TreasuryFormTest, GoldOfAnEarlierDayIsCollectedBeforeAMatch) {
+TEST_F(UITreasuryFormTest, GoldOfAnEarlierDayIsCollectedBeforeAMatch) {
     T().IsOpen = true;
     T().CoinBoxCount = 250;
     UITreasuryForm* form = Form();
@@ -198,7 +198,7 @@ TEST_F(TreasuryFormTest, GoldOfAnEarlierDayIsCollectedBeforeAMatch) {
 }
 
 // A second press within 2 s is refused; after 2 s the match goes out again with the current deck.
-TEST_F(TreasuryFormTest, TheMatchIsGuardedAndCarriesTheCurrentDeck) {
+TEST_F(UITreasuryFormTest, TheMatchIsGuardedAndCarriesTheCurrentDeck) {
     T().IsOpen = true;
     T().WinCount = 3;
     Player::CurrentDeckNumber(1);
@@ -228,7 +228,7 @@ TEST_F(TreasuryFormTest, TheMatchIsGuardedAndCarriesTheCurrentDeck) {
 }
 
 // With a cap of three, each loss fades the last life still shown.
-TEST_F(TreasuryFormTest, LossesFadeTheLivesFromTheLast) {
+TEST_F(UITreasuryFormTest, LossesFadeTheLivesFromTheLast) {
     const struct {
         std::int32_t losses;
         std::vector<bool> faded;
@@ -254,7 +254,7 @@ TEST_F(TreasuryFormTest, LossesFadeTheLivesFromTheLast) {
 }
 
 // The first draw of a new deck row marks the current deck (the row is selectable by then).
-TEST_F(TreasuryFormTest, ANewDeckRowMarksTheCurrentDeckOnItsFirstDraw) {
+TEST_F(UITreasuryFormTest, ANewDeckRowMarksTheCurrentDeckOnItsFirstDraw) {
     int marked = 0;
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UISelectDeck_Refresh, Callback<>([&marked] { ++marked; }));
     Player::CurrentDeckNumber(1);
@@ -266,7 +266,7 @@ TEST_F(TreasuryFormTest, ANewDeckRowMarksTheCurrentDeckOnItsFirstDraw) {
 }
 
 // The win panel: the lucky share only with the race addition, the shop bonus over win and lucky share.
-TEST_F(TreasuryFormTest, TheWinPanelSplitsTheWinIntoItsShares) {
+TEST_F(UITreasuryFormTest, TheWinPanelSplitsTheWinIntoItsShares) {
     const struct {
         bool race;
         const char* lucky;
@@ -294,7 +294,7 @@ TEST_F(TreasuryFormTest, TheWinPanelSplitsTheWinIntoItsShares) {
 }
 
 // The re-roll: never after three losses; declining twice tells the form once.
-TEST_F(TreasuryFormTest, TheReRollIsOfferedBeforeTheCapAndDeclinedOnce) {
+TEST_F(UITreasuryFormTest, TheReRollIsOfferedBeforeTheCapAndDeclinedOnce) {
     int additions = 0;
     EventManager::Instance().RegisterEventHandle(
         UIEventDefine::UITreasuryPVPAdditionRefresh,
@@ -327,7 +327,7 @@ TEST_F(TreasuryFormTest, TheReRollIsOfferedBeforeTheCapAndDeclinedOnce) {
 }
 
 // A re-roll from 10 % to 30 %: the steps not won roll from 110 to 130, the gold left rolls, and both bursts start.
-TEST_F(TreasuryFormTest, ANewAdditionRollsTheStepsNotWonAndStartsTheBursts) {
+TEST_F(UITreasuryFormTest, ANewAdditionRollsTheStepsNotWonAndStartsTheBursts) {
     T().WinCount = 4;
     T().curRewardAddition = 10;
     T().LastCoinBoxCount = 100;
