@@ -373,17 +373,19 @@ void LocalGameServer::LoadScript(const nlohmann::json& script, const ScriptCatal
             }
         }
         std::lock_guard lock(mutex_);
-        for (const auto& [id, made] : plain) {
-            if (byFirst.count(id) == 0) {
-                scripts_[id] = std::vector<Reply>{[made](Connection& c, const ServerRequest&) {
-                    for (const auto& s : made) s(c);
-                }};
-            }
+        // The lambdas take copies of plain locals: a structured binding cannot be captured everywhere.
+        for (const auto& entry : plain) {
+            if (byFirst.count(entry.first) != 0) continue;
+            const std::vector<Step> made = entry.second;
+            scripts_[entry.first] = std::vector<Reply>{[made](Connection& c, const ServerRequest&) {
+                for (const auto& s : made) s(c);
+            }};
         }
-        for (const auto& [id, cases] : byFirst) {
-            const auto found = plain.find(id);
+        for (const auto& entry : byFirst) {
+            const auto found = plain.find(entry.first);
             const std::vector<Step> otherwise = found != plain.end() ? found->second : std::vector<Step>{};
-            scripts_[id] = std::vector<Reply>{[cases, otherwise](Connection& c, const ServerRequest& request) {
+            const std::map<std::int64_t, std::vector<Step>> cases = entry.second;
+            scripts_[entry.first] = std::vector<Reply>{[cases, otherwise](Connection& c, const ServerRequest& request) {
                 const auto first = FirstIntField(request.raw);
                 const auto chosen = first ? cases.find(*first) : cases.end();
                 for (const auto& s : chosen != cases.end() ? chosen->second : otherwise) s(c);
