@@ -21,6 +21,7 @@
 #include "app/lobby/GameMain.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
+#include "battle_view/screen/BattleSessionSystem.h"
 #include "config/DeckRecord.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"
@@ -32,6 +33,7 @@
 #include "net/Hooks.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
+#include "protocol/fight/FightMessages.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "pvp/PVPSystem.h"
@@ -338,10 +340,28 @@ TEST_F(PvpScreensLoopbackTest, TheLobbysOpenerShowsThePvpLobbyWhichEntersTheMode
     ASSERT_TRUE(Pump([&] { return !watched->boxesAfterAnswer.empty(); }, "the match answer"));
     EXPECT_EQ(watched->boxesAfterAnswer, std::vector<std::size_t>{1}) << "the code-0 answer opens the searching box";
 
+    // The server's found opponent, then its battle entry: the battle system enters the battle through the
+    // lobby, whose entry tells the PvP lobby.
+    GameCenter::battleSystem = std::make_unique<BattleSessionSystem>();
+    GameCenter::battleSystem->Initialization();
     screen->GoMatch->SetActive(true);
-    lobby->EnterBattlefield();
+    std::shared_ptr<LocalGameServer::Connection> connection = server.WaitForConnection(1);
+    ASSERT_NE(connection, nullptr);
+    ResMatchMessage found;
+    found.FightType(6);
+    auto opponent = std::make_shared<ShowInfo>();
+    opponent->Name("Opponent");
+    found.TargetShow(opponent);
+    connection->Send(found);
+    ResEnterFightMessage enter;
+    enter.FightId(77);
+    enter.FightType(6);
+    connection->Send(enter);
+    ASSERT_TRUE(Pump([] { return GameCenter::gameMainSystem->IsInBattle; }, "the battle entry"));
+    EXPECT_EQ(GameCenter::gameMainSystem->PreBattlePage, PreBattlePageKind::FunMatch);
     EXPECT_FALSE(screen->GoPvp->ActiveSelf());
     EXPECT_FALSE(screen->GoMatch->ActiveSelf());
+    GameCenter::battleSystem.reset();
 }
 
 // The tournament screen on the link: its showing enters the treasury match and asks for the magic-box run;

@@ -244,7 +244,10 @@ public:
     engine::SceneObject* OpenTreasuryForm() override {
         CallLog::Add("UIManager.Open UITreasuryForm");
         UITreasuryForm* form = UIManager::Instance().Open<UITreasuryForm>(UILevelDefine::KNone, UITreasuryForm::kTemplate);
-        return form != nullptr ? form->Owner() : nullptr;
+        if (form == nullptr) return nullptr;
+        // Made hidden: the lobby shows it once the win counts have arrived.
+        form->Owner()->SetActive(false);
+        return form->Owner();
     }
     // The settings' push rows, made from their template; without it the default's empty row.
     engine::SceneObject* CreateTourPushItem(engine::SceneObject* parent) override {
