@@ -7,12 +7,13 @@
 #include "app/core/GameSettingSystem.h"
 #include "app/gm/UIGM.h"
 #include "app/lobby/GameMain.h"
-#include "app/lobby/standins/PvpScreens.h"
 #include "app/settings/GameSetting.h"
 #include "config/tables/TaskTables.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
+#include "pvp/tournaments/UITourPushItem.h"
+#include "ui/widgets/UISwitchToggleForm.h"
 
 namespace cardclient {
 
@@ -68,6 +69,16 @@ private:
         return panel ? panel->GetComponent<GameSetting>() : nullptr;
     }
 
+    static bool IsSwitchedOn(const UITourPushItem& row) {
+        const UISwitchToggleForm* toggle = row.switchToggle.TryGet();
+        return toggle != nullptr && toggle->isOn;
+    }
+
+    // The player taps the row's switch to `on`.
+    static void Tap(UITourPushItem& row, bool on) {
+        if (UISwitchToggleForm* toggle = row.switchToggle.TryGet()) toggle->SetIsOn(on);
+    }
+
     UITourPushItem* Row() const {
         GameSetting* settings = Settings();
         if (!settings) return nullptr;
@@ -94,7 +105,7 @@ private:
         UITourPushItem* row = Row();
         if (!ShownInForm(settings->TourPushGroup.TryGet(), settings->Owner()) || !row) return Step::Going;
         rowId_ = row->Row->Id();
-        startedOn_ = row->Flag;
+        startedOn_ = IsSwitchedOn(*row);
         trace_("walk settings: the notification page shows push row " + std::to_string(rowId_) + " (" +
                (startedOn_ ? "on" : "off") + ")");
         stage_ = Stage::SwitchOff;
@@ -104,8 +115,8 @@ private:
     Step SwitchOff() {
         UITourPushItem* row = Row();
         if (!row) return Fail("push row " + std::to_string(rowId_) + " is gone");
-        row->OnToggle(false);
-        if (row->Flag || GameSettingSystem::RowIsOn(*row->Row)) {
+        Tap(*row, false);
+        if (IsSwitchedOn(*row) || GameSettingSystem::RowIsOn(*row->Row)) {
             return Fail("push row " + std::to_string(rowId_) + " is still on after switching it off");
         }
         trace_("walk settings: push row " + std::to_string(rowId_) + " switched off");
@@ -116,8 +127,8 @@ private:
     Step SwitchOn() {
         UITourPushItem* row = Row();
         if (!row) return Fail("push row " + std::to_string(rowId_) + " is gone");
-        row->OnToggle(true);
-        if (!row->Flag || !GameSettingSystem::RowIsOn(*row->Row)) {
+        Tap(*row, true);
+        if (!IsSwitchedOn(*row) || !GameSettingSystem::RowIsOn(*row->Row)) {
             return Fail("push row " + std::to_string(rowId_) + " is still off after switching it on");
         }
         trace_("walk settings: push row " + std::to_string(rowId_) + " switched back on");

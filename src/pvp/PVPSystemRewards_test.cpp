@@ -7,7 +7,6 @@
 #include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
-#include "app/lobby/standins/PvpScreens.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
 #include "pvp/PvpTestFixture.h"

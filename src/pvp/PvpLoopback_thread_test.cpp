@@ -21,21 +21,34 @@
 #include "app/lobby/GameMain.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
+#include "battle_view/screen/BattleSessionSystem.h"
 #include "config/DeckRecord.h"
+#include "config/GameDatas.h"
+#include "config/MiscGameData.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/HeartSystem.h"
 #include "net/Hooks.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
+#include "protocol/fight/FightMessages.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "pvp/PVPSystem.h"
 #include "pvp/PvpSetup.h"
 #include "pvp/RankListSystem.h"
 #include "pvp/TreasuryPVPSystem.h"
+#include "pvp/MagicBoxPVPSystem.h"
+#include "pvp/magic_box/BoxTour.h"
 #include "pvp/screens/PvpControl.h"
+#include "pvp/screens/SceneTournament.h"
+#include "pvp/screens/Tournament.h"
+#include "pvp/treasury/UITreasuryForm.h"
+#include "protocol/jinku/JinkuMessages.h"
+#include "protocol/mohe/MoheMessages.h"
+#include "protocol/records/RewardRecords.h"
 #include "protocol/rank/RankMessages.h"
 #include "support/CardServerProcess.h"
 #include "support/FamilyScriptClasses.h"
@@ -122,6 +135,7 @@ protected:
 
     void TearDown() override {
         if (GameCenter::networker) GameCenter::networker->Uninitialize();
+        GameDatas::clientGameData.reset();
         AppTest::TearDown();
     }
 
@@ -326,10 +340,116 @@ TEST_F(PvpScreensLoopbackTest, TheLobbysOpenerShowsThePvpLobbyWhichEntersTheMode
     ASSERT_TRUE(Pump([&] { return !watched->boxesAfterAnswer.empty(); }, "the match answer"));
     EXPECT_EQ(watched->boxesAfterAnswer, std::vector<std::size_t>{1}) << "the code-0 answer opens the searching box";
 
+    // The server's found opponent, then its battle entry: the battle system enters the battle through the
+    // lobby, whose entry tells the PvP lobby.
+    GameCenter::battleSystem = std::make_unique<BattleSessionSystem>();
+    GameCenter::battleSystem->Initialization();
     screen->GoMatch->SetActive(true);
-    lobby->EnterBattlefield();
+    std::shared_ptr<LocalGameServer::Connection> connection = server.WaitForConnection(1);
+    ASSERT_NE(connection, nullptr);
+    ResMatchMessage found;
+    found.FightType(6);
+    auto opponent = std::make_shared<ShowInfo>();
+    opponent->Name("Opponent");
+    found.TargetShow(opponent);
+    connection->Send(found);
+    ResEnterFightMessage enter;
+    enter.FightId(77);
+    enter.FightType(6);
+    connection->Send(enter);
+    ASSERT_TRUE(Pump([] { return GameCenter::gameMainSystem->IsInBattle; }, "the battle entry"));
+    EXPECT_EQ(GameCenter::gameMainSystem->PreBattlePage, PreBattlePageKind::FunMatch);
     EXPECT_FALSE(screen->GoPvp->ActiveSelf());
     EXPECT_FALSE(screen->GoMatch->ActiveSelf());
+    GameCenter::battleSystem.reset();
+}
+
+// The tournament screen on the link: its showing enters the treasury match and asks for the magic-box run;
+// the treasury form asks for the win counts and matches with the current deck; the magic-box panel, opened
+// from its entry, signs up for a free run, and the server's pushes of a lost battle, a chest and a treasury
+// win reach their panels.
+TEST_F(PvpScreensLoopbackTest, TheTournamentScreenPlaysTheTreasuryAndTheMagicBoxOnTheLink) {
+    // The treasury's caps and the magic-box run's settings of the sample data.
+    auto settings = std::make_shared<MiscGameData>();
+    settings->TreasuryMaxWins = 12;
+    settings->TreasuryDailyLossCap = 3;
+    settings->MeteorBoutSettings = std::make_shared<MiscGameData::MeteorBoutConfig>();
+    settings->MeteorBoutSettings->AllowedLosses = 3;
+    settings->MeteorBoutSettings->MaxWins = 12;
+    settings->MeteorBoutSettings->PacksToOpen = 3;
+    GameDatas::clientGameData = settings;
+    ScriptedServer scripted;
+    LocalGameServer& server = *scripted.server;
+    ReachTheLobby(server.Port());
+    GameMain* lobby = GameMain::Instance.TryGet();
+    ASSERT_NE(lobby, nullptr);
+    lobby->EnterTourments();
+    ASSERT_TRUE(server.WaitForRequest(128201).has_value());
+    TreasuryPVPSystem* treasury = CurrentTreasurySystem();
+    MagicBoxPVPSystem* box = CurrentMagicBoxSystem();
+    ASSERT_NE(treasury, nullptr);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(Pump([&] { return treasury->IsOpen && !box->IsJoined; }, "the treasury's open state and the run state"));
+
+    lobby->ShowTreasuryPVPForm(true);
+    ASSERT_TRUE(server.WaitForRequest(126201).has_value());
+    ASSERT_TRUE(Pump([&] { return lobby->isTreasuryPVPShow(); }, "the treasury form"));
+    UITreasuryForm* form = lobby->m_TreasuryPVPForm->GetComponent<UITreasuryForm>();
+    ASSERT_NE(form, nullptr);
+    form->m_matchBtn->Press();
+    const auto match = server.WaitForRequest(120202);
+    ASSERT_TRUE(match.has_value());
+    const auto* request = dynamic_cast<const ReqMatchPvpMessage*>(match->message.get());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->FightType(), 3);
+    EXPECT_EQ(request->CardGroupId(), kDeckId);
+    ASSERT_TRUE(Pump([&] { return !watched->boxesAfterAnswer.empty(); }, "the treasury match answer"));
+    EXPECT_EQ(watched->boxesAfterAnswer, std::vector<std::size_t>{1}) << "the code-0 answer opens the searching box";
+    // A won battle pushed by the server shows the win panel.
+    std::shared_ptr<LocalGameServer::Connection> connection = server.WaitForConnection(1);
+    ASSERT_NE(connection, nullptr);
+    ResJinkuRewardMessage won;
+    won.WinTimes(3);
+    won.Win(1);
+    won.RewardTimes(1);
+    connection->Send(won);
+    ASSERT_TRUE(Pump([&] { return form->m_winPanel && form->m_winPanel->ActiveInHierarchy(); }, "the treasury win panel"));
+    lobby->ShowTreasuryPVPForm(false);
+
+    BoxTour* panel = BoxTour::me.TryGet();
+    ASSERT_NE(panel, nullptr);
+    Tournament* entry = nullptr;
+    for (Tournament* t : SceneTournament::_instance->Owner()->GetComponentsInChildren<Tournament>(true)) {
+        if (t->Type == TournamentType::MeteorBout) entry = t;
+    }
+    ASSERT_NE(entry, nullptr);
+    const std::size_t enters = server.RequestsOf(120201).size();
+    entry->OnClick();
+    ASSERT_TRUE(Pump([&] { return server.RequestsOf(120201).size() > enters; }, "the magic-box entry"));
+    const auto* enter = dynamic_cast<const ReqEnterPvpMessage*>(server.RequestsOf(120201).back().message.get());
+    ASSERT_NE(enter, nullptr);
+    EXPECT_EQ(enter->FightType(), 7);
+    ASSERT_TRUE(Pump([&] { return box->IsOpen && panel->SignUpButton->Owner()->ActiveInHierarchy(); }, "the open run"));
+    panel->SignUpButton->Press();
+    ASSERT_TRUE(server.WaitForRequest(128202).has_value());
+    ASSERT_TRUE(Pump([&] { return panel->isWaitSign; }, "the joined run's sign-up"));
+    EXPECT_TRUE(box->IsJoined);
+
+    ResMoheRewardMessage lost;
+    lost.Win(0);
+    lost.FailTimes(1);
+    lost.RewardTimes(1);
+    connection->Send(lost);
+    ASSERT_TRUE(Pump([&] { return panel->FailTip->ActiveInHierarchy(); }, "the lost battle's tip"));
+    EXPECT_EQ(GameCenter::gameMainSystem->PreBattlePage, PreBattlePageKind::MeteorBout);
+    ResMoheCompleteVictoryRewardMessage chest;
+    auto gold = std::make_shared<Reward>();
+    gold->RewardType(RewardType::Gold);
+    gold->RewardNumber(300);
+    chest.Rewards({gold});
+    connection->Send(chest);
+    ASSERT_TRUE(Pump([&] { return panel->TotalRewardPanel->ActiveInHierarchy(); }, "the chest"));
+    EXPECT_TRUE(panel->GoldPrize->ActiveInHierarchy());
 }
 
 }  // namespace PvpLoopback_thread_test

@@ -33,13 +33,22 @@
 #include "pvp/ladder/UIPVPWorldForm.h"
 #include "pvp/ladder/UIRankInfo.h"
 #include "pvp/magic_box/BoxDeckbd.h"
+#include "pvp/magic_box/BoxTour.h"
 #include "pvp/screens/PVPDeckSelect.h"
 #include "pvp/screens/PvpControl.h"
 #include "pvp/screens/PvpDeck.h"
 #include "pvp/screens/PvpResult.h"
 #include "pvp/screens/RankListControl.h"
+#include "pvp/screens/RankTourItem.h"
 #include "pvp/screens/SceneTournament.h"
 #include "pvp/screens/weekTour.h"
+#include "pvp/tournaments/UITourPushItem.h"
+#include "pvp/treasury/UITreasuryForm.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/tool/UITool.h"
+#include "foundation/FLogger.h"
+#include "config/tables/TaskTables.h"
+#include "engine/objects/Transform.h"
 #include "ui/framework/UIManager.h"
 
 namespace pvpsetupdetail {
@@ -51,6 +60,7 @@ void ResetPvpStatics() {
     weekTour::ResetStatics();
     SceneTournament::ResetStatics();
     PVPDeckSelect::ResetStatics();
+    BoxTour::ResetStatics();
 }
 
 // The star-sea entry result reaches the tournament lobby; without one it is not entered.
@@ -231,6 +241,37 @@ public:
         if (lobby != nullptr) lobby->SettleTreasury();
         return lobby != nullptr;
     }
+    engine::SceneObject* OpenTreasuryForm() override {
+        CallLog::Add("UIManager.Open UITreasuryForm");
+        UITreasuryForm* form = UIManager::Instance().Open<UITreasuryForm>(UILevelDefine::KNone, UITreasuryForm::kTemplate);
+        if (form == nullptr) return nullptr;
+        // Made hidden: the lobby shows it once the win counts have arrived.
+        form->Owner()->SetActive(false);
+        return form->Owner();
+    }
+    // The settings' push rows, made from their template; without it the default's empty row.
+    engine::SceneObject* CreateTourPushItem(engine::SceneObject* parent) override {
+        auto made = CustomResources::GetTemplateByName(UITourPushItem::kTemplate);
+        engine::SceneObject* item = made ? UITool::CreateObject(made, parent != nullptr ? parent->GetTransform() : nullptr) : nullptr;
+        if (item != nullptr && item->GetComponent<UITourPushItem>() != nullptr) return item;
+        FLogger::LogWarning("PvP: no push row template; the row is left empty");
+        if (item != nullptr) engine::SceneObject::Destroy(item);
+        return PvpHooks::CreateTourPushItem(parent);
+    }
+    void RefreshTourPushItem(engine::SceneObject* item, std::shared_ptr<T_localPushBean> row, bool flag) override {
+        if (UITourPushItem* push = item != nullptr ? item->GetComponent<UITourPushItem>() : nullptr) push->Refresh(std::move(row), flag);
+    }
+    // The magic-box panel lives on the tournament screen and exists once that screen was first shown.
+    bool OpenBoxTour() override {
+        BoxTour* panel = BoxTour::me.TryGet();
+        if (panel != nullptr) panel->Open();
+        return panel != nullptr;
+    }
+    bool CloseBoxTour() override {
+        BoxTour* panel = BoxTour::me.TryGet();
+        if (panel != nullptr) panel->CloseBoxTour();
+        return panel != nullptr;
+    }
     void ReturnToEventView() override { weekTour::ReturnToEventView(); }
     void SettleWeeklyBattle() override { weekTour::SettleWeeklyBattle(); }
     void OpenRankList() override {
@@ -324,6 +365,10 @@ void InstallPvp() {
     RegisterBookPageFormType();
     RegisterUIHistoryBookFormType();
     RegisterBoxDeckbdType();
+    RegisterBoxTourType();
+    RegisterRankTourItemType();
+    RegisterUITreasuryFormType();
+    RegisterUITourPushItemType();
     GameCenter::RegisterSystemFactory("pvpSystem", [] { return std::make_unique<PVPSystem>(); });
     GameCenter::RegisterSystemFactory("treasurePVPSystem", [] { return std::make_unique<TreasuryPVPSystem>(); });
     GameCenter::RegisterSystemFactory("magicBoxSystem", [] { return std::make_unique<MagicBoxPVPSystem>(); });

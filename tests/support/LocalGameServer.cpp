@@ -339,6 +339,18 @@ std::vector<Step> MakeSteps(const nlohmann::json& steps, const ScriptCatalogue& 
     return out;
 }
 
+// The request's first field read as an int (a varint right behind the 16-byte header); none when the
+// frame holds none.
+std::optional<std::int64_t> FirstIntField(const std::vector<std::uint8_t>& raw) {
+    constexpr std::size_t kHeader = 16;
+    std::uint64_t value = 0;
+    for (std::size_t i = kHeader, shift = 0; i < raw.size() && shift < 35; ++i, shift += 7) {
+        value |= static_cast<std::uint64_t>(raw[i] & 0x7F) << shift;
+        if ((raw[i] & 0x80) == 0) return static_cast<std::int64_t>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void LocalGameServer::LoadScript(const nlohmann::json& script, const ScriptCatalogue& classes) {
@@ -349,11 +361,34 @@ void LocalGameServer::LoadScript(const nlohmann::json& script, const ScriptCatal
         });
     }
     if (script.contains("on")) {
+        // A key "ID/N" answers only the requests of ID whose first field is N; the plain "ID" the others.
+        std::map<std::int32_t, std::vector<Step>> plain;
+        std::map<std::int32_t, std::map<std::int64_t, std::vector<Step>>> byFirst;
         for (const auto& [key, steps] : script.at("on").items()) {
-            auto made = MakeSteps(steps, classes);
-            std::lock_guard lock(mutex_);
-            scripts_[std::stoi(key)] = std::vector<Reply>{[made](Connection& c, const ServerRequest&) {
+            const auto slash = key.find('/');
+            if (slash == std::string::npos) {
+                plain[std::stoi(key)] = MakeSteps(steps, classes);
+            } else {
+                byFirst[std::stoi(key.substr(0, slash))][std::stoll(key.substr(slash + 1))] = MakeSteps(steps, classes);
+            }
+        }
+        std::lock_guard lock(mutex_);
+        // The lambdas take copies of plain locals: a structured binding cannot be captured everywhere.
+        for (const auto& entry : plain) {
+            if (byFirst.count(entry.first) != 0) continue;
+            const std::vector<Step> made = entry.second;
+            scripts_[entry.first] = std::vector<Reply>{[made](Connection& c, const ServerRequest&) {
                 for (const auto& s : made) s(c);
+            }};
+        }
+        for (const auto& entry : byFirst) {
+            const auto found = plain.find(entry.first);
+            const std::vector<Step> otherwise = found != plain.end() ? found->second : std::vector<Step>{};
+            const std::map<std::int64_t, std::vector<Step>> cases = entry.second;
+            scripts_[entry.first] = std::vector<Reply>{[cases, otherwise](Connection& c, const ServerRequest& request) {
+                const auto first = FirstIntField(request.raw);
+                const auto chosen = first ? cases.find(*first) : cases.end();
+                for (const auto& s : chosen != cases.end() ? chosen->second : otherwise) s(c);
             }};
         }
     }

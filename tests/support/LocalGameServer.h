@@ -145,7 +145,8 @@ public:
     // Steps run on each new connection after the heartbeat on accept.
     void OnConnect(ConnectStep step);
     // Installs a JSON script: {"onConnect":[steps], "on":{"100201":[steps]}}. A "send" step may name
-    // "nowFields": fields set to the current Unix time (seconds) each time it is sent.
+    // "nowFields": fields set to the current Unix time (seconds) each time it is sent. A key "ID/N" answers
+    // only the requests of ID whose first field (an int) is N; the plain "ID" answers the others.
     void LoadScript(const nlohmann::json& script, const ScriptCatalogue& classes);
 
     void SetServerTime(std::int32_t seconds) { serverTime_.store(seconds); }

@@ -3,21 +3,10 @@
 #include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/lobby/LobbyNeighbours.h"
-#include "app/lobby/standins/PvpScreens.h"
+#include "config/tables/TaskTables.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "net/Hooks.h"
-#include "ui/framework/UIManager.h"
-
-namespace {
-
-template <class T>
-T* OpenScreen(const char* path) {
-    CallLog::Add("UIManager.Open " + std::string(T::kFormName));
-    return UIManager::Instance().Open<T>(UILevelDefine::KNone, path);
-}
-
-}  // namespace
 
 void PvpHooks::OpenRankList() { CallLog::Add("UIManager.Open RankListControl"); }
 
@@ -80,7 +69,20 @@ void PvpHooks::ReturnToEventView() { CallLog::Add("weekTour.ReturnToEventView");
 
 void PvpHooks::SettleWeeklyBattle() { CallLog::Add("weekTour.SettleWeeklyBattle"); }
 
-UITreasuryForm* PvpHooks::OpenTreasuryForm() { return OpenScreen<UITreasuryForm>(UITreasuryForm::kTemplate); }
+engine::SceneObject* PvpHooks::OpenTreasuryForm() {
+    CallLog::Add("UIManager.Open UITreasuryForm");
+    return nullptr;
+}
+
+bool PvpHooks::OpenBoxTour() {
+    if (boxTourExists) CallLog::Add("BoxTour.Open");
+    return boxTourExists;
+}
+
+bool PvpHooks::CloseBoxTour() {
+    if (boxTourExists) CallLog::Add("BoxTour.CloseBoxTour");
+    return boxTourExists;
+}
 
 void PvpHooks::RequestWinTimes() {
     // The protocol's PvP hook owns the treasury requests.
@@ -117,15 +119,16 @@ std::vector<std::shared_ptr<Reward>>& PvpHooks::MagicBoxWinReward() {
 std::int32_t PvpHooks::CurMul() { return AppHook<LobbyNeighbours>::Current().CurMul; }
 
 engine::SceneObject* PvpHooks::CreateTourPushItem(engine::SceneObject* parent) {
+    CallLog::Add("UITourPushItem.Create");
     engine::SceneObject* item = engine::SceneObject::Create("UITourPushItem");
     if (parent != nullptr) item->GetTransform()->SetParent(parent->GetTransform(), false);
-    item->AddComponent<UITourPushItem>();
     return item;
 }
 
 void PvpHooks::RefreshTourPushItem(engine::SceneObject* item, std::shared_ptr<T_localPushBean> row, bool flag) {
     if (item == nullptr) return;
-    if (UITourPushItem* row_item = item->GetComponent<UITourPushItem>()) row_item->Refresh(std::move(row), flag);
+    CallLog::Add("UITourPushItem.Refresh " + (row ? std::to_string(row->Id()) : std::string("none")) +
+                 (flag ? " on" : " off"));
 }
 
 void PvpHooks::OnBackClicked() { CallLog::Add("PvpControl.OnBackClicked"); }

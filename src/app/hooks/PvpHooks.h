@@ -11,7 +11,6 @@ namespace engine {
 class SceneObject;
 }
 
-class UITreasuryForm;
 class T_localPushBean;
 
 // What the lobby asks of the PvP layer: the leaderboard, the tournament screen, the PvP forms, the treasury
@@ -70,7 +69,9 @@ public:
     virtual void WeekTourOpen(engine::SceneObject* form);
     virtual void ReturnToEventView();
     virtual void SettleWeeklyBattle();
-    virtual UITreasuryForm* OpenTreasuryForm();
+    // The treasury-match form, opened once through UIManager.Open: its object. The form is the PvP layer's:
+    // without it the default records the call and makes none.
+    virtual engine::SceneObject* OpenTreasuryForm();
     // TreasuryPVPSystem.RequestWinTimes: sends ReqJinkuWinTimesMessage (126201).
     virtual void RequestWinTimes();
 
@@ -86,11 +87,19 @@ public:
     virtual engine::SceneObject* OpenHistoryBookForm();
 
     // The settings panel's tournament notification rows (UITourPushItem): one made under `parent`, and
-    // its Refresh with the row and its switch state.
+    // its Refresh with the row and its switch state. The row is the PvP layer's: without it the defaults
+    // make an empty object and record both calls.
     virtual engine::SceneObject* CreateTourPushItem(engine::SceneObject* parent);
     virtual void RefreshTourPushItem(engine::SceneObject* item, std::shared_ptr<T_localPushBean> row, bool flag);
 
     bool resBookMsg = false;
+
+    // The magic-box event panel (BoxTour.me): Open after a magic-box battle and from the deck screens,
+    // CloseBoxTour when a battle starts; false when there is no panel. The panel is the PvP layer's:
+    // without it the defaults record the calls while `boxTourExists` says one stands in.
+    virtual bool OpenBoxTour();
+    virtual bool CloseBoxTour();
+    bool boxTourExists = false;
 
     // The PvP system's battle-return side, read by the lobby's battle return: the race refresh after a
     // ladder battle (the default records it) and the training-ground rewards not yet shown with their lines

@@ -39,7 +39,6 @@ using RewardCallback = Callback<std::int32_t>;
 
 // Screens of the later layers that the lobby keeps (opened by the openers below). Their owners define
 // them; the lobby only holds handles.
-class UITreasuryForm;
 class UIBase;
 class UISocialForm;
 class UISearchPlayerForm;
@@ -264,7 +263,7 @@ public:
     engine::Ref<engine::SceneObject> m_UIPVPForm;
     engine::Ref<engine::SceneObject> m_PVPWorldForm;
     engine::Ref<engine::SceneObject> m_PVPWeek;
-    engine::Ref<UITreasuryForm> m_TreasuryPVPForm;
+    engine::Ref<engine::SceneObject> m_TreasuryPVPForm;
     engine::Ref<engine::SceneObject> m_PVPChampionForm;
     engine::Ref<engine::SceneObject> m_PVPResultForm;
     engine::Ref<engine::SceneObject> m_UICardManager;

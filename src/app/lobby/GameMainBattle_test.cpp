@@ -17,7 +17,6 @@
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyTestFixture.h"
-#include "app/lobby/standins/PvpScreens.h"
 #include "engine/templates/TemplateBuilder.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
@@ -120,7 +119,7 @@ TEST_F(BattleReturnTest, TheBattleEntersAndLeavesThroughTheLobby) {
 TEST_F(BattleReturnTest, ScreensOpenAtEntryAreClosedAndThePvpScreenIsToldOnAMatch) {
     AppHook<PvpHooks>::Current().tournamentExists = true;
     AppHook<PvpHooks>::Current().pvpControlExists = true;
-    neighbours->boxTourExists = true;
+    AppHook<PvpHooks>::Current().boxTourExists = true;
     UITool::ReturnToTutorial = true;
     lobby->EnterBattlefield();
     EXPECT_FALSE(UITool::ReturnToTutorial);
@@ -244,7 +243,11 @@ const PageCase kPages[] = {
          for (const auto& entry : log) EXPECT_EQ(entry.rfind("WarMap.GrantReward", 0), std::string::npos);
      }},
     {"Treasury", PreBattlePageKind::Treasury, [](BattleReturnTest&) {},
-     [](BattleReturnTest& t) { EXPECT_NE(L(t).m_TreasuryPVPForm.TryGet(), nullptr); }},
+     // The form is the PvP layer's: the hook's defaults record its opening and the win-count request.
+     [](BattleReturnTest& t) {
+         EXPECT_TRUE(Logs(t, "UIManager.Open UITreasuryForm"));
+         EXPECT_TRUE(Logs(t, "TreasuryPVPSystem.RequestWinTimes"));
+     }},
     {"StarSea", PreBattlePageKind::StarSea,
      [](BattleReturnTest& t) {
          N(t).OceanStarWinReward = {OneReward()};
@@ -272,7 +275,7 @@ const PageCase kPages[] = {
      [](BattleReturnTest& t) {
          N(t).MagicBoxWinReward = {OneReward()};
          N(t).CurMul = 1;
-         N(t).boxTourExists = true;
+         AppHook<PvpHooks>::Current().boxTourExists = true;
          AppHook<PvpHooks>::Current().tournamentExists = true;
      },
      [](BattleReturnTest& t) {
@@ -287,7 +290,7 @@ const PageCase kPages[] = {
      [](BattleReturnTest& t) {
          N(t).MagicBoxWinReward = {OneReward()};
          N(t).CurMul = 3;
-         N(t).boxTourExists = true;
+         AppHook<PvpHooks>::Current().boxTourExists = true;
          AppHook<PvpHooks>::Current().tournamentExists = true;
      },
      [](BattleReturnTest& t) {

@@ -17,7 +17,6 @@
 #include "app/hooks/GuildHooks.h"
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/ShopHooks.h"
-#include "app/lobby/standins/PvpScreens.h"
 #include "app/lobby/standins/StandinLobby.h"
 #include "app/profile/UIHonorForm.h"
 #include "app/player/Player.h"
@@ -120,6 +119,27 @@ void OfferCardManager() {
 
 std::size_t CardManagerOpens() { return Recorded("UIManager.Open CardControl"); }
 
+// The treasury form is the PvP layer's: here the PvP hooks answer one plain object, made on the first ask,
+// over the default's record of each ask.
+class TreasuryFormOffer : public PvpHooks {
+public:
+    engine::SceneObject* OpenTreasuryForm() override {
+        PvpHooks::OpenTreasuryForm();
+        if (!form) form = engine::SceneObject::CreateUi("UITreasuryForm");
+        return form.TryGet();
+    }
+    engine::Ref<engine::SceneObject> form;
+};
+
+void OfferTreasuryForm() {
+    if (dynamic_cast<TreasuryFormOffer*>(&AppHook<PvpHooks>::Current()) == nullptr) {
+        AppHook<PvpHooks>::Set(std::make_shared<TreasuryFormOffer>());
+        CallLog::Clear();
+    }
+}
+
+std::size_t TreasuryFormOpens() { return Recorded("UIManager.Open UITreasuryForm"); }
+
 const std::vector<OpenerCase>& Openers() {
     static const std::vector<OpenerCase> cases = {
         {"LoadCardManagerUI",
@@ -139,10 +159,18 @@ const std::vector<OpenerCase>& Openers() {
          &Count<UIHonorForm>, false},
         {"ShowRongYu(false)", [](GameMain& g) { g.ShowRongYu(false); }, &FirstObject<UIHonorForm>,
          &Count<UIHonorForm>, true},
-        {"ShowTreasuryPVPForm(true)", [](GameMain& g) { g.ShowTreasuryPVPForm(true); },
-         [](GameMain& g) { return ObjectOf(g.m_TreasuryPVPForm); }, &Count<UITreasuryForm>, false},
-        {"ShowTreasuryPVPForm(false)", [](GameMain& g) { g.ShowTreasuryPVPForm(false); },
-         [](GameMain& g) { return ObjectOf(g.m_TreasuryPVPForm); }, &Count<UITreasuryForm>, true},
+        {"ShowTreasuryPVPForm(true)",
+         [](GameMain& g) {
+             OfferTreasuryForm();
+             g.ShowTreasuryPVPForm(true);
+         },
+         [](GameMain& g) { return g.m_TreasuryPVPForm.TryGet(); }, &TreasuryFormOpens, false},
+        {"ShowTreasuryPVPForm(false)",
+         [](GameMain& g) {
+             OfferTreasuryForm();
+             g.ShowTreasuryPVPForm(false);
+         },
+         [](GameMain& g) { return g.m_TreasuryPVPForm.TryGet(); }, &TreasuryFormOpens, true},
         {"ShowSetUI", [](GameMain& g) { g.ShowSetUI(true); }, [](GameMain& g) { return g.m_setPanel.TryGet(); },
          [] { return CountNamed("UIGameSettingForm"); }, false},
         {"ShowRenameUI", [](GameMain& g) { g.ShowRenameUI(true); },
@@ -388,13 +416,14 @@ TEST_F(NavigationTest, GuildButtonLockedShowsTheBoxJoinedAsksForTheGuildElseSear
 // The treasury form waits for the win counts: the answer within 3 s opens it, a later one does not.
 TEST_F(NavigationTest, TreasuryWaitOpensTheFormOnlyWhenTheAnswerComesInTime) {
     // The tournament lobby is the PvP layer's; here the hook's defaults record its calls while one stands in.
+    OfferTreasuryForm();
     AppHook<PvpHooks>::Current().tournamentExists = true;
     MessageLoadingSystem& loading = *GameCenter::messageLoadingSystem;
     for (float waited : {2.9f, 3.1f}) {
         CallLog::Clear();
         lobby->ShowTreasuryPVPForm(true);
         ASSERT_NE(lobby->m_TreasuryPVPForm.TryGet(), nullptr);
-        lobby->m_TreasuryPVPForm->Owner()->SetActive(false);
+        lobby->m_TreasuryPVPForm->SetActive(false);
         // The overlay shows after 0.2 s; the rest of the wait is one step.
         loading.Update(0.5f);
         loading.Update(waited - 0.5f);

@@ -56,7 +56,7 @@ void GameMain::EnterBattle() {
 
     LobbyNeighbours& n = BattleNeighbours();
     n.OnHideTournamentList();
-    n.CloseBoxTour();
+    AppHook<PvpHooks>::Current().CloseBoxTour();
     ShowCanvasObject(GameMainCanvas, false);
     ShowCanvasObject(canvasBonus, false);
     // Every screen that may be open is optional.
@@ -198,8 +198,8 @@ void GameMain::ReopenPreBattlePage() {
             // Both screens are expected; a missing one is skipped rather than trusted.
             if (!n.ShowTournamentCanvas())
                 FLogger::LogWarning("GameMain: no tournament screen on the magic-box return");
-            if (!n.OpenBoxTour()) FLogger::LogWarning("GameMain: no magic-box run view on the magic-box return");
             PvpHooks& pvp = AppHook<PvpHooks>::Current();
+            if (!pvp.OpenBoxTour()) FLogger::LogWarning("GameMain: no magic-box run view on the magic-box return");
             auto& won = pvp.MagicBoxWinReward();
             if (won.empty()) break;
             std::vector<std::string> texts;

@@ -23,7 +23,6 @@
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyObjects.h"
 #include "app/lobby/NewWorldMap.h"
-#include "app/lobby/standins/PvpScreens.h"
 #include "app/player/Player.h"
 #include "app/profile/UIHonorForm.h"
 #include "app/player/PlayerDataInfo.h"
@@ -321,21 +320,21 @@ void GameMain::ShowTreasuryPVPForm(bool isShow) {
             FLogger::LogWarning("no request-wait system; the treasury form waits for nothing");
         }
     } else {
-        SetShownInNavigation(m_TreasuryPVPForm, false);
+        SetShownInNavigation(m_TreasuryPVPForm.TryGet(), false);
         pvp.ShowTournamentList();
     }
     ShowMainUIAnima(!isShow);
 }
 
 void GameMain::OpenPVPForm() {
-    SetShownInNavigation(m_TreasuryPVPForm, true);
+    SetShownInNavigation(m_TreasuryPVPForm.TryGet(), true);
     AppHook<PvpHooks>::Current().OnHideTournamentList();
     if (AppHook<PveHooks>::Current().IsCanvasPveActive()) ShowWorldMapUI(false);
 }
 
 bool GameMain::isTreasuryPVPShow() {
-    UITreasuryForm* form = m_TreasuryPVPForm.TryGet();
-    return form != nullptr && form->Owner()->ActiveSelf();
+    const engine::SceneObject* form = m_TreasuryPVPForm.TryGet();
+    return form != nullptr && form->ActiveSelf();
 }
 
 void GameMain::ShowPVPChampion() {

@@ -45,7 +45,6 @@ bool LobbyNeighbours::IsDefeatGuide() {
     return defeatGuide || (GameCenter::battleSystem && GameCenter::battleSystem->IsDefeatGuide());
 }
 
-bool LobbyNeighbours::CloseBoxTour() { return Flagged(boxTourExists, "BoxTour.CloseBoxTour"); }
 bool LobbyNeighbours::GoBattleCloseFace() { return AppHook<PveHooks>::Current().GoBattleCloseFace(pveTournamentExists); }
 bool LobbyNeighbours::HideTask() { return AppHook<TaskHooks>::Current().HideTask(); }
 bool LobbyNeighbours::CloseAchievement() { return AppHook<TaskHooks>::Current().CloseAchievement(); }
@@ -93,6 +92,5 @@ void LobbyNeighbours::ReturnToEventView() { AppHook<PvpHooks>::Current().ReturnT
 void LobbyNeighbours::SettleWeeklyBattle() { AppHook<PvpHooks>::Current().SettleWeeklyBattle(); }
 
 bool LobbyNeighbours::ShowTournamentCanvas() { return AppHook<PvpHooks>::Current().ShowTournamentCanvas(); }
-bool LobbyNeighbours::OpenBoxTour() { return Flagged(boxTourExists, "BoxTour.Open"); }
 
 void LobbyNeighbours::RaceRefresh() { AppHook<PvpHooks>::Current().RaceRefresh(); }

@@ -70,7 +70,6 @@ public:
 
     // ---- battle entry: each acts only when its screen exists and answers whether it did ----
     virtual bool OnHideTournamentList();
-    virtual bool CloseBoxTour();
     virtual bool GoBattleCloseFace();
     virtual bool HideTask();
     virtual bool CloseAchievement();
@@ -79,8 +78,7 @@ public:
     virtual bool BeforeEnterBattle();
     virtual void ShowLoadingBattle();
     virtual void EndLoading();
-    // The screens without a stand-in yet: the magic-box run view, the PvE tournament, the guild home form.
-    bool boxTourExists = false;
+    // The screens without a stand-in yet: the PvE tournament, the guild home form.
     bool pveTournamentExists = false;
     bool guildHomeExists = false;
 
@@ -109,9 +107,8 @@ public:
     // Weekly match, on the weekly view.
     virtual void ReturnToEventView();
     virtual void SettleWeeklyBattle();
-    // Magic box: the tournament screen's canvas and the run view; false when missing.
+    // Magic box: the tournament screen's canvas; false when missing. The run view is PvpHooks.OpenBoxTour.
     virtual bool ShowTournamentCanvas();
-    virtual bool OpenBoxTour();
     Rewards MagicBoxWinReward;
     std::int32_t CurMul = 1;
     // Guild challenge.

@@ -16,7 +16,6 @@
 #include "app/hooks/GuildHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyTestFixture.h"
-#include "app/lobby/standins/PvpScreens.h"
 #include "app/login/LoginSystem.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
@@ -257,11 +256,15 @@ TEST_F(GameSettingTest, TheNotificationTabShowsARowPerRowNotDeletedWithItsSwitch
     StoredPrefs::PushTour(3).Set(1);
     GameSetting* panel = Panel();
     ASSERT_NE(panel, nullptr);
-    std::vector<std::string> calls;
+    ASSERT_EQ(panel->pushItems.size(), 3u);
     for (const auto& item : panel->pushItems) {
         ASSERT_NE(item.TryGet(), nullptr);
         EXPECT_EQ(item->GetTransform()->Parent(), panel->TourPushTran->GetTransform());
-        for (const std::string& c : item->GetComponent<UITourPushItem>()->calls) calls.push_back(c);
+    }
+    // The row is the PvP layer's: the hook's defaults record each row's refresh with its switch state.
+    std::vector<std::string> calls;
+    for (const std::string& c : CallLog::Entries()) {
+        if (c.rfind("UITourPushItem.Refresh", 0) == 0) calls.push_back(c);
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"UITourPushItem.Refresh 1 on", "UITourPushItem.Refresh 3 off",
                                                "UITourPushItem.Refresh 4 on"}));

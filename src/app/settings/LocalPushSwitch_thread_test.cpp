@@ -14,7 +14,6 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/SdkHooks.h"
-#include "app/lobby/standins/PvpScreens.h"
 #include "config/SrcFactory.h"
 #include "config/tables/TaskTables.h"
 #include "engine/objects/SceneObject.h"
@@ -23,6 +22,7 @@
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "protocol/player/PlayerMessages.h"
+#include "pvp/tournaments/UITourPushItem.h"
 #include "support/LocalGameServer.h"
 
 namespace LocalPushSwitch_thread_test {
@@ -59,13 +59,14 @@ protected:
         LinkedAppTest::TearDown();
     }
 
+    // The PvP layer's row, as the settings screen fills it.
     UITourPushItem* RowItem(int index) {
+        RegisterUITourPushItemType();
         engine::SceneObject* parent = engine::SceneObject::Create("TourPushTran");
-        PvpHooks& pvp = AppHook<PvpHooks>::Current();
-        engine::SceneObject* item = pvp.CreateTourPushItem(parent);
+        auto* item = parent->AddComponent<UITourPushItem>();
         const auto& rows = SrcFactory::t_localPushContainer->GetList();
-        pvp.RefreshTourPushItem(item, rows[index], GameCenter::setSystem->pushBools[index]);
-        return item->GetComponent<UITourPushItem>();
+        item->Refresh(rows[index], GameCenter::setSystem->pushBools[index]);
+        return item;
     }
 
     std::shared_ptr<RecordingLocalPush> sdk;
@@ -78,8 +79,8 @@ TEST_F(LocalPushSwitchTest, SwitchingARowOffTellsTheServerAndHandsOnlyThatRow) {
 
     UITourPushItem* item = RowItem(1);
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->calls, (std::vector<std::string>{"UITourPushItem.Refresh 2 on"}));
-    item->OnToggle(false);
+    EXPECT_EQ(item->ID, 1);
+    item->OnValueChange(false);
     EXPECT_EQ(StoredPrefs::PushTour(1).Get(), -1);
 
     const auto request = server->WaitForRequest(ReqChangeMsgPushMessage::ID);
@@ -98,7 +99,7 @@ TEST_F(LocalPushSwitchTest, SwitchingARowOffTellsTheServerAndHandsOnlyThatRow) {
     }
 
     // Back on: the server hears operation 1, and the next lobby creation keeps the choice.
-    item->OnToggle(true);
+    item->OnValueChange(true);
     ASSERT_TRUE(server->WaitUntil([&] { return server->RequestsOf(ReqChangeMsgPushMessage::ID).size() == 2; },
                                   seconds(5), "the second switch"));
     auto second = std::dynamic_pointer_cast<ReqChangeMsgPushMessage>(
@@ -117,7 +118,8 @@ TEST_F(LocalPushSwitchTest, AStoredOffKeepsARowOffAgainstTheTable) {
     EXPECT_EQ(list[0]["type"], 1);
     EXPECT_EQ(list[0]["isOpen"], 0);
     EXPECT_EQ(list[1]["isOpen"], 1);
-    EXPECT_EQ(RowItem(0)->Flag, false);
+    EXPECT_FALSE(GameCenter::setSystem->pushBools[0]);
+    EXPECT_EQ(RowItem(0)->ID, 0);
 }
 
 }  // namespace LocalPushSwitch_thread_test

@@ -11,7 +11,6 @@
 #include "app/hooks/ShopHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
-#include "app/lobby/standins/PvpScreens.h"
 #include "battle/BattleServices.h"
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "battlesession/BattleScreenSession.h"
@@ -287,11 +286,11 @@ void BattleUI_Sys::CloseAllFace() {
         pve.BackHome();
         if (lobby != nullptr) lobby->ShowWorldMapUI(false);
     }
-    AppHook<LobbyNeighbours>::Current().CloseBoxTour();
+    pvp.CloseBoxTour();
     if (pve.PveTourCanvasActive()) pve.HidePveTourCanvas();
     if (lobby != nullptr) {
         if (lobby->isTreasuryPVPShow()) {
-            if (auto* form = lobby->m_TreasuryPVPForm.TryGet()) form->Owner()->SetActive(false);
+            if (engine::SceneObject* form = lobby->m_TreasuryPVPForm.TryGet()) form->SetActive(false);
         }
         if (lobby->isPVPWorldShow()) lobby->ShowPVPWorldForm(false);
         lobby->ShowPVPWeekForm(false);

@@ -288,7 +288,7 @@ TEST_F(ControlsTest, LeavingALostBattleClosesEveryModeScreenInOrderWithTheDefeat
     pvp->tournamentCanvasActive = true;
     shop->shopExists = true;
     shop->shopCanvasActive = true;
-    neighbours->boxTourExists = true;
+    pvp->boxTourExists = true;
     AppHook<PveHooks>::Set(pve);
     AppHook<PvpHooks>::Set(pvp);
     AppHook<ShopHooks>::Set(shop);
@@ -310,7 +310,7 @@ TEST_F(ControlsTest, LeavingALostBattleClosesEveryModeScreenInOrderWithTheDefeat
     pvp->pvpControlExists = false;
     pvp->tournamentCanvasActive = false;
     shop->shopCanvasActive = false;
-    neighbours->boxTourExists = false;
+    pvp->boxTourExists = false;
     CallLog::Clear();
     Screen().CloseAllFace();
     EXPECT_EQ(CallLog::Entries(), (std::vector<std::string>{"AudioPlayer.Stop 2", "ExitBattle defeat guide set"}));

@@ -121,7 +121,7 @@ void LeaveForTournament(std::int32_t position) {
         default:
             AppHook<PveHooks>::Current().HidePveTourCanvas();
             if (lobby) lobby->ShowMainUIAnima(false);
-            if (!AppHook<LobbyNeighbours>::Current().OpenBoxTour()) FLogger::LogWarning("no magic-box run view to open");
+            if (!AppHook<PvpHooks>::Current().OpenBoxTour()) FLogger::LogWarning("no magic-box run view to open");
             Screens().QuitCardManager();
             break;
     }

@@ -40,7 +40,9 @@
 #include "pvp/PVPSystem.h"
 #include "pvp/TreasuryPVPSystem.h"
 #include "pvp/hooks/StarSeaHook.h"
+#include "pvp/magic_box/BoxTour.h"
 #include "pvp/screens/GetCard.h"
+#include "pvp/screens/RankTourItem.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
@@ -199,6 +201,7 @@ void SceneTournament::RefreshOpenState() {
     scenetournament_detail::Emblem(m_starOceanSG.TryGet(), Player::IsFunctionUnlocked(kStarSeaRow));
     scenetournament_detail::Emblem(m_treasurySG.TryGet(), Player::IsFunctionUnlocked(kTreasuryRow));
     scenetournament_detail::Emblem(m_boxTourSG.TryGet(), Player::IsFunctionUnlocked(kMagicBoxRow));
+    if (BoxTour* panel = BoxTour::me.TryGet()) panel->RefreshIsOpen();
 }
 
 // ---- entering an event ----
@@ -391,6 +394,10 @@ void SceneTournament::ShowDeckList() {
 }
 
 // ---- the perfect-run card ----
+
+void SceneTournament::ShowTreasuryRanking(const std::vector<std::shared_ptr<LeaderboardUnit>>& entries) {
+    FillRankTourRows(RankList, RankContent.TryGet(), TemplateRankItem.TryGet(), entries, "SceneTournament");
+}
 
 void SceneTournament::OnTreasuryAllWinReward(std::int32_t cardId) {
     GotTreasuryAllWin = true;

@@ -24,7 +24,9 @@ class Text;
 class Transform;
 }  // namespace engine
 class BattleDeck;
+class RankTourItem;
 class UIManagement;
+struct LeaderboardUnit;
 
 // The tournament lobby: the list of the timed events (treasury, star sea, magic box) with their emblems,
 // the star-sea entry through the entry-info and ticket flow, and the older treasury panel with its match
@@ -89,6 +91,8 @@ public:
     // Older-link records, decoded; not registered with the link's dispatcher.
     void OnTreasuryOpenTime() {}
     void OnTreasuryAllWinReward(std::int32_t cardId);
+    // The treasury ranking, one row per entry (at most RankTourItem::kMaxRows).
+    void ShowTreasuryRanking(const std::vector<std::shared_ptr<LeaderboardUnit>>& entries);
 
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::SceneObject> imageTournamentList, imageTournament, imageRule;
@@ -119,6 +123,7 @@ public:
     engine::Ref<engine::SkeletonUi> m_starOceanSG, m_treasurySG, m_boxTourSG;
     engine::Ref<UIManagement> uiment;
     std::vector<engine::Ref<BattleDeck>> Decks;
+    std::vector<engine::Ref<RankTourItem>> RankList;
 
 private:
     engine::Routine MatchCountdown();

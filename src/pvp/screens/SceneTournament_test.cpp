@@ -20,6 +20,8 @@
 #include "foundation/UIEventDefine.h"
 #include "net/Hooks.h"
 #include "protocol/match/MatchMessages.h"
+#include "net/older/OlderLinkRecords.h"
+#include "pvp/screens/RankTourItem.h"
 #include "pvp/screens/TournamentTestFixture.h"
 #include "ui/tool/UITool.h"
 
@@ -333,6 +335,30 @@ TEST_F(SceneTournamentTest, TheStarSeaChallengeLineFollowsTheTicket) {
     entry->TextChallenge->SetText("unchanged");
     EventManager::Instance().Broadcast(UIEventDefine::UIStarPurchase);
     EXPECT_EQ(TextOf(entry->TextChallenge), "unchanged");
+}
+
+// The treasury ranking: a row per entry, at most the hundred places asked for, later rows hidden.
+TEST_F(SceneTournamentTest, TheTreasuryRankingShowsAtMostAHundredRows) {
+    SceneTournament* scene = Scene();
+    ASSERT_NE(scene, nullptr);
+    std::vector<std::shared_ptr<LeaderboardUnit>> entries;
+    for (int i = 0; i < 150; ++i) {
+        auto e = std::make_shared<LeaderboardUnit>();
+        e->Name = "t" + std::to_string(i);
+        e->Score = 12 - i / 20;
+        entries.push_back(e);
+    }
+    scene->ShowTreasuryRanking(entries);
+    ASSERT_EQ(scene->RankList.size(), 100u);
+    const RankTourItem* last = scene->RankList.back().TryGet();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->RankText->GetText(), "100");
+    EXPECT_EQ(last->NameText->GetText(), "t99");
+    EXPECT_EQ(last->winNumText->GetText(), "8");
+    EXPECT_EQ(last->Owner()->GetTransform()->Parent(), scene->RankContent->GetTransform());
+    scene->ShowTreasuryRanking({entries.begin(), entries.begin() + 3});
+    EXPECT_TRUE(scene->RankList[2]->Owner()->ActiveSelf());
+    EXPECT_FALSE(scene->RankList[3]->Owner()->ActiveSelf());
 }
 
 }  // namespace SceneTournament_test

@@ -18,6 +18,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "pvp/hooks/StarSeaHook.h"
+#include "pvp/magic_box/BoxTour.h"
 #include "pvp/screens/EditTournament.h"
 #include "pvp/screens/SceneTournament.h"
 #include "pvp/screens/TourIcon.h"
@@ -160,6 +161,11 @@ Tournament::TournamentState Tournament::GetState() {
 }
 
 void Tournament::OnClick() {
+    if (Type == TournamentType::MeteorBout) {
+        // The panel checks the unlock itself.
+        if (BoxTour* panel = BoxTour::me.TryGet()) panel->Open();
+        return;
+    }
     if (Type == TournamentType::StarSeaExpedition) {
         if (!Player::IsFunctionUnlocked(kStarSeaRow)) {
             tournament_detail::LockedBox("brul_远征星海解锁提示", kStarSeaRow);

@@ -39,6 +39,7 @@
 #include "pvp/PVPSystem.h"
 #include "pvp/WeekPVPSystem.h"
 #include "pvp/screens/PvpDeck.h"
+#include "pvp/screens/RankTourItem.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
@@ -470,6 +471,21 @@ engine::Routine weekTour::RevivedTip(std::int32_t ticket, std::int32_t race) {
 
 void weekTour::OnWeeklyBattleResult(const MsgWeeklyMatchBattleResult& record) { PendingBattleResult = record; }
 
+void weekTour::ShowWeeklyLeaderboard(const std::vector<std::shared_ptr<LeaderboardUnit>>& entries) {
+    if (!UITool::CanShowWeeklyMatchRanking()) {
+        for (const auto& row : RankList) {
+            if (RankTourItem* r = row.TryGet()) r->Owner()->SetActive(false);
+        }
+        if (engine::Text* hint = LeaderboardHint.TryGet()) {
+            hint->SetEnabled(true);
+            hint->SetText(LanguageTool::GetTextByKey("brul_周赛榜单提示"));
+        }
+        return;
+    }
+    if (engine::Text* hint = LeaderboardHint.TryGet()) hint->SetEnabled(false);
+    FillRankTourRows(RankList, RankContent.TryGet(), TemplateRankItem.TryGet(), entries, "weekTour");
+}
+
 void weekTour::OnWeeklyRankReward(const MsgWeeklyMatchRankReward& record) {
     PendingRankReward = record;
     if (PlayerSaveData* save = Player::SaveData.get()) {
@@ -620,6 +636,7 @@ void RegisterweekTourType() {
     WEEK_FIELD(EliminatedRace2) WEEK_FIELD(WinCountAnimation) WEEK_FIELD(WinDisplay) WEEK_FIELD(WinGoldText)
     WEEK_FIELD(MedalCount) WEEK_FIELD(MatchingInfoWindow) WEEK_FIELD(MatchingInfo) WEEK_FIELD(MatchCountdown)
     WEEK_FIELD(DeckSelectContent) WEEK_FIELD(AwardContent) WEEK_FIELD(TemplateAwardItem)
+    WEEK_FIELD(RankContent) WEEK_FIELD(TemplateRankItem)
     WEEK_FIELD(OpenTourBonusBtn) WEEK_FIELD(RuleObjBtn) WEEK_FIELD(UIWeekTourBonusObj) WEEK_FIELD(UIRuleObj)
 #undef WEEK_FIELD
     types.Register<weekAwardItem>(std::string(weekAwardItem::kTypeName)).Method("CardBtn", &weekAwardItem::CardBtn);

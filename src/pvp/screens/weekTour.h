@@ -47,6 +47,9 @@ enum class WeeklyMatchResult : std::int32_t {
 // race (grey while eliminated), the reward table, the deck rows and the challenge button; after a weekly
 // battle it plays the outcome as a chain of tips, each waiting for the previous window to close.
 // One at a time, reached through `me`. Main thread only.
+class RankTourItem;
+struct LeaderboardUnit;
+
 class weekTour : public engine::Script {
 public:
     static constexpr std::string_view kFormName = "weekTour";
@@ -98,6 +101,9 @@ public:
     void OnWeeklyMatchResult(std::int32_t value);
     void OnWeeklyBattleResult(const MsgWeeklyMatchBattleResult& record);
     void OnWeeklyRankReward(const MsgWeeklyMatchRankReward& record);
+    // The weekly ranking, one row per entry (at most RankTourItem::kMaxRows); during the match's opening
+    // hours only the hint.
+    void ShowWeeklyLeaderboard(const std::vector<std::shared_ptr<LeaderboardUnit>>& entries);
     void GrantWeeklyRewards();
 
     // The countdown's two lines as the panel shows them, from the remaining seconds.
@@ -118,6 +124,8 @@ public:
     engine::Ref<engine::SceneObject> RewardCanvas;
     std::optional<MsgWeeklyMatchRankReward> PendingRankReward;
     engine::Ref<engine::Text> LeaderboardHint;
+    engine::Ref<engine::SceneObject> RankContent, TemplateRankItem;
+    std::vector<engine::Ref<RankTourItem>> RankList;
     engine::Ref<engine::Button> m_closeBtn;
     std::vector<engine::Ref<BattleDeck>> DeckList;
     std::shared_ptr<engine::Template> TemplateBattleDeck;

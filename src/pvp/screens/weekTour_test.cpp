@@ -13,6 +13,8 @@
 #include "engine/runtime/RuntimeConfig.h"
 #include "engine/ui/Selectable.h"
 #include "protocol/match/MatchMessages.h"
+#include "net/older/OlderLinkRecords.h"
+#include "pvp/screens/RankTourItem.h"
 #include "pvp/screens/WeekTourTestFixture.h"
 
 namespace weekTour_test {
@@ -283,5 +285,51 @@ INSTANTIATE_TEST_SUITE_P(Zones, WeekTourZoneTest, testing::Values("UTC+8", "wint
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param) == "UTC+8" ? std::string("UtcPlus8") : std::string(info.param);
                          });
+
+// The weekly ranking: a row per entry up to the hundred places asked for; during the match's hours only
+// the hint.
+TEST_F(WeekTourViewTest, TheWeeklyLeaderboardShowsAtMostAHundredRowsOutsideTheMatchHours) {
+    weekTour* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    // 2026-01-01 is a Thursday; the one slot is Monday 10 UTC.
+    GameData([](MiscGameData& d) {
+        d.WeeklyMatchOpenTime = std::make_shared<LeagueOpenTimeSetting>();
+        d.WeeklyMatchOpenTime->OpenTimes.emplace();
+        auto slot = std::make_shared<LeagueOpenTimeSettingItem>();
+        slot->OpenDay = 1;
+        slot->OpenUtcHour = 10;
+        d.WeeklyMatchOpenTime->OpenTimes->push_back(slot);
+    });
+    std::vector<std::shared_ptr<LeaderboardUnit>> entries;
+    for (int i = 0; i < 101; ++i) {
+        auto e = std::make_shared<LeaderboardUnit>();
+        e->Name = "p" + std::to_string(i);
+        e->Score = 500 - i;
+        entries.push_back(e);
+    }
+    panel->ShowWeeklyLeaderboard(entries);
+    ASSERT_EQ(panel->RankList.size(), 100u) << "the 101st entry gets no row";
+    EXPECT_FALSE(panel->LeaderboardHint->Enabled());
+    const RankTourItem* third = panel->RankList[2].TryGet();
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(third->Owner()->ActiveSelf());
+    EXPECT_EQ(TextOf(third->RankText), "3");
+    EXPECT_EQ(TextOf(third->NameText), "p2");
+    EXPECT_EQ(TextOf(third->winNumText), "498");
+    EXPECT_FALSE(third->RankIcon->Owner()->ActiveSelf());
+
+    entries.resize(2);
+    panel->ShowWeeklyLeaderboard(entries);
+    EXPECT_EQ(panel->RankList.size(), 100u);
+    EXPECT_TRUE(panel->RankList[1]->Owner()->ActiveSelf());
+    EXPECT_FALSE(panel->RankList[2]->Owner()->ActiveSelf());
+
+    // Monday 10:30 UTC, inside the match's hours.
+    clock->SetUtc(std::chrono::sys_days{std::chrono::year{2026} / 1 / 5} + std::chrono::hours{10} + std::chrono::minutes{30});
+    panel->ShowWeeklyLeaderboard(entries);
+    EXPECT_TRUE(panel->LeaderboardHint->Enabled());
+    EXPECT_EQ(TextOf(panel->LeaderboardHint), "brul_周赛榜单提示");
+    EXPECT_FALSE(panel->RankList[0]->Owner()->ActiveSelf());
+}
 
 }  // namespace weekTour_test

@@ -1,0 +1,71 @@
+#pragma once
+
+// Small readers of the treasury form's parts, shared by the form's two sources: texts, shown objects, the
+// rolling number on a text, and the named parts of a step item.
+
+#include <string>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/Text.h"
+#include "ui/anim/UITextChangeValue.h"
+
+namespace treasuryform_parts {
+
+inline void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
+    if (engine::Text* t = ref.TryGet()) t->SetText(value);
+}
+
+inline void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
+    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
+}
+
+inline UITextChangeValue* RollOf(const engine::Ref<engine::Text>& ref) {
+    engine::Text* t = ref.TryGet();
+    return t != nullptr ? t->Owner()->GetComponent<UITextChangeValue>() : nullptr;
+}
+
+// Rolls a text's number from `from` to `to`: its roller switched on without a suffix; the roll starts only
+// when the two differ. A text without a roller shows the end value at once.
+inline void Roll(const engine::Ref<engine::Text>& ref, int from, int to) {
+    UITextChangeValue* roll = RollOf(ref);
+    if (roll == nullptr) {
+        SetText(ref, std::to_string(to));
+        return;
+    }
+    roll->SetEnabled(true);
+    roll->SetChangeValue(from, to, "");
+}
+
+template <class T>
+engine::Ref<T> Part(engine::SceneObject* root, const char* path) {
+    engine::Transform* t = root != nullptr ? root->GetTransform()->Find(path) : nullptr;
+    return engine::Ref<T>(t != nullptr ? t->Owner()->GetComponent<T>() : nullptr);
+}
+
+inline engine::Ref<engine::SceneObject> Child(engine::SceneObject* root, const char* path) {
+    engine::Transform* t = root != nullptr ? root->GetTransform()->Find(path) : nullptr;
+    return engine::Ref<engine::SceneObject>(t != nullptr ? t->Owner() : nullptr);
+}
+
+// A step of the track: its win label, the first style (gold label, marker, gold picture) and the second
+// style (gold label).
+struct AwardItem {
+    engine::Ref<engine::Text> WinText, Gold1, Gold2;
+    engine::Ref<engine::SceneObject> Style1, Style2, Mark, GoldIcon;
+
+    static AwardItem Of(engine::SceneObject* item) {
+        AwardItem parts;
+        parts.WinText = Part<engine::Text>(item, "WinText");
+        parts.Style1 = Child(item, "Style1");
+        parts.Gold1 = Part<engine::Text>(item, "Style1/Gold");
+        parts.Mark = Child(item, "Style1/Mark");
+        parts.GoldIcon = Child(item, "Style1/GoldIcon");
+        parts.Style2 = Child(item, "Style2");
+        parts.Gold2 = Part<engine::Text>(item, "Style2/Gold");
+        return parts;
+    }
+};
+
+}  // namespace treasuryform_parts
