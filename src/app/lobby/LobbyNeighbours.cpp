@@ -15,15 +15,6 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/tips/MessageTipControl.h"
 
-namespace {
-
-bool Flagged(bool exists, const char* entry) {
-    if (exists) CallLog::Add(entry);
-    return exists;
-}
-
-}  // namespace
-
 void LobbyNeighbours::OpenURL(const std::string& url) { engine::App::OpenUrl(url); }
 
 void LobbyNeighbours::GetAccountBindStaus() { AppHook<SdkHooks>::Current().GetAccountBindStaus(); }

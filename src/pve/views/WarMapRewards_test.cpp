@@ -156,15 +156,19 @@ TEST_F(WarMapRewardsTest, OneBalloonAtATime) {
     map->SpawnBalloon(2);
     ASSERT_TRUE(map->balloon);
     Balloon* first = map->balloon.TryGet();
+    const auto firstHandle = map->balloon;
     EXPECT_FLOAT_EQ(first->GetTransform()->LocalScale().x, 0.8f);
     EXPECT_EQ(first->Owner()->GetTransform()->Parent(), map->BalloonPos->GetTransform());
     map->SpawnBalloon(2);
     EXPECT_EQ(map->BalloonPos->GetTransform()->ChildCount(), 1);
     engine::SceneObject::Destroy(first->Owner());
     Frames(1);
+    ASSERT_FALSE(firstHandle) << "the first balloon is gone";
     map->SpawnBalloon(1);
+    // A new balloon once the first is gone (its address may be reused, so the handles tell them apart).
     ASSERT_TRUE(map->balloon);
-    EXPECT_NE(map->balloon.TryGet(), first);
+    EXPECT_FALSE(firstHandle);
+    EXPECT_EQ(map->BalloonPos->GetTransform()->ChildCount(), 1);
 }
 
 TEST_F(WarMapRewardsTest, TheStageRewardShowsGoldOrCardsAndClosingClearsItAndTurnsThePage) {
