@@ -11,6 +11,8 @@
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/packs/CardPackageDetailShow.h"
 #include "shop/packs/CardPackageSystem.h"
+#include "shop/packs/CardPaskCt.h"
+#include "shop/packs/OpenPackageBack.h"
 #include "shop/packs/PackShop.h"
 #include "shop/packs/UIFragmentPackForm.h"
 #include "shop/recharge/NewPlayerPeck.h"
@@ -77,4 +79,6 @@ void InstallShop() {
     RegisterGiftsShopType();
     RegisterGiftShopItemType();
     RegisterUIFragmentPackFormType();
+    RegisterCardPaskCtType();
+    RegisterOpenPackageBackType();
 }

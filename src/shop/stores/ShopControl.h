@@ -93,6 +93,8 @@ public:
     void RefreshCardPackage(std::int32_t index);
     // Opens the fragments popup on the open-pack panel (made on first use and kept).
     void ShowGetFragmentUI(const std::vector<ClaimResult>& rewardList);
+    // Makes the opening backdrop (OpenPackageBack) on the open-pack panel; nothing opens packs on it yet.
+    void LoadCardPackBack();
     bool GiftFun() const { return false; }
     void Open() {}
 
