@@ -36,7 +36,7 @@ std::shared_ptr<ResBuyCardPackageMessage> Answer(std::int32_t result, const std:
     return message;
 }
 
-class PackResultsTest : public packopeningtest::PackOpeningTest {
+class ShopControlPackResultsTest : public packopeningtest::PackOpeningTest {
 protected:
     void SetUp() override {
         PackOpeningTest::SetUp();
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(PackResultsTest, EveryPurchaseAnswerEndsTheWaitAndTheRefusalsReturnToTheShop) {
+TEST_F(ShopControlPackResultsTest, EveryPurchaseAnswerEndsTheWaitAndTheRefusalsReturnToTheShop) {
     const struct {
         std::int32_t result;
         const char* box;
@@ -92,7 +92,7 @@ TEST_F(PackResultsTest, EveryPurchaseAnswerEndsTheWaitAndTheRefusalsReturnToTheS
     }
 }
 
-TEST_F(PackResultsTest, ASuccessfulAnswerOpensItsCardsWithNewMarksAndConvertedDust) {
+TEST_F(ShopControlPackResultsTest, ASuccessfulAnswerOpensItsCardsWithNewMarksAndConvertedDust) {
     Buying(1);
     GameCenter::System<CardSystem>(GameCenter::cardSystem)->NewCardListFive = {1002};
     Listen(UIEventDefine::UICardUnlockHint, "200041");
@@ -114,13 +114,13 @@ TEST_F(PackResultsTest, ASuccessfulAnswerOpensItsCardsWithNewMarksAndConvertedDu
     EXPECT_TRUE(screen->Owner()->ActiveSelf());
 }
 
-TEST_F(PackResultsTest, TheDustOfConvertedCards) {
+TEST_F(ShopControlPackResultsTest, TheDustOfConvertedCards) {
     EXPECT_EQ(ShopControl::CalcDustFromCards({0, 1001, 1002, 101002, 9999}), (ShopControl::PackInts{0, 20, 40, 400, 0}));
     GameCenter::System<CardSystem>(GameCenter::cardSystem)->NewCardListFive = {1003, 1001};
     EXPECT_EQ(ShopControl::IsNewCard({1001, 1002, 1003}), (ShopControl::PackFlags{true, false, true, false, false}));
 }
 
-TEST_F(PackResultsTest, TheMiraGemBoxCountsUpToThreeBoxes) {
+TEST_F(ShopControlPackResultsTest, TheMiraGemBoxCountsUpToThreeBoxes) {
     const struct {
         std::int32_t openable, last;
         std::int32_t openableAfter, lastAfter;
@@ -137,7 +137,7 @@ TEST_F(PackResultsTest, TheMiraGemBoxCountsUpToThreeBoxes) {
     }
 }
 
-TEST_F(PackResultsTest, TheUnlockTipsComePackByPackThenTheMysteryStoreThenTheMiraBox) {
+TEST_F(ShopControlPackResultsTest, TheUnlockTipsComePackByPackThenTheMysteryStoreThenTheMiraBox) {
     Pack(4, 4)->SetName("pack_1");
     Pack(15, 15);
     Packs().PackTimes()[3] = 1;
@@ -171,7 +171,7 @@ TEST_F(PackResultsTest, TheUnlockTipsComePackByPackThenTheMysteryStoreThenTheMir
     EXPECT_EQ(popups->boxes[3].text, "brul_新卡包解锁提示");
 }
 
-TEST_F(PackResultsTest, TheMysteryStoreBoxLeadsToTheMysteryStore) {
+TEST_F(ShopControlPackResultsTest, TheMysteryStoreBoxLeadsToTheMysteryStore) {
     playertest::FunctionRow(ShopControl::kMysteryFunction, 1, 1);
     Packs().PackTimes()[1] = 1;
     hub->SecretStore = true;
@@ -182,7 +182,7 @@ TEST_F(PackResultsTest, TheMysteryStoreBoxLeadsToTheMysteryStore) {
 }
 
 // The buy-again buttons, pack P with gold 120, diamonds 10 and dust 50 at every count.
-TEST_F(PackResultsTest, TheBuyAgainButtons) {
+TEST_F(ShopControlPackResultsTest, TheBuyAgainButtons) {
     const struct {
         const char* name;
         std::int32_t pack, num, dayTimes, opened, today, consume, gold, canBuy;
@@ -233,7 +233,7 @@ TEST_F(PackResultsTest, TheBuyAgainButtons) {
     }
 }
 
-TEST_F(PackResultsTest, BuyAgainSendsTheSamePurchaseOnceWithoutACurrencyCheck) {
+TEST_F(ShopControlPackResultsTest, BuyAgainSendsTheSamePurchaseOnceWithoutACurrencyCheck) {
     Price(3, 2, 120, 10, 50);
     Packs().PackPayTimes()[3] = 2;
     Buying(3, 13);
@@ -265,7 +265,7 @@ TEST_F(PackResultsTest, BuyAgainSendsTheSamePurchaseOnceWithoutACurrencyCheck) {
     EXPECT_FALSE(hub->OpenPackCanvas->ActiveSelf());
 }
 
-TEST_F(PackResultsTest, TheCanBuyUpdateHidesTheButtonsOfItsOwnPack) {
+TEST_F(ShopControlPackResultsTest, TheCanBuyUpdateHidesTheButtonsOfItsOwnPack) {
     Buying(13);
     auto info = std::make_shared<CardPackageCanBuyInfo>();
     info->CanBuyTimes(2);
@@ -280,10 +280,10 @@ TEST_F(PackResultsTest, TheCanBuyUpdateHidesTheButtonsOfItsOwnPack) {
     EXPECT_FALSE(ButtonShown(screen->m_goldBtn));
 }
 
-class RecommendedTipsTest : public PackResultsTest {
+class CardPackAniTipsTest : public ShopControlPackResultsTest {
 protected:
     void SetUp() override {
-        PackResultsTest::SetUp();
+        ShopControlPackResultsTest::SetUp();
         auto decks = std::make_shared<cardstest::RecommendRows>();
         decks->Row(501, 0, "[1]", "[[1002,2],[1003,1]]", "deck_a");
         decks->Row(502, 0, "[1]", "[[1004,1]]", "deck_b");
@@ -302,11 +302,11 @@ protected:
     }
     void TearDown() override {
         SrcFactory::T_cardRecommendContainer.reset();
-        PackResultsTest::TearDown();
+        ShopControlPackResultsTest::TearDown();
     }
 };
 
-TEST_F(RecommendedTipsTest, KeptCardsGiveOneTipPerDeckAndTwinkleCopiesCountAsTheirBase) {
+TEST_F(CardPackAniTipsTest, KeptCardsGiveOneTipPerDeckAndTwinkleCopiesCountAsTheirBase) {
     // 101002 is 1002's twinkle copy; 1003 belongs to the same deck; the dust card is not kept.
     Open({101002, 1003, 1004, 1001, 1002}, {0, 0, 0, 0, 40}, {0, 0, 0, 0, 1});
     std::vector<std::int32_t> decks;
@@ -314,7 +314,7 @@ TEST_F(RecommendedTipsTest, KeptCardsGiveOneTipPerDeckAndTwinkleCopiesCountAsThe
     EXPECT_EQ(decks, (std::vector<std::int32_t>{501, 502}));
 }
 
-TEST_F(RecommendedTipsTest, TheBarAndTheTipsFollowTheOpeningAndStopWhenTheScreenCloses) {
+TEST_F(CardPackAniTipsTest, TheBarAndTheTipsFollowTheOpeningAndStopWhenTheScreenCloses) {
     Player::PlayerData->Points = 150;
     Open({1002, 1004, 1001, 1001, 1001});
     UIRecommendCardsTips* tip = screen->uiRecommendCardsTips.TryGet();
@@ -341,7 +341,7 @@ TEST_F(RecommendedTipsTest, TheBarAndTheTipsFollowTheOpeningAndStopWhenTheScreen
     EXPECT_EQ(screen->RunningRoutineCount(), 0u);
 }
 
-TEST_F(RecommendedTipsTest, WithEveryCardPointRewardClaimedTheBarStaysHiddenAndNoTipShows) {
+TEST_F(CardPackAniTipsTest, WithEveryCardPointRewardClaimedTheBarStaysHiddenAndNoTipShows) {
     AppHook<PlayerRulesHooks>::Current().integralRewards[1] = 0;
     AppHook<PlayerRulesHooks>::Current().integralRewards[2] = 0;
     Open({1002, 1004, 1001, 1001, 1001});
@@ -353,7 +353,7 @@ TEST_F(RecommendedTipsTest, WithEveryCardPointRewardClaimedTheBarStaysHiddenAndN
 }
 
 // Closing the screen: the unlock tips, and once per account the starter-blessing box.
-TEST_F(PackResultsTest, ClosingShowsTheUnlockTipsAndOncePerAccountTheStarterBlessing) {
+TEST_F(ShopControlPackResultsTest, ClosingShowsTheUnlockTipsAndOncePerAccountTheStarterBlessing) {
     ClientSetting::Account = "acc-7";
     StoredPrefs::Bless01("acc-7").Delete();
     ListenInt(UIEventDefine::UIRrefeshBuyInfo, "200080");
