@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "app/player/PlayerTestTables.h"
+#include "cards/ui/UICardCommonForm.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/DumpTree.h"
+#include "ui/framework/CustomResources.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Selectable.h"
 #include "shop/ShopScreensTestSupport.h"
@@ -241,6 +244,22 @@ TEST_F(CardPackTest, AModelNameThatClimbsOutIsRefused) {
     row->SetPicture("pack_model_3");
     Refresh(row);
     EXPECT_TRUE(item->skeletonModel);
+}
+
+TEST_F(CardPackTest, TheModelDrawsAtTheLayerItIsGivenAndTheStoreHoldsTheFragmentPackTemplate) {
+    Refresh(Pack(30, 1));
+    ASSERT_TRUE(item->skeletonModel);
+    // The sample model draws nothing itself; two renderers stand for its skeleton's parts.
+    engine::Transform* parts = item->skeletonModel->Owner()->GetTransform();
+    ASSERT_GT(parts->ChildCount(), 0);
+    parts->GetChild(0)->Owner()->AddComponent<engine::SpriteRenderer>();
+    item->skeletonModel->Owner()->AddComponent<engine::MeshRenderer>();
+    const auto renderers = item->skeletonModel->Owner()->GetComponentsInChildren<engine::Renderer>(true);
+    ASSERT_EQ(renderers.size(), 2u);
+    item->SetSkeletonLayer(112);
+    for (const engine::Renderer* renderer : renderers) EXPECT_EQ(renderer->sortingOrder, 112);
+    EXPECT_EQ(PackShop::Instance->_FragmentPackTemplate, CustomResources::GetTemplateByName("UI/UIFragmentPackForm"));
+    EXPECT_NE(PackShop::Instance->_FragmentPackTemplate, nullptr);
 }
 
 // The whole item as one text: a locked pack, then a half-price one.
