@@ -120,6 +120,26 @@ TEST_F(CardPackAniTest, ACardWithoutADefinitionIsLoggedAndMarksNothing) {
     EXPECT_TRUE(screen->tempPar[1]);
 }
 
+TEST_F(CardPackAniTest, ThePackArtComesFromTheTableAndAPictureNameThatClimbsOutIsRefused) {
+    Buying(1);
+    auto row = SrcFactory::t_cardshopContainer->GetBean(1);
+    row->SetPicture("pack_model_2");
+    Open({1001, 1001, 1001, 1001, 1001});
+    ASSERT_TRUE(screen->m_packBg);
+    const auto shown = CustomResources::GetSpriteByName("UI/Shop/pack_model_2");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(screen->m_packBg->sprite, shown);
+    screen->OKend();
+    for (const char* bad : {"../pack_model_1", "/pack_model_1", "a\\b"}) {
+        engine::test::ConsoleCapture console;
+        row->SetPicture(bad);
+        Open({1001, 1001, 1001, 1001, 1001});
+        EXPECT_EQ(screen->m_packBg->sprite, shown) << bad;
+        EXPECT_GE(console.Count(engine::LogKind::Warning), 1) << bad;
+        screen->OKend();
+    }
+}
+
 TEST_F(CardPackAniTest, DustBadgesNewMarksAndTheDustEffect) {
     Buying(1);
     Open({1001, 1002, 1001, 1001, 1001}, {20, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {false, true, false, false, false});
