@@ -9,7 +9,9 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
+#include "shop/packs/CardInPack.h"
 #include "shop/packs/CardPack.h"
+#include "shop/packs/CardPackAni.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/ShopHooksImpl.h"
 #include "shop/packs/PackShop.h"
@@ -33,6 +35,7 @@ public:
         switch (stage_) {
             case Stage::EnterShop: return EnterShop(*lobby);
             case Stage::AwaitPacks: return AwaitPacks();
+            case Stage::AwaitOpening: return AwaitOpening(*lobby);
             case Stage::OpenDiamonds: return OpenDiamonds();
             case Stage::AwaitDiamondGoods: return AwaitDiamondGoods();
             case Stage::OpenDust: return OpenDust();
@@ -47,6 +50,7 @@ public:
         switch (stage_) {
             case Stage::EnterShop: return "the shop hub did not open";
             case Stage::AwaitPacks: return "the pack counts answer (106103) did not fill the pack list";
+            case Stage::AwaitOpening: return "the pack purchase answer (106102) did not open the opening screen";
             case Stage::OpenDiamonds: return "the diamond section did not open";
             case Stage::AwaitDiamondGoods: return "no plain diamond goods got its store price (" + diamondState_ + ")";
             case Stage::OpenDust: return "the dust store did not open";
@@ -58,7 +62,7 @@ public:
     }
 
 private:
-    enum class Stage { EnterShop, AwaitPacks, OpenDiamonds, AwaitDiamondGoods, OpenDust, AwaitGoods, AwaitSoldOut, Failed };
+    enum class Stage { EnterShop, AwaitPacks, AwaitOpening, OpenDiamonds, AwaitDiamondGoods, OpenDust, AwaitGoods, AwaitSoldOut, Failed };
 
     Step EnterShop(GameMain& lobby) {
         lobby.EnterShop();
@@ -92,6 +96,37 @@ private:
                " packs; pack 1's gold button is pressed");
         gold->Press();
         if (!CardPackPurchase::isOpening) return Fail("the gold button sent no purchase");
+        stage_ = Stage::AwaitOpening;
+        return Step::Going;
+    }
+
+    // The opening screen with the pack's five cards: each tile is tapped (its card detail closed again), then
+    // the screen is closed, back to the shop.
+    Step AwaitOpening(GameMain& lobby) {
+        CardPackAni* screen = CardPackAni::Instance.Get();
+        if (screen == nullptr || !screen->Owner()->ActiveInHierarchy()) return Step::Going;
+        std::string cards;
+        int details = 0;
+        for (std::int32_t i = 0; i < CardPackAni::CardPackCount; ++i) {
+            CardInPack* tile = screen->Tile(i);
+            if (tile == nullptr) return Fail("the opening screen has no tile in slot " + std::to_string(i + 1));
+            cards += (i > 0 ? " " : "") + std::to_string(tile->mCardID);
+            if (engine::Button* tap = tile->CardInPackBtn.TryGet()) tap->Press();
+            if (engine::SceneObject* detail = lobby.m_UICardDetail.TryGet(); detail != nullptr && detail->ActiveSelf()) {
+                ++details;
+                detail->SetActive(false);
+            }
+        }
+        trace_("walk shop: the opening screen shows five tiles: " + cards + "; " + std::to_string(details) +
+               " card details opened and closed");
+        engine::Button* close = screen->m_clostBtn.TryGet();
+        if (close == nullptr) return Fail("the opening screen has no close button");
+        close->Press();
+        ShopControl* hub = ShopControl::Current.Get();
+        if (screen->Owner()->ActiveSelf() || hub == nullptr || !hub->ShopCanvas || !hub->ShopCanvas->ActiveSelf()) {
+            return Fail("closing the opening screen did not return to the shop");
+        }
+        trace_("walk shop: the opening screen closes, back to the shop");
         stage_ = Stage::OpenDiamonds;
         return Step::Going;
     }

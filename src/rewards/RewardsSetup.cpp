@@ -41,6 +41,7 @@
 #include "rewards/welfare/UIBlessForm.h"
 #include "rewards/welfare/UIIntegrationForm.h"
 #include "rewards/welfare/UISliderChange.h"
+#include "shop/packs/CardPackAni.h"
 #include "shop/recharge/BlessSystem.h"
 #include "shop/stores/GiftSystem.h"
 #include "app/hooks/ShopHooks.h"
@@ -187,6 +188,9 @@ public:
         return RewardsServices::MapGifts();
     }
     void ShopShow(std::int32_t type) override { AppHook<ShopHooks>::Current().Show(type); }
+    void ReactivatePackCards() override {
+        if (CardPackAni* screen = CardPackAni::Instance.Get()) screen->ReactivateCards();
+    }
 };
 
 // The buff and card-point messages go to the hub's current systems; before the hub made them they are
@@ -233,6 +237,10 @@ public:
     bool IsIntegralRewardClaimed(std::int32_t id) override {
         if (IntegralSystem* system = CurrentIntegralSystem()) return system->IntegralRewards().ContainsKey(id);
         return PlayerRulesHooks::IsIntegralRewardClaimed(id);
+    }
+    std::int32_t IntegralRewardCount() override {
+        if (IntegralSystem* system = CurrentIntegralSystem()) return system->IntegralRewards().Count();
+        return PlayerRulesHooks::IntegralRewardCount();
     }
 };
 

@@ -97,6 +97,10 @@ void ShopLayerHooks::PayShow() {
     if (PayShop* shop = PayShop::Instance.Get()) shop->PayShow();
 }
 
+void ShopLayerHooks::FinishOpenPack() {
+    if (ShopControl* hub = ShopControl::Current.Get()) hub->FinishOpenPack();
+}
+
 std::shared_ptr<T_cardshopResolve> ShopLayerHooks::CurrentPurchasePack() { return ShopControl::CurrentPurchasePack.cardBean; }
 
 void ShopLayerHooks::HideShopCanvas() {

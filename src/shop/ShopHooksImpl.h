@@ -31,6 +31,7 @@ public:
     void EnterType(std::int32_t enterType) override;
     void ShowShopSection(std::int32_t index) override;
     void PayShow() override;
+    void FinishOpenPack() override;
     std::shared_ptr<T_cardshopResolve> CurrentPurchasePack() override;
     void HideShopCanvas() override;
     void HideCardDesObj() override;

@@ -8,6 +8,8 @@
 #include "net/Hooks.h"
 #include "shop/ShopHooksImpl.h"
 #include "shop/packs/CardPack.h"
+#include "shop/packs/CardInPack.h"
+#include "shop/packs/CardPackAni.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/packs/CardPackageDetailShow.h"
 #include "shop/packs/CardPackageSystem.h"
@@ -44,6 +46,7 @@ void ResetShopStatics() {
     PayShop::Instance.Reset();
     PaymentShop::Instance.Reset();
     CardPackageDetailShow::Instance.Reset();
+    CardPackAni::Instance.Reset();
 }
 
 }  // namespace shopsetupdetail
@@ -81,4 +84,6 @@ void InstallShop() {
     RegisterUIFragmentPackFormType();
     RegisterCardPaskCtType();
     RegisterOpenPackageBackType();
+    RegisterCardInPackType();
+    RegisterCardPackAniType();
 }

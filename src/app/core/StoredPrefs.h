@@ -98,6 +98,8 @@ public:
     static IntKey RecomCard(std::int64_t playerId, std::int32_t cfgId) {
         return {"RecomCard" + std::to_string(playerId) + std::to_string(cfgId), 0};
     }
+    // 1 once the starter-blessing box was shown for that account after a pack opening.
+    static IntKey Bless01(const std::string& account) { return {account + "Bless01", 0}; }
     static IntKey SignTime(std::int64_t playerId) { return {std::to_string(playerId) + "SignTime", 0}; }
     // The server time of the sign-in page's last visit, under the account name.
     static IntKey SignTime(const std::string& account) { return {account + "SignTime", 0}; }

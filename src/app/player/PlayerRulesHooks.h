@@ -22,6 +22,8 @@ public:
     virtual const Map<std::int32_t, std::shared_ptr<BuffInfo>>& BuffMap() { return buffMap; }
     // The id is a key of IntegralSystem.IntegralRewards.
     virtual bool IsIntegralRewardClaimed(std::int32_t id) { return integralRewards.ContainsKey(id); }
+    // The number of claimed card-point rewards (the size of IntegralSystem.IntegralRewards).
+    virtual std::int32_t IntegralRewardCount() { return integralRewards.Count(); }
 
     // The lobby (GameMain.Instance) exists and its template has set isLoadFinish.
     virtual bool IsLobbyLoadFinish();

@@ -9,6 +9,7 @@
 
 #include "app/lobby/GameMain.h"
 #include "app/lobby/standins/StandinLobby.h"
+#include "engine/objects/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/EventManager.h"
@@ -18,6 +19,7 @@
 #include "rewards/signin/SignTestSupport.h"
 #include "rewards/welfare/BuffSystem.h"
 #include "rewards/welfare/UIIntegrationForm.h"
+#include "shop/packs/CardPackAni.h"
 #include "shop/stores/GiftSystem.h"
 #include "ui/framework/UIManagerSystem.h"
 
@@ -156,12 +158,18 @@ TEST_F(UIBoonFormTest, TheBackKeyClosesTheHub) {
     ASSERT_NE(h, nullptr);
     h->Show(0);
     Frames(1);
-    CallLog::Clear();
+    // A pack opening screen (hidden) whose border effect the welfare hub had covered.
+    engine::SceneObject* opening = engine::SceneObject::CreateUi("Opening");
+    opening->SetActive(false);
+    CardPackAni* screen = opening->AddComponent<CardPackAni>();
+    CardPackAni::Instance.Set(screen);  // made inactive, it has not run its creation
+    engine::SceneObject* border = engine::SceneObject::CreateUi("particle");
+    border->SetActive(false);
+    screen->tempPar = {engine::Ref<engine::SceneObject>(), engine::Ref<engine::SceneObject>(border)};
     EventManager::Instance().Broadcast(UIEventDefine::UICURRENT_CLOSE);
     Frames(1);
     EXPECT_FALSE(Shown(h->BoonMainFace));
-    const auto& log = CallLog::Entries();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "CardPackAni.ReactivateCards"), 1);
+    EXPECT_TRUE(border->ActiveSelf());
 }
 
 // The lobby reaches the real hub through its task hook: made once, shown on the opener's page.

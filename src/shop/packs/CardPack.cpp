@@ -12,6 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -445,6 +446,14 @@ void CardPack::OnCardPackClick() {
     }
     cardpackdetail::Show(tips, false);
     if (isUnLock) cardpackdetail::PackTipsKey(PackId()).Set(1);
+}
+
+void CardPack::SetSkeletonLayer(std::int32_t layer) {
+    UICardSkeleton* model = skeletonModel.TryGet();
+    if (model == nullptr) return;
+    for (engine::Renderer* renderer : model->Owner()->GetComponentsInChildren<engine::Renderer>(true)) {
+        renderer->sortingOrder = layer;
+    }
 }
 
 void CardPack::OnCardUnlockHint() {

@@ -37,6 +37,8 @@ public:
     void BuyPack();
     void OnCardPackClick();
     void OnCardUnlockHint();
+    // Every renderer under the pack's model draws at `layer` (the detail popup draws it above itself).
+    void SetSkeletonLayer(std::int32_t layer);
     void SetPackEnable();
     void SetPackDisable();
     void RefeshIcon(bool unlocked);

@@ -62,6 +62,24 @@ bool CardPackPurchase::Buy(const PackStruc& pack, std::int32_t currency, std::in
     return true;
 }
 
+bool CardPackPurchase::BuyAgain(const PackStruc& pack, std::int32_t currency) {
+    if (IsOpening()) return false;
+    if (!pack.cardBean || cardpackpurchasedetail::ShortageText(currency) == nullptr) {
+        FLogger::LogError("CardPackPurchase: no pack or an unknown currency " + std::to_string(currency));
+        return false;
+    }
+    if (auto tips = Hook<LoadingTipHook>::Get()) tips->BeginLoading(kOverlaySeconds);
+    ReqBuyCardPackageMessage request;
+    request.PayTimes(pack.extractNum);
+    request.PackageId(pack.cardBean->Id());
+    request.Currency(currency);
+    Networker::Instance().SendMessage(request, ReqBuyCardPackageMessage::ID);
+    isOpening = true;
+    openedAt = engine::Time::UnscaledNow();
+    ShopControl::mPackShopConsumeType = currency;
+    return true;
+}
+
 void CardPackPurchase::GoldTutorialStep() {
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
     if (tutorial.HasTutorialForm() && tutorial.isGuide()) tutorial.DoGuideUI(GuideValue(UIGuide::TriggerDirectly), 0);

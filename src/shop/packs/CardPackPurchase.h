@@ -40,6 +40,11 @@ public:
     static bool Buy(const PackStruc& pack, std::int32_t currency, std::int32_t price,
                     const std::function<void()>& ownSteps = {});
 
+    // The opening screen's buy-again of `pack`: the same overlay, request and currency record, without the
+    // currency check (its buttons are disabled when the player is short) and without the new-card clear.
+    // Answers whether the request was sent (not while a purchase is in flight).
+    static bool BuyAgain(const PackStruc& pack, std::int32_t currency);
+
     // The gold purchase's own step: a guiding tutorial moves on.
     static void GoldTutorialStep();
     // The diamond purchase's own step from a store item: the advert discount of that pack is spent.

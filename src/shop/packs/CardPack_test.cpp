@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "app/player/PlayerTestTables.h"
+#include "cards/ui/UICardCommonForm.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/DumpTree.h"
+#include "ui/framework/CustomResources.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Selectable.h"
 #include "shop/ShopScreensTestSupport.h"
@@ -240,6 +244,109 @@ TEST_F(CardPackTest, AModelNameThatClimbsOutIsRefused) {
     row->SetPicture("pack_model_3");
     Refresh(row);
     EXPECT_TRUE(item->skeletonModel);
+}
+
+TEST_F(CardPackTest, TheModelDrawsAtTheLayerItIsGivenAndTheStoreHoldsTheFragmentPackTemplate) {
+    Refresh(Pack(30, 1));
+    ASSERT_TRUE(item->skeletonModel);
+    // The sample model draws nothing itself; two renderers stand for its skeleton's parts.
+    engine::Transform* parts = item->skeletonModel->Owner()->GetTransform();
+    ASSERT_GT(parts->ChildCount(), 0);
+    parts->GetChild(0)->Owner()->AddComponent<engine::SpriteRenderer>();
+    item->skeletonModel->Owner()->AddComponent<engine::MeshRenderer>();
+    const auto renderers = item->skeletonModel->Owner()->GetComponentsInChildren<engine::Renderer>(true);
+    ASSERT_EQ(renderers.size(), 2u);
+    item->SetSkeletonLayer(112);
+    for (const engine::Renderer* renderer : renderers) EXPECT_EQ(renderer->sortingOrder, 112);
+    EXPECT_EQ(PackShop::Instance->_FragmentPackTemplate, CustomResources::GetTemplateByName("UI/UIFragmentPackForm"));
+    EXPECT_NE(PackShop::Instance->_FragmentPackTemplate, nullptr);
+}
+
+// The whole item as one text: a locked pack, then a half-price one.
+TEST_F(CardPackTest, ALockedAndAHalfPriceItemAsATree) {
+    playertest::FunctionRow(90, 1, 1000);
+    auto locked = Pack(13, 1, 90);
+    Price(13, 0, 100, 0, 0);
+    Refresh(locked);
+    Frames(1);  // the earlier model goes at the end of the frame
+    const char* lockedTree =
+        "CardPackTemplate0 [on] pos=(0,0)\n"
+        "CardPackTemplate0/PackBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/PackImage [on] sprite=none color=(1,1,1,0) pos=(0,0)\n"
+        "CardPackTemplate0/PackImage/pack_model_3 [on] pos=(0,0)\n"
+        "CardPackTemplate0/PackImage/pack_model_3/Skeleton [on] pos=(0,0)\n"
+        "CardPackTemplate0/PackImage/pack_model_3/Effect [on] pos=(0,0)\n"
+        "CardPackTemplate0/PackText [on] text=\"Pack Thirteen\" color=(0.898039,0.898039,0.898039,1) pos=(0,0)\n"
+        "CardPackTemplate0/RemainCountText [on] text=\"after 1000 packs\" color=(0.196,0.196,0.196,1) pos=(0,0)\n"
+        "CardPackTemplate0/LockText [on] text=\"after 1000 packs\" color=(0.196,0.196,0.196,1) pos=(0,0)\n"
+        "CardPackTemplate0/IntegralCountText [on] text=\"\" color=(0.196,0.196,0.196,1) pos=(0,0)\n"
+        "CardPackTemplate0/m_teJia [off] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/m_teJia/text [on] text=\"\" color=(0.196,0.196,0.196,1) pos=(0,0)\n"
+        "CardPackTemplate0/GoldObj [on] sprite=none color=(1,1,1,1) pos=(-15,-15)\n"
+        "CardPackTemplate0/GoldObj/goldBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/GoldObj/CoinIcon [on] sprite=gold_new color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/GoldObj/CurrentPackCoinText [on] text=\"<Color=#FF0000>100</Color>\" color=(0.898039,0.898039,0.898039,1) pos=(0,0)\n"
+        "CardPackTemplate0/DiamondObj [off] sprite=none color=(1,1,1,1) pos=(-15,-15)\n"
+        "CardPackTemplate0/DiamondObj/diamondBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/DiamondObj/DiamondIcon [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/DiamondObj/DiamondText [on] text=\"\" color=(0.898039,0.898039,0.898039,1) pos=(0,0)\n"
+        "CardPackTemplate0/DustObj [off] sprite=none color=(1,1,1,1) pos=(-15,-15)\n"
+        "CardPackTemplate0/DustObj/dustBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/DustObj/DustIcon [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/DustObj/DustText [on] text=\"\" color=(0.898039,0.898039,0.898039,1) pos=(0,0)\n"
+        "CardPackTemplate0/freeAdmissionText [off] text=\"\" color=(0.196,0.196,0.196,1) pos=(0,0)\n"
+        "CardPackTemplate0/LockImage [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/tipObj [off] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/tips [off] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/BuyPackBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/FBAdsTran [on] pos=(0,0)\n"
+        "CardPackTemplate0/FBAdsTran/AdIconBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/FBAdsTran/AdIconBtn/ad_video_bj(Clone) [on] pos=(0,0)\n"
+        "CardPackTemplate0/FBAdsTran/AdIconBtn/ad_video_bj(Clone)/ad_video [on] pos=(0,0)\n"
+        "CardPackTemplate0/FBAdsTran/AdTextBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n";
+    EXPECT_EQ(engine::DumpTree(item->Owner()), lockedTree);
+
+    auto half = Pack(24, 2);
+    Price(24, 0, 0, 15, 0);
+    Packs().GeHalfPackage({24});
+    Refresh(half);
+    Frames(1);
+    const char* halfTree =
+        "CardPackTemplate0 [on] pos=(0,0)\n"
+        "CardPackTemplate0/PackBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/PackImage [on] sprite=none color=(1,1,1,0) pos=(0,0)\n"
+        "CardPackTemplate0/PackImage/pack_model_3 [on] pos=(0,0)\n"
+        "CardPackTemplate0/PackImage/pack_model_3/Skeleton [on] pos=(0,0)\n"
+        "CardPackTemplate0/PackImage/pack_model_3/Effect [on] pos=(0,0)\n"
+        "CardPackTemplate0/PackText [on] text=\"brul_pack_24\" color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/RemainCountText [on] text=\"left {0}\" color=(0.196,0.196,0.196,1) pos=(0,0)\n"
+        "CardPackTemplate0/LockText [on] text=\"\" color=(0.196,0.196,0.196,1) pos=(0,0)\n"
+        "CardPackTemplate0/IntegralCountText [on] text=\"brul_种族包首次购买显示\" color=(0.196,0.196,0.196,1) pos=(0,0)\n"
+        "CardPackTemplate0/m_teJia [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/m_teJia/text [on] text=\"brul_种族包首次购买显示\" color=(0.196,0.196,0.196,1) pos=(0,0)\n"
+        "CardPackTemplate0/GoldObj [off] sprite=none color=(1,1,1,1) pos=(-15,-15)\n"
+        "CardPackTemplate0/GoldObj/goldBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/GoldObj/CoinIcon [on] sprite=gold_new color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/GoldObj/CurrentPackCoinText [on] text=\"<Color=#FF0000>100</Color>\" color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/DiamondObj [on] sprite=none color=(1,1,1,1) pos=(-15,-15)\n"
+        "CardPackTemplate0/DiamondObj/diamondBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/DiamondObj/DiamondIcon [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/DiamondObj/DiamondText [on] text=\"<Color=#FFFFFF>7</Color>\" color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/DustObj [off] sprite=none color=(1,1,1,1) pos=(-15,-15)\n"
+        "CardPackTemplate0/DustObj/dustBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/DustObj/DustIcon [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/DustObj/DustText [on] text=\"\" color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/freeAdmissionText [off] text=\"\" color=(0.196,0.196,0.196,1) pos=(0,0)\n"
+        "CardPackTemplate0/LockImage [off] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/tipObj [off] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/tips [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/BuyPackBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/FBAdsTran [on] pos=(0,0)\n"
+        "CardPackTemplate0/FBAdsTran/AdIconBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n"
+        "CardPackTemplate0/FBAdsTran/AdIconBtn/ad_video_bj(Clone) [on] pos=(0,0)\n"
+        "CardPackTemplate0/FBAdsTran/AdIconBtn/ad_video_bj(Clone)/ad_video [on] pos=(0,0)\n"
+        "CardPackTemplate0/FBAdsTran/AdTextBtn [on] sprite=none color=(1,1,1,1) pos=(0,0)\n";
+    EXPECT_EQ(engine::DumpTree(item->Owner()), halfTree);
 }
 
 }  // namespace CardPack_test

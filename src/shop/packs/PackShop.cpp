@@ -14,6 +14,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
+#include "ui/framework/CustomResources.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
@@ -52,6 +53,7 @@ CardPack* Make(const engine::Ref<engine::SceneObject>& templ, engine::Transform*
 
 void PackShop::OnCreated() {
     Instance.Set(this);
+    _FragmentPackTemplate = CustomResources::GetTemplateByName(kFragmentPackTemplate);
     const auto* rows = packshopdetail::Rows();
     const std::size_t rowCount = rows != nullptr ? rows->size() : 0;
     for (std::size_t i = 0; i < rowCount; ++i) {

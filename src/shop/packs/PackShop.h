@@ -58,6 +58,9 @@ public:
     engine::Ref<engine::SceneObject> m_rightBtn;
     engine::Ref<engine::Transform> GuideBuyTran;
     engine::Ref<engine::Transform> PackRectTrans;
+    // The fragment pack form's template, loaded when the store is made.
+    std::shared_ptr<engine::Template> _FragmentPackTemplate;
+    static constexpr const char* kFragmentPackTemplate = "UI/UIFragmentPackForm";
 
     void OnCreated() override;
     void OnStarted() override;

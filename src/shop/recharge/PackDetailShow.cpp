@@ -197,12 +197,7 @@ void PackDetailShow::ShowPack(const PackStruc& pack) {
 }
 
 void PackDetailShow::SetPackModelLayer() {
-    CardPack* item = mCardPack.TryGet();
-    UICardSkeleton* model = item != nullptr ? item->skeletonModel.TryGet() : nullptr;
-    if (model == nullptr) return;
-    for (engine::Renderer* renderer : model->Owner()->GetComponentsInChildren<engine::Renderer>(true)) {
-        renderer->sortingOrder = kSortingOrder + 1;
-    }
+    if (CardPack* item = mCardPack.TryGet()) item->SetSkeletonLayer(kSortingOrder + 1);
 }
 
 void PackDetailShow::RefreshPack(const PackStruc& pack) {

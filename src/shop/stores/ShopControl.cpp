@@ -148,6 +148,7 @@ void ShopControl::OnCreated() {
     shopcontroldetail::Show(ShopCanvas, false);
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UICurrency_Refresh,
                                                  Callback<>(self, &ShopControl::OnCurrencyRefresh));
+    ListenPackResults(true);
     ShopSystem* shop = shopsystems::Shop();
     if (shop != nullptr) {
         shop->mOverseaArea = shopcontroldetail::StoredChannel();
@@ -167,6 +168,7 @@ void ShopControl::OnDestroyed() {
     const engine::Ref<ShopControl> self(this);
     EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UICurrency_Refresh,
                                                    Callback<>(self, &ShopControl::OnCurrencyRefresh));
+    ListenPackResults(false);
     if (Current.Get() == this) Current.Reset();
 }
 

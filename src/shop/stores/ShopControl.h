@@ -30,6 +30,8 @@ class PackShop;
 class PackDetailShow;
 class CardPackageDetailShow;
 class UIGetFragmentForm;
+class CardPackAni;
+class ResBuyCardPackageMessage;
 struct ClaimResult;
 
 // ShopsType: the section of the hub; the section index equals the value.
@@ -98,6 +100,30 @@ public:
     bool GiftFun() const { return false; }
     void Open() {}
 
+    // ---- the pack purchase's results ----
+    // One opening holds at most this many cards.
+    static constexpr std::int32_t kPackCards = 5;
+    using PackInts = std::array<std::int32_t, kPackCards>;
+    using PackFlags = std::array<bool, kPackCards>;
+    static constexpr const char* kOpeningTemplate = "Model/UI/cardain_all_2";
+    static constexpr std::int32_t kMiraBoxRow = 27;  // t_global: packs per Mira gem box
+    static constexpr std::int32_t kMostMiraBoxes = 3;
+
+    // UI event 200073: the server's answer to a pack purchase.
+    void BuyPackCallback(std::shared_ptr<const ResBuyCardPackageMessage> obj);
+    // Back to the shop once the opening screen closes.
+    void FinishOpenPack();
+    // UI event 200042 and the tips' own buttons: shows the next unlock tip, at most one box.
+    void OnShowCardLock();
+    void ShowCardPackAni(const PackInts& cards, const PackFlags& isNew, const PackInts& dust, const PackInts& changes);
+    void CalcMiraGemBox();
+    void MysteryShopUnlockTip();
+    static PackFlags IsNewCard(const std::vector<std::int32_t>& cardIds);
+    static PackInts CalcDustFromCards(const PackInts& cardIds);
+    void GoSecretShop();
+    void GoMilaBox();
+    bool GetCardNum() const;
+
     // The older link's handlers: 50191 rebuilds the pack store, 50194 carries the next timed refresh.
     void RefreshShopCallback(std::istream& body);
     void RefreshShopTime(std::istream& body);
@@ -156,6 +182,8 @@ public:
     engine::Ref<CardPackageDetailShow> cardDesObj;
     engine::Ref<UIGetFragmentForm> getFragmentForm;
     engine::Ref<UIManagement> uiment;
+    // The opening screen, made on the first opening and kept.
+    engine::Ref<CardPackAni> cardPackAni;
 
     void OnCreated() override;
     void OnFrame(float delta) override;
@@ -165,6 +193,7 @@ private:
     void OnCurrencyRefresh() { RefreshGold(); }
     void TintBackground(std::int32_t index);
     void HideRefreshBox();
+    void ListenPackResults(bool on);
 
     std::int32_t shownSection = -1;
     // The countdown's last whole second, so the text is formatted once a second.
