@@ -7,11 +7,21 @@
 #include <vector>
 
 #include "app/core/GameCenter.h"
+#include "app/lobby/GameMain.h"
+#include "app/player/PlayerTestTables.h"
 #include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/replay/BattleVideoSystem.h"
 #include "battle_view/replay/ReplayControl.h"
 #include "battle_view/replay/ReplayTestRecords.h"
 #include "battle/BattleServices.h"
+#include "config/SrcFactory.h"
+#include "config/tables/PlayerTables.h"
+#include "config/tables/PvpTables.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "foundation/LanguageText.h"
+#include "ui/hooks/UiHooks.h"
 #include "engine/animation/AnimatorLog.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
@@ -107,6 +117,7 @@ TEST_F(ReplayStepTest, SetUpPutsTheScreenIntoReplayModeWithTheFirstRoundAndTheBa
     const Callback<> onSplash([splashEnds] { ++*splashEnds; });
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UISplashWaitEnd, onSplash);
     Screen().LoadingUI->SetActive(true);
+    Screen().SurButton->Owner()->SetActive(true);
     Screen().ReplayPaused = true;
     Screen().InitReplayInfo();
     EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UISplashWaitEnd, onSplash);
@@ -119,6 +130,8 @@ TEST_F(ReplayStepTest, SetUpPutsTheScreenIntoReplayModeWithTheFirstRoundAndTheBa
     EXPECT_FALSE(Screen().RepPlayButton->ActiveSelf());
     EXPECT_TRUE(Screen().RepPauseButton->ActiveSelf());
     EXPECT_EQ(Screen().EndTurnButton->GetTransform()->LocalPosition().x, 999999);
+    EXPECT_EQ(Screen().Timer->GetTransform()->LocalPosition().y, 999999);
+    EXPECT_FALSE(Screen().SurButton->Owner()->ActiveSelf());
     EXPECT_FALSE(Screen().m_chatPanel->ActiveSelf());
     for (const auto& mana : Screen().repmana) EXPECT_TRUE(mana->GetTransform()->Parent()->Owner()->ActiveSelf());
     EXPECT_EQ(*splashEnds, 1);
@@ -127,6 +140,138 @@ TEST_F(ReplayStepTest, SetUpPutsTheScreenIntoReplayModeWithTheFirstRoundAndTheBa
     EXPECT_TRUE(Screen().LoadingUI->ActiveSelf());
     world.runtime.Frames(7);
     EXPECT_FALSE(Screen().LoadingUI->ActiveSelf());
+}
+
+// The panels dressed from the recorded players, as InitBattleVideoInfo's broadcast sets the replay up.
+class ReplayDressingTest : public ReplayStepTest {
+protected:
+    void SetUp() override {
+        ReplayStepTest::SetUp();
+        SetLanguageTextSource([](const std::string& key, std::span<const engine::Boxed>) { return "text:" + key; });
+        auto heads = playertest::Table(SrcFactory::t_headContainer);
+        for (std::int32_t id = 1; id <= 3; ++id) {
+            auto row = std::make_shared<T_headResolve>();
+            row->SetId(id);
+            row->SetCardId("card" + std::to_string(id));
+            heads->Put(row);
+        }
+        auto ranks = playertest::Table(SrcFactory::t_arenaRankContainer);
+        auto tier = std::make_shared<T_arenaRankResolve>();
+        tier->SetId(7);
+        tier->SetIcon("tier7");
+        tier->SetStar(3);
+        ranks->Put(tier);
+        UiHooks::Get().GetMatByName = [](const std::string& name) {
+            auto material = std::make_shared<engine::Material>();
+            material->SetName(name);
+            return material;
+        };
+        // A lobby that is never started, for its flag pictures.
+        lobbyObject = engine::SceneObject::Create("lobby");
+        lobbyObject->SetActive(false);
+        GameMain::Instance = lobbyObject->AddComponent<GameMain>();
+    }
+    void TearDown() override {
+        GameMain::Instance = nullptr;
+        UiHooks::Get().GetMatByName = nullptr;
+        SrcFactory::t_headContainer.reset();
+        SrcFactory::t_arenaRankContainer.reset();
+        SetLanguageTextSource(nullptr);
+        ReplayStepTest::TearDown();
+    }
+    static void Flags(std::size_t count) {
+        GameMain::Instance->FlagSprites.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            GameMain::Instance->FlagSprites.push_back(std::make_shared<engine::Sprite>("flag" + std::to_string(i)));
+        }
+    }
+    static std::string Picture(const engine::Ref<engine::Image>& image) {
+        return image->sprite ? image->sprite->Path() : "";
+    }
+
+    engine::SceneObject* lobbyObject = nullptr;
+};
+
+TEST_F(ReplayDressingTest, ThePanelsShowTheRecordedPlayers) {
+    struct Side {
+        std::int32_t country, head, race1, race2, allGold;
+    };
+    struct Case {
+        const char* name;
+        Side local, opponent;
+        std::int32_t replayType;
+        bool opponentAI;
+        std::size_t flagCount;
+        // Expected.
+        const char* p2Name;
+        const char* p1Flag;  // "" the scene's
+        const char* p2Flag;
+        bool tiersShown;
+        const char* opponentHeadResource;
+    };
+    const Case cases[] = {
+        {"points match", {1, 2, 3, 4, 0}, {2, 3, 5, 6, 0}, 5, false, 3, "Other", "flag1", "flag2", true, "card3"},
+        {"fun match", {1, 2, 3, 4, 0}, {2, 3, 5, 6, 0}, 7, false, 3, "Other", "flag1", "flag2", false, "card3"},
+        {"opponent named by a key", {1, 2, 3, 4, 0}, {-1, 3, 5, 6, 0}, 5, false, 3, "text:Other", "", "", false, "card3"},
+        {"flag id at the list's end", {3, 2, 3, 4, 0}, {3, 3, 5, 6, 0}, 5, false, 3, "Other", "flag0", "flag0", true, "card3"},
+        {"computer opponent", {1, 2, 3, 4, 0}, {2, 3, 5, 6, 0}, 5, true, 3, "Other", "flag1", "flag1", true, "card3"},
+        {"computer opponent with two flags", {1, 2, 3, 4, 0}, {1, 3, 5, 6, 0}, 5, true, 2, "Other", "flag1", "flag0", true, "card3"},
+        {"second race none, all gold", {1, 2, 3, -1, 1}, {2, 3, 5, 100, 1}, 5, false, 3, "Other", "flag1", "flag2", true, "card3"},
+        {"opponent without a head", {1, 2, 3, 4, 0}, {2, 0, 5, 6, 0}, 5, false, 3, "Other", "flag1", "flag2", true, "card1"},
+        {"opponent head without a row", {1, 2, 3, 4, 0}, {2, 77, 5, 6, 0}, 5, false, 3, "Other", "flag1", "flag2", true, "card1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Flags(c.flagCount);
+        auto recording = Recording({}, 2);
+        recording->BoxerInfo()->Boxer1(Boxer(1, "Local", c.local.country, c.local.head, c.local.race1, c.local.race2,
+                                             c.local.allGold, 7));
+        recording->BoxerInfo()->Boxer2(Boxer(2, "Other", c.opponent.country, c.opponent.head, c.opponent.race1,
+                                             c.opponent.race2, c.opponent.allGold, 7));
+        Videos().BattleVideoInfo = recording;
+        Videos().ReplayType = c.replayType;
+        Session().fightType = 3;
+        Session().OpponentPlayerData().IsAI = c.opponentAI;
+        // As the scene leaves them.
+        for (const auto& hidden : Screen().PVEHides) hidden->SetActive(false);
+        Screen().P1Flag->SetSprite(nullptr);
+        Screen().P2Flag->SetSprite(nullptr);
+        Screen().opponentHead->SetSprite(nullptr);
+        Screen().P1RANK->SetText("kept");
+        Screen().P1RankTier->Owner()->SetActive(false);
+        Screen().P1Race2->Owner()->SetActive(true);
+        Screen().P2Race2->Owner()->SetActive(true);
+        Screen().P1Race1TwinkleMark2->SetLocalScale(engine::Vector3(1, 1, 1));
+        Screen().P2Race1TwinkleMark2->SetLocalScale(engine::Vector3(1, 1, 1));
+        Videos().InitBattleVideoInfo();
+
+        const bool dressed = c.local.country >= 0 && c.opponent.country >= 0;
+        EXPECT_EQ(Screen().P1Name->GetText(), "Local");
+        EXPECT_EQ(Screen().P2Name->GetText(), c.p2Name);
+        EXPECT_EQ(Picture(Screen().playerHead), "UI/Head/card2");
+        EXPECT_EQ(Session().LocalPlayerData().HeadResource, "card2");
+        EXPECT_EQ(Session().OpponentPlayerData().HeadResource, c.opponentHeadResource);
+        // Never the local player's picture.
+        EXPECT_NE(Picture(Screen().opponentHead), "UI/Head/card2");
+        EXPECT_EQ(Picture(Screen().P1Flag), c.p1Flag);
+        EXPECT_EQ(Picture(Screen().P2Flag), c.p2Flag);
+        for (const auto& hidden : Screen().PVEHides) EXPECT_EQ(hidden->ActiveSelf(), dressed);
+        EXPECT_EQ(Screen().P1RankTier->Owner()->ActiveSelf(), c.tiersShown);
+        EXPECT_EQ(Screen().P1RANK->GetText(), !dressed ? "kept" : c.tiersShown ? "brul_3" : "");
+        if (!dressed) continue;
+        EXPECT_EQ(Picture(Screen().P1Race1), "UI/Common/btn_race_img3_L");
+        EXPECT_EQ(Picture(Screen().P2Race1), "UI/Common/btn_race_img5_L");
+        const bool second = c.local.race2 != -1;
+        EXPECT_EQ(Screen().P1Race2->Owner()->ActiveSelf(), second);
+        EXPECT_EQ(Screen().P2Race2->Owner()->ActiveSelf(), c.opponent.race2 != 100);
+        // A hidden race icon leaves its mark; a shown one takes the gold scale or none.
+        const float gold = c.local.allGold == 1 ? 0.84f : 0.0f;
+        EXPECT_FLOAT_EQ(Screen().P1Race1TwinkleMark1->LocalScale().x, gold);
+        EXPECT_FLOAT_EQ(Screen().P1Race1TwinkleMark2->LocalScale().x, second ? gold : 1.0f);
+        EXPECT_FLOAT_EQ(Screen().P2Race1TwinkleMark2->LocalScale().z, c.opponent.race2 != 100 ? gold : 1.0f);
+        const auto material = Screen().P1Race1->material;
+        EXPECT_EQ(material ? material->Name() : "", c.local.allGold == 1 ? "BattleRace3_L" : "");
+    }
 }
 
 TEST_F(ReplayStepTest, TheRecordingArrivesInTheReplayRecordsFourFramesAfterTheScreenStarts) {
