@@ -20,6 +20,7 @@
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
 #include "config/dCard.h"
+#include "foundation/FieldJson.h"
 #include "net/Hooks.h"
 #include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
@@ -28,6 +29,7 @@
 #include "net/ReconnectSystem.h"
 #include "protocol/Protocol.h"
 #include "protocol/fight/FightMessages.h"
+#include "protocol/fightrecord/FightRecordMessages.h"
 #include "protocol/login/LoginMessages.h"
 #include "support/BattleInputDriver.h"
 #include "support/BattleReferee.h"
@@ -411,6 +413,131 @@ INSTANTIATE_TEST_SUITE_P(Battles, WholeBattleTest,
                                            WholeBattleCase{"AbilityAsPlayer1", "loopback/loopback_ability.json", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- the recording of a refereed battle ----
+
+// The replay answers as the link hands them over.
+struct RecordingReplays : ReplayHook {
+    void OnFightRecord(std::shared_ptr<ResFightRecordMessage> message) override { records.push_back(std::move(message)); }
+    void OnFightRecordList(std::shared_ptr<ResFightRecordListMessage> message) override { lists.push_back(std::move(message)); }
+    std::vector<std::shared_ptr<ResFightRecordMessage>> records;
+    std::vector<std::shared_ptr<ResFightRecordListMessage>> lists;
+};
+
+TEST_F(LoopbackBattle, TheRefereeRecordsTheBattleItRefereesAndTheServerListsAndServesIt) {
+    Begin(LoadRefereeFixture("loopback/loopback_vanilla.json"));
+    ASSERT_TRUE(RunUntil([&] { return BattleOver(); }));
+    ASSERT_EQ(referee->Problems(), std::vector<std::string>{});
+    const std::shared_ptr<RecordingInfo> recording = referee->Recording();
+    ASSERT_TRUE(recording);
+    EXPECT_EQ(recording->FightId(), 880001);
+
+    // The players as the boxer info gave them; a round record for the battle start and every round.
+    ASSERT_TRUE(recording->BoxerInfo() && recording->BoxerInfo()->Boxer1() && recording->BoxerInfo()->Boxer2());
+    EXPECT_EQ(recording->BoxerInfo()->Boxer1()->BoxerId(), referee->PlayerId(0));
+    EXPECT_EQ(recording->BoxerInfo()->Boxer2()->BoxerId(), referee->PlayerId(1));
+    const std::int32_t last = referee->Round();
+    ASSERT_EQ(recording->RoundInfos().size(), static_cast<std::size_t>(last + 1));
+    for (std::int32_t round = 0; round <= last; ++round) {
+        const auto& record = recording->RoundInfos()[static_cast<std::size_t>(round)];
+        ASSERT_TRUE(record && record->Boxer1() && record->Boxer2()) << round;
+        EXPECT_EQ(record->Round(), round);
+        EXPECT_EQ(record->FightStep(), static_cast<std::int32_t>(GamePhase::BattleStartPhase)) << round;
+    }
+    EXPECT_TRUE(recording->RoundInfos()[0]->Boxer1()->CardsInHand().empty()) << "round 0 is before the deal";
+    EXPECT_FALSE(recording->RoundInfos()[1]->Boxer1()->CardsInHand().empty());
+
+    // Round 0: both sides' change requests, player 1's last, then the end of the card change.
+    const auto changes = server->RequestsOf(ReqChangeCardMessage::ID);
+    ASSERT_EQ(changes.size(), 1u);
+    std::vector<std::pair<std::int32_t, std::int32_t>> expectedChanges;
+    for (std::int32_t side = 0; side < 2; ++side) {
+        const std::vector<std::int32_t> guids = side == referee->ClientIndex()
+                                                    ? dynamic_cast<const ReqChangeCardMessage&>(*changes[0].message).Changes()
+                                                    : referee->Script().Players[static_cast<std::size_t>(side)].Mulligan;
+        for (const std::int32_t guid : guids) expectedChanges.emplace_back(side, guid);
+    }
+    const auto& ops = recording->OperateInfos();
+    std::vector<std::pair<std::int32_t, std::int32_t>> recordedChanges;
+    std::size_t next = 0;
+    for (; next < ops.size() && ops[next]->OperateType() == 1; ++next) {
+        recordedChanges.emplace_back(ops[next]->BoxerIndex(), ops[next]->Deploy()->Guid());
+    }
+    EXPECT_EQ(recordedChanges, expectedChanges);
+    ASSERT_LT(next, ops.size());
+    EXPECT_EQ(ops[next]->OperateType(), 2);
+    EXPECT_EQ(ops[next++]->Round(), 0);
+
+    // Every round: the client's uses as it sent them and the opponent's (with any burn), both deployment
+    // ends, then the deploy phase's end carrying the clash seed.
+    const auto deploys = server->RequestsOf(ReqDeployMessage::ID);
+    ASSERT_EQ(deploys.size(), static_cast<std::size_t>(last));
+    std::int32_t opponentUses = 0;
+    for (std::int32_t round = 1; round <= last; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::int32_t> clientGuids;
+        for (const auto& d : dynamic_cast<const ReqDeployMessage&>(*deploys[static_cast<std::size_t>(round - 1)].message).Deploys()) {
+            clientGuids.push_back(d->Guid());
+        }
+        std::vector<std::int32_t> recordedGuids;
+        std::vector<std::int32_t> ends;
+        for (; next < ops.size() && ops[next]->Round() == round; ++next) {
+            const OperateInfo& op = *ops[next];
+            ASSERT_TRUE(op.BoxerIndex() == 0 || op.BoxerIndex() == 1);
+            EXPECT_GE(op.DurationRoundTime(), 0);
+            if (op.OperateType() == 0) {
+                EXPECT_TRUE(op.Deploy()->X() >= 0 && op.Deploy()->X() <= 5 && op.Deploy()->Y() >= 0 && op.Deploy()->Y() <= 2);
+                if (op.BoxerIndex() == referee->ClientIndex()) recordedGuids.push_back(op.Deploy()->Guid());
+                else ++opponentUses;
+            } else if (op.OperateType() != 3) {
+                ends.push_back(op.OperateType());
+            }
+        }
+        EXPECT_EQ(recordedGuids, clientGuids);
+        EXPECT_EQ(ends, (std::vector<std::int32_t>{4, 4, 6}));
+        EXPECT_NE(ops[next - 1]->Seed(), 0);
+    }
+    EXPECT_EQ(next, ops.size());
+    EXPECT_GT(opponentUses, 0);
+    ASSERT_TRUE(recording->ResultInfo());
+    EXPECT_EQ(recording->ResultInfo()->Vectory(), referee->Winner());
+
+    // Stored on the server at the end: listed under its fight type, winner first, and served whole; another
+    // type lists nothing and an unknown fight id has expired.
+    EXPECT_EQ(server->RecordingCount(), 1u);
+    auto replays = std::make_shared<RecordingReplays>();
+    Hook<ReplayHook>::Set(replays);
+    const auto pump = [&](std::size_t lists, std::size_t records) {
+        return nettest::WaitFor([&] {
+            net().FixedUpdate(0.0f);
+            return replays->lists.size() >= lists && replays->records.size() >= records;
+        });
+    };
+    for (const std::int32_t type : {5, 7}) {
+        ReqFightRecordListMessage list;
+        list.FightType(type);
+        net().SendMessage(list, ReqFightRecordListMessage::ID);
+    }
+    for (const std::int64_t id : {std::int64_t{880001}, std::int64_t{4}}) {
+        ReqFightRecordMessage fetch;
+        fetch.FightId(id);
+        fetch.FightType(5);
+        net().SendMessage(fetch, ReqFightRecordMessage::ID);
+    }
+    ASSERT_TRUE(pump(2, 2));
+    ASSERT_EQ(replays->lists[0]->RecordList().size(), 1u);
+    const auto& entry = *replays->lists[0]->RecordList()[0];
+    EXPECT_EQ(entry.FightId(), 880001);
+    EXPECT_EQ(entry.FightType(), 5);
+    EXPECT_EQ(entry.Boxer1()->BoxerId(), referee->PlayerId(*referee->Winner()));
+    EXPECT_GT(entry.FightTime(), 0);
+    EXPECT_TRUE(replays->lists[1]->RecordList().empty());
+    EXPECT_EQ(replays->records[0]->Result(), 0);
+    ASSERT_TRUE(replays->records[0]->Record());
+    EXPECT_EQ(ToJson(*replays->records[0]->Record()), ToJson(*recording));
+    EXPECT_EQ(replays->records[1]->Result(), 3);
+    Hook<ReplayHook>::Set(nullptr);
+}
+
 // While the client's 105110 waits unread, its clash-end notice goes again each second; the referee counts
 // the repeats and starts the round once.
 TEST_F(LoopbackBattle, PlayFinishRepeatsEachSecondUntilTheRoundStarts) {
@@ -496,6 +623,44 @@ TEST_F(LoopbackBattle, ReconnectDuringRoundThreesClashRebuildsTheBattleAndFinish
     ASSERT_TRUE(reported);
     EXPECT_EQ((std::array<std::int32_t, 2>{system->State->PlayerStates[0]->Life(), system->State->PlayerStates[1]->Life()}),
               *reported);
+    EXPECT_TRUE(referee->Uploads().empty());
+}
+
+// ---- crafted acknowledgements ----
+
+// The referee's acknowledgement of round 2 carries the client's own records and, after them, records off
+// the board and a burn's column: the client passes them over without indexing the board, ends its wait on
+// the accepted reply, and the battle goes on in step with the referee to its end.
+TEST_F(LoopbackBattle, AnAcknowledgementWithRecordsOffTheBoardEndsTheWaitAndChangesNothing) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    battle::test::RefereeFaults::AckOverride crafted;
+    crafted.Echo = true;
+    for (const auto& [x, y] : {std::pair{7, 0}, std::pair{-1, 1}, std::pair{2, 3}, std::pair{100, 0}}) {
+        auto deploy = std::make_shared<Deploy>();
+        deploy->CardId(1001);
+        deploy->Guid(900 + x);
+        deploy->X(x);
+        deploy->Y(y);
+        deploy->Fighter(1);
+        crafted.Deploys.push_back(std::move(deploy));
+    }
+    script.Faults.AckOverrides = {{2, crafted}};
+    Begin(script);
+    ASSERT_TRUE(RunUntil([&] { return system->State && system->State->RoundNumber >= 3; }));
+    // The wait ended on rounds 1 and 2 alike.
+    const auto& lines = system->State->battleLog.strLog;
+    EXPECT_GE(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("接收到部署消息返回") != std::string::npos; }),
+              2);
+    for (const auto& pair : system->LocalPlayerData().CardInHand) {
+        EXPECT_LT(pair.Key, 900) << "no crafted card came into the hand";
+    }
+    ASSERT_TRUE(RunUntil([&] { return BattleOver(); }));
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    EXPECT_EQ(referee->EngineLives(), *referee->ReportedLives());
+    EXPECT_EQ((std::array<std::int32_t, 2>{system->State->PlayerStates[0]->Life(), system->State->PlayerStates[1]->Life()}),
+              *referee->ReportedLives());
+    EXPECT_EQ(ClientDrawLines(), referee->DrawLines());
     EXPECT_TRUE(referee->Uploads().empty());
 }
 
