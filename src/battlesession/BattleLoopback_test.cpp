@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -30,12 +32,14 @@
 #include "protocol/Protocol.h"
 #include "protocol/fight/FightMessages.h"
 #include "protocol/fightrecord/FightRecordMessages.h"
+#include "protocol/records/PlayerRecords.h"
 #include "protocol/login/LoginMessages.h"
 #include "support/BattleInputDriver.h"
 #include "support/BattleReferee.h"
 #include "support/HeadlessBattleScreen.h"
 #include "support/LocalGameServer.h"
 #include "support/SampleGameData.h"
+#include "support/TempFolder.h"
 
 namespace BattleLoopback_test {
 
@@ -413,6 +417,29 @@ INSTANTIATE_TEST_SUITE_P(Battles, WholeBattleTest,
                                            WholeBattleCase{"AbilityAsPlayer1", "loopback/loopback_ability.json", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A small recording the server can send: both players, one round record, the result.
+namespace referee_recording_fixture {
+std::shared_ptr<RecordingInfo> Sound() {
+    auto boxers = std::make_shared<ResBoxerInfoMessage>();
+    for (int i = 0; i < 2; ++i) {
+        auto boxer = std::make_shared<BoxerInfo>();
+        boxer->BoxerId(10001 + i);
+        boxer->ShowInfo(std::make_shared<ShowInfo>());
+        if (i == 0) boxers->Boxer1(std::move(boxer));
+        else boxers->Boxer2(std::move(boxer));
+    }
+    auto round = std::make_shared<ResRoundInfoMessage>();
+    round->Boxer1(std::make_shared<BoxerRoundInfo>());
+    round->Boxer2(std::make_shared<BoxerRoundInfo>());
+    auto recording = std::make_shared<RecordingInfo>();
+    recording->FightId(7);
+    recording->BoxerInfo(std::move(boxers));
+    recording->RoundInfos({round});
+    recording->ResultInfo(std::make_shared<ResultInfo>());
+    return recording;
+}
+}  // namespace referee_recording_fixture
+
 // ---- the recording of a refereed battle ----
 
 // The replay answers as the link hands them over.
@@ -624,6 +651,51 @@ TEST_F(LoopbackBattle, ReconnectDuringRoundThreesClashRebuildsTheBattleAndFinish
     EXPECT_EQ((std::array<std::int32_t, 2>{system->State->PlayerStates[0]->Life(), system->State->PlayerStates[1]->Life()}),
               *reported);
     EXPECT_TRUE(referee->Uploads().empty());
+}
+
+// A script's recorded battles are checked when they are loaded: a file outside the script's folder or
+// through a link, or a record the server could not put on the wire, is refused before any client asks.
+TEST(ServedReplays, AScriptsRecordingsAreCheckedWhenLoaded) {
+    protocol::RegisterAll();
+    engine::test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path() / "scripts";
+    std::filesystem::create_directories(dir);
+    const nlohmann::json sound = ToJson(*referee_recording_fixture::Sound());
+    std::ofstream(dir / "sound.json") << sound.dump();
+    std::ofstream(folder.Path() / "outside.json") << sound.dump();
+    std::filesystem::create_symlink(folder.Path() / "outside.json", dir / "link.json");
+    nlohmann::json noBoxers = sound;
+    noBoxers.erase("boxerInfo");
+    const auto file = [](const std::string& name) {
+        return nlohmann::json{{"recordings", nlohmann::json::array({{{"file", name}}})}};
+    };
+    struct Case {
+        const char* name;
+        nlohmann::json replays;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a file beside the script", file("sound.json"), true},
+        {"a record in the script", {{"recordings", nlohmann::json::array({{{"record", sound}, {"fightType", 7}}})}}, true},
+        {"a scripted list and result", {{"list", nlohmann::json::array()}, {"result", 3}}, true},
+        {"a file above the script", file("../outside.json"), false},
+        {"an absolute file", file((folder.Path() / "outside.json").string()), false},
+        {"a file through a link", file("link.json"), false},
+        {"a missing file", file("none.json"), false},
+        {"a recording without its players", {{"recordings", nlohmann::json::array({{{"record", noBoxers}}})}}, false},
+        {"both a record and a file", {{"recordings", nlohmann::json::array({{{"record", sound}, {"file", "sound.json"}}})}}, false},
+        {"an unknown member", {{"lists", nlohmann::json::array()}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalGameServer server;
+        if (c.accepted) {
+            EXPECT_NO_THROW(server.LoadReplays(c.replays, dir));
+        } else {
+            EXPECT_THROW(server.LoadReplays(c.replays, dir), std::invalid_argument);
+            EXPECT_EQ(server.RecordingCount(), 0u);
+        }
+    }
 }
 
 // ---- crafted acknowledgements ----
