@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,12 +16,14 @@
 #include "battle_view/replay/ReplayControl.h"
 #include "battle_view/replay/ReplayTestRecords.h"
 #include "battle/BattleServices.h"
+#include "battle/BattlefieldUnit.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
 #include "config/tables/PvpTables.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "foundation/FieldJson.h"
 #include "foundation/LanguageText.h"
 #include "ui/hooks/UiHooks.h"
 #include "engine/animation/AnimatorLog.h"
@@ -28,6 +32,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "support/BoardBuilder.h"
+#include "support/SampleGameData.h"
 
 namespace BattleUI_Sys_Replay_test {
 
@@ -292,6 +297,70 @@ TEST_F(ReplayStepTest, TheRecordingArrivesInTheReplayRecordsFourFramesAfterTheSc
     EXPECT_EQ(Session().LocalPlayerData().Flag, 1);
     EXPECT_EQ(Session().OpponentPlayerData().Head, 3);
     EXPECT_EQ(static_cast<std::int32_t>(Session().OpponentPlayerData().DeckRace2), 6);
+}
+
+// The sample recording, which the referee recorded from a whole loopback battle, replayed on the real
+// screen with the rules engine playing its rounds: at the start of every round the lives, the hands and
+// the units on the board are those of the round's record, and at the end the loser's strike breaks once however many frames follow.
+TEST_F(ReplayStepTest, ARecordedBattleReplaysRoundByRoundToItsResult) {
+    battle::test::LoadSampleGameData();
+    std::ifstream in(std::string(CARDCLIENT_SOURCE_DIR) + "/data/samples/server/replay_880001.json");
+    ASSERT_TRUE(in);
+    auto recording = std::make_shared<RecordingInfo>();
+    FromJson(nlohmann::json::parse(in), *recording);
+    ASSERT_GE(recording->RoundInfos().size(), 3u);
+    ASSERT_TRUE(recording->ResultInfo());
+    const std::int32_t loser = 1 - recording->ResultInfo()->Vectory();
+    Videos().BattleVideoInfo = recording;
+    engine::test::AnimatorLog& log = engine::test::AnimatorLog::Start();
+    Videos().InitBattleVideoInfo();
+    ASSERT_TRUE(State().IsReplay);
+
+    const auto guids = [](const std::vector<std::shared_ptr<Card>>& cards) {
+        std::vector<std::int32_t> out;
+        for (const auto& c : cards) out.push_back(c->Guid());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto hand = [](const playBattleData& player) {
+        std::vector<std::int32_t> out;
+        for (const auto& pair : player.CardInHand) out.push_back(pair.Key);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    std::int64_t seen = 0;
+    for (int frame = 0; frame < 20000 && !State().IsVictoryOrDefeat; ++frame) {
+        world.runtime.Frames(1);
+        const std::int64_t round = State().RoundNumber;
+        if (round == seen || round >= static_cast<std::int64_t>(recording->RoundInfos().size())) continue;
+        seen = round;
+        SCOPED_TRACE(round);
+        const ResRoundInfoMessage& record = *recording->RoundInfos()[static_cast<std::size_t>(round)];
+        EXPECT_EQ(State().PlayerStates[0]->Life(), record.Boxer1()->Hp());
+        EXPECT_EQ(State().PlayerStates[1]->Life(), record.Boxer2()->Hp());
+        EXPECT_EQ(hand(*State().PlayerStates[0]), guids(record.Boxer1()->CardsInHand()));
+        EXPECT_EQ(hand(*State().PlayerStates[1]), guids(record.Boxer2()->CardsInHand()));
+        std::vector<std::array<std::int32_t, 4>> board;
+        std::vector<std::array<std::int32_t, 4>> recorded;
+        for (std::int32_t x = 0; x < BattleState::BoardColumns; ++x) {
+            for (std::int32_t y = 0; y < BattleState::BoardRows; ++y) {
+                const BattlefieldUnit* unit = State().UnitAt(x, y);
+                if (unit != nullptr && !unit->HasLeft) board.push_back({x, y, unit->ID, unit->get().Life});
+            }
+        }
+        for (const auto& f : record.Fighters()) recorded.push_back({f->X(), f->Y(), f->Id(), f->Hp()});
+        std::sort(recorded.begin(), recorded.end());
+        EXPECT_EQ(board, recorded);
+    }
+    ASSERT_TRUE(State().IsVictoryOrDefeat);
+    EXPECT_EQ(seen, static_cast<std::int64_t>(recording->RoundInfos().size()) - 1) << "every round was played";
+    world.runtime.Frames(300);
+    const auto deaths = [&](std::int32_t side) {
+        const auto plays = Plays(log, side);
+        return std::count(plays.begin(), plays.end(), std::string("Play vornDeadshake"));
+    };
+    EXPECT_EQ(deaths(loser), 1);
+    EXPECT_EQ(deaths(1 - loser), 0);
 }
 
 // An operation recorded 2500 ms into round 3 waits while the round is 2 and applies in the first frame
