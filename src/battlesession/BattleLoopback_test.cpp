@@ -244,6 +244,11 @@ protected:
         }
         std::sort(hand.begin(), hand.end(), [](const auto& a, const auto& b) { return a->GUID < b->GUID; });
         const std::int32_t firstColumn = system->LocalPlayerIndex * 3;
+        // Second thoughts, when asked for: the highest card burned, or the first one planned and taken back.
+        if (state.RoundNumber == burnRound && hand.size() > 1 && driver->Burn(hand.back()->GUID)) hand.pop_back();
+        if (state.RoundNumber == takeBackRound && !hand.empty() && driver->PlayCard(hand.front()->GUID, firstColumn, 0)) {
+            driver->TakeBack(hand.front()->GUID);
+        }
         for (const auto& card : hand) {
             if (!card->Template || card->Template->Type != CardType::Unit || card->ActualCost() > own.RemainingMana()) {
                 continue;
@@ -353,6 +358,9 @@ protected:
     std::function<bool()> holdBeforeScreen;
     bool held = false;
     std::int32_t struckRound = -1;
+    // The rounds in which the client's player burns a card, and plans one and takes it back first.
+    std::int32_t burnRound = -1;
+    std::int32_t takeBackRound = -1;
 };
 
 // ---- whole battles ----
@@ -451,6 +459,8 @@ struct RecordingReplays : ReplayHook {
 };
 
 TEST_F(LoopbackBattle, TheRefereeRecordsTheBattleItRefereesAndTheServerListsAndServesIt) {
+    burnRound = 2;
+    takeBackRound = 4;
     Begin(LoadRefereeFixture("loopback/loopback_vanilla.json"));
     ASSERT_TRUE(RunUntil([&] { return BattleOver(); }));
     ASSERT_EQ(referee->Problems(), std::vector<std::string>{});
@@ -501,25 +511,39 @@ TEST_F(LoopbackBattle, TheRefereeRecordsTheBattleItRefereesAndTheServerListsAndS
     std::int32_t opponentUses = 0;
     for (std::int32_t round = 1; round <= last; ++round) {
         SCOPED_TRACE(round);
-        std::vector<std::int32_t> clientGuids;
+        // The client's requests in the order sent: a burn on column 100, a take-back on column 101.
+        std::vector<std::pair<std::int32_t, std::int32_t>> clientOps;
         for (const auto& d : dynamic_cast<const ReqDeployMessage&>(*deploys[static_cast<std::size_t>(round - 1)].message).Deploys()) {
-            clientGuids.push_back(d->Guid());
+            clientOps.emplace_back(d->X() == 100 ? 3 : d->X() == 101 ? 7 : 0, d->Guid());
         }
-        std::vector<std::int32_t> recordedGuids;
+        if (round == takeBackRound) {
+            ASSERT_FALSE(clientOps.empty());
+            EXPECT_NE(std::find(clientOps.begin(), clientOps.end(), std::pair{7, clientOps.front().second}), clientOps.end())
+                << "the first card planned is taken back";
+        }
+        if (round == burnRound) {
+            ASSERT_FALSE(clientOps.empty());
+            EXPECT_EQ(clientOps.front().first, 3) << "a card is burned first";
+        }
+        std::vector<std::pair<std::int32_t, std::int32_t>> recordedOps;
         std::vector<std::int32_t> ends;
         for (; next < ops.size() && ops[next]->Round() == round; ++next) {
             const OperateInfo& op = *ops[next];
             ASSERT_TRUE(op.BoxerIndex() == 0 || op.BoxerIndex() == 1);
             EXPECT_GE(op.DurationRoundTime(), 0);
-            if (op.OperateType() == 0) {
+            const std::int32_t type = op.OperateType();
+            if (type == 0 || type == 7) {
+                // A cancel names the cell the card was planned on.
                 EXPECT_TRUE(op.Deploy()->X() >= 0 && op.Deploy()->X() <= 5 && op.Deploy()->Y() >= 0 && op.Deploy()->Y() <= 2);
-                if (op.BoxerIndex() == referee->ClientIndex()) recordedGuids.push_back(op.Deploy()->Guid());
-                else ++opponentUses;
-            } else if (op.OperateType() != 3) {
-                ends.push_back(op.OperateType());
+            }
+            if (type == 0 || type == 3 || type == 7) {
+                if (op.BoxerIndex() == referee->ClientIndex()) recordedOps.emplace_back(type, op.Deploy()->Guid());
+                else if (type == 0) ++opponentUses;
+            } else {
+                ends.push_back(type);
             }
         }
-        EXPECT_EQ(recordedGuids, clientGuids);
+        EXPECT_EQ(recordedOps, clientOps);
         EXPECT_EQ(ends, (std::vector<std::int32_t>{4, 4, 6}));
         EXPECT_NE(ops[next - 1]->Seed(), 0);
     }
