@@ -113,6 +113,8 @@ public:
 
     // Applies the next recorded step of a replay.
     void AdvanceReplay();
+    // A replay's game over: the end-of-replay mask shows.
+    void ResetReplayMask() override;
     void ShowChatUI();
 
     // ---- End of battle ----

@@ -290,6 +290,8 @@ void BattleUI_Sys::AdvanceReplay() {
     }
 }
 
+void BattleUI_Sys::ResetReplayMask() { battleui_replay_detail::ScaleMask(videoMask, 1); }
+
 void BattleUI_Sys::replaySelectCard(std::int32_t guid, bool enemy) {
     (enemy ? m_replyaChangeCardEnemy : m_replyaChangeCardSelf).push_back(guid);
     isEnemy = enemy;
