@@ -245,6 +245,11 @@ protected:
         std::sort(hand.begin(), hand.end(), [](const auto& a, const auto& b) { return a->GUID < b->GUID; });
         const std::int32_t firstColumn = system->LocalPlayerIndex * 3;
         // Second thoughts, when asked for: the highest card burned, or the first one planned and taken back.
+        if (state.RoundNumber == surrenderRound) {
+            struckRound = state.RoundNumber;
+            driver->Surrender();
+            return;
+        }
         if (state.RoundNumber == burnRound && hand.size() > 1 && driver->Burn(hand.back()->GUID)) hand.pop_back();
         if (state.RoundNumber == takeBackRound && !hand.empty() && driver->PlayCard(hand.front()->GUID, firstColumn, 0)) {
             driver->TakeBack(hand.front()->GUID);
@@ -361,6 +366,8 @@ protected:
     // The rounds in which the client's player burns a card, and plans one and takes it back first.
     std::int32_t burnRound = -1;
     std::int32_t takeBackRound = -1;
+    // The round in whose deployment the client's player surrenders.
+    std::int32_t surrenderRound = -1;
 };
 
 // ---- whole battles ----
@@ -675,6 +682,28 @@ TEST_F(LoopbackBattle, ReconnectDuringRoundThreesClashRebuildsTheBattleAndFinish
     EXPECT_EQ((std::array<std::int32_t, 2>{system->State->PlayerStates[0]->Life(), system->State->PlayerStates[1]->Life()}),
               *reported);
     EXPECT_TRUE(referee->Uploads().empty());
+}
+
+// A surrender in round 3's deployment ends the battle for the opponent and is the recording's last
+// operation, on the client's side and in that round.
+TEST_F(LoopbackBattle, TheRefereeRecordsASurrenderAndEndsTheBattleForTheOpponent) {
+    surrenderRound = 3;
+    Begin(LoadRefereeFixture("loopback/loopback_vanilla.json"));
+    ASSERT_TRUE(RunUntil([&] { return BattleOver(); }));
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    EXPECT_EQ(server->RequestsOf(ReqSurrenderMessage::ID).size(), 1u);
+    const std::int32_t opponent = 1 - referee->ClientIndex();
+    EXPECT_EQ(referee->Winner(), opponent);
+    const std::shared_ptr<RecordingInfo> recording = referee->Recording();
+    ASSERT_FALSE(recording->OperateInfos().empty());
+    const OperateInfo& last = *recording->OperateInfos().back();
+    EXPECT_EQ(last.OperateType(), 5);
+    EXPECT_EQ(last.BoxerIndex(), referee->ClientIndex());
+    EXPECT_EQ(last.Round(), 3);
+    ASSERT_TRUE(recording->ResultInfo());
+    EXPECT_EQ(recording->ResultInfo()->Vectory(), opponent);
+    EXPECT_EQ(recording->ResultInfo()->Reason(), static_cast<std::int32_t>(GameOverReason::PlayerSurrendered));
+    EXPECT_EQ(server->RecordingCount(), 1u);
 }
 
 // A script's recorded battles are checked when they are loaded: a file outside the script's folder or

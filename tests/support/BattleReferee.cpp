@@ -30,6 +30,7 @@ constexpr std::int32_t kReqPlayFinish = ReqPlayFinishMessage::ID;
 constexpr std::int32_t kReqChangeCard = ReqChangeCardMessage::ID;
 constexpr std::int32_t kReqLoadFinish = ReqFightLoadFinishMessage::ID;
 constexpr std::int32_t kReqSaveLog = ReqSaveFightLogMessage::ID;
+constexpr std::int32_t kReqSurrender = ReqSurrenderMessage::ID;
 // The SDK login that a reconnect sends again.
 constexpr std::int32_t kReqSdkLogin = 101204;
 // How long the server's step had been running when a re-entered client asks for it.
@@ -43,6 +44,7 @@ constexpr std::int32_t kOpChangeCard = 1;
 constexpr std::int32_t kOpChangeCardEnd = 2;
 constexpr std::int32_t kOpBurnCard = 3;
 constexpr std::int32_t kOpDeployEnd = 4;
+constexpr std::int32_t kOpSurrender = 5;
 constexpr std::int32_t kOpDeployPhaseEnd = 6;
 constexpr std::int32_t kOpCancelCardUse = 7;
 
@@ -431,6 +433,7 @@ void BattleReferee::Attach(LocalGameServer& server, std::optional<std::int32_t> 
     server.AddReply(kReqLoadFinish, [this](C& c, const ServerRequest& r) { OnLoadFinish(c, r); });
     server.AddReply(kReqSaveLog, [this](C& c, const ServerRequest& r) { OnSaveLog(c, r); });
     server.AddReply(kReqSdkLogin, [this](C& c, const ServerRequest& r) { OnLogin(c, r); });
+    server.AddReply(kReqSurrender, [this](C& c, const ServerRequest& r) { OnSurrender(c, r); });
     if (startOn && *startOn != kReqDeploy) {
         server.AddReply(*startOn, [this](C& c, const ServerRequest&) {
             std::lock_guard lock(mutex_);
@@ -821,6 +824,20 @@ void BattleReferee::OnChangeCard(LocalGameServer::Connection& c, const ServerReq
     BeginRoundLocked(c);
 }
 
+void BattleReferee::OnSurrender(LocalGameServer::Connection& c, const ServerRequest&) {
+    std::lock_guard lock(mutex_);
+    const CountOnExit count(handled_);
+    if (step_ != Step::Deploy && step_ != Step::Clash && step_ != Step::CardChange) {
+        ProblemLocked("105202 while no battle was running");
+        return;
+    }
+    // The client gives up in the round it is in: the one awaiting its deployment, or the one whose clash it
+    // is showing.
+    const std::int32_t round = harness_->State().RoundNumber + (step_ == Step::Deploy ? 1 : 0);
+    RecordLocked(kOpSurrender, script_.LocalPlayerIndex, round, nullptr);
+    SendResultLocked(c, script_.LocalPlayerIndex);
+}
+
 void BattleReferee::OnLogin(LocalGameServer::Connection& c, const ServerRequest&) {
     std::lock_guard lock(mutex_);
     const CountOnExit count(handled_);
@@ -876,15 +893,20 @@ void BattleReferee::OnSaveLog(LocalGameServer::Connection&, const ServerRequest&
     pieces_.erase(piece->FightId());
 }
 
-void BattleReferee::SendResultLocked(LocalGameServer::Connection& c) {
+void BattleReferee::SendResultLocked(LocalGameServer::Connection& c, std::optional<std::int32_t> surrendered) {
     const HarnessResult result = harness_->Result();
     std::array<std::int32_t, 2> lives = result.Lives;
     if (script_.Faults.FinalLife) lives[static_cast<std::size_t>(script_.Faults.FinalLife->Player)] = script_.Faults.FinalLife->Life;
     std::int32_t winner = result.Winner.value_or(result.Lives[0] >= result.Lives[1] ? 0 : 1);
+    GameOverReason reason = result.Reason.value_or(GameOverReason::PlayerHpZero);
+    if (surrendered) {
+        winner = 1 - *surrendered;
+        reason = GameOverReason::PlayerSurrendered;
+    }
     if (winner != 0 && winner != 1) winner = 0;
     ResFightResultMessage message;
     message.Vectory(PlayerId(winner));
-    message.Reason(static_cast<std::int32_t>(result.Reason.value_or(GameOverReason::PlayerHpZero)));
+    message.Reason(static_cast<std::int32_t>(reason));
     message.Hp1(lives[0]);
     message.Hp2(lives[1]);
     SendLocked(c, {&message});

@@ -141,7 +141,7 @@ struct RefereeUpload {
 // lives. It sends, in order: 105101, 105102, 105103 (step 30, round 0); on the client's 105204 the 105113
 // and then 105107 (boxerId: player 1, so player 0's change runs first, as its own engine runs them); per
 // round 105110 and 105106; on 105201 105112 and 105105; on the first 105203 of a round the next round
-// (repeats are counted and ignored); at the end 105104. A login (101204) during the battle gets 105109; the
+// (repeats are counted and ignored); at the end 105104, also on the client's surrender (105202). A login (101204) during the battle gets 105109; the
 // client's 105205 then gets 105101, 105102, the round snapshot 105103 and 105108 with step 70. Uploaded
 // logs (105207) are collected per fight id.
 //
@@ -154,7 +154,7 @@ public:
     BattleReferee(const BattleReferee&) = delete;
     BattleReferee& operator=(const BattleReferee&) = delete;
 
-    // Installs the replies on the server (105201, 105203, 105204, 105205, 105207, 101204), added after any
+    // Installs the replies on the server (105201, 105202, 105203, 105204, 105205, 105207, 101204), added after any
     // replies already set for those ids. With `startOn`, the first request of that id starts the battle on
     // its connection (105201: the first one starts the battle and is no deployment). The referee must
     // outlive the server's connections.
@@ -215,12 +215,14 @@ private:
     void OnLoadFinish(LocalGameServer::Connection& c, const ServerRequest& r);
     void OnSaveLog(LocalGameServer::Connection& c, const ServerRequest& r);
     void OnLogin(LocalGameServer::Connection& c, const ServerRequest& r);
+    void OnSurrender(LocalGameServer::Connection& c, const ServerRequest& r);
 
     // Callers hold mutex_.
     void StartLocked(LocalGameServer::Connection& c);
     void SendEnterLocked(LocalGameServer::Connection& c, std::int32_t fightStep);
     void BeginRoundLocked(LocalGameServer::Connection& c);
-    void SendResultLocked(LocalGameServer::Connection& c);
+    // With `surrendered`, that player gave up: the other wins.
+    void SendResultLocked(LocalGameServer::Connection& c, std::optional<std::int32_t> surrendered = std::nullopt);
     void SendLocked(LocalGameServer::Connection& c, const std::vector<const Message*>& messages);
     std::int64_t RoundSeedLocked(std::int32_t round);
     // The board, hands, libraries, lives and mana of the referee's engine now.
