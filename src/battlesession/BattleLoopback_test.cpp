@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -20,6 +22,7 @@
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
 #include "config/dCard.h"
+#include "foundation/FieldJson.h"
 #include "net/Hooks.h"
 #include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
@@ -28,12 +31,15 @@
 #include "net/ReconnectSystem.h"
 #include "protocol/Protocol.h"
 #include "protocol/fight/FightMessages.h"
+#include "protocol/fightrecord/FightRecordMessages.h"
+#include "protocol/records/PlayerRecords.h"
 #include "protocol/login/LoginMessages.h"
 #include "support/BattleInputDriver.h"
 #include "support/BattleReferee.h"
 #include "support/HeadlessBattleScreen.h"
 #include "support/LocalGameServer.h"
 #include "support/SampleGameData.h"
+#include "support/TempFolder.h"
 
 namespace BattleLoopback_test {
 
@@ -238,6 +244,16 @@ protected:
         }
         std::sort(hand.begin(), hand.end(), [](const auto& a, const auto& b) { return a->GUID < b->GUID; });
         const std::int32_t firstColumn = system->LocalPlayerIndex * 3;
+        // Second thoughts, when asked for: the highest card burned, or the first one planned and taken back.
+        if (state.RoundNumber == surrenderRound) {
+            struckRound = state.RoundNumber;
+            driver->Surrender();
+            return;
+        }
+        if (state.RoundNumber == burnRound && hand.size() > 1 && driver->Burn(hand.back()->GUID)) hand.pop_back();
+        if (state.RoundNumber == takeBackRound && !hand.empty() && driver->PlayCard(hand.front()->GUID, firstColumn, 0)) {
+            driver->TakeBack(hand.front()->GUID);
+        }
         for (const auto& card : hand) {
             if (!card->Template || card->Template->Type != CardType::Unit || card->ActualCost() > own.RemainingMana()) {
                 continue;
@@ -347,6 +363,11 @@ protected:
     std::function<bool()> holdBeforeScreen;
     bool held = false;
     std::int32_t struckRound = -1;
+    // The rounds in which the client's player burns a card, and plans one and takes it back first.
+    std::int32_t burnRound = -1;
+    std::int32_t takeBackRound = -1;
+    // The round in whose deployment the client's player surrenders.
+    std::int32_t surrenderRound = -1;
 };
 
 // ---- whole battles ----
@@ -410,6 +431,170 @@ INSTANTIATE_TEST_SUITE_P(Battles, WholeBattleTest,
                                            WholeBattleCase{"AbilityAsPlayer0", "loopback/loopback_ability.json", 0},
                                            WholeBattleCase{"AbilityAsPlayer1", "loopback/loopback_ability.json", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A small recording the server can send: both players, one round record, the result.
+namespace referee_recording_fixture {
+std::shared_ptr<RecordingInfo> Sound() {
+    auto boxers = std::make_shared<ResBoxerInfoMessage>();
+    for (int i = 0; i < 2; ++i) {
+        auto boxer = std::make_shared<BoxerInfo>();
+        boxer->BoxerId(10001 + i);
+        boxer->ShowInfo(std::make_shared<ShowInfo>());
+        if (i == 0) boxers->Boxer1(std::move(boxer));
+        else boxers->Boxer2(std::move(boxer));
+    }
+    auto round = std::make_shared<ResRoundInfoMessage>();
+    round->Boxer1(std::make_shared<BoxerRoundInfo>());
+    round->Boxer2(std::make_shared<BoxerRoundInfo>());
+    auto recording = std::make_shared<RecordingInfo>();
+    recording->FightId(7);
+    recording->BoxerInfo(std::move(boxers));
+    recording->RoundInfos({round});
+    recording->ResultInfo(std::make_shared<ResultInfo>());
+    return recording;
+}
+}  // namespace referee_recording_fixture
+
+// ---- the recording of a refereed battle ----
+
+// The replay answers as the link hands them over.
+struct RecordingReplays : ReplayHook {
+    void OnFightRecord(std::shared_ptr<ResFightRecordMessage> message) override { records.push_back(std::move(message)); }
+    void OnFightRecordList(std::shared_ptr<ResFightRecordListMessage> message) override { lists.push_back(std::move(message)); }
+    std::vector<std::shared_ptr<ResFightRecordMessage>> records;
+    std::vector<std::shared_ptr<ResFightRecordListMessage>> lists;
+};
+
+TEST_F(LoopbackBattle, TheRefereeRecordsTheBattleItRefereesAndTheServerListsAndServesIt) {
+    burnRound = 2;
+    takeBackRound = 4;
+    Begin(LoadRefereeFixture("loopback/loopback_vanilla.json"));
+    ASSERT_TRUE(RunUntil([&] { return BattleOver(); }));
+    ASSERT_EQ(referee->Problems(), std::vector<std::string>{});
+    const std::shared_ptr<RecordingInfo> recording = referee->Recording();
+    ASSERT_TRUE(recording);
+    EXPECT_EQ(recording->FightId(), 880001);
+
+    // The players as the boxer info gave them; a round record for the battle start and every round.
+    ASSERT_TRUE(recording->BoxerInfo() && recording->BoxerInfo()->Boxer1() && recording->BoxerInfo()->Boxer2());
+    EXPECT_EQ(recording->BoxerInfo()->Boxer1()->BoxerId(), referee->PlayerId(0));
+    EXPECT_EQ(recording->BoxerInfo()->Boxer2()->BoxerId(), referee->PlayerId(1));
+    const std::int32_t last = referee->Round();
+    ASSERT_EQ(recording->RoundInfos().size(), static_cast<std::size_t>(last + 1));
+    for (std::int32_t round = 0; round <= last; ++round) {
+        const auto& record = recording->RoundInfos()[static_cast<std::size_t>(round)];
+        ASSERT_TRUE(record && record->Boxer1() && record->Boxer2()) << round;
+        EXPECT_EQ(record->Round(), round);
+        EXPECT_EQ(record->FightStep(), static_cast<std::int32_t>(GamePhase::BattleStartPhase)) << round;
+    }
+    EXPECT_TRUE(recording->RoundInfos()[0]->Boxer1()->CardsInHand().empty()) << "round 0 is before the deal";
+    EXPECT_FALSE(recording->RoundInfos()[1]->Boxer1()->CardsInHand().empty());
+
+    // Round 0: both sides' change requests, player 1's last, then the end of the card change.
+    const auto changes = server->RequestsOf(ReqChangeCardMessage::ID);
+    ASSERT_EQ(changes.size(), 1u);
+    std::vector<std::pair<std::int32_t, std::int32_t>> expectedChanges;
+    for (std::int32_t side = 0; side < 2; ++side) {
+        const std::vector<std::int32_t> guids = side == referee->ClientIndex()
+                                                    ? dynamic_cast<const ReqChangeCardMessage&>(*changes[0].message).Changes()
+                                                    : referee->Script().Players[static_cast<std::size_t>(side)].Mulligan;
+        for (const std::int32_t guid : guids) expectedChanges.emplace_back(side, guid);
+    }
+    const auto& ops = recording->OperateInfos();
+    std::vector<std::pair<std::int32_t, std::int32_t>> recordedChanges;
+    std::size_t next = 0;
+    for (; next < ops.size() && ops[next]->OperateType() == 1; ++next) {
+        recordedChanges.emplace_back(ops[next]->BoxerIndex(), ops[next]->Deploy()->Guid());
+    }
+    EXPECT_EQ(recordedChanges, expectedChanges);
+    ASSERT_LT(next, ops.size());
+    EXPECT_EQ(ops[next]->OperateType(), 2);
+    EXPECT_EQ(ops[next++]->Round(), 0);
+
+    // Every round: the client's uses as it sent them and the opponent's (with any burn), both deployment
+    // ends, then the deploy phase's end carrying the clash seed.
+    const auto deploys = server->RequestsOf(ReqDeployMessage::ID);
+    ASSERT_EQ(deploys.size(), static_cast<std::size_t>(last));
+    std::int32_t opponentUses = 0;
+    for (std::int32_t round = 1; round <= last; ++round) {
+        SCOPED_TRACE(round);
+        // The client's requests in the order sent: a burn on column 100, a take-back on column 101.
+        std::vector<std::pair<std::int32_t, std::int32_t>> clientOps;
+        for (const auto& d : dynamic_cast<const ReqDeployMessage&>(*deploys[static_cast<std::size_t>(round - 1)].message).Deploys()) {
+            clientOps.emplace_back(d->X() == 100 ? 3 : d->X() == 101 ? 7 : 0, d->Guid());
+        }
+        if (round == takeBackRound) {
+            ASSERT_FALSE(clientOps.empty());
+            EXPECT_NE(std::find(clientOps.begin(), clientOps.end(), std::pair{7, clientOps.front().second}), clientOps.end())
+                << "the first card planned is taken back";
+        }
+        if (round == burnRound) {
+            ASSERT_FALSE(clientOps.empty());
+            EXPECT_EQ(clientOps.front().first, 3) << "a card is burned first";
+        }
+        std::vector<std::pair<std::int32_t, std::int32_t>> recordedOps;
+        std::vector<std::int32_t> ends;
+        for (; next < ops.size() && ops[next]->Round() == round; ++next) {
+            const OperateInfo& op = *ops[next];
+            ASSERT_TRUE(op.BoxerIndex() == 0 || op.BoxerIndex() == 1);
+            EXPECT_GE(op.DurationRoundTime(), 0);
+            const std::int32_t type = op.OperateType();
+            if (type == 0 || type == 7) {
+                // A cancel names the cell the card was planned on.
+                EXPECT_TRUE(op.Deploy()->X() >= 0 && op.Deploy()->X() <= 5 && op.Deploy()->Y() >= 0 && op.Deploy()->Y() <= 2);
+            }
+            if (type == 0 || type == 3 || type == 7) {
+                if (op.BoxerIndex() == referee->ClientIndex()) recordedOps.emplace_back(type, op.Deploy()->Guid());
+                else if (type == 0) ++opponentUses;
+            } else {
+                ends.push_back(type);
+            }
+        }
+        EXPECT_EQ(recordedOps, clientOps);
+        EXPECT_EQ(ends, (std::vector<std::int32_t>{4, 4, 6}));
+        EXPECT_NE(ops[next - 1]->Seed(), 0);
+    }
+    EXPECT_EQ(next, ops.size());
+    EXPECT_GT(opponentUses, 0);
+    ASSERT_TRUE(recording->ResultInfo());
+    EXPECT_EQ(recording->ResultInfo()->Vectory(), referee->Winner());
+
+    // Stored on the server at the end: listed under its fight type, winner first, and served whole; another
+    // type lists nothing and an unknown fight id has expired.
+    EXPECT_EQ(server->RecordingCount(), 1u);
+    auto replays = std::make_shared<RecordingReplays>();
+    Hook<ReplayHook>::Set(replays);
+    const auto pump = [&](std::size_t lists, std::size_t records) {
+        return nettest::WaitFor([&] {
+            net().FixedUpdate(0.0f);
+            return replays->lists.size() >= lists && replays->records.size() >= records;
+        });
+    };
+    for (const std::int32_t type : {5, 7}) {
+        ReqFightRecordListMessage list;
+        list.FightType(type);
+        net().SendMessage(list, ReqFightRecordListMessage::ID);
+    }
+    for (const std::int64_t id : {std::int64_t{880001}, std::int64_t{4}}) {
+        ReqFightRecordMessage fetch;
+        fetch.FightId(id);
+        fetch.FightType(5);
+        net().SendMessage(fetch, ReqFightRecordMessage::ID);
+    }
+    ASSERT_TRUE(pump(2, 2));
+    ASSERT_EQ(replays->lists[0]->RecordList().size(), 1u);
+    const auto& entry = *replays->lists[0]->RecordList()[0];
+    EXPECT_EQ(entry.FightId(), 880001);
+    EXPECT_EQ(entry.FightType(), 5);
+    EXPECT_EQ(entry.Boxer1()->BoxerId(), referee->PlayerId(*referee->Winner()));
+    EXPECT_GT(entry.FightTime(), 0);
+    EXPECT_TRUE(replays->lists[1]->RecordList().empty());
+    EXPECT_EQ(replays->records[0]->Result(), 0);
+    ASSERT_TRUE(replays->records[0]->Record());
+    EXPECT_EQ(ToJson(*replays->records[0]->Record()), ToJson(*recording));
+    EXPECT_EQ(replays->records[1]->Result(), 3);
+    Hook<ReplayHook>::Set(nullptr);
+}
 
 // While the client's 105110 waits unread, its clash-end notice goes again each second; the referee counts
 // the repeats and starts the round once.
@@ -496,6 +681,111 @@ TEST_F(LoopbackBattle, ReconnectDuringRoundThreesClashRebuildsTheBattleAndFinish
     ASSERT_TRUE(reported);
     EXPECT_EQ((std::array<std::int32_t, 2>{system->State->PlayerStates[0]->Life(), system->State->PlayerStates[1]->Life()}),
               *reported);
+    EXPECT_TRUE(referee->Uploads().empty());
+}
+
+// A surrender in round 3's deployment ends the battle for the opponent and is the recording's last
+// operation, on the client's side and in that round.
+TEST_F(LoopbackBattle, TheRefereeRecordsASurrenderAndEndsTheBattleForTheOpponent) {
+    surrenderRound = 3;
+    Begin(LoadRefereeFixture("loopback/loopback_vanilla.json"));
+    ASSERT_TRUE(RunUntil([&] { return BattleOver(); }));
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    EXPECT_EQ(server->RequestsOf(ReqSurrenderMessage::ID).size(), 1u);
+    const std::int32_t opponent = 1 - referee->ClientIndex();
+    EXPECT_EQ(referee->Winner(), opponent);
+    const std::shared_ptr<RecordingInfo> recording = referee->Recording();
+    ASSERT_FALSE(recording->OperateInfos().empty());
+    const OperateInfo& last = *recording->OperateInfos().back();
+    EXPECT_EQ(last.OperateType(), 5);
+    EXPECT_EQ(last.BoxerIndex(), referee->ClientIndex());
+    EXPECT_EQ(last.Round(), 3);
+    ASSERT_TRUE(recording->ResultInfo());
+    EXPECT_EQ(recording->ResultInfo()->Vectory(), opponent);
+    EXPECT_EQ(recording->ResultInfo()->Reason(), static_cast<std::int32_t>(GameOverReason::PlayerSurrendered));
+    EXPECT_EQ(server->RecordingCount(), 1u);
+}
+
+// A script's recorded battles are checked when they are loaded: a file outside the script's folder or
+// through a link, or a record the server could not put on the wire, is refused before any client asks.
+TEST(ServedReplays, AScriptsRecordingsAreCheckedWhenLoaded) {
+    protocol::RegisterAll();
+    engine::test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path() / "scripts";
+    std::filesystem::create_directories(dir);
+    const nlohmann::json sound = ToJson(*referee_recording_fixture::Sound());
+    std::ofstream(dir / "sound.json") << sound.dump();
+    std::ofstream(folder.Path() / "outside.json") << sound.dump();
+    std::filesystem::create_symlink(folder.Path() / "outside.json", dir / "link.json");
+    nlohmann::json noBoxers = sound;
+    noBoxers.erase("boxerInfo");
+    const auto file = [](const std::string& name) {
+        return nlohmann::json{{"recordings", nlohmann::json::array({{{"file", name}}})}};
+    };
+    struct Case {
+        const char* name;
+        nlohmann::json replays;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a file beside the script", file("sound.json"), true},
+        {"a record in the script", {{"recordings", nlohmann::json::array({{{"record", sound}, {"fightType", 7}}})}}, true},
+        {"a scripted list and result", {{"list", nlohmann::json::array()}, {"result", 3}}, true},
+        {"a file above the script", file("../outside.json"), false},
+        {"an absolute file", file((folder.Path() / "outside.json").string()), false},
+        {"a file through a link", file("link.json"), false},
+        {"a missing file", file("none.json"), false},
+        {"a recording without its players", {{"recordings", nlohmann::json::array({{{"record", noBoxers}}})}}, false},
+        {"both a record and a file", {{"recordings", nlohmann::json::array({{{"record", sound}, {"file", "sound.json"}}})}}, false},
+        {"an unknown member", {{"lists", nlohmann::json::array()}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalGameServer server;
+        if (c.accepted) {
+            EXPECT_NO_THROW(server.LoadReplays(c.replays, dir));
+        } else {
+            EXPECT_THROW(server.LoadReplays(c.replays, dir), std::invalid_argument);
+            EXPECT_EQ(server.RecordingCount(), 0u);
+        }
+    }
+}
+
+// ---- crafted acknowledgements ----
+
+// The referee's acknowledgement of round 2 carries the client's own records and, after them, records off
+// the board and a burn's column: the client passes them over without indexing the board, ends its wait on
+// the accepted reply, and the battle goes on in step with the referee to its end.
+TEST_F(LoopbackBattle, AnAcknowledgementWithRecordsOffTheBoardEndsTheWaitAndChangesNothing) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    battle::test::RefereeFaults::AckOverride crafted;
+    crafted.Echo = true;
+    for (const auto& [x, y] : {std::pair{7, 0}, std::pair{-1, 1}, std::pair{2, 3}, std::pair{100, 0}}) {
+        auto deploy = std::make_shared<Deploy>();
+        deploy->CardId(1001);
+        deploy->Guid(900 + x);
+        deploy->X(x);
+        deploy->Y(y);
+        deploy->Fighter(1);
+        crafted.Deploys.push_back(std::move(deploy));
+    }
+    script.Faults.AckOverrides = {{2, crafted}};
+    Begin(script);
+    ASSERT_TRUE(RunUntil([&] { return system->State && system->State->RoundNumber >= 3; }));
+    // The wait ended on rounds 1 and 2 alike.
+    const auto& lines = system->State->battleLog.strLog;
+    EXPECT_GE(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("接收到部署消息返回") != std::string::npos; }),
+              2);
+    for (const auto& pair : system->LocalPlayerData().CardInHand) {
+        EXPECT_LT(pair.Key, 900) << "no crafted card came into the hand";
+    }
+    ASSERT_TRUE(RunUntil([&] { return BattleOver(); }));
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    EXPECT_EQ(referee->EngineLives(), *referee->ReportedLives());
+    EXPECT_EQ((std::array<std::int32_t, 2>{system->State->PlayerStates[0]->Life(), system->State->PlayerStates[1]->Life()}),
+              *referee->ReportedLives());
+    EXPECT_EQ(ClientDrawLines(), referee->DrawLines());
     EXPECT_TRUE(referee->Uploads().empty());
 }
 

@@ -243,6 +243,9 @@ public:
                 g_outcome = Outcome::Milestone;
                 engine::App::Quit();
             }
+        } else if (untilLobby && g_walk && g_walkStarted && SendQueueFlushed()) {
+            // A walk that took the player out of the lobby (a replay on the battle screen) goes on there.
+            WalkOn();
         }
         if (untilBattle) WatchBattle();
     }

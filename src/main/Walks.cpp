@@ -7,6 +7,7 @@
 #include "main/LobbyWalk.h"
 #include "main/ProfileWalk.h"
 #include "main/PvpWalk.h"
+#include "main/ReplaysWalk.h"
 #include "main/SettingsWalk.h"
 #include "main/ShopWalk.h"
 
@@ -28,6 +29,8 @@ const std::array kWalks = {
     WalkEntry{"guild", "the guild home screen: a chat line sent and echoed, the member list; a challenge posted and withdrawn",
               &MakeGuildWalk},
     WalkEntry{"shop", "the shop hub: the pack list, pack 1 bought for gold, then a diamond goods tapped", &MakeShopWalk},
+    WalkEntry{"replays", "the replay list: the first recorded battle fetched and replayed to its last round",
+              &MakeReplaysWalk},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/BattleReferee.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -29,6 +30,7 @@ constexpr std::int32_t kReqPlayFinish = ReqPlayFinishMessage::ID;
 constexpr std::int32_t kReqChangeCard = ReqChangeCardMessage::ID;
 constexpr std::int32_t kReqLoadFinish = ReqFightLoadFinishMessage::ID;
 constexpr std::int32_t kReqSaveLog = ReqSaveFightLogMessage::ID;
+constexpr std::int32_t kReqSurrender = ReqSurrenderMessage::ID;
 // The SDK login that a reconnect sends again.
 constexpr std::int32_t kReqSdkLogin = 101204;
 // How long the server's step had been running when a re-entered client asks for it.
@@ -36,6 +38,15 @@ constexpr std::int64_t kReconnectStepMs = 500;
 // Deploy.x of a burn and of a take-back.
 constexpr std::int32_t kBurnColumn = 100;
 constexpr std::int32_t kTakeBackColumn = 101;
+// The kinds of a recorded operation.
+constexpr std::int32_t kOpUseCard = 0;
+constexpr std::int32_t kOpChangeCard = 1;
+constexpr std::int32_t kOpChangeCardEnd = 2;
+constexpr std::int32_t kOpBurnCard = 3;
+constexpr std::int32_t kOpDeployEnd = 4;
+constexpr std::int32_t kOpSurrender = 5;
+constexpr std::int32_t kOpDeployPhaseEnd = 6;
+constexpr std::int32_t kOpCancelCardUse = 7;
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
     throw RefereeScriptError((where.empty() ? std::string("script") : where) + ": " + what);
@@ -170,7 +181,7 @@ std::optional<HarnessUses> ParsePlayerRound(const json& value, const std::string
 }
 
 RefereeFaults ParseFaults(const json& value) {
-    const json& fields = Object(value, "faults", {"finalLife", "deployErrors", "dropInClash", "sameStep"});
+    const json& fields = Object(value, "faults", {"finalLife", "deployErrors", "dropInClash", "sameStep", "ackOverrides"});
     RefereeFaults faults;
     if (fields.contains("finalLife")) {
         const json& life = Object(fields.at("finalLife"), "faults.finalLife", {"player", "life"});
@@ -185,6 +196,30 @@ RefereeFaults ParseFaults(const json& value) {
             const json& e = Object(list[i], at, {"round", "error"});
             if (!e.contains("round") || !e.contains("error")) Fail(at, "needs \"round\" and \"error\"");
             faults.DeployErrors[Int32(e.at("round"), at + ".round", 1)] = Int32(e.at("error"), at + ".error", 1);
+        }
+    }
+    if (fields.contains("ackOverrides")) {
+        const json& list = Array(fields.at("ackOverrides"), "faults.ackOverrides");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string at = "faults.ackOverrides[" + std::to_string(i) + "]";
+            const json& o = Object(list[i], at, {"round", "echo", "deploys"});
+            if (!o.contains("round") || !o.contains("deploys")) Fail(at, "needs \"round\" and \"deploys\"");
+            RefereeFaults::AckOverride ack;
+            if (o.contains("echo")) ack.Echo = Bool(o.at("echo"), at + ".echo");
+            const json& deploys = Array(o.at("deploys"), at + ".deploys");
+            for (std::size_t j = 0; j < deploys.size(); ++j) {
+                const std::string where = at + ".deploys[" + std::to_string(j) + "]";
+                const json& d = Object(deploys[j], where, {"cardId", "guid", "x", "y", "fighter"});
+                constexpr auto kLeast = std::numeric_limits<std::int32_t>::min();
+                auto deploy = std::make_shared<Deploy>();
+                deploy->CardId(d.contains("cardId") ? Int32(d.at("cardId"), where + ".cardId") : 0);
+                deploy->Guid(d.contains("guid") ? Int32(d.at("guid"), where + ".guid") : 0);
+                deploy->X(d.contains("x") ? Int32(d.at("x"), where + ".x", kLeast) : 0);
+                deploy->Y(d.contains("y") ? Int32(d.at("y"), where + ".y", kLeast) : 0);
+                deploy->Fighter(d.contains("fighter") ? Int32(d.at("fighter"), where + ".fighter", kLeast) : 1);
+                ack.Deploys.push_back(std::move(deploy));
+            }
+            faults.AckOverrides[Int32(o.at("round"), at + ".round", 1)] = std::move(ack);
         }
     }
     if (fields.contains("dropInClash")) faults.DropInClashRound = Int32(fields.at("dropInClash"), "faults.dropInClash", 1);
@@ -202,6 +237,15 @@ std::shared_ptr<Deploy> MakeDeploy(const CardUsePlan& plan) {
     d->X(plan.PosX);
     d->Y(plan.PosY);
     d->Fighter(plan.IsUnit ? 1 : 0);
+    return d;
+}
+
+// A burn as the client sends it: the card on column 100.
+std::shared_ptr<Deploy> MakeBurnDeploy(std::int32_t id, std::int32_t guid) {
+    auto d = std::make_shared<Deploy>();
+    d->CardId(id);
+    d->Guid(guid);
+    d->X(kBurnColumn);
     return d;
 }
 
@@ -380,6 +424,7 @@ void BattleReferee::Attach(LocalGameServer& server, std::optional<std::int32_t> 
     {
         std::lock_guard lock(mutex_);
         startOn_ = startOn;
+        recordTo_ = &server;
     }
     using C = LocalGameServer::Connection;
     server.AddReply(kReqDeploy, [this](C& c, const ServerRequest& r) { OnDeploy(c, r); });
@@ -388,6 +433,7 @@ void BattleReferee::Attach(LocalGameServer& server, std::optional<std::int32_t> 
     server.AddReply(kReqLoadFinish, [this](C& c, const ServerRequest& r) { OnLoadFinish(c, r); });
     server.AddReply(kReqSaveLog, [this](C& c, const ServerRequest& r) { OnSaveLog(c, r); });
     server.AddReply(kReqSdkLogin, [this](C& c, const ServerRequest& r) { OnLogin(c, r); });
+    server.AddReply(kReqSurrender, [this](C& c, const ServerRequest& r) { OnSurrender(c, r); });
     if (startOn && *startOn != kReqDeploy) {
         server.AddReply(*startOn, [this](C& c, const ServerRequest&) {
             std::lock_guard lock(mutex_);
@@ -409,6 +455,7 @@ void BattleReferee::Start(LocalGameServer::Connection& connection) {
 void BattleReferee::StartLocked(LocalGameServer::Connection& c) {
     startSeed_ = seeds_.NextInt(std::numeric_limits<std::int32_t>::max());
     harness_->Core().randomFactory = RandomFactory(startSeed_);
+    roundBegan_ = std::chrono::steady_clock::now();
     SendEnterLocked(c, static_cast<std::int32_t>(GamePhase::BattleStartPhase));
     // The battle start deals the hands and opens the card change, as the client's first frame does.
     harness_->StepFrame();
@@ -417,6 +464,8 @@ void BattleReferee::StartLocked(LocalGameServer::Connection& c) {
         return;
     }
     harness_->Start();
+    // A replay leaves round 0 only through the end of the card change, held or not.
+    RecordLocked(kOpChangeCardEnd, 0, 0, nullptr);
     BeginRoundLocked(c);
 }
 
@@ -446,6 +495,25 @@ void BattleReferee::SendEnterLocked(LocalGameServer::Connection& c, std::int32_t
     }
     SendLocked(c, {&boxers});
 
+    if (fightStep == static_cast<std::int32_t>(GamePhase::BattleStartPhase)) {
+        recording_.BoxerInfo(std::make_shared<ResBoxerInfoMessage>(boxers));
+    }
+
+    ResRoundInfoMessage round = RoundRecordLocked();
+    round.FightStep(fightStep);
+    // The battle start deals from the start seed; a snapshot reseeds both sides alike.
+    if (fightStep == static_cast<std::int32_t>(GamePhase::BattleStartPhase)) {
+        round.Seed(startSeed_);
+        recording_.RoundInfos().push_back(std::make_shared<ResRoundInfoMessage>(round));
+    } else {
+        const std::int64_t seed = seeds_.NextInt(std::numeric_limits<std::int32_t>::max());
+        harness_->Core().randomFactory = RandomFactory(seed);
+        round.Seed(seed);
+    }
+    SendLocked(c, {&round});
+}
+
+ResRoundInfoMessage BattleReferee::RoundRecordLocked() {
     const BattleState& state = harness_->State();
     ResRoundInfoMessage round;
     for (std::int32_t y = 0; y < BattleState::BoardRows; ++y) {
@@ -502,18 +570,37 @@ void BattleReferee::SendEnterLocked(LocalGameServer::Connection& c, std::int32_t
             round.Boxer2(std::move(info));
         }
     }
-    round.FightStep(fightStep);
     round.Round(state.RoundNumber);
     round.Index(state.CardSerial);
-    // The battle start deals from the start seed; a snapshot reseeds both sides alike.
-    if (fightStep == static_cast<std::int32_t>(GamePhase::BattleStartPhase)) {
-        round.Seed(startSeed_);
-    } else {
-        const std::int64_t seed = seeds_.NextInt(std::numeric_limits<std::int32_t>::max());
-        harness_->Core().randomFactory = RandomFactory(seed);
-        round.Seed(seed);
-    }
-    SendLocked(c, {&round});
+    return round;
+}
+
+void BattleReferee::RecordRoundLocked(std::int32_t round) {
+    auto record = std::make_shared<ResRoundInfoMessage>(RoundRecordLocked());
+    record->Round(round);
+    record->FightStep(static_cast<std::int32_t>(GamePhase::BattleStartPhase));
+    // The seed whose generator starts where the engine's stands: the round's supply draws alike.
+    const auto state = static_cast<std::uint64_t>(harness_->Core().randomFactory.seed);
+    record->Seed(static_cast<std::int64_t>((state ^ static_cast<std::uint64_t>(RandomFactory::multiplier)) &
+                                           static_cast<std::uint64_t>(RandomFactory::mask)));
+    recording_.RoundInfos().push_back(std::move(record));
+}
+
+void BattleReferee::RecordLocked(std::int32_t type, std::int32_t boxer, std::int32_t round, std::shared_ptr<Deploy> card,
+                                 std::int64_t seed) {
+    auto op = std::make_shared<OperateInfo>();
+    op->OperateType(type);
+    op->BoxerIndex(boxer);
+    op->Round(round);
+    op->Seed(seed);
+    op->DurationRoundTime(RoundMillisLocked());
+    op->Deploy(card ? std::move(card) : std::make_shared<Deploy>());
+    recording_.OperateInfos().push_back(std::move(op));
+}
+
+std::int32_t BattleReferee::RoundMillisLocked() const {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - roundBegan_);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(ms.count(), 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int64_t BattleReferee::RoundSeedLocked(std::int32_t round) {
@@ -529,6 +616,8 @@ std::int64_t BattleReferee::RoundSeedLocked(std::int32_t round) {
 void BattleReferee::BeginRoundLocked(LocalGameServer::Connection& c) {
     const BattleState& state = harness_->State();
     const std::int32_t round = state.RoundNumber + 1;
+    RecordRoundLocked(round);
+    roundBegan_ = std::chrono::steady_clock::now();
     ResStartRoundMessage start;
     start.Seed(RoundSeedLocked(round));
     if (round >= state.MaxRounds) {
@@ -605,10 +694,41 @@ void BattleReferee::OnDeploy(LocalGameServer::Connection& c, const ServerRequest
         ProblemLocked("round " + std::to_string(round) + " never reached its clash in the referee's engine");
     }
 
+    // The client's operations in the order it made them, then the opponent's as the engine applies them
+    // (the burn before the uses), both ends of the deployment and the clash seed.
+    const auto side = [](std::size_t index) { return static_cast<std::int32_t>(index); };
+    std::vector<std::shared_ptr<Deploy>> planned;
+    for (const auto& d : request->Deploys()) {
+        if (!d) continue;
+        if (d->X() == kBurnColumn) {
+            RecordLocked(kOpBurnCard, side(client), round, std::make_shared<Deploy>(*d));
+        } else if (d->X() == kTakeBackColumn) {
+            // Recorded on the cell it was planned on; a take-back of nothing planned is no operation.
+            const auto it = std::find_if(planned.rbegin(), planned.rend(),
+                                         [&](const auto& p) { return p->Guid() == d->Guid(); });
+            if (it != planned.rend()) RecordLocked(kOpCancelCardUse, side(client), round, std::make_shared<Deploy>(**it));
+        } else {
+            planned.push_back(d);
+            RecordLocked(kOpUseCard, side(client), round, std::make_shared<Deploy>(*d));
+        }
+    }
+    if (roundBurns_[opponent]) {
+        RecordLocked(kOpBurnCard, side(opponent), round, MakeBurnDeploy(roundBurns_[opponent]->second, roundBurns_[opponent]->first));
+    }
+    for (const CardUsePlan& use : roundPlans_[opponent]) RecordLocked(kOpUseCard, side(opponent), round, MakeDeploy(use));
+    RecordLocked(kOpDeployEnd, side(client), round, nullptr);
+    RecordLocked(kOpDeployEnd, side(opponent), round, nullptr);
+    RecordLocked(kOpDeployPhaseEnd, 0, round, nullptr, plan.Seed);
+
     ResDeployedMessage ack;
     const auto error = script_.Faults.DeployErrors.find(round);
     ack.Error(error == script_.Faults.DeployErrors.end() ? 0 : error->second);
     ack.Deploys(request->Deploys());
+    if (const auto crafted = script_.Faults.AckOverrides.find(round); crafted != script_.Faults.AckOverrides.end()) {
+        std::vector<std::shared_ptr<Deploy>> records = crafted->second.Echo ? request->Deploys() : std::vector<std::shared_ptr<Deploy>>{};
+        for (const auto& d : crafted->second.Deploys) records.push_back(std::make_shared<Deploy>(*d));
+        ack.Deploys(std::move(records));
+    }
     SendLocked(c, {&ack});
 
     ResDeployInfoMessage record;
@@ -692,7 +812,30 @@ void BattleReferee::OnChangeCard(LocalGameServer::Connection& c, const ServerReq
     // Player 1 goes second, as in the referee's own engine.
     both.BoxerId(PlayerId(1));
     SendLocked(c, {&both});
+    // Player 1's requests last: a replay changes the side that asked last, last, as the engine does.
+    for (std::size_t i = 0; i < 2; ++i) {
+        for (const std::int32_t guid : changes[i]) {
+            auto card = std::make_shared<Deploy>();
+            card->Guid(guid);
+            RecordLocked(kOpChangeCard, static_cast<std::int32_t>(i), 0, std::move(card));
+        }
+    }
+    RecordLocked(kOpChangeCardEnd, 0, 0, nullptr);
     BeginRoundLocked(c);
+}
+
+void BattleReferee::OnSurrender(LocalGameServer::Connection& c, const ServerRequest&) {
+    std::lock_guard lock(mutex_);
+    const CountOnExit count(handled_);
+    if (step_ != Step::Deploy && step_ != Step::Clash && step_ != Step::CardChange) {
+        ProblemLocked("105202 while no battle was running");
+        return;
+    }
+    // The client gives up in the round it is in: the one awaiting its deployment, or the one whose clash it
+    // is showing.
+    const std::int32_t round = harness_->State().RoundNumber + (step_ == Step::Deploy ? 1 : 0);
+    RecordLocked(kOpSurrender, script_.LocalPlayerIndex, round, nullptr);
+    SendResultLocked(c, script_.LocalPlayerIndex);
 }
 
 void BattleReferee::OnLogin(LocalGameServer::Connection& c, const ServerRequest&) {
@@ -750,21 +893,38 @@ void BattleReferee::OnSaveLog(LocalGameServer::Connection&, const ServerRequest&
     pieces_.erase(piece->FightId());
 }
 
-void BattleReferee::SendResultLocked(LocalGameServer::Connection& c) {
+void BattleReferee::SendResultLocked(LocalGameServer::Connection& c, std::optional<std::int32_t> surrendered) {
     const HarnessResult result = harness_->Result();
     std::array<std::int32_t, 2> lives = result.Lives;
     if (script_.Faults.FinalLife) lives[static_cast<std::size_t>(script_.Faults.FinalLife->Player)] = script_.Faults.FinalLife->Life;
     std::int32_t winner = result.Winner.value_or(result.Lives[0] >= result.Lives[1] ? 0 : 1);
+    GameOverReason reason = result.Reason.value_or(GameOverReason::PlayerHpZero);
+    if (surrendered) {
+        winner = 1 - *surrendered;
+        reason = GameOverReason::PlayerSurrendered;
+    }
     if (winner != 0 && winner != 1) winner = 0;
     ResFightResultMessage message;
     message.Vectory(PlayerId(winner));
-    message.Reason(static_cast<std::int32_t>(result.Reason.value_or(GameOverReason::PlayerHpZero)));
+    message.Reason(static_cast<std::int32_t>(reason));
     message.Hp1(lives[0]);
     message.Hp2(lives[1]);
     SendLocked(c, {&message});
     reported_ = lives;
     winner_ = winner;
     step_ = Step::Over;
+    auto recorded = std::make_shared<ResultInfo>();
+    recorded->Vectory(winner);
+    recorded->Reason(message.Reason());
+    recording_.ResultInfo(std::move(recorded));
+    if (recordTo_ != nullptr) {
+        try {
+            recordTo_->AddRecording(std::make_shared<RecordingInfo>(RecordingLocked()), script_.FightType,
+                                    static_cast<std::int32_t>(std::time(nullptr)));
+        } catch (const std::exception& e) {
+            ProblemLocked(std::string("the recording could not be stored: ") + e.what());
+        }
+    }
 }
 
 void BattleReferee::SendLocked(LocalGameServer::Connection& c, const std::vector<const Message*>& messages) {
@@ -857,6 +1017,17 @@ std::size_t BattleReferee::QueuedSentCount() const {
     return static_cast<std::size_t>(std::count_if(sent_.begin(), sent_.end(), [](const RefereeSent& s) {
         return s.id != ResEnterFightMessage::ID && s.id != ResReconnectFightMessage::ID;
     }));
+}
+
+RecordingInfo BattleReferee::RecordingLocked() const {
+    RecordingInfo copy = recording_;
+    copy.FightId(script_.FightId);
+    return copy;
+}
+
+std::shared_ptr<RecordingInfo> BattleReferee::Recording() const {
+    std::lock_guard lock(mutex_);
+    return std::make_shared<RecordingInfo>(RecordingLocked());
 }
 
 std::vector<std::string> BattleReferee::Problems() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "battle/BattleServices.h"
 #include "battle/RandomFactory.h"
 #include "protocol/fight/FightMessages.h"
+#include "protocol/fightrecord/FightRecordMessages.h"
 #include "support/BattleHarness.h"
 #include "support/LocalGameServer.h"
 
@@ -39,6 +41,14 @@ struct RefereeFaults {
     std::optional<WrongLife> FinalLife;
     // Round -> the error code of that round's deployment acknowledgement (105112).
     std::map<std::int32_t, std::int32_t> DeployErrors;
+    // Round -> the records that round's acknowledgement (105112) carries in place of the client's own
+    // (after them with Echo), so a test can craft a reply: another GUID on a planned cell, a use the client
+    // did not plan, records off the board.
+    struct AckOverride {
+        bool Echo = false;
+        std::vector<std::shared_ptr<Deploy>> Deploys;
+    };
+    std::map<std::int32_t, AckOverride> AckOverrides;
     // The link is closed right after the round's record (105105) went out, while the client plays its clash.
     std::optional<std::int32_t> DropInClashRound;
     // Rounds whose round start and deploy start (105110, 105106) go out in one write, so they reach the
@@ -67,7 +77,8 @@ struct RefereePlayer {
 //       "fightType": 5, "fightId": 4242, "clientPlayerId": 10001,
 //       "opponent": {"deploys": [{"uses": [...], "burn": 3}, {"uses": "chooser"}], "chooserSeed": 9, "ai": true},
 //       "faults": {"finalLife": {"player": 0, "life": 3}, "deployErrors": [{"round": 2, "error": 3}],
-//                  "dropInClash": 3, "sameStep": [2]}
+//                  "dropInClash": 3, "sameStep": [2],
+//                  "ackOverrides": [{"round": 1, "echo": true, "deploys": [{"cardId": 1001, "guid": 9, "x": 7, "y": 0}]}]}
 //     }
 //
 // "localPlayer" is the client's side. The opponent (the other side) is played by the referee: round r uses
@@ -130,7 +141,7 @@ struct RefereeUpload {
 // lives. It sends, in order: 105101, 105102, 105103 (step 30, round 0); on the client's 105204 the 105113
 // and then 105107 (boxerId: player 1, so player 0's change runs first, as its own engine runs them); per
 // round 105110 and 105106; on 105201 105112 and 105105; on the first 105203 of a round the next round
-// (repeats are counted and ignored); at the end 105104. A login (101204) during the battle gets 105109; the
+// (repeats are counted and ignored); at the end 105104, also on the client's surrender (105202). A login (101204) during the battle gets 105109; the
 // client's 105205 then gets 105101, 105102, the round snapshot 105103 and 105108 with step 70. Uploaded
 // logs (105207) are collected per fight id.
 //
@@ -143,7 +154,7 @@ public:
     BattleReferee(const BattleReferee&) = delete;
     BattleReferee& operator=(const BattleReferee&) = delete;
 
-    // Installs the replies on the server (105201, 105203, 105204, 105205, 105207, 101204), added after any
+    // Installs the replies on the server (105201, 105202, 105203, 105204, 105205, 105207, 101204), added after any
     // replies already set for those ids. With `startOn`, the first request of that id starts the battle on
     // its connection (105201: the first one starts the battle and is no deployment). The referee must
     // outlive the server's connections.
@@ -178,6 +189,14 @@ public:
     std::int32_t Handled() const;
     // Messages sent that the client's link hands to its battle queue (all but 105101 and 105109).
     std::size_t QueuedSentCount() const;
+    // The battle as the referee records it: the players as the boxer info gave them, the round records (the
+    // battle start before the card change as round 0, then the start of every round as the replay's engine
+    // reaches it, its generator's state as the seed), every operation of both sides in the order the engine
+    // applied them with its type, seed and milliseconds since its round began, and the result once it went
+    // out. When the battle ends the recording is stored on the attached server (AddRecording) under the
+    // script's fight type, so the replay list and the replay fetch answer with it.
+    std::shared_ptr<RecordingInfo> Recording() const;
+
     // Requests that broke the battle's order or could not be read, e.g. "105201 in round 2 while no
     // deployment was awaited"; empty in a clean battle.
     std::vector<std::string> Problems() const;
@@ -196,14 +215,25 @@ private:
     void OnLoadFinish(LocalGameServer::Connection& c, const ServerRequest& r);
     void OnSaveLog(LocalGameServer::Connection& c, const ServerRequest& r);
     void OnLogin(LocalGameServer::Connection& c, const ServerRequest& r);
+    void OnSurrender(LocalGameServer::Connection& c, const ServerRequest& r);
 
     // Callers hold mutex_.
     void StartLocked(LocalGameServer::Connection& c);
     void SendEnterLocked(LocalGameServer::Connection& c, std::int32_t fightStep);
     void BeginRoundLocked(LocalGameServer::Connection& c);
-    void SendResultLocked(LocalGameServer::Connection& c);
+    // With `surrendered`, that player gave up: the other wins.
+    void SendResultLocked(LocalGameServer::Connection& c, std::optional<std::int32_t> surrendered = std::nullopt);
     void SendLocked(LocalGameServer::Connection& c, const std::vector<const Message*>& messages);
     std::int64_t RoundSeedLocked(std::int32_t round);
+    // The board, hands, libraries, lives and mana of the referee's engine now.
+    ResRoundInfoMessage RoundRecordLocked();
+    // Round `round`'s record as the replay's engine starts that round: phase 30, the generator as it is.
+    void RecordRoundLocked(std::int32_t round);
+    void RecordLocked(std::int32_t type, std::int32_t boxer, std::int32_t round, std::shared_ptr<Deploy> card,
+                      std::int64_t seed = 0);
+    RecordingInfo RecordingLocked() const;
+    // Milliseconds since the current round (or the battle) began.
+    std::int32_t RoundMillisLocked() const;
     void ProblemLocked(std::string what);
 
     RefereeScript script_;
@@ -231,6 +261,10 @@ private:
     std::map<std::int64_t, std::vector<ReqSaveFightLogMessage>> pieces_;
     std::vector<RefereeUpload> uploads_;
     std::vector<std::string> problems_;
+    // The recording, and the server it goes to at the end (set by Attach).
+    RecordingInfo recording_;
+    std::chrono::steady_clock::time_point roundBegan_{};
+    LocalGameServer* recordTo_ = nullptr;
 };
 
 }  // namespace battle::test

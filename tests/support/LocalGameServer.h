@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,8 @@
 #include "net/LinkSettings.h"
 #include "net/Message.h"
 #include "net/MessageCatalogue.h"
+
+class RecordingInfo;
 
 // One request frame as the local game server received it.
 struct ServerRequest {
@@ -149,6 +152,18 @@ public:
     // only the requests of ID whose first field (an int) is N; the plain "ID" answers the others.
     void LoadScript(const nlohmann::json& script, const ScriptCatalogue& classes);
 
+    // ---- Recorded battles (LocalGameServerReplays.cpp, in cardclient_replay_server_test_support) ----
+    // Stores a recorded battle (the referee's or one made by hand) under its fight type. The first stored
+    // battle or "replays" member installs the answers, unless the script answers those ids itself: 119201
+    // gets 119102 listing the stored battles of the asked type, winner first (or the scripted list), 119202
+    // gets 119101 with result 0 and the recording (or the scripted result; 3 for a battle not stored).
+    void AddRecording(std::shared_ptr<const RecordingInfo> recording, std::int32_t fightType, std::int32_t fightTime);
+    // A script's "replays" member: {"list": [records], "result": 3, "recordings": [{"fightType": 5,
+    // "fightTime": 1700000000, "record": {...}} or {..., "file": "name.json"}]}. A file is read from
+    // `scriptDir` and may not leave it. std::invalid_argument for a member that cannot be used.
+    void LoadReplays(const nlohmann::json& replays, const std::filesystem::path& scriptDir);
+    std::size_t RecordingCount() const;
+
     void SetServerTime(std::int32_t seconds) { serverTime_.store(seconds); }
     void SetHeartOnAccept(bool on) { heartOnAccept_.store(on); }
 
@@ -175,6 +190,10 @@ public:
     static std::vector<std::uint8_t> HeartFrame(std::int32_t serverTime);
 
 private:
+    struct ReplayShelf;
+    // The shelf, made and answering on first use.
+    std::shared_ptr<ReplayShelf> Replays();
+
     void AcceptLoop();
     void Record(ServerRequest request);
 
@@ -195,4 +214,5 @@ private:
     std::map<std::int32_t, std::size_t> waitCursor_;
     std::map<std::int32_t, std::vector<Reply>> scripts_;
     std::vector<ConnectStep> onConnect_;
+    std::shared_ptr<ReplayShelf> replays_;
 };

@@ -1,5 +1,6 @@
 // cardserver-local: the local game server as a standalone process, for running the client by hand or
 // from a test. cardserver-local [--port N] [--script file.json] [--server-time S]
+// A script's "replays" member lists and serves recorded battles (LocalGameServer::LoadReplays).
 // A script's top-level "battle" member is a battle script: the battle referee plays it, starting on the
 // first request of the id "battleStartOn" names (105201 when it is absent).
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -107,6 +109,10 @@ int main(int argc, char** argv) {
 #endif
         LocalGameServer server(options);
         server.LoadScript(script, classes);
+        // Recorded battles for the replay list and the replay fetch; recording files sit beside the script.
+        if (script.contains("replays")) {
+            server.LoadReplays(script.at("replays"), std::filesystem::path(scriptPath).parent_path());
+        }
 #ifdef CARDCLIENT_WITH_REFEREE
         // The script may name the request that starts the battle ("battleStartOn"); the first deployment
         // request by default.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,10 @@ public:
         int n = 0;
         for (int i = 0; i < parent->ChildCount(); ++i) n += parent->GetChild(i)->Owner()->Name() == "UnitMoveCopy" ? 1 : 0;
         return n;
+    }
+    // What side `side`'s strike animator was told since the log started.
+    std::vector<std::string> ArmLines(std::size_t side) {
+        return engine::test::AnimatorLog::Active()->Lines(Screen().ArmAnimator[side].TryGet());
     }
     std::size_t Called(const std::string& prefix) const {
         std::size_t n = 0;
@@ -178,6 +183,36 @@ TEST_F(HookViewTest, EachHookReachesItsViewOnTheRealScreen) {
              EXPECT_EQ(t.world.Cell(5, 0).TwinkleID(), 0);
              EXPECT_FALSE(t.world.Cell(5, 0).HasUnit);
              EXPECT_EQ(t.Hidden(), (std::vector<const BattleCell*>{&t.world.Cell(5, 0)}));
+         }},
+        {"StrikeClashAnimation", [](T& t) { t.Client().StrikeClashAnimation(); },
+         [](T& t) {
+             for (std::size_t side = 0; side < 2; ++side) EXPECT_EQ(t.ArmLines(side), (std::vector<std::string>{"SetBool 撞击中 true"}));
+         }},
+        {"HandleUnitPhaseEnd", [](T& t) { t.Client().HandleUnitPhaseEnd(); },
+         [](T& t) {
+             for (std::size_t side = 0; side < 2; ++side) EXPECT_EQ(t.ArmLines(side), (std::vector<std::string>{"SetBool 撞击中 false"}));
+         }},
+        {"ShowCenterTipOnClient", [](T& t) {
+             t.Screen().TipInterval = 0;
+             t.Client().ShowCenterTipOnClient("brul_tip", {});
+         },
+         [](T& t) { EXPECT_FLOAT_EQ(t.Screen().TipInterval, 0.6f); }},
+        {"GameOver in a replay", [](T& t) {
+             t.Client().IsReplay = true;
+             t.Screen().videoMask->SetLocalScale(engine::Vector3(0, 0, 0));
+             t.Client().GameOver(1, GameOverReason::PlayerHpZero);
+         },
+         [](T& t) {
+             // The loser's strike breaks and the end-of-replay mask shows; the winner's strike stays.
+             const std::vector<std::string> loser = t.ArmLines(0);
+             EXPECT_NE(std::find(loser.begin(), loser.end(), "Play vornDeadshake"), loser.end());
+             EXPECT_TRUE(t.ArmLines(1).empty());
+             EXPECT_EQ(t.Screen().videoMask->LocalScale(), engine::Vector3(1, 1, 1));
+             EXPECT_EQ(t.Client().CurrentPhase, GamePhase::BattleEndPhase);
+             EXPECT_TRUE(t.Client().IsVictoryOrDefeat);
+             t.Client().IsReplay = false;
+             t.Client().IsVictoryOrDefeat = false;
+             t.Client().CurrentPhase = GamePhase::DeployPhase;
          }},
         {"UpdateUnitDisplay", [](T& t) { t.Client().UpdateUnitDisplay(t.Place(3, 2), 0.2f); },
          [](T& t) {

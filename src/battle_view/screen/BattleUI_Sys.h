@@ -113,6 +113,8 @@ public:
 
     // Applies the next recorded step of a replay.
     void AdvanceReplay();
+    // A replay's game over: the end-of-replay mask shows.
+    void ResetReplayMask() override;
     void ShowChatUI();
 
     // ---- End of battle ----
@@ -623,6 +625,15 @@ private:
     // end differ only in their debug lines).
     void ApplyReplayOperation(const OperateInfo& op, bool fast);
     void WireReplayButtons();
+    // The player panels a live battle and a replay dress alike, apart from these choices.
+    struct PanelDressing {
+        bool ladder = false;               // the ladder signs show (a points match)
+        bool computerFlag = false;         // a computer opponent wears a random flag
+        bool hiddenRaceKeepsMark = false;  // a hidden race icon leaves its mark as the scene has it
+    };
+    void ShowPanelNamesAndHeads();
+    // Flags, the PvE-hidden objects, ladder signs and race icons; only when both players have a flag.
+    void DressPanels(const PanelDressing& how);
 
     BattleSystem* system_ = nullptr;
     bool handlersRegistered_ = false;

@@ -79,13 +79,14 @@ std::shared_ptr<const T_headResolve> HeadRow(std::int32_t head) {
     return row ? row : table->GetBean(1);
 }
 
-// One race icon with its all-gold mark.
+// One race icon with its all-gold mark. A hidden icon zeroes its mark unless the caller keeps it as the
+// scene has it (a replay does).
 void ShowRace(const engine::Ref<engine::Image>& icon, const engine::Ref<engine::Transform>& mark, RaceEnum race,
-              bool allGold) {
+              bool allGold, bool hiddenKeepsMark) {
     const std::int32_t r = static_cast<std::int32_t>(race);
     if (race == RaceEnum::Neutral || r == -1) {
         ShowImage(icon, false);
-        Scale(mark, 0);
+        if (!hiddenKeepsMark) Scale(mark, 0);
         return;
     }
     const std::string suffix = std::to_string(r) + "_L";
@@ -149,18 +150,7 @@ void BattleUI_Sys::InitPlayerInfo() {
         if (auto* scenery = background->Owner()->GetComponent<BattleBGSC>()) scenery->Strength();
     }
 
-    // Names and heads. An opponent without a head id keeps the scene's picture but carries row 1's card
-    // id, so the versus intro never asks for a bare head folder.
-    SetText(P1Name, local.Name);
-    SetText(P2Name, opponent.Name);
-    if (auto row = HeadRow(local.Head)) {
-        SetImage(playerHead, GameDatas::UseSprite("UI/Head/" + row->CardId()));
-        local.HeadResource = row->CardId();
-    }
-    if (auto row = HeadRow(opponent.Head > 0 ? opponent.Head : 1)) {
-        if (opponent.Head > 0) SetImage(opponentHead, GameDatas::UseSprite("UI/Head/" + row->CardId()));
-        opponent.HeadResource = row->CardId();
-    }
+    ShowPanelNamesAndHeads();
 
     // Whether the battle counts as PvP and whether a computer plays in it.
     const bool pve = system_->fightType == kFightPveCampaign || system_->fightType == kFightPveStarSea;
@@ -178,29 +168,7 @@ void BattleUI_Sys::InitPlayerInfo() {
 
     // Flags, ladder signs and races: only when both players have a flag.
     if (local.Flag >= 0 && opponent.Flag >= 0) {
-        const std::vector<std::shared_ptr<engine::Sprite>>* flags = nullptr;
-        if (GameMain* lobby = GameMain::Instance.TryGet()) flags = &lobby->FlagSprites;
-        const std::size_t flagCount = flags ? flags->size() : 0;
-        for (auto [player, image] : {std::pair{&local, &P1Flag}, std::pair{&opponent, &P2Flag}}) {
-            const std::int32_t index = static_cast<std::size_t>(player->Flag) < flagCount ? player->Flag : 0;
-            if (flagCount > 0) SetImage(*image, (*flags)[static_cast<std::size_t>(index)]);
-            player->FlagResource = index;
-        }
-        for (const auto& hidden : PVEHides) {
-            if (engine::SceneObject* o = hidden.TryGet()) o->SetActive(true);
-        }
-        if (local.RankTier >= 0 && system_->fightType == kFightPointsMatch) {
-            SetRankSign(local.RankTier, opponent.RankTier);
-        } else {
-            SetText(P1RANK, "");
-            SetText(P2RANK, "");
-            ShowImage(P1RankTier, false);
-            ShowImage(P2RankTier, false);
-        }
-        ShowRace(P1Race1, P1Race1TwinkleMark1, local.DeckRace1, local.IsAllGoldCard);
-        ShowRace(P1Race2, P1Race1TwinkleMark2, local.DeckRace2, local.IsAllGoldCard);
-        ShowRace(P2Race1, P2Race1TwinkleMark1, opponent.DeckRace1, opponent.IsAllGoldCard);
-        ShowRace(P2Race2, P2Race1TwinkleMark2, opponent.DeckRace2, opponent.IsAllGoldCard);
+        DressPanels(PanelDressing{.ladder = system_->fightType == kFightPointsMatch});
     }
 
     if (!ArmAnimator.empty()) {
@@ -227,6 +195,58 @@ void BattleUI_Sys::InitPlayerInfo() {
     if (engine::SceneObject* chat = m_chatPanel.TryGet()) chat->SetActive(m_isPVP);
     if (engine::Button* chat = m_chatBtn.TryGet()) chat->Owner()->SetActive(m_isPVP);
     EventManager::Instance().Broadcast(kBoardReadyEvent);
+}
+
+// Names and heads. An opponent without a head id keeps the scene's picture but carries row 1's card id,
+// so the versus intro never shows the local player's picture or asks for a bare head folder.
+void BattleUI_Sys::ShowPanelNamesAndHeads() {
+    playBattleData& local = system_->LocalPlayerData();
+    playBattleData& opponent = system_->OpponentPlayerData();
+    SetText(P1Name, local.Name);
+    SetText(P2Name, opponent.Name);
+    if (auto row = HeadRow(local.Head)) {
+        SetImage(playerHead, GameDatas::UseSprite("UI/Head/" + row->CardId()));
+        local.HeadResource = row->CardId();
+    }
+    if (auto row = HeadRow(opponent.Head > 0 ? opponent.Head : 1)) {
+        if (opponent.Head > 0) SetImage(opponentHead, GameDatas::UseSprite("UI/Head/" + row->CardId()));
+        opponent.HeadResource = row->CardId();
+    }
+}
+
+// Flags, the PvE-hidden objects, ladder signs and race icons; the caller has checked both flags.
+void BattleUI_Sys::DressPanels(const PanelDressing& how) {
+    playBattleData& local = system_->LocalPlayerData();
+    playBattleData& opponent = system_->OpponentPlayerData();
+    const std::vector<std::shared_ptr<engine::Sprite>>* flags = nullptr;
+    if (GameMain* lobby = GameMain::Instance.TryGet()) flags = &lobby->FlagSprites;
+    const std::size_t flagCount = flags ? flags->size() : 0;
+    for (auto [player, image] : {std::pair{&local, &P1Flag}, std::pair{&opponent, &P2Flag}}) {
+        std::int32_t index = player->Flag;
+        if (how.computerFlag && player == &opponent && player->IsAI) {
+            // A computer wears any flag but the first and the last; with fewer than three there is none.
+            index = flagCount >= 3 ? engine::Random::Range(1, static_cast<std::int32_t>(flagCount) - 1) : 0;
+        }
+        if (index < 0 || static_cast<std::size_t>(index) >= flagCount) index = 0;
+        if (flagCount > 0) SetImage(*image, (*flags)[static_cast<std::size_t>(index)]);
+        player->FlagResource = index;
+    }
+    for (const auto& hidden : PVEHides) {
+        if (engine::SceneObject* o = hidden.TryGet()) o->SetActive(true);
+    }
+    if (local.RankTier >= 0 && how.ladder) {
+        SetRankSign(local.RankTier, opponent.RankTier);
+    } else {
+        SetText(P1RANK, "");
+        SetText(P2RANK, "");
+        ShowImage(P1RankTier, false);
+        ShowImage(P2RankTier, false);
+    }
+    const bool keep = how.hiddenRaceKeepsMark;
+    ShowRace(P1Race1, P1Race1TwinkleMark1, local.DeckRace1, local.IsAllGoldCard, keep);
+    ShowRace(P1Race2, P1Race1TwinkleMark2, local.DeckRace2, local.IsAllGoldCard, keep);
+    ShowRace(P2Race1, P2Race1TwinkleMark1, opponent.DeckRace1, opponent.IsAllGoldCard, keep);
+    ShowRace(P2Race2, P2Race1TwinkleMark2, opponent.DeckRace2, opponent.IsAllGoldCard, keep);
 }
 
 void BattleUI_Sys::SetRankSign(std::int32_t rankScore1, std::int32_t rankScore2) {

@@ -21,8 +21,10 @@
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
+#include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/fight/FightMessages.h"
 #include "protocol/fight/FightRecords.h"
@@ -64,6 +66,8 @@ RecordingInfo* Recording() {
     BattleVideoSystem* system = CurrentBattleVideoSystem();
     return system != nullptr ? system->BattleVideoInfo.get() : nullptr;
 }
+
+constexpr std::int32_t kPointsMatchFightType = 5;
 
 void BeginCooldown() { EventManager::Instance().Broadcast(UIEventDefine::UIBeginCD); }
 
@@ -119,12 +123,28 @@ void BattleUI_Sys::InitReplayInfo() {
     RecordingInfo* recording = Recording();
     // The recording was checked when it arrived; one that went away since leaves the screen as it is.
     if (state == nullptr || recording == nullptr || recording->RoundInfos().empty()) return;
+    // The panels as a live battle dresses them, from the recorded players. An opponent named by a
+    // language key (no flag) leaves the scene's flags, signs and races; the recording's own fight type
+    // decides the ladder signs, since the screen's may be another.
+    ShowPanelNamesAndHeads();
+    const playBattleData& local = system_->LocalPlayerData();
+    const playBattleData& opponent = system_->OpponentPlayerData();
+    if (local.Flag < 0 || opponent.Flag < 0) {
+        if (engine::Text* name = P2Name.TryGet()) name->SetText(LanguageText(opponent.Name));
+    } else {
+        const BattleVideoSystem* videos = CurrentBattleVideoSystem();
+        const bool pointsMatch =
+            system_->fightType == kPointsMatchFightType || (videos != nullptr && videos->ReplayType == kPointsMatchFightType);
+        DressPanels(PanelDressing{.ladder = pointsMatch, .computerFlag = true, .hiddenRaceKeepsMark = true});
+    }
     for (const auto& arm : ArmAnimator) {
         if (engine::Animator* a = arm.TryGet()) a->SetBool("我方", true);
     }
     if (HAND_UI* own = P1Arm.TryGet()) own->Initialize(0, CellsGird);
     if (HAND_UI* other = P2Arm.TryGet()) other->Initialize(1, CellsGird);
     if (engine::SceneObject* strike = EndTurnButton.TryGet()) strike->GetTransform()->SetLocalPosition({999999, 999999, 999999});
+    if (engine::Slider* timer = Timer.TryGet()) timer->GetTransform()->SetLocalPosition({999999, 999999, 999999});
+    if (engine::Slider* surrender = SurButton.TryGet()) surrender->Owner()->SetActive(false);
     state->IsReplay = true;
     state->IsVictoryOrDefeat = false;
     state->RoundElapsed = 0;
@@ -269,6 +289,8 @@ void BattleUI_Sys::AdvanceReplay() {
         if (state == nullptr || state->CurrentPhase == GamePhase::BattleEndPhase) return;
     }
 }
+
+void BattleUI_Sys::ResetReplayMask() { battleui_replay_detail::ScaleMask(videoMask, 1); }
 
 void BattleUI_Sys::replaySelectCard(std::int32_t guid, bool enemy) {
     (enemy ? m_replyaChangeCardEnemy : m_replyaChangeCardSelf).push_back(guid);

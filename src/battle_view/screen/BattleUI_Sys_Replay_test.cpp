@@ -1,23 +1,38 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/core/GameCenter.h"
+#include "app/lobby/GameMain.h"
+#include "app/player/PlayerTestTables.h"
 #include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/replay/BattleVideoSystem.h"
 #include "battle_view/replay/ReplayControl.h"
 #include "battle_view/replay/ReplayTestRecords.h"
 #include "battle/BattleServices.h"
+#include "battle/BattlefieldUnit.h"
+#include "config/SrcFactory.h"
+#include "config/tables/PlayerTables.h"
+#include "config/tables/PvpTables.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "foundation/FieldJson.h"
+#include "foundation/LanguageText.h"
+#include "ui/hooks/UiHooks.h"
 #include "engine/animation/AnimatorLog.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "support/BoardBuilder.h"
+#include "support/SampleGameData.h"
 
 namespace BattleUI_Sys_Replay_test {
 
@@ -107,6 +122,7 @@ TEST_F(ReplayStepTest, SetUpPutsTheScreenIntoReplayModeWithTheFirstRoundAndTheBa
     const Callback<> onSplash([splashEnds] { ++*splashEnds; });
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UISplashWaitEnd, onSplash);
     Screen().LoadingUI->SetActive(true);
+    Screen().SurButton->Owner()->SetActive(true);
     Screen().ReplayPaused = true;
     Screen().InitReplayInfo();
     EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UISplashWaitEnd, onSplash);
@@ -119,6 +135,8 @@ TEST_F(ReplayStepTest, SetUpPutsTheScreenIntoReplayModeWithTheFirstRoundAndTheBa
     EXPECT_FALSE(Screen().RepPlayButton->ActiveSelf());
     EXPECT_TRUE(Screen().RepPauseButton->ActiveSelf());
     EXPECT_EQ(Screen().EndTurnButton->GetTransform()->LocalPosition().x, 999999);
+    EXPECT_EQ(Screen().Timer->GetTransform()->LocalPosition().y, 999999);
+    EXPECT_FALSE(Screen().SurButton->Owner()->ActiveSelf());
     EXPECT_FALSE(Screen().m_chatPanel->ActiveSelf());
     for (const auto& mana : Screen().repmana) EXPECT_TRUE(mana->GetTransform()->Parent()->Owner()->ActiveSelf());
     EXPECT_EQ(*splashEnds, 1);
@@ -127,6 +145,138 @@ TEST_F(ReplayStepTest, SetUpPutsTheScreenIntoReplayModeWithTheFirstRoundAndTheBa
     EXPECT_TRUE(Screen().LoadingUI->ActiveSelf());
     world.runtime.Frames(7);
     EXPECT_FALSE(Screen().LoadingUI->ActiveSelf());
+}
+
+// The panels dressed from the recorded players, as InitBattleVideoInfo's broadcast sets the replay up.
+class ReplayDressingTest : public ReplayStepTest {
+protected:
+    void SetUp() override {
+        ReplayStepTest::SetUp();
+        SetLanguageTextSource([](const std::string& key, std::span<const engine::Boxed>) { return "text:" + key; });
+        auto heads = playertest::Table(SrcFactory::t_headContainer);
+        for (std::int32_t id = 1; id <= 3; ++id) {
+            auto row = std::make_shared<T_headResolve>();
+            row->SetId(id);
+            row->SetCardId("card" + std::to_string(id));
+            heads->Put(row);
+        }
+        auto ranks = playertest::Table(SrcFactory::t_arenaRankContainer);
+        auto tier = std::make_shared<T_arenaRankResolve>();
+        tier->SetId(7);
+        tier->SetIcon("tier7");
+        tier->SetStar(3);
+        ranks->Put(tier);
+        UiHooks::Get().GetMatByName = [](const std::string& name) {
+            auto material = std::make_shared<engine::Material>();
+            material->SetName(name);
+            return material;
+        };
+        // A lobby that is never started, for its flag pictures.
+        lobbyObject = engine::SceneObject::Create("lobby");
+        lobbyObject->SetActive(false);
+        GameMain::Instance = lobbyObject->AddComponent<GameMain>();
+    }
+    void TearDown() override {
+        GameMain::Instance = nullptr;
+        UiHooks::Get().GetMatByName = nullptr;
+        SrcFactory::t_headContainer.reset();
+        SrcFactory::t_arenaRankContainer.reset();
+        SetLanguageTextSource(nullptr);
+        ReplayStepTest::TearDown();
+    }
+    static void Flags(std::size_t count) {
+        GameMain::Instance->FlagSprites.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            GameMain::Instance->FlagSprites.push_back(std::make_shared<engine::Sprite>("flag" + std::to_string(i)));
+        }
+    }
+    static std::string Picture(const engine::Ref<engine::Image>& image) {
+        return image->sprite ? image->sprite->Path() : "";
+    }
+
+    engine::SceneObject* lobbyObject = nullptr;
+};
+
+TEST_F(ReplayDressingTest, ThePanelsShowTheRecordedPlayers) {
+    struct Side {
+        std::int32_t country, head, race1, race2, allGold;
+    };
+    struct Case {
+        const char* name;
+        Side local, opponent;
+        std::int32_t replayType;
+        bool opponentAI;
+        std::size_t flagCount;
+        // Expected.
+        const char* p2Name;
+        const char* p1Flag;  // "" the scene's
+        const char* p2Flag;
+        bool tiersShown;
+        const char* opponentHeadResource;
+    };
+    const Case cases[] = {
+        {"points match", {1, 2, 3, 4, 0}, {2, 3, 5, 6, 0}, 5, false, 3, "Other", "flag1", "flag2", true, "card3"},
+        {"fun match", {1, 2, 3, 4, 0}, {2, 3, 5, 6, 0}, 7, false, 3, "Other", "flag1", "flag2", false, "card3"},
+        {"opponent named by a key", {1, 2, 3, 4, 0}, {-1, 3, 5, 6, 0}, 5, false, 3, "text:Other", "", "", false, "card3"},
+        {"flag id at the list's end", {3, 2, 3, 4, 0}, {3, 3, 5, 6, 0}, 5, false, 3, "Other", "flag0", "flag0", true, "card3"},
+        {"computer opponent", {1, 2, 3, 4, 0}, {2, 3, 5, 6, 0}, 5, true, 3, "Other", "flag1", "flag1", true, "card3"},
+        {"computer opponent with two flags", {1, 2, 3, 4, 0}, {1, 3, 5, 6, 0}, 5, true, 2, "Other", "flag1", "flag0", true, "card3"},
+        {"second race none, all gold", {1, 2, 3, -1, 1}, {2, 3, 5, 100, 1}, 5, false, 3, "Other", "flag1", "flag2", true, "card3"},
+        {"opponent without a head", {1, 2, 3, 4, 0}, {2, 0, 5, 6, 0}, 5, false, 3, "Other", "flag1", "flag2", true, "card1"},
+        {"opponent head without a row", {1, 2, 3, 4, 0}, {2, 77, 5, 6, 0}, 5, false, 3, "Other", "flag1", "flag2", true, "card1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Flags(c.flagCount);
+        auto recording = Recording({}, 2);
+        recording->BoxerInfo()->Boxer1(Boxer(1, "Local", c.local.country, c.local.head, c.local.race1, c.local.race2,
+                                             c.local.allGold, 7));
+        recording->BoxerInfo()->Boxer2(Boxer(2, "Other", c.opponent.country, c.opponent.head, c.opponent.race1,
+                                             c.opponent.race2, c.opponent.allGold, 7));
+        Videos().BattleVideoInfo = recording;
+        Videos().ReplayType = c.replayType;
+        Session().fightType = 3;
+        Session().OpponentPlayerData().IsAI = c.opponentAI;
+        // As the scene leaves them.
+        for (const auto& hidden : Screen().PVEHides) hidden->SetActive(false);
+        Screen().P1Flag->SetSprite(nullptr);
+        Screen().P2Flag->SetSprite(nullptr);
+        Screen().opponentHead->SetSprite(nullptr);
+        Screen().P1RANK->SetText("kept");
+        Screen().P1RankTier->Owner()->SetActive(false);
+        Screen().P1Race2->Owner()->SetActive(true);
+        Screen().P2Race2->Owner()->SetActive(true);
+        Screen().P1Race1TwinkleMark2->SetLocalScale(engine::Vector3(1, 1, 1));
+        Screen().P2Race1TwinkleMark2->SetLocalScale(engine::Vector3(1, 1, 1));
+        Videos().InitBattleVideoInfo();
+
+        const bool dressed = c.local.country >= 0 && c.opponent.country >= 0;
+        EXPECT_EQ(Screen().P1Name->GetText(), "Local");
+        EXPECT_EQ(Screen().P2Name->GetText(), c.p2Name);
+        EXPECT_EQ(Picture(Screen().playerHead), "UI/Head/card2");
+        EXPECT_EQ(Session().LocalPlayerData().HeadResource, "card2");
+        EXPECT_EQ(Session().OpponentPlayerData().HeadResource, c.opponentHeadResource);
+        // Never the local player's picture.
+        EXPECT_NE(Picture(Screen().opponentHead), "UI/Head/card2");
+        EXPECT_EQ(Picture(Screen().P1Flag), c.p1Flag);
+        EXPECT_EQ(Picture(Screen().P2Flag), c.p2Flag);
+        for (const auto& hidden : Screen().PVEHides) EXPECT_EQ(hidden->ActiveSelf(), dressed);
+        EXPECT_EQ(Screen().P1RankTier->Owner()->ActiveSelf(), c.tiersShown);
+        EXPECT_EQ(Screen().P1RANK->GetText(), !dressed ? "kept" : c.tiersShown ? "brul_3" : "");
+        if (!dressed) continue;
+        EXPECT_EQ(Picture(Screen().P1Race1), "UI/Common/btn_race_img3_L");
+        EXPECT_EQ(Picture(Screen().P2Race1), "UI/Common/btn_race_img5_L");
+        const bool second = c.local.race2 != -1;
+        EXPECT_EQ(Screen().P1Race2->Owner()->ActiveSelf(), second);
+        EXPECT_EQ(Screen().P2Race2->Owner()->ActiveSelf(), c.opponent.race2 != 100);
+        // A hidden race icon leaves its mark; a shown one takes the gold scale or none.
+        const float gold = c.local.allGold == 1 ? 0.84f : 0.0f;
+        EXPECT_FLOAT_EQ(Screen().P1Race1TwinkleMark1->LocalScale().x, gold);
+        EXPECT_FLOAT_EQ(Screen().P1Race1TwinkleMark2->LocalScale().x, second ? gold : 1.0f);
+        EXPECT_FLOAT_EQ(Screen().P2Race1TwinkleMark2->LocalScale().z, c.opponent.race2 != 100 ? gold : 1.0f);
+        const auto material = Screen().P1Race1->material;
+        EXPECT_EQ(material ? material->Name() : "", c.local.allGold == 1 ? "BattleRace3_L" : "");
+    }
 }
 
 TEST_F(ReplayStepTest, TheRecordingArrivesInTheReplayRecordsFourFramesAfterTheScreenStarts) {
@@ -147,6 +297,70 @@ TEST_F(ReplayStepTest, TheRecordingArrivesInTheReplayRecordsFourFramesAfterTheSc
     EXPECT_EQ(Session().LocalPlayerData().Flag, 1);
     EXPECT_EQ(Session().OpponentPlayerData().Head, 3);
     EXPECT_EQ(static_cast<std::int32_t>(Session().OpponentPlayerData().DeckRace2), 6);
+}
+
+// The sample recording, which the referee recorded from a whole loopback battle, replayed on the real
+// screen with the rules engine playing its rounds: at the start of every round the lives, the hands and
+// the units on the board are those of the round's record, and at the end the loser's strike breaks once however many frames follow.
+TEST_F(ReplayStepTest, ARecordedBattleReplaysRoundByRoundToItsResult) {
+    battle::test::LoadSampleGameData();
+    std::ifstream in(std::string(CARDCLIENT_SOURCE_DIR) + "/data/samples/server/replay_880001.json");
+    ASSERT_TRUE(in);
+    auto recording = std::make_shared<RecordingInfo>();
+    FromJson(nlohmann::json::parse(in), *recording);
+    ASSERT_GE(recording->RoundInfos().size(), 3u);
+    ASSERT_TRUE(recording->ResultInfo());
+    const std::int32_t loser = 1 - recording->ResultInfo()->Vectory();
+    Videos().BattleVideoInfo = recording;
+    engine::test::AnimatorLog& log = engine::test::AnimatorLog::Start();
+    Videos().InitBattleVideoInfo();
+    ASSERT_TRUE(State().IsReplay);
+
+    const auto guids = [](const std::vector<std::shared_ptr<Card>>& cards) {
+        std::vector<std::int32_t> out;
+        for (const auto& c : cards) out.push_back(c->Guid());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto hand = [](const playBattleData& player) {
+        std::vector<std::int32_t> out;
+        for (const auto& pair : player.CardInHand) out.push_back(pair.Key);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    std::int64_t seen = 0;
+    for (int frame = 0; frame < 20000 && !State().IsVictoryOrDefeat; ++frame) {
+        world.runtime.Frames(1);
+        const std::int64_t round = State().RoundNumber;
+        if (round == seen || round >= static_cast<std::int64_t>(recording->RoundInfos().size())) continue;
+        seen = round;
+        SCOPED_TRACE(round);
+        const ResRoundInfoMessage& record = *recording->RoundInfos()[static_cast<std::size_t>(round)];
+        EXPECT_EQ(State().PlayerStates[0]->Life(), record.Boxer1()->Hp());
+        EXPECT_EQ(State().PlayerStates[1]->Life(), record.Boxer2()->Hp());
+        EXPECT_EQ(hand(*State().PlayerStates[0]), guids(record.Boxer1()->CardsInHand()));
+        EXPECT_EQ(hand(*State().PlayerStates[1]), guids(record.Boxer2()->CardsInHand()));
+        std::vector<std::array<std::int32_t, 4>> board;
+        std::vector<std::array<std::int32_t, 4>> recorded;
+        for (std::int32_t x = 0; x < BattleState::BoardColumns; ++x) {
+            for (std::int32_t y = 0; y < BattleState::BoardRows; ++y) {
+                const BattlefieldUnit* unit = State().UnitAt(x, y);
+                if (unit != nullptr && !unit->HasLeft) board.push_back({x, y, unit->ID, unit->get().Life});
+            }
+        }
+        for (const auto& f : record.Fighters()) recorded.push_back({f->X(), f->Y(), f->Id(), f->Hp()});
+        std::sort(recorded.begin(), recorded.end());
+        EXPECT_EQ(board, recorded);
+    }
+    ASSERT_TRUE(State().IsVictoryOrDefeat);
+    EXPECT_EQ(seen, static_cast<std::int64_t>(recording->RoundInfos().size()) - 1) << "every round was played";
+    world.runtime.Frames(300);
+    const auto deaths = [&](std::int32_t side) {
+        const auto plays = Plays(log, side);
+        return std::count(plays.begin(), plays.end(), std::string("Play vornDeadshake"));
+    };
+    EXPECT_EQ(deaths(loser), 1);
+    EXPECT_EQ(deaths(1 - loser), 0);
 }
 
 // An operation recorded 2500 ms into round 3 waits while the round is 2 and applies in the first frame
