@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
+#include "foundation/Timer.h"
 #include "foundation/FLogger.h"
 #include "foundation/GameEventType.h"
 #include "foundation/LanguageText.h"
@@ -265,6 +266,8 @@ void BattleUI_Sys::UnregisterHandlers() {
 void BattleUI_Sys::OnDestroyed() {
     UnregisterHandlers();
     StopAllRoutines();
+    // A view destroyed without leaving through ReturnToMenu leaves no ticker behind.
+    if (timer) timer->SetDead();
     BattleSystem* session = BattleSessionSystem::Current();
     if (session != nullptr && session == system_) {
         if (session->Screen() == this) session->SetScreen(nullptr);
