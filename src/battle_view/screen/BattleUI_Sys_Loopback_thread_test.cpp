@@ -1,0 +1,439 @@
+// Whole battles on the shipped battle view: the real screen (BattleUI_Sys with its cells, hands and strike
+// button) over the session and the real main link, against the battle referee of the local game server on
+// loopback.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/core/CallLog.h"
+#include "app/core/GameCenter.h"
+#include "app/player/Player.h"
+#include "battle/GamePhase.h"
+#include "battle/HandCard.h"
+#include "battle/playBattleData.h"
+#include "battle_view/BattleViewSetup.h"
+#include "battle_view/hand/BattleUI_HandCard.h"
+#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screen/BattleViewTemplate.h"
+#include "battlesession/BattleAIChat.h"
+#include "battlesession/BattleStateClient.h"
+#include "battlesession/BattleSystem.h"
+#include "config/GameDatas.h"
+#include "config/dCard.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/runtime/Time.h"
+#include "engine/templates/Instantiate.h"
+#include "foundation/TimerManager.h"
+#include "net/Hooks.h"
+#include "net/LinkSystems.h"
+#include "net/MessageCatalogue.h"
+#include "net/NetTestSupport.h"
+#include "net/Networker.h"
+#include "net/ReconnectSystem.h"
+#include "protocol/Protocol.h"
+#include "protocol/fight/FightMessages.h"
+#include "protocol/login/LoginMessages.h"
+#include "support/BattleReferee.h"
+#include "support/LocalGameServer.h"
+#include "support/SampleGameData.h"
+#include "support/ScopedRuntime.h"
+
+namespace BattleUI_Sys_Loopback_thread_test {
+
+using battle::test::BattleReferee;
+using battle::test::LoadRefereeFixture;
+using battle::test::RefereeScript;
+
+constexpr double kFrame = 1.0 / 30.0;
+
+// The app around the session: the signed-in player of the script, its PvE count and the battle scene
+// entered (the test opens the shipped battle view when asked).
+class ClientServices : public BattleServices {
+public:
+    ClientServices(std::int64_t playerId, std::int32_t pve) : playerId_(playerId), pve_(pve) {}
+    std::int64_t PlayerId() const override { return playerId_; }
+    std::int32_t PVE_TotalNum() const override { return pve_; }
+    void EnterBattlefield() override { ++enters; }
+    void ExitBattle() override { ++exits; }
+    bool IsInBattle() const override { return inBattle; }
+    void IsInBattle(bool value) override { inBattle = value; }
+
+    int enters = 0;
+    int exits = 0;
+    bool inBattle = false;
+
+private:
+    std::int64_t playerId_;
+    std::int32_t pve_;
+};
+
+struct LoginHost : ReconnectHost {
+    std::int32_t ServerId() override { return 1; }
+    std::string Account() override { return "loopback"; }
+    std::string Token() override { return "token"; }
+    std::string AndroidId() override { return {}; }
+    std::string PhoneModel() override { return {}; }
+    std::string OsVersion() override { return {}; }
+    std::string LanguageName() override { return {}; }
+    std::string AdvertisingId() override { return {}; }
+    std::shared_ptr<Message> MakeSdkLoginRequest(const SdkLoginFields&) override {
+        return std::make_shared<ReqLoginUserForSDKMessage>();
+    }
+};
+
+// Counts the battle messages the link hands over, then passes them to the session.
+struct CountingQueue : BattleQueueHook {
+    explicit CountingQueue(BattleSystem& s) : system(s) {}
+    void Append(std::unique_ptr<Handler> handler) override {
+        ++count;
+        system.Append(std::move(handler));
+    }
+    BattleSystem& system;
+    std::size_t count = 0;
+};
+
+bool IsRefereeRequest(std::int32_t id) {
+    return id == ReqDeployMessage::ID || id == ReqPlayFinishMessage::ID || id == ReqChangeCardMessage::ID ||
+           id == ReqFightLoadFinishMessage::ID || id == ReqSaveFightLogMessage::ID || id == 101204;
+}
+
+bool IsDrawLine(const std::string& line) { return line.find(" == bound == ") != std::string::npos; }
+
+// How the client's player plays the battle view.
+enum class ClientPlay {
+    // The battle loopback's player, through the screen's operations: the mulligan gives back the first card;
+    // each deploy phase plans the affordable unit cards by ascending GUID on the first free cells of the own
+    // half, then presses the strike button (confirming when the screen asks).
+    Operations,
+    // Nobody touches the screen.
+    Idle,
+};
+
+class RealScreenBattle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        battle::test::LoadSampleGameData();
+        battle_view::RegisterTypes();
+        Player::SaveData = std::make_shared<PlayerSaveData>();
+        previousLookup_ = GameDatas::SetResourceLookupHook(
+            {[](const std::string& name) -> std::shared_ptr<engine::Sprite> {
+                 auto sprite = std::make_shared<engine::Sprite>(name);
+                 sprite->rect = engine::Rect(0, 0, 50, 100);
+                 return sprite;
+             },
+             nullptr});
+        CallLog::Enable(true);
+        CallLog::Clear();
+    }
+
+    void TearDown() override {
+        if (engine::SceneObject* v = view.TryGet()) engine::SceneObject::DestroyImmediate(v);
+        if (BattleSystem* s = BattleSessionSystem::Current()) s->UnregisterHooks();
+        net().Uninitialize();
+        server.reset();
+        GameCenter::battleSystem.reset();
+        GameDatas::SetResourceLookupHook(previousLookup_);
+        Player::SaveData.reset();
+        Player::IsInBattle = false;
+        BattleUI_HandCard::carddraging = false;
+        CallLog::Enable(false);
+        CallLog::Clear();
+    }
+
+    static Networker& net() { return Networker::Instance(); }
+    static BattleSystem& Session() { return *BattleSessionSystem::Current(); }
+
+    void Begin(RefereeScript script) {
+        protocol::RegisterAll();
+        referee = std::make_unique<BattleReferee>(std::move(script));
+        services = std::make_unique<ClientServices>(referee->Script().ClientPlayerId, referee->Script().PveBattlesFought);
+        GameCenter::battleSystem = std::make_unique<BattleSessionSystem>(
+            *services, std::make_shared<MemoryAIChatTables>(std::vector<AIChatTables::Rule>{}, nullptr));
+        Session().RegisterHooks();
+        queue = std::make_shared<CountingQueue>(Session());
+        Hook<BattleQueueHook>::Set(queue);
+
+        net().SetCatalogue(MessageCatalogue::Instance());
+        net().Initialize();
+        reconnect = std::make_shared<ReconnectSystem>();
+        LinkSystems::SetReconnectSystem(reconnect);
+        reconnect->Initialize();
+        Hook<MessageBoxHook>::Set(box);
+        Hook<LoadingTipHook>::Set(std::make_shared<nettest::RecordingTips>(calls));
+        Hook<GameStateHook>::Set(std::make_shared<nettest::RecordingState>(calls));
+        Hook<PlayerHook>::Set(std::make_shared<nettest::RecordingPlayer>(calls));
+        Hook<SdkHook>::Set(std::make_shared<nettest::RecordingSdk>(calls, net()));
+        Hook<ReconnectHost>::Set(std::make_shared<LoginHost>());
+
+        server = std::make_unique<LocalGameServer>();
+        referee->Attach(*server);
+        net().IP = "127.0.0.1";
+        net().Port = server->Port();
+        bool done = false;
+        bool ok = false;
+        net().Connect([&](bool connected, const std::string&) {
+            ok = connected;
+            done = true;
+        });
+        ASSERT_TRUE(nettest::WaitFor([&] { return done; }));
+        ASSERT_TRUE(ok);
+        net().StartThread();
+        auto connection = server->WaitForConnection(1);
+        ASSERT_TRUE(connection);
+        referee->Start(*connection);
+    }
+
+    // Waits (in real time, bounded) until the referee has answered every request the client sent and the
+    // link has handed over every battle message sent, so no engine time passes while the client only waits
+    // for the server.
+    void Settle() {
+        const int connection = server->ConnectionCount();
+        const auto current = connection > 0 ? server->WaitForConnection(connection) : nullptr;
+        const bool live = net().IsConnected() && current && !current->Finished();
+        const bool settled = nettest::WaitFor(
+            [&] {
+                bool serverDone = true;
+                std::size_t queuedSent = 0;
+                if (live) {
+                    std::int32_t onConnection = 0;
+                    std::int32_t refereeRequests = 0;
+                    for (const ServerRequest& r : server->Requests()) {
+                        if (r.connection == connection) ++onConnection;
+                        if (IsRefereeRequest(r.id)) ++refereeRequests;
+                    }
+                    serverDone = onConnection >= net().SendCounter() && referee->Handled() >= refereeRequests;
+                    for (const auto& sent : referee->Sent()) {
+                        if (sent.connection == connection && sent.id != 105101 && sent.id != 105109) ++queuedSent;
+                    }
+                }
+                net().FixedUpdate(0.0f);
+                return !live || (serverDone && queue->count >= queuedSent);
+            },
+            std::chrono::milliseconds(settleFailures > 0 ? 20 : 1000));
+        settleFailures = settled ? 0 : settleFailures + 1;
+    }
+
+    // The lobby's battle entry: the shipped battle view, opened whenever the session entered the battle
+    // scene.
+    void OpenViewWhenEntered() {
+        if (services->enters == viewsOpened) return;
+        viewsOpened = services->enters;
+        if (engine::SceneObject* v = view.TryGet()) engine::SceneObject::DestroyImmediate(v);
+        const auto made = battle_view::BattleViewTemplate().Build();
+        view = engine::Instantiate(*made);
+        screen = view->GetComponent<BattleUI_Sys>();
+    }
+
+    BattleUI_Sys* Screen() const { return view.TryGet() != nullptr ? screen : nullptr; }
+
+    void PlayByOperations() {
+        BattleUI_Sys* s = Screen();
+        BattleSystem& system = Session();
+        if (s == nullptr || !system.State) return;
+        BattleStateClient& state = *system.State;
+        if (state.CurrentPhase == GamePhase::CardChangePhase && !s->m_isChangeCard && !s->changeCards.empty() &&
+            s->CardChangePanelShown) {
+            engine::Transform* slot = s->m_ChangeCardPanel->GetTransform()->Find("changeCardRoot/cardPanel/Slot0");
+            engine::Transform* keep = slot ? slot->Find(BattleUI_Sys::kNoSelectImagePath) : nullptr;
+            ASSERT_NE(keep, nullptr);
+            s->onClickChangeCard(keep->Owner());
+            s->onChangeCard();
+            return;
+        }
+        if (state.CurrentPhase != GamePhase::DeployPhase || struckRound == state.RoundNumber) return;
+        playBattleData& own = system.LocalPlayerData();
+        std::vector<std::shared_ptr<HandCard>> hand;
+        for (const auto& pair : own.CardInHand) {
+            if (pair.Value) hand.push_back(pair.Value);
+        }
+        std::sort(hand.begin(), hand.end(), [](const auto& a, const auto& b) { return a->GUID < b->GUID; });
+        const std::int32_t firstColumn = system.LocalPlayerIndex * 3;
+        for (const auto& card : hand) {
+            if (!card->Template || card->Template->Type != CardType::Unit || card->ActualCost() > own.RemainingMana()) {
+                continue;
+            }
+            BattleUI_HandCard* handView = s->HandView(card->GUID, 0);
+            if (handView == nullptr) continue;
+            bool placed = false;
+            for (std::int32_t x = firstColumn; x < firstColumn + 3 && !placed; ++x) {
+                for (std::int32_t y = 0; y < 3 && !placed; ++y) {
+                    const bool planned =
+                        std::any_of(own.RoundDeployPlan.begin(), own.RoundDeployPlan.end(),
+                                    [&](const CardUsePlan& p) { return p.PosX == x && p.PosY == y; });
+                    if (planned || state.UnitAt(x, y) != nullptr || state.CellStates[x][y] != CellState::Normal) continue;
+                    const std::size_t before = own.RoundDeployPlan.size();
+                    s->RequestDeployCard(engine::Ref<BattleUI_HandCard>(handView), x, y);
+                    placed = own.RoundDeployPlan.size() > before;
+                }
+            }
+        }
+        struckRound = state.RoundNumber;
+        s->ClickEndTrunBu();
+        // Nothing planned with time left: the screen asks first.
+        if (s->ConfirmEndTurnWindow->ActiveSelf()) s->ConfirmEndTurn();
+    }
+
+    // One frame of the app: the link, the engine (the battle view's frame among its scripts), the fixed-step
+    // timers as the app core steps them, the reconnect, then the player.
+    void Frame() {
+        Settle();
+        OpenViewWhenEntered();
+        runtime.Get().Step(kFrame);
+        TimerManager::Instance().FixedUpdate(static_cast<float>(engine::Time::Delta()));
+        reconnect->Update();
+        if (player == ClientPlay::Operations) PlayByOperations();
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        if (done()) return true;
+        std::string sent;
+        for (std::int32_t id : referee->SentIds()) sent += " " + std::to_string(id);
+        const BattleStateClient* state = BattleSessionSystem::Current() ? Session().State.get() : nullptr;
+        ADD_FAILURE() << "after " << maxFrames << " frames: client phase "
+                      << (state ? static_cast<int>(state->CurrentPhase) : -1) << " round "
+                      << (state ? state->RoundNumber : -1) << ", referee round " << referee->Round() << ", sent" << sent;
+        return false;
+    }
+
+    // The result applied and the end screen up.
+    bool EndScreenShown() const {
+        BattleUI_Sys* s = Screen();
+        if (s == nullptr || !referee->Finished() || !Session().IsResultApplied()) return false;
+        return s->VictoryScreen->ActiveSelf() || s->DefeatScreen->ActiveSelf();
+    }
+
+    std::vector<std::string> ClientDrawLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : Session().State->battleLog.strLog) {
+            if (IsDrawLine(line)) lines.push_back(line);
+        }
+        return lines;
+    }
+
+    std::array<std::int32_t, 2> ClientLives() const {
+        return {Session().State->PlayerStates[0]->Life(), Session().State->PlayerStates[1]->Life()};
+    }
+
+    static std::size_t Logged(const std::string& entry) {
+        const auto& entries = CallLog::Entries();
+        return static_cast<std::size_t>(std::count(entries.begin(), entries.end(), entry));
+    }
+
+    engine::test::ScopedRuntime runtime;
+    std::unique_ptr<BattleReferee> referee;
+    std::unique_ptr<ClientServices> services;
+    std::shared_ptr<CountingQueue> queue;
+    std::shared_ptr<ReconnectSystem> reconnect;
+    nettest::Calls calls;
+    std::shared_ptr<nettest::RecordingBox> box = std::make_shared<nettest::RecordingBox>(calls);
+    std::unique_ptr<LocalGameServer> server;
+    engine::Ref<engine::SceneObject> view;
+    BattleUI_Sys* screen = nullptr;
+    int viewsOpened = 0;
+    int settleFailures = 0;
+    std::int32_t struckRound = -1;
+    ClientPlay player = ClientPlay::Operations;
+
+private:
+    ResourceLookupHook previousLookup_;
+};
+
+// ---- The battle loopback's battle on the real screen ----
+
+struct WholeBattleCase {
+    const char* name;
+    std::int32_t localPlayer;
+};
+
+void PrintTo(const WholeBattleCase& c, std::ostream* out) { *out << c.name; }
+
+class WholeBattleOnTheRealScreen : public RealScreenBattle, public ::testing::WithParamInterface<WholeBattleCase> {};
+
+// The same player as the headless loopback battle, through the shipped view's operations: the client ends
+// with the referee's lives, and its draw lines are the referee's (which the headless run also matches).
+TEST_P(WholeBattleOnTheRealScreen, EndsWithTheRefereesLivesAndDraws) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    script.LocalPlayerIndex = GetParam().localPlayer;
+    Begin(script);
+    ASSERT_TRUE(RunUntil([&] { return EndScreenShown(); }, 20000));
+
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    const auto reported = referee->ReportedLives();
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(ClientLives(), *reported);
+    EXPECT_EQ(Session().LocalPlayerIndex, GetParam().localPlayer);
+    const std::vector<std::string> draws = ClientDrawLines();
+    EXPECT_FALSE(draws.empty());
+    EXPECT_EQ(draws, referee->DrawLines());
+    EXPECT_TRUE(referee->Uploads().empty());
+    // One deployment per round, each with the round's plans; one card change.
+    EXPECT_EQ(server->RequestsOf(ReqDeployMessage::ID).size(), static_cast<std::size_t>(referee->Round()));
+    EXPECT_EQ(server->RequestsOf(ReqChangeCardMessage::ID).size(), 1u);
+    const bool won = referee->Winner() == Session().LocalPlayerIndex;
+    EXPECT_EQ(Screen()->VictoryScreen->ActiveSelf(), won);
+    EXPECT_EQ(Screen()->DefeatScreen->ActiveSelf(), !won);
+    EXPECT_EQ(services->enters, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, WholeBattleOnTheRealScreen,
+                         ::testing::Values(WholeBattleCase{"AsPlayer0", 0}, WholeBattleCase{"AsPlayer1", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A PvP battle nobody touches ----
+
+// The local side never touches the screen and the opponent plays nothing: every turn ends when the strike
+// button's fuse explodes, and the battle runs to its round limit.
+TEST_F(RealScreenBattle, APvpBattleWithoutInputEndsEachTurnByTheFuseAndReachesTheRoundLimit) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    script.OpponentRounds.assign(12, battle::test::HarnessUses{std::vector<CardUsePlan>{}, std::nullopt});
+    player = ClientPlay::Idle;
+    Begin(script);
+    ASSERT_TRUE(RunUntil([&] { return EndScreenShown(); }, 40000));
+
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    // The last round's start ends the battle: every round before it had its deploy phase.
+    const auto rounds = static_cast<std::size_t>(Session().State->MaxRounds - 1);
+    EXPECT_EQ(server->RequestsOf(ReqDeployMessage::ID).size(), rounds);
+    // Each deployment was the explosion's press: one fuse and one blast per round.
+    EXPECT_EQ(Logged("AudioPlayer.PlayUI Blast"), rounds);
+    EXPECT_EQ(Logged("AudioPlayer.PlayAmbient LeadCombustion"), rounds);
+    EXPECT_TRUE(Screen()->EndReason == GameOverReason::RoundLimit ||
+                Screen()->EndReason == GameOverReason::RoundLimitDrawRandomWinner)
+        << static_cast<int>(Screen()->EndReason);
+    const auto reported = referee->ReportedLives();
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(ClientLives(), *reported);
+    // Every draw of the battle as the referee's, up to the round limit's tie-break: that draw is the
+    // client's own guess (the referee's engine draws it from another generator state), and the end screen
+    // follows the server's winner.
+    auto beforeTieBreak = [](std::vector<std::string> lines) {
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.find("回合数平局随机胜负") != std::string::npos; }),
+                    lines.end());
+        return lines;
+    };
+    const std::vector<std::string> draws = beforeTieBreak(ClientDrawLines());
+    EXPECT_FALSE(draws.empty());
+    EXPECT_EQ(draws, beforeTieBreak(referee->DrawLines()));
+    const bool won = referee->Winner() == Session().LocalPlayerIndex;
+    EXPECT_EQ(Screen()->VictoryScreen->ActiveSelf(), won);
+}
+
+}  // namespace BattleUI_Sys_Loopback_thread_test
