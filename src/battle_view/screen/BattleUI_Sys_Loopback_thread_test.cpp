@@ -27,6 +27,7 @@
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "battle_view/screen/BattleViewTemplate.h"
 #include "battlesession/BattleAIChat.h"
+#include "battlesession/BattleScreenSession.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
 #include "config/GameDatas.h"
@@ -281,6 +282,7 @@ protected:
             }
         }
         struckRound = state.RoundNumber;
+        planned.push_back(s->deploys);
         s->ClickEndTrunBu();
         // Nothing planned with time left: the screen asks first.
         if (s->ConfirmEndTurnWindow->ActiveSelf()) s->ConfirmEndTurn();
@@ -349,6 +351,8 @@ protected:
     int viewsOpened = 0;
     int settleFailures = 0;
     std::int32_t struckRound = -1;
+    // The screen's operation list of each round as the strike button found it.
+    std::vector<std::vector<DeployEntry>> planned;
     ClientPlay player = ClientPlay::Operations;
 
 private:
@@ -383,8 +387,20 @@ TEST_P(WholeBattleOnTheRealScreen, EndsWithTheRefereesLivesAndDraws) {
     EXPECT_FALSE(draws.empty());
     EXPECT_EQ(draws, referee->DrawLines());
     EXPECT_TRUE(referee->Uploads().empty());
-    // One deployment per round, each with the round's plans; one card change.
-    EXPECT_EQ(server->RequestsOf(ReqDeployMessage::ID).size(), static_cast<std::size_t>(referee->Round()));
+    // One deployment per round, each carrying the round's operation list in order; one card change.
+    const auto deploys = server->RequestsOf(ReqDeployMessage::ID);
+    EXPECT_EQ(deploys.size(), static_cast<std::size_t>(referee->Round()));
+    ASSERT_EQ(deploys.size(), planned.size());
+    bool anyPlan = false;
+    for (std::size_t round = 0; round < deploys.size(); ++round) {
+        const auto* request = dynamic_cast<const ReqDeployMessage*>(deploys[round].message.get());
+        ASSERT_NE(request, nullptr);
+        std::vector<DeployEntry> received;
+        for (const auto& d : request->Deploys()) received.push_back(BattleScreenSession::EntryOf(*d));
+        EXPECT_EQ(received, planned[round]) << "round " << round + 1;
+        anyPlan = anyPlan || !received.empty();
+    }
+    EXPECT_TRUE(anyPlan);
     EXPECT_EQ(server->RequestsOf(ReqChangeCardMessage::ID).size(), 1u);
     const bool won = referee->Winner() == Session().LocalPlayerIndex;
     EXPECT_EQ(Screen()->VictoryScreen->ActiveSelf(), won);
