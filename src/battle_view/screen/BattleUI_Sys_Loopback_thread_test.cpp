@@ -22,6 +22,7 @@
 #include "battle/HandCard.h"
 #include "battle/playBattleData.h"
 #include "battle_view/BattleViewSetup.h"
+#include "battle_view/board/BattleCell.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battle_view/screen/BattleUI_Sys.h"
@@ -36,6 +37,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Selectable.h"
 #include "engine/templates/Instantiate.h"
 #include "foundation/TimerManager.h"
 #include "net/Hooks.h"
@@ -47,6 +49,7 @@
 #include "protocol/Protocol.h"
 #include "protocol/fight/FightMessages.h"
 #include "protocol/login/LoginMessages.h"
+#include "support/BattleInputDriver.h"
 #include "support/BattleReferee.h"
 #include "support/LocalGameServer.h"
 #include "support/SampleGameData.h"
@@ -113,12 +116,51 @@ bool IsRefereeRequest(std::int32_t id) {
 
 bool IsDrawLine(const std::string& line) { return line.find(" == bound == ") != std::string::npos; }
 
+// The shipped view's objects a finger reaches, for the input driver's pointer mode.
+class ViewTargets : public battle::test::BattlePointerTargets {
+public:
+    explicit ViewTargets(BattleUI_Sys& screen) : screen_(&screen) {}
+    BattleSystem& System() override { return *BattleSessionSystem::Current(); }
+    engine::SceneObject* HandCard(std::int32_t guid) override {
+        BattleUI_HandCard* view = screen_->HandView(guid, 0);
+        return view ? view->Owner() : nullptr;
+    }
+    engine::SceneObject* Cell(std::int32_t column, std::int32_t row) override {
+        BattleCell* cell = screen_->CellsGird.At(column, row);
+        return cell ? cell->Owner() : nullptr;
+    }
+    engine::SceneObject* BurnZone() override { return screen_->BurnZone.TryGet(); }
+    engine::SceneObject* StrikeButton() override { return screen_->EndTurnButton.TryGet(); }
+    engine::SceneObject* ConfirmEndTurn() override {
+        const engine::SceneObject* window = screen_->ConfirmEndTurnWindow.TryGet();
+        engine::Button* ok = screen_->ConfirmEndTurnOk.TryGet();
+        return window != nullptr && window->ActiveInHierarchy() && ok != nullptr ? ok->Owner() : nullptr;
+    }
+    engine::SceneObject* MulliganCard(std::int32_t guid) override {
+        if (!screen_->CardChangePanelShown) return nullptr;
+        const auto& shown = screen_->changeCards;
+        const auto at = std::find(shown.begin(), shown.end(), guid);
+        const auto slot = static_cast<std::size_t>(at - shown.begin());
+        if (at == shown.end() || slot >= screen_->m_ChangeCardObj.size()) return nullptr;
+        return screen_->m_ChangeCardObj[slot].TryGet();
+    }
+    engine::SceneObject* MulliganConfirm() override {
+        engine::Button* confirm = screen_->m_changeCardBtn.TryGet();
+        return screen_->CardChangePanelShown && confirm != nullptr ? confirm->Owner() : nullptr;
+    }
+
+private:
+    BattleUI_Sys* screen_;
+};
+
 // How the client's player plays the battle view.
 enum class ClientPlay {
     // The battle loopback's player, through the screen's operations: the mulligan gives back the first card;
     // each deploy phase plans the affordable unit cards by ascending GUID on the first free cells of the own
     // half, then presses the strike button (confirming when the screen asks).
     Operations,
+    // The same player through the input driver's pointer mode: every choice a gesture on the views.
+    Gestures,
     // Nobody touches the screen.
     Idle,
 };
@@ -141,17 +183,29 @@ protected:
     }
 
     void TearDown() override {
-        if (engine::SceneObject* v = view.TryGet()) engine::SceneObject::DestroyImmediate(v);
-        if (BattleSystem* s = BattleSessionSystem::Current()) s->UnregisterHooks();
-        net().Uninitialize();
-        server.reset();
-        GameCenter::battleSystem.reset();
+        EndBattle();
         GameDatas::SetResourceLookupHook(previousLookup_);
         Player::SaveData.reset();
         Player::IsInBattle = false;
         BattleUI_HandCard::carddraging = false;
         CallLog::Enable(false);
         CallLog::Clear();
+    }
+
+    // The battle's view, session, link and server go; another battle can begin.
+    void EndBattle() {
+        driver.reset();
+        targets.reset();
+        if (engine::SceneObject* v = view.TryGet()) engine::SceneObject::DestroyImmediate(v);
+        if (BattleSystem* s = BattleSessionSystem::Current()) s->UnregisterHooks();
+        net().Uninitialize();
+        server.reset();
+        GameCenter::battleSystem.reset();
+        referee.reset();
+        viewsOpened = 0;
+        settleFailures = 0;
+        struckRound = -1;
+        planned.clear();
     }
 
     static Networker& net() { return Networker::Instance(); }
@@ -232,21 +286,31 @@ protected:
     void OpenViewWhenEntered() {
         if (services->enters == viewsOpened) return;
         viewsOpened = services->enters;
+        driver.reset();
+        targets.reset();
         if (engine::SceneObject* v = view.TryGet()) engine::SceneObject::DestroyImmediate(v);
         const auto made = battle_view::BattleViewTemplate().Build();
         view = engine::Instantiate(*made);
         screen = view->GetComponent<BattleUI_Sys>();
+        targets = std::make_unique<ViewTargets>(*screen);
+        driver = std::make_unique<battle::test::BattleInputDriver>(*targets, runtime.Get(), upFirst);
     }
 
     BattleUI_Sys* Screen() const { return view.TryGet() != nullptr ? screen : nullptr; }
 
-    void PlayByOperations() {
+    void Play() {
         BattleUI_Sys* s = Screen();
         BattleSystem& system = Session();
         if (s == nullptr || !system.State) return;
+        const bool gestures = player == ClientPlay::Gestures;
         BattleStateClient& state = *system.State;
         if (state.CurrentPhase == GamePhase::CardChangePhase && !s->m_isChangeCard && !s->changeCards.empty() &&
             s->CardChangePanelShown) {
+            if (gestures) {
+                ASSERT_TRUE(driver->PickMulliganCards({s->changeCards.front()}));
+                driver->ConfirmMulligan();
+                return;
+            }
             engine::Transform* slot = s->m_ChangeCardPanel->GetTransform()->Find("changeCardRoot/cardPanel/Slot0");
             engine::Transform* keep = slot ? slot->Find(BattleUI_Sys::kNoSelectImagePath) : nullptr;
             ASSERT_NE(keep, nullptr);
@@ -276,6 +340,10 @@ protected:
                                     [&](const CardUsePlan& p) { return p.PosX == x && p.PosY == y; });
                     if (planned || state.UnitAt(x, y) != nullptr || state.CellStates[x][y] != CellState::Normal) continue;
                     const std::size_t before = own.RoundDeployPlan.size();
+                    if (gestures) {
+                        placed = driver->PlayCard(card->GUID, x, y);
+                        continue;
+                    }
                     s->RequestDeployCard(engine::Ref<BattleUI_HandCard>(handView), x, y);
                     placed = own.RoundDeployPlan.size() > before;
                 }
@@ -283,6 +351,10 @@ protected:
         }
         struckRound = state.RoundNumber;
         planned.push_back(s->deploys);
+        if (gestures) {
+            EXPECT_TRUE(driver->EndTurn()) << "round " << state.RoundNumber;
+            return;
+        }
         s->ClickEndTrunBu();
         // Nothing planned with time left: the screen asks first.
         if (s->ConfirmEndTurnWindow->ActiveSelf()) s->ConfirmEndTurn();
@@ -296,7 +368,7 @@ protected:
         runtime.Get().Step(kFrame);
         TimerManager::Instance().FixedUpdate(static_cast<float>(engine::Time::Delta()));
         reconnect->Update();
-        if (player == ClientPlay::Operations) PlayByOperations();
+        if (player != ClientPlay::Idle) Play();
     }
 
     bool RunUntil(const std::function<bool()>& done, int maxFrames) {
@@ -348,6 +420,10 @@ protected:
     std::unique_ptr<LocalGameServer> server;
     engine::Ref<engine::SceneObject> view;
     BattleUI_Sys* screen = nullptr;
+    std::unique_ptr<ViewTargets> targets;
+    std::unique_ptr<battle::test::BattleInputDriver> driver;
+    // The pointer mode's release order.
+    bool upFirst = true;
     int viewsOpened = 0;
     int settleFailures = 0;
     std::int32_t struckRound = -1;
@@ -411,6 +487,35 @@ TEST_P(WholeBattleOnTheRealScreen, EndsWithTheRefereesLivesAndDraws) {
 INSTANTIATE_TEST_SUITE_P(Battles, WholeBattleOnTheRealScreen,
                          ::testing::Values(WholeBattleCase{"AsPlayer0", 0}, WholeBattleCase{"AsPlayer1", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The battle of the operations run again by gestures on the views (as player 0 with pointer-up before
+// end-drag, as player 1 with it after): the same lives, the same draw lines and the same operation lists as
+// when the scenario calls the screen's operations directly.
+TEST_F(RealScreenBattle, TheBattleByGesturesEndsAsTheOneByOperations) {
+    for (const auto& [localPlayer, up] : {std::pair{0, true}, std::pair{1, false}}) {
+        SCOPED_TRACE("player " + std::to_string(localPlayer) + (up ? ", pointer-up first" : ", end-drag first"));
+        RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+        script.LocalPlayerIndex = localPlayer;
+        player = ClientPlay::Operations;
+        Begin(script);
+        ASSERT_TRUE(RunUntil([&] { return EndScreenShown(); }, 20000));
+        const auto lives = ClientLives();
+        const auto draws = ClientDrawLines();
+        const auto operations = planned;
+        EndBattle();
+
+        player = ClientPlay::Gestures;
+        upFirst = up;
+        Begin(script);
+        ASSERT_TRUE(RunUntil([&] { return EndScreenShown(); }, 20000));
+        EXPECT_EQ(ClientLives(), lives);
+        EXPECT_EQ(ClientDrawLines(), draws);
+        EXPECT_EQ(planned, operations);
+        EXPECT_FALSE(operations.empty());
+        EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+        EndBattle();
+    }
+}
 
 // ---- A PvP battle nobody touches ----
 
