@@ -22,6 +22,7 @@
 #include "battle/HandCard.h"
 #include "battle/playBattleData.h"
 #include "battle_view/BattleViewSetup.h"
+#include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screen/BattleSessionSystem.h"
@@ -115,43 +116,6 @@ bool IsRefereeRequest(std::int32_t id) {
 }
 
 bool IsDrawLine(const std::string& line) { return line.find(" == bound == ") != std::string::npos; }
-
-// The shipped view's objects a finger reaches, for the input driver's pointer mode.
-class ViewTargets : public battle::test::BattlePointerTargets {
-public:
-    explicit ViewTargets(BattleUI_Sys& screen) : screen_(&screen) {}
-    BattleSystem& System() override { return *BattleSessionSystem::Current(); }
-    engine::SceneObject* HandCard(std::int32_t guid) override {
-        BattleUI_HandCard* view = screen_->HandView(guid, 0);
-        return view ? view->Owner() : nullptr;
-    }
-    engine::SceneObject* Cell(std::int32_t column, std::int32_t row) override {
-        BattleCell* cell = screen_->CellsGird.At(column, row);
-        return cell ? cell->Owner() : nullptr;
-    }
-    engine::SceneObject* BurnZone() override { return screen_->BurnZone.TryGet(); }
-    engine::SceneObject* StrikeButton() override { return screen_->EndTurnButton.TryGet(); }
-    engine::SceneObject* ConfirmEndTurn() override {
-        const engine::SceneObject* window = screen_->ConfirmEndTurnWindow.TryGet();
-        engine::Button* ok = screen_->ConfirmEndTurnOk.TryGet();
-        return window != nullptr && window->ActiveInHierarchy() && ok != nullptr ? ok->Owner() : nullptr;
-    }
-    engine::SceneObject* MulliganCard(std::int32_t guid) override {
-        if (!screen_->CardChangePanelShown) return nullptr;
-        const auto& shown = screen_->changeCards;
-        const auto at = std::find(shown.begin(), shown.end(), guid);
-        const auto slot = static_cast<std::size_t>(at - shown.begin());
-        if (at == shown.end() || slot >= screen_->m_ChangeCardObj.size()) return nullptr;
-        return screen_->m_ChangeCardObj[slot].TryGet();
-    }
-    engine::SceneObject* MulliganConfirm() override {
-        engine::Button* confirm = screen_->m_changeCardBtn.TryGet();
-        return screen_->CardChangePanelShown && confirm != nullptr ? confirm->Owner() : nullptr;
-    }
-
-private:
-    BattleUI_Sys* screen_;
-};
 
 // How the client's player plays the battle view.
 enum class ClientPlay {
@@ -292,7 +256,7 @@ protected:
         const auto made = battle_view::BattleViewTemplate().Build();
         view = engine::Instantiate(*made);
         screen = view->GetComponent<BattleUI_Sys>();
-        targets = std::make_unique<ViewTargets>(*screen);
+        targets = std::make_unique<battle_view::test::ViewTargets>(*screen);
         driver = std::make_unique<battle::test::BattleInputDriver>(*targets, runtime.Get(), upFirst);
     }
 
@@ -420,7 +384,7 @@ protected:
     std::unique_ptr<LocalGameServer> server;
     engine::Ref<engine::SceneObject> view;
     BattleUI_Sys* screen = nullptr;
-    std::unique_ptr<ViewTargets> targets;
+    std::unique_ptr<battle_view::test::ViewTargets> targets;
     std::unique_ptr<battle::test::BattleInputDriver> driver;
     // The pointer mode's release order.
     bool upFirst = true;
