@@ -481,6 +481,72 @@ TEST_F(RealScreenBattle, TheBattleByGesturesEndsAsTheOneByOperations) {
     }
 }
 
+// ---- The strike button against the server ----
+
+// Round 1: with nothing planned, payable cards and time left the press asks first and the server receives
+// nothing; with a card planned the press sends at once (the server's 105201 carries the plan), the wait mask
+// shows, 10001 is queued and the next frame is phase 110. Round 2: no fuse before 15.1 s left, one from
+// then on; a press during it sends at once and puts the fuse out.
+TEST_F(RealScreenBattle, TheStrikeButtonSendsTheRoundsPlansToTheServer) {
+    player = ClientPlay::Idle;
+    Begin(LoadRefereeFixture("loopback/loopback_vanilla.json"));
+    auto inDeploy = [&](std::int32_t round) {
+        return Screen() != nullptr && Session().State && Session().State->RoundNumber == round &&
+               Session().State->CurrentPhase == GamePhase::DeployPhase;
+    };
+    ASSERT_TRUE(RunUntil([&] { return inDeploy(1); }, 3000));
+    BattleUI_Sys& s = *Screen();
+    ASSERT_GT(Session().State->DeployTimeLeft, 15.1f);
+    ASSERT_FALSE(s.ReadyHint->ActiveSelf()) << "the fixture's first hand has a payable card";
+    s.ClickEndTrunBu();
+    EXPECT_TRUE(s.ConfirmEndTurnWindow->ActiveSelf());
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(server->RequestsOf(ReqDeployMessage::ID).empty());
+    s.CloseConfirmEndTurnWindow();
+
+    // The cheapest unit of the hand on the first cell of the own half.
+    playBattleData& own = Session().LocalPlayerData();
+    std::shared_ptr<HandCard> cheapest;
+    for (const auto& pair : own.CardInHand) {
+        if (!pair.Value || !pair.Value->Template || pair.Value->Template->Type != CardType::Unit) continue;
+        if (!cheapest || pair.Value->ActualCost() < cheapest->ActualCost()) cheapest = pair.Value;
+    }
+    ASSERT_TRUE(cheapest);
+    ASSERT_TRUE(driver->PlayCard(cheapest->GUID, 0, 0));
+    const std::vector<DeployEntry> expected = s.deploys;
+    ASSERT_EQ(expected.size(), 1u);
+    Session().msgType.clear();
+    s.ClickEndTrunBu();
+    EXPECT_TRUE(s.WaitMask->ActiveSelf());
+    EXPECT_EQ(Session().msgType, (std::vector<std::int32_t>{BattleScreenSession::kEndDeployCode}));
+    EXPECT_TRUE(s.deploys.empty());
+    runtime.Get().Step(kFrame);
+    EXPECT_EQ(Session().State->CurrentPhase, GamePhase::OwnDeployDoneWaitingPhase);
+    ASSERT_TRUE(server->WaitUntil([&] { return server->RequestsOf(ReqDeployMessage::ID).size() == 1; },
+                                  std::chrono::seconds(5), "the round's 105201"));
+    const auto* request =
+        dynamic_cast<const ReqDeployMessage*>(server->RequestsOf(ReqDeployMessage::ID).front().message.get());
+    ASSERT_NE(request, nullptr);
+    std::vector<DeployEntry> received;
+    for (const auto& d : request->Deploys()) received.push_back(BattleScreenSession::EntryOf(*d));
+    EXPECT_EQ(received, expected);
+
+    ASSERT_TRUE(RunUntil([&] { return inDeploy(2); }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return Session().State->DeployTimeLeft <= 15.2f; }, 3000));
+    EXPECT_FALSE(s.isStartBoom);
+    ASSERT_TRUE(RunUntil([&] { return Session().State->DeployTimeLeft <= 14.0f; }, 100));
+    EXPECT_TRUE(s.isStartBoom);
+    EXPECT_TRUE(s.CountdownHintShown);
+    EXPECT_EQ(Logged("AudioPlayer.PlayAmbient LeadCombustion"), 1u);
+    s.ClickEndTrunBu();
+    EXPECT_FALSE(s.isStartBoom);
+    EXPECT_FALSE(s.EndTurnButton->ActiveSelf());
+    ASSERT_TRUE(server->WaitUntil([&] { return server->RequestsOf(ReqDeployMessage::ID).size() == 2; },
+                                  std::chrono::seconds(5), "round 2's 105201"));
+    EXPECT_EQ(Logged("AudioPlayer.PlayUI Blast"), 0u);
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+}
+
 // ---- A PvP battle nobody touches ----
 
 // The local side never touches the screen and the opponent plays nothing: every turn ends when the strike
