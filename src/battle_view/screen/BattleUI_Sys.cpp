@@ -397,7 +397,9 @@ void BattleUI_Sys::ShowChatUI() { Record("ShowChatUI"); }
 // ---- Battle UI events ----
 
 
-void BattleUI_Sys::ShowDeployTimeLeft(float seconds) { Record("ShowDeployTimeLeft " + std::to_string(seconds)); }
+void BattleUI_Sys::ShowDeployTimeLeft(float seconds) {
+    if (engine::Slider* bar = Timer.TryGet()) bar->SetValue(seconds);
+}
 void BattleUI_Sys::ShowChatMsg(std::int64_t sender, std::string text) {
     Record("ShowChatMsg " + std::to_string(sender) + " " + text);
 }

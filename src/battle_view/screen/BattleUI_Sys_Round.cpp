@@ -97,6 +97,7 @@ void BattleUI_Sys::HandleRoundStartPhase() {
     ShouldPromptReadyButton();
     // Phase 50; the first round lets the fake player greet.
     BattleScreenSession::BeginDeployPhase(*system_);
+    PlayManaOrb("idle", false);
 }
 
 void BattleUI_Sys::StartDeployCountdown15s() {

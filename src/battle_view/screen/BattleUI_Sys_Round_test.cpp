@@ -20,9 +20,12 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/runtime/Time.h"
+#include "foundation/EventManager.h"
 #include "foundation/LanguageText.h"
+#include "foundation/UIEventDefine.h"
 #include "foundation/Timer.h"
 #include "foundation/TimerManager.h"
 #include "protocol/fight/FightMessages.h"
@@ -243,7 +246,21 @@ TEST_F(RoundTest, TheLastThreeRoundsShowTheirBanner) {
         }
         EXPECT_EQ(Session().State->CurrentPhase, GamePhase::DeployPhase);
         EXPECT_FALSE(Screen().isWatitng);
+        // The mana orb loops its idle from each round start.
+        const auto orb = Screen().ManaAnim->AnimationState()->GetCurrent(0);
+        ASSERT_TRUE(orb);
+        EXPECT_EQ(orb->AnimationName(), "idle");
+        EXPECT_TRUE(orb->loop);
     }
+}
+
+// The deploy time event moves the timer bar.
+TEST_F(RoundTest, TheDeployTimeEventMovesTheTimerBar) {
+    engine::Slider* bar = Screen().Timer.TryGet();
+    ASSERT_NE(bar, nullptr);
+    bar->maxValue = 60;
+    EventManager::Instance().Broadcast(UIEventDefine::UIDeployRemainingTime, 12.5f);
+    EXPECT_FLOAT_EQ(bar->GetValue(), 12.5f);
 }
 
 TEST_F(RoundTest, TheEndOfTheDeployPhaseClearsTheHintsAndStartsTheClash) {
