@@ -24,12 +24,16 @@
 #include "app/login/Title.h"
 #include "assets/AssetsSetup.h"
 #include "assets/loading/AssetManager.h"
+#include "battle/HandCard.h"
+#include "battle/playBattleData.h"
 #include "battle_view/BattleViewSetup.h"
+#include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "battlesession/BattleSystem.h"
 #include "battlesession/BattleStateClient.h"
 #include "cards/CardsSetup.h"
+#include "config/dCard.h"
 #include "engine/animation/SkeletonUi.h"
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleHub.h"
@@ -273,8 +277,9 @@ private:
         }
     }
 
-    // Headless there is no player: in the first round's deployment the run presses the strike button once,
-    // with nothing planned, and stops once that deployment has gone out.
+    // Headless there is no player: in the first round's deployment the run plays the cheapest unit card of
+    // the hand onto the first free cell of its own half through the hand's view, presses the strike button
+    // once, and stops once that deployment has gone out.
     void WatchBattle() {
         BattleUI_Sys* screen = BattleUI_Sys::Current();
         BattleSystem* session = BattleSessionSystem::Current();
@@ -283,8 +288,13 @@ private:
         const BattleState& state = *session->State;
         if (!struck_ && state.CurrentPhase == GamePhase::DeployPhase && state.RoundNumber >= 1) {
             struck_ = true;
+            PlayCheapestUnit(*screen, *session);
             TraceLine("tap: the strike button in round " + std::to_string(state.RoundNumber));
-            screen->EndTrun();
+            screen->ClickEndTrunBu();
+            // Nothing could be planned: the screen asks first, and the run confirms.
+            if (const engine::SceneObject* ask = screen->ConfirmEndTurnWindow.TryGet(); ask && ask->ActiveSelf()) {
+                screen->ConfirmEndTurn();
+            }
         }
         if (struck_ && screen->isDeploye && SendQueueFlushed()) {
             TraceLine("milestone: battle entered, the first round's deployment sent");
@@ -320,6 +330,31 @@ private:
             TraceLine(std::string("milestone: battle ended, the ") + (won ? "victory" : "defeat") + " screen shown");
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
+        }
+    }
+
+    static void PlayCheapestUnit(BattleUI_Sys& screen, BattleSystem& session) {
+        const playBattleData& own = session.LocalPlayerData();
+        std::shared_ptr<HandCard> cheapest;
+        for (const auto& pair : own.CardInHand) {
+            const std::shared_ptr<HandCard>& card = pair.Value;
+            if (!card || !card->Template || card->Template->Type != CardType::Unit) continue;
+            if (card->ActualCost() > own.RemainingMana() || screen.HandView(card->GUID, 0) == nullptr) continue;
+            if (!cheapest || card->ActualCost() < cheapest->ActualCost() ||
+                (card->ActualCost() == cheapest->ActualCost() && card->GUID < cheapest->GUID)) {
+                cheapest = card;
+            }
+        }
+        if (!cheapest) return;
+        const std::int32_t firstColumn = session.LocalPlayerIndex * 3;
+        for (std::int32_t x = firstColumn; x < firstColumn + 3; ++x) {
+            for (std::int32_t y = 0; y < 3; ++y) {
+                if (session.State->UnitAt(x, y) != nullptr || session.State->CellStates[x][y] != CellState::Normal) continue;
+                screen.RequestDeployCard(engine::Ref<BattleUI_HandCard>(screen.HandView(cheapest->GUID, 0)), x, y);
+                TraceLine("tap: card " + std::to_string(cheapest->GUID) + " (" + std::to_string(cheapest->Template->ID) +
+                          ") dragged onto cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+                return;
+            }
         }
     }
 
