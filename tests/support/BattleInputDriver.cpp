@@ -90,6 +90,31 @@ bool BattleInputDriver::TakeBack(std::int32_t guid) {
     return true;
 }
 
+bool BattleInputDriver::MoveOnBoard(std::int32_t fromColumn, std::int32_t fromRow, std::int32_t toColumn,
+                                    std::int32_t toRow) {
+    if (pointer_ == nullptr || !CanDeploy()) return false;
+    engine::SceneObject* from = pointer_->Cell(fromColumn, fromRow);
+    engine::SceneObject* to = pointer_->Cell(toColumn, toRow);
+    if (from == nullptr || to == nullptr) return false;
+    const playBattleData& local = System().LocalPlayerData();
+    const auto planned = std::find_if(local.RoundDeployPlan.begin(), local.RoundDeployPlan.end(), [&](const CardUsePlan& p) {
+        return p.PosX == fromColumn && p.PosY == fromRow;
+    });
+    if (planned == local.RoundDeployPlan.end()) return false;
+    const std::int32_t guid = planned->CardGuid;
+    auto run = [](engine::SceneObject* cell, void (engine::ColliderPointerHooks::*hook)()) {
+        for (auto* hooks : cell->GetComponents<engine::ColliderPointerHooks>()) (hooks->*hook)();
+    };
+    run(from, &engine::ColliderPointerHooks::OnPointerPressCollider);
+    run(from, &engine::ColliderPointerHooks::OnPointerLeaveCollider);
+    run(to, &engine::ColliderPointerHooks::OnPointerEnterCollider);
+    run(from, &engine::ColliderPointerHooks::OnPointerReleaseCollider);
+    run(to, &engine::ColliderPointerHooks::OnPointerLeaveCollider);
+    return std::any_of(local.RoundDeployPlan.begin(), local.RoundDeployPlan.end(), [&](const CardUsePlan& p) {
+        return p.CardGuid == guid && p.PosX == toColumn && p.PosY == toRow;
+    });
+}
+
 bool BattleInputDriver::Burn(std::int32_t guid) {
     if (!CanDeploy()) return false;
     if (pointer_ != nullptr) {

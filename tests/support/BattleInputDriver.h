@@ -70,6 +70,9 @@ public:
     bool PlayCard(std::int32_t guid, std::int32_t column, std::int32_t row);
     // Takes a planned card back (a tap on it).
     bool TakeBack(std::int32_t guid);
+    // Pointer mode: presses the planned unit on a board cell, carries it out of that cell onto another and
+    // lets go (the release goes to the pressed cell, as a collider's release does).
+    bool MoveOnBoard(std::int32_t fromColumn, std::int32_t fromRow, std::int32_t toColumn, std::int32_t toRow);
     // Drops a hand card on the burn zone: once per round.
     bool Burn(std::int32_t guid);
     // The strike button: sends the round's operation list.

@@ -275,6 +275,10 @@ TEST_P(DragTest, TheInputDriversGesturesPlanMoveTakeBackAndBurnThroughTheViews) 
     EXPECT_TRUE(driver.PlayCard(1, 1, 2));
     EXPECT_TRUE(driver.PlayCard(1, 2, 0));
     EXPECT_EQ(Local().RemainingMana(), 8);
+    // Picked up from the board, carried onto another cell and let go there.
+    EXPECT_TRUE(driver.MoveOnBoard(2, 0, 0, 1));
+    EXPECT_FALSE(driver.MoveOnBoard(2, 0, 1, 1));  // nothing planned there any more
+    EXPECT_EQ(Local().RemainingMana(), 8);
     // The opponent's half takes no card: the drop is off the board and changes nothing for an unplanned one.
     EXPECT_FALSE(driver.PlayCard(2, 4, 1));
     EXPECT_TRUE(driver.TakeBack(1));
@@ -283,6 +287,8 @@ TEST_P(DragTest, TheInputDriversGesturesPlanMoveTakeBackAndBurnThroughTheViews) 
     EXPECT_EQ(Screen().deploys, (std::vector<DeployEntry>{{1001, 1, round, 1, 2, 1},
                                                            {1001, 1, round, 101, 2, 1},
                                                            {1001, 1, round, 2, 0, 1},
+                                                           {1001, 1, round, 101, 0, 1},
+                                                           {1001, 1, round, 0, 1, 1},
                                                            {1001, 1, round, 101, -1, 1}}));
     EXPECT_TRUE(driver.Burn(2));
     ASSERT_TRUE(Local().RoundBurnedCard);
