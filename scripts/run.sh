@@ -7,6 +7,9 @@
 #     bash scripts/run.sh OPTIONS...   the same server and fresh store, the client run with OPTIONS instead;
 #                                      naming --server or --persistent uses that server or folder instead
 #     bash scripts/run.sh --help       the client's help (without building, once the client is built)
+#     bash scripts/run.sh --until battle-end --fast
+#                                      a whole PvP battle without input (data/samples/server/battle-pvp.json):
+#                                      each turn ends by the strike button's fuse, up to the end screen
 #
 # Exits with the client's status.
 set -euo pipefail
@@ -17,7 +20,15 @@ client=$build/src/main/cardclient
 
 own_server=1
 own_persistent=1
+# The battle milestones are played against the server's battle scripts, the rest against the lobby's.
+server_script=data/samples/server/lobby.json
+previous=""
 for arg in "$@"; do
+    case "$previous $arg" in
+        "--until battle") server_script=data/samples/server/battle.json ;;
+        "--until battle-end") server_script=data/samples/server/battle-pvp.json ;;
+    esac
+    previous=$arg
     case "$arg" in
         --server | --server=*) own_server=0 ;;
         --persistent | --persistent=*) own_persistent=0 ;;
@@ -50,7 +61,7 @@ start_update_server "$client" "$work" || exit 1
 echo "run.sh: cardupdate-local listening on 127.0.0.1:$update_port"
 args+=(--package "$package" --updater-answer yes)
 if [ "$own_server" -eq 1 ]; then
-    start_local_server "$build/tests/support/cardserver-local" data/samples/server/lobby.json "$work" || exit 1
+    start_local_server "$build/tests/support/cardserver-local" "$server_script" "$work" || exit 1
     echo "run.sh: cardserver-local listening on 127.0.0.1:$port"
     args+=(--server "127.0.0.1:$port")
 fi

@@ -99,6 +99,9 @@ public:
         AudioPlayer::PlayMusic(name, isStopOther);
     }
     void PlayUI(const std::string& name) override { AudioPlayer::PlayUI(name); }
+    void PlayAmbient(engine::SceneObject* staticGO, const std::string& name) override {
+        AudioPlayer::PlayAmbient(staticGO, name);
+    }
     void Stop(AudioTypeCode kind) override { AudioPlayer::Stop(kind); }
     void Stop(const std::string& clipName) override { AudioPlayer::Stop(clipName); }
     void LoadScene(const std::string& name, engine::LoadSceneMode mode) override {

@@ -31,6 +31,7 @@
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateTypes.h"
+#include "engine/tween/TweenComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
@@ -77,6 +78,13 @@ void RegisterTypes() {
     if (!catalog.Exists(kBattleEndSkeleton, engine::SkeletonData::kKind)) {
         catalog.Register(kBattleEndSkeleton,
                          engine::SkeletonData::FromJson(BattleEndSkeletonDocument(), kBattleEndSkeleton));
+    }
+    // The strike button's fuse and explosion; a resources folder that ships them wins.
+    for (const auto& [path, document] : {std::pair{kFuseSkeleton, FuseSkeletonDocument()},
+                                         std::pair{kFuseBoomSkeleton, FuseBoomSkeletonDocument()}}) {
+        if (!catalog.Exists(path, engine::SkeletonData::kKind)) {
+            catalog.Register(path, engine::SkeletonData::FromJson(document, path));
+        }
     }
     // The blink's two unit shaders; a resources folder that ships them wins.
     for (const char* shader : {kUnitNormalShader, kUnitOutlineShader}) {
@@ -285,6 +293,8 @@ void RegisterViewTypes() {
         .Field("EnManaNum", &BattleUI_Sys::EnManaNum)
         .Field("ManeButton", &BattleUI_Sys::ManeButton)
         .Field("EndTurnButton", &BattleUI_Sys::EndTurnButton)
+        .Field("Boom", &BattleUI_Sys::Boom)
+        .Field("BoomEffect", &BattleUI_Sys::BoomEffect)
         .Field("ReadyHint", &BattleUI_Sys::ReadyHint)
         .Field("WaitMask", &BattleUI_Sys::WaitMask)
         .Field("OpponentThinkingHint", &BattleUI_Sys::OpponentThinkingHint)
@@ -306,6 +316,8 @@ void RegisterViewTypes() {
         .Field("strengthText", &BattleUI_Sys::strengthText)
         .Field("strengthTween", &BattleUI_Sys::strengthTween)
         .Field("effectText", &BattleUI_Sys::effectText)
+        .Field("effectTween", &BattleUI_Sys::effectTween)
+        .Field("effectAlpha", &BattleUI_Sys::effectAlpha)
         .Field("DefeatScreen", &BattleUI_Sys::DefeatScreen)
         .Field("GoDeckBtn", &BattleUI_Sys::GoDeckBtn)
         .Field("GoPackShopBtn", &BattleUI_Sys::GoPackShopBtn)

@@ -4,6 +4,7 @@
 // in the deploy phase, in a runtime of its own, with the board laid out, the cells started and a picture
 // for every card name but those a test marks missing.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -21,6 +22,7 @@
 #include "battle/HandCard.h"
 #include "battle/playBattleData.h"
 #include "battle_view/BattleViewSetup.h"
+#include "battle_view/board/BattleCell.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battle_view/screen/BattleUI_Sys.h"
@@ -32,11 +34,13 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/runtime/RuntimeConfig.h"
 #include "engine/templates/Instantiate.h"
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/BattleInputDriver.h"
 #include "support/ScopedRuntime.h"
 #include "ui/framework/UIManagerSystem.h"
 
@@ -111,6 +115,43 @@ public:
 
 private:
     engine::Ref<engine::SceneObject> lobby_;
+};
+
+// The shipped view's objects a finger reaches, for the input driver's pointer mode.
+class ViewTargets : public battle::test::BattlePointerTargets {
+public:
+    explicit ViewTargets(BattleUI_Sys& screen) : screen_(&screen) {}
+    BattleSystem& System() override { return *BattleSessionSystem::Current(); }
+    engine::SceneObject* HandCard(std::int32_t guid) override {
+        BattleUI_HandCard* view = screen_->HandView(guid, 0);
+        return view ? view->Owner() : nullptr;
+    }
+    engine::SceneObject* Cell(std::int32_t column, std::int32_t row) override {
+        BattleCell* cell = screen_->CellsGird.At(column, row);
+        return cell ? cell->Owner() : nullptr;
+    }
+    engine::SceneObject* BurnZone() override { return screen_->BurnZone.TryGet(); }
+    engine::SceneObject* StrikeButton() override { return screen_->EndTurnButton.TryGet(); }
+    engine::SceneObject* ConfirmEndTurn() override {
+        const engine::SceneObject* window = screen_->ConfirmEndTurnWindow.TryGet();
+        engine::Button* ok = screen_->ConfirmEndTurnOk.TryGet();
+        return window != nullptr && window->ActiveInHierarchy() && ok != nullptr ? ok->Owner() : nullptr;
+    }
+    engine::SceneObject* MulliganCard(std::int32_t guid) override {
+        if (!screen_->CardChangePanelShown) return nullptr;
+        const auto& shown = screen_->changeCards;
+        const auto at = std::find(shown.begin(), shown.end(), guid);
+        const auto slot = static_cast<std::size_t>(at - shown.begin());
+        if (at == shown.end() || slot >= screen_->m_ChangeCardObj.size()) return nullptr;
+        return screen_->m_ChangeCardObj[slot].TryGet();
+    }
+    engine::SceneObject* MulliganConfirm() override {
+        engine::Button* confirm = screen_->m_changeCardBtn.TryGet();
+        return screen_->CardChangePanelShown && confirm != nullptr ? confirm->Owner() : nullptr;
+    }
+
+private:
+    BattleUI_Sys* screen_;
 };
 
 class BattleViewWorld {

@@ -24,17 +24,22 @@
 #include "app/login/Title.h"
 #include "assets/AssetsSetup.h"
 #include "assets/loading/AssetManager.h"
+#include "battle/HandCard.h"
+#include "battle/playBattleData.h"
 #include "battle_view/BattleViewSetup.h"
+#include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "battlesession/BattleSystem.h"
 #include "battlesession/BattleStateClient.h"
 #include "cards/CardsSetup.h"
+#include "config/dCard.h"
 #include "engine/animation/SkeletonUi.h"
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleHub.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/objects/Scenes.h"
 #include "engine/platform/ScriptedPlatformHost.h"
 #include "engine/runtime/App.h"
@@ -150,7 +155,7 @@ const char* RunStageWait(RunStage stage) {
         case RunStage::Lobby:
             return "no battle reached its first deployment";
         case RunStage::Battle:
-            return "nothing more";
+            return "the battle did not go on to its next milestone";
     }
     return "";
 }
@@ -165,6 +170,7 @@ public:
     bool untilWorld = false;
     bool untilLobby = false;
     bool untilBattle = false;
+    bool untilBattleEnd = false;
     // The link's login-answer time-out to set once the link exists; 0 keeps its default.
     double linkTimeoutSeconds = 0;
 
@@ -223,7 +229,7 @@ public:
         // up ends the run. The link has said why in its own line; the exit line repeats it. Without a
         // milestone the run stays with the box, as the game does.
         const LinkWait::State link = LinkWait::Current().state;
-        if ((untilWorld || untilLobby || untilBattle) && g_stage == RunStage::SignIn &&
+        if ((untilWorld || untilLobby || untilBattle || untilBattleEnd) && g_stage == RunStage::SignIn &&
             (link == LinkWait::State::TimedOut || link == LinkWait::State::Failed)) {
             engine::App::Quit();
             return;
@@ -248,6 +254,7 @@ public:
             WalkOn();
         }
         if (untilBattle) WatchBattle();
+        if (untilBattleEnd) WatchBattleEnd();
     }
 
 private:
@@ -273,8 +280,9 @@ private:
         }
     }
 
-    // Headless there is no player: in the first round's deployment the run presses the strike button once,
-    // with nothing planned, and stops once that deployment has gone out.
+    // Headless there is no player: in the first round's deployment the run plays the cheapest unit card of
+    // the hand onto the first free cell of its own half through the hand's view, presses the strike button
+    // once, and stops once that deployment has gone out.
     void WatchBattle() {
         BattleUI_Sys* screen = BattleUI_Sys::Current();
         BattleSystem* session = BattleSessionSystem::Current();
@@ -283,13 +291,73 @@ private:
         const BattleState& state = *session->State;
         if (!struck_ && state.CurrentPhase == GamePhase::DeployPhase && state.RoundNumber >= 1) {
             struck_ = true;
+            PlayCheapestUnit(*screen, *session);
             TraceLine("tap: the strike button in round " + std::to_string(state.RoundNumber));
-            screen->EndTrun();
+            screen->ClickEndTrunBu();
+            // Nothing could be planned: the screen asks first, and the run confirms.
+            if (const engine::SceneObject* ask = screen->ConfirmEndTurnWindow.TryGet(); ask && ask->ActiveSelf()) {
+                screen->ConfirmEndTurn();
+            }
         }
         if (struck_ && screen->isDeploye && SendQueueFlushed()) {
             TraceLine("milestone: battle entered, the first round's deployment sent");
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
+        }
+    }
+
+    // Headless nobody touches the battle screen: each turn ends when the strike button's fuse explodes (its
+    // explosion leaves the fuse at scale zero until its fade-out ends). One line per round that sent its
+    // deployment, then the end reason and the end screen, which stops the run.
+    void WatchBattleEnd() {
+        BattleUI_Sys* screen = BattleUI_Sys::Current();
+        BattleSystem* session = BattleSessionSystem::Current();
+        if (screen == nullptr || session == nullptr || !session->State) return;
+        Reach(RunStage::Battle);
+        const BattleState& state = *session->State;
+        const engine::SkeletonUi* fuse = screen->Boom.TryGet();
+        if (fuse != nullptr && fuse->GetTransform()->LocalScale().x == 0.0f) explodedRound_ = state.RoundNumber;
+        if (screen->isDeploye && sentRound_ != state.RoundNumber) {
+            sentRound_ = state.RoundNumber;
+            const bool byFuse = explodedRound_ == state.RoundNumber;
+            TraceLine("round " + std::to_string(state.RoundNumber) + ": the deployment sent" +
+                      (byFuse ? " by the fuse's explosion" : ""));
+        }
+        const engine::SceneObject* victory = screen->VictoryScreen.TryGet();
+        const engine::SceneObject* defeat = screen->DefeatScreen.TryGet();
+        const bool won = victory != nullptr && victory->ActiveInHierarchy();
+        const bool lost = defeat != nullptr && defeat->ActiveInHierarchy();
+        if ((won || lost) && SendQueueFlushed()) {
+            TraceLine("battle end: reason " + std::to_string(static_cast<std::int32_t>(screen->EndReason)) +
+                      " after round " + std::to_string(state.RoundNumber));
+            TraceLine(std::string("milestone: battle ended, the ") + (won ? "victory" : "defeat") + " screen shown");
+            g_outcome = Outcome::Milestone;
+            engine::App::Quit();
+        }
+    }
+
+    static void PlayCheapestUnit(BattleUI_Sys& screen, BattleSystem& session) {
+        const playBattleData& own = session.LocalPlayerData();
+        std::shared_ptr<HandCard> cheapest;
+        for (const auto& pair : own.CardInHand) {
+            const std::shared_ptr<HandCard>& card = pair.Value;
+            if (!card || !card->Template || card->Template->Type != CardType::Unit) continue;
+            if (card->ActualCost() > own.RemainingMana() || screen.HandView(card->GUID, 0) == nullptr) continue;
+            if (!cheapest || card->ActualCost() < cheapest->ActualCost() ||
+                (card->ActualCost() == cheapest->ActualCost() && card->GUID < cheapest->GUID)) {
+                cheapest = card;
+            }
+        }
+        if (!cheapest) return;
+        const std::int32_t firstColumn = session.LocalPlayerIndex * 3;
+        for (std::int32_t x = firstColumn; x < firstColumn + 3; ++x) {
+            for (std::int32_t y = 0; y < 3; ++y) {
+                if (session.State->UnitAt(x, y) != nullptr || session.State->CellStates[x][y] != CellState::Normal) continue;
+                screen.RequestDeployCard(engine::Ref<BattleUI_HandCard>(screen.HandView(cheapest->GUID, 0)), x, y);
+                TraceLine("tap: card " + std::to_string(cheapest->GUID) + " (" + std::to_string(cheapest->Template->ID) +
+                          ") dragged onto cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+                return;
+            }
         }
     }
 
@@ -300,6 +368,8 @@ private:
     std::int32_t forms_ = 0;
     bool tapped_ = false;
     bool struck_ = false;
+    std::int32_t sentRound_ = -1;
+    std::int32_t explodedRound_ = -1;
     bool walkDone_ = false;
     bool linkSet_ = false;
 };
@@ -545,6 +615,7 @@ int RunClient(const Options& options) {
     runWatch->untilWorld = options.until == "world";
     runWatch->untilLobby = options.until == "lobby";
     runWatch->untilBattle = options.until == "battle";
+    runWatch->untilBattleEnd = options.until == "battle-end";
     runWatch->linkTimeoutSeconds = options.linkTimeoutSeconds;
     engine::Scenes::Load(kFirstScene);
     engine::App::SetTargetFrameRate(30);
@@ -576,7 +647,9 @@ int RunClient(const Options& options) {
             // The cap never ends a run while the link still waits inside its time-out: the time-out
             // is what tells why the server did not come.
             const bool viaServer = options.until == "world" || options.until == "lobby" || options.until == "battle";
-            const std::int64_t cap = options.until.empty() ? 300 : viaServer ? 3600 : 1800;
+            // A whole battle without input: twelve deploy phases of 45 s and their clashes.
+            const bool wholeBattle = options.until == "battle-end";
+            const std::int64_t cap = options.until.empty() ? 300 : wholeBattle ? 36000 : viaServer ? 3600 : 1800;
             if (options.frames == 0 && options.seconds == 0 && frames >= cap && !LinkWait::Pending()) break;
         }
         // A bounded run quits like an unbounded one: the quit hooks run in one last frame.

@@ -77,8 +77,10 @@ std::string UsageText() {
            "  --seconds S       run S seconds, then quit\n"
            "  --until M         stop at milestone M (exit 0 only when it was reached): title (the title\n"
            "                    screen is up), world (signed in, the world state entered and GameMain loaded)\n"
-           "                    lobby (the lobby started and told the server it finished loading) or\n"
-           "                    battle (the first round's deployment of a battle sent)\n"
+           "                    lobby (the lobby started and told the server it finished loading),\n"
+           "                    battle (the first round's deployment of a battle sent) or battle-end\n"
+           "                    (a battle played without input, each turn ended by the strike button's\n"
+           "                    fuse, up to its end screen)\n"
            "  --walk W          with --until lobby: from the started lobby take walk W, and stop once it\n"
            "                    ends (exit 0 only when it ends well):\n" +
            WalkLines() +
@@ -142,8 +144,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!next(v) || !ParseNumber(v, o.seconds) || !(o.seconds >= 0) || !std::isfinite(o.seconds))
                 return {std::nullopt, "--seconds takes a finite number ≥ 0"};
         } else if (arg == "--until") {
-            if (!next(v) || (v != "title" && v != "world" && v != "lobby" && v != "battle")) {
-                return {std::nullopt, "--until takes a milestone: title, world, lobby or battle"};
+            if (!next(v) || (v != "title" && v != "world" && v != "lobby" && v != "battle" && v != "battle-end")) {
+                return {std::nullopt, "--until takes a milestone: title, world, lobby, battle or battle-end"};
             }
             o.until = std::string(v);
         } else if (arg == "--walk") {

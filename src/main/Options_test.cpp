@@ -29,7 +29,7 @@ TEST(Options, ReadsEveryOptionInBothForms) {
 }
 
 TEST(Options, ReadsTheMilestoneAndTheFastMode) {
-    for (const char* milestone : {"title", "world", "lobby", "battle"}) {
+    for (const char* milestone : {"title", "world", "lobby", "battle", "battle-end"}) {
         auto r = Parse({"--until", milestone, "--fast"});
         ASSERT_TRUE(r.options) << r.error;
         EXPECT_EQ(r.options->until, milestone);

@@ -2,28 +2,61 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "battlesession/BattleScreenSession.h"
 #include "support/HeadlessBattleScreen.h"
 
+class BattleSystem;
+
 namespace engine {
 class Runtime;
+class SceneObject;
 }
 
 namespace battle::test {
+
+// What a finger reaches on a screen that draws its views: the objects whose pointer handlers take each
+// gesture. None where the screen shows no such object at the moment.
+class BattlePointerTargets {
+public:
+    virtual ~BattlePointerTargets() = default;
+    virtual BattleSystem& System() = 0;
+    // The local hand card view of a GUID.
+    virtual engine::SceneObject* HandCard(std::int32_t guid) = 0;
+    // The object whose collider takes the pointer over a board cell.
+    virtual engine::SceneObject* Cell(std::int32_t column, std::int32_t row) = 0;
+    virtual engine::SceneObject* BurnZone() = 0;
+    virtual engine::SceneObject* StrikeButton() = 0;
+    // The confirm control of the end-turn confirmation, while the window is shown.
+    virtual engine::SceneObject* ConfirmEndTurn() = 0;
+    // The card change panel's card of a GUID and its confirm button, while the panel is shown.
+    virtual engine::SceneObject* MulliganCard(std::int32_t guid) = 0;
+    virtual engine::SceneObject* MulliganConfirm() = 0;
+};
 
 // Plays a battle through the headless screen as a player would: hand cards planned, moved, taken back
 // and burned, the turn ended, the mulligan chosen and confirmed, the surrender and the mana button. Each
 // gesture does what the screen allows at that moment (false when it refuses). Frames step the engine
 // (its stepped clock, routines and fixed steps) and then the screen, so the acknowledgement watch and
 // the mana button's window run on the engine's time.
+//
+// In pointer mode the same gestures become pointer events on the views of a screen that draws them (the
+// hand card pressed, picked up, carried into a cell's collider or the burn zone and let go, pointer-up
+// before end-drag or after it; taps on the strike button and the panels' controls), delivered to the
+// objects' pointer handlers as the UI input delivers them; that screen runs its own frame in the engine's.
 class BattleInputDriver {
 public:
     explicit BattleInputDriver(HeadlessBattleScreen& screen);
     BattleInputDriver(HeadlessBattleScreen& screen, engine::Runtime& runtime);
+    // Pointer mode; `upFirst`: a release sends pointer-up before end-drag.
+    BattleInputDriver(BattlePointerTargets& targets, engine::Runtime& runtime, bool upFirst = true);
 
+    // The headless screen (not in pointer mode).
     HeadlessBattleScreen& Screen() const { return *screen_; }
+    bool PointerMode() const { return pointer_ != nullptr; }
 
     // One engine frame of `dt` seconds, then the screen's frame with the scaled frame time.
     BattleScreenSession::FrameStepResult Frame(double dt = kFrame);
@@ -37,6 +70,9 @@ public:
     bool PlayCard(std::int32_t guid, std::int32_t column, std::int32_t row);
     // Takes a planned card back (a tap on it).
     bool TakeBack(std::int32_t guid);
+    // Pointer mode: presses the planned unit on a board cell, carries it out of that cell onto another and
+    // lets go (the release goes to the pressed cell, as a collider's release does).
+    bool MoveOnBoard(std::int32_t fromColumn, std::int32_t fromRow, std::int32_t toColumn, std::int32_t toRow);
     // Drops a hand card on the burn zone: once per round.
     bool Burn(std::int32_t guid);
     // The strike button: sends the round's operation list.
@@ -62,10 +98,18 @@ public:
     static constexpr double kFrame = 1.0 / 30.0;
 
 private:
+    BattleSystem& System() const;
     bool CanDeploy() const;
+    // One carry of a hand card: pressed and picked up, into the cell's collider or the burn zone (or
+    // neither), let go.
+    bool Carry(std::int32_t guid, std::optional<std::pair<std::int32_t, std::int32_t>> cell, bool burnZone);
+    // A tap: down, up, click.
+    static bool Tap(engine::SceneObject* object);
 
-    HeadlessBattleScreen* screen_;
+    HeadlessBattleScreen* screen_ = nullptr;
+    BattlePointerTargets* pointer_ = nullptr;
     engine::Runtime* runtime_;
+    bool upFirst_ = true;
 };
 
 }  // namespace battle::test

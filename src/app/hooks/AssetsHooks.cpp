@@ -34,6 +34,9 @@ void AssetsHooks::SetVolume(AudioTypeCode kind, float volume) {
 void AssetsHooks::AudioUpdate() { CallLog::Add("AudioPlayer.Update"); }
 void AssetsHooks::PlayMusic(const std::string& name, bool) { CallLog::Add("AudioPlayer.PlayMusic " + name); }
 void AssetsHooks::PlayUI(const std::string& name) { CallLog::Add("AudioPlayer.PlayUI " + name); }
+void AssetsHooks::PlayAmbient(engine::SceneObject* /*staticGO*/, const std::string& name) {
+    CallLog::Add("AudioPlayer.PlayAmbient " + name);
+}
 void AssetsHooks::Stop(AudioTypeCode kind) {
     CallLog::Add("AudioPlayer.Stop " + std::to_string(static_cast<int>(kind)));
 }

@@ -44,6 +44,8 @@ public:
     // stopping one kind or every copy of one full request name.
     virtual void PlayMusic(const std::string& name, bool isStopOther);
     virtual void PlayUI(const std::string& name);
+    // A looped sound of the ambient kind ("Sound/UI/" + name) mounted on an object.
+    virtual void PlayAmbient(engine::SceneObject* staticGO, const std::string& name);
     virtual void Stop(AudioTypeCode kind);
     virtual void Stop(const std::string& clipName);
 

@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
+#include "foundation/Timer.h"
 #include "foundation/FLogger.h"
 #include "foundation/GameEventType.h"
 #include "foundation/LanguageText.h"
@@ -265,6 +266,8 @@ void BattleUI_Sys::UnregisterHandlers() {
 void BattleUI_Sys::OnDestroyed() {
     UnregisterHandlers();
     StopAllRoutines();
+    // A view destroyed without leaving through ReturnToMenu leaves no ticker behind.
+    if (timer) timer->SetDead();
     BattleSystem* session = BattleSessionSystem::Current();
     if (session != nullptr && session == system_) {
         if (session->Screen() == this) session->SetScreen(nullptr);
@@ -394,7 +397,9 @@ void BattleUI_Sys::ShowChatUI() { Record("ShowChatUI"); }
 // ---- Battle UI events ----
 
 
-void BattleUI_Sys::ShowDeployTimeLeft(float seconds) { Record("ShowDeployTimeLeft " + std::to_string(seconds)); }
+void BattleUI_Sys::ShowDeployTimeLeft(float seconds) {
+    if (engine::Slider* bar = Timer.TryGet()) bar->SetValue(seconds);
+}
 void BattleUI_Sys::ShowChatMsg(std::int64_t sender, std::string text) {
     Record("ShowChatMsg " + std::to_string(sender) + " " + text);
 }

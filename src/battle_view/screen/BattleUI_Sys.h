@@ -20,13 +20,22 @@
 
 class BattleSystem;
 class BattleUI_HandCard;
+class Timer;
 class OperateInfo;
 class HAND_UI;
 class UIManagement;
 struct BattlefieldState;
 
+namespace Common {
+class Stream;
+}
+
 namespace engine {
+class AlphaTweener;
+class PositionTweener;
+class ScaleTweener;
 class TrackEntry;
+struct SkeletonEvent;
 class Button;
 class Animator;
 class Image;
@@ -135,6 +144,12 @@ public:
     // card has no view or whose cell is off the board is kept but not shown (one error line).
     void ReconnectInitBattlefield(const BattlefieldState& state);
     engine::Routine ShowExp(std::int32_t exp);
+    // Reads the gained experience (one int in the kit's byte format) and starts ShowExp; a stream too short
+    // for it starts nothing (one error line).
+    void OnChangeHead(Common::Stream& stream);
+    // The ends of the stamina and the level-up tweens.
+    void OnHideStrength();
+    void OnEffectText();
 
     // ---- Banners, centre tips, settings and leaving controls ----
 
@@ -218,6 +233,18 @@ public:
     // ---- Round flow and the strike button ----
 
     void ClickEndTrunBu();
+    // The fuse on the strike button: started once per deploy phase from the countdown, ended by a press,
+    // by the tips control and the next tick, or by its explosion (which ends the turn).
+    void OnCountDownEffect();
+    void OnStartBoom(engine::TrackEntry& entry);
+    void OnFallDown(engine::TrackEntry& entry, const engine::SkeletonEvent& e);
+    void OnPlayTickSound();
+    void OnPlayBoomSound(engine::TrackEntry& entry, const engine::SkeletonEvent& e);
+    void OnClickTipsBut();
+    void OnEndBoomEffet();
+    static constexpr float kFuseTick = 0.68f;
+    static constexpr float kFuseFadeSeconds = 2.0f;
+    static constexpr const char* kFuseLoopSound = "LeadCombustion";
     void StartStrikeClashAnimation() override;
     void NewRoundStart(std::int32_t round) { ServerCurrentRound = round; }
     // The confirmation window's controls: the confirm ends the turn while the deploy phase lasts.
@@ -419,6 +446,14 @@ public:
     // ---- Round flow ----
 
     engine::Ref<engine::SceneObject> EndTurnButton;
+    // The fuse and its explosion on the strike button.
+    engine::Ref<engine::SkeletonUi> Boom;
+    engine::Ref<engine::SkeletonUi> BoomEffect;
+    // The fuse's click ticker: made on the first countdown and reused; ReturnToMenu discards it.
+    std::shared_ptr<::Timer> timer;
+    bool isStartBoom = false;
+    // The next tick ends the fuse.
+    bool isClickEndTrun = false;
     engine::Ref<engine::SceneObject> ReadyHint;
     engine::Ref<engine::SceneObject> WaitMask;
     engine::Ref<engine::SceneObject> OpponentThinkingHint;
@@ -469,8 +504,10 @@ public:
     engine::Ref<engine::Text> sliderText;
     engine::Ref<engine::Slider> lvSlider;
     engine::Ref<engine::Text> strengthText;
-    engine::Ref<engine::SceneObject> strengthTween;
+    engine::Ref<engine::PositionTweener> strengthTween;
     engine::Ref<engine::Text> effectText;
+    engine::Ref<engine::ScaleTweener> effectTween;
+    engine::Ref<engine::AlphaTweener> effectAlpha;
     engine::Ref<engine::Button> GoDeckBtn;
     engine::Ref<engine::Button> GoPackShopBtn;
     engine::Ref<engine::Button> GoVideoBtn;
@@ -639,5 +676,9 @@ private:
     bool handlersRegistered_ = false;
     // The strike buttons' click handlers, replaced on each player set-up.
     engine::Subscription endTurnClicks_[2];
+    // The fuse's event and completion handlers and the explosion's event handler.
+    engine::Subscription boomEvents_;
+    engine::Subscription boomCompletions_;
+    engine::Subscription boomEffectEvents_;
     bool left_ = false;
 };

@@ -8,6 +8,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/TutorialHooks.h"
+#include "battle/BattleScreenRules.h"
 #include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/BattleCell.h"
 #include "engine/input/PointerData.h"
@@ -259,6 +260,44 @@ TEST_P(DragTest, InTheTutorialOnlyTheAllowedDropsReachTheTutorial) {
             EXPECT_FALSE(Screen().CurrentUseCard);
         }
         world.reset();
+    }
+}
+
+// The input driver's pointer mode over the real views: each gesture reaches the hand card's, the cells' and
+// the burn zone's pointer handlers, and the plans and the operation list come out as the operations give them.
+TEST_P(DragTest, TheInputDriversGesturesPlanMoveTakeBackAndBurnThroughTheViews) {
+    Unit(1, 2);
+    Unit(2, 3);
+    const std::int32_t round = Session().State->RoundNumber;
+    battle_view::test::ViewTargets targets(Screen());
+    battle::test::BattleInputDriver driver(targets, world->runtime.Get(), GetParam() == Release::UpFirst);
+    ASSERT_TRUE(driver.PointerMode());
+    EXPECT_TRUE(driver.PlayCard(1, 1, 2));
+    EXPECT_TRUE(driver.PlayCard(1, 2, 0));
+    EXPECT_EQ(Local().RemainingMana(), 8);
+    // Picked up from the board, carried onto another cell and let go there.
+    EXPECT_TRUE(driver.MoveOnBoard(2, 0, 0, 1));
+    EXPECT_FALSE(driver.MoveOnBoard(2, 0, 1, 1));  // nothing planned there any more
+    EXPECT_EQ(Local().RemainingMana(), 8);
+    // The opponent's half takes no card: the drop is off the board and changes nothing for an unplanned one.
+    EXPECT_FALSE(driver.PlayCard(2, 4, 1));
+    EXPECT_TRUE(driver.TakeBack(1));
+    EXPECT_FALSE(driver.TakeBack(1));
+    EXPECT_EQ(Local().RemainingMana(), 10);
+    EXPECT_EQ(Screen().deploys, (std::vector<DeployEntry>{{1001, 1, round, 1, 2, 1},
+                                                           {1001, 1, round, 101, 2, 1},
+                                                           {1001, 1, round, 2, 0, 1},
+                                                           {1001, 1, round, 101, 0, 1},
+                                                           {1001, 1, round, 0, 1, 1},
+                                                           {1001, 1, round, 101, -1, 1}}));
+    EXPECT_TRUE(driver.Burn(2));
+    ASSERT_TRUE(Local().RoundBurnedCard);
+    EXPECT_EQ(Local().RoundBurnedCard->GUID, 2);
+    EXPECT_EQ(Screen().deploys.back().X, BattleScreenRules::kBurnColumn);
+    EXPECT_FALSE(driver.Burn(1));  // once per round
+    for (BattleUI_HandCard* view : {Screen().HandView(1, 0)}) {
+        ASSERT_NE(view, nullptr);
+        ExpectAtRest(view);
     }
 }
 

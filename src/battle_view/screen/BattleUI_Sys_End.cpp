@@ -29,13 +29,18 @@
 #include "engine/animation/SkeletonState.h"
 #include "engine/animation/SkeletonUi.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/runtime/Errors.h"
+#include "engine/tween/TweenComponents.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
+#include "foundation/kit/io/BinaryReader.h"
+#include "foundation/kit/io/Stream.h"
 #include "foundation/LanguageText.h"
+#include "foundation/Timer.h"
 #include "foundation/UIEventDefine.h"
 #include "ui/framework/UIManagement.h"
 
@@ -164,6 +169,8 @@ void BattleUI_Sys::Fail_AnimationState_End(engine::TrackEntry&) { PlayIdle(m_fai
 void BattleUI_Sys::ReturnToMenu() {
     if (left_) return;
     left_ = true;
+    // The manager drops a dead ticker in its next pass.
+    if (timer) timer->SetDead();
     AppHook<AssetsHooks>::Current().Stop(AudioTypeCode::Music);
     BattleState* state = State();
     const bool replay = state != nullptr && state->IsReplay;
@@ -224,6 +231,35 @@ void BattleUI_Sys::ReconnectInitBattlefield(const BattlefieldState& saved) {
 }
 
 // ---- The player level after a battle ----
+
+void BattleUI_Sys::OnChangeHead(Common::Stream& stream) {
+    std::int32_t exp = 0;
+    try {
+        Common::BinaryReader reader(stream);
+        exp = reader.ReadInt32();
+    } catch (const engine::EndOfStreamError&) {
+        FLogger::LogError("BattleUI_Sys::OnChangeHead: the stream holds no experience value");
+        return;
+    }
+    StartRoutine(ShowExp(exp));
+}
+
+void BattleUI_Sys::OnHideStrength() {
+    engine::PositionTweener* tween = strengthTween.TryGet();
+    if (tween == nullptr) return;
+    tween->Owner()->SetActive(false);
+    tween->SetEnabled(false);
+    tween->RemoveOnFinished(Callback<>(engine::Ref<BattleUI_Sys>(this), &BattleUI_Sys::OnHideStrength));
+}
+
+void BattleUI_Sys::OnEffectText() {
+    if (engine::Text* text = effectText.TryGet()) text->Owner()->SetActive(false);
+    if (engine::AlphaTweener* alpha = effectAlpha.TryGet()) alpha->SetEnabled(false);
+    engine::ScaleTweener* tween = effectTween.TryGet();
+    if (tween == nullptr) return;
+    tween->SetEnabled(false);
+    tween->RemoveOnFinished(Callback<>(engine::Ref<BattleUI_Sys>(this), &BattleUI_Sys::OnEffectText));
+}
 
 engine::Routine BattleUI_Sys::ShowExp(std::int32_t exp) {
     const engine::SceneObject* victory = VictoryScreen.TryGet();
@@ -287,13 +323,28 @@ engine::Routine BattleUI_Sys::ShowExp(std::int32_t exp) {
     }
     save->Vitality += gain;
     if (engine::Text* text = strengthText.TryGet()) text->SetText("+" + std::to_string(gain));
-    ShowObject(strengthTween, true);
+    const engine::Ref<BattleUI_Sys> self(this);
+    if (engine::PositionTweener* tween = strengthTween.TryGet()) {
+        tween->Owner()->SetActive(true);
+        tween->AddOnFinished(Callback<>(self, &BattleUI_Sys::OnHideStrength));
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
     AppHook<PveHooks>::Current().RefreshGold();
     const std::string level = "LV " + std::to_string(save->Level);
     if (engine::Text* text = lvText.TryGet()) text->SetText(level);
     if (engine::Text* text = effectText.TryGet(); text != nullptr && raised) {
         text->SetText(level);
         text->Owner()->SetActive(true);
+        if (engine::ScaleTweener* tween = effectTween.TryGet()) {
+            tween->AddOnFinished(Callback<>(self, &BattleUI_Sys::OnEffectText));
+            tween->ResetToBeginning();
+            tween->PlayForward();
+        }
+        if (engine::AlphaTweener* alpha = effectAlpha.TryGet()) {
+            alpha->ResetToBeginning();
+            alpha->PlayForward();
+        }
     }
     if (engine::Text* text = sliderText.TryGet()) text->SetText(std::to_string(save->Exp) + "/" + std::to_string(maximum));
     float shown = static_cast<float>(std::max(0, save->Exp - exp));

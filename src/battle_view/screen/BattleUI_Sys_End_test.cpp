@@ -25,8 +25,10 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Time.h"
+#include "engine/tween/TweenComponents.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
+#include "foundation/kit/io/MemoryStream.h"
 #include "foundation/GameEventType.h"
 #include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
@@ -399,6 +401,60 @@ TEST_F(ExpTest, WithoutLevelRowsNothingChangesAndOneErrorIsWritten) {
         EXPECT_EQ(Player::SaveData->Exp, 50);
         EXPECT_EQ(console.Count(engine::LogKind::Error), 1);
     }
+}
+
+// The stamina gain rises and goes; a raised level's text grows and fades, then goes with both its tweens.
+TEST_F(ExpTest, TheGainAndTheNewLevelShowUntilTheirTweensEnd) {
+    Levels();
+    Player::SaveData->Level = 1;
+    Player::SaveData->Exp = 90;
+    Screen().VictoryScreen->SetActive(true);
+    Screen().lvObj->SetActive(true);
+    Screen().StartScreenRoutine(Screen().ShowExp(30));
+    Seconds(1.1f);
+    engine::PositionTweener* strength = Screen().strengthTween.TryGet();
+    ASSERT_NE(strength, nullptr);
+    EXPECT_TRUE(strength->Owner()->ActiveSelf());
+    EXPECT_TRUE(strength->Enabled());
+    ASSERT_TRUE(Screen().effectText->Owner()->ActiveSelf());
+    EXPECT_EQ(Screen().effectText->GetText(), "LV 2");
+    EXPECT_TRUE(Screen().effectTween->Enabled());
+    EXPECT_TRUE(Screen().effectAlpha->Enabled());
+    Seconds(1.2f);
+    EXPECT_FALSE(strength->Owner()->ActiveSelf());
+    EXPECT_FALSE(strength->Enabled());
+    EXPECT_FALSE(Screen().effectText->Owner()->ActiveSelf());
+    EXPECT_FALSE(Screen().effectTween->Enabled());
+    EXPECT_FALSE(Screen().effectAlpha->Enabled());
+    // Each end handler took itself off: a second display hides again after its own tween.
+    Player::SaveData->Exp = 0;
+    Screen().StartScreenRoutine(Screen().ShowExp(10));
+    Seconds(1.1f);
+    EXPECT_TRUE(strength->Owner()->ActiveSelf());
+    EXPECT_FALSE(Screen().effectText->Owner()->ActiveSelf());  // no level this time
+    Seconds(1.2f);
+    EXPECT_FALSE(strength->Owner()->ActiveSelf());
+}
+
+// The head change carries the gained experience as one int; a stream too short for it shows nothing.
+TEST_F(ExpTest, TheHeadChangeReadsTheGainFromItsStream) {
+    Levels();
+    Player::SaveData->Level = 2;
+    Player::SaveData->Exp = 10;
+    Screen().VictoryScreen->SetActive(true);
+    std::vector<std::uint8_t> bytes{30, 0, 0, 0};
+    Common::MemoryStream gain(bytes, false);
+    Screen().OnChangeHead(gain);
+    Seconds(1.1f + 0.05f * 30 + 0.2f);
+    EXPECT_EQ(Player::SaveData->Exp, 40);
+
+    std::vector<std::uint8_t> half{30, 0};
+    Common::MemoryStream shortStream(half, false);
+    engine::test::ConsoleCapture console;
+    Screen().OnChangeHead(shortStream);
+    Seconds(1.5f);
+    EXPECT_EQ(Player::SaveData->Exp, 40);
+    EXPECT_EQ(console.Count(engine::LogKind::Error), 1);
 }
 
 }  // namespace BattleUI_Sys_End_test

@@ -2,9 +2,11 @@
 // countdown, the strike button that ends the local deployment, the end of the deploy phase and the strike
 // clash animation.
 
+#include <algorithm>
 #include <string>
 
 #include "app/hooks/AppHook.h"
+#include "app/hooks/AssetsHooks.h"
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/TutorialHooks.h"
 #include "battle/BattleServices.h"
@@ -13,13 +15,21 @@
 #include "battlesession/BattleScreenSession.h"
 #include "battlesession/BattleSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonState.h"
+#include "engine/animation/SkeletonUi.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/LanguageText.h"
+#include "foundation/Timer.h"
+#include "foundation/TimerManager.h"
 #include "foundation/UIEventDefine.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/PopItem.h"
@@ -36,6 +46,19 @@ constexpr std::int64_t kWaitingTipMs = 999;
 void SetStrikeButtonInteractable(const engine::Ref<engine::SceneObject>& strike, bool interactable) {
     const engine::SceneObject* o = strike.TryGet();
     if (auto* button = o ? o->GetComponent<engine::Button>() : nullptr) button->interactable = interactable;
+}
+
+// Back to the setup pose with no track left, as a skeleton is before an animation starts from scratch.
+engine::SkeletonState* ResetSkeleton(engine::SkeletonUi* skeleton) {
+    if (skeleton == nullptr) return nullptr;
+    if (engine::Skeleton* pose = skeleton->skeleton()) pose->SetToSetupPose();
+    engine::SkeletonState* state = skeleton->AnimationState();
+    if (state != nullptr) state->ClearTracks();
+    return state;
+}
+
+void SetScale(engine::SkeletonUi* skeleton, float scale) {
+    if (skeleton != nullptr) skeleton->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
 }
 
 void DestroyChildren(const engine::Ref<engine::UiRect>& area) {
@@ -74,6 +97,7 @@ void BattleUI_Sys::HandleRoundStartPhase() {
     ShouldPromptReadyButton();
     // Phase 50; the first round lets the fake player greet.
     BattleScreenSession::BeginDeployPhase(*system_);
+    PlayManaOrb("idle", false);
 }
 
 void BattleUI_Sys::StartDeployCountdown15s() {
@@ -83,7 +107,7 @@ void BattleUI_Sys::StartDeployCountdown15s() {
     if (left > 1.0f && left <= kCountdownStart && !CountdownHintShown) {
         CountdownHintShown = true;
         const engine::SceneObject* strike = EndTurnButton.TryGet();
-        if (strike != nullptr && strike->ActiveSelf()) Record("OnCountDownEffect");
+        if (strike != nullptr && strike->ActiveSelf()) OnCountDownEffect();
     }
     if (left <= kLastPressSeconds) {
         EndTurnButtonEnabled = false;
@@ -134,6 +158,7 @@ void BattleUI_Sys::ClickEndTrunBu() {
         !system_->LocalPlayerData().RoundDeployPlan.empty()) {
         StrikeButtonFirstClick = false;
         EndTrun();
+        if (CountdownHintShown) OnEndBoomEffet();
         return;
     }
     // Nothing planned while cards are payable and time is left: the player confirms first.
@@ -189,4 +214,106 @@ void BattleUI_Sys::StartStrikeClashAnimation() {
 void BattleUI_Sys::SetArmAnimatorBool(std::int32_t side, const std::string& parameter, bool value) {
     if (side < 0 || static_cast<std::size_t>(side) >= ArmAnimator.size()) return;
     if (engine::Animator* arm = ArmAnimator[static_cast<std::size_t>(side)].TryGet()) arm->SetBool(parameter, value);
+}
+
+// ---- The fuse ----
+
+void BattleUI_Sys::OnCountDownEffect() {
+    if (!timer) {
+        timer = TimerManager::Instance().NewTimer(kFuseTick, 0, true);
+        timer->mTickHandler = Callback<>(engine::Ref<BattleUI_Sys>(this), &BattleUI_Sys::OnPlayTickSound);
+    }
+    if (isStartBoom) return;
+    isStartBoom = true;
+    engine::SkeletonUi* boom = Boom.TryGet();
+    if (boom == nullptr) return;
+    boom->SetEnabled(true);
+    engine::SkeletonState* state = ResetSkeleton(boom);
+    if (state == nullptr) return;
+    state->SetAnimation(0, "idle", false);
+    const engine::Ref<BattleUI_Sys> self(this);
+    boomEvents_ = state->Event.AddListener(
+        Callback<engine::TrackEntry&, const engine::SkeletonEvent&>(self, &BattleUI_Sys::OnFallDown));
+    boomCompletions_ = state->Complete.AddListener(Callback<engine::TrackEntry&>(self, &BattleUI_Sys::OnStartBoom));
+}
+
+void BattleUI_Sys::OnStartBoom(engine::TrackEntry& /*entry*/) {
+    boomCompletions_.Unsubscribe();
+    engine::SkeletonUi* boom = Boom.TryGet();
+    engine::SkeletonState* state = ResetSkeleton(boom);
+    if (state == nullptr) return;
+    // The fuse reaches its end together with the deploy time.
+    const BattleState* battle = State();
+    const float left = battle != nullptr ? battle->DeployTimeLeft : kCountdownStart;
+    if (auto entry = state->SetAnimation(0, "in", false)) entry->SetTrackTime(std::max(0.0f, 15.0f - left));
+    AppHook<AssetsHooks>::Current().PlayAmbient(boom->Owner(), kFuseLoopSound);
+}
+
+void BattleUI_Sys::OnFallDown(engine::TrackEntry& /*entry*/, const engine::SkeletonEvent& e) {
+    if (e.name == "attack_tx") {
+        AppHook<AssetsHooks>::Current().PlayUI("BombFell");
+    } else if (e.name == "time_fx") {
+        AppHook<AssetsHooks>::Current().PlayUI("Clack");
+        if (timer) timer->Start();
+    } else if (e.name == "skill_fx") {
+        boomEvents_.Unsubscribe();
+        engine::SkeletonUi* blast = BoomEffect.TryGet();
+        if (blast == nullptr) return;
+        blast->SetEnabled(true);
+        engine::SkeletonState* state = ResetSkeleton(blast);
+        if (state == nullptr) return;
+        state->SetAnimation(0, "attack", false);
+        boomEffectEvents_ = state->Event.AddListener(Callback<engine::TrackEntry&, const engine::SkeletonEvent&>(
+            engine::Ref<BattleUI_Sys>(this), &BattleUI_Sys::OnPlayBoomSound));
+    }
+}
+
+void BattleUI_Sys::OnPlayTickSound() {
+    if (!isClickEndTrun) {
+        AppHook<AssetsHooks>::Current().PlayUI("Clack");
+        return;
+    }
+    OnEndBoomEffet();
+    isClickEndTrun = false;
+}
+
+void BattleUI_Sys::OnPlayBoomSound(engine::TrackEntry& /*entry*/, const engine::SkeletonEvent& e) {
+    if (e.name != "attack_tx") return;
+    boomEffectEvents_.Unsubscribe();
+    AppHook<AssetsHooks>::Current().PlayUI("Blast");
+    SetScale(Boom.TryGet(), 0);
+    // The explosion presses the strike button: a turn with no input still ends.
+    ClickEndTrunBu();
+}
+
+void BattleUI_Sys::OnClickTipsBut() { isClickEndTrun = true; }
+
+void BattleUI_Sys::OnEndBoomEffet() {
+    if (!isStartBoom) return;
+    isStartBoom = false;
+    if (timer) timer->Stop();
+    AssetsHooks& audio = AppHook<AssetsHooks>::Current();
+    audio.Stop(std::string("Sound/UI/Clack"));
+    audio.Stop(std::string("Sound/UI/Blast"));
+    audio.Stop(AudioTypeCode::Ambient);
+    ShowObject(EndTurnButton, false);
+    boomEvents_.Unsubscribe();
+    boomCompletions_.Unsubscribe();
+    if (engine::SkeletonUi* boom = Boom.TryGet()) {
+        // Bound to the fuse, so the fade dies with the view.
+        const engine::Ref<engine::SkeletonUi> fuse(boom);
+        const engine::Ref<engine::SkeletonUi> blast = BoomEffect;
+        engine::Tweens::ColorTo(boom, engine::Color(1, 1, 1, 0), kFuseFadeSeconds)
+            ->SetEase(engine::Ease::OutExpo)
+            .SetUpdate(true)
+            .OnComplete([fuse, blast] {
+                if (engine::SkeletonUi* f = fuse.TryGet()) {
+                    SetScale(f, 1);
+                    f->SetColor(engine::Color(1, 1, 1, 1));
+                    if (engine::SkeletonState* state = ResetSkeleton(f)) state->SetAnimation(0, "out", false);
+                }
+                SetScale(blast.TryGet(), 1);
+            });
+    }
+    SetScale(BoomEffect.TryGet(), 0);
 }

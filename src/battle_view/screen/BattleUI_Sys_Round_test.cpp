@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/TutorialHooks.h"
@@ -12,12 +13,21 @@
 #include "battlesession/BattleScreenSession.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorLog.h"
+#include "engine/animation/SkeletonState.h"
+#include "engine/animation/SkeletonUi.h"
+#include "engine/events/Subscription.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/runtime/Time.h"
+#include "foundation/EventManager.h"
 #include "foundation/LanguageText.h"
+#include "foundation/UIEventDefine.h"
+#include "foundation/Timer.h"
+#include "foundation/TimerManager.h"
 #include "protocol/fight/FightMessages.h"
 #include "support/BoardBuilder.h"
 #include "ui/widgets/PopItem.h"
@@ -80,19 +90,30 @@ protected:
 
 TEST_F(RoundTest, TheCountdownStartsOnceAt15Point1SecondsAndTheLastSecondLocksTheButton) {
     BattleState& state = *Session().State;
-    auto countdowns = [&] { return std::count(Screen().calls.begin(), Screen().calls.end(), "OnCountDownEffect"); };
+    // Each fuse start plays the fuse's first animation anew.
+    auto fuse = [&] {
+        auto* skeleton = Screen().Boom->AnimationState();
+        return skeleton ? skeleton->GetCurrent(0) : nullptr;
+    };
     Screen().EndTurnButton->SetActive(true);
     state.DeployTimeLeft = 15.2f;
     Screen().StartDeployCountdown15s();
     EXPECT_FALSE(Screen().CountdownHintShown);
+    EXPECT_FALSE(Screen().isStartBoom);
     state.DeployTimeLeft = 15.1f;
     Screen().StartDeployCountdown15s();
+    const auto first = fuse();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->AnimationName(), "idle");
     state.DeployTimeLeft = 14.0f;
     Screen().StartDeployCountdown15s();
     EXPECT_TRUE(Screen().CountdownHintShown);
-    EXPECT_EQ(countdowns(), 1);
+    EXPECT_EQ(fuse(), first);
+    EXPECT_TRUE(Screen().isStartBoom);
+    EXPECT_TRUE(Screen().Boom->Enabled());
 
     // A hidden button at that moment shows no fuse, and none comes later in the same phase.
+    Screen().OnEndBoomEffet();
     Screen().EndDeployPhase();
     Screen().calls.clear();
     Screen().EndTurnButton->SetActive(false);
@@ -103,7 +124,7 @@ TEST_F(RoundTest, TheCountdownStartsOnceAt15Point1SecondsAndTheLastSecondLocksTh
     state.DeployTimeLeft = 12.0f;
     Screen().StartDeployCountdown15s();
     EXPECT_TRUE(Screen().CountdownHintShown);
-    EXPECT_EQ(countdowns(), 0);
+    EXPECT_FALSE(Screen().isStartBoom);
 
     auto* button = Screen().EndTurnButton->GetComponent<engine::Button>();
     state.DeployTimeLeft = 1.2f;
@@ -225,7 +246,21 @@ TEST_F(RoundTest, TheLastThreeRoundsShowTheirBanner) {
         }
         EXPECT_EQ(Session().State->CurrentPhase, GamePhase::DeployPhase);
         EXPECT_FALSE(Screen().isWatitng);
+        // The mana orb loops its idle from each round start.
+        const auto orb = Screen().ManaAnim->AnimationState()->GetCurrent(0);
+        ASSERT_TRUE(orb);
+        EXPECT_EQ(orb->AnimationName(), "idle");
+        EXPECT_TRUE(orb->loop);
     }
+}
+
+// The deploy time event moves the timer bar.
+TEST_F(RoundTest, TheDeployTimeEventMovesTheTimerBar) {
+    engine::Slider* bar = Screen().Timer.TryGet();
+    ASSERT_NE(bar, nullptr);
+    bar->maxValue = 60;
+    EventManager::Instance().Broadcast(UIEventDefine::UIDeployRemainingTime, 12.5f);
+    EXPECT_FLOAT_EQ(bar->GetValue(), 12.5f);
 }
 
 TEST_F(RoundTest, TheEndOfTheDeployPhaseClearsTheHintsAndStartsTheClash) {
@@ -288,6 +323,171 @@ TEST_F(RoundTest, InTheTutorialAPressReportsTheStrikeAndSendsNothing) {
     EXPECT_TRUE(Shown(Screen().WaitMask));
     EXPECT_EQ(Session().msgType.back(), BattleScreenSession::kEndDeployCode);
     world.reset();
+}
+
+// ---- The fuse ----
+
+class FuseTest : public RoundTest {
+protected:
+    void SetUp() override {
+        RoundTest::SetUp();
+        CallLog::Enable(true);
+        CallLog::Clear();
+        Screen().ShowEndTurnButton(true);
+    }
+    void TearDown() override {
+        CallLog::Enable(false);
+        CallLog::Clear();
+        RoundTest::TearDown();
+    }
+    // Engine frames with the fixed-step timers stepped as the app core steps them.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            world->runtime.Frames(1);
+            TimerManager::Instance().FixedUpdate(static_cast<float>(engine::Time::Delta()));
+        }
+    }
+    // The audio calls in order, each once it changed from the one before (the fuse's clicks repeat).
+    static std::vector<std::string> Sounds() {
+        std::vector<std::string> sounds;
+        for (const auto& e : CallLog::Entries()) {
+            if (e.rfind("AudioPlayer.", 0) == 0 && (sounds.empty() || sounds.back() != e)) sounds.push_back(e);
+        }
+        return sounds;
+    }
+    static std::size_t Count(const std::string& entry) {
+        const auto& entries = CallLog::Entries();
+        return static_cast<std::size_t>(std::count(entries.begin(), entries.end(), entry));
+    }
+    engine::TrackEntry* Current(const engine::Ref<engine::SkeletonUi>& skeleton) {
+        auto* state = skeleton->AnimationState();
+        return state ? state->GetCurrent(0).get() : nullptr;
+    }
+};
+
+// A fuse started with 10 s left begins its "in" 5 s in, so it reaches its end with the deploy time.
+TEST_F(FuseTest, TheFuseBurnsFromWhereTheDeployTimeStands) {
+    Screen().OnCountDownEffect();
+    ASSERT_NE(Current(Screen().Boom), nullptr);
+    EXPECT_EQ(Current(Screen().Boom)->AnimationName(), "idle");
+    Session().State->DeployTimeLeft = 10;
+    Screen().OnStartBoom(*Current(Screen().Boom));
+    ASSERT_NE(Current(Screen().Boom), nullptr);
+    EXPECT_EQ(Current(Screen().Boom)->AnimationName(), "in");
+    EXPECT_FLOAT_EQ(Current(Screen().Boom)->TrackTime(), 5.0f);
+    EXPECT_EQ(Count("AudioPlayer.PlayAmbient LeadCombustion"), 1u);
+    // A second start while it burns changes nothing; the ticker is made once.
+    const auto ticker = Screen().timer;
+    ASSERT_TRUE(ticker);
+    EXPECT_FLOAT_EQ(ticker->TickTime, 0.68f);
+    EXPECT_TRUE(ticker->IsStop());
+    Screen().OnCountDownEffect();
+    EXPECT_EQ(Current(Screen().Boom)->AnimationName(), "in");
+    EXPECT_EQ(Screen().timer, ticker);
+}
+
+// With no input the fuse runs out: the bomb lands, the clicks come every 0.68 s, the last second locks the
+// button, and the explosion ends the turn with what was planned.
+TEST_F(FuseTest, TheExplosionEndsTheTurnWhenNobodyPresses) {
+    BattleState& state = *Session().State;
+    BattleUI_HandCard* planned = Unit(1, 2);
+    Screen().RequestDeployCard(engine::Ref<BattleUI_HandCard>(planned), 0, 1);
+    const std::vector<DeployEntry> expected = Screen().deploys;
+    ASSERT_EQ(expected.size(), 1u);
+    state.DeployTimeLeft = 15.5f;
+    auto* button = Screen().EndTurnButton->GetComponent<engine::Button>();
+    bool lockedBeforeTheEnd = false;
+    for (int i = 0; i < 30 * 16 && deploySends == 0; ++i) {
+        Frames(1);
+        lockedBeforeTheEnd = lockedBeforeTheEnd || !button->interactable;
+    }
+    ASSERT_EQ(deploySends, 1);
+    EXPECT_TRUE(lockedBeforeTheEnd);
+    EXPECT_EQ(sent, expected);
+    // The explosion came about a second before the deploy time ran out.
+    EXPECT_GT(state.DeployTimeLeft, 0.3f);
+    EXPECT_LT(state.DeployTimeLeft, 1.1f);
+    const std::vector<std::string> sounds = Sounds();
+    const std::vector<std::string> start(sounds.begin(), sounds.begin() + std::min<std::size_t>(3, sounds.size()));
+    EXPECT_EQ(start, (std::vector<std::string>{"AudioPlayer.PlayAmbient LeadCombustion", "AudioPlayer.PlayUI BombFell",
+                                               "AudioPlayer.PlayUI Clack"}));
+    // 13 seconds of clicks after the fuse caught.
+    EXPECT_GE(Count("AudioPlayer.PlayUI Clack"), 18u);
+    EXPECT_LE(Count("AudioPlayer.PlayUI Clack"), 21u);
+    EXPECT_EQ(Count("AudioPlayer.PlayUI Blast"), 1u);
+    EXPECT_EQ(Count("AudioPlayer.Stop 1"), 1u);
+    EXPECT_FALSE(Screen().isStartBoom);
+    EXPECT_TRUE(Screen().timer->IsStop());
+    EXPECT_TRUE(Shown(Screen().WaitMask));
+    EXPECT_EQ(Session().msgType.back(), BattleScreenSession::kEndDeployCode);
+    // No more clicks once the fuse is out.
+    const std::size_t clicks = Count("AudioPlayer.PlayUI Clack");
+    Frames(30);
+    EXPECT_EQ(Count("AudioPlayer.PlayUI Clack"), clicks);
+}
+
+// A press during the countdown sends at once and fades the fuse out over 2 s (on unscaled time), after
+// which it plays "out" at full size.
+TEST_F(FuseTest, APressDuringTheCountdownSendsAndFadesTheFuseOut) {
+    BattleUI_HandCard* planned = Unit(1, 2);
+    Screen().RequestDeployCard(engine::Ref<BattleUI_HandCard>(planned), 0, 1);
+    Session().State->DeployTimeLeft = 15.1f;
+    Screen().StartDeployCountdown15s();
+    Frames(30);
+    ASSERT_TRUE(Screen().isStartBoom);
+    ASSERT_EQ(Current(Screen().Boom)->AnimationName(), "in");
+    engine::Time::SetScale(0.5f);
+    Screen().ClickEndTrunBu();
+    EXPECT_EQ(deploySends, 1);
+    EXPECT_FALSE(Screen().isStartBoom);
+    EXPECT_FALSE(Shown(Screen().EndTurnButton));
+    EXPECT_EQ(Screen().BoomEffect->GetTransform()->LocalScale().x, 0.0f);
+    EXPECT_EQ(Count("AudioPlayer.Stop Sound/UI/Clack"), 1u);
+    EXPECT_EQ(Count("AudioPlayer.Stop Sound/UI/Blast"), 1u);
+    EXPECT_EQ(Count("AudioPlayer.Stop 1"), 1u);
+    Frames(30);
+    const float alpha = Screen().Boom->GetColor().a;
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, 0.1f);  // out-exponential: most of the fade is done after one of its two seconds
+    EXPECT_EQ(Current(Screen().Boom)->AnimationName(), "in");
+    Frames(31);
+    engine::Time::SetScale(1.0f);
+    EXPECT_EQ(Screen().Boom->GetColor(), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(Screen().Boom->GetTransform()->LocalScale().x, 1.0f);
+    EXPECT_EQ(Screen().BoomEffect->GetTransform()->LocalScale().x, 1.0f);
+    ASSERT_NE(Current(Screen().Boom), nullptr);
+    EXPECT_EQ(Current(Screen().Boom)->AnimationName(), "out");
+    // A second end does nothing.
+    CallLog::Clear();
+    Screen().OnEndBoomEffet();
+    EXPECT_TRUE(CallLog::Entries().empty());
+}
+
+// The tips control: the next tick of the ticker ends the fuse without a press.
+TEST_F(FuseTest, TheTipsControlEndsTheFuseAtTheNextTick) {
+    Session().State->DeployTimeLeft = 15.1f;
+    Screen().StartDeployCountdown15s();
+    for (int i = 0; i < 90 && Screen().timer && Screen().timer->IsStop(); ++i) Frames(1);
+    ASSERT_TRUE(Screen().timer);
+    ASSERT_FALSE(Screen().timer->IsStop());
+    Screen().OnClickTipsBut();
+    EXPECT_TRUE(Screen().isStartBoom);
+    Frames(21);  // past one tick
+    EXPECT_FALSE(Screen().isStartBoom);
+    EXPECT_FALSE(Screen().isClickEndTrun);
+    EXPECT_TRUE(Screen().timer->IsStop());
+    EXPECT_EQ(deploySends, 0);
+}
+
+// Leaving the battle marks the ticker dead, so the manager drops it.
+TEST_F(FuseTest, LeavingTheBattleDiscardsTheTicker) {
+    Screen().OnCountDownEffect();
+    const auto ticker = Screen().timer;
+    ASSERT_TRUE(ticker);
+    Screen().ReturnToMenu();
+    EXPECT_TRUE(ticker->IsDead);
+    TimerManager::Instance().FixedUpdate(0.1f);
+    EXPECT_NE(TimerManager::Instance().TimerAt(ticker->TimerId), ticker);
 }
 
 }  // namespace BattleUI_Sys_Round_test

@@ -224,6 +224,30 @@ engine::Json BattleEndSkeletonDocument() { return OneSlotSkeleton("banner", {{"i
 
 std::string BattleEndSkeletonText() { return BattleEndSkeletonDocument().dump(1); }
 
+// The events of one animation of a one-slot skeleton, at their times.
+static void AddEvents(engine::Json& skeleton, const char* animation,
+                      std::initializer_list<std::pair<const char*, double>> events) {
+    for (engine::Json& entry : skeleton["animations"]) {
+        if (entry["name"] != animation) continue;
+        engine::Json list = engine::Json::array();
+        for (const auto& [name, time] : events) list.push_back({{"time", time}, {"name", name}});
+        entry["events"] = list;
+    }
+}
+
+engine::Json FuseSkeletonDocument() {
+    engine::Json fuse = OneSlotSkeleton("fuse", {{"idle", 0.5}, {"in", 15.0}, {"out", 0.5}});
+    // The bomb lands, the fuse catches and starts ticking, and a second before the end it bursts.
+    AddEvents(fuse, "in", {{"attack_tx", 0.6}, {"time_fx", 1.0}, {"skill_fx", 14.0}});
+    return fuse;
+}
+
+engine::Json FuseBoomSkeletonDocument() {
+    engine::Json boom = OneSlotSkeleton("blast", {{"attack", 0.6}});
+    AddEvents(boom, "attack", {{"attack_tx", 0.3}});
+    return boom;
+}
+
 // The star pips of a side's ladder sign, in order.
 static engine::Json BattleViewRankStars(const char* side) {
     engine::Json list = engine::Json::array();
@@ -247,6 +271,10 @@ engine::TemplateBuilder BattleViewTemplate() {
 
     // Objects shown and hidden by the controller.
     root.Child("EndTurnButton").Add("Button");
+    // The fuse and its explosion wait, switched off, until the last 15 seconds of a deploy phase.
+    root.Child("EndTurnButton/Boom").Add("SkeletonUi").Enabled(false).Asset("skeletonDataAsset", "asset", kFuseSkeleton);
+    root.Child("EndTurnButton/BoomEffect").Add("SkeletonUi").Enabled(false)
+        .Asset("skeletonDataAsset", "asset", kFuseBoomSkeleton);
     for (const char* name :
          {"WaitMask", "ReadyHint", "OpponentThinkingHint", "SettlementWait", "LoadingUI",
           "VictoryScreen/Image/battle_win", "DefeatScreen/Node/battle_lose", "PVEHides/Rank", "PVEHides/Flag"}) {
@@ -431,8 +459,14 @@ engine::TemplateBuilder BattleViewTemplate() {
     // The player-level display after a battle.
     TemplateBuilder::NodeRef level = root.Child("lvObj").Active(false);
     for (const char* name : {"lvText", "sliderText", "strength/Text", "effectText"}) level.Child(name).Add("Text");
+    // The stamina gain rises and the level-up text grows while it fades; each tween waits, switched off.
     level.Child("strength").Active(false);
+    level.Child("strength").Add("PositionTweener").Enabled(false).Set("duration", 1.0f)
+        .Set("from", engine::Vector3(0, 0, 0)).Set("to", engine::Vector3(0, 60, 0));
     level.Child("effectText").Active(false);
+    level.Child("effectText").Add("ScaleTweener").Enabled(false).Set("duration", 1.0f)
+        .Set("from", engine::Vector3(1, 1, 1)).Set("to", engine::Vector3(1.5f, 1.5f, 1));
+    level.Child("effectText").Add("AlphaTweener").Enabled(false).Set("duration", 1.0f).Set("from", 1.0f).Set("to", 0.0f);
     level.Child("lvSlider").Add("Slider");
 
     TemplateBuilder::ComponentRef sys = root.Add("BattleUI_Sys");
@@ -448,6 +482,8 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("EnManaNum", "EnManaNum", "Text")
         .Ref("ManeButton", "ManeButton", "Button")
         .Ref("EndTurnButton", "EndTurnButton")
+        .Ref("Boom", "EndTurnButton/Boom", "SkeletonUi")
+        .Ref("BoomEffect", "EndTurnButton/BoomEffect", "SkeletonUi")
         .Ref("ReadyHint", "ReadyHint")
         .Ref("WaitMask", "WaitMask")
         .Ref("OpponentThinkingHint", "OpponentThinkingHint")
@@ -527,7 +563,9 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("sliderText", "lvObj/sliderText", "Text")
         .Ref("lvSlider", "lvObj/lvSlider", "Slider")
         .Ref("strengthText", "lvObj/strength/Text", "Text")
-        .Ref("strengthTween", "lvObj/strength")
+        .Ref("strengthTween", "lvObj/strength", "PositionTweener")
+        .Ref("effectTween", "lvObj/effectText", "ScaleTweener")
+        .Ref("effectAlpha", "lvObj/effectText", "AlphaTweener")
         .Ref("effectText", "lvObj/effectText", "Text")
         .Ref("backgroundImage", "BG", "SpriteRenderer")
         .Ref("vornLeft", "Board/P1Arm/Vorn", "SpriteRenderer")
@@ -617,6 +655,8 @@ std::vector<std::pair<std::string, std::string>> GeneratedFiles() {
         {std::string(kExtraManaFxPath) + ".template.json", ExtraManaFxText()},
         {std::string(kManaOrbSkeleton) + ".skeleton.json", ManaOrbSkeletonText()},
         {std::string(kBattleEndSkeleton) + ".skeleton.json", BattleEndSkeletonText()},
+        {std::string(kFuseSkeleton) + ".skeleton.json", FuseSkeletonDocument().dump(1)},
+        {std::string(kFuseBoomSkeleton) + ".skeleton.json", FuseBoomSkeletonDocument().dump(1)},
     };
     for (const char* id : kSampleTargetFx) files.emplace_back(std::string(kTargetFxFolder) + id + ".template.json", TargetFxText(id));
     files.emplace_back(std::string(ReplayControl::KTemplatePath) + ".template.json", ReplayListText());

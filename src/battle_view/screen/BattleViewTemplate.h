@@ -22,6 +22,10 @@ inline constexpr const char* kExtraManaFxPath = "Templates/Battle/ExtraManaFx";
 inline constexpr const char* kManaOrbSkeleton = "Spine/FX/ManaOrb";
 // The end screens' skeleton: "in" once, then "idle" looping.
 inline constexpr const char* kBattleEndSkeleton = "Spine/UI/BattleEnd";
+// The strike button's fuse ("idle", "in", "out"; events "attack_tx", "time_fx", "skill_fx") and its
+// explosion ("attack" with "attack_tx").
+inline constexpr const char* kFuseSkeleton = "Spine/UI/Fuse";
+inline constexpr const char* kFuseBoomSkeleton = "Spine/UI/FuseBoom";
 // The unit sprite's shaders, normal and outlined.
 inline constexpr const char* kUnitNormalShader = "Shaders/Battle/UnitNormal";
 inline constexpr const char* kUnitOutlineShader = "Shaders/Battle/UnitOutline";
@@ -52,6 +56,9 @@ engine::Json ManaOrbSkeletonDocument();
 std::string ManaOrbSkeletonText();
 engine::Json BattleEndSkeletonDocument();
 std::string BattleEndSkeletonText();
+// The fuse's "in" lasts the 15 seconds of the countdown; the explosion's "attack_tx" ends the turn.
+engine::Json FuseSkeletonDocument();
+engine::Json FuseBoomSkeletonDocument();
 // The landing point's state machine document and its shipped file's text.
 engine::Json CellLandingStatesDocument();
 std::string CellLandingStatesText();

@@ -1,0 +1,162 @@
+// One frame of a battle in its deploy phase on the shipped battle view: the engine's frame with the
+// controller's per-frame driver (the rules' tick, the mana display, the event queue and one battle
+// message), both hands, the board's cells, 30 live ability banners and 50 live target effects. The baseline
+// is the same session's frame with the views stubbed (the headless test screen, which keeps the screen's
+// state and draws nothing), stepped the same way.
+//
+// CARDCLIENT_BENCH_SMOKE=1 runs each case for ten frames only.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/effects/EffectToTarget.h"
+#include "battle/BattleServices.h"
+#include "battle/GamePhase.h"
+#include "battle/playBattleData.h"
+#include "battle_view/BattleViewTestWorld.h"
+#include "battlesession/BattleAIChat.h"
+#include "battlesession/BattleStateClient.h"
+#include "battlesession/BattleSystem.h"
+#include "config/GameDatas.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/templates/Template.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/runtime/Time.h"
+#include "support/BoardBuilder.h"
+#include "support/HeadlessBattleScreen.h"
+#include "support/ScopedRuntime.h"
+
+namespace battle_frame_bench {
+
+constexpr double kFrame = 1.0 / 30.0;
+constexpr int kBanners = 30;
+constexpr int kEffects = 50;
+constexpr int kHandCards = 6;
+
+bool Smoke() { return std::getenv("CARDCLIENT_BENCH_SMOKE") != nullptr; }
+
+// A deploy phase that lasts: the rules' countdown never reaches the fuse while the benchmark runs.
+void HoldTheDeployPhase(BattleState& state) {
+    state.CurrentPhase = GamePhase::DeployPhase;
+    state.DeployTimeLeft = 1e9f;
+}
+
+std::vector<EffectToTarget*> LiveEffects(engine::SceneObject* view) {
+    return view->GetComponentsInChildren<EffectToTarget>(true);
+}
+
+// The shipped view with both hands dealt, the banners up and the effects flying between the two halves;
+// the effects and banners are made to stay for the whole run.
+class BattleViewFrame {
+public:
+    BattleViewFrame() {
+        // Pictures for every name, and the effect templates from the catalogue.
+        previous_ = GameDatas::SetResourceLookupHook(
+            {[](const std::string& name) { return std::make_shared<engine::Sprite>(name); },
+             [](const std::string& name) {
+                 return engine::AssetCatalog::Current().Load<engine::Template>("Templates/" + name);
+             }});
+        auto& session = battle_view::test::BattleViewWorld::Session();
+        session.LocalPlayerData().SetRemainingMana(10);
+        for (int i = 0; i < kHandCards; ++i) {
+            world_.Deal(0, battle::test::BoardBuilder::UnitCard(1001, 1, 1, RaceEnum::Empire, 1 + i), 100 + i);
+            world_.Deal(1, battle::test::BoardBuilder::UnitCard(1001, 1, 1, RaceEnum::Empire, 1 + i), 200 + i);
+        }
+        BattleUI_Sys& screen = *world_.screen;
+        for (int i = 0; i < kBanners; ++i) {
+            const auto card = battle::test::BoardBuilder::UnitCard(1001, 1, 1, RaceEnum::Empire, 1);
+            const Vect cell(i % 3, i % 3);
+            if (i % 2 == 0) {
+                screen.ShowOwnAbilityHint("banner", 1e9f, "1001", card, cell, std::nullopt,
+                                          BattleState::AbilityHintType::Beneficial);
+            } else {
+                screen.ShowEnemyAbilityHint("banner", 1e9f, "1001", card, Vect(3 + i % 3, i % 3), std::nullopt,
+                                            BattleState::AbilityHintType::Harmful);
+            }
+        }
+        for (int i = 0; i < kEffects; ++i) {
+            const int player = i % 2;
+            screen.ShowTargetEffect(player, i % 3 == 0 ? "fx_bind" : "fx_fly", player * 3, i % 3, 4 - player * 3,
+                                    (i + 1) % 3, 0, 0);
+        }
+        effects_ = LiveEffects(world_.view.Get()).size();
+        for (EffectToTarget* effect : LiveEffects(world_.view.Get())) effect->DestroyTime = 1e9f;
+        HoldTheDeployPhase(*session.State);
+        world_.runtime.Frames(3);
+    }
+
+    void Frame() {
+        world_.runtime->Step(kFrame);
+        HoldTheDeployPhase(*battle_view::test::BattleViewWorld::Session().State);
+    }
+
+    ~BattleViewFrame() { GameDatas::SetResourceLookupHook(previous_); }
+    BattleViewFrame(const BattleViewFrame&) = delete;
+    BattleViewFrame& operator=(const BattleViewFrame&) = delete;
+
+    std::size_t Effects() { return LiveEffects(world_.view.Get()).size(); }
+    std::size_t MadeEffects() const { return effects_; }
+
+private:
+    battle_view::test::BattleViewWorld world_;
+    ResourceLookupHook previous_;
+    std::size_t effects_ = 0;
+};
+
+void BM_BattleViewFrame(benchmark::State& state) {
+    BattleViewFrame battle;
+    if (battle.MadeEffects() != static_cast<std::size_t>(kEffects)) {
+        state.SkipWithError(("the view made " + std::to_string(battle.MadeEffects()) + " target effects").c_str());
+        return;
+    }
+    for (auto _ : state) battle.Frame();
+    state.counters["effects"] = static_cast<double>(battle.Effects());
+    if (battle.Effects() != static_cast<std::size_t>(kEffects)) state.SkipWithError("target effects ended during the run");
+}
+
+// The same battle frame with the views stubbed: the session over the headless screen, in the same runtime
+// kind and deploy phase, stepped the same way.
+void BM_StubbedViewFrame(benchmark::State& state) {
+    engine::test::ScopedRuntime runtime;
+    BattleServices services;
+    BattleSystem system(services, std::make_shared<MemoryAIChatTables>(std::vector<AIChatTables::Rule>{}, nullptr));
+    system.Initialization();
+    system.LocalPlayerIndex = 0;
+    for (std::int32_t i = 0; i < 2; ++i) {
+        system.State->PlayerStates[static_cast<std::size_t>(i)] = std::make_shared<playBattleData>(i);
+    }
+    battle::test::HeadlessBattleScreen screen(system, [](const Message&) {});
+    for (int i = 0; i < kHandCards; ++i) {
+        for (std::int32_t side = 0; side < 2; ++side) {
+            auto card = std::make_shared<HandCard>(100 * (side + 1) + i,
+                                                   battle::test::BoardBuilder::UnitCard(1001, 1, 1, RaceEnum::Empire, 1 + i),
+                                                   false);
+            (side == 0 ? system.LocalPlayerData() : system.OpponentPlayerData()).CardInHand.SetItem(card->GUID, card);
+        }
+    }
+    HoldTheDeployPhase(*system.State);
+    for (auto _ : state) {
+        runtime->Step(kFrame);
+        benchmark::DoNotOptimize(screen.Frame(static_cast<float>(engine::Time::Delta())));
+        HoldTheDeployPhase(*system.State);
+    }
+}
+
+}  // namespace battle_frame_bench
+
+int main(int argc, char** argv) {
+    for (auto* bench : {benchmark::RegisterBenchmark("BM_BattleViewFrame", battle_frame_bench::BM_BattleViewFrame),
+                        benchmark::RegisterBenchmark("BM_StubbedViewFrame", battle_frame_bench::BM_StubbedViewFrame)}) {
+        if (battle_frame_bench::Smoke()) bench->Iterations(10);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

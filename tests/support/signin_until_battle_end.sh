@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A whole PvP battle without input: cardserver-local with the PvP battle script (the referee starts a
+# points match once the lobby has loaded; its opponent plays nothing either), then the client headless
+# until the battle's end screen. Nobody presses the strike button, so every turn must end by the fuse's
+# explosion, and the battle must run to its round limit. Exits 0 only when the trace shows each round's
+# deployment sent by the fuse, the round-limit end and the end screen, and the server received one
+# deployment per round.
+#
+#     signin_until_battle_end.sh CARDSERVER CARDCLIENT BATTLE_SCRIPT
+set -euo pipefail
+source "$(dirname "$0")/client_run.sh"
+
+client_run "$1" "$2" "$3" --until battle-end
+expect_trace "milestone: battle ended, the " "the end screen"
+rounds=$(grep -c ": the deployment sent" "$work/trace.txt" || true)
+by_fuse=$(grep -c ": the deployment sent by the fuse's explosion" "$work/trace.txt" || true)
+if [ "$rounds" -lt 11 ] || [ "$rounds" -ne "$by_fuse" ]; then
+    grep -F "the deployment sent" "$work/trace.txt" >&2 || true
+    echo "expected every one of the battle's rounds to end by the fuse: $by_fuse of $rounds did" >&2
+    exit 1
+fi
+# Both lives are untouched, so the round limit decides (reason 5, or 7 for the drawn lives' random winner).
+grep -qE "battle end: reason (5|7) after round" "$work/trace.txt" || {
+    grep -F "battle end:" "$work/trace.txt" >&2 || true
+    echo "the battle did not end at its round limit" >&2
+    exit 1
+}
+server_received 105201 "the deployments (105201)"
+for _ in $(seq 50); do
+    received=$(grep -c "^request 105201 " "$work/server.log" || true)
+    [ "$received" -ge "$rounds" ] && exit 0
+    sleep 0.1
+done
+echo "the local game server received $received deployments for $rounds rounds" >&2
+exit 1
