@@ -29,6 +29,8 @@ public:
     void ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos) override;
     void ShowStoreCardInfo(std::int32_t mallIndex, std::int32_t cardId, std::int32_t price, std::int32_t location,
                            std::shared_ptr<const T_libraryBean> product) override;
+    // The card layer's own UISplash.
+    std::unique_ptr<SplashFader> MakeUISplash(engine::SceneObject* root, bool isDefault, bool isLoops) override;
 };
 
 // The card system's side of the module-104 replies: the deck list, the collection, the new-card notices,
