@@ -62,7 +62,7 @@ engine::Json VersusLogoSkeletonDocument() {
     return battle_opening_template_local::Skeleton("logo", {{"in", 1.0, {{"attack_tx", 0.4}}}});
 }
 
-void AddOpening(TemplateBuilder::NodeRef& root, TemplateBuilder::ComponentRef& sys) {
+void AddOpening(TemplateBuilder::NodeRef& root) {
     const engine::Vector3 hidden(0, 0, 0);
     // The loading splash: its picture fades, its text shows while it holds.
     TemplateBuilder::NodeRef loading = root.Child("LoadingUI");
@@ -134,7 +134,6 @@ void AddOpening(TemplateBuilder::NodeRef& root, TemplateBuilder::ComponentRef& s
         vs.Ref(name, std::string("Furniture/") + name);
     }
     vs.Ref("ExchangeCard", "m_ChangeCardPanel").Ref("ChatObj", "chatBtn").Ref("RoleBack", "Furniture/RoleBack", "Image");
-    (void)sys;
 }
 
 TemplateBuilder BattleChatFormTemplate() {

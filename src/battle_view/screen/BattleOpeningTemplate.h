@@ -15,10 +15,9 @@ inline constexpr const char* kBannerSkeleton = "Spine/UI/BattleBanner";
 inline constexpr const char* kVersusLogoSkeleton = "Spine/UI/VersusLogo";
 inline constexpr const char* kBattleChatFormPath = "Templates/UI/Social/UIBattleChatForm";
 
-// The battle view's opening and chat pieces, bound to the controller `sys`: the loading splash on
-// LoadingUI, the round and clash banners, the versus overlay with the board furniture it brings in, and
-// the chat bubbles' emote and text children.
-void AddOpening(engine::TemplateBuilder::NodeRef& root, engine::TemplateBuilder::ComponentRef& sys);
+// The battle view's opening and chat pieces: the loading splash on LoadingUI, the round and clash banners,
+// the versus overlay with the board furniture it brings in, and the chat bubbles' emote and text children.
+void AddOpening(engine::TemplateBuilder::NodeRef& root);
 // The in-battle chat form.
 engine::TemplateBuilder BattleChatFormTemplate();
 engine::Json BannerSkeletonDocument();

@@ -556,7 +556,7 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("EndTurnButton1", "EndTurnButton1")
         .Ref("Timer", "Timer", "Slider");
     AddReplayBar(root, sys);
-    AddOpening(root, sys);
+    AddOpening(root);
     return b;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ public:
     static constexpr const char* kQuickChatKeyPrefix = "brul_快捷聊天";
     static constexpr int kEmotes = 4;
     static constexpr int kQuickLines = 4;
-    // The opponent's receiver-side chat type for battles.
+    // ChatType_PVP: the battle chat, sent without a cool-down.
     static constexpr std::int32_t kChatTypePvp = 3;
 
     engine::Ref<engine::Transform> m_transform;
