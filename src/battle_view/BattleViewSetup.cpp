@@ -15,7 +15,12 @@
 #include "battle_view/replay/ReplaySetup.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screen/BattleLoading.h"
+#include "battle_view/screen/BattleOpeningTemplate.h"
+#include "battle_view/screen/BattleRoundEffect.h"
+#include "battle_view/screen/BattleVSEffect.h"
 #include "battle_view/screen/BattleViewTemplate.h"
+#include "battle_view/screen/UIBattleChatForm.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/StateMachineAsset.h"
@@ -56,6 +61,47 @@ namespace battle_view {
 
 namespace {
 void RegisterViewTypes();
+
+// The loading splash, the banners, the versus intro and the chat form, with their template fields.
+void RegisterOpeningTypes() {
+    using engine::TemplateTypes;
+    auto& types = engine::TypeRegistry::Current();
+    types.Register<BattleLoading>(std::string(BattleLoading::kTypeName));
+    types.Register<BattleRoundEffect>(std::string(BattleRoundEffect::kTypeName));
+    types.Register<BattleVSEffect>(std::string(BattleVSEffect::kTypeName));
+    types.Register<UIBattleChatForm>(std::string(UIBattleChatForm::kTypeName));
+    TemplateTypes::Of<BattleLoading>().Field("Loading", &BattleLoading::Loading).Field("LoadingText", &BattleLoading::LoadingText);
+    TemplateTypes::Of<BattleRoundEffect>()
+        .Field("RoundRoot", &BattleRoundEffect::RoundRoot)
+        .Field("RoundImage", &BattleRoundEffect::RoundImage)
+        .Field("RoundNum", &BattleRoundEffect::RoundNum)
+        .Field("RoundAnimation", &BattleRoundEffect::RoundAnimation)
+        .Field("BattleRoot", &BattleRoundEffect::BattleRoot)
+        .Field("BattleImage", &BattleRoundEffect::BattleImage)
+        .Field("BattleAnimation", &BattleRoundEffect::BattleAnimation);
+    TemplateTypes::Of<BattleVSEffect>()
+        .Field("L_RoleInfo", &BattleVSEffect::L_RoleInfo)
+        .Field("R_RoleInfo", &BattleVSEffect::R_RoleInfo)
+        .Field("VS_Object", &BattleVSEffect::VS_Object)
+        .Field("ManeObjce", &BattleVSEffect::ManeObjce)
+        .Field("FogObjce", &BattleVSEffect::FogObjce)
+        .Field("BookObjce", &BattleVSEffect::BookObjce)
+        .Field("HandCardRoot", &BattleVSEffect::HandCardRoot)
+        .Field("L_HandCard", &BattleVSEffect::L_HandCard)
+        .Field("R_HandCard", &BattleVSEffect::R_HandCard)
+        .Field("StartBattleBut", &BattleVSEffect::StartBattleBut)
+        .Field("ExchangeCard", &BattleVSEffect::ExchangeCard)
+        .Field("RoleBack", &BattleVSEffect::RoleBack)
+        .Field("VSBack", &BattleVSEffect::VSBack)
+        .Field("SettingObj", &BattleVSEffect::SettingObj)
+        .Field("ChatObj", &BattleVSEffect::ChatObj)
+        .Field("L_Mana", &BattleVSEffect::L_Mana)
+        .Field("R_Mana", &BattleVSEffect::R_Mana);
+    TemplateTypes::Of<UIBattleChatForm>()
+        .Field("m_expressionScrollView", &UIBattleChatForm::m_expressionScrollView)
+        .Field("m_textScrollView", &UIBattleChatForm::m_textScrollView)
+        .Field("m_textItem", &UIBattleChatForm::m_textItem);
+}
 }
 
 void RegisterTypes() {
@@ -74,6 +120,17 @@ void RegisterTypes() {
     // The mana orb's skeleton; a resources folder that ships it wins.
     if (!catalog.Exists(kManaOrbSkeleton, engine::SkeletonData::kKind)) {
         catalog.Register(kManaOrbSkeleton, engine::SkeletonData::FromJson(ManaOrbSkeletonDocument(), kManaOrbSkeleton));
+    }
+    // The banners' and the versus logo's skeletons and the chat form; a resources folder that ships them wins.
+    if (!catalog.Exists(kBannerSkeleton, engine::SkeletonData::kKind)) {
+        catalog.Register(kBannerSkeleton, engine::SkeletonData::FromJson(BannerSkeletonDocument(), kBannerSkeleton));
+    }
+    if (!catalog.Exists(kVersusLogoSkeleton, engine::SkeletonData::kKind)) {
+        catalog.Register(kVersusLogoSkeleton,
+                         engine::SkeletonData::FromJson(VersusLogoSkeletonDocument(), kVersusLogoSkeleton));
+    }
+    if (!catalog.Exists(kBattleChatFormPath, engine::Template::kKind)) {
+        catalog.Register(kBattleChatFormPath, BattleChatFormTemplate().Build());
     }
     if (!catalog.Exists(kBattleEndSkeleton, engine::SkeletonData::kKind)) {
         catalog.Register(kBattleEndSkeleton,
@@ -128,6 +185,7 @@ void RegisterViewTypes() {
     types.Register<HAND_UI>(HAND_UI::kTypeName).Method("bang", &HAND_UI::bang).Method("whoo", &HAND_UI::whoo);
     types.Register<BattleUI_HandCard>(BattleUI_HandCard::kTypeName);
     types.Register<BattleUI_Sys>(BattleUI_Sys::kTypeName);
+    RegisterOpeningTypes();
     types.Register<manafly>(manafly::kTypeName);
     types.Register<getcardefc>(getcardefc::kTypeName);
     types.Register<spellTip>(spellTip::kTypeName);

@@ -13,10 +13,36 @@
 #include "cards/ui/CardInfoBox.h"
 #include "cards/ui/DeckSelect.h"
 #include "cards/ui/ShowCardDetail.h"
+#include "cards/ui/UISplash.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
 #include "protocol/cards/CardMessages.h"
 #include "ui/framework/UIManager.h"
+
+namespace card_hooks_impl_local {
+
+// The hook's fader as the card layer's UISplash.
+class CardSplash : public SplashFader {
+public:
+    CardSplash(engine::SceneObject* root, bool isDefault, bool isLoops) : splash_(root, isDefault, isLoops) {}
+    void StartSplash(float speed, float waittime, Callback<> inBack, Callback<> waitBack, Callback<> startOutCallback,
+                     Callback<> outBack) override {
+        splash_.StartSplash(speed, waittime, std::move(inBack), std::move(waitBack), std::move(startOutCallback),
+                            std::move(outBack));
+    }
+    void Update() override { splash_.Update(); }
+    void StopSplash() override { splash_.StopSplash(); }
+
+private:
+    UISplash splash_;
+};
+
+}  // namespace card_hooks_impl_local
+
+std::unique_ptr<SplashFader> CardHooksImpl::MakeUISplash(engine::SceneObject* root, bool isDefault, bool isLoops) {
+    if (root == nullptr) return nullptr;
+    return std::make_unique<card_hooks_impl_local::CardSplash>(root, isDefault, isLoops);
+}
 
 engine::SceneObject* CardHooksImpl::OpenCardControl() {
     CallLog::Add("UIManager.Open CardControl");

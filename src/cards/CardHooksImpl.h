@@ -33,6 +33,8 @@ public:
     void OpenCardInfoBox(const std::shared_ptr<const dCard>& card, engine::Vector3 queryPosition,
                          BattlefieldUnit* unit) override;
     void CloseCardInfoBox() override;
+    // The card layer's own UISplash.
+    std::unique_ptr<SplashFader> MakeUISplash(engine::SceneObject* root, bool isDefault, bool isLoops) override;
 };
 
 // The card system's side of the module-104 replies: the deck list, the collection, the new-card notices,

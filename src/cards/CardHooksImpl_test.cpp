@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "cards/CardsTestFixture.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
 #include "protocol/cards/CardHandlers.h"
 #include "protocol/cards/CardMessages.h"
 #include "protocol/records/ProtocolTestSupport.h"
@@ -159,6 +164,41 @@ TEST_F(CardHooksImplTest, TheAppsCardHooksReachTheCardSystem) {
     hooks.RefreshCardCount();
     ASSERT_EQ(cards->cardOfPlayer.size(), 1u);
     EXPECT_EQ(cards->cardOfPlayer[0]->HasNum, 2);
+}
+
+TEST_F(CardHooksImplTest, TheHooksSplashIsTheCardLayersFaderOnTheObjectsFadeGroup) {
+    CardHooks& hooks = AppHook<CardHooks>::Current();
+    EXPECT_EQ(hooks.MakeUISplash(nullptr, true, false), nullptr);
+    engine::SceneObject* o = engine::SceneObject::Create("Splash");
+    auto splash = hooks.MakeUISplash(o, true, false);
+    ASSERT_NE(splash, nullptr);
+    auto* group = o->GetComponent<engine::FadeGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha, 0) << "the default kind starts transparent";
+    int waits = 0;
+    int outs = 0;
+    splash->StartSplash(2, -1, Callback<>(), Callback<>([&waits] { ++waits; }), Callback<>(),
+                        Callback<>([&outs] { ++outs; }));
+    // In at 2 a second, then held until the end signal after more than a second.
+    for (int i = 0; i < 4; ++i) {
+        engine::Runtime::Current()->Step(0.25);
+        splash->Update();
+    }
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    for (int i = 0; i < 8; ++i) {
+        engine::Runtime::Current()->Step(0.25);
+        splash->Update();
+    }
+    EXPECT_EQ(waits, 1);
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "no end signal yet";
+    EventManager::Instance().Broadcast(UIEventDefine::UISplashWaitEnd);
+    for (int i = 0; i < 4; ++i) {
+        engine::Runtime::Current()->Step(0.25);
+        splash->Update();
+    }
+    EXPECT_EQ(outs, 1);
+    splash.reset();
+    engine::SceneObject::DestroyImmediate(o);
 }
 
 }  // namespace CardHooksImpl_test

@@ -31,6 +31,7 @@
 #include "ui/widgets/ShowState.h"
 #include "ui/widgets/SpriteGraphic.h"
 #include "ui/widgets/TextCircle.h"
+#include "ui/widgets/UISpriteAnimation.h"
 #include "ui/widgets/UIManaCountForm.h"
 #include "ui/widgets/UIOnDragAndClick.h"
 #include "ui/widgets/UISwitchToggleForm.h"
@@ -94,6 +95,8 @@ void RegisterUiFrameworkTypes() {
     RegisterUiTypes<InlieText>(types);
     RegisterUiTypes<SpriteGraphic>(types);
     RegisterUiTypes<TextCircle>(types);
+    // The social layer's tests register it on their own.
+    if (!types.Find<UISpriteAnimation>()) RegisterUiTypes<UISpriteAnimation>(types);
     RegisterUiTypes<UISwitchToggleForm>(types);
     RegisterUiTypes<UIManaCountForm>(types);
     engine::TemplateTypes::Of<UUICenterOnChild>().Field("scrollSpeed", &UUICenterOnChild::scrollSpeed);

@@ -21,6 +21,21 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
+// The card layer's fader (UISplash) as the screens below it drive it: fades its object's fade group in,
+// holds, fades out, calling back at the phase changes. The owner calls Update each frame.
+class SplashFader {
+public:
+    virtual ~SplashFader() = default;
+    // Stores the callbacks, starts the fade-in and listens for UISplashWaitEnd; `inBack` is never run. A
+    // negative `waittime` holds until UISplashWaitEnd and more than 1 s of holding.
+    virtual void StartSplash(float speed, float waittime, Callback<> inBack, Callback<> waitBack,
+                             Callback<> startOutCallback, Callback<> outBack) = 0;
+    // One frame with the engine's frame time.
+    virtual void Update() = 0;
+    // Resets the timers and flags and stops listening for UISplashWaitEnd.
+    virtual void StopSplash() = 0;
+};
+
 // What the lobby and the player rules ask of the card layer: the card manager, the card page, the deck
 // selection list, the card detail view, the owned-card refresh, the dust values, the new-card lists and
 // the card statistics. The defaults drive the stand-in screens, record each call and keep the values in
@@ -61,6 +76,11 @@ public:
     // The default records the call with the row's id.
     virtual void ShowStoreCardInfo(std::int32_t mallIndex, std::int32_t cardId, std::int32_t price,
                                    std::int32_t location, std::shared_ptr<const T_libraryBean> product);
+
+    // new UISplash(root, isDefault, isLoops): a fader on the object's fade group (added when missing); the
+    // default kind starts transparent. The default here fades the default kind as the card layer's does
+    // and records the call; none without an object.
+    virtual std::unique_ptr<SplashFader> MakeUISplash(engine::SceneObject* root, bool isDefault, bool isLoops);
 
     // CardInfoBox.Open and Close on the battle screen's detail box: the card, the side it opens from
     // ((-1, 0, 0) left, (1, 0, 0) right, (0, 0, 0) for a banner) and the live unit whose values it adds

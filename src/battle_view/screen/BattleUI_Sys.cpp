@@ -12,6 +12,7 @@
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
+#include "battle_view/screen/BattleLoading.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleStateClient.h"
@@ -110,6 +111,9 @@ void BattleUI_Sys::OnCreated() {
     AssetsHooks& audio = AppHook<AssetsHooks>::Current();
     audio.PlayMusic(kMusic, true);
     ShowObject(LoadingUI, true);
+    if (engine::SceneObject* loading = LoadingUI.TryGet()) {
+        if (auto* splash = loading->GetComponent<BattleLoading>()) splash->Show();
+    }
     if (engine::Toggle* t = audioTogle.TryGet()) t->SetIsOnWithoutNotify(audio.MusicOpen);
     if (engine::Slider* s = audioSlider.TryGet()) s->SetValueWithoutNotify(audio.MusicValue);
     if (engine::Toggle* t = soundToggle.TryGet()) t->SetIsOnWithoutNotify(audio.SoundOpen);
@@ -391,7 +395,6 @@ void BattleUI_Sys::OnBattleWaiting() {
     ShowEndTurnButton(true);
 }
 
-void BattleUI_Sys::ShowChatUI() { Record("ShowChatUI"); }
 
 
 // ---- Battle UI events ----
@@ -399,9 +402,6 @@ void BattleUI_Sys::ShowChatUI() { Record("ShowChatUI"); }
 
 void BattleUI_Sys::ShowDeployTimeLeft(float seconds) {
     if (engine::Slider* bar = Timer.TryGet()) bar->SetValue(seconds);
-}
-void BattleUI_Sys::ShowChatMsg(std::int64_t sender, std::string text) {
-    Record("ShowChatMsg " + std::to_string(sender) + " " + text);
 }
 
 // ---- Controls ----
@@ -513,9 +513,7 @@ void BattleUI_Sys::ClearThreatRangeDisplay() {
     }
 }
 
-void BattleUI_Sys::AISendWord(float delay, const std::string& text) {
-    StartRoutine(BattleAIChat::AISendWordRoutine(delay, text));
-}
+void BattleUI_Sys::AISendWord(float delay, const std::string& text) { BeginAISendWord(delay, text); }
 
 void BattleUI_Sys::StartScreenRoutine(engine::Routine routine) {
     if (routine.IsStartable()) StartRoutine(std::move(routine));

@@ -23,7 +23,9 @@ class BattleUI_HandCard;
 class Timer;
 class OperateInfo;
 class HAND_UI;
+class UIBattleChatForm;
 class UIManagement;
+class UISpriteAnimation;
 struct BattlefieldState;
 
 namespace Common {
@@ -66,8 +68,6 @@ public:
     static constexpr const char* kLoadFinishLine = "发送战斗场景加载完毕消息......";
     // A drain of the event queue longer than this is logged.
     static constexpr std::int64_t kSlowDrainMs = 500;
-    // Broadcast once the player set-up has filled the grid.
-    static constexpr std::int32_t kBoardReadyEvent = 200176;
 
     // The child paths the set-up looks up (the shipped-template check covers them).
     static constexpr const char* kChangeButtonPath = "changeCardRoot/changeBtn";
@@ -124,7 +124,19 @@ public:
     void AdvanceReplay();
     // A replay's game over: the end-of-replay mask shows.
     void ResetReplayMask() override;
+
+    // ---- In-battle chat ----
+
+    // Opens the chat form, made once under m_chatFormNode.
     void ShowChatUI();
+    // Fills the animation with the emote's frames 1 to 9, up to the first missing one; nothing for a text
+    // that is not one of the emotes' names.
+    void loadExpression(UISpriteAnimation& spriteUI, const std::string& expression);
+    // The computer opponent's line, `delay` seconds from now.
+    void BeginAISendWord(float delay, const std::string& AIWords);
+    // A chat line is an emote only when it is exactly "&0" and one emote's number.
+    static bool IsEmote(const std::string& content);
+    static constexpr int kEmoteCount = 4;
 
     // ---- End of battle ----
 
@@ -557,6 +569,7 @@ public:
     engine::Ref<engine::SceneObject> m_targetChatMsgPanel;
     engine::Ref<engine::Transform> m_chatFormNode;
     engine::Ref<engine::Button> m_chatBtn;
+    engine::Ref<UIBattleChatForm> m_battleChatForm;
     float m_selfChatTime = 0;
     float m_targetChatTime = 0;
     engine::Ref<engine::Button> SettingsPanel;

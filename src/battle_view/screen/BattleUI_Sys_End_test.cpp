@@ -26,6 +26,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/TweenComponents.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/kit/io/MemoryStream.h"

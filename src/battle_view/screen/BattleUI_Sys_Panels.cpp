@@ -32,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
 #include "foundation/LanguageText.h"
 #include "ui/hooks/UiHooks.h"
 #include "ui/tool/UITool.h"
@@ -194,7 +195,8 @@ void BattleUI_Sys::InitPlayerInfo() {
     if (engine::Slider* timer = Timer.TryGet()) timer->Owner()->SetActive(false);
     if (engine::SceneObject* chat = m_chatPanel.TryGet()) chat->SetActive(m_isPVP);
     if (engine::Button* chat = m_chatBtn.TryGet()) chat->Owner()->SetActive(m_isPVP);
-    EventManager::Instance().Broadcast(kBoardReadyEvent);
+    // The loading splash waits for this (an enumeration key: the integer 200176 is another key).
+    EventManager::Instance().Broadcast(UIEventDefine::UISplashWaitEnd);
 }
 
 // Names and heads. An opponent without a head id keeps the scene's picture but carries row 1's card id,

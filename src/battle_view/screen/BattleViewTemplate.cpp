@@ -9,6 +9,7 @@
 #include "battle_view/board/AbiIconZone.h"
 #include "battle_view/replay/ReplayControl.h"
 #include "battle_view/replay/ReplayTemplate.h"
+#include "battle_view/screen/BattleOpeningTemplate.h"
 #include "engine/assets/DataFile.h"
 
 namespace battle_view {
@@ -593,6 +594,7 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("EndTurnButton1", "EndTurnButton1")
         .Ref("Timer", "Timer", "Slider");
     AddReplayBar(root, sys);
+    AddOpening(root);
     return b;
 }
 
@@ -660,6 +662,7 @@ std::vector<std::pair<std::string, std::string>> GeneratedFiles() {
     };
     for (const char* id : kSampleTargetFx) files.emplace_back(std::string(kTargetFxFolder) + id + ".template.json", TargetFxText(id));
     files.emplace_back(std::string(ReplayControl::KTemplatePath) + ".template.json", ReplayListText());
+    for (auto& file : OpeningFiles()) files.push_back(std::move(file));
     return files;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
 #include "social/WordFilter.h"
-#include "social/forms/UISpriteAnimation.h"
+#include "ui/widgets/UISpriteAnimation.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 
@@ -76,10 +76,7 @@ void ChatItemExpression::loadExpression(const std::string& expression) {
 
 void RegisterChatLineTypes() {
     auto& types = engine::TypeRegistry::Current();
-    if (!types.Find<UISpriteAnimation>()) {
-        types.Register<UISpriteAnimation>(std::string(UISpriteAnimation::kTypeName));
-        engine::TemplateTypes::Of<UISpriteAnimation>().Field("fps", &UISpriteAnimation::fps);
-    }
+    if (!types.Find<UISpriteAnimation>()) types.Register<UISpriteAnimation>(std::string(UISpriteAnimation::kTypeName));
     if (!types.Find<ChatItemBase>()) {
         types.Register<ChatItemBase>("ChatItemBase");
         engine::TemplateTypes::Of<ChatItemBase>()            .Field("m_playerHead", &ChatItemBase::m_playerHead)

@@ -14,7 +14,7 @@
 #include "engine/runtime/WallClock.h"
 #include "social/SocialSetup.h"
 #include "social/WordFilter.h"
-#include "social/forms/UISpriteAnimation.h"
+#include "ui/widgets/UISpriteAnimation.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"

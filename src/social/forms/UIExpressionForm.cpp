@@ -5,7 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/Callback.h"
 #include "social/SocialSetup.h"
-#include "social/forms/UISpriteAnimation.h"
+#include "ui/widgets/UISpriteAnimation.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/tool/UITool.h"

@@ -4,7 +4,7 @@
 
 #include "social/forms/SocialScreensTestFixture.h"
 #include "social/forms/UIFriendChatForm.h"
-#include "social/forms/UISpriteAnimation.h"
+#include "ui/widgets/UISpriteAnimation.h"
 
 namespace UIExpressionForm_test {
 
