@@ -7,6 +7,7 @@
 #include "battle/GamePhase.h"
 #include "battle/RandomFactory.h"
 #include "battle/playBattleData.h"
+#include "battle_view/screen/BattleLoading.h"
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/replay/BattleVideoSystem.h"
 #include "battle_view/replay/ReplayControl.h"
@@ -96,7 +97,14 @@ engine::Routine BattleUI_Sys::loadrep() {
 
 engine::Routine BattleUI_Sys::LoadingOver() {
     co_await engine::Seconds{0.4f};
-    if (engine::SceneObject* loading = LoadingUI.TryGet()) loading->SetActive(false);
+    // The splash ends as in a live battle, so the intro's board entry runs; without one the overlay hides.
+    engine::SceneObject* loading = LoadingUI.TryGet();
+    if (loading == nullptr) co_return;
+    if (BattleLoading* splash = loading->GetComponent<BattleLoading>()) {
+        splash->Heid();
+    } else {
+        loading->SetActive(false);
+    }
 }
 
 void BattleUI_Sys::WireReplayButtons() {

@@ -11,6 +11,7 @@
 #include "app/core/GameCenter.h"
 #include "app/lobby/GameMain.h"
 #include "app/player/PlayerTestTables.h"
+#include "battle_view/screen/BattleLoading.h"
 #include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/replay/BattleVideoSystem.h"
 #include "battle_view/replay/ReplayControl.h"
@@ -140,11 +141,18 @@ TEST_F(ReplayStepTest, SetUpPutsTheScreenIntoReplayModeWithTheFirstRoundAndTheBa
     EXPECT_FALSE(Screen().m_chatPanel->ActiveSelf());
     for (const auto& mana : Screen().repmana) EXPECT_TRUE(mana->GetTransform()->Parent()->Owner()->ActiveSelf());
     EXPECT_EQ(*splashEnds, 1);
-    // The splash goes 0.4 s later.
+    // The splash ends 0.4 s later, as in a live battle: it shrinks away and the board entry starts.
+    ASSERT_NE(Screen().LoadingUI->GetComponent<BattleLoading>(), nullptr);
+    auto entries = std::make_shared<int>(0);
+    const Callback<> onEntry([entries] { ++*entries; });
+    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIBattleEntry, onEntry);
     world.runtime.Frames(6);
-    EXPECT_TRUE(Screen().LoadingUI->ActiveSelf());
+    EXPECT_EQ(Screen().LoadingUI->GetTransform()->LocalScale().x, 1.0f);
+    EXPECT_EQ(*entries, 0);
     world.runtime.Frames(7);
-    EXPECT_FALSE(Screen().LoadingUI->ActiveSelf());
+    EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIBattleEntry, onEntry);
+    EXPECT_EQ(Screen().LoadingUI->GetTransform()->LocalScale().x, 0.0f);
+    EXPECT_EQ(*entries, 1);
 }
 
 // The panels dressed from the recorded players, as InitBattleVideoInfo's broadcast sets the replay up.
