@@ -38,6 +38,7 @@
 #include "support/BattleReferee.h"
 #include "support/HeadlessBattleScreen.h"
 #include "support/LocalGameServer.h"
+#include "support/LoopbackBattleDoubles.h"
 #include "support/SampleGameData.h"
 #include "support/TempFolder.h"
 
@@ -54,57 +55,13 @@ constexpr const char* kErrorLine = "部署出现错误  上传日志 ===========
 
 // The app around the session: the signed-in player of the script, its PvE count, and the battle scene
 // entered (the test opens the headless screen when asked).
-class ClientServices : public BattleServices {
-public:
-    ClientServices(std::int64_t playerId, std::int32_t pve) : playerId_(playerId), pve_(pve) {}
-    std::int64_t PlayerId() const override { return playerId_; }
-    std::int32_t PVE_TotalNum() const override { return pve_; }
-    void EnterBattlefield() override { ++enters; }
-    void ExitBattle() override { ++exits; }
-    bool IsInBattle() const override { return inBattle; }
-    void IsInBattle(bool value) override { inBattle = value; }
-
-    int enters = 0;
-    int exits = 0;
-    bool inBattle = false;
-
-private:
-    std::int64_t playerId_;
-    std::int32_t pve_;
-};
+using loopbackbattle::ClientServices;
+using loopbackbattle::CountingQueue;
+using loopbackbattle::IsDrawLine;
+using loopbackbattle::IsRefereeRequest;
+using loopbackbattle::LoginHost;
 
 // The reconnect's login request, as the sign-in flow would make it.
-struct LoginHost : ReconnectHost {
-    std::int32_t ServerId() override { return 1; }
-    std::string Account() override { return "loopback"; }
-    std::string Token() override { return "token"; }
-    std::string AndroidId() override { return {}; }
-    std::string PhoneModel() override { return {}; }
-    std::string OsVersion() override { return {}; }
-    std::string LanguageName() override { return {}; }
-    std::string AdvertisingId() override { return {}; }
-    std::shared_ptr<Message> MakeSdkLoginRequest(const SdkLoginFields&) override {
-        return std::make_shared<ReqLoginUserForSDKMessage>();
-    }
-};
-
-// Counts the battle messages the link hands over, then passes them to the session.
-struct CountingQueue : BattleQueueHook {
-    explicit CountingQueue(BattleSystem& s) : system(s) {}
-    void Append(std::unique_ptr<Handler> handler) override {
-        ++count;
-        system.Append(std::move(handler));
-    }
-    BattleSystem& system;
-    std::size_t count = 0;
-};
-
-bool IsRefereeRequest(std::int32_t id) {
-    return id == ReqDeployMessage::ID || id == ReqPlayFinishMessage::ID || id == ReqChangeCardMessage::ID ||
-           id == ReqFightLoadFinishMessage::ID || id == ReqSaveFightLogMessage::ID || id == 101204;
-}
-
-bool IsDrawLine(const std::string& line) { return line.find(" == bound == ") != std::string::npos; }
 
 std::int32_t HeadId(const BattleSystem& system) {
     if (system.MessagePool.empty() || !system.MessagePool.front() || !system.MessagePool.front()->message()) return 0;
