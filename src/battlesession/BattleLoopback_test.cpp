@@ -109,14 +109,7 @@ protected:
         referee->Attach(*server);
         net().IP = "127.0.0.1";
         net().Port = server->Port();
-        bool done = false;
-        bool ok = false;
-        net().Connect([&](bool connected, const std::string&) {
-            ok = connected;
-            done = true;
-        });
-        ASSERT_TRUE(nettest::WaitFor([&] { return done; }));
-        ASSERT_TRUE(ok);
+        ASSERT_TRUE(nettest::ConnectAndWait(net()).first);
         net().StartThread();
         auto connection = server->WaitForConnection(1);
         ASSERT_TRUE(connection);

@@ -195,6 +195,26 @@ inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds
     return true;
 }
 
+// Connects `net` and waits for the completion, which the link reports on its connect thread; the result
+// and error text.
+inline std::pair<bool, std::string> ConnectAndWait(Networker& net) {
+    std::mutex m;
+    std::vector<std::pair<bool, std::string>> results;
+    net.Connect([&](bool ok, const std::string& error) {
+        std::lock_guard lock(m);
+        results.emplace_back(ok, error);
+    });
+    const bool done = WaitFor([&] {
+        std::lock_guard lock(m);
+        return !results.empty();
+    });
+    EXPECT_TRUE(done) << "the connect did not complete";
+    std::lock_guard lock(m);
+    EXPECT_LE(results.size(), 1u);
+    return results.empty() ? std::make_pair(false, std::string("no completion")) : results.front();
+}
+
+
 // ---- recording hooks ----
 
 class Calls {
@@ -355,22 +375,7 @@ protected:
     }
 
     // Connects and waits for the completion; the result and error text.
-    std::pair<bool, std::string> ConnectAndWait() {
-        std::mutex m;
-        std::vector<std::pair<bool, std::string>> results;
-        net.Connect([&](bool ok, const std::string& error) {
-            std::lock_guard lock(m);
-            results.emplace_back(ok, error);
-        });
-        const bool done = WaitFor([&] {
-            std::lock_guard lock(m);
-            return !results.empty();
-        });
-        EXPECT_TRUE(done) << "the connect did not complete";
-        std::lock_guard lock(m);
-        EXPECT_LE(results.size(), 1u);
-        return results.empty() ? std::make_pair(false, std::string("no completion")) : results.front();
-    }
+    std::pair<bool, std::string> ConnectAndWait() { return nettest::ConnectAndWait(net); }
 
     // Runs pumps until `done` holds (bounded).
     bool PumpUntil(const std::function<bool()>& done) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -136,15 +135,7 @@ TEST(BattleOpeningLoopbackTest, APointsMatchOpensWithTheSplashTheIntroTheMulliga
     referee.Attach(server);
     net.IP = "127.0.0.1";
     net.Port = server.Port();
-    // Set on the link's connect thread.
-    std::atomic<bool> done = false;
-    std::atomic<bool> ok = false;
-    net.Connect([&](bool connected, const std::string&) {
-        ok = connected;
-        done = true;
-    });
-    ASSERT_TRUE(nettest::WaitFor([&] { return done.load(); }));
-    ASSERT_TRUE(ok.load());
+    ASSERT_TRUE(nettest::ConnectAndWait(net).first);
     net.StartThread();
     auto connection = server.WaitForConnection(1);
     ASSERT_TRUE(connection);

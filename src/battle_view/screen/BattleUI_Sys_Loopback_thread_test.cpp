@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -158,15 +157,7 @@ protected:
         referee->Attach(*server);
         net().IP = "127.0.0.1";
         net().Port = server->Port();
-        // Set on the link's connect thread.
-        std::atomic<bool> done = false;
-        std::atomic<bool> ok = false;
-        net().Connect([&](bool connected, const std::string&) {
-            ok = connected;
-            done = true;
-        });
-        ASSERT_TRUE(nettest::WaitFor([&] { return done.load(); }));
-        ASSERT_TRUE(ok.load());
+        ASSERT_TRUE(nettest::ConnectAndWait(net()).first);
         net().StartThread();
         auto connection = server->WaitForConnection(1);
         ASSERT_TRUE(connection);
