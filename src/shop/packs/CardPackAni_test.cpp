@@ -59,7 +59,12 @@ TEST_F(CardPackAniTest, TheScreenIsMadeOnceUnderTheOpenPackPanelWithItsFiveTiles
     screen->OKend();
     Open({1002, 1001, 1001, 1001, 1001});
     EXPECT_EQ(hub->cardPackAni.TryGet(), CardPackAni::Instance.Get());
-    EXPECT_EQ(hub->OpenPackCanvas->GetTransform()->Children().size(), 1u);
+    // The panel holds the card background behind the cards and the one screen.
+    std::size_t screens = 0;
+    for (engine::Transform* child : hub->OpenPackCanvas->GetTransform()->Children()) {
+        if (child->Owner()->GetComponent<CardPackAni>() != nullptr) ++screens;
+    }
+    EXPECT_EQ(screens, 1u);
 }
 
 // One card in slot 0, Commons elsewhere.

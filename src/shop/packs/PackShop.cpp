@@ -224,6 +224,14 @@ void PackShop::RefreshAdSaleDiscount(std::int32_t packId) {
     }
 }
 
+engine::Routine PackShop::RefreshPackRect() {
+    co_await engine::Seconds{0.3f};
+    engine::Transform* row = PackRectTrans.TryGet();
+    if (engine::UiRect* rect = row != nullptr ? row->AsUiRect() : nullptr) {
+        rect->SetAnchoredPosition(engine::Vector2(0.0f, rect->AnchoredPosition().y));
+    }
+}
+
 void PackShopLayerHook::RefreshAdSaleDiscount(std::int32_t packId) {
     if (PackShop* store = PackShop::Instance.Get()) store->RefreshAdSaleDiscount(packId);
 }
@@ -235,7 +243,8 @@ void RegisterPackShopType() {
     if (types.Find<PackShop>()) return;
     types.Register<PackShop>(std::string(PackShop::kTypeName))
         .Method("PreOnClick", &PackShop::PreOnClick)
-        .Method("NextOnClick", &PackShop::NextOnClick);
+        .Method("NextOnClick", &PackShop::NextOnClick)
+        .Routine("RefreshPackRect", &PackShop::RefreshPackRect);
     auto fields = engine::TemplateTypes::Of<PackShop>();
     fields.Field("CardPackTemplate", &PackShop::CardPackTemplate)
         .Field("PackArea", &PackShop::PackArea)

@@ -8,6 +8,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/routines/Routine.h"
 #include "net/Hooks.h"
 #include "shop/packs/CardPackageSystem.h"
 
@@ -40,6 +41,9 @@ public:
     void PreOnClick() { onPageDown(); }
     void NextOnClick() { onPageUp(); }
     void RefreshAdSaleDiscount(std::int32_t packId);
+    // After 0.3 s, puts the row back at horizontal position 0, keeping its height; registered by name for
+    // the template.
+    engine::Routine RefreshPackRect();
 
     std::vector<engine::Ref<CardPack>> PackList;
     std::vector<PackStruc> cardShopList;

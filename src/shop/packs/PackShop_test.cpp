@@ -8,6 +8,7 @@
 
 #include "app/core/CallLog.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "shop/ShopScreensTestSupport.h"
 #include "shop/packs/CardPack.h"
@@ -154,6 +155,25 @@ TEST_F(PackShopTest, OnItsFirstFrameAGuidingTutorialIsPointedAtTheBuyButton) {
     CallLog::Clear();
     hub->Show(0);
     EXPECT_TRUE(shopscreentest::InLog({"UIGuideManagerForm.DoGuideUI 6 0"}));
+}
+
+// The row's reset routine, started by its registered name: the row keeps its place for 0.3 s, then comes
+// back to x 0 at the same height.
+TEST_F(PackShopTest, TheRowResetPutsTheRowBackAtZeroAfterThreeTenthsOfASecond) {
+    Pack(1, 1);
+    PackShop& store = Open();
+    engine::UiRect* row = store.PackRectTrans->AsUiRect();
+    ASSERT_NE(row, nullptr);
+    row->SetAnchoredPosition(engine::Vector2(-500.0f, 40.0f));
+    const engine::RoutineHandle reset = store.StartRoutine("RefreshPackRect");
+    ASSERT_TRUE(reset.IsValid());
+    Frames(8);  // 0.27 s
+    EXPECT_FLOAT_EQ(row->AnchoredPosition().x, -500.0f);
+    EXPECT_TRUE(reset.IsRunning());
+    Frames(2);
+    EXPECT_FLOAT_EQ(row->AnchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(row->AnchoredPosition().y, 40.0f);
+    EXPECT_TRUE(reset.IsDone());
 }
 
 }  // namespace PackShop_test

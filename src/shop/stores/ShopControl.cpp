@@ -18,7 +18,11 @@
 #include "app/lobby/NewWorldMap.h"
 #include "app/player/Player.h"
 #include "config/SrcFactory.h"
+#include "engine/device/Device.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
@@ -86,6 +90,14 @@ void Box(const std::string& title, const std::string& text) {
     if (auto box = Hook<MessageBoxHook>::Get()) box->ShowMessage(title, text, false, 1, {}, {}, "", "");
 }
 
+// The object's back-key registration, added when the template gives it none.
+UIManagement* BackKeyEntry(const engine::Ref<engine::SceneObject>& o) {
+    engine::SceneObject* object = o.TryGet();
+    if (object == nullptr) return nullptr;
+    UIManagement* entry = object->GetComponent<UIManagement>();
+    return entry != nullptr ? entry : object->AddComponent<UIManagement>();
+}
+
 bool MysteryLocked() { return !Player::IsFunctionUnlocked(ShopControl::kMysteryFunction); }
 
 std::int64_t PlayerId() { return Player::PlayerData ? Player::PlayerData->PlayerId : 0; }
@@ -141,9 +153,10 @@ void ShopControl::OnCreated() {
     older.RegisterMessageHandler(S2C_CardPackRefreshCount, Network::MessageHandler(self, &ShopControl::RefreshShopCallback));
     older.RegisterMessageHandler(S2C_ShopTimedAutoRefresh, Network::MessageHandler(self, &ShopControl::RefreshShopTime));
     for (std::int32_t id = 3; id <= 17; ++id) CardIds.push_back(id);
-    if (engine::SceneObject* panel = ShopCanvas.TryGet(); panel != nullptr && !uiment) {
-        uiment = engine::Ref<UIManagement>(panel->GetComponent<UIManagement>());
-    }
+    UseUiCamera();
+    shopcontroldetail::BackKeyEntry(RefreshBox);
+    if (!uiment) uiment = engine::Ref<UIManagement>(shopcontroldetail::BackKeyEntry(ShopCanvas));
+    ScaleCardBg();
     ShowShopSection(0);
     shopcontroldetail::Show(ShopCanvas, false);
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UICurrency_Refresh,
@@ -163,6 +176,30 @@ void ShopControl::OnCreated() {
         }
     }
 }
+
+void ShopControl::UseUiCamera() {
+    engine::Camera* camera = UIManager::HasInstance() ? UIManager::Instance().UICamera() : nullptr;
+    for (const engine::Ref<engine::SceneObject>* panel : {&ShopCanvas, &PackShowCanvas, &OpenPackCanvas}) {
+        engine::SceneObject* object = panel->TryGet();
+        engine::Canvas* canvas = object != nullptr ? object->GetComponent<engine::Canvas>() : nullptr;
+        if (canvas != nullptr) canvas->worldCamera = engine::Ref<engine::Camera>(camera);
+    }
+}
+
+float ShopControl::CardBgScale(std::int32_t screenWidth, std::int32_t screenHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0) return kCardBgBaseScale;
+    const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    return aspect > kCardBgAspect ? kCardBgBaseScale * aspect / kCardBgAspect : kCardBgBaseScale;
+}
+
+void ShopControl::ScaleCardBg() {
+    engine::SceneObject* back = CardBg.TryGet();
+    if (back == nullptr) return;
+    const float scale = CardBgScale(engine::Screen::Width(), engine::Screen::Height());
+    back->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, 1.0f));
+}
+
+engine::Routine ShopControl::RefreshPackRect() { co_await engine::Seconds{0.3f}; }
 
 void ShopControl::OnDestroyed() {
     const engine::Ref<ShopControl> self(this);
@@ -467,7 +504,8 @@ void RegisterShopControlType() {
         .Method("ShowShopSection", &ShopControl::ShowShopSection)
         .Method("GoogleBtn", &ShopControl::GoogleBtn)
         .Method("SelectOtherBtn", &ShopControl::SelectOtherBtn)
-        .Method("CloseDesc", &ShopControl::CloseDesc);
+        .Method("CloseDesc", &ShopControl::CloseDesc)
+        .Routine("RefreshPackRect", &ShopControl::RefreshPackRect);
     auto fields = engine::TemplateTypes::Of<ShopControl>();
 #define SHOP_FIELD(name) fields.Field(#name, &ShopControl::name);
     SHOP_FIELD(ShopCanvas) SHOP_FIELD(PackShowCanvas) SHOP_FIELD(OpenPackCanvas) SHOP_FIELD(CurrencyBar)
@@ -478,6 +516,6 @@ void RegisterShopControlType() {
     SHOP_FIELD(DescPanel) SHOP_FIELD(DescTitle) SHOP_FIELD(DescInfo) SHOP_FIELD(DescImage) SHOP_FIELD(RefreshBox)
     SHOP_FIELD(RefreshBoxText) SHOP_FIELD(RefreshBoxToggle) SHOP_FIELD(RefreshBoxOkBtn) SHOP_FIELD(packShop)
     SHOP_FIELD(packDetailShow)
-    SHOP_FIELD(cardDesObj)
+    SHOP_FIELD(cardDesObj) SHOP_FIELD(CardBg)
 #undef SHOP_FIELD
 }

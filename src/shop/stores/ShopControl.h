@@ -13,6 +13,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/routines/Routine.h"
 #include "foundation/Callback.h"
 #include "foundation/DateTime.h"
 #include "shop/packs/CardPackageSystem.h"
@@ -99,6 +100,13 @@ public:
     void LoadCardPackBack();
     bool GiftFun() const { return false; }
     void Open() {}
+    // Waits 0.3 s and ends; registered by name for the template.
+    engine::Routine RefreshPackRect();
+    // The card background's scale: the base 100 at 16:9 or narrower, widened with the screen beyond it so
+    // the picture still covers the width.
+    static constexpr float kCardBgBaseScale = 100.0f;
+    static constexpr float kCardBgAspect = 1.7777778f;
+    static float CardBgScale(std::int32_t screenWidth, std::int32_t screenHeight);
 
     // ---- the pack purchase's results ----
     // One opening holds at most this many cards.
@@ -150,6 +158,8 @@ public:
     engine::Ref<engine::SceneObject> ShopCanvas;
     engine::Ref<engine::SceneObject> PackShowCanvas;
     engine::Ref<engine::SceneObject> OpenPackCanvas;
+    // The picture behind opened cards, scaled to the screen at creation.
+    engine::Ref<engine::SceneObject> CardBg;
     engine::Ref<engine::SceneObject> CurrencyBar;
     engine::Ref<engine::Text> GoldText;
     engine::Ref<engine::Text> DustText;
@@ -194,6 +204,8 @@ private:
     void TintBackground(std::int32_t index);
     void HideRefreshBox();
     void ListenPackResults(bool on);
+    void UseUiCamera();
+    void ScaleCardBg();
 
     std::int32_t shownSection = -1;
     // The countdown's last whole second, so the text is formatted once a second.

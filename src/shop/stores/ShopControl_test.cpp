@@ -14,7 +14,13 @@
 #include "app/hooks/SdkHooks.h"
 #include "app/player/PlayerRulesHooks.h"
 #include "app/player/PlayerTestTables.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/templates/TemplateChecks.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManager.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/ServerClock.h"
 #include "ui/hooks/AssetLoader.h"
@@ -256,4 +262,80 @@ TEST_F(ShopControlTest, TheRefreshBoxRunsExactlyTheGivenActions) {
     EXPECT_FALSE(Shown(hub->RefreshBox));
 }
 
+// Creation: the three panels draw with the UI camera, and the panel and the refresh box each have their
+// back-key entry (the panel's kept as uiment).
+TEST_F(ShopControlTest, ThePanelsDrawWithTheUiCameraAndHaveTheirBackKeyEntries) {
+    engine::Camera* camera = UIManager::Instance().UICamera();
+    ASSERT_NE(camera, nullptr);
+    for (const auto* panel : {&hub->ShopCanvas, &hub->PackShowCanvas, &hub->OpenPackCanvas}) {
+        ASSERT_TRUE(*panel);
+        const engine::Canvas* canvas = (*panel)->GetComponent<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr) << (*panel)->Name();
+        EXPECT_EQ(canvas->worldCamera.TryGet(), camera) << (*panel)->Name();
+    }
+    EXPECT_EQ(hub->uiment.TryGet(), hub->ShopCanvas->GetComponent<UIManagement>());
+    EXPECT_NE(hub->RefreshBox->GetComponent<UIManagement>(), nullptr);
+}
+
+TEST(ShopControlCardBg, TheScaleFollowsTheScreenBeyondSixteenByNine) {
+    struct Case {
+        std::int32_t width, height;
+        float scale;
+    };
+    for (const Case& c : {Case{1280, 720, 100.0f}, Case{1920, 1080, 100.0f}, Case{1024, 768, 100.0f},
+                          Case{2400, 1080, 125.0f}, Case{2560, 1080, 133.33333f},
+                          Case{1280, 0, 100.0f}, Case{0, 720, 100.0f}}) {
+        EXPECT_NEAR(ShopControl::CardBgScale(c.width, c.height), c.scale, 1e-3f) << c.width << "x" << c.height;
+    }
+}
+
+// The card background is scaled when the hub is made, on a screen wider than 16:9.
+class WideScreenShopControlTest : public ShopControlTest {
+protected:
+    void Configure(engine::RuntimeConfig& config) override {
+        ShopControlTest::Configure(config);
+        config.device.screenWidth = 2560;
+        config.device.screenHeight = 1080;
+    }
+};
+
+TEST_F(WideScreenShopControlTest, TheCardBackgroundCoversTheWideScreen) {
+    ASSERT_TRUE(hub->CardBg);
+    const engine::Vector3 scale = hub->CardBg->GetTransform()->LocalScale();
+    EXPECT_NEAR(scale.x, 133.33333f, 1e-3f);
+    EXPECT_NEAR(scale.y, 133.33333f, 1e-3f);
+}
+
+// The large background's picture arrives once and the background takes each section's tint; an index
+// outside the sections leaves the tint.
+TEST_F(ShopControlTest, TheBackgroundTakesTheSectionsTintOnceItsPictureArrives) {
+    const auto rgb = [](int r, int g, int b) {
+        return std::vector<float>{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f};
+    };
+    const auto tint = [&] {
+        const engine::Color c = hub->ShopBack->GetColor();
+        return std::vector<float>{c.r, c.g, c.b};
+    };
+    for (int i = 0; i < 5 && !hub->BigBackLeft->sprite; ++i) Frames(1);
+    ASSERT_TRUE(hub->BigBackLeft->sprite);
+    EXPECT_TRUE(hub->BigBackLeft->Enabled());
+    EXPECT_EQ(tint(), rgb(248, 129, 53));
+    UnlockGifts();
+    hub->ShowShopSection(5);
+    EXPECT_EQ(tint(), rgb(255, 101, 255));
+    hub->ShowShopSection(7);
+    EXPECT_EQ(tint(), rgb(255, 101, 255));
+}
+
+// The hub's own 0.3 s routine, started by its registered name, ends after 0.3 s.
+TEST_F(ShopControlTest, TheHubsRowRoutineEndsAfterThreeTenthsOfASecond) {
+    const engine::RoutineHandle wait = hub->StartRoutine("RefreshPackRect");
+    ASSERT_TRUE(wait.IsValid());
+    Frames(8);
+    EXPECT_TRUE(wait.IsRunning());
+    Frames(2);
+    EXPECT_TRUE(wait.IsDone());
+}
+
 }  // namespace ShopControl_test
+
