@@ -15,7 +15,7 @@ std::string RoundDigest(const BattleState& state) {
             const BattlefieldUnit* unit = state.UnitAt(x, y);
             if (unit == nullptr || unit->HasLeft) continue;
             out += " " + std::to_string(x) + "," + std::to_string(y) + ":" + std::to_string(unit->ID) + ":" +
-                   std::to_string(unit->Data.Attack) + "/" + std::to_string(unit->Life);
+                   std::to_string(unit->Data.Attack) + "/" + std::to_string(unit->Data.Life);
         }
     }
     out += "; hand";

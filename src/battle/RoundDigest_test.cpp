@@ -23,7 +23,7 @@ TEST(RoundDigest, ListsTheRoundLivesUnitsHandsLibrariesAndGeneratorInOrder) {
     battle.board.Unit(1001, 1, 0);
     battle.board.LastUnit().HasLeft = true;
     battle.board.Unit(1002, 5, 0);
-    battle.board.LastUnit().Life = 1;
+    battle.board.LastUnit().Data.Life = 1;
     battle.board.LastUnit().Data.Attack = 6;
 
     const std::string seed = std::to_string(battle.state.randomFactory().seed);

@@ -378,8 +378,8 @@ private:
     }
 
     // The headless player's deploy phase, once a round, a second into it (the hand's views are dealt by
-    // then): the seeded legal pick played through the screen's own operations (the burn zone's confirm, the
-    // hand card's drop on a cell, the strike button and its confirmation). True once the round is played.
+    // then): the seeded legal pick played through the screen's own operations (a hand card's drop on the burn
+    // zone and on a cell, the strike button and its confirmation). True once the round is played.
     bool AutoplayRound(BattleUI_Sys& screen, BattleSystem& session) {
         const BattleState& state = *session.State;
         if (state.IsReplay || state.CurrentPhase != GamePhase::DeployPhase || state.RoundNumber < 1) return false;
@@ -389,8 +389,15 @@ private:
         const LegalChoice choice =
             ChooseLegalUses(state, session.LocalPlayerData(), session.LocalPlayerIndex, *autoplay);
         if (choice.BurnedGuid) {
-            screen.ConfirmBurnCard(*choice.BurnedGuid, 0);
-            TraceLine(round + "card " + std::to_string(*choice.BurnedGuid) + " burned");
+            // The card let go over the burn zone: the drop's own burn branch.
+            if (BattleUI_HandCard* view = screen.HandView(*choice.BurnedGuid, 0)) {
+                const engine::Ref<BattleUI_HandCard> card(view);
+                screen.UseCard(card);
+                screen.HoverDeployX = -1;
+                screen.DraggedIntoBurnZone = true;
+                screen.DragDeployCard(card);
+                TraceLine(round + "card " + std::to_string(*choice.BurnedGuid) + " dropped on the burn zone");
+            }
         }
         for (const CardUsePlan& use : choice.Uses) {
             BattleUI_HandCard* view = screen.HandView(use.CardGuid, 0);

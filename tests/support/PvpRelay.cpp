@@ -322,6 +322,7 @@ void PvpRelay::BeginRoundLocked() {
     for (Client& client : clients_) {
         client.deploys.reset();
         client.finished = false;
+        client.noticesWithoutDigest = 0;
     }
     ResStartRoundMessage start;
     start.Seed(RoundSeedLocked(round));
@@ -434,6 +435,12 @@ void PvpRelay::OnPlayFinish(LocalGameServer::Connection& c) {
     Client& client = clients_[static_cast<std::size_t>(*who)];
     // The notice repeats each second while the client waits; only the first of a round counts.
     if (client.awaitingReentry || client.gone || client.finished) return;
+    const std::int32_t shown = harness_->State().RoundNumber;
+    if (client.digests.count(shown) == 0 && ++client.noticesWithoutDigest < kNoticesWithoutDigest) {
+        // A re-entered client's first notice comes before its clash end writes the digest; its next
+        // notice, a second later, brings it. A client that writes none is counted after a few.
+        return;
+    }
     client.finished = true;
     if (!clients_[0].finished || !clients_[1].finished) return;
     const std::int32_t round = harness_->State().RoundNumber;

@@ -110,6 +110,8 @@ public:
     void WriteUploads(const std::filesystem::path& dir) const;
 
 private:
+    // Notices of a round without its digest before the client counts as finished all the same.
+    static constexpr std::int32_t kNoticesWithoutDigest = 4;
     class Services;
     enum class Step { NotStarted, Deploy, Clash, Over };
     struct Client {
@@ -120,6 +122,8 @@ private:
         bool awaitingReentry = false;
         std::optional<std::vector<std::shared_ptr<Deploy>>> deploys;
         bool finished = false;
+        // The round's notices that came before its digest.
+        std::int32_t noticesWithoutDigest = 0;
         std::map<std::int64_t, std::vector<ReqSaveFightLogMessage>> pieces;
         std::map<std::int32_t, std::string> digests;
         std::optional<std::string> lastUpload;
