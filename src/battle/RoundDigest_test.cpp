@@ -20,11 +20,8 @@ TEST(RoundDigest, ListsTheRoundLivesUnitsHandsLibrariesAndGeneratorInOrder) {
     battle.board.Seed(7).Life(0, 12).Life(1, 9).Unit(1002, 4, 2).Unit(1001, 0, 1).Hand(0, {1001, 1002}).Hand(1, {1001});
     battle.board.Library(0, {1001, 1001, 1002}).Library(1, {1002});
     // A unit that has left the board is no part of it.
-    battle.board.Unit(1001, 1, 0);
-    battle.board.LastUnit().HasLeft = true;
-    battle.board.Unit(1002, 5, 0);
-    battle.board.LastUnit().Data.Life = 1;
-    battle.board.LastUnit().Data.Attack = 6;
+    battle.board.Unit(1001, 1, 0).Mark(&BattlefieldUnit::HasLeft, true);
+    battle.board.Unit(1002, 5, 0).Set(&UnitData::Life, 1).Set(&UnitData::Attack, 6);
 
     const std::string seed = std::to_string(battle.state.randomFactory().seed);
     EXPECT_EQ(RoundDigest(battle.state), "round 3; life 12 9; units 0,1:1001:2/3 4,2:1002:1/4 5,0:1002:6/1; hand 2 1; "
