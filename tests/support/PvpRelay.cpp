@@ -42,7 +42,7 @@ void Keys(const json& value, const std::string& where, std::initializer_list<std
     if (!value.is_object()) Fail(where, std::string("expected an object, not ") + value.type_name());
     for (const auto& item : value.items()) {
         if (std::find(allowed.begin(), allowed.end(), item.key()) == allowed.end()) {
-            Fail(where + "." + item.key(), "unknown key");
+            Fail(where.empty() ? item.key() : where + "." + item.key(), "unknown key");
         }
     }
 }
