@@ -1,12 +1,13 @@
 # Sourced by the scripts that run the client against the local game server. start_local_server SERVER
-# SCRIPT WORKDIR starts cardserver-local on a free loopback port with the given JSON script, logging to
+# SCRIPT WORKDIR [ARGS...] starts cardserver-local on a free loopback port with the given JSON script (and
+# the server's ARGS, such as --faults), logging to
 # WORKDIR/server.log, and sets server_pid and port; stop_local_server ends it. Returns 1 when the server does
 # not come up, with its log on stderr.
 server_pid=""
 port=""
 
 start_local_server() {
-    "$1" --port 0 --script "$2" >"$3/server.log" 2>&1 &
+    "$1" --port 0 --script "$2" "${@:4}" >"$3/server.log" 2>&1 &
     server_pid=$!
     port=""
     for _ in $(seq 1 200); do

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/RandomFactory.h"
+#include "battle/RoundDigest.h"
 #include "battlesession/BattleLogLines.h"
 #include "battlesession/BattleLogUpload.h"
 #include "battlesession/BattleScreen.h"
@@ -11,6 +12,7 @@
 #include "config/DBtools.h"
 #include "config/dCard_Unit.h"
 #include "engine/math/Vector3.h"
+#include "engine/runtime/Boxed.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Time.h"
 #include "foundation/EventManager.h"
@@ -276,6 +278,15 @@ void BattleStateClient::HandleClashEndPhase() {
     if (InTutorialBattle()) {
         OnStartRound();
         return;
+    }
+    if (BattleSystem::WriteRoundDigests) {
+        // Written once a round and uploaded with every notice, before it: the server has the round's digest
+        // when it hears of the round, also when an earlier notice was lost with the link.
+        if (digestRound_ != RoundNumber) {
+            digestRound_ = RoundNumber;
+            battleLog.Logdebug({engine::Boxed(std::string(kRoundDigestTag) + RoundDigest(*this))});
+        }
+        BattleLogUpload::SendLog(battleLog, System().FightId);
     }
     const ReqPlayFinishMessage finished;
     Networker::Instance().SendMessage(finished, ReqPlayFinishMessage::ID);

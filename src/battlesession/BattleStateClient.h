@@ -150,6 +150,8 @@ public:
     std::int32_t LastReceivedRound = 0;
 
 private:
+    // The round whose digest the log holds (BattleSystem::WriteRoundDigests); the clash end repeats.
+    std::int32_t digestRound_ = -1;
     class EndParties;
 
     BattleStateClient(BattleSystem& system, BattleLog log);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/RandomFactory.h"
+#include "battle/RoundDigest.h"
 #include "battlesession/BattleScreen.h"
 #include "battlesession/BattleSystem.h"
 #include "config/DBtools.h"
@@ -658,6 +659,42 @@ TEST_F(BattleStateClientTest, TheRoundFinishedNoticeRepeatsEachSecondUntilTheNex
     EXPECT_EQ(queue->CountOf(ReqPlayFinishMessage::ID), 2u);
     EXPECT_EQ(waiting, 2u);
     EXPECT_EQ(state().CurrentPhase, GamePhase::ClashEndPhase);
+}
+
+TEST_F(BattleStateClientTest, AnAutoplayRunWritesEachRoundsDigestOnceAndUploadsTheLogBeforeEachNotice) {
+    system.fightType = static_cast<std::int32_t>(FightType::PvpPointsMatch);
+    const auto ids = [&] {
+        std::vector<std::int32_t> out;
+        for (const auto& frame : queue->frames) {
+            out.push_back(std::int32_t{frame[8]} << 24 | std::int32_t{frame[9]} << 16 | std::int32_t{frame[10]} << 8 |
+                          std::int32_t{frame[11]});
+        }
+        return out;
+    };
+    const auto digestLines = [&] {
+        std::size_t count = 0;
+        for (const std::string& line : state().battleLog.strLog) count += line.rfind(kRoundDigestTag, 0) == 0 ? 1 : 0;
+        return count;
+    };
+    // A player's client: the log and the notices stay as they are.
+    state().RoundNumber = 2;
+    state().HandleClashEndPhase();
+    EXPECT_EQ(digestLines(), 0u);
+    EXPECT_EQ(ids(), std::vector<std::int32_t>{ReqPlayFinishMessage::ID});
+
+    BattleSystem::WriteRoundDigests = true;
+    queue->frames.clear();
+    state().RoundNumber = 3;
+    state().HandleClashEndPhase();
+    // The repeat of the notice uploads again but writes no second line.
+    state().HandleClashEndPhase();
+    BattleSystem::WriteRoundDigests = false;
+    ASSERT_EQ(digestLines(), 1u);
+    const std::string& line = state().battleLog.strLog.back();
+    EXPECT_EQ(line, std::string(kRoundDigestTag) + RoundDigest(state()) + "  ");
+    EXPECT_EQ(ReadRoundDigests(state().battleLog.Text()).at(3), RoundDigest(state()));
+    EXPECT_EQ(ids(), (std::vector<std::int32_t>{ReqSaveFightLogMessage::ID, ReqPlayFinishMessage::ID,
+                                                ReqSaveFightLogMessage::ID, ReqPlayFinishMessage::ID}));
 }
 
 TEST_F(BattleStateClientTest, NoNoticeAtTheRoundLimitAndNoWaitingBroadcastInPve) {

@@ -22,11 +22,15 @@
 using engine::Boxed;
 
 bool BattleSystem::IsOpenLogUp = true;
+bool BattleSystem::WriteRoundDigests = false;
 
 namespace {
 
 [[maybe_unused]] const bool kStaticsRegistered = [] {
-    engine::StaticResets::Register("battle.session", [] { BattleSystem::IsOpenLogUp = true; });
+    engine::StaticResets::Register("battle.session", [] {
+        BattleSystem::IsOpenLogUp = true;
+        BattleSystem::WriteRoundDigests = false;
+    });
     return true;
 }();
 

@@ -128,6 +128,10 @@ public:
 
     // The battle screen may offer the manual upload of the battle log.
     static bool IsOpenLogUp;
+    // Headless runs that play themselves (--autoplay): each round's digest goes into the battle log at the
+    // clash's end and the log is uploaded then, so the server can check both clients round by round. Off in
+    // a player's client, whose log and upload stay as they are.
+    static bool WriteRoundDigests;
 
     std::unique_ptr<BattleStateClient> State;
     std::int32_t fightType = 0;

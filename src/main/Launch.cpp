@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -22,9 +23,13 @@
 #include "app/core/Launcher.h"
 #include "app/lobby/GameMain.h"
 #include "app/login/Title.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
 #include "assets/AssetsSetup.h"
 #include "assets/loading/AssetManager.h"
 #include "battle/HandCard.h"
+#include "battle/LegalChooser.h"
+#include "battle/RandomFactory.h"
 #include "battle/playBattleData.h"
 #include "battle_view/BattleViewSetup.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
@@ -55,6 +60,8 @@
 #include "net/Networker.h"
 #include "net/SocketClient.h"
 #include "protocol/Protocol.h"
+#include "protocol/fight/FightType.h"
+#include "pvp/PVPSystem.h"
 #include "rewards/RewardsSetup.h"
 #include "tutorial/TutorialSetup.h"
 #include "sdk/SdkSetup.h"
@@ -173,6 +180,8 @@ public:
     bool untilBattleEnd = false;
     // The link's login-answer time-out to set once the link exists; 0 keeps its default.
     double linkTimeoutSeconds = 0;
+    // The headless player (--autoplay): its chooser's generator, seeded once for the whole run.
+    std::optional<RandomFactory> autoplay;
 
     void OnFrame(float) override {
         if (!linkSet_ && GameCenter::networker != nullptr) {
@@ -253,6 +262,7 @@ public:
             // A walk that took the player out of the lobby (a replay on the battle screen) goes on there.
             WalkOn();
         }
+        if (autoplay && !matchAsked_ && lobby && lobby->IsStarted() && g_loadMainFinishSent) AskForMatch();
         if (untilBattle) WatchBattle();
         if (untilBattleEnd) WatchBattleEnd();
     }
@@ -289,7 +299,10 @@ private:
         if (screen == nullptr || session == nullptr || !session->State) return;
         Reach(RunStage::Battle);
         const BattleState& state = *session->State;
-        if (!struck_ && state.CurrentPhase == GamePhase::DeployPhase && state.RoundNumber >= 1) {
+        if (autoplay) {
+            BattleSystem::WriteRoundDigests = true;
+            if (!struck_ && AutoplayRound(*screen, *session)) struck_ = true;
+        } else if (!struck_ && state.CurrentPhase == GamePhase::DeployPhase && state.RoundNumber >= 1) {
             struck_ = true;
             PlayCheapestUnit(*screen, *session);
             TraceLine("tap: the strike button in round " + std::to_string(state.RoundNumber));
@@ -315,6 +328,10 @@ private:
         if (screen == nullptr || session == nullptr || !session->State) return;
         Reach(RunStage::Battle);
         const BattleState& state = *session->State;
+        if (autoplay) {
+            BattleSystem::WriteRoundDigests = true;
+            AutoplayRound(*screen, *session);
+        }
         const engine::SkeletonUi* fuse = screen->Boom.TryGet();
         if (fuse != nullptr && fuse->GetTransform()->LocalScale().x == 0.0f) explodedRound_ = state.RoundNumber;
         if (screen->isDeploye && sentRound_ != state.RoundNumber) {
@@ -327,6 +344,14 @@ private:
         const engine::SceneObject* defeat = screen->DefeatScreen.TryGet();
         const bool won = victory != nullptr && victory->ActiveInHierarchy();
         const bool lost = defeat != nullptr && defeat->ActiveInHierarchy();
+        if ((won || lost) && autoplay && !uploaded_) {
+            // The upload box's OK: the whole log, with the last round's digest, goes to the server.
+            uploaded_ = true;
+            screen->SendLog();
+            TraceLine("autoplay: the battle log uploaded (" + std::to_string(session->State->battleLog.strLog.size()) + " lines)");
+            TraceLine("battle winner: player " +
+                      std::to_string(won ? session->LocalPlayerIndex : 1 - session->LocalPlayerIndex));
+        }
         if ((won || lost) && SendQueueFlushed()) {
             TraceLine("battle end: reason " + std::to_string(static_cast<std::int32_t>(screen->EndReason)) +
                       " after round " + std::to_string(state.RoundNumber));
@@ -334,6 +359,62 @@ private:
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
         }
+    }
+
+    // The lobby's ladder match, as its match button asks for it with the current deck: a server that pairs
+    // two clients starts their fight from it.
+    void AskForMatch() {
+        PVPSystem* pvp = CurrentPvpSystem();
+        if (pvp == nullptr || !Player::PlayerData) return;
+        matchAsked_ = true;
+        const auto& decks = Player::PlayerData->DeckList;
+        const std::int32_t current = Player::CurrentDeckIndex;
+        const std::int64_t deck = current >= 0 && current < static_cast<std::int32_t>(decks.size()) &&
+                                          decks[static_cast<std::size_t>(current)]
+                                      ? decks[static_cast<std::size_t>(current)]->GroupId
+                                      : 0;
+        pvp->MatchPvp(FightType::PvpPointsMatch, deck);
+        TraceLine("autoplay: a ladder match asked for with deck " + std::to_string(deck));
+    }
+
+    // The headless player's deploy phase, once a round, a second into it (the hand's views are dealt by
+    // then): the seeded legal pick played through the screen's own operations (a hand card's drop on the burn
+    // zone and on a cell, the strike button and its confirmation). True once the round is played.
+    bool AutoplayRound(BattleUI_Sys& screen, BattleSystem& session) {
+        const BattleState& state = *session.State;
+        if (state.IsReplay || state.CurrentPhase != GamePhase::DeployPhase || state.RoundNumber < 1) return false;
+        if (autoplayRound_ == state.RoundNumber || screen.isDeploye || state.PhaseElapsed < 1.0f) return false;
+        autoplayRound_ = state.RoundNumber;
+        const std::string round = "autoplay: round " + std::to_string(state.RoundNumber) + ": ";
+        const LegalChoice choice =
+            ChooseLegalUses(state, session.LocalPlayerData(), session.LocalPlayerIndex, *autoplay);
+        if (choice.BurnedGuid) {
+            // The card let go over the burn zone: the drop's own burn branch.
+            if (BattleUI_HandCard* view = screen.HandView(*choice.BurnedGuid, 0)) {
+                const engine::Ref<BattleUI_HandCard> card(view);
+                screen.UseCard(card);
+                screen.HoverDeployX = -1;
+                screen.DraggedIntoBurnZone = true;
+                screen.DragDeployCard(card);
+                TraceLine(round + "card " + std::to_string(*choice.BurnedGuid) + " dropped on the burn zone");
+            }
+        }
+        for (const CardUsePlan& use : choice.Uses) {
+            BattleUI_HandCard* view = screen.HandView(use.CardGuid, 0);
+            if (view == nullptr) {
+                TraceLine(round + "card " + std::to_string(use.CardGuid) + " has no view; not played");
+                continue;
+            }
+            screen.RequestDeployCard(engine::Ref<BattleUI_HandCard>(view), use.PosX, use.PosY);
+            TraceLine(round + "card " + std::to_string(use.CardGuid) + " (" + std::to_string(use.CardId) +
+                      ") dropped on cell (" + std::to_string(use.PosX) + ", " + std::to_string(use.PosY) + ")");
+        }
+        TraceLine(round + "the strike button");
+        screen.ClickEndTrunBu();
+        if (const engine::SceneObject* ask = screen.ConfirmEndTurnWindow.TryGet(); ask && ask->ActiveSelf()) {
+            screen.ConfirmEndTurn();
+        }
+        return true;
     }
 
     static void PlayCheapestUnit(BattleUI_Sys& screen, BattleSystem& session) {
@@ -372,6 +453,9 @@ private:
     std::int32_t explodedRound_ = -1;
     bool walkDone_ = false;
     bool linkSet_ = false;
+    bool matchAsked_ = false;
+    bool uploaded_ = false;
+    std::int32_t autoplayRound_ = -1;
 };
 
 // "STAGE: WHAT" for a run that stopped short: the link's last wait once the sign-in began, else the
@@ -617,6 +701,7 @@ int RunClient(const Options& options) {
     runWatch->untilBattle = options.until == "battle";
     runWatch->untilBattleEnd = options.until == "battle-end";
     runWatch->linkTimeoutSeconds = options.linkTimeoutSeconds;
+    if (options.autoplaySeed) runWatch->autoplay.emplace(*options.autoplaySeed);
     engine::Scenes::Load(kFirstScene);
     engine::App::SetTargetFrameRate(30);
 

@@ -84,6 +84,10 @@ std::string UsageText() {
            "  --walk W          with --until lobby: from the started lobby take walk W, and stop once it\n"
            "                    ends (exit 0 only when it ends well):\n" +
            WalkLines() +
+           "  --autoplay SEED   with --until battle or battle-end: play the battle headless, a seeded legal\n"
+           "                    pick of hand cards and burns at each deploy phase through the battle\n"
+           "                    screen's own operations (after asking for a ladder match from the lobby);\n"
+           "                    each round's digest goes into the battle log, which is uploaded\n"
            "  --server H:P      the game server the sign-in offers (default: 127.0.0.1:44801)\n"
            "  --fast            step the frames without pacing them to real time\n"
            "  --link-timeout S  seconds the login answer is awaited before the link gives up (default: 15)\n"
@@ -151,6 +155,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         } else if (arg == "--walk") {
             if (!next(v) || FindWalk(v) == nullptr) return {std::nullopt, "--walk takes a walk: " + WalkNames()};
             o.walk = std::string(v);
+        } else if (arg == "--autoplay") {
+            std::int64_t seed = 0;
+            if (!next(v) || !ParseNumber(v, seed)) return {std::nullopt, "--autoplay takes a seed: a whole number"};
+            o.autoplaySeed = seed;
         } else if (arg == "--server") {
             if (!next(v) || !ParseServer(v, o.serverHost, o.serverPort)) {
                 return {std::nullopt, "--server takes HOST:PORT with a port from 1 to 65535"};
@@ -187,6 +195,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         }
     }
     if (!o.walk.empty() && o.until != "lobby") return {std::nullopt, "--walk needs --until lobby"};
+    if (o.autoplaySeed && o.until != "battle" && o.until != "battle-end") {
+        return {std::nullopt, "--autoplay needs --until battle or --until battle-end"};
+    }
     return {o, ""};
 }
 

@@ -28,6 +28,9 @@ struct Options {
     std::string until;
     // A walk to take from the lobby before the run stops (--walk, with --until lobby); empty: none.
     std::string walk;
+    // A headless player for the battles of --until battle and battle-end (--autoplay SEED): at each deploy
+    // phase it plays a seeded legal pick through the battle screen's operations; none: nobody plays.
+    std::optional<std::int64_t> autoplaySeed;
     // The game server that the platform SDK fake's server list names (--server HOST:PORT).
     std::string serverHost = "127.0.0.1";
     std::int32_t serverPort = kDefaultServerPort;

@@ -67,6 +67,38 @@ TEST(Options, AWalkIsKnownByNameAndNeedsTheLobbyMilestone) {
     EXPECT_NE(UsageText().find("profile: "), std::string::npos);
 }
 
+TEST(Options, TheAutoplaySeedIsAWholeNumberForABattleMilestone) {
+    struct Case {
+        std::vector<const char*> args;
+        std::optional<std::int64_t> seed;  // none: refused
+    };
+    const std::vector<Case> cases = {
+        {{"--until", "battle-end", "--autoplay", "7"}, 7},
+        {{"--autoplay=-3", "--until=battle"}, -3},
+        {{"--until", "battle-end", "--autoplay", "9000000000"}, 9000000000},
+        {{"--until", "battle-end", "--autoplay", "seven"}, std::nullopt},
+        {{"--until", "battle-end", "--autoplay", "7.5"}, std::nullopt},
+        {{"--until", "battle-end", "--autoplay", ""}, std::nullopt},
+        {{"--until", "battle-end", "--autoplay"}, std::nullopt},
+        {{"--until", "lobby", "--autoplay", "7"}, std::nullopt},
+        {{"--autoplay", "7"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto r = Parse(c.args);
+        if (!c.seed) {
+            EXPECT_FALSE(r.options) << c.args.back();
+            // One line naming the option.
+            EXPECT_NE(r.error.find("--autoplay"), std::string::npos) << r.error;
+            EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+            continue;
+        }
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->autoplaySeed, c.seed);
+    }
+    EXPECT_FALSE(Parse({"--until", "battle-end"}).options->autoplaySeed.has_value());
+    EXPECT_NE(UsageText().find("--autoplay SEED"), std::string::npos);
+}
+
 TEST(Options, ReadsTheServerAddress) {
     auto defaults = Parse({});
     ASSERT_TRUE(defaults.options);

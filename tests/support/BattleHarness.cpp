@@ -8,6 +8,7 @@
 
 #include "battle/BattleState.h"
 #include "battle/HandCard.h"
+#include "battle/LegalChooser.h"
 #include "foundation/FLogger.h"
 
 namespace battle::test {
@@ -20,15 +21,6 @@ void RecordingScreen::LoseCard(std::int32_t /*guid*/, std::int32_t /*playerIndex
 void RecordingScreen::onChangeCard() { ++ChangeCardCalls; }
 
 namespace {
-
-std::vector<std::shared_ptr<HandCard>> HandByGuid(const playBattleData& player) {
-    std::vector<std::shared_ptr<HandCard>> cards;
-    for (const auto& pair : player.CardInHand) {
-        if (pair.Value) cards.push_back(pair.Value);
-    }
-    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a->GUID < b->GUID; });
-    return cards;
-}
 
 std::int32_t Pick(RandomFactory& random, std::size_t count) { return random.NextInt(static_cast<std::int32_t>(count)); }
 
@@ -236,51 +228,10 @@ void BattleHarness::ApplyRound(const HarnessRound& round) {
 }
 
 HarnessUses BattleHarness::Choose(std::int32_t playerIndex) {
-    playBattleData& player = board_.Player(playerIndex);
+    LegalChoice choice = ChooseLegalUses(state_, board_.Player(playerIndex), playerIndex, chooser_);
     HarnessUses chosen;
-    chosen.Uses.emplace();
-    std::vector<std::shared_ptr<HandCard>> hand = HandByGuid(player);
-    std::int32_t mana = player.RemainingMana();
-    if (!hand.empty() && Pick(chooser_, 3) == 0) {
-        const std::int32_t i = Pick(chooser_, hand.size());
-        chosen.BurnedGuid = hand[static_cast<std::size_t>(i)]->GUID;
-        hand.erase(hand.begin() + i);
-        mana += 1;
-    }
-    BattleState::Board<bool> taken{};
-    for (std::int32_t x = 0; x < BattleState::BoardColumns; ++x) {
-        for (std::int32_t y = 0; y < BattleState::BoardRows; ++y) {
-            taken[x][y] = state_.UnitAt(x, y) != nullptr || state_.CellStates[x][y] != CellState::Normal;
-        }
-    }
-    for (;;) {
-        std::vector<Vect> freeCells;
-        for (std::int32_t x = playerIndex * 3; x < playerIndex * 3 + 3; ++x) {
-            for (std::int32_t y = 0; y < BattleState::BoardRows; ++y) {
-                if (!taken[x][y]) freeCells.push_back({x, y});
-            }
-        }
-        std::vector<std::shared_ptr<HandCard>> candidates;
-        for (const auto& card : hand) {
-            if (!card->Template || card->ActualCost() > mana) continue;
-            if (card->Template->Type == CardType::Unit && freeCells.empty()) continue;
-            candidates.push_back(card);
-        }
-        if (candidates.empty()) break;
-        const std::shared_ptr<HandCard> card = candidates[static_cast<std::size_t>(Pick(chooser_, candidates.size()))];
-        const bool isUnit = card->Template->Type == CardType::Unit;
-        Vect cell;
-        if (isUnit) {
-            cell = freeCells[static_cast<std::size_t>(Pick(chooser_, freeCells.size()))];
-            taken[cell.X][cell.Y] = true;
-        } else {
-            const std::int32_t i = Pick(chooser_, std::size_t{BattleState::BoardColumns} * BattleState::BoardRows);
-            cell = {i / BattleState::BoardRows, i % BattleState::BoardRows};
-        }
-        chosen.Uses->emplace_back(card->ID, card->GUID, state_.RoundNumber, cell.X, cell.Y, isUnit);
-        mana -= card->ActualCost();
-        hand.erase(std::find(hand.begin(), hand.end(), card));
-    }
+    chosen.Uses = std::move(choice.Uses);
+    chosen.BurnedGuid = choice.BurnedGuid;
     return chosen;
 }
 

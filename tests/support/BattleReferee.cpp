@@ -513,8 +513,10 @@ void BattleReferee::SendEnterLocked(LocalGameServer::Connection& c, std::int32_t
     SendLocked(c, {&round});
 }
 
-ResRoundInfoMessage BattleReferee::RoundRecordLocked() {
-    const BattleState& state = harness_->State();
+ResRoundInfoMessage BattleReferee::RoundRecordLocked() { return RoundRecordOf(*harness_, problems_); }
+
+ResRoundInfoMessage BattleReferee::RoundRecordOf(BattleHarness& harness, std::vector<std::string>& problems) {
+    const BattleState& state = harness.State();
     ResRoundInfoMessage round;
     for (std::int32_t y = 0; y < BattleState::BoardRows; ++y) {
         for (std::int32_t x = 0; x < BattleState::BoardColumns; ++x) {
@@ -541,15 +543,15 @@ ResRoundInfoMessage BattleReferee::RoundRecordLocked() {
                 try {
                     fighter->Tes().push_back(std::stoi(te));
                 } catch (const std::exception&) {
-                    ProblemLocked("snapshot: unit at " + std::to_string(x) + "," + std::to_string(y) +
-                                  " has a triggered effect that is no number: " + te);
+                    problems.push_back("snapshot: unit at " + std::to_string(x) + "," + std::to_string(y) +
+                                       " has a triggered effect that is no number: " + te);
                 }
             }
             round.Fighters().push_back(std::move(fighter));
         }
     }
     for (std::int32_t i = 0; i < 2; ++i) {
-        const playBattleData& player = harness_->Board().Player(i);
+        const playBattleData& player = harness.Board().Player(i);
         auto info = std::make_shared<BoxerRoundInfo>();
         // In the hand's own order: the client rebuilds its hand in list order.
         for (const auto& pair : player.CardInHand) {

@@ -204,6 +204,9 @@ public:
     // The client's 105201 deploys as the harness's uses: placements in order, a burn (x 100) as the burned
     // GUID, a take-back (x 101) removing the earlier use of its GUID.
     static HarnessUses UsesFromDeploys(const std::vector<std::shared_ptr<Deploy>>& deploys);
+    // The board, hands, libraries, lives and mana of an engine as a round record (105103), without its
+    // step and seed; what cannot be sent is described in `problems`.
+    static ResRoundInfoMessage RoundRecordOf(BattleHarness& harness, std::vector<std::string>& problems);
 
 private:
     class Services;

@@ -3,6 +3,10 @@
 // A script's "replays" member lists and serves recorded battles (LocalGameServer::LoadReplays).
 // A script's top-level "battle" member is a battle script: the battle referee plays it, starting on the
 // first request of the id "battleStartOn" names (105201 when it is absent).
+// A top-level "pvpTwo" member is the two-client mode (battle::test::PvpRelay): two clients' match requests
+// are paired into one fight that the server relays and judges. --faults NAME picks one of its fault sets,
+// --uploads DIR keeps each client's last log upload there, and the exit code on a stop signal is 4 when the
+// digests of a round differed.
 
 #include <signal.h>
 
@@ -24,13 +28,15 @@
 #include "support/LocalGameServer.h"
 #ifdef CARDCLIENT_WITH_REFEREE
 #include "support/BattleReferee.h"
+#include "support/PvpRelay.h"
 #include "support/SampleGameData.h"
 #endif
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: cardserver-local [--port N] [--script file.json] [--server-time S]\n";
+    std::cerr << "usage: cardserver-local [--port N] [--script file.json] [--server-time S] [--faults NAME]"
+                 " [--uploads DIR]\n";
     return 2;
 }
 
@@ -39,6 +45,8 @@ int Usage() {
 int main(int argc, char** argv) {
     LocalGameServer::Options options;
     std::string scriptPath;
+    std::string faultSet;
+    std::string uploadsDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -50,6 +58,10 @@ int main(int argc, char** argv) {
                 options.port = static_cast<std::uint16_t>(port);
             } else if (arg == "--script") {
                 scriptPath = value;
+            } else if (arg == "--faults") {
+                faultSet = value;
+            } else if (arg == "--uploads") {
+                uploadsDir = value;
             } else if (arg == "--server-time") {
                 options.serverTime = std::stoi(value);
             } else {
@@ -97,12 +109,31 @@ int main(int argc, char** argv) {
 #ifdef CARDCLIENT_WITH_REFEREE
         // Made before the server: its replies run on the server's threads until the server is gone.
         std::unique_ptr<battle::test::BattleReferee> referee;
+        std::unique_ptr<battle::test::PvpRelay> relay;
+        if (script.contains("pvpTwo")) {
+            if (script.contains("battle")) {
+                std::cerr << "cardserver-local: a script has \"battle\" or \"pvpTwo\", not both\n";
+                return 1;
+            }
+            battle::test::LoadSampleGameData();
+            const nlohmann::json login = script.contains("on") ? script.at("on").value("101204", nlohmann::json::array())
+                                                               : nlohmann::json::array();
+            relay = std::make_unique<battle::test::PvpRelay>(
+                battle::test::ParsePvpRelayScript(script.at("pvpTwo"), login, faultSet), classes,
+                [](const std::string& line) {
+                    std::printf("%s\n", line.c_str());
+                    std::fflush(stdout);
+                });
+        } else if (!faultSet.empty()) {
+            std::cerr << "cardserver-local: --faults needs a script with \"pvpTwo\"\n";
+            return 2;
+        }
         if (script.contains("battle")) {
             battle::test::LoadSampleGameData();
             referee = std::make_unique<battle::test::BattleReferee>(battle::test::ParseRefereeScript(script.at("battle")));
         }
 #else
-        if (script.contains("battle")) {
+        if (script.contains("battle") || script.contains("pvpTwo")) {
             std::cerr << "cardserver-local: this build has no battle referee\n";
             return 1;
         }
@@ -120,6 +151,7 @@ int main(int argc, char** argv) {
             const std::int32_t startOn = script.value("battleStartOn", static_cast<std::int32_t>(ReqDeployMessage::ID));
             referee->Attach(server, startOn);
         }
+        if (relay) relay->Attach(server);
 #endif
         std::printf("listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.Port()));
         std::fflush(stdout);
@@ -127,6 +159,16 @@ int main(int argc, char** argv) {
         sigwait(&signals, &sig);
         std::printf("stopping on signal %d\n", sig);
         std::fflush(stdout);
+#ifdef CARDCLIENT_WITH_REFEREE
+        if (relay) {
+            if (!uploadsDir.empty()) relay->WriteUploads(uploadsDir);
+            if (const auto desync = relay->Desync()) {
+                std::printf("pvp-two: exit 4: the digests of round %d differed\n", desync->Round);
+                std::fflush(stdout);
+                return 4;
+            }
+        }
+#endif
     } catch (const std::exception& e) {
         std::cerr << "cardserver-local: " << e.what() << "\n";
         return 1;

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Two headless clients play one PvP fight against each other through the local game server: builds the
+# client and the servers (as run.sh does), starts cardserver-local in its two-client mode
+# (data/samples/server/pvp-two.json) and cardupdate-local on free loopback ports, then two clients, each
+# with a fresh persistent folder, --until battle-end --fast and its own --autoplay seed. The server pairs
+# their ladder match requests, relays their rounds and checks both clients' per-round digests against its
+# own engine. Prints both traces prefixed by client and the server's fight lines.
+#
+#     bash scripts/pvp_two.sh                   seeds 1 and 2
+#     bash scripts/pvp_two.sh --seeds A B       the two clients' --autoplay seeds
+#     bash scripts/pvp_two.sh --faults NAME     one of the script's fault sets: drop, late or corrupt
+#     bash scripts/pvp_two.sh --work DIR        keeps the traces, the server log and the uploads in DIR
+#
+# Waits at most CARDCLIENT_PVP_TWO_TIMEOUT seconds (default 300) for the clients. Exits 0 only when both
+# clients reached the battle's end with the same winner and the server logged no desync; 1 otherwise.
+# With CARDCLIENT_PVP_TWO_CLIENT and CARDCLIENT_PVP_TWO_SERVER set (the binaries), nothing is built.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+
+seed1=1
+seed2=2
+faults=()
+work=""
+script=$repo/data/samples/server/pvp-two.json
+while [ "$#" -gt 0 ]; do
+    case "$1" in
+        --seeds)
+            [ "$#" -ge 3 ] || { echo "pvp_two.sh: --seeds takes two seeds" >&2; exit 2; }
+            seed1=$2
+            seed2=$3
+            shift 3
+            ;;
+        --faults)
+            [ "$#" -ge 2 ] || { echo "pvp_two.sh: --faults takes a fault set" >&2; exit 2; }
+            faults=(--faults "$2")
+            shift 2
+            ;;
+        --work)
+            [ "$#" -ge 2 ] || { echo "pvp_two.sh: --work takes a folder" >&2; exit 2; }
+            work=$2
+            shift 2
+            ;;
+        --script)
+            [ "$#" -ge 2 ] || { echo "pvp_two.sh: --script takes a file" >&2; exit 2; }
+            script=$2
+            shift 2
+            ;;
+        *)
+            echo "pvp_two.sh: unknown option $1 (see the comment at the top of the script)" >&2
+            exit 2
+            ;;
+    esac
+done
+
+if [ -n "${CARDCLIENT_PVP_TWO_CLIENT:-}" ] && [ -n "${CARDCLIENT_PVP_TWO_SERVER:-}" ]; then
+    client=$CARDCLIENT_PVP_TWO_CLIENT
+    server=$CARDCLIENT_PVP_TWO_SERVER
+else
+    build=${CARDCLIENT_BUILD_DIR:-$repo/build}/release
+    client=$build/src/main/cardclient
+    server=$build/tests/support/cardserver-local
+    bash "$repo/scripts/setup.sh"
+    cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDCLIENT_BENCHMARKS=OFF \
+        -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
+    cmake --build "$build" -j "$(nproc)" --target cardclient cardupdate-local updatepack cardserver-local
+fi
+
+own_work=0
+if [ -z "$work" ]; then
+    work=$(mktemp -d)
+    own_work=1
+fi
+mkdir -p "$work"
+source "$repo/scripts/local_server.sh"
+source "$repo/scripts/update_server.sh"
+client_pids=()
+cleanup() {
+    local pid
+    for pid in "${client_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_local_server
+    stop_update_server
+    if [ "$own_work" -eq 1 ]; then rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+start_update_server "$client" "$work" || exit 1
+start_local_server "$server" "$script" "$work" --uploads "$work" "${faults[@]}" || exit 1
+echo "pvp_two.sh: cardserver-local (two clients) on 127.0.0.1:$port, seeds $seed1 and $seed2${faults[*]:+, ${faults[*]}}"
+
+run_client() {
+    "$client" --until battle-end --fast --autoplay "$2" --server "127.0.0.1:$port" --package "$package" \
+        --updater-answer yes --persistent "$work/client$1" >"$work/trace$1.txt" 2>&1
+}
+
+# The first client signs in first, so it is player 0 of the fight.
+run_client 1 "$seed1" &
+client_pids+=($!)
+for _ in $(seq 1 600); do
+    grep -q "^pvp-two: client 1 signed in" "$work/server.log" && break
+    kill -0 "${client_pids[0]}" 2>/dev/null || break
+    sleep 0.1
+done
+run_client 2 "$seed2" &
+client_pids+=($!)
+
+deadline=$((SECONDS + ${CARDCLIENT_PVP_TWO_TIMEOUT:-300}))
+stopped=""
+while kill -0 "${client_pids[0]}" 2>/dev/null || kill -0 "${client_pids[1]}" 2>/dev/null; do
+    if grep -q "^pvp-two: the fight ends with an error result" "$work/server.log"; then
+        # Neither side can show an end it was not given: the run stops them.
+        sleep 1
+        stopped="the server ended the fight with an error result"
+        break
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+        stopped="the clients did not finish within ${CARDCLIENT_PVP_TWO_TIMEOUT:-300} s"
+        break
+    fi
+    sleep 0.2
+done
+for pid in "${client_pids[@]}"; do kill -0 "$pid" 2>/dev/null && kill "$pid" 2>/dev/null || true; done
+status1=0
+status2=0
+wait "${client_pids[0]}" || status1=$?
+wait "${client_pids[1]}" || status2=$?
+client_pids=()
+
+server_status=0
+kill "$server_pid" 2>/dev/null || true
+wait "$server_pid" || server_status=$?
+server_pid=""
+echo "$server_status" >"$work/server.status"
+
+sed 's/^/[client 1] /' "$work/trace1.txt"
+sed 's/^/[client 2] /' "$work/trace2.txt"
+grep '^pvp-two: ' "$work/server.log" | sed 's/^/[server] /' || true
+
+fail() {
+    echo "pvp_two.sh: $1" >&2
+    exit 1
+}
+[ -z "$stopped" ] || fail "$stopped"
+[ "$status1" -eq 0 ] && [ "$status2" -eq 0 ] || fail "the clients exited with $status1 and $status2"
+winner1=$(sed -n 's/^.*battle winner: player \([01]\)$/\1/p' "$work/trace1.txt" | tail -n 1)
+winner2=$(sed -n 's/^.*battle winner: player \([01]\)$/\1/p' "$work/trace2.txt" | tail -n 1)
+[ -n "$winner1" ] && [ "$winner1" = "$winner2" ] || fail "the clients name different winners (${winner1:-none} and ${winner2:-none})"
+if grep -q "^pvp-two: desync" "$work/server.log" || [ "$server_status" -ne 0 ]; then
+    fail "the server found a desync (exit $server_status)"
+fi
+echo "pvp_two.sh: both clients reached the battle's end; winner player $winner1; no desync"
