@@ -10,6 +10,9 @@
 #     bash scripts/run.sh --until battle-end --fast
 #                                      a whole PvP battle without input (data/samples/server/battle-pvp.json):
 #                                      each turn ends by the strike button's fuse, up to the end screen
+#     bash scripts/run.sh --until lobby --walk tutorial --fast
+#                                      a fresh player's intro comic and scripted first battle, back to the
+#                                      lobby (data/samples/server/tutorial.json)
 #
 # Exits with the client's status.
 set -euo pipefail
@@ -27,6 +30,7 @@ for arg in "$@"; do
     case "$previous $arg" in
         "--until battle") server_script=data/samples/server/battle.json ;;
         "--until battle-end") server_script=data/samples/server/battle-pvp.json ;;
+        "--walk tutorial") server_script=data/samples/server/tutorial.json ;;
     esac
     previous=$arg
     case "$arg" in

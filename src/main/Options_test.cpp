@@ -48,6 +48,7 @@ TEST(Options, AWalkIsKnownByNameAndNeedsTheLobbyMilestone) {
         {{"--until", "lobby", "--walk", "profile"}, "profile"},
         {{"--walk=profile", "--until=lobby"}, "profile"},
         {{"--until", "lobby", "--walk", "cards"}, "cards"},
+        {{"--until", "lobby", "--walk", "tutorial"}, "tutorial"},
         {{"--until", "lobby"}, ""},
         {{"--until", "lobby", "--walk", "nowhere"}, nullptr},
         {{"--until", "lobby", "--walk"}, nullptr},
@@ -65,6 +66,7 @@ TEST(Options, AWalkIsKnownByNameAndNeedsTheLobbyMilestone) {
         EXPECT_EQ(r.options->walk, c.walk);
     }
     EXPECT_NE(UsageText().find("profile: "), std::string::npos);
+    EXPECT_NE(UsageText().find("tutorial: "), std::string::npos);
 }
 
 TEST(Options, TheAutoplaySeedIsAWholeNumberForABattleMilestone) {

@@ -10,6 +10,7 @@
 #include "main/ReplaysWalk.h"
 #include "main/SettingsWalk.h"
 #include "main/ShopWalk.h"
+#include "main/TutorialWalk.h"
 
 namespace cardclient {
 
@@ -31,6 +32,9 @@ const std::array kWalks = {
     WalkEntry{"shop", "the shop hub: the pack list, pack 1 bought for gold, then a diamond goods tapped", &MakeShopWalk},
     WalkEntry{"replays", "the replay list: the first recorded battle fetched and replayed to its last round",
               &MakeReplaysWalk},
+    WalkEntry{"tutorial",
+              "a fresh player's intro comic tapped through; then the guide's scripted first battle won, back to the lobby",
+              &MakeTutorialWalk},
 };
 
 }  // namespace

@@ -328,6 +328,7 @@ void BattleUI_Sys::Frame(float frameTime, std::int64_t nowMs) {
     if (system_ == nullptr || left_) return;
     if (BattleScreenSession::IsTutorialBattle(*system_)) {
         if (BattleGuideHook* guide = system_->Services().GuideController()) guide->OnUpdate(frameTime);
+        ShowTutorialVictory();
         return;
     }
     BattleScreenSession::CheckDeployWatch(*this, nowMs);
@@ -363,6 +364,16 @@ void BattleUI_Sys::Frame(float frameTime, std::int64_t nowMs) {
     if (left_) return;
     TickChatBubbles(frameTime);
     system_->OnClickMessage();
+}
+
+void BattleUI_Sys::ShowTutorialVictory() {
+    // The scripted battle has no server result to wait for: the game over's victory, once the controller
+    // has set it, ends the battle as a server's result would. The end display closes the room at once, so
+    // it starts once.
+    if (left_ || !IsVictorious) return;
+    const BattleState* state = State();
+    if (state == nullptr || state->CurrentPhase != GamePhase::BattleEndPhase) return;
+    ShowVictory();
 }
 
 void BattleUI_Sys::DrainEventQueue() {

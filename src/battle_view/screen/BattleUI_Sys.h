@@ -649,6 +649,8 @@ private:
     void initGuidePos();
     void InitEventPoolPos();
     void DrainEventQueue();
+    // The end display of the scripted tutorial battle, which no server result starts.
+    void ShowTutorialVictory();
     void TickChatBubbles(float frameTime);
     void SyncPlanViews(std::int32_t side);
     void AfterRequest(std::size_t firstRecord);

@@ -278,6 +278,46 @@ TEST_F(EndTest, TheLivesRefreshPausesTheTutorialOnTheOpponentsHurt) {
     services.guide = nullptr;
 }
 
+TEST_F(EndTest, TheTutorialBattlesVictoryShowsTheVictoryScreenWithoutAServerResult) {
+    struct Case {
+        const char* name;
+        bool tutorial;
+        bool victorious;
+        GamePhase phase;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"the scripted battle won at its game over", true, true, GamePhase::BattleEndPhase, true},
+        {"the scripted battle at its game over before the controller's victory", true, false,
+         GamePhase::BattleEndPhase, false},
+        {"the scripted battle still deploying", true, true, GamePhase::DeployPhase, false},
+        {"a server battle waits for the server's result", false, true, GamePhase::BattleEndPhase, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle_view::test::RecordingGuide guide;
+        services.guide = c.tutorial ? &guide : nullptr;
+        world.reset();
+        world = std::make_unique<World>(engine::RuntimeConfig{}, &services);
+        CallLog::Clear();
+        Screen().IsVictorious = c.victorious;
+        State().CurrentPhase = c.phase;
+        Seconds(2.5f);
+        EXPECT_EQ(Screen().VictoryScreen->ActiveSelf(), c.shown);
+        EXPECT_EQ(Logged("AudioPlayer.PlayUI Victory"), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(State().CurrentPhase, GamePhase::RoomClosedPhase) << "the end display closed the room";
+            // Once: the room is closed, so later frames do not start the display again.
+            CallLog::Clear();
+            Seconds(2.5f);
+            EXPECT_FALSE(Logged("AudioPlayer.PlayUI Victory"));
+        }
+        world.reset();
+        services.guide = nullptr;
+    }
+    world = std::make_unique<World>(engine::RuntimeConfig{}, &services);
+}
+
 TEST_F(EndTest, TheReconnectionRequestGoesOnTheOlderLinkWhenThereIsOne) {
     auto neighbours = std::make_shared<LobbyNeighbours>();
     AppHook<LobbyNeighbours>::Set(neighbours);

@@ -1,0 +1,376 @@
+#include "main/TutorialWalk.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/core/GameCenter.h"
+#include "app/core/GameMainSystem.h"
+#include "app/lobby/GameMain.h"
+#include "battle/BattleState.h"
+#include "battle/GamePhase.h"
+#include "battle/HandCard.h"
+#include "battle/playBattleData.h"
+#include "battle_view/hand/BattleUI_HandCard.h"
+#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screen/BattleUI_Sys.h"
+#include "battlesession/BattleStateClient.h"
+#include "battlesession/BattleSystem.h"
+#include "config/tables/TutorialTables.h"
+#include "config/dCard.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "protocol/fight/FightMessages.h"
+#include "protocol/fight/FightRecords.h"
+#include "tutorial/BattleGuideController.h"
+#include "tutorial/UIGuideManagerForm.h"
+#include "tutorial/cartoon/UICartoonControl.h"
+#include "tutorial/cartoon/UICartoonEffectForm.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/framework/UIManagement.h"
+#include "ui/tool/UITool.h"
+
+namespace cardclient {
+
+namespace tutorialwalk {
+
+// Frames between two taps on the guide's mask: a step plays a second after its report, and a tap before
+// that is only taken again.
+constexpr int kMaskTapGap = 10;
+// Frames the battle may stand still (held, or waiting for the strike button) before the walk gives up.
+constexpr int kStuckFrames = 1800;
+
+class TutorialWalk : public Walk {
+public:
+    explicit TutorialWalk(TraceFn trace) : trace_(std::move(trace)) {}
+
+    Step OnFrame() override {
+        switch (stage_) {
+            case Stage::OpenComic: return OpenComic();
+            case Stage::ShowComic: return ShowComic();
+            case Stage::PlayComic: return PlayComic();
+            case Stage::AwaitBattle: return AwaitBattle();
+            case Stage::PlayBattle: return PlayBattle();
+            case Stage::CloseVictory: return CloseVictory();
+            case Stage::AwaitLobby: return AwaitLobby();
+            case Stage::Failed: return Step::Failed;
+        }
+        return Step::Failed;
+    }
+
+    std::string Waiting() const override {
+        switch (stage_) {
+            case Stage::OpenComic: return "the comic's template did not load";
+            case Stage::ShowComic: return "the comic did not start";
+            case Stage::PlayComic: return "the comic did not reach its light effect and close";
+            case Stage::AwaitBattle: return "the guide did not enter the scripted first battle on the battle screen";
+            case Stage::PlayBattle:
+                return "the scripted battle did not reach its victory (" + battleWait_ + "; " + where_ + ")";
+            case Stage::CloseVictory: return "the victory screen did not come up";
+            case Stage::AwaitLobby: return "the victory screen's close did not bring the lobby back";
+            case Stage::Failed: return failure_;
+        }
+        return failure_;
+    }
+
+private:
+    enum class Stage { OpenComic, ShowComic, PlayComic, AwaitBattle, PlayBattle, CloseVictory, AwaitLobby, Failed };
+
+    // ---- The comic ----
+
+    UICartoonEffectForm* Comic() const {
+        engine::SceneObject* held = comic_.TryGet();
+        return held != nullptr ? held->GetComponent<UICartoonEffectForm>() : nullptr;
+    }
+
+    // The walk is the screen that holds the comic: it makes it from its template.
+    Step OpenComic() {
+        if (GameMain::Instance.TryGet() == nullptr) return Fail("the lobby is gone");
+        auto tpl = CustomResources::GetTemplateByName(UICartoonEffectForm::kTemplate);
+        engine::SceneObject* made = tpl ? UITool::CreateObject(tpl, nullptr) : nullptr;
+        if (made == nullptr || made->GetComponent<UICartoonEffectForm>() == nullptr) {
+            return Fail(std::string("the comic's template ") + UICartoonEffectForm::kTemplate + " made no comic");
+        }
+        comic_ = engine::Ref<engine::SceneObject>(made);
+        stage_ = Stage::ShowComic;
+        return Step::Going;
+    }
+
+    // Show once the comic has started (its event handlers and light-effect callback are set then).
+    Step ShowComic() {
+        UICartoonEffectForm* comic = Comic();
+        if (comic == nullptr) return Fail("the comic went before it was shown");
+        if (!comic->IsStarted()) return Step::Going;
+        pages_ = static_cast<std::int32_t>(comic->PageObj.size());
+        trace_("walk tutorial: the comic opens with " + std::to_string(pages_) + " pages");
+        comic->Show();
+        stage_ = Stage::PlayComic;
+        return Step::Going;
+    }
+
+    // A tap on the page while its panels are still coming and taps are allowed; the page-turn button once
+    // the page has finished; on the last page the light effect grows and closes the comic (its close sets
+    // the page back to 0).
+    Step PlayComic() {
+        UICartoonEffectForm* comic = Comic();
+        if (comic == nullptr) return Fail("the comic went before it closed");
+        if (lastPageReached_ && comic->PageNum == 0) {
+            trace_("walk tutorial: the comic's light effect closed it after " + std::to_string(comicTaps_) +
+                   " taps and " + std::to_string(flips_) + " page turns");
+            engine::SceneObject::Destroy(comic->Owner());
+            comic_ = engine::Ref<engine::SceneObject>();
+            stage_ = Stage::AwaitBattle;
+            return Step::Going;
+        }
+        const std::int32_t pageNum = comic->PageNum;
+        if (pageNum < 0 || pageNum >= pages_) return Step::Going;
+        UICartoonControl* page = comic->PageObj[static_cast<std::size_t>(pageNum)].TryGet();
+        if (page == nullptr) return Fail("comic page " + std::to_string(pageNum) + " is gone");
+        if (pageNum + 1 == pages_ && !lastPageReached_) {
+            lastPageReached_ = true;
+            trace_("walk tutorial: the comic's last page " + std::to_string(pageNum) + " is up");
+        }
+        if (!page->IsPlayFinished()) {
+            engine::Button* tap = page->Owner()->GetComponent<engine::Button>();
+            if (page->isClick && tap != nullptr && tap->IsInteractable()) {
+                tap->Press();
+                ++comicTaps_;
+                trace_("walk tutorial: tap on comic page " + std::to_string(pageNum) + ", panel " +
+                       std::to_string(page->index) + " of " + std::to_string(page->PanelCount()) + " shown");
+            }
+            return Step::Going;
+        }
+        if (pageNum + 1 < pages_) {
+            engine::SceneObject* flip = comic->FlipButton.TryGet();
+            engine::Button* button = flip != nullptr ? flip->GetComponent<engine::Button>() : nullptr;
+            if (button != nullptr && flip->ActiveInHierarchy() && button->IsInteractable()) {
+                button->Press();
+                ++flips_;
+                trace_("walk tutorial: the page-turn button turns to comic page " + std::to_string(comic->PageNum));
+            }
+        }
+        return Step::Going;
+    }
+
+    // ---- The scripted battle ----
+
+    static BattleGuideController* Controller() {
+        return BattleGuideController::HasInstance() ? &BattleGuideController::Instance() : nullptr;
+    }
+
+    Step AwaitBattle() {
+        BattleUI_Sys* screen = BattleUI_Sys::Current();
+        BattleSystem* session = BattleSessionSystem::Current();
+        BattleGuideController* guide = Controller();
+        if (screen == nullptr || session == nullptr || !session->State || guide == nullptr || !guide->IsBattleGuide() ||
+            !guide->guideBean) {
+            return Step::Going;
+        }
+        trace_("walk tutorial: the guide's scripted battle " + guide->guideBean->Id() + " is on the battle screen");
+        stage_ = Stage::PlayBattle;
+        return Step::Going;
+    }
+
+    Step PlayBattle() {
+        BattleUI_Sys* screen = BattleUI_Sys::Current();
+        BattleSystem* session = BattleSessionSystem::Current();
+        BattleGuideController* guide = Controller();
+        if (screen == nullptr || session == nullptr || !session->State || guide == nullptr) {
+            return Fail("the battle screen closed before the scripted battle ended");
+        }
+        const BattleStateClient& state = *session->State;
+        where_ = "round " + std::to_string(state.RoundNumber) + ", phase " +
+                 std::to_string(static_cast<std::int32_t>(state.CurrentPhase)) + ", the controller's pending action " +
+                 std::to_string(static_cast<std::int32_t>(guide->type)) + (guide->HasMessage() ? " waiting" : "");
+        TraceRecord(*guide);
+        TraceHolds(*guide);
+        if (guide->type == BattleGuideFlow::BattleVictory || screen->IsVictorious) {
+            trace_("battle end: victory after round " + std::to_string(state.RoundNumber) + ", own life " +
+                   std::to_string(session->LocalPlayerData().Life()) + ", the opponent's " +
+                   std::to_string(session->OpponentPlayerData().Life()));
+            stage_ = Stage::CloseVictory;
+            return Step::Going;
+        }
+        if (TapMask()) return Step::Going;
+        const bool held = guide->IsSuspend() || guide->IsVornSuspend() || guide->IsHurtSnspend();
+        if (held) {
+            battleWait_ = "held, and the guide shows no mask to tap";
+            return Stuck();
+        }
+        if (state.CurrentPhase != GamePhase::DeployPhase || struckRound_ == state.RoundNumber) {
+            battleWait_ = "the rounds played on their own";
+            stuck_ = 0;
+            return Step::Going;
+        }
+        // The controller's last action stays in `type`; it is handled once HasMessage is clear.
+        if (guide->HasMessage()) return Step::Going;
+        if (droppedRound_ != state.RoundNumber) {
+            droppedRound_ = state.RoundNumber;
+            DropPayableCard(*screen, *session);
+            return Step::Going;
+        }
+        screen->ClickEndTrunBu();
+        if (guide->type == BattleGuideFlow::EndDeck && guide->HasMessage()) {
+            struckRound_ = state.RoundNumber;
+            stuck_ = 0;
+            trace_("tap: the strike button in round " + std::to_string(state.RoundNumber));
+            return Step::Going;
+        }
+        battleWait_ = "the guide does not allow the strike button in round " + std::to_string(state.RoundNumber);
+        return Stuck();
+    }
+
+    // The guide's mask waits for a tap on the screen: the tap goes to the mask's button.
+    bool TapMask() {
+        UIGuideManagerForm* form = UIGuideManagerForm::Instance.Get();
+        engine::Button* mask = form != nullptr ? form->MaskBtn.TryGet() : nullptr;
+        if (form == nullptr || mask == nullptr || !form->IsMaskOn() || !mask->IsActiveAndEnabled()) return false;
+        if (++sinceMaskTap_ < kMaskTapGap) return true;
+        sinceMaskTap_ = 0;
+        const GuideInfo* now = form->Now();
+        trace_("tap: the guide's mask at step " + std::to_string(now != nullptr ? now->ID : 0));
+        mask->Press();
+        stuck_ = 0;
+        return true;
+    }
+
+    // The cheapest payable unit card onto the first free cell of the local half that the guide accepts:
+    // the front row in round 1, any row later. Through the screen's drag: picked up, over the cell, let go.
+    void DropPayableCard(BattleUI_Sys& screen, BattleSystem& session) {
+        const playBattleData& own = session.LocalPlayerData();
+        std::shared_ptr<HandCard> cheapest;
+        for (const auto& pair : own.CardInHand) {
+            const std::shared_ptr<HandCard>& card = pair.Value;
+            if (!card || !card->Template || card->Template->Type != CardType::Unit) continue;
+            if (card->ActualCost() > own.RemainingMana() || screen.HandView(card->GUID, 0) == nullptr) continue;
+            if (!cheapest || card->ActualCost() < cheapest->ActualCost() ||
+                (card->ActualCost() == cheapest->ActualCost() && card->GUID < cheapest->GUID)) {
+                cheapest = card;
+            }
+        }
+        const std::int32_t round = session.State->RoundNumber;
+        if (!cheapest) {
+            trace_("walk tutorial: no payable unit card in round " + std::to_string(round));
+            return;
+        }
+        const std::int32_t firstColumn = session.LocalPlayerIndex * 3;
+        const std::int32_t rows = round == 1 ? 1 : 3;
+        for (std::int32_t y = 0; y < rows; ++y) {
+            for (std::int32_t x = firstColumn; x < firstColumn + 3; ++x) {
+                if (session.State->UnitAt(x, y) != nullptr || session.State->CellStates[x][y] != CellState::Normal) continue;
+                const engine::Ref<BattleUI_HandCard> view(screen.HandView(cheapest->GUID, 0));
+                screen.UseCard(view);
+                screen.ToggleDeployHover(x, y, true);
+                screen.DragDeployCard(view);
+                trace_("tap: card " + std::to_string(cheapest->GUID) + " (" + std::to_string(cheapest->Template->ID) +
+                       ") dragged onto cell (" + std::to_string(x) + ", " + std::to_string(y) + ") in round " +
+                       std::to_string(round));
+                return;
+            }
+        }
+        trace_("walk tutorial: no free cell for a card in round " + std::to_string(round));
+    }
+
+    // One line per round record the controller built: both sides' moves.
+    void TraceRecord(const BattleGuideController& guide) {
+        const std::shared_ptr<ResDeployInfoMessage>& record = guide.DeployRecord;
+        if (!record || record->Round() <= 0 || record->Round() == tracedRecord_) return;
+        tracedRecord_ = record->Round();
+        auto moves = [](const std::vector<std::shared_ptr<Deploy>>& deploys) {
+            std::string text;
+            for (const auto& deploy : deploys) {
+                if (!deploy) continue;
+                text += (text.empty() ? "" : ", ") + std::to_string(deploy->CardId()) + " at (" +
+                        std::to_string(deploy->X()) + ", " + std::to_string(deploy->Y()) + ")";
+            }
+            return text.empty() ? std::string("nothing") : text;
+        };
+        trace_("round " + std::to_string(record->Round()) + ": the deployment record built on the client: own " +
+               moves(record->Deploys1()) + "; the opponent " + moves(record->Deploys2()));
+    }
+
+    void TraceHolds(const BattleGuideController& guide) {
+        const int holds = (guide.IsSuspend() ? 1 : 0) | (guide.IsVornSuspend() ? 2 : 0) | (guide.IsHurtSnspend() ? 4 : 0);
+        if (holds == holds_) return;
+        if (holds != 0) {
+            std::string what;
+            if (guide.IsSuspend()) what += " unit clash";
+            if (guide.IsVornSuspend()) what += " strike clash";
+            if (guide.IsHurtSnspend()) what += " life loss";
+            trace_("walk tutorial: the battle is held by the guide:" + what);
+        } else {
+            trace_("walk tutorial: the guide continues the battle");
+        }
+        holds_ = holds;
+    }
+
+    // ---- The end ----
+
+    // The victory screen's close is its back-key entry's action, which leaves for the lobby.
+    Step CloseVictory() {
+        BattleUI_Sys* screen = BattleUI_Sys::Current();
+        if (screen == nullptr) return Fail("the battle screen closed before its victory screen");
+        engine::SceneObject* victory = screen->VictoryScreen.TryGet();
+        UIManagement* close = screen->winMent.TryGet();
+        if (victory == nullptr || !victory->ActiveInHierarchy() || close == nullptr) return Step::Going;
+        trace_("walk tutorial: the victory screen is up; its close leaves the battle");
+        close->callback.Invoke();
+        stage_ = Stage::AwaitLobby;
+        return Step::Going;
+    }
+
+    Step AwaitLobby() {
+        GameMain* lobby = GameMain::Instance.TryGet();
+        if (lobby == nullptr) return Fail("the lobby is gone");
+        const engine::Canvas* canvas = lobby->GameMainCanvas.TryGet();
+        const bool inBattle = GameCenter::gameMainSystem && GameCenter::gameMainSystem->IsInBattle;
+        if (inBattle || BattleUI_Sys::Current() != nullptr || canvas == nullptr || !canvas->Owner()->ActiveInHierarchy()) {
+            return Step::Going;
+        }
+        const BattleGuideController* guide = Controller();
+        trace_(std::string("walk tutorial: back in the lobby; the scripted battle is ") +
+               (guide != nullptr && guide->IsBattleGuide() ? "still marked running" : "over"));
+        return Step::Done;
+    }
+
+    Step Stuck() {
+        if (++stuck_ < kStuckFrames) return Step::Going;
+        return Fail("the scripted battle stood still: " + battleWait_);
+    }
+
+    Step Fail(std::string why) {
+        failure_ = std::move(why);
+        stage_ = Stage::Failed;
+        trace_("walk tutorial: " + failure_);
+        return Step::Failed;
+    }
+
+    TraceFn trace_;
+    Stage stage_ = Stage::OpenComic;
+    engine::Ref<engine::SceneObject> comic_;
+    std::int32_t pages_ = 0;
+    bool lastPageReached_ = false;
+    int comicTaps_ = 0;
+    int flips_ = 0;
+    std::int32_t droppedRound_ = -1;
+    std::int32_t struckRound_ = -1;
+    std::int32_t tracedRecord_ = 0;
+    int holds_ = 0;
+    int sinceMaskTap_ = kMaskTapGap;
+    int stuck_ = 0;
+    std::string battleWait_ = "the rounds played on their own";
+    // Where the battle stands, for the exit line.
+    std::string where_;
+    std::string failure_;
+};
+
+}  // namespace tutorialwalk
+
+std::unique_ptr<Walk> MakeTutorialWalk(Walk::TraceFn trace) {
+    return std::make_unique<tutorialwalk::TutorialWalk>(std::move(trace));
+}
+
+}  // namespace cardclient
