@@ -48,6 +48,7 @@
 #include "engine/runtime/StopSignal.h"
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
+#include "main/BattleOpeningTrace.h"
 #include "main/Trace.h"
 #include "main/UpdateWatch.h"
 #include "main/Walks.h"
@@ -314,6 +315,7 @@ private:
         BattleSystem* session = BattleSessionSystem::Current();
         if (screen == nullptr || session == nullptr || !session->State) return;
         Reach(RunStage::Battle);
+        opening_.OnFrame(*screen);
         const BattleState& state = *session->State;
         const engine::SkeletonUi* fuse = screen->Boom.TryGet();
         if (fuse != nullptr && fuse->GetTransform()->LocalScale().x == 0.0f) explodedRound_ = state.RoundNumber;
@@ -370,6 +372,7 @@ private:
     bool struck_ = false;
     std::int32_t sentRound_ = -1;
     std::int32_t explodedRound_ = -1;
+    cardclient::BattleOpeningTrace opening_{[](const std::string& line) { TraceLine(line); }};
     bool walkDone_ = false;
     bool linkSet_ = false;
 };
