@@ -631,17 +631,18 @@ std::int64_t BattleReferee::RoundSeedLocked(std::int32_t round) {
 void BattleReferee::BeginRoundLocked(LocalGameServer::Connection& c) {
     const BattleState& state = harness_->State();
     const std::int32_t round = state.RoundNumber + 1;
-    RecordRoundLocked(round);
     roundBegan_ = std::chrono::steady_clock::now();
     ResStartRoundMessage start;
     start.Seed(RoundSeedLocked(round));
     if (round >= state.MaxRounds) {
-        // The round limit: the round start ends the battle on both sides.
+        // The round limit: the round start ends the battle on both sides. It is no round, so the recording
+        // gets no record of it: a replay ends once it has played the records it has.
         SendLocked(c, {&start});
         harness_->PlayRound();
         SendResultLocked(c);
         return;
     }
+    RecordRoundLocked(round);
     ResStartDeployMessage deploy;
     if (script_.Faults.SameStepRounds.count(round) != 0) {
         SendLocked(c, {&start, &deploy});
