@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <ostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -654,6 +656,63 @@ TEST_F(LoopbackBattle, TheRefereeRecordsASurrenderAndEndsTheBattleForTheOpponent
     EXPECT_EQ(recording->ResultInfo()->Vectory(), opponent);
     EXPECT_EQ(recording->ResultInfo()->Reason(), static_cast<std::int32_t>(GameOverReason::PlayerSurrendered));
     EXPECT_EQ(server->RecordingCount(), 1u);
+}
+
+// The battle of the shipped sample recording (data/samples/server/replay_880001.json, the replay list's
+// first battle): change requests of both sides, uses of both sides, a burn in round 2, a take-back in round
+// 4, an opponent unit that moves itself to a row without enemies as it enters, and the client's surrender in
+// round 7, which is the recording's last operation.
+TEST_F(LoopbackBattle, TheSampleRecordingsBattleHoldsEveryKindOfOperationAndEndsOnASurrender) {
+    burnRound = 2;
+    takeBackRound = 4;
+    surrenderRound = 7;
+    Begin(LoadRefereeFixture("loopback/loopback_recorded.json"));
+    ASSERT_TRUE(RunUntil([&] { return BattleOver(); }));
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    const std::shared_ptr<RecordingInfo> recording = referee->Recording();
+    const auto& ops = recording->OperateInfos();
+    ASSERT_FALSE(ops.empty());
+    const std::int32_t client = referee->ClientIndex();
+    // (type, side) pairs present.
+    std::set<std::pair<std::int32_t, std::int32_t>> kinds;
+    for (const auto& op : ops) kinds.emplace(op->OperateType(), op->BoxerIndex());
+    for (const auto& kind : {std::pair{1, 0}, std::pair{1, 1}, std::pair{0, 0}, std::pair{0, 1}, std::pair{3, client},
+                             std::pair{7, client}, std::pair{6, 0}}) {
+        EXPECT_EQ(kinds.count(kind), 1u) << "operation " << kind.first << " of side " << kind.second;
+    }
+    EXPECT_EQ(ops.back()->OperateType(), 5);
+    EXPECT_EQ(ops.back()->BoxerIndex(), client);
+    EXPECT_EQ(ops.back()->Round(), 7);
+    EXPECT_EQ(recording->RoundInfos().size(), 8u) << "round 0 and rounds 1 to 7";
+    EXPECT_NE(referee->EngineLog().find(" 转移单位"), std::string::npos) << "a unit moved on the board";
+    ASSERT_TRUE(recording->ResultInfo());
+    EXPECT_EQ(recording->ResultInfo()->Vectory(), 1 - client);
+    EXPECT_EQ(recording->ResultInfo()->Reason(), static_cast<std::int32_t>(GameOverReason::PlayerSurrendered));
+}
+
+// A battle whose lives outlast its rounds: the server's start of round 12 ends it at the round limit on
+// both sides, in lockstep, and the recording holds the records of round 0 to 11 only, since the limit's
+// round is never played (a replay waited for its start forever).
+TEST_F(LoopbackBattle, ABattleAtTheRoundLimitEndsInLockstepAndIsRecordedWithoutTheLimitsRound) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    for (auto& side : script.Players) side.Life = 1000;
+    Begin(script);
+    ASSERT_TRUE(RunUntil([&] { return BattleOver(); }));
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    const std::int32_t limit = system->State->MaxRounds;
+    EXPECT_EQ(system->State->RoundNumber, limit);
+    EXPECT_EQ(referee->Round(), limit);
+    const auto reported = referee->ReportedLives();
+    ASSERT_TRUE(reported);
+    EXPECT_EQ((std::array{system->State->PlayerStates[0]->Life(), system->State->PlayerStates[1]->Life()}), *reported);
+    EXPECT_NE((*reported)[0], (*reported)[1]) << "the lives decide, so every draw is in lockstep";
+    EXPECT_EQ(ClientDrawLines(), referee->DrawLines());
+    const std::shared_ptr<RecordingInfo> recording = referee->Recording();
+    ASSERT_EQ(recording->RoundInfos().size(), static_cast<std::size_t>(limit));
+    EXPECT_EQ(recording->RoundInfos().back()->Round(), limit - 1);
+    ASSERT_TRUE(recording->ResultInfo());
+    EXPECT_EQ(recording->ResultInfo()->Reason(), static_cast<std::int32_t>(GameOverReason::RoundLimit));
+    for (const auto& op : recording->OperateInfos()) EXPECT_LT(op->Round(), limit);
 }
 
 // A script's recorded battles are checked when they are loaded: a file outside the script's folder or

@@ -53,6 +53,7 @@
 #include "engine/runtime/StopSignal.h"
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
+#include "main/BattleOpeningTrace.h"
 #include "main/Trace.h"
 #include "main/UpdateWatch.h"
 #include "main/Walks.h"
@@ -327,6 +328,7 @@ private:
         BattleSystem* session = BattleSessionSystem::Current();
         if (screen == nullptr || session == nullptr || !session->State) return;
         Reach(RunStage::Battle);
+        opening_.OnFrame(*screen);
         const BattleState& state = *session->State;
         if (autoplay) {
             BattleSystem::WriteRoundDigests = true;
@@ -451,6 +453,7 @@ private:
     bool struck_ = false;
     std::int32_t sentRound_ = -1;
     std::int32_t explodedRound_ = -1;
+    cardclient::BattleOpeningTrace opening_{[](const std::string& line) { TraceLine(line); }};
     bool walkDone_ = false;
     bool linkSet_ = false;
     bool matchAsked_ = false;

@@ -6,6 +6,7 @@
 
 #include "app/lobby/GameMain.h"
 #include "battle/BattleState.h"
+#include "battle/GamePhase.h"
 #include "battle_view/replay/BattleVideoSystem.h"
 #include "battle_view/replay/ReplayControl.h"
 #include "battle_view/replay/ReplayItem.h"
@@ -116,7 +117,9 @@ private:
         const BattleStateClient& state = *session->State;
         if (!state.IsReplay) return Fail("the battle screen left replay mode before the replay ended");
         const std::int64_t last = static_cast<std::int64_t>(rounds_) - 1;
-        if (!state.IsVictoryOrDefeat || state.RoundNumber < last) return Step::Going;
+        // A recording ends on its result or on a surrender, which ends the battle without one.
+        const bool over = state.IsVictoryOrDefeat || state.CurrentPhase == GamePhase::BattleEndPhase;
+        if (!over || state.RoundNumber < last) return Step::Going;
         trace_("walk replays: the replay reached its last round " + std::to_string(state.RoundNumber) + " of " +
                std::to_string(last));
         return Step::Done;

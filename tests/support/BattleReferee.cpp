@@ -16,6 +16,7 @@
 #include "battlesession/BattleLogUpload.h"
 #include "config/GameDatas.h"
 #include "foundation/FLogger.h"
+#include "protocol/chat/ChatMessages.h"
 #include "protocol/records/PlayerRecords.h"
 #include "support/SampleGameData.h"
 
@@ -323,7 +324,7 @@ RefereeScript ParseRefereeScript(const json& script, const std::string& fixtures
     if (fields.contains("fightId")) out.FightId = Int64(fields.at("fightId"), "fightId");
     if (fields.contains("clientPlayerId")) out.ClientPlayerId = Int64(fields.at("clientPlayerId"), "clientPlayerId");
     if (fields.contains("opponent")) {
-        const json& op = Object(fields.at("opponent"), "opponent", {"deploys", "chooserSeed", "ai"});
+        const json& op = Object(fields.at("opponent"), "opponent", {"deploys", "chooserSeed", "ai", "chat"});
         if (op.contains("deploys")) {
             const json& list = Array(op.at("deploys"), "opponent.deploys");
             if (out.OpponentRounds.size() < list.size()) out.OpponentRounds.resize(list.size());
@@ -334,6 +335,20 @@ RefereeScript ParseRefereeScript(const json& script, const std::string& fixtures
         }
         if (op.contains("chooserSeed")) out.ChooserSeed = Int64(op.at("chooserSeed"), "opponent.chooserSeed");
         if (op.contains("ai")) out.OpponentAi = Bool(op.at("ai"), "opponent.ai");
+        if (op.contains("chat")) {
+            const json& list = Array(op.at("chat"), "opponent.chat");
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const std::string at = "opponent.chat[" + std::to_string(i) + "]";
+                const json& line = Object(list[i], at, {"round", "content"});
+                if (!line.contains("round") || !line.contains("content")) Fail(at, "needs \"round\" and \"content\"");
+                RefereeChat chat;
+                chat.Round = Int32(line.at("round"), at + ".round", 1);
+                const json& content = line.at("content");
+                if (!content.is_string() || content.get<std::string>().empty()) Fail(at + ".content", "expected a text");
+                chat.Content = content.get<std::string>();
+                out.OpponentChat.push_back(std::move(chat));
+            }
+        }
     }
     if (fields.contains("faults")) out.Faults = ParseFaults(fields.at("faults"));
     return out;
@@ -618,17 +633,18 @@ std::int64_t BattleReferee::RoundSeedLocked(std::int32_t round) {
 void BattleReferee::BeginRoundLocked(LocalGameServer::Connection& c) {
     const BattleState& state = harness_->State();
     const std::int32_t round = state.RoundNumber + 1;
-    RecordRoundLocked(round);
     roundBegan_ = std::chrono::steady_clock::now();
     ResStartRoundMessage start;
     start.Seed(RoundSeedLocked(round));
     if (round >= state.MaxRounds) {
-        // The round limit: the round start ends the battle on both sides.
+        // The round limit: the round start ends the battle on both sides. It is no round, so the recording
+        // gets no record of it: a replay ends once it has played the records it has.
         SendLocked(c, {&start});
         harness_->PlayRound();
         SendResultLocked(c);
         return;
     }
+    RecordRoundLocked(round);
     ResStartDeployMessage deploy;
     if (script_.Faults.SameStepRounds.count(round) != 0) {
         SendLocked(c, {&start, &deploy});
@@ -637,6 +653,34 @@ void BattleReferee::BeginRoundLocked(LocalGameServer::Connection& c) {
         SendLocked(c, {&deploy});
     }
     step_ = Step::Deploy;
+    SendChatLocked(c, round);
+}
+
+void BattleReferee::SendChatLocked(LocalGameServer::Connection& c, std::int32_t round) {
+    const std::int32_t client = script_.LocalPlayerIndex;
+    for (const RefereeChat& line : script_.OpponentChat) {
+        if (line.Round != round) continue;
+        // A battle line as the chat server relays it: the sender's id and face with the line.
+        auto info = std::make_shared<ChatInfo>();
+        info->ChatId(static_cast<std::int64_t>(chatsSent_.size()) + 1);
+        info->ChatType(3);
+        info->Sender(PlayerId(1 - client));
+        info->Receiver(PlayerId(client));
+        info->Content(line.Content);
+        info->SendTime(static_cast<std::int32_t>(std::time(nullptr)));
+        auto show = std::make_shared<ShowInfo>();
+        show->Name("referee");
+        auto chat = std::make_shared<ClientChatInfo>();
+        chat->Chat(std::move(info));
+        chat->ShowInfo(std::move(show));
+        ResChatMessage message;
+        message.Chat(std::move(chat));
+        if (!c.SendRaw(LocalGameServer::ResponseFrame(message))) {
+            ProblemLocked("the link to the client is closed");
+            return;
+        }
+        chatsSent_.push_back(line.Content);
+    }
 }
 
 HarnessUses BattleReferee::UsesFromDeploys(const std::vector<std::shared_ptr<Deploy>>& deploys) {
@@ -997,6 +1041,11 @@ std::vector<std::int32_t> BattleReferee::SentIds() const {
     std::vector<std::int32_t> ids;
     for (const RefereeSent& s : sent_) ids.push_back(s.id);
     return ids;
+}
+
+std::vector<std::string> BattleReferee::ChatsSent() const {
+    std::lock_guard lock(mutex_);
+    return chatsSent_;
 }
 
 std::int32_t BattleReferee::IgnoredFinishes() const {

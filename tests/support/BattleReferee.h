@@ -67,6 +67,12 @@ struct RefereePlayer {
     std::vector<std::int32_t> Mulligan;
 };
 
+// A chat line the opponent sends when round `Round` starts (after its round and deploy starts).
+struct RefereeChat {
+    std::int32_t Round = 1;
+    std::string Content;
+};
+
 // A battle script: the battlesim script (decks, draw modes, round seeds, the local player, the battles
 // fought) plus what the referee needs to play a server's part:
 //
@@ -75,7 +81,8 @@ struct RefereePlayer {
 //       "rounds": [{"seed": 77, "players": [{"uses": "chooser"}, {"uses": [...], "burn": 5}]}],
 //       "baseSeed": 1000, "chooserSeed": 1, "localPlayer": 0, "pveBattlesFought": 5,
 //       "fightType": 5, "fightId": 4242, "clientPlayerId": 10001,
-//       "opponent": {"deploys": [{"uses": [...], "burn": 3}, {"uses": "chooser"}], "chooserSeed": 9, "ai": true},
+//       "opponent": {"deploys": [{"uses": [...], "burn": 3}, {"uses": "chooser"}], "chooserSeed": 9, "ai": true,
+//                    "chat": [{"round": 1, "content": "brul_快捷聊天1"}]},
 //       "faults": {"finalLife": {"player": 0, "life": 3}, "deployErrors": [{"round": 2, "error": 3}],
 //                  "dropInClash": 3, "sameStep": [2],
 //                  "ackOverrides": [{"round": 1, "echo": true, "deploys": [{"cardId": 1001, "guid": 9, "x": 7, "y": 0}]}]}
@@ -86,7 +93,8 @@ struct RefereePlayer {
 // opponent.chooserSeed, else chooserSeed). The client side of "rounds" is ignored: the client plays it.
 // The seed of the battle start, of rounds past the list and of a reconnect snapshot come from the
 // referee's own RandomFactory, seeded with "seed" (default baseSeed). "data" is accepted and left to the
-// caller (the game data must be loaded before the referee is made).
+// caller (the game data must be loaded before the referee is made). The opponent's "chat" lines reach the
+// client as a battle chat line (131102, chat type 3) from the opponent's id.
 struct RefereeScript {
     std::array<RefereePlayer, 2> Players;
     std::vector<std::int64_t> RoundSeeds;
@@ -104,6 +112,7 @@ struct RefereeScript {
     std::int64_t ClientPlayerId = 10001;
     // BoxerInfo.ai of the opponent.
     bool OpponentAi = false;
+    std::vector<RefereeChat> OpponentChat;
     RefereeFaults Faults;
     // The data folder named by "data", relative to the script; empty when not given.
     std::string DataDir;
@@ -182,6 +191,9 @@ public:
     std::string EngineLog() const;
     std::vector<RefereeSent> Sent() const;
     std::vector<std::int32_t> SentIds() const;
+    // The opponent's chat lines sent so far (they go to the client's chat, not its battle queue, so Sent()
+    // does not list them).
+    std::vector<std::string> ChatsSent() const;
     // 105203 requests that came while no round was waiting for them (the one-second repeats).
     std::int32_t IgnoredFinishes() const;
     std::vector<RefereeUpload> Uploads() const;
@@ -227,6 +239,8 @@ private:
     // With `surrendered`, that player gave up: the other wins.
     void SendResultLocked(LocalGameServer::Connection& c, std::optional<std::int32_t> surrendered = std::nullopt);
     void SendLocked(LocalGameServer::Connection& c, const std::vector<const Message*>& messages);
+    // The opponent's scripted chat lines of `round`.
+    void SendChatLocked(LocalGameServer::Connection& c, std::int32_t round);
     std::int64_t RoundSeedLocked(std::int32_t round);
     // The board, hands, libraries, lives and mana of the referee's engine now.
     ResRoundInfoMessage RoundRecordLocked();
@@ -259,6 +273,7 @@ private:
     // client reports the battle scene loaded.
     bool awaitingReentry_ = false;
     std::vector<RefereeSent> sent_;
+    std::vector<std::string> chatsSent_;
     std::int32_t ignoredFinishes_ = 0;
     std::int32_t handled_ = 0;
     std::map<std::int64_t, std::vector<ReqSaveFightLogMessage>> pieces_;

@@ -2,15 +2,22 @@
 # A whole PvP battle without input: cardserver-local with the PvP battle script (the referee starts a
 # points match once the lobby has loaded; its opponent plays nothing either), then the client headless
 # until the battle's end screen. Nobody presses the strike button, so every turn must end by the fuse's
-# explosion, and the battle must run to its round limit. Exits 0 only when the trace shows each round's
-# deployment sent by the fuse, the round-limit end and the end screen, and the server received one
-# deployment per round.
+# explosion, and the battle must run to its round limit. The referee's opponent says one quick-chat line
+# when round 2 starts. Exits 0 only when the trace shows the loading splash and its end, the versus intro
+# and its end (round 1 is under way when the splash ends, so the intro goes straight to the board entry),
+# the opponent's line in its bubble, each round's deployment sent by the fuse, the
+# round-limit end and the end screen, and the server received one deployment per round and no chat line
+# from the client (nobody spoke on its side).
 #
 #     signin_until_battle_end.sh CARDSERVER CARDCLIENT BATTLE_SCRIPT
 set -euo pipefail
 source "$(dirname "$0")/client_run.sh"
 
 client_run "$1" "$2" "$3" --until battle-end
+expect_trace "battle opening: the loading splash shows" "the loading splash"
+expect_trace "battle opening: the loading splash ended, the versus intro begins" "the end of the loading splash"
+expect_trace "battle opening: the versus intro ended, the board in place" "the end of the versus intro"
+expect_trace "battle chat: the opponent's line " "the opponent's chat line in its bubble"
 expect_trace "milestone: battle ended, the " "the end screen"
 rounds=$(grep -c ": the deployment sent" "$work/trace.txt" || true)
 by_fuse=$(grep -c ": the deployment sent by the fuse's explosion" "$work/trace.txt" || true)
@@ -26,6 +33,10 @@ grep -qE "battle end: reason (5|7) after round" "$work/trace.txt" || {
     exit 1
 }
 server_received 105201 "the deployments (105201)"
+if grep -q "^request 131201 " "$work/server.log"; then
+    echo "the client sent a chat line nobody wrote" >&2
+    exit 1
+fi
 for _ in $(seq 50); do
     received=$(grep -c "^request 105201 " "$work/server.log" || true)
     [ "$received" -ge "$rounds" ] && exit 0

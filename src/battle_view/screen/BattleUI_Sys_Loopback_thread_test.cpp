@@ -536,4 +536,32 @@ TEST_F(RealScreenBattle, APvpBattleWithoutInputEndsEachTurnByTheFuseAndReachesTh
     EXPECT_EQ(Screen()->VictoryScreen->ActiveSelf(), won);
 }
 
+// The battle loopback's player with lives no clash can use up: both boards fill, units fight every round,
+// and the server's start of round 12 ends the battle at the round limit. The client leaves the clash end of
+// round 11 for the battle end and shows the end screen; its draws are the referee's, the tie-break of equal
+// lives included.
+TEST_F(RealScreenBattle, ABattleWithUnitsOnBothSidesEndsAtTheRoundLimit) {
+    for (const std::int32_t life : {1000, 40}) {
+        SCOPED_TRACE("lives " + std::to_string(life));
+        RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+        for (auto& side : script.Players) side.Life = life;
+        player = ClientPlay::Operations;
+        Begin(script);
+        ASSERT_TRUE(RunUntil([&] { return EndScreenShown(); }, 40000));
+        EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+        EXPECT_EQ(Session().State->RoundNumber, Session().State->MaxRounds);
+        EXPECT_EQ(server->RequestsOf(ReqDeployMessage::ID).size(), static_cast<std::size_t>(Session().State->MaxRounds - 1));
+        const auto reported = referee->ReportedLives();
+        ASSERT_TRUE(reported);
+        EXPECT_EQ(ClientLives(), *reported);
+        EXPECT_EQ(ClientDrawLines(), referee->DrawLines());
+        EXPECT_TRUE(Screen()->EndReason == GameOverReason::RoundLimit ||
+                    Screen()->EndReason == GameOverReason::RoundLimitDrawRandomWinner)
+            << static_cast<int>(Screen()->EndReason);
+        const bool won = referee->Winner() == Session().LocalPlayerIndex;
+        EXPECT_EQ(Screen()->VictoryScreen->ActiveSelf(), won);
+        EndBattle();
+    }
+}
+
 }  // namespace BattleUI_Sys_Loopback_thread_test

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <string>
@@ -180,7 +181,11 @@ bool BattleUI_Sys::ReplayBeforeRules() {
     BattleState* state = State();
     RecordingInfo* recording = battleui_replay_detail::Recording();
     if (state == nullptr || recording == nullptr) return false;
-    if (state->RoundNumber < static_cast<std::int64_t>(recording->RoundInfos().size())) return true;
+    // No round starts at the round limit: a recording that holds a record for that round (its start ended
+    // the battle) ends there too, where the replay would otherwise wait for a round start forever.
+    const std::int64_t rounds =
+        std::min<std::int64_t>(static_cast<std::int64_t>(recording->RoundInfos().size()), state->MaxRounds);
+    if (state->RoundNumber < rounds) return true;
     if (!state->IsVictoryOrDefeat) {
         const std::int32_t winner = recording->ResultInfo() ? recording->ResultInfo()->Vectory() : 0;
         StrikeDestroyAnimation(winner == 1 ? 0 : 1);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "foundation/CompositeFormat.h"
 #include "foundation/FieldJson.h"
 #include "foundation/LanguageText.h"
 #include "ui/hooks/UiHooks.h"
@@ -309,8 +311,10 @@ TEST_F(ReplayStepTest, TheRecordingArrivesInTheReplayRecordsFourFramesAfterTheSc
 
 // The sample recording, which the referee recorded from a whole loopback battle, replayed on the real
 // screen with the rules engine playing its rounds: at the start of every round the lives, the hands and
-// the units on the board are those of the round's record, and at the end the loser's strike breaks once however many frames follow.
-TEST_F(ReplayStepTest, ARecordedBattleReplaysRoundByRoundToItsResult) {
+// the units on the board are those of the round's record, a unit moves itself to another row on the way,
+// and the battle ends on the recorded surrender: its centre tip with the player's name, that side's strike
+// broken once however many frames follow, the mask shown and nothing applied after it.
+TEST_F(ReplayStepTest, ARecordedBattleReplaysRoundByRoundToItsSurrender) {
     battle::test::LoadSampleGameData();
     std::ifstream in(std::string(CARDCLIENT_SOURCE_DIR) + "/data/samples/server/replay_880001.json");
     ASSERT_TRUE(in);
@@ -318,11 +322,24 @@ TEST_F(ReplayStepTest, ARecordedBattleReplaysRoundByRoundToItsResult) {
     FromJson(nlohmann::json::parse(in), *recording);
     ASSERT_GE(recording->RoundInfos().size(), 3u);
     ASSERT_TRUE(recording->ResultInfo());
-    const std::int32_t loser = 1 - recording->ResultInfo()->Vectory();
+    ASSERT_FALSE(recording->OperateInfos().empty());
+    const OperateInfo& surrender = *recording->OperateInfos().back();
+    ASSERT_EQ(surrender.OperateType(), kSurrender);
+    const std::int32_t loser = surrender.BoxerIndex();
+    ASSERT_EQ(loser, 1 - recording->ResultInfo()->Vectory());
+    // The tip's text with its argument, to find the player's name in it.
+    SetLanguageTextSource([](const std::string& key, std::span<const engine::Boxed> args) {
+        return args.empty() ? key : Format(key + " {0}", args);
+    });
+    struct LanguageReset {
+        ~LanguageReset() { SetLanguageTextSource(nullptr); }
+    } languageReset;
     Videos().BattleVideoInfo = recording;
     engine::test::AnimatorLog& log = engine::test::AnimatorLog::Start();
     Videos().InitBattleVideoInfo();
     ASSERT_TRUE(State().IsReplay);
+    const std::string loserName = State().PlayerStates[static_cast<std::size_t>(loser)]->Name;
+    ASSERT_FALSE(loserName.empty());
 
     const auto guids = [](const std::vector<std::shared_ptr<Card>>& cards) {
         std::vector<std::int32_t> out;
@@ -337,7 +354,7 @@ TEST_F(ReplayStepTest, ARecordedBattleReplaysRoundByRoundToItsResult) {
         return out;
     };
     std::int64_t seen = 0;
-    for (int frame = 0; frame < 20000 && !State().IsVictoryOrDefeat; ++frame) {
+    for (int frame = 0; frame < 20000 && State().CurrentPhase != GamePhase::BattleEndPhase; ++frame) {
         world.runtime.Frames(1);
         const std::int64_t round = State().RoundNumber;
         if (round == seen || round >= static_cast<std::int64_t>(recording->RoundInfos().size())) continue;
@@ -360,8 +377,16 @@ TEST_F(ReplayStepTest, ARecordedBattleReplaysRoundByRoundToItsResult) {
         std::sort(recorded.begin(), recorded.end());
         EXPECT_EQ(board, recorded);
     }
-    ASSERT_TRUE(State().IsVictoryOrDefeat);
-    EXPECT_EQ(seen, static_cast<std::int64_t>(recording->RoundInfos().size()) - 1) << "every round was played";
+    ASSERT_EQ(State().CurrentPhase, GamePhase::BattleEndPhase);
+    EXPECT_EQ(seen, surrender.Round()) << "every round up to the surrender's was played";
+    EXPECT_EQ(Screen().nextmove, static_cast<std::int32_t>(recording->OperateInfos().size()));
+    const auto& lines = Session().State->battleLog.strLog;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find(" 转移单位") != std::string::npos; }))
+        << "the replay moved a unit";
+    EXPECT_EQ(CenterTipsWith("玩家投降"), 1);
+    EXPECT_EQ(CenterTipsWith(loserName), 1);
+    EXPECT_EQ(MaskScale(), 1);
+    const auto lives = std::array{State().PlayerStates[0]->Life(), State().PlayerStates[1]->Life()};
     world.runtime.Frames(300);
     const auto deaths = [&](std::int32_t side) {
         const auto plays = Plays(log, side);
@@ -369,6 +394,8 @@ TEST_F(ReplayStepTest, ARecordedBattleReplaysRoundByRoundToItsResult) {
     };
     EXPECT_EQ(deaths(loser), 1);
     EXPECT_EQ(deaths(1 - loser), 0);
+    EXPECT_EQ(State().RoundNumber, surrender.Round()) << "nothing ran after the surrender";
+    EXPECT_EQ((std::array{State().PlayerStates[0]->Life(), State().PlayerStates[1]->Life()}), lives);
 }
 
 // An operation recorded 2500 ms into round 3 waits while the round is 2 and applies in the first frame
@@ -464,6 +491,22 @@ TEST_F(ReplayStepTest, ASurrenderShowsTheTipBreaksThatSidesStrikeShowsTheMaskAnd
     EXPECT_FALSE(DeployDone(0));
     EXPECT_EQ(Screen().nextmove, 1);
     EXPECT_EQ(CenterTipsWith("玩家投降"), 1);
+}
+
+// A recording with a record for the round limit's round (whose start ended the battle, so it was never
+// played) ends when the replay reaches that round, as one without it does; it used to wait in round 12 for
+// a round start that never comes.
+TEST_F(ReplayStepTest, AReplayEndsAtTheRoundLimitEvenWithARecordForTheLimitsRound) {
+    Play({}, static_cast<std::size_t>(State().MaxRounds) + 1, 1);
+    State().RoundNumber = State().MaxRounds;
+    State().CurrentPhase = GamePhase::RoundStartPhase;
+    auto& log = engine::test::AnimatorLog::Start();
+    log.Clear();
+    world.runtime.Frames(20);
+    EXPECT_TRUE(State().IsVictoryOrDefeat);
+    EXPECT_EQ(Plays(log, 0), (std::vector<std::string>{"Play vornDeadshake", "Play Dead"}));
+    EXPECT_EQ(Plays(log, 1), std::vector<std::string>{});
+    EXPECT_EQ(MaskScale(), 1);
 }
 
 TEST_F(ReplayStepTest, AUsedUpRecordingBreaksTheLosersStrikeOnceHoweverManyFramesFollow) {
