@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "battle/BattleScreenRules.h"
+#include "battle/GamePhase.h"
 #include "battle/HandCard.h"
 #include "battle/playBattleData.h"
 #include "battlesession/BattleStateClient.h"
@@ -12,16 +13,12 @@
 #include "engine/input/InputDriver.h"
 #include "engine/input/UiInput.h"
 #include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/Canvas.h"
 
 namespace battle::test {
 
@@ -160,8 +157,10 @@ bool BattleInputDriver::EndTurn() {
         if (!CanDeploy() || !Tap(pointer_->StrikeButton())) return false;
         // Nothing planned with time left: the screen asks first, and the finger confirms.
         if (engine::SceneObject* confirm = pointer_->ConfirmEndTurn()) Tap(confirm);
+        // Sent: the end of the deployment is queued, or the release's frame already ran it (phase 110).
         const std::vector<std::int32_t>& queued = System().msgType;
-        return std::find(queued.begin(), queued.end(), BattleScreenSession::kEndDeployCode) != queued.end();
+        const bool ran = System().State && System().State->CurrentPhase == GamePhase::OwnDeployDoneWaitingPhase;
+        return ran || std::find(queued.begin(), queued.end(), BattleScreenSession::kEndDeployCode) != queued.end();
     }
     if (!CanDeploy() || !screen_->EndTurnButtonEnabled) return false;
     if (BattleScreenSession::IsTutorialBattle(screen_->System())) return screen_->GuideEndTurn();
