@@ -32,6 +32,8 @@
 #include "battlesession/BattleSystem.h"
 #include "config/GameDatas.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/input/UiInput.h"
+#include "engine/render/Camera.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
@@ -117,11 +119,23 @@ private:
     engine::Ref<engine::SceneObject> lobby_;
 };
 
-// The shipped view's objects a finger reaches, for the input driver's pointer mode.
+// The shipped view's objects a finger reaches, for the input driver's pointer mode. Without an event
+// system in the runtime (the client's UI root has one) it makes one for as long as it lives.
 class ViewTargets : public battle::test::BattlePointerTargets {
 public:
-    explicit ViewTargets(BattleUI_Sys& screen) : screen_(&screen) {}
+    explicit ViewTargets(BattleUI_Sys& screen) : screen_(&screen) {
+        if (engine::UiInput::Current() == nullptr) {
+            events_ = engine::SceneObject::Create("EventSystem");
+            events_->AddComponent<engine::UiInput>();
+        }
+    }
+    ~ViewTargets() override {
+        if (engine::SceneObject* events = events_.TryGet()) engine::SceneObject::DestroyImmediate(events);
+    }
+    ViewTargets(const ViewTargets&) = delete;
+    ViewTargets& operator=(const ViewTargets&) = delete;
     BattleSystem& System() override { return *BattleSessionSystem::Current(); }
+    const engine::Camera* BoardCamera() override { return screen_->Cam.TryGet(); }
     engine::SceneObject* HandCard(std::int32_t guid) override {
         BattleUI_HandCard* view = screen_->HandView(guid, 0);
         return view ? view->Owner() : nullptr;
@@ -152,6 +166,7 @@ public:
 
 private:
     BattleUI_Sys* screen_;
+    engine::Ref<engine::SceneObject> events_;
 };
 
 class BattleViewWorld {

@@ -32,6 +32,7 @@
 #include "battle/RandomFactory.h"
 #include "battle/playBattleData.h"
 #include "battle_view/BattleViewSetup.h"
+#include "battle_view/board/BattleCell.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battle_view/screen/BattleUI_Sys.h"
@@ -43,7 +44,11 @@
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleHub.h"
 #include "engine/device/DeviceProfile.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/Scenes.h"
 #include "engine/platform/ScriptedPlatformHost.h"
@@ -52,6 +57,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StopSignal.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/FLogger.h"
 #include "main/BattleOpeningTrace.h"
 #include "main/Trace.h"
@@ -291,9 +297,11 @@ private:
         }
     }
 
-    // Headless there is no player: in the first round's deployment the run plays the cheapest unit card of
-    // the hand onto the first free cell of its own half through the hand's view, presses the strike button
-    // once, and stops once that deployment has gone out.
+    // Headless there is no player: in the first round's deployment the run's finger drags the cheapest unit
+    // card of the hand onto the first free cell of its own half, presses the strike button (and the confirm
+    // control when the screen asks), and the run stops once that deployment has gone out. The finger is
+    // input injected at the views' screen points, one press, move or release a frame, so the event system
+    // hit-tests the hand card, the cell's collider and the buttons as it does for a player.
     void WatchBattle() {
         BattleUI_Sys* screen = BattleUI_Sys::Current();
         BattleSystem* session = BattleSessionSystem::Current();
@@ -305,18 +313,159 @@ private:
             if (!struck_ && AutoplayRound(*screen, *session)) struck_ = true;
         } else if (!struck_ && state.CurrentPhase == GamePhase::DeployPhase && state.RoundNumber >= 1) {
             struck_ = true;
-            PlayCheapestUnit(*screen, *session);
-            TraceLine("tap: the strike button in round " + std::to_string(state.RoundNumber));
-            screen->ClickEndTrunBu();
-            // Nothing could be planned: the screen asks first, and the run confirms.
-            if (const engine::SceneObject* ask = screen->ConfirmEndTurnWindow.TryGet(); ask && ask->ActiveSelf()) {
-                screen->ConfirmEndTurn();
-            }
+            ChooseCheapestUnit(*screen, *session);
+            gesture_ = hasCard_ ? Gesture::PressCard : Gesture::PressStrike;
         }
-        if (struck_ && screen->isDeploye && SendQueueFlushed()) {
+        if (gesture_ != Gesture::Done) Touch(*screen, state);
+        if (struck_ && gesture_ == Gesture::Done && screen->isDeploye && SendQueueFlushed()) {
             TraceLine("milestone: battle entered, the first round's deployment sent");
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
+        }
+    }
+
+    enum class Gesture { Done, PressCard, Lift, OntoCell, LetGo, PressStrike, ReleaseStrike, PressConfirm, ReleaseConfirm };
+
+    // One step of the finger this frame.
+    void Touch(BattleUI_Sys& screen, const BattleState& state) {
+        const engine::Camera* camera = screen.Cam.TryGet();
+        BattleUI_HandCard* card = screen.HandView(guid_, 0);
+        BattleCell* cell = screen.CellsGird.At(cellX_, cellY_);
+        const engine::SceneObject* strike = screen.EndTurnButton.TryGet();
+        const engine::Button* ok = screen.ConfirmEndTurnOk.TryGet();
+        switch (gesture_) {
+            case Gesture::PressCard:
+                if (!Reachable(card ? card->Owner() : nullptr, camera)) return;
+                if (const auto at = engine::InputDriver::ScreenPointOf(card ? card->Owner() : nullptr, camera)) {
+                    Down(*at);
+                    gesture_ = Gesture::Lift;
+                } else {
+                    TraceLine("card " + std::to_string(guid_) + " is not on the screen");
+                    gesture_ = Gesture::PressStrike;
+                }
+                return;
+            case Gesture::Lift:
+                Move(finger_ + engine::Vector2(0, 100));
+                gesture_ = Gesture::OntoCell;
+                return;
+            case Gesture::OntoCell:
+                if (const auto at = engine::InputDriver::ScreenPointOf(cell ? cell->Owner() : nullptr, camera)) Move(*at);
+                gesture_ = Gesture::LetGo;
+                return;
+            case Gesture::LetGo:
+                Up();
+                TraceLine("tap: card " + std::to_string(guid_) + " (" + std::to_string(cardId_) + ") dragged onto cell (" +
+                          std::to_string(cellX_) + ", " + std::to_string(cellY_) + ")");
+                gesture_ = Gesture::PressStrike;
+                return;
+            case Gesture::PressStrike:
+                if (!Reachable(strike, camera)) return;
+                if (const auto at = engine::InputDriver::ScreenPointOf(strike, camera)) {
+                    TraceLine("tap: the strike button in round " + std::to_string(state.RoundNumber));
+
+                    Down(*at);
+                    gesture_ = Gesture::ReleaseStrike;
+                } else {
+                    TraceLine("the strike button is not on the screen");
+                    gesture_ = Gesture::Done;
+                }
+                return;
+            case Gesture::ReleaseStrike:
+                Up();
+                gesture_ = Gesture::PressConfirm;
+                return;
+            case Gesture::PressConfirm: {
+                // Nothing could be planned: the screen asks first, and the run confirms.
+                const engine::SceneObject* ask = screen.ConfirmEndTurnWindow.TryGet();
+                const auto at = ask && ask->ActiveSelf() && ok ? engine::InputDriver::ScreenPointOf(ok->Owner(), camera)
+                                                               : std::nullopt;
+                if (at) {
+                    Down(*at);
+                    gesture_ = Gesture::ReleaseConfirm;
+                } else {
+                    gesture_ = Gesture::Done;
+                }
+                return;
+            }
+            case Gesture::ReleaseConfirm:
+                Up();
+                gesture_ = Gesture::Done;
+                return;
+            case Gesture::Done:
+                return;
+        }
+    }
+
+    // Whether the object is the top hit at its point; a finger waits (at most 20 s) while something covers it.
+    bool Reachable(const engine::SceneObject* target, const engine::Camera* camera) {
+        const auto at = engine::InputDriver::ScreenPointOf(target, camera);
+        const engine::UiInput* events = engine::UiInput::Current();
+        const engine::SceneObject* top = at && events ? events->HitTestTop(*at).Object() : nullptr;
+        bool over = false;
+        for (const engine::Transform* t = top ? top->GetTransform() : nullptr; t && !over; t = t->Parent()) {
+            over = t->Owner() == target;
+        }
+        if (over || ++waited_ >= 600) {
+            if (!over) TraceLine(std::string("the finger gave up waiting: ") + (top ? top->Name() : "nothing") + " is on top");
+            waited_ = 0;
+            return true;
+        }
+        return false;
+    }
+
+    // A finger on a phone, the left mouse button elsewhere; the injected state is the next frame's.
+    void Down(engine::Vector2 at) {
+        finger_ = at;
+        if (engine::App::IsMobile()) {
+            engine::Input::InjectTouchDown(fingerId_, at);
+        } else {
+            engine::Input::InjectMousePosition(at);
+            engine::Input::InjectMouseButton(0, true);
+        }
+    }
+    void Move(engine::Vector2 at) {
+        finger_ = at;
+        if (engine::App::IsMobile()) {
+            engine::Input::InjectTouchMove(fingerId_, at);
+        } else {
+            engine::Input::InjectMousePosition(at);
+        }
+    }
+    void Up() {
+        if (engine::App::IsMobile()) {
+            engine::Input::InjectTouchUp(fingerId_++);
+        } else {
+            engine::Input::InjectMouseButton(0, false);
+        }
+    }
+
+    // The cheapest payable unit card of the hand (the lower GUID among equals) and the first free cell of
+    // the own half; none when there is no such card or cell.
+    void ChooseCheapestUnit(BattleUI_Sys& screen, BattleSystem& session) {
+        hasCard_ = false;
+        const playBattleData& own = session.LocalPlayerData();
+        std::shared_ptr<HandCard> cheapest;
+        for (const auto& pair : own.CardInHand) {
+            const std::shared_ptr<HandCard>& card = pair.Value;
+            if (!card || !card->Template || card->Template->Type != CardType::Unit) continue;
+            if (card->ActualCost() > own.RemainingMana() || screen.HandView(card->GUID, 0) == nullptr) continue;
+            if (!cheapest || card->ActualCost() < cheapest->ActualCost() ||
+                (card->ActualCost() == cheapest->ActualCost() && card->GUID < cheapest->GUID)) {
+                cheapest = card;
+            }
+        }
+        if (!cheapest) return;
+        const std::int32_t firstColumn = session.LocalPlayerIndex * 3;
+        for (std::int32_t x = firstColumn; x < firstColumn + 3; ++x) {
+            for (std::int32_t y = 0; y < 3; ++y) {
+                if (session.State->UnitAt(x, y) != nullptr || session.State->CellStates[x][y] != CellState::Normal) continue;
+                hasCard_ = true;
+                guid_ = cheapest->GUID;
+                cardId_ = cheapest->Template->ID;
+                cellX_ = x;
+                cellY_ = y;
+                return;
+            }
         }
     }
 
@@ -419,31 +568,6 @@ private:
         return true;
     }
 
-    static void PlayCheapestUnit(BattleUI_Sys& screen, BattleSystem& session) {
-        const playBattleData& own = session.LocalPlayerData();
-        std::shared_ptr<HandCard> cheapest;
-        for (const auto& pair : own.CardInHand) {
-            const std::shared_ptr<HandCard>& card = pair.Value;
-            if (!card || !card->Template || card->Template->Type != CardType::Unit) continue;
-            if (card->ActualCost() > own.RemainingMana() || screen.HandView(card->GUID, 0) == nullptr) continue;
-            if (!cheapest || card->ActualCost() < cheapest->ActualCost() ||
-                (card->ActualCost() == cheapest->ActualCost() && card->GUID < cheapest->GUID)) {
-                cheapest = card;
-            }
-        }
-        if (!cheapest) return;
-        const std::int32_t firstColumn = session.LocalPlayerIndex * 3;
-        for (std::int32_t x = firstColumn; x < firstColumn + 3; ++x) {
-            for (std::int32_t y = 0; y < 3; ++y) {
-                if (session.State->UnitAt(x, y) != nullptr || session.State->CellStates[x][y] != CellState::Normal) continue;
-                screen.RequestDeployCard(engine::Ref<BattleUI_HandCard>(screen.HandView(cheapest->GUID, 0)), x, y);
-                TraceLine("tap: card " + std::to_string(cheapest->GUID) + " (" + std::to_string(cheapest->Template->ID) +
-                          ") dragged onto cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
-                return;
-            }
-        }
-    }
-
     static void Reach(RunStage next) {
         if (next > g_stage) g_stage = next;
     }
@@ -451,6 +575,15 @@ private:
     std::int32_t forms_ = 0;
     bool tapped_ = false;
     bool struck_ = false;
+    Gesture gesture_ = Gesture::Done;
+    bool hasCard_ = false;
+    int waited_ = 0;
+    std::int32_t guid_ = 0;
+    std::int32_t cardId_ = 0;
+    std::int32_t cellX_ = 0;
+    std::int32_t cellY_ = 0;
+    int fingerId_ = 0;
+    engine::Vector2 finger_;
     std::int32_t sentRound_ = -1;
     std::int32_t explodedRound_ = -1;
     cardclient::BattleOpeningTrace opening_{[](const std::string& line) { TraceLine(line); }};

@@ -4,19 +4,29 @@
 #include <stdexcept>
 
 #include "battle/BattleScreenRules.h"
+#include "battle/GamePhase.h"
 #include "battle/HandCard.h"
 #include "battle/playBattleData.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
-#include "engine/input/PointerData.h"
-#include "engine/input/PointerHandlers.h"
+#include "engine/device/Device.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/UiInput.h"
+#include "engine/math/Vector2.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
+#include "engine/runtime/App.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 
 namespace battle::test {
 
 namespace {
+
+// A press becomes a drag once the finger has moved this far from where it went down (past the event
+// system's threshold), straight up from the hand.
+constexpr float kLift = 100;
 
 engine::Runtime& CurrentRuntime() {
     engine::Runtime* runtime = engine::Runtime::Current();
@@ -32,7 +42,12 @@ BattleInputDriver::BattleInputDriver(HeadlessBattleScreen& screen, engine::Runti
     : screen_(&screen), runtime_(&runtime) {}
 
 BattleInputDriver::BattleInputDriver(BattlePointerTargets& targets, engine::Runtime& runtime, bool upFirst)
-    : pointer_(&targets), runtime_(&runtime), upFirst_(upFirst) {}
+    : pointer_(&targets),
+      runtime_(&runtime),
+      finger_(std::make_unique<engine::InputDriver>(runtime, kFrame)),
+      upFirst_(upFirst) {}
+
+BattleInputDriver::~BattleInputDriver() = default;
 
 BattleSystem& BattleInputDriver::System() const { return pointer_ ? pointer_->System() : screen_->System(); }
 
@@ -93,26 +108,36 @@ bool BattleInputDriver::TakeBack(std::int32_t guid) {
 bool BattleInputDriver::MoveOnBoard(std::int32_t fromColumn, std::int32_t fromRow, std::int32_t toColumn,
                                     std::int32_t toRow) {
     if (pointer_ == nullptr || !CanDeploy()) return false;
-    engine::SceneObject* from = pointer_->Cell(fromColumn, fromRow);
-    engine::SceneObject* to = pointer_->Cell(toColumn, toRow);
-    if (from == nullptr || to == nullptr) return false;
+    const std::optional<engine::Vector2> from = PointOf(pointer_->Cell(fromColumn, fromRow));
+    if (!from) return false;
+    // Off the cells: straight down from the cell, below the board's line and above the hand.
+    const bool offBoard = toColumn < 0;
+    const std::optional<engine::Vector2> to =
+        offBoard ? std::optional{engine::Vector2(from->x, 0.25f * static_cast<float>(engine::Screen::Height()))}
+                 : PointOf(pointer_->Cell(toColumn, toRow));
+    if (!to) return false;
     const playBattleData& local = System().LocalPlayerData();
     const auto planned = std::find_if(local.RoundDeployPlan.begin(), local.RoundDeployPlan.end(), [&](const CardUsePlan& p) {
         return p.PosX == fromColumn && p.PosY == fromRow;
     });
     if (planned == local.RoundDeployPlan.end()) return false;
     const std::int32_t guid = planned->CardGuid;
-    auto run = [](engine::SceneObject* cell, void (engine::ColliderPointerHooks::*hook)()) {
-        for (auto* hooks : cell->GetComponents<engine::ColliderPointerHooks>()) (hooks->*hook)();
-    };
-    run(from, &engine::ColliderPointerHooks::OnPointerPressCollider);
-    run(from, &engine::ColliderPointerHooks::OnPointerLeaveCollider);
-    run(to, &engine::ColliderPointerHooks::OnPointerEnterCollider);
-    run(from, &engine::ColliderPointerHooks::OnPointerReleaseCollider);
-    run(to, &engine::ColliderPointerHooks::OnPointerLeaveCollider);
-    return std::any_of(local.RoundDeployPlan.begin(), local.RoundDeployPlan.end(), [&](const CardUsePlan& p) {
-        return p.CardGuid == guid && p.PosX == toColumn && p.PosY == toRow;
+    finger_->Press(*from);
+    finger_->MoveTo(*to, 1);
+    Release();
+    const bool there = std::any_of(local.RoundDeployPlan.begin(), local.RoundDeployPlan.end(), [&](const CardUsePlan& p) {
+        return p.CardGuid == guid && (offBoard || (p.PosX == toColumn && p.PosY == toRow));
     });
+    return offBoard ? !there : there;
+}
+
+bool BattleInputDriver::HoverCell(std::int32_t column, std::int32_t row) {
+    if (pointer_ == nullptr || engine::App::IsMobile()) return false;
+    const std::optional<engine::Vector2> at = PointOf(pointer_->Cell(column, row));
+    if (!at) return false;
+    if (finger_->IsDown()) finger_->Release();
+    finger_->MoveTo(*at, 1);
+    return true;
 }
 
 bool BattleInputDriver::Burn(std::int32_t guid) {
@@ -132,8 +157,10 @@ bool BattleInputDriver::EndTurn() {
         if (!CanDeploy() || !Tap(pointer_->StrikeButton())) return false;
         // Nothing planned with time left: the screen asks first, and the finger confirms.
         if (engine::SceneObject* confirm = pointer_->ConfirmEndTurn()) Tap(confirm);
+        // Sent: the end of the deployment is queued, or the release's frame already ran it (phase 110).
         const std::vector<std::int32_t>& queued = System().msgType;
-        return std::find(queued.begin(), queued.end(), BattleScreenSession::kEndDeployCode) != queued.end();
+        const bool ran = System().State && System().State->CurrentPhase == GamePhase::OwnDeployDoneWaitingPhase;
+        return ran || std::find(queued.begin(), queued.end(), BattleScreenSession::kEndDeployCode) != queued.end();
     }
     if (!CanDeploy() || !screen_->EndTurnButtonEnabled) return false;
     if (BattleScreenSession::IsTutorialBattle(screen_->System())) return screen_->GuideEndTurn();
@@ -171,47 +198,52 @@ void BattleInputDriver::ConfirmMulligan() {
 
 void BattleInputDriver::Surrender() { System().Surrender(); }
 
+std::optional<engine::Vector2> BattleInputDriver::PointOf(engine::SceneObject* object) const {
+    return engine::InputDriver::ScreenPointOf(object, pointer_->BoardCamera());
+}
+
 bool BattleInputDriver::Tap(engine::SceneObject* object) {
-    if (object == nullptr || !object->ActiveInHierarchy()) return false;
-    engine::PointerData d;
-    engine::pointer::Execute(object, engine::PointerEventKind::Down, d);
-    engine::pointer::Execute(object, engine::PointerEventKind::Up, d);
-    return engine::pointer::Execute(object, engine::PointerEventKind::Click, d);
+    const std::optional<engine::Vector2> at = PointOf(object);
+    if (!at || engine::UiInput::Current() == nullptr) return false;
+    finger_->Press(*at);
+    finger_->Release();
+    return true;
+}
+
+void BattleInputDriver::Release() {
+    engine::UiInput* events = engine::UiInput::Current();
+    const bool before = events != nullptr && events->endDragBeforeUp;
+    if (events != nullptr) events->endDragBeforeUp = !upFirst_;
+    finger_->Release();
+    // The release's frame may have ended the battle view; the event system outlives it.
+    if (engine::UiInput* still = engine::UiInput::Current()) still->endDragBeforeUp = before;
 }
 
 bool BattleInputDriver::Carry(std::int32_t guid, std::optional<std::pair<std::int32_t, std::int32_t>> cell,
                               bool burnZone) {
-    engine::SceneObject* card = pointer_->HandCard(guid);
-    if (card == nullptr) return false;
-    engine::SceneObject* over = cell ? pointer_->Cell(cell->first, cell->second) : nullptr;
-    if (cell && over == nullptr) return false;
-    engine::SceneObject* burn = burnZone ? pointer_->BurnZone() : nullptr;
-    engine::PointerData d;
-    using Kind = engine::PointerEventKind;
-    engine::pointer::Execute(card, Kind::Down, d);
-    engine::pointer::Execute(card, Kind::InitDrag, d);
-    engine::pointer::Execute(card, Kind::BeginDrag, d);
-    engine::pointer::Execute(card, Kind::Drag, d);
-    // The collider hooks of the cell under the finger, as the UI input runs them.
-    auto colliders = [over](auto hook) {
-        if (over == nullptr) return;
-        for (auto* hooks : over->GetComponents<engine::ColliderPointerHooks>()) (hooks->*hook)();
+    if (engine::UiInput::Current() == nullptr) return false;
+    // A card just dealt may still be opening its slot in the hand: the finger waits until it is there.
+    const auto slotOpen = [this, guid] {
+        engine::SceneObject* card = pointer_->HandCard(guid);
+        const engine::UiRect* slot = card != nullptr ? card->GetTransform()->AsUiRect() : nullptr;
+        return slot != nullptr && slot->GetRect().width >= 1;
     };
-    colliders(&engine::ColliderPointerHooks::OnPointerEnterCollider);
-    if (burn != nullptr) engine::pointer::Execute(burn, Kind::Enter, d);
-    engine::pointer::Execute(card, Kind::Drag, d);
-    if (upFirst_) {
-        engine::pointer::Execute(card, Kind::Up, d);
-        if (burn != nullptr) engine::pointer::Execute(burn, Kind::Drop, d);
-        engine::pointer::Execute(card, Kind::EndDrag, d);
-    } else {
-        if (burn != nullptr) engine::pointer::Execute(burn, Kind::Drop, d);
-        engine::pointer::Execute(card, Kind::EndDrag, d);
-        engine::pointer::Execute(card, Kind::Up, d);
+    if (!RunUntil(slotOpen, 60)) return false;
+    const std::optional<engine::Vector2> from = PointOf(pointer_->HandCard(guid));
+    if (!from) return false;
+    std::optional<engine::Vector2> to;
+    if (cell) {
+        to = PointOf(pointer_->Cell(cell->first, cell->second));
+        if (!to) return false;
     }
-    colliders(&engine::ColliderPointerHooks::OnPointerLeaveCollider);
-    if (burn != nullptr) engine::pointer::Execute(burn, Kind::Exit, d);
-    return true;
+    const engine::Vector2 lift = *from + engine::Vector2(0, kLift);
+    finger_->Press(*from);
+    // Lifted: the drag begins and the card is in use, which shows the burn zone.
+    finger_->MoveTo(lift, 2);
+    if (burnZone) to = PointOf(pointer_->BurnZone());
+    finger_->MoveTo(to.value_or(lift), 1);
+    Release();
+    return !burnZone || to.has_value();
 }
 
 void BattleInputDriver::TapManaButton(int times) {

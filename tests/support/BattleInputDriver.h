@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -12,18 +13,24 @@
 class BattleSystem;
 
 namespace engine {
+class Camera;
+class InputDriver;
 class Runtime;
 class SceneObject;
+struct Vector2;
 }
 
 namespace battle::test {
 
-// What a finger reaches on a screen that draws its views: the objects whose pointer handlers take each
-// gesture. None where the screen shows no such object at the moment.
+// What a finger reaches on a screen that draws its views: the objects under the points it presses. None
+// where the screen shows no such object at the moment. UI objects are found at the centre of their rect
+// through their canvas, the cells at the centre of their collider through the board camera.
 class BattlePointerTargets {
 public:
     virtual ~BattlePointerTargets() = default;
     virtual BattleSystem& System() = 0;
+    // The camera the cells' colliders are hit through.
+    virtual const engine::Camera* BoardCamera() = 0;
     // The local hand card view of a GUID.
     virtual engine::SceneObject* HandCard(std::int32_t guid) = 0;
     // The object whose collider takes the pointer over a board cell.
@@ -43,16 +50,21 @@ public:
 // (its stepped clock, routines and fixed steps) and then the screen, so the acknowledgement watch and
 // the mana button's window run on the engine's time.
 //
-// In pointer mode the same gestures become pointer events on the views of a screen that draws them (the
-// hand card pressed, picked up, carried into a cell's collider or the burn zone and let go, pointer-up
-// before end-drag or after it; taps on the strike button and the panels' controls), delivered to the
-// objects' pointer handlers as the UI input delivers them; that screen runs its own frame in the engine's.
+// In pointer mode the same gestures become presses, moves and releases of a finger (the mouse on a
+// desktop runtime) at the screen points of the views of a screen that draws them, injected through the
+// engine's InputDriver, so the event system's hit test finds the view as it finds it for a player: the
+// hand card pressed, lifted, carried onto a cell's collider or the burn zone and let go (pointer-up before
+// end-drag or after it); taps on the strike button and the panels' controls. Each press, move and release
+// steps engine frames; that screen runs its own frame in the engine's. The runtime needs an event system.
 class BattleInputDriver {
 public:
     explicit BattleInputDriver(HeadlessBattleScreen& screen);
     BattleInputDriver(HeadlessBattleScreen& screen, engine::Runtime& runtime);
     // Pointer mode; `upFirst`: a release sends pointer-up before end-drag.
     BattleInputDriver(BattlePointerTargets& targets, engine::Runtime& runtime, bool upFirst = true);
+    ~BattleInputDriver();
+    BattleInputDriver(const BattleInputDriver&) = delete;
+    BattleInputDriver& operator=(const BattleInputDriver&) = delete;
 
     // The headless screen (not in pointer mode).
     HeadlessBattleScreen& Screen() const { return *screen_; }
@@ -71,8 +83,12 @@ public:
     // Takes a planned card back (a tap on it).
     bool TakeBack(std::int32_t guid);
     // Pointer mode: presses the planned unit on a board cell, carries it out of that cell onto another and
-    // lets go (the release goes to the pressed cell, as a collider's release does).
+    // lets go (the release goes to the pressed cell, as a collider's release does). A negative `toColumn`
+    // lets go off the cells, below the board: true when the plan was taken back.
     bool MoveOnBoard(std::int32_t fromColumn, std::int32_t fromRow, std::int32_t toColumn, std::int32_t toRow);
+    // Pointer mode on a desktop runtime: the mouse, no button held, moves over the cell (false on a phone,
+    // which has no hover, or without the cell).
+    bool HoverCell(std::int32_t column, std::int32_t row);
     // Drops a hand card on the burn zone: once per round.
     bool Burn(std::int32_t guid);
     // The strike button: sends the round's operation list.
@@ -100,15 +116,21 @@ public:
 private:
     BattleSystem& System() const;
     bool CanDeploy() const;
-    // One carry of a hand card: pressed and picked up, into the cell's collider or the burn zone (or
-    // neither), let go.
+    // One carry of a hand card: pressed and lifted, onto the cell's collider or the burn zone (or neither),
+    // let go.
     bool Carry(std::int32_t guid, std::optional<std::pair<std::int32_t, std::int32_t>> cell, bool burnZone);
-    // A tap: down, up, click.
-    static bool Tap(engine::SceneObject* object);
+    // A press and release at the object's point.
+    bool Tap(engine::SceneObject* object);
+    // Lets go in the driver's release order.
+    void Release();
+    // The screen point a finger presses for the object: its rect's centre through its canvas, or its
+    // collider's centre through the board camera. None for a missing or inactive object.
+    std::optional<engine::Vector2> PointOf(engine::SceneObject* object) const;
 
     HeadlessBattleScreen* screen_ = nullptr;
     BattlePointerTargets* pointer_ = nullptr;
     engine::Runtime* runtime_;
+    std::unique_ptr<engine::InputDriver> finger_;
     bool upFirst_ = true;
 };
 

@@ -11,6 +11,9 @@
 #include "battle/BattleScreenRules.h"
 #include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/BattleCell.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorLog.h"
+#include "engine/device/Device.h"
 #include "engine/input/PointerData.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
@@ -263,11 +266,13 @@ TEST_P(DragTest, InTheTutorialOnlyTheAllowedDropsReachTheTutorial) {
     }
 }
 
-// The input driver's pointer mode over the real views: each gesture reaches the hand card's, the cells' and
-// the burn zone's pointer handlers, and the plans and the operation list come out as the operations give them.
+// The input driver's pointer mode over the real views: each gesture is a finger's press, move and release at
+// screen points, which the event system's hit test takes to the hand card, the cells' colliders and the burn
+// zone; the plans and the operation list come out as the operations give them.
 TEST_P(DragTest, TheInputDriversGesturesPlanMoveTakeBackAndBurnThroughTheViews) {
     Unit(1, 2);
     Unit(2, 3);
+    world->runtime.Frames(1);  // the hand laid out
     const std::int32_t round = Session().State->RoundNumber;
     battle_view::test::ViewTargets targets(Screen());
     battle::test::BattleInputDriver driver(targets, world->runtime.Get(), GetParam() == Release::UpFirst);
@@ -298,6 +303,64 @@ TEST_P(DragTest, TheInputDriversGesturesPlanMoveTakeBackAndBurnThroughTheViews) 
     for (BattleUI_HandCard* view : {Screen().HandView(1, 0)}) {
         ASSERT_NE(view, nullptr);
         ExpectAtRest(view);
+    }
+}
+
+// The pointer over the cells' colliders, by the input driver's mouse on a desktop: hovering a plan opens its
+// tip at the landing point and its threat area, in the deploy phase and once the deployment was sent, never
+// in another phase; a press on a plan, carried out of its cell and let go below the board, picks the plan up
+// (its landing point plays "cancel") and lets it go through the drop, which takes it back.
+TEST_P(DragTest, ThePointerOverTheCellsColliders) {
+    struct Case {
+        const char* name;
+        GamePhase phase;
+        bool lift;  // press, leave and release; else a hover
+        bool tip;
+    };
+    const Case cases[] = {
+        {"hover in the deploy phase", GamePhase::DeployPhase, false, true},
+        {"hover once the deployment was sent", GamePhase::OwnDeployDoneWaitingPhase, false, true},
+        {"hover in the clash", GamePhase::ClashStartPhase, false, false},
+        {"press, leave and release", GamePhase::DeployPhase, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.reset();
+        engine::RuntimeConfig desktop;
+        desktop.platform = engine::RuntimePlatform::LinuxPlayer;
+        world = std::make_unique<World>(desktop);
+        Local().SetRemainingMana(10);
+        BattleUI_HandCard* view = Unit(1, 3);
+        Plan(view, 1, 2);
+        ASSERT_TRUE(view->IsPlanned());
+        world->runtime.Frames(1);
+        Screen().deploys.clear();
+        Screen().calls.clear();
+        Session().State->CurrentPhase = c.phase;
+        battle_view::test::ViewTargets targets(Screen());
+        battle::test::BattleInputDriver driver(targets, world->runtime.Get(), GetParam() == Release::UpFirst);
+        BattleCell& cell = world->Cell(1, 2);
+        engine::test::AnimatorLog::Start();
+        if (c.lift) {
+            EXPECT_TRUE(driver.MoveOnBoard(1, 2, -1, -1));
+            const auto played = engine::test::AnimatorLog::Active()->Lines(cell.MotionAnimator.TryGet());
+            EXPECT_NE(std::find(played.begin(), played.end(), "Play cancel"), played.end());
+            EXPECT_EQ(Screen().deploys,
+                      (std::vector<DeployEntry>{{1001, 1, Session().State->RoundNumber, 101, -1, 1}}));
+            EXPECT_FALSE(view->IsPlanned());
+            EXPECT_EQ(Local().RemainingMana(), 10);
+            EXPECT_FALSE(cell.IsRedeployingUnit());
+            ExpectAtRest(view);
+            continue;
+        }
+        ASSERT_TRUE(driver.HoverCell(1, 2));
+        const engine::Vector3 land = cell.landpoint->GetTransform()->Position();
+        const std::string tip = "ShowCardTip 1001 " + std::to_string(land.x) + " " + std::to_string(land.y);
+        EXPECT_EQ(Called(tip), c.tip);
+        EXPECT_EQ(Called("ShowCardThreatArea 1 2"), c.tip);
+        EXPECT_EQ(cell.ViewingDeployedCard, c.tip);
+        // The landing point is where the view puts the cell, not the origin.
+        EXPECT_GT(land.y, 0.3f * static_cast<float>(engine::Screen::Height()));
     }
 }
 

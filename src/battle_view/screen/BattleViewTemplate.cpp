@@ -18,13 +18,17 @@ namespace {
 
 using engine::TemplateBuilder;
 
+// The board's cells, in the canvas' pixels: a cell's side and the distance between neighbours.
+constexpr float kCellSize = 160;
+constexpr float kCellPitch = 180;
+
 // One cell: its zone highlight and blink on the cell object, the landing point with the unit sprite, its
 // animator and the twinkle sparkle, the two numbers, the hover icon, the frozen ground, the keyword icons
 // and the holder of support card marks. `path` is the cell's path from the root.
 void Cell(TemplateBuilder::NodeRef cell, const std::string& path) {
     cell.Add("SpriteRenderer");
     cell.Add("SpriteColorBlink");
-    cell.Add("BoxCollider2D");
+    cell.Add("BoxCollider2D").Set("size", engine::Vector2(kCellSize, kCellSize));
     cell.Child("landpoint").Add("SpriteRenderer");
     cell.Child("landpoint").Add("Animator").Asset("controller", "asset", kCellLandingStates);
     cell.Child("landpoint/Twinkle").Add("SkeletonView");
@@ -95,6 +99,9 @@ void Side(TemplateBuilder::NodeRef parent, const std::string& name, bool leftHan
 engine::TemplateBuilder HandCardTemplate(bool opponent) {
     TemplateBuilder b(opponent ? kOpponentHandCardPath : kOwnHandCardPath);
     TemplateBuilder::NodeRef root = b.Root(opponent ? "EnCard_inHand" : "Card_inHand");
+    engine::TemplateRect slot;
+    slot.sizeDelta = {110, 150};
+    root.Rect(slot);
     // The root takes the pointer over the card's slot, whose width the hand row animates.
     root.Add("Image").Set("color", engine::Color(1, 1, 1, 0));
     root.Add("LayoutHints").Set("preferredWidth", 110.0f).Set("preferredHeight", 150.0f);
@@ -102,6 +109,9 @@ engine::TemplateBuilder HandCardTemplate(bool opponent) {
     for (const char* name : {"Body/bg", "Body/pic", "Body/UnitFrame", "Body/MagicFrame", "Body/RaceBg", "Body/boarder"}) {
         root.Child(name).Add("Image");
     }
+    // Only the slot takes the pointer: the body follows a carried card, and must not hide the cell or the
+    // burn zone under the finger.
+    root.Child("Body").Add("FadeGroup").Set("blocksPointer", false);
     root.Child("Body/Cost").Add("Text");
     root.Child("Body/CardName").Add("Text");
     root.Child("Body/CardName").Add("TextCircle");
@@ -249,6 +259,73 @@ engine::Json FuseBoomSkeletonDocument() {
     return boom;
 }
 
+namespace battleviewtemplate_layout {
+
+engine::TemplateRect At(float x, float y, float width, float height) {
+    engine::TemplateRect r;
+    r.anchoredPosition = {x, y};
+    r.sizeDelta = {width, height};
+    return r;
+}
+
+// Where a finger finds things, on the 1920 x 1080 screen the view is laid out for. The view's root stays at
+// the origin and the battle camera looks at it one pixel to a world unit, so the canvas' pixels, the board's
+// world points and the screen's points are the same numbers. The board lies above the line at 0.3 of the
+// screen's height that dragging treats as "over the board"; the hand, the burn zone and the strike button
+// lie below it or beside it, each at its own place.
+void PlaceForPointer(TemplateBuilder::NodeRef root, TemplateBuilder::ComponentRef sys) {
+    TemplateBuilder::NodeRef camera = root.Child("BattleCamera").Position(engine::Vector3(960, 540, -100));
+    camera.Add("Camera")
+        .Set("orthographic", true)
+        .Set("orthographicSize", 540.0f)
+        .Set("nearClipPlane", 0.3f)
+        .Set("farClipPlane", 1000.0f);
+    // The cells' colliders are hit through the battle camera; the canvas takes the pointer first.
+    camera.Add("ColliderHitTester");
+    root.Add("UiHitTester");
+    sys.Ref("Cam", "BattleCamera", "Camera");
+
+    // Three rows of three cells a side; the mirroring for the second player is the sides' own (HAND_UI).
+    root.Child("Board").Position(engine::Vector3(960, 700, 0));
+    // The halves leave the middle of the board to the strikes.
+    root.Child("Board/P1Arm").Position(engine::Vector3(-480, 0, 0));
+    root.Child("Board/P2Arm").Position(engine::Vector3(480, 0, 0));
+    for (const char* side : {"Board/P1Arm", "Board/P2Arm"}) {
+        for (int k = 0; k < 9; ++k) {
+            const auto column = static_cast<float>(k % 3);
+            const auto row = static_cast<float>(k / 3);
+            root.Child(std::string(side) + "/Cell" + std::to_string(k))
+                .Position(engine::Vector3((column - 1) * kCellPitch, (1 - row) * kCellPitch, 0));
+        }
+    }
+
+    // The hand: slots side by side, centred, each as wide as its card's slot width. The card change moves
+    // the row away and back to its place under the hand's anchor.
+    root.Child("Hand").Position(engine::Vector3(960, 110, 0));
+    root.Child("Hand/HandCardsZone").Rect(At(0, 0, 1300, 160)).Add("HorizontalLayout")
+        .Set("childAlignment", "MiddleCenter")
+        .Set("spacing", 10.0f)
+        .Set("childForceExpandWidth", false)
+        .Set("childForceExpandHeight", false)
+        .Set("childControlWidth", true)
+        .Set("childControlHeight", false);
+    root.Child("BurnZone").Rect(At(1700, 170, 260, 260));
+    root.Child("EndTurnButton").Rect(At(1830, 560, 150, 150)).Add("Image");
+    root.Child("ConfirmEndTurnWindow").Rect(At(960, 540, 640, 320));
+    root.Child("ConfirmEndTurnWindow/Ok").Rect(At(-150, -90, 220, 90)).Add("Image");
+    root.Child("ConfirmEndTurnWindow/Cancel").Rect(At(150, -90, 220, 90)).Add("Image");
+
+    // The card change panel: the slots in a row across the board, the confirm button below them.
+    for (int slot = 0; slot < kChangeSlots; ++slot) {
+        const float x = 960 + (static_cast<float>(slot) - (kChangeSlots - 1) / 2.0f) * 170;
+        root.Child("m_ChangeCardPanel/changeCardRoot/cardPanel/Slot" + std::to_string(slot) + "/CardTran")
+            .Rect(At(x, 600, 150, 210));
+    }
+    root.Child("m_ChangeCardPanel/changeCardRoot/changeBtn").Rect(At(960, 250, 240, 90)).Add("Image");
+}
+
+}  // namespace battleviewtemplate_layout
+
 // The star pips of a side's ladder sign, in order.
 static engine::Json BattleViewRankStars(const char* side) {
     engine::Json list = engine::Json::array();
@@ -262,7 +339,7 @@ static engine::Json BattleViewRankStars(const char* side) {
 engine::TemplateBuilder BattleViewTemplate() {
     TemplateBuilder b(kBattleViewPath);
     TemplateBuilder::NodeRef root = b.Root("BattleView");
-    root.Add("Canvas").Set("renderMode", "ScreenCamera");
+    root.Add("Canvas").Set("renderMode", "ScreenCamera").Ref("worldCamera", "BattleCamera", "Camera");
 
     // The background covers the screen.
     root.Child("BG").Add("SpriteRenderer");
@@ -316,7 +393,7 @@ engine::TemplateBuilder BattleViewTemplate() {
     for (const char* name : {"Settings/audioSlider", "Settings/soundSlider", "Settings/speechSlider"}) {
         root.Child(name).Add("Slider");
     }
-    for (const char* name : {"HandCardsZone", "EnHandCardsZone", "LeftVornTran", "RightVornTran", "GuideTran",
+    for (const char* name : {"Hand/HandCardsZone", "EnHandCardsZone", "LeftVornTran", "RightVornTran", "GuideTran",
                              "AnnouncementPos", "CardInfobox", "FinalRoundHint"}) {
         root.Child(name);
     }
@@ -473,7 +550,7 @@ engine::TemplateBuilder BattleViewTemplate() {
     TemplateBuilder::ComponentRef sys = root.Add("BattleUI_Sys");
     sys.Ref("P1Arm", "Board/P1Arm", "HAND_UI")
         .Ref("P2Arm", "Board/P2Arm", "HAND_UI")
-        .Ref("HandCardsZone", "HandCardsZone", "Transform")
+        .Ref("HandCardsZone", "Hand/HandCardsZone", "Transform")
         .Ref("P1BloodBar", "P1BloodBar", "Text")
         .Ref("P2BloodBar", "P2BloodBar", "Text")
         .Ref("LeftVornTran", "LeftVornTran", "Transform")
@@ -595,6 +672,7 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("Timer", "Timer", "Slider");
     AddReplayBar(root, sys);
     AddOpening(root);
+    battleviewtemplate_layout::PlaceForPointer(root, sys);
     return b;
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/UiRect.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +25,22 @@ std::optional<Vector2> InputDriver::ScreenPointOf(const std::string& path) {
     if (!r || !canvas) return std::nullopt;
     Vector2 c = r->GetRect().center();
     return canvas->WorldToScreen(r->TransformPoint({c.x, c.y, 0}));
+}
+
+std::optional<Vector2> InputDriver::ScreenPointOf(const SceneObject* object, const Camera* camera) {
+    if (!object || !object->ActiveInHierarchy()) return std::nullopt;
+    Transform* t = object->GetTransform();
+    if (UiRect* r = t->AsUiRect()) {
+        Canvas* canvas = GetComponentInParentCanvas(object);
+        if (!canvas) return std::nullopt;
+        Vector2 c = r->GetRect().center();
+        return canvas->WorldToScreen(r->TransformPoint({c.x, c.y, 0}));
+    }
+    if (!camera) return std::nullopt;
+    Vector3 world = t->Position();
+    if (const auto* box = object->GetComponent<BoxCollider2D>()) world = t->TransformPoint(Vector3(box->offset));
+    Vector3 s = camera->WorldToScreenPoint(world);
+    return Vector2(s.x, s.y);
 }
 
 void InputDriver::Press(Vector2 point) {

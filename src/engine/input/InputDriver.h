@@ -8,7 +8,9 @@
 
 namespace engine {
 
+class Camera;
 class Runtime;
+class SceneObject;
 
 // Drives a runtime as a player's finger (on mobile platforms) or the mouse would: every call injects input
 // and steps the frames it takes. Paths are object paths as SceneObject::Find reads them; a call on a
@@ -36,6 +38,9 @@ public:
 
     // The screen point of the centre of the object's rect; none when it is missing or not a UI rect.
     static std::optional<Vector2> ScreenPointOf(const std::string& path);
+    // The same for an object, or, for one that is not a UI rect, the centre of its 2D collider (else its
+    // position) seen through `camera`; none when it is missing, inactive or cannot be seen so.
+    static std::optional<Vector2> ScreenPointOf(const SceneObject* object, const Camera* camera = nullptr);
     Vector2 Position() const { return position_; }
     bool IsDown() const { return down_; }
 

@@ -136,6 +136,9 @@ bool CandidateHit(const HitCandidate& c, Vector2 screen, Vector3* world) {
     // The geometry first: most candidates miss, and the walks up the tree below cost more.
     UiRect* r = g->RectTransform();
     if (!r) return false;
+    // A rect scaled to nothing covers no point: its singular inverse would take every point into it.
+    const Vector3 scale = r->LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Vector3 w;
     if (c.root->renderMode == RenderMode::ScreenOverlay) {
         if (!ScreenToPlane(nullptr, screen, *r, w)) return false;
@@ -381,12 +384,17 @@ void UiInput::Press(PointerData& d, SceneObject* over, bool touch) {
 void UiInput::Release(PointerData& d, SceneObject* over, bool touch) {
     // Up, click, drop, end-drag.
     SceneObject* pressed = d.pressTarget.TryGet();
+    SceneObject* drag = d.dragTarget.TryGet();
+    const bool endDrag = drag && d.dragging;
     d.Reset();
+    if (endDrag && endDragBeforeUp) {
+        pointer::ExecuteHierarchy(over, PointerEventKind::Drop, d);
+        pointer::Execute(drag, PointerEventKind::EndDrag, d);
+    }
     if (pressed) pointer::Execute(pressed, PointerEventKind::Up, d);
     SceneObject* clickHandler = pointer::HandlerOf(over, PointerEventKind::Click);
     if (pressed && pressed == clickHandler && d.eligibleForClick) pointer::Execute(pressed, PointerEventKind::Click, d);
-    SceneObject* drag = d.dragTarget.TryGet();
-    if (drag && d.dragging) {
+    if (endDrag && !endDragBeforeUp) {
         pointer::ExecuteHierarchy(over, PointerEventKind::Drop, d);
         pointer::Execute(drag, PointerEventKind::EndDrag, d);
     }

@@ -42,6 +42,9 @@ public:
 class UiInput : public Script {
 public:
     float dragThreshold = 10;
+    // Hosts differ in which of pointer-up and end-drag one release delivers first; the game must work
+    // either way, so the order can be turned round (off: up, click, drop, end-drag).
+    bool endDragBeforeUp = false;
 
     static UiInput* Current();
 

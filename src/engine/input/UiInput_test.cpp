@@ -147,6 +147,25 @@ TEST_F(UiInputTest, ATapCallsTheButtonListenersInOrderPersistentFirst) {
     }
 }
 
+TEST_F(UiInputTest, AGraphicScaledToNothingTakesNoPointer) {
+    // A hidden mark over the whole screen, shrunk to nothing, above a button.
+    Image* mark = MakeImage(canvas_->Owner(), "Mark", {0, 0}, {2000, 2000});
+    Button* b = MakeButton(canvas_->Owner(), "Ok", {300, 0});
+    mark->GetTransform()->SetAsLastSibling();
+    int clicks = 0;
+    auto s = b->onClick.AddListener(Signal<>::Listener::FromClosure([&] { ++clicks; }));
+    InputDriver driver(rt());
+    for (Vector3 scale : {Vector3(0, 0, 0), Vector3(0, 1, 1), Vector3(1, 0, 1)}) {
+        mark->GetTransform()->SetLocalScale(scale);
+        EXPECT_EQ(events_->HitTestTop(ScreenOf({0, 0})).Object(), nullptr);
+        EXPECT_EQ(events_->HitTestTop(ScreenOf({300, 0})).Object(), b->Owner());
+    }
+    EXPECT_TRUE(driver.Tap("Canvas/Ok"));
+    EXPECT_EQ(clicks, 1);
+    mark->GetTransform()->SetLocalScale({1, 1, 1});
+    EXPECT_EQ(events_->HitTestTop(ScreenOf({300, 0})).Object(), mark->Owner());
+}
+
 TEST_F(UiInputTest, PressMoveReleaseOnOneObjectGivesDownUpClickInOrder) {
     Image* img = MakeImage(canvas_->Owner(), "Item", {0, 0}, {100, 100});
     img->Owner()->AddComponent<EventLog>();
@@ -184,17 +203,24 @@ TEST_F(UiInputTest, APressThatBecomesAScrollGivesTheRelayNoPointerUpAndNoClick) 
     EXPECT_NEAR(sv->content->AnchoredPosition().y, 100, 1e-3f);
 }
 
-TEST_F(UiInputTest, ADropRunsBeforeEndDragAndAfterPointerUp) {
+TEST_F(UiInputTest, ADropRunsBeforeEndDragAndAfterPointerUpUnlessTheOrderIsTurnedRound) {
     Image* item = MakeImage(canvas_->Owner(), "Card", {-200, 0}, {80, 80});
     item->Owner()->AddComponent<EventLog>();
     Image* zone = MakeImage(canvas_->Owner(), "Slot", {200, 0}, {80, 80});
     zone->Owner()->AddComponent<DropZone>();
     InputDriver driver(rt());
-    driver.Drag("Canvas/Card", "Canvas/Slot", 4);
-    std::vector<std::string> tail(gLog.end() - 3, gLog.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"Card.up", "Slot.drop", "Card.enddrag"}));
-    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "Card.click"), 0);
-    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "Card.begindrag"), 1);
+    for (bool endDragFirst : {false, true}) {
+        SCOPED_TRACE(endDragFirst);
+        gLog.clear();
+        events_->endDragBeforeUp = endDragFirst;
+        driver.Drag("Canvas/Card", "Canvas/Slot", 4);
+        ASSERT_GE(gLog.size(), 3u);
+        std::vector<std::string> tail(gLog.end() - 3, gLog.end());
+        EXPECT_EQ(tail, endDragFirst ? (std::vector<std::string>{"Slot.drop", "Card.enddrag", "Card.up"})
+                                     : (std::vector<std::string>{"Card.up", "Slot.drop", "Card.enddrag"}));
+        EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "Card.click"), 0);
+        EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "Card.begindrag"), 1);
+    }
 }
 
 TEST_F(UiInputTest, AnEventTriggerSwallowsDragsMeantForItsScrollView) {
