@@ -549,9 +549,14 @@ TEST_F(RealScreenBattle, APvpBattleWithoutInputEndsEachTurnByTheFuseAndReachesTh
 // A battle without a card change in which the test plays the client's side by hand between frames.
 class RealScreenAck : public RealScreenBattle {
 protected:
-    static RefereeScript Script() {
+    // A support card of cost 1 played on an empty cell of the own half.
+    static constexpr std::int32_t kSupport = 2105;
+
+    // With `supports`, the client's deck holds only kSupport.
+    static RefereeScript Script(bool supports = false) {
         RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
         script.PveBattlesFought = 0;
+        if (supports) script.Players[static_cast<std::size_t>(script.LocalPlayerIndex)].Deck.assign(20, kSupport);
         return script;
     }
 
@@ -625,13 +630,16 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return LogLines(kAccepted) > accepted || LogLines(kRejected) > rejected; }, 600));
     }
 
-    // Every unit preview the screen shows, as "guid@x,y".
-    std::vector<std::string> UnitPreviews() const {
+    // Every preview the screen shows (units and support cards), as "guid@x,y".
+    std::vector<std::string> Previews() const {
         std::vector<std::string> out;
         for (std::int32_t x = 0; x < CellGrid::kColumns; ++x) {
             for (std::int32_t y = 0; y < CellGrid::kRows; ++y) {
                 const BattleCell* cell = Screen()->CellsGird.At(x, y);
-                if (cell != nullptr && cell->DeployedUnitHandCard) out.push_back(At(cell->DeployedUnitHandCard->CARDGUID, x, y));
+                if (cell == nullptr) continue;
+                for (const auto* shown : {&cell->DeployedUnitHandCard, &cell->OtherCard}) {
+                    if (*shown) out.push_back(At((*shown)->CARDGUID, x, y));
+                }
             }
         }
         std::sort(out.begin(), out.end());
@@ -642,7 +650,7 @@ protected:
 
     static std::shared_ptr<Deploy> Record(std::int32_t guid, std::int32_t x, std::int32_t y, std::int32_t fighter = 1) {
         auto d = std::make_shared<Deploy>();
-        d->CardId(1001);
+        d->CardId(fighter == 1 ? 1001 : kSupport);
         d->Guid(guid);
         d->Round(2);
         d->X(x);
@@ -652,8 +660,9 @@ protected:
     }
 };
 
-// Round 2 as player 0: the client plans the two lowest GUIDs of its hand (A on [0, 0], B on [0, 1]) and
-// strikes; the referee's acknowledgement carries the case's records. C is the next card of the hand.
+// Round 2 as player 0: the client plans the two lowest GUIDs of its hand (A on [0, 0], B on [0, 1]; units,
+// or support cards where the case says) and strikes; the referee's acknowledgement carries the case's
+// records. C is the next card of the hand.
 TEST_F(RealScreenAck, TheAcknowledgementCorrectsThePlansOnTheRealScreenAsTheServerRecordsThem) {
     struct Rec {
         int card;  // 0 = A, 1 = B, 2 = C
@@ -667,12 +676,15 @@ TEST_F(RealScreenAck, TheAcknowledgementCorrectsThePlansOnTheRealScreenAsTheServ
         std::int32_t paid;       // mana paid beyond A and B
         const char* line;        // a correction line written once, or none
         std::size_t dropped;     // records logged as off the board
+        bool supports = false;   // the hand holds support cards, the records name them (Fighter 0)
     };
     const Case cases[] = {
         {"all records match", true, {}, {{0, 0, 0}, {1, 0, 1}}, 0, nullptr, 0},
         {"a use the screen lacks is planned", true, {{2, 1, 0}}, {{0, 0, 0}, {1, 0, 1}, {2, 1, 0}}, 1, nullptr, 0},
         {"another GUID on a planned cell moves that plan there", false, {{0, 0, 1}}, {{0, 0, 1}, {1, 0, 1}}, 0,
          "【1】部署反馈前后端部署差异", 0},
+        {"another support card on a planned cell moves that plan there", false, {{1, 0, 0}}, {{0, 0, 0}, {1, 0, 0}},
+         0, "【0】部署反馈前后端部署差异", 0, true},
         {"a record of the burn column is ignored", true, {{2, 100, 0}}, {{0, 0, 0}, {1, 0, 1}}, 0, nullptr, 0},
         {"records off the board are dropped", true, {{2, 7, 0}, {2, -1, 0}, {2, 0, 3}}, {{0, 0, 0}, {1, 0, 1}}, 0,
          nullptr, 3},
@@ -680,7 +692,7 @@ TEST_F(RealScreenAck, TheAcknowledgementCorrectsThePlansOnTheRealScreenAsTheServ
     player = ClientPlay::Idle;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Begin(Script());
+        Begin(Script(c.supports));
         ASSERT_TRUE(RunUntil([&] { return InDeploy(1); }, 3000));
         Strike();
         ASSERT_TRUE(RunUntil([&] { return InDeploy(2); }, 3000));
@@ -688,7 +700,9 @@ TEST_F(RealScreenAck, TheAcknowledgementCorrectsThePlansOnTheRealScreenAsTheServ
         ASSERT_GE(hand.size(), 3u);
         RefereeFaults::AckOverride crafted;
         crafted.Echo = c.echo;
-        for (const Rec& r : c.records) crafted.Deploys.push_back(Record(hand[static_cast<std::size_t>(r.card)], r.x, r.y));
+        for (const Rec& r : c.records) {
+            crafted.Deploys.push_back(Record(hand[static_cast<std::size_t>(r.card)], r.x, r.y, c.supports ? 0 : 1));
+        }
         referee->SetAckOverride(2, crafted);
         ASSERT_EQ(PlanOnFreeCell(hand[0]), (std::pair<std::int32_t, std::int32_t>{0, 0}));
         ASSERT_EQ(PlanOnFreeCell(hand[1]), (std::pair<std::int32_t, std::int32_t>{0, 1}));
@@ -699,19 +713,20 @@ TEST_F(RealScreenAck, TheAcknowledgementCorrectsThePlansOnTheRealScreenAsTheServ
         std::vector<std::string> plans;
         for (const Rec& r : c.plans) plans.push_back(At(hand[static_cast<std::size_t>(r.card)], r.x, r.y));
         EXPECT_EQ(Plans(), plans);
-        // Every planned unit is previewed on its planned cell (two plans on one cell: the later shows).
+        // Every plan is previewed on its planned cell (two plans on one cell: the later shows).
         std::vector<std::string> previews;
         for (const CardUsePlan& p : Session().LocalPlayerData().RoundDeployPlan) {
             const BattleCell* cell = Screen()->CellsGird.At(p.PosX, p.PosY);
             ASSERT_NE(cell, nullptr);
-            ASSERT_TRUE(cell->DeployedUnitHandCard);
-            if (cell->DeployedUnitHandCard->CARDGUID == p.CardGuid) {
-                EXPECT_EQ(cell->DeployedUnitHandCard->Deployed(), cell);
+            const engine::Ref<BattleUI_HandCard>& shown = p.IsUnit ? cell->DeployedUnitHandCard : cell->OtherCard;
+            ASSERT_TRUE(shown);
+            if (shown->CARDGUID == p.CardGuid) {
+                EXPECT_EQ(shown->Deployed(), cell);
                 previews.push_back(At(p.CardGuid, p.PosX, p.PosY));
             }
         }
         std::sort(previews.begin(), previews.end());
-        EXPECT_EQ(UnitPreviews(), previews);
+        EXPECT_EQ(Previews(), previews);
         EXPECT_EQ(Session().LocalPlayerData().RemainingMana(), mana - c.paid);
         EXPECT_FALSE(Waiting());
         EXPECT_EQ(Screen()->deployeTime, 0);
@@ -771,7 +786,9 @@ TEST_F(RealScreenAck, EveryErrorOpensTheReconnectBoxWhileTheLogGoesUpOnceAndNoth
         EXPECT_TRUE(Waiting());
         EXPECT_EQ(Plans(), plans);
         EXPECT_EQ(LogLines("部署反馈前后端部署差异"), 0u);
-        EXPECT_EQ(UnitPreviews(), (std::vector<std::string>{At(hand[0], a.first, a.second), At(hand[1], b.first, b.second)}));
+        std::vector<std::string> previews{At(hand[0], a.first, a.second), At(hand[1], b.first, b.second)};
+        std::sort(previews.begin(), previews.end());
+        EXPECT_EQ(Previews(), previews);
         if (round == 2) {
             ASSERT_TRUE(server->WaitUntil([&] { return referee->Uploads().size() == 1; }, std::chrono::seconds(5),
                                           "the upload after the first error"));
