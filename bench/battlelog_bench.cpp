@@ -1,10 +1,10 @@
 // The battle log upload (BattleLogUpload::SendLog: the lines joined, one zlib stream at level 9, cut into
 // 9216-byte ReqSaveFightLogMessage pieces) against zlib's compress2 at the same level on the same joined
-// text, which is all the upload must do beyond making the messages. Logs of 200, 2000 and 20000 battle
-// lines as a real battle writes them (Chinese labels, GUIDs, seeds and ticks).
+// text, which is all the upload must do beyond making the messages. Logs of 0.5, 2 and 5 MB of battle lines
+// as a real battle writes them (Chinese labels, GUIDs, seeds and ticks).
 //
 // Before timing, each size is uploaded once and read back through BattleLogUpload::ReadPieces; a text that
-// does not come back whole aborts the program. CARDCLIENT_BENCH_SMOKE=1 runs the smallest size only.
+// does not come back whole aborts the program. CARDCLIENT_BENCH_SMOKE=1 runs one 64 KB log only.
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -27,11 +27,13 @@ bool Smoke() { return std::getenv("CARDCLIENT_BENCH_SMOKE") != nullptr; }
     std::abort();
 }
 
-// A memory-only log of `lines` lines in the shapes a battle writes.
-BattleLog MakeLog(std::int64_t lines) {
+// A memory-only log of at least `kilobytes` KB of text (the lines joined) in the shapes a battle writes.
+BattleLog MakeLog(std::int64_t kilobytes) {
     BattleLog log("bench", nullptr);
+    const std::size_t bytes = static_cast<std::size_t>(kilobytes) * 1024;
+    std::size_t size = 0;
     std::uint32_t state = 12345;
-    for (std::int64_t i = 0; i < lines; ++i) {
+    for (std::int64_t i = 0; size < bytes; ++i) {
         state = state * 1103515245u + 12345u;
         const std::string guid = std::to_string(state % 60);
         const std::string ticks = std::to_string(1700000000000LL + i * 37);
@@ -41,21 +43,22 @@ BattleLog MakeLog(std::int64_t lines) {
             case 2: log.strLog.push_back("开始回合阶段  ===     " + ticks); break;
             default: log.strLog.push_back("NextInt  " + std::to_string(state % 997) + "  bound  100  seed  " + std::to_string(state)); break;
         }
+        size += log.strLog.back().size() + 1;
     }
     return log;
 }
 
-const BattleLog& LogOf(std::int64_t lines) {
+const BattleLog& LogOf(std::int64_t kilobytes) {
     static std::vector<std::pair<std::int64_t, BattleLog>> logs;
     for (const auto& [n, log] : logs) {
-        if (n == lines) return log;
+        if (n == kilobytes) return log;
     }
-    logs.emplace_back(lines, MakeLog(lines));
+    logs.emplace_back(kilobytes, MakeLog(kilobytes));
     const BattleLog& log = logs.back().second;
     std::vector<ReqSaveFightLogMessage> pieces;
     BattleLogUpload::SendLog(log, 42, [&](const ReqSaveFightLogMessage& m) { pieces.push_back(m); });
     const auto back = BattleLogUpload::ReadPieces(pieces);
-    if (!back || *back != log.Text()) Invalid("the upload of " + std::to_string(lines) + " lines does not read back");
+    if (!back || *back != log.Text()) Invalid("the upload of " + std::to_string(kilobytes) + " KB does not read back");
     return log;
 }
 
@@ -87,10 +90,14 @@ void BM_compress2(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(log.Text().size()));
 }
 
+// Log sizes in KB.
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(200);
-    if (!Smoke()) b->Arg(2000)->Arg(20000);
-    b->Unit(benchmark::kMicrosecond);
+    if (Smoke()) {
+        b->Arg(64);
+    } else {
+        b->Arg(512)->Arg(2048)->Arg(5120);
+    }
+    b->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_SendLog)->Apply(Sizes);

@@ -1081,6 +1081,11 @@ std::shared_ptr<RecordingInfo> BattleReferee::Recording() const {
     return std::make_shared<RecordingInfo>(RecordingLocked());
 }
 
+void BattleReferee::SetAckOverride(std::int32_t round, RefereeFaults::AckOverride crafted) {
+    std::lock_guard lock(mutex_);
+    script_.Faults.AckOverrides[round] = std::move(crafted);
+}
+
 std::vector<std::string> BattleReferee::Problems() const {
     std::lock_guard lock(mutex_);
     return problems_;

@@ -209,6 +209,10 @@ public:
     // script's fight type, so the replay list and the replay fetch answer with it.
     std::shared_ptr<RecordingInfo> Recording() const;
 
+    // Sets round `round`'s crafted acknowledgement while the battle runs, for records naming the GUIDs the
+    // client was dealt (unknown before the deal). Replaces the script's override of that round.
+    void SetAckOverride(std::int32_t round, RefereeFaults::AckOverride crafted);
+
     // Requests that broke the battle's order or could not be read, e.g. "105201 in round 2 while no
     // deployment was awaited"; empty in a clean battle.
     std::vector<std::string> Problems() const;

@@ -387,6 +387,29 @@ void BattleCell::CancelDeploy(const engine::Ref<BattleUI_HandCard>& card) {
         mark->SetParent(view->GetTransform(), false);
         mark->SetLocalScale(engine::Vector3(0, 0, 0));
     }
+    // The preview must not go on naming a card planned elsewhere (or taken back): it falls to the newest
+    // support card still planned here, none after the last.
+    if (OtherCard == card) OtherCard = NewestOtherCard();
+}
+
+engine::Ref<BattleUI_HandCard> BattleCell::NewestOtherCard() const {
+    const BattleUI_Sys* screen = BattleUI_Sys::Current();
+    const engine::VerticalLayout* area = DeployedAuxCardArea.TryGet();
+    if (screen == nullptr || area == nullptr) return {};
+    engine::Transform* marks = area->GetTransform();
+    // The newest plan's mark heads the list.
+    for (int i = 0; i < marks->ChildCount(); ++i) {
+        const engine::Transform* mark = marks->GetChild(i);
+        for (const auto* views : {&screen->MyHandCards, &screen->EmHandCards}) {
+            for (const auto& entry : *views) {
+                BattleUI_HandCard* other = entry.Value.TryGet();
+                if (other != nullptr && other->DeployMarkUi.TryGet() == mark && other->DeployCell.TryGet() == this) {
+                    return entry.Value;
+                }
+            }
+        }
+    }
+    return {};
 }
 
 void BattleCell::CancelViewCard() {

@@ -90,6 +90,8 @@ public:
 
     void CreateDeployCardUi(const engine::Ref<BattleUI_HandCard>& card);
     void CancelDeploy(const engine::Ref<BattleUI_HandCard>& card);
+    // The newest support card planned on this cell (its mark heads the cell's list), none without one.
+    engine::Ref<BattleUI_HandCard> NewestOtherCard() const;
     void CancelViewCard();
 
     // ---- Unit animations ----

@@ -284,6 +284,18 @@ TEST_F(CellViewTest, SupportMarksStackOnTheCellWithTheLatestFirstAndGoBackOnCanc
     EXPECT_EQ(first->DeployCell.TryGet(), nullptr);
     EXPECT_EQ(first->DeployMarkUi->Parent(), first->GetTransform());
     EXPECT_EQ(first->DeployMarkUi->LocalScale().x, 0);
+    EXPECT_EQ(cell.OtherCard, second);
+
+    // The newest card leaving hands the preview to the one still planned here; the last leaves none.
+    cell.CreateDeployCardUi(first);
+    auto third = Hand(supportCard, 9);
+    cell.CreateDeployCardUi(third);
+    cell.CancelDeploy(third);
+    EXPECT_EQ(cell.OtherCard, first);
+    cell.CancelDeploy(first);
+    EXPECT_EQ(cell.OtherCard, second);
+    cell.CancelDeploy(second);
+    EXPECT_TRUE(cell.OtherCard.IsNull());
 }
 
 TEST_F(CellViewTest, TheKeywordIconsAnimateOnlyChangesOfTheSameRecord) {

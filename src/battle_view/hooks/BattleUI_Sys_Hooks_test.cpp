@@ -10,6 +10,13 @@
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/hand/manafly.h"
+#include "battle_view/hooks/BattleFxScripts.h"
+#include "battle_view/hooks/EventUIItemCtrl.h"
+#include "assets/effects/EffectToTarget.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/templates/Template.h"
+#include "ui/UiTestFixtures.h"
+#include "ui/lang/LanguageTool.h"
 #include "engine/animation/AnimatorLog.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -27,11 +34,66 @@ using World = battle_view::test::BattleViewWorld;
 
 constexpr std::int32_t kUnit = 1001;  // attack 2, life 5
 
+// Every component of type T below `t`, depth first.
+template <class T>
+void Collect(engine::Transform* t, std::vector<T*>& out) {
+    if (t == nullptr) return;
+    if (T* c = t->Owner()->GetComponent<T>()) out.push_back(c);
+    for (int i = 0; i < t->ChildCount(); ++i) Collect(t->GetChild(i), out);
+}
+
 class HookViewTest : public ::testing::Test {
 public:
     void SetUp() override {
         BoardBuilder::UnitCard(kUnit, 2, 5);
         BoardBuilder::UnitCard(7, 1, 1);
+        uitest::LoadLanguageTable({{.key = "brul_守护", .en = "Ward {0}"},
+                                   {.key = "brul_异能提示_我方烧卡", .en = "Own burn"},
+                                   {.key = BattleUI_Sys::kChangeCountdownKey, .en = "Change: {0} s"}});
+        LanguageTool::LoadingLanguage();
+    }
+    void TearDown() override {
+        if (lookupSet) GameDatas::SetResourceLookupHook(previousLookup);
+    }
+    // The effect templates from the catalogue (the target effect rows).
+    void UseEffectTemplates() {
+        if (lookupSet) return;
+        lookupSet = true;
+        previousLookup = GameDatas::SetResourceLookupHook(
+            {[](const std::string& name) { return std::make_shared<engine::Sprite>(name); },
+             [](const std::string& name) {
+                 return engine::AssetCatalog::Current().Load<engine::Template>("Templates/" + name);
+             }});
+    }
+    template <class T>
+    std::vector<T*> Under(engine::Transform* root, bool activeOnly = true) {
+        std::vector<T*> found;
+        Collect(root, found);
+        if (activeOnly) std::erase_if(found, [](T* c) { return !c->Owner()->ActiveInHierarchy(); });
+        return found;
+    }
+    // The live ability banners, with their texts.
+    std::vector<EventUIItemCtrl*> Banners() {
+        std::vector<EventUIItemCtrl*> found = Under<EventUIItemCtrl>(world.view->GetTransform());
+        std::erase_if(found, [](EventUIItemCtrl* b) { return !b->VanishTarget; });
+        return found;
+    }
+    // Copies of `name` beside the announcement anchor (the cells' numbers and texts).
+    std::vector<engine::SceneObject*> Popped(const std::string& name) {
+        engine::Transform* layer = Screen().AnnouncementPos->Parent();
+        std::vector<engine::SceneObject*> found;
+        for (int i = 0; i < layer->ChildCount(); ++i) {
+            engine::SceneObject* child = layer->GetChild(i)->Owner();
+            if (child->Name() == name + "(Clone)") found.push_back(child);
+        }
+        return found;
+    }
+    static std::string TextOf(const engine::SceneObject* o) {
+        return o->GetComponentInChildren<engine::Text>(true)->GetText();
+    }
+    engine::Transform* Anchor(std::int32_t x, std::int32_t y) { return world.Cell(x, y).landpoint->GetTransform()->Parent(); }
+    std::vector<std::string> CellLines(std::int32_t x, std::int32_t y) {
+        return engine::test::AnimatorLog::Active()->Lines(world.Cell(x, y).MotionAnimator.TryGet());
     }
     static BattleSystem& Session() { return World::Session(); }
     static BattleStateClient& Client() { return *Session().State; }
@@ -91,6 +153,11 @@ public:
     }
 
     World world;
+    ResourceLookupHook previousLookup;
+    bool lookupSet = false;
+    // What the previous step of a row saw, for its check.
+    std::size_t seen = 0;
+    BattlefieldUnit* unit = nullptr;
 };
 
 // ---- Each hook through the client state, checked on the real screen ----
@@ -218,6 +285,201 @@ TEST_F(HookViewTest, EachHookReachesItsViewOnTheRealScreen) {
          [](T& t) {
              t.world.runtime.Frames(10);
              EXPECT_EQ(t.world.Cell(3, 2).HPtext->GetText(), "5");
+         }},
+        {"ShowUnitDamaged", [](T& t) {
+             t.unit = t.Place(2, 0);
+             t.seen = t.Popped("DamTemplate").size();
+             t.Client().ShowUnitDamaged(3, t.unit, 0.2f);
+         },
+         [](T& t) {
+             // The cell's red number, negated, after the settle delay.
+             t.world.runtime.Frames(5);
+             EXPECT_EQ(t.Popped("DamTemplate").size(), t.seen);
+             t.world.runtime.Frames(2);
+             const auto numbers = t.Popped("DamTemplate");
+             ASSERT_EQ(numbers.size(), t.seen + 1);
+             EXPECT_EQ(TextOf(numbers.back()), "-3");
+             EXPECT_EQ(engine::Color32(numbers.back()->GetComponentInChildren<engine::Text>(true)->color),
+                       engine::Color32(255, 0, 0, 255));
+         }},
+        {"ShowUnitHealed", [](T& t) {
+             t.unit = t.Place(4, 1);
+             t.seen = t.Popped("DamTemplate").size();
+             t.Client().ShowUnitHealed(t.unit, 0, 0);
+             t.Client().ShowUnitHealed(nullptr, 4, 0);
+             t.Client().ShowUnitHealed(t.unit, 2, 0);
+         },
+         [](T& t) {
+             // Only the given unit's non-zero heal: one green number.
+             const auto numbers = t.Popped("DamTemplate");
+             ASSERT_EQ(numbers.size(), t.seen + 1);
+             EXPECT_EQ(TextOf(numbers.back()), "+2");
+             EXPECT_EQ(engine::Color32(numbers.back()->GetComponentInChildren<engine::Text>(true)->color),
+                       engine::Color32(0, 255, 0, 255));
+         }},
+        {"ShowUnitAction", [](T& t) {
+             t.unit = t.Place(1, 2);
+             // The unit's own entry has played out.
+             t.world.runtime.Frames(10);
+             engine::test::AnimatorLog::Active()->Clear();
+             t.Client().ShowUnitAction(t.unit, AttackMotion::NormalAttack, 0.5f);
+         },
+         [](T& t) {
+             t.world.runtime.Frames(14);
+             EXPECT_TRUE(t.CellLines(1, 2).empty());
+             t.world.runtime.Frames(2);
+             EXPECT_EQ(t.CellLines(1, 2), (std::vector<std::string>{"SetTrigger ATK"}));
+         }},
+        {"ShowFrozenCellsOnClient", [](T& t) {
+             ASSERT_FALSE(t.world.Cell(3, 1).GroundChange->Owner()->ActiveSelf());
+             t.Client().ShowFrozenCellsOnClient(3, 1, 0);
+         },
+         [](T& t) {
+             EXPECT_TRUE(t.world.Cell(3, 1).GroundChange->Owner()->ActiveSelf());
+             EXPECT_FALSE(t.world.Cell(3, 0).GroundChange->Owner()->ActiveSelf());
+         }},
+        {"ShowExposedCardOnClient opponent", [](T& t) {
+             t.Client().ShowCardGainedOnClient(1, t.Card(21), 0, BattleState::CardGainDisplayEnum::AppearDirectly);
+             t.Client().ShowExposedCardOnClient(21, t.Session().OpponentPlayerData(), 0.3f);
+         },
+         [](T& t) {
+             BattleUI_HandCard* view = t.Screen().HandView(21, 1);
+             ASSERT_NE(view, nullptr);
+             ASSERT_FALSE(view->ShowWhenInsighted.empty());
+             EXPECT_FALSE(view->Insight);
+             t.world.runtime.Frames(10);
+             EXPECT_TRUE(view->Insight);
+             for (const auto& part : view->ShowWhenInsighted) EXPECT_TRUE(part->ActiveSelf());
+         }},
+        {"ShowUnitCopiedToHand", [](T& t) {
+             t.seen = t.Under<getcardefc>(t.world.view->GetTransform()).size();
+             t.Client().ShowUnitCopiedToHand(t.Place(2, 2), 0.5f);
+         },
+         [](T& t) {
+             // The copy flies from the unit's cell once the delay is over.
+             t.world.runtime.Frames(14);
+             EXPECT_EQ(t.Under<getcardefc>(t.world.view->GetTransform()).size(), t.seen);
+             t.world.runtime.Frames(2);
+             const auto flights = t.Under<getcardefc>(t.Anchor(2, 2));
+             ASSERT_EQ(flights.size(), 1u);
+         }},
+        {"ShowAbilityCreatedCard", [](T& t) { t.Client().ShowAbilityCreatedCard(Vect(4, 1), kUnit, 0); },
+         [](T& t) { EXPECT_EQ(t.Under<getcardefc>(t.Anchor(4, 1)).size(), 1u); }},
+        {"ShowBurnCardOnClient own", [](T& t) {
+             t.seen = t.Banners().size();
+             t.Client().ShowBurnCardOnClient(0, kUnit);
+         },
+         [](T& t) {
+             // The own side's banner in the shared area, bound for the own column.
+             const auto banners = t.Banners();
+             ASSERT_EQ(banners.size(), t.seen + 1);
+             const EventUIItemCtrl& banner = *banners.back();
+             EXPECT_EQ(banner.DescriptionArea->GetText(), "Own burn");
+             EXPECT_EQ(banner.VanishTarget.TryGet(), t.Screen().OwnTriggerEffectInfoArea.TryGet());
+             EXPECT_EQ(banner.Type, BattleState::AbilityHintType::BurnCard);
+             EXPECT_EQ(banner.GetTransform()->Parent(), t.Screen().TriggerEffectInfoArea.TryGet());
+             EXPECT_EQ(banner.RelatedCard->ID, kUnit);
+         }},
+        {"DiscardHint opponent", [](T& t) {
+             t.seen = t.Banners().size();
+             t.Client().DiscardHint(1, 0.5f, GameDatas::Cards_Dic.at(kUnit));
+         },
+         [](T& t) {
+             t.world.runtime.Frames(14);
+             EXPECT_EQ(t.Banners().size(), t.seen);
+             t.world.runtime.Frames(2);
+             const auto banners = t.Banners();
+             ASSERT_EQ(banners.size(), t.seen + 1);
+             EXPECT_EQ(banners.back()->VanishTarget.TryGet(), t.Screen().EnemyTriggerEffectInfoArea.TryGet());
+             EXPECT_EQ(banners.back()->Type, BattleState::AbilityHintType::Discard);
+         }},
+        {"ShowEffectSettlementOnClient own unit", [](T& t) {
+             t.Place(1, 1);
+             t.seen = t.Banners().size();
+             t.Client().ShowEffectSettlementOnClient(1, 1, 0, "守护", "2", 1.5f, GameDatas::Cards_Dic.at(kUnit),
+                                                     {Vect(4, 1)}, BattleState::AbilityHintType::Harmful);
+         },
+         [](T& t) {
+             // The trigger unit blinks, the affected cell shows the threat zone, and the banner starts at the
+             // trigger cell with the text of "brul_" + key.
+             EXPECT_TRUE(t.world.Cell(1, 1).Blinking);
+             EXPECT_TRUE(t.world.Cell(4, 1).cellZone->Enabled());
+             EXPECT_FALSE(t.world.Cell(4, 0).cellZone->Enabled());
+             const auto banners = t.Banners();
+             ASSERT_EQ(banners.size(), t.seen + 1);
+             const EventUIItemCtrl& banner = *banners.back();
+             EXPECT_EQ(banner.DescriptionArea->GetText(), "Ward 2");
+             EXPECT_EQ(banner.TriggerPosition, std::optional<Vect>(Vect(1, 1)));
+             EXPECT_EQ(banner.AffectedPositions, (std::vector<Vect>{Vect(4, 1)}));
+             EXPECT_EQ(banner.VanishTarget.TryGet(), t.Screen().OwnTriggerEffectInfoArea.TryGet());
+         }},
+        {"ShowTargetEffectOnClient", [](T& t) {
+             t.UseEffectTemplates();
+             t.Client().ShowTargetEffectOnClient(0, "fx_fly", 1, 1, 4, 2, 0.3f);
+         },
+         [](T& t) {
+             t.world.runtime.Frames(8);
+             EXPECT_TRUE(t.Under<EffectToTarget>(t.world.view->GetTransform(), false).empty());
+             t.world.runtime.Frames(2);
+             const auto effects = t.Under<EffectToTarget>(t.world.view->GetTransform(), false);
+             ASSERT_EQ(effects.size(), 1u);
+             EXPECT_EQ(effects[0]->target.TryGet(), t.Anchor(4, 2));
+             EXPECT_EQ(effects[0]->Caster.TryGet(), t.Anchor(1, 1));
+             engine::SceneObject::DestroyImmediate(effects[0]->Owner());
+         }},
+        {"ShowEffectOnClient", [](T& t) {
+             t.UseEffectTemplates();
+             t.Client().ShowEffectOnClient(2, 0, 1, "fx_fly");
+         },
+         [](T& t) {
+             // On the trigger cell itself, at once.
+             const auto effects = t.Under<EffectToTarget>(t.world.view->GetTransform(), false);
+             ASSERT_EQ(effects.size(), 1u);
+             EXPECT_EQ(effects[0]->target.TryGet(), t.Anchor(2, 0));
+             EXPECT_EQ(effects[0]->Caster.TryGet(), t.Anchor(2, 0));
+             engine::SceneObject::DestroyImmediate(effects[0]->Owner());
+         }},
+        {"ShowPassiveAbilityHintOnClient", [](T& t) {
+             t.seen = t.Popped("TextPopTemplate").size();
+             const engine::Boxed args[] = {engine::Boxed(2)};
+             t.Client().ShowPassiveAbilityHintOnClient(4, 2, "守护", 0.5f, args);
+         },
+         [](T& t) {
+             t.world.runtime.Frames(14);
+             EXPECT_EQ(t.Popped("TextPopTemplate").size(), t.seen);
+             t.world.runtime.Frames(2);
+             const auto texts = t.Popped("TextPopTemplate");
+             ASSERT_EQ(texts.size(), t.seen + 1);
+             EXPECT_EQ(TextOf(texts.back()), "Ward 2");
+             EXPECT_EQ(texts.back()->GetTransform()->Position(), t.world.Cell(4, 2).landpoint->GetTransform()->Position());
+         }},
+        {"ShowDeathHandling", [](T& t) {
+             t.unit = t.Place(0, 1);
+             engine::test::AnimatorLog::Active()->Clear();
+             t.Client().ShowDeathHandling(t.unit);
+         },
+         [](T& t) {
+             // The template's death display (fade-out) at once, the unit gone from the cell.
+             EXPECT_FALSE(t.world.Cell(0, 1).HasUnit);
+             EXPECT_EQ(t.world.Cell(0, 1).TwinkleID(), 0);
+             const auto lines = t.CellLines(0, 1);
+             EXPECT_NE(std::find(lines.begin(), lines.end(), "Play UnitDisp"), lines.end());
+         }},
+        {"HandleCardChangePhase", [](T& t) {
+             t.Screen().m_isPVP = true;
+             t.Client().CurrentPhase = GamePhase::CardChangePhase;
+             t.Client().HasCardChangePhase = true;
+             t.Client().CardChangeTimeLeft = 12.5f;
+             t.Client().HandleCardChangePhase();
+         },
+         [](T& t) {
+             // The panel opens with the hand moved away, the prompt counting the whole seconds left.
+             EXPECT_TRUE(t.Screen().m_ChangeCardPanel->ActiveSelf());
+             EXPECT_EQ(t.Screen().HandCardsZone->LocalPosition(), engine::Vector3(5000, 0, 0));
+             EXPECT_EQ(t.Screen().changeCardTime->GetText(), "Change: 12 s");
+             t.Screen().HideCardChangePanel();
+             t.Screen().HandCardsZone->SetLocalPosition(engine::Vector3(0, 0, 0));
+             t.Client().CurrentPhase = GamePhase::DeployPhase;
          }},
     };
     for (const HookRow& row : rows) {

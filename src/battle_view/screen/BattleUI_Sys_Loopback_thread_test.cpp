@@ -56,11 +56,19 @@
 #include "support/LoopbackBattleDoubles.h"
 #include "support/SampleGameData.h"
 #include "support/ScopedRuntime.h"
+#include "support/ConsoleCapture.h"
+#include "ui/UiTestFixtures.h"
+#include "ui/framework/UIManagerSystem.h"
+#include "ui/lang/LanguageTool.h"
+#include "engine/math/Rng.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
 
 namespace BattleUI_Sys_Loopback_thread_test {
 
 using battle::test::BattleReferee;
 using battle::test::LoadRefereeFixture;
+using battle::test::RefereeFaults;
 using battle::test::RefereeScript;
 
 constexpr double kFrame = 1.0 / 30.0;
@@ -562,6 +570,515 @@ TEST_F(RealScreenBattle, ABattleWithUnitsOnBothSidesEndsAtTheRoundLimit) {
         EXPECT_EQ(Screen()->VictoryScreen->ActiveSelf(), won);
         EndBattle();
     }
+}
+
+// ---- What the real screen makes of the referee's acknowledgements ----
+
+// A battle without a card change in which the test plays the client's side by hand between frames.
+class RealScreenAck : public RealScreenBattle {
+protected:
+    // A support card of cost 1 played on an empty cell of the own half.
+    static constexpr std::int32_t kSupport = 2105;
+
+    // With `supports`, the client's deck holds only kSupport.
+    static RefereeScript Script(bool supports = false) {
+        RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+        script.PveBattlesFought = 0;
+        if (supports) script.Players[static_cast<std::size_t>(script.LocalPlayerIndex)].Deck.assign(20, kSupport);
+        return script;
+    }
+
+    bool InDeploy(std::int32_t round) const {
+        return Screen() != nullptr && Session().State && Session().State->RoundNumber == round &&
+               Session().State->CurrentPhase == GamePhase::DeployPhase;
+    }
+
+    // The local hand's GUIDs, lowest first.
+    std::vector<std::int32_t> HandGuids() const {
+        std::vector<std::int32_t> guids;
+        for (const auto& pair : Session().LocalPlayerData().CardInHand) {
+            if (pair.Value) guids.push_back(pair.Key);
+        }
+        std::sort(guids.begin(), guids.end());
+        return guids;
+    }
+
+    // Plans the hand card `guid` on the first free cell of the own half; returns the cell.
+    std::pair<std::int32_t, std::int32_t> PlanOnFreeCell(std::int32_t guid) {
+        BattleUI_Sys& s = *Screen();
+        const BattleStateClient& state = *Session().State;
+        const playBattleData& own = Session().LocalPlayerData();
+        const std::int32_t first = Session().LocalPlayerIndex * 3;
+        for (std::int32_t x = first; x < first + 3; ++x) {
+            for (std::int32_t y = 0; y < 3; ++y) {
+                const bool planned = std::any_of(own.RoundDeployPlan.begin(), own.RoundDeployPlan.end(),
+                                                 [&](const CardUsePlan& p) { return p.PosX == x && p.PosY == y; });
+                if (planned || state.UnitAt(x, y) != nullptr || state.CellStates[x][y] != CellState::Normal) continue;
+                const std::size_t before = own.RoundDeployPlan.size();
+                s.RequestDeployCard(engine::Ref<BattleUI_HandCard>(s.HandView(guid, 0)), x, y);
+                if (own.RoundDeployPlan.size() > before) return {x, y};
+            }
+        }
+        ADD_FAILURE() << "card " << guid << " found no free cell";
+        return {-1, -1};
+    }
+
+    // The strike button, confirming when the screen asks.
+    void Strike() {
+        BattleUI_Sys& s = *Screen();
+        s.ClickEndTrunBu();
+        if (s.ConfirmEndTurnWindow->ActiveSelf()) s.ConfirmEndTurn();
+    }
+
+    // The local plans as "guid@x,y", in plan order.
+    std::vector<std::string> Plans() const {
+        std::vector<std::string> out;
+        for (const CardUsePlan& p : Session().LocalPlayerData().RoundDeployPlan) out.push_back(At(p.CardGuid, p.PosX, p.PosY));
+        return out;
+    }
+    static std::string At(std::int32_t guid, std::int32_t x, std::int32_t y) {
+        return std::to_string(guid) + "@" + std::to_string(x) + "," + std::to_string(y);
+    }
+
+    std::size_t LogLines(const std::string& part) const {
+        const auto& lines = Session().State->battleLog.strLog;
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    }
+    static constexpr const char* kAccepted = "接收到部署消息返回";
+    static constexpr const char* kRejected = "部署出现错误";
+    const std::string reconnectBox = "box brul_提示 | brul_部署出现错误 | 1";
+
+    // Strikes and runs until the screen has handled the round's acknowledgement (accepted or not); the
+    // round's record follows on a later frame.
+    void StrikeAndHandleTheReply() {
+        const std::size_t accepted = LogLines(kAccepted);
+        const std::size_t rejected = LogLines(kRejected);
+        Strike();
+        ASSERT_TRUE(RunUntil([&] { return LogLines(kAccepted) > accepted || LogLines(kRejected) > rejected; }, 600));
+    }
+
+    // Every preview the screen shows (units and support cards), as "guid@x,y".
+    std::vector<std::string> Previews() const {
+        std::vector<std::string> out;
+        for (std::int32_t x = 0; x < CellGrid::kColumns; ++x) {
+            for (std::int32_t y = 0; y < CellGrid::kRows; ++y) {
+                const BattleCell* cell = Screen()->CellsGird.At(x, y);
+                if (cell == nullptr) continue;
+                for (const auto* shown : {&cell->DeployedUnitHandCard, &cell->OtherCard}) {
+                    if (*shown) out.push_back(At((*shown)->CARDGUID, x, y));
+                }
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    bool Waiting() const { return Screen()->isDeploye && Screen()->WaitMask->ActiveSelf(); }
+
+    static std::shared_ptr<Deploy> Record(std::int32_t guid, std::int32_t x, std::int32_t y, std::int32_t fighter = 1,
+                                          std::int32_t round = 2) {
+        auto d = std::make_shared<Deploy>();
+        d->CardId(fighter == 1 ? 1001 : kSupport);
+        d->Guid(guid);
+        d->Round(round);
+        d->X(x);
+        d->Y(y);
+        d->Fighter(fighter);
+        return d;
+    }
+};
+
+// Round 2 as player 0: the client plans the two lowest GUIDs of its hand (A on [0, 0], B on [0, 1]; units,
+// or support cards where the case says) and strikes; the referee's acknowledgement carries the case's
+// records. C is the next card of the hand.
+TEST_F(RealScreenAck, TheAcknowledgementCorrectsThePlansOnTheRealScreenAsTheServerRecordsThem) {
+    struct Rec {
+        int card;  // 0 = A, 1 = B, 2 = C
+        std::int32_t x, y;
+    };
+    struct Case {
+        const char* name;
+        bool echo;
+        std::vector<Rec> records;
+        std::vector<Rec> plans;  // the local plans afterwards, in order
+        std::int32_t paid;       // mana paid beyond A and B
+        const char* line;        // a correction line written once, or none
+        std::size_t dropped;     // records logged as off the board
+        bool supports = false;   // the hand holds support cards, the records name them (Fighter 0)
+    };
+    const Case cases[] = {
+        {"all records match", true, {}, {{0, 0, 0}, {1, 0, 1}}, 0, nullptr, 0},
+        {"a use the screen lacks is planned", true, {{2, 1, 0}}, {{0, 0, 0}, {1, 0, 1}, {2, 1, 0}}, 1, nullptr, 0},
+        {"another GUID on a planned cell moves that plan there", false, {{0, 0, 1}}, {{0, 0, 1}, {1, 0, 1}}, 0,
+         "【1】部署反馈前后端部署差异", 0},
+        {"another support card on a planned cell moves that plan there", false, {{1, 0, 0}}, {{0, 0, 0}, {1, 0, 0}},
+         0, "【0】部署反馈前后端部署差异", 0, true},
+        {"a record of the burn column is ignored", true, {{2, 100, 0}}, {{0, 0, 0}, {1, 0, 1}}, 0, nullptr, 0},
+        {"records off the board are dropped", true, {{2, 7, 0}, {2, -1, 0}, {2, 0, 3}}, {{0, 0, 0}, {1, 0, 1}}, 0,
+         nullptr, 3},
+    };
+    player = ClientPlay::Idle;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Begin(Script(c.supports));
+        ASSERT_TRUE(RunUntil([&] { return InDeploy(1); }, 3000));
+        Strike();
+        ASSERT_TRUE(RunUntil([&] { return InDeploy(2); }, 3000));
+        const std::vector<std::int32_t> hand = HandGuids();
+        ASSERT_GE(hand.size(), 3u);
+        RefereeFaults::AckOverride crafted;
+        crafted.Echo = c.echo;
+        for (const Rec& r : c.records) {
+            crafted.Deploys.push_back(Record(hand[static_cast<std::size_t>(r.card)], r.x, r.y, c.supports ? 0 : 1));
+        }
+        referee->SetAckOverride(2, crafted);
+        ASSERT_EQ(PlanOnFreeCell(hand[0]), (std::pair<std::int32_t, std::int32_t>{0, 0}));
+        ASSERT_EQ(PlanOnFreeCell(hand[1]), (std::pair<std::int32_t, std::int32_t>{0, 1}));
+        const std::int32_t mana = Session().LocalPlayerData().RemainingMana();
+
+        engine::test::ConsoleCapture capture;
+        StrikeAndHandleTheReply();
+        std::vector<std::string> plans;
+        for (const Rec& r : c.plans) plans.push_back(At(hand[static_cast<std::size_t>(r.card)], r.x, r.y));
+        EXPECT_EQ(Plans(), plans);
+        // Every plan is previewed on its planned cell (two plans on one cell: the later shows).
+        std::vector<std::string> previews;
+        for (const CardUsePlan& p : Session().LocalPlayerData().RoundDeployPlan) {
+            const BattleCell* cell = Screen()->CellsGird.At(p.PosX, p.PosY);
+            ASSERT_NE(cell, nullptr);
+            const engine::Ref<BattleUI_HandCard>& shown = p.IsUnit ? cell->DeployedUnitHandCard : cell->OtherCard;
+            ASSERT_TRUE(shown);
+            if (shown->CARDGUID == p.CardGuid) {
+                EXPECT_EQ(shown->Deployed(), cell);
+                previews.push_back(At(p.CardGuid, p.PosX, p.PosY));
+            }
+        }
+        std::sort(previews.begin(), previews.end());
+        EXPECT_EQ(Previews(), previews);
+        EXPECT_EQ(Session().LocalPlayerData().RemainingMana(), mana - c.paid);
+        EXPECT_FALSE(Waiting());
+        EXPECT_EQ(Screen()->deployeTime, 0);
+        EXPECT_FALSE(Screen()->isBattleReconnect);
+        if (c.line != nullptr) {
+            EXPECT_EQ(LogLines(c.line), 1u);
+        }
+        EXPECT_EQ(LogLines("部署反馈前后端部署差异"), c.line != nullptr ? 1u : 0u);
+        std::size_t dropped = 0;
+        for (const auto& e : capture.Entries()) dropped += e.text.find("is off the board; dropped") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(dropped, c.dropped);
+        EXPECT_EQ(calls.Count(reconnectBox), 0);
+        EXPECT_TRUE(referee->Uploads().empty());
+        EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+        if (c.records.empty()) {
+            // Nothing changed: the battle goes on in step with the referee to its end.
+            player = ClientPlay::Operations;
+            struckRound = 2;
+            ASSERT_TRUE(RunUntil([&] { return EndScreenShown(); }, 20000));
+            EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+            EXPECT_EQ(ClientLives(), *referee->ReportedLives());
+            EXPECT_EQ(ClientDrawLines(), referee->DrawLines());
+            player = ClientPlay::Idle;
+        }
+        EndBattle();
+    }
+}
+
+// Error 3 in round 2 and error 5 in round 3 of the same view: each writes the error line and opens the
+// reconnect box; the log goes up once (the referee reads the client's lines back); neither reply corrects
+// a plan (round 3's carries another GUID on a planned cell) nor ends the wait.
+TEST_F(RealScreenAck, EveryErrorOpensTheReconnectBoxWhileTheLogGoesUpOnceAndNothingIsCorrected) {
+    RefereeScript script = Script();
+    script.Faults.DeployErrors = {{2, 3}, {3, 5}};
+    player = ClientPlay::Idle;
+    Begin(script);
+    ASSERT_TRUE(RunUntil([&] { return InDeploy(1); }, 3000));
+    Strike();
+
+    for (const std::int32_t round : {2, 3}) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_TRUE(RunUntil([&] { return InDeploy(round); }, 3000));
+        const std::vector<std::int32_t> hand = HandGuids();
+        ASSERT_GE(hand.size(), 2u);
+        const auto a = PlanOnFreeCell(hand[0]);
+        const auto b = PlanOnFreeCell(hand[1]);
+        RefereeFaults::AckOverride crafted;
+        crafted.Deploys.push_back(Record(hand[0], b.first, b.second, 1, round));
+        referee->SetAckOverride(round, crafted);
+        const std::vector<std::string> plans = Plans();
+        ASSERT_EQ(plans, (std::vector<std::string>{At(hand[0], a.first, a.second), At(hand[1], b.first, b.second)}));
+
+        StrikeAndHandleTheReply();
+        EXPECT_EQ(LogLines(kRejected), static_cast<std::size_t>(round - 1));
+        EXPECT_EQ(calls.Count(reconnectBox), round - 1);
+        EXPECT_TRUE(Screen()->IsAutoErrorLog);
+        EXPECT_TRUE(Waiting());
+        EXPECT_EQ(Plans(), plans);
+        EXPECT_EQ(LogLines("部署反馈前后端部署差异"), 0u);
+        std::vector<std::string> previews{At(hand[0], a.first, a.second), At(hand[1], b.first, b.second)};
+        std::sort(previews.begin(), previews.end());
+        EXPECT_EQ(Previews(), previews);
+        if (round == 2) {
+            ASSERT_TRUE(server->WaitUntil([&] { return referee->Uploads().size() == 1; }, std::chrono::seconds(5),
+                                          "the upload after the first error"));
+            const auto upload = referee->Uploads().front();
+            ASSERT_TRUE(upload.text);
+            EXPECT_EQ(upload.fightId, script.FightId);
+            EXPECT_EQ(server->RequestsOf(ReqSaveFightLogMessage::ID).size(), upload.pieces);
+            // The client's lines up to the upload, each followed by "\n".
+            std::string joined;
+            for (const std::string& line : Session().State->battleLog.strLog) {
+                if (joined.size() >= upload.text->size()) break;
+                joined += line + "\n";
+            }
+            EXPECT_EQ(joined, *upload.text);
+        }
+    }
+    // The second error sent nothing more.
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(referee->Uploads().size(), 1u);
+    const auto uploads = referee->Uploads();
+    EXPECT_EQ(server->RequestsOf(ReqSaveFightLogMessage::ID).size(), uploads.front().pieces);
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+}
+
+// ---- The card change against the referee ----
+
+class RealScreenMulligan : public RealScreenBattle {
+protected:
+    void SetUp() override {
+        RealScreenBattle::SetUp();
+        uitest::LoadLanguageTable({{.key = BattleUI_Sys::kKeepOrChangeKey, .en = "Keep or change"},
+                                   {.key = BattleUI_Sys::kChangeCountdownKey, .en = "Change: {0} s"}});
+        LanguageTool::LoadingLanguage();
+        EventManager::Instance().RegisterEventHandle(UIEventDefine::UIBattleChaneCardEnd,
+                                                     Callback<>([ends = changeEnds] { ++*ends; }));
+        player = ClientPlay::Idle;
+    }
+
+    static RefereeScript Script(std::int32_t fightType, bool opponentAi = false) {
+        RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+        script.FightType = fightType;
+        script.OpponentAi = opponentAi;
+        return script;
+    }
+    bool InChange() const {
+        return Screen() != nullptr && Session().State && Session().State->CurrentPhase == GamePhase::CardChangePhase;
+    }
+    bool PastChange() const {
+        return Screen() != nullptr && Session().State && Session().State->RoundNumber >= 1 &&
+               Session().State->CurrentPhase >= GamePhase::DeployPhase;
+    }
+    engine::SceneObject& Panel() const { return *Screen()->m_ChangeCardPanel; }
+    engine::Vector3 HandZone() const { return Screen()->HandCardsZone->LocalPosition(); }
+    std::string Prompt() const { return Screen()->changeCardTime->GetText(); }
+    void ClickSlot(std::size_t slot) { Screen()->m_ChangeCardObj.at(slot)->GetComponent<engine::Button>()->Press(); }
+    std::vector<std::vector<std::int32_t>> Received() const {
+        std::vector<std::vector<std::int32_t>> out;
+        for (const auto& r : server->RequestsOf(ReqChangeCardMessage::ID)) {
+            const auto* change = dynamic_cast<const ReqChangeCardMessage*>(r.message.get());
+            out.push_back(change ? change->Changes() : std::vector<std::int32_t>{-1});
+        }
+        return out;
+    }
+    std::vector<std::int32_t> HandGuids() const {
+        std::vector<std::int32_t> guids;
+        for (const auto& pair : Session().LocalPlayerData().CardInHand) {
+            if (pair.Value) guids.push_back(pair.Key);
+        }
+        return guids;
+    }
+    bool NoteShown() const { return Screen()->m_enemyChangeCarding->GetTransform()->Parent()->Owner()->ActiveSelf(); }
+
+    // Runs to the first frame of the card change; the panel opens on it with the hand moved away.
+    void OpenThePanel() {
+        ASSERT_TRUE(RunUntil([&] { return InChange(); }, 3000));
+        if (!Screen()->CardChangePanelShown) Frame();
+        ASSERT_TRUE(Panel().ActiveSelf());
+        EXPECT_EQ(HandZone(), engine::Vector3(5000, 0, 0));
+        ASSERT_EQ(Screen()->changeCards.size(), 4u);
+        EXPECT_EQ(Received().size(), 0u);
+    }
+
+    std::shared_ptr<int> changeEnds = std::make_shared<int>(0);
+};
+
+// A PvP battle: the plain prompt at 16 s left, the countdown from 15; two of four slots marked and the
+// button pressed send the two GUIDs in slot order once, broadcast the change's end once and bring the
+// hand back; the note shows while the opponent chooses; the rest of the phase's calls send nothing, and
+// the referee's replacements come into the hand.
+TEST_F(RealScreenMulligan, TwoMarkedSlotsAreSentOnceInSlotOrderAndTheServersReplacementsArrive) {
+    Begin(Script(5));
+    OpenThePanel();
+    ASSERT_TRUE(RunUntil([&] { return Session().State->CardChangeTimeLeft < 17.0f; }, 1000));
+    EXPECT_EQ(Prompt(), "Keep or change");
+    ASSERT_TRUE(RunUntil([&] { return Session().State->CardChangeTimeLeft < 16.0f; }, 60));
+    EXPECT_EQ(Prompt(), "Change: 15 s");
+    EXPECT_FALSE(NoteShown());
+
+    const std::vector<std::int32_t> slots = Screen()->changeCards;
+    ClickSlot(3);
+    ClickSlot(1);
+    ClickSlot(2);
+    ClickSlot(2);
+    Screen()->m_changeCardBtn->Press();
+    EXPECT_FALSE(Panel().ActiveSelf());
+    EXPECT_EQ(HandZone(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(*changeEnds, 1);
+    Frame();
+    EXPECT_TRUE(NoteShown());
+    ASSERT_TRUE(RunUntil([&] { return PastChange(); }, 2000));
+    EXPECT_EQ(Received(), (std::vector<std::vector<std::int32_t>>{{slots[1], slots[3]}}));
+    EXPECT_EQ(*changeEnds, 1);
+    EXPECT_FALSE(Panel().ActiveSelf());
+    // The two given back left the hand; the two kept stayed.
+    const std::vector<std::int32_t> hand = HandGuids();
+    for (const std::size_t slot : {std::size_t{1}, std::size_t{3}}) {
+        EXPECT_EQ(std::count(hand.begin(), hand.end(), slots[slot]), 0) << slot;
+    }
+    for (const std::size_t slot : {std::size_t{0}, std::size_t{2}}) {
+        EXPECT_EQ(std::count(hand.begin(), hand.end(), slots[slot]), 1) << slot;
+    }
+    for (const std::int32_t guid : hand) EXPECT_NE(Screen()->HandView(guid, 0), nullptr) << guid;
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+}
+
+// A PvE battle nobody touches: the plain prompt on every frame of the change, and when its time runs out
+// the server receives one empty choice although the rules call onChangeCard on every frame left.
+TEST_F(RealScreenMulligan, TimeRunningOutSendsOneEmptyChoiceAndAPveBattleNeverCountsDown) {
+    Begin(Script(1));
+    OpenThePanel();
+    int frames = 0;
+    while (InChange() && frames < 2000) {
+        EXPECT_EQ(Prompt(), "Keep or change") << Session().State->CardChangeTimeLeft;
+        Frame();
+        ++frames;
+    }
+    ASSERT_TRUE(RunUntil([&] { return PastChange(); }, 2000));
+    EXPECT_EQ(Received(), (std::vector<std::vector<std::int32_t>>{{}}));
+    EXPECT_EQ(*changeEnds, 1);
+    EXPECT_FALSE(Panel().ActiveSelf());
+    EXPECT_EQ(HandZone(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+}
+
+// The back key on the open panel sends the current choice; a press with nothing marked sends none.
+TEST_F(RealScreenMulligan, TheBackKeySendsTheCurrentChoiceAndAPressWithNothingMarkedSendsNone) {
+    for (const bool backKey : {true, false}) {
+        SCOPED_TRACE(backKey ? "back key, slot 0 marked" : "button, nothing marked");
+        UIManagerSystem backKeys;
+        backKeys.Initialization();
+        Begin(Script(5));
+        OpenThePanel();
+        const std::int32_t first = Screen()->changeCards.front();
+        if (backKey) {
+            ClickSlot(0);
+            EventManager::Instance().Broadcast(UIEventDefine::UICURRENT_CLOSE);
+        } else {
+            Screen()->m_changeCardBtn->Press();
+        }
+        EXPECT_FALSE(Panel().ActiveSelf());
+        ASSERT_TRUE(RunUntil([&] { return PastChange(); }, 2000));
+        EXPECT_EQ(Received(), (std::vector<std::vector<std::int32_t>>{backKey ? std::vector<std::int32_t>{first}
+                                                                              : std::vector<std::int32_t>{}}));
+        EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+        EndBattle();
+        *changeEnds = 0;
+    }
+}
+
+// Against a fake player (the opponent's boxer is a computer) with the engine's generator giving r = 4: the
+// note follows the local choice and the opponent's views are remade 4 s after the panel opened, not before.
+TEST_F(RealScreenMulligan, AgainstAFakePlayerItsViewsAreReplacedTheDrawnSecondsAfterThePanelOpened) {
+    Begin(Script(5, true));
+    ASSERT_TRUE(RunUntil([&] { return InChange(); }, 3000));
+    ASSERT_FALSE(Screen()->CardChangePanelShown) << "the panel opened with the phase";
+    ASSERT_TRUE(Screen()->m_haveAI);
+    // A seed whose first draw in 1-14 is 4, set just before the panel's frame.
+    std::uint32_t seed = 0;
+    for (std::uint32_t candidate = 1; candidate < 1000 && seed == 0; ++candidate) {
+        engine::Rng probe;
+        probe.Seed(candidate);
+        if (probe.Range(1, 15) == 4) seed = candidate;
+    }
+    ASSERT_NE(seed, 0u);
+    runtime.Get().Random().Seed(seed);
+    Frame();
+    ASSERT_TRUE(Panel().ActiveSelf());
+    ASSERT_FALSE(Screen()->EmHandCards.Count() == 0);
+    const std::int32_t firstGuid = Screen()->EmHandCards.begin()->Key;
+    const engine::Ref<BattleUI_HandCard> first(Screen()->HandView(firstGuid, 1));
+    Screen()->m_changeCardBtn->Press();
+    Frame();
+    EXPECT_TRUE(NoteShown());
+    // 4 s from the panel's frame, less one frame: the same views.
+    for (int i = 1; i < 4 * 30 - 1; ++i) Frame();
+    EXPECT_EQ(Screen()->HandView(firstGuid, 1), first.TryGet());
+    Frame();
+    Frame();
+    EXPECT_NE(Screen()->HandView(firstGuid, 1), first.TryGet());
+    EXPECT_NE(Screen()->HandView(firstGuid, 1), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return PastChange(); }, 2000));
+    EXPECT_EQ(Received(), (std::vector<std::vector<std::int32_t>>{{}}));
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+}
+
+// ---- A reconnect during a clash, on the real screen ----
+
+// The link drops in round 3's clash; the client logs in again and the re-entry opens a second view. On it
+// the snapshot rebuilds every unit on its cell, showing its life and attack 0.2 s later, the hands as views
+// and no banner.
+TEST_F(RealScreenBattle, AReconnectDuringAClashRebuildsTheBoardAndHandsOnTheNewView) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    script.Faults.DropInClashRound = 3;
+    Begin(script);
+    auto anyUnitShown = [&] {
+        const BattleUI_Sys* s = Screen();
+        if (s == nullptr || viewsOpened < 2) return false;
+        for (std::int32_t x = 0; x < CellGrid::kColumns; ++x) {
+            for (std::int32_t y = 0; y < CellGrid::kRows; ++y) {
+                if (const BattleCell* cell = s->CellsGird.At(x, y); cell != nullptr && cell->TwinkleID() != 0) return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(anyUnitShown, 20000));
+    EXPECT_EQ(server->ConnectionCount(), 2);
+    EXPECT_EQ(services->enters, 2);
+    // The snapshot's frame, then 0.2 s and a frame.
+    for (int i = 0; i < 7; ++i) Frame();
+    const BattleUI_Sys& s = *Screen();
+    const BattleStateClient& state = *Session().State;
+    std::size_t units = 0;
+    for (std::int32_t x = 0; x < CellGrid::kColumns; ++x) {
+        for (std::int32_t y = 0; y < CellGrid::kRows; ++y) {
+            SCOPED_TRACE("cell " + std::to_string(x) + "," + std::to_string(y));
+            const BattleCell& cell = *s.CellsGird.At(x, y);
+            const BattlefieldUnit* unit = state.UnitAt(x, y);
+            EXPECT_EQ(cell.HasUnit, unit != nullptr);
+            if (unit == nullptr) continue;
+            ++units;
+            EXPECT_EQ(cell.TwinkleID(), unit->ID);
+            EXPECT_EQ(cell.HPtext->GetText(), std::to_string(unit->Data.Life));
+            EXPECT_EQ(cell.ATKtext->GetText(), std::to_string(unit->Data.Attack));
+        }
+    }
+    EXPECT_GT(units, 0u);
+    for (const std::size_t side : {std::size_t{0}, std::size_t{1}}) {
+        const playBattleData& hand = side == 0 ? Session().LocalPlayerData() : Session().OpponentPlayerData();
+        std::int32_t cards = 0;
+        for (const auto& pair : hand.CardInHand) {
+            if (!pair.Value) continue;
+            ++cards;
+            EXPECT_NE(Screen()->HandView(pair.Key, static_cast<std::int32_t>(side)), nullptr) << side << " " << pair.Key;
+        }
+        EXPECT_EQ((side == 0 ? s.MyHandCards : s.EmHandCards).Count(), cards) << side;
+    }
+    EXPECT_EQ(s.OwnTriggerEffectInfoArea->GetTransform()->ChildCount(), 0);
+    EXPECT_EQ(s.EnemyTriggerEffectInfoArea->GetTransform()->ChildCount(), 0);
+
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    EXPECT_TRUE(referee->Uploads().empty());
 }
 
 }  // namespace BattleUI_Sys_Loopback_thread_test
