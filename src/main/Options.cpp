@@ -69,6 +69,19 @@ std::string WalkNames() {
     return names;
 }
 
+bool IsDeveloperScene(std::string_view name) {
+    for (const char* scene : kDeveloperScenes) {
+        if (name == scene) return true;
+    }
+    return false;
+}
+
+std::string SceneNames() {
+    std::string names;
+    for (const char* scene : kDeveloperScenes) names += (names.empty() ? "" : ", ") + std::string(scene);
+    return names;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -84,6 +97,9 @@ std::string UsageText() {
            "  --walk W          with --until lobby: from the started lobby take walk W, and stop once it\n"
            "                    ends (exit 0 only when it ends well):\n" +
            WalkLines() +
+           "  --scene NAME      open the developers' scene NAME in place of the start-up, only while the\n"
+           "                    preference developer.scenes is 1 (otherwise exit 1): BattleTest (the battle\n"
+           "                    effects test scene: unit models, attacks, skills and spell effects)\n"
            "  --server H:P      the game server the sign-in offers (default: 127.0.0.1:44801)\n"
            "  --fast            step the frames without pacing them to real time\n"
            "  --link-timeout S  seconds the login answer is awaited before the link gives up (default: 15)\n"
@@ -151,6 +167,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         } else if (arg == "--walk") {
             if (!next(v) || FindWalk(v) == nullptr) return {std::nullopt, "--walk takes a walk: " + WalkNames()};
             o.walk = std::string(v);
+        } else if (arg == "--scene") {
+            if (!next(v) || !IsDeveloperScene(v)) {
+                return {std::nullopt, "--scene takes a developer scene: " + SceneNames()};
+            }
+            o.scene = std::string(v);
         } else if (arg == "--server") {
             if (!next(v) || !ParseServer(v, o.serverHost, o.serverPort)) {
                 return {std::nullopt, "--server takes HOST:PORT with a port from 1 to 65535"};
@@ -187,6 +208,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         }
     }
     if (!o.walk.empty() && o.until != "lobby") return {std::nullopt, "--walk needs --until lobby"};
+    // A developer scene has no milestones: it runs to the bounds.
+    if (!o.scene.empty() && !o.until.empty()) return {std::nullopt, "--scene runs without --until"};
     return {o, ""};
 }
 
