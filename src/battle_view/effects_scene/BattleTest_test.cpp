@@ -68,7 +68,8 @@ public:
 
 // Unit action rows for every effect kind on the shipped models, and two whose skill effects are the
 // spell effects the test registers.
-constexpr std::int32_t kFly = 1100, kFlyBack = 1101, kBind = 1102, kTrigger = 1103, kSpellFly = 1104, kSpellBind = 1105;
+constexpr std::int32_t kFly = 1100, kFlyBack = 1101, kBind = 1102, kTrigger = 1103, kSpellFly = 1104, kSpellBind = 1105,
+                       kSpellPlain = 1106;
 
 nlohmann::json ActionRow(std::int32_t id, const char* model, const char* skill, std::int32_t kind) {
     return {{"id", id},
@@ -108,7 +109,8 @@ protected:
               {ActionRow(kFly, "sk_knight", "vfx_slash", 0), ActionRow(kFlyBack, "sk_archer", "vfx_arrow", 1),
                ActionRow(kBind, "sk_knight", "vfx_slash", 2), ActionRow(kTrigger, "sk_archer", "vfx_arrow", 3),
                ActionRow(kSpellFly, "sk_knight", "fx_spell_fly", 0),
-               ActionRow(kSpellBind, "sk_knight", "fx_spell_bind", 2)}}});
+               ActionRow(kSpellBind, "sk_knight", "fx_spell_bind", 2),
+               ActionRow(kSpellPlain, "sk_knight", "fx_spell_plain", 0)}}});
         engine::RuntimeConfig config;
         config.streamingAssetsPath = streaming.Path().string();
         config.persistentDataPath = persistent.Path().string();
@@ -127,6 +129,10 @@ protected:
         previousAudio = AppHook<AssetsHooks>::Set(audio);
         RegisterSpellEffect("fx_spell_fly", "FlyToTarget");
         RegisterSpellEffect("fx_spell_bind", "BindTarget");
+        // An effect without a flight: nothing says where it goes.
+        engine::TemplateBuilder plain("Templates/Effect/fx_spell_plain");
+        plain.Root("fx_spell_plain").Child("Body");
+        engine::AssetCatalog::Current().Register(plain.Build());
         engine::Prefs::SetInt("developer.scenes", 1);
         engine::test::AnimatorLog::Start().Clear();
         engine::SceneFiles::Register("BattleTest",
@@ -345,6 +351,14 @@ TEST_F(BattleTestScene, OnSpellPlaysTheRowsEffectOnCellThreeOneAndABoundKindSits
     EXPECT_EQ(bound[0]->GetTransform()->Parent(), Cell(4, 1).GetTransform());
     EXPECT_EQ(bound[0]->GetTransform()->LocalPosition(), engine::Vector3(0, 0, 0));
     EXPECT_EQ(bound[0]->GetTransform()->LocalScale(), engine::Vector3(1, 1, 1));
+
+    // A template without a flight is not shown, and says so once.
+    spell->SetText(std::to_string(kSpellPlain));
+    board->OnSpell();
+    Frames(1);
+    EXPECT_EQ(engine::SceneObject::Find("fx_spell_plain(Clone)"), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("fx_spell_plain"), nullptr);
+    EXPECT_TRUE(console->Contains("UIBattleTest: effect fx_spell_plain has no EffectToTarget", engine::LogKind::Error));
 }
 
 // ---- Settings ----
