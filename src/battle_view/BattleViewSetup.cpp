@@ -44,6 +44,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "battle_view/decor/Bezier.h"
+#include "battle_view/effects_scene/BattleTestScene.h"
 #include "battle_view/decor/CloudMaker.h"
 #include "battle_view/decor/ColorAnim.h"
 #include "battle_view/decor/LightingLine.h"
@@ -222,6 +223,7 @@ void RegisterViewTypes() {
         .Field("edpos", &LightingLine::edpos);
     types.Register<EventUIItemCtrl>(EventUIItemCtrl::kTypeName);
     RegisterReplayControlTypes();
+    RegisterEffectsSceneTypes();
     TemplateTypes::Of<EventUIItemCtrl>()
         .Field("body", &EventUIItemCtrl::body)
         .Field("DescriptionArea", &EventUIItemCtrl::DescriptionArea)

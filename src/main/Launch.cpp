@@ -21,6 +21,7 @@
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenter.h"
 #include "app/core/Launcher.h"
+#include "app/core/StoredPrefs.h"
 #include "app/lobby/GameMain.h"
 #include "app/login/Title.h"
 #include "app/player/Player.h"
@@ -57,6 +58,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StopSignal.h"
 #include "engine/runtime/Time.h"
+#include "engine/templates/SceneFiles.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/FLogger.h"
 #include "main/BattleOpeningTrace.h"
@@ -781,6 +783,14 @@ int RunClient(const Options& options) {
         return kExitFailure;
     }
 
+    // The developers' scenes are compiled in but stay closed unless the player's store enables them.
+    if (!options.scene.empty() && StoredPrefs::developerScenes().Get() != 1) {
+        trace.Flush();
+        std::cerr << "cardclient: the scene " << options.scene
+                  << " is disabled: developer scenes open only while the preference developer.scenes is 1\n";
+        return kExitFailure;
+    }
+
     // The main link decodes the game server's replies through the shared catalogue.
     protocol::RegisterAll();
     RegisterUiFrameworkTypes();
@@ -838,7 +848,23 @@ int RunClient(const Options& options) {
     runWatch->untilBattleEnd = options.until == "battle-end";
     runWatch->linkTimeoutSeconds = options.linkTimeoutSeconds;
     if (options.autoplaySeed) runWatch->autoplay.emplace(*options.autoplaySeed);
-    engine::Scenes::Load(kFirstScene);
+    if (options.scene.empty()) {
+        engine::Scenes::Load(kFirstScene);
+    } else {
+        // A developer scene ships as a scene file under the content folder; it finds the asset layer and
+        // the dialogs up, as the first scene leaves them for the game.
+        engine::SceneFiles::RegisterFolder(config.dataPath + "/Scenes");
+        if (!engine::Scenes::IsRegistered(options.scene)) {
+            ResetAppStatics();
+            trace.Flush();
+            std::cerr << "cardclient: start-up failed: no scene file " << config.dataPath << "/Scenes/" << options.scene
+                      << ".scene.json\n";
+            return kExitFailure;
+        }
+        PersistentDialogs();
+        TraceLine("developer scene " + options.scene + " opens");
+        engine::Scenes::Load(options.scene);
+    }
     engine::App::SetTargetFrameRate(30);
 
     std::int64_t frames = 0;

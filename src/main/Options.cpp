@@ -69,6 +69,19 @@ std::string WalkNames() {
     return names;
 }
 
+bool IsDeveloperScene(std::string_view name) {
+    for (const char* scene : kDeveloperScenes) {
+        if (name == scene) return true;
+    }
+    return false;
+}
+
+std::string SceneNames() {
+    std::string names;
+    for (const char* scene : kDeveloperScenes) names += (names.empty() ? "" : ", ") + std::string(scene);
+    return names;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -88,6 +101,9 @@ std::string UsageText() {
            "                    pick of hand cards and burns at each deploy phase through the battle\n"
            "                    screen's own operations (after asking for a ladder match from the lobby);\n"
            "                    each round's digest goes into the battle log, which is uploaded\n"
+           "  --scene NAME      open the developers' scene NAME in place of the start-up, only while the\n"
+           "                    preference developer.scenes is 1 (otherwise exit 1): BattleTest (the battle\n"
+           "                    effects test scene: unit models, attacks, skills and spell effects)\n"
            "  --server H:P      the game server the sign-in offers (default: 127.0.0.1:44801)\n"
            "  --fast            step the frames without pacing them to real time\n"
            "  --link-timeout S  seconds the login answer is awaited before the link gives up (default: 15)\n"
@@ -159,6 +175,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             std::int64_t seed = 0;
             if (!next(v) || !ParseNumber(v, seed)) return {std::nullopt, "--autoplay takes a seed: a whole number"};
             o.autoplaySeed = seed;
+        } else if (arg == "--scene") {
+            if (!next(v) || !IsDeveloperScene(v)) {
+                return {std::nullopt, "--scene takes a developer scene: " + SceneNames()};
+            }
+            o.scene = std::string(v);
         } else if (arg == "--server") {
             if (!next(v) || !ParseServer(v, o.serverHost, o.serverPort)) {
                 return {std::nullopt, "--server takes HOST:PORT with a port from 1 to 65535"};
@@ -198,6 +219,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     if (o.autoplaySeed && o.until != "battle" && o.until != "battle-end") {
         return {std::nullopt, "--autoplay needs --until battle or --until battle-end"};
     }
+    // A developer scene has no milestones: it runs to the bounds.
+    if (!o.scene.empty() && !o.until.empty()) return {std::nullopt, "--scene runs without --until"};
     return {o, ""};
 }
 

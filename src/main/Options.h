@@ -34,6 +34,9 @@ struct Options {
     // The game server that the platform SDK fake's server list names (--server HOST:PORT).
     std::string serverHost = "127.0.0.1";
     std::int32_t serverPort = kDefaultServerPort;
+    // A developers' scene to open in place of the start-up (--scene NAME); empty: the start-up. It opens only
+    // while the preference "developer.scenes" is 1.
+    std::string scene;
     // Step the frames without sleeping.
     bool fast = false;
     // The application package the resource update copies from (--package ZIP); empty: <data>/package.zip.
@@ -58,5 +61,7 @@ ParseResult ParseOptions(int argc, const char* const* argv);
 std::string UsageText();
 // The per-user folder: $XDG_DATA_HOME/cardclient, else ~/.local/share/cardclient.
 std::string DefaultPersistentPath();
+// The developers' scenes --scene opens, compiled in and off unless the preference enables them.
+inline constexpr const char* kDeveloperScenes[] = {"BattleTest"};
 
 }  // namespace cardclient

@@ -101,6 +101,36 @@ TEST(Options, TheAutoplaySeedIsAWholeNumberForABattleMilestone) {
     EXPECT_NE(UsageText().find("--autoplay SEED"), std::string::npos);
 }
 
+TEST(Options, ADeveloperSceneIsKnownByNameAndRunsWithoutAMilestone) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* scene;  // none: refused
+    };
+    const std::vector<Case> cases = {
+        {{"--scene", "BattleTest", "--frames", "60"}, "BattleTest"},
+        {{"--scene=BattleTest", "--fast"}, "BattleTest"},
+        {{"--frames", "60"}, ""},
+        {{"--scene", "battletest"}, nullptr},
+        {{"--scene", "Title"}, nullptr},
+        {{"--scene"}, nullptr},
+        {{"--scene", "BattleTest", "--until", "title"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto r = Parse(c.args);
+        if (c.scene == nullptr) {
+            EXPECT_FALSE(r.options) << c.args.size() << " args, last " << c.args.back();
+            EXPECT_NE(r.error.find("--scene"), std::string::npos) << r.error;
+            continue;
+        }
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->scene, c.scene);
+    }
+    const std::string usage = UsageText();
+    EXPECT_NE(usage.find("--scene NAME"), std::string::npos);
+    EXPECT_NE(usage.find("developer.scenes"), std::string::npos);
+    EXPECT_NE(usage.find("BattleTest"), std::string::npos);
+}
+
 TEST(Options, ReadsTheServerAddress) {
     auto defaults = Parse({});
     ASSERT_TRUE(defaults.options);

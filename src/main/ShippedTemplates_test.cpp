@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "assets/AssetsSetup.h"
 #include "battle_view/BattleViewSetup.h"
 #include "cards/CardsSetup.h"
+#include "engine/objects/Scenes.h"
+#include "engine/templates/SceneFiles.h"
 #include "engine/templates/TemplateChecks.h"
 #include "guild/GuildSetup.h"
 #include "pve/PveSetup.h"
@@ -43,6 +46,19 @@ TEST(ShippedTemplatesTest, EveryShippedTemplateLoadsWithTheClientTypes) {
     InstallUpdater();
     InstallSdk();
     EXPECT_EQ(engine::TemplateChecks::CheckFolder(uitest::RepoResources()), std::vector<std::string>{});
+}
+
+// The developers' scenes ship as scene files beside the resources; each reads with the client's types.
+TEST(ShippedTemplatesTest, EveryShippedSceneFileLoadsWithTheClientTypes) {
+    RegisterUiFrameworkTypes();
+    RegisterAppTypes();
+    InstallAssets();
+    InstallBattleView();
+    const std::filesystem::path scenes = std::filesystem::path(uitest::RepoResources()).parent_path() / "Scenes";
+    std::vector<std::string> names;
+    ASSERT_NO_THROW(names = engine::SceneFiles::RegisterFolder(scenes.string()));
+    EXPECT_EQ(names, std::vector<std::string>{"BattleTest"});
+    EXPECT_TRUE(engine::Scenes::IsRegistered("BattleTest"));
 }
 
 }  // namespace ShippedTemplates_test

@@ -127,19 +127,24 @@ LanguageEnum Launcher::MapDeviceLanguage(engine::SystemLanguage language) {
 }
 
 void Launcher::InitMultilingualConfig() {
-    const engine::SystemLanguage device = engine::Device::SystemLanguage();
+    FLogger::Log(std::string("显示当前手机语言 ") + engine::ToString(engine::Device::SystemLanguage()) + "  当前语言" +
+                 std::to_string(StoredPrefs::systemLanguage().Get()));
+    const LanguageEnum chosen = ChooseLanguage();
+    std::array<char, 12> scratch{};
+    FLogger::Log(std::string(languageenum::MemberName(chosen, scratch)));
+}
+
+LanguageEnum Launcher::ChooseLanguage() {
     const StoredPrefs::IntKey stored = StoredPrefs::systemLanguage();
     std::int32_t value = stored.Get();
-    FLogger::Log(std::string("显示当前手机语言 ") + engine::ToString(device) + "  当前语言" + std::to_string(value));
     // 0 counts as not chosen, like an absent key; a value outside the languages is chosen again too.
     if (!languageenum::IsMember(value)) {
-        value = static_cast<std::int32_t>(MapDeviceLanguage(device));
+        value = static_cast<std::int32_t>(MapDeviceLanguage(engine::Device::SystemLanguage()));
         stored.Set(value);
     }
     ClientSetting::Language = static_cast<LanguageEnum>(value);
     LanguageTool::LoadingLanguage();
-    std::array<char, 12> scratch{};
-    FLogger::Log(std::string(languageenum::MemberName(ClientSetting::Language, scratch)));
+    return ClientSetting::Language;
 }
 
 engine::Routine Launcher::LoadConfig() {

@@ -38,6 +38,8 @@ public:
     static void RestoreAudio();
     // The language choice: the stored "systemLanguage", else the device language mapped and stored.
     static void InitMultilingualConfig();
+    // The same choice without its log lines (the effects test scene's); gives the language chosen.
+    static LanguageEnum ChooseLanguage();
     static LanguageEnum MapDeviceLanguage(engine::SystemLanguage language);
     // The back key's decision for this frame (the key test and the scene test included).
     static void HandleBackKey();

@@ -106,6 +106,17 @@ TEST_P(LanguageChoiceTest, StoredValueWinsElseTheDeviceIsMapped) {
     EXPECT_TRUE(Logged("显示当前手机语言 "));
 }
 
+// The effects test scene's form makes the same choice and writes no line.
+TEST_P(LanguageChoiceTest, TheQuietFormChoosesTheSameWithoutALine) {
+    const LanguageCase& c = GetParam();
+    Rt().Device().language = c.device;
+    if (c.stored) engine::Prefs::SetInt("systemLanguage", *c.stored);
+    EXPECT_EQ(static_cast<std::int32_t>(Launcher::ChooseLanguage()), c.expected);
+    EXPECT_EQ(engine::Prefs::GetInt("systemLanguage"), c.expected);
+    EXPECT_EQ(static_cast<std::int32_t>(ClientSetting::Language), c.expected);
+    EXPECT_FALSE(Logged("显示当前手机语言 "));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageChoiceTest,
     ::testing::Values(LanguageCase{"PortugueseDeviceNothingStored", engine::SystemLanguage::Portuguese, {}, 8},

@@ -59,6 +59,11 @@ public:
     // A LanguageEnum value 1..11; 0 = not chosen yet (the same as absent).
     static IntKey systemLanguage() { return {"systemLanguage", 0}; }
 
+    // ---- developer settings (device-wide) ----
+    // 1: `cardclient --scene` may open the developers' scenes (the battle effects test scene); absent or
+    // anything else: they stay closed.
+    static IntKey developerScenes() { return {"developer.scenes", 0}; }
+
     // ---- sign-in and server choice ----
     static TextKey Account() { return {"Account", ""}; }
     static IntKey SavePassword() { return {"SavePassword", 0}; }

@@ -38,6 +38,10 @@ TEST_F(StoredPrefsTest, MissingValuesReadAsZeroAndEmpty) {
     EXPECT_FLOAT_EQ(StoredPrefs::volume().Get(), 0.0f);
     EXPECT_EQ(StoredPrefs::LastMapID("x").Get(), "");
     EXPECT_EQ(StoredPrefs::OpenJifenRace(5).Get(), 0);
+    // The developers' scenes stay closed on a fresh store.
+    EXPECT_EQ(StoredPrefs::developerScenes().key, "developer.scenes");
+    EXPECT_FALSE(StoredPrefs::developerScenes().Has());
+    EXPECT_EQ(StoredPrefs::developerScenes().Get(), 0);
 }
 
 TEST_F(StoredPrefsTest, AccountNamesWithAnyTextRoundTripVerbatim) {

@@ -11,6 +11,7 @@
 #include "battle/BattleScreenRules.h"
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/HAND_UI.h"
+#include "battle_view/hooks/BattleBoardViews.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "battlesession/BattleSystem.h"
@@ -101,11 +102,7 @@ void BattleUI_Sys::ShowKingDamaged(std::int32_t playerIndex, std::int32_t damage
 }
 
 void BattleUI_Sys::ShowMindControl(BattlefieldUnit* unit, std::int32_t x, std::int32_t y, float delay) {
-    if (unit == nullptr) return;
-    // The unit's new cell swaps contents with the cell it came from; both through the checked accessor.
-    BattleCell* to = CellsGird.At(x, y);
-    BattleCell* from = to ? CellsGird.At(unit->X, unit->Y) : nullptr;
-    if (from != nullptr) to->ShowUnitMove(engine::Ref<BattleCell>(from), unit->Template, delay);
+    BattleBoardViews::MindControl(BoardViews(), unit, x, y, delay);
 }
 
 void BattleUI_Sys::ShowCardTip(const std::shared_ptr<const dCard>& card, engine::Vector3 position,
@@ -132,30 +129,5 @@ void BattleUI_Sys::ClearBattlefield() {
 }
 
 void BattleUI_Sys::RespawnUnits(const std::vector<std::shared_ptr<BaseFighter>>& fighters) {
-    BattleState* state = State();
-    if (state == nullptr) return;
-    const std::int32_t bound = std::max(0, MaxBuffApplications);
-    for (const auto& fighter : fighters) {
-        if (!fighter) continue;
-        RespawnFighter unit{fighter->Id(), fighter->X(), fighter->Y(), fighter->Hp(), {}, fighter->Tes()};
-        for (const auto& buff : fighter->Buffs()) {
-            if (!buff) continue;
-            std::int32_t count = buff->Value();
-            if (count > bound) {
-                // A server count far above any real stack would hold the frame applying it.
-                FLogger::LogError("BattleUI_Sys: buff " + std::to_string(buff->Key()) + " of fighter " +
-                                  std::to_string(fighter->Id()) + " counted " + std::to_string(count) + "; cut to " +
-                                  std::to_string(bound));
-                count = bound;
-            }
-            unit.BuffCounts.emplace_back(buff->Key(), count);
-        }
-        if (unit.Tes.size() > static_cast<std::size_t>(bound)) {
-            FLogger::LogError("BattleUI_Sys: fighter " + std::to_string(fighter->Id()) + " carries " +
-                              std::to_string(unit.Tes.size()) + " fired effects; cut to " + std::to_string(bound));
-            unit.Tes.resize(static_cast<std::size_t>(bound));
-        }
-        // The rules skip (with their line) a cell off the board or an unknown card.
-        BattleScreenRules::RespawnUnit(*state, unit);
-    }
+    if (BattleState* state = State()) BattleBoardViews::RespawnUnits(*state, fighters, MaxBuffApplications);
 }

@@ -21,6 +21,8 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/BoardBuilder.h"
 

@@ -10,6 +10,7 @@
 #include "battle/BattleScreenRules.h"
 #include "battle/Vect.h"
 #include "battle_view/board/CellGrid.h"
+#include "battle_view/hooks/BattleBoardViews.h"
 #include "battlesession/BattleScreen.h"
 #include "battlesession/BattleScreenSession.h"
 #include "engine/math/Color.h"
@@ -141,7 +142,7 @@ public:
     // ---- End of battle ----
 
     static constexpr const char* kFinalRoundKey = "brul_对局结束";
-    static constexpr const char* kExplosionSound = "EXPLOSION_Long_Distant_with_Tail_stereo";
+    static constexpr const char* kExplosionSound = BattleBoardViews::kExplosionSound;
     // The end displays as routines created suspended; ShowVictory and ShowDefeat start them (their first
     // step runs inside the start, so the phase is 100 before the start returns).
     engine::Routine VictoryRoutine();
@@ -349,10 +350,7 @@ public:
                          std::int32_t Y) override;
     // Where an effect aimed by (x, y) goes, and its mirror factor for `playerIndex`; none (with one error
     // line) when (x, y) addresses no anchor.
-    struct EffectTarget {
-        engine::Ref<engine::Transform> anchor;
-        float mirror = 1;
-    };
+    using EffectTarget = BattleBoardViews::EffectTarget;
     std::optional<EffectTarget> TargetOf(std::int32_t playerIndex, std::int32_t x, std::int32_t y);
 
     // ---- Ability-hint banners ----
@@ -666,12 +664,10 @@ private:
     void ShowAbilityHint(bool own, const std::string& text, float duration, const std::string& picture,
                          const std::shared_ptr<const dCard>& card, std::optional<Vect> position,
                          const std::optional<std::vector<Vect>>& area, BattleState::AbilityHintType type);
-    engine::Routine DelayedAbilityCreatedCard(Vect triggerCell, std::int32_t cardId, float delay);
-    engine::Routine DelayedClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId, float delay);
+    // The board's fields for the views it shares with the effects test scene.
+    BattleBoardViews::Fields BoardViews();
     engine::Routine DelayedTargetEffect(std::int32_t playerIndex, std::string effectId, std::int32_t X, std::int32_t Y,
                                         std::int32_t x, std::int32_t y, float delay);
-    // A copy of an inactive original under `parent` at local zero and unit scale, active; none without it.
-    engine::SceneObject* CopyUnder(const engine::Ref<engine::SceneObject>& original, engine::Transform* parent);
 
     // One recorded operation applied as a live battle would (fast forward's surrender and deploy-phase
     // end differ only in their debug lines).

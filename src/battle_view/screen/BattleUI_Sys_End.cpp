@@ -100,13 +100,7 @@ void BattleUI_Sys::UpdatePlayerHealthBars() {
 }
 
 void BattleUI_Sys::StrikeDestroyAnimation(std::int32_t side) {
-    if (side >= 0 && static_cast<std::size_t>(side) < ArmAnimator.size()) {
-        if (engine::Animator* arm = ArmAnimator[static_cast<std::size_t>(side)].TryGet()) {
-            arm->Play("vornDeadshake", 1);
-            arm->Play("Dead", 0);
-        }
-    }
-    AppHook<AssetsHooks>::Current().PlayUI(kExplosionSound);
+    BattleBoardViews::StrikeDestroyAnimation(BoardViews(), side);
 }
 
 // ---- The end displays ----

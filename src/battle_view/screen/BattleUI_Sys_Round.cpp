@@ -207,13 +207,10 @@ void BattleUI_Sys::EndDeployPhase() {
     BattleScreenSession::EndDeployPhase(*system_, *this);
 }
 
-void BattleUI_Sys::StartStrikeClashAnimation() {
-    for (std::int32_t side : {0, 1}) SetArmAnimatorBool(side, "撞击中", true);
-}
+void BattleUI_Sys::StartStrikeClashAnimation() { BattleBoardViews::StartStrikeClashAnimation(BoardViews()); }
 
 void BattleUI_Sys::SetArmAnimatorBool(std::int32_t side, const std::string& parameter, bool value) {
-    if (side < 0 || static_cast<std::size_t>(side) >= ArmAnimator.size()) return;
-    if (engine::Animator* arm = ArmAnimator[static_cast<std::size_t>(side)].TryGet()) arm->SetBool(parameter, value);
+    BattleBoardViews::SetArmAnimatorBool(BoardViews(), side, parameter, value);
 }
 
 // ---- The fuse ----

@@ -96,6 +96,10 @@ void Side(TemplateBuilder::NodeRef parent, const std::string& name, bool leftHan
 
 }  // namespace
 
+void AddBoardSide(engine::TemplateBuilder::NodeRef parent, const std::string& path, bool leftHand) {
+    Side(parent, path, leftHand);
+}
+
 engine::TemplateBuilder HandCardTemplate(bool opponent) {
     TemplateBuilder b(opponent ? kOpponentHandCardPath : kOwnHandCardPath);
     TemplateBuilder::NodeRef root = b.Root(opponent ? "EnCard_inHand" : "Card_inHand");

@@ -41,6 +41,10 @@ inline constexpr int kRankStars = 5;
 // layer 1 and the preview, appearance and leave states on layer 2.
 inline constexpr const char* kCellLandingStates = "Anim/BattleCellLanding";
 
+// One side of the board at `path` below `parent` (a path from the template's root): nine cells in layout
+// order, the avatar and the strike anchors, with its HAND_UI. The effects test scene's board has two.
+void AddBoardSide(engine::TemplateBuilder::NodeRef parent, const std::string& path, bool leftHand);
+
 // The battle view as the controller expects it: every view field bound, the child paths the set-up looks
 // up, and two sides of nine cells. tools/battleviewgen writes it out; the shipped file must equal it.
 engine::TemplateBuilder BattleViewTemplate();
