@@ -226,7 +226,7 @@ TEST_F(UICardCommonFormTest, IdsWithoutACardAndTheClickAndDragHooks) {
 }
 
 // The shipped face: its component is marked optional (the libraries below the card layer load the template
-// without it), and with the card types registered every piece is bound and a card is drawn through it.
+// without it), and with the card types registered every piece it draws is bound and a card is drawn through it.
 TEST_F(UICardCommonFormTest, TheShippedFaceBindsEveryPieceAndDrawsTheCard) {
     auto shipped = CustomResources::GetTemplateByName(UICardCommonForm::kTemplate);
     ASSERT_NE(shipped, nullptr);
@@ -249,14 +249,16 @@ TEST_F(UICardCommonFormTest, TheShippedFaceBindsEveryPieceAndDrawsTheCard) {
         {"InfoText", &UICardCommonForm::InfoText}, {"ATKNumText", &UICardCommonForm::ATKNumText},
         {"HPNumText", &UICardCommonForm::HPNumText}};
     for (const auto& [name, slot] : texts) EXPECT_NE((view->*slot).TryGet(), nullptr) << name;
-    ASSERT_NE(view->CardBtn.TryGet(), nullptr);
-    ASSERT_NE(view->CardEvent.TryGet(), nullptr);
+    // The shared face takes no pointer of its own: the screens that hold faces (the magic-box deck's cells,
+    // the reward tiles) handle presses and drags on their own objects, above the face.
+    EXPECT_EQ(view->CardBtn.TryGet(), nullptr);
+    EXPECT_EQ(view->CardEvent.TryGet(), nullptr);
+    EXPECT_EQ(made->GetComponentInChildren<UIOnDragAndClick>(true), nullptr);
     ASSERT_NE(view->RecommendSign.TryGet(), nullptr);
     EXPECT_EQ(view->RecommendSign->GetTransform()->LocalScale(), engine::Vector3(0, 0, 0)) << "no sign until asked";
-    // The detail screens show the second child and hand the drag-and-click relay their scroll view.
+    // The detail screens show the second child.
     ASSERT_GT(made->GetTransform()->ChildCount(), 1);
     EXPECT_FALSE(made->GetTransform()->GetChild(1)->Owner()->ActiveSelf());
-    EXPECT_NE(made->GetComponentInChildren<UIOnDragAndClick>(true), nullptr);
 
     view->Refresh(1001, 3);
     EXPECT_EQ(view->GUID, 3);
@@ -271,10 +273,9 @@ TEST_F(UICardCommonFormTest, TheShippedFaceBindsEveryPieceAndDrawsTheCard) {
     EXPECT_FALSE(On(view->HPNumText));
     EXPECT_EQ(ScaleOf(view->MagicFrame), 1.0f);
     EXPECT_EQ(ScaleOf(view->UnitFrame), 0.0f);
-    std::vector<std::string> clicks;
-    view->AddOnClick(Callback<>([&clicks] { clicks.push_back("card"); }));
-    view->CardBtn->Press();
-    EXPECT_EQ(clicks, std::vector<std::string>{"card"});
+    // Without a button the click hook does nothing.
+    view->AddOnClick(Callback<>([] {}));
+    view->AddDrag([](engine::PointerData&) {});
 }
 
 TEST_F(UICardCommonFormTest, RecommendedSignPulsesWithOneTweenAndTheFlashCallsBack) {
