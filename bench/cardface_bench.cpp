@@ -105,7 +105,7 @@ void RegisterMaterials() {
     }
 }
 
-// The face with every piece it draws, as the shipped template lays it out.
+// The face with every piece it draws bound, and its click button and drag relay.
 std::shared_ptr<engine::Template> FaceTemplate() {
     engine::TemplateBuilder b("Templates/Bench/CardFace");
     auto root = b.Root("UICardCommonForm").Rect(engine::Stretch);
