@@ -6,6 +6,7 @@
 
 #include "app/core/CallLog.h"
 #include "app/player/Player.h"
+#include "battle_view/screen/BattleUI_Sys.h"
 #include "cards/model/CardSystem.h"
 #include "cards/model/DeckTools.h"
 #include "cards/ui/CardControl.h"
@@ -139,6 +140,12 @@ void CardHooksImpl::ShowStoreCardInfo(std::int32_t mallIndex, std::int32_t cardI
 void CardHooksImpl::OpenCardInfoBox(const std::shared_ptr<const dCard>& card, engine::Vector3 queryPosition,
                                     BattlefieldUnit* unit) {
     CardInfoBox* box = CardInfoBox::Instance.Get();
+    if (box == nullptr) {
+        // The battle view cannot carry this layer's box, so the box is made under its anchor on the first
+        // inspection of a battle and stays there until the screen goes.
+        BattleUI_Sys* screen = BattleUI_Sys::Current();
+        box = MakeCardInfoBox(screen != nullptr ? screen->CardInfobox.TryGet() : nullptr);
+    }
     if (box == nullptr) {
         // Said once: the battle screen asks on every inspection.
         if (!CardInfoBox::missingWarned) FLogger::LogWarning("the battle screen carries no card info box; cards are not shown");

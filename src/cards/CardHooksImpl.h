@@ -29,7 +29,8 @@ public:
     void ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos) override;
     void ShowStoreCardInfo(std::int32_t mallIndex, std::int32_t cardId, std::int32_t price, std::int32_t location,
                            std::shared_ptr<const T_libraryBean> product) override;
-    // The battle screen's card info box (CardInfoBox.Instance); nothing while the screen carries none.
+    // The battle screen's card info box (CardInfoBox.Instance), made under the screen's "CardInfobox"
+    // anchor on the first opening; nothing (one warning) without a battle screen.
     void OpenCardInfoBox(const std::shared_ptr<const dCard>& card, engine::Vector3 queryPosition,
                          BattlefieldUnit* unit) override;
     void CloseCardInfoBox() override;

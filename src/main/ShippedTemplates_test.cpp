@@ -45,7 +45,8 @@ TEST(ShippedTemplatesTest, EveryShippedTemplateLoadsWithTheClientTypes) {
     InstallTutorial();
     InstallUpdater();
     InstallSdk();
-    EXPECT_EQ(engine::TemplateChecks::CheckFolder(uitest::RepoResources()), std::vector<std::string>{});
+    // Every type is registered here, so no optional component (the shared card face's) may be left out.
+    EXPECT_EQ(engine::TemplateChecks::CheckFolder(uitest::RepoResources(), true), std::vector<std::string>{});
 }
 
 // The developers' scenes ship as scene files beside the resources; each reads with the client's types.

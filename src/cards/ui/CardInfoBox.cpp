@@ -61,7 +61,11 @@ std::string CardInfoBox::LineText(const AbilityLine& line, std::int32_t value) {
 
 void CardInfoBox::OnCreated() { Instance.Set(this); }
 
-void CardInfoBox::OnStarted() {
+void CardInfoBox::OnStarted() { Prepare(); }
+
+void CardInfoBox::Prepare() {
+    if (prepared_) return;
+    prepared_ = true;
     if (engine::SceneObject* root = CardTran.TryGet()) root->SetActive(false);
     if (Card.TryGet() != nullptr || CardTran.TryGet() == nullptr) return;
     engine::SceneObject* made =
@@ -76,6 +80,7 @@ void CardInfoBox::OnStarted() {
 engine::Routine CardInfoBox::WaitOneFrame() { co_await engine::NextFrame{}; }
 
 void CardInfoBox::Open(const std::shared_ptr<const dCard>& card, engine::Vector3 side, const BattlefieldUnit* unit) {
+    Prepare();
     StopAllRoutines();
     if (side.x != 0 || side.y != 0 || side.z != 0) StartRoutine(WaitOneFrame());
     if (engine::SceneObject* root = CardTran.TryGet()) root->SetActive(true);
@@ -99,6 +104,18 @@ void CardInfoBox::Open(const std::shared_ptr<const dCard>& card, engine::Vector3
 
 void CardInfoBox::Close() {
     if (engine::SceneObject* root = CardTran.TryGet()) root->SetActive(false);
+}
+
+CardInfoBox* MakeCardInfoBox(engine::Transform* anchor) {
+    if (anchor == nullptr) return nullptr;
+    engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(CardInfoBox::kTemplate), anchor);
+    if (made == nullptr) return nullptr;
+    CardInfoBox* box = made->GetComponent<CardInfoBox>();
+    if (box == nullptr) {
+        FLogger::LogWarning(std::string("the template ") + CardInfoBox::kTemplate + " carries no CardInfoBox");
+        engine::SceneObject::Destroy(made);
+    }
+    return box;
 }
 
 void RegisterCardInfoBoxTypes() {

@@ -21,6 +21,7 @@ namespace engine {
 class Image;
 class Sprite;
 class Text;
+class Transform;
 }  // namespace engine
 
 // One ability line of the battle card info box: its icon, text and background.
@@ -54,6 +55,7 @@ public:
 class CardInfoBox : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "CardInfoBox";
+    static constexpr const char* kTemplate = "UI/Battle/CardInfoBox";
     static constexpr std::size_t kMaxLines = 5;
 
     static inline engine::InstanceSlot<CardInfoBox> Instance;
@@ -92,7 +94,17 @@ public:
     void OnStarted() override;
 
 private:
+    // The start of the box, once: run by the first Open when that comes before the box's first frame (the
+    // battle screen's box is made on its first inspection), so the start never hides an opened box.
+    void Prepare();
     engine::Routine WaitOneFrame();
+
+    bool prepared_ = false;
 };
+
+// Makes the battle screen's box from its template under `anchor` (the battle screen's "CardInfobox",
+// which the battle view below this layer holds as a plain anchor). None without an anchor, a template or
+// a box on it.
+CardInfoBox* MakeCardInfoBox(engine::Transform* anchor);
 
 void RegisterCardInfoBoxTypes();

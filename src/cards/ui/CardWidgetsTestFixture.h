@@ -34,8 +34,9 @@ protected:
         SrcFactory::T_cardRecommendContainer = recommend;
     }
 
-    // Registers a drawing card face at the shared face template's path: the shipped face carries no card
-    // component, since the libraries below the card layer instantiate it too.
+    // Registers a bare drawing face at the shared face template's path: the screens' tests that place faces
+    // check the face's card, GUID and second child, not the shipped face's art pieces (the shipped face
+    // itself is drawn in UICardCommonForm_test and in the battle screen's box test).
     static void RegisterCardFace() {
         engine::TemplateBuilder face("Templates/UI/CardManager/UICardCommonForm");
         auto root = face.Root("UICardCommonForm").Rect(engine::Stretch);

@@ -25,7 +25,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/CustomResources.h"
 #include "ui/hooks/UiHooks.h"
+#include "ui/widgets/UIOnDragAndClick.h"
 #include "ui/tool/UITool.h"
 
 namespace UICardCommonForm_test {
@@ -221,6 +223,59 @@ TEST_F(UICardCommonFormTest, IdsWithoutACardAndTheClickAndDragHooks) {
     UiHooks::Get().RefreshCardView(plain, 3001, 8);
     UiHooks::Get().AddCardViewOnClick(plain, Callback<>([] {}));
     EXPECT_EQ(UiHooks::Get().CardViewGUID(plain), -1);
+}
+
+// The shipped face: its component is marked optional (the libraries below the card layer load the template
+// without it), and with the card types registered every piece it draws is bound and a card is drawn through it.
+TEST_F(UICardCommonFormTest, TheShippedFaceBindsEveryPieceAndDrawsTheCard) {
+    auto shipped = CustomResources::GetTemplateByName(UICardCommonForm::kTemplate);
+    ASSERT_NE(shipped, nullptr);
+    engine::SceneObject* made = UITool::CreateObject(shipped, engine::SceneObject::CreateUi("Parent")->GetTransform());
+    ASSERT_NE(made, nullptr);
+    UICardCommonForm* view = made->GetComponent<UICardCommonForm>();
+    ASSERT_NE(view, nullptr);
+    using ImageSlot = engine::Ref<engine::Image> UICardCommonForm::*;
+    using TextSlot = engine::Ref<engine::Text> UICardCommonForm::*;
+    const std::pair<const char*, ImageSlot> images[] = {
+        {"CardBg", &UICardCommonForm::CardBg},         {"UnitFrame", &UICardCommonForm::UnitFrame},
+        {"MagicFrame", &UICardCommonForm::MagicFrame}, {"CardTitle", &UICardCommonForm::CardTitle},
+        {"RaceBg", &UICardCommonForm::RaceBg},         {"decorateBg", &UICardCommonForm::decorateBg},
+        {"Icon", &UICardCommonForm::Icon},             {"RarityIcon", &UICardCommonForm::RarityIcon},
+        {"RaceIcon", &UICardCommonForm::RaceIcon},     {"AttackIcon", &UICardCommonForm::AttackIcon},
+        {"LifeIcon", &UICardCommonForm::LifeIcon},     {"LightImage", &UICardCommonForm::LightImage}};
+    for (const auto& [name, slot] : images) EXPECT_NE((view->*slot).TryGet(), nullptr) << name;
+    const std::pair<const char*, TextSlot> texts[] = {
+        {"CostText", &UICardCommonForm::CostText}, {"NameText", &UICardCommonForm::NameText},
+        {"InfoText", &UICardCommonForm::InfoText}, {"ATKNumText", &UICardCommonForm::ATKNumText},
+        {"HPNumText", &UICardCommonForm::HPNumText}};
+    for (const auto& [name, slot] : texts) EXPECT_NE((view->*slot).TryGet(), nullptr) << name;
+    // The shared face takes no pointer of its own: the screens that hold faces (the magic-box deck's cells,
+    // the reward tiles) handle presses and drags on their own objects, above the face.
+    EXPECT_EQ(view->CardBtn.TryGet(), nullptr);
+    EXPECT_EQ(view->CardEvent.TryGet(), nullptr);
+    EXPECT_EQ(made->GetComponentInChildren<UIOnDragAndClick>(true), nullptr);
+    ASSERT_NE(view->RecommendSign.TryGet(), nullptr);
+    EXPECT_EQ(view->RecommendSign->GetTransform()->LocalScale(), engine::Vector3(0, 0, 0)) << "no sign until asked";
+    // The detail screens show the second child.
+    ASSERT_GT(made->GetTransform()->ChildCount(), 1);
+    EXPECT_FALSE(made->GetTransform()->GetChild(1)->Owner()->ActiveSelf());
+
+    view->Refresh(1001, 3);
+    EXPECT_EQ(view->GUID, 3);
+    EXPECT_EQ(TextOf(view->NameText), "brul_Name1001");
+    EXPECT_EQ(TextOf(view->CostText), "3");
+    EXPECT_EQ(TextOf(view->ATKNumText), std::to_string(view->cardInfo->Attack));
+    EXPECT_EQ(SpriteOf(view->CardBg.TryGet()), "Sprites/UI/NewCardBase/Card_bg_unit");
+    EXPECT_TRUE(On(view->AttackIcon));
+    EXPECT_FALSE(On(view->LightImage));
+    view->Refresh(3001, 4);
+    EXPECT_FALSE(On(view->AttackIcon));
+    EXPECT_FALSE(On(view->HPNumText));
+    EXPECT_EQ(ScaleOf(view->MagicFrame), 1.0f);
+    EXPECT_EQ(ScaleOf(view->UnitFrame), 0.0f);
+    // Without a button the click hook does nothing.
+    view->AddOnClick(Callback<>([] {}));
+    view->AddDrag([](engine::PointerData&) {});
 }
 
 TEST_F(UICardCommonFormTest, RecommendedSignPulsesWithOneTweenAndTheFlashCallsBack) {

@@ -4,7 +4,8 @@ namespace engine {
 
 bool TemplateNode::operator==(const TemplateNode& o) const {
     return name == o.name && active == o.active && tag == o.tag && layer == o.layer && transform == o.transform &&
-           rect == o.rect && components == o.components && children == o.children && instance == o.instance;
+           rect == o.rect && components == o.components && children == o.children && instance == o.instance &&
+           skippedOptional == o.skippedOptional;
 }
 
 const TemplateNode* TemplateNode::Child(const std::string& childName) const {

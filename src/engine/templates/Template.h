@@ -45,6 +45,8 @@ struct TemplateComponent {
     // In file order.
     std::vector<std::pair<std::string, FieldValue>> fields;
     std::vector<std::pair<std::string, std::vector<BindingDesc>>> events;
+    // Marked "optional" in the file: read strictly where the type is registered, left out where it is not.
+    bool optional = false;
     bool operator==(const TemplateComponent&) const = default;
 };
 
@@ -61,6 +63,8 @@ struct TemplateNode {
     std::vector<TemplateNode> children;
     std::string instance;
     std::shared_ptr<const Template> instanceOf;
+    // The types of the optional components left out because they are not registered in this runtime.
+    std::vector<std::string> skippedOptional;
 
     bool operator==(const TemplateNode& o) const;
     // The first child of that name, looking into an instanced template's root for instance nodes.

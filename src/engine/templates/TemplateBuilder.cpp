@@ -139,6 +139,11 @@ TemplateBuilder::ComponentRef& TemplateBuilder::ComponentRef::Enabled(bool enabl
     return *this;
 }
 
+TemplateBuilder::ComponentRef& TemplateBuilder::ComponentRef::Optional() {
+    Self()["optional"] = true;
+    return *this;
+}
+
 TemplateBuilder::ComponentRef& TemplateBuilder::ComponentRef::Raw(const std::string& field, Json value) {
     Json& self = Self();
     if (!self.contains("fields")) self["fields"] = Json::object();

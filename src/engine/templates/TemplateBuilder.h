@@ -25,6 +25,8 @@ public:
     class ComponentRef {
     public:
         ComponentRef& Enabled(bool enabled);
+        // Marks the component "optional": left out, with no error, where its type is not registered.
+        ComponentRef& Optional();
         ComponentRef& Set(const std::string& field, bool value) { return Raw(field, Json(value)); }
         ComponentRef& Set(const std::string& field, int value) { return Raw(field, Json(value)); }
         ComponentRef& Set(const std::string& field, float value) { return Raw(field, datafile::FloatJson(value)); }

@@ -30,7 +30,18 @@ void Walk(const TemplateNode& node, const std::string& path, std::vector<std::st
     for (const auto& child : children) Walk(child, path + "/" + child.name, out);
 }
 
+void WalkSkipped(const TemplateNode& node, const std::string& path, std::vector<std::string>& out) {
+    for (const auto& type : node.skippedOptional) out.push_back(path + ": optional " + type + " is not registered");
+    for (const auto& child : node.children) WalkSkipped(child, path + "/" + child.name, out);
+}
+
 }  // namespace
+
+std::vector<std::string> TemplateChecks::SkippedOptionals(const Template& t) {
+    std::vector<std::string> out;
+    WalkSkipped(t.root, t.root.name, out);
+    return out;
+}
 
 std::vector<std::string> TemplateChecks::MissingChildPaths(const Template& t) {
     std::vector<std::string> out;
@@ -38,7 +49,7 @@ std::vector<std::string> TemplateChecks::MissingChildPaths(const Template& t) {
     return out;
 }
 
-std::vector<std::string> TemplateChecks::CheckFolder(const std::string& resourcesFolder) {
+std::vector<std::string> TemplateChecks::CheckFolder(const std::string& resourcesFolder, bool requireOptionals) {
     namespace fs = std::filesystem;
     std::vector<std::string> out;
     const std::string suffix = ".template.json";
@@ -60,6 +71,9 @@ std::vector<std::string> TemplateChecks::CheckFolder(const std::string& resource
                 continue;
             }
             for (auto& problem : MissingChildPaths(*t)) out.push_back(logical + ": " + problem);
+            if (requireOptionals) {
+                for (auto& problem : SkippedOptionals(*t)) out.push_back(logical + ": " + problem);
+            }
         } catch (const std::exception& e) {
             out.push_back(logical + ": " + e.what());
         }

@@ -66,7 +66,7 @@ TEST(TemplateChecksTest, TheEnginesShippedTemplatesLoadAndHaveTheirDeclaredChild
 TEST(TemplateChecksTest, MissingChildPathsNameTheNodeTheTypeAndThePath) {
     RegisterShopForm();
     auto complete = test::TemplateFromPaths("Templates/UI/Shop", {"Bg/Scroll View/Viewport/Content", "Bg/Close", "Top"});
-    complete->root.components.push_back({"UIShopForm", true, {}, {}});
+    complete->root.components.push_back({"UIShopForm", true, {}, {}, false});
     EXPECT_TRUE(TemplateChecks::MissingChildPaths(*complete).empty());
 
     TemplateBuilder b("Templates/UI/Shop");

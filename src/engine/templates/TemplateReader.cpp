@@ -1,5 +1,7 @@
 #include "engine/templates/TemplateReader.h"
 
+#include <optional>
+
 #include "engine/assets/AssetCatalog.h"
 #include "engine/console/Console.h"
 #include "engine/objects/Layers.h"
@@ -102,7 +104,13 @@ struct Reader {
         }
         if (auto* list = Member(v, "components")) {
             if (!list->is_array()) Fail(path + ": components", "expected an array");
-            for (const auto& c : *list) n.components.push_back(Component(c, path));
+            for (const auto& c : *list) {
+                if (auto skipped = SkippedOptional(c, path)) {
+                    n.skippedOptional.push_back(std::move(*skipped));
+                } else {
+                    n.components.push_back(Component(c, path));
+                }
+            }
         }
         if (auto* list = Member(v, "children")) {
             if (!list->is_array()) Fail(path + ": children", "expected an array");
@@ -111,16 +119,35 @@ struct Reader {
         return n;
     }
 
+    static bool IsComponentType(const TypeInfo* info) {
+        return info && info->factory && (info->kind == TypeKind::Component || info->kind == TypeKind::Script);
+    }
+
+    // The type of a component marked optional whose type this runtime does not know: such a component is
+    // left out unread (a library below the one that registers the type builds the template without it).
+    // Everything else, an optional component of a known type included, is read strictly.
+    std::optional<std::string> SkippedOptional(const Json& v, const std::string& path) const {
+        if (!v.is_object()) return std::nullopt;
+        auto* type = Member(v, "type");
+        auto* optional = Member(v, "optional");
+        if (!type || !type->is_string() || !optional) return std::nullopt;
+        const std::string name = type->get<std::string>();
+        const bool marked = Read(path + ": " + name + ".optional", [&](auto& w) { return datafile::Bool(*optional, w); });
+        if (!marked || IsComponentType(TypeRegistry::Current().Find(name))) return std::nullopt;
+        return name;
+    }
+
     TemplateComponent Component(const Json& v, const std::string& path) const {
         if (!v.is_object()) Fail(path, "a component is an object");
         auto* type = Member(v, "type");
         if (!type || !type->is_string()) Fail(path, "a component needs a type");
         TemplateComponent c;
         c.type = type->get<std::string>();
-        OnlyKeys(v, {"type", "enabled", "fields", "events"}, path + ": " + c.type);
+        OnlyKeys(v, {"type", "enabled", "optional", "fields", "events"}, path + ": " + c.type);
         const TypeInfo* info = TypeRegistry::Current().Find(c.type);
-        if (!info || !info->factory || (info->kind != TypeKind::Component && info->kind != TypeKind::Script)) {
-            Fail(path, "unknown component type \"" + c.type + "\"");
+        if (!IsComponentType(info)) Fail(path, "unknown component type \"" + c.type + "\"");
+        if (auto* x = Member(v, "optional")) {
+            c.optional = Read(path + ": " + c.type + ".optional", [&](auto& w) { return datafile::Bool(*x, w); });
         }
         if (auto* x = Member(v, "enabled")) {
             c.enabled = Read(path + ": " + c.type + ".enabled", [&](auto& w) { return datafile::Bool(*x, w); });

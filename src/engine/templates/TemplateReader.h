@@ -11,7 +11,14 @@ namespace engine {
 
 // Reads "engine-template" documents strictly: an unknown type, field, method, enum name or path, a value
 // of the wrong kind or an unknown version is a DataFormatError naming the file, the node path and the
-// field. The one lenient case is a missing sprite or material: the value is null, with a warning.
+// field. The lenient cases:
+// - a missing sprite or material: the value is null, with a warning;
+// - a component marked `"optional": true` whose type is not registered in the reading runtime: it is left
+//   out unread, with no error or warning, and its type is noted in the node's `skippedOptional`. Where the
+//   type is registered, the component is read as strictly as any other. A shared template that the
+//   libraries below a component's own library instantiate too carries that component so (the shared card
+//   face, "UI/CardManager/UICardCommonForm"). Nothing else may name such a component (no ref "component"
+//   and no binding target), since it is absent where the type is.
 class TemplateReader {
 public:
     // `path` is the logical path; errors name the file "<path>.template.json".

@@ -125,6 +125,7 @@ Json TemplateWriter::NodeJson(const TemplateNode& n) {
             Json cj = Json::object();
             cj["type"] = c.type;
             if (!c.enabled) cj["enabled"] = false;
+            if (c.optional) cj["optional"] = true;
             if (!c.fields.empty()) {
                 Json f = Json::object();
                 for (const auto& [name, value] : c.fields) f[name] = ValueJson(value);

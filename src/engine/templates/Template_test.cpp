@@ -5,6 +5,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/TemplateBuilder.h"
+#include "engine/templates/TemplateChecks.h"
 #include "engine/templates/TemplateFakes.h"
 #include "engine/templates/TemplateReader.h"
 #include "engine/templates/TemplateWriter.h"
@@ -326,6 +327,75 @@ TEST_F(TemplateTest, BuilderAndLoaderGiveEqualTreesAndSavingIsStable) {
     auto again = TemplateReader::Parse(once, "Templates/UI/UIDemoForm");
     EXPECT_TRUE(*again == *demo);
     EXPECT_EQ(TemplateWriter::ToText(*again), once);
+}
+
+// A shared template carries a higher library's component marked optional: where that type is not registered
+// the component is left out with no error, however it is filled; where it is, it is read as strictly as any.
+TEST_F(TemplateTest, OptionalComponentsAreLeftOutOnlyWhereTheirTypeIsUnknown) {
+    auto shared = [](const char* type, const char* field, const char* titleRef) {
+        TemplateBuilder b("Templates/UI/Shared");
+        auto root = b.Root("Shared").Rect(Stretch);
+        root.Add("Image");
+        root.Child("Bg/Title").Add("Text").Set("text", "t");
+        root.Add(type).Optional().Set(field, 1.5f).Ref("titleText", titleRef, "Text");
+        return b;
+    };
+    {
+        test::ConsoleCapture console;
+        // An unknown field and a bad path would fail a component of a known type.
+        auto t = shared("UICardFace", "NoSuchField", "Bg/Nowhere").Build();
+        EXPECT_EQ(console.Size(), 0u);
+        ASSERT_EQ(t->root.components.size(), 1u);
+        EXPECT_EQ(t->root.components[0].type, "Image");
+        EXPECT_EQ(t->root.skippedOptional, std::vector<std::string>{"UICardFace"});
+        EXPECT_EQ(TemplateChecks::SkippedOptionals(*t),
+                  std::vector<std::string>{"Shared: optional UICardFace is not registered"});
+        SceneObject* o = Instantiate(*t);
+        EXPECT_NE(o->GetComponent<FakeImage>(), nullptr);
+        EXPECT_NE(o->GetTransform()->Find("Bg/Title"), nullptr);
+        // Saving keeps what was built; the left-out component is not invented back.
+        EXPECT_EQ(TemplateWriter::ToText(*t).find("UICardFace"), std::string::npos);
+    }
+    {
+        auto t = shared("UIDemoForm", "StayTime", "Bg/Title").Build();
+        ASSERT_EQ(t->root.components.size(), 2u);
+        EXPECT_TRUE(t->root.components[1].optional);
+        EXPECT_TRUE(t->root.skippedOptional.empty());
+        EXPECT_TRUE(TemplateChecks::SkippedOptionals(*t).empty());
+        SceneObject* o = Instantiate(*t);
+        auto* form = o->GetComponent<FakeDemoForm>();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->StayTime, 1.5f);
+        EXPECT_EQ(form->titleText.TryGet(), o->GetTransform()->Find("Bg/Title")->Owner()->GetComponent<FakeText>());
+        const std::string saved = TemplateWriter::ToText(*t);
+        EXPECT_NE(saved.find("\"optional\": true"), std::string::npos);
+        EXPECT_TRUE(*TemplateReader::Parse(saved, "Templates/UI/Shared") == *t);
+    }
+    const struct {
+        const char* label;
+        TemplateBuilder built;
+        std::string message;
+    } strict[] = {
+        {"a known type's unknown field", shared("UIDemoForm", "NoSuchField", "Bg/Title"),
+         "Templates/UI/Shared.template.json: Shared: UIDemoForm: unknown field \"NoSuchField\""},
+        {"a known type's bad path", shared("UIDemoForm", "StayTime", "Bg/Nowhere"),
+         "Templates/UI/Shared.template.json: Shared: UIDemoForm.titleText: bad path \"Bg/Nowhere\""},
+    };
+    for (const auto& c : strict) {
+        SCOPED_TRACE(c.label);
+        try {
+            c.built.Build();
+            ADD_FAILURE() << "accepted";
+        } catch (const DataFormatError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    // The mark itself is checked even on a type that is left out.
+    std::string text = TemplateWriter::ToText(*shared("UIDemoForm", "StayTime", "Bg/Title").Build());
+    text.replace(text.find("\"type\": \"UIDemoForm\""), std::string("\"type\": \"UIDemoForm\"").size(),
+                 "\"type\": \"UICardFace\"");
+    text.replace(text.find("\"optional\": true"), std::string("\"optional\": true").size(), "\"optional\": \"yes\"");
+    EXPECT_THROW(TemplateReader::Parse(text, "Templates/UI/Shared"), DataFormatError);
 }
 
 TEST_F(TemplateTest, InstanceNodesBuildTheOtherTemplateWithOverrides) {
