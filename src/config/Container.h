@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -175,6 +176,12 @@ protected:
 // `static std::shared_ptr<TResolve> From(const TBean&)`, keyed by its `Id()`), then empties the raw rows.
 // GetList and GetBean then give resolved rows. Tables with extra indexes override Init and use
 // BeginResolve / AddResolved / EndResolve.
+//
+// A table with the default Init resolves each row as soon as it is read instead (ResolvesWhileReading):
+// the raw row lives only for its From, and no raw list, raw map or arena is built. What a failed read
+// leaves is the same as the two-step way: a damaged row or a repeated key throws before any resolved row
+// is shown (the ones made so far are dropped), and a failing From throws only after every row has been
+// read, with the rows before it resolved.
 template <class TBean, class TResolve>
 class ResolvedTableContainer : public Container {
 public:
@@ -188,6 +195,12 @@ public:
         version = ReadInt(buffer);
         const std::int32_t count = containerdetail::ReadRowCount(buffer);
         const std::size_t reserved = containerdetail::RowsToReserve<TBean>(count, buffer);
+        if constexpr (kHasFrom) {
+            if (ResolvesWhileReading()) {
+                ReadResolving(buffer, count, reserved);
+                return true;
+            }
+        }
         list.reserve(list.size() + reserved);
         containerdetail::Presize(dict, reserved);
         // The raw rows last until Init has resolved them: the arena goes with the last of them.
@@ -204,7 +217,7 @@ public:
 
     // A resolved row without From belongs to a table whose own Init builds it.
     void Init() override {
-        if constexpr (requires(const TBean& row) { TResolve::From(row); }) {
+        if constexpr (kHasFrom) {
             BeginResolve();
             for (const BeanPtr& row : list) AddResolved(TResolve::From(*row));
             EndResolve();
@@ -218,6 +231,12 @@ public:
     std::int32_t Version() const { return version; }
 
 protected:
+    static constexpr bool kHasFrom = requires(const TBean& row) { TResolve::From(row); };
+
+    // False for a table whose own Init reads the raw rows, or that shows them, or whose rows log while
+    // read as well as in From (resolving as read would interleave those lines): it reads every row first.
+    virtual bool ResolvesWhileReading() const { return true; }
+
     void BeginResolve() {
         listResolve.clear();
         dictResolve.Clear();
@@ -232,6 +251,38 @@ protected:
     void EndResolve() {
         list.clear();
         dict.Clear();
+    }
+
+    // Reads and resolves row by row into a new list and map, shown only once every row is read. The
+    // first From failure is kept, and the rows after it are still read (a damaged row or repeated key
+    // there wins, as when Init ran after the read); then the rows before it are shown and it is thrown.
+    void ReadResolving(ByteBuffer& buffer, std::int32_t count, std::size_t reserved) {
+        std::vector<ResolvePtr> rows;
+        rows.reserve(reserved);
+        Map<Key, ResolvePtr> keyed;
+        containerdetail::Presize(keyed, reserved);
+        std::exception_ptr fromError;
+        containerdetail::ReadRows(count, [&] {
+            TBean row;
+            row.ReadBuff(buffer);
+            ResolvePtr resolved;
+            if (!fromError) {
+                try {
+                    resolved = TResolve::From(row);
+                } catch (...) {
+                    fromError = std::current_exception();
+                }
+            }
+            containerdetail::AddKeyed(keyed, row.TableKey(), resolved);
+            if (resolved) rows.push_back(std::move(resolved));
+        });
+        if (fromError) {
+            BeginResolve();
+            for (const ResolvePtr& resolved : rows) AddResolved(resolved);
+            std::rethrow_exception(fromError);
+        }
+        listResolve = std::move(rows);
+        dictResolve = std::move(keyed);
     }
 
     std::vector<BeanPtr> list;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/tables/BattleTables.h"
+#include "config/tables/PvpTables.h"
 #include "engine/runtime/Errors.h"
 #include "foundation/Hex.h"
 #include "support/TableFileWriter.h"
@@ -192,6 +193,110 @@ TEST(ResolvedTableContainerTest, FailureWhileReadingLeavesInitUnrun) {
     EXPECT_THROW(table.ReadBuff(buffer), engine::ArgumentError);
     EXPECT_TRUE(table.GetList().empty());
     EXPECT_EQ(table.GetBean(1), nullptr);
+}
+
+// A table with the default Init resolves while it reads; what a failed read throws and leaves shown must
+// be the same as when every row is read before any is resolved (the two-step way, kept here by a table
+// that turns resolving while reading off). Each case runs both ways.
+class TwoStepArenaRankContainer : public T_arenaRankContainer {
+protected:
+    bool ResolvesWhileReading() const override { return false; }
+};
+
+template <class Table>
+class ResolvedReadWaysTest : public ::testing::Test {};
+using ResolvedReadWays = ::testing::Types<T_arenaRankContainer, TwoStepArenaRankContainer>;
+TYPED_TEST_SUITE(ResolvedReadWaysTest, ResolvedReadWays);
+
+T_arenaRankBean RankRow(std::int32_t id, const char* reward) {
+    T_arenaRankBean row;
+    row.SetId(id);
+    row.SetReward(reward);
+    return row;
+}
+
+TYPED_TEST(ResolvedReadWaysTest, GoodReadResolvesEveryRow) {
+    T_arenaRankBean one = RankRow(1, "[[1,5],[2,6]]");
+    T_arenaRankBean two = RankRow(2, "");
+    TableFileWriter file;
+    file.Header(3, 2).Row(one).Row(two);
+    ByteBuffer buffer = file.Buffer();
+    TypeParam table;
+    table.ReadBuff(buffer);
+    EXPECT_EQ(table.Version(), 3);
+    ASSERT_EQ(table.GetList().size(), 2u);
+    EXPECT_EQ(table.GetList()[0], table.GetBean(1));
+    EXPECT_EQ(table.GetList()[1], table.GetBean(2));
+    EXPECT_EQ(table.GetBean(1)->RewardType(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(table.GetBean(1)->RewardNum(), (std::vector<std::int32_t>{5, 6}));
+    EXPECT_TRUE(table.GetBean(2)->RewardNum().empty());
+    EXPECT_EQ(table.GetBean(3), nullptr);
+}
+
+TYPED_TEST(ResolvedReadWaysTest, FailedReadAfterAGoodOneKeepsTheGoodRows) {
+    T_arenaRankBean one = RankRow(1, "[[1,5]]");
+    T_arenaRankBean two = RankRow(2, "");
+    T_arenaRankBean seven = RankRow(7, "");
+    T_arenaRankBean eight = RankRow(8, "");
+    TypeParam table;
+    TableFileWriter good;
+    good.Header(1, 2).Row(one).Row(two);
+    ByteBuffer goodBuffer = good.Buffer();
+    table.ReadBuff(goodBuffer);
+    ASSERT_EQ(table.GetList().size(), 2u);
+
+    TableFileWriter repeated;
+    repeated.Header(2, 3).Row(seven).Row(eight).Row(seven);
+    ByteBuffer repeatedBuffer = repeated.Buffer();
+    try {
+        table.ReadBuff(repeatedBuffer);
+        ADD_FAILURE() << "no failure";
+    } catch (const engine::ArgumentError& e) {
+        EXPECT_EQ(e.Message(), "An element with the same key already exists in the mapContainer.");
+    }
+    ASSERT_EQ(table.GetList().size(), 2u);
+    EXPECT_EQ(table.GetBean(1)->RewardNum(), (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(table.GetBean(7), nullptr);
+}
+
+TYPED_TEST(ResolvedReadWaysTest, FailingResolveShowsTheRowsBeforeItUnlessTheReadFailsLater) {
+    struct Case {
+        const char* name;
+        TableFileWriter file;
+        const char* thrown;  // the error's type
+        std::size_t shown;   // resolved rows left: those before the failing one, none when the read failed
+    };
+    T_arenaRankBean one = RankRow(1, "");
+    T_arenaRankBean bad = RankRow(2, "[[1,");
+    T_arenaRankBean three = RankRow(3, "");
+    Case cases[] = {
+        {"bad cell in row 2", TableFileWriter().Header(1, 3).Row(one).Row(bad).Row(three), "format", 1},
+        {"bad cell, then a repeated key", TableFileWriter().Header(1, 3).Row(one).Row(bad).Row(one), "argument", 0},
+        {"bad cell, then the data ends inside a row", TableFileWriter().Header(1, 3).Row(one).Row(bad).Int(3), "overflow",
+         0},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ByteBuffer buffer = c.file.Buffer();
+        TypeParam table;
+        std::string thrown = "none";
+        try {
+            table.ReadBuff(buffer);
+        } catch (const engine::FormatError&) {
+            thrown = "format";
+        } catch (const engine::ArgumentError&) {
+            thrown = "argument";
+        } catch (const ByteBufferOverflowError&) {
+            thrown = "overflow";
+        } catch (const std::exception& e) {
+            thrown = e.what();
+        }
+        EXPECT_EQ(thrown, c.thrown);
+        ASSERT_EQ(table.GetList().size(), c.shown);
+        EXPECT_EQ(table.GetBean(1) != nullptr, c.shown == 1);
+        EXPECT_EQ(table.GetBean(2), nullptr);
+        EXPECT_EQ(table.GetBean(3), nullptr);
+    }
 }
 
 }  // namespace Container_test

@@ -81,6 +81,10 @@ public:
     void SetList(std::vector<BeanPtr> value) { list = std::move(value); }
     const Map<std::int32_t, BeanPtr>& Dict() const { return dict; }
     void SetDict(Map<std::int32_t, BeanPtr> value) { dict = std::move(value); }
+
+protected:
+    // Its Init reads the raw rows.
+    bool ResolvesWhileReading() const override { return false; }
 };
 
 class T_aiBehaviorOtherBean : public TableRow<T_aiBehaviorOtherBean> {
@@ -140,4 +144,8 @@ public:
     const std::vector<BeanPtr>& GetList() const { return list; }
     BeanPtr GetBean(std::int32_t key) const { return containerdetail::Find(dict, key); }
     ResolvePtr GetResolve(std::int32_t id) const { return containerdetail::Find(dictResolve, id); }
+
+protected:
+    // GetList and GetBean show the raw rows (those of a failed read among them).
+    bool ResolvesWhileReading() const override { return false; }
 };

@@ -272,7 +272,12 @@ public:
     CFG_VALUE(std::vector<std::int32_t>, OffsetpointList, offsetpointList)
 };
 
-class T_cardactionContainer : public ResolvedTableContainer<T_cardactionBean, T_cardactionResolve> {};
+class T_cardactionContainer : public ResolvedTableContainer<T_cardactionBean, T_cardactionResolve> {
+protected:
+    // offsetpoint is parsed while the row is read and again in From: reading every row first keeps the
+    // order of their warnings.
+    bool ResolvesWhileReading() const override { return false; }
+};
 
 // Card roles for automatic deck building: the positions a card can fill, and the cards of the
 // position pstn_id.
@@ -327,6 +332,10 @@ public:
     void Init() override;
 
     const Map<std::int32_t, std::shared_ptr<std::vector<std::int32_t>>>& PositionMap() const { return positionMap; }
+
+protected:
+    // Its Init reads the raw rows.
+    bool ResolvesWhileReading() const override { return false; }
 
 private:
     Map<std::int32_t, std::shared_ptr<std::vector<std::int32_t>>> positionMap;

@@ -206,6 +206,10 @@ private:
 class T_unionWeekTaskContainer : public ResolvedTableContainer<T_unionWeekTaskBean, T_unionWeekTaskResolve> {
 public:
     void Init() override;
+
+protected:
+    // Its Init reads the raw rows.
+    bool ResolvesWhileReading() const override { return false; }
 };
 
 // A guild honour; honorRewardList is parsed from honor_reward at read time.
