@@ -136,6 +136,9 @@ bool CandidateHit(const HitCandidate& c, Vector2 screen, Vector3* world) {
     // The geometry first: most candidates miss, and the walks up the tree below cost more.
     UiRect* r = g->RectTransform();
     if (!r) return false;
+    // A rect scaled to nothing has no area: its inverse transform would put every point inside it.
+    const Vector3 scale = r->LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Vector3 w;
     if (c.root->renderMode == RenderMode::ScreenOverlay) {
         if (!ScreenToPlane(nullptr, screen, *r, w)) return false;

@@ -269,6 +269,29 @@ TEST_F(UiInputTest, TheTopCanvasByOrderWinsThenLaterSiblings) {
     EXPECT_EQ(events_->HitTestTop(centre).graphic, later);
 }
 
+// A rect scaled to nothing (a hidden way of keeping an object on) takes no hit, at its place or elsewhere,
+// and takes them again once scaled back.
+TEST_F(UiInputTest, AGraphicScaledToNothingTakesNoHit) {
+    Image* under = MakeImage(canvas_->Owner(), "Under", {0, 0}, {400, 400});
+    UiRect* holder = MakeRect(canvas_->Owner(), "Holder", {100, 0}, {100, 100});
+    Image* hidden = MakeImage(holder->Owner(), "Hidden", {0, 0}, {100, 100});
+    const struct {
+        Vector3 scale;
+        Graphic* atHolder;
+        Graphic* elsewhere;
+    } cases[] = {
+        {{0, 0, 0}, under, under},
+        {{0, 1, 1}, under, under},
+        {{1, 0, 1}, under, under},
+        {{1, 1, 1}, hidden, under},
+    };
+    for (const auto& c : cases) {
+        holder->SetLocalScale(c.scale);
+        EXPECT_EQ(events_->HitTestTop(ScreenOf({100, 0})).graphic, c.atHolder) << c.scale.x << "," << c.scale.y;
+        EXPECT_EQ(events_->HitTestTop(ScreenOf({-150, 0})).graphic, c.elsewhere) << c.scale.x << "," << c.scale.y;
+    }
+}
+
 class ColliderLog : public Script, public ColliderPointerHooks {
 public:
     void OnPointerEnterCollider() override { gLog.push_back("enter"); }
