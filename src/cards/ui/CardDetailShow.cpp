@@ -97,6 +97,7 @@ void CardDetailShow::OnStarted() {
         if (management == nullptr) management = root->Owner()->AddComponent<UIManagement>();
         uiment = management;
     }
+    SetOpen(BuyCardDetailTrans && BuyCardDetailTrans->Owner()->ActiveSelf());
 }
 
 bool CardDetailShow::IsBlocked(bool bought, std::int32_t currency, std::int32_t price, std::int32_t cardID) {
@@ -117,7 +118,7 @@ void CardDetailShow::ShowCardInfo(std::int32_t index, std::int32_t cardID, std::
     carddetailshow::Sorting(canvas.TryGet(), true);
     UITool::RegisterCurrentForm(Callback<>(carddetailshow::Self(this), &CardDetailShow::HideDetail));
     CurrentBuyIndex = index;
-    if (engine::Transform* root = BuyCardDetailTrans.TryGet()) root->Owner()->SetActive(true);
+    SetOpen(true);
     if (UICardCommonForm* face = _UICardCommon.TryGet()) face->Refresh(cardID, 0);
     BuyLocation = location;
     _Price = price;
@@ -168,8 +169,11 @@ void CardDetailShow::ClosePackDetail() {
     HideDetail();
 }
 
-void CardDetailShow::HideDetail() {
-    if (engine::Transform* root = BuyCardDetailTrans.TryGet()) root->Owner()->SetActive(false);
+void CardDetailShow::HideDetail() { SetOpen(false); }
+
+void CardDetailShow::SetOpen(bool open) {
+    if (engine::Transform* root = BuyCardDetailTrans.TryGet()) root->Owner()->SetActive(open);
+    if (engine::SceneObject* mask = Mask.TryGet()) mask->SetActive(open);
 }
 
 void RegisterCardDetailShowType() {
@@ -180,6 +184,7 @@ void RegisterCardDetailShowType() {
         .Method("ClosePackDetail", &CardDetailShow::ClosePackDetail);
     engine::TemplateTypes::Of<CardDetailShow>()
         .Field("BuyCardDetailTrans", &CardDetailShow::BuyCardDetailTrans)
+        .Field("Mask", &CardDetailShow::Mask)
         .Field("CardTrans", &CardDetailShow::CardTrans)
         .Field("BuyCardPriceText", &CardDetailShow::BuyCardPriceText)
         .Field("BuyBtn", &CardDetailShow::BuyBtn)

@@ -19,6 +19,7 @@ class Button;
 class Canvas;
 class Image;
 class Material;
+class SceneObject;
 class Text;
 class Transform;
 }  // namespace engine
@@ -37,6 +38,9 @@ public:
     static inline engine::InstanceSlot<CardDetailShow> Instance;
 
     engine::Ref<engine::Transform> BuyCardDetailTrans;
+    // The full-screen mask behind the panel: shown and hidden with BuyCardDetailTrans, so an open panel
+    // catches the taps meant for the shop behind it and a closed one catches none.
+    engine::Ref<engine::SceneObject> Mask;
     engine::Ref<engine::Transform> CardTrans;
     engine::Ref<engine::Text> BuyCardPriceText;
     engine::Ref<engine::Button> BuyBtn;
@@ -66,6 +70,7 @@ public:
 
 private:
     void HideDetail();
+    void SetOpen(bool open);
 };
 
 void RegisterCardDetailShowType();

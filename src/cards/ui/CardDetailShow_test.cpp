@@ -12,7 +12,9 @@
 #include "cards/ui/CardDetailTestFixture.h"
 #include "cards/ui/ShowCardDetail.h"
 #include "config/tables/ShopTables.h"
+#include "engine/input/UiInput.h"
 #include "engine/math/Color.h"
+#include "engine/objects/UiRect.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +28,26 @@
 #include "ui/tool/UITool.h"
 
 namespace CardDetailShow_test {
+
+// The object of the front graphic a tap at the centre of `at` lands on, or null when nothing takes it.
+engine::SceneObject* FrontHitAt(engine::SceneObject* at) {
+    engine::UiRect* r = at->GetTransform()->AsUiRect();
+    engine::Canvas* canvas = engine::GetComponentInParentCanvas(at);
+    if (r == nullptr || canvas == nullptr) return nullptr;
+    const engine::Vector2 c = r->GetRect().center();
+    const engine::Vector2 screen = canvas->WorldToScreen(r->TransformPoint({c.x, c.y, 0}));
+    for (const engine::HitCandidate& candidate : engine::HitOrder()) {
+        if (engine::CandidateHit(candidate, screen, nullptr)) return candidate.graphic->Owner();
+    }
+    return nullptr;
+}
+
+bool Under(const engine::SceneObject* o, const engine::SceneObject* root) {
+    for (const engine::Transform* t = o != nullptr ? o->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
+        if (t->Owner() == root) return true;
+    }
+    return false;
+}
 
 class CardDetailShowTest : public carddetailtest::CardDetailTest {
 protected:
@@ -160,6 +182,32 @@ TEST_F(CardDetailShowTest, ItsCanvasSortsAboveTheShopWhileOpenAndTheBackKeyClose
     panel->ShowCardInfo(3, 1001, 100, PurchaseLocation::DustShop, Goods(2001, 1));
     EXPECT_TRUE(canvas->overrideSorting);
     EXPECT_EQ(canvas->sortingOrder, CardDetailShow::kOpenSortingOrder);
+}
+
+// The mask behind the panel goes with it: an open panel takes the taps meant for the shop behind it, a
+// closed one (by its close button or the back key) takes none.
+TEST_F(CardDetailShowTest, TheMaskCatchesTapsOnlyWhileThePanelIsOpen) {
+    CardDetailShow* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    engine::SceneObject* mask = panel->Mask.TryGet();
+    ASSERT_NE(mask, nullptr);
+    // As once its background has loaded.
+    mask->GetTransform()->Find("bg")->Owner()->GetComponent<engine::Image>()->SetEnabled(true);
+    Frames(1);
+    EXPECT_FALSE(mask->ActiveSelf());
+    EXPECT_FALSE(Under(FrontHitAt(mask), panel->Owner()));
+    panel->ShowCardInfo(3, 1001, 100, PurchaseLocation::DustShop, Goods(2001, 1));
+    Frames(1);
+    EXPECT_TRUE(Under(FrontHitAt(mask), panel->Owner()));
+    panel->ClosePackDetail();
+    Frames(1);
+    EXPECT_FALSE(mask->ActiveSelf());
+    EXPECT_FALSE(Under(FrontHitAt(mask), panel->Owner()));
+    panel->ShowCardInfo(3, 1001, 100, PurchaseLocation::DustShop, Goods(2001, 1));
+    EventManager::Instance().Broadcast(UIEventDefine::UICURRENT_CLOSE);
+    Frames(1);
+    EXPECT_FALSE(Open(panel));
+    EXPECT_FALSE(Under(FrontHitAt(mask), panel->Owner()));
 }
 
 TEST_F(CardDetailShowTest, TheSlotIsEmptyBeforeThePanelStartsAndResets) {

@@ -162,6 +162,13 @@ TEST_F(UiInputTest, AGraphicScaledToNothingTakesNoPointer) {
     }
     EXPECT_TRUE(driver.Tap("Canvas/Ok"));
     EXPECT_EQ(clicks, 1);
+    // A holder scaled to nothing takes its children out of the hit test too.
+    UiRect* holder = MakeRect(canvas_->Owner(), "Holder", {-300, 0}, {100, 100});
+    Image* child = MakeImage(holder->Owner(), "Child", {0, 0}, {100, 100});
+    for (const float sx : {0.0f, 1.0f}) {
+        holder->SetLocalScale({sx, 1, 1});
+        EXPECT_EQ(events_->HitTestTop(ScreenOf({-300, 0})).graphic, sx == 0 ? nullptr : child) << sx;
+    }
     mark->GetTransform()->SetLocalScale({1, 1, 1});
     EXPECT_EQ(events_->HitTestTop(ScreenOf({300, 0})).Object(), mark->Owner());
 }
@@ -295,6 +302,8 @@ TEST_F(UiInputTest, TheTopCanvasByOrderWinsThenLaterSiblings) {
     EXPECT_EQ(events_->HitTestTop(centre).graphic, later);
 }
 
+// A rect scaled to nothing (a hidden way of keeping an object on) takes no hit, at its place or elsewhere,
+// and takes them again once scaled back.
 class ColliderLog : public Script, public ColliderPointerHooks {
 public:
     void OnPointerEnterCollider() override { gLog.push_back("enter"); }

@@ -94,7 +94,10 @@ void PackDetailShow::OnCreated() {
         UIManagement* entry = root->GetComponent<UIManagement>();
         if (entry == nullptr) entry = root->AddComponent<UIManagement>();
         uiment = engine::Ref<UIManagement>(entry);
+        // The back key closes through the popup, so the mask goes with it.
+        if (!entry->callback) entry->callback = Callback<>(engine::Ref<PackDetailShow>(this), &PackDetailShow::ClosePack);
     }
+    packdetailshowdetail::Show(Mask, IsOpen());
 }
 
 void PackDetailShow::OnStarted() {
@@ -125,11 +128,16 @@ bool PackDetailShow::IsOpen() const {
     return root != nullptr && root->ActiveSelf();
 }
 
-void PackDetailShow::ClosePack() { packdetailshowdetail::Show(PackDetailTran, false); }
+void PackDetailShow::SetOpen(bool open) {
+    packdetailshowdetail::Show(PackDetailTran, open);
+    packdetailshowdetail::Show(Mask, open);
+}
+
+void PackDetailShow::ClosePack() { SetOpen(false); }
 
 void PackDetailShow::ClosePackDetail() {
     Sort(false);
-    packdetailshowdetail::Show(PackDetailTran, false);
+    SetOpen(false);
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
     if (tutorial.HasTutorialForm()) tutorial.DoGuideUI(GuideValue(UIGuide::ClosePackDescription), 0);
 }
@@ -159,7 +167,7 @@ void PackDetailShow::ShowPack(const PackStruc& pack) {
     if (!pack.cardBean) return;
     const engine::Ref<PackDetailShow> self(this);
     UITool::RegisterCurrentForm(Callback<>(self, &PackDetailShow::ClosePack));
-    packdetailshowdetail::Show(PackDetailTran, true);
+    SetOpen(true);
     packdetailshowdetail::Show(CardPackItem, true);
     packdetailshowdetail::Show(PayPackItem, false);
     const T_cardshopResolve& row = *pack.cardBean;
@@ -346,7 +354,7 @@ void PackDetailShow::ShowPayItem(const std::shared_ptr<T_gemStoreResolve>& row, 
     _mGemStoreBeanConfig = row;
     _mProductCache = product;
     packdetailshowdetail::Show(PayPackItem, true);
-    packdetailshowdetail::Show(PackDetailTran, true);
+    SetOpen(true);
     packdetailshowdetail::Show(CardPackItem, false);
     Sort(true);
     if (PayItem* tile = mPayItem.TryGet()) {
@@ -460,7 +468,7 @@ void RegisterPackDetailShowType() {
         .Method("ClosePack", &PackDetailShow::ClosePack);
     auto fields = engine::TemplateTypes::Of<PackDetailShow>();
 #define DETAIL_FIELD(name) fields.Field(#name, &PackDetailShow::name);
-    DETAIL_FIELD(PackDetailTran) DETAIL_FIELD(CardPackItem) DETAIL_FIELD(PayPackItem) DETAIL_FIELD(TitleText)
+    DETAIL_FIELD(PackDetailTran) DETAIL_FIELD(Mask) DETAIL_FIELD(CardPackItem) DETAIL_FIELD(PayPackItem) DETAIL_FIELD(TitleText)
     DETAIL_FIELD(PackDesc) DETAIL_FIELD(DiscolorMaterial) DETAIL_FIELD(mCardPack) DETAIL_FIELD(GoldBtn)
     DETAIL_FIELD(GoldIamge) DETAIL_FIELD(GoldNumText) DETAIL_FIELD(DiamondBtn) DETAIL_FIELD(DiamondIamge)
     DETAIL_FIELD(DiamondNumText) DETAIL_FIELD(mPayItem) DETAIL_FIELD(payPrice) DETAIL_FIELD(payBtn)

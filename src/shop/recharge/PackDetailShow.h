@@ -66,6 +66,9 @@ public:
 
     // ---- template parts ----
     engine::Ref<engine::SceneObject> PackDetailTran;
+    // The full-screen mask behind the popup: shown and hidden with PackDetailTran, so an open popup
+    // catches the taps meant for the shop behind it and a closed one catches none.
+    engine::Ref<engine::SceneObject> Mask;
     engine::Ref<engine::SceneObject> CardPackItem;
     engine::Ref<engine::SceneObject> PayPackItem;
     engine::Ref<engine::Text> TitleText;
@@ -88,6 +91,7 @@ public:
 private:
     void PackPrices(const T_cardshopResolve& row);
     void Sort(bool above);
+    void SetOpen(bool open);
     void GreyButton(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Image>& icon, bool grey);
     void PayDescriptions(const T_gemStoreResolve& row, bool setButton);
     void ShowTile(const std::shared_ptr<T_gemStoreResolve>& row);

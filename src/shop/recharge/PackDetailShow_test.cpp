@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/core/GameCenter.h"
+#include "engine/input/UiInput.h"
+#include "engine/objects/UiRect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
 #include "protocol/recharge/RechargeMessages.h"
 #include "shop/recharge/PayShop.h"
 #include "shop/recharge/RechargeTestSupport.h"
 #include "shop/stores/ShopControl.h"
+#include "ui/framework/UIManagerSystem.h"
 #include "ui/tool/UITool.h"
 
 namespace PackDetailShow_test {
@@ -24,6 +32,26 @@ using shopscreentest::TextOf;
 bool Buyable(const engine::Ref<engine::Button>& b) { return b && b->interactable; }
 bool ButtonShown(const engine::Ref<engine::Button>& b) { return b && b->Owner()->ActiveSelf(); }
 engine::Color ColourOf(const engine::Ref<engine::Text>& t) { return t ? t->color : engine::Color(); }
+
+// The object of the front graphic a tap at the centre of `at` lands on, or null when nothing takes it.
+engine::SceneObject* FrontHitAt(engine::SceneObject* at) {
+    engine::UiRect* r = at->GetTransform()->AsUiRect();
+    engine::Canvas* canvas = engine::GetComponentInParentCanvas(at);
+    if (r == nullptr || canvas == nullptr) return nullptr;
+    const engine::Vector2 c = r->GetRect().center();
+    const engine::Vector2 screen = canvas->WorldToScreen(r->TransformPoint({c.x, c.y, 0}));
+    for (const engine::HitCandidate& candidate : engine::HitOrder()) {
+        if (engine::CandidateHit(candidate, screen, nullptr)) return candidate.graphic->Owner();
+    }
+    return nullptr;
+}
+
+bool Under(const engine::SceneObject* o, const engine::SceneObject* root) {
+    for (const engine::Transform* t = o != nullptr ? o->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
+        if (t->Owner() == root) return true;
+    }
+    return false;
+}
 
 class PackDetailShowTest : public rechargetest::RechargeTest {
 protected:
@@ -61,6 +89,40 @@ TEST_F(PackDetailShowTest, OwnCanvasAboveTheShopAndTheBackgroundOnceLoaded) {
     for (int i = 0; i < 5 && !bg->sprite; ++i) Frames(1);
     EXPECT_TRUE(bg->Enabled());
     EXPECT_TRUE(bg->sprite);
+}
+
+// The mask behind the popup goes with it: an open popup takes the taps meant for the shop behind it, a
+// closed one (by either close or the back key) takes none.
+TEST_F(PackDetailShowTest, TheMaskCatchesTapsOnlyWhileThePopupIsOpen) {
+    engine::SceneObject* mask = popup->Mask.TryGet();
+    ASSERT_NE(mask, nullptr);
+    auto* bg = mask->GetTransform()->Find("bg")->Owner()->GetComponent<engine::Image>();
+    for (int i = 0; i < 5 && !bg->sprite; ++i) Frames(1);
+    ASSERT_TRUE(bg->Enabled());
+    auto row = Pack(40, 1);
+    Price(40, 0, 100, 50, 0);
+    // The back key's window stack.
+    std::unique_ptr<UIManagerSystem> backStack;
+    if (!GameCenter::uiManagerSystem) {
+        backStack = std::make_unique<UIManagerSystem>();
+        backStack->Initialization();
+    }
+    const std::vector<std::pair<const char*, std::function<void()>>> closes = {
+        {"ClosePack", [&] { popup->ClosePack(); }},
+        {"ClosePackDetail", [&] { popup->ClosePackDetail(); }},
+        {"the back key", [] { EventManager::Instance().Broadcast(UIEventDefine::UICURRENT_CLOSE); }},
+    };
+    EXPECT_FALSE(Under(FrontHitAt(mask), popup->Owner())) << "never opened";
+    for (const auto& [what, close] : closes) {
+        ShowPack(row);
+        Frames(1);
+        EXPECT_TRUE(Under(FrontHitAt(mask), popup->Owner())) << what << ": open";
+        close();
+        Frames(1);
+        EXPECT_FALSE(popup->IsOpen()) << what;
+        EXPECT_FALSE(mask->ActiveSelf()) << what;
+        EXPECT_FALSE(Under(FrontHitAt(mask), popup->Owner())) << what << ": closed";
+    }
 }
 
 TEST_F(PackDetailShowTest, PackModeButtons) {

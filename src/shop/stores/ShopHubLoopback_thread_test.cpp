@@ -1,13 +1,20 @@
 // The shop hub's card-pack store against the local game server playing shop.json: the counts request and
-// its answer laying the items out, and the purchases a tap sends.
+// its answer laying the items out, and the purchases a finger's tap on the buttons sends through the input
+// driver.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/input/InputDriver.h"
+#include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/UiRect.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "shop/ShopScriptedLoopback.h"
@@ -30,6 +37,35 @@ protected:
         return bodies;
     }
 
+    // A finger's tap at the centre of the button, through the event system as a player's would go. Fails
+    // when something else on screen is in front of the button there.
+    ::testing::AssertionResult Tap(const engine::Ref<engine::Button>& button) {
+        engine::Button* b = button.TryGet();
+        if (b == nullptr) return ::testing::AssertionFailure() << "no button";
+        engine::SceneObject* o = b->Owner();
+        engine::UiRect* r = o->GetTransform()->AsUiRect();
+        engine::Canvas* canvas = engine::GetComponentInParentCanvas(o);
+        // The event system a client run with input on has.
+        if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
+        engine::UiInput* events = engine::UiInput::Current();
+        if (r == nullptr || canvas == nullptr || events == nullptr) return ::testing::AssertionFailure() << "no screen point";
+        const engine::Vector2 c = r->GetRect().center();
+        const engine::Vector2 point = canvas->WorldToScreen(r->TransformPoint({c.x, c.y, 0}));
+        const engine::HitResult top = events->HitTestTop(point);
+        if (top.Object() != o && (top.Object() == nullptr || top.Object()->GetTransform()->Parent() != o->GetTransform())) {
+            auto failure = ::testing::AssertionFailure() << o->Name() << " at (" << point.x << ", " << point.y << ") is under:";
+            for (const engine::HitResult& hit : events->HitTestAll(point)) {
+                if (hit.Object() == nullptr) continue;
+                failure << " " << hit.Object()->Name() << " (of " << hit.Object()->GetTransform()->Parent()->Owner()->Name() << ")";
+            }
+            return failure;
+        }
+        if (!finger) finger = std::make_unique<engine::InputDriver>(Rt());
+        finger->Press(point);
+        finger->Release();
+        return ::testing::AssertionSuccess();
+    }
+
     std::vector<std::int32_t> ShownPacks() {
         std::vector<std::int32_t> ids;
         for (const auto& ref : PackShop::Instance->CardPackList) {
@@ -40,6 +76,8 @@ protected:
         }
         return ids;
     }
+
+    std::unique_ptr<engine::InputDriver> finger;
 };
 
 TEST_F(ShopHubLoopbackTest, TheStoreAsksForTodaysCountsAndATapBuysOnce) {
@@ -78,9 +116,9 @@ TEST_F(ShopHubLoopbackTest, TheStoreAsksForTodaysCountsAndATapBuysOnce) {
     EXPECT_FALSE(locked->goldBtn->IsInteractable());
     EXPECT_TRUE(shopscreentest::Shown(one->GoldObj));
 
-    // 2. A press of pack 1's gold button sends one purchase; a second press while it is open sends nothing.
+    // 2. A tap on pack 1's gold button sends one purchase.
     ASSERT_TRUE(one->goldBtn->IsInteractable());
-    one->goldBtn->Press();
+    ASSERT_TRUE(Tap(one->goldBtn));
     ASSERT_TRUE(server->WaitForRequest(ReqBuyCardPackageMessage::ID).has_value());
     EXPECT_EQ(ServerPurchases(), (std::vector<std::vector<std::uint8_t>>{{0x00, 0x01, 0x00}}));
     // The answer opens the pack; back in the store, the diamond purchase of pack 7 after two today.
@@ -91,9 +129,9 @@ TEST_F(ShopHubLoopbackTest, TheStoreAsksForTodaysCountsAndATapBuysOnce) {
     PackStruc seventh = seven->Pack();
     seventh.extractNum = 2;
     seven->RefreshPack(seventh);
-    seven->diamondBtn->Press();
+    ASSERT_TRUE(Tap(seven->diamondBtn));
     ASSERT_TRUE(server->WaitForRequest(ReqBuyCardPackageMessage::ID).has_value());
-    seven->diamondBtn->Press();
+    ASSERT_TRUE(Tap(seven->diamondBtn));
     ASSERT_EQ(ServerPurchases().size(), 2u);
     EXPECT_EQ(ServerPurchases()[1], (std::vector<std::uint8_t>{0x02, 0x07, 0x0D}));
 
@@ -102,7 +140,7 @@ TEST_F(ShopHubLoopbackTest, TheStoreAsksForTodaysCountsAndATapBuysOnce) {
     if (CardPackAni* screen2 = CardPackAni::Instance.Get()) screen2->OKend();
     Player::PlayerData->Gold = 10;
     popups->boxes.clear();
-    one->goldBtn->Press();
+    ASSERT_TRUE(Tap(one->goldBtn));
     ASSERT_EQ(popups->boxes.size(), 1u);
     EXPECT_EQ(popups->boxes[0].text, "brul_你的金币不足抽取失败");
     EXPECT_FALSE(CardPackPurchase::isOpening);
@@ -123,15 +161,15 @@ TEST_F(ShopHubLoopbackTest, AnUnansweredPurchaseBlocksTapsUntilTheOverlayEnds) {
     CardPack* one = StoreItem(1);
     ASSERT_NE(one, nullptr);
     ASSERT_TRUE(one->goldBtn->IsInteractable());
-    one->goldBtn->Press();
+    ASSERT_TRUE(Tap(one->goldBtn));
     ASSERT_TRUE(CardPackPurchase::isOpening);
     ASSERT_TRUE(server->WaitForRequest(ReqBuyCardPackageMessage::ID).has_value());
-    one->goldBtn->Press();
+    ASSERT_TRUE(Tap(one->goldBtn));
     for (int i = 0; i < 30; ++i) link.Step();  // one second of frames
-    one->goldBtn->Press();
+    ASSERT_TRUE(Tap(one->goldBtn));
     EXPECT_EQ(server->RequestsOf(ReqBuyCardPackageMessage::ID).size(), 1u);
     for (int i = 0; i < 65; ++i) link.Step();  // past the overlay's three seconds
-    one->goldBtn->Press();
+    ASSERT_TRUE(Tap(one->goldBtn));
     ASSERT_TRUE(server->WaitForRequest(ReqBuyCardPackageMessage::ID).has_value());
     EXPECT_EQ(server->RequestsOf(ReqBuyCardPackageMessage::ID).size(), 2u);
 }
