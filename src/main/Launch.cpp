@@ -62,6 +62,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/FLogger.h"
 #include "main/BattleOpeningTrace.h"
+#include "main/HandPicks.h"
 #include "main/Trace.h"
 #include "main/UpdateWatch.h"
 #include "main/Walks.h"
@@ -446,16 +447,7 @@ private:
     void ChooseCheapestUnit(BattleUI_Sys& screen, BattleSystem& session) {
         hasCard_ = false;
         const playBattleData& own = session.LocalPlayerData();
-        std::shared_ptr<HandCard> cheapest;
-        for (const auto& pair : own.CardInHand) {
-            const std::shared_ptr<HandCard>& card = pair.Value;
-            if (!card || !card->Template || card->Template->Type != CardType::Unit) continue;
-            if (card->ActualCost() > own.RemainingMana() || screen.HandView(card->GUID, 0) == nullptr) continue;
-            if (!cheapest || card->ActualCost() < cheapest->ActualCost() ||
-                (card->ActualCost() == cheapest->ActualCost() && card->GUID < cheapest->GUID)) {
-                cheapest = card;
-            }
-        }
+        const std::shared_ptr<HandCard> cheapest = CheapestPayableUnit(screen, own);
         if (!cheapest) return;
         const std::int32_t firstColumn = session.LocalPlayerIndex * 3;
         for (std::int32_t x = firstColumn; x < firstColumn + 3; ++x) {

@@ -23,6 +23,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "main/HandPicks.h"
 #include "protocol/fight/FightMessages.h"
 #include "protocol/fight/FightRecords.h"
 #include "tutorial/BattleGuideController.h"
@@ -241,16 +242,7 @@ private:
     // the front row in round 1, any row later. Through the screen's drag: picked up, over the cell, let go.
     void DropPayableCard(BattleUI_Sys& screen, BattleSystem& session) {
         const playBattleData& own = session.LocalPlayerData();
-        std::shared_ptr<HandCard> cheapest;
-        for (const auto& pair : own.CardInHand) {
-            const std::shared_ptr<HandCard>& card = pair.Value;
-            if (!card || !card->Template || card->Template->Type != CardType::Unit) continue;
-            if (card->ActualCost() > own.RemainingMana() || screen.HandView(card->GUID, 0) == nullptr) continue;
-            if (!cheapest || card->ActualCost() < cheapest->ActualCost() ||
-                (card->ActualCost() == cheapest->ActualCost() && card->GUID < cheapest->GUID)) {
-                cheapest = card;
-            }
-        }
+        const std::shared_ptr<HandCard> cheapest = CheapestPayableUnit(screen, own);
         const std::int32_t round = session.State->RoundNumber;
         if (!cheapest) {
             trace_("walk tutorial: no payable unit card in round " + std::to_string(round));
