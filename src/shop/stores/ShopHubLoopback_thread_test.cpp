@@ -1,30 +1,61 @@
-// The shop hub's card-pack store against the local game server playing shop.json: the counts request and
-// its answer laying the items out, and the purchases a finger's tap on the buttons sends through the input
-// driver.
+// The shop hub's card-pack store on the sample tables (the default content the build writes from
+// data/samples/tables, read as the client's start-up reads it) against the local game server playing
+// shop.json: the counts request and its answer laying the items out, and the purchases a finger's tap on
+// the buttons sends through the input driver.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "config/SrcFactory.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/UiRect.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "shop/ShopScriptedLoopback.h"
 #include "shop/packs/CardPackPurchase.h"
+#include "shop/packs/PackSortFunc.h"
+#include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
 namespace ShopHubLoopback_thread_test {
 
+// A price row as the player sees it: hidden, or its text (colour included) and where it stands.
+std::string PriceRow(const engine::Ref<engine::SceneObject>& row, const engine::Ref<engine::Text>& text) {
+    if (!shopscreentest::Shown(row)) return "-";
+    const engine::Vector2 at = row->GetTransform()->AsUiRect()->AnchoredPosition();
+    return shopscreentest::TextOf(text) + " at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+           std::to_string(static_cast<int>(at.y)) + ")";
+}
+
 class ShopHubLoopbackTest : public shoploopback::ScriptedShopTest {
 protected:
+    void Configure(engine::RuntimeConfig& config) override {
+        ScriptedShopTest::Configure(config);
+        config.streamingAssetsPath = std::string(CARDCLIENT_TEST_CONTENT) + "/StreamingAssets";
+    }
+
+    void SetUp() override {
+        ScriptedShopTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The start-up's load in its order: every table, the language, then the pack structures.
+        const auto failed = SrcFactory::Instance().Load("/StreamingAssets/Datas/", ".bytes");
+        ASSERT_TRUE(failed.empty()) << failed.front().table << ": " << failed.front().reason;
+        LanguageTool::LoadingLanguage();
+        Packs().Initialization();
+        // As shop.json's sign-in reports: pack 1's free draw is spent, so its gold row shows.
+        Packs().PackTimes()[1] = 1;
+        Player::PlayerData->Gold = 1000;
+        Player::PlayerData->Diamonds = 1000;
+    }
+
     // The request bodies of 106201 the server received, after the id.
     std::vector<std::vector<std::uint8_t>> ServerPurchases() {
         std::vector<std::vector<std::uint8_t>> bodies;
@@ -37,31 +68,32 @@ protected:
         return bodies;
     }
 
-    // A finger's tap at the centre of the button, through the event system as a player's would go. Fails
-    // when something else on screen is in front of the button there.
+    // A finger's tap at the button's screen point, through the event system as a player's would go. Fails
+    // when the button is off screen or something else is in front of it there.
     ::testing::AssertionResult Tap(const engine::Ref<engine::Button>& button) {
         engine::Button* b = button.TryGet();
         if (b == nullptr) return ::testing::AssertionFailure() << "no button";
         engine::SceneObject* o = b->Owner();
-        engine::UiRect* r = o->GetTransform()->AsUiRect();
-        engine::Canvas* canvas = engine::GetComponentInParentCanvas(o);
         // The event system a client run with input on has.
-        if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
+        if (engine::UiInput::Current() == nullptr)
+            engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
         engine::UiInput* events = engine::UiInput::Current();
-        if (r == nullptr || canvas == nullptr || events == nullptr) return ::testing::AssertionFailure() << "no screen point";
-        const engine::Vector2 c = r->GetRect().center();
-        const engine::Vector2 point = canvas->WorldToScreen(r->TransformPoint({c.x, c.y, 0}));
-        const engine::HitResult top = events->HitTestTop(point);
-        if (top.Object() != o && (top.Object() == nullptr || top.Object()->GetTransform()->Parent() != o->GetTransform())) {
-            auto failure = ::testing::AssertionFailure() << o->Name() << " at (" << point.x << ", " << point.y << ") is under:";
-            for (const engine::HitResult& hit : events->HitTestAll(point)) {
+        const std::optional<engine::Vector2> point = engine::InputDriver::ScreenPointOf(o);
+        if (!point || events == nullptr) return ::testing::AssertionFailure() << o->Name() << " has no screen point";
+        const engine::HitResult top = events->HitTestTop(*point);
+        if (top.Object() != o &&
+            (top.Object() == nullptr || top.Object()->GetTransform()->Parent() != o->GetTransform())) {
+            auto failure = ::testing::AssertionFailure()
+                           << o->Name() << " at (" << point->x << ", " << point->y << ") is under:";
+            for (const engine::HitResult& hit : events->HitTestAll(*point)) {
                 if (hit.Object() == nullptr) continue;
-                failure << " " << hit.Object()->Name() << " (of " << hit.Object()->GetTransform()->Parent()->Owner()->Name() << ")";
+                failure << " " << hit.Object()->Name() << " (of "
+                        << hit.Object()->GetTransform()->Parent()->Owner()->Name() << ")";
             }
             return failure;
         }
         if (!finger) finger = std::make_unique<engine::InputDriver>(Rt());
-        finger->Press(point);
+        finger->Press(*point);
         finger->Release();
         return ::testing::AssertionSuccess();
     }
@@ -77,24 +109,18 @@ protected:
         return ids;
     }
 
+    // Gold, diamond and dust rows of a store item.
+    static std::string Prices(const CardPack& item) {
+        return "gold " + PriceRow(item.GoldObj, item.CurrentPackCoinText) + "; diamond " +
+               PriceRow(item.DiamondObj, item.DiamondText) + "; dust " + PriceRow(item.DustObj, item.DustText);
+    }
+
     std::unique_ptr<engine::InputDriver> finger;
 };
 
 TEST_F(ShopHubLoopbackTest, TheStoreAsksForTodaysCountsAndATapBuysOnce) {
-    Player::PlayerData->Gold = 1000;
-    Player::PlayerData->Diamonds = 1000;
-    Pack(1, 3);
-    Price(1, 0, 100, 0, 0);
-    Pack(7, 1);
-    Price(7, 2, 0, 15, 0);
     Packs().GeHalfPackage({7});
-    playertest::FunctionRow(90, 1, 1000);
-    Pack(13, 2, 90);
-    Price(13, 0, 100, 0, 0);
-    Pack(25, 4);
-    Price(25, 0, 0, 99, 0);
-    shoptest::GlobalIntRow(CardPack::kAdvertDiscountRow, 80);
-    Packs().AdSalePackageId = 25;
+    Packs().AdSalePackageId = 15;
     Listen(UIEventDefine::UICardPackage_Refresh, "200076");
 
     // 1. The counts request reaches the server; its answer (pack 3 bought twice today) rebuilds the store.
@@ -103,32 +129,51 @@ TEST_F(ShopHubLoopbackTest, TheStoreAsksForTodaysCountsAndATapBuysOnce) {
     ASSERT_TRUE(Pump([&] { return !events.empty(); }));
     Frames(1);  // the items the answer replaced go at the end of the frame
     EXPECT_EQ(Packs().PackPayTimes()[3], 2);
-    EXPECT_EQ(ShownPacks(), (std::vector<std::int32_t>{25, 1, 7, 13}));
+    // Unlocked first; then the plain packs, today's unbought half-price race pack 7, the other race packs,
+    // each group by the larger shop order; the locked pack 13 last.
+    EXPECT_EQ(ShownPacks(), (std::vector<std::int32_t>{15, 14, 11, 1, 7, 3, 2, 13}));
+    const auto white = [](const char* price) { return UITool::AddColor("FFFFFF", price); };
+    struct Expected {
+        std::int32_t pack;
+        std::string prices;
+    };
+    const std::vector<Expected> expected = {
+        {15, "gold -; diamond " + white("79") + " at (-15, -15); dust -"},  // the advert price of 99 at 80 %
+        {1, "gold " + white("100") + " at (-83, -15); diamond " + white("10") + " at (60, -15); dust -"},
+        {7, "gold -; diamond " + white("7") + " at (-15, -15); dust -"},  // half of 15
+        // Its price after two today, and no dust in the purse.
+        {3, "gold -; diamond -; dust " + UITool::AddColor("FF7A7AFF", "75") + " at (-15, -15)"},
+    };
+    for (const Expected& s : expected) {
+        CardPack* item = StoreItem(s.pack);
+        ASSERT_NE(item, nullptr) << s.pack;
+        EXPECT_EQ(Prices(*item), s.prices) << "pack " << s.pack;
+    }
     CardPack* seven = StoreItem(7);
     CardPack* locked = StoreItem(13);
-    CardPack* advert = StoreItem(25);
+    CardPack* advert = StoreItem(15);
     CardPack* one = StoreItem(1);
     ASSERT_TRUE(seven && locked && advert && one);
     EXPECT_EQ(seven->CurrentPackDiamond, 7);
-    EXPECT_EQ(shopscreentest::TextOf(seven->DiamondText), UITool::AddColor("FFFFFF", "7"));
     EXPECT_EQ(advert->CurrentPackDiamond, 79);
-    EXPECT_EQ(shopscreentest::TextOf(locked->LockText), "after 1000 packs");
+    EXPECT_EQ(shopscreentest::TextOf(locked->LockText), "Unlocks after 30 packs");
+    EXPECT_EQ(shopscreentest::TextOf(locked->RemainCountText), "Unlocks after 30 packs");
+    EXPECT_TRUE(shopscreentest::Shown(locked->LockImage));
     EXPECT_FALSE(locked->goldBtn->IsInteractable());
-    EXPECT_TRUE(shopscreentest::Shown(one->GoldObj));
+    EXPECT_EQ(shopscreentest::TextOf(seven->PackText), "Race Pack");
 
     // 2. A tap on pack 1's gold button sends one purchase.
     ASSERT_TRUE(one->goldBtn->IsInteractable());
     ASSERT_TRUE(Tap(one->goldBtn));
     ASSERT_TRUE(server->WaitForRequest(ReqBuyCardPackageMessage::ID).has_value());
     EXPECT_EQ(ServerPurchases(), (std::vector<std::vector<std::uint8_t>>{{0x00, 0x01, 0x00}}));
-    // The answer opens the pack; back in the store, the diamond purchase of pack 7 after two today.
+    // The answer opens the pack; back in the store, pack 7 after two bought today, for diamonds.
     ASSERT_TRUE(Pump([&] { return Opened(); }));
     CardPackAni::Instance->OKend();
     for (auto& box : popups->boxes) box.onOk = {};
     Packs().PackPayTimes()[7] = 2;
-    PackStruc seventh = seven->Pack();
-    seventh.extractNum = 2;
-    seven->RefreshPack(seventh);
+    seven->RefreshPack(PackSortFunc::MakePack(seven->Pack().cardBean));
+    ASSERT_EQ(seven->Pack().extractNum, 2);
     ASSERT_TRUE(Tap(seven->diamondBtn));
     ASSERT_TRUE(server->WaitForRequest(ReqBuyCardPackageMessage::ID).has_value());
     ASSERT_TRUE(Tap(seven->diamondBtn));
@@ -149,9 +194,6 @@ TEST_F(ShopHubLoopbackTest, TheStoreAsksForTodaysCountsAndATapBuysOnce) {
 
 // A request the server leaves unanswered blocks further taps until the overlay's 3 s are over.
 TEST_F(ShopHubLoopbackTest, AnUnansweredPurchaseBlocksTapsUntilTheOverlayEnds) {
-    Player::PlayerData->Gold = 1000;
-    Pack(1, 1);
-    Price(1, 0, 100, 0, 0);
     server->On(ReqBuyCardPackageMessage::ID);
     Listen(UIEventDefine::UICardPackage_Refresh, "200076");
     hub->Show(0);
