@@ -1,13 +1,18 @@
 #include "main/ShopWalk.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "app/lobby/GameMain.h"
 #include "cards/ui/CardDetailShow.h"
 #include "config/tables/ShopTables.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/runtime/App.h"
 #include "engine/ui/Selectable.h"
 #include "shop/packs/CardInPack.h"
 #include "shop/packs/CardPack.h"
@@ -20,10 +25,65 @@
 #include "shop/stores/CardInShop.h"
 #include "shop/stores/CardsShop.h"
 #include "shop/stores/ShopControl.h"
+#include "ui/widgets/UIChangeScale.h"
 
 namespace cardclient {
 
 namespace shopwalk {
+
+// Frames a tap waits for its target to come out from under whatever covers it, and frames a tap's
+// purchase request has to go out.
+constexpr int kCoverFrames = 300;
+constexpr int kSendFrames = 30;
+
+// A player's finger: a press at an object's screen point, the release a frame later. The walk runs inside
+// a frame, so it injects the input the next frame's event system reads (a touch on a phone, the left mouse
+// button elsewhere) instead of stepping frames as the input driver's own taps do.
+class Finger {
+public:
+    // The object's screen point when the object is the front hit there (or holds it); else none, with what
+    // is in front or why there is no point in `why`.
+    static std::optional<engine::Vector2> Reach(const engine::SceneObject* target, std::string& why) {
+        const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(target);
+        const engine::UiInput* events = engine::UiInput::Current();
+        if (!at || events == nullptr) {
+            why = events == nullptr ? "no event system" : "no screen point";
+            return std::nullopt;
+        }
+        const engine::SceneObject* top = events->HitTestTop(*at).Object();
+        for (const engine::Transform* t = top != nullptr ? top->GetTransform() : nullptr; t; t = t->Parent()) {
+            if (t->Owner() == target) return at;
+        }
+        why = (top != nullptr ? top->Name() : std::string("nothing")) + " is in front";
+        return std::nullopt;
+    }
+
+    void Down(engine::Vector2 at) {
+        at_ = at;
+        if (engine::App::IsMobile()) {
+            engine::Input::InjectTouchDown(id_, at);
+        } else {
+            engine::Input::InjectMousePosition(at);
+            engine::Input::InjectMouseButton(0, true);
+        }
+    }
+
+    void Up() {
+        if (engine::App::IsMobile()) {
+            engine::Input::InjectTouchUp(id_++);
+        } else {
+            engine::Input::InjectMouseButton(0, false);
+        }
+    }
+
+    std::string Where() const {
+        return "(" + std::to_string(static_cast<int>(at_.x)) + ", " + std::to_string(static_cast<int>(at_.y)) + ")";
+    }
+
+private:
+    engine::Vector2 at_;
+    int id_ = 0;
+};
 
 class ShopWalk : public Walk {
 public:
@@ -34,7 +94,11 @@ public:
         if (!lobby) return Fail("the lobby is gone");
         switch (stage_) {
             case Stage::EnterShop: return EnterShop(*lobby);
+            case Stage::ReleaseShop: return ReleaseShop();
+            case Stage::AwaitHub: return AwaitHub();
             case Stage::AwaitPacks: return AwaitPacks();
+            case Stage::ReleaseGold: return ReleaseGold();
+            case Stage::AwaitPurchase: return AwaitPurchase();
             case Stage::AwaitOpening: return AwaitOpening(*lobby);
             case Stage::OpenDiamonds: return OpenDiamonds();
             case Stage::AwaitDiamondGoods: return AwaitDiamondGoods();
@@ -48,8 +112,12 @@ public:
 
     std::string Waiting() const override {
         switch (stage_) {
-            case Stage::EnterShop: return "the shop hub did not open";
+            case Stage::EnterShop: return "the lobby's shop button was not shown";
+            case Stage::ReleaseShop: return "the finger did not leave the lobby's shop button";
+            case Stage::AwaitHub: return "the tap on the lobby's shop button did not open the shop hub";
             case Stage::AwaitPacks: return "the pack counts answer (106103) did not fill the pack list";
+            case Stage::ReleaseGold: return "the finger did not leave pack 1's gold button";
+            case Stage::AwaitPurchase: return "the tap on pack 1's gold button sent no purchase";
             case Stage::AwaitOpening: return "the pack purchase answer (106102) did not open the opening screen";
             case Stage::OpenDiamonds: return "the diamond section did not open";
             case Stage::AwaitDiamondGoods: return "no plain diamond goods got its store price (" + diamondState_ + ")";
@@ -62,13 +130,54 @@ public:
     }
 
 private:
-    enum class Stage { EnterShop, AwaitPacks, AwaitOpening, OpenDiamonds, AwaitDiamondGoods, OpenDust, AwaitGoods, AwaitSoldOut, Failed };
+    enum class Stage {
+        EnterShop,
+        ReleaseShop,
+        AwaitHub,
+        AwaitPacks,
+        ReleaseGold,
+        AwaitPurchase,
+        AwaitOpening,
+        OpenDiamonds,
+        AwaitDiamondGoods,
+        OpenDust,
+        AwaitGoods,
+        AwaitSoldOut,
+        Failed
+    };
 
+    // The finger goes down on the lobby's shop button once it is shown and nothing covers it.
     Step EnterShop(GameMain& lobby) {
-        lobby.EnterShop();
+        UIChangeScale* button = lobby.BtnList.empty() ? nullptr : lobby.BtnList[0].TryGet();
+        if (button == nullptr) return Fail("the lobby has no shop button");
+        std::string why;
+        const std::optional<engine::Vector2> at = Finger::Reach(button->Owner(), why);
+        if (!at) {
+            if (frames_++ == 0) trace_("walk shop: the lobby's shop button waits: " + why);
+            if (frames_ < kCoverFrames) return Step::Going;
+            return Fail("the lobby's shop button cannot be tapped: " + why);
+        }
+        finger_.Down(*at);
+        trace_("walk shop: the lobby's shop button is tapped at " + finger_.Where());
+        frames_ = 0;
+        stage_ = Stage::ReleaseShop;
+        return Step::Going;
+    }
+
+    Step ReleaseShop() {
+        finger_.Up();
+        stage_ = Stage::AwaitHub;
+        return Step::Going;
+    }
+
+    Step AwaitHub() {
         ShopControl* hub = ShopControl::Current.Get();
-        if (hub == nullptr) return Step::Going;
+        if (hub == nullptr || !hub->ShopCanvas || !hub->ShopCanvas->ActiveInHierarchy()) {
+            if (++frames_ < kSendFrames) return Step::Going;
+            return Fail(Waiting());
+        }
         trace_("walk shop: the shop hub opens on section " + std::to_string(hub->ShownSection()));
+        frames_ = 0;
         stage_ = Stage::AwaitPacks;
         return Step::Going;
     }
@@ -87,15 +196,44 @@ private:
         return nullptr;
     }
 
+    // Once pack 1 stands with its gold button, the finger goes down on the button where it is on screen,
+    // as soon as nothing covers it there.
     Step AwaitPacks() {
         CardPack* item = PackOne();
         if (item == nullptr) return Step::Going;
         engine::Button* gold = item->goldBtn.TryGet();
-        if (gold == nullptr || !gold->IsInteractable()) return Fail("pack 1 has no gold button to press");
+        if (gold == nullptr || !gold->IsInteractable()) return Fail("pack 1 has no gold button to tap");
+        std::string why;
+        const std::optional<engine::Vector2> at = Finger::Reach(gold->Owner(), why);
+        if (!at) {
+            if (frames_++ == 0) trace_("walk shop: pack 1's gold button waits: " + why);
+            if (frames_ < kCoverFrames) return Step::Going;
+            return Fail("pack 1's gold button cannot be tapped: " + why);
+        }
+        finger_.Down(*at);
         trace_("walk shop: the pack list stands with " + std::to_string(PackShop::Instance->cardShopList.size()) +
-               " packs; pack 1's gold button is pressed");
-        gold->Press();
-        if (!CardPackPurchase::isOpening) return Fail("the gold button sent no purchase");
+               " packs; pack 1's gold button is tapped at " + finger_.Where());
+        frames_ = 0;
+        stage_ = Stage::ReleaseGold;
+        return Step::Going;
+    }
+
+    Step ReleaseGold() {
+        finger_.Up();
+        stage_ = Stage::AwaitPurchase;
+        return Step::Going;
+    }
+
+    // The event system clicks the button on the release; the purchase goes out then, and its answer may
+    // already have opened the opening screen.
+    Step AwaitPurchase() {
+        const CardPackAni* screen = CardPackAni::Instance.Get();
+        const bool opened = screen != nullptr && screen->Owner()->ActiveInHierarchy();
+        if (!CardPackPurchase::isOpening && !opened) {
+            if (++frames_ < kSendFrames) return Step::Going;
+            return Fail(Waiting());
+        }
+        frames_ = 0;
         stage_ = Stage::AwaitOpening;
         return Step::Going;
     }
@@ -221,6 +359,8 @@ private:
     }
 
     TraceFn trace_;
+    Finger finger_;
+    int frames_ = 0;
     Stage stage_ = Stage::EnterShop;
     std::string failure_;
     std::string diamondState_;

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/core/CallLog.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/ShopHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyIndicatorsTestFixture.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Material.h"
@@ -213,6 +220,40 @@ TEST_F(UnlockPresentationTest, TheRevealAtStartShowsTheReportedButtonsAndOneAdve
     }
     EXPECT_EQ(animations, 3);  // ids 3, 42 and 11
     EXPECT_NE(lobby->PlayAdBtn->targetGraphic.TryGet(), nullptr);
+}
+
+
+// A shop button the sign-in reported unlocked stands on screen where a finger's tap opens the card-pack
+// store, in both lobby templates.
+TEST_F(UnlockPresentationTest, TheRevealedShopButtonOpensTheShopOnATap) {
+    for (const char* path : {kPlain, kWithAdvert}) {
+        SCOPED_TRACE(path);
+        Player::PlayerData->UnLockList = {0};
+        AppHook<ShopHooks>::Current().shopExists = true;
+        GameMain* lobby = Started(path);
+        ASSERT_NE(lobby, nullptr);
+        engine::SceneObject* shop = Button(lobby, 0);
+        ASSERT_TRUE(shop->ActiveSelf());
+        // The main buttons as the lobby shows them once nothing else is over it.
+        lobby->ShowMainUIAnima(true);
+        std::string hidden;
+        for (engine::Transform* t = shop->GetTransform(); t != nullptr; t = t->Parent()) {
+            if (!t->Owner()->ActiveSelf()) hidden += " " + t->Owner()->Name();
+        }
+        ASSERT_TRUE(shop->ActiveInHierarchy()) << "hidden:" << hidden;
+        if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
+        const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(shop);
+        ASSERT_TRUE(at.has_value());
+        ASSERT_EQ(engine::UiInput::Current()->HitTestTop(*at).Object(), shop);
+        CallLog::Clear();
+        engine::InputDriver finger(Rt());
+        finger.Press(*at);
+        finger.Release();
+        const auto& log = CallLog::Entries();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "ShopControl.Show 0"), 1);
+        engine::SceneObject::Destroy(lobby->Owner());
+        Frames(1);
+    }
 }
 
 }  // namespace GameMainUnlocks_test
