@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lobby/GameMain.h"
 #include "config/SrcFactory.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/UiInput.h"
@@ -22,8 +23,10 @@
 #include "shop/ShopScriptedLoopback.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/packs/PackSortFunc.h"
+#include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
+#include "ui/widgets/UIChangeScale.h"
 
 namespace ShopHubLoopback_thread_test {
 
@@ -98,6 +101,17 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The lobby from its template, its shop button reported unlocked at sign-in, once its main buttons
+    // have come up; none when they do not.
+    engine::Button* LobbyShopButton() {
+        Player::PlayerData->UnLockList = {0};
+        GameMain* lobby = UIManager::Instance().Open<GameMain>(UILevelDefine::KNone, "Templates/UI/UIGameMain");
+        if (lobby == nullptr || lobby->BtnList.empty() || !lobby->BtnList[0]) return nullptr;
+        engine::SceneObject* shop = lobby->BtnList[0]->Owner();
+        if (!Pump([&] { return shop->ActiveInHierarchy(); })) return nullptr;
+        return shop->GetComponent<engine::Button>();
+    }
+
     std::vector<std::int32_t> ShownPacks() {
         std::vector<std::int32_t> ids;
         for (const auto& ref : PackShop::Instance->CardPackList) {
@@ -123,8 +137,13 @@ TEST_F(ShopHubLoopbackTest, TheStoreAsksForTodaysCountsAndATapBuysOnce) {
     Packs().AdSalePackageId = 15;
     Listen(UIEventDefine::UICardPackage_Refresh, "200076");
 
-    // 1. The counts request reaches the server; its answer (pack 3 bought twice today) rebuilds the store.
-    hub->Show(0);
+    // 1. A tap on the lobby's shop button shows the card-pack store; its counts request reaches the server,
+    // whose answer (pack 3 bought twice today) rebuilds the store.
+    engine::Button* shopButton = LobbyShopButton();
+    ASSERT_NE(shopButton, nullptr);
+    ASSERT_TRUE(server->RequestsOf(ReqCardPackageTimesMessage::ID).empty());
+    ASSERT_TRUE(Tap(engine::Ref<engine::Button>(shopButton)));
+    EXPECT_TRUE(hub->ShopCanvas->ActiveInHierarchy());
     ASSERT_TRUE(server->WaitForRequest(ReqCardPackageTimesMessage::ID).has_value());
     ASSERT_TRUE(Pump([&] { return !events.empty(); }));
     Frames(1);  // the items the answer replaced go at the end of the frame
