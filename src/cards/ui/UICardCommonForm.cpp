@@ -217,10 +217,16 @@ void UICardCommonForm::AddOnClick(Callback<> action) {
     if (button == nullptr) return;
     button->onClick.RemoveAllListeners();
     if (action) button->onClick.AddListener(action.Target(), [action] { action(); }).Release();
+    // A button takes presses and clicks whether or not it has a listener, so the shared face ships it
+    // switched off: only a face that was given a click stands between the pointer and its holder.
+    button->SetEnabled(static_cast<bool>(action));
 }
 
 void UICardCommonForm::RemoveClick() {
-    if (engine::Button* button = CardBtn.TryGet()) button->onClick.RemoveAllListeners();
+    if (engine::Button* button = CardBtn.TryGet()) {
+        button->onClick.RemoveAllListeners();
+        button->SetEnabled(false);
+    }
 }
 
 void UICardCommonForm::AddOnBeginDrag(std::function<void(engine::PointerData&)> action) {

@@ -66,8 +66,12 @@ public:
     void Refresh(std::int32_t CardId, std::int32_t ID) override;
     void Refresh(std::shared_ptr<CardInfo> card) override;
 
+    // The face's button is switched on while it has a click and off without one, so a face nobody clicks
+    // leaves presses and clicks to the object holding it.
     void AddOnClick(Callback<> action);
     void RemoveClick();
+    // Drag entries on `CardEvent`; the shared face's relay passes on every kind it has no entry for, so
+    // the holder keeps the drags until one of these is called.
     void AddOnBeginDrag(std::function<void(engine::PointerData&)> action);
     void AddDrag(std::function<void(engine::PointerData&)> action);
     void AddOnEndDrag(std::function<void(engine::PointerData&)> action);

@@ -17,7 +17,9 @@
 #include "engine/animation/SkeletonState.h"
 #include "engine/animation/SkeletonUi.h"
 #include "engine/assets/SkeletonData.h"
+#include "engine/input/InputDriver.h"
 #include "engine/input/PointerRelay.h"
+#include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/templates/TemplateBuilder.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTestSupport.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/hooks/UiHooks.h"
 #include "ui/widgets/UIOnDragAndClick.h"
@@ -249,16 +252,22 @@ TEST_F(UICardCommonFormTest, TheShippedFaceBindsEveryPieceAndDrawsTheCard) {
         {"InfoText", &UICardCommonForm::InfoText}, {"ATKNumText", &UICardCommonForm::ATKNumText},
         {"HPNumText", &UICardCommonForm::HPNumText}};
     for (const auto& [name, slot] : texts) EXPECT_NE((view->*slot).TryGet(), nullptr) << name;
-    // The shared face takes no pointer of its own: the screens that hold faces (the magic-box deck's cells,
-    // the reward tiles) handle presses and drags on their own objects, above the face.
-    EXPECT_EQ(view->CardBtn.TryGet(), nullptr);
-    EXPECT_EQ(view->CardEvent.TryGet(), nullptr);
-    EXPECT_EQ(made->GetComponentInChildren<UIOnDragAndClick>(true), nullptr);
+    // The click button starts switched off and the relay passes on what it has no entry for, so the screens
+    // that hold faces under their own handlers (the magic-box deck's cells) keep their events.
+    ASSERT_NE(view->CardBtn.TryGet(), nullptr);
+    EXPECT_FALSE(view->CardBtn->Enabled());
+    ASSERT_NE(view->CardEvent.TryGet(), nullptr);
+    EXPECT_TRUE(view->CardEvent->passOnUnhandled);
+    EXPECT_TRUE(view->CardEvent->triggers.empty());
     ASSERT_NE(view->RecommendSign.TryGet(), nullptr);
     EXPECT_EQ(view->RecommendSign->GetTransform()->LocalScale(), engine::Vector3(0, 0, 0)) << "no sign until asked";
-    // The detail screens show the second child.
+    // The detail screens show the second child, which carries the drag-and-click relay they hand their
+    // scroll view.
     ASSERT_GT(made->GetTransform()->ChildCount(), 1);
-    EXPECT_FALSE(made->GetTransform()->GetChild(1)->Owner()->ActiveSelf());
+    engine::SceneObject* second = made->GetTransform()->GetChild(1)->Owner();
+    EXPECT_FALSE(second->ActiveSelf());
+    EXPECT_NE(second->GetComponent<UIOnDragAndClick>(), nullptr);
+    EXPECT_EQ(made->GetComponentInChildren<UIOnDragAndClick>(true), second->GetComponent<UIOnDragAndClick>());
 
     view->Refresh(1001, 3);
     EXPECT_EQ(view->GUID, 3);
@@ -273,9 +282,98 @@ TEST_F(UICardCommonFormTest, TheShippedFaceBindsEveryPieceAndDrawsTheCard) {
     EXPECT_FALSE(On(view->HPNumText));
     EXPECT_EQ(ScaleOf(view->MagicFrame), 1.0f);
     EXPECT_EQ(ScaleOf(view->UnitFrame), 0.0f);
-    // Without a button the click hook does nothing.
-    view->AddOnClick(Callback<>([] {}));
-    view->AddDrag([](engine::PointerData&) {});
+}
+
+// Records the pointer events that reach the object holding a face, as the magic-box deck's cells take them.
+class Holder : public engine::Script,
+               public engine::PointerDownHandler,
+               public engine::PointerUpHandler,
+               public engine::PointerClickHandler,
+               public engine::BeginDragHandler,
+               public engine::DragHandler,
+               public engine::EndDragHandler {
+public:
+    std::vector<std::string> log;
+    void OnPointerDown(engine::PointerData&) override { Log("down"); }
+    void OnPointerUp(engine::PointerData&) override { Log("up"); }
+    void OnPointerClick(engine::PointerData&) override { Log("click"); }
+    void OnBeginDrag(engine::PointerData&) override { Log("begindrag"); }
+    void OnDrag(engine::PointerData&) override { Log("drag"); }
+    void OnEndDrag(engine::PointerData&) override { Log("enddrag"); }
+
+private:
+    // Consecutive drag steps count once.
+    void Log(const char* kind) {
+        if (log.empty() || log.back() != kind) log.emplace_back(kind);
+    }
+};
+
+// The shipped face on a canvas under a holder with handlers of its own, driven as a finger would: until a
+// screen hooks the face it leaves every event to the holder; its click and drag hooks then take theirs.
+TEST_F(UICardCommonFormTest, TheShippedFaceTakesThePointerOnlyForWhatIsHookedOnIt) {
+    engine::Canvas* canvas = engine::uitest::MakeCanvas("Canvas");
+    engine::uitest::MakeEventSystem();
+    engine::Image* cell = engine::uitest::MakeImage(canvas->Owner(), "Cell", {0, 0}, {300, 400});
+    auto* holder = cell->Owner()->AddComponent<Holder>();
+    engine::SceneObject* made =
+        UITool::CreateObject(CustomResources::GetTemplateByName(UICardCommonForm::kTemplate), cell->GetTransform());
+    ASSERT_NE(made, nullptr);
+    UICardCommonForm* view = made->GetComponent<UICardCommonForm>();
+    ASSERT_NE(view, nullptr);
+    view->Refresh(1001, 1);
+    engine::InputDriver driver(Rt());
+    const engine::Vector2 centre = engine::uitest::ScreenOf({0, 0});
+    engine::SceneObject* top = engine::UiInput::Current()->HitTestTop(centre).Object();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(top->GetTransform()->IsChildOf(made->GetTransform())) << "the face is topmost under the pointer";
+    auto tap = [&] {
+        driver.Press(centre);
+        driver.Release();
+    };
+    auto drag = [&] { driver.Drag(centre, centre + engine::Vector2(0, 80), 4); };
+    using Log = std::vector<std::string>;
+
+    tap();
+    drag();
+    EXPECT_EQ(holder->log, (Log{"down", "up", "click", "down", "begindrag", "drag", "up", "enddrag"}))
+        << "a face nobody hooked passes everything on";
+
+    std::vector<std::string> face;
+    view->AddOnClick(Callback<>([&face] { face.push_back("click"); }));
+    holder->log.clear();
+    tap();
+    EXPECT_EQ(face, Log{"click"});
+    EXPECT_EQ(holder->log, Log{}) << "the face's button takes the press and the click";
+
+    view->AddOnBeginDrag([&face](engine::PointerData&) { face.push_back("begindrag"); });
+    view->AddDrag([&face](engine::PointerData&) {
+        if (face.back() != "drag") face.push_back("drag");
+    });
+    view->AddOnEndDrag([&face](engine::PointerData&) { face.push_back("enddrag"); });
+    face.clear();
+    drag();
+    EXPECT_EQ(face, (Log{"begindrag", "drag", "enddrag"}));
+    EXPECT_EQ(holder->log, Log{}) << "the drag entries take the drag, no click follows it";
+
+    view->RemoveClick();
+    face.clear();
+    tap();
+    EXPECT_EQ(face, Log{});
+    EXPECT_EQ(holder->log, (Log{"down", "up", "click"})) << "without a click the holder has its taps back";
+
+    // A detail cell: the shown second child covers the face with its drag-and-click relay, which raises a
+    // tap and passes drags to the list's scroll view.
+    engine::SceneObject* second = made->GetTransform()->GetChild(1)->Owner();
+    second->SetActive(true);
+    auto* relay = second->GetComponent<UIOnDragAndClick>();
+    ASSERT_NE(relay, nullptr);
+    int presses = 0;
+    relay->PointerDown.AddPersistentListener(engine::Signal<>::Listener::FromClosure([&presses] { ++presses; }));
+    holder->log.clear();
+    tap();
+    drag();
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(holder->log, Log{}) << "the relay takes presses and drags, so no click follows either";
 }
 
 TEST_F(UICardCommonFormTest, RecommendedSignPulsesWithOneTweenAndTheFlashCallsBack) {

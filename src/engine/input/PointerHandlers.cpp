@@ -50,7 +50,9 @@ bool LiveHandler(Component* c) { return c->IsAlive() && !c->IsDestroying() && c-
 }  // namespace
 
 bool Handles(Component* component, PointerEventKind kind) {
-    return component && LiveHandler(component) && Dispatch(component, kind, nullptr);
+    if (!component || !LiveHandler(component) || !Dispatch(component, kind, nullptr)) return false;
+    const auto* filter = dynamic_cast<const PointerKindFilter*>(component);
+    return filter == nullptr || filter->TakesPointerKind(kind);
 }
 
 bool Execute(SceneObject* object, PointerEventKind kind, PointerData& data) {

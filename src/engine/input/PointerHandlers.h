@@ -7,9 +7,9 @@ namespace engine {
 class Component;
 class SceneObject;
 
-// Pointer event handlers. A component takes an event kind by deriving from its interface; an event goes
-// to the first object on the path from the hit object up to the root that has a live component taking
-// that kind, and to every such component on it.
+// Pointer event handlers. A component takes an event kind by deriving from its interface (unless it declines
+// the kind through PointerKindFilter); an event goes to the first object on the path from the hit object up
+// to the root that has a live component taking that kind, and to every such component on it.
 class PointerEnterHandler {
 public:
     virtual ~PointerEnterHandler() = default;
@@ -73,6 +73,14 @@ public:
     virtual void OnDeselect() = 0;
 };
 
+// A handler that declines some of the kinds it derives from: for a declined kind the component counts as
+// no handler at all, so the event goes on to the next handler up the parents.
+class PointerKindFilter {
+public:
+    virtual ~PointerKindFilter() = default;
+    virtual bool TakesPointerKind(PointerEventKind kind) const = 0;
+};
+
 // Collider hooks on scripts: the pointer enters, presses, releases and leaves the script's collider.
 class ColliderPointerHooks {
 public:
@@ -84,7 +92,7 @@ public:
 };
 
 namespace pointer {
-// Whether the component takes the kind.
+// Whether the component takes the kind: live, deriving from the kind's interface and not declining it.
 bool Handles(Component* component, PointerEventKind kind);
 // Runs the kind on every live component of the object that takes it; false when none does.
 bool Execute(SceneObject* object, PointerEventKind kind, PointerData& data);

@@ -10,6 +10,13 @@ PointerRelay::Entry& PointerRelay::AddEntry(PointerEventKind kind, std::function
     return *triggers.back();
 }
 
+bool PointerRelay::HasEntry(PointerEventKind kind) const {
+    for (const auto& entry : triggers) {
+        if (entry->kind == kind) return true;
+    }
+    return false;
+}
+
 void PointerRelay::Run(PointerEventKind kind, PointerData& d) {
     // By index: a listener may add entries.
     for (std::size_t i = 0; i < triggers.size(); ++i) {

@@ -10,9 +10,13 @@
 
 namespace engine {
 
-// The event trigger: entries of an event kind and a signal, run in the order added. It takes every kind,
-// so kinds it has no entry for stop at it (a relay on an item swallows drags meant for its scroll view).
+// The event trigger: entries of an event kind and a signal, run in the order added. As the toolkit's event
+// trigger it takes every kind, so kinds it has no entry for stop at it (a relay on an item swallows drags
+// meant for its scroll view). With `passOnUnhandled` it takes only the kinds it has an entry for and the
+// others go on up the parents: a relay on a shared widget then leaves its holder's handlers their events
+// until someone hooks that kind on the widget.
 class PointerRelay : public Script,
+                     public PointerKindFilter,
                      public PointerEnterHandler,
                      public PointerExitHandler,
                      public PointerDownHandler,
@@ -31,9 +35,12 @@ public:
     };
 
     std::vector<std::unique_ptr<Entry>> triggers;
+    bool passOnUnhandled = false;
 
     // Adds an entry with one listener, kept for the relay's life.
     Entry& AddEntry(PointerEventKind kind, std::function<void(PointerData&)> fn);
+    bool HasEntry(PointerEventKind kind) const;
+    bool TakesPointerKind(PointerEventKind kind) const override { return !passOnUnhandled || HasEntry(kind); }
 
     void OnPointerEnter(PointerData& d) override { Run(PointerEventKind::Enter, d); }
     void OnPointerExit(PointerData& d) override { Run(PointerEventKind::Exit, d); }

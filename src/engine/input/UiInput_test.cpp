@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,72 @@ TEST_F(UiInputTest, AnEventTriggerSwallowsDragsMeantForItsScrollView) {
     EXPECT_EQ(clicks, 0);
     driver.Tap("Canvas/Scroll/Content/Item");
     EXPECT_EQ(clicks, 11);
+}
+
+// A relay on a widget inside a holder that handles its own pointer events: as a plain trigger it keeps
+// every kind; passing on, it keeps only the kinds it has an entry for and the holder gets the rest.
+TEST_F(UiInputTest, ARelayThatPassesOnKeepsOnlyTheKindsItHasEntriesFor) {
+    Image* cell = MakeImage(canvas_->Owner(), "Cell", {0, 0}, {200, 200});
+    cell->Owner()->AddComponent<EventLog>();
+    Image* face = MakeImage(cell->Owner(), "Face", {0, 0}, {160, 160});
+    using K = PointerEventKind;
+    const std::vector<K> kinds{K::Enter, K::Exit,    K::Down, K::Up,   K::Click, K::InitDrag,
+                               K::BeginDrag, K::Drag, K::EndDrag, K::Drop, K::Scroll};
+    struct Case {
+        const char* name;
+        bool passOn;
+        std::vector<K> entries;
+        std::vector<K> faceTakes;
+        std::vector<std::string> cellOnTap, cellOnDrag, relayOnDrag;
+    };
+    const std::vector<std::string> none;
+    const Case cases[] = {
+        {"trigger_without_entries", false, {}, kinds, none, none, none},
+        {"trigger_with_drag_entries", false, {K::BeginDrag, K::Drag, K::EndDrag}, kinds, none, none,
+         {"begindrag", "drag", "enddrag"}},
+        {"passing_on_without_entries", true, {}, {}, {"Cell.down", "Cell.up", "Cell.click"},
+         {"Cell.down", "Cell.begindrag", "Cell.drag", "Cell.up", "Cell.drop", "Cell.enddrag"}, none},
+        // The holder keeps the press (and is released once the face's drag begins) and the drop, the face
+        // the drag.
+        {"passing_on_with_drag_entries", true, {K::BeginDrag, K::Drag, K::EndDrag}, {K::BeginDrag, K::Drag, K::EndDrag},
+         {"Cell.down", "Cell.up", "Cell.click"}, {"Cell.down", "Cell.up", "Cell.drop"}, {"begindrag", "drag", "enddrag"}},
+        {"passing_on_with_a_drop_entry", true, {K::Drop}, {K::Drop}, {"Cell.down", "Cell.up", "Cell.click"},
+         {"Cell.down", "Cell.begindrag", "Cell.drag", "Cell.up", "Cell.enddrag"}, {"drop"}},
+    };
+    InputDriver driver(rt());
+    const Vector2 centre = ScreenOf({0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh relay per case: entries are never removed.
+        for (auto* old : face->Owner()->GetComponents<PointerRelay>()) SceneObject::DestroyImmediate(old);
+        auto* relay = face->Owner()->AddComponent<PointerRelay>();
+        relay->passOnUnhandled = c.passOn;
+        std::vector<std::string> relayLog;
+        for (K kind : c.entries) {
+            const char* label = kind == K::BeginDrag ? "begindrag" : kind == K::Drag ? "drag" : kind == K::EndDrag ? "enddrag" : "drop";
+            relay->AddEntry(kind, [&relayLog, label](PointerData&) {
+                if (relayLog.empty() || relayLog.back() != label) relayLog.emplace_back(label);
+            });
+        }
+        for (K kind : kinds) {
+            const bool takes = std::find(c.faceTakes.begin(), c.faceTakes.end(), kind) != c.faceTakes.end();
+            EXPECT_EQ(pointer::HandlerOf(face->Owner(), kind) == face->Owner(), takes) << static_cast<int>(kind);
+        }
+        auto cellEvents = [] {
+            std::vector<std::string> out;
+            for (const std::string& e : gLog) {
+                if (e != "Cell.enter" && e != "Cell.exit" && (out.empty() || out.back() != e)) out.push_back(e);
+            }
+            return out;
+        };
+        gLog.clear();
+        driver.Tap("Canvas/Cell/Face");
+        EXPECT_EQ(cellEvents(), c.cellOnTap);
+        gLog.clear();
+        driver.Drag(centre, centre + Vector2(0, 60), 4);
+        EXPECT_EQ(cellEvents(), c.cellOnDrag);
+        EXPECT_EQ(relayLog, c.relayOnDrag);
+    }
 }
 
 TEST_F(UiInputTest, BlockingFadeGroupsAndAnInactiveEventSystemStopInput) {

@@ -148,6 +148,7 @@ void RegisterUiTypes() {
         .Field("interactable", &Selectable::interactable)
         .Field("targetGraphic", &Selectable::targetGraphic);
     TemplateTypes::Of<Button>().Event("onClick", &Button::onClick);
+    TemplateTypes::Of<PointerRelay>().Field("passOnUnhandled", &PointerRelay::passOnUnhandled);
     TemplateTypes::Of<Toggle>()
         .Field("isOn", &Toggle::isOn)
         .Field("graphic", &Toggle::graphic)
