@@ -114,6 +114,10 @@ void RegisterTypes() {
         catalog.Register(kCellLandingStates,
                          engine::StateMachineAsset::FromJson(CellLandingStatesDocument(), kCellLandingStates));
     }
+    // So do the sides' strikes.
+    if (!catalog.Exists(kStrikeArmStates, engine::StateMachineAsset::kKind)) {
+        catalog.Register(kStrikeArmStates, engine::StateMachineAsset::FromJson(StrikeArmStatesDocument(), kStrikeArmStates));
+    }
     if (!engine::StaticResets::IsRegistered("battle_view")) {
         engine::StaticResets::Register("battle_view", &BattleUI_HandCard::ResetStatics);
     }

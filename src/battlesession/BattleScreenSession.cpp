@@ -137,6 +137,11 @@ bool CheckDeployWatch(BattleScreen& screen, std::int64_t nowMs) {
     return true;
 }
 
+bool CheckDeployWatch(const BattleSystem& system, BattleScreen& screen, std::int64_t nowMs) {
+    if (screen.isDeploye && !screen.isBattleReconnect && system.HasQueuedMessage(ResDeployedMessage::ID)) return false;
+    return CheckDeployWatch(screen, nowMs);
+}
+
 void EndTrun(BattleSystem& system, BattleScreen& screen, std::vector<DeployEntry>& deploys,
              const RequestSender& send, std::int64_t nowMs) {
     BattleState* state = system.State.get();
@@ -287,7 +292,7 @@ bool DrainMsgTypes(BattleSystem& system, BattleScreen& screen) {
 FrameStepResult FrameStep(BattleSystem& system, BattleScreen& screen, float frameTime, std::int64_t nowMs) {
     if (!system.State) return FrameStepResult::NoBattle;
     if (IsTutorialBattle(system)) return FrameStepResult::Tutorial;
-    CheckDeployWatch(screen, nowMs);
+    CheckDeployWatch(system, screen, nowMs);
     if (screen.isBattleReconnect) return FrameStepResult::Reconnecting;
 
     LowerTipInterval(screen, frameTime);

@@ -66,6 +66,10 @@ std::size_t SendLog(const BattleLog& log, std::int64_t fightId,
 // frame it fired.
 void StartDeployWatch(BattleScreen& screen, std::int64_t nowMs);
 bool CheckDeployWatch(BattleScreen& screen, std::int64_t nowMs);
+// The frame's check: an acknowledgement already received and waiting in the battle queue (behind other
+// battle messages, which run one a frame, or for this frame's turn after the rules) is not a lost reply,
+// so the watch does not fire while one waits; the reply ends the watch when it runs.
+bool CheckDeployWatch(const BattleSystem& system, BattleScreen& screen, std::int64_t nowMs);
 
 // The end of the turn: ReqDeployMessage with the operation list (each record logged, then the send line;
 // the list is emptied), code 10001 queued, the wait mask shown with its log line, and the watch started.

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battlesession/BattleScreen.h"
@@ -47,6 +49,16 @@ public:
 
 private:
     int* runs_;
+};
+
+// A queued battle message that runs the given action.
+class CallingHandler : public Handler {
+public:
+    explicit CallingHandler(std::function<void()> action) : action_(std::move(action)) {}
+    void Action() override { action_(); }
+
+private:
+    std::function<void()> action_;
 };
 
 // A screen that only counts what the acknowledgement asks of it.
@@ -305,6 +317,51 @@ TEST_F(HeadlessScreenTest, AnAcknowledgementInTimeStopsTheWatch) {
     runtime.Step(20.0);
     EXPECT_NE(screen->Frame(0.0f), BattleScreenSession::FrameStepResult::Reconnecting);
     EXPECT_TRUE(reconnect->tips.empty());
+}
+
+// Replies that came in before the limit but wait in the battle queue (one runs a frame) when a slow frame
+// passes the limit: a waiting acknowledgement keeps the watch from firing and ends it when it runs; any
+// other waiting message does not.
+TEST_F(HeadlessScreenTest, AnAcknowledgementWaitingInTheQueueIsHandledInsteadOfTheWatchFiring) {
+    struct Case {
+        const char* name;
+        bool acknowledgementQueued;
+        std::vector<std::string> tips;
+    };
+    const Case cases[] = {
+        {"the acknowledgement behind another message", true, {}},
+        {"only another message", false, {"brul_点击出拳"}},
+    };
+    engine::Runtime& runtime = engine::test::CurrentTestRuntime();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        system.State->CurrentPhase = GamePhase::DeployPhase;
+        screen->EndTrun();
+        ASSERT_EQ(screen->Frame(0.0f), BattleScreenSession::FrameStepResult::Ran);
+        runtime.Step(9.9);
+        int otherRuns = 0;
+        system.Append(std::make_unique<CountingHandler>(otherRuns));
+        if (c.acknowledgementQueued) {
+            auto ack = std::make_unique<CallingHandler>([this] { screen->OnResDeploye(Reply(0, {})); });
+            ack->message(std::make_shared<ResDeployedMessage>());
+            system.Append(std::move(ack));
+        }
+        runtime.Step(0.2);
+        const bool fired = screen->Frame(0.0f) == BattleScreenSession::FrameStepResult::Reconnecting;
+        EXPECT_EQ(fired, !c.acknowledgementQueued);
+        EXPECT_EQ(otherRuns, fired ? 0 : 1);
+        EXPECT_TRUE(screen->isDeploye);
+        if (c.acknowledgementQueued) {
+            EXPECT_NE(screen->Frame(0.0f), BattleScreenSession::FrameStepResult::Reconnecting);
+            EXPECT_FALSE(screen->isDeploye);
+            EXPECT_FALSE(screen->WaitMaskShown);
+            runtime.Step(20.0);
+            EXPECT_NE(screen->Frame(0.0f), BattleScreenSession::FrameStepResult::Reconnecting);
+        }
+        EXPECT_EQ(reconnect->tips, c.tips);
+    }
 }
 
 TEST_F(HeadlessScreenTest, TheCardChangeChoiceIsSentOncePerBattle) {

@@ -187,6 +187,12 @@ void BattleSystem::OnClickMessage() {
     }
 }
 
+bool BattleSystem::HasQueuedMessage(std::int32_t messageId) const {
+    return std::any_of(MessagePool.begin(), MessagePool.end(), [messageId](const std::unique_ptr<Handler>& handler) {
+        return handler && handler->message() && handler->message()->GetId() == messageId;
+    });
+}
+
 // ---- Entering and setting up a battle ----
 
 void BattleSystem::OnEnterFight() {

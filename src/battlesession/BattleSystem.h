@@ -73,6 +73,8 @@ public:
     // Runs the oldest queued handler, at most one per call; it is dropped before it runs, so one that fails
     // is logged and the next runs at the next call.
     void OnClickMessage();
+    // Whether a response of this id was received and waits in the queue.
+    bool HasQueuedMessage(std::int32_t messageId) const;
 
     // ---- Entering and setting up a battle ----
 

@@ -1,5 +1,6 @@
 #include "main/Launch.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,6 +36,7 @@
 #include "battle/playBattleData.h"
 #include "battle_view/BattleViewSetup.h"
 #include "battle_view/board/BattleCell.h"
+#include "battle_view/board/HAND_UI.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battle_view/screen/BattleUI_Sys.h"
@@ -123,6 +126,14 @@ void TraceLine(const std::string& text) {
 std::string LastError() {
     std::lock_guard lock(g_lastErrorMutex);
     return g_lastError;
+}
+
+// A side of the battle board waits on the wall clock for its strike clash effect (a tenth of a second).
+bool ClashEffectDue() {
+    const BattleUI_Sys* screen = BattleUI_Sys::Current();
+    if (screen == nullptr) return false;
+    const HAND_UI* sides[] = {screen->P1Arm.TryGet(), screen->P2Arm.TryGet()};
+    return std::any_of(std::begin(sides), std::end(sides), [](const HAND_UI* side) { return side != nullptr && side->isShowEffect; });
 }
 
 // The link has written every queued request to its socket (a run that stops at a request must not drop it).
@@ -877,8 +888,9 @@ int RunClient(const Options& options) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             // The update's transfers and waits run in real time on its own threads: while it runs the
-            // frames keep to real time too, so its screen reads what a player would see.
-            if (updateWatch.Updating() && g_outcome == Outcome::Running) {
+            // frames keep to real time too, so its screen reads what a player would see. So does the strike
+            // clash effect's wait: it comes (and the tutorial holds the battle at it) before the units act.
+            if ((updateWatch.Updating() || ClashEffectDue()) && g_outcome == Outcome::Running) {
                 std::this_thread::sleep_for(std::chrono::duration<double>(dt));
             }
             // Without a bound a fast run stops after 10 s of game time, or a minute while waiting for a

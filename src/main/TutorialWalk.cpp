@@ -12,6 +12,8 @@
 #include "battle/GamePhase.h"
 #include "battle/HandCard.h"
 #include "battle/playBattleData.h"
+#include "battle_view/board/BattleCell.h"
+#include "battle_view/board/CellGrid.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battle_view/screen/BattleUI_Sys.h"
@@ -21,6 +23,7 @@
 #include "config/dCard.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "main/HandPicks.h"
@@ -188,6 +191,7 @@ private:
                  std::to_string(static_cast<std::int32_t>(guide->type)) + (guide->HasMessage() ? " waiting" : "");
         TraceRecord(*guide);
         TraceHolds(*guide);
+        TraceThreatArea(*screen, *guide, state);
         if (guide->type == BattleGuideFlow::BattleVictory || screen->IsVictorious) {
             trace_("battle end: victory after round " + std::to_string(state.RoundNumber) + ", own life " +
                    std::to_string(session->LocalPlayerData().Life()) + ", the opponent's " +
@@ -299,6 +303,25 @@ private:
         holds_ = holds;
     }
 
+    // While the strike clash holds round 1, the cells whose zone shows: the threat area the guide points at.
+    void TraceThreatArea(const BattleUI_Sys& screen, const BattleGuideController& guide,
+                         const BattleStateClient& state) {
+        if (threatTraced_ || !guide.IsVornSuspend() || state.RoundNumber != 1 || !guide.dcard) return;
+        std::string cells;
+        for (std::int32_t x = 0; x < CellGrid::kColumns; ++x) {
+            for (std::int32_t y = 0; y < CellGrid::kRows; ++y) {
+                const BattleCell* cell = screen.CellsGird.At(x, y);
+                const engine::SpriteRenderer* zone = cell != nullptr ? cell->cellZone.TryGet() : nullptr;
+                if (zone == nullptr || !zone->Enabled()) continue;
+                cells += std::string(cells.empty() ? "" : ", ") + "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        }
+        if (cells.empty()) return;
+        threatTraced_ = true;
+        trace_("walk tutorial: round 1's threat area of card " + std::to_string(guide.dcard->ID) + " shows on the cells " +
+               cells);
+    }
+
     // ---- The end ----
 
     // The victory screen's close is its back-key entry's action, which leaves for the lobby.
@@ -351,6 +374,7 @@ private:
     std::int32_t struckRound_ = -1;
     std::int32_t tracedRecord_ = 0;
     int holds_ = 0;
+    bool threatTraced_ = false;
     int sinceMaskTap_ = kMaskTapGap;
     int stuck_ = 0;
     std::string battleWait_ = "the rounds played on their own";

@@ -3,7 +3,8 @@
 # player, with the guide's progress upload 102204 taken without an answer), the client headless into the
 # lobby, then through the intro comic by taps and through the scripted first battle the guide enters, on
 # the battle screen, to its victory and back to the lobby. Exits 0 only when the comic sent its marks and
-# closed, every round's deployment record was built on the client, the battle was won and left, the
+# closed, every round's deployment record was built on the client, the guide held round 1's strike clash
+# with the threat area of card 1002 and the opponent's life loss, the battle was won and left, the
 # server received the guide's progress (102204) and nothing of a battle: the scripted battle plays on the
 # client, so no deployment (105201) or other battle request reaches the server.
 #
@@ -28,6 +29,8 @@ expect_trace "round 1: the deployment record built on the client: own 1001 at" "
 expect_trace "the opponent 1001 at (4, 1)" "the opponent's scripted move of round 1"
 expect_trace "round 2: the deployment record built on the client: own 1001 at (1, 0); the opponent nothing" "round 2 without an opponent move"
 expect_trace "round 4: the deployment record built on the client: own 1001 at (0, 1); the opponent nothing" "a round past the opponent's script"
+expect_trace "walk tutorial: the battle is held by the guide: strike clash" "the hold at round 1's strike clash"
+expect_trace "walk tutorial: round 1's threat area of card 1002 shows on the cells (3, 0), (4, 0), (5, 0)" "the threat area of card 1002 while the strike clash holds round 1"
 expect_trace "walk tutorial: the battle is held by the guide: life loss" "the hold on the opponent's life loss"
 expect_trace "walk tutorial: the guide continues the battle" "the guide's continue"
 expect_trace "battle end: victory after round" "the victory"
@@ -44,12 +47,12 @@ fi
 server_received 102204 "the guide's progress (102204)"
 # Each step of the battle's guide uploaded once, in order, up to the step played back in the lobby.
 for _ in $(seq 50); do
-    grep -qE "^request 102204 .*\[rates:9\]" "$work/server.log" && break
+    grep -qE "^request 102204 .*\[rates:11\]" "$work/server.log" && break
     sleep 0.1
 done
 steps=$(grep -E "^request 102204 " "$work/server.log" | sed -E 's/.*\[rates:([0-9]+)\].*/\1/' | tr '\n' ' ')
-if [ "$steps" != "1 2 3 4 5 6 7 8 9 " ]; then
-    echo "the guide's progress uploads were: $steps; expected the steps 1 to 9 once each, in order" >&2
+if [ "$steps" != "1 2 3 4 5 6 7 8 9 10 11 " ]; then
+    echo "the guide's progress uploads were: $steps; expected the steps 1 to 11 once each, in order" >&2
     exit 1
 fi
 # The scripted battle plays on the client: no deployment, load report, surrender or other battle request.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +19,8 @@
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/CellGrid.h"
 #include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screen/BattleViewTemplate.h"
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleSystem.h"
 #include "engine/animation/Animator.h"
@@ -285,6 +288,59 @@ TEST_F(SideViewTest, TheClashSoundsOnTheRightAndItsEffectComesOnceAHundredMillis
         world->runtime.Frames(10);
         EXPECT_EQ(guide.suspends, 1);
     }
+}
+
+// The shipped sides' strikes: the clash flag starts each side's strike, whose own events swing and then
+// meet; only the right side sounds, and its clash effect (with the tutorial's hold) comes before the clash's
+// second is over, once per clash. A destroyed strike has both of its states.
+TEST_F(SideViewTest, TheShippedStrikesClashByTheirOwnEventsOnceEachRoundBeforeTheUnitsAct) {
+    engine::test::ConsoleCapture console;
+    BattleUI_Sys& screen = *world->screen;
+    ASSERT_EQ(screen.ArmAnimator.size(), 2u);
+    engine::Animator* arms[] = {screen.ArmAnimator[0].TryGet(), screen.ArmAnimator[1].TryGet()};
+    ASSERT_TRUE(arms[0] && arms[1]);
+    EXPECT_EQ(arms[0]->Owner(), own->Owner());
+    EXPECT_EQ(arms[1]->Owner(), other->Owner());
+    constexpr double kFrame = 1.0 / 30.0;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        audio->played.clear();
+        guide.suspends = 0;
+        screen.StartStrikeClashAnimation();
+        double swungAt = -1;
+        double metAt = -1;
+        double heldAt = -1;
+        for (int frame = 1; frame <= 45; ++frame) {
+            world->runtime.Frames(1);
+            const double t = frame * kFrame;
+            if (frame == 1) {
+                EXPECT_TRUE(arms[0]->CurrentState(0).IsName("Clash"));
+                EXPECT_TRUE(arms[1]->CurrentState(0).IsName("Clash"));
+            }
+            const auto sounded = [&](const char* name) {
+                return std::count(audio->played.begin(), audio->played.end(), std::string(name));
+            };
+            if (swungAt < 0 && sounded(HAND_UI::kSwingSound) > 0) swungAt = t;
+            if (metAt < 0 && sounded(HAND_UI::kClashSound) > 0) metAt = t;
+            if (heldAt < 0 && guide.suspends > 0) heldAt = t;
+        }
+        EXPECT_EQ(audio->played, (std::vector<std::string>{HAND_UI::kSwingSound, HAND_UI::kClashSound}));
+        EXPECT_NEAR(swungAt, battle_view::kStrikeSwingTime, 2 * kFrame);
+        EXPECT_NEAR(metAt, battle_view::kStrikeMeetTime, 2 * kFrame);
+        EXPECT_GE(heldAt, metAt + 0.1 - 1e-9);
+        EXPECT_LT(heldAt, 1.0);
+        EXPECT_EQ(guide.suspends, 1);
+        // The unit phase's end lets the strikes rest until the next clash.
+        for (std::int32_t side : {0, 1}) screen.SetArmAnimatorBool(side, battle_view::kStrikeArmClashing, false);
+        world->runtime.Frames(1);
+        EXPECT_TRUE(arms[0]->CurrentState(0).IsName("Idle"));
+        EXPECT_TRUE(arms[1]->CurrentState(0).IsName("Idle"));
+    }
+    screen.StrikeDestroyAnimation(1);
+    EXPECT_TRUE(arms[1]->CurrentState(0).IsName("Dead"));
+    EXPECT_TRUE(arms[1]->CurrentState(1).IsName("vornDeadshake"));
+    // Every parameter, state and event the screen and the sides use is the strikes' own.
+    EXPECT_FALSE(console.Contains("Animator at ", engine::LogKind::Warning));
 }
 
 TEST_F(SideViewTest, TheKingsDamageGoesToTheSideOfThatPlayer) {

@@ -34,9 +34,6 @@ engine::TemplateBuilder BattleTestSceneTemplate() {
 
     AddBoardSide(root, "Board/P1Arm", true);
     AddBoardSide(root, "Board/P2Arm", false);
-    // The strikes of the two sides.
-    root.Child("Board/P1Arm/Vorn").Add("Animator");
-    root.Child("Board/P2Arm/Vorn").Add("Animator");
     root.Child("Board/GlobalEffectPos");
     root.Child("Board/CenterTipPos");
 
@@ -97,8 +94,8 @@ engine::TemplateBuilder BattleTestSceneTemplate() {
         .Ref("AbilityReturnCardFx", "Board/Templates/AbilityReturnCardFx")
         .Ref("IllusionVanishFx", "Board/Templates/IllusionVanishFx")
         .Ref("CloneCardFx", "Board/Templates/CloneCardFx")
-        .Raw("ArmAnimator", engine::Json::array({{{"ref", "Board/P1Arm/Vorn"}, {"component", "Animator"}},
-                                                 {{"ref", "Board/P2Arm/Vorn"}, {"component", "Animator"}}}));
+        .Raw("ArmAnimator", engine::Json::array({{{"ref", "Board/P1Arm"}, {"component", "Animator"}},
+                                                 {{"ref", "Board/P2Arm"}, {"component", "Animator"}}}));
     return b;
 }
 

@@ -331,7 +331,7 @@ void BattleUI_Sys::Frame(float frameTime, std::int64_t nowMs) {
         ShowTutorialVictory();
         return;
     }
-    BattleScreenSession::CheckDeployWatch(*this, nowMs);
+    BattleScreenSession::CheckDeployWatch(*system_, *this, nowMs);
     if (isBattleReconnect) return;
     BattleState* state = State();
     if (state == nullptr) return;

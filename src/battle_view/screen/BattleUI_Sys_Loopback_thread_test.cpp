@@ -132,6 +132,8 @@ protected:
         referee.reset();
         viewsOpened = 0;
         settleFailures = 0;
+        settledConnection = 0;
+        handedOverBefore = 0;
         struckRound = -1;
         planned.clear();
     }
@@ -174,11 +176,17 @@ protected:
 
     // Waits (in real time, bounded) until the referee has answered every request the client sent and the
     // link has handed over every battle message sent, so no engine time passes while the client only waits
-    // for the server.
+    // for the server. Both are counted on the current connection: after a reconnect the messages the first
+    // one handed over do not stand for the second one's.
     void Settle() {
         const int connection = server->ConnectionCount();
         const auto current = connection > 0 ? server->WaitForConnection(connection) : nullptr;
         const bool live = net().IsConnected() && current && !current->Finished();
+        // Only this function hands messages over, so none of a new connection's is counted yet.
+        if (connection != settledConnection) {
+            settledConnection = connection;
+            handedOverBefore = queue->count;
+        }
         const bool settled = nettest::WaitFor(
             [&] {
                 bool serverDone = true;
@@ -196,7 +204,7 @@ protected:
                     }
                 }
                 net().FixedUpdate(0.0f);
-                return !live || (serverDone && queue->count >= queuedSent);
+                return !live || (serverDone && queue->count - handedOverBefore >= queuedSent);
             },
             std::chrono::milliseconds(settleFailures > 0 ? 20 : 1000));
         settleFailures = settled ? 0 : settleFailures + 1;
@@ -301,9 +309,23 @@ protected:
         std::string sent;
         for (std::int32_t id : referee->SentIds()) sent += " " + std::to_string(id);
         const BattleStateClient* state = BattleSessionSystem::Current() ? Session().State.get() : nullptr;
+        std::string queued;
+        if (BattleSessionSystem::Current() != nullptr) {
+            for (const auto& handler : Session().MessagePool) {
+                queued += " " + std::to_string(handler && handler->message() ? handler->message()->GetId() : 0);
+            }
+        }
+        std::string watch = "no view";
+        if (const BattleUI_Sys* s = Screen()) {
+            watch = std::string(s->isDeploye ? "waiting " : "idle ") +
+                    std::to_string(BattleScreenSession::MonotonicMs() - s->deployeTime) + " ms" +
+                    (s->isBattleReconnect ? ", fired" : "");
+        }
         ADD_FAILURE() << "after " << maxFrames << " frames: client phase "
                       << (state ? static_cast<int>(state->CurrentPhase) : -1) << " round "
-                      << (state ? state->RoundNumber : -1) << ", referee round " << referee->Round() << ", sent" << sent;
+                      << (state ? state->RoundNumber : -1) << ", referee round " << referee->Round() << ", sent" << sent
+                      << "; queued" << queued << "; the acknowledgement watch " << watch << "; settle failures "
+                      << settleFailures;
         return false;
     }
 
@@ -347,6 +369,9 @@ protected:
     bool upFirst = true;
     int viewsOpened = 0;
     int settleFailures = 0;
+    // The connection Settle counts on, and the messages handed over before it.
+    int settledConnection = 0;
+    std::size_t handedOverBefore = 0;
     std::int32_t struckRound = -1;
     // The screen's operation list of each round as the strike button found it.
     std::vector<std::vector<DeployEntry>> planned;
@@ -1027,7 +1052,7 @@ TEST_F(RealScreenMulligan, AgainstAFakePlayerItsViewsAreReplacedTheDrawnSecondsA
 
 // The link drops in round 3's clash; the client logs in again and the re-entry opens a second view. On it
 // the snapshot rebuilds every unit on its cell, showing its life and attack 0.2 s later, the hands as views
-// and no banner.
+// and no banner; the battle then runs on to its end in step with the referee.
 TEST_F(RealScreenBattle, AReconnectDuringAClashRebuildsTheBoardAndHandsOnTheNewView) {
     RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
     script.Faults.DropInClashRound = 3;
@@ -1077,7 +1102,13 @@ TEST_F(RealScreenBattle, AReconnectDuringAClashRebuildsTheBoardAndHandsOnTheNewV
     EXPECT_EQ(s.OwnTriggerEffectInfoArea->GetTransform()->ChildCount(), 0);
     EXPECT_EQ(s.EnemyTriggerEffectInfoArea->GetTransform()->ChildCount(), 0);
 
+    ASSERT_TRUE(RunUntil([&] { return EndScreenShown(); }, 20000));
+    EXPECT_FALSE(Screen()->isBattleReconnect);
+    EXPECT_EQ(server->ConnectionCount(), 2);
     EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    const auto reported = referee->ReportedLives();
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(ClientLives(), *reported);
     EXPECT_TRUE(referee->Uploads().empty());
 }
 

@@ -79,6 +79,8 @@ void Side(TemplateBuilder::NodeRef parent, const std::string& name, bool leftHan
         rows.push_back({{"ref", name + "/" + anchor}, {"component", "Transform"}});
     }
     side.Child("Hp").Add("Animator");
+    // The side's strike: its animation events call the side's own `bang` and `whoo`.
+    side.Add("Animator").Asset("controller", "asset", kStrikeArmStates);
     side.Child("BigRockFall").Active(false).Add("Particles");
     side.Child("SmallRockFall").Active(false).Add("Particles");
     side.Add("HAND_UI")
@@ -449,8 +451,6 @@ engine::TemplateBuilder BattleViewTemplate() {
             .Ref("le", path, "LayoutHints");
     }
     root.Child("Cloud").Add("Animator");
-    root.Child("Board/P1Arm/Vorn").Add("Animator");
-    root.Child("Board/P2Arm/Vorn").Add("Animator");
     // The strike button's confirmation while cards are still payable.
     TemplateBuilder::NodeRef confirm = root.Child("ConfirmEndTurnWindow").Active(false);
     confirm.Child("Ok").Add("Button");
@@ -615,8 +615,8 @@ engine::TemplateBuilder BattleViewTemplate() {
         .Ref("FinalRoundText", "FinalRoundHint/Text", "Text")
         .Ref("popTips", "Templates/popTips")
         .Ref("CloudAnimator", "Cloud", "Animator")
-        .Raw("ArmAnimator", engine::Json::array({{{"ref", "Board/P1Arm/Vorn"}, {"component", "Animator"}},
-                                                 {{"ref", "Board/P2Arm/Vorn"}, {"component", "Animator"}}}))
+        .Raw("ArmAnimator", engine::Json::array({{{"ref", "Board/P1Arm"}, {"component", "Animator"}},
+                                                 {{"ref", "Board/P2Arm"}, {"component", "Animator"}}}))
         .Ref("CloneUnitFx", "Templates/CloneUnitFx")
         .Ref("DamTemplate", "Templates/DamTemplate")
         .Asset("Normshader", "asset", kUnitNormalShader)
@@ -730,10 +730,46 @@ engine::Json CellLandingStatesDocument() {
 
 std::string CellLandingStatesText() { return CellLandingStatesDocument().dump(1); }
 
+engine::Json StrikeArmStatesDocument() {
+    const auto flag = [](const char* name, const char* op) {
+        return engine::Json::array({{{"param", name}, {"op", op}}});
+    };
+    engine::Json parameters =
+        engine::Json::array({{{"name", "我方"}, {"kind", "bool"}}, {{"name", kStrikeArmClashing}, {"kind", "bool"}}});
+    // The clash takes the second the battle waits after starting it, before any unit acts: the swing, then
+    // the strikes meet halfway, early enough for the clash effect (and the tutorial's hold at it) to come
+    // before a unit moves.
+    engine::Json clash = {{"name", "Clash"},
+                          {"length", kStrikeClashLength},
+                          {"events", engine::Json::array({{{"time", kStrikeSwingTime}, {"method", "whoo"}},
+                                                          {{"time", kStrikeMeetTime}, {"method", "bang"}}})}};
+    engine::Json layers = engine::Json::array();
+    layers.push_back({{"name", "Strike"},
+                      {"default", "Idle"},
+                      {"states", engine::Json::array({{{"name", "Idle"}, {"length", 1.0}, {"loop", true}},
+                                                      clash,
+                                                      {{"name", "Dead"}, {"length", 1.0}}})},
+                      {"transitions",
+                       engine::Json::array(
+                           {{{"from", "Idle"}, {"to", "Clash"}, {"conditions", flag(kStrikeArmClashing, "true")}},
+                            {{"from", "Clash"}, {"to", "Idle"}, {"conditions", flag(kStrikeArmClashing, "false")}}})}});
+    // The shake of a destroyed strike plays over the base layer.
+    layers.push_back({{"name", "Shake"},
+                      {"default", "Still"},
+                      {"states", engine::Json::array({{{"name", "Still"}, {"length", 1.0}, {"loop", true}},
+                                                      {{"name", "vornDeadshake"}, {"length", 0.5}}})},
+                      {"transitions", engine::Json::array({{{"from", "vornDeadshake"},
+                                                            {"to", "Still"},
+                                                            {"conditions", engine::Json::array()},
+                                                            {"exitTime", 1.0}}})}});
+    return {{"format", "engine-states"}, {"version", 1}, {"parameters", parameters}, {"layers", layers}};
+}
+
 std::vector<std::pair<std::string, std::string>> GeneratedFiles() {
     std::vector<std::pair<std::string, std::string>> files{
         {std::string(kBattleViewPath) + ".template.json", BattleViewText()},
         {std::string(kCellLandingStates) + ".states.json", CellLandingStatesText()},
+        {std::string(kStrikeArmStates) + ".states.json", StrikeArmStatesDocument().dump(1)},
         {std::string(kOwnHandCardPath) + ".template.json", HandCardText(false)},
         {std::string(kOpponentHandCardPath) + ".template.json", HandCardText(true)},
         {std::string(kExtraManaFxPath) + ".template.json", ExtraManaFxText()},

@@ -40,6 +40,14 @@ inline constexpr int kRankStars = 5;
 // The state machine of a cell's landing point: the unit's death after a hit on layer 0, its motions on
 // layer 1 and the preview, appearance and leave states on layer 2.
 inline constexpr const char* kCellLandingStates = "Anim/BattleCellLanding";
+// The state machine of a side's strike, on the side's own object: the clash (the swing's `whoo`, then
+// `bang` as the strikes meet) while "撞击中" is set, "Dead" on layer 0 and "vornDeadshake" on layer 1 for a
+// destroyed strike.
+inline constexpr const char* kStrikeArmStates = "Anim/BattleStrikeArm";
+inline constexpr const char* kStrikeArmClashing = "撞击中";
+inline constexpr float kStrikeClashLength = 1.0f;
+inline constexpr float kStrikeSwingTime = 0.25f;
+inline constexpr float kStrikeMeetTime = 0.5f;
 
 // One side of the board at `path` below `parent` (a path from the template's root): nine cells in layout
 // order, the avatar and the strike anchors, with its HAND_UI. The effects test scene's board has two.
@@ -66,6 +74,8 @@ engine::Json FuseBoomSkeletonDocument();
 // The landing point's state machine document and its shipped file's text.
 engine::Json CellLandingStatesDocument();
 std::string CellLandingStatesText();
+// The strike's state machine document.
+engine::Json StrikeArmStatesDocument();
 
 // A sample target effect by its id, and its shipped file's text.
 engine::TemplateBuilder TargetFxTemplate(const std::string& id);
