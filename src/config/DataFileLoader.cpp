@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <vector>
 
 #include "config/ByteBufferUtil.h"
@@ -19,6 +20,27 @@ namespace {
 std::atomic<std::size_t> maxInflated{ByteBufferUtil::kDefaultMaxInflated};
 
 }  // namespace
+
+namespace datafileloader_detail {
+
+// The storage of this thread's ReuseScopes: the file as read, and as inflated.
+struct ReuseStorage {
+    int scopes = 0;
+    std::vector<std::uint8_t> file;
+    std::vector<std::uint8_t> bytes;
+};
+thread_local ReuseStorage reuse;
+
+}  // namespace datafileloader_detail
+
+DataFileLoader::ReuseScope::ReuseScope() { ++datafileloader_detail::reuse.scopes; }
+
+DataFileLoader::ReuseScope::~ReuseScope() {
+    datafileloader_detail::ReuseStorage& reuse = datafileloader_detail::reuse;
+    if (--reuse.scopes > 0) return;
+    std::vector<std::uint8_t>().swap(reuse.file);
+    std::vector<std::uint8_t>().swap(reuse.bytes);
+}
 
 void DataFileLoader::SetMaxInflatedSize(std::size_t bytes) { maxInflated.store(bytes); }
 std::size_t DataFileLoader::MaxInflatedSize() { return maxInflated.load(); }
@@ -58,8 +80,15 @@ std::unique_ptr<ByteBuffer> DataFileLoader::Load(const std::string& name, std::s
         // A zlib stream is never much larger than what it inflates to, so a file far over the cap is
         // refused before it is read whole.
         const std::size_t readCap = cap + cap / 512 + 1024;
-        ByteBuffer buffer = ByteBufferUtil::ReadFile(path, readCap);
-        return ByteBufferUtil::Decompress(buffer, cap);
+        datafileloader_detail::ReuseStorage& reuse = datafileloader_detail::reuse;
+        if (reuse.scopes == 0) {
+            ByteBuffer buffer = ByteBufferUtil::ReadFile(path, readCap);
+            return ByteBufferUtil::Decompress(buffer, cap);
+        }
+        const std::size_t fileSize = ByteBufferUtil::ReadFileInto(path, readCap, reuse.file);
+        ByteBuffer buffer = ByteBuffer::WrapView(std::span<const std::uint8_t>(reuse.file.data(), fileSize));
+        const std::size_t size = ByteBufferUtil::DecompressInto(buffer, cap, reuse.bytes);
+        return std::make_unique<ByteBuffer>(ByteBuffer::WrapView(std::span<const std::uint8_t>(reuse.bytes.data(), size)));
     } catch (const std::exception& e) {
         FLogger::LogError(path + kReadErrorText);
         FLogger::LogError(std::string_view(e.what()));
