@@ -79,12 +79,6 @@ std::string ReadFileErrno() { return std::strerror(errno); }
 }  // namespace
 
 ByteBuffer ByteBufferUtil::ReadFile(const std::string& path, std::size_t maxBytes) {
-    std::vector<std::uint8_t> bytes;
-    const std::size_t total = ReadFileInto(path, maxBytes, bytes);
-    return ByteBuffer::Own(std::move(bytes), total);
-}
-
-std::size_t ByteBufferUtil::ReadFileInto(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) {
     ReadFileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0) throw engine::GeneralError("cannot open " + path + ": " + ReadFileErrno());
     struct stat info {};
@@ -92,8 +86,8 @@ std::size_t ByteBufferUtil::ReadFileInto(const std::string& path, std::size_t ma
     if (S_ISDIR(info.st_mode)) throw engine::GeneralError("cannot read " + path + ": it is a folder");
     const auto fileSize = static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0);
     if (fileSize > maxBytes) throw engine::FormatError("file exceeds " + std::to_string(maxBytes) + " bytes");
-    // Room for one byte more than the file, so the first read takes it whole.
-    if (bytes.size() < fileSize + 1) bytes.resize(fileSize + 1);
+    // One byte more than the file, so the read that meets the end is the only one.
+    std::vector<std::uint8_t> bytes(fileSize + 1);
     std::size_t total = 0;
     for (;;) {
         const ssize_t got = ::read(file.fd, bytes.data() + total, bytes.size() - total);
@@ -106,5 +100,5 @@ std::size_t ByteBufferUtil::ReadFileInto(const std::string& path, std::size_t ma
         if (total > maxBytes) throw engine::FormatError("file exceeds " + std::to_string(maxBytes) + " bytes");
         if (total == bytes.size()) bytes.resize(bytes.size() * 2);
     }
-    return total;
+    return ByteBuffer::Own(std::move(bytes), total);
 }

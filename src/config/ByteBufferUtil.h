@@ -28,8 +28,6 @@ public:
     // file grows meanwhile), ready for reading. A file that cannot be opened or read, or a folder, throws
     // engine::GeneralError; one larger than `maxBytes` engine::FormatError, before it is read.
     static ByteBuffer ReadFile(const std::string& path, std::size_t maxBytes);
-    // The same into `bytes`, from its start, kept as large as it is (it only grows); gives the file's size.
-    static std::size_t ReadFileInto(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);
 
     // The zlib stream of `data`; the fixture tool and tests write table files with it.
     static std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data);

@@ -23,10 +23,9 @@ std::atomic<std::size_t> maxInflated{ByteBufferUtil::kDefaultMaxInflated};
 
 namespace datafileloader_detail {
 
-// The storage of this thread's ReuseScopes: the file as read, and as inflated.
+// The inflated bytes of this thread's ReuseScopes.
 struct ReuseStorage {
     int scopes = 0;
-    std::vector<std::uint8_t> file;
     std::vector<std::uint8_t> bytes;
 };
 thread_local ReuseStorage reuse;
@@ -37,9 +36,7 @@ DataFileLoader::ReuseScope::ReuseScope() { ++datafileloader_detail::reuse.scopes
 
 DataFileLoader::ReuseScope::~ReuseScope() {
     datafileloader_detail::ReuseStorage& reuse = datafileloader_detail::reuse;
-    if (--reuse.scopes > 0) return;
-    std::vector<std::uint8_t>().swap(reuse.file);
-    std::vector<std::uint8_t>().swap(reuse.bytes);
+    if (--reuse.scopes == 0) std::vector<std::uint8_t>().swap(reuse.bytes);
 }
 
 void DataFileLoader::SetMaxInflatedSize(std::size_t bytes) { maxInflated.store(bytes); }
@@ -80,13 +77,9 @@ std::unique_ptr<ByteBuffer> DataFileLoader::Load(const std::string& name, std::s
         // A zlib stream is never much larger than what it inflates to, so a file far over the cap is
         // refused before it is read whole.
         const std::size_t readCap = cap + cap / 512 + 1024;
+        ByteBuffer buffer = ByteBufferUtil::ReadFile(path, readCap);
         datafileloader_detail::ReuseStorage& reuse = datafileloader_detail::reuse;
-        if (reuse.scopes == 0) {
-            ByteBuffer buffer = ByteBufferUtil::ReadFile(path, readCap);
-            return ByteBufferUtil::Decompress(buffer, cap);
-        }
-        const std::size_t fileSize = ByteBufferUtil::ReadFileInto(path, readCap, reuse.file);
-        ByteBuffer buffer = ByteBuffer::WrapView(std::span<const std::uint8_t>(reuse.file.data(), fileSize));
+        if (reuse.scopes == 0) return ByteBufferUtil::Decompress(buffer, cap);
         const std::size_t size = ByteBufferUtil::DecompressInto(buffer, cap, reuse.bytes);
         return std::make_unique<ByteBuffer>(ByteBuffer::WrapView(std::span<const std::uint8_t>(reuse.bytes.data(), size)));
     } catch (const std::exception& e) {
