@@ -8,7 +8,8 @@
 //
 // The load benchmarks time the raw read + inflate of the same files in the same iteration, untimed, and
 // report `x_raw`: load time over raw read + inflate time (the goal is at most 2). The containers of the
-// previous iteration are dropped outside the timed part, as a start-up load has none to drop.
+// previous iteration (and of the check before the first) are dropped outside the timed part, as a
+// start-up load has none to drop.
 //
 // Single-table cases load one big table through its own loader line: t_pve (seven parsed cells a row),
 // t_cardDateRate (ints and floats only), and the text-heavy t_sensitiveWords and t_emailUI. The sample
@@ -218,6 +219,7 @@ void BM_SrcFactoryLoad(benchmark::State& state) {
     TableLoadFixture& fixture = Shared();
     RawReader raw;
     if (LoadAll() != static_cast<std::size_t>(Rows())) Invalid("row count");
+    SrcFactory::Reset();
     TimeAgainstRaw(state, LoadAll, [&] { return raw.ReadAll(fixture.files); });
     state.counters["tables"] = static_cast<double>(fixture.files.size());
     state.counters["rows"] = benchmark::Counter(static_cast<double>(fixture.files.size()) * Rows() *
@@ -242,6 +244,7 @@ void BM_SingleTableLoad(benchmark::State& state) {
     const TableFile& file = fixture.singles[static_cast<std::size_t>(state.range(0))];
     RawReader raw;
     if (LoadOne(kSingleTail, c.table) != static_cast<std::size_t>(SingleRows(c))) Invalid("single table row count");
+    SrcFactory::Reset();
     TimeAgainstRaw(state, [&] { return LoadOne(kSingleTail, c.table); }, [&] { return raw.Read(file); });
     state.SetLabel(c.table);
     state.counters["rows"] = benchmark::Counter(static_cast<double>(SingleRows(c)) *
@@ -270,6 +273,7 @@ void BM_SampleTablesLoad(benchmark::State& state) {
     // each load holds the same.
     const std::size_t held = LoadSamples(fixture);
     if (fixture.samples.empty() || held == 0) Invalid("sample tables");
+    SrcFactory::Reset();
     TimeAgainstRaw(state, [&] {
         const std::size_t again = LoadSamples(fixture);
         if (again != held) Invalid("sample tables hold a different count");

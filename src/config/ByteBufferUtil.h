@@ -19,6 +19,10 @@ public:
     // reading. A malformed or truncated stream, or one inflating past `maxOutput` bytes, throws
     // engine::FormatError; nothing is logged here.
     static std::unique_ptr<ByteBuffer> Decompress(ByteBuffer& buffer, std::size_t maxOutput = kDefaultMaxInflated);
+    // The same into `out`, from its start: the bytes it holds are written over (none zero-filled first),
+    // it grows (doubling) only when the stream needs more than its size, and it never shrinks. Gives the
+    // inflated size; the failures and their texts are Decompress's.
+    static std::size_t DecompressInto(ByteBuffer& buffer, std::size_t maxOutput, std::vector<std::uint8_t>& out);
 
     // The whole file at `path` in a buffer sized from the file, read with one read(2) (more only if the
     // file grows meanwhile), ready for reading. A file that cannot be opened or read, or a folder, throws

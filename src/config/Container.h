@@ -108,6 +108,20 @@ std::shared_ptr<TBean> ReadArenaRow(const std::shared_ptr<RowArena<TBean>>& aren
     return RowArena<TBean>::Share(arena, row);
 }
 
+// The resolved row of `row` made in `arena` by TResolve::Take (which moves the row's texts and lists);
+// a Take that throws leaves no row behind.
+template <class TResolve, class TBean>
+std::shared_ptr<TResolve> TakeArenaRow(const std::shared_ptr<RowArena<TResolve>>& arena, TBean& row) {
+    TResolve& resolved = arena->Emplace();
+    try {
+        TResolve::Take(resolved, row);
+    } catch (...) {
+        arena->DropLast();
+        throw;
+    }
+    return RowArena<TResolve>::Share(arena, resolved);
+}
+
 // Runs `readRow(i)` for each row; damaged data inside a row is reported with the row's number (from 1).
 template <class ReadRow>
 void ReadRows(std::int32_t count, ReadRow&& readRow) {
@@ -160,9 +174,11 @@ public:
     std::int32_t Version() const { return version; }
 
 protected:
-    virtual void AddRow(const BeanPtr& row) {
-        list.push_back(row);
-        containerdetail::AddKeyed(dict, row->TableKey(), row);
+    // By value, so a new row's pointer moves into the list: the map's copy is the only count taken.
+    virtual void AddRow(BeanPtr row) {
+        list.push_back(std::move(row));
+        const BeanPtr& added = list.back();
+        containerdetail::AddKeyed(dict, added->TableKey(), added);
     }
     // After the last row; a plain table that runs its Init on reading overrides this.
     virtual void AfterRows() {}
@@ -178,10 +194,12 @@ protected:
 // BeginResolve / AddResolved / EndResolve.
 //
 // A table with the default Init resolves each row as soon as it is read instead (ResolvesWhileReading):
-// the raw row lives only for its From, and no raw list, raw map or arena is built. What a failed read
-// leaves is the same as the two-step way: a damaged row or a repeated key throws before any resolved row
-// is shown (the ones made so far are dropped), and a failing From throws only after every row has been
-// read, with the rows before it resolved.
+// the raw row lives only for its resolve, and no raw list, raw map or raw arena is built. The resolved
+// rows are made by TResolve::Take, which moves the raw row's texts and lists, in one row arena shared by
+// the table's resolved rows (each still its own shared_ptr). What a failed read leaves is the same as
+// the two-step way: a damaged row or a repeated key throws before any resolved row is shown (the ones
+// made so far are dropped), and a failing resolve throws only after every row has been read, with the
+// rows before it resolved.
 template <class TBean, class TResolve>
 class ResolvedTableContainer : public Container {
 public:
@@ -232,6 +250,7 @@ public:
 
 protected:
     static constexpr bool kHasFrom = requires(const TBean& row) { TResolve::From(row); };
+    static constexpr bool kTakes = requires(TResolve& resolved, TBean& row) { TResolve::Take(resolved, row); };
 
     // False for a table whose own Init reads the raw rows, or that shows them, or whose rows log while
     // read as well as in From (resolving as read would interleave those lines): it reads every row first.
@@ -261,19 +280,27 @@ protected:
         rows.reserve(reserved);
         Map<Key, ResolvePtr> keyed;
         containerdetail::Presize(keyed, reserved);
+        std::shared_ptr<RowArena<TResolve>> arena;
+        if constexpr (kTakes) arena = std::make_shared<RowArena<TResolve>>(containerdetail::FirstRowBlock(reserved));
         std::exception_ptr fromError;
         containerdetail::ReadRows(count, [&] {
             TBean row;
             row.ReadBuff(buffer);
+            // Taken before the resolve, which may move the row's texts.
+            const Key key = row.TableKey();
             ResolvePtr resolved;
             if (!fromError) {
                 try {
-                    resolved = TResolve::From(row);
+                    if constexpr (kTakes) {
+                        resolved = containerdetail::TakeArenaRow(arena, row);
+                    } else {
+                        resolved = TResolve::From(row);
+                    }
                 } catch (...) {
                     fromError = std::current_exception();
                 }
             }
-            containerdetail::AddKeyed(keyed, row.TableKey(), resolved);
+            containerdetail::AddKeyed(keyed, key, resolved);
             if (resolved) rows.push_back(std::move(resolved));
         });
         if (fromError) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "config/tables/BattleTables.h"
 #include "config/tables/PvpTables.h"
+#include "config/tables/ShopTables.h"
 #include "engine/runtime/Errors.h"
 #include "foundation/Hex.h"
 #include "support/TableFileWriter.h"
@@ -233,6 +235,44 @@ TYPED_TEST(ResolvedReadWaysTest, GoodReadResolvesEveryRow) {
     EXPECT_EQ(table.GetBean(3), nullptr);
 }
 
+// The resolved rows take their raw rows' texts (here longer than a short text kept in place) and share
+// one arena: a row kept after its table is dropped still reads.
+TYPED_TEST(ResolvedReadWaysTest, ResolvedRowsHoldTheTextsAndOutliveTheirTable) {
+    const std::string title = "a mail title well past the short-text room";
+    std::vector<T_arenaRankBean> rows;
+    for (std::int32_t id = 1; id <= 40; ++id) {
+        T_arenaRankBean row = RankRow(id, "[[1,5]]");
+        row.SetRank("rank " + std::to_string(id) + " of the ladder, long enough for the heap");
+        row.SetIcon("icon_" + std::to_string(id));
+        row.SetMailTitle(title);
+        row.SetMailContent(std::string(100, static_cast<char>('a' + id % 26)));
+        row.SetMailPeople("");
+        rows.push_back(row);
+    }
+    TableFileWriter file;
+    file.Header(1, static_cast<std::int32_t>(rows.size()));
+    for (T_arenaRankBean& row : rows) file.Row(row);
+    ByteBuffer buffer = file.Buffer();
+    std::vector<typename TypeParam::ResolvePtr> kept;
+    {
+        TypeParam table;
+        table.ReadBuff(buffer);
+        ASSERT_EQ(table.GetList().size(), rows.size());
+        kept = {table.GetBean(1), table.GetBean(40)};
+    }
+    for (const auto& row : kept) ASSERT_NE(row, nullptr);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const T_arenaRankBean& raw = rows[k == 0 ? 0 : rows.size() - 1];
+        EXPECT_EQ(kept[k]->Id(), raw.Id());
+        EXPECT_EQ(kept[k]->Rank(), raw.Rank());
+        EXPECT_EQ(kept[k]->Icon(), raw.Icon());
+        EXPECT_EQ(kept[k]->MailTitle(), title);
+        EXPECT_EQ(kept[k]->MailContent(), raw.MailContent());
+        EXPECT_EQ(kept[k]->MailPeople(), "");
+        EXPECT_EQ(kept[k]->RewardNum(), (std::vector<std::int32_t>{5}));
+    }
+}
+
 TYPED_TEST(ResolvedReadWaysTest, FailedReadAfterAGoodOneKeepsTheGoodRows) {
     T_arenaRankBean one = RankRow(1, "[[1,5]]");
     T_arenaRankBean two = RankRow(2, "");
@@ -297,6 +337,46 @@ TYPED_TEST(ResolvedReadWaysTest, FailingResolveShowsTheRowsBeforeItUnlessTheRead
         EXPECT_EQ(table.GetBean(2), nullptr);
         EXPECT_EQ(table.GetBean(3), nullptr);
     }
+}
+
+// From over a row that stays leaves it as it was, though the resolve of a row read from a file moves
+// its texts.
+TEST(ResolvedTableContainerTest, FromLeavesItsRowAsItWas) {
+    T_arenaRankBean row = RankRow(3, "[[2,7]]");
+    row.SetRank("a rank name long enough to live on the heap");
+    row.SetMailContent("mail");
+    const auto resolved = T_arenaRankResolve::From(row);
+    EXPECT_EQ(resolved->Rank(), "a rank name long enough to live on the heap");
+    EXPECT_EQ(resolved->MailContent(), "mail");
+    EXPECT_EQ(row.Rank(), "a rank name long enough to live on the heap");
+    EXPECT_EQ(row.MailContent(), "mail");
+    EXPECT_EQ(row.Reward(), "[[2,7]]");
+}
+
+// A text-keyed resolved table keys its rows by the id the resolve moved into them; a repeated id still
+// fails the read.
+TEST(ResolvedTableContainerTest, TextKeyedRowsAreKeyedByTheirIdAfterTheResolve) {
+    T_gemStoreBean a;
+    a.SetId("gem_pack_of_one_hundred_and_twenty");
+    a.SetReward("[[1,120]]");
+    T_gemStoreBean b;
+    b.SetId("gem_2");
+    TableFileWriter good;
+    good.Header(1, 2).Row(a).Row(b);
+    ByteBuffer goodBuffer = good.Buffer();
+    T_gemStoreContainer table;
+    table.ReadBuff(goodBuffer);
+    ASSERT_NE(table.GetBean("gem_pack_of_one_hundred_and_twenty"), nullptr);
+    EXPECT_EQ(table.GetBean("gem_pack_of_one_hundred_and_twenty")->Id(), "gem_pack_of_one_hundred_and_twenty");
+    EXPECT_EQ(table.GetBean("gem_pack_of_one_hundred_and_twenty")->Reward(), "[[1,120]]");
+    EXPECT_EQ(table.GetBean("gem_2"), table.GetList()[1]);
+
+    TableFileWriter repeated;
+    repeated.Header(1, 3).Row(b).Row(a).Row(a);
+    ByteBuffer repeatedBuffer = repeated.Buffer();
+    T_gemStoreContainer again;
+    EXPECT_THROW(again.ReadBuff(repeatedBuffer), engine::ArgumentError);
+    EXPECT_TRUE(again.GetList().empty());
 }
 
 }  // namespace Container_test

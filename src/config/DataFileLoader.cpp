@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <vector>
 
 #include "config/ByteBufferUtil.h"
@@ -19,6 +20,24 @@ namespace {
 std::atomic<std::size_t> maxInflated{ByteBufferUtil::kDefaultMaxInflated};
 
 }  // namespace
+
+namespace datafileloader_detail {
+
+// The inflated bytes of this thread's ReuseScopes.
+struct ReuseStorage {
+    int scopes = 0;
+    std::vector<std::uint8_t> bytes;
+};
+thread_local ReuseStorage reuse;
+
+}  // namespace datafileloader_detail
+
+DataFileLoader::ReuseScope::ReuseScope() { ++datafileloader_detail::reuse.scopes; }
+
+DataFileLoader::ReuseScope::~ReuseScope() {
+    datafileloader_detail::ReuseStorage& reuse = datafileloader_detail::reuse;
+    if (--reuse.scopes == 0) std::vector<std::uint8_t>().swap(reuse.bytes);
+}
 
 void DataFileLoader::SetMaxInflatedSize(std::size_t bytes) { maxInflated.store(bytes); }
 std::size_t DataFileLoader::MaxInflatedSize() { return maxInflated.load(); }
@@ -59,7 +78,10 @@ std::unique_ptr<ByteBuffer> DataFileLoader::Load(const std::string& name, std::s
         // refused before it is read whole.
         const std::size_t readCap = cap + cap / 512 + 1024;
         ByteBuffer buffer = ByteBufferUtil::ReadFile(path, readCap);
-        return ByteBufferUtil::Decompress(buffer, cap);
+        datafileloader_detail::ReuseStorage& reuse = datafileloader_detail::reuse;
+        if (reuse.scopes == 0) return ByteBufferUtil::Decompress(buffer, cap);
+        const std::size_t size = ByteBufferUtil::DecompressInto(buffer, cap, reuse.bytes);
+        return std::make_unique<ByteBuffer>(ByteBuffer::WrapView(std::span<const std::uint8_t>(reuse.bytes.data(), size)));
     } catch (const std::exception& e) {
         FLogger::LogError(path + kReadErrorText);
         FLogger::LogError(std::string_view(e.what()));

@@ -20,6 +20,18 @@ public:
     // "配置文件读取错误", then the failure (for a path without a file, "cannot open PATH: " and what is
     // there). `failure`, when given, receives the failure text.
     std::unique_ptr<ByteBuffer> Load(const std::string& name, std::string* failure = nullptr);
+    // While one is alive on this thread, Load inflates every file into the same storage, kept from file to
+    // file and grown to the largest, and gives a buffer that reads it in place: a load of many tables
+    // writes memory the previous table warmed instead of a new buffer each. Each buffer Load gave must be
+    // dropped before the next Load of the thread. The storage goes with the last scope.
+    class ReuseScope {
+    public:
+        ReuseScope();
+        ~ReuseScope();
+        ReuseScope(const ReuseScope&) = delete;
+        ReuseScope& operator=(const ReuseScope&) = delete;
+    };
+
     // The path Load reads for `name`.
     std::string ResolvePath(const std::string& name) const;
     // Writes the buffer's unread bytes to the full path `name`, creating or replacing the file.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "config/ByteBufferUtil.h"
 #include "foundation/CompositeFormat.h"
@@ -172,6 +174,115 @@ TEST(ByteBufferUtilTest, DecompressRoundTripAndLeavesSourceRead) {
     auto out = ByteBufferUtil::Decompress(in);
     EXPECT_EQ(in.Remain(), 0);
     EXPECT_EQ(std::vector<std::uint8_t>(out->Unread().begin(), out->Unread().end()), data);
+}
+
+// DecompressInto must give what Decompress gives, whatever `out` holds before: empty, too small (it grows),
+// larger than needed with old bytes in it (they stay past the inflated size, which is all that counts),
+// and fail with Decompress's text on a truncated or damaged stream and past the cap.
+TEST(ByteBufferUtilTest, DecompressIntoGivesWhatDecompressGives) {
+    std::vector<std::uint8_t> mixed(300000);
+    std::uint32_t x = 7;
+    for (std::size_t i = 0; i < mixed.size(); ++i) {
+        x = x * 1103515245u + 12345u;
+        // Long runs with some noise: inflates to far more than four times the stream, so the output grows.
+        mixed[i] = (i % 4096 < 3500) ? static_cast<std::uint8_t>(i / 4096) : static_cast<std::uint8_t>(x >> 24);
+    }
+    const auto stream = ByteBufferUtil::Compress(mixed);
+    auto truncated = stream;
+    truncated.resize(stream.size() / 2);
+    auto damaged = stream;
+    damaged[damaged.size() / 2] ^= 0x5A;
+    damaged[damaged.size() / 2 + 1] ^= 0xA5;
+    struct Case {
+        const char* name;
+        const std::vector<std::uint8_t>* stream;
+        std::size_t cap;
+        std::size_t outBefore;  // the size `out` has before, filled with 0xEE
+    };
+    const Case cases[] = {
+        {"empty out grows", &stream, ByteBufferUtil::kDefaultMaxInflated, 0},
+        {"small out grows", &stream, ByteBufferUtil::kDefaultMaxInflated, 1000},
+        {"out larger than needed", &stream, ByteBufferUtil::kDefaultMaxInflated, 400000},
+        {"cap exactly the size", &stream, mixed.size(), 0},
+        {"one byte under the cap", &stream, mixed.size() - 1, 0},
+        {"under the cap with a large out", &stream, 4096, 400000},
+        {"truncated", &truncated, ByteBufferUtil::kDefaultMaxInflated, 0},
+        {"damaged", &damaged, ByteBufferUtil::kDefaultMaxInflated, 400000},
+        {"empty stream", nullptr, ByteBufferUtil::kDefaultMaxInflated, 0},
+    };
+    const std::vector<std::uint8_t> none;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t>& bytes = c.stream ? *c.stream : none;
+        std::string expectedFailure;
+        std::vector<std::uint8_t> expected;
+        ByteBuffer one = ByteBuffer::Wrap(bytes);
+        try {
+            auto out = ByteBufferUtil::Decompress(one, c.cap);
+            expected.assign(out->Unread().begin(), out->Unread().end());
+        } catch (const engine::FormatError& e) {
+            expectedFailure = e.what();
+        }
+        ByteBuffer other = ByteBuffer::Wrap(bytes);
+        std::vector<std::uint8_t> out(c.outBefore, 0xEE);
+        std::string failure;
+        std::size_t size = 0;
+        try {
+            size = ByteBufferUtil::DecompressInto(other, c.cap, out);
+        } catch (const engine::FormatError& e) {
+            failure = e.what();
+        }
+        EXPECT_EQ(failure, expectedFailure);
+        EXPECT_EQ(other.Remain(), 0);
+        if (!expectedFailure.empty()) continue;
+        ASSERT_LE(size, out.size());
+        EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(size)), expected);
+    }
+}
+
+// Inside a reuse scope every file gives the same bytes and the same failures as outside one, whether the
+// kept storage is larger or smaller than the next file; a failed file leaves the next one readable.
+TEST(DataFileLoaderTest, ReuseScopeGivesTheSameBytesAndFailures) {
+    TableFolders folders;
+    const auto tableText = [](std::size_t size, char fill) {
+        TableFileWriter file;
+        file.Header(1, 1).Text(std::string(size, fill));
+        return file;
+    };
+    struct Step {
+        const char* name;
+        std::size_t textSize;  // 0: a file that is no zlib stream
+    };
+    const Step steps[] = {{"small", 100}, {"larger than the kept storage", 200000}, {"smaller again", 10},
+                          {"not a stream", 0},  {"after a failure", 5000}};
+    std::vector<std::vector<std::uint8_t>> outside;
+    std::vector<std::string> outsideFailures;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::optional<DataFileLoader::ReuseScope> scope;
+        if (pass == 1) scope.emplace();
+        for (std::size_t i = 0; i < std::size(steps); ++i) {
+            SCOPED_TRACE(std::string(steps[i].name) + (pass == 1 ? " in a scope" : ""));
+            if (steps[i].textSize == 0) {
+                TableFileWriter::WriteBytes(folders.StreamingTable("t_global"), std::vector<std::uint8_t>{1, 2, 3, 4});
+            } else {
+                tableText(steps[i].textSize, static_cast<char>('a' + i)).WriteFile(folders.StreamingTable("t_global"));
+            }
+            std::string failure;
+            auto buffer = DataFileLoader::Instance().Load(kTail, &failure);
+            std::vector<std::uint8_t> bytes;
+            if (buffer) bytes.assign(buffer->Unread().begin(), buffer->Unread().end());
+            if (pass == 0) {
+                outside.push_back(bytes);
+                outsideFailures.push_back(failure);
+                continue;
+            }
+            EXPECT_EQ(failure, outsideFailures[i]);
+            EXPECT_EQ(bytes, outside[i]);
+            if (steps[i].textSize != 0) {
+                EXPECT_EQ(bytes, tableText(steps[i].textSize, static_cast<char>('a' + i)).Inflated());
+            }
+        }
+    }
 }
 
 }  // namespace DataFileLoader_test

@@ -2,7 +2,7 @@
 
 #include "engine/console/Console.h"
 
-void Language_UIContainer::AddRow(const BeanPtr& row) {
+void Language_UIContainer::AddRow(BeanPtr row) {
     const std::string& key = row->Key();
     if (key.empty()) {
         engine::Console::Warning("language_UI row " + std::to_string(list.size()) + " has no key; skipped");
@@ -12,6 +12,6 @@ void Language_UIContainer::AddRow(const BeanPtr& row) {
         engine::Console::Warning("language_UI key " + key + " repeated; the first row is kept");
         return;
     }
-    list.push_back(row);
-    dict.Add(key, row);
+    list.push_back(std::move(row));
+    dict.Add(key, list.back());
 }

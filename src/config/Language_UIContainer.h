@@ -8,5 +8,5 @@
 // text of the client with it.
 class Language_UIContainer : public TableContainer<Language_UIBean> {
 protected:
-    void AddRow(const BeanPtr& row) override;
+    void AddRow(BeanPtr row) override;
 };

@@ -71,6 +71,8 @@ void SrcFactory::Reset() {
 
 std::vector<TableLoadFailure> SrcFactory::Load(const std::string& path, const std::string& suffix) {
     std::vector<TableLoadFailure> failures;
+    // Each table's bytes are read and dropped within its LoadAssetComplete.
+    DataFileLoader::ReuseScope reuse;
     for (const std::string& name : loadFileName) {
         if (auto failure = LoadAssetComplete(path, name, suffix)) failures.push_back(std::move(*failure));
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -184,17 +185,36 @@ protected:
     virtual void AfterRead() {}
 };
 
-// Base of the resolved rows `T_<name>Resolve`: made by their table's Init only, never read or written.
+// Base of the resolved rows `T_<name>Resolve`: made by their table only, never read or written. Each
+// gives `static void Take(T_<name>Resolve& r, T_<name>Bean& row)`, which fills r from a raw row that is
+// dropped right after (its texts and lists are moved, not copied; a Take that moves nothing takes the row
+// const), and `From(const T_<name>Bean&)`, the same for a row that stays (Copied).
 class ResolvedRow : public BeanExcel {
 public:
     bool ReadBuff(ByteBuffer&) override { return true; }
     bool WriteBuff(ByteBuffer&) override { return true; }
+
+protected:
+    // Take over the row itself where Take leaves it as it is, else over a copy.
+    template <class TResolve, class TBean>
+    static std::shared_ptr<TResolve> Copied(const TBean& row) {
+        auto r = std::make_shared<TResolve>();
+        if constexpr (requires { TResolve::Take(*r, row); }) {
+            TResolve::Take(*r, row);
+        } else {
+            TBean copy(row);
+            TResolve::Take(*r, copy);
+        }
+        return r;
+    }
 };
 
 // A column (or parsed value) with its getter named as the property and its setter:
 //     CFG_INT(Race, race)        gives   std::int32_t Race() const;  void SetRace(std::int32_t);
 //     CFG_TEXT(Name, name)       gives   const std::string& Name() const;  void SetName(std::string);
 //     CFG_VALUE(std::vector<std::int32_t>, BuffEffectList, buffEffectList)
+// Texts, values and lists also give `Take<Prop>()`, the member as an rvalue: assigning it moves the
+// member out (left empty). A resolved row's Take uses it on a raw row that is dropped right after.
 // The member itself stays private. The macro leaves the class in private access.
 #define CFG_INT(Prop, member)                                      \
 public:                                                            \
@@ -208,6 +228,7 @@ private:                                                           \
 public:                                                            \
     const std::string& Prop() const { return member; }             \
     void Set##Prop(std::string cfgValue) { member = std::move(cfgValue); } \
+    std::string&& Take##Prop() { return std::move(member); }       \
                                                                    \
 private:                                                           \
     std::string member;
@@ -216,6 +237,7 @@ private:                                                           \
 public:                                                            \
     const Type& Prop() const { return member; }                    \
     void Set##Prop(Type cfgValue) { member = std::move(cfgValue); } \
+    Type&& Take##Prop() { return std::move(member); }              \
                                                                    \
 private:                                                           \
     Type member{};
@@ -227,6 +249,7 @@ public:                                                            \
     const Type& Prop() const { return member; }                    \
     Type& Prop() { return member; }                                \
     void Set##Prop(Type cfgValue) { member = std::move(cfgValue); } \
+    Type&& Take##Prop() { return std::move(member); }              \
                                                                    \
 private:                                                           \
     Type member{};

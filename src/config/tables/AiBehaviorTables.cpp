@@ -4,17 +4,15 @@
 #include "engine/runtime/Boxed.h"
 #include "foundation/FLogger.h"
 
-std::shared_ptr<T_aiBehaviorResolve> T_aiBehaviorResolve::From(const T_aiBehaviorBean& row) {
-    auto r = std::make_shared<T_aiBehaviorResolve>();
-    r->id = row.Id();
-    r->send_time = row.Send_time();
-    r->send_id = row.Send_id();
-    r->rate = row.Rate();
+void T_aiBehaviorResolve::Take(T_aiBehaviorResolve& r, const T_aiBehaviorBean& row) {
+    r.id = row.Id();
+    r.send_time = row.Send_time();
+    r.send_id = row.Send_id();
+    r.rate = row.Rate();
     beanexcel::WithArrayCell(row.Delay_time(), CellSite::Of("delay_time", row.Id()), [&](const auto& delay) {
-        if (delay.Size() > 0) r->delay_timeList = std::array<std::int32_t, 2>{delay.At(0).AsInt(), delay.At(1).AsInt()};
+        if (delay.Size() > 0) r.delay_timeList = std::array<std::int32_t, 2>{delay.At(0).AsInt(), delay.At(1).AsInt()};
     });
-    r->send_content = BeanExcel::ParseJsonList(row.Send_content(), CellSite::Of("send_content", row.Id()));
-    return r;
+    r.send_content = BeanExcel::ParseJsonList(row.Send_content(), CellSite::Of("send_content", row.Id()));
 }
 
 void T_aiBehaviorContainer::Init() {
@@ -27,16 +25,15 @@ void T_aiBehaviorContainer::Init() {
     EndResolve();
 }
 
-std::shared_ptr<T_aiBehaviorOtherResolve> T_aiBehaviorOtherResolve::From(const T_aiBehaviorOtherBean& row) {
-    auto r = std::make_shared<T_aiBehaviorOtherResolve>();
-    r->id = row.Id();
+void T_aiBehaviorOtherResolve::Take(T_aiBehaviorOtherResolve& r, const T_aiBehaviorOtherBean& row) {
+    r.id = row.Id();
     beanexcel::WithArrayCell(row.Num(), CellSite::Of("num", row.Id()), [&](const auto& cell) {
-        for (const auto& pair : cell.Items()) r->weights.push_back(pair.At(1).AsInt());
+        for (const auto& pair : cell.Items()) r.weights.push_back(pair.At(1).AsInt());
     });
     for (const auto& [text, column] : {std::pair{&row.Expression(), "expression"}, std::pair{&row.Txt(), "txt"}}) {
         beanexcel::WithArrayCell(*text, CellSite::Of(column, row.Id()), [&](const auto& pairs) {
             // A repeated id throws the map's duplicate-key error, which fails the table.
-            for (const auto& pair : pairs.Items()) r->expressionDict.Add(pair.At(0).AsInt(), std::string(pair.At(1).AsText()));
+            for (const auto& pair : pairs.Items()) r.expressionDict.Add(pair.At(0).AsInt(), std::string(pair.At(1).AsText()));
         });
     }
     // Absent or not an array: both 0.
@@ -45,6 +42,5 @@ std::shared_ptr<T_aiBehaviorOtherResolve> T_aiBehaviorOtherResolve::From(const T
         overtimes[0] = remain.At(0).AsInt();
         overtimes[1] = remain.At(1).AsInt();
     });
-    r->overtimes = {overtimes[0], overtimes[1]};
-    return r;
+    r.overtimes = {overtimes[0], overtimes[1]};
 }

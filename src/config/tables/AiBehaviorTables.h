@@ -53,7 +53,8 @@ public:
         v.List("send_content", send_content);
     }
 
-    static std::shared_ptr<T_aiBehaviorResolve> From(const T_aiBehaviorBean& row);
+    static std::shared_ptr<T_aiBehaviorResolve> From(const T_aiBehaviorBean& row) { return Copied<T_aiBehaviorResolve>(row); }
+    static void Take(T_aiBehaviorResolve& r, const T_aiBehaviorBean& row);
 
     CFG_INT(Id, id)
     CFG_INT(Send_time, send_time)
@@ -121,7 +122,8 @@ public:
         v.List("weights", weights);
     }
 
-    static std::shared_ptr<T_aiBehaviorOtherResolve> From(const T_aiBehaviorOtherBean& row);
+    static std::shared_ptr<T_aiBehaviorOtherResolve> From(const T_aiBehaviorOtherBean& row) { return Copied<T_aiBehaviorOtherResolve>(row); }
+    static void Take(T_aiBehaviorOtherResolve& r, const T_aiBehaviorOtherBean& row);
 
     CFG_INT(Id, id)
     CFG_TEXT(Num, num)

@@ -105,7 +105,8 @@ public:
         v.List("battle_contentList", battle_contentList);
     }
 
-    static std::shared_ptr<T_battleResolve> From(const T_battleBean& row);
+    static std::shared_ptr<T_battleResolve> From(const T_battleBean& row) { return Copied<T_battleResolve>(row); }
+    static void Take(T_battleResolve& r, T_battleBean& row);
 
     CFG_INT(Id, id)
     CFG_TEXT(Name, name)
@@ -254,7 +255,8 @@ public:
         v.List("offsetpointList", offsetpointList);
     }
 
-    static std::shared_ptr<T_cardactionResolve> From(const T_cardactionBean& row);
+    static std::shared_ptr<T_cardactionResolve> From(const T_cardactionBean& row) { return Copied<T_cardactionResolve>(row); }
+    static void Take(T_cardactionResolve& r, const T_cardactionBean& row);
 
     CFG_INT(Id, id)
     CFG_INT(Card_type, card_type)
@@ -316,7 +318,8 @@ public:
         v.Int("pstn_id", pstn_id);
     }
 
-    static std::shared_ptr<T_cardsPositionResolve> From(const T_cardsPositionBean& row);
+    static std::shared_ptr<T_cardsPositionResolve> From(const T_cardsPositionBean& row) { return Copied<T_cardsPositionResolve>(row); }
+    static void Take(T_cardsPositionResolve& r, const T_cardsPositionBean& row);
 
     CFG_INT(Id, id)
     CFG_VALUE(std::vector<std::int32_t>, Position, position)

@@ -49,7 +49,8 @@ public:
         v.Float("card_y", card_y);
     }
 
-    static std::shared_ptr<T_cardDateRateResolve> From(const T_cardDateRateBean& row);
+    static std::shared_ptr<T_cardDateRateResolve> From(const T_cardDateRateBean& row) { return Copied<T_cardDateRateResolve>(row); }
+    static void Take(T_cardDateRateResolve& r, const T_cardDateRateBean& row);
 
     CFG_INT(Id, id)
     CFG_VALUE(float, Long_card, long_card)
@@ -115,7 +116,8 @@ public:
         v.List("cardIDList", cardIDList);
     }
 
-    static std::shared_ptr<T_cardRecommendResolve> From(const T_cardRecommendBean& row);
+    static std::shared_ptr<T_cardRecommendResolve> From(const T_cardRecommendBean& row) { return Copied<T_cardRecommendResolve>(row); }
+    static void Take(T_cardRecommendResolve& r, T_cardRecommendBean& row);
 
     CFG_INT(Id, id)
     CFG_TEXT(Name, name)
@@ -188,7 +190,8 @@ public:
         NestedField(v, "typecardList", typecardList);
     }
 
-    static std::shared_ptr<T_cardshowResolve> From(const T_cardshowBean& row);
+    static std::shared_ptr<T_cardshowResolve> From(const T_cardshowBean& row) { return Copied<T_cardshowResolve>(row); }
+    static void Take(T_cardshowResolve& r, T_cardshowBean& row);
 
     CFG_INT(Id, id)
     CFG_INT(One, one)
@@ -247,7 +250,8 @@ public:
         NestedField(v, "giftList", giftList);
     }
 
-    static std::shared_ptr<T_deckgiftResolve> From(const T_deckgiftBean& row);
+    static std::shared_ptr<T_deckgiftResolve> From(const T_deckgiftBean& row) { return Copied<T_deckgiftResolve>(row); }
+    static void Take(T_deckgiftResolve& r, T_deckgiftBean& row);
 
     CFG_INT(Id, id)
     CFG_TEXT(Gift, gift)
@@ -297,7 +301,8 @@ public:
         NestedField(v, "rewardList", rewardList);
     }
 
-    static std::shared_ptr<T_integralResolve> From(const T_integralBean& row);
+    static std::shared_ptr<T_integralResolve> From(const T_integralBean& row) { return Copied<T_integralResolve>(row); }
+    static void Take(T_integralResolve& r, T_integralBean& row);
 
     CFG_INT(Id, id)
     CFG_INT(Condition, condition)

@@ -179,7 +179,8 @@ public:
 
     // Fails (engine::FormatError) on a reward cell that is not JSON, whose top level is not an array, or
     // whose first entry is not an array; the container catches it.
-    static std::shared_ptr<T_unionWeekTaskResolve> From(const T_unionWeekTaskBean& row);
+    static std::shared_ptr<T_unionWeekTaskResolve> From(const T_unionWeekTaskBean& row) { return Copied<T_unionWeekTaskResolve>(row); }
+    static void Take(T_unionWeekTaskResolve& r, const T_unionWeekTaskBean& row);
 
     CFG_INT(Id, id)
     CFG_INT(Task_id, task_id)

@@ -1,26 +1,22 @@
 #include "config/tables/PlayerTables.h"
 
-std::shared_ptr<T_headResolve> T_headResolve::From(const T_headBean& row) {
-    auto r = std::make_shared<T_headResolve>();
-    r->id = row.Id();
-    r->type = row.Type();
-    r->cardId = row.CardId();
-    r->size = row.Size();
-    r->limitTime = row.LimitTime();
-    r->unlock = row.Unlock();
-    r->unlockList = BeanExcel::ParseJsonList(row.Unlock(), CellSite::Of("unlock", row.Id()));
-    r->unlock_txt = row.Unlock_txt();
-    return r;
+void T_headResolve::Take(T_headResolve& r, T_headBean& row) {
+    r.id = row.Id();
+    r.type = row.Type();
+    r.size = row.Size();
+    r.limitTime = row.LimitTime();
+    r.unlockList = BeanExcel::ParseJsonList(row.Unlock(), CellSite::Of("unlock", row.Id()));
+    r.cardId = row.TakeCardId();
+    r.unlock = row.TakeUnlock();
+    r.unlock_txt = row.TakeUnlock_txt();
 }
 
-std::shared_ptr<T_buttonLockResolve> T_buttonLockResolve::From(const T_buttonLockBean& row) {
-    auto r = std::make_shared<T_buttonLockResolve>();
-    r->id = row.Id();
-    r->reward = row.Reward();
-    r->unlockList = BeanExcel::ParseJsonList(row.ModelID(), CellSite::Of("modelID", row.Id()));
-    r->num = row.Num();
-    r->icon = row.Icon();
-    return r;
+void T_buttonLockResolve::Take(T_buttonLockResolve& r, T_buttonLockBean& row) {
+    r.id = row.Id();
+    r.unlockList = BeanExcel::ParseJsonList(row.ModelID(), CellSite::Of("modelID", row.Id()));
+    r.num = row.Num();
+    r.reward = row.TakeReward();
+    r.icon = row.TakeIcon();
 }
 
 void T_globalContainer::Init() {

@@ -72,7 +72,8 @@ public:
         v.String("unlock_txt", unlock_txt);
     }
 
-    static std::shared_ptr<T_headResolve> From(const T_headBean& row);
+    static std::shared_ptr<T_headResolve> From(const T_headBean& row) { return Copied<T_headResolve>(row); }
+    static void Take(T_headResolve& r, T_headBean& row);
 
     CFG_INT(Id, id)
     CFG_INT(Type, type)
@@ -165,7 +166,8 @@ public:
         v.String("icon", icon);
     }
 
-    static std::shared_ptr<T_buttonLockResolve> From(const T_buttonLockBean& row);
+    static std::shared_ptr<T_buttonLockResolve> From(const T_buttonLockBean& row) { return Copied<T_buttonLockResolve>(row); }
+    static void Take(T_buttonLockResolve& r, T_buttonLockBean& row);
 
     CFG_INT(Id, id)
     CFG_TEXT(Reward, reward)

@@ -18,13 +18,11 @@ void T_campaignmapBean::AfterRead() {
 
 void T_energyBean::AfterRead() { priceList = ParseJsonList(price, CellSite::Of("price", id)); }
 
-std::shared_ptr<T_energyResolve> T_energyResolve::From(const T_energyBean& row) {
-    auto r = std::make_shared<T_energyResolve>();
-    r->id = row.Id();
-    r->energy = row.Energy();
+void T_energyResolve::Take(T_energyResolve& r, T_energyBean& row) {
+    r.id = row.Id();
+    r.energy = row.Energy();
     // The row parsed the same cell while it was read; taking its list keeps a misshapen cell to one warning.
-    r->priceList = row.PriceList();
-    return r;
+    r.priceList = row.TakePriceList();
 }
 
 void T_oceanlibraryBean::AfterRead() {

@@ -168,7 +168,8 @@ public:
         v.List("priceList", priceList);
     }
 
-    static std::shared_ptr<T_energyResolve> From(const T_energyBean& row);
+    static std::shared_ptr<T_energyResolve> From(const T_energyBean& row) { return Copied<T_energyResolve>(row); }
+    static void Take(T_energyResolve& r, T_energyBean& row);
 
     CFG_INT(Id, id)
     CFG_TEXT(Price, price)

@@ -79,7 +79,8 @@ public:
         v.List("rewardNum", rewardNum);
     }
 
-    static std::shared_ptr<T_arenaRankResolve> From(const T_arenaRankBean& row);
+    static std::shared_ptr<T_arenaRankResolve> From(const T_arenaRankBean& row) { return Copied<T_arenaRankResolve>(row); }
+    static void Take(T_arenaRankResolve& r, T_arenaRankBean& row);
 
     CFG_INT(Id, id)
     CFG_TEXT(Rank, rank)
@@ -195,7 +196,8 @@ public:
         NestedField(v, "rewardLists", rewardLists);
     }
 
-    static std::shared_ptr<T_funMatchResolve> From(const T_funMatchBean& row);
+    static std::shared_ptr<T_funMatchResolve> From(const T_funMatchBean& row) { return Copied<T_funMatchResolve>(row); }
+    static void Take(T_funMatchResolve& r, T_funMatchBean& row);
 
     CFG_INT(Id, id)
     CFG_TEXT(Name, name)
@@ -265,7 +267,8 @@ public:
         v.String("times", times);
     }
 
-    static std::shared_ptr<T_goldMatchRewardResolve> From(const T_goldMatchRewardBean& row);
+    static std::shared_ptr<T_goldMatchRewardResolve> From(const T_goldMatchRewardBean& row) { return Copied<T_goldMatchRewardResolve>(row); }
+    static void Take(T_goldMatchRewardResolve& r, T_goldMatchRewardBean& row);
 
     CFG_INT(Id, id)
     CFG_TEXT(Reward, reward)
@@ -393,7 +396,8 @@ public:
         NestedField(v, "enter2List", enter2List);
     }
 
-    static std::shared_ptr<T_boxMatchResolve> From(const T_boxMatchBean& row);
+    static std::shared_ptr<T_boxMatchResolve> From(const T_boxMatchBean& row) { return Copied<T_boxMatchResolve>(row); }
+    static void Take(T_boxMatchResolve& r, T_boxMatchBean& row);
 
     CFG_INT(Id, id)
     CFG_TEXT(Enter1, enter1)
@@ -448,7 +452,8 @@ public:
         NestedField(v, "costList", costList);
     }
 
-    static std::shared_ptr<T_boxcostResolve> From(const T_boxcostBean& row);
+    static std::shared_ptr<T_boxcostResolve> From(const T_boxcostBean& row) { return Copied<T_boxcostResolve>(row); }
+    static void Take(T_boxcostResolve& r, const T_boxcostBean& row);
 
     CFG_INT(Id, id)
     CFG_TEXT(Cost, cost)

@@ -97,7 +97,8 @@ public:
         v.Int("goods_price", goods_price);
     }
 
-    static std::shared_ptr<T_gemStoreResolve> From(const T_gemStoreBean& row);
+    static std::shared_ptr<T_gemStoreResolve> From(const T_gemStoreBean& row) { return Copied<T_gemStoreResolve>(row); }
+    static void Take(T_gemStoreResolve& r, T_gemStoreBean& row);
 
     CFG_TEXT(Id, id)
     CFG_TEXT(Name, name)
@@ -258,7 +259,8 @@ public:
         v.Int("lotteryType", lotteryType);
     }
 
-    static std::shared_ptr<T_cardshopResolve> From(const T_cardshopBean& row);
+    static std::shared_ptr<T_cardshopResolve> From(const T_cardshopBean& row) { return Copied<T_cardshopResolve>(row); }
+    static void Take(T_cardshopResolve& r, T_cardshopBean& row);
 
     CFG_INT(Id, id)
     CFG_TEXT(Name, name)
@@ -423,7 +425,8 @@ public:
         v.List("reward", reward);
     }
 
-    static std::shared_ptr<T_sumRechargeResolve> From(const T_sumRechargeBean& row);
+    static std::shared_ptr<T_sumRechargeResolve> From(const T_sumRechargeBean& row) { return Copied<T_sumRechargeResolve>(row); }
+    static void Take(T_sumRechargeResolve& r, const T_sumRechargeBean& row);
 
     CFG_INT(Id, id)
     CFG_INT(Num, num)

@@ -17,18 +17,16 @@ void T_taskrewardBean::AfterRead() {
     taskRewardLists = ParseJsonLists(taskReward, CellSite::Of("taskReward", id));
 }
 
-std::shared_ptr<T_activeResolve> T_activeResolve::From(const T_activeBean& row) {
-    auto r = std::make_shared<T_activeResolve>();
-    r->id = row.Id();
-    r->modelID = row.ModelID();
-    r->num = row.Num();
+void T_activeResolve::Take(T_activeResolve& r, const T_activeBean& row) {
+    r.id = row.Id();
+    r.modelID = row.ModelID();
+    r.num = row.Num();
     beanexcel::WithArrayCell(row.Reward(), CellSite::Of("reward", row.Id()), [&](const auto& cell) {
         for (const auto& pair : cell.Items()) {
-            r->rewardType.push_back(pair.At(0).AsInt());
-            r->rewardNum.push_back(pair.At(1).AsInt());
+            r.rewardType.push_back(pair.At(0).AsInt());
+            r.rewardNum.push_back(pair.At(1).AsInt());
         }
     });
-    return r;
 }
 
 void T_signinBean::AfterRead() { rewardList = ParseJsonLists(reward, CellSite::Of("reward", id)); }

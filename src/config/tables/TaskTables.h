@@ -118,7 +118,8 @@ public:
         v.List("rewardNum", rewardNum);
     }
 
-    static std::shared_ptr<T_activeResolve> From(const T_activeBean& row);
+    static std::shared_ptr<T_activeResolve> From(const T_activeBean& row) { return Copied<T_activeResolve>(row); }
+    static void Take(T_activeResolve& r, const T_activeBean& row);
 
     CFG_INT(Id, id)
     CFG_INT(ModelID, modelID)
