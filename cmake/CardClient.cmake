@@ -45,9 +45,11 @@ function(cardclient_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} cardclient_test_main)
     cardclient_precompile(${name} test)
-    # Test sources share little (each instantiates its own cases), so batches of 16 gain little, and the
-    # biggest test binaries' batches would end the build alone on one or two cores.
-    cardclient_unity_batch(8 ${name})
+    # Test sources take the tree's batch size, as the libraries do: above the engine a test batch spends much
+    # of its compile on the shared headers (the engine's objects, the app, the tables) and the templates they
+    # instantiate, once per batch. Under ASan one batch of 16 guild tests takes 26 % less CPU than the same
+    # sources in two of 8, the ui tests 8 %. A library that needs smaller test batches for memory says so
+    # after (cardclient_unity_batch).
     set_property(TARGET ${name} PROPERTY JOB_POOL_COMPILE cardclient_heavy_compile)
     # One label per binary: lists do not survive the discovery step's property parsing.
     set(labels "unit")
