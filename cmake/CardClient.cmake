@@ -51,6 +51,12 @@ function(cardclient_test name)
     # sources in two of 8, the ui tests 8 %. A library that needs smaller test batches for memory says so
     # after (cardclient_unity_batch).
     set_property(TARGET ${name} PROPERTY JOB_POOL_COMPILE cardclient_heavy_compile)
+    # ctest runs every case as a process of its own, thousands of starts a run. Under ASan a position-independent
+    # test binary spends a third of its start relocating its vtables and the sanitizer's global descriptors
+    # (0.16 against 0.11 s a start); linked position-dependent it starts with none to do.
+    if(CARDCLIENT_SANITIZE STREQUAL "asan")
+        target_link_options(${name} PRIVATE -no-pie)
+    endif()
     # One label per binary: lists do not survive the discovery step's property parsing.
     set(labels "unit")
     if(ARG_LABELS)
