@@ -26,6 +26,7 @@ function(cardclient_library name)
     endforeach()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC cardclient_options ${ARG_DEPS})
+    cardclient_precompile(${name} std)
     if(tests)
         cardclient_test(${name}_tests SOURCES ${tests} DEPS ${name})
     endif()
@@ -43,10 +44,19 @@ function(cardclient_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} cardclient_test_main)
-    # Test sources share little (each instantiates its own cases), so batches of 16 gain little, and the
-    # biggest test binaries' batches would end the build alone on one or two cores.
-    cardclient_unity_batch(8 ${name})
+    cardclient_precompile(${name} test)
+    # Test sources take the tree's batch size, as the libraries do: above the engine a test batch spends much
+    # of its compile on the shared headers (the engine's objects, the app, the tables) and the templates they
+    # instantiate, once per batch. Under ASan one batch of 16 guild tests takes 26 % less CPU than the same
+    # sources in two of 8, the ui tests 8 %. A library that needs smaller test batches for memory says so
+    # after (cardclient_unity_batch).
     set_property(TARGET ${name} PROPERTY JOB_POOL_COMPILE cardclient_heavy_compile)
+    # ctest runs every case as a process of its own, thousands of starts a run. Under ASan a position-independent
+    # test binary spends a third of its start relocating its vtables and the sanitizer's global descriptors
+    # (0.16 against 0.11 s a start); linked position-dependent it starts with none to do.
+    if(CARDCLIENT_SANITIZE STREQUAL "asan")
+        target_link_options(${name} PRIVATE -no-pie)
+    endif()
     # One label per binary: lists do not survive the discovery step's property parsing.
     set(labels "unit")
     if(ARG_LABELS)
@@ -60,6 +70,44 @@ function(cardclient_test name)
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS "${labels}" TIMEOUT 120
         DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# The headers every compile of a kind parses before its own: standard headers and, for the tests, GoogleTest.
+# Only headers from outside the project: they are self-contained and mean the same wherever they come first,
+# and a source still includes what it uses. A header of the project's own levels (the engine's objects, the
+# app, the tables) made a guild batch slower, not faster, under g++ (a 450 MB header to load into each
+# compile, 35 s to make), and would put one library's declarations into every source of the others.
+set(CARDCLIENT_PCH_std
+    <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <exception> <filesystem> <fstream>
+    <functional> <limits> <map> <memory> <mutex> <optional> <set> <span> <stdexcept> <string> <string_view>
+    <thread> <type_traits> <utility> <vector>)
+set(CARDCLIENT_PCH_test ${CARDCLIENT_PCH_std} <gtest/gtest.h>)
+
+# cardclient_precompile(TARGET std|test)
+# The target compiles with the precompiled headers of its kind. Each kind is made once per tree, by its owner
+# (engine_core for the libraries, cardclient_test_main for the test binaries: every target of the kind links
+# it, so the owner's defines and options are the common ones), and reused by every other target of the kind.
+# The compiler checks a reused header against each compile's options and defines (g++ through -Winvalid-pch,
+# an error under CARDCLIENT_WERROR; clang refuses a mismatched one), so a target whose options differ fails
+# loudly rather than compiling differently.
+function(cardclient_precompile target kind)
+    if(NOT CARDCLIENT_PCH)
+        return()
+    endif()
+    if(kind STREQUAL "std")
+        set(owner engine_core)
+    else()
+        set(owner cardclient_test_main)
+    endif()
+    if(target STREQUAL owner)
+        target_precompile_headers(${target} PRIVATE ${CARDCLIENT_PCH_${kind}})
+        # The compiler cache can keep clang's precompiled header only without its time stamp (gcc's has none).
+        if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+            target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+        endif()
+    else()
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    endif()
 endfunction()
 
 # cardclient_benchmark(NAME SOURCES f... DEPS d...)
