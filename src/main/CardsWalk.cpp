@@ -169,11 +169,10 @@ private:
         return nullptr;
     }
 
-    // The shown tile of `card`, or of the first card when `card` is 0.
-    static CardOfPlayer* ShownTile(CardControl& manager, std::int32_t card) {
+    static CardOfPlayer* FirstShownTile(CardControl& manager) {
         for (const auto& t : manager.displayCardList) {
             CardOfPlayer* shown = t.TryGet();
-            if (shown != nullptr && shown->Owner()->ActiveSelf() && (card == 0 || shown->CardId == card)) return shown;
+            if (shown != nullptr && shown->Owner()->ActiveSelf()) return shown;
         }
         return nullptr;
     }
@@ -202,7 +201,7 @@ private:
     // A finger taps the first collection tile where it is on screen, once nothing covers it.
     Step TapCard() {
         CardControl* manager = CardControl::Instance.Get();
-        CardOfPlayer* tile = manager != nullptr ? ShownTile(*manager, 0) : nullptr;
+        CardOfPlayer* tile = manager != nullptr ? FirstShownTile(*manager) : nullptr;
         if (tile == nullptr || !tile->UIUICardCommonForm) return Fail("no collection card to tap");
         std::string why;
         const std::optional<engine::Vector2> at = WalkFinger::Reach(tile->UIUICardCommonForm->Owner(), why);
