@@ -1,6 +1,7 @@
 #include "main/CardsWalk.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,11 +24,15 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Selectable.h"
+#include "main/WalkFinger.h"
 #include "ui/dialogs/MessageBoxWin.h"
 
 namespace cardclient {
 
 namespace cardswalk {
+
+// Frames a finger waits for its tile to come out from under whatever covers it.
+constexpr int kCoverFrames = 300;
 
 class CardsWalk : public Walk {
 public:
@@ -43,6 +48,8 @@ public:
             case Stage::AwaitEditor: return AwaitEditor(*cards);
             case Stage::AwaitQuestion: return AwaitQuestion();
             case Stage::AwaitSaved: return AwaitSaved(*cards);
+            case Stage::TapCard: return TapCard();
+            case Stage::ReleaseTap: return ReleaseTap();
             case Stage::AwaitDetail: return AwaitDetail();
             case Stage::AwaitRecomEntry: return AwaitRecomEntry();
             case Stage::AwaitRecomDeck: return AwaitRecomDeck(*cards);
@@ -58,6 +65,8 @@ public:
             case Stage::AwaitEditor: return "the create answer (104201) did not open the new deck in the editor";
             case Stage::AwaitQuestion: return "the save button did not ask about the short deck";
             case Stage::AwaitSaved: return "the save answer (104203) did not close the editor";
+            case Stage::TapCard: return "the collection card was not tapped";
+            case Stage::ReleaseTap: return "the finger did not leave the collection card";
             case Stage::AwaitDetail: return "the tapped collection card opened no detail view";
             case Stage::AwaitRecomEntry: return "the recommendation page listed no unlocked recommended deck";
             case Stage::AwaitRecomDeck: return "the create answer (104201) did not open the recommended deck in the editor";
@@ -67,7 +76,19 @@ public:
     }
 
 private:
-    enum class Stage { Open, AwaitTiles, AwaitEditor, AwaitQuestion, AwaitSaved, AwaitDetail, AwaitRecomEntry, AwaitRecomDeck, Failed };
+    enum class Stage {
+        Open,
+        AwaitTiles,
+        AwaitEditor,
+        AwaitQuestion,
+        AwaitSaved,
+        TapCard,
+        ReleaseTap,
+        AwaitDetail,
+        AwaitRecomEntry,
+        AwaitRecomDeck,
+        Failed
+    };
 
     Step Open(GameMain& lobby) {
         if (!lobby.m_UICardManager) return Step::Going;
@@ -119,30 +140,39 @@ private:
         }
         trace_("walk cards: the editor shows " + cards.deckInfo->Name + " with " + std::to_string(cards.deckCardNum()) +
                " cards");
-        std::shared_ptr<CardInfo> card = FreeCard(*manager);
-        if (!card && !cards.deckInfo->Deck.empty()) {
+        CardOfPlayer* tile = FreeTile(*manager);
+        if (tile == nullptr && !cards.deckInfo->Deck.empty()) {
             // The new deck took every owned copy: one goes back to the collection to be dropped in again.
             const std::int32_t back = cards.deckInfo->Deck.front();
             cards.RemoveCard(back);
             manager->RefreshCardAll(false);
             trace_("walk cards: card " + std::to_string(back) + " is taken out of the full collection's deck");
-            card = FreeCard(*manager);
+            tile = FreeTile(*manager);
         }
-        if (!card) return Fail("no collection card is free to add");
+        if (tile == nullptr) return Fail("no collection card is free to add");
+        // The drop onto the deck stays a direct call: the walk's finger taps, it does not drag yet.
         const std::int32_t before = cards.deckCardNum();
-        manager->SelectCardOnClick(card);
+        manager->SelectCardOnClick(tile->cardInfo);
         if (cards.deckCardNum() != before + 1) return Fail("the dropped card was not added");
-        trace_("walk cards: card " + std::to_string(card->GetCardID()) + " is added; the deck holds " +
+        trace_("walk cards: card " + std::to_string(tile->CardId) + " is added; the deck holds " +
                std::to_string(cards.deckCardNum()));
         if (engine::Button* save = manager->AddDeckBtn.TryGet()) save->Press();
         stage_ = cards.deckCardNum() >= CardSystem::DeckMaxNum ? Stage::AwaitSaved : Stage::AwaitQuestion;
         return Step::Going;
     }
 
-    static std::shared_ptr<CardInfo> FreeCard(CardControl& manager) {
+    static CardOfPlayer* FreeTile(CardControl& manager) {
         for (const auto& tile : manager.displayCardList) {
             CardOfPlayer* t = tile.TryGet();
-            if (t != nullptr && t->Owner()->ActiveSelf() && t->cardInfo && t->cardInfo->CardNum >= 1) return t->cardInfo;
+            if (t != nullptr && t->Owner()->ActiveSelf() && t->cardInfo && t->cardInfo->CardNum >= 1) return t;
+        }
+        return nullptr;
+    }
+
+    static CardOfPlayer* FirstShownTile(CardControl& manager) {
+        for (const auto& t : manager.displayCardList) {
+            CardOfPlayer* shown = t.TryGet();
+            if (shown != nullptr && shown->Owner()->ActiveSelf()) return shown;
         }
         return nullptr;
     }
@@ -160,20 +190,35 @@ private:
     }
 
     Step AwaitSaved(CardSystem& cards) {
-        CardControl* manager = CardControl::Instance.Get();
+        const CardControl* manager = CardControl::Instance.Get();
         if (manager == nullptr || manager->isSaveCardPage || !cards.IsSaving()) return Step::Going;
         trace_("walk cards: the deck is saved and the deck list shows again");
-        CardOfPlayer* tile = nullptr;
-        for (const auto& t : manager->displayCardList) {
-            if (CardOfPlayer* shown = t.TryGet(); shown != nullptr && shown->Owner()->ActiveSelf()) {
-                tile = shown;
-                break;
-            }
+        frames_ = 0;
+        stage_ = Stage::TapCard;
+        return Step::Going;
+    }
+
+    // A finger taps the first collection tile where it is on screen, once nothing covers it.
+    Step TapCard() {
+        CardControl* manager = CardControl::Instance.Get();
+        CardOfPlayer* tile = manager != nullptr ? FirstShownTile(*manager) : nullptr;
+        if (tile == nullptr || !tile->UIUICardCommonForm) return Fail("no collection card to tap");
+        std::string why;
+        const std::optional<engine::Vector2> at = WalkFinger::Reach(tile->UIUICardCommonForm->Owner(), why);
+        if (!at) {
+            if (frames_++ == 0) trace_("walk cards: collection card " + std::to_string(tile->CardId) + " waits: " + why);
+            if (frames_ < kCoverFrames) return Step::Going;
+            return Fail("collection card " + std::to_string(tile->CardId) + " cannot be tapped: " + why);
         }
-        if (tile == nullptr) return Fail("no collection card to tap");
         tappedCard_ = tile->CardId;
-        tile->ClickCard();
-        trace_("walk cards: collection card " + std::to_string(tappedCard_) + " is tapped");
+        finger_.Down(*at);
+        trace_("walk cards: collection card " + std::to_string(tappedCard_) + " is tapped at " + finger_.Where());
+        stage_ = Stage::ReleaseTap;
+        return Step::Going;
+    }
+
+    Step ReleaseTap() {
+        finger_.Up();
         stage_ = Stage::AwaitDetail;
         return Step::Going;
     }
@@ -240,6 +285,8 @@ private:
     Stage stage_ = Stage::Open;
     std::size_t decksBefore_ = 0;
     std::int32_t tappedCard_ = 0;
+    int frames_ = 0;
+    WalkFinger finger_;
     std::int32_t recomId_ = 0;
     std::string failure_;
 };

@@ -7,13 +7,10 @@
 #include "app/lobby/GameMain.h"
 #include "cards/ui/CardDetailShow.h"
 #include "config/tables/ShopTables.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputDriver.h"
-#include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/runtime/App.h"
 #include "engine/ui/Selectable.h"
+#include "main/WalkFinger.h"
 #include "shop/packs/CardInPack.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/CardPackAni.h"
@@ -35,55 +32,6 @@ namespace shopwalk {
 // purchase request has to go out.
 constexpr int kCoverFrames = 300;
 constexpr int kSendFrames = 30;
-
-// A player's finger: a press at an object's screen point, the release a frame later. The walk runs inside
-// a frame, so it injects the input the next frame's event system reads (a touch on a phone, the left mouse
-// button elsewhere) instead of stepping frames as the input driver's own taps do.
-class Finger {
-public:
-    // The object's screen point when the object is the front hit there (or holds it); else none, with what
-    // is in front or why there is no point in `why`.
-    static std::optional<engine::Vector2> Reach(const engine::SceneObject* target, std::string& why) {
-        const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(target);
-        const engine::UiInput* events = engine::UiInput::Current();
-        if (!at || events == nullptr) {
-            why = events == nullptr ? "no event system" : "no screen point";
-            return std::nullopt;
-        }
-        const engine::SceneObject* top = events->HitTestTop(*at).Object();
-        for (const engine::Transform* t = top != nullptr ? top->GetTransform() : nullptr; t; t = t->Parent()) {
-            if (t->Owner() == target) return at;
-        }
-        why = (top != nullptr ? top->Name() : std::string("nothing")) + " is in front";
-        return std::nullopt;
-    }
-
-    void Down(engine::Vector2 at) {
-        at_ = at;
-        if (engine::App::IsMobile()) {
-            engine::Input::InjectTouchDown(id_, at);
-        } else {
-            engine::Input::InjectMousePosition(at);
-            engine::Input::InjectMouseButton(0, true);
-        }
-    }
-
-    void Up() {
-        if (engine::App::IsMobile()) {
-            engine::Input::InjectTouchUp(id_++);
-        } else {
-            engine::Input::InjectMouseButton(0, false);
-        }
-    }
-
-    std::string Where() const {
-        return "(" + std::to_string(static_cast<int>(at_.x)) + ", " + std::to_string(static_cast<int>(at_.y)) + ")";
-    }
-
-private:
-    engine::Vector2 at_;
-    int id_ = 0;
-};
 
 class ShopWalk : public Walk {
 public:
@@ -151,7 +99,7 @@ private:
         UIChangeScale* button = lobby.BtnList.empty() ? nullptr : lobby.BtnList[0].TryGet();
         if (button == nullptr) return Fail("the lobby has no shop button");
         std::string why;
-        const std::optional<engine::Vector2> at = Finger::Reach(button->Owner(), why);
+        const std::optional<engine::Vector2> at = WalkFinger::Reach(button->Owner(), why);
         if (!at) {
             if (frames_++ == 0) trace_("walk shop: the lobby's shop button waits: " + why);
             if (frames_ < kCoverFrames) return Step::Going;
@@ -204,7 +152,7 @@ private:
         engine::Button* gold = item->goldBtn.TryGet();
         if (gold == nullptr || !gold->IsInteractable()) return Fail("pack 1 has no gold button to tap");
         std::string why;
-        const std::optional<engine::Vector2> at = Finger::Reach(gold->Owner(), why);
+        const std::optional<engine::Vector2> at = WalkFinger::Reach(gold->Owner(), why);
         if (!at) {
             if (frames_++ == 0) trace_("walk shop: pack 1's gold button waits: " + why);
             if (frames_ < kCoverFrames) return Step::Going;
@@ -359,7 +307,7 @@ private:
     }
 
     TraceFn trace_;
-    Finger finger_;
+    WalkFinger finger_;
     int frames_ = 0;
     Stage stage_ = Stage::EnterShop;
     std::string failure_;

@@ -13,6 +13,7 @@ client_run "$1" "$2" "$3" --until lobby --walk cards
 expect_trace "walk cards: the recommendation page shows; deck tiles Starter" "the deck tiles of the card manager"
 expect_trace "walk cards: the editor shows" "the new deck in the editor"
 expect_trace "walk cards: card " "the card added to the deck"
+expect_trace " is tapped at (" "the collection card tapped where it is on screen"
 expect_trace "walk cards: the detail view shows card " "the card detail view"
 expect_trace "walk cards: the detail view is closed" "the card detail view closed"
 expect_trace "walk cards: the recommended deck 1 is opened" "the recommended deck's detail"

@@ -37,6 +37,8 @@
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenComponents.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -186,6 +188,11 @@ std::string RaceTitleKey(std::int32_t race) {
 void CardControl::OnCreated() {
     using namespace cardcontroldetail;
     Instance.Set(this);
+    // The manager opens on the UI root, so it draws and takes the pointer through its own canvas, seen by
+    // the UI camera as the lobby's canvas is (the drag layer's pointer-to-world mapping expects that view).
+    if (auto* canvas = Owner()->GetComponent<engine::Canvas>(); canvas != nullptr && UIManager::HasInstance()) {
+        canvas->worldCamera = engine::Ref<engine::Camera>(UIManager::Instance().UICamera());
+    }
     deckTemplate_ = CustomResources::GetTemplateByName(kDeckTemplate);
     createDeckTemplate_ = CustomResources::GetTemplateByName(kCreateDeckTemplate);
     maxDeckTemplate_ = CustomResources::GetTemplateByName(kMaxDeckTemplate);

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/CallLog.h"
 #include "cards/ui/CardManagerTestFixture.h"
 #include "config/CardInfo.h"
+#include "engine/device/Device.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/UiInput.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiTestSupport.h"
 
 namespace CardOfPlayer_test {
 
@@ -105,6 +112,82 @@ TEST_F(CardOfPlayerTest, TheRecommendedSignComparesCountsOfBothVariantsAndNeedsN
         tile->RefreshRecommendSign();
         EXPECT_EQ(tile->RecommendSignShown(), c.sign) << c.name;
     }
+}
+
+// The shipped manager on a 1280 x 720 camera canvas as the lobby's (world origin at the screen's centre,
+// one unit a pixel), driven as a finger would: each of the eight tiles' faces is
+// the front hit at its own screen point (no cover in the way), a tap there runs the tile's click and a
+// drag from it onto the deck side adds the card as the drag hooks do.
+TEST_F(CardOfPlayerTest, TheShippedTilesTakeTapsAndDragsAtTheirScreenPoints) {
+    engine::Canvas* canvas = engine::uitest::MakeCanvas("Canvas");
+    engine::Screen::SetResolution(1280, 720);
+    engine::SceneObject* eye = engine::SceneObject::Create("UICamera");
+    eye->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 360;
+    canvas->renderMode = engine::RenderMode::ScreenCamera;
+    canvas->worldCamera = camera;
+    canvas->planeDistance = 10;
+    canvas->UpdateRootRect();
+    engine::uitest::MakeEventSystem();
+    root->GetTransform()->SetParent(canvas->GetTransform(), false);
+    CardControl* m = Editing(5);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->displayCardList.size(), 8u);
+    cards->NewCardList.clear();
+    for (const auto& ref : m->displayCardList) {
+        if (CardOfPlayer* tile = ref.TryGet(); tile != nullptr && tile->cardInfo) cards->NewCardList.push_back(tile->CardId);
+    }
+    m->RefreshCardAll(false);
+    Frames(1);
+
+    std::vector<engine::Vector2> points;
+    for (std::size_t i = 0; i < m->displayCardList.size(); ++i) {
+        CardOfPlayer* tile = m->displayCardList[i].TryGet();
+        ASSERT_NE(tile, nullptr);
+        ASSERT_TRUE(tile->Owner()->ActiveInHierarchy()) << "tile " << i;
+        UICardCommonForm* face = tile->UIUICardCommonForm.TryGet();
+        ASSERT_NE(face, nullptr);
+        const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(face->Owner());
+        ASSERT_TRUE(at.has_value()) << "tile " << i;
+        EXPECT_GE(at->x, 0.0f);
+        EXPECT_LE(at->x, 1280.0f);
+        EXPECT_GE(at->y, 0.0f);
+        EXPECT_LE(at->y, 720.0f);
+        for (const engine::Vector2& other : points) EXPECT_NE(*at, other) << "tile " << i;
+        points.push_back(*at);
+        engine::SceneObject* top = engine::UiInput::Current()->HitTestTop(*at).Object();
+        ASSERT_NE(top, nullptr) << "tile " << i;
+        EXPECT_TRUE(top->GetTransform()->IsChildOf(face->Owner()->GetTransform()))
+            << "tile " << i << ": " << top->Name() << " is in front";
+    }
+
+    engine::InputDriver driver(Rt());
+    CardOfPlayer* tile = m->displayCardList[2].TryGet();
+    ASSERT_TRUE(Shown(tile->NewCardBg));
+    sent.clear();
+    GameCenter::gameMainSystem->PreCardPage = PreCardDetailPage::None;
+    driver.Press(points[2]);
+    driver.Release();
+    EXPECT_FALSE(Shown(tile->NewCardBg)) << "the tap ran the tile's click";
+    EXPECT_EQ(SentCount(104205), 1u);
+    EXPECT_EQ(GameCenter::gameMainSystem->PreCardPage, PreCardDetailPage::CardPackage);
+    EXPECT_TRUE(Shown(m->displayCardList[3]->NewCardBg)) << "only the tapped tile";
+
+    // A drag from the first free tile to the deck side drops its card into the deck.
+    tile = m->displayCardList[0].TryGet();
+    ASSERT_TRUE(tile->cardInfo);
+    ASSERT_GE(tile->cardInfo->CardNum, 1);
+    const std::int32_t before = cards->deckCardNum();
+    const std::optional<engine::Vector2> deckSide = engine::InputDriver::ScreenPointOf(m->CardChangeTran->Owner());
+    ASSERT_TRUE(deckSide.has_value());
+    sent.clear();
+    GameCenter::gameMainSystem->PreCardPage = PreCardDetailPage::None;
+    driver.Drag(points[0], *deckSide + engine::Vector2(120, 0), 6);
+    EXPECT_EQ(cards->deckCardNum(), before + 1) << "the drag hooks carried the card onto the deck";
+    EXPECT_EQ(SentCount(104205), 1u) << "the drag cleared the tile's new mark";
+    EXPECT_EQ(GameCenter::gameMainSystem->PreCardPage, PreCardDetailPage::None) << "no click follows a drag";
 }
 
 }  // namespace CardOfPlayer_test
