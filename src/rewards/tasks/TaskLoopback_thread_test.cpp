@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -81,7 +80,6 @@ protected:
 
     std::shared_ptr<welfaretest::Popups> popups = std::make_shared<welfaretest::Popups>();
     std::shared_ptr<CountingOverlay> overlay = std::make_shared<CountingOverlay>();
-    std::atomic<int> claimedTask{0};
 };
 
 TEST_F(TaskOnTheLinkTest, AClaimGoesOutOnTheLinkAndTheAnswerShowsTheRewardsAndMovesTheRowOn) {
@@ -95,9 +93,7 @@ TEST_F(TaskOnTheLinkTest, AClaimGoesOutOnTheLinkAndTheAnswerShowsTheRewardsAndMo
         liveness.WeekLiveness(30);
         c.Send(liveness);
     });
-    server->On(ReqTaskRewardMessage::ID, [this](LocalGameServer::Connection& c, const ServerRequest& request) {
-        auto asked = std::dynamic_pointer_cast<ReqTaskRewardMessage>(request.message);
-        claimedTask.store(asked ? asked->TaskId() : -1);
+    server->On(ReqTaskRewardMessage::ID, [](LocalGameServer::Connection& c, const ServerRequest&) {
         ResTaskRewardMessage answer;
         answer.Result(0);
         answer.Task(Info(2, 4, 1));
@@ -114,8 +110,13 @@ TEST_F(TaskOnTheLinkTest, AClaimGoesOutOnTheLinkAndTheAnswerShowsTheRewardsAndMo
 
     TaskDetail* row = RowOf(*screen, 2);
     row->taskBtn->Press();
-    ASSERT_TRUE(server->WaitForRequest(ReqTaskRewardMessage::ID).has_value());
-    EXPECT_EQ(claimedTask.load(), 2);
+    // The claim as the server read it: the server records a request before its handler runs, so a value the
+    // handler stores may not be there yet when the wait returns.
+    const auto claim = server->WaitForRequest(ReqTaskRewardMessage::ID);
+    ASSERT_TRUE(claim.has_value());
+    const auto asked = std::dynamic_pointer_cast<ReqTaskRewardMessage>(claim->message);
+    ASSERT_NE(asked, nullptr) << "the claim decodes as a task reward request";
+    EXPECT_EQ(asked->TaskId(), 2);
     ASSERT_TRUE(Pump([this] { return !popups->rewardPopups.empty(); }));
     EXPECT_EQ(popups->rewardPopups, std::vector<std::size_t>{1});
     EXPECT_TRUE(popups->buff) << "a task's rewards show with the buff flag";
