@@ -20,6 +20,8 @@
 #include "config/CardInfo.h"
 #include "config/DeckRecord.h"
 #include "config/tables/CardDisplayTables.h"
+#include "engine/device/Device.h"
+#include "engine/input/InputDriver.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
@@ -33,6 +35,10 @@ namespace cardswalk {
 
 // Frames a finger waits for its tile to come out from under whatever covers it.
 constexpr int kCoverFrames = 300;
+// A drag's moves, a frame apart, from the tile to the deck list.
+constexpr int kDragMoves = 8;
+// Frames after the release within which the drop must have added the card.
+constexpr int kDropFrames = 3;
 
 class CardsWalk : public Walk {
 public:
@@ -46,6 +52,10 @@ public:
             case Stage::Open: return Open(*lobby);
             case Stage::AwaitTiles: return AwaitTiles(*cards);
             case Stage::AwaitEditor: return AwaitEditor(*cards);
+            case Stage::PressCard: return PressCard();
+            case Stage::MoveCard: return MoveCard();
+            case Stage::DropCard: return DropCard();
+            case Stage::AwaitAdded: return AwaitAdded(*cards);
             case Stage::AwaitQuestion: return AwaitQuestion();
             case Stage::AwaitSaved: return AwaitSaved(*cards);
             case Stage::TapCard: return TapCard();
@@ -60,9 +70,13 @@ public:
 
     std::string Waiting() const override {
         switch (stage_) {
-            case Stage::Open: return "the lobby made no card manager";
+            case Stage::Open: return "the lobby made no card manager, or it did not start";
             case Stage::AwaitTiles: return "the card manager did not show the recommendation page and the deck tiles";
             case Stage::AwaitEditor: return "the create answer (104201) did not open the new deck in the editor";
+            case Stage::PressCard: return "the collection card was not pressed";
+            case Stage::MoveCard: return "the finger did not carry the collection card";
+            case Stage::DropCard: return "the finger did not let the collection card go";
+            case Stage::AwaitAdded: return "the dropped card was not added";
             case Stage::AwaitQuestion: return "the save button did not ask about the short deck";
             case Stage::AwaitSaved: return "the save answer (104203) did not close the editor";
             case Stage::TapCard: return "the collection card was not tapped";
@@ -80,6 +94,10 @@ private:
         Open,
         AwaitTiles,
         AwaitEditor,
+        PressCard,
+        MoveCard,
+        DropCard,
+        AwaitAdded,
         AwaitQuestion,
         AwaitSaved,
         TapCard,
@@ -90,8 +108,18 @@ private:
         Failed
     };
 
+    // The lobby makes the manager while it starts, and the manager hides itself when it starts, a frame
+    // later: shown before that, it would hide again at once. The lobby's first frame can already be the
+    // walk's (when the sign-in's last request has gone out in time), so the button is pressed only once
+    // the manager has started.
     Step Open(GameMain& lobby) {
         if (!lobby.m_UICardManager) return Step::Going;
+        const CardControl* manager = CardControl::Instance.Get();
+        if (manager == nullptr || !manager->IsStarted()) {
+            if (!toldUnstarted_) trace_("walk cards: the card manager waits for its start");
+            toldUnstarted_ = true;
+            return Step::Going;
+        }
         trace_("walk cards: the card manager button is pressed");
         lobby.EnterDeckManager(nullptr);
         stage_ = Stage::AwaitTiles;
@@ -150,21 +178,111 @@ private:
             tile = FreeTile(*manager);
         }
         if (tile == nullptr) return Fail("no collection card is free to add");
-        // The drop onto the deck stays a direct call: the walk's finger taps, it does not drag yet.
-        const std::int32_t before = cards.deckCardNum();
-        manager->SelectCardOnClick(tile->cardInfo);
-        if (cards.deckCardNum() != before + 1) return Fail("the dropped card was not added");
-        trace_("walk cards: card " + std::to_string(tile->CardId) + " is added; the deck holds " +
+        draggedCard_ = tile->CardId;
+        deckBefore_ = cards.deckCardNum();
+        frames_ = 0;
+        lastDrop_.reset();
+        stage_ = Stage::PressCard;
+        return Step::Going;
+    }
+
+    // A finger carries a free collection card onto the editor's deck list, as a player adds one: pressed
+    // on the tile once nothing covers it and the editor has come to rest, moved in steps a frame apart,
+    // and let go over the deck.
+    Step PressCard() {
+        CardControl* manager = CardControl::Instance.Get();
+        if (manager == nullptr) return Fail("the card manager is gone");
+        CardOfPlayer* tile = ShownTileOf(*manager, draggedCard_);
+        if (tile == nullptr || !tile->UIUICardCommonForm) return Fail("collection card " + std::to_string(draggedCard_) + " is not shown");
+        std::string why;
+        const std::optional<engine::Vector2> at = WalkFinger::Reach(tile->UIUICardCommonForm->Owner(), why);
+        const std::optional<engine::Vector2> drop = DeckDrop(*manager, why);
+        // The editor slides in over the deck list: the drop point is taken once it stands still.
+        const bool still = drop && lastDrop_ && *drop == *lastDrop_;
+        lastDrop_ = drop;
+        if (drop && !still) why = "the editor is still moving";
+        if (!at || !still) {
+            // Said again only when what it waits for changes.
+            if (why != waitingFor_) trace_("walk cards: collection card " + std::to_string(draggedCard_) + " waits to be dragged: " + why);
+            waitingFor_ = why;
+            if (++frames_ < kCoverFrames) return Step::Going;
+            return Fail("collection card " + std::to_string(draggedCard_) + " cannot be dragged: " + why);
+        }
+        dragFrom_ = *at;
+        dragTo_ = *drop;
+        moves_ = 0;
+        finger_.Down(dragFrom_);
+        dragTrace_ = finger_.Where();
+        stage_ = Stage::MoveCard;
+        return Step::Going;
+    }
+
+    Step MoveCard() {
+        ++moves_;
+        const float t = static_cast<float>(moves_) / static_cast<float>(kDragMoves);
+        finger_.MoveTo(dragFrom_ + (dragTo_ - dragFrom_) * t);
+        if (moves_ >= kDragMoves) stage_ = Stage::DropCard;
+        return Step::Going;
+    }
+
+    Step DropCard() {
+        finger_.Up();
+        trace_("walk cards: collection card " + std::to_string(draggedCard_) + " is dragged from " + dragTrace_ + " to " +
+               finger_.Where());
+        frames_ = 0;
+        stage_ = Stage::AwaitAdded;
+        return Step::Going;
+    }
+
+    // The release is read by the next frame's event system, whose drop adds the card.
+    Step AwaitAdded(CardSystem& cards) {
+        CardControl* manager = CardControl::Instance.Get();
+        if (manager == nullptr) return Fail("the card manager is gone");
+        if (cards.deckCardNum() != deckBefore_ + 1) {
+            if (++frames_ <= kDropFrames) return Step::Going;
+            return Fail("the card dragged onto the deck was not added (the deck holds " + std::to_string(cards.deckCardNum()) + ")");
+        }
+        trace_("walk cards: card " + std::to_string(draggedCard_) + " is added; the deck holds " +
                std::to_string(cards.deckCardNum()));
         if (engine::Button* save = manager->AddDeckBtn.TryGet()) save->Press();
         stage_ = cards.deckCardNum() >= CardSystem::DeckMaxNum ? Stage::AwaitSaved : Stage::AwaitQuestion;
         return Step::Going;
     }
 
+    // The middle of the editor's deck list on screen, when it stands right of the divider and on screen.
+    static std::optional<engine::Vector2> DeckDrop(CardControl& manager, std::string& why) {
+        DeckDetail* editor = DeckDetail::Instance.Get();
+        engine::UiRect* list = editor != nullptr ? editor->CardInGroupTrans.TryGet() : nullptr;
+        engine::Transform* divider = manager.CardChangeTran.TryGet();
+        if (list == nullptr || divider == nullptr) {
+            why = "the editor has no deck list or the manager no divider";
+            return std::nullopt;
+        }
+        const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(list->Owner());
+        const std::optional<engine::Vector2> edge = engine::InputDriver::ScreenPointOf(divider->Owner());
+        if (!at || !edge || at->x <= edge->x || at->x >= static_cast<float>(engine::Screen::Width())) {
+            why = "the deck list is not on screen right of the divider";
+            return std::nullopt;
+        }
+        return at;
+    }
+
+    static CardOfPlayer* ShownTileOf(CardControl& manager, std::int32_t card) {
+        for (const auto& tile : manager.displayCardList) {
+            CardOfPlayer* t = tile.TryGet();
+            if (t != nullptr && t->Owner()->ActiveInHierarchy() && t->CardId == card && t->cardInfo) return t;
+        }
+        return nullptr;
+    }
+
     static CardOfPlayer* FreeTile(CardControl& manager) {
         for (const auto& tile : manager.displayCardList) {
             CardOfPlayer* t = tile.TryGet();
-            if (t != nullptr && t->Owner()->ActiveSelf() && t->cardInfo && t->cardInfo->CardNum >= 1) return t;
+            // A covered tile (no free copy, or a race the deck does not take) starts no drag.
+            if (t != nullptr && t->Owner()->ActiveSelf() && t->cardInfo && t->cardInfo->CardNum >= 1 && !t->isRaceLimit &&
+                !t->isNumLimit) {
+                return t;
+            }
         }
         return nullptr;
     }
@@ -285,7 +403,16 @@ private:
     Stage stage_ = Stage::Open;
     std::size_t decksBefore_ = 0;
     std::int32_t tappedCard_ = 0;
+    std::int32_t draggedCard_ = 0;
+    std::int32_t deckBefore_ = 0;
     int frames_ = 0;
+    int moves_ = 0;
+    engine::Vector2 dragFrom_;
+    engine::Vector2 dragTo_;
+    std::optional<engine::Vector2> lastDrop_;
+    std::string dragTrace_;
+    std::string waitingFor_;
+    bool toldUnstarted_ = false;
     WalkFinger finger_;
     std::int32_t recomId_ = 0;
     std::string failure_;

@@ -12,9 +12,10 @@
 
 namespace cardclient {
 
-// A player's finger for the walks: a press at an object's screen point, the release a frame later. A walk
-// runs inside a frame, so it injects the input the next frame's event system reads (a touch on a phone,
-// the left mouse button elsewhere) instead of stepping frames as the input driver's own taps do.
+// A player's finger for the walks: a press at an object's screen point, moves a frame apart, the release a
+// frame later. A walk runs inside a frame, so it injects the input the next frame's event system reads (a
+// touch on a phone, the left mouse button elsewhere) instead of stepping frames as the input driver's own
+// taps and drags do.
 class WalkFinger {
 public:
     // The object's screen point when the object is the front hit there (or holds it); else none, with what
@@ -43,6 +44,16 @@ public:
         } else {
             engine::Input::InjectMousePosition(at);
             engine::Input::InjectMouseButton(0, true);
+        }
+    }
+
+    // While down: the finger is at `at` for the next frame.
+    void MoveTo(engine::Vector2 at) {
+        at_ = at;
+        if (engine::App::IsMobile()) {
+            engine::Input::InjectTouchMove(id_, at);
+        } else {
+            engine::Input::InjectMousePosition(at);
         }
     }
 

@@ -172,6 +172,14 @@ Deck* MakeDeckTile(const std::shared_ptr<engine::Template>& tmpl, engine::Transf
     return tile;
 }
 
+// The engine sizes and places a root canvas for the screen in the next frame's UI pass, so a manager made
+// or shown this frame would still stand where the UI manager put it, one unit to the pixel at the origin.
+// Positions are read off it at once (the divider a drop is judged by, the panels' rest places), so it is
+// placed first.
+void PlaceOnScreen(engine::SceneObject* owner) {
+    if (auto* canvas = owner->GetComponent<engine::Canvas>(); canvas != nullptr && canvas->IsRoot()) canvas->UpdateRootRect();
+}
+
 }  // namespace cardcontroldetail
 
 std::string RaceTitleKey(std::int32_t race) {
@@ -244,6 +252,7 @@ void CardControl::OnCreated() {
 }
 
 void CardControl::OnStarted() {
+    cardcontroldetail::PlaceOnScreen(Owner());
     if (engine::Toggle* toggle = HideCommonToggle.TryGet()) toggle->SetIsOnWithoutNotify(false);
     if (engine::Transform* divider = CardChangeTran.TryGet()) xdistance = divider->Position().x;
     Initialization();
@@ -290,6 +299,7 @@ void CardControl::Initialization() {
 
 void CardControl::Show() {
     using namespace cardcontroldetail;
+    PlaceOnScreen(Owner());
     Initialization();
     if (engine::Toggle* t = HideCommonToggle.TryGet()) t->SetIsOnWithoutNotify(false);
     if (engine::Toggle* t = SelectUnitsToggle.TryGet()) t->SetIsOnWithoutNotify(true);

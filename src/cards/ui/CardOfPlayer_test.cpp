@@ -2,19 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/CallLog.h"
+#include "app/lobby/GameMain.h"
+#include "cards/CardHooksImpl.h"
 #include "cards/ui/CardManagerTestFixture.h"
 #include "config/CardInfo.h"
 #include "engine/device/Device.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/UiInput.h"
+#include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTestSupport.h"
+#include "ui/framework/UIManager.h"
 
 namespace CardOfPlayer_test {
 
@@ -132,6 +138,11 @@ TEST_F(CardOfPlayerTest, TheShippedTilesTakeTapsAndDragsAtTheirScreenPoints) {
     canvas->UpdateRootRect();
     engine::uitest::MakeEventSystem();
     root->GetTransform()->SetParent(canvas->GetTransform(), false);
+    // The lobby's root fills the screen, as the manager's panels anchored to its edges expect.
+    engine::UiRect* lobbyRect = root->GetTransform()->AsUiRect();
+    lobbyRect->SetAnchorMin({0, 0});
+    lobbyRect->SetAnchorMax({1, 1});
+    lobbyRect->SetSizeDelta({0, 0});
     CardControl* m = Editing(5);
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->displayCardList.size(), 8u);
@@ -188,6 +199,94 @@ TEST_F(CardOfPlayerTest, TheShippedTilesTakeTapsAndDragsAtTheirScreenPoints) {
     EXPECT_EQ(cards->deckCardNum(), before + 1) << "the drag hooks carried the card onto the deck";
     EXPECT_EQ(SentCount(104205), 1u) << "the drag cleared the tile's new mark";
     EXPECT_EQ(GameCenter::gameMainSystem->PreCardPage, PreCardDetailPage::None) << "no click follows a drag";
+}
+
+// The manager as the running client has it: opened on the UI root by the card hook (its own canvas, seen
+// by the UI root's camera, sized against its 1280 x 720 reference), beside a lobby canvas under the same
+// camera, on the client's screen and on others. A finger presses the first tile, moves over the editor's
+// deck list in eight steps and lets go: the card joins the deck. Let go over the collection, the deck stays.
+TEST_F(CardOfPlayerTest, ADragOntoTheDeckListAddsTheCardOnTheClientsScreens) {
+    const struct {
+        const char* name;
+        int width, height;
+    } cases[] = {
+        {"the client's screen", 1920, 1080},
+        {"the reference size", 1280, 720},
+        {"a wide phone", 2400, 1080},
+        {"a tablet", 2048, 1536},
+    };
+    UIManager::Initialize();
+    // The UI root's event system, switched on as the client's game states switch it on.
+    ASSERT_NE(UIManager::Instance().EventSystem(), nullptr);
+    UIManager::Instance().EventSystem()->Owner()->SetActive(true);
+    ASSERT_EQ(engine::UiInput::Current(), UIManager::Instance().EventSystem());
+    engine::Camera* camera = UIManager::Instance().UICamera();
+    ASSERT_NE(camera, nullptr);
+    engine::SceneObject* lobbyRoot = engine::SceneObject::CreateUi("UIGameMain");
+    lobbyRoot->GetTransform()->SetParent(UIManager::Instance().LevelRoot(UILevelDefine::KNone), false);
+    engine::SceneObject* lobbyCanvasObj = engine::SceneObject::CreateUi("GameMainCanvas");
+    lobbyCanvasObj->GetTransform()->SetParent(lobbyRoot->GetTransform(), false);
+    auto* lobbyCanvas = lobbyCanvasObj->AddComponent<engine::Canvas>();
+    lobbyCanvas->renderMode = engine::RenderMode::ScreenCamera;
+    lobbyCanvas->worldCamera = camera;
+    GameMain* lobby = lobbyRoot->AddComponent<GameMain>();
+    lobby->GameMainCanvasObj = lobbyCanvasObj;
+    lobby->GameMainCanvas = lobbyCanvas;
+    CardHooksImpl hooks;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Screen::SetResolution(c.width, c.height);
+        Frames(1);
+        engine::SceneObject* made = hooks.OpenCardControl();
+        ASSERT_NE(made, nullptr);
+        Frames(1);
+        CardControl* m = Editing(5);
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(CardSystem::isInDeckFace);
+        Frames(60);  // the editor's slide has ended
+        CardOfPlayer* tile = m->displayCardList[0].TryGet();
+        ASSERT_NE(tile, nullptr);
+        ASSERT_TRUE(tile->cardInfo);
+        ASSERT_GE(tile->cardInfo->CardNum, 1);
+        engine::SceneObject* face = tile->UIUICardCommonForm->Owner();
+        const std::optional<engine::Vector2> from = engine::InputDriver::ScreenPointOf(face);
+        const std::optional<engine::Vector2> divider = engine::InputDriver::ScreenPointOf(m->CardChangeTran->Owner());
+        const std::optional<engine::Vector2> deck = engine::InputDriver::ScreenPointOf(DeckDetail::Instance->CardInGroupTrans->Owner());
+        ASSERT_TRUE(from && divider && deck);
+        EXPECT_LT(from->x, divider->x) << "the tile stands left of the divider";
+        EXPECT_GT(deck->x, divider->x) << "the editor's deck list stands right of the divider";
+        EXPECT_LT(deck->x, static_cast<float>(c.width)) << "the editor's deck list is on screen";
+        engine::SceneObject* top = engine::UiInput::Current()->HitTestTop(*from).Object();
+        ASSERT_NE(top, nullptr);
+        ASSERT_TRUE(top->GetTransform()->IsChildOf(face->GetTransform())) << top->Name() << " is in front of the tile";
+        const std::int32_t card = tile->CardId;
+        const auto copies = [&] { return std::count(cards->deckInfo->Deck.begin(), cards->deckInfo->Deck.end(), card); };
+        const std::int32_t before = cards->deckCardNum();
+        const auto copiesBefore = copies();
+
+        engine::InputDriver driver(Rt());
+        driver.Press(*from);
+        driver.MoveTo(*deck, 8);
+        MoveCardInfo* layer = MoveCardInfo::Instance.Get();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_TRUE(Shown(layer->CardInDeckTrans)) << "over the deck the row look follows the finger";
+        EXPECT_FALSE(layer->BigCardShown());
+        driver.Release();
+        EXPECT_EQ(cards->deckCardNum(), before + 1) << "the dropped card joined the deck";
+        EXPECT_EQ(copies(), copiesBefore + 1);
+
+        const std::int32_t after = cards->deckCardNum();
+        driver.Press(*from);
+        driver.MoveTo(*from + engine::Vector2(0, -40), 8);
+        EXPECT_TRUE(layer->BigCardShown()) << "over the collection the big card follows the finger";
+        driver.Release();
+        EXPECT_EQ(cards->deckCardNum(), after) << "let go over the collection";
+
+        engine::SceneObject::DestroyImmediate(made);
+        Frames(1);
+        ASSERT_EQ(CardControl::Instance.Get(), nullptr);
+    }
+    engine::SceneObject::DestroyImmediate(lobbyRoot);
 }
 
 }  // namespace CardOfPlayer_test
