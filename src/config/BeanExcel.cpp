@@ -1,6 +1,8 @@
 #include "config/BeanExcel.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <type_traits>
 
 #include "config/JsonCell.h"
 #include "config/JsonCellScan.h"
@@ -95,47 +97,6 @@ bool ParseArrayCellWith(JsonCell (*parse)(std::string_view), const std::string& 
     return true;
 }
 
-// Reads an array's elements into `out` through `element`; on anything the scan does not take, the
-// partial result is dropped and the library parser `fallback` reads the cell.
-template <class Result, class Element>
-Result ScanOrFallback(const std::string& text, const CellSite& site,
-                      Result (*fallback)(const std::string&, const CellSite&), Element&& element) {
-    Result result;
-    if (text.empty()) return result;
-    JsonCellScan scan(text);
-    if (scan.StartsArray() && scan.Elements(1, [&] { return element(scan, result); }) && scan.Finish()) return result;
-    return fallback(text, site);
-}
-
-// Cell lists are short: room for a few elements at the first one spares the growth steps of 1, 2 and 4.
-template <class T>
-void RoomForFew(std::vector<T>& out) {
-    if (out.empty()) out.reserve(4);
-}
-
-// An element read as one value of an inner list: an array counts as the none value.
-template <class T, class Convert>
-bool ScanListValue(JsonCellScan& scan, std::vector<T>& out, int depth, Convert&& convert) {
-    RoomForFew(out);
-    if (scan.AtArray()) {
-        out.push_back(convert(JsonCellScan::Scalar{}));
-        return scan.Skip(depth);
-    }
-    JsonCellScan::Scalar value;
-    if (!scan.ReadScalar(value)) return false;
-    out.push_back(convert(value));
-    return true;
-}
-
-// An element read as an inner list: a value that is not an array gives an empty list.
-template <class T, class Convert>
-bool ScanInnerList(JsonCellScan& scan, std::vector<std::vector<T>>& out, Convert&& convert) {
-    RoomForFew(out);
-    auto& inner = out.emplace_back();
-    if (!scan.AtArray()) return scan.Skip(2);
-    return scan.Elements(2, [&] { return ScanListValue(scan, inner, 3, convert); });
-}
-
 // On an array at nesting `depth`: its first out.size() elements by the float rule into `out` (an array
 // among them counts 0, a missing one leaves its 0).
 bool ScanLeadingFloats(JsonCellScan& scan, int depth, std::span<float> out) {
@@ -149,8 +110,129 @@ bool ScanLeadingFloats(JsonCellScan& scan, int depth, std::span<float> out) {
     });
 }
 
-std::int32_t ScanInt(const JsonCellScan::Scalar& v) { return v.AsInt(); }
-std::string ScanText(const JsonCellScan::Scalar& v) { return std::string(v.AsText()); }
+// One value of a list (the reader on its first byte, `depth` the nesting of an array there): an array
+// counts as the none value.
+bool ScanIntValue(JsonCellScan& scan, int depth, std::int32_t& out) {
+    if (scan.AtArray()) {
+        out = 0;
+        return scan.Skip(depth);
+    }
+    return scan.ReadInt(out);
+}
+
+// As ScanIntValue by the text rule; the view is into the cell's text (or a literal for true and false).
+bool ScanTextValue(JsonCellScan& scan, int depth, std::string_view& out) {
+    if (scan.AtArray()) {
+        out = {};
+        return scan.Skip(depth);
+    }
+    JsonCellScan::Scalar value;
+    if (!scan.ReadScalar(value)) return false;
+    out = value.AsText();
+    return true;
+}
+
+// A point of a list of points: an array whose first two values are x and y (an array among them counts 0,
+// a missing one 0); `point` is false for anything else, which is no point.
+bool ScanPointValue(JsonCellScan& scan, int depth, CfgVector2& out, bool& point) {
+    point = scan.AtArray();
+    if (!point) return scan.Skip(depth);
+    float xy[2] = {0.0f, 0.0f};
+    const bool read = ScanLeadingFloats(scan, depth, xy);
+    out = CfgVector2{xy[0], xy[1]};
+    return read;
+}
+
+// A cell is read whole into storage kept from cell to cell on this thread before any list is made, so
+// each list of the result is allocated once, at its final size.
+struct ListScratch {
+    std::vector<std::int32_t> ints;
+    std::vector<std::string_view> texts;
+    std::vector<CfgVector2> points;
+    // Where each inner list ends in the flat storage.
+    std::vector<std::size_t> ends;
+};
+
+ListScratch& Scratch() {
+    thread_local ListScratch scratch;
+    return scratch;
+}
+
+// The values of the array at nesting `depth` (the reader on its '[') appended to `store`.
+template <class T, class Read>
+bool ScanValues(JsonCellScan& scan, int depth, std::vector<T>& store, Read&& read) {
+    return scan.Elements(depth, [&] { return read(scan, depth + 1, store.emplace_back()); });
+}
+
+// The array at nesting `depth` as a list of lists into `store` and `ends`: an element that is not an array
+// gives an empty inner list.
+template <class T, class Read>
+bool ScanLists(JsonCellScan& scan, int depth, std::vector<T>& store, std::vector<std::size_t>& ends, Read&& read) {
+    return scan.Elements(depth, [&] {
+        const bool ok = scan.AtArray() ? ScanValues(scan, depth + 1, store, read) : scan.Skip(depth + 1);
+        ends.push_back(store.size());
+        return ok;
+    });
+}
+
+// Runs `scan(reader)` over the whole text, which must be one top-level array and nothing else.
+template <class Scan>
+bool ScanCell(const std::string& text, Scan&& scan) {
+    JsonCellScan reader(text);
+    return reader.StartsArray() && scan(reader) && reader.Finish();
+}
+
+template <class Out, class T>
+std::vector<Out> MakeList(const std::vector<T>& store, std::size_t begin, std::size_t end) {
+    if constexpr (std::is_same_v<Out, T>) {
+        return std::vector<Out>(store.begin() + static_cast<std::ptrdiff_t>(begin),
+                                store.begin() + static_cast<std::ptrdiff_t>(end));
+    } else {
+        std::vector<Out> list;
+        list.reserve(end - begin);
+        for (std::size_t i = begin; i < end; ++i) list.emplace_back(store[i]);
+        return list;
+    }
+}
+
+template <class Out, class T>
+std::vector<std::vector<Out>> MakeLists(const std::vector<T>& store, const std::vector<std::size_t>& ends) {
+    std::vector<std::vector<Out>> lists;
+    lists.reserve(ends.size());
+    std::size_t begin = 0;
+    for (const std::size_t end : ends) {
+        lists.push_back(MakeList<Out>(store, begin, end));
+        begin = end;
+    }
+    return lists;
+}
+
+// A flat list cell: the single pass where it takes the text, else the library parser `fallback`.
+template <class Out, class T, class Read>
+std::vector<Out> ParseFlat(const std::string& text, const CellSite& site, std::vector<T>& store, Read&& read,
+                           std::vector<Out> (*fallback)(const std::string&, const CellSite&)) {
+    if (text.empty()) return {};
+    store.clear();
+    if (ScanCell(text, [&](JsonCellScan& scan) { return ScanValues(scan, 1, store, read); })) {
+        return MakeList<Out>(store, 0, store.size());
+    }
+    return fallback(text, site);
+}
+
+// A list-of-lists cell, as ParseFlat.
+template <class Out, class T, class Read>
+std::vector<std::vector<Out>> ParseNested(const std::string& text, const CellSite& site, std::vector<T>& store,
+                                          Read&& read,
+                                          std::vector<std::vector<Out>> (*fallback)(const std::string&, const CellSite&)) {
+    if (text.empty()) return {};
+    store.clear();
+    std::vector<std::size_t>& ends = Scratch().ends;
+    ends.clear();
+    if (ScanCell(text, [&](JsonCellScan& scan) { return ScanLists(scan, 1, store, ends, read); })) {
+        return MakeLists<Out>(store, ends);
+    }
+    return fallback(text, site);
+}
 
 }  // namespace
 
@@ -230,51 +312,71 @@ std::vector<std::vector<CfgVector2>> LibraryParsers::ParseCfgVector2Lists(const 
 }  // namespace beanexcel
 
 std::vector<std::int32_t> BeanExcel::ParseJsonList(const std::string& text, const CellSite& site) {
-    return beanexcel::ScanOrFallback(text, site, &beanexcel::LibraryParsers::ParseJsonList,
-                                     [](JsonCellScan& scan, std::vector<std::int32_t>& out) {
-                                         return beanexcel::ScanListValue(scan, out, 2, beanexcel::ScanInt);
-                                     });
+    return beanexcel::ParseFlat<std::int32_t>(text, site, beanexcel::Scratch().ints, beanexcel::ScanIntValue,
+                                              &beanexcel::LibraryParsers::ParseJsonList);
 }
 
 std::vector<std::vector<std::int32_t>> BeanExcel::ParseJsonLists(const std::string& text, const CellSite& site) {
-    return beanexcel::ScanOrFallback(text, site, &beanexcel::LibraryParsers::ParseJsonLists,
-                                     [](JsonCellScan& scan, std::vector<std::vector<std::int32_t>>& out) {
-                                         return beanexcel::ScanInnerList(scan, out, beanexcel::ScanInt);
-                                     });
+    return beanexcel::ParseNested<std::int32_t>(text, site, beanexcel::Scratch().ints, beanexcel::ScanIntValue,
+                                                &beanexcel::LibraryParsers::ParseJsonLists);
 }
 
 std::vector<std::string> BeanExcel::ParseStringJson(const std::string& text, const CellSite& site) {
-    return beanexcel::ScanOrFallback(text, site, &beanexcel::LibraryParsers::ParseStringJson,
-                                     [](JsonCellScan& scan, std::vector<std::string>& out) {
-                                         return beanexcel::ScanListValue(scan, out, 2, beanexcel::ScanText);
-                                     });
+    return beanexcel::ParseFlat<std::string>(text, site, beanexcel::Scratch().texts, beanexcel::ScanTextValue,
+                                             &beanexcel::LibraryParsers::ParseStringJson);
 }
 
 std::vector<std::vector<std::string>> BeanExcel::ParseJsonStringLists(const std::string& text,
                                                                       const CellSite& site) {
-    return beanexcel::ScanOrFallback(text, site, &beanexcel::LibraryParsers::ParseJsonStringLists,
-                                     [](JsonCellScan& scan, std::vector<std::vector<std::string>>& out) {
-                                         return beanexcel::ScanInnerList(scan, out, beanexcel::ScanText);
-                                     });
+    return beanexcel::ParseNested<std::string>(text, site, beanexcel::Scratch().texts, beanexcel::ScanTextValue,
+                                               &beanexcel::LibraryParsers::ParseJsonStringLists);
 }
 
 std::vector<std::vector<CfgVector2>> BeanExcel::ParseCfgVector2Lists(const std::string& text,
                                                                      const CellSite& site) {
-    return beanexcel::ScanOrFallback(
-        text, site, &beanexcel::LibraryParsers::ParseCfgVector2Lists,
-        [](JsonCellScan& scan, std::vector<std::vector<CfgVector2>>& out) {
-            beanexcel::RoomForFew(out);
-            auto& inner = out.emplace_back();
-            if (!scan.AtArray()) return scan.Skip(2);
-            return scan.Elements(2, [&] {
-                beanexcel::RoomForFew(inner);
-                // A point is an array: its first two values are x and y (an array among them counts 0, a
-                // missing one 0); anything else in the list is no point.
-                if (!scan.AtArray()) return scan.Skip(3);
-                float xy[2] = {0.0f, 0.0f};
-                const bool read = beanexcel::ScanLeadingFloats(scan, 3, xy);
-                inner.push_back(CfgVector2{xy[0], xy[1]});
-                return read;
-            });
+    // Only the points of an inner list are kept: its other values are read past.
+    auto readPoints = [](JsonCellScan& scan, int depth, std::vector<CfgVector2>& store) {
+        return scan.Elements(depth, [&] {
+            CfgVector2 value;
+            bool point = false;
+            const bool ok = beanexcel::ScanPointValue(scan, depth + 1, value, point);
+            if (point) store.push_back(value);
+            return ok;
         });
+    };
+    if (text.empty()) return {};
+    beanexcel::ListScratch& scratch = beanexcel::Scratch();
+    scratch.points.clear();
+    scratch.ends.clear();
+    const bool read = beanexcel::ScanCell(text, [&](JsonCellScan& scan) {
+        return scan.Elements(1, [&] {
+            const bool ok = scan.AtArray() ? readPoints(scan, 2, scratch.points) : scan.Skip(2);
+            scratch.ends.push_back(scratch.points.size());
+            return ok;
+        });
+    });
+    if (read) return beanexcel::MakeLists<CfgVector2>(scratch.points, scratch.ends);
+    return beanexcel::LibraryParsers::ParseCfgVector2Lists(text, site);
 }
+
+namespace beanexcel {
+
+bool ScanFirstElementLists(const std::string& text, std::vector<std::vector<std::int32_t>>& out) {
+    if (text.empty()) return false;
+    ListScratch& scratch = Scratch();
+    scratch.ints.clear();
+    scratch.ends.clear();
+    std::size_t index = 0;
+    const bool read = ScanCell(text, [&](JsonCellScan& scan) {
+        return scan.Elements(1, [&] {
+            if (index++ > 0) return scan.Skip(2);
+            // Element 0 that is not an array is the caller's to warn about, from the tree.
+            return scan.AtArray() && ScanLists(scan, 2, scratch.ints, scratch.ends, ScanIntValue);
+        });
+    });
+    if (!read || index == 0) return false;
+    out = MakeLists<std::int32_t>(scratch.ints, scratch.ends);
+    return true;
+}
+
+}  // namespace beanexcel

@@ -87,6 +87,11 @@ bool ParseArrayCell(const std::string& text, const CellSite& site, JsonCell& out
 void ParseLeadingFloats(const std::string& text, const CellSite& site, std::span<float> out);
 // The same over JsonCell::ParseWithLibrary.
 bool ParseArrayCellWithLibrary(const std::string& text, const CellSite& site, JsonCell& out);
+// The inner lists of element 0 of a top-level array cell, read in one pass as ParseJsonLists reads a
+// whole cell (the elements after it are only checked). False, with `out` untouched, for an absent cell,
+// one whose element 0 is missing or not an array, and any text the single pass does not take: the caller
+// then reads the cell's tree, with its warning or error.
+bool ScanFirstElementLists(const std::string& text, std::vector<std::vector<std::int32_t>>& out);
 
 // BeanExcel's JSON cell parsers through the JSON library's tree alone. The BeanExcel parsers read the
 // shapes the tables write in one pass, straight into the result, and hand every other cell to these, so

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/runtime/Errors.h"
+#include "foundation/ZlibInflate.h"
 
 std::unique_ptr<ByteBuffer> ByteBufferUtil::Decompress(ByteBuffer& buffer, std::size_t maxOutput) {
     return ByteBuffer::Inflate(buffer, maxOutput);
@@ -20,37 +21,18 @@ std::unique_ptr<ByteBuffer> ByteBufferUtil::Decompress(ByteBuffer& buffer, std::
 std::size_t ByteBufferUtil::DecompressInto(ByteBuffer& buffer, std::size_t maxOutput, std::vector<std::uint8_t>& out) {
     const std::span<const std::uint8_t> input = buffer.Unread();
     buffer.Position(buffer.Limit());
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) throw engine::FormatError("inflateInit failed");
-    struct End {
-        z_stream& s;
-        ~End() { inflateEnd(&s); }
-    } end{zs};
-    zs.next_in = const_cast<Bytef*>(input.data());
-    zs.avail_in = static_cast<uInt>(input.size());
-    // As ByteBuffer::Inflate: one byte over the cap is room enough to tell it was passed.
-    constexpr std::size_t kMaxBuffer = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
-    const std::size_t ceiling = std::min(maxOutput, kMaxBuffer - 1) + 1;
-    if (out.size() < std::min(ceiling, std::max<std::size_t>(input.size() * 4, 256))) {
-        out.resize(std::min(ceiling, std::max<std::size_t>(input.size() * 4, 256)));
-    }
-    std::size_t produced = 0;
+    ZlibInflate<engine::FormatError> zlib(input, maxOutput);
+    const std::size_t ceiling = zlib.Ceiling();
+    // As ByteBuffer::Inflate's first guess, for storage that holds less.
+    const std::size_t guess = std::min(ceiling, std::max<std::size_t>(input.size() * 4, 256));
+    if (out.size() < guess) out.resize(guess);
     for (;;) {
-        const std::size_t room = std::min(out.size(), ceiling) - produced;
-        zs.next_out = out.data() + produced;
-        zs.avail_out = static_cast<uInt>(std::min<std::size_t>(room, std::numeric_limits<uInt>::max()));
-        const uInt offered = zs.avail_out;
-        const int rc = inflate(&zs, Z_NO_FLUSH);
-        produced += offered - zs.avail_out;
-        if (produced > maxOutput) throw engine::FormatError("inflated data exceeds " + std::to_string(maxOutput) + " bytes");
-        if (rc == Z_STREAM_END) return produced;
-        if (rc != Z_OK && rc != Z_BUF_ERROR) {
-            throw engine::FormatError(std::string("inflate failed: ") + (zs.msg ? zs.msg : "malformed stream"));
-        }
-        // Room left over with the stream not ended: the input ran out first.
-        if (zs.avail_out > 0) throw engine::FormatError("inflate failed: truncated stream");
-        // Below the ceiling here (past the cap threw above), so there is room for at least one byte more.
-        if (produced == out.size()) out.resize(std::min(out.size() * 2, ceiling));
+        const std::size_t produced = zlib.Produced();
+        bool ended = false;
+        zlib.Step(out.data() + produced, std::min(out.size(), ceiling) - produced, ended);
+        if (ended) return zlib.Produced();
+        // Below the ceiling here (past the cap threw), so there is room for at least one byte more.
+        if (zlib.Produced() == out.size()) out.resize(std::min(out.size() * 2, ceiling));
     }
 }
 

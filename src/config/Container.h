@@ -237,7 +237,7 @@ public:
     void Init() override {
         if constexpr (kHasFrom) {
             BeginResolve();
-            for (const BeanPtr& row : list) AddResolved(TResolve::From(*row));
+            for (const BeanPtr& row : list) AddResolved(ResolveRow(*row));
             EndResolve();
         }
     }
@@ -251,6 +251,9 @@ public:
 protected:
     static constexpr bool kHasFrom = requires(const TBean& row) { TResolve::From(row); };
     static constexpr bool kTakes = requires(TResolve& resolved, TBean& row) { TResolve::Take(resolved, row); };
+    static constexpr bool kTakesAsItStands = requires(TResolve& resolved, const TBean& row) {
+        TResolve::Take(resolved, row);
+    };
 
     // False for a table whose own Init reads the raw rows, or that shows them, or whose rows log while
     // read as well as in From (resolving as read would interleave those lines): it reads every row first.
@@ -261,15 +264,27 @@ protected:
         dictResolve.Clear();
         listResolve.reserve(list.size());
         containerdetail::Presize(dictResolve, list.size());
+        if constexpr (kTakesAsItStands) {
+            resolveArena = std::make_shared<RowArena<TResolve>>(containerdetail::FirstRowBlock(list.size()));
+        }
+    }
+    // The resolved row of a raw row that stays (an Init between BeginResolve and EndResolve): made in the
+    // table's arena of resolved rows where Take reads the row as it stands, else by From.
+    ResolvePtr ResolveRow(const TBean& row) {
+        if constexpr (kTakesAsItStands) {
+            if (resolveArena) return containerdetail::TakeArenaRow(resolveArena, row);
+        }
+        return TResolve::From(row);
     }
     void AddResolved(const ResolvePtr& resolved) {
         listResolve.push_back(resolved);
         containerdetail::AddKeyed(dictResolve, resolved->Id(), resolved);
     }
-    // From here on only the resolved rows exist.
+    // From here on only the resolved rows exist (and they alone keep their arena).
     void EndResolve() {
         list.clear();
         dict.Clear();
+        resolveArena.reset();
     }
 
     // Reads and resolves row by row into a new list and map, shown only once every row is read. The
@@ -317,4 +332,7 @@ protected:
     std::vector<ResolvePtr> listResolve;
     Map<Key, ResolvePtr> dictResolve;
     std::int32_t version = 0;
+
+private:
+    std::shared_ptr<RowArena<TResolve>> resolveArena;
 };

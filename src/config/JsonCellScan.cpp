@@ -28,12 +28,18 @@ bool JsonCellScan::ReadWord(std::string_view word) {
 bool JsonCellScan::ReadNumber(Scalar& out) {
     const char* start = p_;
     auto digit = [this] { return p_ != end_ && *p_ >= '0' && *p_ <= '9'; };
-    if (p_ != end_ && *p_ == '-') ++p_;
+    const bool negative = p_ != end_ && *p_ == '-';
+    if (negative) ++p_;
     const char* intStart = p_;
+    // At most 18 digits are kept as an integer (checked below), so the magnitude fits 64 bits while read.
+    std::uint64_t magnitude = 0;
     if (p_ != end_ && *p_ == '0') {
         ++p_;
     } else if (digit()) {
-        while (digit()) ++p_;
+        while (digit()) {
+            magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p_ - '0');
+            ++p_;
+        }
     } else {
         return false;
     }
@@ -62,6 +68,13 @@ bool JsonCellScan::ReadNumber(Scalar& out) {
     out.text = std::string_view(start, static_cast<std::size_t>(p_ - start));
     // The library writes integers back from their value: only "-0" is not already in that form.
     if (!isFloat && out.text == "-0") out.text = "0";
+    // The number rule: a float reads 0 (its text is no whole number), an integer its value if it fits.
+    constexpr std::uint64_t kMaxPositive = 2147483647u;
+    out.number = 0;
+    if (!isFloat && magnitude <= kMaxPositive + (negative ? 1u : 0u)) {
+        out.number = negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude))
+                              : static_cast<std::int32_t>(magnitude);
+    }
     return true;
 }
 

@@ -15,14 +15,18 @@
 // other number keeps its own text, and a string's bytes must be well-formed UTF-8.
 class JsonCellScan {
 public:
-    enum class Kind { Number, String, True, False, Null };
+    enum class Kind : std::uint8_t { Number, String, True, False, Null };
     struct Scalar {
-        Kind kind = Kind::Null;
         // A number's text as the library hands it over, or a string's content.
         std::string_view text;
+        // A number's value by the number rule, worked out while it was read (0 for a float and for an
+        // integer outside 32 bits, as NumberRule gives for its text).
+        std::int32_t number = 0;
+        Kind kind = Kind::Null;
 
         std::int32_t AsInt() const {
-            return kind == Kind::Number || kind == Kind::String ? JsonCell::NumberRule(text) : 0;
+            if (kind == Kind::Number) return number;
+            return kind == Kind::String ? JsonCell::NumberRule(text) : 0;
         }
         float AsFloat() const {
             return kind == Kind::Number || kind == Kind::String ? JsonCell::FloatRule(text) : 0.0f;
@@ -47,7 +51,11 @@ public:
         return AtArray();
     }
     void SkipSpace() {
-        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+        // Most bytes are no space at all: one test rules them out.
+        while (p_ != end_ && static_cast<unsigned char>(*p_) <= ' ' &&
+               (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) {
+            ++p_;
+        }
     }
     bool AtArray() const { return p_ != end_ && *p_ == '['; }
 
@@ -75,11 +83,40 @@ public:
 
     // A value that is not an array or object.
     bool ReadScalar(Scalar& out);
+    // The same, as its value by the number rule (Scalar::AsInt). A plain integer of up to nine digits, as
+    // the tables write them, is read here; anything else goes through ReadScalar.
+    bool ReadInt(std::int32_t& out) {
+        const char* p = p_;
+        const bool negative = p != end_ && *p == '-';
+        if (negative) ++p;
+        const char* const first = p;
+        std::int32_t value = 0;
+        if (p != end_ && *p == '0') {
+            ++p;
+        } else {
+            while (p != end_ && *p >= '0' && *p <= '9' && p - first < 9) {
+                value = value * 10 + (*p - '0');
+                ++p;
+            }
+        }
+        // Nine digits always fit; a tenth, a fraction or an exponent (and no digit at all) are not plain.
+        const bool plain = p != first && (p == end_ || ((*p < '0' || *p > '9') && *p != '.' && *p != 'e' && *p != 'E'));
+        if (plain) {
+            p_ = p;
+            out = negative ? -value : value;
+            return true;
+        }
+        Scalar scalar;
+        if (!ReadScalar(scalar)) return false;
+        out = scalar.AsInt();
+        return true;
+    }
     // Any value the reader accepts, arrays whole; `depth` as for Elements.
     bool Skip(int depth) {
         if (!AtArray()) {
-            Scalar ignored;
-            return ReadScalar(ignored);
+            // Takes what ReadScalar takes, plain integers without building a scalar.
+            std::int32_t ignored = 0;
+            return ReadInt(ignored);
         }
         return Elements(depth, [&] { return Skip(depth + 1); });
     }

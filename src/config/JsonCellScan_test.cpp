@@ -15,6 +15,7 @@
 #include "config/CellEntries.h"
 #include "config/JsonCell.h"
 #include "config/TableLoadContext.h"
+#include "config/tables/PvpTables.h"
 #include "engine/runtime/Errors.h"
 #include "support/ConsoleCapture.h"
 
@@ -101,6 +102,10 @@ int ScanDiffCompare(const std::string& text) {
     SCAN_DIFF_PARSER(ParseJsonStringLists);
     SCAN_DIFF_PARSER(ParseCfgVector2Lists);
 #undef SCAN_DIFF_PARSER
+    // t_boxMatch's fee: the entries of element 0.
+    expectSame("T_boxMatchResolve::ParseFee",
+               ScanDiffRun([&] { return ScanDiffShow(T_boxMatchResolve::ParseFee(text, site)); }),
+               ScanDiffRun([&] { return ScanDiffShow(T_boxMatchResolve::ParseFeeWithLibrary(text, site)); }));
     expectSame("JsonCell::Parse", ScanDiffRun([&] { return ScanDiffShowTree(JsonCell::Parse(text)); }),
                ScanDiffRun([&] { return ScanDiffShowTree(JsonCell::ParseWithLibrary(text)); }));
     expectSame("ParseArrayCell", ScanDiffRun([&] {
@@ -189,8 +194,11 @@ TEST(JsonCellScanDiffTest, EverySampleCellReadsAsTheLibraryReadsIt) {
     const auto cells = ScanDiffSampleCells();
     ASSERT_GT(cells.size(), 1000u);
     std::size_t arrays = 0;
+    std::size_t fees = 0;
     for (const std::string& text : cells) {
         if (ScanDiffCompare(text) > 0) break;
+        std::vector<std::vector<std::int32_t>> fee;
+        fees += beanexcel::ScanFirstElementLists(text, fee);
         // The tables' own cells take the single pass: arrays of numbers, texts and arrays.
         const bool tableShape = !text.empty() && text.front() == '[' && text.find_first_of("{\\") == std::string::npos;
         if (tableShape) {
@@ -199,6 +207,8 @@ TEST(JsonCellScanDiffTest, EverySampleCellReadsAsTheLibraryReadsIt) {
         }
     }
     EXPECT_GT(arrays, 300u);
+    // t_boxMatch's fee cells among them take the fee reader's single pass.
+    EXPECT_GT(fees, 10u);
 }
 
 TEST(JsonCellScanDiffTest, EdgeAndMalformedCells) {
@@ -218,6 +228,12 @@ TEST(JsonCellScanDiffTest, EdgeAndMalformedCells) {
         "{\"a\":1}", "[{\"a\":[1,2]}, [3]]", "[[{}], [1, {}]]", "5", "\"[1]\"", "null", "true", "[1]\t\r\n",
         "[ [ 1 , 2 ] , [ 3 ] ]", "[[[3], [\"-0.25\", \"x\"], 7, [1e39, 4], [[1], 2], []]]", "[[1,2],3,[]]",
         "[[\"4\",{}],[[5]]]", deep64, deep65, "[" + deep64 + "]",
+        // Plain integers around nine digits, zeros and what follows a number's digits.
+        "[123456789, -123456789, 999999999, 1000000000, -999999999, -1000000000]", "[0, -0, [0], [-0, 10]]",
+        "[00]", "[-00]", "[0x1]", "[1-]", "[9.]", "[9e]", "[[7e1, 7E1, 7.0, -7]]", "[12345678901]", "[1 2]",
+        // Fee shapes: element 0 a list of [type, count] entries, missing, not an array, or followed by more.
+        "[[[1,100],[2,5]]]", "[[[1,100]],[[9,9]],7]", "[[[1,100]], {}]", "[[[1,100]], [1,]]", "[[], [[1]]]",
+        "[5, [[1,2]]]", "[{}]", "[[1, [2], \"3\", [[4]], true]]", "[[[1, [2, 3]], 4, [\"5\", null]]]",
     };
     int differing = 0;
     for (const std::string& text : cells) differing += ScanDiffCompare(text);
@@ -237,6 +253,16 @@ TEST(JsonCellScanDiffTest, EdgeAndMalformedCells) {
     }
     for (const char* bad : {"[1,]", "[01]", "[1e100]", "[\"\xED\xA0\x80\"]", "[\"a\\nb\"]", "[{}]", "[1] x"}) {
         EXPECT_FALSE(ScanDiffAccepts(bad)) << bad;
+    }
+    // The fee reader takes element 0's entries in one pass and leaves a missing or misshapen element 0,
+    // and every malformed cell, to the tree (which warns or fails).
+    std::vector<std::vector<std::int32_t>> fee;
+    EXPECT_TRUE(beanexcel::ScanFirstElementLists("[[[1,100],[2,\"5\"],3],[[9]]]", fee));
+    EXPECT_EQ(fee, (std::vector<std::vector<std::int32_t>>{{1, 100}, {2, 5}, {}}));
+    for (const char* bad : {"", "[]", "[5]", "[{}]", "[[[1]], [1,]]", "[[[1]]] x"}) {
+        fee = {{7}};
+        EXPECT_FALSE(beanexcel::ScanFirstElementLists(bad, fee)) << bad;
+        EXPECT_EQ(fee, (std::vector<std::vector<std::int32_t>>{{7}})) << bad;
     }
 }
 

@@ -30,30 +30,23 @@ public:
 
     explicit TableCellReader(ByteBuffer& buffer) : buffer_(buffer) { Reload(); }
 
+    // The row's column calls land here directly (hiding the visitor's own), so a row's whole column list
+    // inlines into one function: a call per cell was a good part of reading it.
+    template <class... O>
+    [[gnu::always_inline]] void Int(std::string_view, std::int32_t& value, O...) {
+        ReadIntCell(value);
+    }
+    template <class... O>
+    [[gnu::always_inline]] void String(std::string_view, std::string& value, O...) {
+        ReadTextCell(value);
+    }
+
     template <FieldKind K, class T>
     [[gnu::always_inline]] void Field(const FieldInfo&, T& value) {
         if constexpr (K == FieldKind::Int32) {
-            if (end_ - at_ >= 4) [[likely]] {
-                value = IntAt(at_);
-                at_ += 4;
-                return;
-            }
-            value = OtherInt();
+            ReadIntCell(value);
         } else {
-            if (end_ - at_ >= 4) [[likely]] {
-                const std::int32_t count = IntAt(at_);
-                if (count < 1) {
-                    value.clear();
-                    at_ += 4;
-                    return;
-                }
-                if (count <= end_ - at_ - 4) [[likely]] {
-                    value.assign(reinterpret_cast<const char*>(at_ + 4), static_cast<std::size_t>(count));
-                    at_ += 4 + count;
-                    return;
-                }
-            }
-            value = OtherText();
+            ReadTextCell(value);
         }
     }
     template <FieldKind E, class T>
@@ -62,11 +55,40 @@ public:
     // Moves the buffer's position past the cells read so far.
     void Commit() {
         if (at_ == start_) return;
-        buffer_.Position(buffer_.Position() + static_cast<std::int32_t>(at_ - start_));
+        Finish();
         Reload();
+    }
+    // The same when no cell is read after it.
+    void Finish() {
+        if (at_ != start_) buffer_.Position(buffer_.Position() + static_cast<std::int32_t>(at_ - start_));
     }
 
 private:
+    [[gnu::always_inline]] void ReadIntCell(std::int32_t& value) {
+        if (end_ - at_ >= 4) [[likely]] {
+            value = IntAt(at_);
+            at_ += 4;
+            return;
+        }
+        value = OtherInt();
+    }
+    [[gnu::always_inline]] void ReadTextCell(std::string& value) {
+        if (end_ - at_ >= 4) [[likely]] {
+            const std::int32_t count = IntAt(at_);
+            if (count < 1) {
+                value.clear();
+                at_ += 4;
+                return;
+            }
+            if (count <= end_ - at_ - 4) [[likely]] {
+                value.assign(reinterpret_cast<const char*>(at_ + 4), static_cast<std::size_t>(count));
+                at_ += 4 + count;
+                return;
+            }
+        }
+        value = OtherText();
+    }
+
     static std::int32_t IntAt(const std::uint8_t* p) {
         return static_cast<std::int32_t>((static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
                                          (static_cast<std::uint32_t>(p[2]) << 8) | static_cast<std::uint32_t>(p[3]));
@@ -142,7 +164,7 @@ template <class Row>
 void ReadColumns(Row& row, ByteBuffer& buffer) {
     TableCellReader reader(buffer);
     VisitFields(row, reader);
-    reader.Commit();
+    reader.Finish();
 }
 
 template <class Row>

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/FLogger.h"
+#include "foundation/ZlibInflate.h"
 
 namespace {
 
@@ -185,17 +186,10 @@ void ByteBuffer::Compact() {
 std::unique_ptr<ByteBuffer> ByteBuffer::Inflate(ByteBuffer& buf, std::size_t maxOutput) {
     const std::span<const std::uint8_t> input = buf.Unread();
     buf.position = buf.limit;
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) throw InflateError("inflateInit failed");
-    struct End {
-        z_stream& s;
-        ~End() { inflateEnd(&s); }
-    } end{zs};
-    zs.next_in = const_cast<Bytef*>(input.data());
-    zs.avail_in = static_cast<uInt>(input.size());
+    ZlibInflate<InflateError> zlib(input, maxOutput);
     // A zlib stream does not carry its inflated size. Tables and message bodies inflate to a few times
-    // their size, so start there; one byte over the cap is room enough to tell it was passed.
-    const std::size_t ceiling = std::min<std::size_t>(maxOutput, static_cast<std::size_t>(kMaxCapacity) - 1) + 1;
+    // their size, so start there.
+    const std::size_t ceiling = zlib.Ceiling();
     std::vector<std::uint8_t> out(std::min(ceiling, std::max<std::size_t>(input.size() * 4, 256)));
     // What the first guess cannot hold goes to blocks of their own, each as large as all the bytes so far
     // (so the total doubles) and not zero-filled, joined once at the end: no byte is copied twice.
@@ -206,29 +200,20 @@ std::unique_ptr<ByteBuffer> ByteBuffer::Inflate(ByteBuffer& buf, std::size_t max
     std::vector<Block> more;
     std::uint8_t* at = out.data();
     std::size_t room = out.size();
-    std::size_t produced = 0;
     for (;;) {
-        zs.next_out = at;
-        zs.avail_out = static_cast<uInt>(room);
-        const int rc = inflate(&zs, Z_NO_FLUSH);
-        const std::size_t wrote = room - zs.avail_out;
-        produced += wrote;
+        bool ended = false;
+        const std::size_t wrote = zlib.Step(at, room, ended);
         if (!more.empty()) more.back().used += wrote;
-        at += wrote;
-        room = zs.avail_out;
-        if (produced > maxOutput) throw InflateError("inflated data exceeds " + std::to_string(maxOutput) + " bytes");
-        if (rc == Z_STREAM_END) break;
-        if (rc != Z_OK && rc != Z_BUF_ERROR) {
-            throw InflateError(std::string("inflate failed: ") + (zs.msg ? zs.msg : "malformed stream"));
-        }
-        // Room left over with the stream not ended: the input ran out first.
-        if (room > 0) throw InflateError("inflate failed: truncated stream");
-        // Below the ceiling here (past the cap threw above), so the block has room for at least one byte.
+        if (ended) break;
+        // The step filled its room (else it threw), and the output is below the ceiling (past the cap
+        // threw), so the block has room for at least one byte.
+        const std::size_t produced = zlib.Produced();
         const std::size_t size = std::min(produced, ceiling - produced);
         more.push_back(Block{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]), 0});
         at = more.back().bytes.get();
         room = size;
     }
+    const std::size_t produced = zlib.Produced();
     if (!more.empty()) {
         out.reserve(produced);
         for (const Block& block : more) out.insert(out.end(), block.bytes.get(), block.bytes.get() + block.used);

@@ -20,7 +20,7 @@ void T_aiBehaviorContainer::Init() {
     for (std::size_t i = 0; i < list.size(); ++i) {
         // The rule's position in the table, so the designers can find a rule without a delay.
         if (list[i]->Delay_time().empty()) FLogger::Log({engine::Boxed(static_cast<std::int32_t>(i))});
-        AddResolved(T_aiBehaviorResolve::From(*list[i]));
+        AddResolved(ResolveRow(*list[i]));
     }
     EndResolve();
 }

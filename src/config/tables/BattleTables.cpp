@@ -62,7 +62,7 @@ void T_cardsPositionContainer::Init() {
     BeginResolve();
     positionMap.Clear();
     for (const BeanPtr& row : list) {
-        AddResolved(T_cardsPositionResolve::From(*row));
+        AddResolved(ResolveRow(*row));
         if (row->Pstn_cards().empty()) continue;
         const auto cards = BeanExcel::ParseJsonList(row->Pstn_cards(), CellSite::Of("pstn_cards", row->Id()));
         for (const std::int32_t card : cards) {

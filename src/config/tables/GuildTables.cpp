@@ -59,7 +59,7 @@ void T_unionWeekTaskResolve::Take(T_unionWeekTaskResolve& r, const T_unionWeekTa
 void T_unionWeekTaskContainer::Init() {
     BeginResolve();
     try {
-        for (const BeanPtr& row : list) AddResolved(T_unionWeekTaskResolve::From(*row));
+        for (const BeanPtr& row : list) AddResolved(ResolveRow(*row));
     } catch (const std::exception& e) {
         // One bad weekly task must not take the guild screens down: the tasks before it stay.
         FLogger::LogError(e.what());

@@ -3,14 +3,15 @@
 #include "config/CellEntries.h"
 #include "config/JsonCell.h"
 
-namespace {
+namespace pvptables_detail {
 
-// A fee of t_boxMatch: the entries of element 0 of the cell, [[[type, count], ...]]; the elements after
-// it are not read.
-IntLists ParseFee(const std::string& text, const CellSite& site) {
+// A fee from the cell's tree (made by `parse`): the entries of element 0; the elements after it are not
+// read.
+IntLists FeeFromTree(bool (*parse)(const std::string&, const CellSite&, JsonCell&), const std::string& text,
+                     const CellSite& site) {
     IntLists fee;
     JsonCell cell;
-    if (!beanexcel::ParseArrayCell(text, site, cell)) return fee;
+    if (!parse(text, site, cell)) return fee;
     const JsonCell& entries = cell.At(0);
     if (!entries.IsArray()) {
         beanexcel::WarnCellShape(site, "element 0 is not an array of entries, read as no fee");
@@ -23,7 +24,18 @@ IntLists ParseFee(const std::string& text, const CellSite& site) {
     return fee;
 }
 
-}  // namespace
+}  // namespace pvptables_detail
+
+IntLists T_boxMatchResolve::ParseFee(const std::string& text, const CellSite& site) {
+    IntLists fee;
+    // The fee shapes the table writes are read in one pass; the tree reads the rest (and warns).
+    if (beanexcel::ScanFirstElementLists(text, fee)) return fee;
+    return pvptables_detail::FeeFromTree(&beanexcel::ParseArrayCell, text, site);
+}
+
+IntLists T_boxMatchResolve::ParseFeeWithLibrary(const std::string& text, const CellSite& site) {
+    return pvptables_detail::FeeFromTree(&beanexcel::ParseArrayCellWithLibrary, text, site);
+}
 
 void T_arenaRankResolve::Take(T_arenaRankResolve& r, T_arenaRankBean& row) {
     r.id = row.Id();

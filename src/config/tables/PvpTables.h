@@ -398,6 +398,11 @@ public:
 
     static std::shared_ptr<T_boxMatchResolve> From(const T_boxMatchBean& row) { return Copied<T_boxMatchResolve>(row); }
     static void Take(T_boxMatchResolve& r, T_boxMatchBean& row);
+    // A fee cell, [[[type, count], ...]]: the entries of element 0 (the elements after it are not read);
+    // an element 0 that is not an array gives no fee and a warning. ParseFeeWithLibrary reads the same
+    // through the JSON library's tree alone.
+    static IntLists ParseFee(const std::string& text, const CellSite& site);
+    static IntLists ParseFeeWithLibrary(const std::string& text, const CellSite& site);
 
     CFG_INT(Id, id)
     CFG_TEXT(Enter1, enter1)
