@@ -377,6 +377,8 @@ private:
     void ShowGuildUnlocked();
     void PresentUnlock(std::int32_t num, const std::string& icon, const std::string& reward, bool guild);
     void StyleFlag(guoqitem& item, bool picked);
+    // EnterDeckManager as a layout's click binding reaches it: the object to return to comes as a reference.
+    void EnterDeckManagerFromLayout(engine::Ref<engine::SceneObject> parentNode);
 
     bool adsHandlerRegistered_ = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,12 +9,20 @@
 
 #include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/BattleViewHooks.h"
+#include "app/hooks/CardHooks.h"
+#include "app/hooks/GuildHooks.h"
+#include "app/hooks/PvpHooks.h"
 #include "app/hooks/ShopHooks.h"
+#include "app/hooks/SocialHooks.h"
+#include "app/hooks/TaskHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyIndicatorsTestFixture.h"
+#include "app/lobby/NewWorldMap.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "engine/input/InputDriver.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -253,6 +262,138 @@ TEST_F(UnlockPresentationTest, TheRevealedShopButtonOpensTheShopOnATap) {
         EXPECT_EQ(std::count(log.begin(), log.end(), "ShopControl.Show 0"), 1);
         engine::SceneObject::Destroy(lobby->Owner());
         Frames(1);
+    }
+}
+
+// The social form is the social layer's: here the lobby's ask for it, with what it made from the form's
+// template, is what a tap of the social button shows.
+class SocialFormAsks : public SocialHooks {
+public:
+    engine::Ref<UISocialForm> SocialFormOf(engine::SceneObject*) override {
+        ++asks;
+        return {};
+    }
+    int asks = 0;
+};
+
+struct ButtonTapCase {
+    std::size_t key;
+    const char* opener;
+    // What the opener needs, on the started lobby before the tap.
+    std::function<void(GameMain&)> prepare;
+    // What the tap must have done.
+    std::function<void(GameMain&)> check;
+};
+
+// Every other function button the sign-in reported unlocked stands on screen where a finger's tap runs the
+// opener of its feature screen, in both lobby templates.
+TEST_F(UnlockPresentationTest, EachRevealedFunctionButtonRunsItsOpenerOnATap) {
+    auto recorded = [](const std::string& entry) {
+        const auto& log = CallLog::Entries();
+        return static_cast<std::size_t>(std::count(log.begin(), log.end(), entry));
+    };
+    auto social = std::make_shared<SocialFormAsks>();
+    AppHook<SocialHooks>::Set(social);
+    std::size_t booksAsked = 0;
+    engine::Ref<engine::SceneObject> worldMap;
+    const ButtonTapCase cases[] = {
+        {1, "EnterTask", {},
+         [&](GameMain& g) {
+             EXPECT_EQ(recorded("UIManager.Open TaskControl"), 1u);
+             EXPECT_FALSE(g.m_mainUIAnima->ActiveSelf());
+         }},
+        {2, "EnterAchievement", {},
+         [&](GameMain& g) {
+             EXPECT_EQ(recorded("UIManager.Open AchievementControl"), 1u);
+             EXPECT_FALSE(g.m_mainUIAnima->ActiveSelf());
+         }},
+        {3, "EnterRankList",
+         [&](GameMain& g) {
+             AppHook<PvpHooks>::Current().rankListExists = true;
+             g.BtnTipList[0]->SetActive(true);
+         },
+         [&](GameMain& g) {
+             EXPECT_EQ(recorded("UIManager.Open RankListControl"), 1u);
+             EXPECT_EQ(recorded("RankListControl.Show 0"), 1u);
+             EXPECT_FALSE(g.BtnTipList[0]->ActiveSelf());
+         }},
+        {4, "EnterReplay", {}, [&](GameMain&) { EXPECT_EQ(recorded("UIManager.Open ReplayControl"), 1u); }},
+        {5, "EnterPvp", {},
+         [&](GameMain& g) {
+             EXPECT_EQ(recorded("UIManager.Open PvpControl"), 1u);
+             EXPECT_EQ(recorded("PvpControl.Refresh"), 1u);
+             EXPECT_FALSE(g.m_mainUIAnima->ActiveSelf());
+         }},
+        {6, "EnterPVE",
+         [&](GameMain& g) {
+             worldMap = engine::SceneObject::CreateUi("WorldMap");
+             worldMap->SetActive(false);
+             g.m_worldMap = worldMap->AddComponent<NewWorldMap>();
+         },
+         [&](GameMain& g) {
+             EXPECT_TRUE(worldMap->ActiveSelf());
+             EXPECT_FALSE(g.m_mainGroup->ActiveSelf());
+             EXPECT_EQ(recorded("NewWorldMap.Refresh"), 1u);
+             engine::SceneObject::Destroy(worldMap.TryGet());
+         }},
+        {7, "EnterDeckManager",
+         [&](GameMain& g) {
+             CardHooks& cards = AppHook<CardHooks>::Current();
+             cards.cardManagerObject = engine::SceneObject::CreateUi("UICardManagerForm");
+             cards.cardManagerObject->SetActive(false);
+             g.LoadCardManagerUI();
+         },
+         [&](GameMain& g) {
+             CardHooks& cards = AppHook<CardHooks>::Current();
+             EXPECT_EQ(recorded("CardControl.Show"), 1u);
+             EXPECT_TRUE(cards.cardManagerObject->ActiveSelf());
+             // The lobby's own canvas is the screen to return to, and it stays shown.
+             EXPECT_EQ(cards.shownLastCavas.TryGet(), g.GameMainCanvasObj.TryGet());
+             EXPECT_TRUE(g.GameMainCanvasObj->ActiveSelf());
+             engine::SceneObject::Destroy(cards.cardManagerObject.TryGet());
+         }},
+        {8, "ShowSocialUI", [&](GameMain&) { social->asks = 0; },
+         [&](GameMain&) { EXPECT_EQ(social->asks, 1); }},
+        {9, "OpenUnion", [&](GameMain&) { AppHook<GuildHooks>::Current().guildUnlocked = true; },
+         [&](GameMain&) { EXPECT_EQ(recorded("UIManager.Open UISearchGuildForm"), 1u); }},
+        {10, "OpenUIBoonForm", {},
+         [&](GameMain& g) {
+             EXPECT_EQ(recorded("UIManager.Open UIBoonForm"), 1u);
+             EXPECT_EQ(recorded("UIBoonForm.Show 0"), 1u);
+             EXPECT_FALSE(g.m_mainUIAnima->ActiveSelf());
+         }},
+        {11, "ShowHistoryBook", [&](GameMain&) { booksAsked = Sent(134201); },
+         [&](GameMain&) { EXPECT_EQ(Sent(134201), booksAsked + 1); }},
+    };
+    if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
+    for (const char* path : {kPlain, kWithAdvert}) {
+        for (const ButtonTapCase& c : cases) {
+            SCOPED_TRACE(std::string(path) + " button " + std::to_string(c.key) + " " + c.opener);
+            Player::PlayerData->UnLockList = {static_cast<std::int32_t>(c.key)};
+            GameMain* lobby = Started(path);
+            ASSERT_NE(lobby, nullptr);
+            // The loading routine's steps, which make some screens' forms, are over before the tap.
+            Frames(5);
+            engine::SceneObject* button = Button(lobby, c.key);
+            ASSERT_TRUE(button->ActiveSelf());
+            lobby->ShowMainUIAnima(true);
+            ASSERT_TRUE(button->ActiveInHierarchy());
+            if (c.prepare) c.prepare(*lobby);
+            const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(button);
+            ASSERT_TRUE(at.has_value());
+            // The front hit is the button, or a graphic of its own (the guild look makes the slot-11 button's
+            // "Btn" take the pointer) that hands the click up to it.
+            engine::SceneObject* hit = engine::UiInput::Current()->HitTestTop(*at).Object();
+            ASSERT_NE(hit, nullptr);
+            ASSERT_EQ(engine::pointer::HandlerOf(hit, engine::PointerEventKind::Click), button) << "front: " << hit->Name();
+            CallLog::Clear();
+            engine::InputDriver finger(Rt());
+            finger.Press(*at);
+            finger.Release();
+            c.check(*lobby);
+            engine::SceneObject::Destroy(lobby->Owner());
+            Frames(1);
+        }
     }
 }
 

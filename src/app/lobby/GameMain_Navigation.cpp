@@ -155,6 +155,10 @@ void GameMain::ShowWorldMapUI(bool isShow) {
 
 void GameMain::EnterDeckManager(engine::SceneObject* parentNode) { ShowCardManagerUI(parentNode); }
 
+void GameMain::EnterDeckManagerFromLayout(engine::Ref<engine::SceneObject> parentNode) {
+    EnterDeckManager(parentNode.TryGet());
+}
+
 void GameMain::ShowCardManagerUI(engine::SceneObject* parentNode) {
     if (GameMainSystem* system = MainSystem()) system->PreCardPage = PreCardDetailPage::CardPackage;
     CardHooks& cards = AppHook<CardHooks>::Current();
