@@ -67,6 +67,7 @@
 #include "main/BattleOpeningTrace.h"
 #include "main/HandPicks.h"
 #include "main/Trace.h"
+#include "main/WalkFinger.h"
 #include "main/UpdateWatch.h"
 #include "main/Walks.h"
 #include "net/LinkWait.h"
@@ -351,7 +352,7 @@ private:
             case Gesture::PressCard:
                 if (!Reachable(card ? card->Owner() : nullptr, camera)) return;
                 if (const auto at = engine::InputDriver::ScreenPointOf(card ? card->Owner() : nullptr, camera)) {
-                    Down(*at);
+                    hand_.Down(*at);
                     gesture_ = Gesture::Lift;
                 } else {
                     TraceLine("card " + std::to_string(guid_) + " is not on the screen");
@@ -359,15 +360,15 @@ private:
                 }
                 return;
             case Gesture::Lift:
-                Move(finger_ + engine::Vector2(0, 100));
+                hand_.MoveTo(hand_.At() + engine::Vector2(0, 100));
                 gesture_ = Gesture::OntoCell;
                 return;
             case Gesture::OntoCell:
-                if (const auto at = engine::InputDriver::ScreenPointOf(cell ? cell->Owner() : nullptr, camera)) Move(*at);
+                if (const auto at = engine::InputDriver::ScreenPointOf(cell ? cell->Owner() : nullptr, camera)) hand_.MoveTo(*at);
                 gesture_ = Gesture::LetGo;
                 return;
             case Gesture::LetGo:
-                Up();
+                hand_.Up();
                 TraceLine("tap: card " + std::to_string(guid_) + " (" + std::to_string(cardId_) + ") dragged onto cell (" +
                           std::to_string(cellX_) + ", " + std::to_string(cellY_) + ")");
                 gesture_ = Gesture::PressStrike;
@@ -377,7 +378,7 @@ private:
                 if (const auto at = engine::InputDriver::ScreenPointOf(strike, camera)) {
                     TraceLine("tap: the strike button in round " + std::to_string(state.RoundNumber));
 
-                    Down(*at);
+                    hand_.Down(*at);
                     gesture_ = Gesture::ReleaseStrike;
                 } else {
                     TraceLine("the strike button is not on the screen");
@@ -385,7 +386,7 @@ private:
                 }
                 return;
             case Gesture::ReleaseStrike:
-                Up();
+                hand_.Up();
                 gesture_ = Gesture::PressConfirm;
                 return;
             case Gesture::PressConfirm: {
@@ -394,7 +395,7 @@ private:
                 const auto at = ask && ask->ActiveSelf() && ok ? engine::InputDriver::ScreenPointOf(ok->Owner(), camera)
                                                                : std::nullopt;
                 if (at) {
-                    Down(*at);
+                    hand_.Down(*at);
                     gesture_ = Gesture::ReleaseConfirm;
                 } else {
                     gesture_ = Gesture::Done;
@@ -402,7 +403,7 @@ private:
                 return;
             }
             case Gesture::ReleaseConfirm:
-                Up();
+                hand_.Up();
                 gesture_ = Gesture::Done;
                 return;
             case Gesture::Done:
@@ -425,32 +426,6 @@ private:
             return true;
         }
         return false;
-    }
-
-    // A finger on a phone, the left mouse button elsewhere; the injected state is the next frame's.
-    void Down(engine::Vector2 at) {
-        finger_ = at;
-        if (engine::App::IsMobile()) {
-            engine::Input::InjectTouchDown(fingerId_, at);
-        } else {
-            engine::Input::InjectMousePosition(at);
-            engine::Input::InjectMouseButton(0, true);
-        }
-    }
-    void Move(engine::Vector2 at) {
-        finger_ = at;
-        if (engine::App::IsMobile()) {
-            engine::Input::InjectTouchMove(fingerId_, at);
-        } else {
-            engine::Input::InjectMousePosition(at);
-        }
-    }
-    void Up() {
-        if (engine::App::IsMobile()) {
-            engine::Input::InjectTouchUp(fingerId_++);
-        } else {
-            engine::Input::InjectMouseButton(0, false);
-        }
     }
 
     // The cheapest payable unit card of the hand (the lower GUID among equals) and the first free cell of
@@ -587,8 +562,7 @@ private:
     std::int32_t cardId_ = 0;
     std::int32_t cellX_ = 0;
     std::int32_t cellY_ = 0;
-    int fingerId_ = 0;
-    engine::Vector2 finger_;
+    WalkFinger hand_;  // a finger on a phone, the left mouse button elsewhere
     std::int32_t sentRound_ = -1;
     std::int32_t explodedRound_ = -1;
     cardclient::BattleOpeningTrace opening_{[](const std::string& line) { TraceLine(line); }};

@@ -65,6 +65,8 @@ public:
         }
     }
 
+    engine::Vector2 At() const { return at_; }
+
     std::string Where() const {
         return "(" + std::to_string(static_cast<int>(at_.x)) + ", " + std::to_string(static_cast<int>(at_.y)) + ")";
     }
