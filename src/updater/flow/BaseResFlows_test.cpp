@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/TempFolder.h"
+#include "updater/data/MD5.h"
 #include "updatepack/UpdatePackWriter.h"
 
 namespace BaseResFlows_test {
@@ -32,6 +33,7 @@ protected:
         entry.ToVersion = toVersion;
         entry.ResourceUrl = "http://127.0.0.1:1/" + name;
         entry.FileSize = std::to_string(pack.size());
+        entry.Md5 = MD5::MD5Bytes(pack);
         data->VersionModelBaseList.push_back(entry);
     }
 
@@ -81,6 +83,7 @@ TEST_F(BasePackStep, ReleaseSkipsIncompletePacksAndStopsAtAFailedUnpack) {
     broken.ToVersion = "1";
     broken.ResourceUrl = "http://127.0.0.1:1/broken.pack";
     broken.FileSize = "200";
+    broken.Md5 = MD5::MD5Bytes(std::string(200, 'z'));
     data->VersionModelBaseList.push_back(broken);
     AddPack("2", "good.pack", "g");
     Flow6ReleaseBaseRes again;
