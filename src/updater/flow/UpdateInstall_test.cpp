@@ -24,6 +24,22 @@ using updater::test::UpdaterHarness;
 using updater::test::UpdaterSet;
 using Rule = FaultProxy::Rule;
 
+Rule Flip(std::int64_t at) {
+    Rule r;
+    r.flipAt = at;
+    return r;
+}
+Rule Reset(std::int64_t after) {
+    Rule r;
+    r.resetAfter = after;
+    return r;
+}
+Rule Stall(std::int64_t after) {
+    Rule r;
+    r.stallAfter = after;
+    return r;
+}
+
 // One version of the install as the store must hold it: each listed file with its content's digest (none:
 // absent) and the versions the local version file records.
 struct Version {
@@ -116,10 +132,10 @@ struct FaultCase {
 TEST(UpdateInstall, EachDamagedTransferLeavesAWholeVersionAndTheRetryCompletesIt) {
     const std::vector<FaultCase> cases = {
         {"flipped byte in the base pack's first header", false,
-         [](ProxiedUpdate& u) { u.proxy.SetRule("/base0.pack", Rule{.flipAt = 10}); }, "finish false -9", nullptr},
+         [](ProxiedUpdate& u) { u.proxy.SetRule("/base0.pack", Flip(10)); }, "finish false -9", nullptr},
         {"flipped byte in the base pack's content", false,
-         [](ProxiedUpdate& u) { u.proxy.SetRule("/base0.pack", Rule{.flipAt = 2000}); }, "finish false -9", nullptr},
-        {"flipped byte in a patch", true, [](ProxiedUpdate& u) { u.proxy.SetRule("/p2", Rule{.flipAt = 5}); },
+         [](ProxiedUpdate& u) { u.proxy.SetRule("/base0.pack", Flip(2000)); }, "finish false -9", nullptr},
+        {"flipped byte in a patch", true, [](ProxiedUpdate& u) { u.proxy.SetRule("/p2", Flip(5)); },
          "finish false -1", nullptr},
         {"wrong entry digest in the base pack", false,
          [](ProxiedUpdate& u) {
@@ -166,10 +182,10 @@ TEST(UpdateInstall, EachDamagedTransferLeavesAWholeVersionAndTheRetryCompletesIt
              u.h.ServeRemote(xml);
          },
          "finish false -14", [](ProxiedUpdate& u) { u.h.ServeRemote(u.h.RemoteXml({}, false, u.h.set.appVersion)); }},
-        {"reset mid-patch", true, [](ProxiedUpdate& u) { u.proxy.SetRule("/p2", Rule{.resetAfter = 100}); },
+        {"reset mid-patch", true, [](ProxiedUpdate& u) { u.proxy.SetRule("/p2", Reset(100)); },
          "finish false -1", nullptr},
         // A cut map file is a failed download (the transfer's own code), not a wrong digest.
-        {"map file cut short", true, [](ProxiedUpdate& u) { u.proxy.SetRule("/p2.map", Rule{.resetAfter = 20}); },
+        {"map file cut short", true, [](ProxiedUpdate& u) { u.proxy.SetRule("/p2.map", Reset(20)); },
          "finish false -15", nullptr},
     };
     for (const FaultCase& c : cases) {
@@ -203,7 +219,7 @@ TEST(UpdateInstall, AStalledPatchLeavesTheInstalledVersionUntouched) {
     ASSERT_TRUE(u.Serve(UpdaterSet::Sample()));
     u.h.Initialize();
     u.InstallFirst();
-    u.proxy.SetRule("/p2", Rule{.stallAfter = 100});
+    u.proxy.SetRule("/p2", Stall(100));
     u.h.manager.StartUpdate();
     ASSERT_TRUE(u.proxy.WaitForStalled(1, std::chrono::seconds(30)));
     ExpectWhole(u.h.Store(), First(u.h.set));
