@@ -146,55 +146,54 @@ std::int32_t Finish(const std::string& storeDir, const std::string& localXmlPath
 
 }  // namespace install_journal_detail
 
-using namespace install_journal_detail;
 
 std::string InstallJournal::StagePath(const std::string& target) { return target + kStageSuffix; }
 
 std::int32_t InstallJournal::Commit(const std::string& storeDir, const std::string& localXmlPath,
                                     const std::vector<std::string>& targets, const std::string& baseVersion,
                                     const std::string& patchVersion, const RecordVersions& record) {
-    Journal journal{baseVersion, patchVersion, {}};
+    install_journal_detail::Journal journal{baseVersion, patchVersion, {}};
     for (const std::string& target : targets) {
-        const auto relative = RelativeTo(storeDir, target);
+        const auto relative = install_journal_detail::RelativeTo(storeDir, target);
         if (!relative) {
             UpdateLog::ERROR_LOG("install target outside the store: " + target);
             return CodeDefine::RET_FAIL;
         }
         journal.relatives.push_back(*relative);
     }
-    if (!WriteJournal(JournalPath(storeDir), journal)) {
+    if (!install_journal_detail::WriteJournal(install_journal_detail::JournalPath(storeDir), journal)) {
         UpdateLog::ERROR_LOG("cannot write the install journal in " + storeDir);
         return CodeDefine::RET_FAIL_SAVE_LOCAL_XML_FILE;
     }
-    return Finish(storeDir, localXmlPath, journal, true, record);
+    return install_journal_detail::Finish(storeDir, localXmlPath, journal, true, record);
 }
 
 std::int32_t InstallJournal::Recover(const std::string& storeDir, const std::string& localXmlPath) {
-    const std::string path = JournalPath(storeDir);
+    const std::string path = install_journal_detail::JournalPath(storeDir);
     std::error_code ec;
-    if (!fs::exists(path, ec)) return CodeDefine::RET_SUCCESS;
-    const auto journal = ReadJournal(path);
+    if (!std::filesystem::exists(path, ec)) return CodeDefine::RET_SUCCESS;
+    const auto journal = install_journal_detail::ReadJournal(path);
     if (!journal) {
         UpdateLog::ERROR_LOG("install journal not whole, dropped: " + path);
-        fs::remove(path, ec);
+        std::filesystem::remove(path, ec);
         return CodeDefine::RET_SUCCESS;
     }
     UpdateLog::INFO_LOG("finishing the install an earlier run left: " + std::to_string(journal->relatives.size()) +
                         " files");
-    return Finish(storeDir, localXmlPath, *journal, false, nullptr);
+    return install_journal_detail::Finish(storeDir, localXmlPath, *journal, false, nullptr);
 }
 
 void InstallJournal::SetPointHook(PointHook hook) {
     RegisterUpdaterStatics();
-    std::lock_guard guard(HookLock());
-    Hook() = std::move(hook);
+    std::lock_guard guard(install_journal_detail::HookLock());
+    install_journal_detail::Hook() = std::move(hook);
 }
 
 void InstallJournal::Reached(const std::string& point) {
     PointHook hook;
     {
-        std::lock_guard guard(HookLock());
-        hook = Hook();
+        std::lock_guard guard(install_journal_detail::HookLock());
+        hook = install_journal_detail::Hook();
     }
     if (hook) hook(point);
 }

@@ -116,4 +116,33 @@ TEST_F(BasePackStep, DownloadOfAPackWithoutANumericSizeRaisesAndAPackOnDiskIsNot
     EXPECT_FALSE(fs::exists(Store() / "done.pack"));
 }
 
+// A complete pack that is not the published one (a byte changed in its header or its content) is never
+// unpacked: the release fails with the digest code and deletes it; the download step fetches it again
+// instead of keeping it because its size is right.
+TEST_F(BasePackStep, APackWithTheWrongDigestIsDeletedNotUnpacked) {
+    for (const bool inHeader : {true, false}) {
+        SCOPED_TRACE(inHeader ? "header" : "content");
+        data->VersionModelBaseList.clear();
+        AddPack("0", "b.pack", "content of the base pack");
+        std::string pack = updatepack::ReadFile(Store() / "b.pack");
+        const std::size_t at = inHeader ? 5 : pack.size() - 3;
+        pack[at] = static_cast<char>(pack[at] ^ 0x20);
+        updatepack::WriteFile(Store() / "b.pack", pack);
+        Flow6ReleaseBaseRes release;
+        EXPECT_EQ(Run(release, "0"), -9);
+        EXPECT_FALSE(fs::exists(Store() / "b.pack"));
+        EXPECT_FALSE(fs::exists(Store() / "res/same.txt"));
+        EXPECT_FALSE(fs::exists(Store() / "res/same.txt.updating"));
+        EXPECT_EQ(release.LocalXml.Load()->BaseResVersion, "0");
+    }
+}
+
+// On a fresh install (base version "0") a version file without a base entry for it is a failed update.
+TEST_F(BasePackStep, AFreshInstallWithoutABasePackFails) {
+    AddPack("1.0", "later.pack", "x");
+    Flow5DownloadBaseRes flow;
+    EXPECT_EQ(Run(flow, "0"), -14);
+    EXPECT_FALSE(flow.IsPausePending());
+}
+
 }  // namespace BaseResFlows_test

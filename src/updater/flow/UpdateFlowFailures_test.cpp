@@ -70,6 +70,21 @@ TEST(UpdateFlowFailures, EachFailureEndsTheRunWithItsCode) {
              h.server.Serve("/p1.map", map);
          },
          "finish false -6", [](const UpdaterHarness& h) { EXPECT_FALSE(fs::exists(h.Store() / "p1.map")); }},
+        // An address the downloader refuses (a local file) fetches nothing and leaves no file behind.
+        {"refused map address", none,
+         [](UpdaterHarness& h) {
+             const fs::path local = h.temp.Path() / "p1.map";
+             updatepack::WriteFile(local, h.set.patch1Map);
+             std::string xml = h.RemoteXml({}, false, h.set.appVersion);
+             const std::string served = h.Url("/p1.map");
+             xml.replace(xml.find(served), served.size(), "file://" + local.string());
+             h.ServeRemote(xml);
+         },
+         "finish false -15",
+         [](const UpdaterHarness& h) {
+             EXPECT_FALSE(fs::exists(h.Store() / "p1.map"));
+             EXPECT_FALSE(fs::exists(h.Store() / "p1.map.updating"));
+         }},
         // Shorter than its declared size: a failed download, not a wrong digest.
         {"map shorter than its size", none, [](UpdaterHarness& h) { h.server.Serve("/p1.map", "other bytes"); },
          "finish false -5", [](const UpdaterHarness& h) { EXPECT_FALSE(fs::exists(h.Store() / "p1.map.updating")); }},
