@@ -3,6 +3,7 @@
 #include "app/hooks/AppHook.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "updater/data/InstallJournal.h"
 #include "updater/data/MD5.h"
 #include "updater/data/UpdateXmlUtils.h"
 #include "updater/data/UpdaterStrings.h"
@@ -34,6 +35,7 @@ void ResetUpdaterStatics() {
     Quorvan::Update::MD5::ResetStatics();
     Quorvan::Update::StringUtils::ResetStatics();
     Quorvan::Update::UpdateXmlUtils::ResetStatics();
+    Quorvan::Update::InstallJournal::ResetStatics();
     Quorvan::Update::UpdateLog::ResetStatics();
     Quorvan::Update::UpdateText::ResetStatics();
     Quorvan::Update::UIMsgBoxForm::ResetStatics();

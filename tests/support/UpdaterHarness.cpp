@@ -106,9 +106,10 @@ std::string UpdaterHarness::RemoteXml(const std::vector<std::string>& whiteUsers
     const std::vector<updatepack::VersionEntry> bases = {
         {"0", "0", Url("/base0.pack"), Quorvan::Update::MD5::MD5Bytes(set.basePack), static_cast<std::int64_t>(set.basePack.size())}};
     // Listed newest first: the step orders them by version.
-    const std::vector<updatepack::VersionEntry> patches = {
+    std::vector<updatepack::VersionEntry> patches = {
         {"1.0.1", "1.0.2", Url("/p2.map"), Quorvan::Update::MD5::MD5Bytes(set.patch2Map), static_cast<std::int64_t>(set.patch2Map.size())},
         {"1.0", "1.0.1", Url("/p1.map"), Quorvan::Update::MD5::MD5Bytes(set.patch1Map), static_cast<std::int64_t>(set.patch1Map.size())}};
+    if (patchCount < patches.size()) patches.erase(patches.begin(), patches.end() - static_cast<std::ptrdiff_t>(patchCount));
     const std::vector<updatepack::VersionEntry> unserved = {{"1.0", "1.0.1", Url("/absent.map"), "00", 10}};
     const std::string force = forceUpdate ? "true" : "false";
     std::string users;

@@ -74,7 +74,8 @@ public:
 
     std::filesystem::path Store() const { return temp.Path() / "store"; }
     std::filesystem::path PackageFile() const { return temp.Path() / "package.zip"; }
-    std::string Url(const std::string& path) const { return server.Url(path); }
+    // The address of a served path: the server's own, or the front's (a proxy before it) when one is set.
+    std::string Url(const std::string& path) const { return front ? front(path) : server.Url(path); }
 
     engine::test::TempFolder temp;
     LocalUpdateServer server;
@@ -85,6 +86,9 @@ public:
     std::optional<bool> consent = true;
     std::vector<std::int64_t> noticeSizes;
     std::thread::id mainThread = std::this_thread::get_id();
+    std::function<std::string(const std::string&)> front;
+    // How many of the set's patches the remote version file lists: 1 stops at the first.
+    std::size_t patchCount = 2;
 };
 
 }  // namespace updater::test

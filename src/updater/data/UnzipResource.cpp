@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/console/StackTrace.h"
+#include "updater/data/InstallJournal.h"
+#include "updater/data/MD5.h"
 #include "updater/data/NumericField.h"
 #include "updater/data/SafePath.h"
 #include "updater/flow/CodeDefine.h"
@@ -81,7 +83,7 @@ UnzipResource::UnzipResource(std::string resFile, std::string unzipPath)
     : resPath_(std::move(resFile)), outPath_(std::move(unzipPath)) {}
 
 void UnzipResource::writeFile(std::istream& stream, std::int64_t fileLen, const std::string& dir,
-                              const std::string& name) {
+                              const std::string& name, const std::string* md5) {
     std::string why;
     const auto target = SafePath::Resolve(outPath_, dir + name, &why);
     if (!target) throw std::runtime_error("refused pack entry \"" + dir + name + "\": " + why);
@@ -90,8 +92,10 @@ void UnzipResource::writeFile(std::istream& stream, std::int64_t fileLen, const 
     if (!SafePath::Resolve(outPath_, dir + name, &why)) {
         throw std::runtime_error("refused pack entry \"" + dir + name + "\": " + why);
     }
-    const int fd = SafePath::OpenForWrite(*target);
-    if (fd < 0) throw std::runtime_error("cannot create " + target->string() + ": " + std::strerror(errno));
+    const std::string written = staged_ ? InstallJournal::StagePath(target->string()) : target->string();
+    if (staged_) stagedTargets_.push_back(target->string());
+    const int fd = SafePath::OpenForWrite(written);
+    if (fd < 0) throw std::runtime_error("cannot create " + written + ": " + std::strerror(errno));
     UnzipFileWriter file(fd);
     char buffer[kChunk];
     std::int64_t remaining = fileLen;
@@ -103,10 +107,28 @@ void UnzipResource::writeFile(std::istream& stream, std::int64_t fileLen, const 
         remaining -= chunk;
     }
     file.Close();
+    if (md5 != nullptr) {
+        const std::string digest = MD5::MD5File(written);
+        if (digest.empty() || digest != *md5) {
+            digestFailed_ = true;
+            std::error_code ec;
+            std::filesystem::remove(written, ec);
+            throw std::runtime_error("digest of pack entry " + dir + name + " is " + digest + ", its header says " +
+                                     *md5);
+        }
+    }
+}
+
+void UnzipResource::DiscardStaged() {
+    std::error_code ec;
+    for (const std::string& target : stagedTargets_) std::filesystem::remove(InstallJournal::StagePath(target), ec);
+    stagedTargets_.clear();
 }
 
 std::int32_t UnzipResource::UnzipRes() {
     UpdateLog::INFO_LOG(TAG + "unzipRes()");
+    digestFailed_ = false;
+    stagedTargets_.clear();
     try {
         std::ifstream stream;
         std::vector<char> streamBuffer(64 * 1024);
@@ -149,7 +171,7 @@ std::int32_t UnzipResource::UnzipRes() {
                 stream.seekg(data.FileSize, std::ios::cur);
                 if (!stream) throw std::runtime_error("cannot skip " + data.Name);
             } else {
-                writeFile(stream, data.FileSize, data.Dir, data.Name);
+                writeFile(stream, data.FileSize, data.Dir, data.Name, &data.Md5);
             }
             position += data.FileSize;
         }
@@ -157,6 +179,7 @@ std::int32_t UnzipResource::UnzipRes() {
     } catch (const std::exception& failure) {
         UpdateLog::ERROR_LOG(TAG + failure.what() + "\n" + engine::StackTrace::Format(engine::StackTrace::Capture()));
         UpdateLog::EXCEPTION_LOG(failure);
+        DiscardStaged();
         return CodeDefine::RET_FAIL_UNZIP_RES_FILE;
     }
 }

@@ -4,6 +4,7 @@
 #include <istream>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "updater/data/MapFileData.h"
 
@@ -43,8 +44,16 @@ public:
     void SetOutPath(std::string path) { outPath_ = std::move(path); }
 
     // 1 (RET_SUCCESS), or -11 (RET_FAIL_UNZIP_RES_FILE) when the pack cannot be read, a header is not a
-    // number, a length runs past the pack, an entry leaves the output folder or a file cannot be written.
+    // number, a length runs past the pack, an entry leaves the output folder, a file cannot be written or
+    // an entry's content does not match the digest in its header (then DigestFailed() is true).
     std::int32_t UnzipRes();
+
+    // With staging on, every entry is written beside its place under its staging name (InstallJournal)
+    // and its target listed in StagedTargets(), so that nothing installed changes until the caller
+    // commits; a failed unpack deletes what it staged.
+    void SetStaged(bool staged) { staged_ = staged; }
+    const std::vector<std::string>& StagedTargets() const { return stagedTargets_; }
+    bool DigestFailed() const { return digestFailed_; }
 
     // Extracts one entry through a stream of its own; safe on several threads at once.
     void ThreadFunc(const UnzipBaseResData& data);
@@ -54,12 +63,18 @@ public:
 
 private:
     // Copies the next `fileLen` bytes of the pack to `dir` + `name` under the output folder.
-    void writeFile(std::istream& stream, std::int64_t fileLen, const std::string& dir, const std::string& name);
+    // With `md5`, the written content must have that digest.
+    void writeFile(std::istream& stream, std::int64_t fileLen, const std::string& dir, const std::string& name,
+                   const std::string* md5 = nullptr);
+    void DiscardStaged();
 
     std::string resPath_;
     mutable std::mutex lockObj_;
     std::string outPath_;
     std::int64_t unzipSizeCounter_ = 0;
+    bool staged_ = false;
+    bool digestFailed_ = false;
+    std::vector<std::string> stagedTargets_;
 };
 
 }  // namespace Quorvan::Update

@@ -55,6 +55,7 @@ TEST(UpdaterPack, UnpackCases) {
     const PackFile versionUpper{"cfg/", "LOCALVERSION.XML", "<x/>"};
     const PackFile empty{"e/", "empty.dat", ""};
     const PackFile top{"", "top.txt", "top"};
+    const std::string wrongDigest = std::string(32, '0');
     std::string cutContent = updatepack::PackBytes({a, big});
     cutContent.resize(cutContent.size() - 100);
     const std::vector<PackCase> cases = {
@@ -77,6 +78,8 @@ TEST(UpdaterPack, UnpackCases) {
          "parent component"},
         {"climbing dir", updatepack::PackBytes({{"a/../../", "evil.txt", "x"}}), -11, {}, "parent component"},
         {"absolute dir", updatepack::PackBytes({{"/tmp/", "evil.txt", "x"}}), -11, {}, "absolute path"},
+        {"entry digest wrong", updatepack::PackBytes({a}) + updatepack::PackEntry(top, &wrongDigest), -11,
+         {{"ui/a.png", "alpha"}}, "digest of pack entry top.txt"},
     };
     for (const PackCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,6 +149,34 @@ TEST(UpdaterPack, ThreadFuncExtractsOneEntryAndCountsIt) {
     unzip.ThreadFunc(UnzipResource::UnzipBaseResData(data, start, static_cast<std::int64_t>(pack.size())));
     EXPECT_EQ(updatepack::ReadFile(temp.Path() / "out" / "b.txt"), b.bytes);
     EXPECT_EQ(unzip.UnzipSizeCounter(), 1500);
+}
+
+// Staged, every entry lands beside its place and nothing installed changes; a failure leaves nothing.
+TEST(UpdaterPack, StagedUnpackWritesBesideThePlacesAndDiscardsOnFailure) {
+    engine::test::TempFolder temp;
+    const fs::path out = temp.Path() / "out";
+    updatepack::WriteFile(out / "ui" / "a.png", "installed");
+    const PackFile a{"ui/", "a.png", "alpha"};
+    const PackFile b{"res/", "b.txt", "beta"};
+    updatepack::WriteFile(temp.Path() / "good.pack", updatepack::PackBytes({a, b}));
+    UnzipResource good((temp.Path() / "good.pack").string(), out.string());
+    good.SetStaged(true);
+    ASSERT_EQ(good.UnzipRes(), 1);
+    EXPECT_EQ(Tree(out), (std::map<std::string, std::string>{{"ui/a.png", "installed"},
+                                                             {"ui/a.png.updating", "alpha"},
+                                                             {"res/b.txt.updating", "beta"}}));
+    ASSERT_EQ(good.StagedTargets().size(), 2u);
+    EXPECT_EQ(fs::path(good.StagedTargets()[1]), out / "res" / "b.txt");
+    fs::remove(out / "ui" / "a.png.updating");
+    fs::remove(out / "res" / "b.txt.updating");
+
+    const std::string wrong(32, 'f');
+    updatepack::WriteFile(temp.Path() / "bad.pack", updatepack::PackBytes({a}) + updatepack::PackEntry(b, &wrong));
+    UnzipResource bad((temp.Path() / "bad.pack").string(), out.string());
+    bad.SetStaged(true);
+    EXPECT_EQ(bad.UnzipRes(), CodeDefine::RET_FAIL_UNZIP_RES_FILE);
+    EXPECT_TRUE(bad.DigestFailed());
+    EXPECT_EQ(Tree(out), (std::map<std::string, std::string>{{"ui/a.png", "installed"}}));
 }
 
 TEST(UpdaterPack, GoldenBytesOfOneEntry) {

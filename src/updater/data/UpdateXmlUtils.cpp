@@ -35,6 +35,19 @@ std::shared_ptr<pugi::xml_document> UpdateXmlUtils::LoadXmlEx(const std::string&
     return doc;
 }
 
+std::shared_ptr<pugi::xml_document> UpdateXmlUtils::LoadXmlWhole(const std::string& filepath) {
+    std::error_code ec;
+    if (filepath.empty() || !std::filesystem::is_regular_file(filepath, ec)) return nullptr;
+    auto doc = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result result = doc->load_file(filepath.c_str(), pugi::parse_default, pugi::encoding_auto);
+    if (!result) {
+        UpdateLog::ERROR_LOG(std::string("LoadXmlWhole ") + filepath + ": " + result.description() + " at byte " +
+                             std::to_string(result.offset));
+        return nullptr;
+    }
+    return doc;
+}
+
 std::shared_ptr<pugi::xml_document> UpdateXmlUtils::GetRootNodeFromString(const std::string& text) {
     auto doc = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result result = doc->load_buffer(text.data(), text.size(), pugi::parse_default,

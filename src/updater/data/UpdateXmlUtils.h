@@ -25,6 +25,9 @@ public:
     // None for an empty path or a missing file (nothing logged). A byte-order mark selects the encoding,
     // UTF-8 otherwise; a parse failure is logged and the tree as far as it got is returned.
     static std::shared_ptr<pugi::xml_document> LoadXmlEx(const std::string& filepath);
+    // As LoadXmlEx, but a file that does not parse whole (cut short, damaged) gives none, with the reason
+    // logged: a file from a server is used whole or not at all.
+    static std::shared_ptr<pugi::xml_document> LoadXmlWhole(const std::string& filepath);
     // Throws XmlParseError. The root element is the document's element.
     static std::shared_ptr<pugi::xml_document> GetRootNodeFromString(const std::string& text);
     // Throws XmlParseError, as GetRootNodeFromString does, for the whole file read as text.

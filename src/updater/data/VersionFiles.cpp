@@ -219,7 +219,8 @@ void ResourceVersionXml::ReadBranch(const pugi::xml_node& root, const std::strin
 
 std::int32_t ResourceVersionXml::parseResouceVersionXml(const std::string& path) {
     UpdateLog::INFO_LOG("parseResouceVersionXml(string path): " + path);
-    auto doc = UpdateXmlUtils::LoadXmlEx(path);
+    // A cut or damaged remote file would read as an older, shorter one: it is refused whole.
+    auto doc = UpdateXmlUtils::LoadXmlWhole(path);
     if (!doc || !doc->document_element()) {
         UpdateLog::ERROR_LOG("File not exist or invalid: " + path);
         return CodeDefine::RET_FAIL_PARSE_RES_XML_FILE;

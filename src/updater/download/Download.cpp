@@ -191,6 +191,12 @@ std::int32_t Download::HttpDownload(const std::string& url, std::FILE* outFile, 
         curl_slist* headers = curl_slist_append(nullptr, "Expect:");
         if (https) headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
         curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+        // Addresses come from the version file: only the web's protocols are fetched, never a local file.
+#if LIBCURL_VERSION_NUM >= 0x075500
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+#else
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
         curl_easy_setopt(e, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
         curl_easy_setopt(e, CURLOPT_NOPROXY, "*");
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "updater/data/InstallJournal.h"
 #include "updater/data/MD5.h"
 #include "updater/data/SafePath.h"
 #include "updater/data/VersionFiles.h"
@@ -105,24 +106,36 @@ void RepairDownload::ThreadCallBack(const std::shared_ptr<MapFileData>& record) 
             return;
         }
     }
-    const std::int32_t result = downloadMapData(*record);
+    // The version files are checked where they are; every other file where it is staged, beside its place.
+    const bool versionFile = IsVersionFile(*record);
+    const std::string staged = versionFile ? record->LocalPath : InstallJournal::StagePath(record->LocalPath);
+    // A file an interrupted run fetched and verified already is not fetched again.
+    std::int32_t result = CodeDefine::RET_SUCCESS;
+    if (versionFile || MD5::MD5File(staged) != record->Md5) result = downloadMapData(*record);
     std::string digest;
-    if (result >= 0) digest = MD5::MD5File(record->LocalPath);
+    if (result >= 0) digest = MD5::MD5File(staged);
+    const bool failed = result < 0 || digest.empty() || digest != record->Md5;
+    if (failed && !versionFile) {
+        // A damaged or partial download is never kept: the next attempt starts it afresh.
+        std::error_code ec;
+        std::filesystem::remove(staged, ec);
+    }
     std::lock_guard guard(failLock_);
     if (result == CodeDefine::RET_SKIP_BY_ABORT) {
         UpdateLog::DEBUG_LOG("abort download: " + repair_download_detail::CurrentThreadName());
         return;
     }
-    if (result < 0 || digest.empty() || digest != record->Md5) _failDownloadFile.push_back(record);
+    if (failed) _failDownloadFile.push_back(record);
+}
+
+bool RepairDownload::IsVersionFile(const MapFileData& record) {
+    return record.Name.find("RemoteVersion.xml") != std::string::npos ||
+           VersionXmlPaths::Lower(record.Name).find("localversion.xml") != std::string::npos;
 }
 
 std::int32_t RepairDownload::downloadMapData(const MapFileData& record) {
     // The version files are the flow's own business, never fetched from a pack.
-    const std::string lower = VersionXmlPaths::Lower(record.Name);
-    if (record.Name.find("RemoteVersion.xml") != std::string::npos ||
-        lower.find("localversion.xml") != std::string::npos) {
-        return CodeDefine::RET_SUCCESS;
-    }
+    if (IsVersionFile(record)) return CodeDefine::RET_SUCCESS;
     {
         std::lock_guard guard(m_locker);
         std::error_code ec;
@@ -152,12 +165,14 @@ std::int32_t RepairDownload::downloadMapData(const MapFileData& record) {
 }
 
 std::int32_t RepairDownload::FetchOnce(const MapFileData& record, const std::string& address) {
-    const int fd = SafePath::OpenForWrite(record.LocalPath);
+    // Written beside the installed file, which stays as it is until the whole repair is committed.
+    const std::string staged = InstallJournal::StagePath(record.LocalPath);
+    const int fd = SafePath::OpenForWrite(staged);
     std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!file) {
         const int error = errno;
         if (fd >= 0) ::close(fd);
-        UpdateLog::ERROR_LOG(TAG + "cannot write " + record.LocalPath + ": " + std::strerror(error));
+        UpdateLog::ERROR_LOG(TAG + "cannot write " + staged + ": " + std::strerror(error));
         return CodeDefine::RET_FAIL;
     }
     const std::int32_t result = httpDownload(address, file, record);

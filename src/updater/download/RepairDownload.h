@@ -17,8 +17,9 @@ namespace Quorvan::Update {
 
 class Download;
 
-// Fetches damaged or missing files of the patches by their content ranges over four worker threads and
-// checks each by its digest; failed files get up to two more passes. Bytes received count in
+// Fetches damaged or missing files of the patches by their content ranges over four worker threads into
+// their staging paths beside the installed files (InstallJournal), and checks each by its digest there; a
+// file that fails is deleted and gets up to two more passes. The caller commits the verified files. Bytes received count in
 // Download::MutiDownloadedSize.
 class RepairDownload {
 public:
@@ -44,6 +45,9 @@ public:
     // Forgets an earlier abort; the owner calls it before a new round, so an abort that arrives between
     // the round's start and the repair's start is kept.
     void ResetAbort();
+
+    // Records of the version files, which a repair never fetches.
+    static bool IsVersionFile(const MapFileData& record);
 
     const std::string TAG = "RepairDownload ";
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "updater/data/InstallJournal.h"
 #include "updater/data/MD5.h"
 #include "updater/download/Download.h"
 #include "updater/download/PackRecordsTestKit.h"
@@ -86,7 +88,9 @@ TEST_F(RepairDownloadRun, FilesThatVerifyInTheSecondPassAnswerSuccess) {
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(packs.server.Requests().size(), 8u);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        EXPECT_EQ(updatepack::ReadFile(all[i]->LocalPath), files[i].bytes);
+        // Verified beside its place; the installed file is the commit's to replace.
+        EXPECT_EQ(updatepack::ReadFile(InstallJournal::StagePath(all[i]->LocalPath)), files[i].bytes);
+        EXPECT_FALSE(std::filesystem::exists(all[i]->LocalPath));
         EXPECT_EQ(packs.RequestsOf("/late.res", *all[i]), 4u);
     }
 }
@@ -99,7 +103,7 @@ TEST_F(RepairDownloadRun, OneByteFileIsAskedForAsASingleByteRange) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].range,
               "bytes=" + std::to_string(record->ContentBegin()) + "-" + std::to_string(record->ContentBegin()));
-    EXPECT_EQ(updatepack::ReadFile(record->LocalPath), "Z");
+    EXPECT_EQ(updatepack::ReadFile(InstallJournal::StagePath(record->LocalPath)), "Z");
 }
 
 // The version files are never fetched from a pack; only a local copy that already matches verifies.
@@ -134,7 +138,7 @@ TEST_F(RepairDownloadRun, BackupHostsAreWalkedInOrder) {
     const auto record = list[0];
 
     EXPECT_EQ(repair.DownloadFileByMultiThread(list), CodeDefine::RET_SUCCESS);
-    EXPECT_EQ(updatepack::ReadFile(record->LocalPath), files[0].bytes);
+    EXPECT_EQ(updatepack::ReadFile(InstallJournal::StagePath(record->LocalPath)), files[0].bytes);
     EXPECT_EQ(packs.RequestsOf(pathB, *record), 1u);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/TempFolder.h"
+#include "updater/data/MD5.h"
 #include "updatepack/UpdatePackWriter.h"
 
 namespace BaseResFlows_test {
@@ -32,6 +33,7 @@ protected:
         entry.ToVersion = toVersion;
         entry.ResourceUrl = "http://127.0.0.1:1/" + name;
         entry.FileSize = std::to_string(pack.size());
+        entry.Md5 = MD5::MD5Bytes(pack);
         data->VersionModelBaseList.push_back(entry);
     }
 
@@ -81,6 +83,7 @@ TEST_F(BasePackStep, ReleaseSkipsIncompletePacksAndStopsAtAFailedUnpack) {
     broken.ToVersion = "1";
     broken.ResourceUrl = "http://127.0.0.1:1/broken.pack";
     broken.FileSize = "200";
+    broken.Md5 = MD5::MD5Bytes(std::string(200, 'z'));
     data->VersionModelBaseList.push_back(broken);
     AddPack("2", "good.pack", "g");
     Flow6ReleaseBaseRes again;
@@ -111,6 +114,35 @@ TEST_F(BasePackStep, DownloadOfAPackWithoutANumericSizeRaisesAndAPackOnDiskIsNot
     Flow5DownloadBaseRes later;
     EXPECT_EQ(Run(later, "1.0"), 1);
     EXPECT_FALSE(fs::exists(Store() / "done.pack"));
+}
+
+// A complete pack that is not the published one (a byte changed in its header or its content) is never
+// unpacked: the release fails with the digest code and deletes it; the download step fetches it again
+// instead of keeping it because its size is right.
+TEST_F(BasePackStep, APackWithTheWrongDigestIsDeletedNotUnpacked) {
+    for (const bool inHeader : {true, false}) {
+        SCOPED_TRACE(inHeader ? "header" : "content");
+        data->VersionModelBaseList.clear();
+        AddPack("0", "b.pack", "content of the base pack");
+        std::string pack = updatepack::ReadFile(Store() / "b.pack");
+        const std::size_t at = inHeader ? 5 : pack.size() - 3;
+        pack[at] = static_cast<char>(pack[at] ^ 0x20);
+        updatepack::WriteFile(Store() / "b.pack", pack);
+        Flow6ReleaseBaseRes release;
+        EXPECT_EQ(Run(release, "0"), -9);
+        EXPECT_FALSE(fs::exists(Store() / "b.pack"));
+        EXPECT_FALSE(fs::exists(Store() / "res/same.txt"));
+        EXPECT_FALSE(fs::exists(Store() / "res/same.txt.updating"));
+        EXPECT_EQ(release.LocalXml.Load()->BaseResVersion, "0");
+    }
+}
+
+// On a fresh install (base version "0") a version file without a base entry for it is a failed update.
+TEST_F(BasePackStep, AFreshInstallWithoutABasePackFails) {
+    AddPack("1.0", "later.pack", "x");
+    Flow5DownloadBaseRes flow;
+    EXPECT_EQ(Run(flow, "0"), -14);
+    EXPECT_FALSE(flow.IsPausePending());
 }
 
 }  // namespace BaseResFlows_test

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "updater/data/InstallJournal.h"
 #include "updater/data/MD5.h"
 #include "updater/data/MapFileManage.h"
 #include "updater/data/NumericField.h"
@@ -86,13 +87,27 @@ std::int32_t Flow7DownloadMapFile::Work() {
             std::string digest = MD5::MD5File(*localPath);
             if (!digest.empty() && digest == patch.Md5) continue;
             const std::int64_t size = ParseNumericField(patch.FileSize).value_or(0);
-            const std::int32_t result = _fileDownload->DownloadUseBackCdn(*localPath, patch.ResourceUrl, size, false);
-            if (result < 0) return result;
-            digest = MD5::MD5File(*localPath);
+            // Fetched beside its place and moved there once verified: a failed transfer leaves no stray or
+            // damaged map behind.
+            const std::string staged = InstallJournal::StagePath(*localPath);
+            std::error_code ec;
+            const std::int32_t result = _fileDownload->DownloadUseBackCdn(staged, patch.ResourceUrl, size, false);
+            if (result < 1) {
+                std::filesystem::remove(staged, ec);
+                UpdateLog::ERROR_LOG("map file download failed (" + std::to_string(result) + "): " + patch.ResourceUrl);
+                return result < 0 ? result : CodeDefine::RET_FAIL_DOWNLOAD_MAP_FILE;
+            }
+            digest = MD5::MD5File(staged);
             if (digest != patch.Md5) {
                 UpdateLog::ERROR_LOG("Download map file error md5: " + *localPath + " md5=" + digest + "\n online md5: " +
                                      patch.ResourceUrl + " md5=" + patch.Md5);
+                std::filesystem::remove(staged, ec);
                 return CodeDefine::RET_FAIL_MAP_MD5_ERROR;
+            }
+            if (std::rename(staged.c_str(), localPath->c_str()) != 0) {
+                UpdateLog::ERROR_LOG("cannot move the map file into place: " + *localPath);
+                std::filesystem::remove(staged, ec);
+                return CodeDefine::RET_FAIL_DOWNLOAD_MAP_FILE;
             }
         }
     }
@@ -198,15 +213,26 @@ std::int32_t Flow9RepairResource::repairResource() {
     _totalSize = total;
     if (total > kAskAbove && !Pause(total)) return CodeDefine::RET_SKIP_BY_CANCEL;
     MapFileDataList list = *_mapFileDataList;
-    const std::int32_t result = _repairDownload->DownloadFileByMultiThread(list);
+    // Every file is fetched beside its place and verified there; none replaces an installed one yet.
+    std::int32_t result = _repairDownload->DownloadFileByMultiThread(list);
     if (result < 1) return result;
-    updateLocalPathVersion();
-    return result;
+    InstallJournal::Reached("patch-staged");
+    std::vector<std::string> targets;
+    for (const auto& record : *_mapFileDataList) {
+        if (record && !RepairDownload::IsVersionFile(*record)) targets.push_back(record->LocalPath);
+    }
+    const auto versions = VersionsReached();
+    const std::string& base = versions.first;
+    const std::string& patch = versions.second;
+    result = InstallJournal::Commit(GetStorePath(), Shared().storedLocalXmlPath, targets, base, patch,
+                                    [this, &base, &patch] { return SaveLocalXml(base, patch, "", ""); });
+    if (result < 1) return result;
+    return CodeDefine::RET_SUCCESS;
 }
 
-void Flow9RepairResource::updateLocalPathVersion() {
+std::pair<std::string, std::string> Flow9RepairResource::VersionsReached() const {
     const auto local = LocalXml.Load();
-    if (!local) return;
+    if (!local) return {};
     std::string base = local->LocalAppVersion;
     std::string patch = local->PatchResVersion;
     if (_currentData) {
@@ -215,6 +241,12 @@ void Flow9RepairResource::updateLocalPathVersion() {
             if (CompareVersionFormat(patch, entry.Stage) < 0) patch = entry.Stage;
         }
     }
+    return {base, patch};
+}
+
+void Flow9RepairResource::updateLocalPathVersion() {
+    if (!LocalXml.Load()) return;
+    const auto [base, patch] = VersionsReached();
     SaveLocalXml(base, patch, "", "");
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "updater/download/Download.h"
@@ -83,6 +84,8 @@ public:
 private:
     std::int32_t repairResource();
     void updateLocalPathVersion();
+    // The base and patch versions a complete repair records.
+    std::pair<std::string, std::string> VersionsReached() const;
 
     std::shared_ptr<DataModel> _currentData;
     std::shared_ptr<MapFileDataList> _mapFileDataList;

@@ -63,8 +63,31 @@ TEST(UpdateFlowFailures, EachFailureEndsTheRunWithItsCode) {
          [](UpdaterHarness& h) { h.ServeRemote(h.RemoteXml({}, false, "1.2.10")); }, "finish true 1", nullptr},
         {"consent declined", none, [](UpdaterHarness& h) { h.consent = false; }, "finish true 2",
          [](const UpdaterHarness& h) { EXPECT_FALSE(fs::exists(h.Store() / "base0.pack")); }},
-        {"map digest wrong after download", none, [](UpdaterHarness& h) { h.server.Serve("/p1.map", "other bytes"); },
-         "finish false -6", nullptr},
+        {"map digest wrong after download", none,
+         [](UpdaterHarness& h) {
+             std::string map = h.set.patch1Map;
+             map[3] = map[3] == '7' ? '8' : '7';
+             h.server.Serve("/p1.map", map);
+         },
+         "finish false -6", [](const UpdaterHarness& h) { EXPECT_FALSE(fs::exists(h.Store() / "p1.map")); }},
+        // An address the downloader refuses (a local file) fetches nothing and leaves no file behind.
+        {"refused map address", none,
+         [](UpdaterHarness& h) {
+             const fs::path local = h.temp.Path() / "p1.map";
+             updatepack::WriteFile(local, h.set.patch1Map);
+             std::string xml = h.RemoteXml({}, false, h.set.appVersion);
+             const std::string served = h.Url("/p1.map");
+             xml.replace(xml.find(served), served.size(), "file://" + local.string());
+             h.ServeRemote(xml);
+         },
+         "finish false -15",
+         [](const UpdaterHarness& h) {
+             EXPECT_FALSE(fs::exists(h.Store() / "p1.map"));
+             EXPECT_FALSE(fs::exists(h.Store() / "p1.map.updating"));
+         }},
+        // Shorter than its declared size: a failed download, not a wrong digest.
+        {"map shorter than its size", none, [](UpdaterHarness& h) { h.server.Serve("/p1.map", "other bytes"); },
+         "finish false -5", [](const UpdaterHarness& h) { EXPECT_FALSE(fs::exists(h.Store() / "p1.map.updating")); }},
         {"unparsable map file", [](UpdaterSet& s) { s.patch1Map = UnparsableMap(); }, serveNothing, "finish false -10",
          [](const UpdaterHarness& h) { EXPECT_EQ(Stored(h, &LocalVersionXml::PatchResVersion), "0"); }},
         {"unpack failure", [](UpdaterSet& s) { s.basePack = std::string(300, 'x'); }, serveNothing, "finish false -11",

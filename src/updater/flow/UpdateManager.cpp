@@ -1,10 +1,12 @@
 #include "updater/flow/UpdateManager.h"
 
 #include <exception>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/runtime/App.h"
 #include "updater/UpdaterSetup.h"
+#include "updater/data/InstallJournal.h"
 #include "updater/download/Download.h"
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/BaseResFlows.h"
@@ -184,6 +186,11 @@ std::int32_t UpdateManager::RunFlows() {
     std::int32_t result = CodeDefine::RET_SUCCESS;
     bool ranLast = false;
     try {
+        // An install an earlier run was stopped in the middle of is finished before anything reads the store.
+        if (!shared_->storeDir.empty()) {
+            result = InstallJournal::Recover(shared_->storeDir, shared_->storedLocalXmlPath);
+            if (result < 1) throw std::runtime_error("the interrupted install cannot be finished");
+        }
         for (std::size_t i = 0; i < _flowList.size(); ++i) {
             BaseFlow* flow = _flowList[i].get();
             CurrentFlow = flow;

@@ -4,12 +4,38 @@
 #include <filesystem>
 #include <thread>
 
+#include "updater/data/NumericField.h"
 #include "updater/data/SafePath.h"
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/CodeDefine.h"
 #include "updater/flow/UpdateLog.h"
 
 namespace Quorvan::Update {
+
+bool IsDigestText(const std::string& text) {
+    if (text.size() != 32) return false;
+    for (char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> UnusableRemoteData(const DataModel& data) {
+    for (const VersionModel& entry : data.VersionModelBaseList) {
+        const auto size = ParseNumericField(entry.FileSize);
+        if (!size || *size <= 0 || *size > kMaxUpdateFileSize)
+            return "base pack " + entry.ResourceUrl + " declares an impossible size: \"" + entry.FileSize + "\"";
+        if (!IsDigestText(entry.Md5))
+            return "base pack " + entry.ResourceUrl + " has no usable digest: \"" + entry.Md5 + "\"";
+    }
+    for (const VersionModel& entry : data.VersionModelPatchList) {
+        // An empty or wordy size reads as unknown; a number must be one a file can have.
+        const auto size = ParseNumericField(entry.FileSize);
+        if (size && (*size < 0 || *size > kMaxUpdateFileSize))
+            return "patch map " + entry.ResourceUrl + " declares an impossible size: \"" + entry.FileSize + "\"";
+    }
+    return std::nullopt;
+}
 
 std::int32_t Flow2LocalXml::Work() {
     if (!CheckLastFlowResult()) return LastFlowResult;
@@ -47,6 +73,10 @@ std::int32_t Flow3RemoteXml::Work() {
     RemoteXml.Store(remote);
     if (ret != CodeDefine::RET_SUCCESS) return ret;
     auto data = std::make_shared<DataModel>(useTestFlow(*remote, *local) ? remote->TestFollow : remote->NormalFollow);
+    if (const auto why = UnusableRemoteData(*data)) {
+        UpdateLog::ERROR_LOG("remote version file refused: " + *why);
+        return CodeDefine::RET_FAIL_PARSE_RES_XML_FILE;
+    }
     sortBaseVersion(*data);
     CurrentRemoteData.Store(std::move(data));
     return ret;

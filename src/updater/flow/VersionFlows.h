@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "updater/download/Download.h"
@@ -11,6 +12,15 @@
 namespace Quorvan::Update {
 
 // Reads the stored local version file (not in the standard step list).
+// The greatest size a pack or map file of an update may declare; anything above it is not a real file.
+constexpr std::int64_t kMaxUpdateFileSize = std::int64_t{4} << 30;
+
+// Why the followed remote data set cannot be used (a size that no file can have, a base pack digest that
+// is none); none when it can. A patch map's digest is checked on its download.
+std::optional<std::string> UnusableRemoteData(const DataModel& data);
+// Whether `text` is a digest as the version file writes it: 32 lower-case hexadecimal characters.
+bool IsDigestText(const std::string& text);
+
 class Flow2LocalXml : public BaseFlow {
 public:
     std::string FlowName() const override { return "Flow2LocalXml"; }
