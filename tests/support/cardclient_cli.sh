@@ -51,19 +51,18 @@ refused)
     [ "$plain" -gt 0 ] || fail "no plain log line at the default level"
     ;;
 unresolvable)
-    # The title asks for the server list again and again: each attempt says so once, with its number.
-    # A label over 63 bytes cannot be put in a query, so the resolver refuses the name on this machine
-    # without asking a name server.
+    # A name that does not resolve ends the sign-in as a refused connect does: one line naming the host and
+    # the resolver's reason, then the exit lines repeating it. A label over 63 bytes cannot be put in a
+    # query, so the resolver refuses the name on this machine without asking a name server.
     badhost="$(printf 'x%.0s' $(seq 1 64)).invalid"
     run --until lobby --fast --server "$badhost:4000"
     expect_status 3
-    attempts=$(stamped | grep -c "the chosen server cannot be used (attempt [0-9]*): cannot resolve $badhost" || true)
-    [ "$attempts" -ge 2 ] || fail "expected a line per attempt, found $attempts"
-    numbers=$(stamped | sed -n 's/.*cannot be used (attempt \([0-9]*\)).*/\1/p' | tr '\n' ' ')
-    [ "$numbers" = "$(seq -s ' ' 1 "$attempts") " ] || fail "attempts numbered $numbers"
-    [ "$(count "$badhost")" -eq $((attempts + 1)) ] || fail "the name is reported more than once per attempt"
-    grep -F 'cardclient: stopped at ' "$trace" | grep -qF "cannot resolve $badhost" ||
-        fail "the exit line does not name the unresolvable server"
+    attempts=$(stamped | grep -c "the chosen server cannot be used (attempt [0-9]*): cannot resolve $badhost: " || true)
+    [ "$attempts" -eq 1 ] || fail "expected one line naming the host and the reason, found $attempts"
+    # The title has not offered its start graphic yet: the server list is what it waits for.
+    grep -F 'cardclient: stopped at title: ' "$trace" | grep -qF "the server $badhost:4000 cannot be used: cannot resolve $badhost: " ||
+        fail "the exit line does not name the unresolvable server and the reason"
+    [ "$(count "$badhost")" -eq 2 ] || fail "the name is reported more than once on the way"
     ;;
 seconds-inf)
     for value in inf nan -1; do
