@@ -40,9 +40,12 @@ std::string Side(std::int32_t player, const std::vector<CardUsePlan>* uses, cons
 
 void BattleRoundTrace::OnFrame(const BattleStateClient& state) {
     namespace d = battleroundtrace_detail;
+    // The lives are the players' own from the first round on (the battle's set-up gives them first).
     if (!started_) {
+        if (state.RoundNumber < 1) return;
         started_ = true;
         lives_ = d::Lives(state);
+        told_ = state.RoundNumber - 1;
     }
     // A round's clash is over once the next round has begun.
     for (std::int32_t round = told_ + 1; round < state.RoundNumber; ++round) Tell(state, round);

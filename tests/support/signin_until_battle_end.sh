@@ -37,6 +37,11 @@ grep -qE "battle winner: player [01]$" "$work/trace.txt" || {
     echo "the trace names no winner" >&2
     exit 1
 }
+# Nobody plays on either side: no clash does any damage.
+if grep -F " clash: " "$work/trace.txt" | grep -vF "damage 0 to player 0 and 0 to player 1; lives "; then
+    echo "a clash with nothing deployed did damage" >&2
+    exit 1
+fi
 # One clash line per round, in order, each with both sides' deployments and both lives.
 numbers=$(sed -n 's/.*\] round \([0-9]*\) clash: player 0 .*; player 1 .*; damage [0-9]* to player 0 and [0-9]* to player 1; lives [0-9]* and [0-9]*$/\1/p' "$work/trace.txt" | tr '\n' ' ')
 [ "$numbers" = "$(seq -s ' ' 1 "$rounds") " ] || {
