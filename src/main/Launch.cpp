@@ -123,6 +123,8 @@ bool g_loadMainFinishSent = false;
 std::string g_walkName;
 std::unique_ptr<Walk> g_walk;
 bool g_walkStarted = false;
+// The run stopped at its frame cap; main thread only.
+bool g_frameCapped = false;
 
 void TraceLine(const std::string& text) {
     if (Trace* trace = g_trace.load()) trace->Line(text);
@@ -668,11 +670,11 @@ int RunClient(const Options& options) {
     // its time-out (which is what tells why the server did not come). Counted here, so it holds for both
     // frame loops.
     const std::int64_t frameCap = options.frames == 0 && options.seconds == 0 ? FrameCapOf(options) : 0;
-    bool capped = false;
-    runtime.AddStageHook(engine::FrameStage::FrameStart, [frameCap, &capped, counted = std::int64_t{0}]() mutable {
+    g_frameCapped = false;
+    runtime.AddStageHook(engine::FrameStage::FrameStart, [frameCap, counted = std::int64_t{0}]() mutable {
         ++counted;
-        if (frameCap > 0 && !capped && counted > frameCap && g_outcome == Outcome::Running && !LinkWait::Pending()) {
-            capped = true;
+        if (frameCap > 0 && !g_frameCapped && counted > frameCap && g_outcome == Outcome::Running && !LinkWait::Pending()) {
+            g_frameCapped = true;
             engine::App::Quit();
         }
     });
@@ -858,7 +860,7 @@ int RunClient(const Options& options) {
         // A walk that failed had the lobby: what it did not reach is its own end.
         const std::string goal = walkStarted ? "the end of walk " + options.walk + " (the lobby was reached)" : options.until;
         std::cerr << "cardclient: stopped after " << frames << " frames"
-                  << (capped ? " (its frame cap; --frame-cap sets another)" : "") << " before reaching " << goal << "\n";
+                  << (g_frameCapped ? " (its frame cap; --frame-cap sets another)" : "") << " before reaching " << goal << "\n";
         std::cerr << "cardclient: stopped at " << stoppedAt << "\n";
         return kExitUnreached;
     }

@@ -93,6 +93,15 @@ log-level-run)
     grep -qE '^\[f[0-9]+ t[0-9.]+\] assets: [0-9]+ sprites? (and [0-9]+ sounds? )?missing from the content$' "$trace" ||
         fail "no tally of the missing assets"
     ;;
+frame-cap)
+    # Every --until run has a cap, paced to real time or not: past it the run stops short and says so.
+    for pace in --fast ""; do
+        run --until lobby --frame-cap 20 --server 127.0.0.1:1 $pace
+        expect_status 3
+        grep -qE '^cardclient: stopped after 2[01] frames \(its frame cap; --frame-cap sets another\) before reaching lobby$' "$trace" ||
+            fail "${pace:-real time}: no exit line naming the frame cap"
+    done
+    ;;
 term-fast)
     # TERM in the middle of a fast run: the shutdown runs in order and its lines reach the file.
     status=0
