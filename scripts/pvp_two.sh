@@ -12,7 +12,10 @@
 #     bash scripts/pvp_two.sh --work DIR        keeps the traces, the server log and the uploads in DIR
 #
 # Waits at most CARDCLIENT_PVP_TWO_TIMEOUT seconds (default 300) for the clients. Exits 0 only when both
-# clients reached the battle's end with the same winner and the server logged no desync; 1 otherwise.
+# clients reached the battle's end with the same winner and the server logged no desync; 1 otherwise. Each
+# client's process id is printed as it starts ("pvp_two.sh: client N is process PID"); on every way out (an
+# error result, the time-out, a client that exits early, TERM or INT to the script) the clients still
+# running are ended by those ids before the servers, and a client that exits early is reported at once.
 # With CARDCLIENT_PVP_TWO_CLIENT and CARDCLIENT_PVP_TWO_SERVER set (the binaries), nothing is built.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -73,39 +76,77 @@ fi
 mkdir -p "$work"
 source "$repo/scripts/local_server.sh"
 source "$repo/scripts/update_server.sh"
-client_pids=()
-cleanup() {
+# The clients' process ids; 0 for one not started or already waited for.
+client_pids=(0 0)
+# Ends the clients still running, by their process ids, and waits for them.
+stop_clients() {
     local pid
-    for pid in "${client_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${client_pids[@]}"; do
+        if [ "$pid" != 0 ] && kill -0 "$pid" 2>/dev/null; then kill -TERM "$pid" 2>/dev/null || true; fi
+    done
+    for pid in "${client_pids[@]}"; do
+        if [ "$pid" != 0 ]; then wait "$pid" 2>/dev/null || true; fi
+    done
+    client_pids=(0 0)
+}
+cleanup() {
+    stop_clients
     stop_local_server
     stop_update_server
     if [ "$own_work" -eq 1 ]; then rm -rf "$work"; fi
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 start_update_server "$client" "$work" || exit 1
 start_local_server "$server" "$script" "$work" --uploads "$work" "${faults[@]}" || exit 1
 echo "pvp_two.sh: cardserver-local (two clients) on 127.0.0.1:$port, seeds $seed1 and $seed2${faults[*]:+, ${faults[*]}}"
 
+# The client replaces the background shell, so its id is the client's own.
 run_client() {
-    "$client" --until battle-end --fast --autoplay "$2" --server "127.0.0.1:$port" --package "$package" \
+    exec "$client" --until battle-end --fast --autoplay "$2" --server "127.0.0.1:$port" --package "$package" \
         --updater-answer yes --persistent "$work/client$1" >"$work/trace$1.txt" 2>&1
 }
 
+stopped=""
+status1=0
+status2=0
+# collect N: when client N has exited, its status is kept; one that failed stops the run at once (returns 1).
+collect() {
+    local i=$(($1 - 1)) code=0
+    [ "${client_pids[$i]}" != 0 ] || return 0
+    if kill -0 "${client_pids[$i]}" 2>/dev/null; then return 0; fi
+    wait "${client_pids[$i]}" || code=$?
+    client_pids[$i]=0
+    if [ "$1" -eq 1 ]; then status1=$code; else status2=$code; fi
+    [ "$code" -eq 0 ] && return 0
+    stopped="client $1 exited early with $code"
+    echo "pvp_two.sh: $stopped" >&2
+    return 1
+}
+running() { [ "${client_pids[$(($1 - 1))]}" != 0 ]; }
+
 # The first client signs in first, so it is player 0 of the fight.
 run_client 1 "$seed1" &
-client_pids+=($!)
+client_pids[0]=$!
+echo "pvp_two.sh: client 1 is process ${client_pids[0]}"
 for _ in $(seq 1 600); do
     grep -q "^pvp-two: client 1 signed in" "$work/server.log" && break
-    kill -0 "${client_pids[0]}" 2>/dev/null || break
+    collect 1 || break
+    running 1 || break
     sleep 0.1
 done
-run_client 2 "$seed2" &
-client_pids+=($!)
+if [ -z "$stopped" ]; then
+    run_client 2 "$seed2" &
+    client_pids[1]=$!
+    echo "pvp_two.sh: client 2 is process ${client_pids[1]}"
+fi
 
 deadline=$((SECONDS + ${CARDCLIENT_PVP_TWO_TIMEOUT:-300}))
-stopped=""
-while kill -0 "${client_pids[0]}" 2>/dev/null || kill -0 "${client_pids[1]}" 2>/dev/null; do
+while [ -z "$stopped" ] && { running 1 || running 2; }; do
+    collect 1 || break
+    collect 2 || break
     if grep -q "^pvp-two: the fight ends with an error result" "$work/server.log"; then
         # Neither side can show an end it was not given: the run stops them.
         sleep 1
@@ -118,12 +159,15 @@ while kill -0 "${client_pids[0]}" 2>/dev/null || kill -0 "${client_pids[1]}" 2>/
     fi
     sleep 0.2
 done
-for pid in "${client_pids[@]}"; do kill -0 "$pid" 2>/dev/null && kill "$pid" 2>/dev/null || true; done
-status1=0
-status2=0
-wait "${client_pids[0]}" || status1=$?
-wait "${client_pids[1]}" || status2=$?
-client_pids=()
+for n in 1 2; do
+    pid=${client_pids[$((n - 1))]}
+    [ "$pid" != 0 ] || continue
+    if kill -0 "$pid" 2>/dev/null; then kill -TERM "$pid" 2>/dev/null || true; fi
+    code=0
+    wait "$pid" || code=$?
+    if [ "$n" -eq 1 ]; then status1=$code; else status2=$code; fi
+    client_pids[$((n - 1))]=0
+done
 
 server_status=0
 kill "$server_pid" 2>/dev/null || true
@@ -132,7 +176,7 @@ server_pid=""
 echo "$server_status" >"$work/server.status"
 
 sed 's/^/[client 1] /' "$work/trace1.txt"
-sed 's/^/[client 2] /' "$work/trace2.txt"
+if [ -f "$work/trace2.txt" ]; then sed 's/^/[client 2] /' "$work/trace2.txt"; fi
 grep '^pvp-two: ' "$work/server.log" | sed 's/^/[server] /' || true
 
 fail() {

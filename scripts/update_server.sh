@@ -1,5 +1,6 @@
 # Sourced by the scripts that run the client through its resource update. start_update_server CLIENT
-# WORKDIR [ARGS...] starts cardupdate-local (from the client's build tree) on a free loopback port over
+# WORKDIR [ARGS...] starts cardupdate-local (from the client's build tree) on a free loopback port (or on
+# update_port_wanted when that is set, for a persistent folder updated from that port before) over
 # WORKDIR/update-set (with the server's ARGS, such as --fault), logging to WORKDIR/update-server.log, and writes the sample update set there with that
 # port's addresses and the client's version; it sets update_pid, update_port and package (the set's package zip). stop_update_server
 # ends the server, which then logs every request it answered. Returns 1 when the server does not come up or
@@ -14,7 +15,7 @@ start_update_server() {
     repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     folder="$2/update-set"
     mkdir -p "$folder"
-    "$build/tests/support/cardupdate-local" --root "$folder" --port 0 "${@:3}" >"$2/update-server.log" 2>&1 &
+    "$build/tests/support/cardupdate-local" --root "$folder" --port "${update_port_wanted:-0}" "${@:3}" >"$2/update-server.log" 2>&1 &
     update_pid=$!
     update_port=""
     for _ in $(seq 1 200); do

@@ -17,6 +17,7 @@
 #include "assets/loading/AssetManager.h"
 #include "assets/loading/ResourcesRoot.h"
 #include "engine/objects/SceneObject.h"
+#include "assets/loading/AssetLoadFailures.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "ui/hooks/AssetLoader.h"
@@ -29,6 +30,7 @@ void ResetAssetsStatics() {
     AudioClipManager::ResetStatics();
     AudioAssetsLoader::ResetStatics();
     AutoCleanerManager::ResetStatics();
+    AssetLoadFailures::ResetStatics();
     Effect::mGuid = 0;
     SkeletonUnitRoot::ResetStatics();
     NeonLamp::Instance.Reset();

@@ -15,6 +15,8 @@ public:
     explicit BattleOpeningTrace(std::function<void(const std::string&)> line) : line_(std::move(line)) {}
 
     void OnFrame(BattleUI_Sys& screen);
+    bool SplashShown() const { return splashShown_; }
+    bool SplashEnded() const { return splashEnded_; }
 
 private:
     std::function<void(const std::string&)> line_;

@@ -29,6 +29,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "assets/AssetsSetup.h"
+#include "assets/loading/AssetLoadFailures.h"
 #include "assets/loading/AssetManager.h"
 #include "battle/HandCard.h"
 #include "battle/LegalChooser.h"
@@ -64,7 +65,9 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/FLogger.h"
+#include "main/BattleFinger.h"
 #include "main/BattleOpeningTrace.h"
+#include "main/BattleRoundTrace.h"
 #include "main/HandPicks.h"
 #include "main/Trace.h"
 #include "main/WalkFinger.h"
@@ -88,6 +91,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManager.h"
 #include "updater/UpdaterSetup.h"
+#include "updater/download/UpdaterPause.h"
 #include "updater/screens/UIUpdateForm.h"
 
 #ifndef CARDCLIENT_DEFAULT_DATA
@@ -119,6 +123,8 @@ bool g_loadMainFinishSent = false;
 std::string g_walkName;
 std::unique_ptr<Walk> g_walk;
 bool g_walkStarted = false;
+// The run stopped at its frame cap; main thread only.
+bool g_frameCapped = false;
 
 void TraceLine(const std::string& text) {
     if (Trace* trace = g_trace.load()) trace->Line(text);
@@ -259,9 +265,12 @@ public:
         // Headless nobody answers the cannot-connect box: a sign-in on the way to a milestone whose link gave
         // up ends the run. The link has said why in its own line; the exit line repeats it. Without a
         // milestone the run stays with the box, as the game does.
+        // So does a server the title cannot use (its name does not resolve): the title would ask again and
+        // again.
         const LinkWait::State link = LinkWait::Current().state;
-        if ((untilWorld || untilLobby || untilBattle || untilBattleEnd) && g_stage == RunStage::SignIn &&
-            (link == LinkWait::State::TimedOut || link == LinkWait::State::Failed)) {
+        const bool gaveUp = (g_stage == RunStage::SignIn && link == LinkWait::State::TimedOut) ||
+                            ((g_stage == RunStage::Title || g_stage == RunStage::SignIn) && link == LinkWait::State::Failed);
+        if ((untilWorld || untilLobby || untilBattle || untilBattleEnd) && gaveUp) {
             engine::App::Quit();
             return;
         }
@@ -315,13 +324,14 @@ private:
     // Headless there is no player: in the first round's deployment the run's finger drags the cheapest unit
     // card of the hand onto the first free cell of its own half, presses the strike button (and the confirm
     // control when the screen asks), and the run stops once that deployment has gone out. The finger is
-    // input injected at the views' screen points, one press, move or release a frame, so the event system
-    // hit-tests the hand card, the cell's collider and the buttons as it does for a player.
+    // input injected at the views' screen points (BattleFinger), so the event system hit-tests the hand
+    // card, the cell's collider and the buttons as it does for a player.
     void WatchBattle() {
         BattleUI_Sys* screen = BattleUI_Sys::Current();
         BattleSystem* session = BattleSessionSystem::Current();
         if (screen == nullptr || session == nullptr || !session->State) return;
         Reach(RunStage::Battle);
+        opening_.OnFrame(*screen);
         const BattleState& state = *session->State;
         if (autoplay) {
             BattleSystem::WriteRoundDigests = true;
@@ -329,103 +339,26 @@ private:
         } else if (!struck_ && state.CurrentPhase == GamePhase::DeployPhase && state.RoundNumber >= 1) {
             struck_ = true;
             ChooseCheapestUnit(*screen, *session);
-            gesture_ = hasCard_ ? Gesture::PressCard : Gesture::PressStrike;
+            if (hasCard_) finger_.DragToCell(guid_, cardId_, cellX_, cellY_, "tap: ");
+            finger_.TapStrike("tap: round " + std::to_string(state.RoundNumber) + ": ");
+            finger_.TapConfirmIfAsked("tap: ");
         }
-        if (gesture_ != Gesture::Done) Touch(*screen, state);
-        if (struck_ && gesture_ == Gesture::Done && screen->isDeploye && SendQueueFlushed()) {
+        FingerOn(*screen, state);
+        if (struck_ && finger_.Idle() && screen->isDeploye && SendQueueFlushed()) {
             TraceLine("milestone: battle entered, the first round's deployment sent");
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
         }
     }
 
-    enum class Gesture { Done, PressCard, Lift, OntoCell, LetGo, PressStrike, ReleaseStrike, PressConfirm, ReleaseConfirm };
-
-    // One step of the finger this frame.
-    void Touch(BattleUI_Sys& screen, const BattleState& state) {
-        const engine::Camera* camera = screen.Cam.TryGet();
-        BattleUI_HandCard* card = screen.HandView(guid_, 0);
-        BattleCell* cell = screen.CellsGird.At(cellX_, cellY_);
-        const engine::SceneObject* strike = screen.EndTurnButton.TryGet();
-        const engine::Button* ok = screen.ConfirmEndTurnOk.TryGet();
-        switch (gesture_) {
-            case Gesture::PressCard:
-                if (!Reachable(card ? card->Owner() : nullptr, camera)) return;
-                if (const auto at = engine::InputDriver::ScreenPointOf(card ? card->Owner() : nullptr, camera)) {
-                    hand_.Down(*at);
-                    gesture_ = Gesture::Lift;
-                } else {
-                    TraceLine("card " + std::to_string(guid_) + " is not on the screen");
-                    gesture_ = Gesture::PressStrike;
-                }
-                return;
-            case Gesture::Lift:
-                hand_.MoveTo(hand_.At() + engine::Vector2(0, 100));
-                gesture_ = Gesture::OntoCell;
-                return;
-            case Gesture::OntoCell:
-                if (const auto at = engine::InputDriver::ScreenPointOf(cell ? cell->Owner() : nullptr, camera)) hand_.MoveTo(*at);
-                gesture_ = Gesture::LetGo;
-                return;
-            case Gesture::LetGo:
-                hand_.Up();
-                TraceLine("tap: card " + std::to_string(guid_) + " (" + std::to_string(cardId_) + ") dragged onto cell (" +
-                          std::to_string(cellX_) + ", " + std::to_string(cellY_) + ")");
-                gesture_ = Gesture::PressStrike;
-                return;
-            case Gesture::PressStrike:
-                if (!Reachable(strike, camera)) return;
-                if (const auto at = engine::InputDriver::ScreenPointOf(strike, camera)) {
-                    TraceLine("tap: the strike button in round " + std::to_string(state.RoundNumber));
-
-                    hand_.Down(*at);
-                    gesture_ = Gesture::ReleaseStrike;
-                } else {
-                    TraceLine("the strike button is not on the screen");
-                    gesture_ = Gesture::Done;
-                }
-                return;
-            case Gesture::ReleaseStrike:
-                hand_.Up();
-                gesture_ = Gesture::PressConfirm;
-                return;
-            case Gesture::PressConfirm: {
-                // Nothing could be planned: the screen asks first, and the run confirms.
-                const engine::SceneObject* ask = screen.ConfirmEndTurnWindow.TryGet();
-                const auto at = ask && ask->ActiveSelf() && ok ? engine::InputDriver::ScreenPointOf(ok->Owner(), camera)
-                                                               : std::nullopt;
-                if (at) {
-                    hand_.Down(*at);
-                    gesture_ = Gesture::ReleaseConfirm;
-                } else {
-                    gesture_ = Gesture::Done;
-                }
-                return;
-            }
-            case Gesture::ReleaseConfirm:
-                hand_.Up();
-                gesture_ = Gesture::Done;
-                return;
-            case Gesture::Done:
-                return;
+    // The finger's step this frame; what is left of its gestures goes once the deploy phase is over.
+    void FingerOn(BattleUI_Sys& screen, const BattleState& state) {
+        if (finger_.Idle()) return;
+        if (state.CurrentPhase != GamePhase::DeployPhase) {
+            finger_.Clear();
+            return;
         }
-    }
-
-    // Whether the object is the top hit at its point; a finger waits (at most 20 s) while something covers it.
-    bool Reachable(const engine::SceneObject* target, const engine::Camera* camera) {
-        const auto at = engine::InputDriver::ScreenPointOf(target, camera);
-        const engine::UiInput* events = engine::UiInput::Current();
-        const engine::SceneObject* top = at && events ? events->HitTestTop(*at).Object() : nullptr;
-        bool over = false;
-        for (const engine::Transform* t = top ? top->GetTransform() : nullptr; t && !over; t = t->Parent()) {
-            over = t->Owner() == target;
-        }
-        if (over || ++waited_ >= 600) {
-            if (!over) TraceLine(std::string("the finger gave up waiting: ") + (top ? top->Name() : "nothing") + " is on top");
-            waited_ = 0;
-            return true;
-        }
-        return false;
+        finger_.OnFrame(screen);
     }
 
     // The cheapest payable unit card of the hand (the lower GUID among equals) and the first free cell of
@@ -451,17 +384,21 @@ private:
 
     // Headless nobody touches the battle screen: each turn ends when the strike button's fuse explodes (its
     // explosion leaves the fuse at scale zero until its fade-out ends). One line per round that sent its
-    // deployment, then the end reason and the end screen, which stops the run.
+    // deployment and one once its clash is over; at the end the reason, the winner and the end screen,
+    // which stops the run. The winner is the server's result: the run waits for it once the end screen
+    // shows (a screen may come from the client's own decision first).
     void WatchBattleEnd() {
         BattleUI_Sys* screen = BattleUI_Sys::Current();
         BattleSystem* session = BattleSessionSystem::Current();
         if (screen == nullptr || session == nullptr || !session->State) return;
         Reach(RunStage::Battle);
         opening_.OnFrame(*screen);
-        const BattleState& state = *session->State;
+        const BattleStateClient& state = *session->State;
+        if (!ended_) rounds_.OnFrame(state);
         if (autoplay) {
             BattleSystem::WriteRoundDigests = true;
             AutoplayRound(*screen, *session);
+            FingerOn(*screen, state);
         }
         const engine::SkeletonUi* fuse = screen->Boom.TryGet();
         if (fuse != nullptr && fuse->GetTransform()->LocalScale().x == 0.0f) explodedRound_ = state.RoundNumber;
@@ -480,12 +417,15 @@ private:
             uploaded_ = true;
             screen->SendLog();
             TraceLine("autoplay: the battle log uploaded (" + std::to_string(session->State->battleLog.strLog.size()) + " lines)");
-            TraceLine("battle winner: player " +
-                      std::to_string(won ? session->LocalPlayerIndex : 1 - session->LocalPlayerIndex));
         }
-        if ((won || lost) && SendQueueFlushed()) {
-            TraceLine("battle end: reason " + std::to_string(static_cast<std::int32_t>(screen->EndReason)) +
-                      " after round " + std::to_string(state.RoundNumber));
+        const bool byServer = session->IsResultApplied();
+        if ((won || lost) && !ended_ && (byServer || state.IsReplay)) {
+            ended_ = true;
+            const bool localWon = byServer ? screen->IsVictorious : won;
+            rounds_.OnEnd(state, screen->EndReason, localWon ? session->LocalPlayerIndex : 1 - session->LocalPlayerIndex,
+                          byServer);
+        }
+        if (ended_ && SendQueueFlushed()) {
             TraceLine(std::string("milestone: battle ended, the ") + (won ? "victory" : "defeat") + " screen shown");
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
@@ -508,43 +448,30 @@ private:
         TraceLine("autoplay: a ladder match asked for with deck " + std::to_string(deck));
     }
 
-    // The headless player's deploy phase, once a round, a second into it (the hand's views are dealt by
-    // then): the seeded legal pick played through the screen's own operations (a hand card's drop on the burn
-    // zone and on a cell, the strike button and its confirmation). True once the round is played.
+    // The headless player's deploy phase, once a round, a second into it and after the battle's loading
+    // splash (the hand's views are dealt by then): the seeded legal pick played by the finger (a hand card
+    // let go over the burn zone and over its cells, the strike button and its confirmation), each press in
+    // the trace. True once the round's gestures are queued.
     bool AutoplayRound(BattleUI_Sys& screen, BattleSystem& session) {
         const BattleState& state = *session.State;
         if (state.IsReplay || state.CurrentPhase != GamePhase::DeployPhase || state.RoundNumber < 1) return false;
-        if (autoplayRound_ == state.RoundNumber || screen.isDeploye || state.PhaseElapsed < 1.0f) return false;
+        if (autoplayRound_ == state.RoundNumber || screen.isDeploye || state.PhaseElapsed < 1.0f || !finger_.Idle()) return false;
+        // A battle whose screen has no splash goes on after a few seconds.
+        if (!opening_.SplashEnded() && (opening_.SplashShown() || state.PhaseElapsed < 3.0f)) return false;
         autoplayRound_ = state.RoundNumber;
         const std::string round = "autoplay: round " + std::to_string(state.RoundNumber) + ": ";
         const LegalChoice choice =
             ChooseLegalUses(state, session.LocalPlayerData(), session.LocalPlayerIndex, *autoplay);
         if (choice.BurnedGuid) {
-            // The card let go over the burn zone: the drop's own burn branch.
-            if (BattleUI_HandCard* view = screen.HandView(*choice.BurnedGuid, 0)) {
-                const engine::Ref<BattleUI_HandCard> card(view);
-                screen.UseCard(card);
-                screen.HoverDeployX = -1;
-                screen.DraggedIntoBurnZone = true;
-                screen.DragDeployCard(card);
-                TraceLine(round + "card " + std::to_string(*choice.BurnedGuid) + " dropped on the burn zone");
-            }
+            std::shared_ptr<HandCard> burned;
+            const std::int32_t id = session.LocalPlayerData().CardInHand.TryGetValue(*choice.BurnedGuid, burned) && burned
+                                        ? burned->ID
+                                        : 0;
+            finger_.DragToBurnZone(*choice.BurnedGuid, id, round);
         }
-        for (const CardUsePlan& use : choice.Uses) {
-            BattleUI_HandCard* view = screen.HandView(use.CardGuid, 0);
-            if (view == nullptr) {
-                TraceLine(round + "card " + std::to_string(use.CardGuid) + " has no view; not played");
-                continue;
-            }
-            screen.RequestDeployCard(engine::Ref<BattleUI_HandCard>(view), use.PosX, use.PosY);
-            TraceLine(round + "card " + std::to_string(use.CardGuid) + " (" + std::to_string(use.CardId) +
-                      ") dropped on cell (" + std::to_string(use.PosX) + ", " + std::to_string(use.PosY) + ")");
-        }
-        TraceLine(round + "the strike button");
-        screen.ClickEndTrunBu();
-        if (const engine::SceneObject* ask = screen.ConfirmEndTurnWindow.TryGet(); ask && ask->ActiveSelf()) {
-            screen.ConfirmEndTurn();
-        }
+        for (const CardUsePlan& use : choice.Uses) finger_.DragToCell(use.CardGuid, use.CardId, use.PosX, use.PosY, round);
+        finger_.TapStrike(round);
+        finger_.TapConfirmIfAsked(round);
         return true;
     }
 
@@ -555,17 +482,17 @@ private:
     std::int32_t forms_ = 0;
     bool tapped_ = false;
     bool struck_ = false;
-    Gesture gesture_ = Gesture::Done;
     bool hasCard_ = false;
-    int waited_ = 0;
     std::int32_t guid_ = 0;
     std::int32_t cardId_ = 0;
     std::int32_t cellX_ = 0;
     std::int32_t cellY_ = 0;
-    WalkFinger hand_;  // a finger on a phone, the left mouse button elsewhere
+    BattleFinger finger_{[](const std::string& line) { TraceLine(line); }};
     std::int32_t sentRound_ = -1;
     std::int32_t explodedRound_ = -1;
     cardclient::BattleOpeningTrace opening_{[](const std::string& line) { TraceLine(line); }};
+    BattleRoundTrace rounds_{[](const std::string& line) { TraceLine(line); }};
+    bool ended_ = false;
     bool walkDone_ = false;
     bool linkSet_ = false;
     bool matchAsked_ = false;
@@ -580,7 +507,8 @@ std::string StoppedAt(RunStage stage) {
     if (g_walk && g_walkStarted) return "walk " + g_walkName + ": " + g_walk->Waiting();
     std::string what;
     const LinkWait::State link = LinkWait::Current().state;
-    if (stage >= RunStage::SignIn && link != LinkWait::State::None && link != LinkWait::State::Answered) {
+    if ((stage >= RunStage::SignIn || link == LinkWait::State::Failed) && link != LinkWait::State::None &&
+        link != LinkWait::State::Answered) {
         what = LinkWait::Describe();
     }
     if (what.empty()) {
@@ -701,6 +629,7 @@ int RunClient(const Options& options) {
     const engine::StopSignalScope stopSignals;
     Trace trace(std::cout);
     trace.SetMinimumLevel(options.logLevel);
+    trace.SetRunLinesOnly(options.runLinesOnly);
     g_trace.store(&trace);
     struct TraceGone {
         Trace& trace;
@@ -735,7 +664,22 @@ int RunClient(const Options& options) {
     });
     runtime.AddStageHook(engine::FrameStage::FrameStart, [] {
         if (Trace* to = g_trace.load()) to->SetFrame(engine::Time::FrameCount(), engine::Time::NowPrecise());
+        Quorvan::Update::UpdaterPause::PublishGameTime(engine::Time::NowPrecise());
     });
+    // No --until run goes on forever: past its frame cap it stops short, unless the link still waits within
+    // its time-out (which is what tells why the server did not come). Counted here, so it holds for both
+    // frame loops.
+    const std::int64_t frameCap = options.frames == 0 && options.seconds == 0 ? FrameCapOf(options) : 0;
+    g_frameCapped = false;
+    runtime.AddStageHook(engine::FrameStage::FrameStart, [frameCap, counted = std::int64_t{0}]() mutable {
+        ++counted;
+        if (frameCap > 0 && !g_frameCapped && counted > frameCap && g_outcome == Outcome::Running && !LinkWait::Pending()) {
+            g_frameCapped = true;
+            engine::App::Quit();
+        }
+    });
+    // A fast run's frames outrun real time: the update's fixed pauses follow their game time instead.
+    Quorvan::Update::UpdaterPause::UseGameTime(options.fast);
     // The update's screen: its questions answered before the UI reads the frame's input, its progress
     // line after the frame.
     runtime.AddStageHook(engine::FrameStage::FrameStart, [&updateWatch] {
@@ -861,21 +805,14 @@ int RunClient(const Options& options) {
             if (g_waitingForServer && g_outcome == Outcome::Running) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            // The update's transfers and waits run in real time on its own threads: while it runs the
-            // frames keep to real time too, so its screen reads what a player would see. So does the strike
-            // clash effect's wait: it comes (and the tutorial holds the battle at it) before the units act.
-            if ((updateWatch.Updating() || ClashEffectDue()) && g_outcome == Outcome::Running) {
+            // The update's transfers run in real time on its own threads: while it runs the frames keep to
+            // real time too, so its screen reads what a player would see, except while it sits in one of
+            // its fixed pauses, which follow game time. So does the strike clash effect's wait: it comes (and
+            // the tutorial holds the battle at it) before the units act.
+            const bool transferring = updateWatch.Updating() && !Quorvan::Update::UpdaterPause::WaitingOnGameTime();
+            if ((transferring || ClashEffectDue()) && g_outcome == Outcome::Running) {
                 std::this_thread::sleep_for(std::chrono::duration<double>(dt));
             }
-            // Without a bound a fast run stops after 10 s of game time, or a minute while waiting for a
-            // milestone that does not come (two for the world state, which waits on the server too).
-            // The cap never ends a run while the link still waits inside its time-out: the time-out
-            // is what tells why the server did not come.
-            const bool viaServer = options.until == "world" || options.until == "lobby" || options.until == "battle";
-            // A whole battle without input: twelve deploy phases of 45 s and their clashes.
-            const bool wholeBattle = options.until == "battle-end";
-            const std::int64_t cap = options.until.empty() ? 300 : wholeBattle ? 36000 : viaServer ? 3600 : 1800;
-            if (options.frames == 0 && options.seconds == 0 && frames >= cap && !LinkWait::Pending()) break;
         }
         // A bounded run quits like an unbounded one: the quit hooks run in one last frame.
         if (runtime.IsRunning()) {
@@ -888,8 +825,14 @@ int RunClient(const Options& options) {
 
     // The listener refers to this run's watch.
     Quorvan::Update::UIUpdateForm::SetStepListener(nullptr);
+    Quorvan::Update::UpdaterPause::UseGameTime(false);
     // Read before the statics go, the link's wait with them.
     const std::string stoppedAt = StoppedAt(g_stage);
+    const bool walkStarted = g_walkStarted;
+    // The loader named each missing asset as it failed; the run's output ends with the tally.
+    if (const std::string missing = AssetLoadFailures::Summary(); !missing.empty()) {
+        TraceLine("assets: " + missing + " missing from the content");
+    }
     g_walk.reset();
     // The hub's systems go before the foundation's statics they registered with.
     ResetAppStatics();
@@ -914,7 +857,10 @@ int RunClient(const Options& options) {
         return 128 + signal;
     }
     if (!options.until.empty() && g_outcome != Outcome::Milestone) {
-        std::cerr << "cardclient: stopped after " << frames << " frames before reaching " << options.until << "\n";
+        // A walk that failed had the lobby: what it did not reach is its own end.
+        const std::string goal = walkStarted ? "the end of walk " + options.walk + " (the lobby was reached)" : options.until;
+        std::cerr << "cardclient: stopped after " << frames << " frames"
+                  << (g_frameCapped ? " (its frame cap; --frame-cap sets another)" : "") << " before reaching " << goal << "\n";
         std::cerr << "cardclient: stopped at " << stoppedAt << "\n";
         return kExitUnreached;
     }

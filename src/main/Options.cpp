@@ -29,6 +29,7 @@ bool ParseNumber(std::string_view text, T& out) {
 
 std::optional<engine::LogKind> ParseLevel(std::string_view text) {
     if (text == "log" || text == "info") return engine::LogKind::Log;
+    if (text == "run") return engine::LogKind::Error;
     if (text == "warning") return engine::LogKind::Warning;
     if (text == "error") return engine::LogKind::Error;
     return std::nullopt;
@@ -58,7 +59,8 @@ bool ParseServer(std::string_view text, std::string& host, std::int32_t& port) {
 std::string WalkLines() {
     std::string lines;
     for (const WalkEntry& walk : Walks()) {
-        lines += "                      " + std::string(walk.name) + ": " + std::string(walk.what) + "\n";
+        lines += "                      " + std::string(walk.name) + ": " + std::string(walk.what) +
+                 " (server script: " + std::string(walk.serverScript) + ")\n";
     }
     return lines;
 }
@@ -94,12 +96,16 @@ std::string UsageText() {
            "                    battle (the first round's deployment of a battle sent) or battle-end\n"
            "                    (a battle played without input, each turn ended by the strike button's\n"
            "                    fuse, up to its end screen)\n"
+           "  --frame-cap N     with --until: stop short after N frames (default: 1800 for title, 3600 for\n"
+           "                    world, lobby and battle, 36000 for battle-end; never while the link still\n"
+           "                    waits within its time-out)\n"
            "  --walk W          with --until lobby: from the started lobby take walk W, and stop once it\n"
            "                    ends (exit 0 only when it ends well):\n" +
            WalkLines() +
            "  --autoplay SEED   with --until battle or battle-end: play the battle headless, a seeded legal\n"
-           "                    pick of hand cards and burns at each deploy phase through the battle\n"
-           "                    screen's own operations (after asking for a ladder match from the lobby);\n"
+           "                    pick of hand cards and burns at each deploy phase, played once the loading\n"
+           "                    splash has ended by the walks' finger on the battle screen, each press in\n"
+           "                    the trace (after asking for a ladder match from the lobby);\n"
            "                    each round's digest goes into the battle log, which is uploaded\n"
            "  --scene NAME      open the developers' scene NAME in place of the start-up, only while the\n"
            "                    preference developer.scenes is 1 (otherwise exit 1): BattleTest (the battle\n"
@@ -114,7 +120,8 @@ std::string UsageText() {
            "  --reachability R  the device's network: none, carrier (mobile data) or lan (default: lan)\n"
            "  --data DIR        content folder (default: the data folder beside the build)\n"
            "  --persistent DIR  folder for settings and logs (default: ~/.local/share/cardclient)\n"
-           "  --log-level L     the least level the trace prints: log, warning or error (default: log)\n"
+           "  --log-level L     the least level the trace prints: log, warning or error (default: log);\n"
+           "                    run: only the run's own lines and the game's errors\n"
            "  --help            this text\n"
            "  --version         the client's version\n"
            "exit codes:\n"
@@ -130,6 +137,15 @@ std::string DefaultPersistentPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/cardclient";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/cardclient";
     return ".cardclient";
+}
+
+std::int64_t FrameCapOf(const Options& options) {
+    if (options.frameCap > 0) return options.frameCap;
+    if (options.until.empty()) return options.fast ? 300 : 0;
+    if (options.until == "title") return 1800;
+    // A whole battle without input: twelve deploy phases of 45 s and their clashes.
+    if (options.until == "battle-end") return 36000;
+    return 3600;
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -209,8 +225,13 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             o.reachability = *reach;
         } else if (arg == "--log-level") {
             auto level = next(v) ? ParseLevel(v) : std::nullopt;
-            if (!level) return {std::nullopt, "--log-level takes log, warning or error"};
+            if (!level) return {std::nullopt, "--log-level takes log, warning, error or run"};
             o.logLevel = *level;
+            o.runLinesOnly = v == "run";
+        } else if (arg == "--frame-cap") {
+            if (!next(v) || !ParseNumber(v, o.frameCap) || o.frameCap < 1) {
+                return {std::nullopt, "--frame-cap takes a whole number of frames ≥ 1"};
+            }
         } else {
             return {std::nullopt, "unknown option: " + std::string(arg)};
         }

@@ -24,12 +24,16 @@ struct Options {
     std::string dataPath;
     std::string persistentPath;
     engine::LogKind logLevel = engine::LogKind::Log;
+    // --log-level run: only the run's own lines and the errors of the game's log (logLevel is then Error).
+    bool runLinesOnly = false;
+    // Frames an --until run may take before it stops short (--frame-cap N); 0: the milestone's default.
+    std::int64_t frameCap = 0;
     // A milestone to stop at ("title" or "world"); empty: run to the bounds.
     std::string until;
     // A walk to take from the lobby before the run stops (--walk, with --until lobby); empty: none.
     std::string walk;
     // A headless player for the battles of --until battle and battle-end (--autoplay SEED): at each deploy
-    // phase it plays a seeded legal pick through the battle screen's operations; none: nobody plays.
+    // phase it plays a seeded legal pick with the finger on the battle screen; none: nobody plays.
     std::optional<std::int64_t> autoplaySeed;
     // The game server that the platform SDK fake's server list names (--server HOST:PORT).
     std::string serverHost = "127.0.0.1";
@@ -61,6 +65,9 @@ ParseResult ParseOptions(int argc, const char* const* argv);
 std::string UsageText();
 // The per-user folder: $XDG_DATA_HOME/cardclient, else ~/.local/share/cardclient.
 std::string DefaultPersistentPath();
+// The frame cap of a run: --frame-cap, else a generous default per milestone (none for a run without
+// --until that is paced to real time, as a player's is; 0 is no cap).
+std::int64_t FrameCapOf(const Options& options);
 // The developers' scenes --scene opens, compiled in and off unless the preference enables them.
 inline constexpr const char* kDeveloperScenes[] = {"BattleTest"};
 

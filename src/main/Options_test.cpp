@@ -176,6 +176,9 @@ TEST(Options, RefusesBadInputWithAReason) {
         {{"--link-timeout", "nan"}, "--link-timeout"},
         {{"--link-timeout", "inf"}, "--link-timeout"},
         {{"--log-level", "loud"}, "--log-level"},
+        {{"--frame-cap", "0"}, "--frame-cap"},
+        {{"--frame-cap", "-5"}, "--frame-cap"},
+        {{"--frame-cap"}, "--frame-cap"},
         {{"--data="}, "--data"},
         {{"--bogus"}, "unknown option"},
     };
@@ -223,6 +226,56 @@ TEST(Options, ReadsThePackageTheUpdaterAnswerAndTheReachability) {
         EXPECT_EQ(r.options->reachability, c.reach) << c.args.front();
     }
     EXPECT_EQ(Parse({"--package", "/tmp/set/package.zip"}).options->packagePath, "/tmp/set/package.zip");
+}
+
+TEST(Options, TheRunLevelKeepsTheRunsLinesAndTheErrors) {
+    struct Case {
+        const char* level;
+        engine::LogKind kind;
+        bool runOnly;
+    };
+    for (const Case& c : {Case{"log", engine::LogKind::Log, false}, Case{"warning", engine::LogKind::Warning, false},
+                          Case{"error", engine::LogKind::Error, false}, Case{"run", engine::LogKind::Error, true}}) {
+        auto r = Parse({"--log-level", c.level});
+        ASSERT_TRUE(r.options) << c.level << ": " << r.error;
+        EXPECT_EQ(r.options->logLevel, c.kind) << c.level;
+        EXPECT_EQ(r.options->runLinesOnly, c.runOnly) << c.level;
+    }
+}
+
+// Every --until run has a cap, so no documented command runs forever; a run paced to real time without a
+// milestone has none, as a player's has none.
+TEST(Options, EveryMilestoneRunHasAFrameCap) {
+    struct Case {
+        std::vector<const char*> args;
+        std::int64_t cap;
+    };
+    const std::vector<Case> cases = {
+        {{"--until", "title"}, 1800},
+        {{"--until", "world", "--fast"}, 3600},
+        {{"--until", "lobby"}, 3600},
+        {{"--until", "lobby", "--walk", "shop", "--fast"}, 3600},
+        {{"--until", "battle"}, 3600},
+        {{"--until", "battle-end", "--fast"}, 36000},
+        {{"--until", "lobby", "--frame-cap", "90"}, 90},
+        {{"--until=battle-end", "--frame-cap=50000"}, 50000},
+        {{"--fast"}, 300},
+        {{}, 0},
+    };
+    for (const Case& c : cases) {
+        auto r = Parse(c.args);
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(FrameCapOf(*r.options), c.cap) << (c.args.empty() ? "(none)" : c.args.front());
+    }
+}
+
+// --help names the server script of every walk, which scripts/run.sh starts the local server with.
+TEST(Options, TheHelpNamesEachWalksServerScript) {
+    const std::string usage = UsageText();
+    for (const char* line : {"profile: ", "(server script: profile.json)", "settings: ", "(server script: lobby.json)",
+                             "shop: ", "(server script: shop.json)", "tutorial: ", "(server script: tutorial.json)"}) {
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+    }
 }
 
 TEST(Options, TheHelpListsEveryExitCode) {

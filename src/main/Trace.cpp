@@ -37,10 +37,16 @@ void Trace::SetMinimumLevel(engine::LogKind level) {
     level_ = level;
 }
 
+void Trace::SetRunLinesOnly(bool on) {
+    std::lock_guard lock(mutex_);
+    runLinesOnly_ = on;
+}
+
 void Trace::Console(std::string_view text, engine::LogKind kind) {
     {
         std::lock_guard lock(mutex_);
         if (LogLevelRank(kind) < LogLevelRank(level_)) return;
+        if (runLinesOnly_ && text.substr(0, kMissingAssetLine.size()) == kMissingAssetLine) return;
     }
     if (kind == engine::LogKind::Log) {
         Write({}, text);
@@ -52,14 +58,14 @@ void Trace::Console(std::string_view text, engine::LogKind kind) {
 void Trace::Line(std::string_view text) {
     {
         std::lock_guard lock(mutex_);
-        if (LogLevelRank(engine::LogKind::Log) < LogLevelRank(level_)) return;
+        if (!runLinesOnly_ && LogLevelRank(engine::LogKind::Log) < LogLevelRank(level_)) return;
     }
     Write({}, text);
 }
 
 void Trace::Progress(std::string_view text) {
     std::lock_guard lock(mutex_);
-    if (LogLevelRank(engine::LogKind::Log) < LogLevelRank(level_)) return;
+    if (!runLinesOnly_ && LogLevelRank(engine::LogKind::Log) < LogLevelRank(level_)) return;
     out_ << '\r' << Stamp() << "] " << text << "\x1b[K";
     out_.flush();
     progressOpen_ = true;

@@ -22,6 +22,9 @@ public:
     // The main thread, at the start of each frame. A frame or time behind the current one is ignored.
     void SetFrame(std::int64_t frame, double seconds);
     void SetMinimumLevel(engine::LogKind level);
+    // The run's own lines only, with the errors of the game's log (set the level to error as well): the
+    // loader's lines for assets the content does not ship are left out too, as the run counts them.
+    void SetRunLinesOnly(bool on);
     // One line of the game's log, its kind named unless it is a plain log line.
     void Console(std::string_view text, engine::LogKind kind);
     // One line of the run's own progress, at the plain log level.
@@ -49,7 +52,11 @@ private:
     double seconds_ = 0;
     engine::LogKind level_ = engine::LogKind::Log;
     bool progressOpen_ = false;
+    bool runLinesOnly_ = false;
 };
+
+// The asset loader's error line for a path it cannot find.
+inline constexpr std::string_view kMissingAssetLine = "加载资源失败 path = ";
 
 // The order of the levels: log < warning < error (assert and exception count as errors).
 int LogLevelRank(engine::LogKind kind);

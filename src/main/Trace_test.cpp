@@ -39,25 +39,32 @@ TEST(Trace, TheMinimumLevelHidesTheLinesBelowItAndKeepsErrors) {
     using engine::LogKind;
     struct Case {
         LogKind level;
+        bool runLinesOnly;
         std::vector<std::string> shown;
     };
+    const std::string missing = std::string(kMissingAssetLine) + "Sprites/none";
     const Case cases[] = {
-        {LogKind::Log, {"run line", "debug line", "Warning: warning line", "Error: error line", "Exception: thrown"}},
-        {LogKind::Warning, {"Warning: warning line", "Error: error line", "Exception: thrown"}},
-        {LogKind::Error, {"Error: error line", "Exception: thrown"}},
+        {LogKind::Log, false,
+         {"run line", "debug line", "Warning: warning line", "Error: error line", "Error: " + missing, "Exception: thrown"}},
+        {LogKind::Warning, false, {"Warning: warning line", "Error: error line", "Error: " + missing, "Exception: thrown"}},
+        {LogKind::Error, false, {"Error: error line", "Error: " + missing, "Exception: thrown"}},
+        // The run's level: its own lines and the errors, without the content's missing assets (counted).
+        {LogKind::Error, true, {"run line", "Error: error line", "Exception: thrown"}},
     };
     for (const Case& c : cases) {
         std::ostringstream out;
         Trace trace(out);
         trace.SetMinimumLevel(c.level);
+        trace.SetRunLinesOnly(c.runLinesOnly);
         trace.Line("run line");
         trace.Console("debug line", LogKind::Log);
         trace.Console("warning line", LogKind::Warning);
         trace.Console("error line", LogKind::Error);
+        trace.Console(missing, LogKind::Error);
         trace.Console("thrown", LogKind::Exception);
         std::vector<std::string> texts;
         for (const std::string& line : Lines(out)) texts.push_back(line.substr(line.find("] ") + 2));
-        EXPECT_EQ(texts, c.shown) << engine::ToString(c.level);
+        EXPECT_EQ(texts, c.shown) << engine::ToString(c.level) << (c.runLinesOnly ? " (run)" : "");
     }
 }
 

@@ -18,23 +18,23 @@ namespace {
 
 const std::array kWalks = {
     WalkEntry{"profile", "the avatar form: an owned avatar chosen and used; then the honour screen",
-              &MakeProfileWalk},
+              &MakeProfileWalk, "profile.json"},
     WalkEntry{"settings", "the settings screen: a push row switched off and on; the GM button, folded while off",
-              &MakeSettingsWalk},
+              &MakeSettingsWalk, "lobby.json"},
     WalkEntry{"lobby", "the newest function unlock confirmed and grown; then a national flag picked and confirmed",
-              &MakeLobbyWalk},
+              &MakeLobbyWalk, "lobby.json"},
     WalkEntry{"cards", "the card manager: its deck tiles shown; a deck created, a card added and the deck saved",
-              &MakeCardsWalk},
+              &MakeCardsWalk, "cards.json"},
     WalkEntry{"pvp", "the ladder world form: a match pressed, back to the PvP lobby; then the history book",
-              &MakePvpWalk},
+              &MakePvpWalk, "pvp.json"},
     WalkEntry{"guild", "the guild home screen: a chat line sent and echoed, the member list; a challenge posted and withdrawn",
-              &MakeGuildWalk},
-    WalkEntry{"shop", "the shop hub: the pack list, pack 1 bought for gold, then a diamond goods tapped", &MakeShopWalk},
+              &MakeGuildWalk, "guild.json"},
+    WalkEntry{"shop", "the shop hub: the pack list, pack 1 bought for gold, then a diamond goods tapped", &MakeShopWalk, "shop.json"},
     WalkEntry{"replays", "the replay list: the first recorded battle fetched and replayed to its last round",
-              &MakeReplaysWalk},
+              &MakeReplaysWalk, "replays.json"},
     WalkEntry{"tutorial",
               "a fresh player's intro comic tapped through; then the guide's scripted first battle won, back to the lobby",
-              &MakeTutorialWalk},
+              &MakeTutorialWalk, "tutorial.json"},
 };
 
 }  // namespace

@@ -26,6 +26,9 @@ struct WalkEntry {
     std::string_view name;
     std::string_view what;  // one line for --help
     std::unique_ptr<Walk> (*make)(Walk::TraceFn trace);
+    // The local game server's script the walk plays against (under data/samples/server/); --help names it
+    // and scripts/run.sh starts the server with it.
+    std::string_view serverScript = "lobby.json";
 };
 
 // Every walk --walk accepts, in the order --help lists them.

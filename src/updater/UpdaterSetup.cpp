@@ -11,6 +11,7 @@
 #include "updater/device/DeviceInfo.h"
 #include "updater/download/BackDownload.h"
 #include "updater/download/Download.h"
+#include "updater/download/UpdaterPause.h"
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/UpdateLog.h"
 #include "updater/movie/MoviePlayer.h"
@@ -32,6 +33,7 @@ void ResetUpdaterStatics() {
     Quorvan::Update::ThreadReaper::StopAndJoinAll();
     Quorvan::Update::Download::ResetStatics();
     Quorvan::Update::UpdaterSettings::ResetStatics();
+    Quorvan::Update::UpdaterPause::ResetStatics();
     Quorvan::Update::MD5::ResetStatics();
     Quorvan::Update::StringUtils::ResetStatics();
     Quorvan::Update::UpdateXmlUtils::ResetStatics();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The executable as a user meets it, one case per run: what it prints and the code it exits with when the
-# server is not there, a name does not resolve, a value is bad, the level is raised, a signal comes, and
-# what a clean real-time run prints.
+# server is not there, a name does not resolve, a value is bad, the level is raised, a signal comes, a walk
+# meets the wrong server script, and what a clean real-time run prints.
 #
 #     cardclient_cli.sh CASE CARDCLIENT [CARDSERVER SERVER_SCRIPT]
 set -euo pipefail
@@ -51,19 +51,18 @@ refused)
     [ "$plain" -gt 0 ] || fail "no plain log line at the default level"
     ;;
 unresolvable)
-    # The title asks for the server list again and again: each attempt says so once, with its number.
-    # A label over 63 bytes cannot be put in a query, so the resolver refuses the name on this machine
-    # without asking a name server.
+    # A name that does not resolve ends the sign-in as a refused connect does: one line naming the host and
+    # the resolver's reason, then the exit lines repeating it. A label over 63 bytes cannot be put in a
+    # query, so the resolver refuses the name on this machine without asking a name server.
     badhost="$(printf 'x%.0s' $(seq 1 64)).invalid"
     run --until lobby --fast --server "$badhost:4000"
     expect_status 3
-    attempts=$(stamped | grep -c "the chosen server cannot be used (attempt [0-9]*): cannot resolve $badhost" || true)
-    [ "$attempts" -ge 2 ] || fail "expected a line per attempt, found $attempts"
-    numbers=$(stamped | sed -n 's/.*cannot be used (attempt \([0-9]*\)).*/\1/p' | tr '\n' ' ')
-    [ "$numbers" = "$(seq -s ' ' 1 "$attempts") " ] || fail "attempts numbered $numbers"
-    [ "$(count "$badhost")" -eq $((attempts + 1)) ] || fail "the name is reported more than once per attempt"
-    grep -F 'cardclient: stopped at ' "$trace" | grep -qF "cannot resolve $badhost" ||
-        fail "the exit line does not name the unresolvable server"
+    attempts=$(stamped | grep -c "the chosen server cannot be used (attempt [0-9]*): cannot resolve $badhost: " || true)
+    [ "$attempts" -eq 1 ] || fail "expected one line naming the host and the reason, found $attempts"
+    # The title has not offered its start graphic yet: the server list is what it waits for.
+    grep -F 'cardclient: stopped at title: ' "$trace" | grep -qF "the server $badhost:4000 cannot be used: cannot resolve $badhost: " ||
+        fail "the exit line does not name the unresolvable server and the reason"
+    [ "$(count "$badhost")" -eq 2 ] || fail "the name is reported more than once on the way"
     ;;
 seconds-inf)
     for value in inf nan -1; do
@@ -78,6 +77,30 @@ log-level-error)
     expect_status 3
     grep -qF 'Error: LoginSystem: the connect to 127.0.0.1:1 failed' "$trace" || fail "the error line is gone"
     if stamped | grep -v '^\(Error\|Exception\|Assert\): '; then fail "lines below level error are printed"; fi
+    ;;
+log-level-run)
+    # A clean run to the lobby at the run's level: only its own lines (and errors, of which a clean run has
+    # none but the content's missing assets, which are left out), ending with their tally per kind.
+    start_local_server "$server" "$server_script" "$work" || exit 1
+    run --until lobby --fast --server "127.0.0.1:$port" --log-level run
+    expect_status 0
+    for line in 'milestone: lobby started, ReqLoadMainFinishMessage sent' 'state change Login -> World' 'tap: the start graphic'; do
+        grep -qF -- "$line" "$trace" || fail "the run's own line is gone: $line"
+    done
+    if stamped | grep -E '^(Warning|Error|Exception|Assert): |加载资源失败|处理消息'; then
+        fail "the game's own lines are printed at level run"
+    fi
+    grep -qE '^\[f[0-9]+ t[0-9.]+\] assets: [0-9]+ sprites? (and [0-9]+ sounds? )?missing from the content$' "$trace" ||
+        fail "no tally of the missing assets"
+    ;;
+frame-cap)
+    # Every --until run has a cap, paced to real time or not: past it the run stops short and says so.
+    for pace in --fast ""; do
+        run --until lobby --frame-cap 20 --server 127.0.0.1:1 $pace
+        expect_status 3
+        grep -qE '^cardclient: stopped after 2[01] frames \(its frame cap; --frame-cap sets another\) before reaching lobby$' "$trace" ||
+            fail "${pace:-real time}: no exit line naming the frame cap"
+    done
     ;;
 term-fast)
     # TERM in the middle of a fast run: the shutdown runs in order and its lines reach the file.
@@ -115,6 +138,18 @@ realtime)
     sed -n 's/^\[f\([0-9]*\) t\([0-9.]*\).*/\1 \2/p' "$trace" |
         awk 'NR > 1 && ($1 < f || $2 < t) { print "line " NR ": " $0 " after " f " " t; bad = 1 } { f = $1; t = $2 } END { exit bad }' ||
         fail "the trace's times go backwards"
+    ;;
+walk-wrong-script)
+    # The profile walk against the lobby's script, which answers none of its requests: the lobby is reached,
+    # the walk is not finished within the frame cap, and the exit lines say so without denying the lobby.
+    start_local_server "$server" "$server_script" "$work" || exit 1
+    run --until lobby --walk profile --fast --frame-cap 900 --server "127.0.0.1:$port"
+    expect_status 3
+    grep -qF 'walk profile begins' "$trace" || fail "the walk did not begin in the lobby"
+    grep -qE '^cardclient: stopped after [0-9]+ frames( \(its frame cap; --frame-cap sets another\))? before reaching the end of walk profile \(the lobby was reached\)$' "$trace" ||
+        fail "the first exit line does not say the walk's end was missed with the lobby reached"
+    grep -qF 'cardclient: stopped at walk profile: ' "$trace" || fail "the second exit line does not say what the walk waited for"
+    if grep -qF 'before reaching lobby' "$trace"; then fail "the exit line says the lobby was not reached"; fi
     ;;
 *)
     echo "unknown case $case_name" >&2

@@ -11,6 +11,8 @@
 # late: the same, with the second client's deployment of round 2 held by the server.
 # corrupt: the server sends the second client another seed in round 4's record; the run must fail with the
 # desync reported in round 4 and the server's exit code 4.
+# early: the first client's seed is refused (exit 2): the run fails at once, the second never started.
+# In every case both clients' processes (by the ids the script prints) are gone when the script has exited.
 set -euo pipefail
 case_name=$4
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -21,6 +23,7 @@ faults=()
 case "$case_name" in
     agree) ;;
     drop | late | corrupt) faults=(--faults "$case_name") ;;
+    early) ;;
     *)
         echo "unknown case $case_name" >&2
         exit 2
@@ -34,9 +37,26 @@ fail() {
 
 status=0
 CARDCLIENT_PVP_TWO_SERVER=$1 CARDCLIENT_PVP_TWO_CLIENT=$2 CARDCLIENT_PVP_TWO_TIMEOUT=${CARDCLIENT_PVP_TWO_TIMEOUT:-240} \
-    bash "$repo/scripts/pvp_two.sh" --script "$3" --seeds "$5" "$6" --work "$work" "${faults[@]}" || status=$?
+    bash "$repo/scripts/pvp_two.sh" --script "$3" --seeds "$5" "$6" --work "$work" "${faults[@]}" >"$work/run.txt" 2>&1 ||
+    status=$?
+cat "$work/run.txt"
 server_log=$work/server.log
 
+# However the run ended, the clients it started are gone once it has: checked by the ids it printed.
+pids=$(sed -n 's/^pvp_two.sh: client [12] is process \([0-9][0-9]*\)$/\1/p' "$work/run.txt")
+started=2
+if [ "$case_name" = early ]; then started=1; fi
+[ "$(echo "$pids" | wc -w)" -eq "$started" ] || fail "the run did not name the process ids of the $started clients it started"
+for pid in $pids; do
+    if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = cardclient ]; then fail "client process $pid still runs after the script"; fi
+done
+
+if [ "$case_name" = early ]; then
+    # The first client refuses its seed at once: the run says so without starting the second.
+    [ "$status" -ne 0 ] || fail "the run passed although a client could not start"
+    grep -q "^pvp_two.sh: client 1 exited early with 2$" "$work/run.txt" || fail "the early exit is not reported"
+    exit 0
+fi
 if [ "$case_name" = corrupt ]; then
     [ "$status" -ne 0 ] || fail "the run passed although one client was sent another seed"
     grep -q "^pvp-two: round 4: the record to client 2 carries seed" "$server_log" || fail "no corrupted record went out"
@@ -52,8 +72,8 @@ if grep -q "^pvp-two: problem:" "$server_log"; then
     grep "^pvp-two: problem:" "$server_log" >&2
     fail "the server saw requests out of order"
 fi
-end1=$(grep -o "battle end: reason [0-9]* after round [0-9]*" "$work/trace1.txt" | tail -n 1)
-end2=$(grep -o "battle end: reason [0-9]* after round [0-9]*" "$work/trace2.txt" | tail -n 1)
+end1=$(grep -o "battle end: .*" "$work/trace1.txt" | tail -n 1)
+end2=$(grep -o "battle end: .*" "$work/trace2.txt" | tail -n 1)
 [ -n "$end1" ] && [ "$end1" = "$end2" ] || fail "the clients' ends differ: '$end1' and '$end2'"
 
 # Every uploaded digest is one the server agreed on; the first client's cover every checked round.

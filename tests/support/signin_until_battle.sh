@@ -11,7 +11,7 @@ source "$(dirname "$0")/client_run.sh"
 client_run "$1" "$2" "$3" --until battle
 expect_trace "milestone: battle entered, the first round's deployment sent" "the first deployment sent"
 server_received 105201 "the deployment (105201)"
-planned=$(sed -n 's/.*tap: card \([0-9]*\) (\([0-9]*\)) dragged onto cell (\([0-9]*\), \([0-9]*\)).*/[cardId:\2,guid:\1,round:1,x:\3,y:\4,fighter:1]/p' \
+planned=$(sed -n 's/.*tap: card \([0-9]*\) (\([0-9]*\)) dropped on cell (\([0-9]*\), \([0-9]*\)).*/[cardId:\2,guid:\1,round:1,x:\3,y:\4,fighter:1]/p' \
     "$work/trace.txt" | head -n 1)
 [ -n "$planned" ] || { echo "the trace does not show a card planned" >&2; exit 1; }
 grep "^request 105201 " "$work/server.log" | grep -qF -- "deploys:{$planned}" || {

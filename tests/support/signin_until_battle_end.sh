@@ -26,10 +26,27 @@ if [ "$rounds" -lt 11 ] || [ "$rounds" -ne "$by_fuse" ]; then
     echo "expected every one of the battle's rounds to end by the fuse: $by_fuse of $rounds did" >&2
     exit 1
 fi
-# Both lives are untouched, so the round limit decides (reason 5, or 7 for the drawn lives' random winner).
-grep -qE "battle end: reason (5|7) after round" "$work/trace.txt" || {
+# Both lives are untouched, so the round limit decides (reason 5, or 7 for the drawn lives' random winner),
+# as the server's result says.
+grep -qE "battle end: RoundLimit(DrawRandomWinner)? \((reason 5|reason 7)\) after $rounds rounds; lives [0-9]+ and [0-9]+; the server's result$" "$work/trace.txt" || {
     grep -F "battle end:" "$work/trace.txt" >&2 || true
-    echo "the battle did not end at its round limit" >&2
+    echo "the battle did not end at its round limit after $rounds rounds by the server's result" >&2
+    exit 1
+}
+grep -qE "battle winner: player [01]$" "$work/trace.txt" || {
+    echo "the trace names no winner" >&2
+    exit 1
+}
+# Nobody plays on either side: no clash does any damage.
+if grep -F " clash: " "$work/trace.txt" | grep -vF "damage 0 to player 0 and 0 to player 1; lives "; then
+    echo "a clash with nothing deployed did damage" >&2
+    exit 1
+fi
+# One clash line per round, in order, each with both sides' deployments and both lives.
+numbers=$(sed -n 's/.*\] round \([0-9]*\) clash: player 0 .*; player 1 .*; damage [0-9]* to player 0 and [0-9]* to player 1; lives [0-9]* and [0-9]*$/\1/p' "$work/trace.txt" | tr '\n' ' ')
+[ "$numbers" = "$(seq -s ' ' 1 "$rounds") " ] || {
+    grep -F " clash: " "$work/trace.txt" >&2 || true
+    echo "expected one clash line with both lives for each of rounds 1 to $rounds, found rounds: $numbers" >&2
     exit 1
 }
 server_received 105201 "the deployments (105201)"

@@ -173,9 +173,13 @@ bool LoginSystem::SetServerList(std::vector<ServerJsonObject> list) {
     try {
         endpoint = ResolveEntry(server);
     } catch (const std::exception& e) {
-        // Nothing changes, so the link never points at a server it cannot reach; the title asks again.
+        // Nothing changes, so the link never points at a server it cannot reach; the title asks again. The
+        // link's wait records the failure as a refused connect does, so whoever waits on the sign-in (a
+        // headless run) learns of it at once.
         FLogger::LogError("LoginSystem.SetServerList: the chosen server cannot be used (attempt " +
                           std::to_string(listAttempt) + "): " + e.what());
+        const std::string address = server.ip + ":" + server.port;
+        LinkWait::Fail(LinkWait::Begin("server's address", address, 0), "the server " + address + " cannot be used: " + e.what());
         return false;
     }
     Networker& link = Link();

@@ -16,6 +16,7 @@
 #include "app/login/LoginHooks.h"
 #include "app/login/LoginTestFakes.h"
 #include "engine/objects/Scenes.h"
+#include "net/LinkWait.h"
 #include "net/Network.h"
 #include "net/Networker.h"
 #include "protocol/login/LoginMessages.h"
@@ -220,7 +221,14 @@ TEST_F(LoginSystemTest, AChosenServerThatCannotBeUsedLeavesEverythingAsItWas) {
         EXPECT_EQ(ClientSetting::ServerName, "A");
         EXPECT_EQ(StoredChoice().id, "1");
         EXPECT_EQ(StoredChoice().ip, "10.0.0.1");
+        // The link's wait says it failed and why, naming the server, as a refused connect's does.
+        EXPECT_EQ(LinkWait::Current().state, LinkWait::State::Failed) << list[0].ip << ":" << list[0].port;
+        EXPECT_NE(LinkWait::Describe().find("the server " + list[0].ip + ":" + list[0].port + " cannot be used: "),
+                  std::string::npos)
+            << LinkWait::Describe();
+        EXPECT_FALSE(LinkWait::Pending());
     }
+    EXPECT_NE(LinkWait::Describe().find("http"), std::string::npos);
 }
 
 TEST_F(LoginSystemTest, TheConfiguredAddressesMakeAList) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/AssetsSetup.h"
+#include "assets/loading/AssetLoadFailures.h"
 #include "assets/audio/AutoCleanerManager.h"
 #include "assets/loading/AssetManager.h"
 #include "engine/assets/AssetCatalog.h"
@@ -95,6 +96,7 @@ TEST(AudioClipManagerTest, LoadAndUnloadRules) {
     EXPECT_TRUE(f.clips.LoadAudio("Sound/UI/None", missing.Handler()));
     EXPECT_EQ(missing.calls, 2);
     EXPECT_EQ(f.Requests("Sound/UI/None"), 1);
+    EXPECT_EQ(AssetLoadFailures::Summary(), "1 sound");
 }
 
 TEST(AudioClipManagerTest, HandlersAreRemovedByIdentity) {

@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "assets/loading/AssetLoadFailures.h"
 #include "assets/loading/AsyncOperationMgr.h"
 #include "engine/assets/AssetCatalog.h"
 #include "foundation/kit/LogFile.h"
 
 namespace {
 
-void LogAssetCacheLoadFailure(const std::string& fileName) {
+void LogAssetCacheLoadFailure(const std::string& fileName, engine::AssetKind kind) {
+    AssetLoadFailures::Note(fileName, kind);
     if (auto log = Common::ULogFile::sharedInstance()) log->LogError("加载资源失败 path = {0}", fileName);
 }
 
@@ -17,7 +19,7 @@ void LogAssetCacheLoadFailure(const std::string& fileName) {
 std::shared_ptr<engine::Asset> ResourcesLoader::Load(const std::string& fileName, engine::AssetKind kind,
                                                      ResourceLoadFlag) {
     std::shared_ptr<engine::Asset> asset = engine::AssetCatalog::Current().Load(fileName, kind);
-    if (!asset) LogAssetCacheLoadFailure(fileName);
+    if (!asset) LogAssetCacheLoadFailure(fileName, kind);
     return asset;
 }
 
@@ -25,11 +27,11 @@ void ResourcesLoader::LoadAsync(const std::string& fileName, engine::AssetKind k
                                 Completion callback, ThreadPriority) {
     std::shared_ptr<engine::AssetLoadOpBase> op = engine::AssetCatalog::Current().LoadAsync(fileName, kind);
     AsyncOperationMgr::sharedInstance()->Add(
-        op, [fileName, cb = std::move(callback)](const std::shared_ptr<engine::AsyncOp>& done, const std::any&) {
+        op, [fileName, kind, cb = std::move(callback)](const std::shared_ptr<engine::AsyncOp>& done, const std::any&) {
             auto load = std::dynamic_pointer_cast<engine::AssetLoadOpBase>(done);
             std::shared_ptr<engine::Asset> asset = load ? load->UntypedAsset() : nullptr;
             const bool ok = asset != nullptr;
-            if (!ok) LogAssetCacheLoadFailure(fileName);
+            if (!ok) LogAssetCacheLoadFailure(fileName, kind);
             if (cb) cb(ok, std::move(asset));
         });
 }
@@ -102,4 +104,63 @@ void AssetCache::GetAssetAsync(const std::string& fileName, engine::AssetKind ki
             if (cb) cb(ok, As(held, kind));
         },
         priority);
+}
+
+// ---- AssetLoadFailures ----
+
+std::mutex AssetLoadFailures::mutex_;
+std::set<std::pair<engine::AssetKind, std::string>> AssetLoadFailures::missing_;
+
+void AssetLoadFailures::Note(const std::string& path, engine::AssetKind kind) {
+    std::lock_guard lock(mutex_);
+    missing_.emplace(kind, path);
+}
+
+std::map<engine::AssetKind, std::size_t> AssetLoadFailures::Counts() {
+    std::lock_guard lock(mutex_);
+    std::map<engine::AssetKind, std::size_t> counts;
+    for (const auto& entry : missing_) ++counts[entry.first];
+    return counts;
+}
+
+std::string AssetLoadFailures::Summary() {
+    const std::map<engine::AssetKind, std::size_t> counts = Counts();
+    std::string text;
+    std::size_t index = 0;
+    for (const auto& [kind, count] : counts) {
+        if (index > 0) text += index + 1 == counts.size() ? " and " : ", ";
+        text += std::to_string(count) + " " + (count == 1 ? KindName(kind) : KindPlural(kind));
+        ++index;
+    }
+    return text;
+}
+
+std::string AssetLoadFailures::KindName(engine::AssetKind kind) {
+    std::string name = KindPlural(kind);
+    // Every plural here ends in one "s" of its last word ("text files", "sprite atlases" -> "atlas").
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, "ses") == 0) return name.substr(0, name.size() - 2);
+    return name.substr(0, name.size() - 1);
+}
+
+const char* AssetLoadFailures::KindPlural(engine::AssetKind kind) {
+    switch (kind) {
+        case engine::AssetKind::Template: return "templates";
+        case engine::AssetKind::Sprite: return "sprites";
+        case engine::AssetKind::Texture: return "textures";
+        case engine::AssetKind::Material: return "materials";
+        case engine::AssetKind::Shader: return "shaders";
+        case engine::AssetKind::SoundClip: return "sounds";
+        case engine::AssetKind::TextBlob: return "text files";
+        case engine::AssetKind::SpriteAtlasData: return "sprite atlases";
+        case engine::AssetKind::StateMachineAsset: return "state machines";
+        case engine::AssetKind::SkeletonData: return "skeletons";
+        case engine::AssetKind::MovieClip: return "movies";
+        case engine::AssetKind::Font: return "fonts";
+    }
+    return "assets";
+}
+
+void AssetLoadFailures::ResetStatics() {
+    std::lock_guard lock(mutex_);
+    missing_.clear();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/loading/AssetLoadFailures.h"
 #include "assets/AssetsSetup.h"
 #include "assets/loading/AsyncOperationMgr.h"
 #include "assets/loading/ResourcesRoot.h"
@@ -79,6 +80,9 @@ TEST(AssetManagerTest, TheCacheRules) {
     int failures = 0;
     for (const auto& e : console.Entries()) failures += e.text.find("加载资源失败 path = Sprites/nope") != std::string::npos;
     EXPECT_EQ(failures, 2);
+    // The run's tally counts the path once, as a sprite.
+    EXPECT_EQ(AssetLoadFailures::Counts()[engine::AssetKind::Sprite], 2u);  // "sprites/a" and "Sprites/nope"
+    EXPECT_EQ(AssetLoadFailures::Summary(), "2 sprites");
 }
 
 TEST(AssetManagerTest, ACachedAssetCallsBackInsideLoadAsync) {

@@ -10,6 +10,7 @@
 #include "engine/console/StackTrace.h"
 #include "engine/runtime/Time.h"
 #include "updater/UpdaterSetup.h"
+#include "updater/download/UpdaterPause.h"
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/CodeDefine.h"
 #include "updater/flow/UpdateLog.h"
@@ -372,7 +373,7 @@ std::int32_t FileDownload::DownloadFile(const std::string& savePath, const std::
     }
     result = HttpDownload(url, file, range, resume);
     std::fclose(file);
-    std::this_thread::sleep_for(UpdaterSettings::Current().pauseAfterTransfer);
+    UpdaterPause::Wait(UpdaterSettings::Current().pauseAfterTransfer);
     return result;
 }
 
@@ -434,6 +435,54 @@ void FileDownload::GetCurDownInfo(std::string& url, std::int64_t& total, std::in
     url = DownloadUrl();
     total = TotalSize;
     downloaded = DownloadedSize() + ExistFileSize;
+}
+
+}  // namespace Quorvan::Update
+
+// ---- UpdaterPause ----
+
+namespace Quorvan::Update {
+
+std::atomic<bool> UpdaterPause::onGameTime_{false};
+std::atomic<double> UpdaterPause::gameSeconds_{0};
+std::atomic<int> UpdaterPause::waiting_{0};
+
+void UpdaterPause::Wait(std::chrono::milliseconds length, const std::function<bool()>& stop) {
+    if (length.count() <= 0) return;
+    if (!onGameTime_.load()) {
+        if (!stop) {
+            std::this_thread::sleep_for(length);
+            return;
+        }
+        const auto end = std::chrono::steady_clock::now() + length;
+        while (!stop() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return;
+    }
+    struct Waiting {
+        Waiting() { ++waiting_; }
+        ~Waiting() { --waiting_; }
+    } counted;
+    const double seconds = std::chrono::duration<double>(length).count();
+    const double gameStart = gameSeconds_.load();
+    const auto realEnd = std::chrono::steady_clock::now() + length;
+    while (!(stop && stop()) && gameSeconds_.load() - gameStart < seconds && std::chrono::steady_clock::now() < realEnd) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void UpdaterPause::UseGameTime(bool on) { onGameTime_.store(on); }
+
+bool UpdaterPause::OnGameTime() { return onGameTime_.load(); }
+
+void UpdaterPause::PublishGameTime(double seconds) { gameSeconds_.store(seconds); }
+
+bool UpdaterPause::WaitingOnGameTime() { return waiting_.load() > 0; }
+
+void UpdaterPause::ResetStatics() {
+    onGameTime_.store(false);
+    gameSeconds_.store(0);
 }
 
 }  // namespace Quorvan::Update

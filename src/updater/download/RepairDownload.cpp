@@ -13,6 +13,7 @@
 #include "updater/data/SafePath.h"
 #include "updater/data/VersionFiles.h"
 #include "updater/download/Download.h"
+#include "updater/download/UpdaterPause.h"
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/CodeDefine.h"
 #include "updater/flow/UpdateLog.h"
@@ -201,6 +202,10 @@ std::int32_t RepairDownload::httpDownload(const std::string& address, std::FILE*
 }
 
 void RepairDownload::PauseBeforeRetry() {
+    if (UpdaterPause::OnGameTime()) {
+        UpdaterPause::Wait(UpdaterSettings::Current().repairRetryPause, [this] { return _abort.load(); });
+        return;
+    }
     std::unique_lock guard(m_locker);
     abortSignal_.wait_for(guard, UpdaterSettings::Current().repairRetryPause, [this] { return _abort.load(); });
 }
