@@ -9,6 +9,7 @@
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
+#include "engine/json/BoundedJson.h"
 #include "foundation/DateTime.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
@@ -221,7 +222,7 @@ std::string LabourUnionSystem::CoolDownText() {
 std::optional<LabourUnionSystem::Cost> LabourUnionSystem::CreationCost() {
     auto row = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(kCreateCostRow) : nullptr;
     if (!row) return std::nullopt;
-    const nlohmann::json cost = nlohmann::json::parse(row->StringValue(), nullptr, false);
+    const nlohmann::json cost = engine::safejson::Read(row->StringValue(), "guild creation cost cell");
     if (!cost.is_array() || cost.empty() || !cost[0].is_array() || cost[0].size() < 2 ||
         !cost[0][0].is_number_integer() || !cost[0][1].is_number_integer()) {
         FLogger::LogWarning("LabourUnionSystem: t_global row 75 holds no [kind, amount] pair");

@@ -380,7 +380,7 @@ bool LabourUnionSystem::GuildAchievementTimeOut(std::int64_t time) const {
 // ---- guild news text ----
 
 Map<std::string, std::string> LabourUnionSystem::GetLampParam(const std::string& lampParameter) const {
-    return ParseModelValueParams(lampParameter, ModelDes, ValueDes);
+    return ParseModelValueParams(lampParameter, ModelDes, ValueDes, "guild news parameters");
 }
 
 std::vector<std::string> LabourUnionSystem::GetParams(const Map<std::string, std::string>& args) const {

@@ -11,6 +11,7 @@
 #include "app/lobby/GameMain.h"
 #include "app/login/SDKLoginObject.h"
 #include "app/login/Title.h"
+#include "engine/json/BoundedJson.h"
 #include "foundation/FLogger.h"
 #include "net/Hooks.h"
 #include "sdk/QuorvanSDK.h"
@@ -270,9 +271,9 @@ void QuorvanSDK::OnGetQQVipInfo(ResultCode rc, const std::string& json) {
         return;
     }
     try {
-        const nlohmann::json doc = nlohmann::json::parse(json);
+        const nlohmann::json doc = engine::safejson::Parse(json, "the QQ VIP answer");
         const nlohmann::json& data = doc.at("data");
-        FLogger::Log("data  = " + data.dump());
+        FLogger::Log("data  = " + engine::safejson::Excerpt(data, 400));
         std::int32_t svip = 0;
         if (auto it = data.find("is_svip"); it != data.end()) svip = it->get<std::int32_t>();
         if (SdkSystem* system = SdkSystem::Current()) system->GetQQVipCallback(svip);

@@ -108,6 +108,47 @@ TEST_F(SdkAnswersTest, EachAnswerReachesItsHandlerInItsFormOnly) {
     }
 }
 
+// Platform answers nested 100,000 deep, as a broken or hostile platform side could send them: each is refused
+// with one error line naming the answer, and the next answer is handled as usual.
+TEST_F(SdkAnswersTest, DeeplyNestedAnswersAreRefusedWithOneLineAndTheNextIsHandled) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string line;
+        std::string next;
+        std::function<void(SdkSystem&)> check;
+    };
+    const Case cases[] = {
+        {"QQ VIP information", R"(CallFunctionCallback_GetQQVipInfoCallback_Success_{"data":)" + deep + "}",
+         "the QQ VIP answer: JSON nested deeper than 64 levels refused",
+         R"(CallFunctionCallback_GetQQVipInfoCallback_Success_{"data":{"is_svip":1}})",
+         [](SdkSystem& s) { EXPECT_TRUE(s.isQQVip); }},
+        {"the friend list", "CallFunctionCallback_GetFBFriendsCallback_Success_" + deep,
+         "the answer: JSON nested deeper than 64 levels refused",
+         R"(CallFunctionCallback_GetFBFriendsCallback_Success_[{"id":"1"}])",
+         [](SdkSystem& s) {
+             ASSERT_TRUE(s.FBFreindList.has_value());
+             EXPECT_EQ(s.FBFreindList->size(), 1u);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        console->Clear();
+        Deliver(kCallFunction, c.text);
+        int refusals = 0;
+        for (const auto& entry : console->Entries()) {
+            if (entry.text.find("nested deeper") != std::string::npos) ++refusals;
+        }
+        EXPECT_EQ(refusals, 1);
+        EXPECT_TRUE(Logged(c.line)) << c.line;
+        Deliver(kCallFunction, c.next);
+        c.check(Sdk());
+    }
+}
+
 // Only a reported success grants the storage permission; the granted answer runs the stored action.
 TEST_F(SdkAnswersTest, PermissionAnswersGrantOnlyOnSuccess) {
     struct Case {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json/BoundedJson.h"
+
 // The platform's JSON did not map onto a record. The message names the member, never a value, since the
 // answers may carry tokens.
 class SdkJsonError : public std::runtime_error {
@@ -50,9 +52,12 @@ struct NameMatch {
 };
 
 inline nlohmann::json Parse(std::string_view text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) throw SdkJsonError("the answer is not JSON");
-    return doc;
+    try {
+        return engine::safejson::Parse(text, "the answer");
+    } catch (const engine::safejson::JsonRefused& e) {
+        if (e.reason() == engine::safejson::JsonRefused::Reason::Syntax) throw SdkJsonError("the answer is not JSON");
+        throw SdkJsonError(e.what());
+    }
 }
 
 }  // namespace sdkjsondetail

@@ -10,6 +10,7 @@
 #include "app/hooks/AssetsHooks.h"
 #include "app/player/Player.h"
 #include "config/SrcFactory.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/runtime/WallClock.h"
 #include "foundation/FLogger.h"
 #include "sdk/SdkSystem.h"
@@ -95,7 +96,7 @@ void StatisticsQuorVan::FillSceneIds() {
         FLogger::LogError("t_global row 52 is missing: the advertising scene ids stay empty");
         return;
     }
-    const nlohmann::json ids = nlohmann::json::parse(row->StringValue(), nullptr, false);
+    const nlohmann::json ids = engine::safejson::Read(row->StringValue(), "statistics scene ids cell");
     if (!ids.is_array()) {
         FLogger::LogError("t_global row 52 is not a JSON array: the advertising scene ids stay empty");
         return;
@@ -105,7 +106,7 @@ void StatisticsQuorVan::FillSceneIds() {
         if (ids[i].is_string()) {
             sceneIds[i] = ids[i].get<std::string>();
         } else if (ids[i].is_number_integer()) {
-            sceneIds[i] = ids[i].dump();
+            sceneIds[i] = engine::safejson::Text(ids[i]);
         } else {
             FLogger::LogError("t_global row 52 element " + std::to_string(i) + " skipped: not a text");
         }

@@ -4,6 +4,7 @@
 
 #include "app/lobby/GameMain.h"
 #include "config/SrcFactory.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
@@ -44,7 +45,7 @@ nlohmann::json RewardList() {
         FLogger::LogError("t_global row 25 is missing: the account-binding form shows no reward");
         return nlohmann::json::array();
     }
-    nlohmann::json list = nlohmann::json::parse(row->StringValue(), nullptr, false);
+    nlohmann::json list = engine::safejson::Read(row->StringValue(), "account reward cell");
     if (!list.is_array()) {
         FLogger::LogError("t_global row 25 is not a JSON array: the account-binding form shows no reward");
         return nlohmann::json::array();

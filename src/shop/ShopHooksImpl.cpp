@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/GameCenter.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
 #include "shop/packs/CardPackageDetailShow.h"
@@ -52,7 +53,7 @@ const nlohmann::json& ArrayOfObjects(const nlohmann::json& list) {
 }  // namespace shophooksdetail
 
 std::vector<ProductJsonObject> ProductsFromJson(const std::string& json) {
-    const nlohmann::json list = nlohmann::json::parse(json);
+    const nlohmann::json list = engine::safejson::Parse(json, "the store's product list");
     std::vector<ProductJsonObject> out;
     for (const auto& entry : shophooksdetail::ArrayOfObjects(list)) {
         out.push_back({shophooksdetail::Member(entry, "productId"), shophooksdetail::Member(entry, "price"),
@@ -63,7 +64,7 @@ std::vector<ProductJsonObject> ProductsFromJson(const std::string& json) {
 }
 
 std::vector<GoodsObject> GoodsObjectsFromJson(const std::string& json) {
-    const nlohmann::json list = nlohmann::json::parse(json);
+    const nlohmann::json list = engine::safejson::Parse(json, "the store's goods list");
     std::vector<GoodsObject> out;
     for (const auto& entry : shophooksdetail::ArrayOfObjects(list)) {
         out.push_back({shophooksdetail::Member(entry, "productId"), shophooksdetail::Member(entry, "price"),

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/DBtools.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/runtime/Boxed.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/DateTime.h"
@@ -19,6 +20,16 @@
 #include "ui/lang/LanguageTool.h"
 
 namespace emailsystem_detail {
+
+// A mail's attachments as read, and what was wrong with them in one line (empty when nothing was).
+struct Attachments {
+    std::vector<MailReward> rewards;
+    std::string problem;
+};
+
+// Reads the attachments silently: the mailbox reports a mail's problem once, when the mail arrives, not at
+// every sort and badge check that reads them again.
+Attachments ReadAttachments(const MailInfo& info);
 
 // An attachment element as decimal text: a JSON string or number both read, anything else does not.
 bool ElementNumber(const nlohmann::json& element, std::int32_t& out) {
@@ -34,6 +45,44 @@ bool ElementNumber(const nlohmann::json& element, std::int32_t& out) {
     const char* end = begin + text.size();
     const auto [ptr, ec] = std::from_chars(begin, end, out);
     return ec == std::errc() && ptr == end && !text.empty();
+}
+
+Attachments ReadAttachments(const MailInfo& info) {
+    Attachments out;
+    const std::string source = "mail " + std::to_string(info.MailId()) + " attachments";
+    nlohmann::json node;
+    try {
+        node = engine::safejson::Parse(info.Items(), source);
+    } catch (const engine::safejson::JsonRefused& e) {
+        // Text that is not JSON is a mail without attachments; only a refusal past the limits is a fault.
+        if (e.reason() != engine::safejson::JsonRefused::Reason::Syntax) out.problem = e.what();
+        return out;
+    }
+    if (!node.is_array()) return out;
+    const std::size_t read = std::min(node.size(), EmailSystem::kMaxAttachments);
+    std::size_t bad = 0;
+    std::string firstBad;
+    for (std::size_t i = 0; i < read; ++i) {
+        const nlohmann::json& entry = node[i];
+        MailReward reward;
+        const bool shaped = entry.is_array() && entry.size() >= 2;
+        if (!shaped || !ElementNumber(entry[0], reward.type) || !ElementNumber(entry[1], reward.num) ||
+            (entry.size() == 3 && !ElementNumber(entry[2], reward.cardId))) {
+            if (bad++ == 0) firstBad = engine::safejson::Excerpt(entry, 80);
+            continue;
+        }
+        out.rewards.push_back(reward);
+    }
+    if (bad > 0) {
+        out.problem = "mail " + std::to_string(info.MailId()) + " has " + std::to_string(bad) + " bad attachment" +
+                      (bad == 1 ? "" : "s") + " (the first " + firstBad + "); skipped";
+    }
+    if (node.size() > read) {
+        if (!out.problem.empty()) out.problem += "; ";
+        out.problem += "mail " + std::to_string(info.MailId()) + " lists " + std::to_string(node.size()) +
+                       " attachments; only the first " + std::to_string(read) + " are read";
+    }
+    return out;
 }
 
 // The moment the mail stops being kept, in the device's zone.
@@ -80,10 +129,16 @@ bool EmailSystem::HasExpired(const MailInfo& mail) {
     }
 }
 
+void EmailSystem::ReportAttachments(const MailInfo& mail) {
+    const std::string problem = emailsystem_detail::ReadAttachments(mail).problem;
+    if (!problem.empty()) FLogger::LogWarning("EmailSystem: " + problem);
+}
+
 void EmailSystem::SetEmailInfo(std::shared_ptr<ResMailsMessage> message) {
     MailDatas.clear();
     if (message) {
         for (const auto& mail : message->Mails()) {
+            if (mail) ReportAttachments(*mail);
             if (mail && !HasExpired(*mail)) MailDatas.push_back(mail);
         }
         // Expired mails too: the server's records are shared and marked as the original does.
@@ -99,6 +154,7 @@ void EmailSystem::SetEmailInfo(std::shared_ptr<MailInfo> mail) {
     if (!mail) {
         FLogger::LogError("EmailInfo Is Null");
     } else {
+        ReportAttachments(*mail);
         if (HasExpired(*mail)) return;
         MailDatas.push_back(std::move(mail));
     }
@@ -193,22 +249,7 @@ std::string EmailSystem::GetExpireTiem(std::int64_t mailID) {
 }
 
 std::vector<MailReward> EmailSystem::GetMailRewardInfo(const MailInfo& info) {
-    std::vector<MailReward> rewards;
-    const nlohmann::json node = nlohmann::json::parse(info.Items(), nullptr, false);
-    if (node.is_discarded() || !node.is_array()) return rewards;
-    for (const auto& entry : node) {
-        MailReward reward;
-        const bool shaped = entry.is_array() && entry.size() >= 2;
-        if (!shaped || !emailsystem_detail::ElementNumber(entry[0], reward.type) ||
-            !emailsystem_detail::ElementNumber(entry[1], reward.num) ||
-            (entry.size() == 3 && !emailsystem_detail::ElementNumber(entry[2], reward.cardId))) {
-            FLogger::LogWarning("EmailSystem: mail " + std::to_string(info.MailId()) + " has a bad attachment " +
-                                entry.dump() + "; skipped");
-            continue;
-        }
-        rewards.push_back(reward);
-    }
-    return rewards;
+    return emailsystem_detail::ReadAttachments(info).rewards;
 }
 
 std::vector<MailReward> EmailSystem::GetMailRewardList(std::int64_t mailID) {
@@ -224,7 +265,8 @@ std::vector<MailReward> EmailSystem::GetMailRewardList(std::int64_t mailID) {
 Map<std::string, std::string> EmailSystem::GetEmailParam(std::int64_t mailID) {
     auto mail = Find(mailID);
     if (!mail) return {};
-    return ParseModelValueParams(mail->MailParams(), ModelDes, ValueDes);
+    return ParseModelValueParams(mail->MailParams(), ModelDes, ValueDes,
+                                 "mail " + std::to_string(mailID) + " parameters");
 }
 
 std::vector<std::string> EmailSystem::GetParams(const Map<std::string, std::string>& args) const {

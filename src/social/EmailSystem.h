@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ struct MailReward {
 class EmailSystem : public LogicSystem, public EmailHook {
 public:
     static constexpr std::int32_t kKeepDays = 30;
+    // The attachments read of one mail: the mail form shows four, and a reply listing thousands would only
+    // cost every sort and badge check a walk over them.
+    static constexpr std::size_t kMaxAttachments = 64;
 
     // ---- the reply handlers' entry points ----
     void SetEmailInfo(std::shared_ptr<ResMailsMessage> message) override;
@@ -42,7 +46,7 @@ public:
     std::string GetExpireTiem(std::int64_t mailID);
     // The attachments; a card attachment keeps its card id only when that card exists.
     std::vector<MailReward> GetMailRewardList(std::int64_t mailID);
-    // The attachments as the record lists them.
+    // The attachments as the record lists them (the first kMaxAttachments; bad ones skipped).
     static std::vector<MailReward> GetMailRewardInfo(const MailInfo& info);
     Map<std::string, std::string> GetEmailParam(std::int64_t mailID);
     std::vector<std::string> GetParams(const Map<std::string, std::string>& args) const;
@@ -65,6 +69,8 @@ public:
 private:
     std::shared_ptr<MailInfo> Find(std::int64_t mailID) const;
     std::string MailText(const std::string& key, const std::vector<std::string>& args) const;
+    // Logs, once when a mail arrives, what is wrong with its attachments.
+    static void ReportAttachments(const MailInfo& mail);
     void SortAndIndex();
     void BroadcastChanged();
 };

@@ -175,6 +175,51 @@ TEST_P(EmailSystemUtcTest, AttachmentsAreReadAsDecimalTextAndBadEntriesAreSkippe
     EXPECT_TRUE(system.GetMailRewardList(999).empty());
 }
 
+// Attachment lists as a hostile reply can send them: nested 100,000 deep, and 20,000 entries none of which is
+// usable. Each such mail costs one line when it arrives, not one per entry or per later read; a long good list
+// is read up to the cap; the mailbox sorts, badges and lists them all as usual.
+TEST_P(EmailSystemUtcTest, HostileAttachmentListsCostOneLineEachAndTheMailboxGoesOn) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::string bad = "[";
+    std::string good = "[";
+    for (int i = 0; i < 20000; ++i) bad += i == 0 ? R"(["x"])" : R"(,["x"])";
+    for (int i = 0; i < 100; ++i) good += i == 0 ? "[1,5]" : ",[1,5]";
+    bad += "]";
+    good += "]";
+    console.Clear();
+    system.SetEmailInfo(List({Mail(1, deep), Mail(2, bad), Mail(3, "[[1,5]]"), Mail(4, good)}));
+    const auto lines = console.Entries();
+    const auto about = [&lines](const std::string& mail) {
+        std::vector<std::string> found;
+        for (const auto& line : lines) {
+            if (line.text.find(mail) != std::string::npos) found.push_back(line.text);
+        }
+        return found;
+    };
+    ASSERT_EQ(about("mail 1 ").size(), 1u);
+    EXPECT_NE(about("mail 1 ")[0].find("mail 1 attachments: JSON nested deeper than 64 levels refused"),
+              std::string::npos);
+    ASSERT_EQ(about("mail 2 ").size(), 1u);
+    EXPECT_NE(about("mail 2 ")[0].find(R"(mail 2 has 64 bad attachments (the first ["x"]); skipped; mail 2 lists )"
+                                       R"(20000 attachments; only the first 64 are read)"),
+              std::string::npos)
+        << about("mail 2 ")[0];
+    EXPECT_TRUE(about("mail 3 ").empty());
+    ASSERT_EQ(about("mail 4 ").size(), 1u);
+    EXPECT_NE(about("mail 4 ")[0].find("mail 4 lists 100 attachments; only the first 64 are read"), std::string::npos);
+    EXPECT_EQ(lines.size(), 3u);
+
+    EXPECT_EQ(Ids(system), (std::vector<std::int64_t>{3, 4, 1, 2}));
+    EXPECT_TRUE(system.GetMailRewardList(1).empty());
+    EXPECT_TRUE(system.GetMailRewardList(2).empty());
+    EXPECT_EQ(system.GetMailRewardList(3), (std::vector<MailReward>{{1, 5, 0}}));
+    EXPECT_EQ(system.GetMailRewardList(4), std::vector<MailReward>(EmailSystem::kMaxAttachments, MailReward{1, 5, 0}));
+    EXPECT_TRUE(system.UpdateMailTips());
+    EXPECT_TRUE(system.HaveMailItemTips());
+    EXPECT_EQ(system.FindMail(1)->MailGetItems(), 1) << "no attachments to claim";
+    EXPECT_EQ(console.Entries().size(), 3u) << "later reads say nothing again";
+}
+
 TEST_P(EmailSystemUtcTest, TemplateParametersLookOnlyAtPositionsBelowTheMemberCount) {
     struct Case {
         std::string params;

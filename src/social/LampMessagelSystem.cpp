@@ -39,7 +39,7 @@ std::string KeyText(const std::string& key, const std::vector<std::string>& args
 }  // namespace lampmessagel_detail
 
 Map<std::string, std::string> LampMessagelSystem::GetLampParam(const std::string& lampParameter) const {
-    return ParseModelValueParams(lampParameter, ModelDes, ValueDes);
+    return ParseModelValueParams(lampParameter, ModelDes, ValueDes, "marquee parameters");
 }
 
 std::vector<std::string> LampMessagelSystem::GetParams(const Map<std::string, std::string>& args) const {

@@ -2,13 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/BoundedJson.h"
+
 #include "ui/lang/LanguageTool.h"
 
 namespace servertextparams_detail {
 
 std::string MemberText(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
-    return value.dump();
+    return engine::safejson::Text(value);
 }
 
 std::string Trimmed(const std::string& text) {
@@ -23,9 +25,9 @@ std::string Trimmed(const std::string& text) {
 }  // namespace servertextparams_detail
 
 Map<std::string, std::string> ParseModelValueParams(std::string_view text, std::string_view modelPrefix,
-                                                    std::string_view valuePrefix) {
+                                                    std::string_view valuePrefix, std::string_view source) {
     Map<std::string, std::string> params;
-    const nlohmann::json node = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json node = engine::safejson::Read(text, source);
     if (node.is_discarded() || !node.is_object()) return params;
     const std::size_t count = node.size();
     for (std::size_t i = 0; i < count; ++i) {

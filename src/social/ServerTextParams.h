@@ -10,9 +10,11 @@
 // `modelPrefix` or `valuePrefix` followed by a position from 0 ("MODEL_0", "VALUE_1" ...). For each
 // position below the object's member count the model member is taken when present, else the value member,
 // so at most one per position, in position order. A member that is not text is kept as its JSON text. Text
-// that does not parse, or is not a JSON object, gives an empty map; nothing is thrown.
+// that does not parse, or is not a JSON object, gives an empty map; nothing is thrown. Text past the limits
+// of outside JSON is logged once, naming `source`.
 Map<std::string, std::string> ParseModelValueParams(std::string_view text, std::string_view modelPrefix,
-                                                    std::string_view valuePrefix);
+                                                    std::string_view valuePrefix,
+                                                    std::string_view source = "server text parameters");
 
 // The shown texts of such parameters, in their order: a model member names an interface text ("brul_" and
 // its value without surrounding white space, in the current language), a value member is shown as it is.

@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "support/ConsoleCapture.h"
+#include "support/ScopedRuntime.h"
+
 namespace ServerTextParams_test {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
@@ -43,6 +46,21 @@ TEST(ServerTextParamsTest, TakesOneMemberPerPositionInPositionOrder) {
 TEST(ServerTextParamsTest, ThePrefixesAreTheCallersOwn) {
     EXPECT_EQ(InOrder(ParseModelValueParams(R"({"K0":"a","P1":"b"})", "K", "P")),
               (Pairs{{"K0", "a"}, {"P1", "b"}}));
+}
+
+// Parameters nested 100,000 deep (a hostile reply): no parameters, one error line naming the source, and the
+// next text reads as usual. A member nested within the limit keeps its JSON text.
+TEST(ServerTextParamsTest, DeepNestingIsRefusedWithOneLineNamingTheSource) {
+    engine::test::ScopedRuntime runtime;
+    engine::test::ConsoleCapture console;
+    const std::string deep = R"({"VALUE_0":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_TRUE(InOrder(ParseModelValueParams(deep, "MODEL_", "VALUE_", "mail 5 parameters")).empty());
+    ASSERT_EQ(console.Size(), 1u);
+    EXPECT_TRUE(console.Contains("mail 5 parameters: JSON nested deeper than 64 levels refused", engine::LogKind::Error));
+    const std::string nested = R"({"VALUE_0":)" + std::string(60, '[') + std::string(60, ']') + "}";
+    EXPECT_EQ(InOrder(ParseModelValueParams(nested, "MODEL_", "VALUE_")),
+              (Pairs{{"VALUE_0", std::string(60, '[') + std::string(60, ']')}}));
+    EXPECT_EQ(console.Size(), 1u);
 }
 
 }  // namespace ServerTextParams_test

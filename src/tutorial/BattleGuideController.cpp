@@ -23,6 +23,7 @@
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
 #include "config/tables/TutorialTables.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/runtime/Boxed.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/Time.h"
@@ -44,7 +45,7 @@ void CellError(const T_guideStageBean& row, const char* column, const std::strin
 // The cell as a JSON array; anything else is logged and read as empty.
 nlohmann::json ArrayCell(const T_guideStageBean& row, const char* column, const std::string& text) {
     if (text.empty()) return nlohmann::json::array();
-    nlohmann::json cell = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json cell = engine::safejson::Read(text, std::string("t_guideStage ") + column);
     if (cell.is_discarded() || !cell.is_array()) {
         CellError(row, column, "not a JSON array, read as empty: " + text);
         return nlohmann::json::array();
@@ -95,7 +96,7 @@ std::vector<Row> Entries(const T_guideStageBean& row, const char* column, const 
         if (ok) {
             entries.push_back(std::move(values));
         } else {
-            CellError(row, column, "entry " + std::to_string(k) + " is not usable: " + entry.dump());
+            CellError(row, column, "entry " + std::to_string(k) + " is not usable: " + engine::safejson::Excerpt(entry));
             if (refused) entries.push_back(*refused);
         }
         ++k;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "config/tables/TutorialTables.h"
+#include "engine/json/BoundedJson.h"
 #include "foundation/FLogger.h"
 
 namespace guideinfo_detail {
@@ -12,7 +13,7 @@ namespace guideinfo_detail {
 using Json = nlohmann::json;
 
 Json Array(const std::string& text, const char* column) {
-    Json value = Json::parse(text);
+    Json value = engine::safejson::Parse(text, column);
     if (!value.is_array()) throw std::runtime_error(std::string(column) + " is not an array");
     return value;
 }
@@ -24,7 +25,7 @@ std::int32_t Int(const Json& value, const char* column) {
     return static_cast<std::int32_t>(n);
 }
 
-std::string Text(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string Text(const Json& value) { return value.is_string() ? value.get<std::string>() : engine::safejson::Text(value); }
 
 std::vector<std::string> Texts(const Json& array) {
     std::vector<std::string> out;

@@ -16,6 +16,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/json/BoundedJson.h"
 #include "foundation/ByteBuffer.h"
 #include "foundation/Hex.h"
 
@@ -330,7 +331,7 @@ Step MakeStep(const nlohmann::json& step, const ScriptCatalogue& classes) {
     }
     if (step.value("close", false)) return [](LocalGameServer::Connection& c) { c.Close(); };
     if (step.value("stall", false)) return [](LocalGameServer::Connection& c) { c.Stall(); };
-    throw std::invalid_argument("unknown script step " + step.dump());
+    throw std::invalid_argument("unknown script step " + engine::safejson::Excerpt(step));
 }
 
 std::vector<Step> MakeSteps(const nlohmann::json& steps, const ScriptCatalogue& classes) {

@@ -16,11 +16,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/BoundedJson.h"
 #include "protocol/Protocol.h"
 #include "protocol/system/ResHeartMessage.h"
 #include "protocol/system/SystemMessages.h"
@@ -104,7 +106,8 @@ int main(int argc, char** argv) {
                 std::cerr << "cannot read " << scriptPath << "\n";
                 return 1;
             }
-            script = nlohmann::json::parse(in);
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            script = engine::safejson::Parse(text, scriptPath);
         }
 #ifdef CARDCLIENT_WITH_REFEREE
         // Made before the server: its replies run on the server's threads until the server is gone.

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "app/core/Define.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/runtime/App.h"
 #include "foundation/FLogger.h"
 #include "net/LinkSettings.h"
@@ -28,7 +31,8 @@ std::vector<IPaddress> Define::ConfiguredServerIP() {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return defaults;
     std::ifstream in(file, std::ios::binary);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    nlohmann::json doc = engine::safejson::Read(text, "ServerIP.json");
     if (doc.is_discarded() || !doc.is_array()) {
         FLogger::LogWarning("ServerIP.json is not a JSON array; the built-in server list stays");
         return defaults;

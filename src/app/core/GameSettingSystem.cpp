@@ -10,6 +10,7 @@
 #include "app/hooks/SdkHooks.h"
 #include "config/SrcFactory.h"
 #include "config/tables/TaskTables.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/runtime/WallClock.h"
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
@@ -27,7 +28,7 @@ std::vector<std::int32_t> PushCellInts(const std::string& cell, std::string_view
                                        std::int32_t low, std::int32_t high) {
     std::vector<std::int32_t> out;
     if (cell.empty()) return out;
-    const nlohmann::json parsed = nlohmann::json::parse(cell, nullptr, false);
+    const nlohmann::json parsed = engine::safejson::Read(cell, "t_localPush " + std::to_string(rowId) + " " + std::string(column));
     if (!parsed.is_array()) {
         FLogger::LogWarning("t_localPush " + std::to_string(rowId) + ": " + std::string(column) +
                             " is not a JSON array; taken as empty");
@@ -38,7 +39,7 @@ std::vector<std::int32_t> PushCellInts(const std::string& cell, std::string_view
             out.push_back(static_cast<std::int32_t>(e.get<std::int64_t>()));
         } else {
             FLogger::LogWarning("t_localPush " + std::to_string(rowId) + ": " + std::string(column) +
-                                " holds " + e.dump() + ", skipped");
+                                " holds " + engine::safejson::Excerpt(e) + ", skipped");
         }
     }
     return out;

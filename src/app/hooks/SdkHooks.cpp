@@ -17,6 +17,7 @@
 #include "app/login/SDKLoginObject.h"
 #include "app/login/ServerJsonObject.h"
 #include "app/login/Title.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Scenes.h"
 #include "engine/objects/Script.h"
@@ -449,7 +450,15 @@ void SdkHooks::AddFriend(const std::string& userId) { ChangeFriendIds(friendUser
 void SdkHooks::RemoveFriend(const std::string& userId) { ChangeFriendIds(friendUserIds_, userId, false); }
 
 std::optional<std::vector<FBFriendInfo>> SdkHooks::ParseFBFriends(const std::string& json) {
-    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json parsed;
+    try {
+        parsed = engine::safejson::Parse(json, "the friend list");
+    } catch (const engine::safejson::JsonRefused& e) {
+        if (e.reason() != engine::safejson::JsonRefused::Reason::Syntax) {
+            FLogger::LogError(std::string("解析Json出现错误: ") + e.what());
+            return std::nullopt;
+        }
+    }
     if (!parsed.is_array()) {
         FLogger::LogError("解析Json出现错误: the friend list is no JSON array");
         return std::nullopt;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json/BoundedJson.h"
+
 // The platform's sign-in answer (login and account switch). Every member is text, as the SDK sends it.
 // `token` and the device ids are secrets: nothing prints this record.
 struct SDKLoginObject {
@@ -88,8 +90,15 @@ struct Names {
 // Reads the SDK's sign-in JSON: exact member names, every member a string, an unknown member or a wrong
 // type fails the whole text; absent members stay empty. The JSON null reads as nothing.
 inline std::optional<SDKLoginObject> SDKLoginObjectFromJson(std::string_view json) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded()) throw SDKLoginJsonError("the sign-in answer is not JSON");
+    nlohmann::json doc;
+    try {
+        doc = engine::safejson::Parse(json, "the sign-in answer");
+    } catch (const engine::safejson::JsonRefused& e) {
+        if (e.reason() == engine::safejson::JsonRefused::Reason::Syntax) {
+            throw SDKLoginJsonError("the sign-in answer is not JSON");
+        }
+        throw SDKLoginJsonError(e.what());
+    }
     if (doc.is_null()) return std::nullopt;
     if (!doc.is_object()) throw SDKLoginJsonError("the sign-in answer is not a JSON object");
     sdklogindetail::Names names;

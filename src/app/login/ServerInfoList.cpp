@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/json/BoundedJson.h"
 #include "engine/runtime/StaticResets.h"
 #include "foundation/FLogger.h"
 
@@ -81,9 +82,15 @@ void ServerInfoList::OnInitialize() {}
 void ServerInfoList::SetServerList() {}
 
 void ServerInfoList::ParseServerListJson(const std::string& json) {
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded()) {
-        FLogger::LogError("解析服务器列表json: not valid JSON (" + std::to_string(json.size()) + " bytes)");
+    nlohmann::json root;
+    try {
+        root = engine::safejson::Parse(json, "the server list");
+    } catch (const engine::safejson::JsonRefused& e) {
+        if (e.reason() == engine::safejson::JsonRefused::Reason::Syntax) {
+            FLogger::LogError("解析服务器列表json: not valid JSON (" + std::to_string(json.size()) + " bytes)");
+        } else {
+            FLogger::LogError(std::string("解析服务器列表json: ") + e.what());
+        }
         return;
     }
     if (root.is_object()) {

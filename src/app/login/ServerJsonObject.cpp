@@ -1,4 +1,5 @@
 #include "app/login/ServerJsonObject.h"
+#include "engine/json/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,9 +54,14 @@ ServerJsonObject FromObject(const nlohmann::json& object, const std::string& whe
 }
 
 nlohmann::json Parse(std::string_view json) {
-    nlohmann::json parsed = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
-    if (parsed.is_discarded()) throw ServerJsonError("the server list is not valid JSON");
-    return parsed;
+    try {
+        return engine::safejson::Parse(json, "the server list");
+    } catch (const engine::safejson::JsonRefused& e) {
+        if (e.reason() == engine::safejson::JsonRefused::Reason::Syntax) {
+            throw ServerJsonError("the server list is not valid JSON");
+        }
+        throw ServerJsonError(e.what());
+    }
 }
 
 }  // namespace

@@ -7,13 +7,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/json/BoundedJson.h"
+
 namespace engine::datafile {
 
 Json Parse(const std::string& text, const std::string& file) {
+    // Data files arrive with updates too: read within the outside-JSON limits.
     try {
-        return Json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataFormatError(file + ": not valid JSON: " + e.what());
+        return safejson::Parse<Json>(text, file);
+    } catch (const safejson::JsonRefused& e) {
+        throw DataFormatError(e.what());
     }
 }
 

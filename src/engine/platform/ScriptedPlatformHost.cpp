@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console/Console.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/platform/PlatformAnswers.h"
 #include "engine/runtime/MainThread.h"
 
@@ -235,9 +236,9 @@ std::size_t ScriptedPlatformHost::LoadScript(const std::string& path) {
 std::size_t ScriptedPlatformHost::LoadScriptText(const std::string& json, const std::string& origin) {
     ScriptJson doc;
     try {
-        doc = ScriptJson::parse(json);
-    } catch (const ScriptJson::parse_error& e) {
-        throw Error("platform script " + origin + " is not valid JSON: " + e.what());
+        doc = safejson::Parse<ScriptJson>(json, "platform script " + origin);
+    } catch (const safejson::JsonRefused& e) {
+        throw Error(e.what());
     }
     if (!doc.is_object() || !doc.contains("entries") || !doc["entries"].is_array()) {
         throw Error("platform script " + origin + " needs an object with an \"entries\" array");
@@ -278,7 +279,7 @@ std::size_t ScriptedPlatformHost::LoadScriptText(const std::string& json, const 
         }
         if (item.contains("answer")) {
             const auto& a = item["answer"];
-            e.answer = a.is_string() ? a.get<std::string>() : a.dump();
+            e.answer = a.is_string() ? a.get<std::string>() : safejson::Text(a);
             if (!text("receiver", true, e.receiver) || !text("receiverMethod", true, e.receiverMethod)) {
                 Console::Warning("platform script: " + where +
                                  " answers but lacks a \"receiver\" or \"receiverMethod\"; skipped");

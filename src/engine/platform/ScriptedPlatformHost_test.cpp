@@ -177,5 +177,30 @@ TEST(ScriptedPlatformHost, AScriptThatIsNotAnEntryListIsRefused) {
     EXPECT_EQ(host.ScriptEntryCount(), 0u);
 }
 
+// A script whose answer nests 100,000 deep is refused whole, naming the script; the same nesting inside an
+// answer's text is passed on untouched (its reader bounds it), and the host goes on answering.
+TEST(ScriptedPlatformHost, AScriptNestedTooDeepIsRefusedAndTheHostGoesOn) {
+    auto* receiver = MakeReceiver();
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const auto entry = [](const std::string& answer) {
+        return R"({"entries": [{"class": "com.cardclient.sdk.Bridge", "method": "ClientToSDK", "receiver": )"
+               R"("SdkCallback", "receiverMethod": "OnLogin", "answer": )" +
+               answer + "}]}";
+    };
+    ScriptedPlatformHost host;
+    try {
+        host.LoadScriptText(entry(deep), "deep.json");
+        ADD_FAILURE() << "accepted";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "platform script deep.json: JSON nested deeper than 64 levels refused");
+    }
+    EXPECT_EQ(host.ScriptEntryCount(), 0u);
+    EXPECT_EQ(host.LoadScriptText(entry("\"" + deep + "\""), "text.json"), 1u);
+    host.Call(PlatformObject{1, kBridge}, "ClientToSDK");
+    test::CurrentTestRuntime().StepFrames(2, kScriptedPlatformHostDt);
+    ASSERT_EQ(receiver->got.size(), 1u);
+    EXPECT_EQ(receiver->got[0], "login@1 " + deep);
+}
+
 }  // namespace ScriptedPlatformHost_test
 }  // namespace engine

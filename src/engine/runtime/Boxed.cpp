@@ -11,6 +11,8 @@ namespace {
 std::string RealText(double value, int digits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    // Negative zero prints without its sign, as the reference runtime's default text does.
+    if (value == 0) return "0";
     return fmt::format("{:.{}G}", value, digits);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/input/PointerRelay.h"
 #include "engine/input/UiInput.h"
 #include "engine/objects/UiRect.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"

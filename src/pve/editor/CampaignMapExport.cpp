@@ -14,6 +14,7 @@
 #include "config/ListCell.h"
 #include "config/tables/PveTables.h"
 #include "engine/console/Console.h"
+#include "engine/json/BoundedJson.h"
 #include "foundation/FLogger.h"
 #include "pve/PveComparers.h"
 
@@ -122,7 +123,7 @@ std::optional<std::string> CoordinateItem(const nlohmann::json& v) {
 // or holds an item the bracket form cannot carry.
 std::optional<std::string> Rewritten(std::string_view text, Shape shape) {
     if (text.empty()) return std::string();
-    const nlohmann::json cell = nlohmann::json::parse(NormalizeListCell(text), nullptr, false);
+    const nlohmann::json cell = engine::safejson::Read(NormalizeListCell(text), "campaign map cell");
     if (!cell.is_array()) return std::nullopt;
     if (cell.empty()) return std::string();
     switch (shape) {

@@ -11,6 +11,7 @@
 #include "config/ListCell.h"
 #include "config/tables/PveTables.h"
 #include "engine/console/Console.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -282,9 +283,9 @@ void CurveBuilder::AllClearNodes() {
 void CurveBuilder::CreatePathNode(const std::shared_ptr<T_campaignmapBean>& row) {
     ClearPaths();
     if (!row || row->PathNode().empty() || row->PathPoint().empty()) return;
-    const nlohmann::json names = nlohmann::json::parse(NormalizeListCell(row->PathNode()), nullptr, false);
+    const nlohmann::json names = engine::safejson::Read(NormalizeListCell(row->PathNode()), "map path nodes");
     if (!names.is_array()) return;
-    const nlohmann::json points = nlohmann::json::parse(NormalizeListCell(row->PathPoint()), nullptr, false);
+    const nlohmann::json points = engine::safejson::Read(NormalizeListCell(row->PathPoint()), "map path points");
     const MapList* page = Owner()->GetComponent<MapList>();
     const auto island = [page](const std::string& name) -> engine::SceneObject* {
         engine::SceneObject* found = nullptr;

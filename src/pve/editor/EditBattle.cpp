@@ -9,6 +9,7 @@
 #include "config/tables/BattleTables.h"
 #include "config/tables/PveTables.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
@@ -85,7 +86,7 @@ std::vector<std::string> EditBattle::GetMapBattleList(std::int32_t mapId) {
     const auto& maps = CampaignEditorState::Current().campaignmap;
     const auto row = maps ? FirstRow(*maps, mapId) : nullptr;
     if (!row || row->Map_list().empty()) return {};
-    const nlohmann::json list = nlohmann::json::parse(NormalizeListCell(row->Map_list()), nullptr, false);
+    const nlohmann::json list = engine::safejson::Read(NormalizeListCell(row->Map_list()), "map list cell");
     std::vector<std::string> elements;
     if (!list.is_array()) {
         FLogger::LogWarning("EditBattle: map " + std::to_string(mapId) + " map_list is not a list");

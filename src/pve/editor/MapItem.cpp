@@ -11,6 +11,7 @@
 #include "config/ListCell.h"
 #include "config/tables/PveTables.h"
 #include "engine/console/Console.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
@@ -46,7 +47,7 @@ void Alpha(const engine::Ref<engine::Image>& ref, float alpha) {
 
 nlohmann::json ListOf(const std::string& cell) {
     if (cell.empty()) return nlohmann::json();
-    return nlohmann::json::parse(NormalizeListCell(cell), nullptr, false);
+    return engine::safejson::Read(NormalizeListCell(cell), "map list cell");
 }
 
 // The texts of a list cell, each element split at ";".

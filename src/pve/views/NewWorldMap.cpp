@@ -23,6 +23,7 @@
 #include "engine/input/PointerData.h"
 #include "engine/input/PointerRelay.h"
 #include "engine/input/UiInput.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -334,7 +335,7 @@ std::int32_t NewWorldMap::getMaxFightCount(std::int32_t id) {
 std::vector<std::int32_t> NewWorldMap::StringToList(const std::string& text) {
     std::vector<std::int32_t> out;
     if (text.empty()) return out;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json doc = engine::safejson::Read(text, "NewWorldMap list");
     if (!doc.is_array()) {
         FLogger::LogWarning("NewWorldMap: not a list of numbers: " + text);
         return out;

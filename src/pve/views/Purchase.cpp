@@ -14,6 +14,7 @@
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
 #include "app/core/GameCenter.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -77,7 +78,7 @@ std::optional<std::int32_t> DecimalOf(const nlohmann::json& v) {
 std::optional<nlohmann::json> PriceSteps() {
     const auto row = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(Purchase::kPriceRow) : nullptr;
     if (!row) return std::nullopt;
-    nlohmann::json steps = nlohmann::json::parse(NormalizeListCell(row->StringValue()), nullptr, false);
+    nlohmann::json steps = engine::safejson::Read(NormalizeListCell(row->StringValue()), "Purchase price steps");
     if (!steps.is_array()) {
         FLogger::LogWarning("Purchase: the price steps are not a list: " + row->StringValue());
         return std::nullopt;

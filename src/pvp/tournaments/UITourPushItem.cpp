@@ -7,6 +7,7 @@
 
 #include "app/core/StoredPrefs.h"
 #include "config/tables/TaskTables.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Clock.h"
@@ -31,7 +32,7 @@ constexpr std::array<const char*, 7> kWeekdays = {"Sunday", "Monday", "Tuesday",
 // outside input, so the reason is logged); elements out of range are skipped.
 std::optional<std::vector<std::int32_t>> CellInts(const std::string& cell, std::string_view column, std::int32_t rowId,
                                                   std::int32_t low, std::int32_t high) {
-    const nlohmann::json parsed = nlohmann::json::parse(cell, nullptr, false);
+    const nlohmann::json parsed = engine::safejson::Read(cell, "t_localPush " + std::to_string(rowId) + " " + std::string(column));
     if (!parsed.is_array()) {
         FLogger::LogWarning("UITourPushItem: t_localPush " + std::to_string(rowId) + " " + std::string(column) +
                             " holds no list; no opening is shown");
@@ -43,7 +44,7 @@ std::optional<std::vector<std::int32_t>> CellInts(const std::string& cell, std::
             out.push_back(static_cast<std::int32_t>(e.get<std::int64_t>()));
         } else {
             FLogger::LogWarning("UITourPushItem: t_localPush " + std::to_string(rowId) + " " + std::string(column) +
-                                " holds " + e.dump() + ", skipped");
+                                " holds " + engine::safejson::Excerpt(e) + ", skipped");
         }
     }
     return out;

@@ -15,6 +15,7 @@
 #include "config/MiscGameData.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PvpTables.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
@@ -262,7 +263,7 @@ std::int32_t UITreasuryForm::getTotalLeaveCoin(std::int32_t percent) const {
 }
 
 std::int32_t UITreasuryForm::getRewardCount(const std::string& cell) {
-    const nlohmann::json parsed = nlohmann::json::parse(cell, nullptr, false);
+    const nlohmann::json parsed = engine::safejson::Read(cell, "treasury reward cell");
     if (!parsed.is_array() || parsed.empty() || !parsed[0].is_array() || parsed[0].size() < 2 ||
         !parsed[0][1].is_number_integer()) {
         return 0;

@@ -13,6 +13,7 @@
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
 #include "config/dCard.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -111,7 +112,7 @@ std::int32_t UIBlessCardItem::GetDustNum(std::int32_t rarity) {
     const auto& table = SrcFactory::t_globalContainer;
     const auto row = table ? table->GetBean(uiblesscarditem_detail::kDustRow) : nullptr;
     if (!row || rarity < 0) return 0;
-    const auto parsed = nlohmann::json::parse(row->StringValue(), nullptr, false);
+    const auto parsed = engine::safejson::Read(row->StringValue(), "bless card dust cell");
     if (!parsed.is_array() || static_cast<std::size_t>(rarity) >= parsed.size()) return 0;
     const auto& element = parsed[static_cast<std::size_t>(rarity)];
     if (element.is_number_integer()) {

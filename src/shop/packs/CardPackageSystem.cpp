@@ -11,6 +11,7 @@
 
 #include "app/player/Player.h"
 #include "config/SrcFactory.h"
+#include "engine/json/BoundedJson.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -25,7 +26,7 @@ std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
 
 // One element of a row-49 entry: each is read as text and parsed as a whole decimal number.
 std::int32_t ElementAsInt(const nlohmann::json& element) {
-    const std::string text = element.is_string() ? element.get<std::string>() : element.dump();
+    const std::string text = element.is_string() ? element.get<std::string>() : engine::safejson::Excerpt(element);
     std::size_t used = 0;
     const long long value = std::stoll(text, &used);
     if (used != text.size() || value < INT32_MIN || value > INT32_MAX) {
@@ -58,10 +59,10 @@ void CardPackageSystem::BuildBuyInfo() {
     // that called us goes on.
     std::string entryText = row->StringValue();
     try {
-        const nlohmann::json entries = nlohmann::json::parse(row->StringValue());
+        const nlohmann::json entries = engine::safejson::Parse(row->StringValue(), "t_global row 49");
         if (!entries.is_array()) throw std::invalid_argument("not an array");
         for (const auto& entry : entries) {
-            entryText = entry.dump();
+            entryText = engine::safejson::Excerpt(entry);
             if (!entry.is_array() || entry.size() < 3) throw std::invalid_argument("not three numbers");
             BuyInfoItem item;
             item.PackId = cardpackdetail::ElementAsInt(entry[0]);

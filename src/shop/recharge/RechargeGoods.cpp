@@ -11,6 +11,7 @@
 #include "config/MiscGameData.h"
 #include "config/SrcFactory.h"
 #include "config/tables/ShopTables.h"
+#include "engine/json/BoundedJson.h"
 #include "foundation/FLogger.h"
 #include "shop/ShopHooksImpl.h"
 #include "shop/stores/ShopSystem.h"
@@ -63,7 +64,7 @@ std::string CurrencySymbol(const std::string& code) { return AppHook<SdkHooks>::
 std::vector<std::int32_t> IntArrayCell(const std::string& cell) {
     std::vector<std::int32_t> out;
     try {
-        const nlohmann::json value = nlohmann::json::parse(cell);
+        const nlohmann::json value = engine::safejson::Parse(cell, "recharge goods cell");
         if (!value.is_array()) return out;
         for (const auto& e : value) {
             // A nested or non-whole element ends the readable part: later elements count as missing.

@@ -12,6 +12,7 @@
 #include "config/DBtools.h"
 #include "config/dCard.h"
 #include "config/tables/ShopTables.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -53,7 +54,7 @@ std::shared_ptr<GoodsInfo> EntryAt(PurchaseLocation location, std::int32_t index
 }  // namespace cardinshopdetail
 
 std::optional<std::int32_t> CardInShop::CardIdOf(const std::string& randomJson) {
-    const nlohmann::json parsed = nlohmann::json::parse(randomJson, nullptr, false);
+    const nlohmann::json parsed = engine::safejson::Read(randomJson, "shop card random list");
     if (!parsed.is_array() || parsed.size() < 3) return std::nullopt;
     const nlohmann::json& id = parsed[2];
     if (!id.is_number_integer()) return std::nullopt;

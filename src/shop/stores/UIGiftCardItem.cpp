@@ -13,6 +13,7 @@
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
 #include "config/dCard.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -53,7 +54,7 @@ std::int32_t UIGiftCardItem::GetDustNum(std::int32_t rarity) {
     const auto& table = SrcFactory::t_globalContainer;
     const auto row = table ? table->GetBean(kDustRow) : nullptr;
     if (!row || rarity < 0) return 0;
-    const auto parsed = nlohmann::json::parse(row->StringValue(), nullptr, false);
+    const auto parsed = engine::safejson::Read(row->StringValue(), "gift card cell");
     if (!parsed.is_array() || static_cast<std::size_t>(rarity) >= parsed.size()) return 0;
     const auto& entry = parsed[static_cast<std::size_t>(rarity)];
     if (!entry.is_number_integer()) return 0;

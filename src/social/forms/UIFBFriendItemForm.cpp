@@ -14,6 +14,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/runtime/App.h"
 #include "foundation/FLogger.h"
 #include "foundation/Utf16.h"
@@ -75,9 +76,11 @@ void UIFBFriendItemForm::Refresh(const FBFriendInfo& info) {
     if (engine::Toggle* t = SelectToggle.TryGet()) t->SetIsOn(false);
     UserID = info.id;
     try {
-        const nlohmann::json picture = nlohmann::json::parse(info.picture);
+        const nlohmann::json picture = engine::safejson::Parse(info.picture, "picture of " + info.id);
         HeadUrl = picture.at("data").at("url").get<std::string>();
         SetAsyncImage(HeadUrl);
+    } catch (const engine::safejson::JsonRefused& e) {
+        FLogger::LogError(e.what());
     } catch (const std::exception& e) {
         FLogger::LogError(std::string("picture of ") + info.id + ": " + e.what());
     }

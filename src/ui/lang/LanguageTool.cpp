@@ -7,6 +7,7 @@
 
 #include "config/SrcFactory.h"
 #include "engine/console/Console.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/runtime/Errors.h"
 #include "foundation/FLogger.h"
 #include "foundation/LanguageText.h"
@@ -152,7 +153,7 @@ std::string LanguageTool::parseLanguage(const std::string& text) {
     const bool hasWanted = languageenum::IsMember(value);
     const std::string_view wanted = hasWanted ? LanguageName[static_cast<std::size_t>(value)] : std::string_view();
 
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json doc = engine::safejson::Read(text, "language text");
     // Not JSON, or JSON that holds no list of pairs: a plain text, shown as it is.
     if (doc.is_discarded() || !doc.is_array()) return text;
 

@@ -32,6 +32,7 @@ enum class Seed {
     Dbl1e300,
     DblHalf,
     Dbl1e16,
+    DblNegZero,
     Txt125,
     TxtTRUE,
     Txt1,
@@ -82,6 +83,9 @@ bool Store(V& v, Seed seed) {
             return true;
         case Seed::Dbl1e16:
             v.Set(1e16);
+            return true;
+        case Seed::DblNegZero:
+            v.Set(-0.0);
             return true;
         case Seed::Txt125:
             v.Set("12.5");
@@ -191,6 +195,8 @@ const std::vector<ConversionRow> kConversionRows = {
     {Seed::DblHalf,    Read::String,  "0.5",        "0.5",        "0.5",        "0.5"},
     {Seed::DblHalf,    Read::Integer, "0",          "0",          "0",          "0"},
     {Seed::Dbl1e16,    Read::String,  "1E+16",      "1E+16",      "1E+16",      "1E+16"},
+    {Seed::DblNegZero, Read::String,  "0",          "0",          "0",          "0"},
+    {Seed::DblNegZero, Read::Integer, "0",          "0",          "0",          "0"},
     {Seed::Txt125,     Read::Integer, "0",          "0",          "0",          "0"},
     {Seed::Txt125,     Read::Int64,   "0",          "-",          "0",          "0"},
     {Seed::Txt125,     Read::Number,  "12.5",       "12.5",       "12.5",       "12.5"},

@@ -69,6 +69,7 @@ bool ParseBool(std::string_view text) {
 std::string DoubleText(double v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
+    if (v == 0) return "0";  // negative zero too, as the reference runtime writes it
     return fmt::format("{:.15G}", v);
 }
 
