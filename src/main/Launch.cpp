@@ -65,6 +65,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/FLogger.h"
 #include "main/BattleOpeningTrace.h"
+#include "main/ControlChannel.h"
 #include "main/HandPicks.h"
 #include "main/Trace.h"
 #include "main/WalkFinger.h"
@@ -119,6 +120,9 @@ bool g_loadMainFinishSent = false;
 std::string g_walkName;
 std::unique_ptr<Walk> g_walk;
 bool g_walkStarted = false;
+
+// The control channel while RunClient runs (--control); read by the log receiver on any thread.
+std::atomic<ControlChannel*> g_control{nullptr};
 
 void TraceLine(const std::string& text) {
     if (Trace* trace = g_trace.load()) trace->Line(text);
@@ -191,6 +195,29 @@ const char* RunStageWait(RunStage stage) {
 
 // The last stage the run reached; the watch may be gone when the exit line is written.
 RunStage g_stage = RunStage::StartUp;
+
+// Whether the run has reached a milestone as --until names them, for the control channel's waits.
+bool MilestoneReached(std::string_view milestone) {
+    if (milestone == "title") return LoginState::titleReady && engine::Scenes::Active() == "Title";
+    if (milestone == "world") {
+        return GameCaseManager::HasInstance() && GameCaseManager::Instance().CurrentId() == GameStateId::World &&
+               engine::Scenes::Active() == WorldState::WORLD_SCENE_NAME;
+    }
+    if (milestone == "lobby") {
+        const GameMain* lobby = GameMain::Instance.TryGet();
+        return lobby != nullptr && lobby->IsStarted() && g_loadMainFinishSent;
+    }
+    const BattleUI_Sys* screen = BattleUI_Sys::Current();
+    const BattleSystem* session = BattleSessionSystem::Current();
+    if (screen == nullptr || session == nullptr || !session->State) return false;
+    if (milestone == "battle") return session->State->RoundNumber >= 1;
+    if (milestone == "battle-end") {
+        const engine::SceneObject* victory = screen->VictoryScreen.TryGet();
+        const engine::SceneObject* defeat = screen->DefeatScreen.TryGet();
+        return (victory != nullptr && victory->ActiveInHierarchy()) || (defeat != nullptr && defeat->ActiveInHierarchy());
+    }
+    return false;
+}
 
 // Watches the milestones once a frame and notes when the open forms change; kept across scene loads.
 class RunWatch : public engine::Script {
@@ -721,6 +748,7 @@ int RunClient(const Options& options) {
     const std::thread::id mainThread = std::this_thread::get_id();
     hub.OnMessageThreaded([mainThread](const std::string& text, const std::string&, engine::LogKind kind) {
         if (Trace* to = g_trace.load()) to->Console(text, kind);
+        if (ControlChannel* control = g_control.load()) control->OnLog(text);
         if (LogLevelRank(kind) < LogLevelRank(engine::LogKind::Error)) return;
         {
             std::lock_guard lock(g_lastErrorMutex);
@@ -844,6 +872,31 @@ int RunClient(const Options& options) {
     }
     engine::App::SetTargetFrameRate(30);
 
+    // The control channel, between frames once the frame's layout is done; its input ending ends the run.
+    std::unique_ptr<ControlChannel> control;
+    if (!options.control.empty()) {
+        std::string error;
+        std::unique_ptr<ControlSource> source = ControlSource::Open(options.control, error);
+        if (!source) {
+            ResetAppStatics();
+            trace.Flush();
+            std::cerr << "cardclient: " << error << "\n";
+            return kExitUsage;
+        }
+        ControlHost host{&MilestoneReached, [&trace](const std::string& line) { trace.Plain(line); }, &TraceLine};
+        const ControlChannel::Mode mode = options.control == "stdin" ? ControlChannel::Mode::Interactive : ControlChannel::Mode::Script;
+        control = std::make_unique<ControlChannel>(std::move(source), std::move(host), mode, options.record);
+        g_control.store(control.get());
+        runtime.AddStageHook(engine::FrameStage::EndOfFrame, [&control, &runtime] {
+            if (!control) return;
+            control->OnFrame();
+            if (control->Finished() && !runtime.QuitRequested()) engine::App::Quit();
+        });
+    }
+    struct ControlGone {
+        ~ControlGone() { g_control.store(nullptr); }
+    } controlGone;
+
     std::int64_t frames = 0;
     if (options.fast) {
         const double dt = 1.0 / 30.0;
@@ -875,7 +928,8 @@ int RunClient(const Options& options) {
             // A whole battle without input: twelve deploy phases of 45 s and their clashes.
             const bool wholeBattle = options.until == "battle-end";
             const std::int64_t cap = options.until.empty() ? 300 : wholeBattle ? 36000 : viaServer ? 3600 : 1800;
-            if (options.frames == 0 && options.seconds == 0 && frames >= cap && !LinkWait::Pending()) break;
+            // The control channel's waits carry their own time-outs.
+            if (options.frames == 0 && options.seconds == 0 && frames >= cap && !LinkWait::Pending() && !control) break;
         }
         // A bounded run quits like an unbounded one: the quit hooks run in one last frame.
         if (runtime.IsRunning()) {
@@ -890,6 +944,9 @@ int RunClient(const Options& options) {
     Quorvan::Update::UIUpdateForm::SetStepListener(nullptr);
     // Read before the statics go, the link's wait with them.
     const std::string stoppedAt = StoppedAt(g_stage);
+    const std::string controlFailure = control ? control->Failure() : std::string();
+    g_control.store(nullptr);
+    control.reset();
     g_walk.reset();
     // The hub's systems go before the foundation's statics they registered with.
     ResetAppStatics();
@@ -912,6 +969,10 @@ int RunClient(const Options& options) {
     if (const int signal = engine::StopSignalScope::Received(); signal != 0 && g_outcome != Outcome::Milestone) {
         std::cerr << "cardclient: stopped by " << SignalName(signal) << " after " << frames << " frames\n";
         return 128 + signal;
+    }
+    if (!controlFailure.empty()) {
+        std::cerr << "cardclient: stopped after " << frames << " frames: " << controlFailure << "\n";
+        return kExitUnreached;
     }
     if (!options.until.empty() && g_outcome != Outcome::Milestone) {
         std::cerr << "cardclient: stopped after " << frames << " frames before reaching " << options.until << "\n";

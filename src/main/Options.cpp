@@ -101,6 +101,12 @@ std::string UsageText() {
            "                    pick of hand cards and burns at each deploy phase through the battle\n"
            "                    screen's own operations (after asking for a ladder match from the lobby);\n"
            "                    each round's digest goes into the battle log, which is uploaded\n"
+           "  --control IN      take commands from IN (stdin, or a script file), one a line, and answer each\n"
+           "                    with one JSON line on standard output, between frames: screen, find, text,\n"
+           "                    get, tap, drag, scroll, type, key back, wait, wait-gone, hold, frames, battle,\n"
+           "                    player, watch on|off, expect, quit; the run ends when IN ends (exit 3 when a\n"
+           "                    script's expect is not met)\n"
+           "  --record FILE     with --control: write what was done through it as a script that replays it\n"
            "  --scene NAME      open the developers' scene NAME in place of the start-up, only while the\n"
            "                    preference developer.scenes is 1 (otherwise exit 1): BattleTest (the battle\n"
            "                    effects test scene: unit models, attacks, skills and spell effects)\n"
@@ -175,6 +181,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             std::int64_t seed = 0;
             if (!next(v) || !ParseNumber(v, seed)) return {std::nullopt, "--autoplay takes a seed: a whole number"};
             o.autoplaySeed = seed;
+        } else if (arg == "--control") {
+            if (!next(v) || v.empty()) return {std::nullopt, "--control takes stdin or a script file"};
+            o.control = std::string(v);
+        } else if (arg == "--record") {
+            if (!next(v) || v.empty()) return {std::nullopt, "--record takes a file"};
+            o.record = std::string(v);
         } else if (arg == "--scene") {
             if (!next(v) || !IsDeveloperScene(v)) {
                 return {std::nullopt, "--scene takes a developer scene: " + SceneNames()};
@@ -219,6 +231,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     if (o.autoplaySeed && o.until != "battle" && o.until != "battle-end") {
         return {std::nullopt, "--autoplay needs --until battle or --until battle-end"};
     }
+    if (!o.record.empty() && o.control.empty()) return {std::nullopt, "--record needs --control"};
     // A developer scene has no milestones: it runs to the bounds.
     if (!o.scene.empty() && !o.until.empty()) return {std::nullopt, "--scene runs without --until"};
     return {o, ""};
