@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/TextInput.h"
 #include "main/ControlScene.h"
 #include "net/MessageCatalogue.h"
@@ -39,7 +40,7 @@ constexpr int kDragMoves = 8;
 constexpr int kCommandsPerFrame = 64;
 
 constexpr const char* kCommands =
-    "screen, find, text, get, tap, drag, scroll, type, key, wait, wait-gone, hold, frames, battle, player, watch, "
+    "screen, find, text, get, tap, press, drag, scroll, type, key, wait, wait-gone, hold, frames, battle, player, watch, "
     "expect, quit";
 
 Json Refuse(std::string why) { return Json{{"ok", false}, {"error", std::move(why)}}; }
@@ -425,7 +426,7 @@ std::string ControlChannel::Waiting() const {
 void ControlChannel::Record(const std::vector<std::string>& words) {
     if (recordPath_.empty() || words.empty()) return;
     const std::string& command = words.front();
-    if (command != "tap" && command != "drag" && command != "hold" && command != "scroll" && command != "type" &&
+    if (command != "tap" && command != "press" && command != "drag" && command != "hold" && command != "scroll" && command != "type" &&
         command != "key") {
         return;
     }
@@ -476,6 +477,27 @@ std::optional<ControlChannel::Json> ControlChannel::Dispatch(const std::vector<s
         const std::optional<Json> value = control::FieldOf(*target->object, w[2], error);
         if (!value) return Refuse(error);
         return Json{{"ok", true}, {"path", target->path}, {"field", w[2]}, {"value", *value}};
+    }
+    if (command == "press") {
+        // The button's own press, as the walks' Press() calls it: for a control the headless layout
+        // leaves under another (the finger's tap refuses it, naming what is in front).
+        if (n != 2) return Refuse("press takes NAME or PATH");
+        std::string error;
+        const std::optional<control::Target> target = control::Resolve(w[1], error);
+        if (!target) return Refuse(error);
+        if (target->object == nullptr) return Refuse("press takes an object, not a point");
+        engine::Button* button = target->object->GetComponent<engine::Button>();
+        engine::Toggle* toggle = target->object->GetComponent<engine::Toggle>();
+        if (button == nullptr && toggle == nullptr) return Refuse(target->path + " is no button or toggle");
+        if ((button != nullptr && !button->IsInteractable()) || (toggle != nullptr && !toggle->IsInteractable())) {
+            return Refuse(target->path + " is not enabled");
+        }
+        recordedTarget_ = target->path;
+        recordedForms_ = openedSinceAction_;
+        openedSinceAction_.clear();
+        if (button != nullptr) button->Press();
+        else toggle->SetIsOn(!toggle->isOn);
+        return Json{{"ok", true}, {"pressed", target->path}};
     }
     if (command == "tap") return Tap(w);
     if (command == "drag") return Drag(w);

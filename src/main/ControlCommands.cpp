@@ -18,6 +18,7 @@
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
+#include "cards/model/CardSystem.h"
 #include "cards/ui/CardOfPlayer.h"
 #include "config/DeckRecord.h"
 #include "config/dCard.h"
@@ -255,13 +256,25 @@ std::optional<Target> Resolve(const std::string& word, std::string& error) {
     }
     std::vector<engine::SceneObject*> byPath;
     std::vector<engine::SceneObject*> byName;
+    // "text:WORDS": the shown control whose text holds the words (a list's entries share one path).
+    const bool byText = word.rfind("text:", 0) == 0;
+    const std::string wanted = byText ? word.substr(5) : word;
+    const bool partial = !byText && word.find('/') != std::string::npos;
     for (engine::SceneObject* o : ShownObjects()) {
-        if (o->Path() == word) byPath.push_back(o);
+        if (byText) {
+            if (KindOf(*o).empty()) continue;
+            if (const auto text = TextOf(*o); text && text->find(wanted) != std::string::npos) byName.push_back(o);
+            continue;
+        }
+        const std::string path = o->Path();
+        if (path == word) byPath.push_back(o);
+        else if (partial && path.size() > word.size() && path.compare(path.size() - word.size(), word.size(), word) == 0 &&
+                 path[path.size() - word.size() - 1] == '/') byName.push_back(o);
         else if (o->Name() == word || WithoutClone(o->Name()) == word) byName.push_back(o);
     }
     const std::vector<engine::SceneObject*>& found = byPath.empty() ? byName : byPath;
     if (found.empty()) {
-        error = "no shown object is named " + word;
+        error = byText ? "no shown control has the text " + wanted : "no shown object is named " + word;
         return std::nullopt;
     }
     engine::SceneObject* chosen = found.front();
@@ -273,13 +286,20 @@ std::vector<std::string> OpenForms() {
     std::vector<std::string> forms;
     std::set<const engine::SceneObject*> seen;
     if (UIManager::HasInstance()) {
+        // The layers front first, each by its last child first, then the forms placed on the root itself.
+        std::vector<const engine::Transform*> roots;
         for (const UILevelDefine level : {UILevelDefine::KUp, UILevelDefine::KMid, UILevelDefine::KLower}) {
-            const engine::Transform* root = UIManager::Instance().LevelRoot(level);
-            if (root == nullptr) continue;
+            if (const engine::Transform* root = UIManager::Instance().LevelRoot(level)) roots.push_back(root);
+        }
+        const engine::SceneObject* uiRoot = UIManager::Instance().UIRoot();
+        if (uiRoot != nullptr) roots.push_back(uiRoot->GetTransform());
+        for (const engine::Transform* root : roots) seen.insert(root->Owner());
+        for (const engine::Transform* root : roots) {
             const auto& children = root->Children();
             for (auto it = children.rbegin(); it != children.rend(); ++it) {
                 const engine::SceneObject* form = (*it)->Owner();
-                if (form != nullptr && form->ActiveInHierarchy() && seen.insert(form).second) {
+                // A form is a UI rect; the event system and the camera under the root are not.
+                if (form != nullptr && form->ActiveInHierarchy() && (*it)->AsUiRect() != nullptr && seen.insert(form).second) {
                     forms.push_back(WithoutClone(form->Name()));
                 }
             }
@@ -524,6 +544,10 @@ Json PlayerState() {
         decks.push_back(Json{{"id", deck->GroupId}, {"name", deck->Name}, {"cards", deck->Deck}});
     }
     p["decks"] = std::move(decks);
+    // The deck the card manager's editor holds, as it stands before it is saved.
+    if (const CardSystem* cards = CardSystem::Current(); cards != nullptr && cards->deckInfo) {
+        p["editing"] = Json{{"id", cards->deckInfo->GroupId}, {"name", cards->deckInfo->Name}, {"cards", cards->deckInfo->Deck}};
+    }
     p["unlocked"] = data->UnLockList;
     p["cards"] = data->HaveCardList.size();
     return p;

@@ -17,8 +17,9 @@ namespace cardclient::control {
 // What the control channel reads of the screen and the game, on the main thread between frames.
 
 // An object or a point a command names: "X,Y" (a screen point), "card:GUID" (the local hand's card),
-// "cell:X,Y" (a board cell), an object path ("Root/Child/Self") or an object name. Among several shown
-// objects of one name or path the first a finger can reach is meant.
+// "cell:X,Y" (a board cell), "strike" (the battle's strike button), "text:WORDS" (a shown control whose text
+// holds WORDS), an object path ("Root/Child/Self", or its end "Child/Self") or an object name. Among several
+// shown objects of one name or path the first a finger can reach is meant.
 struct Target {
     engine::SceneObject* object = nullptr;
     std::optional<engine::Vector2> point;  // set for a point
