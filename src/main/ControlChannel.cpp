@@ -35,6 +35,8 @@ using Json = nlohmann::ordered_json;
 constexpr double kDefaultWaitSeconds = 30;
 // A drag's moves, a frame apart, unless the command says otherwise.
 constexpr int kDragMoves = 8;
+// How far up the screen a drag's first move lifts what it carries.
+constexpr float kDragLift = 100;
 // Commands answered at once run back to back; this many at most in one frame, so a long script of
 // reads still lets frames pass.
 constexpr int kCommandsPerFrame = 64;
@@ -356,14 +358,15 @@ void ControlChannel::OnFrame() {
     WatchForms();
     WatchMilestones();
     if (finished_) return;
-    for (int ran = 0; ran < kCommandsPerFrame && !finished_; ++ran) {
-        if (pending_) {
-            std::optional<Json> answer = pending_();
-            if (!answer) return;
-            pending_ = nullptr;
-            Answer(std::move(*answer));
-            continue;
-        }
+    // A command that takes frames goes on a step a frame: what its first step injected is read by the
+    // next frame's event system before its next step moves the finger again.
+    if (pending_) {
+        std::optional<Json> answer = pending_();
+        if (!answer) return;
+        pending_ = nullptr;
+        Answer(std::move(*answer));
+    }
+    for (int ran = 0; ran < kCommandsPerFrame && !finished_ && !pending_; ++ran) {
         std::optional<ControlLine> line = source_->Next();
         if (!line) break;
         Start(*line);
@@ -588,11 +591,18 @@ std::optional<ControlChannel::Json> ControlChannel::Drag(const std::vector<std::
     auto step = std::make_shared<int>(0);
     pending_ = [this, step, a, b, moves, fromPath, toPath]() -> std::optional<Json> {
         const int i = ++*step;
-        if (i <= moves) {
-            finger_.MoveTo(a + (b - a) * (static_cast<float>(i) / static_cast<float>(moves)));
+        // The finger first lifts what it pressed a little (as a player picks a card up off the hand),
+        // then carries it to the end in equal steps.
+        const engine::Vector2 lift = a + engine::Vector2(0, kDragLift);
+        if (i == 1) {
+            finger_.MoveTo(lift);
             return std::nullopt;
         }
-        if (i == moves + 1) {
+        if (i <= moves + 1) {
+            finger_.MoveTo(lift + (b - lift) * (static_cast<float>(i - 1) / static_cast<float>(moves)));
+            return std::nullopt;
+        }
+        if (i == moves + 2) {
             finger_.Up();
             return std::nullopt;
         }

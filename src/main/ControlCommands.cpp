@@ -8,6 +8,7 @@
 
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
+#include "battle/BattleScreenRules.h"
 #include "battle/BattleState.h"
 #include "battle/BattlefieldUnit.h"
 #include "battle/HandCard.h"
@@ -512,10 +513,16 @@ Json Battle() {
                             {"playable", deploying && shown && cost <= own.RemainingMana()}});
     }
     b["hand"] = std::move(hand);
+    // The deployment plan: what the screen has planned for this round (sent with the strike), and the
+    // round's plan the rules hold once it has gone out.
     Json plan = Json::array();
+    for (const DeployEntry& entry : screen->deploys) {
+        plan.push_back(Json{{"guid", entry.Guid}, {"card", entry.CardId}, {"cell", Json::array({entry.X, entry.Y})},
+                            {"round", entry.Round}, {"unit", entry.Fighter != 0}});
+    }
     for (const CardUsePlan& use : own.RoundDeployPlan) {
-        plan.push_back(Json{{"guid", use.CardGuid}, {"card", use.CardId}, {"cell", Json::array({use.PosX, use.PosY})},
-                            {"unit", use.IsUnit}});
+        const bool listed = std::any_of(plan.begin(), plan.end(), [&](const Json& p) { return p["guid"] == use.CardGuid; });
+        if (!listed) plan.push_back(Json{{"guid", use.CardGuid}, {"card", use.CardId}, {"cell", Json::array({use.PosX, use.PosY})}, {"round", use.UseRound}, {"unit", use.IsUnit}});
     }
     b["plan"] = std::move(plan);
     const engine::SceneObject* victory = screen->VictoryScreen.TryGet();

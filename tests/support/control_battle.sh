@@ -4,8 +4,9 @@
 # loaded; its opponent plays nothing), the client steered over --control stdin until the battle's end
 # screen. In each deploy phase the program reads `battle` and, when the hand holds a playable unit card and
 # its own half a free cell, drags that card onto the cell; the fuse ends each turn. Exits 0 only when every
-# round with a playable card had one dragged and planned, the server received the deployments with those
-# cards, and the end screen's line and the last `battle` answer name the same winner.
+# round with a playable card had one dragged and planned, the server received a deployment with each of
+# those cards, the trace has the battle's end line and its end screen (victory or defeat: the line that
+# names the winner), and the last `battle` answer, when it came before the run ended, names that winner.
 #
 #     control_battle.sh CARDSERVER CARDCLIENT BATTLE_SCRIPT
 set -euo pipefail
@@ -34,6 +35,8 @@ while control "battle"; do
         if [ -n "$guid" ] && [ -n "$cell" ]; then
             playable_rounds=$((playable_rounds + 1))
             card=$(jq -r --argjson g "$guid" '.hand[] | select(.guid == $g) | .card' <<<"$answer")
+            # The opening's splash and intro cover the board at first: the finger waits for them.
+            control_ok "wait tappable card:$guid 60"
             control_ok "drag card:$guid cell:$cell"
             control_ok "battle"
             if jq -e --argjson g "$guid" '[.plan[] | select(.guid == $g)] | length == 1' <<<"$answer" >/dev/null; then
@@ -72,7 +75,15 @@ if [ -n "$winner" ]; then
 fi
 # Each planned card went out in a deployment.
 server_received 105201 "the deployments (105201)"
-while read -r _ _ guid _; do
-    :
+while read -r _ round _ guid card _ _ _ cell; do
+    round=${round%:}
+    card=${card//[()]/}
+    cell=${cell//[()]/}
+    planned="[cardId:$card,guid:$guid,round:$round,x:${cell%,*},y:${cell#*,},fighter:1]"
+    grep "^request 105201 " "$work/server.log" | grep -qF -- "$planned" || {
+        grep "^request 105201 " "$work/server.log" >&2
+        echo "no deployment carried the card planned in round $round: $planned" >&2
+        exit 1
+    }
 done <"$work/plays.txt"
 echo "$end"
