@@ -274,7 +274,12 @@ ControlChannel::ControlChannel(std::unique_ptr<ControlSource> source, ControlHos
     }
 }
 
-ControlChannel::~ControlChannel() = default;
+ControlChannel::~ControlChannel() {
+    if (recordPath_.empty()) return;
+    // A replay that ended at the last action would stop before that action's requests are made.
+    std::ofstream out(recordPath_, std::ios::app);
+    out << "# the last action's requests go out\nframes 30\n";
+}
 
 void ControlChannel::OnLog(std::string_view text) {
     // The link logs each request it sends and each reply it has handled, with its id.
@@ -305,6 +310,9 @@ void ControlChannel::DrainMessages() {
     }
     for (const auto& [sent, id] : queue) {
         ++(sent ? sent_ : received_)[id];
+        if (!sent && std::find(receivedSinceAction_.begin(), receivedSinceAction_.end(), id) == receivedSinceAction_.end()) {
+            receivedSinceAction_.push_back(id);
+        }
         if (watching_) Event(Json{{"event", sent ? "sent" : "received"}, {"id", id}, {"name", MessageName(id, sent)}});
     }
 }
@@ -426,6 +434,13 @@ std::string ControlChannel::Waiting() const {
     return "the next command";
 }
 
+void ControlChannel::BeginAction() {
+    recordedForms_ = openedSinceAction_;
+    openedSinceAction_.clear();
+    recordedMessages_ = receivedSinceAction_;
+    receivedSinceAction_.clear();
+}
+
 void ControlChannel::Record(const std::vector<std::string>& words) {
     if (recordPath_.empty() || words.empty()) return;
     const std::string& command = words.front();
@@ -434,9 +449,15 @@ void ControlChannel::Record(const std::vector<std::string>& words) {
         return;
     }
     std::ofstream out(recordPath_, std::ios::app);
+    // What the person saw come before acting: the server's replies and the forms that opened, then the
+    // control itself (a press is for a control something covers, so only its being shown is awaited).
+    for (const std::int32_t id : recordedMessages_) out << "wait message " << id << "\n";
     for (const std::string& form : recordedForms_) out << "wait form " << Quoted(form) << "\n";
+    recordedMessages_.clear();
     recordedForms_.clear();
-    if (!recordedTarget_.empty() && command != "key") out << "wait tappable " << Quoted(recordedTarget_) << "\n";
+    if (!recordedTarget_.empty() && command != "key") {
+        out << (command == "press" ? "wait object " : "wait tappable ") << Quoted(recordedTarget_) << "\n";
+    }
     std::vector<std::string> replay = words;
     if (!recordedTarget_.empty() && replay.size() >= 2) replay[1] = recordedTarget_;
     if (!recordedTo_.empty() && replay.size() >= 3) replay[2] = recordedTo_;
@@ -496,8 +517,7 @@ std::optional<ControlChannel::Json> ControlChannel::Dispatch(const std::vector<s
             return Refuse(target->path + " is not enabled");
         }
         recordedTarget_ = target->path;
-        recordedForms_ = openedSinceAction_;
-        openedSinceAction_.clear();
+        BeginAction();
         if (button != nullptr) button->Press();
         else toggle->SetIsOn(!toggle->isOn);
         return Json{{"ok", true}, {"pressed", target->path}};
@@ -539,8 +559,7 @@ std::optional<ControlChannel::Json> ControlChannel::Tap(const std::vector<std::s
     } else {
         recordedTarget_ = control::PathAt(*at);
     }
-    recordedForms_ = openedSinceAction_;
-    openedSinceAction_.clear();
+    BeginAction();
     finger_.Down(*at);
     const std::string path = target->path;
     const engine::Vector2 point = *at;
@@ -581,8 +600,7 @@ std::optional<ControlChannel::Json> ControlChannel::Drag(const std::vector<std::
     };
     recordedTarget_ = semantic(w[1], *from);
     recordedTo_ = to->object != nullptr ? semantic(w[2], *to) : w[2];
-    recordedForms_ = openedSinceAction_;
-    openedSinceAction_.clear();
+    BeginAction();
     finger_.Down(*start);
     const engine::Vector2 a = *start;
     const engine::Vector2 b = *end;
@@ -624,8 +642,7 @@ std::optional<ControlChannel::Json> ControlChannel::Hold(const std::vector<std::
         if (!at) return Refuse(target->path + " cannot be held: " + error);
     }
     recordedTarget_ = target->object != nullptr ? target->path : control::PathAt(*at);
-    recordedForms_ = openedSinceAction_;
-    openedSinceAction_.clear();
+    BeginAction();
     finger_.Down(*at);
     const double until = engine::Time::NowPrecise() + *seconds;
     auto up = std::make_shared<bool>(false);
@@ -654,8 +671,7 @@ std::optional<ControlChannel::Json> ControlChannel::Scroll(const std::vector<std
         if (!at) return Refuse(target->path + " cannot be scrolled: " + error);
     }
     recordedTarget_ = target->object != nullptr ? target->path : control::PathAt(*at);
-    recordedForms_ = openedSinceAction_;
-    openedSinceAction_.clear();
+    BeginAction();
     engine::Input::InjectMousePosition(*at);
     engine::Input::InjectScroll(engine::Vector2(0, static_cast<float>(*dy)));
     const std::string path = target->path;
@@ -674,8 +690,7 @@ std::optional<ControlChannel::Json> ControlChannel::Type(const std::vector<std::
     const std::optional<engine::Vector2> at = control::Reach(target->object, error);
     if (!at) return Refuse(target->path + " cannot be typed in: " + error);
     recordedTarget_ = target->path;
-    recordedForms_ = openedSinceAction_;
-    openedSinceAction_.clear();
+    BeginAction();
     finger_.Down(*at);
     auto step = std::make_shared<int>(0);
     engine::Ref<engine::SceneObject> field(target->object);
@@ -702,8 +717,7 @@ std::optional<ControlChannel::Json> ControlChannel::Type(const std::vector<std::
 
 std::optional<ControlChannel::Json> ControlChannel::Key(const std::vector<std::string>& w) {
     if (w.size() != 2 || w[1] != "back") return Refuse("key takes back");
-    recordedForms_ = openedSinceAction_;
-    openedSinceAction_.clear();
+    BeginAction();
     engine::Input::InjectKey(engine::KeyCode::Escape, true);
     auto step = std::make_shared<int>(0);
     pending_ = [step]() -> std::optional<Json> {

@@ -141,6 +141,8 @@ private:
     void WatchMilestones();
     void DrainMessages();
     void Record(const std::vector<std::string>& words);
+    // An action begins: what came since the last one is what its record waits for.
+    void BeginAction();
     void Fail(const std::string& why);
 
     // Commands that take frames.
@@ -185,6 +187,8 @@ private:
     // --record: the file, and what the command being answered is written as (object paths for points).
     std::string recordPath_;
     std::vector<std::string> recordedForms_;
+    std::vector<std::int32_t> receivedSinceAction_;
+    std::vector<std::int32_t> recordedMessages_;
     std::string recordedTarget_;
     std::string recordedTo_;
 };

@@ -890,7 +890,10 @@ int RunClient(const Options& options) {
         runtime.AddStageHook(engine::FrameStage::EndOfFrame, [&control, &runtime] {
             if (!control) return;
             control->OnFrame();
-            if (control->Finished() && !runtime.QuitRequested()) engine::App::Quit();
+            // The last command's requests go out before the run ends.
+            if (control->Finished() && !runtime.QuitRequested() && (SendQueueFlushed() || !control->Failure().empty())) {
+                engine::App::Quit();
+            }
         });
     }
     struct ControlGone {
