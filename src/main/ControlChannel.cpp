@@ -97,6 +97,10 @@ Json ExpectedValue(const std::string& word) {
     return value;
 }
 
+// The live channels, for the log receiver's threads.
+std::mutex g_channelsMutex;
+std::vector<ControlChannel*> g_channels;
+
 }  // namespace
 
 // ---- Lines ----
@@ -268,6 +272,10 @@ bool ControlSource::Ended() {
 
 ControlChannel::ControlChannel(std::unique_ptr<ControlSource> source, ControlHost host, Mode mode, std::string recordPath)
     : source_(std::move(source)), host_(std::move(host)), mode_(mode), recordPath_(std::move(recordPath)) {
+    {
+        std::lock_guard lock(g_channelsMutex);
+        g_channels.push_back(this);
+    }
     if (!recordPath_.empty()) {
         std::ofstream out(recordPath_, std::ios::trunc);
         out << "# recorded by cardclient --record: replay with --control " << recordPath_ << "\n";
@@ -275,10 +283,19 @@ ControlChannel::ControlChannel(std::unique_ptr<ControlSource> source, ControlHos
 }
 
 ControlChannel::~ControlChannel() {
+    {
+        std::lock_guard lock(g_channelsMutex);
+        std::erase(g_channels, this);
+    }
     if (recordPath_.empty()) return;
     // A replay that ended at the last action would stop before that action's requests are made.
     std::ofstream out(recordPath_, std::ios::app);
     out << "# the last action's requests go out\nframes 30\n";
+}
+
+void ControlChannel::Log(std::string_view text) {
+    std::lock_guard lock(g_channelsMutex);
+    for (ControlChannel* channel : g_channels) channel->OnLog(text);
 }
 
 void ControlChannel::OnLog(std::string_view text) {

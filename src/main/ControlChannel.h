@@ -116,6 +116,9 @@ public:
     void OnFrame();
     // A line of the game's log, on any thread: the sent and handled message ids are read from it.
     void OnLog(std::string_view text);
+    // The same for every channel that exists now; the log receiver calls it. A channel is taken off
+    // before it goes, so a line on another thread never reaches a destroyed one.
+    static void Log(std::string_view text);
 
     // The run should end: the input ended and its last command is done, or `quit`, or a failure.
     bool Finished() const { return finished_; }

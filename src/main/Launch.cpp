@@ -67,6 +67,7 @@
 #include "main/BattleOpeningTrace.h"
 #include "main/ControlChannel.h"
 #include "main/HandPicks.h"
+#include "main/ScriptWalk.h"
 #include "main/Trace.h"
 #include "main/WalkFinger.h"
 #include "main/UpdateWatch.h"
@@ -120,9 +121,6 @@ bool g_loadMainFinishSent = false;
 std::string g_walkName;
 std::unique_ptr<Walk> g_walk;
 bool g_walkStarted = false;
-
-// The control channel while RunClient runs (--control); read by the log receiver on any thread.
-std::atomic<ControlChannel*> g_control{nullptr};
 
 void TraceLine(const std::string& text) {
     if (Trace* trace = g_trace.load()) trace->Line(text);
@@ -716,7 +714,11 @@ int RunClient(const Options& options) {
     g_walkName = options.walk;
     g_walk.reset();
     g_walkStarted = false;
-    if (const WalkEntry* walk = FindWalk(options.walk)) g_walk = walk->make(&TraceLine);
+    if (const WalkEntry* walk = FindWalk(options.walk)) {
+        g_walk = walk->make(&TraceLine);
+    } else if (!options.walk.empty()) {
+        g_walk = MakeScriptWalk(WalkScriptPath(config.dataPath, options.walk), options.walk, &TraceLine);
+    }
     g_stage = RunStage::StartUp;
     g_startUpFailure.clear();
     {
@@ -748,7 +750,7 @@ int RunClient(const Options& options) {
     const std::thread::id mainThread = std::this_thread::get_id();
     hub.OnMessageThreaded([mainThread](const std::string& text, const std::string&, engine::LogKind kind) {
         if (Trace* to = g_trace.load()) to->Console(text, kind);
-        if (ControlChannel* control = g_control.load()) control->OnLog(text);
+        ControlChannel::Log(text);
         if (LogLevelRank(kind) < LogLevelRank(engine::LogKind::Error)) return;
         {
             std::lock_guard lock(g_lastErrorMutex);
@@ -886,7 +888,6 @@ int RunClient(const Options& options) {
         ControlHost host{&MilestoneReached, [&trace](const std::string& line) { trace.Plain(line); }, &TraceLine};
         const ControlChannel::Mode mode = options.control == "stdin" ? ControlChannel::Mode::Interactive : ControlChannel::Mode::Script;
         control = std::make_unique<ControlChannel>(std::move(source), std::move(host), mode, options.record);
-        g_control.store(control.get());
         runtime.AddStageHook(engine::FrameStage::EndOfFrame, [&control, &runtime] {
             if (!control) return;
             control->OnFrame();
@@ -896,9 +897,6 @@ int RunClient(const Options& options) {
             }
         });
     }
-    struct ControlGone {
-        ~ControlGone() { g_control.store(nullptr); }
-    } controlGone;
 
     std::int64_t frames = 0;
     if (options.fast) {
@@ -948,7 +946,6 @@ int RunClient(const Options& options) {
     // Read before the statics go, the link's wait with them.
     const std::string stoppedAt = StoppedAt(g_stage);
     const std::string controlFailure = control ? control->Failure() : std::string();
-    g_control.store(nullptr);
     control.reset();
     g_walk.reset();
     // The hub's systems go before the foundation's statics they registered with.

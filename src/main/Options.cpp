@@ -3,8 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
+#include "main/ScriptWalk.h"
+
+#ifndef CARDCLIENT_DEFAULT_DATA
+#define CARDCLIENT_DEFAULT_DATA "data"
+#endif
 #include "main/Walks.h"
 
 namespace cardclient {
@@ -97,6 +103,9 @@ std::string UsageText() {
            "  --walk W          with --until lobby: from the started lobby take walk W, and stop once it\n"
            "                    ends (exit 0 only when it ends well):\n" +
            WalkLines() +
+           "                    or a walk script DIR/walks/W.walk of --data: control commands from the\n"
+           "                    lobby on, with expect lines; a refused command or an unmet expect ends\n"
+           "                    the run with exit 3 naming its line\n" +
            "  --autoplay SEED   with --until battle or battle-end: play the battle headless, a seeded legal\n"
            "                    pick of hand cards and burns at each deploy phase through the battle\n"
            "                    screen's own operations (after asking for a ladder match from the lobby);\n"
@@ -175,7 +184,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             }
             o.until = std::string(v);
         } else if (arg == "--walk") {
-            if (!next(v) || FindWalk(v) == nullptr) return {std::nullopt, "--walk takes a walk: " + WalkNames()};
+            if (!next(v) || v.empty()) return {std::nullopt, "--walk takes a walk: " + WalkNames() + ", or a script's name"};
             o.walk = std::string(v);
         } else if (arg == "--autoplay") {
             std::int64_t seed = 0;
@@ -225,6 +234,14 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             o.logLevel = *level;
         } else {
             return {std::nullopt, "unknown option: " + std::string(arg)};
+        }
+    }
+    // A walk is one of the built-in ones or a script of the content folder (DIR/walks/NAME.walk).
+    if (!o.walk.empty() && FindWalk(o.walk) == nullptr) {
+        const std::string script = WalkScriptPath(o.dataPath.empty() ? std::string(CARDCLIENT_DEFAULT_DATA) : o.dataPath, o.walk);
+        std::error_code ec;
+        if (script.empty() || !std::filesystem::is_regular_file(script, ec)) {
+            return {std::nullopt, "--walk takes a walk: " + WalkNames() + ", or the name of a script in the walks folder"};
         }
     }
     if (!o.walk.empty() && o.until != "lobby") return {std::nullopt, "--walk needs --until lobby"};
