@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     # the updater's transfer test against a real web server, and its benchmark's command-line rivals
     nginx-light curl unzip
+    # the control channel's scripted tests read its JSON answers
+    jq
     # locale sources, from which a test builds a German locale to show number texts ignore it
     locales
     # libraries used by the engine and the subsystems

@@ -68,7 +68,9 @@
 #include "main/BattleFinger.h"
 #include "main/BattleOpeningTrace.h"
 #include "main/BattleRoundTrace.h"
+#include "main/ControlChannel.h"
 #include "main/HandPicks.h"
+#include "main/ScriptWalk.h"
 #include "main/Trace.h"
 #include "main/WalkFinger.h"
 #include "main/UpdateWatch.h"
@@ -197,6 +199,29 @@ const char* RunStageWait(RunStage stage) {
 
 // The last stage the run reached; the watch may be gone when the exit line is written.
 RunStage g_stage = RunStage::StartUp;
+
+// Whether the run has reached a milestone as --until names them, for the control channel's waits.
+bool MilestoneReached(std::string_view milestone) {
+    if (milestone == "title") return LoginState::titleReady && engine::Scenes::Active() == "Title";
+    if (milestone == "world") {
+        return GameCaseManager::HasInstance() && GameCaseManager::Instance().CurrentId() == GameStateId::World &&
+               engine::Scenes::Active() == WorldState::WORLD_SCENE_NAME;
+    }
+    if (milestone == "lobby") {
+        const GameMain* lobby = GameMain::Instance.TryGet();
+        return lobby != nullptr && lobby->IsStarted() && g_loadMainFinishSent;
+    }
+    const BattleUI_Sys* screen = BattleUI_Sys::Current();
+    const BattleSystem* session = BattleSessionSystem::Current();
+    if (screen == nullptr || session == nullptr || !session->State) return false;
+    if (milestone == "battle") return session->State->RoundNumber >= 1;
+    if (milestone == "battle-end") {
+        const engine::SceneObject* victory = screen->VictoryScreen.TryGet();
+        const engine::SceneObject* defeat = screen->DefeatScreen.TryGet();
+        return (victory != nullptr && victory->ActiveInHierarchy()) || (defeat != nullptr && defeat->ActiveInHierarchy());
+    }
+    return false;
+}
 
 // Watches the milestones once a frame and notes when the open forms change; kept across scene loads.
 class RunWatch : public engine::Script {
@@ -617,7 +642,11 @@ int RunClient(const Options& options) {
     g_walkName = options.walk;
     g_walk.reset();
     g_walkStarted = false;
-    if (const WalkEntry* walk = FindWalk(options.walk)) g_walk = walk->make(&TraceLine);
+    if (const WalkEntry* walk = FindWalk(options.walk)) {
+        g_walk = walk->make(&TraceLine);
+    } else if (!options.walk.empty()) {
+        g_walk = MakeScriptWalk(WalkScriptPath(config.dataPath, options.walk), options.walk, &TraceLine);
+    }
     g_stage = RunStage::StartUp;
     g_startUpFailure.clear();
     {
@@ -650,6 +679,7 @@ int RunClient(const Options& options) {
     const std::thread::id mainThread = std::this_thread::get_id();
     hub.OnMessageThreaded([mainThread](const std::string& text, const std::string&, engine::LogKind kind) {
         if (Trace* to = g_trace.load()) to->Console(text, kind);
+        ControlChannel::Log(text);
         if (LogLevelRank(kind) < LogLevelRank(engine::LogKind::Error)) return;
         {
             std::lock_guard lock(g_lastErrorMutex);
@@ -669,7 +699,10 @@ int RunClient(const Options& options) {
     // No --until run goes on forever: past its frame cap it stops short, unless the link still waits within
     // its time-out (which is what tells why the server did not come). Counted here, so it holds for both
     // frame loops.
-    const std::int64_t frameCap = options.frames == 0 && options.seconds == 0 ? FrameCapOf(options) : 0;
+    // A control channel's waits carry their own time-outs, so its runs have a cap only when one is asked for.
+    const std::int64_t frameCap = options.frames == 0 && options.seconds == 0 && (options.control.empty() || options.frameCap > 0)
+                                      ? FrameCapOf(options)
+                                      : 0;
     g_frameCapped = false;
     runtime.AddStageHook(engine::FrameStage::FrameStart, [frameCap, counted = std::int64_t{0}]() mutable {
         ++counted;
@@ -788,6 +821,30 @@ int RunClient(const Options& options) {
     }
     engine::App::SetTargetFrameRate(30);
 
+    // The control channel, between frames once the frame's layout is done; its input ending ends the run.
+    std::unique_ptr<ControlChannel> control;
+    if (!options.control.empty()) {
+        std::string error;
+        std::unique_ptr<ControlSource> source = ControlSource::Open(options.control, error);
+        if (!source) {
+            ResetAppStatics();
+            trace.Flush();
+            std::cerr << "cardclient: " << error << "\n";
+            return kExitUsage;
+        }
+        ControlHost host{&MilestoneReached, [&trace](const std::string& line) { trace.Plain(line); }, &TraceLine};
+        const ControlChannel::Mode mode = options.control == "stdin" ? ControlChannel::Mode::Interactive : ControlChannel::Mode::Script;
+        control = std::make_unique<ControlChannel>(std::move(source), std::move(host), mode, options.record);
+        runtime.AddStageHook(engine::FrameStage::EndOfFrame, [&control, &runtime] {
+            if (!control) return;
+            control->OnFrame();
+            // The last command's requests go out before the run ends.
+            if (control->Finished() && !runtime.QuitRequested() && (SendQueueFlushed() || !control->Failure().empty())) {
+                engine::App::Quit();
+            }
+        });
+    }
+
     std::int64_t frames = 0;
     if (options.fast) {
         const double dt = 1.0 / 30.0;
@@ -833,6 +890,8 @@ int RunClient(const Options& options) {
     if (const std::string missing = AssetLoadFailures::Summary(); !missing.empty()) {
         TraceLine("assets: " + missing + " missing from the content");
     }
+    const std::string controlFailure = control ? control->Failure() : std::string();
+    control.reset();
     g_walk.reset();
     // The hub's systems go before the foundation's statics they registered with.
     ResetAppStatics();
@@ -855,6 +914,10 @@ int RunClient(const Options& options) {
     if (const int signal = engine::StopSignalScope::Received(); signal != 0 && g_outcome != Outcome::Milestone) {
         std::cerr << "cardclient: stopped by " << SignalName(signal) << " after " << frames << " frames\n";
         return 128 + signal;
+    }
+    if (!controlFailure.empty()) {
+        std::cerr << "cardclient: stopped after " << frames << " frames: " << controlFailure << "\n";
+        return kExitUnreached;
     }
     if (!options.until.empty() && g_outcome != Outcome::Milestone) {
         // A walk that failed had the lobby: what it did not reach is its own end.

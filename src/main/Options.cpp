@@ -3,8 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
+#include "main/ScriptWalk.h"
+
+#ifndef CARDCLIENT_DEFAULT_DATA
+#define CARDCLIENT_DEFAULT_DATA "data"
+#endif
 #include "main/Walks.h"
 
 namespace cardclient {
@@ -102,11 +108,20 @@ std::string UsageText() {
            "  --walk W          with --until lobby: from the started lobby take walk W, and stop once it\n"
            "                    ends (exit 0 only when it ends well):\n" +
            WalkLines() +
+           "                    or a walk script DIR/walks/W.walk of --data: control commands from the\n"
+           "                    lobby on, with expect lines; a refused command or an unmet expect ends\n"
+           "                    the run with exit 3 naming its line\n" +
            "  --autoplay SEED   with --until battle or battle-end: play the battle headless, a seeded legal\n"
            "                    pick of hand cards and burns at each deploy phase, played once the loading\n"
            "                    splash has ended by the walks' finger on the battle screen, each press in\n"
            "                    the trace (after asking for a ladder match from the lobby);\n"
            "                    each round's digest goes into the battle log, which is uploaded\n"
+           "  --control IN      take commands from IN (stdin, or a script file), one a line, and answer each\n"
+           "                    with one JSON line on standard output, between frames: screen, find, text,\n"
+           "                    get, tap, drag, scroll, type, key back, wait, wait-gone, hold, frames, battle,\n"
+           "                    player, watch on|off, expect, quit; the run ends when IN ends (exit 3 when a\n"
+           "                    script's expect is not met)\n"
+           "  --record FILE     with --control: write what was done through it as a script that replays it\n"
            "  --scene NAME      open the developers' scene NAME in place of the start-up, only while the\n"
            "                    preference developer.scenes is 1 (otherwise exit 1): BattleTest (the battle\n"
            "                    effects test scene: unit models, attacks, skills and spell effects)\n"
@@ -185,12 +200,18 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             }
             o.until = std::string(v);
         } else if (arg == "--walk") {
-            if (!next(v) || FindWalk(v) == nullptr) return {std::nullopt, "--walk takes a walk: " + WalkNames()};
+            if (!next(v) || v.empty()) return {std::nullopt, "--walk takes a walk: " + WalkNames() + ", or a script's name"};
             o.walk = std::string(v);
         } else if (arg == "--autoplay") {
             std::int64_t seed = 0;
             if (!next(v) || !ParseNumber(v, seed)) return {std::nullopt, "--autoplay takes a seed: a whole number"};
             o.autoplaySeed = seed;
+        } else if (arg == "--control") {
+            if (!next(v) || v.empty()) return {std::nullopt, "--control takes stdin or a script file"};
+            o.control = std::string(v);
+        } else if (arg == "--record") {
+            if (!next(v) || v.empty()) return {std::nullopt, "--record takes a file"};
+            o.record = std::string(v);
         } else if (arg == "--scene") {
             if (!next(v) || !IsDeveloperScene(v)) {
                 return {std::nullopt, "--scene takes a developer scene: " + SceneNames()};
@@ -236,10 +257,19 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             return {std::nullopt, "unknown option: " + std::string(arg)};
         }
     }
+    // A walk is one of the built-in ones or a script of the content folder (DIR/walks/NAME.walk).
+    if (!o.walk.empty() && FindWalk(o.walk) == nullptr) {
+        const std::string script = WalkScriptPath(o.dataPath.empty() ? std::string(CARDCLIENT_DEFAULT_DATA) : o.dataPath, o.walk);
+        std::error_code ec;
+        if (script.empty() || !std::filesystem::is_regular_file(script, ec)) {
+            return {std::nullopt, "--walk takes a walk: " + WalkNames() + ", or the name of a script in the walks folder"};
+        }
+    }
     if (!o.walk.empty() && o.until != "lobby") return {std::nullopt, "--walk needs --until lobby"};
     if (o.autoplaySeed && o.until != "battle" && o.until != "battle-end") {
         return {std::nullopt, "--autoplay needs --until battle or --until battle-end"};
     }
+    if (!o.record.empty() && o.control.empty()) return {std::nullopt, "--record needs --control"};
     // A developer scene has no milestones: it runs to the bounds.
     if (!o.scene.empty() && !o.until.empty()) return {std::nullopt, "--scene runs without --until"};
     return {o, ""};

@@ -52,6 +52,11 @@ struct Options {
     engine::NetworkReachability reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     // How long the login answer is awaited (--link-timeout S); 0: the link's default.
     double linkTimeoutSeconds = 0;
+    // The control channel's input (--control stdin|FILE): one command a line, one JSON answer a line on
+    // standard output; empty: none.
+    std::string control;
+    // Where the channel writes what was done through it as a script that replays it (--record FILE).
+    std::string record;
     bool help = false;
     bool version = false;
 };

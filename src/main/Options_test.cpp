@@ -28,6 +28,39 @@ TEST(Options, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(r.options->logLevel, engine::LogKind::Warning);
 }
 
+TEST(Options, ReadsTheControlChannelItsRecordAndScriptWalks) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* control;  // none: refused
+        const char* record;
+        const char* walk;
+    };
+    const Case cases[] = {
+        {{"--control", "stdin"}, "stdin", "", ""},
+        {{"--control=/tmp/script.ctl", "--until", "battle-end"}, "/tmp/script.ctl", "", ""},
+        {{"--control", "stdin", "--record", "/tmp/out.ctl"}, "stdin", "/tmp/out.ctl", ""},
+        // The shipped walk script, under the default content folder.
+        {{"--until", "lobby", "--walk", "deck"}, "", "", "deck"},
+        {{"--record", "/tmp/out.ctl"}, nullptr, nullptr, nullptr},
+        {{"--control"}, nullptr, nullptr, nullptr},
+        {{"--control", ""}, nullptr, nullptr, nullptr},
+        {{"--until", "lobby", "--walk", "../deck"}, nullptr, nullptr, nullptr},
+        {{"--until", "lobby", "--walk", "deck", "--data", "/nonexistent"}, nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto r = Parse(c.args);
+        if (c.control == nullptr) {
+            EXPECT_FALSE(r.options) << c.args.front();
+            EXPECT_FALSE(r.error.empty());
+            continue;
+        }
+        ASSERT_TRUE(r.options) << c.args.front() << ": " << r.error;
+        EXPECT_EQ(r.options->control, c.control);
+        EXPECT_EQ(r.options->record, c.record);
+        EXPECT_EQ(r.options->walk, c.walk);
+    }
+}
+
 TEST(Options, ReadsTheMilestoneAndTheFastMode) {
     for (const char* milestone : {"title", "world", "lobby", "battle", "battle-end"}) {
         auto r = Parse({"--until", milestone, "--fast"});

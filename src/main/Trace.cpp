@@ -63,6 +63,16 @@ void Trace::Line(std::string_view text) {
     Write({}, text);
 }
 
+void Trace::Plain(std::string_view text) {
+    std::lock_guard lock(mutex_);
+    if (progressOpen_) {
+        out_ << '\n';
+        progressOpen_ = false;
+    }
+    out_ << text << '\n';
+    out_.flush();
+}
+
 void Trace::Progress(std::string_view text) {
     std::lock_guard lock(mutex_);
     if (!runLinesOnly_ && LogLevelRank(engine::LogKind::Log) < LogLevelRank(level_)) return;

@@ -29,6 +29,9 @@ public:
     void Console(std::string_view text, engine::LogKind kind);
     // One line of the run's own progress, at the plain log level.
     void Line(std::string_view text);
+    // A line as it is, unstamped and whatever the level (the control channel's answers), flushed at once
+    // so that whoever reads them sees each as it is written.
+    void Plain(std::string_view text);
     // A line rewritten in place on a terminal: "\r", the stamped line, then erase to the line's end. It
     // stays open until EndProgress or the next other line, which ends it with a newline first.
     void Progress(std::string_view text);
