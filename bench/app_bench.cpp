@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -31,12 +32,13 @@ struct FormName {
     static constexpr std::array<char, 9> text = {'B', 'e', 'n', 'c', 'h', char('0' + N / 10), char('0' + N % 10), 0};
 };
 
-// A plain form of its own code, made from a small stand-in template.
+// A plain form of its own code, made from a small template of engine widgets only (a button over an
+// image), which this binary's type registry can build without the later layers.
 template <int N>
 class BenchForm : public UIBase {
 public:
     static constexpr std::string_view kFormName{FormName<N>::text.data(), 7};
-    std::string TemplateName() const override { return "Templates/UIWorldMap"; }
+    std::string TemplateName() const override { return "Templates/OpenPackageBack"; }
     std::string_view ClassName() const override { return kFormName; }
 };
 
@@ -89,8 +91,15 @@ private:
 
 // Argument 1: 49 plain forms beside the loading form; 0: the loading form alone.
 void BM_HubFrame(benchmark::State& state) {
-    Hub hub(state.range(0) != 0);
-    state.counters["forms"] = static_cast<double>(UIManager::Instance().Count());
+    const bool withForms = state.range(0) != 0;
+    Hub hub(withForms);
+    const std::size_t forms = UIManager::Instance().Count();
+    state.counters["forms"] = static_cast<double>(forms);
+    // The loading form, and with the plain ones 49 more: a form that failed to open would hide in the figure.
+    if (forms != (withForms ? 50u : 1u)) {
+        state.SkipWithError(("the hub holds " + std::to_string(forms) + " open forms").c_str());
+        return;
+    }
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = bench::g_allocations.load(std::memory_order_relaxed);

@@ -4,6 +4,9 @@
 // is the same session's frame with the views stubbed (the headless test screen, which keeps the screen's
 // state and draws nothing), stepped the same way.
 //
+// Each case reports its allocations per frame (every operator new form and every malloc, calloc and
+// realloc is counted) in the counter allocs_per_frame.
+//
 // CARDCLIENT_BENCH_SMOKE=1 runs each case for ten frames only.
 
 #include <benchmark/benchmark.h>
@@ -14,6 +17,9 @@
 #include <string>
 #include <vector>
 
+// Counts the C allocator too, so the figure is every allocation the frame makes.
+#define CARDCLIENT_BENCH_COUNT_MALLOC 1
+#include "AllocationCounter.h"
 #include "assets/effects/EffectToTarget.h"
 #include "battle/BattleServices.h"
 #include "battle/GamePhase.h"
@@ -88,7 +94,8 @@ public:
         effects_ = LiveEffects(world_.view.Get()).size();
         for (EffectToTarget* effect : LiveEffects(world_.view.Get())) effect->DestroyTime = 1e9f;
         HoldTheDeployPhase(*session.State);
-        world_.runtime.Frames(3);
+        // Past the first frames, which start the animators and the effects' flights.
+        world_.runtime.Frames(60);
     }
 
     void Frame() {
@@ -115,7 +122,14 @@ void BM_BattleViewFrame(benchmark::State& state) {
         state.SkipWithError(("the view made " + std::to_string(battle.MadeEffects()) + " target effects").c_str());
         return;
     }
-    for (auto _ : state) battle.Frame();
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::Allocations();
+        battle.Frame();
+        allocations += bench::Allocations() - before;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["effects"] = static_cast<double>(battle.Effects());
     if (battle.Effects() != static_cast<std::size_t>(kEffects)) state.SkipWithError("target effects ended during the run");
 }
@@ -141,11 +155,16 @@ void BM_StubbedViewFrame(benchmark::State& state) {
         }
     }
     HoldTheDeployPhase(*system.State);
+    std::size_t allocations = 0;
     for (auto _ : state) {
+        const std::size_t before = bench::Allocations();
         runtime->Step(kFrame);
         benchmark::DoNotOptimize(screen.Frame(static_cast<float>(engine::Time::Delta())));
         HoldTheDeployPhase(*system.State);
+        allocations += bench::Allocations() - before;
     }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace battle_frame_bench

@@ -5,6 +5,10 @@
 // The tree is timed through ReplaceKeyWords, its UTF-8 to UTF-16 conversions and the starred copy
 // included; the rivals get the UTF-16 text ready and only collect spans.
 //
+// The tree's build from 1,000, 10,000 and 100,000 words (1x, 10x and 100x the list) is timed against a plain
+// Aho-Corasick build of the same words: one trie in a flat node array with its edges in one hash table,
+// then the failure links breadth first. Both must hold the same number of nodes (checked before timing).
+//
 // The world chat's trim after 50,000 lines (ClearWorldMess: keep the last 31, sorted by id) is timed against
 // the same trim over a plain std::deque with std::sort.
 
@@ -21,6 +25,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -218,6 +223,113 @@ void Cases(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_WordTree)->Apply(Cases);
 BENCHMARK(BM_FindLoop)->Apply(Cases);
 BENCHMARK(BM_Pcre2JitAlternation)->Apply(Cases);
+
+// The plain automaton the tree's build is compared with.
+class AhoCorasick {
+public:
+    explicit AhoCorasick(const std::vector<std::u16string>& words) {
+        nodes_.emplace_back();
+        edges_.reserve(words.size() * kWordLength);
+        for (const std::u16string& w : words) {
+            std::uint32_t at = 0;
+            for (char16_t unit : w) {
+                const auto [it, added] = edges_.try_emplace(Key(at, unit), static_cast<std::uint32_t>(nodes_.size()));
+                if (added) {
+                    nodes_.emplace_back();
+                    nodes_[at].children.push_back(unit);
+                }
+                at = it->second;
+            }
+            nodes_[at].wordEnd = true;
+        }
+        // Failure links, breadth first: a node's link is the longest proper suffix that is also in the trie.
+        std::vector<std::uint32_t> queue;
+        queue.reserve(nodes_.size());
+        for (char16_t unit : nodes_[0].children) queue.push_back(edges_.at(Key(0, unit)));
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const std::uint32_t node = queue[head];
+            for (char16_t unit : nodes_[node].children) {
+                const std::uint32_t child = edges_.at(Key(node, unit));
+                std::uint32_t f = nodes_[node].fail;
+                std::uint32_t link = 0;
+                for (;;) {
+                    const auto it = edges_.find(Key(f, unit));
+                    if (it != edges_.end() && it->second != child) {
+                        link = it->second;
+                        break;
+                    }
+                    if (f == 0) break;
+                    f = nodes_[f].fail;
+                }
+                nodes_[child].fail = link;
+                queue.push_back(child);
+            }
+        }
+    }
+
+    // Below the root, as WordFilter::NodeCount counts.
+    std::size_t NodeCount() const { return nodes_.size() - 1; }
+
+private:
+    struct Node {
+        std::vector<char16_t> children;
+        std::uint32_t fail = 0;
+        bool wordEnd = false;
+    };
+    static std::uint64_t Key(std::uint32_t node, char16_t unit) { return (std::uint64_t{node} << 16) | unit; }
+
+    std::vector<Node> nodes_;
+    std::unordered_map<std::uint64_t, std::uint32_t> edges_;
+};
+
+void BM_WordTreeBuild(benchmark::State& state) {
+    const std::vector<std::u16string> words = MakeWords(static_cast<std::size_t>(state.range(0)));
+    BuildTree(words);
+    const std::size_t nodes = WordFilter::NodeCount();
+    if (nodes != AhoCorasick(words).NodeCount()) {
+        state.SkipWithError("the tree and the automaton hold different node counts");
+        return;
+    }
+    for (auto _ : state) {
+        BuildTree(words);
+        benchmark::DoNotOptimize(WordFilter::RootNode().m_nextNodes.size());
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    WordFilter::ResetStatics();
+}
+
+void BM_AhoCorasickBuild(benchmark::State& state) {
+    const std::vector<std::u16string> words = MakeWords(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        AhoCorasick automaton(words);
+        benchmark::DoNotOptimize(automaton.NodeCount());
+    }
+}
+
+// The build as it was before the root's index was used for it: every root child tried for every word.
+void BM_WordTreeBuildTryingEveryRootChild(benchmark::State& state) {
+    const std::vector<std::u16string> words = MakeWords(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        WordFilter::ResetStatics();
+        WordNode& root = WordFilter::RootNode();
+        for (const std::u16string& w : words) {
+            bool found = false;
+            for (std::size_t i = 0; i < root.m_nextNodes.size(); ++i) {
+                WordNode* end = WordFilter::FindEndofNode(root.m_nextNodes[i].get(), w, 0);
+                if (end == nullptr) continue;
+                found = true;
+                WordFilter::AddWordToNode(*end, std::u16string_view(w).substr(static_cast<std::size_t>(end->level)));
+            }
+            if (!found) WordFilter::AddWordToRoot(root, w);
+        }
+        benchmark::DoNotOptimize(root.m_nextNodes.size());
+    }
+    WordFilter::ResetStatics();
+}
+
+BENCHMARK(BM_WordTreeBuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AhoCorasickBuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordTreeBuildTryingEveryRootChild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 constexpr std::int64_t kLines = 50000;
 

@@ -124,6 +124,18 @@ WordNode* WordFilter::FindEndofNode(WordNode* node, std::u16string_view word, st
 
 void WordFilter::AddWordToTree(WordNode& rootNode, std::u16string_view word) {
     if (word.empty()) return;
+    if (rootNode.IndexesEveryChild()) {
+        // Distinct first units: the one child that carries the word's first unit is the only candidate,
+        // found in the index rather than by trying every child (which made the build quadratic).
+        WordNode* first = rootNode.Child(word[0]);
+        if (first == nullptr) {
+            AddWordToRoot(rootNode, word);
+            return;
+        }
+        WordNode* end = FindEndofNode(first, word, 0);
+        AddWordToNode(*end, word.substr(static_cast<std::size_t>(end->level)));
+        return;
+    }
     bool found = false;
     for (std::size_t i = 0; i < rootNode.m_nextNodes.size(); ++i) {
         WordNode* end = FindEndofNode(rootNode.m_nextNodes[i].get(), word, 0);

@@ -28,6 +28,8 @@ public:
     WordNode* Child(char16_t unit) const;
     // Appends a child carrying `unit` (the caller keeps the units distinct) and returns it.
     WordNode* AddChild(char16_t unit);
+    // Whether the index covers every child: then the units are known to be distinct.
+    bool IndexesEveryChild() const { return childIndex_ && childIndex_->size() == m_nextNodes.size(); }
 
 private:
     static constexpr std::size_t kIndexedFrom = 8;

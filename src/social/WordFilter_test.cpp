@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -330,6 +331,57 @@ TEST_F(WordFilterTest, AgreesWithTheLiteralTranscription) {
         ASSERT_EQ(WordFilter::ReplaceKeyWords(s, exProd), reference::Replace(&root, s, exRef, false)) << s;
         ASSERT_EQ(exProd, exRef) << s;
     }
+}
+
+
+// The tree itself, node for node (unit, depth, word end, child order), against the transcription's build:
+// a few first units (the root's list walked), many (the root's index used), shared prefixes, repeats, and
+// prefixes and extensions of earlier words in either order.
+bool SameTree(const WordNode& built, const reference::Node& expected, std::string& where) {
+    std::vector<std::pair<const WordNode*, const reference::Node*>> pending{{&built, &expected}};
+    while (!pending.empty()) {
+        const auto [b, e] = pending.back();
+        pending.pop_back();
+        if (b->character != e->character || b->level != e->level || b->isWordEnd != e->isWordEnd ||
+            b->m_nextNodes.size() != e->next.size()) {
+            where = utf16::ToUtf8(std::u16string(1, e->character)) + " at depth " + std::to_string(e->level);
+            return false;
+        }
+        for (std::size_t i = 0; i < e->next.size(); ++i) pending.emplace_back(b->m_nextNodes[i].get(), e->next[i].get());
+    }
+    return true;
+}
+
+TEST(WordFilterTreeTest, BuildsTheSameTreeAsTheLiteralTranscription) {
+    std::vector<std::vector<std::u16string>> cases = {
+        {u"ab", u"abc", u"b", u"ab", u"a"},
+        {u"abc", u"ab", u"abd", u"abcd", u"x"},
+        {u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h", u"i", u"j", u"ab", u"ja", u"abc", u"j"},
+        {u"坏词", u"坏", u"坏词语", u"词", u"a😀b", u"a😀"},
+    };
+    // Many first units with long shared prefixes, and the same list again reversed.
+    std::mt19937 rng(7);
+    std::vector<std::u16string> many;
+    for (int i = 0; i < 3000; ++i) {
+        std::u16string w(1, static_cast<char16_t>(u'A' + rng() % 40));
+        const std::size_t len = rng() % 6;
+        for (std::size_t k = 0; k < len; ++k) w += static_cast<char16_t>(u'a' + rng() % 3);
+        many.push_back(w);
+    }
+    cases.push_back(many);
+    cases.emplace_back(many.rbegin(), many.rend());
+    for (const auto& words : cases) {
+        WordFilter::ResetStatics();
+        reference::Node expected(u' ', 0);
+        for (const auto& w : words) {
+            WordFilter::AddWordToTree(WordFilter::RootNode(), w);
+            reference::AddWordToTree(&expected, w);
+        }
+        std::string where;
+        EXPECT_TRUE(SameTree(WordFilter::RootNode(), expected, where))
+            << "first difference: " << where << " (" << words.size() << " words from " << utf16::ToUtf8(words[0]) << ")";
+    }
+    WordFilter::ResetStatics();
 }
 
 }  // namespace WordFilter_test

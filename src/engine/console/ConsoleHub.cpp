@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <utility>
 
 #include "engine/console/StackTrace.h"
@@ -134,9 +135,13 @@ void ConsoleHub::Emit(LogKind kind, std::string text) {
     }
     Message message{std::move(text), std::string(), kind};
     if (kind != LogKind::Log) {
-        std::vector<StackFrame> frames = StackTrace::Capture();
-        frames.erase(frames.begin(), std::find_if_not(frames.begin(), frames.end(), IsLoggingFrame));
-        message.stack = StackTrace::Format(frames);
+        // Addresses are cheap; a stack seen before (a warning repeated per missing asset) is not decoded again.
+        const std::shared_ptr<const std::vector<StackFrame>> frames =
+            StackTrace::Decode(StackTrace::CaptureAddresses());
+        if (frames) {
+            const auto first = std::find_if_not(frames->begin(), frames->end(), IsLoggingFrame);
+            message.stack = StackTrace::Format(std::span<const StackFrame>(first, frames->end()));
+        }
     }
     Echo(message);
 

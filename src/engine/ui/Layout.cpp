@@ -19,8 +19,11 @@ float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 bool LiveLayoutElement(const Component* c) { return c->IsActiveAndEnabled(); }
 
 bool IgnoresLayout(const SceneObject* o) {
-    for (auto* h : o->GetComponents<LayoutHints>()) {
-        if (LiveLayoutElement(h) && h->ignoreLayout) return true;
+    // In place: a list of the hints per child would allocate for every group each frame.
+    for (const auto& c : o->Components()) {
+        if (!c->IsAlive() || c->IsDestroying()) continue;
+        auto* h = dynamic_cast<const LayoutHints*>(c.get());
+        if (h && LiveLayoutElement(h) && h->ignoreLayout) return true;
     }
     return false;
 }
@@ -125,17 +128,22 @@ UiRect* LayoutGroup::Self() const { return GetTransform()->AsUiRect(); }
 
 std::vector<UiRect*> LayoutGroup::Children() const {
     std::vector<UiRect*> out;
+    CollectChildren(out);
+    return out;
+}
+
+void LayoutGroup::CollectChildren(std::vector<UiRect*>& out) const {
+    out.clear();
     UiRect* self = Self();
-    if (!self) return out;
+    if (!self) return;
     for (Transform* t : self->Children()) {
         UiRect* r = t->AsUiRect();
         if (!r || !t->Owner()->ActiveInHierarchy() || t->IsDestroyPending() || IgnoresLayout(t->Owner())) continue;
         out.push_back(r);
     }
-    return out;
 }
 
-void LayoutGroup::CalculateLayoutInputHorizontal() { children_ = Children(); }
+void LayoutGroup::CalculateLayoutInputHorizontal() { CollectChildren(children_); }
 
 void LayoutGroup::SetDirty() {
     if (UiRect* r = Self(); r && Owner()->ActiveInHierarchy()) Layout::MarkDirty(r);
@@ -488,33 +496,44 @@ void Layout::RebuildDirty() {
     auto& ui = UiSystem::Current();
     // Groups whose children came, went, moved or changed size since the last pass.
     // A size change counts even where the group does not size its children: it moves the ones after.
-    auto sizesOf = [](const std::vector<UiRect*>& rects) {
-        std::vector<Vector2> sizes;
-        sizes.reserve(rects.size());
-        for (UiRect* r : rects) sizes.push_back(r->GetRect().size());
-        return sizes;
+    // Compared and kept in place, in storage reused from frame to frame: a frame where nothing changed
+    // allocates nothing.
+    auto sameSizes = [](const std::vector<UiRect*>& rects, const std::vector<Vector2>& sizes) {
+        if (rects.size() != sizes.size()) return false;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            if (rects[i]->GetRect().size() != sizes[i]) return false;
+        }
+        return true;
     };
+    auto keepSizes = [](const std::vector<UiRect*>& rects, std::vector<Vector2>& sizes) {
+        sizes.resize(rects.size());
+        for (std::size_t i = 0; i < rects.size(); ++i) sizes[i] = rects[i]->GetRect().size();
+    };
+    std::vector<UiRect*>& now = ui.layoutChildrenScratch_;
     for (LayoutGroup* g : ui.groups) {
-        std::vector<UiRect*> now = g->Children();
-        if (now != g->lastChildren_ || sizesOf(now) != g->lastChildSizes_) {
-            g->lastChildren_ = now;
+        g->CollectChildren(now);
+        if (now != g->lastChildren_ || !sameSizes(now, g->lastChildSizes_)) {
+            g->lastChildren_.assign(now.begin(), now.end());
             g->SetDirty();
         }
     }
-    std::vector<Ref<UiRect>> dirty;
-    dirty.swap(ui.dirtyLayouts);
-    std::vector<UiRect*> roots;
-    for (auto& ref : dirty) {
-        UiRect* r = ref.TryGet();
-        if (!r || r->IsDestroyPending() || !r->Owner()->ActiveInHierarchy()) continue;
-        roots.push_back(r);
-    }
-    for (UiRect* r : roots) {
-        bool nested = std::any_of(roots.begin(), roots.end(), [&](UiRect* o) { return o != r && r->IsChildOf(o); });
-        if (!nested) Rebuild(r);
+    if (!ui.dirtyLayouts.empty()) {
+        std::vector<Ref<UiRect>> dirty;
+        dirty.swap(ui.dirtyLayouts);
+        std::vector<UiRect*> roots;
+        for (auto& ref : dirty) {
+            UiRect* r = ref.TryGet();
+            if (!r || r->IsDestroyPending() || !r->Owner()->ActiveInHierarchy()) continue;
+            roots.push_back(r);
+        }
+        for (UiRect* r : roots) {
+            bool nested =
+                std::any_of(roots.begin(), roots.end(), [&](UiRect* o) { return o != r && r->IsChildOf(o); });
+            if (!nested) Rebuild(r);
+        }
     }
     // Sizes the layout itself set are not changes to react to next frame.
-    for (LayoutGroup* g : ui.groups) g->lastChildSizes_ = sizesOf(g->lastChildren_);
+    for (LayoutGroup* g : ui.groups) keepSizes(g->lastChildren_, g->lastChildSizes_);
     // Rebuilding may mark again (rect-change hooks); that waits for the next frame.
 }
 

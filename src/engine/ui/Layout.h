@@ -60,6 +60,8 @@ public:
     void SetDirty();
     // The active children that take part (not ignoring layout), in sibling order.
     std::vector<UiRect*> Children() const;
+    // The same into `out`, whose storage is reused.
+    void CollectChildren(std::vector<UiRect*>& out) const;
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -117,23 +117,32 @@ void UiSystem::TickFades() {
 void UiSystem::LayoutPass() { Layout::RebuildDirty(); }
 
 void UiSystem::ClipPass() {
+    // The objects that carry an enabled clip: few, and known without looking at any other component.
+    clipOwners_.clear();
+    for (const ClipRect* c : clips) {
+        if (c->IsAlive() && !c->IsDestroying() && c->IsActiveAndEnabled()) clipOwners_.push_back(c->Owner());
+    }
     // Every graphic: the intersection of the enabled clips above it, in its root canvas' space.
     for (Graphic* g : graphics) {
         bool any = false;
         Rect clip;
-        for (const Transform* t = g->GetTransform()->Parent(); t; t = t->Parent()) {
-            // The components in place: a list of them per object would allocate for every graphic each frame.
-            for (const auto& component : t->Owner()->Components()) {
-                if (!component->IsAlive() || component->IsDestroying()) continue;
-                auto* c = dynamic_cast<ClipRect*>(component.get());
-                if (!c || !c->IsActiveAndEnabled()) continue;
-                Rect r = c->CanvasRect();
-                if (!any) {
-                    clip = r;
-                    any = true;
-                } else {
-                    clip = Rect::MinMaxRect(std::max(clip.xMin(), r.xMin()), std::max(clip.yMin(), r.yMin()),
-                                            std::min(clip.xMax(), r.xMax()), std::min(clip.yMax(), r.yMax()));
+        if (!clipOwners_.empty()) {
+            for (const Transform* t = g->GetTransform()->Parent(); t; t = t->Parent()) {
+                const SceneObject* owner = t->Owner();
+                if (std::find(clipOwners_.begin(), clipOwners_.end(), owner) == clipOwners_.end()) continue;
+                // In component order, as the intersection has always been taken.
+                for (const auto& component : owner->Components()) {
+                    if (!component->IsAlive() || component->IsDestroying()) continue;
+                    auto* c = dynamic_cast<ClipRect*>(component.get());
+                    if (!c || !c->IsActiveAndEnabled()) continue;
+                    Rect r = c->CanvasRect();
+                    if (!any) {
+                        clip = r;
+                        any = true;
+                    } else {
+                        clip = Rect::MinMaxRect(std::max(clip.xMin(), r.xMin()), std::max(clip.yMin(), r.yMin()),
+                                                std::min(clip.xMax(), r.xMax()), std::min(clip.yMax(), r.yMax()));
+                    }
                 }
             }
         }

@@ -14,6 +14,7 @@ class ClipRect;
 class Graphic;
 class LayoutGroup;
 class Material;
+class SceneObject;
 class Texture;
 class UiRect;
 
@@ -48,6 +49,8 @@ struct UiSystem {
     // Bumped whenever a canvas or graphic comes or goes, so cached hit orders know to rebuild.
     std::uint64_t version = 1;
     bool rebuildingLayout = false;
+    // The layout stage's list of a group's children, kept so that comparing them allocates nothing.
+    std::vector<UiRect*> layoutChildrenScratch_;
     std::shared_ptr<Material> defaultMaterial;
     std::shared_ptr<Texture> whiteTexture;
 
@@ -55,6 +58,8 @@ private:
     // The storage of the per-frame snapshots, kept from frame to frame.
     std::vector<Canvas*> canvasSnapshot_;
     std::vector<Graphic*> graphicSnapshot_;
+    // The owners of the enabled clips, gathered once per clip pass.
+    std::vector<const SceneObject*> clipOwners_;
 };
 
 }  // namespace engine

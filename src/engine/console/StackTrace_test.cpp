@@ -1,0 +1,142 @@
+#include "engine/console/StackTrace.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/stacktrace.hpp>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/console/ConsoleHub.h"
+
+namespace engine {
+namespace StackTrace_test {
+
+// What boost's own decoder says of one address, frame by frame with nothing kept between calls: the
+// text every log showed before stacks were decoded once.
+std::vector<StackFrame> DecodeUncached(const StackTrace::Addresses& addresses) {
+    std::vector<StackFrame> frames;
+    for (const void* pc : addresses.View()) {
+        const boost::stacktrace::frame frame(pc);
+        if (frame.empty()) continue;
+        StackFrame out;
+        out.method = frame.name();
+        out.file = frame.source_file();
+        const std::size_t line = out.file.empty() ? 0 : frame.source_line();
+        out.line = line > static_cast<std::size_t>(INT_MAX) ? 0 : static_cast<int>(line);
+        if (out.line == 0) out.file.clear();
+        frames.push_back(std::move(out));
+    }
+    return frames;
+}
+
+// Out of line so each is its own frame; the two leaves are two distinct stacks.
+[[gnu::noinline]] StackTrace::Addresses LeafA() {
+    StackTrace::Addresses a = StackTrace::CaptureAddresses();
+    asm volatile("" ::: "memory");
+    return a;
+}
+
+[[gnu::noinline]] StackTrace::Addresses LeafB() {
+    StackTrace::Addresses a = StackTrace::CaptureAddresses();
+    asm volatile("" ::: "memory");
+    return a;
+}
+
+[[gnu::noinline]] StackTrace::Addresses Through(StackTrace::Addresses (*leaf)()) {
+    StackTrace::Addresses a = leaf();
+    asm volatile("" ::: "memory");
+    return a;
+}
+
+[[gnu::noinline]] void WarnFromHere(ConsoleHub& hub) {
+    hub.Warning("same place");
+    asm volatile("" ::: "memory");
+}
+
+TEST(StackTraceCacheTest, DecodedFramesMatchAnUncachedDecodeOfTheSameAddresses) {
+    for (auto* leaf : {&LeafA, &LeafB}) {
+        const StackTrace::Addresses addresses = Through(leaf);
+        ASSERT_GE(addresses.count, 2);
+        const auto cached = StackTrace::Decode(addresses);
+        ASSERT_NE(cached, nullptr);
+        const std::vector<StackFrame> uncached = DecodeUncached(addresses);
+        EXPECT_EQ(StackTrace::Format(*cached), StackTrace::Format(uncached));
+        EXPECT_EQ(*cached, uncached);
+        EXPECT_NE((*cached)[0].method.find("Leaf"), std::string::npos) << StackTrace::Format(*cached);
+        EXPECT_NE((*cached)[1].method.find("Through"), std::string::npos) << StackTrace::Format(*cached);
+    }
+}
+
+TEST(StackTraceCacheTest, OneStackIsDecodedOnceAndDistinctStacksEachOnce) {
+    // Taken from one call site each time, so the return addresses are the same.
+    std::vector<StackTrace::Addresses> same;
+    for (int i = 0; i < 3; ++i) same.push_back(Through(&LeafA));
+    const StackTrace::Addresses other = Through(&LeafB);
+    ASSERT_EQ(same[0].View().size(), same[2].View().size());
+
+    const auto first = StackTrace::Decode(same[0]);
+    const std::size_t decoded = StackTrace::DecodedStacks();
+    const std::size_t reused = StackTrace::ReusedStacks();
+    for (std::size_t i = 1; i < same.size(); ++i) {
+        EXPECT_EQ(StackTrace::Decode(same[i]).get(), first.get()) << "the same addresses are served from the first decode";
+    }
+    EXPECT_EQ(StackTrace::DecodedStacks(), decoded);
+    EXPECT_EQ(StackTrace::ReusedStacks(), reused + 2);
+
+    const auto second = StackTrace::Decode(other);
+    EXPECT_NE(second.get(), first.get());
+    EXPECT_NE(StackTrace::Format(*second), StackTrace::Format(*first));
+    EXPECT_EQ(StackTrace::DecodedStacks(), decoded + 1);
+}
+
+TEST(StackTraceCacheTest, CaptureGivesTheCachedFramesFromItsCaller) {
+    const StackTrace::Addresses addresses = Through(&LeafA);
+    const std::vector<StackFrame> viaCapture = [] {
+        std::vector<StackFrame> frames = StackTrace::Capture();
+        asm volatile("" ::: "memory");
+        return frames;
+    }();
+    ASSERT_FALSE(viaCapture.empty());
+    EXPECT_EQ(viaCapture[0].method.find("engine::StackTrace::"), std::string::npos) << StackTrace::Format(viaCapture);
+    EXPECT_FALSE(StackTrace::Decode(addresses)->empty());
+}
+
+TEST(StackTraceCacheTest, RepeatedWarningKeepsItsStackTextAndCostsADecodeOnce) {
+    auto hub = std::make_shared<ConsoleHub>();
+    hub->SetStderrEcho(false);
+    std::vector<std::string> stacks;
+    hub->OnMessageThreaded([&stacks](const std::string&, const std::string& stack, LogKind) { stacks.push_back(stack); });
+    std::size_t decodedAfterFirst = 0;
+    for (int i = 0; i < 6; ++i) {
+        WarnFromHere(*hub);
+        if (i == 0) decodedAfterFirst = StackTrace::DecodedStacks();
+    }
+    ASSERT_EQ(stacks.size(), 6u);
+    EXPECT_EQ(StackTrace::DecodedStacks(), decodedAfterFirst);
+    for (const std::string& stack : stacks) EXPECT_EQ(stack, stacks[0]);
+    EXPECT_EQ(stacks[0].rfind("engine::StackTrace_test::WarnFromHere", 0), 0u) << stacks[0];
+}
+
+TEST(StackTraceCacheTest, StacksTakenOnOtherThreadsDecodeAsAnUncachedDecodeDoes) {
+    std::vector<StackTrace::Addresses> taken(4);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        threads.emplace_back([&taken, i] {
+            taken[i] = Through(i % 2 == 0 ? &LeafA : &LeafB);
+            StackTrace::Decode(taken[i]);
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    for (const StackTrace::Addresses& addresses : taken) {
+        const auto cached = StackTrace::Decode(addresses);
+        ASSERT_NE(cached, nullptr);
+        EXPECT_EQ(*cached, DecodeUncached(addresses));
+    }
+}
+
+}  // namespace StackTrace_test
+}  // namespace engine
