@@ -31,6 +31,7 @@ for arg in "$@"; do
         "--until battle") server_script=data/samples/server/battle.json ;;
         "--until battle-end") server_script=data/samples/server/battle-pvp.json ;;
         "--walk tutorial") server_script=data/samples/server/tutorial.json ;;
+        "--walk tour") server_script=data/samples/server/tour.json ;;
     esac
     previous=$arg
     case "$arg" in
