@@ -460,6 +460,22 @@ inline const std::vector<CensusAllowedButton> kAllowedUnboundButtons = {
      "not bound yet: no code and no template gives this button its action"},
     {"UIWorldMap", "Canvas/goWarMap/goUI/Currency/addDiamondBtn",
      "not bound yet: no code and no template gives this button its action"},
+    {"UI/UIGuildAchievementItemForm", "HeadIcon",
+     "a row of its guild form's list; the form makes and binds each row"},
+    {"UI/UIGuildTaskRankForm", "Mask",
+     "a part the guild forms make over themselves and bind then; it does not open alone"},
+    {"UI/UIGuildTaskRankForm", "Bg/CloseBtn",
+     "a part the guild forms make over themselves and bind then; it does not open alone"},
+    {"UI/UIGuildWeekTaskItemForm", "Bg",
+     "a row of its guild form's list; the form makes and binds each row"},
+    {"UI/UIGuildWeekTaskItemForm", "Bg/Reward/Reward1",
+     "a row of its guild form's list; the form makes and binds each row"},
+    {"UI/UIGuildWeekTaskItemForm", "Bg/GetReward",
+     "a row of its guild form's list; the form makes and binds each row"},
+    {"UI/UIGuildWeekTaskItemForm", "Bg/GoTo",
+     "a row of its guild form's list; the form makes and binds each row"},
+    {"UI/UIGuildWeekTaskRewardForm", "ConfirmBtn",
+     "a part the guild forms make over themselves and bind then; it does not open alone"},
 };
 
 inline const std::vector<CensusAllowedTemplate> kAllowedUnopenedTemplates = {

@@ -25,6 +25,7 @@
 #include "assets/AssetsSetup.h"
 #include "battle_view/BattleViewSetup.h"
 #include "cards/CardsSetup.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Clock.h"
@@ -67,11 +68,13 @@ namespace ButtonCensus_test {
 
 namespace fs = std::filesystem;
 
-fs::path RepoRoot() { return fs::path(uitest::RepoResources()).parent_path().parent_path(); }
+// The checkout, named at build time: the census reads its sources and its templates wherever it runs.
+fs::path RepoRoot() { return fs::path(CARDCLIENT_SOURCE_DIR); }
+std::string Resources() { return (RepoRoot() / "data" / "Resources").string(); }
 
 // Every shipped template by the name code opens it with, relative to "Templates/" and without the suffix.
 std::vector<std::string> ShippedTemplates() {
-    const fs::path root = fs::path(uitest::RepoResources()) / "Templates";
+    const fs::path root = fs::path(Resources()) / "Templates";
     const std::string suffix = ".template.json";
     std::vector<std::string> names;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
@@ -131,12 +134,13 @@ protected:
         engine::RuntimeConfig config;
         config.persistentDataPath = persistent.Path().string();
         config.clock = std::make_shared<engine::FakeClock>();
-        config.resourcesPath = uitest::RepoResources();
-        config.dataPath = fs::path(uitest::RepoResources()).parent_path().string();
+        config.resourcesPath = Resources();
+        config.dataPath = (RepoRoot() / "data").string();
         runtime = std::make_unique<engine::test::ScopedRuntime>(config);
         console = std::make_unique<engine::test::ConsoleCapture>();
         RegisterAppStatics();
         uitest::UseRepoResources();
+        engine::AssetCatalog::Current().SetFolder(Resources());
         protocol::RegisterAll();
         RegisterAppTypes();
         InstallAppHooks();

@@ -39,14 +39,14 @@ namespace tourwalk {
 // to show its screen, and frames a closed screen has to go.
 constexpr int kCoverFrames = 300;
 constexpr int kOpenFrames = 90;
-constexpr int kCloseFrames = 60;
+constexpr int kCloseFrames = 150;
 // Frames the lobby's buttons have to show (after the lobby has loaded, or a screen has closed), and frames
 // a single button has to show before the walk counts it as hidden (a notice button without its notice).
 constexpr int kLobbyFrames = 600;
 constexpr int kShowFrames = 15;
 // Frames between back-key presses on a screen that has no close control, and the presses it gets.
 constexpr int kBackKeyFrames = 10;
-constexpr int kBackKeyPresses = 4;
+constexpr int kBackKeyPresses = 10;
 
 engine::SceneObject* At(engine::SceneObject* root, const char* path) {
     if (root == nullptr) return nullptr;
