@@ -10,6 +10,7 @@
 #include "main/ReplaysWalk.h"
 #include "main/SettingsWalk.h"
 #include "main/ShopWalk.h"
+#include "main/TourWalk.h"
 #include "main/TutorialWalk.h"
 
 namespace cardclient {
@@ -35,6 +36,8 @@ const std::array kWalks = {
     WalkEntry{"tutorial",
               "a fresh player's intro comic tapped through; then the guide's scripted first battle won, back to the lobby",
               &MakeTutorialWalk, "tutorial.json"},
+    WalkEntry{"tour", "every lobby button that opens a screen tapped, its screen closed again; then the campaign map's",
+              &MakeTourWalk, "tour.json"},
 };
 
 }  // namespace

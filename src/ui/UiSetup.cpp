@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
+#include "engine/tween/TweenClip.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTypes.h"
@@ -51,6 +52,8 @@ void RegisterUiFrameworkTypes() {
     auto& types = engine::TypeRegistry::Current();
     if (!types.Find<engine::Button>()) engine::RegisterUiTypes();
     if (!types.Find<engine::Camera>()) engine::RegisterRenderTypes();
+    // Templates carry clips of the tween library (the deck editor's power change display).
+    if (!types.Find<engine::TweenClip>()) engine::RegisterTweenClipTypes();
 
     RegisterUiTypes<UIManagement>(types);
     RegisterUiTypes<AddCanvas>(types);

@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
+#include "app/core/LoadingSystem.h"
 #include "app/core/LogicSystem.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
@@ -23,7 +25,13 @@
 #include "battle/BattleServices.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PveTables.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
@@ -382,6 +390,41 @@ TEST_F(BattleReturnTest, RejoinAfterAReconnectGoesOutOnTheOlderLink) {
     lobby->OnBattleReconnectHandshakeDone(engine::Boxed());
     ASSERT_EQ(link->sent.size(), 1u);
     EXPECT_EQ(link->sent[0], std::make_pair(GameMain::C2S_RejoinBattleAfterDisconnect, 1));
+}
+
+// The way into the lobby shows the loading screen on the top layer, and it runs its bar down by itself for
+// about 3 s. A battle that begins sooner (a fresh player's first battle, a match found at once) must not
+// open under it: a finger's press on the battle's hand card reaches the card.
+TEST_F(BattleReturnTest, ABattleThatBeginsWhileTheWayInLoadingScreenRunsIsNotCoveredByIt) {
+    LoadingSystem& loading = *GameCenter::loadingSystem;
+    loading.Open();
+    loading.SetProgress(0.05f);
+    Frames(2);
+    ASSERT_TRUE(loading.IsLoadingShow());
+
+    lobby->EnterBattle();
+    // The battle's own view, with a card of the hand at the screen's centre.
+    engine::Canvas* battle = engine::uitest::MakeCanvas("BattleView");
+    engine::Image* card = engine::uitest::MakeImage(battle->Owner(), "HandCard", {0, 0}, {120, 160});
+    int pressed = 0;
+    card->Owner()->AddComponent<engine::Button>()->onClick.AddListener([&pressed] { ++pressed; }).Release();
+    Frames(1);
+    EXPECT_FALSE(loading.IsLoadingShow());
+
+    const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(card->Owner());
+    ASSERT_TRUE(at.has_value());
+    engine::UiInput* events = engine::UiInput::Current();
+    ASSERT_NE(events, nullptr);
+    const engine::SceneObject* top = events->HitTestTop(*at).Object();
+    EXPECT_EQ(top, card->Owner()) << "in front: " << (top ? top->Name() : "nothing");
+    engine::InputDriver finger(Rt());
+    finger.Press(*at);
+    finger.Release();
+    EXPECT_EQ(pressed, 1);
+
+    // Nothing of it comes back while the battle runs.
+    Frames(120);
+    EXPECT_FALSE(loading.IsLoadingShow());
 }
 
 }  // namespace GameMainBattle_test

@@ -354,16 +354,17 @@ TEST_F(UnlockPresentationTest, EachRevealedFunctionButtonRunsItsOpenerOnATap) {
          }},
         {8, "ShowSocialUI", [&](GameMain&) { social->asks = 0; },
          [&](GameMain&) { EXPECT_EQ(social->asks, 1); }},
-        {9, "OpenUnion", [&](GameMain&) { AppHook<GuildHooks>::Current().guildUnlocked = true; },
-         [&](GameMain&) { EXPECT_EQ(recorded("UIManager.Open UISearchGuildForm"), 1u); }},
+        {9, "ShowHistoryBook", [&](GameMain&) { booksAsked = Sent(134201); },
+         [&](GameMain&) { EXPECT_EQ(Sent(134201), booksAsked + 1); }},
         {10, "OpenUIBoonForm", {},
          [&](GameMain& g) {
              EXPECT_EQ(recorded("UIManager.Open UIBoonForm"), 1u);
              EXPECT_EQ(recorded("UIBoonForm.Show 0"), 1u);
              EXPECT_FALSE(g.m_mainUIAnima->ActiveSelf());
          }},
-        {11, "ShowHistoryBook", [&](GameMain&) { booksAsked = Sent(134201); },
-         [&](GameMain&) { EXPECT_EQ(Sent(134201), booksAsked + 1); }},
+        // The guild's slot is the one the unlock rules give the guild look and its lock.
+        {11, "OpenUnion", [&](GameMain&) { AppHook<GuildHooks>::Current().guildUnlocked = true; },
+         [&](GameMain&) { EXPECT_EQ(recorded("UIManager.Open UISearchGuildForm"), 1u); }},
     };
     if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
     for (const char* path : {kPlain, kWithAdvert}) {
@@ -383,6 +384,87 @@ TEST_F(UnlockPresentationTest, EachRevealedFunctionButtonRunsItsOpenerOnATap) {
             ASSERT_TRUE(at.has_value());
             // The front hit is the button, or a graphic of its own (the guild look makes the slot-11 button's
             // "Btn" take the pointer) that hands the click up to it.
+            engine::SceneObject* hit = engine::UiInput::Current()->HitTestTop(*at).Object();
+            ASSERT_NE(hit, nullptr);
+            ASSERT_EQ(engine::pointer::HandlerOf(hit, engine::PointerEventKind::Click), button) << "front: " << hit->Name();
+            CallLog::Clear();
+            engine::InputDriver finger(Rt());
+            finger.Press(*at);
+            finger.Release();
+            c.check(*lobby);
+            engine::SceneObject::Destroy(lobby->Owner());
+            Frames(1);
+        }
+    }
+}
+
+struct LobbyButtonCase {
+    const char* name;
+    // The button on the started lobby.
+    std::function<engine::SceneObject*(GameMain&)> button;
+    std::function<void(GameMain&)> prepare;
+    std::function<void(GameMain&)> check;
+};
+
+engine::SceneObject* ButtonAt(GameMain& g, const char* path) {
+    engine::Transform* t = g.GameMainCanvasObj->GetTransform()->Find(path);
+    return t != nullptr ? t->Owner() : nullptr;
+}
+
+// The lobby's buttons outside the function row stand on screen where a finger's tap runs what each is for,
+// in both lobby templates.
+TEST_F(UnlockPresentationTest, EachLobbyButtonBesideTheRowRunsItsActionOnATap) {
+    auto recorded = [](const std::string& entry) {
+        const auto& log = CallLog::Entries();
+        return static_cast<std::size_t>(std::count(log.begin(), log.end(), entry));
+    };
+    std::size_t booksAsked = 0;
+    const LobbyButtonCase cases[] = {
+        {"BookBtn", [](GameMain& g) { return g.bookBtn->Owner(); }, [&](GameMain&) { booksAsked = Sent(134201); },
+         [&](GameMain& g) {
+             EXPECT_EQ(Sent(134201), booksAsked + 1);
+             // Back within 2 s, not at once.
+             EXPECT_FALSE(g.bookBtn->IsInteractable());
+         }},
+        {"BlessBtn", [](GameMain& g) { return g.BlessBtn->Owner(); },
+         // Shown by its scale, as the blessing state shows it.
+         [](GameMain& g) { g.BlessBtn->GetTransform()->SetLocalScale({1, 1, 1}); },
+         [&](GameMain&) {
+             EXPECT_EQ(recorded("UIManager.Open UIBlessForm"), 1u);
+             EXPECT_EQ(recorded("UIBlessForm.OnShow"), 1u);
+         }},
+        {"CardPackageBtn", [](GameMain& g) { return ButtonAt(g, "MainUIAnima/CardPackageBtn"); },
+         [](GameMain&) { AppHook<ShopHooks>::Current().shopExists = true; },
+         [&](GameMain&) { EXPECT_EQ(recorded("ShopControl.Show 0"), 1u); }},
+        {"PvpBtn", [](GameMain& g) { return g.PvpBtn->Owner(); }, {},
+         [&](GameMain& g) {
+             EXPECT_EQ(recorded("UIManager.Open PvpControl"), 1u);
+             EXPECT_FALSE(g.m_mainUIAnima->ActiveSelf());
+         }},
+        {"AddDiamond", [](GameMain& g) { return g.addDiamond->Owner(); },
+         [](GameMain&) { AppHook<ShopHooks>::Current().shopExists = true; },
+         [&](GameMain&) { EXPECT_EQ(recorded("ShopControl.Show 4"), 1u); }},
+        {"BindAccount", [](GameMain& g) { return g.BindAccountBtn->Owner(); },
+         [](GameMain& g) { g.BindAccountBtn->GetTransform()->SetLocalScale({1, 1, 1}); },
+         [&](GameMain&) { EXPECT_EQ(recorded("GameMain.BindAccount UIEnAccountRewardForm"), 1u); }},
+        {"HalvexBtn", [](GameMain& g) { return g.HalvexBtn->Owner(); },
+         [](GameMain& g) { g.halvexTipObj->SetActive(true); },
+         [&](GameMain& g) { EXPECT_FALSE(g.halvexTipObj->ActiveSelf()); }},
+    };
+    if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
+    for (const char* path : {kPlain, kWithAdvert}) {
+        for (const LobbyButtonCase& c : cases) {
+            SCOPED_TRACE(std::string(path) + " " + c.name);
+            GameMain* lobby = Started(path);
+            ASSERT_NE(lobby, nullptr);
+            Frames(5);
+            lobby->ShowMainUIAnima(true);
+            if (c.prepare) c.prepare(*lobby);
+            engine::SceneObject* button = c.button(*lobby);
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(button->ActiveInHierarchy());
+            const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(button);
+            ASSERT_TRUE(at.has_value());
             engine::SceneObject* hit = engine::UiInput::Current()->HitTestTop(*at).Object();
             ASSERT_NE(hit, nullptr);
             ASSERT_EQ(engine::pointer::HandlerOf(hit, engine::PointerEventKind::Click), button) << "front: " << hit->Name();

@@ -8,6 +8,7 @@
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
+#include "app/core/LoadingSystem.h"
 #include "app/core/LogicSystem.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
@@ -65,6 +66,11 @@ void GameMain::EnterBattle() {
     n.CloseAchievement();
     n.HideRankCanvas();
     n.HideGuildHome();
+    // The loading screen of the way into the lobby runs its bar down by itself for about 3 s from the top
+    // layer; a battle that begins sooner would open under it, every press going to it.
+    if (LoadingSystem* loading = GameCenter::loadingSystem.get(); loading != nullptr && loading->IsLoadingShow()) {
+        loading->Close();
+    }
     n.ShowLoadingBattle();
     UITool::isReset = ReconnectCase::BattleDropReconnect;
     n.StopMusic();

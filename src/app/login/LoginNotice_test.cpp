@@ -112,4 +112,25 @@ TEST_F(LoginNoticeTest, OnlyHttpLinksOpen) {
     for (const auto& c : cases) EXPECT_EQ(LoginNoticeUI::IsOpenableUrl(c.url), c.opens) << c.url;
 }
 
+// The shipped panel: a scene that carries it shows the announcements as its list of title buttons, and a
+// tap on a title shows that announcement.
+TEST_F(LoginNoticeTest, TheShippedPanelListsTheAnnouncementsAndATitleShowsItsText) {
+    Load({Title(1, "One"), Detail(1, "first"), Title(2, "Two"), Detail(2, "second")});
+    engine::SceneObject* parent = engine::SceneObject::CreateUi("NoticeHost");
+    engine::SceneObject* panel = LoginNoticeManager::Instance().showNoticeUI(parent);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetTransform()->Parent(), parent->GetTransform());
+    EXPECT_TRUE(panel->ActiveSelf());
+    LoginNoticeUI* ui = panel->GetComponent<LoginNoticeUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->items.size(), 2u);
+    ASSERT_NE(ui->m_NoticeText.TryGet(), nullptr);
+    engine::Text* detail = ui->m_NoticeText->Owner()->GetComponent<engine::Text>();
+    EXPECT_EQ(detail->GetText(), "first");
+    engine::Button* second = ui->items[1]->GetComponent<engine::Button>();
+    ASSERT_NE(second, nullptr);
+    second->Press();
+    EXPECT_EQ(detail->GetText(), "second");
+}
+
 }  // namespace LoginNotice_test

@@ -68,8 +68,11 @@ void BattleCell::HideZone() {
 
 void BattleCell::ShowCardUsableArea(engine::Ref<BattleUI_HandCard> card) {
     CurrentUseCard = std::move(card);
+    // The use ended: the pointer has left the cell as far as the hover goes, and a viewed card closes, so
+    // no hover cell or threat range outlives the card.
     if (!CurrentUseCard) {
-        if (BattleUI_Sys* screen = BattleUI_Sys::Current()) screen->CloseCardTip();
+        OnPointerLeaveCollider();
+        CancelViewCard();
     }
     CellCanDeployCurrentCard = IsCellDeployable();
     SwitchZoneState(CellCanDeployCurrentCard ? Zone::Usable : Zone::Unusable);

@@ -593,4 +593,24 @@ TEST_F(CellViewTest, ADroppableCardInUseIsHoveredAndRequestedOnRelease) {
     EXPECT_EQ(screen->HoverDeployY, -1);
 }
 
+// A card use that ends while its card hovers a cell (the drop elsewhere, the use cancelled) takes the hover
+// and the viewed card with it.
+TEST_F(CellViewTest, TheEndOfACardUseLeavesNoHoverCellAndNoViewedCard) {
+    BattleCell& cell = Cell(1, 0);
+    auto hand = Hand(unitCard, 7);
+    Session().LocalPlayerData().SetRemainingMana(5);
+    screen->UseCard(hand);
+    ASSERT_TRUE(cell.CellCanDeployCurrentCard);
+    cell.OnPointerEnterCollider();
+    ASSERT_TRUE(cell.DeployHover);
+    ASSERT_EQ(screen->HoverDeployX, 1);
+    cell.ViewingDeployedCard = true;
+    cell.ShowCardUsableArea({});
+    EXPECT_FALSE(cell.DeployHover);
+    EXPECT_EQ(screen->HoverDeployX, -1);
+    EXPECT_EQ(screen->HoverDeployY, -1);
+    EXPECT_FALSE(cell.ViewingDeployedCard);
+    EXPECT_FALSE(cell.CellCanDeployCurrentCard);
+}
+
 }  // namespace BattleCell_test

@@ -123,7 +123,10 @@ std::vector<std::string> ReplayTabPictures() {
 engine::TemplateBuilder ReplayListTemplate() {
     TemplateBuilder b(ReplayControl::KTemplatePath);
     TemplateBuilder::NodeRef root = b.Root("SceneReplay").Rect(engine::Stretch).Layer(5);
-    root.Child("Canvas").Add("Canvas");
+    auto canvas = root.Child("Canvas");
+    canvas.Add("Canvas");
+    // The list takes the finger: its tabs and its rows' buttons.
+    canvas.Add("UiHitTester");
     for (int i = 0; i < ReplayControl::kTabs; ++i) {
         const std::string tab = "Canvas/Tabs/Tab" + std::to_string(i);
         root.Child(tab).Add("Image");

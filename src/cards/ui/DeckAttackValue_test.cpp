@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/CardsTestFixture.h"
+#include "cards/ui/DeckDetail.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/math/Color32.h"
@@ -15,6 +16,7 @@
 #include "engine/tween/TweenClip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 
 namespace DeckAttackValue_test {
@@ -106,6 +108,23 @@ TEST_F(DeckAttackValueTest, FirstClipClosesAndAnInitRestartsTheClips) {
     EXPECT_EQ(first->onComplete.ListenerCount(), 1u);
     Frames(20);
     EXPECT_FALSE(made->ActiveSelf());
+}
+
+// The shipped display carries its clips: shown by a change, it goes by itself once its first clip ends.
+TEST_F(DeckAttackValueTest, TheShippedDisplayGoesByItselfAfterItsClip) {
+    engine::SceneObject* panel = engine::SceneObject::CreateUi("AttackContent");
+    engine::SceneObject* shipped =
+        UITool::CreateObject(CustomResources::GetTemplateByName(DeckDetail::kAttackValueTemplate), panel->GetTransform());
+    ASSERT_NE(shipped, nullptr);
+    DeckAttackValue* value = shipped->GetComponent<DeckAttackValue>();
+    ASSERT_NE(value, nullptr);
+    ASSERT_FALSE(value->AttackAnim.empty());
+    Frames(1);
+    value->Init(100, 30);
+    Frames(15);  // half a second: still shown
+    EXPECT_TRUE(shipped->ActiveSelf());
+    Frames(30);  // past the first clip's second
+    EXPECT_FALSE(shipped->ActiveSelf());
 }
 
 }  // namespace DeckAttackValue_test

@@ -333,7 +333,7 @@ void UIGuildWeekTaskItemForm::Open(const GoCall& call) {
         case GoStep::EnterTourments: lobby->EnterTourments(); break;
         case GoStep::EnterShop: lobby->EnterShop(); break;
         case GoStep::EnterDiamondShop: lobby->EnterDiamondShop(); break;
-        case GoStep::EnterDeckManager: lobby->EnterDeckManager(nullptr); break;
+        case GoStep::EnterDeckManager: lobby->EnterDeckManager(lobby->GameMainCanvasObj.TryGet()); break;
         case GoStep::EnterPVE: lobby->EnterPVE(); break;
         case GoStep::EnterHonorForm: lobby->EnterHonorForm(call.arg); break;
         case GoStep::ShowSocialUI: lobby->ShowSocialUI(true); break;

@@ -23,6 +23,7 @@
 #include "social/SocialSetup.h"
 #include "social/SocialSystem.h"
 #include "social/forms/ChatItemText.h"
+#include "social/forms/UIExpressionForm.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
@@ -279,4 +280,8 @@ void UILabourUnionForm::ShowExpression() {
     engine::SceneObject* picker = expressionForm.TryGet();
     if (picker == nullptr) return;
     picker->SetActive(true);
+    // The guild's picker sends on the guild channel.
+    if (UIExpressionForm* form = picker->GetComponent<UIExpressionForm>()) {
+        form->ShowGuildExpression(Player::PlayerData ? Player::PlayerData->PlayerId : 0);
+    }
 }

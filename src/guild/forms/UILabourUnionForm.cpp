@@ -457,9 +457,14 @@ void UILabourUnionForm::RefreshContribution(std::int32_t shown, std::int32_t fil
 }
 
 bool UILabourUnionForm::GetLevelProgress(std::int32_t level, std::int32_t contribute, LevelProgress& out) {
+    return GetLevelProgress(level, level - 1, contribute, out);
+}
+
+bool UILabourUnionForm::GetLevelProgress(std::int32_t level, std::int32_t previousLevel, std::int32_t contribute,
+                                         LevelProgress& out) {
     const auto cur = lufd::UnionRow(level);
     if (!cur) return false;
-    const auto prevRow = lufd::UnionRow(level - 1);
+    const auto prevRow = lufd::UnionRow(previousLevel);
     const std::int32_t prev = prevRow ? prevRow->Level_up() : 0;
     out.progress = contribute - prev;
     out.span = cur->Level_up() - prev;
@@ -469,8 +474,12 @@ bool UILabourUnionForm::GetLevelProgress(std::int32_t level, std::int32_t contri
 }
 
 void UILabourUnionForm::RefreshLevelProgress(std::int32_t level, std::int32_t contribute) {
+    RefreshLevelProgress(level, level - 1, contribute);
+}
+
+void UILabourUnionForm::RefreshLevelProgress(std::int32_t level, std::int32_t previousLevel, std::int32_t contribute) {
     LevelProgress progress;
-    if (!GetLevelProgress(level, contribute, progress)) return;
+    if (!GetLevelProgress(level, previousLevel, contribute, progress)) return;
     guildforms::SetText(LabourUnionLvText, lufd::Join(progress.progress, progress.span));
     lufd::SetSlider(UnionSlider, progress.fill);
 }
@@ -496,7 +505,11 @@ void UILabourUnionForm::RefreshPlayerGuildInfo(const std::shared_ptr<ResPlayerGu
         RefreshMemberCount(mine);
     }
     guildforms::SetText(LabourUnionLv, std::to_string(system->GuildLv));
-    if (mine) RefreshLevelProgress(system->GuildLv, mine->Contribute());
+    if (mine) {
+        // The previous threshold is the one below the level the guild record holds.
+        const std::int32_t recordLevel = mine->GuildBriefInfo() ? mine->GuildBriefInfo()->GuildLevel() : system->GuildLv;
+        RefreshLevelProgress(system->GuildLv, recordLevel - 1, mine->Contribute());
+    }
 }
 
 void UILabourUnionForm::RefreshGuild(const std::shared_ptr<GuildInfo>& info) {

@@ -107,6 +107,9 @@ public:
         float fill = 0;
     };
     static bool GetLevelProgress(std::int32_t level, std::int32_t contribute, LevelProgress& out);
+    // The same, counted from the threshold of `previousLevel`.
+    static bool GetLevelProgress(std::int32_t level, std::int32_t previousLevel, std::int32_t contribute,
+                                 LevelProgress& out);
 
     // ---- buttons and steps ----
     void Close();
@@ -222,6 +225,7 @@ private:
     void RefreshPlayerCard();
     void RefreshContribution(std::int32_t shown, std::int32_t filled);
     void RefreshLevelProgress(std::int32_t level, std::int32_t contribute);
+    void RefreshLevelProgress(std::int32_t level, std::int32_t previousLevel, std::int32_t contribute);
     void RefreshMemberCount(const std::shared_ptr<GuildInfo>& info);
     void ApplyButtonLook(const FunctionButton& button, bool locked);
     void OpenMemberForm();

@@ -22,6 +22,7 @@
 #include "guild/forms/UIGuildFightInfo.h"
 #include "protocol/guild/GuildReplyMessages.h"
 #include "protocol/lamp/LampRecords.h"
+#include "social/forms/UIExpressionForm.h"
 
 namespace UILabourUnionForm_test {
 
@@ -474,6 +475,8 @@ struct ProgressCase {
     std::int32_t contribute;
     std::string text;
     float fill;
+    // The level the guild record holds; 0: the same as `level`.
+    std::int32_t recordLevel = 0;
 };
 
 TEST_F(HomeTest, LevelProgressInsideTheCurrentLevel) {
@@ -481,6 +484,8 @@ TEST_F(HomeTest, LevelProgressInsideTheCurrentLevel) {
         {"the first level uses 0 as the previous threshold", {1000, 2000}, 1, 400, "400/1000", 0.4f},
         {"a later level counts from the previous one", {1000, 2000}, 2, 1500, "500/1000", 0.5f},
         {"an empty span shows a full bar", {1000, 1000}, 2, 1000, "0/0", 1.0f},
+        // A level change the record has not caught up with: the previous threshold is the record's.
+        {"the previous threshold is below the record's level", {1000, 2000, 3000}, 3, 1500, "500/2000", 0.25f, 2},
     };
     Home();
     for (const ProgressCase& c : cases) {
@@ -493,6 +498,8 @@ TEST_F(HomeTest, LevelProgressInsideTheCurrentLevel) {
         SrcFactory::t_unionContainer = rows;
         system().GuildLv = c.level;
         system().myGuildInfo->Contribute(c.contribute);
+        ASSERT_NE(system().myGuildInfo->GuildBriefInfo(), nullptr);
+        system().myGuildInfo->GuildBriefInfo()->GuildLevel(c.recordLevel != 0 ? c.recordLevel : c.level);
         Home().RefreshPlayerGuildInfo(nullptr);
         EXPECT_EQ(TextAt("LabourUnionMask/Left/LabourUnionInfo/UnionSlider/LabourUnionLvText"), c.text);
         const float value = At("LabourUnionMask/Left/LabourUnionInfo/UnionSlider")->GetComponent<engine::Slider>()->GetValue();
@@ -608,6 +615,20 @@ TEST_F(LevelChangeTest, ConfirmingShowsTheRewardsOnlyWhenOneCounts) {
         EXPECT_EQ(boxes->rewards.size(), popups) << rewards.size();
         EXPECT_FALSE(At("LabourUnionMask/UnionLvUpBG")->ActiveSelf());
     }
+}
+
+// The emote button opens the guild home's own picker, set to the guild channel for the player.
+TEST_F(HomeTest, TheEmoteButtonOpensAPickerThatSendsOnTheGuildChannel) {
+    OpenHome();
+    ASSERT_NE(Home().UnionExpression.TryGet(), nullptr);
+    Home().UnionExpression->Press();
+    engine::SceneObject* picker = Home().expressionForm.TryGet();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->ActiveSelf());
+    UIExpressionForm* form = picker->GetComponent<UIExpressionForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->m_chatType, SocialSystem::ChatTypeEnum::ChatType_Guild);
+    EXPECT_EQ(form->m_playerID, Player::PlayerData->PlayerId);
 }
 
 }  // namespace UILabourUnionForm_test

@@ -3,7 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "app/core/CallLog.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/CardHooks.h"
+#include "app/hooks/ShopHooks.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/input/UiInput.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "pve/views/CopyMapScene.h"
 #include "pve/views/PveSceneTestFixture.h"
@@ -111,5 +123,83 @@ TEST_F(WorldMapHostTest, TheLobbysWorldMapSwitchDrivesTheHostsCloseButton) {
     EXPECT_EQ(lobby->m_UIWorldMapScene.TryGet(), Host().Owner());
     EXPECT_EQ(lobby->M_UIWorldMapScene(), Host().Owner());
 }
+
+// The campaign map's own buttons, each tapped by a finger where it stands on the shown map.
+struct MapButtonCase {
+    const char* path;
+    std::function<void(GameMain&)> prepare;
+    std::function<void(GameMain&)> check;
+};
+
+std::size_t Recorded(const std::string& entry) {
+    const auto& log = CallLog::Entries();
+    return static_cast<std::size_t>(std::count(log.begin(), log.end(), entry));
+}
+
+class WarMapButtonTest : public WorldMapHostTest, public ::testing::WithParamInterface<MapButtonCase> {};
+
+TEST_P(WarMapButtonTest, ATapOnTheButtonOpensWhereItLeads) {
+    const MapButtonCase& c = GetParam();
+    lobby->ShowWorldMapUI(true);
+    Scene().ShowWarMap(1, 0);
+    Frames(2);
+    if (c.prepare) c.prepare(*lobby);
+    engine::Transform* at = Map().Owner()->GetTransform()->Find(c.path);
+    ASSERT_NE(at, nullptr);
+    engine::SceneObject* button = at->Owner();
+    ASSERT_TRUE(button->ActiveInHierarchy());
+    const std::optional<engine::Vector2> point = engine::InputDriver::ScreenPointOf(button);
+    ASSERT_TRUE(point.has_value());
+    ASSERT_NE(engine::UiInput::Current(), nullptr);
+    engine::SceneObject* hit = engine::UiInput::Current()->HitTestTop(*point).Object();
+    ASSERT_NE(hit, nullptr);
+    std::string front;
+    for (const engine::Transform* t = hit->GetTransform(); t != nullptr; t = t->Parent()) front = "/" + t->Owner()->Name() + front;
+    ASSERT_EQ(engine::pointer::HandlerOf(hit, engine::PointerEventKind::Click), button) << "front: " << front;
+    CallLog::Clear();
+    engine::InputDriver finger(*engine::Runtime::Current());
+    finger.Press(*point);
+    finger.Release();
+    c.check(*lobby);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CampaignMap, WarMapButtonTest,
+    ::testing::Values(
+        MapButtonCase{"goUI/ButtonEnterShop", [](GameMain&) { AppHook<ShopHooks>::Current().shopExists = true; },
+                      [](GameMain&) { EXPECT_EQ(Recorded("ShopControl.Show 0"), 1u); }},
+        MapButtonCase{"goUI/ButtonCardPackage", [](GameMain&) { AppHook<ShopHooks>::Current().shopExists = true; },
+                      [](GameMain&) { EXPECT_EQ(Recorded("ShopControl.Show 0"), 1u); }},
+        MapButtonCase{"goUI/ButtonAchivement", {},
+                      [](GameMain& g) {
+                          EXPECT_EQ(Recorded("UIManager.Open AchievementControl"), 1u);
+                          EXPECT_FALSE(g.m_mainUIAnima->ActiveSelf());
+                      }},
+        MapButtonCase{"goUI/ButtonDeck",
+                      [](GameMain& g) {
+                          CardHooks& cards = AppHook<CardHooks>::Current();
+                          cards.cardManagerObject = engine::SceneObject::CreateUi("UICardManagerForm");
+                          cards.cardManagerObject->SetActive(false);
+                          g.m_UICardManager = nullptr;
+                          g.LoadCardManagerUI();
+                      },
+                      [](GameMain&) {
+                          CardHooks& cards = AppHook<CardHooks>::Current();
+                          EXPECT_EQ(Recorded("CardControl.Show"), 1u);
+                          EXPECT_TRUE(cards.cardManagerObject->ActiveSelf());
+                          // The card manager comes back to the campaign map, which it covers meanwhile.
+                          EXPECT_EQ(cards.shownLastCavas.TryGet(), WarMap::Instance()->Owner());
+                          EXPECT_FALSE(WarMap::Instance()->Owner()->ActiveSelf());
+                      }},
+        MapButtonCase{"goUI/ButtonBack", {},
+                      [](GameMain&) {
+                          // The campaign map back to the world map.
+                          EXPECT_FALSE(WarMap::Instance()->Owner()->ActiveSelf());
+                          EXPECT_TRUE(ScenePVE::Instance()->worldMapScene->ActiveSelf());
+                      }}),
+    [](const ::testing::TestParamInfo<MapButtonCase>& info) {
+        std::string name = info.param.path;
+        return name.substr(name.rfind('/') + 1);
+    });
 
 }  // namespace UIWorldMapScene_test

@@ -1,6 +1,7 @@
 #include "pve/views/WarMap.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "app/core/ClientSetting.h"
 #include "app/hooks/AppHook.h"
@@ -27,6 +28,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/pve/PveMessages.h"
+#include "pve/views/UIWorldMapScene.h"
 #include "pve/views/ViewTools.h"
 #include "pve/views/WarMapDrag.h"
 #include "pve/views/WarMapItem.h"
@@ -196,6 +198,7 @@ void WarMap::OnCreated() {
     Wire(ChildOf<engine::Button>(Owner(), "goDesc/closeBtn"), this, &WarMap::CloseDesc);
     Wire(ChildOf<engine::Button>(Owner(), "goBattleDesc/closeBtn"), this, &WarMap::CloseBattleDesc);
     Wire(journeyRewardBtn, this, &WarMap::ShowJourneyCard);
+    WireNavigation();
     if (WarMapDrag* d = drag.TryGet()) {
         d->m_pageDownCall = Callback<>(self, &WarMap::onPageDown);
         d->m_pageUpCall = Callback<>(self, &WarMap::onPageUp);
@@ -204,6 +207,30 @@ void WarMap::OnCreated() {
     // The host initialises the view as it wakes; the view is hidden until a campaign opens.
     Init();
     Owner()->SetActive(false);
+}
+
+// The map's way out to the lobby's screens, the buttons the tutorial points at: the deck manager comes back
+// to the map, the shop and the card-pack store leave the PvE canvas for the shop's, the back button walks
+// home as the host's back key does.
+void WarMap::WireNavigation() {
+    auto wire = [this](const char* path, std::function<void(WarMap&)> action) {
+        engine::Button* b = ChildOf<engine::Button>(Owner(), path).TryGet();
+        if (b == nullptr) return;
+        Own(b->onClick.AddListener(Callback<>([self = engine::Ref<WarMap>(this), action = std::move(action)] {
+            if (WarMap* map = self.TryGet()) action(*map);
+        })));
+    };
+    wire("goUI/ButtonEnterShop", [](WarMap& map) { map.EnterShop(nullptr); });
+    wire("goUI/ButtonCardPackage", [](WarMap& map) { map.EnterShop(nullptr); });
+    wire("goUI/ButtonDeck", [](WarMap& map) { map.EnterDeckManager(map.Owner()); });
+    wire("goUI/ButtonAchivement", [](WarMap& map) { map.EnterAchievement(); });
+    wire("goUI/ButtonBack", [](WarMap&) {
+        if (UIWorldMapScene* host = UIWorldMapScene::Instance()) {
+            host->BackHome();
+        } else {
+            FLogger::LogWarning("WarMap: no host to go back through");
+        }
+    });
 }
 
 void WarMap::Init() {

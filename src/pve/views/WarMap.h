@@ -67,6 +67,7 @@ public:
 
     // ---- pages and navigation ----
     void Init();
+    void WireNavigation();
     void Create();
     void Refresh();
     void RefreshItem(std::int32_t index);

@@ -29,6 +29,7 @@
 #include "pvp/MagicBoxPVPSystem.h"
 #include "pvp/magic_box/BoxDeckCardCtl.h"
 #include "pvp/magic_box/BoxRaceDeckList.h"
+#include "pvp/magic_box/BoxTour.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
@@ -182,6 +183,8 @@ void BoxDeckbd::Open() {
     if (auto* management = Owner()->GetComponent<UIManagement>()) {
         management->SetOpenAction(Callback<>(engine::Ref<BoxDeckbd>(this), &BoxDeckbd::Back));
     }
+    // However the builder is reached, the event panel may close again once it shows.
+    if (BoxTour* panel = BoxTour::me.TryGet()) panel->isWaitSign = false;
 }
 
 void BoxDeckbd::Back() {

@@ -456,7 +456,6 @@ void BoxTour::ShowFail() {
 void BoxTour::ShowRule() { boxtour_parts::Show(ruleObj, true); }
 
 void BoxTour::OpenDeckBuilder() {
-    isWaitSign = false;
     if (BoxDeckbd* builder = DeckBuilder.TryGet()) builder->Open();
 }
 

@@ -308,6 +308,12 @@ TEST_F(BoxTourTest, ClosingWaitsForTheDeckBuilderAfterASignUp) {
     EXPECT_TRUE(panel->DeckBuilder->Owner()->ActiveSelf());
     panel->CloseCanvas();
     EXPECT_FALSE(Shown(panel->MagicBoxWholeView));
+
+    // The builder reached another way (its own open) lets the panel close too.
+    panel->Open();
+    panel->isWaitSign = true;
+    panel->DeckBuilder->Open();
+    EXPECT_FALSE(panel->isWaitSign);
 }
 
 // The match button needs a complete run; each missing condition disables it. Pressed, it asks for type 7.

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PvpHooks.h"
 
+#include "engine/input/InputDriver.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/input/UiInput.h"
 #include "engine/assets/AssetCatalog.h"
 
 #include <memory>
@@ -124,6 +129,31 @@ TEST_F(RankListControlTest, EachTabAsksForItsListAndShowsItsFlags) {
         Grid(*board).trueNumber = 7;
         board->Show(c.tab);
         EXPECT_EQ(Grid(*board).trueNumber, 7);
+    }
+}
+
+// A finger's tap on each of the five tab buttons asks for that tab's list and marks the tab.
+TEST_F(RankListControlTest, ATapOnATabButtonAsksForItsList) {
+    const std::int32_t kinds[] = {1, 2, 3, 4, 6};
+    RankListControl* board = Board(0);
+    ASSERT_NE(board, nullptr);
+    if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
+    for (std::int32_t tab : {3, 1, 4, 2, 0}) {
+        SCOPED_TRACE(tab);
+        engine::Transform* at = board->Owner()->GetTransform()->Find("Canvas/Bg/Tabs/Tab" + std::to_string(tab));
+        ASSERT_NE(at, nullptr);
+        const std::optional<engine::Vector2> point = engine::InputDriver::ScreenPointOf(at->Owner());
+        ASSERT_TRUE(point.has_value());
+        engine::SceneObject* top = engine::UiInput::Current()->HitTestTop(*point).Object();
+        ASSERT_NE(top, nullptr);
+        ASSERT_EQ(engine::pointer::HandlerOf(top, engine::PointerEventKind::Click), at->Owner()) << "in front: " << top->Name();
+        requests->sent.clear();
+        engine::InputDriver finger(Rt());
+        finger.Press(*point);
+        finger.Release();
+        EXPECT_EQ(board->curRankType, kinds[tab]);
+        EXPECT_FALSE(Sent().empty());
+        EXPECT_TRUE(Shown(board->mButton_Down[static_cast<std::size_t>(tab)]));
     }
 }
 

@@ -300,7 +300,7 @@ void AchievementItem::GoTo(std::int32_t skip) {
         case 7:
             // The card manager returns to the campaign canvas when it was showing; there is no object of
             // it here, so it returns to the lobby.
-            if (lobby != nullptr) lobby->EnterDeckManager(nullptr);
+            if (lobby != nullptr) lobby->EnterDeckManager(lobby->GameMainCanvasObj.TryGet());
             break;
         case 8:
             if (lobby != nullptr) lobby->EnterPVE();

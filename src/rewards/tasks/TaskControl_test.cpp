@@ -3,22 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/CardHooks.h"
 #include "app/hooks/PveHooks.h"
+#include "app/hooks/PvpHooks.h"
 #include "app/hooks/ShopHooks.h"
+#include "app/hooks/SocialHooks.h"
 #include "app/hooks/TaskHooks.h"
+#include "app/lobby/NewWorldMap.h"
 #include "app/lobby/standins/StandinLobby.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
+#include "protocol/player/PlayerMessages.h"
 #include "protocol/records/ProtocolTestSupport.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/tool/UITool.h"
 #include "config/SrcFactory.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
@@ -378,6 +388,97 @@ TEST_F(TaskControlTest, AClaimSendsTheTaskIdAndAGoButtonFollowsItsScreenTable) {
         EXPECT_EQ(pve->calls, c.pve) << c.skip;
         EXPECT_EQ(shop->calls, c.shop) << c.skip;
     }
+}
+
+// The lobby's ask for its social form, counted; the form itself is the social layer's.
+class SocialFormAsks : public SocialHooks {
+public:
+    engine::Ref<UISocialForm> SocialFormOf(engine::SceneObject*) override {
+        ++asks;
+        return {};
+    }
+    int asks = 0;
+};
+
+// The go buttons that lead to the lobby's own screens, each tapped by a finger on the row's button: the
+// task screen closes and the lobby opens the screen of the row's table value.
+TEST_F(TaskControlTest, AGoButtonTappedOpensTheLobbyScreenOfItsTableValue) {
+    auto recorded = [](const std::string& entry) {
+        const auto& log = CallLog::Entries();
+        return static_cast<std::size_t>(std::count(log.begin(), log.end(), entry));
+    };
+    CardHooks& cards = AppHook<CardHooks>::Current();
+    cards.cardManagerObject = engine::SceneObject::CreateUi("UICardManagerForm");
+    cards.cardManagerObject->SetActive(false);
+    lobby->LoadCardManagerUI();
+    engine::Ref<engine::SceneObject> worldMap(engine::SceneObject::CreateUi("WorldMap"));
+    lobby->m_worldMap = worldMap->AddComponent<NewWorldMap>();
+    AppHook<PvpHooks>::Current().tournamentExists = true;
+    auto social = std::make_shared<SocialFormAsks>();
+    AppHook<SocialHooks>::Set(social);
+
+    struct Case {
+        std::int32_t skip;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {1, [&] { EXPECT_EQ(recorded("UIManager.Open PvpControl"), 1u); }},
+        {2, [&] { EXPECT_EQ(recorded("SceneTournament.ShowTournamentList"), 1u); }},
+        {3, [&] { EXPECT_EQ(shop->calls, std::vector<std::string>{"shop 0"}); }},
+        {7,
+         [&] {
+             EXPECT_EQ(recorded("CardControl.Show"), 1u);
+             // The card manager comes back to the lobby, which stays under it.
+             EXPECT_EQ(cards.shownLastCavas.TryGet(), lobby->GameMainCanvasObj.TryGet());
+             EXPECT_TRUE(lobby->GameMainCanvasObj->ActiveSelf());
+         }},
+        {8, [&] { EXPECT_TRUE(worldMap->ActiveSelf()); }},
+        {9,
+         [&] {
+             EXPECT_TRUE(worldMap->ActiveSelf());
+             EXPECT_EQ(pve->calls, std::vector<std::string>{"map 1 1"});
+         }},
+        {17,
+         [&] {
+             EXPECT_EQ(recorded("UIManager.Open UIHonorForm"), 1u);
+             const std::vector<std::int32_t> ids = SentIds();
+             EXPECT_EQ(std::count(ids.begin(), ids.end(), ReqPlayerHonorMessage::ID), 1);
+         }},
+        {18, [&] { EXPECT_EQ(social->asks, 1); }},
+    };
+    tasks->Put(Task(1, TaskType::DailyTasks, 1, {5}, {700}));
+    Serve({Info(1, 0)});
+    TaskControl* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skip);
+        screen->Show();
+        Frames(1);
+        TaskDetail* row = RowOf(*screen, 1);
+        ASSERT_NE(row, nullptr);
+        row->mTaskInfo = Task(1, TaskType::DailyTasks, 1, {5}, {700}, c.skip);
+        row->isGetReward = false;
+        worldMap->SetActive(false);
+        cards.cardManagerObject->SetActive(false);
+        pve->calls.clear();
+        shop->calls.clear();
+        sent.clear();
+        social->asks = 0;
+        CallLog::Clear();
+        engine::SceneObject* button = row->taskBtn->Owner();
+        const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(button);
+        ASSERT_TRUE(at.has_value());
+        engine::SceneObject* top = engine::UiInput::Current()->HitTestTop(*at).Object();
+        ASSERT_NE(top, nullptr);
+        ASSERT_EQ(engine::pointer::HandlerOf(top, engine::PointerEventKind::Click), button) << "in front: " << top->Name();
+        engine::InputDriver finger(Rt());
+        finger.Press(*at);
+        finger.Release();
+        EXPECT_FALSE(screen->TaskCanvas->ActiveSelf());
+        c.check();
+    }
+    engine::SceneObject::Destroy(worldMap.TryGet());
 }
 
 TEST_F(TaskControlTest, TheLongPressBubbleShowsAfterItsDelayAndHidingLeavesNoAnchor) {

@@ -232,7 +232,8 @@ void TaskDetail::GoTo(std::int32_t skip) {
             if (shop.ShopExists()) shop.Show(skip - 3);
             break;
         case 7:
-            if (lobby != nullptr) lobby->EnterDeckManager(nullptr);
+            // The card manager comes back to the lobby, under the task screen it replaced.
+            if (lobby != nullptr) lobby->EnterDeckManager(lobby->GameMainCanvasObj.TryGet());
             break;
         case 8:
             if (lobby != nullptr) lobby->EnterPVE();

@@ -26,6 +26,7 @@
 #include "rewards/RewardsServices.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
+#include "rewards/welfare/UIBoonForm.h"
 #include "rewards/welfare/UIIntegrationForm.h"
 #include "rewards/welfare/WelfareTestSupport.h"
 #include "ui/framework/UIManager.h"
@@ -282,14 +283,19 @@ public:
     bool ShopExists() override { return true; }
 };
 
-// The points page's earn-points button, which also needs the lobby: to the card shop when the lobby
-// canvas shows, and the welfare hub (three levels up) hides either way.
+// The points page's earn-points button, which also needs the lobby: from the shown lobby to the card shop,
+// the welfare hub closing as its own close does; elsewhere only the hub's root (three levels up) hides.
 TEST_F(UIBlessFormTest, TheEarnPointsButtonLeadsToTheCardShopOnlyFromTheLobby) {
     auto shop = std::make_shared<ShopOnScreen>();
     AppHook<ShopHooks>::Set(shop);
+    lobby->OpenUIBoonForm();
+    ASSERT_NE(lobby->UIBoonForm.TryGet(), nullptr);
+    engine::SceneObject* welfare = lobby->UIBoonForm->BoonMainFace.TryGet();
+    ASSERT_NE(welfare, nullptr);
     for (bool lobbyShown : {true, false}) {
         SCOPED_TRACE(lobbyShown ? "lobby shown" : "lobby hidden");
         shop->shown.clear();
+        welfare->SetActive(true);
         lobby->GameMainCanvasObj->SetActive(lobbyShown);
         engine::SceneObject* hub = engine::SceneObject::CreateUi("Hub");
         engine::SceneObject* middle = engine::SceneObject::CreateUi("Pages");
@@ -300,8 +306,9 @@ TEST_F(UIBlessFormTest, TheEarnPointsButtonLeadsToTheCardShopOnlyFromTheLobby) {
         ASSERT_NE(page, nullptr);
         page->Owner()->GetTransform()->SetParent(holder->GetTransform(), false);
         page->GetPoints();
-        EXPECT_FALSE(hub->ActiveSelf());
-        EXPECT_TRUE(holder->ActiveSelf()) << "only the hub's root hides";
+        EXPECT_EQ(hub->ActiveSelf(), lobbyShown) << "the root goes only away from the lobby";
+        EXPECT_EQ(welfare->ActiveSelf(), !lobbyShown) << "the welfare hub closes from the lobby";
+        EXPECT_TRUE(holder->ActiveSelf());
         EXPECT_EQ(shop->shown, lobbyShown ? std::vector<std::int32_t>{ShopHooks::CardShop} : std::vector<std::int32_t>{});
     }
     AppHook<ShopHooks>::Reset();

@@ -26,6 +26,7 @@
 #include "net/Networker.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
+#include "rewards/welfare/UIBoonForm.h"
 #include "rewards/welfare/IntegralSystem.h"
 #include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
@@ -243,12 +244,17 @@ void UIIntegrationForm::ShowCardList() {
 }
 
 void UIIntegrationForm::GetPoints() {
-    engine::Transform* hub = Owner()->GetTransform();
-    for (int i = 0; i < 3 && hub != nullptr; ++i) hub = hub->Parent();
     GameMain* lobby = GameMain::Instance.TryGet();
     engine::SceneObject* canvas = lobby != nullptr ? lobby->GameMainCanvasObj.TryGet() : nullptr;
-    if (canvas != nullptr && canvas->ActiveInHierarchy()) lobby->EnterShop();
-    // The hub's hiding is its root's deactivation either way.
+    if (canvas != nullptr && canvas->ActiveInHierarchy()) {
+        // From the lobby: to the card shop, and the welfare hub closes as its own close does.
+        lobby->EnterShop();
+        if (::UIBoonForm* hub = lobby->UIBoonForm.TryGet()) hub->Hide();
+        return;
+    }
+    // Elsewhere only the hub's root goes, the page's ancestor three levels up.
+    engine::Transform* hub = Owner()->GetTransform();
+    for (int i = 0; i < 3 && hub != nullptr; ++i) hub = hub->Parent();
     if (hub != nullptr) hub->Owner()->SetActive(false);
 }
 

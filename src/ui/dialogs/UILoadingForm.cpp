@@ -143,7 +143,8 @@ engine::Routine UILoadingForm::StartLoading(std::weak_ptr<UILoadingForm> weak) {
     }
     for (;;) {
         auto form = weak.lock();
-        if (!form || !form->CurrentEntity()) co_return;
+        // Closed early (a battle began): the bar stops with it, so the screen is not hidden a second time.
+        if (!form || !form->CurrentEntity() || !form->IsShow()) co_return;
         engine::Slider* slider = form->ProgressSlider();
         d -= 1;
         if (slider) slider->SetValue(static_cast<float>(d) / 100.0f);
