@@ -23,6 +23,8 @@
 #include "battle_view/screen/UIBattleChatForm.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/Particles.h"
+#include "engine/animation/SkeletonView.h"
 #include "engine/assets/StateMachineAsset.h"
 #include "engine/animation/SkeletonUi.h"
 #include "engine/assets/SkeletonData.h"

@@ -25,6 +25,8 @@ namespace emailsystem_detail {
 struct Attachments {
     std::vector<MailReward> rewards;
     std::string problem;
+    // The text was refused whole (past the depth or size limit), not merely holding bad entries.
+    bool refused = false;
 };
 
 // Reads the attachments silently: the mailbox reports a mail's problem once, when the mail arrives, not at
@@ -55,7 +57,10 @@ Attachments ReadAttachments(const MailInfo& info) {
         node = engine::safejson::Parse(info.Items(), source);
     } catch (const engine::safejson::JsonRefused& e) {
         // Text that is not JSON is a mail without attachments; only a refusal past the limits is a fault.
-        if (e.reason() != engine::safejson::JsonRefused::Reason::Syntax) out.problem = e.what();
+        if (e.reason() != engine::safejson::JsonRefused::Reason::Syntax) {
+            out.problem = e.what();
+            out.refused = true;
+        }
         return out;
     }
     if (!node.is_array()) return out;
@@ -130,8 +135,12 @@ bool EmailSystem::HasExpired(const MailInfo& mail) {
 }
 
 void EmailSystem::ReportAttachments(const MailInfo& mail) {
-    const std::string problem = emailsystem_detail::ReadAttachments(mail).problem;
-    if (!problem.empty()) FLogger::LogWarning("EmailSystem: " + problem);
+    const emailsystem_detail::Attachments read = emailsystem_detail::ReadAttachments(mail);
+    if (read.refused) {
+        FLogger::LogError("EmailSystem: " + read.problem);
+    } else if (!read.problem.empty()) {
+        FLogger::LogWarning("EmailSystem: " + read.problem);
+    }
 }
 
 void EmailSystem::SetEmailInfo(std::shared_ptr<ResMailsMessage> message) {

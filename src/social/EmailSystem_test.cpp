@@ -199,6 +199,7 @@ TEST_P(EmailSystemUtcTest, HostileAttachmentListsCostOneLineEachAndTheMailboxGoe
     ASSERT_EQ(about("mail 1 ").size(), 1u);
     EXPECT_NE(about("mail 1 ")[0].find("mail 1 attachments: JSON nested deeper than 64 levels refused"),
               std::string::npos);
+    EXPECT_TRUE(console.Contains("mail 1 attachments: JSON nested deeper", engine::LogKind::Error));
     ASSERT_EQ(about("mail 2 ").size(), 1u);
     EXPECT_NE(about("mail 2 ")[0].find(R"(mail 2 has 64 bad attachments (the first ["x"]); skipped; mail 2 lists )"
                                        R"(20000 attachments; only the first 64 are read)"),

@@ -3,11 +3,16 @@
 #include <string>
 #include <tuple>
 
+#include "battle_view/board/HAND_UI.h"
 #include "battle_view/effects_scene/BattleTest.h"
 #include "battle_view/effects_scene/UIBattleTest.h"
 #include "battle_view/screen/BattleViewTemplate.h"
+#include "engine/animation/Animator.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
 
 namespace battle_view {
 

@@ -13,6 +13,7 @@
 #include "battle/playBattleData.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battlesession/BattleScreenSession.h"
+#include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
 #include "config/GameDatas.h"
 #include "engine/animation/SkeletonUi.h"

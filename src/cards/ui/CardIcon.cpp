@@ -12,6 +12,7 @@
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "ui/framework/CustomResources.h"
 
 void CardIcon::Refresh(std::int32_t CardId) {

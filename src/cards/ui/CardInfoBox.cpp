@@ -6,6 +6,7 @@
 #include "cards/ui/UICardCommonForm.h"
 #include "config/UnitData.h"
 #include "config/dCard.h"
+#include "engine/assets/AssetTypes.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "foundation/FLogger.h"

@@ -7,6 +7,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/Template.h"
 #include "engine/templates/TemplateTypes.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
