@@ -596,6 +596,16 @@ void InstallAppHooks() {
     UiHooks::Get().ReLogin = [] { Network::ReLogin(); };
     // The UI sound components play through the audio player of the assets layer.
     UiHooks::Get().PlayUI = [](const std::string& name) { AppHook<AssetsHooks>::Current().PlayUI(name); };
+    // The maintenance box goes back to the live title's login.
+    UiHooks::Get().IsTitleLive = [] { return static_cast<bool>(Title::Instance); };
+    UiHooks::Get().TitleShowLogin = [] {
+        if (Title* title = Title::Instance.TryGet()) title->ShowLogin();
+    };
+    // Reward popups show the income bonus of the player's buffs.
+    UiHooks::Get().GoldBonusText = [](std::int32_t amount) { return Player::GoldBonusText(amount); };
+    UiHooks::Get().DustBonusText = [](std::int32_t amount) { return Player::DustBonusText(amount, 1); };
+    // The guild's action tips, from the settings screen and the loading screen.
+    UiHooks::Get().StartTips = [] { AppHook<GuildHooks>::Current().StartTips(); };
 }
 
 void RegisterAppScenes(std::function<void()> persistentDialogs) {

@@ -16,6 +16,8 @@
 #include "cards/ui/ShowCardDetail.h"
 #include "cards/ui/UISplash.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/FLogger.h"
 #include "protocol/cards/CardMessages.h"
 #include "ui/framework/UIManager.h"
@@ -106,6 +108,23 @@ Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* CardHooksImpl::CardInfoD
 engine::SceneObject* CardHooksImpl::DeckSelectInstance() {
     DeckSelect* picker = DeckSelect::Instance.Get();
     return picker != nullptr ? picker->Owner() : nullptr;
+}
+
+bool CardHooksImpl::DeckSelectHideToggleOn() {
+    DeckSelect* picker = DeckSelect::Instance.Get();
+    const engine::Toggle* toggle = picker != nullptr ? picker->m_hideToggle.TryGet() : nullptr;
+    return toggle != nullptr && toggle->isOn;
+}
+
+void CardHooksImpl::setHideToggle(bool visible) {
+    if (DeckSelect* picker = DeckSelect::Instance.Get()) picker->setHideToggle(visible);
+}
+
+// The shop's back action closes the purchase panel only while it is shown.
+void CardHooksImpl::ClosePackDetail() {
+    CardDetailShow* panel = CardDetailShow::Instance.Get();
+    engine::Transform* detail = panel != nullptr ? panel->BuyCardDetailTrans.TryGet() : nullptr;
+    if (detail != nullptr && detail->Owner()->ActiveInHierarchy()) panel->ClosePackDetail();
 }
 
 void CardHooksImpl::ShowDeckList(engine::Transform* content, Callback<> selectDeckCall) {

@@ -24,6 +24,9 @@ public:
     Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* CardInfoDict() override;
     // The real deck picker.
     engine::SceneObject* DeckSelectInstance() override;
+    bool DeckSelectHideToggleOn() override;
+    void setHideToggle(bool visible) override;
+    void ClosePackDetail() override;
     void ShowDeckList(engine::Transform* content, Callback<> selectDeckCall) override;
     // The real card detail view on the lobby's detail object.
     void ShowCardInfo(engine::SceneObject* detail, std::int32_t card, engine::Vector3 cardPos) override;

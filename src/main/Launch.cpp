@@ -70,6 +70,7 @@
 #include "main/BattleRoundTrace.h"
 #include "main/ControlChannel.h"
 #include "main/HandPicks.h"
+#include "main/HookSlots.h"
 #include "main/ScriptWalk.h"
 #include "main/Trace.h"
 #include "main/WalkFinger.h"
@@ -745,24 +746,14 @@ int RunClient(const Options& options) {
         return kExitFailure;
     }
 
-    // The main link decodes the game server's replies through the shared catalogue.
-    protocol::RegisterAll();
-    RegisterUiFrameworkTypes();
-    RegisterAppTypes();
-    InstallAppHooks();
-    InstallAssets();
-    InstallBattleView();
-    InstallCards();
-    InstallShop();
-    InstallPvp();
-    InstallPve();
-    InstallSocial();
-    InstallGuild();
-    InstallRewards();
-    InstallTutorial();
-    // The real resource update runs at start-up, in place of the app's stand-in.
-    InstallUpdaterStartUp();
-    InstallSdk();
+    InstallClientLayers();
+    // Every slot the earlier libraries call has its owner, or the client does not start.
+    if (const std::string empty = FirstUnfilledSlot(); !empty.empty()) {
+        ResetAppStatics();
+        trace.Flush();
+        std::cerr << "cardclient: start-up failed: no implementer of " << empty << " is installed\n";
+        return kExitFailure;
+    }
     RegisterAppScenes(&PersistentDialogs);
     GameCaseManager::OnStateChanged = [](GameStateId from, GameStateId to) {
         TraceLine(std::string("state change ") + ToString(from) + " -> " + ToString(to));

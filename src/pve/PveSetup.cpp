@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PveHooks.h"
@@ -220,6 +222,30 @@ public:
     void HideScenePve() override {
         if (pveview::ScenePVE* pve = pveview::ScenePVE::Instance()) pve->Owner()->SetActive(false);
     }
+    void ShowScenePve() override {
+        if (pveview::ScenePVE* pve = pveview::ScenePVE::Instance()) pve->Owner()->SetActive(true);
+    }
+    void ShowCanvasPve() override {
+        pveview::ScenePVE* pve = pveview::ScenePVE::Instance();
+        if (engine::SceneObject* canvas = pve != nullptr ? pve->CanvasPVE.TryGet() : nullptr) canvas->SetActive(true);
+    }
+    bool WarMapActive() override {
+        pveview::WarMap* map = pveview::WarMap::Instance();
+        return map != nullptr && map->Owner()->ActiveSelf();
+    }
+    void BackHome() override {
+        if (pveview::ScenePVE* pve = pveview::ScenePVE::Instance()) pve->BackHome();
+    }
+    // The campaign of the battle is the one the campaign map shows; without the map, the first.
+    std::int32_t m_mapID() override {
+        pveview::WarMap* map = pveview::WarMap::Instance();
+        return map != nullptr ? map->m_mapID : 0;
+    }
+    std::int32_t CurStarOceanDifficultyLevel() override {
+        OceanStarSystem* system = CurrentOceanStarSystem();
+        return static_cast<std::int32_t>(system != nullptr ? system->CurStarOceanDifficultyLevel
+                                                           : StarOceanDifficultyLevelEnum::Max);
+    }
     // "land_1" as the world map's camera sees it.
     bool Land1ScreenPosition(engine::Vector3& screen) override {
         pveview::NewWorldMap* map = pveview::NewWorldMap::Instance();
@@ -370,4 +396,7 @@ void InstallPve() {
     RegisterCardIconTypes();
     UiHooks::Get().BalloonRefreshCountdown = [] { return CountdownOrZero(&PVESystem::GetBalloonRefreshCountdown); };
     UiHooks::Get().StaminaRecoverTime = [] { return CountdownOrZero(&PVESystem::GetStaminaRecoverTime); };
+    // The vitality notice shows the recovery countdown while the player is below the cap.
+    UiHooks::Get().Vitality = [] { return Player::PlayerData ? Player::PlayerData->Vitality : 0; };
+    UiHooks::Get().VitalityCap = [] { return pveview::WarMap::VitalityCap(); };
 }

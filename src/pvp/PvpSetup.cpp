@@ -5,6 +5,7 @@
 #include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
+#include "engine/ui/Canvas.h"
 #include "app/hooks/PvpHooks.h"
 #include "cards/ui/BattleDeck.h"
 #include "cards/ui/NewCardAward.h"
@@ -211,6 +212,11 @@ public:
 // battle return reads the PvP system's race refresh and training-ground rewards and the magic-box system's
 // won reward and multiplier; before the hub made a system, the defaults.
 class PvpLayerHooks : public PvpHooks {
+    static engine::Canvas* TournamentCanvas() {
+        SceneTournament* lobby = SceneTournament::_instance.TryGet();
+        return lobby != nullptr ? lobby->canvas.TryGet() : nullptr;
+    }
+
 public:
     engine::SceneObject* OpenPvpControl() override {
         PvpControl* control = UIManager::Instance().Open<PvpControl>(UILevelDefine::KNone, PvpControl::kTemplate);
@@ -303,6 +309,18 @@ public:
     }
     void PvpControlRefresh() override {
         if (PvpControl* control = PvpControl::Instance.TryGet()) control->Refresh();
+    }
+    // The battle's leave closes the live PvP lobby and tournament canvas; it never makes either.
+    bool PvpControlExists() override { return static_cast<bool>(PvpControl::Instance); }
+    void OnBackClicked() override {
+        if (PvpControl* control = PvpControl::Instance.TryGet()) control->OnBackClicked();
+    }
+    bool TournamentCanvasActive() override {
+        engine::Canvas* canvas = TournamentCanvas();
+        return canvas != nullptr && canvas->Owner()->ActiveInHierarchy();
+    }
+    void HideTournamentCanvas() override {
+        if (engine::Canvas* canvas = TournamentCanvas()) canvas->Owner()->SetActive(false);
     }
     void PlayEffect(engine::SceneObject* form, std::int32_t value) override {
         if (PvpResult* result = form != nullptr ? form->GetComponent<PvpResult>() : nullptr) result->PlayEffect(value);

@@ -26,6 +26,8 @@
 #include "rewards/welfare/qq/UIQQRewardForm.h"
 #include "rewards/welfare/qq/UIRewardItemForm.h"
 #include "ui/tool/UITool.h"
+#include "foundation/FLogger.h"
+#include "ui/framework/CustomResources.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "rewards/tasks/LivenessAwardItem.h"
 #include "rewards/tasks/TaskBoxes.h"
@@ -82,6 +84,8 @@ public:
 // The lobby's start-up reads of the task and achievement red dots.
 class RewardsNeighbours : public LobbyNeighbours {
 public:
+    // The lobby's older link is the facade's, whichever link it holds.
+    RewardsNeighbours() { gsLink = FacadeOlderLink(); }
     bool HasAvailableTask() override {
         TaskSystem* system = CurrentTaskSystem();
         return system != nullptr && (!system->AvailableTask.empty() || !system->WeekAvailableTask.empty());
@@ -149,6 +153,28 @@ public:
         const SignSystem* sign = CurrentSignSystem();
         return sign != nullptr ? sign->SignTimes() : 0;
     }
+    // Before the sign-in record the round reads as dealt with, so the week-sign dot stays off.
+    bool SignDeal() override {
+        const SignSystem* sign = CurrentSignSystem();
+        return sign == nullptr || sign->SignDeal() != 0;
+    }
+    std::int32_t SignRounds() override {
+        const SignSystem* sign = CurrentSignSystem();
+        return sign != nullptr ? sign->SignRounds() : 0;
+    }
+    // A fresh card choice form each time; the newbie offer's card fills the one just made.
+    void OpenSignWeekRewardForm() override {
+        engine::SceneObject* form = UITool::CreateObject(CustomResources::GetTemplateByName(UISignWeekRewardForm::kTemplate));
+        signWeekForm_ = form != nullptr ? engine::Ref<UISignWeekRewardForm>(form->GetComponent<UISignWeekRewardForm>())
+                                        : engine::Ref<UISignWeekRewardForm>();
+        if (!signWeekForm_) FLogger::LogError(std::string("no card choice form from ") + UISignWeekRewardForm::kTemplate);
+    }
+    void ShowNewPlayerCard(const std::shared_ptr<T_gemStoreResolve>& row) override {
+        if (UISignWeekRewardForm* form = signWeekForm_.TryGet(); form != nullptr && row) form->ShowNewPlayerCard(row);
+    }
+    void UpdateIntegrationToggle(std::int32_t index) override {
+        if (UIIntegrationForm* page = UIIntegrationForm::Instance.TryGet()) page->UpdateToogle(index);
+    }
     engine::Ref<UIBoonForm> OpenBoonForm() override {
         CallLog::Add("UIManager.Open " + std::string(UIBoonForm::kTypeName));
         return UIManager::Instance().Open<UIBoonForm>(UILevelDefine::KNone, std::string(UIBoonForm::kTemplate));
@@ -170,11 +196,17 @@ public:
             return std::nullopt;
         return AchievementRate{info->Rate(), info->Reward()};
     }
+
+private:
+    engine::Ref<UISignWeekRewardForm> signWeekForm_;
 };
 
 // The screens' reads of the shop layer's cumulative-recharge state (GameCenter.blessSystem).
 class ShopRewardsServices : public RewardsServices {
 public:
+    std::shared_ptr<T_cardshopResolve> CurrentPurchasePack() override {
+        return AppHook<ShopHooks>::Current().CurrentPurchasePack();
+    }
     std::shared_ptr<SumRechargeInfo> SumInfo() override {
         BlessSystem* bless = GameCenter::System<BlessSystem>(GameCenter::blessSystem);
         return bless != nullptr ? bless->SumInfo : nullptr;

@@ -1,5 +1,6 @@
 #include "sdk/SdkBridgeHooks.h"
 
+#include "app/hooks/AppHook.h"
 #include "app/lobby/LobbyObjects.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
@@ -188,6 +189,31 @@ bool SdkBridgeHooks::isFacebookChannel() const {
     return system != nullptr ? system->isFacebookChannel : SdkHooks::isFacebookChannel();
 }
 
+std::string SdkBridgeHooks::Area() const {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->Area : SdkHooks::Area();
+}
+
+void SdkBridgeHooks::SetArea(const std::string& area) {
+    SdkHooks::SetArea(area);
+    if (SdkSystem* system = SdkSystem::Current()) system->Area = area;
+}
+
+bool SdkBridgeHooks::isOepnQQFunc() {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->isOepnQQFunc : SdkHooks::isOepnQQFunc();
+}
+
+bool SdkBridgeHooks::isQQLogin() {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->isQQLogin : SdkHooks::isQQLogin();
+}
+
+bool SdkBridgeHooks::isBindChannel() {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->isBindChannel : SdkHooks::isBindChannel();
+}
+
 // ---- net ----
 
 void SdkSystemHook::LogMark(std::int32_t mark, const std::string& text) {
@@ -195,9 +221,7 @@ void SdkSystemHook::LogMark(std::int32_t mark, const std::string& text) {
     StatisticsQuorVan::LogMark(static_cast<GameInfoCollect>(mark), text);
 }
 
-void SdkSystemHook::Area(const std::string& area) {
-    if (SdkSystem* system = SdkSystem::Current()) system->Area = area;
-}
+void SdkSystemHook::Area(const std::string& area) { AppHook<SdkHooks>::Current().SetArea(area); }
 
 void SdkSystemHook::DealThird(const std::string& text) {
     if (SdkSystem* system = SdkSystem::Current()) system->DealThird(text);

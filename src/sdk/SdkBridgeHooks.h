@@ -51,6 +51,13 @@ public:
     void AddFriend(const std::string& userId) override;
     void RemoveFriend(const std::string& userId) override;
     bool isFacebookChannel() const override;
+    // SdkSystem's own fields once the hub made it: the account's area and the platform's QQ and binding
+    // states.
+    std::string Area() const override;
+    void SetArea(const std::string& area) override;
+    bool isOepnQQFunc() override;
+    bool isQQLogin() override;
+    bool isBindChannel() override;
 };
 
 // What the protocol's handlers hand the platform features system and the statistics marks.

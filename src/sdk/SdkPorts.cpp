@@ -7,27 +7,27 @@
 #include "rewards/welfare/qq/UIRewardItemForm.h"
 #include "shop/stores/CardsShop.h"
 
-void ShopPort::CallBackSDKPayType(ResultCode rc) {
+void SdkShopPort::CallBackSDKPayType(ResultCode rc) {
     AppHook<ShopHooks>::Current().OnPayCallback(static_cast<std::int32_t>(rc));
 }
 
-void ShopPort::OnGetPayList(ResultCode rc, const std::string& json) {
+void SdkShopPort::OnGetPayList(ResultCode rc, const std::string& json) {
     AppHook<ShopHooks>::Current().OnPayListCallback(static_cast<std::int32_t>(rc), json);
 }
 
-void ShopPort::OnGetProduct(ResultCode rc, const std::string& json) {
+void SdkShopPort::OnGetProduct(ResultCode rc, const std::string& json) {
     AppHook<ShopHooks>::Current().OnGetProductCallback(static_cast<std::int32_t>(rc), json);
 }
 
-void ShopPort::DustStoreOpenAds() {
+void SdkShopPort::DustStoreOpenAds() {
     if (CardsShop* store = CardsShop::Instance.Get()) store->OpenAds();
 }
 
-void ShopPort::MysteryStoreOpenAds() {
+void SdkShopPort::MysteryStoreOpenAds() {
     if (CardsOtherShop* store = CardsOtherShop::Instance.Get()) store->OpenAds();
 }
 
-void RewardItemPort::Refresh(engine::SceneObject* item, std::int32_t rewardType, std::int32_t Num, std::int32_t id) {
+void SdkRewardItemPort::Refresh(engine::SceneObject* item, std::int32_t rewardType, std::int32_t Num, std::int32_t id) {
     UIRewardItemForm* cell = item != nullptr ? item->GetComponent<UIRewardItemForm>() : nullptr;
     if (cell == nullptr) {
         FLogger::LogWarning("the reward cell has no UIRewardItemForm: reward " + std::to_string(rewardType) + " not shown");

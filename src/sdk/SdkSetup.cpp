@@ -32,6 +32,8 @@ void InstallSdk() {
     GameCenter::RegisterSystemFactory("sdkSytem", [] { return std::make_unique<SdkSystem>(); });
     AppHook<SdkHooks>::Set(std::make_shared<SdkBridgeHooks>());
     Hook<SdkHook>::Set(std::make_shared<SdkSystemHook>());
+    AppHook<ShopPort>::Set(std::make_shared<SdkShopPort>());
+    AppHook<RewardItemPort>::Set(std::make_shared<SdkRewardItemPort>());
     QuorvanSDKCallBack::RegisterTypes();
     if (engine::TypeRegistry::CurrentOrNull() != nullptr) {
         auto& types = engine::TypeRegistry::Current();

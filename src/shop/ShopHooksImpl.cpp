@@ -179,6 +179,44 @@ void ShopLayerHooks::OnGetProductCallback(std::int32_t code, const std::string& 
     }
 }
 
+// The battle's leave closes a live hub; it never makes one.
+bool ShopLayerHooks::ShopCanvasActive() {
+    ShopControl* hub = ShopControl::Current.Get();
+    engine::SceneObject* canvas = hub != nullptr ? hub->ShopCanvas.TryGet() : nullptr;
+    return canvas != nullptr && canvas->ActiveInHierarchy();
+}
+
+void ShopLayerHooks::BackOnClick() {
+    if (ShopControl* hub = ShopControl::Current.Get()) hub->BackOnClick();
+}
+
+// Before the hub made the systems the lobby's red dots read the base's empty state: nothing pending.
+Map<std::int32_t, std::shared_ptr<GiftInfo>>& ShopLayerHooks::MapGifts() {
+    if (GiftSystem* gifts = shopsystems::Gifts()) return gifts->MapGifts;
+    return ShopHooks::MapGifts();
+}
+
+std::vector<ShopHooks::PackOffer> ShopLayerHooks::PackStrucs() {
+    std::vector<PackOffer> offers;
+    CardPackageSystem* packs = shopsystems::CardPacks();
+    if (packs == nullptr) return offers;
+    for (const PackStruc& pack : packs->PackStrucs()) {
+        if (!pack.cardBean) continue;
+        offers.push_back({pack.cardBean->Id(), pack.cardBean->Num()});
+    }
+    return offers;
+}
+
+std::shared_ptr<SumRechargeInfo> ShopLayerHooks::SumInfo() {
+    BlessSystem* bless = shopsystems::Bless();
+    return bless != nullptr ? bless->SumInfo : nullptr;
+}
+
+std::vector<std::int32_t> ShopLayerHooks::RewardIDs() {
+    BlessSystem* bless = shopsystems::Bless();
+    return bless != nullptr ? bless->RewardIDs : std::vector<std::int32_t>();
+}
+
 // ---- card packs ----
 
 #define SHOP_FORWARD(getter, call)                                             \

@@ -43,6 +43,12 @@ public:
     void OnPayCallback(std::int32_t code) override;
     void OnPayListCallback(std::int32_t code, const std::string& json) override;
     void OnGetProductCallback(std::int32_t code, const std::string& json) override;
+    bool ShopCanvasActive() override;
+    void BackOnClick() override;
+    Map<std::int32_t, std::shared_ptr<GiftInfo>>& MapGifts() override;
+    std::vector<PackOffer> PackStrucs() override;
+    std::shared_ptr<SumRechargeInfo> SumInfo() override;
+    std::vector<std::int32_t> RewardIDs() override;
 };
 
 // The bridge's price lists read by exact member name, every member a JSON string; a list that is no array

@@ -21,3 +21,5 @@ std::shared_ptr<TutorialServices> TutorialServices::Set(std::shared_ptr<Tutorial
 }
 
 void TutorialServices::Reset() { tutorialservices_detail::Slot().reset(); }
+
+TutorialServices* TutorialServices::Installed() { return tutorialservices_detail::Slot().get(); }

@@ -38,4 +38,6 @@ public:
     // None puts the default back; returns the one replaced.
     static std::shared_ptr<TutorialServices> Set(std::shared_ptr<TutorialServices> services);
     static void Reset();
+    // What the start-up installed, without making the default; none while the slot is empty.
+    static TutorialServices* Installed();
 };

@@ -11,6 +11,8 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/StaticResets.h"
 #include "foundation/FLogger.h"
+#include "pve/views/ScenePVE.h"
+#include "pve/views/WarMap.h"
 #include "tutorial/BattleGuideController.h"
 #include "tutorial/cartoon/UICartoonEffectForm.h"
 #include "tutorial/TutorialServices.h"
@@ -91,8 +93,57 @@ public:
     }
     bool isCanDragOther() override { return Form() && Form()->isCanDragOther; }
     bool isCanPause() override { return Form() && Form()->isCanPause; }
+    std::int32_t GuideId() override { return Form() ? Form()->GuideId : 0; }
+    void HideFinger() override {
+        if (UIGuideManagerForm* form = Form()) form->HideFinger();
+    }
     GuideFormHook* GuideForm() override { return Form(); }
     BattleGuideHook* GuideController() override { return &BattleGuideController::Instance(); }
+};
+
+// The guide's reads and steps on the campaign screens, over the live PvE scene and campaign map.
+class CampaignTutorialServices : public TutorialServices {
+public:
+    bool IsWarMapShown() override {
+        pveview::WarMap* map = pveview::WarMap::Instance();
+        return map != nullptr && map->Owner()->ActiveInHierarchy();
+    }
+    bool HasScenePVE() override { return pveview::ScenePVE::Instance() != nullptr; }
+    std::int32_t CurPageIndex() override {
+        pveview::WarMap* map = pveview::WarMap::Instance();
+        return map != nullptr ? map->CurPageIndex() : 0;
+    }
+    engine::Vector3 GetGuideBattleItemPos() override {
+        pveview::WarMap* map = pveview::WarMap::Instance();
+        return map != nullptr ? map->GetGuideBattleItemPos() : engine::Vector3{};
+    }
+    void ShowWarMap(std::int32_t mapID, std::int32_t flag) override {
+        if (pveview::ScenePVE* pve = pveview::ScenePVE::Instance()) {
+            pve->ShowWarMap(mapID, flag);
+        } else {
+            FLogger::LogWarning("guide: no PvE scene to open campaign " + std::to_string(mapID));
+        }
+    }
+    void CloseDesc() override {
+        if (pveview::WarMap* map = Map("CloseDesc")) map->CloseDesc();
+    }
+    // The deck manager returns to the PvE canvas it was opened over.
+    void EnterDeckManager() override {
+        pveview::WarMap* map = Map("EnterDeckManager");
+        if (map == nullptr) return;
+        pveview::ScenePVE* pve = pveview::ScenePVE::Instance();
+        map->EnterDeckManager(pve != nullptr ? pve->CanvasPVE.TryGet() : nullptr);
+    }
+    void EnterShop() override {
+        if (pveview::WarMap* map = Map("EnterShop")) map->EnterShop(nullptr);
+    }
+
+private:
+    static pveview::WarMap* Map(const char* step) {
+        pveview::WarMap* map = pveview::WarMap::Instance();
+        if (map == nullptr) FLogger::LogWarning(std::string("guide: no campaign map for ") + step);
+        return map;
+    }
 };
 
 }  // namespace tutorialsetup_detail
@@ -110,4 +161,5 @@ void InstallTutorial() {
     RegisterUIBattleGuideFormType();
     RegisterCartoonTypes();
     AppHook<TutorialHooks>::Set(std::make_shared<tutorialsetup_detail::GuideTutorialHooks>());
+    TutorialServices::Set(std::make_shared<tutorialsetup_detail::CampaignTutorialServices>());
 }

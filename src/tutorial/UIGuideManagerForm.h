@@ -183,6 +183,9 @@ public:
     engine::Vector3 pos2{};
     engine::Vector3 pos3{};
 
+    // Hides the finger and its effects (the campaign map pages past the pointed stage).
+    void HideFinger();
+
 private:
     // The driver.
     void BuildNowQueue();
@@ -201,7 +204,6 @@ private:
     void JumpTo(std::int32_t target);
     void StopWarMapGuide();
     void SetMask(bool on);
-    void HideFinger();
     void HideZone();
     void HideNpcDialog();
     void StopSpeech();

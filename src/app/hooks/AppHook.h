@@ -1,20 +1,30 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
+#include "engine/runtime/TypeOf.h"
 #include "foundation/StaticState.h"
 
-// The slot of one app hook interface H. Each interface is a concrete class whose virtual operations are
-// the defaults (they record their call in CallLog and do the least their owner promises); the owner
-// derives from it and registers its own at start-up. Reset with the app's static state. Main thread only.
+// The slot of one app hook interface H, filled by its owner at start-up. An interface without operation
+// bodies has only its owner: reading it empty throws, naming it. An interface that still carries default
+// bodies makes its default on first read. Reset with the app's static state. Main thread only.
 template <class H>
 class AppHook {
 public:
     static H& Current() {
         if (!hook_) {
-            foundationdetail::TrackStaticReset(&Reset);
-            hook_ = std::make_shared<H>();
+            if constexpr (std::is_abstract_v<H>) {
+                // An interface without defaults has only its installed owner.
+                throw std::logic_error("no " + engine::detail::DemangledName(typeid(H).name()) + " is installed");
+            } else {
+                foundationdetail::TrackStaticReset(&Reset);
+                hook_ = std::make_shared<H>();
+            }
         }
         return *hook_;
     }
@@ -26,6 +36,8 @@ public:
         return old;
     }
     static void Reset() { hook_.reset(); }
+    // What the start-up installed, without making a default; none while the slot is empty.
+    static H* Installed() { return hook_.get(); }
 
 private:
     static inline std::shared_ptr<H> hook_;

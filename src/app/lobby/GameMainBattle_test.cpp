@@ -96,7 +96,7 @@ TEST_F(BattleReturnTest, EnterBattleHidesTheLobbyAndReplacesTheBattleView) {
     EXPECT_FALSE(lobby->canvasBonus->Owner()->ActiveSelf());
     EXPECT_EQ(UITool::isReset, ReconnectCase::BattleDropReconnect);
     EXPECT_TRUE(
-        InOrder({"MessageTipControl.showLoadingBattle", "AudioPlayer.Stop Music", "MessageTipControl.EndLoading"}));
+        InOrder({"MessageTipControl.showLoadingBattle", "AudioPlayer.Stop 2", "MessageTipControl.EndLoading"}));
     engine::Ref<engine::SceneObject> first = lobby->PreLoadBattle;
     ASSERT_NE(first.TryGet(), nullptr);
 

@@ -23,12 +23,12 @@ std::string Hex(const olderpeer::Bytes& bytes) {
     return out;
 }
 
-// The lobby's keep-alive through the start-up's adapter, the real facade and a link to a loopback peer.
+// The lobby's keep-alive through the facade's adapter, the real facade and a link to a loopback peer.
 class GameMainLobbyOlderLinkTest : public lobbytest::LobbyTest {};
 
 TEST_F(GameMainLobbyOlderLinkTest, KeepAliveReachesThePeerJustAfterThirtySeconds) {
     olderpeer::OlderLinkPeer peer;
-    InstallLoginHooks();
+    neighbours->gsLink = FacadeOlderLink();
     Network::serverIP = "127.0.0.1";
     Network::serverPort = peer.Port();
     Network::linkLingerSeconds = 0.2;
@@ -51,7 +51,7 @@ TEST_F(GameMainLobbyOlderLinkTest, KeepAliveReachesThePeerJustAfterThirtySeconds
 }
 
 TEST_F(GameMainLobbyOlderLinkTest, WithoutALinkTheAdapterSendsNothing) {
-    InstallLoginHooks();
+    neighbours->gsLink = FacadeOlderLink();
     ASSERT_NE(neighbours->GSLink(), nullptr);
     // The facade holds no link: the send is dropped and nothing fails.
     neighbours->GSLink()->SendMsg(GameMain::C2S_HeartbeatReply, 1);

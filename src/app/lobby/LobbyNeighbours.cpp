@@ -2,6 +2,7 @@
 
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/AssetsHooks.h"
 #include "app/hooks/GuildHooks.h"
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/PvpHooks.h"
@@ -11,9 +12,28 @@
 #include "app/hooks/TutorialHooks.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/App.h"
+#include "net/older/Network.h"
 #include "protocol/records/RewardRecords.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/tips/MessageTipControl.h"
+
+namespace {
+
+class FacadeLobbyOlderLink : public LobbyOlderLink {
+public:
+    void SendMsg(std::int32_t msgType, std::int32_t body) override {
+        if (VornNet::ILink* link = Network::Instance().GSLink()) {
+            link->SendMsg(static_cast<std::uint16_t>(msgType), body);
+        }
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<LobbyOlderLink> FacadeOlderLink() { return std::make_shared<FacadeLobbyOlderLink>(); }
+
+void LobbyNeighbours::PlayMusic(const std::string& name) { AppHook<AssetsHooks>::Current().PlayMusic(name, true); }
+void LobbyNeighbours::StopMusic() { AppHook<AssetsHooks>::Current().Stop(AudioTypeCode::Music); }
 
 void LobbyNeighbours::OpenURL(const std::string& url) { engine::App::OpenUrl(url); }
 

@@ -18,6 +18,10 @@ public:
     virtual void SendMsg(std::int32_t msgType, std::int32_t body) = 0;
 };
 
+// The lobby's older link through the process-wide facade: each send goes through the facade's current
+// link, and is dropped while the facade holds none. The lobby's owner installs it.
+std::shared_ptr<LobbyOlderLink> FacadeOlderLink();
+
 // What the lobby screen and its battle entry and return use of the later layers: audio, the battle
 // system, PvP and PvE screens and systems, guild, tasks, mail, replays, cards, the tutorial manager, the
 // SDK and the reward popup. Each layer's owner replaces the default (AppHook<LobbyNeighbours>). The
@@ -34,8 +38,10 @@ public:
     std::shared_ptr<LobbyOlderLink> gsLink;
 
     // ---- audio ----
-    virtual void PlayMusic(const std::string& name) { CallLog::Add("AudioPlayer.PlayMusic " + name); }
-    virtual void StopMusic() { CallLog::Add("AudioPlayer.Stop Music"); }
+    // The lobby music, looped, stopping other music first; and every music channel stopped (through the
+    // assets layer's audio player).
+    virtual void PlayMusic(const std::string& name);
+    virtual void StopMusic();
 
     // ---- SDK ----
     // Through the app's SdkHooks, which the platform bridge registers.

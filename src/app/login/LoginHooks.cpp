@@ -19,21 +19,6 @@
 
 namespace {
 
-// The lobby's view of the older link: each send goes through the facade's current link, and is dropped
-// while the facade holds none.
-class LoginHooksOlderLink : public LobbyOlderLink {
-public:
-    void SendMsg(std::int32_t msgType, std::int32_t body) override {
-        if (VornNet::ILink* link = Network::Instance().GSLink()) {
-            link->SendMsg(static_cast<std::uint16_t>(msgType), body);
-        }
-    }
-};
-
-}  // namespace
-
-namespace {
-
 std::atomic<std::int32_t> gNewPlayerStep{0};
 
 [[maybe_unused]] const bool kLoginHooksRegistered = [] {
@@ -104,7 +89,6 @@ void InstallLoginHooks() {
     Hook<ReconnectHost>::Set(std::make_shared<LoginReconnectHost>());
     Hook<LoginHook>::Set(std::make_shared<LoginResetHook>());
     if (!Hook<LobbyHook>::Get()) Hook<LobbyHook>::Set(std::make_shared<LoginLobbyHook>());
-    AppHook<LobbyNeighbours>::Current().gsLink = std::make_shared<LoginHooksOlderLink>();
     Network::SetReLoginSteps([] {
         KyrEventDispatch::BroardcastEvent(GameEventType::LoginOut);
         engine::Scenes::Load("Title");

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "protocol/recharge/RechargeMessages.h"
+#include "rewards/RewardsSetup.h"
+#include "rewards/signin/UISignWeekRewardForm.h"
 #include "shop/recharge/RechargeTestSupport.h"
 #include "shop/stores/ShopControl.h"
 #include "ui/lang/LanguageChange.h"
@@ -69,9 +72,13 @@ TEST_F(NewPlayerPeckTest, TheSectionShowsTheOffer) {
     EXPECT_TRUE(bg->Enabled() && bg->sprite);
     EXPECT_TRUE(left->Enabled() && left->sprite);
 
+    // The card tap opens the rewards layer's card choice form with the offer's candidate cards.
+    InstallRewards();
+    EXPECT_EQ(engine::SceneObject::FindComponent<UISignWeekRewardForm>(), nullptr);
     offer.ItemBtns[0]->Press();
-    EXPECT_TRUE(shopscreentest::InLog({"UIManager.Open UISignWeekRewardForm",
-                                        "UISignWeekRewardForm.ShowNewPlayerCard com.quorvan.galdrenvoke.ballon"}));
+    UISignWeekRewardForm* picker = engine::SceneObject::FindComponent<UISignWeekRewardForm>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->items.size(), 3u) << "one preview per value of the range entry from its third on";
 
     offer.DaPay();
     ASSERT_TRUE(Shop().mItemInfo);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/hooks/SdkHooks.h"
 #include "app/player/PlayerRulesHooks.h"
 #include "app/player/PlayerTestTables.h"
+#include "cards/ui/CardDetailShow.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/TemplateChecks.h"
@@ -21,6 +23,8 @@
 #include "engine/ui/Image.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/tool/UITool.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/ServerClock.h"
 #include "ui/hooks/AssetLoader.h"
@@ -32,9 +36,15 @@ namespace ShopControl_test {
 
 using shopscreentest::Shown;
 
-class CampaignMapPve : public PveHooks {
+// The PvE screen as the shop's way back drives it: the screen and its canvas shown again, the way home.
+class RecordingPve : public PveHooks {
 public:
-    bool WarMapActive() override { return true; }
+    void ShowScenePve() override { calls.push_back("ScenePVE.Show"); }
+    void ShowCanvasPve() override { calls.push_back("ScenePVE.CanvasPVE.Show"); }
+    void BackHome() override { calls.push_back("ScenePVE.BackHome"); }
+    bool WarMapActive() override { return warMapActive; }
+    bool warMapActive = false;
+    std::vector<std::string> calls;
 };
 
 class ShopControlTest : public shopscreentest::ShopScreenTest {
@@ -173,28 +183,41 @@ TEST_F(ShopControlTest, ShowingTheShopDropsEveryCloseHandler) {
 TEST_F(ShopControlTest, LeavingShowsWhatTheShopHidAndTellsTheTutorial) {
     auto tutorial = std::make_shared<shopscreentest::GuidingTutorial>();
     AppHook<TutorialHooks>::Set(tutorial);
+    auto pve = std::make_shared<RecordingPve>();
+    AppHook<PveHooks>::Set(pve);
     hub->Show(4);
     hub->EnterType = 0;
     hub->isInPve = true;
     Player::isShowShopTip = false;
+    // The card layer's store purchase panel, left open.
+    engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(CardDetailShow::kTemplate));
+    ASSERT_NE(made, nullptr);
+    Frames(1);  // the panel takes its slot as it starts
+    CardDetailShow* panel = CardDetailShow::Instance.Get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->BuyCardDetailTrans.TryGet(), nullptr);
+    panel->BuyCardDetailTrans->Owner()->SetActive(true);
+    ASSERT_TRUE(panel->BuyCardDetailTrans->Owner()->ActiveInHierarchy());
     CallLog::Clear();
     hub->BackOnClick();
-    EXPECT_TRUE(shopscreentest::InLog({"ScenePVE.Show", "ScenePVE.CanvasPVE.Show", "UIGuideManagerForm.DoGuideUI 8 0",
-                                       "CardDetailShow.ClosePackDetail"}));
+    EXPECT_EQ(pve->calls, (std::vector<std::string>{"ScenePVE.Show", "ScenePVE.CanvasPVE.Show"}));
+    EXPECT_TRUE(shopscreentest::InLog({"UIGuideManagerForm.DoGuideUI 8 0"}));
+    EXPECT_FALSE(panel->BuyCardDetailTrans->Owner()->ActiveSelf()) << "the purchase panel is closed";
     EXPECT_EQ(hub->EnterType, -1);
     EXPECT_FALSE(Shown(hub->ShopCanvas));
     EXPECT_TRUE(Player::isShowShopTip);
     EXPECT_FALSE(static_cast<bool>(Launcher::mAction));
 
     // Entered normally, with the campaign map up: the back key goes to the PvE screen's home.
-    AppHook<PveHooks>::Set(std::make_shared<CampaignMapPve>());
+    pve->warMapActive = true;
+    pve->calls.clear();
     hub->Show(0);
-    CallLog::Clear();
     hub->BackOnClick();
-    EXPECT_FALSE(shopscreentest::InLog({"ScenePVE.Show"}));
+    EXPECT_EQ(std::count(pve->calls.begin(), pve->calls.end(), "ScenePVE.Show"), 0);
     ASSERT_TRUE(static_cast<bool>(Launcher::mAction));
+    pve->calls.clear();
     Launcher::mAction();
-    EXPECT_TRUE(shopscreentest::InLog({"ScenePVE.BackHome"}));
+    EXPECT_EQ(pve->calls, std::vector<std::string>{"ScenePVE.BackHome"});
 }
 
 TEST_F(ShopControlTest, TheTimedRefreshCountsDownInLocalTime) {

@@ -1,0 +1,208 @@
+#include "main/HookSlots.h"
+
+#include <memory>
+#include <typeinfo>
+
+#include "app/AppSetup.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/AssetsHooks.h"
+#include "app/hooks/BattleViewHooks.h"
+#include "app/hooks/CardHooks.h"
+#include "app/hooks/GuildHooks.h"
+#include "app/hooks/PveHooks.h"
+#include "app/hooks/PvpHooks.h"
+#include "app/hooks/SdkHooks.h"
+#include "app/hooks/ShopHooks.h"
+#include "app/hooks/SocialHooks.h"
+#include "app/hooks/TaskHooks.h"
+#include "app/hooks/TutorialHooks.h"
+#include "app/hooks/UpdaterHooks.h"
+#include "app/lobby/LobbyNeighbours.h"
+#include "app/player/PlayerRulesHooks.h"
+#include "assets/AssetsSetup.h"
+#include "battle_view/BattleViewSetup.h"
+#include "cards/CardsSetup.h"
+#include "cards/model/CardScreens.h"
+#include "engine/runtime/TypeOf.h"
+#include "guild/GuildSetup.h"
+#include "net/Hooks.h"
+#include "protocol/Protocol.h"
+#include "pve/PveSetup.h"
+#include "pvp/PvpSetup.h"
+#include "pvp/hooks/StarSeaHook.h"
+#include "rewards/RewardsServices.h"
+#include "rewards/RewardsSetup.h"
+#include "sdk/SdkPorts.h"
+#include "sdk/SdkSetup.h"
+#include "shop/ShopSetup.h"
+#include "social/SocialSetup.h"
+#include "tutorial/TutorialServices.h"
+#include "tutorial/TutorialSetup.h"
+#include "ui/UiSetup.h"
+#include "ui/hooks/UiHooks.h"
+#include "updater/UpdaterSetup.h"
+
+namespace cardclient {
+
+namespace {
+
+// "ns.Owner" as "Owner".
+std::string Unqualified(const std::type_info& type) {
+    const std::string name = engine::detail::DemangledName(type.name());
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(dot + 1);
+}
+
+// A slot whose implementer is the interface itself answers with the interface's default: not filled.
+template <class H>
+std::string TypeOf(const H* hook) {
+    if (hook == nullptr || typeid(*hook) == typeid(H)) return {};
+    return Unqualified(typeid(*hook));
+}
+
+template <class H>
+std::string AppSlot() {
+    return TypeOf<H>(AppHook<H>::Installed());
+}
+
+template <class H>
+std::string NetSlot() {
+    return TypeOf<H>(Hook<H>::Get().get());
+}
+
+std::string TutorialServicesSlot() { return TypeOf<TutorialServices>(TutorialServices::Installed()); }
+
+// A UI registry member is filled once its owner assigned it: it no longer holds the registry's default.
+template <auto Member>
+std::string UiSlot() {
+    const auto& installed = UiHooks::Get().*Member;
+    if (!installed || installed.target_type() == (UiHooks::Defaults().*Member).target_type()) return {};
+    return "assigned";
+}
+
+#define APP_SLOT(H, Owner) HookSlot{#H, #Owner, &AppSlot<H>}
+#define NET_SLOT(H, Owner) HookSlot{#H, #Owner, &NetSlot<H>}
+#define UI_SLOT(Member) HookSlot{"UiHooks::" #Member, "assigned", &UiSlot<&UiHooks::Member>}
+
+}  // namespace
+
+const std::vector<HookSlot>& HookSlots() {
+    static const std::vector<HookSlot> slots = {
+        // the app's hooks of the later layers
+        APP_SLOT(AssetsHooks, AssetLayerHooks),
+        APP_SLOT(BattleViewHooks, ReplayListHooks),
+        APP_SLOT(CardHooks, CardHooksImpl),
+        APP_SLOT(CardScreens, CardScreensLive),
+        APP_SLOT(ShopHooks, ShopLayerHooks),
+        APP_SLOT(PvpHooks, PvpLayerHooks),
+        APP_SLOT(PveHooks, PveLayerHooks),
+        APP_SLOT(StarSeaHook, StarSeaLayerHook),
+        APP_SLOT(SocialHooks, SocialLayerHooks),
+        APP_SLOT(GuildHooks, GuildLayerHooks),
+        APP_SLOT(PlayerRulesHooks, RewardsPlayerRules),
+        APP_SLOT(TaskHooks, RewardsTaskHooks),
+        APP_SLOT(LobbyNeighbours, RewardsNeighbours),
+        APP_SLOT(RewardsServices, ShopRewardsServices),
+        APP_SLOT(TutorialHooks, GuideTutorialHooks),
+        HookSlot{"TutorialServices", "CampaignTutorialServices", &TutorialServicesSlot},
+        APP_SLOT(UpdaterHooks, UpdaterAppHooks),
+        APP_SLOT(SdkHooks, SdkBridgeHooks),
+        APP_SLOT(ShopPort, SdkShopPort),
+        APP_SLOT(RewardItemPort, SdkRewardItemPort),
+        // the link's and the protocol's hooks
+        NET_SLOT(LobbyHook, LoginLobbyHook),
+        NET_SLOT(LoginHook, LoginResetHook),
+        NET_SLOT(ReconnectHost, LoginReconnectHost),
+        NET_SLOT(GameStateHook, AppGameStateHook),
+        NET_SLOT(PlayerHook, PlayerDataHook),
+        NET_SLOT(HeadHook, HubHeadHook),
+        NET_SLOT(SdkHook, SdkSystemHook),
+        NET_SLOT(PvpHook, PvpReplies),
+        NET_SLOT(TreasuryHook, TreasuryReplies),
+        NET_SLOT(WeekMatchHook, WeekReplies),
+        NET_SLOT(MagicBoxHook, MagicBoxReplies),
+        NET_SLOT(RankListHook, RankListReplies),
+        NET_SLOT(BookHook, BookReplies),
+        NET_SLOT(TournamentHook, TournamentReplies),
+        NET_SLOT(PopupTipsHook, GuildTips),
+        NET_SLOT(GuildHook, GuildReplies),
+        NET_SLOT(ReplayHook, ReplayReplies),
+        NET_SLOT(SocialHook, SocialReplies),
+        NET_SLOT(EmailHook, EmailReplies),
+        NET_SLOT(LampHook, LampReplies),
+        NET_SLOT(CardHook, CardSystemLink),
+        NET_SLOT(CardPackHook, ShopCardPackHook),
+        NET_SLOT(ShopHook, ShopStoreHook),
+        NET_SLOT(GiftHook, ShopGiftHook),
+        NET_SLOT(BlessHook, ShopBlessHook),
+        NET_SLOT(PackShopHook, PackShopLayerHook),
+        NET_SLOT(TaskHook, TaskReplies),
+        NET_SLOT(BuffHook, BuffReplies),
+        NET_SLOT(IntegralHook, IntegralReplies),
+        NET_SLOT(SignHook, SignReplies),
+        NET_SLOT(PveHook, PveReplies),
+        NET_SLOT(CampaignHook, CampaignReplies),
+        NET_SLOT(OceanStarHook, OceanStarReplies),
+        NET_SLOT(PurchaseHook, PurchaseReplies),
+        // the UI framework's registry of the later layers
+        UI_SLOT(Language),
+        UI_SLOT(QuitGame),
+        UI_SLOT(IsTitleLive),
+        UI_SLOT(TitleShowLogin),
+        UI_SLOT(GoldBonusText),
+        UI_SLOT(DustBonusText),
+        UI_SLOT(Vitality),
+        UI_SLOT(VitalityCap),
+        UI_SLOT(BalloonRefreshCountdown),
+        UI_SLOT(StaminaRecoverTime),
+        UI_SLOT(StartTips),
+        UI_SLOT(UpdateDownloadAddress),
+        UI_SLOT(ReLogin),
+        UI_SLOT(IsTwinkleCard),
+        UI_SLOT(GetMatByName),
+        UI_SLOT(RefreshCardView),
+        UI_SLOT(AddCardViewOnClick),
+        UI_SLOT(CardViewGUID),
+        UI_SLOT(ShowCardInfoMessage),
+        UI_SLOT(SetUpBonusMessageBox),
+        UI_SLOT(ShowRewardPopup),
+        UI_SLOT(DragWithPage),
+        UI_SLOT(DragWithPageEnd),
+        UI_SLOT(PlayUI),
+    };
+    return slots;
+}
+
+#undef APP_SLOT
+#undef NET_SLOT
+#undef UI_SLOT
+
+void InstallClientLayers() {
+    // The main link decodes the game server's replies through the shared catalogue.
+    protocol::RegisterAll();
+    RegisterUiFrameworkTypes();
+    RegisterAppTypes();
+    InstallAppHooks();
+    InstallAssets();
+    InstallBattleView();
+    InstallCards();
+    InstallShop();
+    InstallPvp();
+    InstallPve();
+    InstallSocial();
+    InstallGuild();
+    InstallRewards();
+    InstallTutorial();
+    // The real resource update runs at start-up, in place of the app's stand-in.
+    InstallUpdaterStartUp();
+    InstallSdk();
+}
+
+std::string FirstUnfilledSlot() {
+    for (const HookSlot& slot : HookSlots()) {
+        if (slot.installed().empty()) return slot.interfaceName;
+    }
+    return {};
+}
+
+}  // namespace cardclient
