@@ -281,6 +281,18 @@ protected:
         return text;
     }
 
+    // The ids the referee sent (id@connection:round) and the client's last battle log lines, for a failure.
+    std::string Tail() const {
+        std::string text = "sent:";
+        for (const auto& sent : referee->Sent()) {
+            text += " " + std::to_string(sent.id) + "@" + std::to_string(sent.connection) + ":" + std::to_string(sent.round);
+        }
+        text += "\nlog:";
+        const auto& lines = system->State->battleLog.strLog;
+        for (std::size_t i = lines.size() > 25 ? lines.size() - 25 : 0; i < lines.size(); ++i) text += "\n  " + lines[i];
+        return text;
+    }
+
     bool BattleOver() const { return referee->Finished() && system->IsResultApplied() && screen && screenClosed(); }
     bool screenClosed() const {
         return system->State && system->State->CurrentPhase == GamePhase::RoomClosedPhase;
@@ -830,7 +842,18 @@ TEST_F(LoopbackBattle, BattlesToTheRoundLimitReachTheEndScreenOfTheRefereesWinne
                                   std::to_string(settleEvery) + (quiet ? ", no cards" : "") + ")";
         SCOPED_TRACE(label);
         Begin(script);
-        ASSERT_TRUE(RunUntil([&] { return BattleOver(); }, 40000)) << label;
+        // A client stuck in a phase takes the reconnect route after its watch: that ends the battle's run.
+        const auto boxShown = [&] {
+            for (const std::string& call : calls.All()) {
+                if (call.rfind("box ", 0) == 0) return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(RunUntil([&] { return BattleOver() || boxShown(); }, 40000)) << label;
+        ASSERT_FALSE(boxShown()) << label << ": client phase " << static_cast<int>(system->State->CurrentPhase)
+                                 << " round " << system->State->RoundNumber << ", referee round " << referee->Round()
+                                 << ", ignored notices " << referee->IgnoredFinishes() << "\n"
+                                 << Trace() << "\n" << Tail();
         ASSERT_EQ(referee->Problems(), std::vector<std::string>{});
         const std::int32_t limit = system->State->MaxRounds;
         ASSERT_EQ(referee->Round(), limit) << "the battle ended before the round limit";
