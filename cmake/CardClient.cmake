@@ -143,6 +143,11 @@ function(cardclient_build_sets)
     if(thread_tests)
         add_dependencies(cardclient_thread_tests ${thread_tests})
     endif()
+    # The threaded tests read the shipped content beside the build (the UI templates): a tree that builds
+    # only them needs it copied too.
+    if(TARGET cardclient_data)
+        add_dependencies(cardclient_thread_tests cardclient_data)
+    endif()
     get_property(benchmarks GLOBAL PROPERTY CARDCLIENT_BENCHMARKS)
     add_custom_target(cardclient_release_set)
     foreach(t cardclient cardserver-local cardupdate-local updatepack tablegen datagen battlesim cardclient_data cardclient_tables

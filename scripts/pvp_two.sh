@@ -8,14 +8,16 @@
 #
 #     bash scripts/pvp_two.sh                   seeds 1 and 2
 #     bash scripts/pvp_two.sh --seeds A B       the two clients' --autoplay seeds
-#     bash scripts/pvp_two.sh --faults NAME     one of the script's fault sets: drop, late or corrupt
+#     bash scripts/pvp_two.sh --faults NAME     one of the script's fault sets: drop, late, corrupt or draw
+#                                               (no damage: the round limit with equal lives)
 #     bash scripts/pvp_two.sh --work DIR        keeps the traces, the server log and the uploads in DIR
 #
 # Waits at most CARDCLIENT_PVP_TWO_TIMEOUT seconds (default 300) for the clients. Exits 0 only when both
-# clients reached the battle's end with the same winner and the server logged no desync; 1 otherwise. Each
-# client's process id is printed as it starts ("pvp_two.sh: client N is process PID"); on every way out (an
-# error result, the time-out, a client that exits early, TERM or INT to the script) the clients still
-# running are ended by those ids before the servers, and a client that exits early is reported at once.
+# clients reached the battle's end with the winner of the server's result and the server logged no desync;
+# 1 otherwise. Each client's process id is printed as it starts ("pvp_two.sh: client N is process PID"); on
+# every way out (an error result, the time-out, a client that exits early, TERM or INT to the script) the
+# clients still running are ended by those ids before the servers, and a client that exits early is
+# reported at once.
 # With CARDCLIENT_PVP_TWO_CLIENT and CARDCLIENT_PVP_TWO_SERVER set (the binaries), nothing is built.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -188,6 +190,10 @@ fail() {
 winner1=$(sed -n 's/^.*battle winner: player \([01]\)$/\1/p' "$work/trace1.txt" | tail -n 1)
 winner2=$(sed -n 's/^.*battle winner: player \([01]\)$/\1/p' "$work/trace2.txt" | tail -n 1)
 [ -n "$winner1" ] && [ "$winner1" = "$winner2" ] || fail "the clients name different winners (${winner1:-none} and ${winner2:-none})"
+# The server's result rules, over either client's own tie-break: client 1 is player 0.
+server_winner=$(sed -n 's/^pvp-two: fight over after round [0-9]*: winner client \([12]\),.*/\1/p' "$work/server.log" | tail -n 1)
+[ -n "$server_winner" ] && [ "$winner1" = "$((server_winner - 1))" ] ||
+    fail "the clients' winner (player $winner1) is not the server's (client ${server_winner:-none})"
 if grep -q "^pvp-two: desync" "$work/server.log" || [ "$server_status" -ne 0 ]; then
     fail "the server found a desync (exit $server_status)"
 fi

@@ -23,9 +23,6 @@ build=${CARDCLIENT_BUILD_DIR:-$root/build}
 # heavy headers; the table and message libraries and the test binaries keep 8); CARDCLIENT_UNITY_BATCH
 # overrides it, to measure another.
 unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE="${CARDCLIENT_UNITY_BATCH:-16}")
-# A test that fails is run once more: a loopback test can miss its time bound when every core is busy
-# (the output keeps the failed run, so a flaky test still shows); a test that fails twice fails the phase.
-retry=(--repeat until-pass:2)
 # Every tree here needs only line tables: the reports name functions, files and lines all the same.
 lines_only=-DCARDCLIENT_LINE_TABLES_ONLY=ON
 
@@ -105,7 +102,7 @@ timed t_configure cmake -S . -B "$build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug 
     -DCARDCLIENT_SANITIZE=asan -DCARDCLIENT_BENCHMARKS=OFF -DCARDCLIENT_WERROR=ON "$lines_only" "${unity[@]}" "${launcher[@]}" >/dev/null
 timed t_build cmake --build "$build/asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    timed t_tests run_ctest --test-dir "$build/asan" --output-on-failure -j "$jobs" "${retry[@]}"
+    timed t_tests run_ctest --test-dir "$build/asan" --output-on-failure -j "$jobs"
 phase_end
 drop_tree "$build/asan"
 
@@ -115,7 +112,7 @@ timed t_configure cmake -S . -B "$build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug 
     -DCARDCLIENT_SANITIZE=tsan -DCARDCLIENT_BENCHMARKS=OFF -DCARDCLIENT_WERROR=ON "$lines_only" "${unity[@]}" "${launcher[@]}" >/dev/null
 timed t_build cmake --build "$build/tsan" -j "$jobs" --target cardclient_thread_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-    timed t_tests run_ctest --test-dir "$build/tsan" --output-on-failure -j "$jobs" -L thread "${retry[@]}"
+    timed t_tests run_ctest --test-dir "$build/tsan" --output-on-failure -j "$jobs" -L thread
 phase_end
 drop_tree "$build/tsan"
 

@@ -15,6 +15,7 @@
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "support/LocalGameServer.h"
+#include "support/WaitBounds.h"
 
 namespace apptest {
 
@@ -35,7 +36,7 @@ protected:
         net.Port = server->Port();
         auto connected = std::make_shared<std::atomic<bool>>(false);
         net.Connect([connected](bool ok, const std::string&) { connected->store(ok); });
-        ASSERT_TRUE(server->WaitUntil([&] { return connected->load(); }, std::chrono::seconds(5), "the connect"));
+        ASSERT_TRUE(server->WaitUntil([&] { return connected->load(); }, testsupport::WaitBound(), "the connect"));
         net.StartThread();
     }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "battle/HandCard.h"
 #include "battle/playBattleData.h"
 #include "battlesession/BattleEndCheck.h"
+#include "battlesession/BattleScreenSession.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
 #include "config/dCard.h"
@@ -43,6 +45,7 @@
 #include "support/LoopbackBattleDoubles.h"
 #include "support/SampleGameData.h"
 #include "support/TempFolder.h"
+#include "support/WaitBounds.h"
 
 namespace BattleLoopback_test {
 
@@ -125,7 +128,7 @@ protected:
     // only waits for it.
     void Settle() {
         if (reconnect->ConnectInFlight()) {
-            nettest::WaitFor([&] { return !reconnect->ConnectInFlight(); }, std::chrono::milliseconds(5000));
+            nettest::WaitFor([&] { return !reconnect->ConnectInFlight(); }, testsupport::WaitBound());
         }
         const int connection = server->ConnectionCount();
         if (connection != settleConnection) {
@@ -141,7 +144,7 @@ protected:
                     net().FixedUpdate(0.0f);
                     return !net().IsConnected();
                 },
-                std::chrono::milliseconds(5000));
+                testsupport::WaitBound());
         }
         const bool live = net().IsConnected() && current && !current->Finished();
         const bool settled = nettest::WaitFor(
@@ -163,7 +166,9 @@ protected:
                 net().FixedUpdate(0.0f);
                 return !live || (serverDone && queue->count - queueBase >= queuedSent);
             },
-            std::chrono::milliseconds(settleFailures > 0 ? 20 : 1000));
+            settleFailures > 0 ? std::chrono::milliseconds(20) : testsupport::WaitBound(std::chrono::seconds(1)),
+            // A loopback answer takes tens of microseconds: a millisecond's poll would be most of a battle.
+            std::chrono::microseconds(100));
         settleFailures = settled ? 0 : settleFailures + 1;
     }
 
@@ -207,6 +212,7 @@ protected:
             driver->TakeBack(hand.front()->GUID);
         }
         for (const auto& card : hand) {
+            if (!placeCards) break;
             if (!card->Template || card->Template->Type != CardType::Unit || card->ActualCost() > own.RemainingMana()) {
                 continue;
             }
@@ -227,16 +233,22 @@ protected:
 
     // One frame of the app: the link's fixed step, the screen (or the bare engine) and the reconnect.
     void Frame() {
-        Settle();
+        // Between two settled frames the client runs on without waiting for the server, so what the server
+        // sends meanwhile meets the client a frame or two later or earlier.
+        if (frameCount++ % settleEvery == 0) {
+            Settle();
+        } else {
+            net().FixedUpdate(0.0f);
+        }
         if (holdBeforeScreen && holdBeforeScreen()) {
             held = true;
             return;
         }
         OpenScreenWhenEntered();
         if (driver) {
-            driver->Frame(kBattleLoopbackDt);
+            driver->Frame(frameDt);
         } else {
-            engine::test::CurrentTestRuntime().Step(kBattleLoopbackDt);
+            engine::test::CurrentTestRuntime().Step(frameDt);
         }
         reconnect->Update();
         Play();
@@ -266,6 +278,18 @@ protected:
         }
         text += "\ncalls:";
         for (const std::string& call : calls.All()) text += "\n  " + call;
+        return text;
+    }
+
+    // The ids the referee sent (id@connection:round) and the client's last battle log lines, for a failure.
+    std::string Tail() const {
+        std::string text = "sent:";
+        for (const auto& sent : referee->Sent()) {
+            text += " " + std::to_string(sent.id) + "@" + std::to_string(sent.connection) + ":" + std::to_string(sent.round);
+        }
+        text += "\nlog:";
+        const auto& lines = system->State->battleLog.strLog;
+        for (std::size_t i = lines.size() > 25 ? lines.size() - 25 : 0; i < lines.size(); ++i) text += "\n  " + lines[i];
         return text;
     }
 
@@ -320,6 +344,30 @@ protected:
     std::int32_t takeBackRound = -1;
     // The round in whose deployment the client's player surrenders.
     std::int32_t surrenderRound = -1;
+    // Off: the client's player only strikes, placing nothing.
+    bool placeCards = true;
+    // The engine time of one frame, and every how many frames the client waits for the server (Settle).
+    double frameDt = kBattleLoopbackDt;
+    int settleEvery = 1;
+    int frameCount = 0;
+
+    // Ends the battle of this test and makes ready for the next Begin, as a new test would be.
+    void Restart() {
+        TearDown();
+        referee.reset();
+        services.reset();
+        queue.reset();
+        calls.Clear();
+        screensOpened = 0;
+        settleConnection = 0;
+        queueBase = 0;
+        settleFailures = 0;
+        closeSeenConnection = 0;
+        held = false;
+        holdBeforeScreen = nullptr;
+        struckRound = -1;
+        frameCount = 0;
+    }
 };
 
 // ---- whole battles ----
@@ -560,7 +608,7 @@ TEST_F(LoopbackBattle, PlayFinishRepeatsEachSecondUntilTheRoundStarts) {
         reconnect->Update();
     }
     ASSERT_TRUE(server->WaitUntil([&] { return server->RequestsOf(ReqPlayFinishMessage::ID).size() >= 2; },
-                                  std::chrono::seconds(5), "the repeated 105203"));
+                                  testsupport::WaitBound(), "the repeated 105203"));
     ASSERT_TRUE(RunUntil([&] { return system->State->RoundNumber == 2; }));
     EXPECT_GE(referee->IgnoredFinishes(), 1);
     EXPECT_EQ(SentIn(1), (std::vector<std::int32_t>{105112, 105105, 105110, 105106}));
@@ -634,6 +682,50 @@ TEST_F(LoopbackBattle, ReconnectDuringRoundThreesClashRebuildsTheBattleAndFinish
     EXPECT_EQ((std::array<std::int32_t, 2>{system->State->PlayerStates[0]->Life(), system->State->PlayerStates[1]->Life()}),
               *reported);
     EXPECT_TRUE(referee->Uploads().empty());
+}
+
+// A server that never starts the next round: the client waits in the clash end of round 2, sending its
+// notice every second, until the round-start watch runs out; then it says so in the battle log and takes the
+// reconnect route (the box whose OK logs in again). Its new sign-in gets the battle back from the server,
+// which starts round 3 once the client has shown the clash again, and the battle goes on to its end.
+TEST_F(LoopbackBattle, AWithheldRoundStartTimesOutIntoTheReconnectRouteAndTheBattleGoesOn) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    script.Faults.HoldRoundStart = 3;
+    Begin(script);
+    const std::string boxCall = std::string("box brul_提示 | ") + BattleScreenSession::kRoundStartTimeoutTip + " | 1";
+    ASSERT_TRUE(RunUntil([&] { return calls.Count(boxCall) == 1; }, 5000)) << Trace();
+    EXPECT_EQ(system->State->RoundNumber, 2);
+    EXPECT_EQ(system->State->CurrentPhase, GamePhase::ClashEndPhase);
+    EXPECT_TRUE(screen->isBattleReconnect);
+    EXPECT_TRUE(LogHas("the server has not started the next round; reconnecting"));
+    // One notice a second while it waited, none of them answered.
+    EXPECT_GE(referee->IgnoredFinishes(), 20);
+    // Nothing more while the box waits for its OK.
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(calls.Count(boxCall), 1);
+
+    box->PressOk();
+    EXPECT_EQ(calls.Count("state login"), 1);
+    // The login state signs in again on a new connection, as the sign-in flow does; closing the old link
+    // for it is no loss (no reconnect starts on top of it).
+    net().Uninitialize();
+    ASSERT_TRUE(nettest::ConnectAndWait(net()).first);
+    net().StartThread();
+    reconnect->SendLoginMsgWithSDK();
+    ASSERT_TRUE(RunUntil([&] { return BattleOver(); })) << Trace();
+    EXPECT_EQ(server->ConnectionCount(), 2) << Trace();
+    EXPECT_EQ(calls.Count("show overlay"), 0);
+    EXPECT_EQ(services->enters, 2) << Trace();
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    const auto loaded = server->RequestsOf(ReqFightLoadFinishMessage::ID);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded.front().connection, 2);
+    const auto reported = referee->ReportedLives();
+    ASSERT_TRUE(reported);
+    EXPECT_EQ((std::array<std::int32_t, 2>{system->State->PlayerStates[0]->Life(), system->State->PlayerStates[1]->Life()}),
+              *reported);
+    const bool won = referee->Winner() == system->LocalPlayerIndex;
+    EXPECT_EQ(screen->CountOf(won ? "ShowVictory" : "ShowDefeat"), 1u);
 }
 
 // A surrender in round 3's deployment ends the battle for the opponent and is the recording's last
@@ -713,6 +805,80 @@ TEST_F(LoopbackBattle, ABattleAtTheRoundLimitEndsInLockstepAndIsRecordedWithoutT
     ASSERT_TRUE(recording->ResultInfo());
     EXPECT_EQ(recording->ResultInfo()->Reason(), static_cast<std::int32_t>(GameOverReason::RoundLimit));
     for (const auto& op : recording->OperateInfos()) EXPECT_LT(op->Round(), limit);
+}
+
+// Battles that run to the round limit, one per seed of a range: the battle's seeds and the opponent's
+// chooser follow the seed, the client's frame rate and the frames on which it waits for the server vary, so
+// the clash end meets the next round's start at different moments, and every other battle is played with no
+// card placed by either side, which ends at the limit with equal lives and so with the two local tie-breaks.
+// Each battle reaches its end screen, the one of the referee's winner. CARDCLIENT_ROUND_LIMIT_BATTLES sets
+// how many (20 by default; the ctest battle_round_limit_battles plays 200).
+TEST_F(LoopbackBattle, BattlesToTheRoundLimitReachTheEndScreenOfTheRefereesWinner) {
+    int battles = 20;
+    if (const char* text = std::getenv("CARDCLIENT_ROUND_LIMIT_BATTLES")) battles = std::max(1, std::atoi(text));
+    const double frameTimes[] = {kBattleLoopbackDt, 1.0 / 60, 1.0 / 20, 0.1};
+    const int settleSteps[] = {1, 2, 3};
+    int equalLives = 0;
+    int overruled = 0;
+    for (int n = 0; n < battles; ++n) {
+        const bool quiet = n % 2 == 1;
+        RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+        for (auto& side : script.Players) side.Life = 1000;
+        script.RoundSeeds.clear();
+        script.Seed = 7000 + n;
+        script.BaseSeed = 51000 + n;
+        script.ChooserSeed = 1 + n;
+        script.LocalPlayerIndex = (n / 2) % 2;
+        if (quiet) {
+            battle::test::HarnessUses none;
+            none.Uses.emplace();
+            script.OpponentRounds.assign(12, none);
+        }
+        placeCards = !quiet;
+        frameDt = frameTimes[static_cast<std::size_t>(n) % std::size(frameTimes)];
+        settleEvery = settleSteps[static_cast<std::size_t>(n / 4) % std::size(settleSteps)];
+        const std::string label = "battle " + std::to_string(n) + " (seed " + std::to_string(script.Seed) +
+                                  ", frame " + std::to_string(frameDt) + " s, settle every " +
+                                  std::to_string(settleEvery) + (quiet ? ", no cards" : "") + ")";
+        SCOPED_TRACE(label);
+        Begin(script);
+        // A client stuck in a phase takes the reconnect route after its watch: that ends the battle's run.
+        const auto boxShown = [&] {
+            for (const std::string& call : calls.All()) {
+                if (call.rfind("box ", 0) == 0) return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(RunUntil([&] { return BattleOver() || boxShown(); }, 40000)) << label;
+        ASSERT_FALSE(boxShown()) << label << ": client phase " << static_cast<int>(system->State->CurrentPhase)
+                                 << " round " << system->State->RoundNumber << ", referee round " << referee->Round()
+                                 << ", ignored notices " << referee->IgnoredFinishes() << "\n"
+                                 << Trace() << "\n" << Tail();
+        ASSERT_EQ(referee->Problems(), std::vector<std::string>{});
+        const std::int32_t limit = system->State->MaxRounds;
+        ASSERT_EQ(referee->Round(), limit) << "the battle ended before the round limit";
+        ASSERT_TRUE(referee->Winner());
+        const bool won = *referee->Winner() == system->LocalPlayerIndex;
+        EXPECT_EQ(screen->IsVictorious, won);
+        EXPECT_EQ(screen->CountOf("ShowVictory"), won ? 1u : 0u);
+        EXPECT_EQ(screen->CountOf("ShowDefeat"), won ? 0u : 1u);
+        const auto reported = referee->ReportedLives();
+        ASSERT_TRUE(reported);
+        EXPECT_EQ((std::array{system->State->PlayerStates[0]->Life(), system->State->PlayerStates[1]->Life()}), *reported);
+        if ((*reported)[0] == (*reported)[1]) {
+            ++equalLives;
+            EXPECT_EQ(screen->EndReason, GameOverReason::RoundLimitDrawRandomWinner);
+            // The client's own draw at the limit is its last draw line; the server's result overrules it.
+            const std::vector<std::string> draws = ClientDrawLines();
+            ASSERT_FALSE(draws.empty());
+            if (referee->DrawLines().empty() || draws.back() != referee->DrawLines().back()) ++overruled;
+        }
+        if (::testing::Test::HasFailure()) break;
+        Restart();
+    }
+    EXPECT_GE(equalLives, battles / 2) << "every battle without cards ends with equal lives";
+    RecordProperty("equal_lives", equalLives);
+    RecordProperty("tie_breaks_differing", overruled);
 }
 
 // A script's recorded battles are checked when they are loaded: a file outside the script's folder or
@@ -808,7 +974,7 @@ TEST_F(LoopbackBattle, RejectedDeploymentUploadsTheLogAndShowsTheReconnectBox) {
     Begin(script);
     const std::string reconnectBox = "box brul_提示 | brul_部署出现错误 | 1";
     ASSERT_TRUE(RunUntil([&] { return calls.Count(reconnectBox) > 0; }));
-    ASSERT_TRUE(server->WaitUntil([&] { return referee->Uploads().size() == 1; }, std::chrono::seconds(5),
+    ASSERT_TRUE(server->WaitUntil([&] { return referee->Uploads().size() == 1; }, testsupport::WaitBound(),
                                   "the upload after the rejected deployment"));
     EXPECT_EQ(system->State->RoundNumber, 2);
     EXPECT_TRUE(LogHas(kErrorLine));
@@ -825,7 +991,7 @@ TEST_F(LoopbackBattle, OwnLifeMismatchUploadsTheLogOnceWithTheOwnLineOnly) {
     script.Faults.FinalLife = battle::test::RefereeFaults::WrongLife{script.LocalPlayerIndex, 1};
     Begin(script);
     ASSERT_TRUE(RunUntil([&] { return BattleOver() && !referee->Uploads().empty(); }));
-    ASSERT_TRUE(server->WaitUntil([&] { return referee->Uploads().size() == 1; }, std::chrono::seconds(5),
+    ASSERT_TRUE(server->WaitUntil([&] { return referee->Uploads().size() == 1; }, testsupport::WaitBound(),
                                   "the result check's upload"));
     const auto uploads = referee->Uploads();
     ASSERT_EQ(uploads.size(), 1u);

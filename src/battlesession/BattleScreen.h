@@ -190,6 +190,10 @@ public:
     bool isDeploye = false;
     std::int64_t deployeTime = 0;
     bool isBattleReconnect = false;
+    // Since when (engine monotonic milliseconds; -1: not waiting) the rules have been in the clash end of
+    // round roundStartWaitRound, waiting for the server's start of the next round.
+    std::int64_t roundStartWaitSince = -1;
+    std::int32_t roundStartWaitRound = -1;
     // The card change choice was sent in this battle; the guids chosen for it.
     bool m_isChangeCard = false;
     std::vector<std::int32_t> m_selCardList;

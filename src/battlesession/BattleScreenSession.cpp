@@ -142,6 +142,31 @@ bool CheckDeployWatch(const BattleSystem& system, BattleScreen& screen, std::int
     return CheckDeployWatch(screen, nowMs);
 }
 
+bool CheckRoundStartWatch(const BattleSystem& system, BattleScreen& screen, std::int64_t nowMs) {
+    BattleState* state = system.State.get();
+    const bool waiting = state != nullptr && !state->IsReplay && state->CurrentPhase == GamePhase::ClashEndPhase &&
+                         state->RoundNumber < state->MaxRounds && !IsTutorialBattle(system) &&
+                         !system.HasQueuedMessage(ResStartRoundMessage::ID);
+    if (!waiting) {
+        screen.roundStartWaitSince = -1;
+        return false;
+    }
+    if (screen.roundStartWaitSince < 0 || screen.roundStartWaitRound != state->RoundNumber) {
+        screen.roundStartWaitSince = nowMs;
+        screen.roundStartWaitRound = state->RoundNumber;
+        return false;
+    }
+    if (screen.isBattleReconnect || nowMs - screen.roundStartWaitSince <= kRoundStartLimitMs) return false;
+    const std::string line = "BattleScreenSession: round " + std::to_string(state->RoundNumber) +
+                             " ended its clash " + std::to_string(nowMs - screen.roundStartWaitSince) +
+                             " ms ago and the server has not started the next round; reconnecting";
+    FLogger::LogWarning(line);
+    state->Logdebug(line);
+    screen.isBattleReconnect = true;
+    StartReconnect(kRoundStartTimeoutTip);
+    return true;
+}
+
 void EndTrun(BattleSystem& system, BattleScreen& screen, std::vector<DeployEntry>& deploys,
              const RequestSender& send, std::int64_t nowMs) {
     BattleState* state = system.State.get();
@@ -293,6 +318,7 @@ FrameStepResult FrameStep(BattleSystem& system, BattleScreen& screen, float fram
     if (!system.State) return FrameStepResult::NoBattle;
     if (IsTutorialBattle(system)) return FrameStepResult::Tutorial;
     CheckDeployWatch(system, screen, nowMs);
+    CheckRoundStartWatch(system, screen, nowMs);
     if (screen.isBattleReconnect) return FrameStepResult::Reconnecting;
 
     LowerTipInterval(screen, frameTime);

@@ -71,6 +71,17 @@ bool CheckDeployWatch(BattleScreen& screen, std::int64_t nowMs);
 // so the watch does not fire while one waits; the reply ends the watch when it runs.
 bool CheckDeployWatch(const BattleSystem& system, BattleScreen& screen, std::int64_t nowMs);
 
+// The round-start watch: the clash end's notice goes to the server every second until the next round
+// starts; a server that never starts it would leave the battle in the clash end for good (also in the
+// last round, whose start ends the battle). Once the rules have waited in the clash end for more than this
+// many milliseconds of the engine's monotonic clock, with no round start waiting in the battle queue, the
+// client logs it and takes the reconnect route (kRoundStartTimeoutTip, isBattleReconnect set), which
+// rebuilds the battle from the server's record. Not in a replay or the tutorial, which start their own
+// rounds. True on the frame it fired.
+inline constexpr std::int64_t kRoundStartLimitMs = 30000;
+inline constexpr const char* kRoundStartTimeoutTip = "brul_无法连接网络";
+bool CheckRoundStartWatch(const BattleSystem& system, BattleScreen& screen, std::int64_t nowMs);
+
 // The end of the turn: ReqDeployMessage with the operation list (each record logged, then the send line;
 // the list is emptied), code 10001 queued, the wait mask shown with its log line, and the watch started.
 void EndTrun(BattleSystem& system, BattleScreen& screen, std::vector<DeployEntry>& deploys,

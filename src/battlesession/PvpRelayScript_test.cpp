@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ json Member() {
                       "lateWithoutDelay": {"lateDeploy": {"client": 1, "round": 2}},
                       "thirdClient": {"corruptSeed": {"client": 3, "round": 4}},
                       "roundZero": {"dropInClash": {"client": 1, "round": 0}},
-                      "unknown": {"dropEverything": true}}
+                      "unknown": {"dropEverything": true},
+                      "draw": {"battle": {"players": [{"deck": [5008, 5008], "life": 30}, {"deck": [5008]}]}},
+                      "badBattle": {"battle": {"players": [{"deck": [999999]}, {"deck": [1001]}]}},
+                      "battleNotObject": {"battle": 3}}
     })");
 }
 
@@ -46,6 +50,14 @@ TEST(PvpRelayScript, ReadsTheBattleAndTheChosenFaultSetWithClientsCountedFromOne
     const auto corrupt = battle::test::ParsePvpRelayScript(Member(), kLogin, "corrupt");
     ASSERT_TRUE(corrupt.Faults.CorruptSeed);
     EXPECT_EQ(corrupt.Faults.CorruptSeed->Round, 4);
+    // A set's battle replaces the members it names and keeps the others.
+    const auto draw = battle::test::ParsePvpRelayScript(Member(), kLogin, "draw");
+    EXPECT_EQ(draw.Battle.Players[0].Deck, (std::vector<std::int32_t>{5008, 5008}));
+    EXPECT_EQ(draw.Battle.Players[0].Life, 30);
+    EXPECT_EQ(draw.Battle.Players[1].Deck, std::vector<std::int32_t>{5008});
+    EXPECT_EQ(draw.Battle.Seed, 5);
+    EXPECT_EQ(draw.Battle.ClientPlayerId, 20001);
+    EXPECT_FALSE(draw.Faults.DropInClash || draw.Faults.LateDeploy || draw.Faults.CorruptSeed);
 }
 
 TEST(PvpRelayScript, RefusesWhatItCannotPlayNamingWhere) {
@@ -75,6 +87,8 @@ TEST(PvpRelayScript, RefusesWhatItCannotPlayNamingWhere) {
         {Member(), kLogin, "thirdClient", "corruptSeed.client"},
         {Member(), kLogin, "roundZero", "dropInClash.round"},
         {Member(), kLogin, "unknown", "dropEverything"},
+        {Member(), kLogin, "badBattle", "pvpTwo.faultSets.badBattle.battle"},
+        {Member(), kLogin, "battleNotObject", "faultSets.battleNotObject.battle"},
     };
     for (const Case& c : cases) {
         try {

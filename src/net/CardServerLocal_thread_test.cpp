@@ -17,6 +17,7 @@
 #include "foundation/Hex.h"
 #include "net/NetTestSupport.h"
 #include "support/TempFolder.h"
+#include "support/WaitBounds.h"
 
 extern char** environ;
 
@@ -112,7 +113,7 @@ TEST_F(CardServerLocalTest, ServesANetworkerAndPlaysItsScript) {
     Child child({CARDSERVER_LOCAL_PATH, "--port", "0", "--script", script, "--server-time", "1700000000"});
     ASSERT_TRUE(child.Started());
     ASSERT_TRUE(child.ReadUntil([](const std::string& t) { return t.find('\n') != std::string::npos; },
-                                std::chrono::seconds(10)));
+                                testsupport::WaitBound(std::chrono::seconds(10))));
     const std::string first = child.Text().substr(0, child.Text().find('\n'));
     const std::string prefix = "listening on 127.0.0.1:";
     ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;
@@ -132,7 +133,7 @@ TEST_F(CardServerLocalTest, ServesANetworkerAndPlaysItsScript) {
     StepMs(10000);
     ASSERT_TRUE(WaitFor([] { return RunLog::Get().Ns(100101).size() == 2; }));
     ASSERT_TRUE(child.ReadUntil([](const std::string& t) { return t.find("request 100201") != std::string::npos; },
-                                std::chrono::seconds(5)));
+                                testsupport::WaitBound()));
     EXPECT_EQ(child.Text().find("BAD-CHECK"), std::string::npos) << child.Text();
 
     net.Uninitialize();

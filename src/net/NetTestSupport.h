@@ -28,6 +28,7 @@
 #include "net/SocketClient.h"
 #include "support/LocalGameServer.h"
 #include "support/ScopedRuntime.h"
+#include "support/WaitBounds.h"
 
 namespace nettest {
 
@@ -185,12 +186,14 @@ inline engine::FakeClock& Clock() {
 
 inline void StepMs(std::int64_t ms) { Clock().Advance(static_cast<double>(ms) / 1000.0); }
 
-// Polls `done` every millisecond for at most `timeout`; the bound only keeps a broken test from hanging.
-inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+// Polls `done` every `poll` (a millisecond) for at most `timeout`; the bound only keeps a broken test from
+// hanging.
+inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = testsupport::WaitBound(),
+                    std::chrono::microseconds poll = std::chrono::milliseconds(1)) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) return done();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(poll);
     }
     return true;
 }

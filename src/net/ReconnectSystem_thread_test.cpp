@@ -14,6 +14,7 @@
 #include "net/LinkWait.h"
 #include "net/NetTestSupport.h"
 #include "support/ConsoleCapture.h"
+#include "support/WaitBounds.h"
 
 namespace ReconnectSystem_thread_test {
 
@@ -265,7 +266,7 @@ TEST_P(ReloginFaultTest, EachFailedReloginRestartsTheCycleUntilTheLimitThenTheDi
     for (int round = 1; round <= rounds; ++round) {
         AwaitResult();
         reconnect->Update();  // the socket is back: the re-login goes out
-        ASSERT_TRUE(srv.WaitUntil([&] { return logins.load() >= round; }, std::chrono::seconds(5), "re-login"));
+        ASSERT_TRUE(srv.WaitUntil([&] { return logins.load() >= round; }, testsupport::WaitBound(), "re-login"));
         ASSERT_TRUE(reconnect->IsReconnectLoging());
         if (round > c.faultyLogins) break;
         if (c.fault == ReloginFault::CloseLink) {

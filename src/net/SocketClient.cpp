@@ -62,6 +62,10 @@ void SocketClient::Connect(ConnectCallback requestCallback, const std::string& i
         _socketInstance = socket;
         _socketInputStream = stream;
     }
+    {
+        std::lock_guard lock(_writeMsgQueueLock);
+        _queueSocket = socket.get();
+    }
     engine::Console::Log("connectIP: " + ip + " family: InterNetwork");
 
     // Made under the lock: a completion that reaches back into this client waits until the thread is
@@ -103,6 +107,7 @@ void SocketClient::Close(bool) {
     {
         std::lock_guard lock(_writeMsgQueueLock);
         _writeMsgQueue.clear();
+        _queueSocket = nullptr;
     }
     if (stream) stream->CleanUp();
 }
@@ -110,6 +115,12 @@ void SocketClient::Close(bool) {
 void SocketClient::PostMessage(std::vector<std::uint8_t> msg) {
     std::lock_guard lock(_writeMsgQueueLock);
     _writeMsgQueue.push_back(std::move(msg));
+}
+
+void SocketClient::SetSendPassProbe(std::function<void()> probe) {
+    std::lock_guard lock(probeLock_);
+    hasSendPassProbe_.store(static_cast<bool>(probe), std::memory_order_release);
+    sendPassProbe_ = std::move(probe);
 }
 
 std::int32_t SocketClient::SendQueueCount() const {
@@ -122,6 +133,14 @@ void SocketClient::HandleMsgSendQueue(float) {
     // Frames wait while the socket is connecting or lost; the next connect empties the queue.
     if (!socket || !socket->IsConnected()) return;
     const int fd = socket->Descriptor();
+    if (hasSendPassProbe_.load(std::memory_order_acquire)) {
+        std::function<void()> probe;
+        {
+            std::lock_guard lock(probeLock_);
+            probe = sendPassProbe_;
+        }
+        if (probe) probe();
+    }
     struct Written {
         SocketClient& client;
         ~Written() {
@@ -134,7 +153,8 @@ void SocketClient::HandleMsgSendQueue(float) {
         {
             std::lock_guard lock(_writeMsgQueueLock);
             _writingFrames = 0;
-            if (_writeMsgQueue.empty()) return;
+            // Closed meanwhile: what is queued now was sent for the next connection.
+            if (_queueSocket != socket.get() || _writeMsgQueue.empty()) return;
             frame = std::move(_writeMsgQueue.front());
             _writeMsgQueue.pop_front();
             _writingFrames = 1;

@@ -68,6 +68,10 @@ public:
     void HandleMsgSendQueue(float deltaTime);
     void ReflushSendQueue() { HandleMsgSendQueue(0.0f); }
     std::int32_t SendQueueCount() const;
+    // Runs on each flush pass once the pass has taken the connected socket it writes to, before it takes a
+    // frame from the queue: lets a test hold a pass at that point while the link closes and connects
+    // again. None by default.
+    void SetSendPassProbe(std::function<void()> probe);
 
     std::shared_ptr<MessageData> PopNormalMessageBuffer();
     std::shared_ptr<MessageData> PopHighPriorityMsgBuffer();
@@ -106,6 +110,13 @@ private:
     // The frame the network thread has taken from the queue and is still writing (0 or 1); guarded by
     // _writeMsgQueueLock, so the queue count never reads 0 while a frame is only half on the socket.
     std::int32_t _writingFrames = 0;
+    // The connection whose flush may take frames from the queue (none between a Close and the next
+    // Connect); guarded by _writeMsgQueueLock. A flush that still holds the socket of a closed connection
+    // leaves the frames queued for the next one alone, so they go on the connection they were sent after.
+    const SocketInstance* _queueSocket = nullptr;
+    std::mutex probeLock_;
+    std::function<void()> sendPassProbe_;
+    std::atomic<bool> hasSendPassProbe_{false};
 
     NetworkState _state = NetworkState::NetworkInit;
     std::atomic<std::int32_t> _errorCode{0};

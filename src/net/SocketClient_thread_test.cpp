@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -412,6 +414,67 @@ TEST_F(SocketClientTest, StalledServerGivesTheDialogTwentySecondsAfterTheRequest
     EXPECT_EQ(reconnect->NeedReconnect(), 0);
     EXPECT_EQ(srv.ConnectionCount(), 1);
     EXPECT_TRUE(Losses().empty());
+}
+
+// The receive thread waits on the socket almost all the time, so closing the link ourselves nearly always
+// ends a read: that is no loss of the link, and no loss is reported (a report would start a reconnect).
+TEST_F(SocketClientTest, ClosingTheLinkOurselvesReportsNoLoss) {
+    StartServer();
+    RecordLosses();
+    for (int i = 1; i <= 100; ++i) {
+        ASSERT_TRUE(ConnectAndWait().first) << "cycle " << i;
+        net.Disconnect(false);  // joins the receive thread: a report would have come by now
+        ASSERT_EQ(Losses(), std::vector<std::int32_t>{}) << "cycle " << i;
+    }
+    EXPECT_FALSE(reconnect->IsReconnecting());
+}
+
+// A flush pass that took the socket of a connection just before the link closed and connected again must
+// leave the frames sent after the new connect answer to the new connection: the pass is held at that point
+// while the test closes, connects and sends.
+TEST_F(SocketClientTest, ASendAfterTheConnectAnswerGoesOnTheNewConnectionWhileAnOldFlushIsHeld) {
+    LocalGameServer& srv = StartServer();
+    ASSERT_TRUE(ConnectAndWait().first);
+    auto client = net.Client();
+    std::mutex m;
+    std::condition_variable cv;
+    bool armed = true;
+    bool held = false;
+    bool release = false;
+    client->SetSendPassProbe([&] {
+        std::unique_lock lock(m);
+        if (!armed) return;
+        armed = false;
+        held = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return release; });
+    });
+    std::thread oldPass([&] { client->ReflushSendQueue(); });
+    {
+        std::unique_lock lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, testsupport::WaitBound(), [&] { return held; }));
+    }
+    net.Disconnect(false);
+    const auto [ok, error] = ConnectAndWait();
+    SendSay(net, 7);
+    {
+        std::lock_guard lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    oldPass.join();
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(client->SendQueueCount(), 1) << "the held pass of the closed connection took the new frame";
+    client->ReflushSendQueue();
+    auto request = srv.WaitForRequest(104201);
+    ASSERT_TRUE(request) << "the frame sent after the connect answer was lost";
+    EXPECT_EQ(request->connection, 2);
+    EXPECT_EQ(request->counter, 0u);
+    auto* say = dynamic_cast<nettest::Say*>(request->message.get());
+    ASSERT_NE(say, nullptr);
+    EXPECT_EQ(say->n, 7);
+    EXPECT_EQ(client->SendQueueCount(), 0);
+    client->SetSendPassProbe(nullptr);
 }
 
 TEST_F(SocketClientTest, FiftyConnectCloseCyclesWithTraffic) {

@@ -57,7 +57,7 @@ SocketInputStream::SocketInputStream(std::shared_ptr<SocketInstance> socket, std
           [this](const ProtocolError&) {
               // The stream cannot be read on past a frame it refuses: the link is closed.
               if (_pSocket) _pSocket->close();
-              LoseLink();
+              ReportLoss();
           },
           settings) {
     _recvThread = std::thread([this] {
@@ -170,6 +170,14 @@ void SocketInputStream::pushMsg(std::shared_ptr<MessageData> entry) {
 }
 
 void SocketInputStream::LoseLink() {
+    _enableReceive.store(false, std::memory_order_release);
+    // A read ended by the client's own close (which marks the socket closed before it shuts it down) is no
+    // loss of the link: reported, it would start a reconnect on top of the close's own connect or sign-in.
+    if (_pSocket && _pSocket->IsClosed()) return;
+    ReportLoss();
+}
+
+void SocketInputStream::ReportLoss() {
     _enableReceive.store(false, std::memory_order_release);
     if (_pSocket) _pSocket->MarkLost();
     if (_pSocket && !_pSocket->ClaimLossReport()) return;

@@ -63,7 +63,10 @@ private:
     void receive();
     void ReceiveCallBack(std::size_t nRecvSize);
     void pushMsg(std::shared_ptr<MessageData> entry);
+    // A read or wait that failed: the link is lost, unless our own close ended it.
     void LoseLink();
+    // Reports the loss once per connection (code 1), whichever side saw it first.
+    void ReportLoss();
 
     std::shared_ptr<SocketInstance> _pSocket;
     DisconnectCallback OnSocketDisconnect;

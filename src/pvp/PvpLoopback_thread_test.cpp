@@ -55,6 +55,7 @@
 #include "support/LocalGameServer.h"
 #include "ui/UiSetup.h"
 #include "ui/dialogs/MessageBoxTime.h"
+#include "support/WaitBounds.h"
 
 namespace PvpLoopback_thread_test {
 
@@ -162,7 +163,7 @@ protected:
 
     // Runs frames until `done` holds; bounded, a failure names what was awaited.
     bool Pump(const std::function<bool()>& done, const std::string& what,
-              std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+              std::chrono::milliseconds timeout = testsupport::WaitBound(std::chrono::seconds(10))) {
         const auto end = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < end) {
             // The hub's fixed step dispatches the link's answers, as its script does in the client.
@@ -296,12 +297,12 @@ TEST_F(PvpLoopbackTest, TheBuiltServerPlaysTheSameMatchSearch) {
     servertest::CardServerProcess server(
         {CARDSERVER_LOCAL_PATH, "--port", "0", "--script", std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/pvp.json"});
     ASSERT_TRUE(server.Started());
-    const std::uint16_t port = server.Port(std::chrono::seconds(10));
+    const std::uint16_t port = server.Port(testsupport::WaitBound(std::chrono::seconds(10)));
     ASSERT_NE(port, 0);
     ReachTheLobby(port);
     PlayOneMatchSearch([&] {
         return server.ReadUntil([](const std::string& t) { return t.find("request 120202 ") != std::string::npos; },
-                                std::chrono::seconds(5));
+                                testsupport::WaitBound());
     });
     if (HasFailure()) ADD_FAILURE() << "the server's log:\n" << server.Text();
 }

@@ -19,6 +19,7 @@
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "support/LocalGameServer.h"
+#include "support/WaitBounds.h"
 
 namespace shoploopback {
 
@@ -50,9 +51,9 @@ public:
         return true;
     }
 
-    // Runs frames and the link's dispatch until `done`; the ten-second bound only stops a broken test.
+    // Runs frames and the link's dispatch until `done`; the bound only stops a broken test.
     bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
         while (!done()) {
             if (std::chrono::steady_clock::now() >= deadline) return done();
             Step();

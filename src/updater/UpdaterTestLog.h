@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "updater/flow/UpdateLog.h"
+#include "support/WaitBounds.h"
 
 namespace Quorvan::Update::test {
 
@@ -41,7 +42,7 @@ public:
     // Until a line of `level` containing `part` has come; false after a generous bound.
     bool WaitFor(char level, const std::string& part) {
         std::unique_lock guard(lock_);
-        return changed_.wait_for(guard, std::chrono::seconds(20), [&] {
+        return changed_.wait_for(guard, testsupport::WaitBound(), [&] {
             return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
                 return l.level == level && l.text.find(part) != std::string::npos;
             });

@@ -812,6 +812,10 @@ void BattleReferee::OnPlayFinish(LocalGameServer::Connection& c, const ServerReq
         ++ignoredFinishes_;
         return;
     }
+    if (script_.Faults.HoldRoundStart == harness_->State().RoundNumber + 1 && !roundStartReleased_) {
+        ++ignoredFinishes_;
+        return;
+    }
     BeginRoundLocked(c);
 }
 
@@ -888,6 +892,7 @@ void BattleReferee::OnLogin(LocalGameServer::Connection& c, const ServerRequest&
     std::lock_guard lock(mutex_);
     const CountOnExit count(handled_);
     if (step_ == Step::NotStarted || step_ == Step::Over) return;
+    roundStartReleased_ = true;
     ResReconnectFightMessage back;
     SendLocked(c, {&back});
     awaitingReentry_ = true;

@@ -54,6 +54,9 @@ struct RefereeFaults {
     // Rounds whose round start and deploy start (105110, 105106) go out in one write, so they reach the
     // client in one fixed step.
     std::set<std::int32_t> SameStepRounds;
+    // The start of this round is withheld: the clash-end notices of the round before are counted and
+    // ignored until the client signs in again (101204), after which the next notice starts it.
+    std::optional<std::int32_t> HoldRoundStart;
 };
 
 // One side of a referee battle.
@@ -276,6 +279,7 @@ private:
     // The link was dropped or a login came back: the old connection's late requests are ignored until the
     // client reports the battle scene loaded.
     bool awaitingReentry_ = false;
+    bool roundStartReleased_ = false;
     std::vector<RefereeSent> sent_;
     std::vector<std::string> chatsSent_;
     std::int32_t ignoredFinishes_ = 0;

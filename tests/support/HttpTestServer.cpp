@@ -1,4 +1,5 @@
 #include "support/HttpTestServer.h"
+#include "support/WaitBounds.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -67,7 +68,7 @@ bool HttpTestServer::Start() {
     port_ = static_cast<std::uint16_t>(port);
     impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
     impl.started = true;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound();
     while (!impl.server.is_running()) {
         if (std::chrono::steady_clock::now() > deadline) {
             ADD_FAILURE() << "HttpTestServer: the server did not start";

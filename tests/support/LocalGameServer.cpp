@@ -19,6 +19,7 @@
 #include "engine/json/BoundedJson.h"
 #include "foundation/ByteBuffer.h"
 #include "foundation/Hex.h"
+#include "support/WaitBounds.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ void LocalGameServer::AcceptLoop() {
 void LocalGameServer::StopListening() {
     listening_.store(false);
     std::unique_lock lock(mutex_);
-    if (!changed_.wait_for(lock, std::chrono::seconds(5), [this] { return listenFd_ < 0; })) {
+    if (!changed_.wait_for(lock, testsupport::WaitBound(), [this] { return listenFd_ < 0; })) {
         ADD_FAILURE() << "the local game server did not stop listening";
     }
 }

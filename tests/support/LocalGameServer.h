@@ -21,6 +21,7 @@
 #include "net/LinkSettings.h"
 #include "net/Message.h"
 #include "net/MessageCatalogue.h"
+#include "support/WaitBounds.h"
 
 class RecordingInfo;
 
@@ -169,10 +170,10 @@ public:
 
     // The next request of `id` not yet returned by this call; none (and a test failure) on time-out.
     std::optional<ServerRequest> WaitForRequest(std::int32_t id,
-                                                std::chrono::milliseconds timeout = std::chrono::seconds(5));
+                                                std::chrono::milliseconds timeout = testsupport::WaitBound());
     // Connection `number` (from 1) once accepted; none (and a test failure) on time-out.
     std::shared_ptr<Connection> WaitForConnection(int number,
-                                                  std::chrono::milliseconds timeout = std::chrono::seconds(5));
+                                                  std::chrono::milliseconds timeout = testsupport::WaitBound());
     // Waits until `done` holds, checked whenever a request or connection arrives and every 5 ms.
     bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout, const std::string& what);
 

@@ -16,6 +16,7 @@
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "support/LocalGameServer.h"
+#include "support/WaitBounds.h"
 
 namespace loopbacklink {
 
@@ -40,7 +41,7 @@ public:
 
     // Runs the main thread's dispatch until `done` holds; the bound only keeps a broken test from hanging.
     bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
         while (!done()) {
             if (std::chrono::steady_clock::now() >= deadline) return done();
             net.FixedUpdate(0.02f);

@@ -96,20 +96,30 @@ PvpRelayScript ParsePvpRelayScript(const nlohmann::json& member, const nlohmann:
     d::Keys(member, "", {"battle", "faultSets"});
     if (!member.contains("battle")) d::Fail("", "missing key \"battle\"");
     PvpRelayScript out;
+    nlohmann::json faults = nlohmann::json::object();
+    std::string where;
+    if (!faultSet.empty()) {
+        const nlohmann::json sets = member.value("faultSets", nlohmann::json::object());
+        if (!sets.is_object() || !sets.contains(faultSet)) d::Fail("faultSets", "no fault set \"" + faultSet + "\"");
+        where = "faultSets." + faultSet;
+        faults = sets.at(faultSet);
+        d::Keys(faults, where, {"dropInClash", "lateDeploy", "corruptSeed", "battle"});
+    }
+    // A set's "battle" is merged over the battle's own members (a member it names replaces the battle's).
+    nlohmann::json battle = member.at("battle");
+    if (faults.contains("battle")) {
+        if (!faults.at("battle").is_object()) d::Fail(where + ".battle", "expected an object");
+        battle.merge_patch(faults.at("battle"));
+    }
     try {
-        out.Battle = ParseRefereeScript(member.at("battle"));
+        out.Battle = ParseRefereeScript(battle);
     } catch (const RefereeScriptError& e) {
-        d::Fail("battle", e.what());
+        d::Fail(faults.contains("battle") ? where + ".battle" : std::string("battle"), e.what());
     }
     if (out.Battle.PveBattlesFought > 2) d::Fail("battle.pveBattlesFought", "the two-client fight has no card change");
     if (!loginSteps.is_array()) d::Fail("", "the script's 101204 answer must be a list of steps");
     out.LoginSteps = loginSteps;
     if (faultSet.empty()) return out;
-    const nlohmann::json sets = member.value("faultSets", nlohmann::json::object());
-    if (!sets.is_object() || !sets.contains(faultSet)) d::Fail("faultSets", "no fault set \"" + faultSet + "\"");
-    const std::string where = "faultSets." + faultSet;
-    const nlohmann::json& faults = sets.at(faultSet);
-    d::Keys(faults, where, {"dropInClash", "lateDeploy", "corruptSeed"});
     if (faults.contains("dropInClash")) {
         out.Faults.DropInClash = d::ClientRound(faults.at("dropInClash"), where + ".dropInClash", {"client", "round"});
     }

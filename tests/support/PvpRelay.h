@@ -42,8 +42,12 @@ struct PvpRelayFaults {
 //       "battle": {battle script as the referee reads it: players, rounds, seed, baseSeed, fightId ...},
 //       "faultSets": {"drop": {"dropInClash": {"client": 2, "round": 3}},
 //                     "late": {"lateDeploy": {"client": 2, "round": 2, "delayMs": 1500}},
-//                     "corrupt": {"corruptSeed": {"client": 2, "round": 4}}}
+//                     "corrupt": {"corruptSeed": {"client": 2, "round": 4}},
+//                     "draw": {"battle": {"players": [...]}}}
 //     }
+//
+// A set's "battle" is merged over the battle's members (JSON merge patch): the "draw" set gives both
+// players a deck that deals no damage, so the fight ends at the round limit with equal lives.
 //
 // Clients are numbered 1 and 2 in the script, in the order their match requests arrived. The battle's
 // "clientPlayerId" is the first client's player id; the second gets the next one. The card change is not

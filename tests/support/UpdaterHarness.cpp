@@ -5,6 +5,7 @@
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/BaseFlow.h"
 #include "updater/flow/UpdateLog.h"
+#include "support/WaitBounds.h"
 
 namespace updater::test {
 
@@ -69,9 +70,10 @@ UpdaterHarness::UpdaterHarness() {
     settings.afterCopyWait = std::chrono::milliseconds(0);
     settings.afterDeleteWait = std::chrono::milliseconds(0);
     settings.pauseAfterTransfer = std::chrono::milliseconds(0);
-    settings.connectTimeout = std::chrono::milliseconds(2000);
-    settings.responseTimeout = std::chrono::milliseconds(2000);
-    settings.readTimeout = std::chrono::milliseconds(2000);
+    // Short on a quiet machine, so a stalled server fails a test quickly; scaled for a loaded one.
+    settings.connectTimeout = testsupport::WaitBound(std::chrono::milliseconds(2000));
+    settings.responseTimeout = testsupport::WaitBound(std::chrono::milliseconds(2000));
+    settings.readTimeout = testsupport::WaitBound(std::chrono::milliseconds(2000));
     fs::create_directories(temp.Path() / "persistent");
     UpdateLog::SetLogFolder((temp.Path() / "persistent").string());
 }
@@ -149,7 +151,7 @@ void UpdaterHarness::Initialize(const std::string& deviceId) {
     });
 }
 
-bool UpdaterHarness::PumpUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+bool UpdaterHarness::PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > until) return false;

@@ -13,6 +13,7 @@
 #include "support/TempFolder.h"
 #include "updatepack/UpdatePackWriter.h"
 #include "updater/flow/UpdateManager.h"
+#include "support/WaitBounds.h"
 
 namespace updater::test {
 
@@ -66,7 +67,8 @@ public:
 
     // Initialises the manager as the update screen does and installs the recording handlers.
     void Initialize(const std::string& deviceId = "");
-    bool PumpUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60));
+    bool PumpUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds limit = testsupport::WaitBound(std::chrono::seconds(10)));
     // Runs StartUpdate (or Restart) and pumps until the next finish report.
     std::optional<UpdaterReport> RunOnce(bool restart = false);
     std::vector<std::string> Finishes() const;

@@ -123,13 +123,18 @@ term-fast)
     if grep -qF 'stopped cleanly' "$trace"; then fail "a stopped run says it stopped cleanly"; fi
     ;;
 realtime)
-    # Three seconds paced to real time against the local server, which ends the run at the title with its
-    # sign-in timers running (or early in the sign-in): no error line on the way, in or out. (The sample
-    # content does not ship every picture and template the start-up asks for: a load that finds none is
-    # the content's gap, named by its path, not a fault of the run.)
+    # Paced to real time against the local server through the resource update, the title and the sign-in
+    # to the world state: no error line on the way, in or out. The run ends when it gets there; its --seconds
+    # only bounds a run that never does (CARDCLIENT_TEST_TIME_SCALE times a quiet machine's 20 s): a fixed
+    # run length would end a loaded machine's update midway, and the update's abort is an error line. (The
+    # sample content does not ship every picture and template the start-up asks for: a load that finds none
+    # is the content's gap, named by its path, not a fault of the run.)
     start_local_server "$server" "$server_script" "$work" || exit 1
-    run --seconds 3 --server "127.0.0.1:$port"
+    run --until world --seconds "$(awk -v s="${CARDCLIENT_TEST_TIME_SCALE:-6}" 'BEGIN { print 20 * s }')" \
+        --server "127.0.0.1:$port"
     expect_status 0
+    grep -qF 'milestone: state World' "$trace" || fail "the run did not reach the world state"
+    if grep -qF 'FinishWithError' "$trace"; then fail "the resource update did not finish"; fi
     if stamped | grep -v '^Error: 加载资源失败 path = ' | grep -E '^(Error|Exception|Assert): |timeManager异常'; then
         fail "a clean run printed an error line"
     fi

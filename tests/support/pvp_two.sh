@@ -11,6 +11,8 @@
 # late: the same, with the second client's deployment of round 2 held by the server.
 # corrupt: the server sends the second client another seed in round 4's record; the run must fail with the
 # desync reported in round 4 and the server's exit code 4.
+# draw: the same as agree, with decks that deal no damage: the fight ends at the round limit with equal
+# lives, where each client's own tie-break draws from its clock and only the server's result counts.
 # early: the first client's seed is refused (exit 2): the run fails at once, the second never started.
 # In every case both clients' processes (by the ids the script prints) are gone when the script has exited.
 set -euo pipefail
@@ -22,7 +24,7 @@ trap 'rm -rf "$work"' EXIT
 faults=()
 case "$case_name" in
     agree) ;;
-    drop | late | corrupt) faults=(--faults "$case_name") ;;
+    drop | late | corrupt | draw) faults=(--faults "$case_name") ;;
     early) ;;
     *)
         echo "unknown case $case_name" >&2
@@ -104,6 +106,11 @@ case "$case_name" in
         grep -q "^pvp-two: client 2 signed in .*(back)" "$server_log" || fail "client 2 did not sign in again"
         grep -q "^pvp-two: client 2 re-entered the fight in round 3" "$server_log" || fail "client 2 did not re-enter"
         grep -q "^pvp-two: round 4 agreed" "$server_log" || fail "the fight did not go on past the drop"
+        ;;
+    draw)
+        grep -q "^pvp-two: fight over after round [0-9]*: winner client [12], reason 7, lives 12 12$" "$server_log" ||
+            fail "the fight did not end at the round limit with equal lives"
+        case "$end1" in *"reason 7 "*) ;; *) fail "the clients' end is not the round limit's draw: '$end1'" ;; esac
         ;;
     late)
         grep -q "^pvp-two: round 2: client 2's deployment is held" "$server_log" || fail "no deployment was held"

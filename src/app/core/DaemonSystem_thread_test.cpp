@@ -14,6 +14,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/Networker.h"
 #include "support/LocalGameServer.h"
+#include "support/WaitBounds.h"
 
 namespace DaemonSystem_thread_test {
 
@@ -35,7 +36,7 @@ protected:
         net.Port = server.Port();
         auto connected = std::make_shared<std::atomic<bool>>(false);
         net.Connect([connected](bool ok, const std::string&) { connected->store(ok); });
-        ASSERT_TRUE(server.WaitUntil([&] { return connected->load(); }, std::chrono::seconds(5), "the connect"));
+        ASSERT_TRUE(server.WaitUntil([&] { return connected->load(); }, testsupport::WaitBound(), "the connect"));
         net.StartThread();
         GameCaseManager::Instance().ChangeGameState(GameStateId::World);
         Player::PlayerData->GuideId = 24;

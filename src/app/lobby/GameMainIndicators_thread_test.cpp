@@ -16,6 +16,7 @@
 #include "support/LocalGameServer.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageBoxUnlock.h"
+#include "support/WaitBounds.h"
 
 namespace GameMainIndicators_thread_test {
 
@@ -75,7 +76,7 @@ TEST_F(IndicatorsOnTheLinkTest, TwoUnlocksReachTheServerOneBoxAfterTheOther) {
     ASSERT_TRUE(lobby->BtnTipList[1]->ActiveSelf());
 
     ASSERT_TRUE(server->WaitUntil([&] { return server->RequestsOf(ReqUnlockRateMessage::ID).size() == 2; },
-                                  std::chrono::seconds(5), "the second unlock"));
+                                  testsupport::WaitBound(), "the second unlock"));
     EXPECT_EQ(LockIds(), (std::vector<std::int32_t>{1, 3}));
 }
 

@@ -29,6 +29,7 @@
 #include "protocol/player/PlayerMessages.h"
 #include "support/LocalGameServer.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/WaitBounds.h"
 
 namespace SignIn_thread_test {
 
@@ -129,7 +130,7 @@ protected:
     // While the network works, frames of 1 ms of game time, polled every millisecond of real time: the
     // game's clock stays far from the connect time-out whatever the machine's speed. Bounded.
     bool FramesUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
         while (!done()) {
             if (std::chrono::steady_clock::now() >= deadline) return false;
             Rt().StepFrames(1, 0.001);

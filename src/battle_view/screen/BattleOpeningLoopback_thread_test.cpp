@@ -45,6 +45,7 @@
 #include "support/LocalGameServer.h"
 #include "support/SampleGameData.h"
 #include "support/ScopedRuntime.h"
+#include "support/WaitBounds.h"
 
 namespace BattleOpeningLoopback_thread_test {
 
@@ -156,7 +157,7 @@ TEST(BattleOpeningLoopbackTest, APointsMatchOpensWithTheSplashTheIntroTheMulliga
                 net.FixedUpdate(0.0f);
                 return queue->count >= queued;
             },
-            std::chrono::milliseconds(1000));
+            testsupport::WaitBound(std::chrono::seconds(1)));
     };
     auto step = [&] {
         settle();

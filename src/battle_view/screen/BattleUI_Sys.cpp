@@ -332,6 +332,7 @@ void BattleUI_Sys::Frame(float frameTime, std::int64_t nowMs) {
         return;
     }
     BattleScreenSession::CheckDeployWatch(*system_, *this, nowMs);
+    BattleScreenSession::CheckRoundStartWatch(*system_, *this, nowMs);
     if (isBattleReconnect) return;
     BattleState* state = State();
     if (state == nullptr) return;

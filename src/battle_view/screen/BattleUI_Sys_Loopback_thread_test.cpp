@@ -63,6 +63,7 @@
 #include "engine/math/Rng.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/WaitBounds.h"
 
 namespace BattleUI_Sys_Loopback_thread_test {
 
@@ -505,7 +506,7 @@ TEST_F(RealScreenBattle, TheStrikeButtonSendsTheRoundsPlansToTheServer) {
     runtime.Get().Step(kFrame);
     EXPECT_EQ(Session().State->CurrentPhase, GamePhase::OwnDeployDoneWaitingPhase);
     ASSERT_TRUE(server->WaitUntil([&] { return server->RequestsOf(ReqDeployMessage::ID).size() == 1; },
-                                  std::chrono::seconds(5), "the round's 105201"));
+                                  testsupport::WaitBound(), "the round's 105201"));
     const auto* request =
         dynamic_cast<const ReqDeployMessage*>(server->RequestsOf(ReqDeployMessage::ID).front().message.get());
     ASSERT_NE(request, nullptr);
@@ -524,7 +525,7 @@ TEST_F(RealScreenBattle, TheStrikeButtonSendsTheRoundsPlansToTheServer) {
     EXPECT_FALSE(s.isStartBoom);
     EXPECT_FALSE(s.EndTurnButton->ActiveSelf());
     ASSERT_TRUE(server->WaitUntil([&] { return server->RequestsOf(ReqDeployMessage::ID).size() == 2; },
-                                  std::chrono::seconds(5), "round 2's 105201"));
+                                  testsupport::WaitBound(), "round 2's 105201"));
     EXPECT_EQ(Logged("AudioPlayer.PlayUI Blast"), 0u);
     EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
 }
@@ -844,7 +845,7 @@ TEST_F(RealScreenAck, EveryErrorOpensTheReconnectBoxWhileTheLogGoesUpOnceAndNoth
         std::sort(previews.begin(), previews.end());
         EXPECT_EQ(Previews(), previews);
         if (round == 2) {
-            ASSERT_TRUE(server->WaitUntil([&] { return referee->Uploads().size() == 1; }, std::chrono::seconds(5),
+            ASSERT_TRUE(server->WaitUntil([&] { return referee->Uploads().size() == 1; }, testsupport::WaitBound(),
                                           "the upload after the first error"));
             const auto upload = referee->Uploads().front();
             ASSERT_TRUE(upload.text);

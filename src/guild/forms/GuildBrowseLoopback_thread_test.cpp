@@ -21,6 +21,7 @@
 #include "support/GuildPeer.h"
 #include "support/LocalGameServer.h"
 #include "support/LoopbackLink.h"
+#include "support/WaitBounds.h"
 
 namespace GuildBrowseLoopback_thread_test {
 
@@ -126,7 +127,7 @@ TEST_F(GuildBrowseLoopbackTest, CreationIsRefusedForATakenNameAndForTheCostAndOt
         create.Name(c.name);
         LabourUnionSystem::Send(create);
         ASSERT_TRUE(server->WaitUntil([&] { return server->RequestsOf(ReqCreateGuildMessage::ID).size() > before; },
-                                      std::chrono::seconds(5), "the creation"));
+                                      testsupport::WaitBound(), "the creation"));
         if (c.job == 0) {
             EXPECT_EQ(peer->JobOf(kSelf), 0);
         } else {

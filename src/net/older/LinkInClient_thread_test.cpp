@@ -18,6 +18,7 @@
 #include "net/proto/OlderLinkValues.pb.h"
 #include "support/ConsoleCapture.h"
 #include "support/OlderLinkPeer.h"
+#include "support/WaitBounds.h"
 
 namespace LinkInClient_thread_test {
 
@@ -39,14 +40,15 @@ std::string Hex(const Bytes& bytes) {
 
 std::string Int(std::int32_t v) { return VornNet::Encode(v); }
 
-// Polls a condition for up to five seconds.
+// Polls a condition; the bound only keeps a broken test from hanging.
 template <class F>
 bool Eventually(F condition) {
-    for (int i = 0; i < 500; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound();
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return condition();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return condition();
+    return true;
 }
 
 // A queued-mode link connected to a fresh peer.

@@ -12,6 +12,7 @@
 #include "foundation/KyrEventDispatch.h"
 #include "support/ConsoleCapture.h"
 #include "support/OlderLinkPeer.h"
+#include "support/WaitBounds.h"
 
 namespace NetworkFacade_thread_test {
 
@@ -19,11 +20,12 @@ using olderpeer::OlderLinkPeer;
 
 template <class F>
 bool Eventually(F condition) {
-    for (int i = 0; i < 500; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound();
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return condition();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return condition();
+    return true;
 }
 
 TEST(NetworkFacadeThreadTest, ARefusedIpv4AddressFallsBackToIpv6OnTheSamePort) {

@@ -21,6 +21,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/OlderLinkPeer.h"
 #include "support/ScopedRuntime.h"
+#include "support/WaitBounds.h"
 
 namespace RpcCalls_thread_test {
 
@@ -31,11 +32,12 @@ using VornNet::RPCTYPE;
 
 template <class F>
 bool Eventually(F condition) {
-    for (int i = 0; i < 500; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound();
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return condition();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return condition();
+    return true;
 }
 
 class RpcCallsTest : public ::testing::Test {

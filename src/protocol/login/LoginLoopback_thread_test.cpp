@@ -23,6 +23,7 @@
 #include "protocol/records/ProtocolTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "support/LocalGameServer.h"
+#include "support/WaitBounds.h"
 
 namespace LoginLoopback_thread_test {
 
@@ -31,7 +32,7 @@ constexpr std::int32_t kServerTime = 1712345678;
 
 // Polls `done` every millisecond for at most five seconds; the bound only keeps a broken test from hanging.
 bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound();
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) return done();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -51,6 +51,7 @@
 // the answers of the deck-saving, shop, recharge, gift, sign-in and head messages
 #include "protocol/records/ShopCardsTestFakes.h"
 #include "support/ShopCardsScriptClasses.h"
+#include "support/WaitBounds.h"
 
 extern char** environ;
 
@@ -61,7 +62,7 @@ using prototest::Calls;
 
 // Polls `done` every millisecond for at most five seconds; the bound only keeps a broken test from hanging.
 bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound();
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) return done();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -322,7 +323,7 @@ TEST(EconomyLoopbackCardServerTest, TheBuiltServerPlaysTheFamilyScripts) {
                                      std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + c.script});
         ASSERT_TRUE(server.Started());
         ASSERT_TRUE(server.ReadUntil([](const std::string& t) { return t.find('\n') != std::string::npos; },
-                                     std::chrono::seconds(10)));
+                                     testsupport::WaitBound(std::chrono::seconds(10))));
         const std::string first = server.Text().substr(0, server.Text().find('\n'));
         const std::string prefix = "listening on 127.0.0.1:";
         ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;

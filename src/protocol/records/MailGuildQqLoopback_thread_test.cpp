@@ -33,6 +33,7 @@
 #include "support/LocalGameServer.h"
 #include "support/MailGuildQqScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
+#include "support/WaitBounds.h"
 
 namespace MailGuildQqLoopback_thread_test {
 
@@ -40,7 +41,7 @@ using prototest::Calls;
 
 // Polls `done` every millisecond for at most ten seconds; the bound only keeps a broken test from hanging.
 bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) return done();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -209,7 +210,7 @@ TEST(MailGuildQqLoopbackTest, TheBuiltServerPlaysEachFamilyScript) {
         testsupport::ChildProcess server({CARDSERVER_LOCAL_PATH, "--port", "0", "--script",
                                           std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + c.file});
         ASSERT_TRUE(server.Started());
-        const auto port = server.ListeningPort(std::chrono::seconds(10));
+        const auto port = server.ListeningPort(testsupport::WaitBound(std::chrono::seconds(10)));
         ASSERT_TRUE(port.has_value()) << server.Text();
         Client client;
         ASSERT_TRUE(client.Connect(*port));

@@ -45,6 +45,7 @@
 #include "support/LocalGameServer.h"
 #include "support/ModesTasksRanksScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
+#include "support/WaitBounds.h"
 
 namespace ModesTasksRanksLoopback_thread_test {
 
@@ -53,7 +54,7 @@ using modestest::ModesFakes;
 
 // Polls `done` every millisecond for at most five seconds; the bound only keeps a broken test from hanging.
 bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound();
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) return done();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -294,7 +295,7 @@ TEST(ModesTasksRanksLoopbackCardServerTest, TheBuiltServerPlaysTheFamilyScripts)
                                               std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + c.script});
         ASSERT_TRUE(server.Started());
         ASSERT_TRUE(server.ReadUntil([](const std::string& t) { return t.find('\n') != std::string::npos; },
-                                     std::chrono::seconds(10)));
+                                     testsupport::WaitBound(std::chrono::seconds(10))));
         const std::string first = server.Text().substr(0, server.Text().find('\n'));
         const std::string prefix = "listening on 127.0.0.1:";
         ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;
@@ -305,7 +306,7 @@ TEST(ModesTasksRanksLoopbackCardServerTest, TheBuiltServerPlaysTheFamilyScripts)
         ASSERT_TRUE(client.PumpUntil(c.calls.size()));
         const std::string lastTail = sent.back().substr(sent.back().find(' ', 8));
         ASSERT_TRUE(server.ReadUntil([&](const std::string& t) { return t.find(lastTail) != std::string::npos; },
-                                     std::chrono::seconds(5)));
+                                     testsupport::WaitBound()));
         for (int i = 0; i < 20; ++i) client.net.FixedUpdate(0.02f);
         client.net.Uninitialize();
         EXPECT_EQ(client.fakes.calls, c.calls);

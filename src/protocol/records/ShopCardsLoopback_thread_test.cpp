@@ -36,6 +36,7 @@
 #include "support/LocalGameServer.h"
 #include "support/ShopCardsScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
+#include "support/WaitBounds.h"
 
 namespace ShopCardsLoopback_thread_test {
 
@@ -44,7 +45,7 @@ using shopcardstest::ShopCardsFakes;
 
 // Polls `done` every millisecond for at most ten seconds; the bound only keeps a broken test from hanging.
 bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) return done();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -276,7 +277,7 @@ TEST(ShopCardsLoopbackCardServerTest, TheBuiltServerPlaysTheFamilyScripts) {
         servertest::CardServerProcess server({CARDSERVER_LOCAL_PATH, "--port", "0", "--script",
                                               ScriptPath(c.script)});
         ASSERT_TRUE(server.Started());
-        const std::uint16_t port = server.Port(std::chrono::seconds(10));
+        const std::uint16_t port = server.Port(testsupport::WaitBound(std::chrono::seconds(10)));
         ASSERT_NE(port, 0) << server.Text();
 
         ShopCardsLoopbackClient client;

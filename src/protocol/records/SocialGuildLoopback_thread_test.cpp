@@ -42,6 +42,7 @@
 #include "support/ModesTasksRanksScriptClasses.h"
 #include "support/LocalGameServer.h"
 #include "support/MailGuildQqScriptClasses.h"
+#include "support/WaitBounds.h"
 
 extern char** environ;
 
@@ -51,7 +52,7 @@ using prototest::Calls;
 
 // Polls `done` every millisecond for at most ten seconds; the bound only keeps a broken test from hanging.
 bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) return done();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -219,7 +220,7 @@ TEST_F(SocialGuildLoopbackTest, TheBuiltServerPlaysEachFamilyScript) {
                               std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + c.file});
         ASSERT_TRUE(server.Started());
         ASSERT_TRUE(server.ReadUntil([](const std::string& t) { return t.find('\n') != std::string::npos; },
-                                     std::chrono::seconds(10)));
+                                     testsupport::WaitBound(std::chrono::seconds(10))));
         const std::string first = server.Text().substr(0, server.Text().find('\n'));
         const std::string prefix = "listening on 127.0.0.1:";
         ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;

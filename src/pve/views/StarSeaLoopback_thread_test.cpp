@@ -28,6 +28,7 @@
 #include "pvp/screens/TournamentTestFixture.h"
 #include "support/FamilyScriptClasses.h"
 #include "support/LocalGameServer.h"
+#include "support/WaitBounds.h"
 
 namespace StarSeaLoopback_thread_test {
 
@@ -92,7 +93,7 @@ protected:
 
     // Runs frames and the hub's steps (which dispatch the link's answers) until `done` holds.
     bool Pump(const std::function<bool()>& done, const std::string& what) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto end = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
         while (std::chrono::steady_clock::now() < end) {
             GameCenter::FixedUpdate(1.0f / 30);
             GameCenter::Update(1.0f / 30);

@@ -41,6 +41,7 @@
 #include "support/LocalGameServer.h"
 #include "ui/UiSetup.h"
 #include "ui/framework/UIManager.h"
+#include "support/WaitBounds.h"
 
 namespace BoxDeckLoopback_thread_test {
 
@@ -118,7 +119,7 @@ protected:
 
     // Runs frames until `done` holds; bounded, a failure names what was awaited.
     bool Pump(const std::function<bool()>& done, const std::string& what) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto end = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
         while (std::chrono::steady_clock::now() < end) {
             GameCenter::FixedUpdate(1.0f / 30);
             GameCenter::Update(1.0f / 30);

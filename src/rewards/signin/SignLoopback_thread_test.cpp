@@ -29,6 +29,7 @@
 #include "protocol/signin/SigninHandlers.h"
 #include "rewards/signin/SignTestSupport.h"
 #include "support/LocalGameServer.h"
+#include "support/WaitBounds.h"
 
 namespace SignLoopback_thread_test {
 
@@ -51,7 +52,7 @@ protected:
     // Runs the hub's dispatch and a frame until `done` holds; the bound only keeps a broken test from
     // hanging.
     bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
         while (!done()) {
             if (std::chrono::steady_clock::now() >= deadline) return done();
             GameCenter::FixedUpdate(0.02f);

@@ -24,6 +24,7 @@
 #include "rewards/tasks/TaskTestSupport.h"
 #include "rewards/welfare/WelfareTestSupport.h"
 #include "support/LocalGameServer.h"
+#include "support/WaitBounds.h"
 
 namespace TaskLoopback_thread_test {
 
@@ -61,7 +62,7 @@ protected:
 
     // Runs the hub's dispatch and a frame until `done` holds; bounded so a broken test cannot hang.
     bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
         while (!done()) {
             if (std::chrono::steady_clock::now() >= deadline) return done();
             GameCenter::FixedUpdate(0.02f);

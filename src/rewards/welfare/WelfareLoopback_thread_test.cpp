@@ -34,6 +34,7 @@
 #include "rewards/welfare/UIIntegrationForm.h"
 #include "rewards/welfare/WelfareTestSupport.h"
 #include "support/LocalGameServer.h"
+#include "support/WaitBounds.h"
 
 namespace WelfareLoopback_thread_test {
 
@@ -83,7 +84,7 @@ protected:
         net.Port = server->Port();
         auto connected = std::make_shared<std::atomic<bool>>(false);
         net.Connect([connected](bool ok, const std::string&) { connected->store(ok); });
-        ASSERT_TRUE(server->WaitUntil([&] { return connected->load(); }, std::chrono::seconds(5), "the connect"));
+        ASSERT_TRUE(server->WaitUntil([&] { return connected->load(); }, testsupport::WaitBound(), "the connect"));
         net.StartThread();
     }
 
@@ -101,7 +102,7 @@ protected:
     // Runs the hub's fixed step (the main thread's dispatch) and a frame until `done` holds; the bound
     // only keeps a broken test from hanging.
     bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
         while (!done()) {
             if (std::chrono::steady_clock::now() >= deadline) return done();
             GameCenter::FixedUpdate(0.02f);

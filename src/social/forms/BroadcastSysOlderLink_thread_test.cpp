@@ -22,6 +22,7 @@
 #include "social/SocialSetup.h"
 #include "social/forms/NoticeTestSupport.h"
 #include "support/OlderLinkPeer.h"
+#include "support/WaitBounds.h"
 
 namespace BroadcastSysOlderLink_thread_test {
 
@@ -58,7 +59,7 @@ protected:
 
     // Pumps the facade until `done` holds; the bound only keeps a broken test from hanging.
     static bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound();
         while (!done()) {
             if (std::chrono::steady_clock::now() >= deadline) return done();
             Network::Instance().ProcessMessage();

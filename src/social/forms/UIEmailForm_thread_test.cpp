@@ -14,6 +14,7 @@
 #include "social/forms/BroadcastSys.h"
 #include "social/forms/MailFormTestFixture.h"
 #include "ui/widgets/HyperlinkText.h"
+#include "support/WaitBounds.h"
 
 namespace UIEmailForm_thread_test {
 
@@ -95,7 +96,7 @@ TEST_F(UIEmailFormTest, OpeningAMailReadsItAndShowsItsAttachmentsAndButtons) {
     EXPECT_EQ(form->mItem_Nums[3]->GetText(), "X4");
     // Each opening told the server; it marks the mails read too.
     ASSERT_TRUE(server->WaitUntil([&] { return server->RequestsOf(ReqReadMailMessage::ID).size() == 4; },
-                                  std::chrono::seconds(5), "the read requests"));
+                                  testsupport::WaitBound(), "the read requests"));
     for (const auto& row : form->m_dicMailItem) {
         EXPECT_EQ(row.Value->LightImage->Owner()->ActiveSelf(), row.Key == 3) << "only the open mail's row is lit";
     }
@@ -164,7 +165,7 @@ TEST_F(UIEmailFormTest, DeleteIsShownAtOnceAndDeleteAllWhenTheServerAnswers) {
     EXPECT_EQ(RowTitles(*form), (std::vector<std::string>{"mail 1", "mail 2"}));
     ASSERT_TRUE(server->WaitForRequest(ReqDeleteMailMessage::ID).has_value());
     ASSERT_TRUE(server->WaitUntil([&] { return peer->MailIds() == std::vector<std::int64_t>{1, 2}; },
-                                  std::chrono::seconds(5), "the deletion"));
+                                  testsupport::WaitBound(), "the deletion"));
 
     // Mail 2 is unread: the warning shows, and the request goes anyway.
     form->DelectAll();

@@ -19,6 +19,7 @@
 #include "updater/UpdaterTestLog.h"
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/CodeDefine.h"
+#include "support/WaitBounds.h"
 
 namespace Download_test {
 
@@ -40,9 +41,10 @@ std::string Pattern(std::size_t size, int seed = 1) {
 class HttpDownloadTest : public testing::Test {
 protected:
     void SetUp() override {
-        UpdaterSettings::Current().connectTimeout = std::chrono::milliseconds(200);
-        UpdaterSettings::Current().responseTimeout = std::chrono::milliseconds(200);
-        UpdaterSettings::Current().readTimeout = std::chrono::milliseconds(200);
+        // Short, so the stalled cases end quickly; scaled, so a loaded machine's slow answer is no stall.
+        UpdaterSettings::Current().connectTimeout = testsupport::WaitBound(std::chrono::milliseconds(200));
+        UpdaterSettings::Current().responseTimeout = testsupport::WaitBound(std::chrono::milliseconds(200));
+        UpdaterSettings::Current().readTimeout = testsupport::WaitBound(std::chrono::milliseconds(200));
         UpdaterSettings::Current().pauseAfterTransfer = std::chrono::milliseconds(0);
         Download::ResetDownloadedSize();
         server.Serve("/f.bin", body);
@@ -156,12 +158,15 @@ TEST_F(HttpDownloadTest, AbortMidBodyKeepsThePartialFile) {
     Faults slow;
     slow.throttle = 20000;  // 2 000 bytes per 100 ms
     server.SetFaults("/f.bin", slow);
-    UpdaterSettings::Current().readTimeout = std::chrono::milliseconds(5000);
+    UpdaterSettings::Current().readTimeout = testsupport::WaitBound();
     FileDownload d;
     const std::string path = temp / "partial.bin";
     std::int32_t result = 0;
     std::thread worker([&] { result = d.DownloadFile(path, server.Url("/f.bin"), false); });
-    for (int i = 0; i < 2000 && d.DownloadedSize() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound();
+    while (d.DownloadedSize() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     d.Abort();
     worker.join();
     EXPECT_EQ(result, CodeDefine::RET_SKIP_BY_ABORT);

@@ -12,6 +12,7 @@
 #include "updatepack/UpdatePackWriter.h"
 #include "updater/data/MapFileData.h"
 #include "updater/data/MapFileManage.h"
+#include "support/WaitBounds.h"
 
 namespace Quorvan::Update::test {
 
@@ -45,7 +46,7 @@ public:
     }
 
     // Polls `done` within a bounded real time; a wait that runs out fails the caller's check.
-    static bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
+    static bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = testsupport::WaitBound()) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;

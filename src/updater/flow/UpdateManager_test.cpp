@@ -14,6 +14,7 @@
 #include "support/TempFolder.h"
 #include "updater/UpdaterTestLog.h"
 #include "updater/download/UpdaterSettings.h"
+#include "support/WaitBounds.h"
 
 namespace UpdateManager_test {
 
@@ -71,7 +72,7 @@ protected:
 
     // Drains until `done` holds or a generous real-time bound passes.
     bool PumpUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto limit = std::chrono::steady_clock::now() + testsupport::WaitBound();
         while (!done()) {
             if (std::chrono::steady_clock::now() > limit) return false;
             manager.WaitForReport(std::chrono::milliseconds(50));
@@ -165,7 +166,7 @@ TEST_F(UpdateFlowEngine, ReportsRaisedBeforeTheFirstDrainWaitForTheMainThread) {
     UseFlows(std::make_unique<ScriptedFlow>("Only", nullptr));
     manager.StartUpdate();
     // Nothing is delivered until the main thread drains, however long the worker ran.
-    ASSERT_TRUE(manager.WaitForReport(std::chrono::seconds(20)));
+    ASSERT_TRUE(manager.WaitForReport(testsupport::WaitBound()));
     EXPECT_TRUE(events.empty());
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(events.back(), "finish true 1");

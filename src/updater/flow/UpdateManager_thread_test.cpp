@@ -8,6 +8,7 @@
 
 #include "support/TempFolder.h"
 #include "updater/download/UpdaterSettings.h"
+#include "support/WaitBounds.h"
 
 namespace UpdateManager_thread_test {
 
@@ -65,7 +66,7 @@ TEST(UpdateFlowThreads, RestartAbortAndDrainsRaceWithoutLosingAFinishReport) {
     answerYes = true;
     // A last run that completes: its question is answered yes.
     manager.Restart();
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto limit = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
     while ((manager.Running() || finishes < flow->runs.load()) && std::chrono::steady_clock::now() < limit) {
         manager.WaitForReport(std::chrono::milliseconds(20));
         manager.Update();

@@ -37,6 +37,7 @@
 #include "updater/UpdaterSetup.h"
 #include "updater/flow/UpdateManager.h"
 #include "updater/ui/UIMsgBoxForm.h"
+#include "support/WaitBounds.h"
 
 namespace UIUpdateForm_test {
 
@@ -435,7 +436,7 @@ protected:
     }
     // Frames until `done`, answering the size question with OK; false after a generous real-time bound.
     bool FramesUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto until = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
         while (!done()) {
             if (std::chrono::steady_clock::now() > until) {
                 std::string requests;
