@@ -64,7 +64,10 @@ cat "$work/plays.txt" 2>/dev/null || true
 }
 expect_trace "milestone: battle ended, the " "the end screen"
 end=$(grep -oE "milestone: battle ended, the (victory|defeat) screen shown" "$work/trace.txt" | head -n 1)
-grep -qE "battle end: reason [0-9]+ after round" "$work/trace.txt" || { echo "the trace has no battle end line" >&2; exit 1; }
+grep -qE "battle end: [A-Za-z]+ \(reason [0-9]+\) after [0-9]+ rounds" "$work/trace.txt" || { echo "the trace has no battle end line" >&2; exit 1; }
+# The run's winner line follows the server's result; the end screen agrees with it.
+trace_winner=$(grep -oE "battle winner: player [01]" "$work/trace.txt" | head -n 1)
+[ -n "$trace_winner" ] || { echo "the trace has no winner line" >&2; exit 1; }
 # The winner the last `battle` answer named, when it was read before the run ended, is the end screen's.
 if [ -n "$winner" ]; then
     me=$(jq -r '.me' <<<"$answer")

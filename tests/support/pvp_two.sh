@@ -110,7 +110,7 @@ case "$case_name" in
     draw)
         grep -q "^pvp-two: fight over after round [0-9]*: winner client [12], reason 7, lives 12 12$" "$server_log" ||
             fail "the fight did not end at the round limit with equal lives"
-        case "$end1" in *"reason 7 "*) ;; *) fail "the clients' end is not the round limit's draw: '$end1'" ;; esac
+        case "$end1" in *"(reason 7)"*) ;; *) fail "the clients' end is not the round limit's draw: '$end1'" ;; esac
         ;;
     late)
         grep -q "^pvp-two: round 2: client 2's deployment is held" "$server_log" || fail "no deployment was held"

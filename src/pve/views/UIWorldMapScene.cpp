@@ -5,6 +5,7 @@
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/GameMain.h"
+#include "app/lobby/NewWorldMap.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PveTables.h"
 #include "engine/animation/Animator.h"

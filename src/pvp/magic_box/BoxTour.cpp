@@ -23,6 +23,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/runtime/WallClock.h"

@@ -20,6 +20,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"

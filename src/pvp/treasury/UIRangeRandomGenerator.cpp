@@ -9,6 +9,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/Template.h"
 #include "engine/templates/TemplateTypes.h"
 #include "foundation/FLogger.h"
 #include "ui/tool/UITool.h"

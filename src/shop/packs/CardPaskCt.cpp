@@ -18,6 +18,7 @@
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
+#include "foundation/Callback.h"
 
 void CardPaskCt::OnCreated() {
     for (auto& system : ps) {

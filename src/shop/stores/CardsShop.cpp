@@ -7,6 +7,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
 #include "shop/ShopHooksImpl.h"

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/AppTestFixture.h"
+#include "app/hooks/AppHook.h"
+#include "app/lobby/LobbyNeighbours.h"
 #include "app/core/ClientSetting.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
@@ -36,6 +38,10 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         InstallSocial();
+        // The board sends through the lobby's older link, which the start-up hands the facade's.
+        auto neighbours = std::make_shared<LobbyNeighbours>();
+        neighbours->gsLink = FacadeOlderLink();
+        AppHook<LobbyNeighbours>::Set(neighbours);
         ClientSetting::Language = LanguageEnum::Language_EN;
         Player::PlayerData = std::make_shared<PlayerDataInfo>();
         Player::SaveData = std::make_shared<PlayerSaveData>();
