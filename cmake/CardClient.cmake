@@ -63,12 +63,16 @@ function(cardclient_test name)
         list(GET ARG_LABELS 0 labels)
     endif()
     # The ThreadSanitizer tree builds the thread-labelled binaries alone (target cardclient_thread_tests).
+    # A threaded case can play a whole loopback battle frame by frame: under ThreadSanitizer on a machine
+    # whose every core is busy that took 65 to 120 s, so those cases get more room than the 120 s of the rest.
+    set(timeout 120)
     if(labels STREQUAL "thread")
         set_property(GLOBAL APPEND PROPERTY CARDCLIENT_THREAD_TESTS ${name})
+        set(timeout 300)
     endif()
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${labels}" TIMEOUT 120
+        PROPERTIES LABELS "${labels}" TIMEOUT ${timeout}
         DISCOVERY_MODE PRE_TEST)
 endfunction()
 

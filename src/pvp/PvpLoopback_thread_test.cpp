@@ -314,6 +314,16 @@ class PvpScreensLoopbackTest : public PvpLoopbackTest {};
 TEST_F(PvpScreensLoopbackTest, TheLobbysOpenerShowsThePvpLobbyWhichEntersTheModesAndMatches) {
     ScriptedServer scripted;
     LocalGameServer& server = *scripted.server;
+    // The search is answered and nothing more: the script's own opponent (a ladder one, two seconds later)
+    // would race the training-ground opponent this test sends, and on a slow machine land after it.
+    server.On(120202, [](LocalGameServer::Connection& connection, const ServerRequest&) {
+        ResMatchPvpMessage answer;
+        answer.FightType(6);
+        answer.Result(0);
+        answer.PlayerState(0);
+        answer.EnterTime(0);
+        connection.Send(answer);
+    });
     ReachTheLobby(server.Port());
     GameMain* lobby = GameMain::Instance.TryGet();
     ASSERT_NE(lobby, nullptr);

@@ -163,7 +163,7 @@ TEST_F(BackDownloadPool, PausingALevelStopsItsRunningFile) {
         packs.server.SetFaults(path, slow);
         BackDownload::AddDataToPool(record, c.level);
         ASSERT_TRUE(ServedPacks::WaitFor(
-            [&] { return BackDownload::IsDateLevelDownloading(c.level) && !packs.server.Requests().empty(); }));
+            [&] { return BackDownload::IsDateLevelDownloading(c.level) && packs.RequestsOf(path, *record) == 1; }));
 
         BackDownload::PauseLevel(c.level);
         ASSERT_TRUE(ServedPacks::WaitFor([&] { return BackDownload::GetTakenCount(c.level) == 0; }));
