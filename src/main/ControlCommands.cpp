@@ -465,6 +465,7 @@ Json Battle() {
     }
     b["phaseName"] = phase;
     b["me"] = me;
+    b["replay"] = state.IsReplay;
     b["deploymentSent"] = screen->isDeploye;
     Json lives = Json::array();
     Json mana = Json::array();
@@ -542,6 +543,8 @@ Json PlayerState() {
     if (!data || data->PlayerId == 0) return Json{{"ok", false}, {"error", "no player is signed in"}};
     Json p{{"ok", true}, {"id", data->PlayerId}, {"name", Player::Name}};
     p["currencies"] = Json{{"gold", data->Gold}, {"diamonds", data->Diamonds}, {"dust", data->Dust}, {"vitality", data->Vitality}};
+    p["head"] = data->Head;
+    p["country"] = data->Country;
     p["points"] = data->Points;
     p["level"] = Player::GetPlayerRankTier(data->Points);
     p["currentDeck"] = Player::CurrentDeckIndex;

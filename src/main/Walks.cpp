@@ -7,7 +7,6 @@
 #include "main/LobbyWalk.h"
 #include "main/ProfileWalk.h"
 #include "main/PvpWalk.h"
-#include "main/ReplaysWalk.h"
 #include "main/SettingsWalk.h"
 #include "main/ShopWalk.h"
 #include "main/TourWalk.h"
@@ -32,7 +31,7 @@ const std::array kWalks = {
               &MakeGuildWalk, "guild.json"},
     WalkEntry{"shop", "the shop hub: the pack list, pack 1 bought for gold, then a diamond goods tapped", &MakeShopWalk, "shop.json"},
     WalkEntry{"replays", "the replay list: the first recorded battle fetched and replayed to its last round",
-              &MakeReplaysWalk, "replays.json"},
+              nullptr, "replays.json"},
     WalkEntry{"tutorial",
               "a fresh player's intro comic tapped through; then the guide's scripted first battle won, back to the lobby",
               &MakeTutorialWalk, "tutorial.json"},
