@@ -44,7 +44,7 @@ constexpr int kCommandsPerFrame = 64;
 constexpr double kDefaultAutoplaySeconds = 3600;
 
 constexpr const char* kCommands =
-    "screen, find, text, get, tap, press, drag, scroll, type, key, wait, wait-gone, hold, frames, battle, player, watch, "
+    "screen, find, text, get, tap, press, drag, scroll, type, fill, key, wait, wait-gone, hold, frames, battle, player, watch, "
     "expect, autoplay, quit";
 
 Json Refuse(std::string why) { return Json{{"ok", false}, {"error", std::move(why)}}; }
@@ -485,7 +485,7 @@ void ControlChannel::Record(const std::vector<std::string>& words) {
     if (recordPath_.empty() || words.empty()) return;
     const std::string& command = words.front();
     if (command != "tap" && command != "press" && command != "drag" && command != "hold" && command != "scroll" && command != "type" &&
-        command != "key" && command != "autoplay") {
+        command != "key" && command != "autoplay" && command != "fill") {
         return;
     }
     std::ofstream out(recordPath_, std::ios::app);
@@ -496,7 +496,7 @@ void ControlChannel::Record(const std::vector<std::string>& words) {
     recordedMessages_.clear();
     recordedForms_.clear();
     if (!recordedTarget_.empty() && command != "key" && command != "autoplay") {
-        out << (command == "press" ? "wait object " : "wait tappable ") << Quoted(recordedTarget_) << "\n";
+        out << (command == "press" || command == "fill" ? "wait object " : "wait tappable ") << Quoted(recordedTarget_) << "\n";
     }
     std::vector<std::string> replay = words;
     if (!recordedTarget_.empty() && replay.size() >= 2) replay[1] = recordedTarget_;
@@ -561,6 +561,21 @@ std::optional<ControlChannel::Json> ControlChannel::Dispatch(const std::vector<s
         if (button != nullptr) button->Press();
         else toggle->SetIsOn(!toggle->isOn);
         return Json{{"ok", true}, {"pressed", target->path}};
+    }
+    if (command == "fill") {
+        // The field's own text set, as `press` is a button's own press: for an input field the headless
+        // layout leaves under another or on no canvas (the finger's `type` refuses it).
+        if (n != 3) return Refuse("fill takes NAME TEXT (quote a text with spaces)");
+        std::string error;
+        const std::optional<control::Target> target = control::Resolve(w[1], error);
+        if (!target) return Refuse(error);
+        engine::TextInput* input = target->object != nullptr ? target->object->GetComponent<engine::TextInput>() : nullptr;
+        if (input == nullptr) return Refuse(target->path + " is no input field");
+        if (!input->IsInteractable()) return Refuse(target->path + " is not enabled");
+        recordedTarget_ = target->path;
+        BeginAction();
+        input->SetText(w[2]);
+        return Json{{"ok", true}, {"path", target->path}, {"text", input->GetText()}};
     }
     if (command == "tap") return Tap(w);
     if (command == "drag") return Drag(w);

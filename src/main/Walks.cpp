@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "main/GuildWalk.h"
 #include "main/CardsWalk.h"
 #include "main/LobbyWalk.h"
 #include "main/ProfileWalk.h"
@@ -28,7 +27,7 @@ const std::array kWalks = {
     WalkEntry{"pvp", "the ladder world form: a match pressed, back to the PvP lobby; then the history book",
               &MakePvpWalk, "pvp.json"},
     WalkEntry{"guild", "the guild home screen: a chat line sent and echoed, the member list; a challenge posted and withdrawn",
-              &MakeGuildWalk, "guild.json"},
+              nullptr, "guild.json"},
     WalkEntry{"shop", "the shop hub: the pack list, pack 1 bought for gold, then a diamond goods tapped", &MakeShopWalk, "shop.json"},
     WalkEntry{"replays", "the replay list: the first recorded battle fetched and replayed to its last round",
               nullptr, "replays.json"},
