@@ -128,7 +128,7 @@ protected:
         cover_ = engine::uitest::MakeImage(canvas->Owner(), "Cover", {0, 0}, {300, 300})->Owner();
         channel_ = std::make_unique<ControlChannel>(
             std::make_unique<ControlSource>(fds_[0], true),
-            ControlHost{nullptr, [this](const std::string& line) { answers_.push_back(Json::parse(line)); }, nullptr},
+            ControlHost{nullptr, [this](const std::string& line) { answers_.push_back(Json::parse(line)); }, nullptr, nullptr, nullptr},
             mode_);
         (*runtime_)->AddStageHook(engine::FrameStage::EndOfFrame, [this] {
             if (channel_) channel_->OnFrame();
@@ -212,6 +212,12 @@ TEST_F(ControlChannelTest, ReadsTextsAndFieldsAndRefusesWhatIsNotThere) {
         {"wait sky blue", false, "wait takes form"},
         {"frames many", false, "frames takes N"},
         {"type Label words", false, "is no input field"},
+        {"fill Label words", false, "is no input field"},
+        {"fill Nowhere words", false, "no shown object is named Nowhere"},
+        {"autoplay seven", false, "autoplay's SEED"},
+        {"autoplay 7", false, "no headless player"},
+        {"wait battle round 1 0", false, "no battle is on screen"},
+        {"wait player head", false, "wait player takes FIELD VALUE"},
         {"battle", false, "no battle is on screen"},
         {"key back", true, "back"},
         {"frames 3", true, "frame"},
