@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "main/CardsWalk.h"
 #include "main/LobbyWalk.h"
 #include "main/ProfileWalk.h"
 #include "main/PvpWalk.h"
@@ -22,8 +21,8 @@ const std::array kWalks = {
               &MakeSettingsWalk, "lobby.json"},
     WalkEntry{"lobby", "the newest function unlock confirmed and grown; then a national flag picked and confirmed",
               &MakeLobbyWalk, "lobby.json"},
-    WalkEntry{"cards", "the card manager: its deck tiles shown; a deck created, a card added and the deck saved",
-              &MakeCardsWalk, "cards.json"},
+    WalkEntry{"cards", "the card manager: a deck made from recommended deck 1, a card dragged in and the deck saved",
+              nullptr, "cards.json"},
     WalkEntry{"pvp", "the ladder world form: a match pressed, back to the PvP lobby; then the history book",
               &MakePvpWalk, "pvp.json"},
     WalkEntry{"guild", "the guild home screen: a chat line sent and echoed, the member list; a challenge posted and withdrawn",
