@@ -40,10 +40,12 @@ constexpr float kDragLift = 100;
 // Commands answered at once run back to back; this many at most in one frame, so a long script of
 // reads still lets frames pass.
 constexpr int kCommandsPerFrame = 64;
+// A battle handed to the headless player is awaited this many game seconds unless the command says.
+constexpr double kDefaultAutoplaySeconds = 3600;
 
 constexpr const char* kCommands =
-    "screen, find, text, get, tap, press, drag, scroll, type, key, wait, wait-gone, hold, frames, battle, player, watch, "
-    "expect, quit";
+    "screen, find, text, get, tap, press, drag, scroll, type, fill, key, wait, wait-gone, hold, frames, battle, player, watch, "
+    "expect, autoplay, quit";
 
 Json Refuse(std::string why) { return Json{{"ok", false}, {"error", std::move(why)}}; }
 
@@ -95,6 +97,27 @@ Json ExpectedValue(const std::string& word) {
     Json value = Json::parse(word, nullptr, false);
     if (value.is_discarded()) return word;
     return value;
+}
+
+// Whether the `player` or `battle` answer holds VALUE at FIELD (a list holds it when one of its items is
+// it: "decks.0.cards" holds 1001); the answer's value there (null when none), and why not in `why`.
+bool ValueHeld(const std::string& kind, const std::string& field, const std::string& value, Json& seen, std::string& why) {
+    const Json answer = kind == "player" ? control::PlayerState() : control::Battle();
+    seen = nullptr;
+    if (!answer.value("ok", false)) {
+        why = answer.value("error", std::string("nothing to read"));
+        return false;
+    }
+    const Json* at = control::At(answer, field);
+    if (at == nullptr) {
+        why = kind + " has no " + field;
+        return false;
+    }
+    seen = *at;
+    const Json expected = ExpectedValue(value);
+    if (*at == expected || (at->is_array() && std::find(at->begin(), at->end(), expected) != at->end())) return true;
+    why = field + " is " + at->dump(-1, ' ', false, Json::error_handler_t::replace);
+    return false;
 }
 
 // The live channels, for the log receiver's threads.
@@ -462,7 +485,7 @@ void ControlChannel::Record(const std::vector<std::string>& words) {
     if (recordPath_.empty() || words.empty()) return;
     const std::string& command = words.front();
     if (command != "tap" && command != "press" && command != "drag" && command != "hold" && command != "scroll" && command != "type" &&
-        command != "key") {
+        command != "key" && command != "autoplay" && command != "fill") {
         return;
     }
     std::ofstream out(recordPath_, std::ios::app);
@@ -472,8 +495,8 @@ void ControlChannel::Record(const std::vector<std::string>& words) {
     for (const std::string& form : recordedForms_) out << "wait form " << Quoted(form) << "\n";
     recordedMessages_.clear();
     recordedForms_.clear();
-    if (!recordedTarget_.empty() && command != "key") {
-        out << (command == "press" ? "wait object " : "wait tappable ") << Quoted(recordedTarget_) << "\n";
+    if (!recordedTarget_.empty() && command != "key" && command != "autoplay") {
+        out << (command == "press" || command == "fill" ? "wait object " : "wait tappable ") << Quoted(recordedTarget_) << "\n";
     }
     std::vector<std::string> replay = words;
     if (!recordedTarget_.empty() && replay.size() >= 2) replay[1] = recordedTarget_;
@@ -539,6 +562,21 @@ std::optional<ControlChannel::Json> ControlChannel::Dispatch(const std::vector<s
         else toggle->SetIsOn(!toggle->isOn);
         return Json{{"ok", true}, {"pressed", target->path}};
     }
+    if (command == "fill") {
+        // The field's own text set, as `press` is a button's own press: for an input field the headless
+        // layout leaves under another or on no canvas (the finger's `type` refuses it).
+        if (n != 3) return Refuse("fill takes NAME TEXT (quote a text with spaces)");
+        std::string error;
+        const std::optional<control::Target> target = control::Resolve(w[1], error);
+        if (!target) return Refuse(error);
+        engine::TextInput* input = target->object != nullptr ? target->object->GetComponent<engine::TextInput>() : nullptr;
+        if (input == nullptr) return Refuse(target->path + " is no input field");
+        if (!input->IsInteractable()) return Refuse(target->path + " is not enabled");
+        recordedTarget_ = target->path;
+        BeginAction();
+        input->SetText(w[2]);
+        return Json{{"ok", true}, {"path", target->path}, {"text", input->GetText()}};
+    }
     if (command == "tap") return Tap(w);
     if (command == "drag") return Drag(w);
     if (command == "hold") return Hold(w);
@@ -549,6 +587,7 @@ std::optional<ControlChannel::Json> ControlChannel::Dispatch(const std::vector<s
     if (command == "wait-gone") return Wait(w, true);
     if (command == "frames") return Frames(w);
     if (command == "expect") return Expect(w);
+    if (command == "autoplay") return Autoplay(w);
     if (command == "watch") {
         if (n != 2 || (w[1] != "on" && w[1] != "off")) return Refuse("watch takes on or off");
         watching_ = w[1] == "on";
@@ -788,12 +827,13 @@ std::optional<bool> ControlChannel::Present(const std::string& kind, const std::
                (value == "any" || std::to_string(battle.value("round", 0)) == value);
     }
     if (kind == "battle-end") return control::Battle().contains("ended");
-    error = "wait takes form, object, tappable, text, milestone, message, sent, round, deploy or battle-end";
+    error = "wait takes form, object, tappable, text, milestone, message, sent, round, deploy or battle-end (or player|battle FIELD VALUE)";
     return std::nullopt;
 }
 
 std::optional<ControlChannel::Json> ControlChannel::Wait(const std::vector<std::string>& w, bool gone) {
     const std::string name = gone ? "wait-gone" : "wait";
+    if (!gone && w.size() >= 2 && (w[1] == "player" || w[1] == "battle")) return WaitValue(w);
     if (w.size() != 3 && w.size() != 4) return Refuse(name + " takes KIND VALUE [SECONDS]");
     double seconds = kDefaultWaitSeconds;
     if (w.size() == 4) {
@@ -833,6 +873,33 @@ std::optional<ControlChannel::Json> ControlChannel::Wait(const std::vector<std::
     return std::nullopt;
 }
 
+std::optional<ControlChannel::Json> ControlChannel::WaitValue(const std::vector<std::string>& w) {
+    if (w.size() != 4 && w.size() != 5) return Refuse("wait " + w[1] + " takes FIELD VALUE [SECONDS]");
+    double seconds = kDefaultWaitSeconds;
+    if (w.size() == 5) {
+        const std::optional<double> s = Number(w[4]);
+        if (!s || *s < 0 || *s > 36000) return Refuse("wait's SECONDS is a number from 0 to 36000");
+        seconds = *s;
+    }
+    const std::string kind = w[1];
+    const std::string field = w[2];
+    const std::string value = w[3];
+    const double start = engine::Time::NowPrecise();
+    auto check = [kind, field, value, start, until = start + seconds, seconds]() -> std::optional<Json> {
+        Json seen;
+        std::string why;
+        if (ValueHeld(kind, field, value, seen, why)) {
+            return Json{{"ok", true}, {"kind", kind}, {"field", field}, {"value", seen}, {"seconds", engine::Time::NowPrecise() - start}};
+        }
+        if (engine::Time::NowPrecise() < until) return std::nullopt;
+        return Refuse("timed out after " + std::to_string(static_cast<int>(seconds)) + " s waiting for " + kind + " " + field + " " +
+                      value + ": " + why);
+    };
+    if (std::optional<Json> now = check()) return now;
+    pending_ = check;
+    return std::nullopt;
+}
+
 std::optional<ControlChannel::Json> ControlChannel::Frames(const std::vector<std::string>& w) {
     const std::optional<std::int32_t> frames = w.size() == 2 ? Whole(w[1]) : std::nullopt;
     if (!frames || *frames < 0 || *frames > 1000000) return Refuse("frames takes N, a whole number from 0 to 1000000");
@@ -857,15 +924,10 @@ std::optional<ControlChannel::Json> ControlChannel::Expect(const std::vector<std
     if (w.size() < 3) return Refuse("expect takes form|object|text|message|sent NAME, or player|battle FIELD VALUE");
     const std::string& kind = w[1];
     if ((kind == "player" || kind == "battle") && w.size() == 4) {
-        const Json answer = kind == "player" ? control::PlayerState() : control::Battle();
-        if (!answer.value("ok", false)) return unmet(answer.value("error", std::string("nothing to read")));
-        const Json* at = control::At(answer, w[2]);
-        if (at == nullptr) return unmet(kind + " has no " + w[2]);
-        const Json expected = ExpectedValue(w[3]);
-        // A list holds the value when one of its items is it ("decks.0.cards" holds 1001).
-        const bool met = *at == expected || (at->is_array() && std::find(at->begin(), at->end(), expected) != at->end());
-        if (!met) return unmet(w[2] + " is " + at->dump(-1, ' ', false, Json::error_handler_t::replace));
-        return Json{{"ok", true}, {"value", *at}};
+        Json seen;
+        std::string why;
+        if (!ValueHeld(kind, w[2], w[3], seen, why)) return unmet(why);
+        return Json{{"ok", true}, {"value", seen}};
     }
     if (w.size() != 3) return Refuse("expect takes form|object|text|message|sent NAME, or player|battle FIELD VALUE");
     std::string error;
@@ -877,6 +939,44 @@ std::optional<ControlChannel::Json> ControlChannel::Expect(const std::vector<std
         return unmet(kind == "form" ? "open forms: " + (open.empty() ? std::string("none") : open) : "not there");
     }
     return Json{{"ok", true}};
+}
+
+std::optional<ControlChannel::Json> ControlChannel::Autoplay(const std::vector<std::string>& w) {
+    if (w.size() != 2 && w.size() != 3) return Refuse("autoplay takes SEED [SECONDS]");
+    std::int64_t seed = 0;
+    const auto [end, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), seed);
+    if (ec != std::errc() || end != w[1].data() + w[1].size() || seed < 0) return Refuse("autoplay's SEED is a whole number from 0");
+    double seconds = kDefaultAutoplaySeconds;
+    if (w.size() == 3) {
+        const std::optional<double> s = Number(w[2]);
+        if (!s || *s < 0 || *s > 36000) return Refuse("autoplay's SECONDS is a number from 0 to 36000");
+        seconds = *s;
+    }
+    if (!host_.autoplay) return Refuse("this run has no headless player to hand the battle to");
+    const Json battle = control::Battle();
+    if (!battle.value("ok", false)) return Refuse(battle.value("error", std::string("no battle is on screen")));
+    if (battle.contains("ended")) return Refuse("the battle has ended");
+    std::string why;
+    if (!host_.autoplay(seed, why)) return Refuse(why);
+    BeginAction();
+    const double start = engine::Time::NowPrecise();
+    const double until = start + seconds;
+    // The player plays the rounds from the run's frames; the command holds the channel until the end
+    // screen shows, and answers with the battle's end.
+    pending_ = [this, seed, start, until, seconds]() -> std::optional<Json> {
+        const Json now = control::Battle();
+        if (!now.value("ok", false)) return Refuse("the battle screen closed before the battle ended");
+        const bool given = host_.autoplaying ? !host_.autoplaying() : true;
+        if (now.contains("ended") && given) {
+            return Json{{"ok", true},        {"autoplay", seed},        {"ended", now["ended"]}, {"winner", now["winner"]},
+                        {"me", now["me"]},   {"round", now["round"]},   {"lives", now["lives"]},
+                        {"seconds", engine::Time::NowPrecise() - start}};
+        }
+        if (engine::Time::NowPrecise() < until) return std::nullopt;
+        return Refuse("timed out after " + std::to_string(static_cast<int>(seconds)) + " s waiting for the handed-on battle to end (round " +
+                      std::to_string(now.value("round", 0)) + ")");
+    };
+    return std::nullopt;
 }
 
 }  // namespace cardclient

@@ -94,6 +94,12 @@ struct ControlHost {
     std::function<void(const std::string& line)> write;
     // A line of the run's trace.
     std::function<void(const std::string& line)> trace;
+    // Hands the battle on screen to the run's headless player (--autoplay's), seeded with `seed`, to play
+    // until the battle ends; false, and why, when the run cannot.
+    std::function<bool(std::int64_t seed, std::string& why)> autoplay;
+    // Whether the headless player still has the battle handed to it: it gives it back once the battle's
+    // result is in and the last requests have gone out.
+    std::function<bool()> autoplaying;
 };
 
 // The control channel: one command a line in, one JSON answer a line out, run on the main thread at the
@@ -156,8 +162,11 @@ private:
     std::optional<Json> Type(const std::vector<std::string>& words);
     std::optional<Json> Key(const std::vector<std::string>& words);
     std::optional<Json> Wait(const std::vector<std::string>& words, bool gone);
+    // `wait player|battle FIELD VALUE [SECONDS]`: until the answer holds the value there.
+    std::optional<Json> WaitValue(const std::vector<std::string>& words);
     std::optional<Json> Frames(const std::vector<std::string>& words);
     std::optional<Json> Expect(const std::vector<std::string>& words);
+    std::optional<Json> Autoplay(const std::vector<std::string>& words);
     // Whether the thing `wait` names is there now; `what` says what was looked at.
     std::optional<bool> Present(const std::string& kind, const std::string& value, std::string& error);
 

@@ -128,7 +128,7 @@ protected:
         cover_ = engine::uitest::MakeImage(canvas->Owner(), "Cover", {0, 0}, {300, 300})->Owner();
         channel_ = std::make_unique<ControlChannel>(
             std::make_unique<ControlSource>(fds_[0], true),
-            ControlHost{nullptr, [this](const std::string& line) { answers_.push_back(Json::parse(line)); }, nullptr},
+            ControlHost{nullptr, [this](const std::string& line) { answers_.push_back(Json::parse(line)); }, nullptr, nullptr, nullptr},
             mode_);
         (*runtime_)->AddStageHook(engine::FrameStage::EndOfFrame, [this] {
             if (channel_) channel_->OnFrame();
@@ -205,6 +205,10 @@ TEST_F(ControlChannelTest, ReadsTextsAndFieldsAndRefusesWhatIsNotThere) {
         {"get Ok Button.interactable", true, "true"},
         {"get Ok noSuchField", false, "has no field noSuchField"},
         {"text Nowhere", false, "no shown object is named Nowhere"},
+        {"text Label#1", true, "Hello there"},
+        {"text Label#2", false, "only 1 shown object is named Label, not 2"},
+        {"tap Label#0", false, "the index after # counts from 1"},
+        {"get Ok#1 interactable", true, "true"},
         {"tap Nowhere", false, "no shown object is named Nowhere"},
         {"find name Nowhere", false, "no shown object"},
         {"fly away", false, "unknown command fly"},
@@ -212,6 +216,12 @@ TEST_F(ControlChannelTest, ReadsTextsAndFieldsAndRefusesWhatIsNotThere) {
         {"wait sky blue", false, "wait takes form"},
         {"frames many", false, "frames takes N"},
         {"type Label words", false, "is no input field"},
+        {"fill Label words", false, "is no input field"},
+        {"fill Nowhere words", false, "no shown object is named Nowhere"},
+        {"autoplay seven", false, "autoplay's SEED"},
+        {"autoplay 7", false, "no headless player"},
+        {"wait battle round 1 0", false, "no battle is on screen"},
+        {"wait player head", false, "wait player takes FIELD VALUE"},
         {"battle", false, "no battle is on screen"},
         {"key back", true, "back"},
         {"frames 3", true, "frame"},

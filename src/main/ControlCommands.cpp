@@ -255,28 +255,63 @@ std::optional<Target> Resolve(const std::string& word, std::string& error) {
         }
         return Target{button, std::nullopt, button->Path()};
     }
+    // "NAME#N": the Nth (from 1, in tree order) of the shown objects the rest names, as a list's entries
+    // share one path.
+    std::string selector = word;
+    std::optional<std::int32_t> index;
+    if (const auto hash = word.rfind('#'); hash != std::string::npos && hash > 0 && hash + 1 < word.size()) {
+        index = Int(std::string_view(word).substr(hash + 1));
+        if (index) {
+            if (*index < 1) {
+                error = "the index after # counts from 1 in " + word;
+                return std::nullopt;
+            }
+            selector = word.substr(0, hash);
+        }
+    }
     std::vector<engine::SceneObject*> byPath;
     std::vector<engine::SceneObject*> byName;
     // "text:WORDS": the shown control whose text holds the words (a list's entries share one path).
-    const bool byText = word.rfind("text:", 0) == 0;
-    const std::string wanted = byText ? word.substr(5) : word;
-    const bool partial = !byText && word.find('/') != std::string::npos;
-    for (engine::SceneObject* o : ShownObjects()) {
+    const bool byText = selector.rfind("text:", 0) == 0;
+    const std::string wanted = byText ? selector.substr(5) : selector;
+    const bool partial = !byText && selector.find('/') != std::string::npos;
+    const std::vector<engine::SceneObject*> shown = ShownObjects();
+    for (engine::SceneObject* o : shown) {
         if (byText) {
             if (KindOf(*o).empty()) continue;
             if (const auto text = TextOf(*o); text && text->find(wanted) != std::string::npos) byName.push_back(o);
             continue;
         }
         const std::string path = o->Path();
-        if (path == word) byPath.push_back(o);
-        else if (partial && path.size() > word.size() && path.compare(path.size() - word.size(), word.size(), word) == 0 &&
-                 path[path.size() - word.size() - 1] == '/') byName.push_back(o);
-        else if (o->Name() == word || WithoutClone(o->Name()) == word) byName.push_back(o);
+        if (path == selector) byPath.push_back(o);
+        else if (partial && path.size() > selector.size() &&
+                 path.compare(path.size() - selector.size(), selector.size(), selector) == 0 &&
+                 path[path.size() - selector.size() - 1] == '/') byName.push_back(o);
+        else if (o->Name() == selector || WithoutClone(o->Name()) == selector) byName.push_back(o);
     }
     const std::vector<engine::SceneObject*>& found = byPath.empty() ? byName : byPath;
     if (found.empty()) {
-        error = byText ? "no shown control has the text " + wanted : "no shown object is named " + word;
+        error = byText ? "no shown control has the text " + wanted : "no shown object is named " + selector;
         return std::nullopt;
+    }
+    if (index) {
+        if (static_cast<std::size_t>(*index) > found.size()) {
+            error = "only " + std::to_string(found.size()) + " shown object" + (found.size() == 1 ? " is" : "s are") +
+                    " named " + selector + ", not " + std::to_string(*index);
+            return std::nullopt;
+        }
+        engine::SceneObject* chosen = found[static_cast<std::size_t>(*index - 1)];
+        // Named by its path and its place among the shown objects of that path, so that a replay finds it again.
+        const std::string path = chosen->Path();
+        std::size_t place = 0;
+        std::size_t sharing = 0;
+        for (engine::SceneObject* o : shown) {
+            if (o->Path() != path) continue;
+            ++sharing;
+            if (o == chosen) place = sharing;
+        }
+        if (sharing > 1) return Target{chosen, std::nullopt, path + "#" + std::to_string(place)};
+        return Target{chosen, std::nullopt, path};
     }
     engine::SceneObject* chosen = found.front();
     AnyReachable(found, chosen);
@@ -465,6 +500,7 @@ Json Battle() {
     }
     b["phaseName"] = phase;
     b["me"] = me;
+    b["replay"] = state.IsReplay;
     b["deploymentSent"] = screen->isDeploye;
     Json lives = Json::array();
     Json mana = Json::array();
@@ -542,6 +578,8 @@ Json PlayerState() {
     if (!data || data->PlayerId == 0) return Json{{"ok", false}, {"error", "no player is signed in"}};
     Json p{{"ok", true}, {"id", data->PlayerId}, {"name", Player::Name}};
     p["currencies"] = Json{{"gold", data->Gold}, {"diamonds", data->Diamonds}, {"dust", data->Dust}, {"vitality", data->Vitality}};
+    p["head"] = data->Head;
+    p["country"] = data->Country;
     p["points"] = data->Points;
     p["level"] = Player::GetPlayerRankTier(data->Points);
     p["currentDeck"] = Player::CurrentDeckIndex;

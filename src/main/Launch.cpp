@@ -321,8 +321,28 @@ public:
         }
         if (autoplay && !matchAsked_ && lobby && lobby->IsStarted() && g_loadMainFinishSent) AskForMatch();
         if (untilBattle) WatchBattle();
-        if (untilBattleEnd) WatchBattleEnd();
+        if (untilBattleEnd || (handedOff_ && !untilBattle)) WatchBattleEnd();
     }
+
+    // A control script hands the battle on screen to the headless player: seeded as --autoplay's, it plays
+    // from the next deploy phase to the battle's end (and uploads the log there); the script asks for its
+    // own matches, so the lobby's automatic one stays off.
+    bool HandOff(std::int64_t seed, std::string& why) {
+        if (handedOff_) {
+            why = "the headless player already plays this battle";
+            return false;
+        }
+        if (!autoplay) autoplay.emplace(seed);
+        matchAsked_ = true;
+        handedOff_ = true;
+        // A battle before this one, handed on too, left its end behind.
+        ended_ = false;
+        uploaded_ = false;
+        autoplayRound_ = -1;
+        TraceLine("autoplay: the battle handed on with seed " + std::to_string(seed));
+        return true;
+    }
+    bool HandedOff() const { return handedOff_; }
 
 private:
     // The walk from the started lobby, a step a frame; the run stops once it ends and its last request
@@ -451,7 +471,12 @@ private:
             rounds_.OnEnd(state, screen->EndReason, localWon ? session->LocalPlayerIndex : 1 - session->LocalPlayerIndex,
                           byServer);
         }
-        if (ended_ && SendQueueFlushed()) {
+        if (ended_ && handedOff_ && !untilBattleEnd && SendQueueFlushed()) {
+            // The handed-on battle is over: the next one is the script's again.
+            handedOff_ = false;
+            autoplay.reset();
+        }
+        if (ended_ && untilBattleEnd && SendQueueFlushed()) {
             TraceLine(std::string("milestone: battle ended, the ") + (won ? "victory" : "defeat") + " screen shown");
             g_outcome = Outcome::Milestone;
             engine::App::Quit();
@@ -523,8 +548,22 @@ private:
     bool linkSet_ = false;
     bool matchAsked_ = false;
     bool uploaded_ = false;
+    bool handedOff_ = false;
     std::int32_t autoplayRound_ = -1;
 };
+
+// The run's watch, for the control channel's hand-off; set while the run is on.
+RunWatch* g_runWatch = nullptr;
+
+bool Autoplaying() { return g_runWatch != nullptr && g_runWatch->HandedOff(); }
+
+bool HandBattleToAutoplay(std::int64_t seed, std::string& why) {
+    if (g_runWatch == nullptr) {
+        why = "the run has not started";
+        return false;
+    }
+    return g_runWatch->HandOff(seed, why);
+}
 
 // "STAGE: WHAT" for a run that stopped short: the link's last wait once the sign-in began, else the
 // stage's own, with the last error line of the game's log when there was one (a server name that does not
@@ -643,10 +682,14 @@ int RunClient(const Options& options) {
     g_walkName = options.walk;
     g_walk.reset();
     g_walkStarted = false;
-    if (const WalkEntry* walk = FindWalk(options.walk)) {
+    if (const WalkEntry* walk = FindWalk(options.walk); walk != nullptr && walk->make != nullptr) {
         g_walk = walk->make(&TraceLine);
     } else if (!options.walk.empty()) {
-        g_walk = MakeScriptWalk(WalkScriptPath(config.dataPath, options.walk), options.walk, &TraceLine);
+        ControlHost host;
+        host.milestoneReached = &MilestoneReached;
+        host.autoplay = &HandBattleToAutoplay;
+        host.autoplaying = &Autoplaying;
+        g_walk = MakeScriptWalk(WalkScriptPath(config.dataPath, options.walk), options.walk, &TraceLine, std::move(host));
     }
     g_stage = RunStage::StartUp;
     g_startUpFailure.clear();
@@ -793,6 +836,7 @@ int RunClient(const Options& options) {
     runWatch->untilBattleEnd = options.until == "battle-end";
     runWatch->linkTimeoutSeconds = options.linkTimeoutSeconds;
     if (options.autoplaySeed) runWatch->autoplay.emplace(*options.autoplaySeed);
+    g_runWatch = runWatch;
     if (options.scene.empty()) {
         engine::Scenes::Load(kFirstScene);
     } else {
@@ -823,7 +867,7 @@ int RunClient(const Options& options) {
             std::cerr << "cardclient: " << error << "\n";
             return kExitUsage;
         }
-        ControlHost host{&MilestoneReached, [&trace](const std::string& line) { trace.Plain(line); }, &TraceLine};
+        ControlHost host{&MilestoneReached, [&trace](const std::string& line) { trace.Plain(line); }, &TraceLine, &HandBattleToAutoplay, &Autoplaying};
         const ControlChannel::Mode mode = options.control == "stdin" ? ControlChannel::Mode::Interactive : ControlChannel::Mode::Script;
         control = std::make_unique<ControlChannel>(std::move(source), std::move(host), mode, options.record);
         runtime.AddStageHook(engine::FrameStage::EndOfFrame, [&control, &runtime] {
@@ -884,6 +928,7 @@ int RunClient(const Options& options) {
     const std::string controlFailure = control ? control->Failure() : std::string();
     control.reset();
     g_walk.reset();
+    g_runWatch = nullptr;
     // The hub's systems go before the foundation's statics they registered with.
     ResetAppStatics();
     // The trace is complete before the exit lines on standard error.

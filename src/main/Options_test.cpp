@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "main/ScriptWalk.h"
+#include "main/Walks.h"
 
 namespace cardclient {
 namespace Options_test {
@@ -309,6 +313,23 @@ TEST(Options, TheHelpNamesEachWalksServerScript) {
                              "shop: ", "(server script: shop.json)", "tutorial: ", "(server script: tutorial.json)"}) {
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     }
+}
+
+// A walk the table lists without C++ is a script of the shipped content folder, which --walk takes.
+TEST(Options, EveryWalkWithoutItsCodeShipsItsScript) {
+    int scripts = 0;
+    for (const WalkEntry& walk : Walks()) {
+        if (walk.make != nullptr) continue;
+        ++scripts;
+        const std::string path = WalkScriptPath(CARDCLIENT_DEFAULT_DATA, std::string(walk.name));
+        EXPECT_TRUE(std::filesystem::is_regular_file(path)) << walk.name << ": " << path;
+        const std::string name(walk.name);
+        std::vector<const char*> argv{"cardclient", "--until", "lobby", "--walk", name.c_str()};
+        const ParseResult r = ParseOptions(static_cast<int>(argv.size()), argv.data());
+        ASSERT_TRUE(r.options) << walk.name << ": " << r.error;
+        EXPECT_EQ(r.options->walk, name);
+    }
+    EXPECT_GT(scripts, 0);
 }
 
 TEST(Options, TheHelpListsEveryExitCode) {

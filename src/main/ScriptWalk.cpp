@@ -11,9 +11,8 @@ namespace {
 
 class ScriptWalk : public Walk {
 public:
-    ScriptWalk(std::unique_ptr<ControlSource> source, std::string name, TraceFn trace)
+    ScriptWalk(std::unique_ptr<ControlSource> source, std::string name, TraceFn trace, ControlHost host)
         : name_(std::move(name)), trace_(std::move(trace)) {
-        ControlHost host;
         host.write = [this](const std::string& line) { trace_("walk " + name_ + ": " + line); };
         host.trace = trace_;
         channel_ = std::make_unique<ControlChannel>(std::move(source), std::move(host), ControlChannel::Mode::Walk);
@@ -55,11 +54,11 @@ std::string WalkScriptPath(const std::string& dataPath, const std::string& name)
     return (std::filesystem::path(dataPath) / "walks" / (name + ".walk")).string();
 }
 
-std::unique_ptr<Walk> MakeScriptWalk(const std::string& path, const std::string& name, Walk::TraceFn trace) {
+std::unique_ptr<Walk> MakeScriptWalk(const std::string& path, const std::string& name, Walk::TraceFn trace, ControlHost host) {
     std::string error;
     std::unique_ptr<ControlSource> source = ControlSource::Open(path, error);
     if (!source) return std::make_unique<UnreadableWalk>(error);
-    return std::make_unique<ScriptWalk>(std::move(source), name, std::move(trace));
+    return std::make_unique<ScriptWalk>(std::move(source), name, std::move(trace), std::move(host));
 }
 
 }  // namespace cardclient

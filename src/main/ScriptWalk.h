@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "main/ControlChannel.h"
 #include "main/Walks.h"
 
 namespace cardclient {
@@ -13,7 +14,8 @@ std::string WalkScriptPath(const std::string& dataPath, const std::string& name)
 
 // A walk written as a control script: its commands run through the control channel from the started
 // lobby, a command a frame at most, and the walk fails at the first refused command or unmet `expect`,
-// naming its line. Its answers go to the trace, each as "walk NAME: {...}".
-std::unique_ptr<Walk> MakeScriptWalk(const std::string& path, const std::string& name, Walk::TraceFn trace);
+// naming its line. Its answers go to the trace, each as "walk NAME: {...}". `host` gives the run's
+// milestones and its headless player; its write and trace are the walk's own.
+std::unique_ptr<Walk> MakeScriptWalk(const std::string& path, const std::string& name, Walk::TraceFn trace, ControlHost host = {});
 
 }  // namespace cardclient

@@ -2,12 +2,9 @@
 
 #include <array>
 
-#include "main/GuildWalk.h"
-#include "main/CardsWalk.h"
 #include "main/LobbyWalk.h"
 #include "main/ProfileWalk.h"
 #include "main/PvpWalk.h"
-#include "main/ReplaysWalk.h"
 #include "main/SettingsWalk.h"
 #include "main/ShopWalk.h"
 #include "main/TourWalk.h"
@@ -24,15 +21,15 @@ const std::array kWalks = {
               &MakeSettingsWalk, "lobby.json"},
     WalkEntry{"lobby", "the newest function unlock confirmed and grown; then a national flag picked and confirmed",
               &MakeLobbyWalk, "lobby.json"},
-    WalkEntry{"cards", "the card manager: its deck tiles shown; a deck created, a card added and the deck saved",
-              &MakeCardsWalk, "cards.json"},
+    WalkEntry{"cards", "the card manager: a deck made from recommended deck 1, a card dragged in and the deck saved",
+              nullptr, "cards.json"},
     WalkEntry{"pvp", "the ladder world form: a match pressed, back to the PvP lobby; then the history book",
               &MakePvpWalk, "pvp.json"},
     WalkEntry{"guild", "the guild home screen: a chat line sent and echoed, the member list; a challenge posted and withdrawn",
-              &MakeGuildWalk, "guild.json"},
+              nullptr, "guild.json"},
     WalkEntry{"shop", "the shop hub: the pack list, pack 1 bought for gold, then a diamond goods tapped", &MakeShopWalk, "shop.json"},
     WalkEntry{"replays", "the replay list: the first recorded battle fetched and replayed to its last round",
-              &MakeReplaysWalk, "replays.json"},
+              nullptr, "replays.json"},
     WalkEntry{"tutorial",
               "a fresh player's intro comic tapped through; then the guide's scripted first battle won, back to the lobby",
               &MakeTutorialWalk, "tutorial.json"},

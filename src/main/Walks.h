@@ -25,6 +25,7 @@ public:
 struct WalkEntry {
     std::string_view name;
     std::string_view what;  // one line for --help
+    // The walk's C++; none for a walk written as a script, DATA/walks/NAME.walk.
     std::unique_ptr<Walk> (*make)(Walk::TraceFn trace);
     // The local game server's script the walk plays against (under data/samples/server/); --help names it
     // and scripts/run.sh starts the server with it.

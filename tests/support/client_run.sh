@@ -65,3 +65,39 @@ no_signin_secrets() {
         fi
     done
 }
+
+# A walk written as a script (data/walks/NAME.walk) answers each of its commands in the trace as
+# "walk NAME: {...,"line":N}".
+walk_script() { echo "$(dirname "${BASH_SOURCE[0]}")/../../data/walks/$1.walk"; }
+
+# walk_answer WALK COMMAND: the trace's answer to the first line of the walk's script that is COMMAND
+# (exactly); empty when the script has no such line or it was not answered.
+walk_answer() {
+    local line
+    line=$(grep -nxF -- "$2" "$(walk_script "$1")" | head -n 1 | cut -d: -f1)
+    [ -n "$line" ] || return 0
+    sed -n "s/^.*walk $1: \({.*,\"line\":$line}\)\$/\1/p" "$work/trace.txt" | head -n 1
+}
+
+# walk_met WALK COMMAND WHAT: the walk's script has the line COMMAND and the trace shows it answered ok.
+walk_met() {
+    grep -qxF -- "$2" "$(walk_script "$1")" || {
+        echo "the $1 walk's script has no line: $2" >&2
+        exit 1
+    }
+    [ "$(walk_answer "$1" "$2" | jq -r '.ok' 2>/dev/null)" = true ] || {
+        echo "the trace does not show $3 (the $1 walk's line: $2)" >&2
+        exit 1
+    }
+}
+
+# walk_all_ok WALK: the walk began, no command of its script was refused, and it ended.
+walk_all_ok() {
+    expect_trace "walk $1 begins" "the walk's start in the lobby"
+    if grep -q "walk $1: {\"ok\":false" "$work/trace.txt"; then
+        grep "walk $1: {\"ok\":false" "$work/trace.txt" >&2
+        echo "the $1 walk's script had a command refused" >&2
+        exit 1
+    fi
+    expect_trace "milestone: lobby started, walk $1 done" "the walk's end"
+}

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The guild walk end to end: cardserver-local with the guild script, the client headless into the lobby as
-# a guild member, then through the guild home screen. Exits 0 only when the walk ended, the server received
+# a guild member, then the walk's script (data/walks/guild.walk) through the guild home screen. Exits 0
+# only when the walk ended with every command answered ok, the chat list gained the echoed line, the member
+# list showed its members, the challenge's notice came and went, the server received
 # the guild chat line (type 4), the member request, the guild challenge (type 3) and its withdrawal, and the
 # client handled the echo, the members, the challenge and the withdrawal.
 #
@@ -9,12 +11,20 @@ set -euo pipefail
 source "$(dirname "$0")/client_run.sh"
 
 client_run "$1" "$2" "$3" --until lobby --walk guild
-expect_trace "walk guild begins" "the walk's start in the lobby"
-expect_trace "walk guild: the guild home screen shows" "the guild button and the home screen"
-expect_trace "walk guild: the chat list shows the echoed line" "the guild chat echo"
-expect_trace "walk guild: the member list shows" "the member list"
-expect_trace "walk guild: the own challenge shows its notice" "the posted challenge"
-expect_trace "milestone: lobby started, walk guild done" "the walk's end"
+walk_all_ok guild
+walk_met guild "press Btn11_Guild" "the guild button"
+walk_met guild "wait form UILabourUnionForm" "the guild home screen"
+# The echo is one more chat line with the sent text.
+before=$(walk_answer guild "find name m_chatText" | jq '[.objects[] | select(.text == "hello guild")] | length')
+after=$(walk_answer guild 'find text "hello guild"' | jq '.objects | length')
+[ -n "$before" ] && [ "$after" = $((before + 1)) ] || {
+    echo "the chat list shows the line ${after:-no} times after the echo, ${before:-no} times before" >&2
+    exit 1
+}
+members=$(walk_answer guild "find name MemberName" | jq -r '[.objects[].text] | join(", ")')
+[ -n "$members" ] || { echo "the trace does not show the member list" >&2; exit 1; }
+walk_met guild "text MaskObj/mDownTime" "the posted challenge's notice"
+walk_met guild "wait-gone object MaskObj/Cancle" "the withdrawn challenge's notice gone"
 server_received 131201 "request 131201 (the guild chat line)"
 server_received 136210 "request 136210 (the member list)"
 server_received 132201 "request 132201 (the guild challenge)"
