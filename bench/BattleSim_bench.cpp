@@ -7,8 +7,9 @@
 //   into memory (what the tests and battlesim do); combine:0 records the hook calls but drops the log parts;
 // - pool:1 takes the generator frames from one CoroutineFramePool kept across battles; pool:0 from the global
 //   operator new.
-// Counters: battles/s (per second of CPU time of the one thread), clash_frac_33ms (the mean CPU time of one
-// round's start and clash as a fraction of a 33 ms frame), rounds and log lines per battle, and for pool:1
+// Counters: battles/s (per second of CPU time of the one thread), clash_frac_33ms and clash_p95_33ms (the
+// mean and the 95th percentile of the CPU time of one round's start and clash, as a fraction of a 33 ms
+// frame), rounds and log lines per battle, and for pool:1
 // the pooled frames per battle and the memory the pool reserved.
 //
 // Each iteration plays the next of kBattles battles (their own round and chooser seeds). Before timing, every
@@ -20,6 +21,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -88,6 +90,7 @@ struct Played {
     std::size_t logLines = 0;
     int clashes = 0;
     double clashSeconds = 0;
+    std::vector<double> clashTimes;
 };
 
 // One battle of up to Rounds() rounds; the log parts are kept unless dropLog.
@@ -99,7 +102,9 @@ Played Play(int battle, bool dropLog) {
     for (int round = 0; round < Rounds(); ++round) {
         const double start = ThreadCpuSeconds();
         const bool more = harness.PlayRound();
-        played.clashSeconds += ThreadCpuSeconds() - start;
+        const double spent = ThreadCpuSeconds() - start;
+        played.clashSeconds += spent;
+        played.clashTimes.push_back(spent);
         ++played.clashes;
         if (!more) break;
     }
@@ -163,8 +168,10 @@ void BM_BattleSim(benchmark::State& state) {
     std::int64_t rounds = 0;
     std::size_t logLines = 0;
     double clashSeconds = 0;
+    std::vector<double> clashTimes;
     for (auto _ : state) {
         Played played = Play(battle, !combine);
+        clashTimes.insert(clashTimes.end(), played.clashTimes.begin(), played.clashTimes.end());
         benchmark::DoNotOptimize(played.result.Log.data());
         clashes += played.clashes;
         rounds += played.result.Rounds;
@@ -177,6 +184,11 @@ void BM_BattleSim(benchmark::State& state) {
     const auto battles = static_cast<double>(state.iterations());
     state.counters["battles/s"] = benchmark::Counter(battles, benchmark::Counter::kIsRate);
     state.counters["clash_frac_33ms"] = clashes == 0 ? 0 : clashSeconds / static_cast<double>(clashes) / kFrameSeconds;
+    if (!clashTimes.empty()) {
+        const auto at = clashTimes.begin() + static_cast<std::ptrdiff_t>((clashTimes.size() - 1) * 95 / 100);
+        std::nth_element(clashTimes.begin(), at, clashTimes.end());
+        state.counters["clash_p95_33ms"] = *at / kFrameSeconds;
+    }
     state.counters["rounds"] = static_cast<double>(rounds) / battles;
     state.counters["log_lines"] = static_cast<double>(logLines) / battles;
     if (pooled) {

@@ -4,8 +4,9 @@
 //    missing cards first) for 200, 1,000 and 3,000 owned records, with and without a deck under edit, under
 //    each filter, against std::copy_if and std::stable_sort over a vector of pointers;
 //  - Recommend: UnLockRaceNum over every page, SetCardIDList and GetLockCardIDs for 50, 100 and 200
-//    recommended decks, against owned counts looked up through cardID or a std::unordered_map, with t_global
-//    row 61 and the thresholds read once;
+//    recommended decks (answered from the card system's index), against the rules' walk over the owned
+//    records and owned counts looked up through cardID or a std::unordered_map, with t_global row 61 and the
+//    thresholds read once; and the index build after a change of the owned records;
 //  - RecomSort: the recommendation page's order of 50, 100 and 200 decks, owned copies counted once before
 //    the sort, against counting them inside the comparer;
 //  - Build: CalDeck, CalNowDeck, ChangeDeck and BuildRecommendDeck for 500 to 5,000 owned copies, against the
@@ -36,6 +37,7 @@
 #include "app/player/Player.h"
 #include "cards/decks/CardControlTool.h"
 #include "cards/model/CardCollection.h"
+#include "cards/model/CardRecommendRules.h"
 #include "cards/model/CardScreens.h"
 #include "cards/model/CardSort.h"
 #include "cards/model/CardSystem.h"
@@ -528,6 +530,23 @@ Ids RulesRecommend(RecommendWorld& world, RecommendOp op) {
     return {};
 }
 
+// The same answers by the rules' walk over the owned records (what CardSystem did before its index).
+Ids WalkRecommend(RecommendWorld& world, RecommendOp op) {
+    CardSystem& cards = *world.cards;
+    switch (op) {
+        case RecommendOp::UnLockRaceNum: {
+            Ids counts;
+            for (const std::int32_t page : cards.cardRecList) counts.push_back(cardrecommendrules::UnLockRaceNum(cards, page));
+            return counts;
+        }
+        case RecommendOp::SetCardIDList:
+            return cardrecommendrules::SetCardIDList(cards, world.table->GetList());
+        case RecommendOp::GetLockCardIDs:
+            return cardrecommendrules::GetLockCardIDs(cards);
+    }
+    return {};
+}
+
 Ids RivalRecommend(RecommendWorld& world, const CachedRecommend& rival, RecommendOp op) {
     switch (op) {
         case RecommendOp::UnLockRaceNum: {
@@ -558,6 +577,7 @@ void CheckRecommend() {
                                    : !rules.empty() && rules.size() < all;
             const std::string name = std::string(RecommendOpName(op)) + " decks " + std::to_string(decks);
             if (!mixed) Disagree(name + ": every deck gives the same answer, the data shows nothing");
+            if (WalkRecommend(world, op) != rules) Disagree(name + " by the rules' walk");
             for (const Lookup how : {Lookup::CardID, Lookup::UnorderedMap}) {
                 if (RivalRecommend(world, CachedRecommend(*world.cards, how), op) != rules) {
                     Disagree(name + (how == Lookup::CardID ? " through cardID" : " through unordered_map"));
@@ -573,7 +593,23 @@ void RunRecommend(benchmark::State& state, RecommendOp op, int side, std::size_t
     const CachedRecommend rival(*world.cards, side == 1 ? Lookup::CardID : Lookup::UnorderedMap);
     std::size_t answer = 0;
     for (auto _ : state) {
-        const Ids out = side == 0 ? RulesRecommend(world, op) : RivalRecommend(world, rival, op);
+        const Ids out = side == 0   ? RulesRecommend(world, op)
+                        : side == 3 ? WalkRecommend(world, op)
+                                    : RivalRecommend(world, rival, op);
+        answer = out.size();
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["answer"] = static_cast<double>(answer);
+}
+
+// The first answer after a change of the owned records: the index is built, then GetLockCardIDs answers.
+void RunRecommendIndexBuild(benchmark::State& state, std::size_t decks) {
+    RecommendWorld world(decks);
+    std::size_t answer = 0;
+    for (auto _ : state) {
+        world.cards->ForgetRecommendIndex();
+        const Ids out = world.cards->GetLockCardIDs();
         answer = out.size();
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
@@ -1088,13 +1124,21 @@ void Register() {
     for (const RecommendOp op : kRecommendOps) {
         for (const std::size_t decks : kDeckSizes) {
             if (smoke && decks != kDeckSizes[0]) continue;
-            for (const int side : {0, 1, 2}) {
-                const char* sideName = side == 0 ? "_rules/" : side == 1 ? "_cardID/" : "_unordered_map/";
+            for (const int side : {0, 3, 1, 2}) {
+                const char* sideName = side == 0   ? "_rules/"
+                                       : side == 3 ? "_walk/"
+                                       : side == 1 ? "_cardID/"
+                                                   : "_unordered_map/";
                 const std::string name = std::string(RecommendOpName(op)) + sideName + std::to_string(decks);
                 benchmark::RegisterBenchmark(name.c_str(),
                                              [=](benchmark::State& s) { RunRecommend(s, op, side, decks); });
             }
         }
+    }
+    for (const std::size_t decks : kDeckSizes) {
+        if (smoke && decks != kDeckSizes[0]) continue;
+        benchmark::RegisterBenchmark(("RecommendIndexBuild/" + std::to_string(decks)).c_str(),
+                                     [=](benchmark::State& s) { RunRecommendIndexBuild(s, decks); });
     }
     benchmark::RegisterBenchmark("RecommendCacheFill/cardID",
                                  [](benchmark::State& s) { RunRecommendCache(s, Lookup::CardID); });

@@ -1,5 +1,6 @@
 #include "foundation/FLogger.h"
 
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -21,7 +22,7 @@ void AppendElement(std::string& sb, const Boxed& element) {
     if (element.IsNull()) {
         sb += FLogger::_splitSymbol2;
     } else {
-        sb += element.ToString();
+        element.AppendTo(sb);
     }
     sb += FLogger::_splitSymbol8;
 }
@@ -34,44 +35,43 @@ void AppendArray(std::string& sb, const engine::BoxedArray& array) {
     }
 }
 
-template <class T>
-bool IsVectorOf(const Boxed& value) {
-    return value.Is<std::vector<T>>();
-}
-
-// Arrays of value types: their elements are not written.
-bool IsValueArray(const Boxed& value) {
-    return IsVectorOf<bool>(value) || IsVectorOf<char>(value) || IsVectorOf<std::int8_t>(value) ||
-           IsVectorOf<std::uint8_t>(value) || IsVectorOf<std::int16_t>(value) || IsVectorOf<std::uint16_t>(value) ||
-           IsVectorOf<std::int32_t>(value) || IsVectorOf<std::uint32_t>(value) || IsVectorOf<std::int64_t>(value) ||
-           IsVectorOf<std::uint64_t>(value) || IsVectorOf<float>(value) || IsVectorOf<double>(value);
-}
-
-// Writes `value` when it is an array; false when it is not one.
-bool AppendIfArray(std::string& sb, const Boxed& value) {
-    if (value.Is<std::shared_ptr<engine::BoxedArray>>()) {
-        sb += FLogger::_splitSymbol7;
-        AppendArray(sb, *value.As<std::shared_ptr<engine::BoxedArray>>());
-    } else if (value.Is<engine::BoxedArray>()) {
-        sb += FLogger::_splitSymbol7;
-        AppendArray(sb, value.As<engine::BoxedArray>());
-    } else if (value.Is<std::vector<Boxed>>()) {
-        sb += FLogger::_splitSymbol7;
-        for (const Boxed& e : value.As<std::vector<Boxed>>()) AppendElement(sb, e);
-    } else if (value.Is<std::vector<std::string>>()) {
-        sb += FLogger::_splitSymbol7;
-        for (const std::string& e : value.As<std::vector<std::string>>()) {
-            sb += e;
-            sb += FLogger::_splitSymbol8;
-        }
-    } else if (IsValueArray(value)) {
-        sb += FLogger::_splitSymbol7;
+// One value of a join. The array kind was fixed when the value was boxed, so this is one switch and no
+// type comparison; arrays of numbers and bools are written without their elements.
+void AppendValue(std::string& sb, const Boxed& value) {
+    if (value.IsNull()) {
         sb += FLogger::_splitSymbol2;
-    } else {
-        return false;
+        return;
+    }
+    const engine::BoxedArrayKind kind = value.ArrayKind();
+    if (kind == engine::BoxedArrayKind::None) {
+        value.AppendTo(sb);
+        return;
+    }
+    sb += FLogger::_splitSymbol7;
+    switch (kind) {
+        case engine::BoxedArrayKind::BoxedArray:
+            if (value.IsReference()) {
+                // A reference may be to a derived type: the typed read makes the base conversion.
+                AppendArray(sb, *value.As<std::shared_ptr<engine::BoxedArray>>());
+            } else {
+                AppendArray(sb, *static_cast<const engine::BoxedArray*>(value.Object()));
+            }
+            break;
+        case engine::BoxedArrayKind::BoxedVector:
+            for (const Boxed& e : *static_cast<const std::vector<Boxed>*>(value.Object())) AppendElement(sb, e);
+            break;
+        case engine::BoxedArrayKind::TextVector:
+            for (const std::string& e : *static_cast<const std::vector<std::string>*>(value.Object())) {
+                sb += e;
+                sb += FLogger::_splitSymbol8;
+            }
+            break;
+        case engine::BoxedArrayKind::NumberVector:
+        case engine::BoxedArrayKind::None:
+            sb += FLogger::_splitSymbol2;
+            break;
     }
     sb += FLogger::_splitSymbol6;
-    return true;
 }
 
 std::string Debug(std::string_view text) {
@@ -88,11 +88,7 @@ std::string FLogger::_sb;
 
 void FLogger::WriteToSB(std::string& theSB, Args args) {
     for (const Boxed& value : args) {
-        if (value.IsNull()) {
-            theSB += _splitSymbol2;
-        } else if (!AppendIfArray(theSB, value)) {
-            theSB += value.ToString();
-        }
+        AppendValue(theSB, value);
         theSB += _splitSymbol1;
     }
 }

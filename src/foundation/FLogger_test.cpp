@@ -78,6 +78,121 @@ TEST(FLoggerTest, JoinGoldens) {
     EXPECT_EQ(FLogger::CombineDebug(std::vector<Boxed>{Boxed("a")}), "Debug:a  ");
 }
 
+// The join rules written out type by type, as a reader that knows nothing of array kinds would test them.
+std::string ReferenceJoin(const std::vector<Boxed>& args) {
+    const auto element = [](std::string& sb, const Boxed& e) {
+        sb += e.IsNull() ? std::string("NULL") : e.ToString();
+        sb += ";";
+    };
+    const auto array = [&](std::string& sb, const engine::BoxedArray& a) {
+        if (a.Rank() == 1 && a.ElementType().IsReferenceType()) {
+            for (std::int32_t i = 0; i < a.Length(); ++i) element(sb, a.GetValue(i));
+        } else {
+            sb += "NULL";
+        }
+    };
+    std::string sb;
+    for (const Boxed& v : args) {
+        if (v.IsNull()) {
+            sb += "NULL";
+        } else if (v.Is<std::shared_ptr<engine::BoxedArray>>()) {
+            sb += "[";
+            array(sb, *v.As<std::shared_ptr<engine::BoxedArray>>());
+            sb += "]";
+        } else if (v.Is<engine::BoxedArray>()) {
+            sb += "[";
+            array(sb, v.As<engine::BoxedArray>());
+            sb += "]";
+        } else if (v.Is<std::vector<Boxed>>()) {
+            sb += "[";
+            for (const Boxed& e : v.As<std::vector<Boxed>>()) element(sb, e);
+            sb += "]";
+        } else if (v.Is<std::vector<std::string>>()) {
+            sb += "[";
+            for (const std::string& e : v.As<std::vector<std::string>>()) sb += e + ";";
+            sb += "]";
+        } else if (v.Is<std::vector<bool>>() || v.Is<std::vector<char>>() || v.Is<std::vector<std::int8_t>>() ||
+                   v.Is<std::vector<std::uint8_t>>() || v.Is<std::vector<std::int16_t>>() ||
+                   v.Is<std::vector<std::uint16_t>>() || v.Is<std::vector<std::int32_t>>() ||
+                   v.Is<std::vector<std::uint32_t>>() || v.Is<std::vector<std::int64_t>>() ||
+                   v.Is<std::vector<std::uint64_t>>() || v.Is<std::vector<float>>() || v.Is<std::vector<double>>()) {
+            sb += "[NULL]";
+        } else {
+            sb += v.ToString();
+        }
+        sb += "  ";
+    }
+    return sb;
+}
+
+// An array type of the game's own that extends the engine array: still joined as an array.
+struct NamedArray : engine::BoxedArray {
+    NamedArray() : engine::BoxedArray(engine::BoxedArray::Of<std::string>(1)) {}
+};
+
+enum class Colour { Red = 2 };
+
+struct Labelled {
+    std::string ToString() const { return "labelled"; }
+};
+
+// Every kind a joined value can have gives the text the type-by-type rules give: plain kinds, text,
+// each vector the rules name (and some they do not), engine arrays by value, by reference, by pointer and
+// through a derived type.
+TEST(FLoggerTest, JoinMatchesTheTypeByTypeRules) {
+    auto named = std::make_shared<NamedArray>();
+    named->SetValue(0, Boxed(std::string("n")));
+    auto strings = StringArray({"x", "", "z"});
+    auto matrix = std::make_shared<engine::BoxedArray>(engine::BoxedArray(engine::TypeOf<std::string>(), std::vector<std::int32_t>{1, 2}));
+    const std::vector<std::pair<const char*, Boxed>> values = {
+        {"int32", Boxed(std::int32_t{-2147483647 - 1})},
+        {"int64", Boxed(std::int64_t{-9223372036854775807LL - 1})},
+        {"uint32", Boxed(std::uint32_t{4294967295u})},
+        {"uint64", Boxed(std::uint64_t{18446744073709551615ull})},
+        {"int8", Boxed(std::int8_t{-8})},
+        {"uint16", Boxed(std::uint16_t{65535})},
+        {"char", Boxed('c')},
+        {"bool false", Boxed(false)},
+        {"float", Boxed(0.1f)},
+        {"double", Boxed(1e300)},
+        {"enum", Boxed(Colour::Red)},
+        {"empty text", Boxed(std::string())},
+        {"utf-8 text", Boxed(std::string("卡牌ID  ==  "))},
+        {"object with text", Boxed(Labelled{})},
+        {"vector<bool>", Boxed(std::vector<bool>{true})},
+        {"vector<char>", Boxed(std::vector<char>{'a'})},
+        {"vector<int8>", Boxed(std::vector<std::int8_t>{1})},
+        {"vector<uint8>", Boxed(std::vector<std::uint8_t>{1})},
+        {"vector<int16>", Boxed(std::vector<std::int16_t>{1})},
+        {"vector<uint16>", Boxed(std::vector<std::uint16_t>{1})},
+        {"vector<uint32>", Boxed(std::vector<std::uint32_t>{1})},
+        {"vector<int64>", Boxed(std::vector<std::int64_t>{1})},
+        {"vector<uint64>", Boxed(std::vector<std::uint64_t>{1})},
+        {"vector<float>", Boxed(std::vector<float>{1})},
+        {"vector<double>", Boxed(std::vector<double>{1})},
+        {"vector<long long> (not named by the rules)", Boxed(std::vector<long long>{1})},
+        {"vector<char16_t> (not named by the rules)", Boxed(std::vector<char16_t>{u'a'})},
+        {"vector of vectors (not named by the rules)", Boxed(std::vector<std::vector<std::string>>{{"a"}})},
+        {"empty text vector", Boxed(std::vector<std::string>{})},
+        {"boxed vector with an array inside", Boxed(std::vector<Boxed>{Boxed(strings), Boxed(std::int32_t{4})})},
+        {"array by value", Boxed(*strings)},
+        {"array by reference", Boxed(strings)},
+        {"array by pointer", Boxed(strings.get())},
+        {"derived array by reference", Boxed(named)},
+        {"two-dimensional array", Boxed(matrix)},
+    };
+    std::vector<Boxed> all;
+    for (const auto& [name, value] : values) {
+        const std::vector<Boxed> one = {value};
+        EXPECT_EQ(FLogger::Combine(one), ReferenceJoin(one)) << name;
+        all.push_back(value);
+        all.emplace_back();
+    }
+    EXPECT_EQ(FLogger::Combine(all), ReferenceJoin(all));
+    EXPECT_EQ(FLogger::Combine({Boxed(named)}), "[n;]  ");
+    EXPECT_EQ(FLogger::Combine({Boxed(std::uint64_t{18446744073709551615ull})}), "18446744073709551615  ");
+}
+
 TEST(FLoggerTest, ChannelsAndTheSwitch) {
     engine::test::ConsoleCapture capture;
     const std::vector<Boxed> counted = {Boxed(Counted{})};

@@ -140,7 +140,7 @@ public:
     void SetItem(const K& key, const V& value) {
         CheckKey(key);
         const std::int32_t h = HashOf(key);
-        const std::int32_t b = Bucket(h, length);
+        const std::int32_t b = BucketOf(h);
         std::int32_t prev = NO_SLOT;
         std::int32_t s = table[b] - 1;
         const std::int32_t flagged = h | HASH_FLAG;
@@ -200,7 +200,7 @@ public:
     bool Remove(const K& key) {
         CheckKey(key);
         const std::int32_t h = HashOf(key);
-        const std::int32_t b = Bucket(h, length);
+        const std::int32_t b = BucketOf(h);
         const std::int32_t flagged = h | HASH_FLAG;
         std::int32_t prev = NO_SLOT;
         std::int32_t s = table[b] - 1;
@@ -510,14 +510,36 @@ private:
         if (defaultHcp) return DefaultComparer<K>::Eq(stored, given);
         return hcp->Equals(stored, given);
     }
-    static std::int32_t Bucket(std::int32_t h, std::int32_t len) {
-        return static_cast<std::int32_t>((static_cast<std::uint32_t>(h) & 0x7FFFFFFFu) %
-                                         static_cast<std::uint32_t>(len));
+    // The bucket is the hash's low 31 bits modulo the prime length. The modulo is taken by a multiply with
+    // the length's reciprocal (exact for every 32-bit dividend and divisor), which costs a few cycles
+    // where a division costs dozens.
+    __extension__ using Wide = unsigned __int128;
+    static std::uint64_t ReciprocalOf(std::int32_t len) {
+        return len > 0 ? ~std::uint64_t{0} / static_cast<std::uint32_t>(len) + 1 : 0;
     }
+    static std::int32_t Bucket(std::int32_t h, std::int32_t len, std::uint64_t reciprocal) {
+        const std::uint64_t low = reciprocal * (static_cast<std::uint32_t>(h) & 0x7FFFFFFFu);
+        return static_cast<std::int32_t>((static_cast<Wide>(low) * static_cast<std::uint32_t>(len)) >> 64);
+    }
+    static std::int32_t Bucket(std::int32_t h, std::int32_t len) { return Bucket(h, len, ReciprocalOf(len)); }
+    std::int32_t BucketOf(std::int32_t h) const { return Bucket(h, length, lengthReciprocal); }
+
+    // Keys whose default equality is a plain compare: equal keys have equal hashes and the compare has no
+    // effect, so a chain slot's key is compared without its stored hash first.
+    static constexpr bool kPlainKey = std::is_integral_v<K> || std::is_enum_v<K>;
 
     std::int32_t FindSlot(const K& key, std::int32_t h) const {
+        std::int32_t s = table[BucketOf(h)] - 1;
+        if constexpr (kPlainKey) {
+            if (defaultHcp) {
+                for (; s != NO_SLOT; s = linkSlots[s].Next) {
+                    if (keySlots[s] == key) return s;
+                }
+                return NO_SLOT;
+            }
+        }
         const std::int32_t flagged = h | HASH_FLAG;
-        for (std::int32_t s = table[Bucket(h, length)] - 1; s != NO_SLOT; s = linkSlots[s].Next) {
+        for (; s != NO_SLOT; s = linkSlots[s].Next) {
             if (linkSlots[s].HashCode == flagged && KeyEquals(keySlots[s], key)) return s;
         }
         return NO_SLOT;
@@ -542,7 +564,7 @@ private:
         } else {
             ++touchedSlots;
         }
-        const std::int32_t b = Bucket(h, length);
+        const std::int32_t b = BucketOf(h);
         linkSlots[s].HashCode = h | HASH_FLAG;
         linkSlots[s].Next = table[b] - 1;
         table[b] = s + 1;
@@ -569,6 +591,7 @@ private:
         keySlots.swap(a.keys);
         valueSlots.swap(a.values);
         std::swap(length, a.length);
+        lengthReciprocal = ReciprocalOf(length);
     }
 
     void Init(std::int32_t capacity, ComparerPtr comparer) {
@@ -594,10 +617,11 @@ private:
         if (request > MAX_ARRAY_LENGTH) throw engine::InvalidOperationError("the mapContainer cannot grow any further");
         const std::int32_t newLength = HashPrimeNumbers::ToPrime(static_cast<std::int32_t>(request));
         Arrays fresh = MakeArrays(newLength);
+        const std::uint64_t reciprocal = ReciprocalOf(newLength);
         for (std::int32_t b = 0; b < length; ++b) {
             for (std::int32_t s = table[b] - 1; s != NO_SLOT; s = linkSlots[s].Next) {
                 const std::int32_t h = HashOf(keySlots[s]);
-                const std::int32_t nb = Bucket(h, newLength);
+                const std::int32_t nb = Bucket(h, newLength, reciprocal);
                 fresh.links[s].HashCode = h | HASH_FLAG;
                 fresh.links[s].Next = fresh.table[nb] - 1;
                 fresh.table[nb] = s + 1;
@@ -669,6 +693,7 @@ private:
         keySlots.swap(o.keySlots);
         valueSlots.swap(o.valueSlots);
         std::swap(length, o.length);
+        std::swap(lengthReciprocal, o.lengthReciprocal);
         hcp.swap(o.hcp);
         std::swap(defaultHcp, o.defaultHcp);
         serialization_info.swap(o.serialization_info);
@@ -686,6 +711,7 @@ private:
     std::vector<K> keySlots;
     std::unique_ptr<V[]> valueSlots;
     std::int32_t length = 0;
+    std::uint64_t lengthReciprocal = 0;
     ComparerPtr hcp;
     bool defaultHcp = false;
     std::shared_ptr<engine::SerializationInfo> serialization_info;
@@ -728,6 +754,11 @@ struct MapInternals {
     template <class K, class V>
     static bool IteratorState(const Map<K, V>& m) {
         return m.iteratorState;
+    }
+    // The bucket of hash `h` in a table of `len` buckets.
+    template <class K, class V>
+    static std::int32_t BucketOf(std::int32_t h, std::int32_t len) {
+        return Map<K, V>::Bucket(h, len);
     }
     // The slot index of a key, or -1.
     template <class K, class V>

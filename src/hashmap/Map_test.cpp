@@ -133,6 +133,27 @@ TEST(MapSizingTest, RefusedSizesChangeNothing) {
 
 // ---- slot order ----------------------------------------------------------------------------------------
 
+// The bucket is the hash's low 31 bits modulo the length, for every length the map can have and hashes
+// at the edges of the range.
+TEST(MapSizingTest, BucketIsTheLowBitsModuloTheLength) {
+    std::vector<std::int32_t> lengths = {1, 2, 3, 10, 11, 23, 47, 1113, 28463, 65536, 2147483587, 0x7FFFFFC7};
+    for (std::int32_t len = 11; len > 0 && len < 100000000; len = HashPrimeNumbers::ToPrime(2 * len + 1)) {
+        lengths.push_back(len);
+    }
+    std::vector<std::int32_t> hashes = {0, 1, -1, 2, INT32_MAX, INT32_MIN, INT32_MIN + 1, 0x40000000, -0x40000000};
+    std::uint32_t state = 12345u;
+    for (int i = 0; i < 200; ++i) {
+        state = state * 1103515245u + 12345u;
+        hashes.push_back(static_cast<std::int32_t>(state));
+    }
+    for (const std::int32_t len : lengths) {
+        for (const std::int32_t h : hashes) {
+            const auto expected = static_cast<std::int32_t>((static_cast<std::uint32_t>(h) & 0x7FFFFFFFu) % static_cast<std::uint32_t>(len));
+            ASSERT_EQ((MapInternals::BucketOf<std::int32_t, std::int32_t>(h, len)), expected) << "hash " << h << " length " << len;
+        }
+    }
+}
+
 TEST(MapSlotOrderTest, ReleasedSlotsAreReusedLastReleasedFirst) {
     Map<std::string, std::int32_t> m;
     m.Add("A", 1);

@@ -239,7 +239,8 @@ HarnessResult BattleHarness::Result() const {
     HarnessResult result;
     for (const RecordingBattleState::Call& call : state_.Calls()) {
         if (call.name == "Logdebug") {
-            result.Log += FLogger::Combine(FLogger::Args(call.args.data(), call.args.size()));
+            // The join straight into the log: the text of FLogger::Combine without its copy.
+            FLogger::WriteToSB(result.Log, FLogger::Args(call.args.data(), call.args.size()));
             result.Log += '\n';
             if (IsDrawLogLine(call)) ++result.RandomDraws;
         } else if (call.name == "GameOver" && call.args.size() == 2) {

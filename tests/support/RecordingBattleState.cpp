@@ -32,6 +32,8 @@ requires std::is_enum_v<E> void Add(Call& call, E value) {
 
 template <class... A>
 void Fill(Call& call, const A&... args) {
+    // One allocation for the usual arguments (a cell adds two values, a list its length).
+    call.args.reserve(sizeof...(A) + 2);
     (Add(call, args), ...);
 }
 

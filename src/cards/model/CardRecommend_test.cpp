@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <random>
+
 #include "cards/CardsTestFixture.h"
+#include "cards/model/CardRecommendRules.h"
 
 namespace CardRecommend_test {
 
@@ -114,6 +118,103 @@ TEST_F(CardRecommendTest, RowSixtyOneThatIsNoIntegerArray) {
     SrcFactory::t_globalContainer = std::make_shared<cardstest::GlobalRows>();
     EXPECT_EQ(cards->UnLcokRecomIDs(), Ids{});
     EXPECT_EQ(cards->GetLockCardIDs(), (Ids{7, 8, 10, 11, 12}));
+}
+
+// The answers come from an index; on collections, tables and t_global rows of many shapes they must be the
+// rules' own, and they must follow each change of what the index was built from.
+TEST_F(CardRecommendTest, IndexAnswersAreTheRulesAnswersOnVariedCollections) {
+    std::mt19937 random(20261230u);
+    const auto pick = [&random](int n) { return static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(n)); };
+    const auto compare = [&](const std::string& name) {
+        SCOPED_TRACE(name);
+        for (std::int32_t id = 0; id <= 40; ++id) {
+            ASSERT_EQ(cards->CardPageNum(id), cardrecommendrules::CardPageNum(*cards, id)) << "deck " << id;
+        }
+        for (const std::int32_t page : {-1, 0, 1, 2, 3}) {
+            ASSERT_EQ(cards->UnLockRaceNum(page), cardrecommendrules::UnLockRaceNum(*cards, page)) << "page " << page;
+        }
+        auto listcfg = rows->GetList();
+        // A listing with a missing row, repeats and another order.
+        listcfg.push_back(nullptr);
+        if (!listcfg.empty() && listcfg.front()) listcfg.push_back(listcfg.front());
+        std::shuffle(listcfg.begin(), listcfg.end(), random);
+        ASSERT_EQ(cards->SetCardIDList(listcfg), cardrecommendrules::SetCardIDList(*cards, listcfg));
+        ASSERT_EQ(cards->GetLockCardIDs(), cardrecommendrules::GetLockCardIDs(*cards));
+    };
+    const auto setInt = [](std::int32_t row, std::int32_t value) { SrcFactory::t_globalContainer->GetBean(row)->SetIntValue(value); };
+    const auto setText = [](std::int32_t row, std::string value) {
+        SrcFactory::t_globalContainer->GetBean(row)->SetStringValue(std::move(value));
+    };
+    int varied = 0;
+    for (int round = 0; round < 12; ++round) {
+        // Decks of 1101..1110 (owned normal and twinkle), some entries empty or without a count; a deck
+        // names a card once (the table refuses a repeat).
+        rows = std::make_shared<cardstest::RecommendRows>();
+        const int decks = 5 + pick(25);
+        Ids deckIds;
+        for (std::int32_t id = 1; id <= 35; ++id) deckIds.push_back(id);
+        std::shuffle(deckIds.begin(), deckIds.end(), random);
+        for (int d = 0; d < decks; ++d) {
+            std::string content = "[";
+            const int entries = 1 + pick(8);
+            Ids deckCards;
+            for (std::int32_t id = 1101; id <= 1110; ++id) deckCards.push_back(id);
+            std::shuffle(deckCards.begin(), deckCards.end(), random);
+            for (int e = 0; e < entries; ++e) {
+                if (e != 0) content += ",";
+                const int shape = e == 0 ? pick(12) : 1 + pick(11);
+                const std::string card = std::to_string(deckCards[static_cast<std::size_t>(e)]);
+                content += shape == 0 ? "[]" : shape == 1 ? "[" + card + "]" : "[" + card + "," + std::to_string(pick(5)) + "]";
+            }
+            rows->Row(deckIds[static_cast<std::size_t>(d)], pick(3), "[1]", content + "]");
+        }
+        SrcFactory::T_cardRecommendContainer = rows;
+        cards->dicMapRecommend.Clear();
+        cards->cardRecList.clear();
+        cards->InitCardCommend();
+        setInt(CardSystem::kLockCardRow, pick(12));
+        setInt(CardSystem::kListCardRow, pick(8));
+        // Row 61 may name an id twice.
+        const std::string first = std::to_string(pick(36));
+        setText(CardSystem::kUnlockedIdsRow, "[" + first + "," + std::to_string(pick(36)) + "," + first + "]");
+        for (int change = 0; change < 4; ++change) {
+            Ids owned;
+            const int n = pick(60);
+            for (int i = 0; i < n; ++i) owned.push_back(1101 + pick(10) + (pick(3) == 0 ? kTw : 0));
+            OwnAndRefresh(owned);
+            compare("round " + std::to_string(round) + " collection " + std::to_string(change));
+            const Ids locked = cards->GetLockCardIDs();
+            if (!locked.empty() && locked.size() < rows->GetList().size()) ++varied;
+        }
+        // The t_global rows change in place; the table gains a row, its list is reordered in place.
+        setInt(CardSystem::kLockCardRow, pick(12));
+        setText(CardSystem::kUnlockedIdsRow, "[" + std::to_string(pick(36)) + "]");
+        compare("round " + std::to_string(round) + " new thresholds");
+        setInt(CardSystem::kListCardRow, pick(8));
+        compare("round " + std::to_string(round) + " new listing threshold");
+        rows->Row(36, 0, "[1]", "[[1101,1]]");
+        compare("round " + std::to_string(round) + " one more row");
+        std::reverse(rows->GetList().begin(), rows->GetList().end());
+        compare("round " + std::to_string(round) + " reordered table");
+        SrcFactory::t_globalContainer = std::make_shared<cardstest::GlobalRows>();
+        compare("round " + std::to_string(round) + " no t_global rows");
+        SrcFactory::t_globalContainer = globals;
+    }
+    // Some collections unlock some decks but not all, or the comparison shows little.
+    EXPECT_GT(varied, 5);
+}
+
+// A change to the owned records made without RefreshCardCount shows once the index is dropped.
+TEST_F(CardRecommendTest, AnswersFollowTheRecordsOnceTheIndexIsDropped) {
+    OwnForDeckTen(19);
+    EXPECT_EQ(cards->GetLockCardIDs(), (Ids{7}));
+    for (const auto& record : cards->cardOfPlayer) {
+        if (record->GetCardID() == 1107) record->HasNum = 3;
+    }
+    cards->ForgetRecommendIndex();
+    EXPECT_EQ(cards->CardPageNum(10), 21);
+    EXPECT_EQ(cards->GetLockCardIDs(), (Ids{7, 10}));
+    EXPECT_EQ(cards->GetLockCardIDs(), cardrecommendrules::GetLockCardIDs(*cards));
 }
 
 TEST_F(CardRecommendTest, RecommendationsMissingCardsLeadTheCollection) {

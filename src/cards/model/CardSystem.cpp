@@ -44,12 +44,20 @@ std::int32_t globalrows::IntValue(std::int32_t row) {
     return bean ? bean->IntValue() : 0;
 }
 
-std::vector<std::int32_t> globalrows::IntArray(std::int32_t row, bool warnMissing) {
+std::vector<std::int32_t> globalrows::IntArray(std::int32_t row, bool warnMissing, bool* warned) {
     std::vector<std::int32_t> list;
+    if (warned) *warned = false;
+    const auto warn = [warned](const std::string& text) {
+        if (warned) {
+            *warned = true;
+        } else {
+            FLogger::LogWarning(text);
+        }
+    };
     const auto& table = SrcFactory::t_globalContainer;
     const auto bean = table ? table->GetBean(row) : nullptr;
     if (!bean) {
-        if (warnMissing) FLogger::LogWarning("t_global row " + std::to_string(row) + " is missing; its values read as 0");
+        if (warnMissing) warn("t_global row " + std::to_string(row) + " is missing; its values read as 0");
         return list;
     }
     std::optional<JsonCell> cell;
@@ -59,7 +67,7 @@ std::vector<std::int32_t> globalrows::IntArray(std::int32_t row, bool warnMissin
         cell.reset();
     }
     if (!cell || !cell->IsArray()) {
-        FLogger::LogWarning("t_global row " + std::to_string(row) + " is not a JSON array; its values read as 0");
+        warn("t_global row " + std::to_string(row) + " is not a JSON array; its values read as 0");
         return list;
     }
     bool skipped = false;
@@ -70,7 +78,7 @@ std::vector<std::int32_t> globalrows::IntArray(std::int32_t row, bool warnMissin
             skipped = true;
         }
     }
-    if (skipped) FLogger::LogWarning("t_global row " + std::to_string(row) + " holds a value that is no integer; skipped");
+    if (skipped) warn("t_global row " + std::to_string(row) + " holds a value that is no integer; skipped");
     return list;
 }
 
@@ -114,6 +122,7 @@ void CardSystem::UnInitialization() {
     cardDisplayList.clear();
     cardOfPlayer.clear();
     cardID.Clear();
+    ForgetRecommendIndex();
     dicMapRecommend.Clear();
     cardRecList.clear();
     haveRecList.clear();
@@ -125,6 +134,7 @@ std::vector<std::int32_t>& CardSystem::cardAllList() { return Player::PlayerData
 std::vector<std::shared_ptr<DeckRecord>>& CardSystem::PlayerDeckList() { return Player::PlayerData->DeckList; }
 
 void CardSystem::RefreshCardCount() {
+    ForgetRecommendIndex();
     cardID.Clear();
     cardOfPlayer.clear();
     std::set<std::int32_t> unknown;

@@ -109,7 +109,11 @@ public:
     // The record at `index` of page `pageNow` (from 1), its free copies counted; none outside the list.
     std::shared_ptr<CardInfo> GetCardOnPage(std::int32_t pageNow, std::int32_t index);
 
-    // ---- recommended decks (model/CardRecommend.cpp); nothing is cached ----
+    // ---- recommended decks (model/CardRecommend.cpp) ----
+    // The owned counts, unlock lists and thresholds behind these answers come from an index built on first
+    // use after a change: of the owned records (RefreshCardCount, the reset, ForgetRecommendIndex), of the
+    // t_cardRecommend table, or of the t_global rows 55, 60 and 61. The answers are those of the rules
+    // (model/CardRecommendRules.h), which walk the owned records at every call.
     std::vector<std::int32_t> PalyerCardIDs(std::int32_t cfgID, std::int32_t id);
     std::int32_t CardPageNum(std::int32_t cfgID);
     std::int32_t CardRaceNum(std::int32_t cfgID);
@@ -122,6 +126,9 @@ public:
     std::vector<std::int32_t> GetLockCardIDs();
     std::int32_t GetFightValue(std::int32_t cfgID);
     std::vector<std::shared_ptr<CardInfo>> RecommendTop(bool isfirst);
+    // Drops the recommended-deck index; for a change to the owned records made other than by
+    // RefreshCardCount.
+    void ForgetRecommendIndex() { recommendIndex_.reset(); }
     bool RefreshRecomTip(const DeckRecord& myDeck);
     // The t_cardRecommend row, or none.
     static std::shared_ptr<T_cardRecommendResolve> RecommendRow(std::int32_t cfgID);
@@ -226,6 +233,11 @@ public:
     static void ResetStatics();
 
 private:
+    struct RecommendIndex;
+    // The index, valid or rebuilt for what the tables and owned records hold now.
+    const RecommendIndex& Recommended();
+    std::shared_ptr<RecommendIndex> recommendIndex_;
+
     std::int32_t RarityValue(std::vector<std::int32_t>& list, std::int32_t row, std::int32_t rarity);
     // Puts deckInfo back at deckIndex of the deck list when that index is inside it.
     void StoreDeckBack();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 
 namespace engine {
@@ -56,6 +57,29 @@ std::string Boxed::ToString() const {
             return Type()->fullName;
     }
     return "";
+}
+
+void Boxed::AppendTo(std::string& out) const {
+    char digits[24];
+    switch (rep_) {
+        case Rep::Null:
+            return;
+        case Rep::Bool:
+            out += int_ ? "True" : "False";
+            return;
+        case Rep::Signed:
+            out.append(digits, std::to_chars(digits, digits + sizeof digits, int_).ptr);
+            return;
+        case Rep::Unsigned:
+            out.append(digits, std::to_chars(digits, digits + sizeof digits, uint_).ptr);
+            return;
+        case Rep::Text:
+            out += *static_cast<const std::string*>(obj_.get());
+            return;
+        default:
+            out += ToString();
+            return;
+    }
 }
 
 bool Boxed::Equals(const Boxed& other) const {

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "engine/runtime/EnumValue.h"
 #include "engine/runtime/Errors.h"
@@ -17,7 +18,46 @@
 
 namespace engine {
 
+class Boxed;
+class BoxedArray;
+
+// What a boxed value is as an array, fixed by its type when it is boxed, so a reader dispatches on it once
+// instead of testing one array type after another: an engine BoxedArray (by value, or a reference to one
+// or to a type derived from it), a std::vector of Boxed, of std::string, or of a number or bool type.
+enum class BoxedArrayKind : std::uint8_t { None, BoxedArray, BoxedVector, TextVector, NumberVector };
+
 namespace detail {
+
+template <class T>
+struct VectorElement {
+    using type = void;
+};
+template <class E>
+struct VectorElement<std::vector<E>> {
+    using type = E;
+};
+
+template <class E, class... L>
+inline constexpr bool kOneOf = (std::is_same_v<E, L> || ...);
+
+template <class T>
+constexpr BoxedArrayKind ValueArrayKind() {
+    using E = typename VectorElement<T>::type;
+    if constexpr (std::is_same_v<T, BoxedArray>) {
+        return BoxedArrayKind::BoxedArray;
+    } else if constexpr (std::is_same_v<E, void>) {
+        return BoxedArrayKind::None;
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+        return BoxedArrayKind::TextVector;
+    } else if constexpr (kOneOf<E, bool, char, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t,
+                                std::uint32_t, std::int64_t, std::uint64_t, float, double>) {
+        return BoxedArrayKind::NumberVector;
+    } else if constexpr (std::is_same_v<E, Boxed>) {
+        return BoxedArrayKind::BoxedVector;
+    } else {
+        return BoxedArrayKind::None;
+    }
+}
 
 template <class T>
 concept HasToString = requires(const T& t) {
@@ -38,6 +78,7 @@ struct BoxOps {
     std::size_t (*hash)(const void*) = nullptr;
     std::string (*toString)(const void*) = nullptr;  // null when the type has no ToString
     void (*raise)(void*) = nullptr;                  // references: throws the typed pointer for base casts
+    BoxedArrayKind arrayKind = BoxedArrayKind::None;
 };
 
 template <class T>
@@ -53,6 +94,7 @@ const BoxOps& ValueOps() {
         if constexpr (HasToString<T>) {
             o.toString = [](const void* a) { return std::string(static_cast<const T*>(a)->ToString()); };
         }
+        o.arrayKind = ValueArrayKind<T>();
         return o;
     }();
     return ops;
@@ -66,6 +108,9 @@ const BoxOps& RefOps() {
             o.toString = [](const void* a) { return std::string(static_cast<const T*>(a)->ToString()); };
         }
         o.raise = [](void* p) { throw static_cast<T*>(p); };
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, BoxedArray> || std::is_base_of_v<BoxedArray, T>) {
+            o.arrayKind = BoxedArrayKind::BoxedArray;
+        }
         return o;
     }();
     return ops;
@@ -122,6 +167,16 @@ public:
     // "True"/"False", an enumeration by its registered member name or else its number, text as itself, an
     // object by its own ToString or else its full type name; null as "".
     std::string ToString() const;
+    // Appends ToString() to `out`, without the temporary text for text, integers and bools.
+    void AppendTo(std::string& out) const;
+
+    // The array kind of a value or reference; None for every other kind and for null.
+    BoxedArrayKind ArrayKind() const {
+        return (rep_ == Rep::Value || rep_ == Rep::Reference) && ops_ ? ops_->arrayKind : BoxedArrayKind::None;
+    }
+    // The boxed object of a value, text or reference kind (as boxed, before any base conversion); null for
+    // the plain kinds.
+    const void* Object() const { return obj_.get(); }
 
     bool Equals(const Boxed& other) const;
     std::size_t Hash() const;

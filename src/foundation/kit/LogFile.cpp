@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -149,15 +150,71 @@ void PrepareRunFolder() {
 
 // ---------------------------------------------------------------- LogTextList
 
-void LogFile::LogTextList::Add(std::string text) {
-    m_items.push_back(std::move(text));
+namespace {
+// Written blocks a list keeps for reuse; a burst beyond this gives the rest back once written.
+constexpr std::size_t kKeptBlocks = 32;
+}  // namespace
+
+void LogFile::LogTextList::Append(std::string_view bytes) {
+    while (!bytes.empty()) {
+        if (m_blocks.empty() || m_lastUsed == kBlockBytes) {
+            if (m_spare.empty()) {
+                m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlockBytes));
+            } else {
+                m_blocks.push_back(std::move(m_spare.back()));
+                m_spare.pop_back();
+            }
+            m_lastUsed = 0;
+        }
+        const std::size_t n = std::min(bytes.size(), kBlockBytes - m_lastUsed);
+        std::memcpy(m_blocks.back().get() + m_lastUsed, bytes.data(), n);
+        m_lastUsed += n;
+        bytes.remove_prefix(n);
+    }
+}
+
+void LogFile::LogTextList::Add(std::string_view time, std::string_view text) {
+    char number[16];
+    char* at = number;
+    *at++ = '<';
+    at = std::to_chars(at, number + sizeof number - 2, totalCount).ptr;
+    *at++ = '>';
+    *at++ = ' ';
+    Append(std::string_view(number, static_cast<std::size_t>(at - number)));
+    Append(time);
+    Append("\n");
+    Append(text);
+    Append("\n\n");
+    m_ends.push_back(TailPosition());
     ++totalCount;
 }
 
-std::deque<std::string> LogFile::LogTextList::Take() {
-    std::deque<std::string> out;
-    out.swap(m_items);
-    return out;
+void LogFile::LogTextList::DropOldest() {
+    if (empty()) return;
+    m_headPosition = m_ends[m_first++];
+    // Blocks wholly before the first kept byte go back to the spares.
+    while (m_blocks.size() > 1 && m_base + kBlockBytes <= m_headPosition) {
+        m_spare.push_back(std::move(m_blocks.front()));
+        m_blocks.erase(m_blocks.begin());
+        m_base += kBlockBytes;
+    }
+    // The dropped ends are cut off once they are half the list, so dropping stays cheap per entry.
+    if (m_first * 2 >= m_ends.size()) {
+        m_ends.erase(m_ends.begin(), m_ends.begin() + static_cast<std::ptrdiff_t>(m_first));
+        m_first = 0;
+    }
+}
+
+void LogFile::LogTextList::Clear() {
+    for (auto& block : m_blocks) {
+        if (m_spare.size() < kKeptBlocks) m_spare.push_back(std::move(block));
+    }
+    m_blocks.clear();
+    m_lastUsed = 0;
+    m_base = 0;
+    m_headPosition = 0;
+    m_ends.clear();
+    m_first = 0;
 }
 
 // ---------------------------------------------------------------- Group
@@ -167,7 +224,7 @@ LogFile::Group::Group(std::string name, std::string outFilePath)
 
 LogFile::Group::~Group() { Dispose(); }
 
-void LogFile::Group::Add(std::string_view text) {
+bool LogFile::Group::Add(std::string_view text) {
     std::lock_guard lock(m_locker);
     const auto now = UtcNow();
     // The text shows ten-thousandths of a second, so one formatting serves every entry of that 100 us.
@@ -176,21 +233,16 @@ void LogFile::Group::Add(std::string_view text) {
         m_lastStampTicks = ticks;
         m_lastStampText = LocalText(now, kTimeFormat);
     }
-    std::string entry;
-    entry.reserve(text.size() + m_lastStampText.size() + 16);
-    entry += '<';
-    entry += std::to_string(m_content.totalCount);
-    entry += "> ";
-    entry += m_lastStampText;
-    entry += '\n';
-    entry += text;
-    entry += '\n';
     // Only a file that will not open lets the queue grow without bound; an open one drains every pass.
-    if (m_fd < 0 && m_content.m_items.size() >= MaxQueuedEntries) {
-        m_content.m_items.pop_front();
+    if (m_fd < 0 && m_content.size() >= MaxQueuedEntries) {
+        m_content.DropOldest();
         ++m_dropped;
     }
-    m_content.Add(std::move(entry));
+    // Entries already queued in front of an open file were signalled and not yet taken: the writer's
+    // pass still to come takes this one with them. A file that is not open is tried again on each entry.
+    const bool wake = m_content.empty() || m_fd < 0;
+    m_content.Add(m_lastStampText, text);
+    return wake;
 }
 
 void LogFile::Group::_CheckStream() {
@@ -223,22 +275,16 @@ void LogFile::Group::ToFile() {
     std::lock_guard lock(m_locker);
     if (m_outFilePath.empty()) {
         // No run folder: nothing will ever be written, so the queue is not kept.
-        m_content.m_items.clear();
+        m_content.Clear();
         return;
     }
     _CheckStream();
-    if (m_fd < 0 || m_content.m_items.empty()) return;
-    std::deque<std::string> entries = m_content.Take();
-    std::size_t total = 0;
-    for (const std::string& e : entries) total += e.size() + 1;
-    std::string buffer;
-    buffer.reserve(total);
-    for (const std::string& e : entries) {
-        buffer += e;
-        buffer += '\n';
-    }
-    if (!WriteAll(m_fd, buffer.data(), buffer.size())) {
-        const int error = errno;
+    if (m_fd < 0 || m_content.empty()) return;
+    const int fd = m_fd;
+    const bool written = m_content.WriteTo([fd](const char* data, std::size_t size) { return WriteAll(fd, data, size); });
+    const int error = errno;
+    m_content.Clear();
+    if (!written) {
         if (m_ioErrorCount < MaxReportedIoErrors) {
             ++m_ioErrorCount;
             engine::Console::Error(m_outFilePath);
@@ -400,8 +446,21 @@ void LogFile::GLogError(std::string_view group, std::string_view format,
 void LogFile::AddLog(std::string_view text, std::string_view group) {
     // After Exit no writer is left to write the entry.
     if (m_disposed.load() || m_willExit.load()) return;
-    GetGroup(group.empty() ? DefaultLogFileName : group)->Add(text);
-    m_event.Set();
+    const std::string_view name = group.empty() ? DefaultLogFileName : group;
+    bool wake = false;
+    bool found = false;
+    {
+        // An existing group is written to under the list's shared lock (the list before the group, as
+        // the lock order says), with no count taken on it.
+        std::shared_lock lock(m_content_locker);
+        const auto index = static_cast<std::size_t>(LowerBound(name));
+        if (index < m_content.size() && m_content[index]->groupName == name) {
+            found = true;
+            wake = m_content[index]->Add(text);
+        }
+    }
+    if (!found) wake = GetGroup(name)->Add(text);
+    if (wake) m_event.Set();
 }
 
 std::int32_t LogFile::LowerBound(std::string_view key) const {

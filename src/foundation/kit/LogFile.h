@@ -1,10 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -55,18 +55,48 @@ public:
     // Open failures written to the console per group; later ones are silent.
     static constexpr std::int32_t MaxReportedIoErrors = 10;
 
-    // The queued entries of a group and the number of entries ever added (the next entry's number).
+    // The queued entries of a group and the number of entries ever added (the next entry's number). The
+    // entries lie back to back in fixed blocks, each with the line feed that follows it in the file, so a
+    // queue is written as it stands; written blocks are kept for the next entries.
     class LogTextList {
     public:
-        void Add(std::string text);
-        std::size_t size() const { return m_items.size(); }
-        std::deque<std::string> Take();
-
+        // Appends one entry "<n> time\ntext\n" (and its following line feed) numbered totalCount.
+        void Add(std::string_view time, std::string_view text);
+        std::size_t size() const { return m_ends.size() - m_first; }
+        bool empty() const { return size() == 0; }
+        // Hands the queued text, in order, to `write(data, size)` piece by piece; stops at the first false.
+        template <class Write>
+        bool WriteTo(Write&& write) const {
+            const std::uint64_t tail = TailPosition();
+            for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+                const std::uint64_t start = m_base + i * kBlockBytes;
+                const std::uint64_t from = std::max(start, m_headPosition);
+                const std::uint64_t to = std::min<std::uint64_t>(start + kBlockBytes, tail);
+                if (from >= to) continue;
+                if (!write(m_blocks[i].get() + (from - start), static_cast<std::size_t>(to - from))) return false;
+            }
+            return true;
+        }
+        void DropOldest();
+        void Clear();
         std::int32_t totalCount = 0;
 
     private:
-        friend class LogFile;
-        std::deque<std::string> m_items;
+        static constexpr std::size_t kBlockBytes = 64 * 1024;
+        void Append(std::string_view bytes);
+        std::uint64_t TailPosition() const {
+            return m_blocks.empty() ? m_base : m_base + (m_blocks.size() - 1) * kBlockBytes + m_lastUsed;
+        }
+
+        // Positions count bytes from the start of the list's first block ever; m_base is that of m_blocks[0].
+        std::vector<std::unique_ptr<char[]>> m_blocks;
+        std::vector<std::unique_ptr<char[]>> m_spare;
+        std::size_t m_lastUsed = 0;
+        std::uint64_t m_base = 0;
+        std::uint64_t m_headPosition = 0;
+        // End position of each entry; entries before m_first were dropped.
+        std::vector<std::uint64_t> m_ends;
+        std::size_t m_first = 0;
     };
 
     // One log file. Its own lock guards the queue and the file.
@@ -80,8 +110,9 @@ public:
         const std::string groupName;
 
         std::int32_t CompareTo(const Group& other) const { return groupName.compare(other.groupName); }
-        // Numbers, stamps and queues one entry.
-        void Add(std::string_view text);
+        // Numbers, stamps and queues one entry; true when the writer must be woken for it (the queue was
+        // empty, or the file is not open).
+        bool Add(std::string_view text);
         // Writes every queued entry when the file is (or can be) open, then flushes once.
         void ToFile();
         void Close();

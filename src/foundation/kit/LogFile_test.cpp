@@ -204,6 +204,41 @@ TEST_F(LogFileTest, TheQueueOfAFileThatWillNotOpenDropsTheOldestAndTellsTheCount
     EXPECT_NE(text.find("<" + std::to_string(total - 1) + "> "), std::string::npos);
 }
 
+// Entries of every size, queued over passes that find the file open, shut and open again, and a queue
+// that drops its oldest entries many times over: the file holds exactly the entries kept, in order.
+TEST_F(LogFileTest, EntriesQueuedOverManyPassesAndDropsAreWrittenByteForByte) {
+    auto logger = Common::ULogFile::sharedInstance();
+    const std::string path = LogFile::OutDir() + "/mixed.txt";
+    std::string expected = kBom;
+    int number = 0;
+    const auto log = [&](const std::string& message, bool kept) {
+        logger->GLog("mixed", message);
+        if (kept) expected += Entry(number, message);
+        ++number;
+    };
+    for (int i = 0; i < 300; ++i) log(std::string(static_cast<std::size_t>(i * 7 % 301), static_cast<char>('a' + i % 26)), true);
+    log("", true);
+    log("行\n两行", true);
+    ASSERT_TRUE(logger->Flush());
+    EXPECT_EQ(ReadFile(path), expected);
+
+    // The file is closed and kept from opening: 2.5 times the queue's limit, only the newest stay.
+    logger->Pause(true);
+    logger->CloseStreams();
+    const std::string moved = path + ".away";
+    fs::rename(path, moved);
+    fs::create_directories(path);
+    const int total = static_cast<int>(LogFile::MaxQueuedEntries) * 5 / 2;
+    for (int i = 0; i < total; ++i) log("q" + std::to_string(i), i >= total - static_cast<int>(LogFile::MaxQueuedEntries));
+    fs::remove(path);
+    fs::rename(moved, path);
+    logger->Pause(false);
+    ASSERT_TRUE(logger->Flush());
+    log("after", true);
+    ASSERT_TRUE(logger->Flush());
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
 TEST_F(LogFileTest, FilesAre0600AndFolders0700) {
     auto logger = Common::ULogFile::sharedInstance();
     logger->Log("x");
