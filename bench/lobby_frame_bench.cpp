@@ -1,6 +1,6 @@
 // A frame of the whole running client with the lobby up: the engine's frame (objects, UI input, fades,
-// layout and clipping, routines, tweens), the systems hub and the lobby's form opened by the world state,
-// on a hand-stepped clock. After warm-up a frame must allocate nothing: the benchmark fails otherwise
+// layout and clipping, routines, tweens), the systems hub and the lobby's forms opened by the world state
+// with every layer of the client installed, on a hand-stepped clock. After warm-up a frame must allocate nothing: the benchmark fails otherwise
 // (every operator new form and every malloc, calloc and realloc is counted). The baseline is the same
 // loop stepping a bare engine runtime.
 
@@ -17,13 +17,16 @@
 #include "app/AppStatics.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenter.h"
+#include "app/hooks/AppHook.h"
+#include "app/hooks/AssetsHooks.h"
 #include "app/lobby/GameMain.h"
+#include "assets/loading/AssetManager.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StaticResets.h"
 #include "foundation/Root.h"
-#include "protocol/Protocol.h"
+#include "main/HookSlots.h"
 #include "ui/UiSetup.h"
 #include "ui/framework/UIManager.h"
 
@@ -51,12 +54,14 @@ public:
         RegisterAppStatics();
         // After the statics: their registration starts the catalogue afresh.
         engine::AssetCatalog::Current().SetFolder(LobbyFrameResources());
-        RegisterUiFrameworkTypes();
-        RegisterAppTypes();
-        InstallAppHooks();
+        // Every layer as the launch installs them, so each form the lobby opens finds its components.
+        cardclient::InstallClientLayers();
+        // With the asset layer installed templates load through it; the launch brings it up first.
+        if (!AssetManager::HasInstance()) AssetManager::Create();
         RegisterAppScenes();
         Root::Initialize();
-        protocol::RegisterAll();
+        // The asset layer's root steps its loads each frame, as the start-up adds it before the update.
+        AppHook<AssetsHooks>::Current().AddResourcesRoot(Root::ManagerRoot());
         GameCenter::Initialize();
         runtime_.StepFrames(3, kLobbyFrameDt);
         GameCaseManager::Instance().ChangeGameState(GameStateId::World);

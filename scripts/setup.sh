@@ -21,6 +21,8 @@ packages=(
     libpng-dev libjpeg62-turbo-dev
     # time-zone data and a backtrace helper for the console's stack traces
     binutils
+    # the stack-trace decoder's reader of the debug information (elfutils)
+    libdw-dev
 )
 
 missing=()

@@ -300,7 +300,10 @@ void SkipSpaces(std::string_view f, std::size_t& i) {
 
 std::optional<std::string> Run(std::string_view f, std::span<const Boxed> args) {
     std::string out;
-    out.reserve(f.size() + 16);
+    // A short format mostly gives a short text (a clock, a count) that fits the string's own storage:
+    // reserving heap room up front would cost each such call an allocation.
+    constexpr std::size_t kShortFormat = 32;
+    if (f.size() > kShortFormat) out.reserve(f.size() + 16);
     std::size_t i = 0;
     const std::size_t n = f.size();
     while (i < n) {

@@ -4,6 +4,8 @@
 
 #include <boost/stacktrace.hpp>
 
+#include <dlfcn.h>
+
 #include <climits>
 #include <memory>
 #include <string>
@@ -31,6 +33,41 @@ std::vector<StackFrame> DecodeUncached(const StackTrace::Addresses& addresses) {
         frames.push_back(std::move(out));
     }
     return frames;
+}
+
+// Whether a return address lies in this test program (not in a system library).
+bool InThisProgram(const void* pc) {
+    Dl_info here{};
+    Dl_info there{};
+    static const int anchor = 0;
+    return dladdr(&anchor, &here) != 0 && dladdr(pc, &there) != 0 && here.dli_fbase == there.dli_fbase;
+}
+
+// libbacktrace puts the unit's folder before a file name that is already absolute ("/build//src/a.cpp"
+// for "/src/a.cpp"); the decoder gives the name as the debug information has it.
+bool SameFile(const std::string& decoded, const std::string& uncached) {
+    if (decoded == uncached) return true;
+    return !decoded.empty() && decoded.front() == '/' && uncached.size() > decoded.size() &&
+           uncached.compare(uncached.size() - decoded.size() - 1, std::string::npos, "/" + decoded) == 0;
+}
+
+// The program's own frames read as the uncached decode reads them. A system library's frames are named
+// from its symbol tables without reading its separately installed debug information, so only their
+// number is compared.
+void ExpectSameAsUncached(const StackTrace::Addresses& addresses, const std::vector<StackFrame>& decoded) {
+    const std::vector<StackFrame> uncached = DecodeUncached(addresses);
+    ASSERT_EQ(decoded.size(), uncached.size()) << StackTrace::Format(decoded) << "--\n" << StackTrace::Format(uncached);
+    std::size_t frame = 0;
+    for (const void* pc : addresses.View()) {
+        if (pc == nullptr) continue;
+        if (InThisProgram(pc)) {
+            const StackFrame& mine = decoded[frame];
+            const StackFrame& theirs = uncached[frame];
+            EXPECT_TRUE(mine.method == theirs.method && SameFile(mine.file, theirs.file) && mine.line == theirs.line)
+                << "frame " << frame << "\n" << StackTrace::Format(decoded) << "--\n" << StackTrace::Format(uncached);
+        }
+        ++frame;
+    }
 }
 
 // Out of line so each is its own frame; the two leaves are two distinct stacks.
@@ -63,12 +100,42 @@ TEST(StackTraceCacheTest, DecodedFramesMatchAnUncachedDecodeOfTheSameAddresses) 
         ASSERT_GE(addresses.count, 2);
         const auto cached = StackTrace::Decode(addresses);
         ASSERT_NE(cached, nullptr);
-        const std::vector<StackFrame> uncached = DecodeUncached(addresses);
-        EXPECT_EQ(StackTrace::Format(*cached), StackTrace::Format(uncached));
-        EXPECT_EQ(*cached, uncached);
+        ExpectSameAsUncached(addresses, *cached);
         EXPECT_NE((*cached)[0].method.find("Leaf"), std::string::npos) << StackTrace::Format(*cached);
         EXPECT_NE((*cached)[1].method.find("Through"), std::string::npos) << StackTrace::Format(*cached);
     }
+}
+
+// The stack is taken inside a call inlined into its caller: the frame is the caller's, at the line of
+// the inlined call, as a reader of the caller's source expects.
+volatile int g_afterCapture = 0;
+
+[[gnu::always_inline]] inline StackTrace::Addresses TakeInlined() {
+    StackTrace::Addresses a = StackTrace::CaptureAddresses();
+    // Code of the inlined call after the capture, so the return address still lies inside it.
+    g_afterCapture = g_afterCapture + 1;
+    return a;
+}
+
+int g_inlinedCallLine = 0;
+
+[[gnu::noinline]] StackTrace::Addresses CallerOfInlined() {
+    g_inlinedCallLine = __LINE__ + 1;
+    StackTrace::Addresses a = TakeInlined();
+    asm volatile("" ::: "memory");
+    return a;
+}
+
+TEST(StackTraceCacheTest, AFrameWithInlinedCallsIsNamedAndPlacedAsItsFunction) {
+    const StackTrace::Addresses addresses = CallerOfInlined();
+    const auto decoded = StackTrace::Decode(addresses);
+    ASSERT_NE(decoded, nullptr);
+    ASSERT_FALSE(decoded->empty());
+    const StackFrame& top = decoded->front();
+    EXPECT_EQ(top.method.rfind("engine::StackTrace_test::CallerOfInlined", 0), 0u) << StackTrace::Format(*decoded);
+    EXPECT_EQ(top.line, g_inlinedCallLine) << StackTrace::Format(*decoded);
+    EXPECT_NE(top.file.find("StackTrace_test.cpp"), std::string::npos) << top.file;
+    ExpectSameAsUncached(addresses, *decoded);
 }
 
 TEST(StackTraceCacheTest, OneStackIsDecodedOnceAndDistinctStacksEachOnce) {
@@ -134,7 +201,7 @@ TEST(StackTraceCacheTest, StacksTakenOnOtherThreadsDecodeAsAnUncachedDecodeDoes)
     for (const StackTrace::Addresses& addresses : taken) {
         const auto cached = StackTrace::Decode(addresses);
         ASSERT_NE(cached, nullptr);
-        EXPECT_EQ(*cached, DecodeUncached(addresses));
+        ExpectSameAsUncached(addresses, *cached);
     }
 }
 

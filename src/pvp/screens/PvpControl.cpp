@@ -238,7 +238,8 @@ void PvpControl::OnFrame(float) {
         const PVPSystem* pvp = CurrentPvpSystem();
         const bool open = pvp != nullptr && pvp->isOpenRank;
         const auto seconds = static_cast<std::int64_t>(pvp != nullptr ? pvp->RankOpenTime : 0.0f);
-        std::string text(open ? kGreen : kRed);
+        std::string& text = pointsLine_;
+        text.assign(open ? kGreen : kRed);
         text += LanguageTool::GetTextByKey(open ? "brul_活动结束倒计时" : "brul_积分赛开启倒计时");
         text += ' ';
         text += UITool::dateTime(seconds);
@@ -301,7 +302,8 @@ void PvpControl::ShowWeekOpenTime() {
     const std::int64_t h = t / 3600, m = t % 3600 / 60, s = t % 60;
     if (week != nullptr && week->IsOpen) {
         isShowNotWeekTime = true;
-        std::string text(kGreen);
+        std::string& text = weekLine_;
+        text.assign(kGreen);
         text += LanguageTool::GetTextByKey("brul_本轮倒计时");
         text += t < 3600 ? Format(" {0:D2}:{1:D2}", t / 60, s) : Format(" {0:D2}:{1:D2}:{2:D2}", h, m, s);
         text += kEnd;

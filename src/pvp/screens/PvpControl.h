@@ -198,6 +198,9 @@ private:
     std::string NameOfCardView(engine::SceneObject* view) const;
     bool registered_ = false;
     bool started_ = false;
+    // The two countdown lines rewritten every frame, built in kept storage so a frame allocates nothing.
+    std::string pointsLine_;
+    std::string weekLine_;
 };
 
 // Registers PvpControl with its fields and template-bound methods. Idempotent.

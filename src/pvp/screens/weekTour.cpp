@@ -165,19 +165,46 @@ void weekTour::OnFrame(float) {
     if (!open) {
         if (engine::Text* t = OpenTimeText.TryGet()) t->SetEnabled(seconds > 24 * 3600);
     }
-    weektour_detail::SetText(Countdown, CountdownText(open, seconds));
+    // Rewritten every frame: built in the panel's kept storage, so a frame allocates nothing.
+    CountdownText(open, seconds, countdownLine_);
+    weektour_detail::SetText(Countdown, countdownLine_);
 }
 
 std::string weekTour::CountdownText(bool open, float seconds) {
+    std::string text;
+    CountdownText(open, seconds, text);
+    return text;
+}
+
+void weekTour::CountdownText(bool open, float seconds, std::string& out) {
     const auto t = static_cast<std::int64_t>(seconds);
     const std::int64_t h = t % 86400 / 3600, m = t % 3600 / 60, s = t % 60;
-    const std::string hms = std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(s);
+    const auto appendHms = [&] {
+        out += std::to_string(h);
+        out += ':';
+        out += std::to_string(m);
+        out += ':';
+        out += std::to_string(s);
+    };
     if (open) {
-        const std::string rest = h < 2 ? std::to_string(t / 60) + ":" + std::to_string(s) : hms;
-        return LanguageTool::GetTextByKey("brul_本轮倒计时") + "\n" + rest;
+        out.assign(LanguageTool::GetTextByKey("brul_本轮倒计时"));
+        out += '\n';
+        if (h < 2) {
+            out += std::to_string(t / 60);
+            out += ':';
+            out += std::to_string(s);
+        } else {
+            appendHms();
+        }
+        return;
     }
-    if (t > 24 * 3600) return LanguageTool::GetTextByKey("brul_未到周赛开放日");
-    return LanguageTool::GetTextByKey("brul_下轮倒计时") + "\n" + hms;
+    if (t > 24 * 3600) {
+        out.assign(LanguageTool::GetTextByKey("brul_未到周赛开放日"));
+        return;
+    }
+    out.assign(LanguageTool::GetTextByKey("brul_下轮倒计时"));
+    out += '\n';
+    appendHms();
 }
 
 // ---- view ----

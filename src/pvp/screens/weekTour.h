@@ -108,6 +108,8 @@ public:
 
     // The countdown's two lines as the panel shows them, from the remaining seconds.
     static std::string CountdownText(bool open, float seconds);
+    // The same, written over `out` (whose storage is kept from frame to frame).
+    static void CountdownText(bool open, float seconds, std::string& out);
     // The open hours, grouped by day in order of first appearance, in UTC hours.
     static std::string OpenHoursText();
     // The text key of an older-link weekly answer.
@@ -160,6 +162,7 @@ private:
     bool TipWindowShown() const;
     bool started_ = false;
     bool registered_ = false;
+    std::string countdownLine_;
     // Tips open in the order they were started: the next ticket to hand out and the one whose turn it is.
     std::int32_t tipTicket_ = 0;
     std::int32_t tipTurn_ = 0;
