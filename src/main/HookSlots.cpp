@@ -70,7 +70,11 @@ std::string NetSlot() {
     return TypeOf<H>(Hook<H>::Get().get());
 }
 
-std::string TutorialServicesSlot() { return TypeOf<TutorialServices>(TutorialServices::Installed()); }
+// A slot of the one slot style.
+template <class H>
+std::string SlotOf() {
+    return TypeOf<H>(::HookSlot<H>::Installed());
+}
 
 // A UI registry member is filled once its owner assigned it: it no longer holds the registry's default.
 template <auto Member>
@@ -104,7 +108,7 @@ const std::vector<HookSlot>& HookSlots() {
         APP_SLOT(LobbyNeighbours, RewardsNeighbours),
         APP_SLOT(RewardsServices, ShopRewardsServices),
         APP_SLOT(TutorialHooks, GuideTutorialHooks),
-        HookSlot{"TutorialServices", "CampaignTutorialServices", &TutorialServicesSlot},
+        HookSlot{"TutorialServices", "CampaignTutorialServices", &SlotOf<TutorialServices>},
         APP_SLOT(UpdaterHooks, UpdaterAppHooks),
         APP_SLOT(SdkHooks, SdkBridgeHooks),
         APP_SLOT(ShopPort, SdkShopPort),
