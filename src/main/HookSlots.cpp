@@ -39,6 +39,7 @@
 #include "tutorial/TutorialServices.h"
 #include "tutorial/TutorialSetup.h"
 #include "ui/UiSetup.h"
+#include "ui/hooks/PveUiHooks.h"
 #include "ui/hooks/UiHooks.h"
 #include "updater/UpdaterSetup.h"
 
@@ -86,6 +87,7 @@ std::string UiSlot() {
 
 #define APP_SLOT(H, Owner) HookSlot{#H, #Owner, &AppSlot<H>}
 #define NET_SLOT(H, Owner) HookSlot{#H, #Owner, &NetSlot<H>}
+#define UI_HOOK(H, Owner) HookSlot{#H, #Owner, &SlotOf<H>}
 #define UI_SLOT(Member) HookSlot{"UiHooks::" #Member, "assigned", &UiSlot<&UiHooks::Member>}
 
 }  // namespace
@@ -148,17 +150,14 @@ const std::vector<HookSlot>& HookSlots() {
         NET_SLOT(CampaignHook, CampaignReplies),
         NET_SLOT(OceanStarHook, OceanStarReplies),
         NET_SLOT(PurchaseHook, PurchaseReplies),
-        // the UI framework's registry of the later layers
+        // the UI framework's hooks of the later layers
+        UI_HOOK(PveUiHooks, PveLayerUiHooks),
         UI_SLOT(Language),
         UI_SLOT(QuitGame),
         UI_SLOT(IsTitleLive),
         UI_SLOT(TitleShowLogin),
         UI_SLOT(GoldBonusText),
         UI_SLOT(DustBonusText),
-        UI_SLOT(Vitality),
-        UI_SLOT(VitalityCap),
-        UI_SLOT(BalloonRefreshCountdown),
-        UI_SLOT(StaminaRecoverTime),
         UI_SLOT(StartTips),
         UI_SLOT(UpdateDownloadAddress),
         UI_SLOT(ReLogin),
@@ -179,6 +178,7 @@ const std::vector<HookSlot>& HookSlots() {
 
 #undef APP_SLOT
 #undef NET_SLOT
+#undef UI_HOOK
 #undef UI_SLOT
 
 void InstallClientLayers() {

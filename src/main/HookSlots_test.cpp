@@ -14,6 +14,7 @@
 #include "net/Hooks.h"
 #include "support/RecordingCampaign.h"
 #include "tutorial/TutorialServices.h"
+#include "ui/hooks/PveUiHooks.h"
 #include "ui/hooks/UiHooks.h"
 
 namespace HookSlots_test {
@@ -57,8 +58,9 @@ TEST_F(HookSlotsTest, AnEmptySlotADefaultOrADoubleIsCaught) {
          [] { ::HookSlot<TutorialServices>::Set(std::make_shared<GuideCampaignDouble>()); }, "TutorialServices",
          "GuideCampaignDouble"},
         {"a link hook left empty", [] { Hook<SignHook>::Set(nullptr); }, "SignHook", ""},
-        {"a UI registry member back at its default", [] { UiHooks::Get().Vitality = UiHooks::Defaults().Vitality; },
-         "UiHooks::Vitality", ""},
+        {"a UI registry member back at its default", [] { UiHooks::Get().QuitGame = UiHooks::Defaults().QuitGame; },
+         "UiHooks::QuitGame", ""},
+        {"a UI hook left empty", [] { ::HookSlot<PveUiHooks>::Reset(); }, "PveUiHooks", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
