@@ -17,6 +17,8 @@
 #include "foundation/Root.h"
 #include "net/Hooks.h"
 #include "support/ConsoleCapture.h"
+#include "support/RecordingLobbyNeighbours.h"
+#include "support/RecordingPlayerRules.h"
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
 #include "ui/UiTestFixtures.h"
@@ -70,6 +72,10 @@ protected:
         boxes = std::make_shared<RecordingBoxes>();
         Hook<MessageBoxHook>::Set(boxes);
         Hook<LoadingTipHook>::Set(std::make_shared<RecordingOverlay>());
+        // The buff and card-point state and the lobby's neighbours are the later layers'; an app test
+        // sets them on doubles.
+        AppHook<PlayerRulesHooks>::Set(std::make_shared<RecordingPlayerRules>());
+        AppHook<LobbyNeighbours>::Set(std::make_shared<RecordingLobbyNeighbours>());
         FLogger::isWriteLog = true;
         CallLog::Enable(true);
         Root::Initialize();

@@ -39,6 +39,7 @@
 #include "tutorial/TutorialServices.h"
 #include "tutorial/TutorialSetup.h"
 #include "ui/UiSetup.h"
+#include "ui/hooks/PveUiHooks.h"
 #include "ui/hooks/UiHooks.h"
 #include "updater/UpdaterSetup.h"
 
@@ -70,7 +71,11 @@ std::string NetSlot() {
     return TypeOf<H>(Hook<H>::Get().get());
 }
 
-std::string TutorialServicesSlot() { return TypeOf<TutorialServices>(TutorialServices::Installed()); }
+// A slot of the one slot style.
+template <class H>
+std::string SlotOf() {
+    return TypeOf<H>(::HookSlot<H>::Installed());
+}
 
 // A UI registry member is filled once its owner assigned it: it no longer holds the registry's default.
 template <auto Member>
@@ -82,6 +87,7 @@ std::string UiSlot() {
 
 #define APP_SLOT(H, Owner) HookSlot{#H, #Owner, &AppSlot<H>}
 #define NET_SLOT(H, Owner) HookSlot{#H, #Owner, &NetSlot<H>}
+#define UI_HOOK(H, Owner) HookSlot{#H, #Owner, &SlotOf<H>}
 #define UI_SLOT(Member) HookSlot{"UiHooks::" #Member, "assigned", &UiSlot<&UiHooks::Member>}
 
 }  // namespace
@@ -104,7 +110,7 @@ const std::vector<HookSlot>& HookSlots() {
         APP_SLOT(LobbyNeighbours, RewardsNeighbours),
         APP_SLOT(RewardsServices, ShopRewardsServices),
         APP_SLOT(TutorialHooks, GuideTutorialHooks),
-        HookSlot{"TutorialServices", "CampaignTutorialServices", &TutorialServicesSlot},
+        HookSlot{"TutorialServices", "CampaignTutorialServices", &SlotOf<TutorialServices>},
         APP_SLOT(UpdaterHooks, UpdaterAppHooks),
         APP_SLOT(SdkHooks, SdkBridgeHooks),
         APP_SLOT(ShopPort, SdkShopPort),
@@ -144,17 +150,14 @@ const std::vector<HookSlot>& HookSlots() {
         NET_SLOT(CampaignHook, CampaignReplies),
         NET_SLOT(OceanStarHook, OceanStarReplies),
         NET_SLOT(PurchaseHook, PurchaseReplies),
-        // the UI framework's registry of the later layers
+        // the UI framework's hooks of the later layers
+        UI_HOOK(PveUiHooks, PveLayerUiHooks),
         UI_SLOT(Language),
         UI_SLOT(QuitGame),
         UI_SLOT(IsTitleLive),
         UI_SLOT(TitleShowLogin),
         UI_SLOT(GoldBonusText),
         UI_SLOT(DustBonusText),
-        UI_SLOT(Vitality),
-        UI_SLOT(VitalityCap),
-        UI_SLOT(BalloonRefreshCountdown),
-        UI_SLOT(StaminaRecoverTime),
         UI_SLOT(StartTips),
         UI_SLOT(UpdateDownloadAddress),
         UI_SLOT(ReLogin),
@@ -175,6 +178,7 @@ const std::vector<HookSlot>& HookSlots() {
 
 #undef APP_SLOT
 #undef NET_SLOT
+#undef UI_HOOK
 #undef UI_SLOT
 
 void InstallClientLayers() {

@@ -12,7 +12,9 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/ShopHooks.h"
 #include "net/Hooks.h"
+#include "support/RecordingCampaign.h"
 #include "tutorial/TutorialServices.h"
+#include "ui/hooks/PveUiHooks.h"
 #include "ui/hooks/UiHooks.h"
 
 namespace HookSlots_test {
@@ -37,7 +39,7 @@ TEST_F(HookSlotsTest, TheInstallSequenceFillsEverySlotWithItsOwner) {
 
 // A test's double of the shop: what only a test registers.
 class ShopDouble : public ShopHooks {};
-class GuideCampaignDouble : public TutorialServices {};
+class GuideCampaignDouble : public RecordingCampaign {};
 
 TEST_F(HookSlotsTest, AnEmptySlotADefaultOrADoubleIsCaught) {
     struct Case {
@@ -53,11 +55,12 @@ TEST_F(HookSlotsTest, AnEmptySlotADefaultOrADoubleIsCaught) {
         {"an app hook holding a test's double", [] { AppHook<ShopHooks>::Set(std::make_shared<ShopDouble>()); },
          "ShopHooks", "ShopDouble"},
         {"the guide's campaign services holding a double",
-         [] { TutorialServices::Set(std::make_shared<GuideCampaignDouble>()); }, "TutorialServices",
+         [] { ::HookSlot<TutorialServices>::Set(std::make_shared<GuideCampaignDouble>()); }, "TutorialServices",
          "GuideCampaignDouble"},
         {"a link hook left empty", [] { Hook<SignHook>::Set(nullptr); }, "SignHook", ""},
-        {"a UI registry member back at its default", [] { UiHooks::Get().Vitality = UiHooks::Defaults().Vitality; },
-         "UiHooks::Vitality", ""},
+        {"a UI registry member back at its default", [] { UiHooks::Get().QuitGame = UiHooks::Defaults().QuitGame; },
+         "UiHooks::QuitGame", ""},
+        {"a UI hook left empty", [] { ::HookSlot<PveUiHooks>::Reset(); }, "PveUiHooks", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -70,7 +73,9 @@ TEST_F(HookSlotsTest, AnEmptySlotADefaultOrADoubleIsCaught) {
             EXPECT_EQ(slot.installed(), c.holds);
             EXPECT_NE(slot.installed(), slot.ownerType);
         }
-        if (std::string(c.holds).empty()) EXPECT_EQ(FirstUnfilledSlot(), c.slot);
+        if (std::string(c.holds).empty()) {
+            EXPECT_EQ(FirstUnfilledSlot(), c.slot);
+        }
     }
 }
 

@@ -16,7 +16,7 @@
 #include "pve/views/WarMap.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/PveUiHooks.h"
 
 namespace PVESystem_test {
 
@@ -138,24 +138,24 @@ TEST_F(PVESystemTest, BalloonsSpawnOnTheMapOnlyWhenItIsUp) {
 TEST_F(PVESystemTest, CountdownsFollowTheServerClockAndRunDownBetweenItsSteps) {
     ServerTime(10000);
     Pve().LastVitalityTime = 10000 - 3000;  // the point was due 300 s ago
-    EXPECT_EQ(UiHooks::Get().StaminaRecoverTime(), "00:00:00");
+    EXPECT_EQ(HookSlot<PveUiHooks>::Current().StaminaRecoverTime(), "00:00:00");
     EXPECT_EQ(Pve().showVitalityTime, 0.0f);
 
     Pve().LastVitalityTime = 10000;
     Pve().RecoverBalloonTime = 10000 + 3661;
-    EXPECT_EQ(UiHooks::Get().StaminaRecoverTime(), "00:45:00");
-    EXPECT_EQ(UiHooks::Get().BalloonRefreshCountdown(), "01:01:01");
+    EXPECT_EQ(HookSlot<PveUiHooks>::Current().StaminaRecoverTime(), "00:45:00");
+    EXPECT_EQ(HookSlot<PveUiHooks>::Current().BalloonRefreshCountdown(), "01:01:01");
     // The server clock stands still; 45 frames of 1/30 s run the shown values down by 1.5 s.
     for (int i = 0; i < 45; ++i) {
         Frames(1);
         Pve().Update();
     }
     EXPECT_NEAR(Pve().showVitalityTime, 2698.5f, 0.01f);
-    EXPECT_EQ(UiHooks::Get().StaminaRecoverTime(), "00:44:58");
-    EXPECT_EQ(UiHooks::Get().BalloonRefreshCountdown(), "01:00:59");
+    EXPECT_EQ(HookSlot<PveUiHooks>::Current().StaminaRecoverTime(), "00:44:58");
+    EXPECT_EQ(HookSlot<PveUiHooks>::Current().BalloonRefreshCountdown(), "01:00:59");
     // A new server time replaces the shown value.
     ServerTime(10100);
-    EXPECT_EQ(UiHooks::Get().StaminaRecoverTime(), "00:43:20");
+    EXPECT_EQ(HookSlot<PveUiHooks>::Current().StaminaRecoverTime(), "00:43:20");
 }
 
 TEST_F(PVESystemTest, RecoveryIsAnnouncedEveryFrameWhileTheCountdownIsBelowZero) {

@@ -39,7 +39,7 @@
 #include "foundation/FLogger.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/PveUiHooks.h"
 #include "ui/tool/UITool.h"
 
 namespace pvesetupdetail {
@@ -367,6 +367,15 @@ std::string CountdownOrZero(std::string (PVESystem::*text)()) {
     return system != nullptr ? (system->*text)() : std::string("00:00:00");
 }
 
+// The vitality notice's reads: it shows the recovery countdown while the player is below the cap.
+class PveLayerUiHooks : public PveUiHooks {
+public:
+    std::int32_t Vitality() override { return Player::PlayerData ? Player::PlayerData->Vitality : 0; }
+    std::int32_t VitalityCap() override { return pveview::WarMap::VitalityCap(); }
+    std::string BalloonRefreshCountdown() override { return CountdownOrZero(&PVESystem::GetBalloonRefreshCountdown); }
+    std::string StaminaRecoverTime() override { return CountdownOrZero(&PVESystem::GetStaminaRecoverTime); }
+};
+
 }  // namespace pvesetupdetail
 
 void InstallPve() {
@@ -394,9 +403,5 @@ void InstallPve() {
     pveview::MoveWorldMap::RegisterTypes();
     pveview::UIBuyWorldMapForm::RegisterTypes();
     RegisterCardIconTypes();
-    UiHooks::Get().BalloonRefreshCountdown = [] { return CountdownOrZero(&PVESystem::GetBalloonRefreshCountdown); };
-    UiHooks::Get().StaminaRecoverTime = [] { return CountdownOrZero(&PVESystem::GetStaminaRecoverTime); };
-    // The vitality notice shows the recovery countdown while the player is below the cap.
-    UiHooks::Get().Vitality = [] { return Player::PlayerData ? Player::PlayerData->Vitality : 0; };
-    UiHooks::Get().VitalityCap = [] { return pveview::WarMap::VitalityCap(); };
+    HookSlot<PveUiHooks>::Set(std::make_shared<PveLayerUiHooks>());
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "pvp/PvpTestFixture.h"
 #include "pvp/screens/PvpResult.h"
+#include "support/RecordingLobbyNeighbours.h"
 
 namespace PVPSystemRewards_test {
 
@@ -198,8 +199,8 @@ TEST_F(PVPSystemLadderTest, LuckyRacesAreGuardedAndBroadcastOutsideABattle) {
         EXPECT_EQ(events.size(), c.broadcasts);
     }
     events.clear();
-    // The lobby's battle return reaches the system's refresh through the neighbours' default.
-    AppHook<LobbyNeighbours>::Set(nullptr);
+    // The lobby's battle return reaches the system's refresh through the neighbours' PvP hook.
+    AppHook<LobbyNeighbours>::Set(std::make_shared<RecordingLobbyNeighbours>());
     AppHook<LobbyNeighbours>::Current().RaceRefresh();
     EXPECT_EQ(events, std::vector<std::string>{"race"});
 

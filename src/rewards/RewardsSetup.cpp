@@ -6,8 +6,12 @@
 #include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/PveHooks.h"
+#include "app/lobby/GameMain.h"
+#include "app/lobby/NewWorldMap.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/lobby/LobbyNeighbours.h"
+#include "app/lobby/LobbyNeighboursOverHooks.h"
 #include "app/player/PlayerRulesHooks.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/StaticResets.h"
@@ -81,11 +85,12 @@ public:
     }
 };
 
-// The lobby's start-up reads of the task and achievement red dots.
-class RewardsNeighbours : public LobbyNeighbours {
+// The lobby's neighbours over the later layers' hooks, with the start-up's reads of the task and
+// achievement red dots.
+class RewardsNeighbours : public LobbyNeighboursOverHooks {
 public:
     // The lobby's older link is the facade's, whichever link it holds.
-    RewardsNeighbours() { gsLink = FacadeOlderLink(); }
+    RewardsNeighbours() : LobbyNeighboursOverHooks(FacadeOlderLink()) {}
     bool HasAvailableTask() override {
         TaskSystem* system = CurrentTaskSystem();
         return system != nullptr && (!system->AvailableTask.empty() || !system->WeekAvailableTask.empty());
@@ -217,7 +222,8 @@ public:
     }
     const Map<std::int32_t, std::shared_ptr<GiftInfo>>& MapGifts() override {
         if (GiftSystem* gifts = GameCenter::System<GiftSystem>(GameCenter::giftSystem)) return gifts->MapGifts;
-        return RewardsServices::MapGifts();
+        static const Map<std::int32_t, std::shared_ptr<GiftInfo>> none;
+        return none;
     }
     void ShopShow(std::int32_t type) override { AppHook<ShopHooks>::Current().Show(type); }
     void ReactivatePackCards() override {
@@ -259,20 +265,33 @@ public:
 };
 
 // What the player rules and the lobby read of the buffs and the claimed milestones: the hub's systems,
-// or the default's empty maps while they do not exist.
+// or nothing held while they do not exist; and the lobby's steps after a level-up.
 class RewardsPlayerRules : public PlayerRulesHooks {
 public:
     const Map<std::int32_t, std::shared_ptr<BuffInfo>>& BuffMap() override {
         if (BuffSystem* system = CurrentBuffSystem()) return system->BuffMap();
-        return PlayerRulesHooks::BuffMap();
+        static const Map<std::int32_t, std::shared_ptr<BuffInfo>> none;
+        return none;
     }
     bool IsIntegralRewardClaimed(std::int32_t id) override {
-        if (IntegralSystem* system = CurrentIntegralSystem()) return system->IntegralRewards().ContainsKey(id);
-        return PlayerRulesHooks::IsIntegralRewardClaimed(id);
+        IntegralSystem* system = CurrentIntegralSystem();
+        return system != nullptr && system->IntegralRewards().ContainsKey(id);
     }
     std::int32_t IntegralRewardCount() override {
-        if (IntegralSystem* system = CurrentIntegralSystem()) return system->IntegralRewards().Count();
-        return PlayerRulesHooks::IntegralRewardCount();
+        IntegralSystem* system = CurrentIntegralSystem();
+        return system != nullptr ? system->IntegralRewards().Count() : 0;
+    }
+    bool IsLobbyLoadFinish() override {
+        const GameMain* lobby = GameMain::Instance.TryGet();
+        return lobby != nullptr && lobby->isLoadFinish;
+    }
+    void LobbyInitGuide() override {
+        if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->initGuide();
+    }
+    void RefreshWorldMap() override {
+        GameMain* lobby = GameMain::Instance.TryGet();
+        NewWorldMap* worldMap = lobby != nullptr ? lobby->m_worldMap.TryGet() : nullptr;
+        if (worldMap != nullptr) AppHook<PveHooks>::Current().WorldMapRefresh(worldMap);
     }
 };
 

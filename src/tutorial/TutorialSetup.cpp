@@ -25,7 +25,7 @@ namespace tutorialsetup_detail {
 
 void ResetTutorialStatics() {
     UIGuideManagerForm::ResetStatics();
-    TutorialServices::Reset();
+    HookSlot<TutorialServices>::Reset();
 }
 
 UIGuideManagerForm* Form() { return UIGuideManagerForm::Instance.Get(); }
@@ -137,6 +137,9 @@ public:
     void EnterShop() override {
         if (pveview::WarMap* map = Map("EnterShop")) map->EnterShop(nullptr);
     }
+    std::int32_t GetPVEPassCount(std::int32_t mapID, bool isAddBoss) override {
+        return Player::GetPVEPassCount(mapID, isAddBoss);
+    }
 
 private:
     static pveview::WarMap* Map(const char* step) {
@@ -161,5 +164,5 @@ void InstallTutorial() {
     RegisterUIBattleGuideFormType();
     RegisterCartoonTypes();
     AppHook<TutorialHooks>::Set(std::make_shared<tutorialsetup_detail::GuideTutorialHooks>());
-    TutorialServices::Set(std::make_shared<tutorialsetup_detail::CampaignTutorialServices>());
+    HookSlot<TutorialServices>::Set(std::make_shared<tutorialsetup_detail::CampaignTutorialServices>());
 }

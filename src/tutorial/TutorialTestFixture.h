@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "protocol/player/PlayerMessages.h"
 #include "tutorial/TutorialServices.h"
+#include "support/RecordingCampaign.h"
 #include "tutorial/TutorialSetup.h"
 #include "tutorial/UIGuideManagerForm.h"
 
@@ -111,21 +112,7 @@ public:
     std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
 };
 
-// The campaign map as the guide asks it.
-class RecordingCampaign : public TutorialServices {
-public:
-    bool IsWarMapShown() override { return shown; }
-    bool HasScenePVE() override { return scene; }
-    std::int32_t CurPageIndex() override { return page; }
-    engine::Vector3 GetGuideBattleItemPos() override { return stage; }
-    std::int32_t GetPVEPassCount(std::int32_t mapID, bool) override { return mapID == 1 ? winsOnMap1 : winsAll; }
-    bool shown = true;
-    bool scene = true;
-    std::int32_t page = 0;
-    engine::Vector3 stage{300, 200, 0};
-    std::int32_t winsOnMap1 = 0;
-    std::int32_t winsAll = 0;
-};
+using ::RecordingCampaign;
 
 class TutorialTest : public apptest::AppTest {
 protected:
@@ -145,7 +132,7 @@ protected:
         services = std::make_shared<ControllerServices>();
         BattleServices::Register(services);
         campaign = std::make_shared<RecordingCampaign>();
-        TutorialServices::Set(campaign);
+        HookSlot<TutorialServices>::Set(campaign);
         UIGuideManagerForm::SendHook = [this](const Message& m) {
             if (auto* rate = dynamic_cast<const ReqNewRateMessage*>(&m)) uploads.push_back(rate->Rates());
         };

@@ -285,7 +285,7 @@ void UIGuideManagerForm::ShowFinger(const std::vector<std::string>& row, std::in
     FLogger::Log("引导手指 " + std::to_string(target));
 
     if (target == GuideValue(PointType::WarmapGuide)) {
-        const engine::Vector3 point = TutorialServices::Current().GetGuideBattleItemPos();
+        const engine::Vector3 point = HookSlot<TutorialServices>::Current().GetGuideBattleItemPos();
         if (point.x == 0 && point.y == 0 && point.z == 0) FLogger::LogError("关卡已经用完" + std::to_string(stepId));
         vecList = {point};
         isParsePos = true;
@@ -509,7 +509,7 @@ void UIGuideManagerForm::FinishGuide() {
 void UIGuideManagerForm::OpenWarMapGuide() {
     const GuideInfo* now = Now();
     if (now == nullptr) return;
-    TutorialServices& pve = TutorialServices::Current();
+    TutorialServices& pve = HookSlot<TutorialServices>::Current();
     const bool noHintStep = std::find(std::begin(GuideSteps::kNoHintSteps), std::end(GuideSteps::kNoHintSteps), now->ID) !=
                             std::end(GuideSteps::kNoHintSteps);
     const bool wanted = Player::curMapID == 1 && pve.CurPageIndex() == 0 && !noHintStep && pve.IsWarMapShown();
@@ -532,13 +532,13 @@ void UIGuideManagerForm::StopWarMapGuide() {
 void UIGuideManagerForm::OpenBattleItemGuide() { StopWarMapGuide(); }
 
 engine::Routine UIGuideManagerForm::WarMapGuide() {
-    TutorialServices& pve = TutorialServices::Current();
+    TutorialServices& pve = HookSlot<TutorialServices>::Current();
     if (!pve.IsWarMapShown() || (NPCDialogObj && NPCDialogObj->ActiveSelf())) {
         FLogger::Log("不在战役界面，不进行触发 ");
         co_return;
     }
     co_await engine::Seconds{3.0f};
-    if (isWarMapGuide && Player::curMapID == 1 && TutorialServices::Current().CurPageIndex() == 0) {
+    if (isWarMapGuide && Player::curMapID == 1 && HookSlot<TutorialServices>::Current().CurPageIndex() == 0) {
         FLogger::Log("开始了非强制引导" + std::to_string(ID));
         ShowFinger(warmapArr, 0);
         co_await engine::Seconds{3.0f};
@@ -575,7 +575,7 @@ void UIGuideManagerForm::OpenScreens(std::int32_t code) {
     const auto& codes = god::SceneCodes();
     const auto found = std::find_if(codes.begin(), codes.end(), [&](const god::SceneCode& c) { return c.code == code; });
     if (found == codes.end()) return;
-    TutorialServices& pve = TutorialServices::Current();
+    TutorialServices& pve = HookSlot<TutorialServices>::Current();
     GameMain* lobby = GameMain::Instance.TryGet();
     for (god::Screen screen : found->screens) {
         switch (screen) {
@@ -614,7 +614,7 @@ engine::Routine UIGuideManagerForm::ContinueGuide() {
     FLogger::LogError("initGuide  ContinueGuide");
     const std::int32_t trigger = now->conditions[0];
     std::int32_t index = 0;
-    TutorialServices& pve = TutorialServices::Current();
+    TutorialServices& pve = HookSlot<TutorialServices>::Current();
     if (trigger == GuideValue(UIGuide::CampaignWinsReachN) && now->conditions.size() >= 2 &&
         now->conditions[1] == pve.GetPVEPassCount(1, true)) {
         index = pve.GetPVEPassCount(0, true);

@@ -20,6 +20,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/ServerClock.h"
+#include "support/RecordingPlayerRules.h"
 
 namespace GameMainRedDots_test {
 
@@ -182,12 +183,12 @@ TEST_F(RedDotsTest, EachIndicatorFollowsItsTest) {
          },
          [](GameMain& g) { g.CheckWelfareRedDot(); }, kBoon, true},
         {"welfare for the week card's draws", [](GameMain&) {
-             AppHook<PlayerRulesHooks>::Current().buffMap.Add(5, Buff(5, kNow + 1));
+             TestPlayerRules().buffMap.Add(5, Buff(5, kNow + 1));
              Shop().mapGifts.Add(4, Gift(4, 0, 7));
          },
          [](GameMain& g) { g.CheckWelfareRedDot(); }, kBoon, true},
         {"welfare for an ended buff", [](GameMain& g) {
-             AppHook<PlayerRulesHooks>::Current().buffMap.Add(4, Buff(4, kNow));
+             TestPlayerRules().buffMap.Add(4, Buff(4, kNow));
              Shop().mapGifts.Add(1, Gift(1, 0, 7));
              g.BoonTipScale->SetActive(true);
          },
@@ -256,7 +257,7 @@ TEST_F(RedDotsTest, EachIndicatorFollowsItsTest) {
         AppHook<ShopHooks>::Set(std::make_shared<ShopHooks>());
         AppHook<SdkHooks>::Set(std::make_shared<SdkHooks>());
         AppHook<TaskHooks>::Set(std::make_shared<TaskHooks>());
-        AppHook<PlayerRulesHooks>::Set(std::make_shared<PlayerRulesHooks>());
+        AppHook<PlayerRulesHooks>::Set(std::make_shared<RecordingPlayerRules>());
         AppHook<BattleViewHooks>::Set(std::make_shared<BattleViewHooks>());
         SrcFactory::t_signinContainer.reset();
         SrcFactory::t_sumRechargeContainer.reset();

@@ -21,6 +21,7 @@
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "protocol/records/ProtocolTestSupport.h"
+#include "support/RecordingLobbyNeighbours.h"
 #include "ui/framework/UIManager.h"
 
 namespace lobbytest {
@@ -33,7 +34,7 @@ public:
 };
 
 // The later layers: the reward popups are kept with their texts and OK actions.
-class RecordingNeighbours : public LobbyNeighbours {
+class RecordingNeighbours : public RecordingLobbyNeighbours {
 public:
     struct Popup {
         std::size_t rewards = 0;

@@ -10,6 +10,7 @@
 #include "app/hooks/CardHooks.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
+#include "support/RecordingPlayerRules.h"
 
 namespace PlayerCards_test {
 
@@ -27,7 +28,7 @@ constexpr std::int32_t kNoRace = 71;
 constexpr std::int32_t kTwinkleRare = 100005;
 constexpr std::int32_t kUnknown = 404;
 
-class RecordingWorldMap : public PlayerRulesHooks {
+class RecordingWorldMap : public RecordingPlayerRules {
 public:
     void RefreshWorldMap() override { ++refreshes; }
     int refreshes = 0;

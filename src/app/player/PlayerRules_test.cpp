@@ -14,6 +14,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/player/PlayerMessages.h"
+#include "support/RecordingPlayerRules.h"
 
 namespace PlayerRules_test {
 
@@ -43,7 +44,7 @@ protected:
     void ResetPlayerState() {
         SrcFactory::Reset();
         AppHook<ShopHooks>::Reset();
-        AppHook<PlayerRulesHooks>::Reset();
+        AppHook<PlayerRulesHooks>::Set(std::make_shared<RecordingPlayerRules>());
         Player::ResetStatics();
         serverTime = 0;
     }
@@ -562,7 +563,7 @@ TEST_F(PlayerRulesTest, RefreshMiraWealthCountsOffersAndPacks) {
     EXPECT_EQ(Player::MiraPacksOpened, 7);
 }
 
-class LobbySeam : public PlayerRulesHooks {
+class LobbySeam : public RecordingPlayerRules {
 public:
     bool IsLobbyLoadFinish() override { return loadFinish; }
     void LobbyInitGuide() override { ++initGuides; }

@@ -17,6 +17,7 @@
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
 #include "config/dCard_Other.h"
+#include "support/RecordingPlayerRules.h"
 
 namespace playertest {
 
@@ -84,7 +85,7 @@ inline void Cards(const std::vector<std::shared_ptr<dCard>>& cards) {
     DBtools::NotInitialized = false;
 }
 
-inline PlayerRulesHooks& Rules() { return AppHook<PlayerRulesHooks>::Current(); }
+inline RecordingPlayerRules& Rules() { return TestPlayerRules(); }
 inline ShopHooks& Shop() { return AppHook<ShopHooks>::Current(); }
 
 inline void HoldBuff(std::int32_t id, std::int32_t num) {

@@ -25,6 +25,7 @@
 #include "protocol/records/ProtocolTestSupport.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/vitality/VitalityHandlers.h"
+#include "support/RecordingPlayerRules.h"
 
 namespace Balloon_test {
 
@@ -108,7 +109,7 @@ protected:
     prototest::Calls sent;
     std::shared_ptr<prototest::RecordingSendQueue> sendQueue = std::make_shared<prototest::RecordingSendQueue>(sent);
     std::shared_ptr<CountingPve> pve = std::make_shared<CountingPve>();
-    std::shared_ptr<PlayerRulesHooks> rules = std::make_shared<PlayerRulesHooks>();
+    std::shared_ptr<RecordingPlayerRules> rules = std::make_shared<RecordingPlayerRules>();
     Balloon* balloon = nullptr;
     engine::Ref<Balloon> alive;
 };

@@ -26,6 +26,7 @@
 #include "foundation/LanguageText.h"
 #include "net/Hooks.h"
 #include "protocol/fight/FightMessages.h"
+#include "support/RecordingLobbyNeighbours.h"
 #include "support/TempFolder.h"
 
 namespace BattleUI_Sys_Controls_test {
@@ -282,7 +283,7 @@ TEST_F(ControlsTest, LeavingALostBattleClosesEveryModeScreenInOrderWithTheDefeat
     auto pve = std::make_shared<PveHooks>();
     auto pvp = std::make_shared<PvpHooks>();
     auto shop = std::make_shared<ShopHooks>();
-    auto neighbours = std::make_shared<LobbyNeighbours>();
+    auto neighbours = std::make_shared<RecordingLobbyNeighbours>();
     pvp->pvpControlExists = true;
     pvp->tournamentExists = true;
     pvp->tournamentCanvasActive = true;
@@ -361,7 +362,7 @@ TEST_F(ControlsTest, TheThreeLeaveButtonsEndInTheDeckManagerTheShopAndTheReplayL
 }
 
 TEST_F(ControlsTest, TheDefeatGuideStopsTheLobbysReturnRightAfterTheTeardown) {
-    auto neighbours = std::make_shared<LobbyNeighbours>();
+    auto neighbours = std::make_shared<RecordingLobbyNeighbours>();
     AppHook<LobbyNeighbours>::Set(neighbours);
     EXPECT_FALSE(neighbours->IsDefeatGuide());
     World::Session().IsDefeatGuide = true;

@@ -34,6 +34,7 @@
 #include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
 #include "support/ConsoleCapture.h"
+#include "support/RecordingLobbyNeighbours.h"
 
 namespace BattleUI_Sys_End_test {
 
@@ -319,7 +320,7 @@ TEST_F(EndTest, TheTutorialBattlesVictoryShowsTheVictoryScreenWithoutAServerResu
 }
 
 TEST_F(EndTest, TheReconnectionRequestGoesOnTheOlderLinkWhenThereIsOne) {
-    auto neighbours = std::make_shared<LobbyNeighbours>();
+    auto neighbours = std::make_shared<RecordingLobbyNeighbours>();
     AppHook<LobbyNeighbours>::Set(neighbours);
     Screen().BeginReconnect();  // no link: nothing to send, nothing breaks
     auto link = std::make_shared<Link>();

@@ -166,9 +166,9 @@ TEST_F(DeckTileTest, ClicksReachTheCardManager) {
 
     auto* create = SimpleTile<CreateDeck>("CreateDeck");
     ASSERT_NE(create, nullptr);
-    CallLog::Clear();
+    screens->calls.clear();
     create->DeckInfoBtn.TryGet()->Press();
-    EXPECT_EQ(CallLog::Entries(), std::vector<std::string>{"CardControl.AddNewDeckOnClick"});
+    EXPECT_EQ(screens->calls, std::vector<std::string>{"AddNewDeckOnClick"});
 
     auto* max = SimpleTile<MaxDeck>("MaxDeck");
     ASSERT_NE(max, nullptr);

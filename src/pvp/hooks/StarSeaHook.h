@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "app/core/CallLog.h"
-
 // The star-sea entry ticket as its popup keeps it.
 struct StarSeaTicket {
     std::int32_t HaveTicket = 0;
@@ -13,13 +11,14 @@ struct StarSeaTicket {
 
 // What the tournament lobby uses of the star sea, which comes in a later layer: the state refresh (its
 // answer ends loading sign 129202), the expedition view's opening, and the ticket popup's state. The later
-// layer registers its own (AppHook<StarSeaHook>); the defaults record the calls and answer no ticket.
+// layer registers its own (AppHook<StarSeaHook>) at start-up; tests register a recording double.
 class StarSeaHook {
 public:
     virtual ~StarSeaHook() = default;
     // OceanStarSystem.SendRefreshStarOcean: sends ReqEnterXinghaiMessage (129202).
-    virtual void SendRefreshStarOcean() { CallLog::Add("OceanStarSystem.SendRefreshStarOcean"); }
+    virtual void SendRefreshStarOcean() = 0;
     // The expedition view's GetAward: opens the expedition and hides the lobby.
-    virtual void OpenStarSeaView() { CallLog::Add("PveTournament.GetAward"); }
-    virtual StarSeaTicket TicketState() { return {}; }
+    virtual void OpenStarSeaView() = 0;
+    // The ticket popup's state; all zero while the popup does not exist.
+    virtual StarSeaTicket TicketState() = 0;
 };

@@ -23,6 +23,7 @@
 #include "pvp/PvpTestFixture.h"
 #include "pvp/TreasuryPVPSystem.h"
 #include "pvp/hooks/StarSeaHook.h"
+#include "support/RecordingStarSea.h"
 #include "pvp/screens/SceneTournament.h"
 #include "ui/UiTestFixtures.h"
 
@@ -31,14 +32,7 @@ namespace tournamenttest {
 inline std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->GetText() : std::string("<none>"); }
 inline bool Shown(const engine::Ref<engine::SceneObject>& o) { return o && o->ActiveInHierarchy(); }
 
-class RecordingStarSea : public StarSeaHook {
-public:
-    void SendRefreshStarOcean() override { calls.push_back("SendRefreshStarOcean"); }
-    void OpenStarSeaView() override { calls.push_back("OpenStarSeaView"); }
-    StarSeaTicket TicketState() override { return ticket; }
-    StarSeaTicket ticket;
-    std::vector<std::string> calls;
-};
+using ::RecordingStarSea;
 
 class TournamentTest : public pvptest::PVPSystemTest {
 protected:

@@ -25,6 +25,7 @@
 #include "protocol/cardpack/CardPackMessages.h"
 #include "protocol/sumactive/SumActiveMessages.h"
 #include "rewards/RewardsServices.h"
+#include "support/RecordingRewardsServices.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/welfare/IntegralSystem.h"
 #include "rewards/welfare/UIBlessCardItem.h"
@@ -35,7 +36,7 @@
 namespace UISignWeekRewardForm_test {
 
 // A cumulative-recharge state with the given claimed tiers.
-class BlessState : public RewardsServices {
+class BlessState : public RecordingRewardsServices {
 public:
     std::shared_ptr<SumRechargeInfo> SumInfo() override { return info; }
     std::vector<std::int32_t> RewardIDs() override { return claimed; }

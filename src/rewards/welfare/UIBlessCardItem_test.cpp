@@ -22,6 +22,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "rewards/RewardsServices.h"
+#include "support/RecordingRewardsServices.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/welfare/WelfareTestSupport.h"
 
@@ -31,7 +32,7 @@ constexpr std::int32_t kRare = 31;
 constexpr std::int32_t kLegend = 33;
 
 // A cumulative-recharge state whose tier 2 was claimed with `chosen`.
-class ClaimedTier : public RewardsServices {
+class ClaimedTier : public RecordingRewardsServices {
 public:
     std::shared_ptr<SumRechargeInfo> SumInfo() override {
         if (chosen.empty()) return nullptr;

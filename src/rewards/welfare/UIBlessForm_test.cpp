@@ -24,6 +24,7 @@
 #include "foundation/UIEventDefine.h"
 #include "protocol/sumactive/SumActiveMessages.h"
 #include "rewards/RewardsServices.h"
+#include "support/RecordingRewardsServices.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "rewards/welfare/UIBoonForm.h"
@@ -36,7 +37,7 @@ namespace UIBlessForm_test {
 constexpr std::int32_t kEpic = 41;
 constexpr std::int32_t kLegend = 42;
 
-class BlessState : public RewardsServices {
+class BlessState : public RecordingRewardsServices {
 public:
     std::shared_ptr<SumRechargeInfo> SumInfo() override {
         if (total < 0) return nullptr;

@@ -19,13 +19,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "rewards/RewardsServices.h"
+#include "support/RecordingRewardsServices.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/welfare/IntegralSystem.h"
 #include "ui/anim/UITextChangeValue.h"
 
 namespace UISliderChange_test {
 
-class PackOnSale : public RewardsServices {
+class PackOnSale : public RecordingRewardsServices {
 public:
     std::shared_ptr<T_cardshopResolve> CurrentPurchasePack() override {
         if (mark < 0) return nullptr;

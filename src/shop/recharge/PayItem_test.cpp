@@ -10,6 +10,7 @@
 #include "app/player/PlayerTestTables.h"
 #include "foundation/TimeUtils.h"
 #include "shop/recharge/RechargeTestSupport.h"
+#include "support/RecordingPlayerRules.h"
 
 namespace PayItem_test {
 
@@ -318,7 +319,7 @@ TEST_F(PayItemTest, SortOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AppHook<PlayerRulesHooks>::Current().buffMap.Clear();
+        TestPlayerRules().buffMap.Clear();
         T_gemStoreResolve x;
         T_gemStoreResolve y;
         const auto fill = [&c](T_gemStoreResolve& r, std::int32_t order, bool locked, bool bought, std::int32_t buff) {

@@ -23,6 +23,7 @@
 #include "shop/ShopScreensTestSupport.h"
 #include "shop/recharge/PayItem.h"
 #include "shop/recharge/RechargeGoods.h"
+#include "support/RecordingPlayerRules.h"
 #include "ui/hooks/AssetLoader.h"
 #include "ui/tool/UITool.h"
 
@@ -113,7 +114,7 @@ public:
         SrcFactory::t_giftsContainer.reset();
         GameCenter::cardPackageSystem = std::make_unique<CardPackageSystem>();
         GameCenter::shopSystem = std::make_unique<ShopSystem>();
-        AppHook<PlayerRulesHooks>::Current().buffMap.Clear();
+        TestPlayerRules().buffMap.Clear();
         MiraPacks(10);
         Player::MiraGemBoxOpenableCount = 0;
         Player::MiraGemBoxLastCardCount = 0;
@@ -162,7 +163,7 @@ public:
     static void HoldBuff(std::int32_t buff, std::int32_t endsAt) {
         auto info = std::make_shared<BuffInfo>();
         info->Limit(endsAt);
-        AppHook<PlayerRulesHooks>::Current().buffMap[buff] = info;
+        TestPlayerRules().buffMap[buff] = info;
     }
 
     // A tile made from its template, as a shop makes it.

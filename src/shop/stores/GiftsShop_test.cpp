@@ -18,6 +18,7 @@
 #include "shop/ShopScreensTestSupport.h"
 #include "shop/stores/GiftShopItem.h"
 #include "shop/stores/ShopControl.h"
+#include "support/RecordingPlayerRules.h"
 #include "ui/tool/UITool.h"
 
 namespace GiftsShop_test {
@@ -31,7 +32,7 @@ protected:
         ShopScreenTest::SetUp();
         FLogger::isWriteLog = true;  // the warnings the pages write are part of what the tests read
         SetServerTimeSource([] { return 1700000000; });
-        AppHook<PlayerRulesHooks>::Current().buffMap[1] = std::make_shared<BuffInfo>();  // the gift shop unlocked
+        TestPlayerRules().buffMap[1] = std::make_shared<BuffInfo>();  // the gift shop unlocked
         gemStore = playertest::Table(SrcFactory::t_gemStoreContainer);
         deckGifts = playertest::Table(SrcFactory::t_deckgiftContainer);
     }

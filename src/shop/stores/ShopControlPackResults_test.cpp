@@ -18,6 +18,7 @@
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/packs/PackOpeningTestSupport.h"
 #include "support/ConsoleCapture.h"
+#include "support/RecordingPlayerRules.h"
 #include "ui/tool/UITool.h"
 
 namespace ShopControlPackResults_test {
@@ -342,8 +343,8 @@ TEST_F(CardPackAniTipsTest, TheBarAndTheTipsFollowTheOpeningAndStopWhenTheScreen
 }
 
 TEST_F(CardPackAniTipsTest, WithEveryCardPointRewardClaimedTheBarStaysHiddenAndNoTipShows) {
-    AppHook<PlayerRulesHooks>::Current().integralRewards[1] = 0;
-    AppHook<PlayerRulesHooks>::Current().integralRewards[2] = 0;
+    TestPlayerRules().integralRewards[1] = 0;
+    TestPlayerRules().integralRewards[2] = 0;
     Open({1002, 1004, 1001, 1001, 1001});
     EXPECT_EQ(screen->RunningRoutineCount(), 0u);
     Run(8);

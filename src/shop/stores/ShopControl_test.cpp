@@ -21,6 +21,7 @@
 #include "engine/templates/TemplateChecks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "support/RecordingPlayerRules.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/CustomResources.h"
@@ -66,7 +67,7 @@ protected:
         ShopScreenTest::TearDown();
     }
 
-    void UnlockGifts() { AppHook<PlayerRulesHooks>::Current().buffMap[1] = std::make_shared<BuffInfo>(); }
+    void UnlockGifts() { TestPlayerRules().buffMap[1] = std::make_shared<BuffInfo>(); }
 
     bool AreaShown(std::int32_t k) const { return Shown(hub->AreaLength[static_cast<std::size_t>(k)]); }
 

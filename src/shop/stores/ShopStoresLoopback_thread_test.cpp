@@ -20,6 +20,7 @@
 #include "shop/packs/CardPackageDetailShow.h"
 #include "shop/stores/GiftShopItem.h"
 #include "shop/stores/GiftsShop.h"
+#include "support/RecordingPlayerRules.h"
 
 namespace ShopStoresLoopback_thread_test {
 
@@ -56,7 +57,7 @@ TEST_F(CardPackageDetailShowLoopbackTest, TheDetailPanelsGoldBuyReachesTheServer
 
 TEST_F(GiftsShopLoopbackTest, AfterTheGiftPaymentTheServersGrantMarksTheGoodsAndEndsWithTheDustTip) {
     SetServerTimeSource([] { return 1700000000; });
-    AppHook<PlayerRulesHooks>::Current().buffMap[1] = std::make_shared<BuffInfo>();  // the gift shop unlocked
+    TestPlayerRules().buffMap[1] = std::make_shared<BuffInfo>();  // the gift shop unlocked
     cardstest::RegisterCards({{.id = 1001, .rarity = CardRarity::Epic}, {.id = 1002, .rarity = CardRarity::Rare}});
     auto gemStore = playertest::Table(SrcFactory::t_gemStoreContainer);
     auto product = std::make_shared<T_gemStoreResolve>();

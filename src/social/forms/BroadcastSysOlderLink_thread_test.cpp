@@ -24,6 +24,7 @@
 #include "social/SocialSetup.h"
 #include "social/forms/NoticeTestSupport.h"
 #include "support/OlderLinkPeer.h"
+#include "support/RecordingLobbyNeighbours.h"
 #include "support/WaitBounds.h"
 
 namespace BroadcastSysOlderLink_thread_test {
@@ -39,7 +40,7 @@ protected:
         AppTest::SetUp();
         InstallSocial();
         // The board sends through the lobby's older link, which the start-up hands the facade's.
-        auto neighbours = std::make_shared<LobbyNeighbours>();
+        auto neighbours = std::make_shared<RecordingLobbyNeighbours>();
         neighbours->gsLink = FacadeOlderLink();
         AppHook<LobbyNeighbours>::Set(neighbours);
         ClientSetting::Language = LanguageEnum::Language_EN;

@@ -30,6 +30,7 @@
 #include "social/SocialSetup.h"
 #include "social/forms/NoticeTestSupport.h"
 #include "support/ConsoleCapture.h"
+#include "support/RecordingLobbyNeighbours.h"
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"
 
@@ -70,7 +71,7 @@ protected:
         GameCenter::lampMessagelSystem = std::make_unique<LampMessagelSystem>();
         lamp = CurrentLampMessagelSystem();
         SetDelayRow(3);
-        AppHook<LobbyNeighbours>::Current().gsLink = link;
+        TestNeighbours().gsLink = link;
         Hook<MessageBoxHook>::Set(boxes);
         Player::PlayerData = std::make_shared<PlayerDataInfo>();
         Player::SaveData = std::make_shared<PlayerSaveData>();

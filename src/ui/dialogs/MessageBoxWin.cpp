@@ -13,7 +13,7 @@
 #include "foundation/TimerManager.h"
 #include "ui/dialogs/MessageBoxParts.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/PveUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -115,7 +115,7 @@ void MessageBoxWin::ShowMessage(const std::string& titleInfo, MessageBoxButtonCh
 void MessageBoxWin::RefreshMessageBox() { BuildVitalityText(); }
 
 void MessageBoxWin::BuildVitalityText() {
-    UiHooks& hooks = UiHooks::Get();
+    PveUiHooks& hooks = HookSlot<PveUiHooks>::Current();
     sb.clear();
     sb += LanguageTool::GetTextByKey("brul_每场PVE战斗消耗1点活力值");
     if (hooks.Vitality() < hooks.VitalityCap()) {

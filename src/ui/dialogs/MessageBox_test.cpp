@@ -20,6 +20,7 @@
 #include "net/SendQueue.h"
 #include "protocol/records/RewardRecords.h"
 #include "support/ConsoleCapture.h"
+#include "support/FakePveUi.h"
 #include "ui/dialogs/MessageAwardBox.h"
 #include "ui/dialogs/MessageBoxNoneWin.h"
 #include "ui/dialogs/MessageBoxTestSupport.h"
@@ -378,12 +379,12 @@ bool AnyLiveTimer() {
 }
 
 TEST_F(MessageBoxTest, TheVitalityNoticeRefreshesEachSecondAndLeavesNoTimerBehind) {
-    int vitality = 3;
-    std::string recovery = "01:00:00";
-    UiHooks::Get().Vitality = [&vitality] { return vitality; };
-    UiHooks::Get().VitalityCap = [] { return 5; };
-    UiHooks::Get().StaminaRecoverTime = [&recovery] { return recovery; };
-    UiHooks::Get().BalloonRefreshCountdown = [] { return std::string("00:10:00"); };
+    auto pve = std::make_shared<FakePveUi>();
+    pve->vitality = 3;
+    pve->vitalityCap = 5;
+    pve->recoverTime = "01:00:00";
+    pve->balloonCountdown = "00:10:00";
+    HookSlot<PveUiHooks>::Set(pve);
 
     MessageBox::ShowVitalityTipMessage("brul_提示", Choice::Ok, Mark("ok"));
     engine::Ref<MessageBoxWin> box = MessageBox::winBox;
@@ -393,10 +394,10 @@ TEST_F(MessageBoxTest, TheVitalityNoticeRefreshesEachSecondAndLeavesNoTimerBehin
     EXPECT_EQ(LabelOf(box.TryGet()->okBtn2), "OK");
     EXPECT_TRUE(AnyLiveTimer());
 
-    recovery = "00:59:59";
+    pve->recoverTime = "00:59:59";
     TimerManager::Instance().FixedUpdate(1.0f);
     EXPECT_EQ(TextOf(box.TryGet()->message), "Each battle costs 1\nRecovery in 00:59:59\nBalloons in 00:10:00");
-    vitality = 5;  // at the cap: no recovery line
+    pve->vitality = 5;  // at the cap: no recovery line
     TimerManager::Instance().FixedUpdate(1.0f);
     EXPECT_EQ(TextOf(box.TryGet()->message), "Each battle costs 1\nBalloons in 00:10:00");
 

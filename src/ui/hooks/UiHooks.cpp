@@ -39,22 +39,6 @@ UiHooks UiHooks::Defaults() {
         Record("DustBonusText");
         return "+" + std::to_string(amount);
     };
-    h.Vitality = [] {
-        Record("Vitality");
-        return 0;
-    };
-    h.VitalityCap = [] {
-        Record("VitalityCap");
-        return 0;
-    };
-    h.BalloonRefreshCountdown = [] {
-        Record("BalloonRefreshCountdown");
-        return std::string("00:00:00");
-    };
-    h.StaminaRecoverTime = [] {
-        Record("StaminaRecoverTime");
-        return std::string("00:00:00");
-    };
     h.StartTips = [] { Record("StartTips"); };
     h.PlayUI = [](const std::string& name) { CallLog().push_back("PlayUI " + name); };
     h.UpdateDownloadAddress = [] {

@@ -30,12 +30,6 @@ struct UiHooks {
     // Player.GoldBonusText / DustBonusText of a credited amount; default "+" and the amount.
     std::function<std::string(std::int32_t)> GoldBonusText;
     std::function<std::string(std::int32_t)> DustBonusText;
-    // Player.PlayerData.Vitality and the vitality cap of the game settings.
-    std::function<std::int32_t()> Vitality;
-    std::function<std::int32_t()> VitalityCap;
-    // The two PvE countdown texts; default "00:00:00".
-    std::function<std::string()> BalloonRefreshCountdown;
-    std::function<std::string()> StaminaRecoverTime;
     // PopupTipsSystem.StartTips: the guild action tips.
     std::function<void()> StartTips;
     // NetworkSystem.UpdateDownloadAddress and Network.ReLogin.
