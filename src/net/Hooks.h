@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "engine/runtime/TypeOf.h"
 #include "foundation/Callback.h"
 #include "foundation/FLogger.h"
+#include "foundation/HookSlot.h"
 #include "net/Handler.h"
 #include "net/Message.h"
 #include "net/NetStatics.h"
@@ -279,38 +279,25 @@ public:
     virtual std::shared_ptr<Message> MakeSdkLoginRequest(const SdkLoginFields& fields) = 0;
 };
 
-// The slot of one hook interface H.
+// The slot of one hook interface H: the client's one slot (HookSlot), under the spelling the link's and the
+// protocol's callers use. Owners set it at start-up on the main thread, before the link's threads start;
+// reads take no lock. The only link-thread work (the heartbeat answer, the loss report) reads no hook, and
+// the battle's two hooks, set while a battle lives, are read on the main thread alone (its frame's battle
+// queue and the handlers that queue runs). The slot also goes back empty with the net statics.
 template <class H>
 class Hook {
 public:
     static void Set(std::shared_ptr<H> hook) {
-        netdetail::TrackStaticReset(&Reset);
-        std::lock_guard lock(mutex_);
-        hook_ = std::move(hook);
+        netdetail::TrackStaticReset(&HookSlot<H>::Reset);
+        HookSlot<H>::Set(std::move(hook));
     }
-    static std::shared_ptr<H> Get() {
-        std::lock_guard lock(mutex_);
-        return hook_;
-    }
+    static std::shared_ptr<H> Get() { return HookSlot<H>::Get(); }
     // The hook, or none after one error line naming `user` and the missing hook.
     static std::shared_ptr<H> Require(std::string_view user) {
-        std::shared_ptr<H> hook = Get();
-        if (!hook) {
-            FLogger::LogError(std::string(user) + ": no " + engine::detail::DemangledName(typeid(H).name()) +
-                              " is registered");
-        }
+        std::shared_ptr<H> hook = HookSlot<H>::Get();
+        if (!hook) FLogger::LogError(std::string(user) + ": " + HookSlot<H>::EmptyLine());
         return hook;
     }
-
-private:
-    static void Reset() {
-        std::shared_ptr<H> dropped;
-        std::lock_guard lock(mutex_);
-        dropped.swap(hook_);
-    }
-
-    static inline std::mutex mutex_;
-    static inline std::shared_ptr<H> hook_;
 };
 
 // ---- Hooks of the battle, PvP, popup-tip and replay systems, called by the protocol's handlers ----

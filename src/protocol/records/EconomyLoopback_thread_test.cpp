@@ -304,7 +304,7 @@ TEST(EconomyLoopbackTest, EveryRequestIsDecodedAndTheScriptedAnswersAreHandled) 
             EXPECT_EQ(serverLog, sent);
         }
         EXPECT_FALSE(capture.Contains("Message Does Not Exist"));
-        EXPECT_FALSE(capture.Contains("is registered"));
+        EXPECT_FALSE(capture.Contains("is installed"));
     }
     // The log form of one request, written out.
     const std::shared_ptr<Message> challenge = EveryRequest()[11];

@@ -147,7 +147,7 @@ TEST(ModesTasksRanksHandlersTest, EachMissingOwnerIsOneErrorLine) {
         EXPECT_EQ(f.calls, prototest::Calls{});
         ASSERT_EQ(capture.Size(), 1u);
         EXPECT_EQ(capture.Entries()[0].kind, engine::LogKind::Error);
-        EXPECT_NE(capture.Entries()[0].text.find("(" + std::to_string(c.id) + "): no " + c.hook + " is registered"),
+        EXPECT_NE(capture.Entries()[0].text.find("(" + std::to_string(c.id) + "): no " + c.hook + " is installed"),
                   std::string::npos)
             << capture.Entries()[0].text;
     }
