@@ -9,7 +9,7 @@
 #include "engine/runtime/Boxed.h"
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
-#include "net/Hooks.h"
+#include "net/hooks/BattleQueueHook.h"
 #include "net/SocketAPI.h"
 #include "net/SocketClient.h"
 

@@ -30,7 +30,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/HeartSystem.h"
-#include "net/Hooks.h"
+#include "net/hooks/PvpHook.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "protocol/fight/FightMessages.h"

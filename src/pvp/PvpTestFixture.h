@@ -16,7 +16,7 @@
 #include "config/DeckRecord.h"
 #include "config/tables/PlayerTables.h"
 #include "config/tables/PvpTables.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/jifen/JifenMessages.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/records/RewardRecords.h"

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "net/Hooks.h"
+#include "net/hooks/LobbyHook.h"
+#include "net/hooks/LoginHook.h"
+#include "net/hooks/ReconnectHost.h"
 
 // The sign-in's side of the hooks that the link and the protocol's handlers call: the reconnect's login
 // identity, the server switch of 101103, the lobby's new-player step and the older link's re-login. Each

@@ -20,7 +20,8 @@
 #include "app/login/ServerJsonObject.h"
 #include "foundation/GameEventType.h"
 #include "foundation/KyrEventDispatch.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/SdkHook.h"
 #include "net/LinkSystems.h"
 
 namespace logintest {

@@ -20,7 +20,9 @@
 #include "battle_view/replay/ReplayControl.h"
 #include "battle_view/replay/ReplayItem.h"
 #include "battle_view/replay/ReplayTestRecords.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/ReplayHook.h"
 #include "support/modes/ModesTestKit.h"
 
 namespace replaytest {

@@ -24,7 +24,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageText.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/fight/FightMessages.h"
 #include "support/TempFolder.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ui/TextInput.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 #include "ui/framework/UIManagement.h"
 
 namespace DeckDetail_test {

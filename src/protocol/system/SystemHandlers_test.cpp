@@ -8,7 +8,9 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LobbyHook.h"
+#include "net/hooks/LoginHook.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "net/LinkSystems.h"
 #include "support/ConsoleCapture.h"
 

@@ -23,7 +23,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/tween/Tweener.h"
 #include "foundation/FLogger.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "net/older/MsgType.h"
 #include "net/older/OlderCodec.h"
 #include "social/LampMessagelSystem.h"

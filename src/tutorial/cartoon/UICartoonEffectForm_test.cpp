@@ -18,7 +18,7 @@
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 #include "tutorial/TutorialSetup.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"

@@ -26,7 +26,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
 #include "support/UpdaterHarness.h"
