@@ -17,7 +17,9 @@
 #include "foundation/Root.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
+#include "support/AppNetHookRecorders.h"
 #include "support/ConsoleCapture.h"
+#include "support/NetHookDoubles.h"
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
 #include "ui/UiTestFixtures.h"
@@ -34,7 +36,7 @@ struct Box {
     Callback<> onCancel;
 };
 
-class RecordingBoxes : public MessageBoxHook {
+class RecordingBoxes : public MessageBoxHookDouble {
 public:
     void ShowMessage(const std::string& title, const std::string& text, bool isWarning, std::int32_t mode,
                      Callback<> onOk, Callback<> onCancel, const std::string&, const std::string&) override {
@@ -44,7 +46,7 @@ public:
     std::vector<Box> boxes;
 };
 
-class RecordingOverlay : public LoadingTipHook {
+class RecordingOverlay : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t seconds) override { CallLog::Add("overlay " + std::to_string(seconds)); }
     void ShowReconnect() override {}
@@ -67,6 +69,7 @@ protected:
         uitest::UseRepoResources();
         RegisterAppTypes();
         InstallAppHooks();
+        InstallRecordingNetHooks();
         RegisterAppScenes();
         boxes = std::make_shared<RecordingBoxes>();
         Hook<MessageBoxHook>::Set(boxes);

@@ -23,11 +23,12 @@
 #include "protocol/yule/YuleMessages.h"
 #include "pvp/PVPSystem.h"
 #include "pvp/PvpSetup.h"
+#include "support/NetHookDoubles.h"
 #include "support/modes/ModesTestKit.h"
 
 namespace pvptest {
 
-class RecordingOverlay : public LoadingTipHook {
+class RecordingOverlay : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t) override {}
     void ShowReconnect() override {}

@@ -26,6 +26,7 @@
 #include "shop/recharge/BlessSystem.h"
 #include "shop/stores/GiftSystem.h"
 #include "shop/stores/ShopSystem.h"
+#include "support/NetHookDoubles.h"
 
 namespace shoptest {
 
@@ -51,7 +52,7 @@ public:
     std::vector<GoTo> goTo;
 };
 
-class RecordingTips : public LoadingTipHook {
+class RecordingTips : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t seconds) override { begins.push_back(seconds); }
     void ShowReconnect() override {}

@@ -23,6 +23,7 @@
 #include "social/SocialSetup.h"
 #include "social/SocialSystem.h"
 #include "support/ConsoleCapture.h"
+#include "support/NetHookDoubles.h"
 #include "support/ScopedRuntime.h"
 
 namespace socialtest {
@@ -78,7 +79,7 @@ inline Sent Record(const Message& m) {
     return s;
 }
 
-class RecordingTips : public LoadingTipHook {
+class RecordingTips : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t seconds) override { overlay.push_back("begin " + std::to_string(seconds)); }
     void EndLoading() override { overlay.push_back("end"); }
@@ -89,7 +90,7 @@ public:
     std::vector<std::string> overlay;
 };
 
-class RecordingBoxes : public MessageBoxHook {
+class RecordingBoxes : public MessageBoxHookDouble {
 public:
     void ShowMessage(const std::string& title, const std::string& text, bool isWarning, std::int32_t mode, Callback<>,
                      Callback<>, const std::string&, const std::string&) override {

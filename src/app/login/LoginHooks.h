@@ -40,6 +40,10 @@ public:
     bool Exists() override { return false; }
     void CrossDayMess() override {}
     void iNewPlayerStep(std::int32_t step) override;
+    // With no lobby there is no treasury-match form to be shown.
+    bool isTreasuryPVPShow() override { return false; }
+    // No lobby, so no bind-account button to hide: the lobby reads the binding when it is built.
+    void RefreshAccountStatus() override {}
     // GameMain.iNewPlayerStep as last written; reset with the app's statics.
     static std::int32_t NewPlayerStep();
     static void ResetStatics();

@@ -26,6 +26,7 @@
 #include "foundation/LanguageText.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/fight/FightMessages.h"
+#include "support/NetHookDoubles.h"
 #include "support/TempFolder.h"
 
 namespace BattleUI_Sys_Controls_test {
@@ -44,7 +45,7 @@ public:
     BattleGuideHook* guide = nullptr;
 };
 
-class Boxes : public MessageBoxHook {
+class Boxes : public MessageBoxHookDouble {
 public:
     struct Box {
         std::string title, text;

@@ -16,5 +16,5 @@ public:
     virtual void RemoveBuff(std::int32_t buffId) = 0;
 
     // Stores the buff under its id (adding or replacing) and sums the bonuses again.
-    virtual void GetBuffSystem(std::shared_ptr<BuffInfo>) {}
+    virtual void GetBuffSystem(std::shared_ptr<BuffInfo>) = 0;
 };

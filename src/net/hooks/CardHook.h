@@ -31,11 +31,11 @@ public:
 
     // A card granted by the server; `newcard` 1 shows it as new. The new-card lists are read before the
     // copy is added to the collection.
-    virtual void OnAddCard(std::int32_t /*cardId*/, std::int32_t /*newcard*/) {}
+    virtual void OnAddCard(std::int32_t /*cardId*/, std::int32_t /*newcard*/) = 0;
     // The answer to a deck rename, whatever its result.
-    virtual void OnReqChangeDeckNameCallback(std::shared_ptr<const ResSetCardGroupNameResultMessage>) {}
+    virtual void OnReqChangeDeckNameCallback(std::shared_ptr<const ResSetCardGroupNameResultMessage>) = 0;
     // A deck save the server accepted.
-    virtual void OnReqSaveDeckCallback() {}
+    virtual void OnReqSaveDeckCallback() = 0;
     // CardSystem.isSaving: false again lets the deck editor send a new save.
-    virtual void SetIsSaving(bool) {}
+    virtual void SetIsSaving(bool) = 0;
 };

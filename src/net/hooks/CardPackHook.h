@@ -26,9 +26,9 @@ public:
     virtual void GetPackPayTimes(std::int32_t packageId, std::int32_t payTimes) = 0;
 
     // A pack purchase's answer, whatever its result (the card points are already written).
-    virtual void BuyPackCallback(std::shared_ptr<const ResBuyCardPackageMessage>) {}
+    virtual void BuyPackCallback(std::shared_ptr<const ResBuyCardPackageMessage>) = 0;
     // Today's half-price packages; the list is handed over and replaces the previous one.
-    virtual void GeHalfPackage(std::vector<std::int32_t> /*packageIds*/) {}
+    virtual void GeHalfPackage(std::vector<std::int32_t> /*packageIds*/) = 0;
     // The purchases of one package still allowed, replacing an earlier record of that package.
-    virtual void ResUpdatePackageCanbuy(std::shared_ptr<const ResUpdatePackageCanbuyMessage>) {}
+    virtual void ResUpdatePackageCanbuy(std::shared_ptr<const ResUpdatePackageCanbuyMessage>) = 0;
 };

@@ -19,9 +19,9 @@ public:
     static constexpr std::int32_t kCreate = 1;
     static constexpr std::int32_t kWorld = 2;
     // Switches to the state of `stateId`; nothing when it is the current one.
-    virtual void ChangeGameState(std::int32_t) {}
+    virtual void ChangeGameState(std::int32_t) = 0;
     // The id of the current state, -1 for any state other than login, create and world.
-    virtual std::int32_t CurrentState() { return -1; }
+    virtual std::int32_t CurrentState() = 0;
     // Unloads the assets nothing uses any more.
-    virtual void UnloadUnusedAssets() {}
+    virtual void UnloadUnusedAssets() = 0;
 };

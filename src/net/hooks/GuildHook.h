@@ -39,29 +39,29 @@ public:
     // The info screen's LeaveGuild; false when there is no info screen.
     virtual bool LeaveGuild() = 0;
     // The guild replies and notices. Lists are handed over (moved): the guild system keeps them.
-    virtual void GetGuildUpdatingsMessage(std::shared_ptr<ResGuildUpdatingsMessage>) {}
-    virtual void ResGuildsMsg(std::shared_ptr<ResGuildsMessage>) {}
-    virtual void ResGuildsOperationResult(std::shared_ptr<ResGuildsOperationResultMessage>) {}
-    virtual void GetGuildInfo(std::shared_ptr<ResGuildInfoMessage>) {}
-    virtual void RefreshJoinGuild(std::vector<std::shared_ptr<GuildApplicationInfo>>) {}
+    virtual void GetGuildUpdatingsMessage(std::shared_ptr<ResGuildUpdatingsMessage>) = 0;
+    virtual void ResGuildsMsg(std::shared_ptr<ResGuildsMessage>) = 0;
+    virtual void ResGuildsOperationResult(std::shared_ptr<ResGuildsOperationResultMessage>) = 0;
+    virtual void GetGuildInfo(std::shared_ptr<ResGuildInfoMessage>) = 0;
+    virtual void RefreshJoinGuild(std::vector<std::shared_ptr<GuildApplicationInfo>>) = 0;
     // Takes `job` as the player's own job whatever `playerId` says; the server enforces guild rights.
-    virtual void RefresJobChanged(std::shared_ptr<ResJobChangedMessage>) {}
-    virtual void ResKickedMess(std::shared_ptr<ResKickedMessage>) {}
-    virtual void GetPlayerGuildInfo(std::shared_ptr<ResPlayerGuildInfoMessage>) {}
-    virtual void RefreshMembers(std::vector<std::shared_ptr<GuildMemberInfo>>) {}
-    virtual void JoinGuild(std::int64_t /*guildId*/) {}
+    virtual void RefresJobChanged(std::shared_ptr<ResJobChangedMessage>) = 0;
+    virtual void ResKickedMess(std::shared_ptr<ResKickedMessage>) = 0;
+    virtual void GetPlayerGuildInfo(std::shared_ptr<ResPlayerGuildInfoMessage>) = 0;
+    virtual void RefreshMembers(std::vector<std::shared_ptr<GuildMemberInfo>>) = 0;
+    virtual void JoinGuild(std::int64_t /*guildId*/) = 0;
     // LabourUnionSystem.AppliedIds = the list.
-    virtual void SetAppliedIds(std::vector<std::int64_t>) {}
-    virtual void RejectApply(std::int64_t /*guildId*/) {}
-    virtual void RefreshWeekTask(std::shared_ptr<ResGuildTasksMessage>) {}
-    virtual void GetGuildTaskReward(std::shared_ptr<ResGuildTaskRewardMessage>) {}
-    virtual void GetGuildHonorList(std::shared_ptr<ResGuildHonourRewardsMessage>) {}
-    virtual void GetGuildHonorReward(std::shared_ptr<ResGetHonourRewardMessage>) {}
-    virtual void ResGuildLvChangeMsg(std::shared_ptr<ResGuildLevelChangeMessage>) {}
-    virtual void RefreshContibute(std::shared_ptr<ResPlayerContributeChangeMessage>) {}
-    virtual void GuildUpdatingMessage(std::shared_ptr<ResGuildUpdatingMessage>) {}
-    virtual void GetGuildRedPoint(std::shared_ptr<ResGuildRedPointMessage>) {}
+    virtual void SetAppliedIds(std::vector<std::int64_t>) = 0;
+    virtual void RejectApply(std::int64_t /*guildId*/) = 0;
+    virtual void RefreshWeekTask(std::shared_ptr<ResGuildTasksMessage>) = 0;
+    virtual void GetGuildTaskReward(std::shared_ptr<ResGuildTaskRewardMessage>) = 0;
+    virtual void GetGuildHonorList(std::shared_ptr<ResGuildHonourRewardsMessage>) = 0;
+    virtual void GetGuildHonorReward(std::shared_ptr<ResGetHonourRewardMessage>) = 0;
+    virtual void ResGuildLvChangeMsg(std::shared_ptr<ResGuildLevelChangeMessage>) = 0;
+    virtual void RefreshContibute(std::shared_ptr<ResPlayerContributeChangeMessage>) = 0;
+    virtual void GuildUpdatingMessage(std::shared_ptr<ResGuildUpdatingMessage>) = 0;
+    virtual void GetGuildRedPoint(std::shared_ptr<ResGuildRedPointMessage>) = 0;
     // Replaces entry `type - 1` of the player's honour list. The handler passes only a record whose `type`
     // lies in 1..PlayerHook::HonorListSize(), so the index is always inside the list.
-    virtual void RefreshHonor(std::shared_ptr<GuildHonorInfo>) {}
+    virtual void RefreshHonor(std::shared_ptr<GuildHonorInfo>) = 0;
 };

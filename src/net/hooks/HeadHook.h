@@ -16,10 +16,10 @@ public:
     virtual void SetUndoActivationHead(std::int32_t headId) = 0;
 
     // PlayerDataInfo.Head: the head the player shows.
-    virtual void SetPlayerHead(std::int32_t /*headId*/) {}
+    virtual void SetPlayerHead(std::int32_t /*headId*/) = 0;
     // Marks the record's head as owned (permanent when `limit` is 0) and tells the screens.
-    virtual void SetActivationHead(std::shared_ptr<HeadInfo>) {}
+    virtual void SetActivationHead(std::shared_ptr<HeadInfo>) = 0;
     // Recolours the head form's items after a head change. The form may be gone (a scene load destroys
     // it): then this writes one warning and does nothing else.
-    virtual void RefreshPermanentHead() {}
+    virtual void RefreshPermanentHead() = 0;
 };

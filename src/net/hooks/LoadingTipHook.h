@@ -17,9 +17,9 @@ public:
     virtual void ShowReconnect() = 0;
     virtual void HideReconnect() = 0;
     // Stops and hides the loading overlay.
-    virtual void EndLoading() {}
+    virtual void EndLoading() = 0;
     // Hides the battle's loading overlay.
-    virtual void HideLoadingBattle() {}
+    virtual void HideLoadingBattle() = 0;
     // A floating tip: the language text of `key` with `args` formatted in (as data, never as a format).
-    virtual void ShowMessage(const std::string& /*key*/, FLogger::Args /*args*/) {}
+    virtual void ShowMessage(const std::string& /*key*/, FLogger::Args /*args*/) = 0;
 };

@@ -25,5 +25,5 @@ public:
     virtual void onResOpenMoheFailMessage(std::shared_ptr<const ResOpenMoheFailMessage> message) = 0;
     virtual void onResDrawMoheFailHandler(std::shared_ptr<const ResDrawMoheFailMessage> message) = 0;
     // The deck save's answer, also on success (`reason` 0).
-    virtual void onResSaveMoheFailHandler(std::shared_ptr<const ResSaveMoheFailMessage>) {}
+    virtual void onResSaveMoheFailHandler(std::shared_ptr<const ResSaveMoheFailMessage>) = 0;
 };

@@ -20,7 +20,7 @@ public:
                              Callback<> onOk, Callback<> onCancel, const std::string& okText,
                              const std::string& cancelText) = 0;
     // MessageBox.ShowReward: the reward popup; empty `lines` give the default texts.
-    virtual void ShowReward(std::vector<std::shared_ptr<Reward>>, std::vector<std::string>, Callback<>, bool) {}
+    virtual void ShowReward(std::vector<std::shared_ptr<Reward>>, std::vector<std::string>, Callback<>, bool) = 0;
     // MessageBox.ShowGoToPopup: the go-to popup with its text and the go button's action.
-    virtual void ShowGoToPopup(const std::string&, Callback<>) {}
+    virtual void ShowGoToPopup(const std::string&, Callback<>) = 0;
 };

@@ -14,5 +14,5 @@ public:
     // PopupTipsSystem.IsShowTip: whether guild action tips are shown.
     virtual void IsShowTip(bool show) = 0;
     // Queues a guild action notice and starts the popup tips.
-    virtual void SetTipsList(std::shared_ptr<GuildActionInfo>) {}
+    virtual void SetTipsList(std::shared_ptr<GuildActionInfo>) = 0;
 };

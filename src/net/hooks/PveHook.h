@@ -21,9 +21,9 @@ public:
     virtual void RefreshFailTimes(std::shared_ptr<const ResDungeonFailTimesMessage> message) = 0;
     // The vitality state (after the day's purchase count is stored), a vitality change, the balloons, a
     // campaign purchase's answer and a portal-attempt purchase's answer.
-    virtual void InitStamina(std::shared_ptr<const ResVitalityMessage>) {}
-    virtual void OnChangeStaminaResult(std::shared_ptr<const ResVitalityChangeMessage>) {}
-    virtual void OnReqBalloon(std::shared_ptr<const ResVitalityBalloonMessage>) {}
-    virtual void PayBattleCallBack(std::shared_ptr<const ResBuyBattleMessage>) {}
-    virtual void ResBuyChallengeTimesResult(std::shared_ptr<const ResBuyChallengeTimesResultMessage>) {}
+    virtual void InitStamina(std::shared_ptr<const ResVitalityMessage>) = 0;
+    virtual void OnChangeStaminaResult(std::shared_ptr<const ResVitalityChangeMessage>) = 0;
+    virtual void OnReqBalloon(std::shared_ptr<const ResVitalityBalloonMessage>) = 0;
+    virtual void PayBattleCallBack(std::shared_ptr<const ResBuyBattleMessage>) = 0;
+    virtual void ResBuyChallengeTimesResult(std::shared_ptr<const ResBuyChallengeTimesResultMessage>) = 0;
 };

@@ -17,32 +17,32 @@ public:
     // A statistics mark (StatisticsQuorVan.LogMark).
     virtual void LogMark(std::int32_t mark, const std::string& text) = 0;
     // SdkSystem.Area: the account's area code.
-    virtual void Area(const std::string&) {}
+    virtual void Area(const std::string&) = 0;
     // SdkSystem.DealThird: the linked-login JSON of a login reply; an empty text changes nothing.
-    virtual void DealThird(const std::string&) {}
+    virtual void DealThird(const std::string&) = 0;
     // StatisticsQuorVan.LoginEventOnClick: the login statistics event.
-    virtual void LoginEventOnClick() {}
+    virtual void LoginEventOnClick() = 0;
     // SdkSystem.isBindChannel: whether the account is bound to a platform account.
-    virtual void isBindChannel(bool) {}
+    virtual void isBindChannel(bool) = 0;
 
     // SdkSystem.ChangeQQStaus: the player became a QQ member through the membership product.
-    virtual void ChangeQQStaus() {}
+    virtual void ChangeQQStaus() = 0;
     // The QQ member state and reward, and the rewarded-video adverts (positions are PlayAdsPosP values).
-    virtual void RefreshQQInfo(std::shared_ptr<ResQQInfoMessage>) {}
+    virtual void RefreshQQInfo(std::shared_ptr<ResQQInfoMessage>) = 0;
     // Records the member reward as taken; called only for a successful claim.
-    virtual void GetVipReward(std::shared_ptr<ResQQVipAwardResultMessage>) {}
-    virtual void RefreshAdvertisementPos(std::int32_t /*pos*/, std::int32_t /*packId*/) {}
-    virtual void ReportAdsError(std::int32_t /*result*/) {}
+    virtual void GetVipReward(std::shared_ptr<ResQQVipAwardResultMessage>) = 0;
+    virtual void RefreshAdvertisementPos(std::int32_t /*pos*/, std::int32_t /*packId*/) = 0;
+    virtual void ReportAdsError(std::int32_t /*result*/) = 0;
     // SdkSystem.NowAdsPos and NowAdsPackId.
-    virtual void SetNowAds(std::int32_t /*pos*/, std::int32_t /*packId*/) {}
+    virtual void SetNowAds(std::int32_t /*pos*/, std::int32_t /*packId*/) = 0;
 
     // SdkSystem's QQ member state as the member reward form reads it; the default is "not a member,
     // nothing claimed".
-    virtual bool isQQVip() { return false; }
-    virtual bool isGetVipReward() { return false; }
-    virtual std::int32_t vipAwardTimes() { return 0; }
+    virtual bool isQQVip() = 0;
+    virtual bool isGetVipReward() = 0;
+    virtual std::int32_t vipAwardTimes() = 0;
     // The reward stage: 0 (the first reward) until it is taken, then 1 (the weekly reward).
-    virtual std::int32_t GetAwardDay() { return vipAwardTimes() != 0 && !(vipAwardTimes() == 1 && isGetVipReward()) ? 1 : 0; }
+    virtual std::int32_t GetAwardDay() = 0;
     // StatisticsQuorVan.GoQQVipWay: the platform's membership offer.
-    virtual void GoQQVipWay() {}
+    virtual void GoQQVipWay() = 0;
 };

@@ -35,11 +35,11 @@ public:
     virtual void OnFriendChatHistory(std::shared_ptr<ResChatsMessage> message) = 0;
     // The friend list, the add-friend reply, one friend's change, older world-chat lines, and the duel
     // accept error, refusal and cancellation.
-    virtual void OnFriendInfo(std::shared_ptr<ResFriendsMessage>) {}
-    virtual void OnAddFriendResult(std::shared_ptr<ResAddFriendMessage>) {}
-    virtual void OnFriendInfoChange(std::shared_ptr<ResFriendInfoMessage>) {}
-    virtual void OnReadMoreChatMsg(std::shared_ptr<ResReadMoreChatsMessage>) {}
-    virtual void OnRespondsChallengeError(std::shared_ptr<ResRespondsChallengeErrorMessage>) {}
-    virtual void OnChallengeRefuse(std::shared_ptr<ResRefuseChallengeMessage>) {}
-    virtual void OnChallengeCancel(std::shared_ptr<ResCancelChallengeMessage>) {}
+    virtual void OnFriendInfo(std::shared_ptr<ResFriendsMessage>) = 0;
+    virtual void OnAddFriendResult(std::shared_ptr<ResAddFriendMessage>) = 0;
+    virtual void OnFriendInfoChange(std::shared_ptr<ResFriendInfoMessage>) = 0;
+    virtual void OnReadMoreChatMsg(std::shared_ptr<ResReadMoreChatsMessage>) = 0;
+    virtual void OnRespondsChallengeError(std::shared_ptr<ResRespondsChallengeErrorMessage>) = 0;
+    virtual void OnChallengeRefuse(std::shared_ptr<ResRefuseChallengeMessage>) = 0;
+    virtual void OnChallengeCancel(std::shared_ptr<ResCancelChallengeMessage>) = 0;
 };

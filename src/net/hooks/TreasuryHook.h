@@ -20,9 +20,9 @@ public:
     // The run state, a battle's result, a perfect run, the diamond offer's answer and the coin box's
     // collection. `luckyRaces`, `historyReward` and `rewards` are the server's lists: the owner guards
     // short lists and counts before indexing them.
-    virtual void onResJinkuWinTimesHandler(std::shared_ptr<const ResJinkuWinTimesMessage>) {}
-    virtual void onResJinkuRewardHandler(std::shared_ptr<const ResJinkuRewardMessage>) {}
-    virtual void onResJinkuCompleteVictoryRewardHandler(std::shared_ptr<const ResJinkuCompleteVictoryRewardMessage>) {}
-    virtual void onResJinkuTurnTimesResultHandler(std::shared_ptr<const ResJinkuTurnTimesResultMessage>) {}
-    virtual void onResJinkuGetGoldResultHandler(std::shared_ptr<const ResJinkuGetGoldResultMessage>) {}
+    virtual void onResJinkuWinTimesHandler(std::shared_ptr<const ResJinkuWinTimesMessage>) = 0;
+    virtual void onResJinkuRewardHandler(std::shared_ptr<const ResJinkuRewardMessage>) = 0;
+    virtual void onResJinkuCompleteVictoryRewardHandler(std::shared_ptr<const ResJinkuCompleteVictoryRewardMessage>) = 0;
+    virtual void onResJinkuTurnTimesResultHandler(std::shared_ptr<const ResJinkuTurnTimesResultMessage>) = 0;
+    virtual void onResJinkuGetGoldResultHandler(std::shared_ptr<const ResJinkuGetGoldResultMessage>) = 0;
 };

@@ -10,6 +10,7 @@
 #include "protocol/rank/RankHandlers.h"
 #include "protocol/records/ModesTasksRanksTestSupport.h"
 #include "support/ConsoleCapture.h"
+#include "net/hooks/RankListHook.h"
 
 namespace RankHandlers_test {
 

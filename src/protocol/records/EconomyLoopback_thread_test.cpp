@@ -30,6 +30,7 @@
 #include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
+#include "net/hooks/SignHook.h"
 #include "protocol/Protocol.h"
 #include "protocol/currency/CurrencyMessages.h"
 #include "protocol/gift/GiftMessages.h"

@@ -12,6 +12,11 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/BlessHook.h"
+#include "net/hooks/BookHook.h"
+#include "net/hooks/GiftHook.h"
+#include "net/hooks/ShopHook.h"
+#include "net/hooks/SignHook.h"
 #include "protocol/book/BookHandlers.h"
 #include "protocol/gift/GiftHandlers.h"
 #include "protocol/recharge/RechargeHandlers.h"

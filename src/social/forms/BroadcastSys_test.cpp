@@ -30,6 +30,7 @@
 #include "social/SocialSetup.h"
 #include "social/forms/NoticeTestSupport.h"
 #include "support/ConsoleCapture.h"
+#include "support/NetHookDoubles.h"
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"
 
@@ -44,7 +45,7 @@ public:
     std::vector<std::pair<std::int32_t, std::int32_t>> sent;
 };
 
-class Boxes : public MessageBoxHook {
+class Boxes : public MessageBoxHookDouble {
 public:
     void ShowMessage(const std::string& title, const std::string& text, bool, std::int32_t, Callback<>, Callback<>,
                      const std::string&, const std::string&) override {

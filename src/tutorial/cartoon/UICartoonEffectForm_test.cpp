@@ -23,10 +23,11 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/UIChangeScale.h"
+#include "support/NetHookDoubles.h"
 
 namespace UICartoonEffectForm_test {
 
-class RecordingMarks : public SdkHook {
+class RecordingMarks : public SdkHookDouble {
 public:
     void LogMark(std::int32_t mark, const std::string& text) override {
         marks.push_back(mark);
