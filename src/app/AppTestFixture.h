@@ -15,8 +15,11 @@
 #include "engine/runtime/Runtime.h"
 #include "foundation/FLogger.h"
 #include "foundation/Root.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "support/AppNetHookRecorders.h"
 #include "support/ConsoleCapture.h"
+#include "support/NetHookDoubles.h"
 #include "support/RecordingLobbyNeighbours.h"
 #include "support/RecordingPlayerRules.h"
 #include "support/ScopedRuntime.h"
@@ -35,7 +38,7 @@ struct Box {
     Callback<> onCancel;
 };
 
-class RecordingBoxes : public MessageBoxHook {
+class RecordingBoxes : public MessageBoxHookDouble {
 public:
     void ShowMessage(const std::string& title, const std::string& text, bool isWarning, std::int32_t mode,
                      Callback<> onOk, Callback<> onCancel, const std::string&, const std::string&) override {
@@ -45,7 +48,7 @@ public:
     std::vector<Box> boxes;
 };
 
-class RecordingOverlay : public LoadingTipHook {
+class RecordingOverlay : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t seconds) override { CallLog::Add("overlay " + std::to_string(seconds)); }
     void ShowReconnect() override {}
@@ -68,6 +71,7 @@ protected:
         uitest::UseRepoResources();
         RegisterAppTypes();
         InstallAppHooks();
+        InstallRecordingNetHooks();
         RegisterAppScenes();
         boxes = std::make_shared<RecordingBoxes>();
         Hook<MessageBoxHook>::Set(boxes);

@@ -14,13 +14,17 @@
 #include "battlesession/BattleScreen.h"
 #include "battlesession/BattleStateClient.h"
 #include "engine/runtime/Time.h"
-#include "net/Hooks.h"
+#include "net/hooks/BattleQueueHook.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/PlayerHook.h"
 #include "net/Networker.h"
 #include "net/SendQueue.h"
 #include "protocol/fight/FightHandlers.h"
 #include "protocol/fight/FightMessages.h"
 #include "support/BoardBuilder.h"
 #include "support/ConsoleCapture.h"
+#include "support/NetHookDoubles.h"
 
 namespace BattleSystem_test {
 
@@ -50,7 +54,7 @@ public:
     std::vector<std::int32_t> ids;
 };
 
-class RecordingBox : public MessageBoxHook {
+class RecordingBox : public MessageBoxHookDouble {
 public:
     void ShowMessage(const std::string& title, const std::string& text, bool, std::int32_t mode, Callback<>, Callback<>,
                      const std::string&, const std::string&) override {
@@ -59,14 +63,14 @@ public:
     std::vector<std::string> shown;
 };
 
-class QuietTips : public LoadingTipHook {
+class QuietTips : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t) override {}
     void ShowReconnect() override {}
     void HideReconnect() override {}
 };
 
-class QuietPlayer : public PlayerHook {
+class QuietPlayer : public PlayerHookDouble {
 public:
     void ClearInof() override {}
     void IsInBattle(bool value) override { inBattle = value; }

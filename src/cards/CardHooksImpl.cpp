@@ -19,6 +19,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/FLogger.h"
+#include "net/hooks/PlayerHook.h"
 #include "protocol/cards/CardMessages.h"
 #include "ui/framework/UIManager.h"
 

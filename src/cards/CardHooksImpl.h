@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/hooks/CardHooks.h"
-#include "net/Hooks.h"
+#include "net/hooks/CardHook.h"
 
 // The card layer behind the app's card hooks: the card page, the owned-card refresh, the dust values, the
 // new-card lists and the statistics reach the hub's CardSystem, the deck list the real picker. Without one (no hub yet) the defaults

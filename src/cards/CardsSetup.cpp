@@ -39,7 +39,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "net/Hooks.h"
+#include "net/hooks/CardHook.h"
 #include "engine/input/PointerData.h"
 #include "ui/hooks/UiHooks.h"
 

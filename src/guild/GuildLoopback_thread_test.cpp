@@ -16,6 +16,8 @@
 #include "guild/LabourUnionSystem.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
+#include "net/hooks/GuildHook.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/Protocol.h"
 #include "support/GuildPeer.h"

@@ -35,7 +35,8 @@
 #include "guild/forms/UISearchGuildForm.h"
 #include "guild/forms/UIUnionNoticePanel.h"
 #include "ui/framework/UIManager.h"
-#include "net/Hooks.h"
+#include "net/hooks/GuildHook.h"
+#include "net/hooks/PopupTipsHook.h"
 
 namespace guildsetup_detail {
 

@@ -27,6 +27,7 @@
 #include "guild/LabourUnionSystem.h"
 #include "guild/PopupTipsSystem.h"
 #include "guild/forms/GuildForms.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "social/SocialSystem.h"
 #include "ui/UiTestFixtures.h"

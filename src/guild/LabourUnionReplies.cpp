@@ -17,6 +17,8 @@
 #include "guild/LabourUnionSystem.h"
 #include "guild/PopupTipsSystem.h"
 #include "guild/GuildSetup.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/PopupTipsHook.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace labourunionreplies_detail {

@@ -17,6 +17,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/HeartSystem.h"
 #include "net/Networker.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "social/ServerTextParams.h"
 #include "social/SocialSetup.h"

@@ -10,7 +10,7 @@
 #include "app/core/LogicSystem.h"
 #include "guild/forms/GuildForms.h"
 #include "hashmap/Map.h"
-#include "net/Hooks.h"
+#include "net/hooks/GuildHook.h"
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildRecords.h"
 #include "protocol/guild/GuildReplyMessages.h"

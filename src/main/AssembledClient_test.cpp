@@ -22,7 +22,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/DateTime.h"
 #include "main/HookSlots.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 #include "net/older/Network.h"
 #include "pve/views/PveSceneTestFixture.h"
 #include "rewards/signin/UISignWeekRewardForm.h"

@@ -11,7 +11,7 @@
 #include "app/AppStatics.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/ShopHooks.h"
-#include "net/Hooks.h"
+#include "net/hooks/SignHook.h"
 #include "support/RecordingCampaign.h"
 #include "tutorial/TutorialServices.h"
 #include "ui/hooks/PveUiHooks.h"

@@ -20,13 +20,20 @@
 #include "engine/runtime/Clock.h"
 #include "foundation/FLogger.h"
 #include "net/HeartSystem.h"
-#include "net/Hooks.h"
+#include "net/hooks/BattleQueueHook.h"
+#include "net/hooks/GameStateHook.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/ReconnectHost.h"
+#include "net/hooks/SdkHook.h"
 #include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "net/ReconnectSystem.h"
 #include "net/SocketClient.h"
 #include "support/LocalGameServer.h"
+#include "support/NetHookDoubles.h"
 #include "support/ScopedRuntime.h"
 #include "support/WaitBounds.h"
 
@@ -246,7 +253,7 @@ private:
     std::vector<std::string> calls_;
 };
 
-struct RecordingBox : MessageBoxHook {
+struct RecordingBox : MessageBoxHookDouble {
     explicit RecordingBox(Calls& c) : calls(c) {}
     void ShowMessage(const std::string& title, const std::string& text, bool, std::int32_t mode, Callback<> onOk,
                      Callback<>, const std::string&, const std::string&) override {
@@ -267,7 +274,7 @@ struct RecordingBox : MessageBoxHook {
     Callback<> lastOk;
 };
 
-struct RecordingTips : LoadingTipHook {
+struct RecordingTips : LoadingTipHookDouble {
     explicit RecordingTips(Calls& c) : calls(c) {}
     void BeginLoading(std::int32_t seconds) override { calls.Add("loading " + std::to_string(seconds)); }
     void ShowReconnect() override { calls.Add("show overlay"); }
@@ -275,20 +282,20 @@ struct RecordingTips : LoadingTipHook {
     Calls& calls;
 };
 
-struct RecordingState : GameStateHook {
+struct RecordingState : GameStateHookDouble {
     explicit RecordingState(Calls& c) : calls(c) {}
     void ResetSystem() override { calls.Add("reset systems"); }
     void ChangeGameStateToLogin() override { calls.Add("state login"); }
     Calls& calls;
 };
 
-struct RecordingPlayer : PlayerHook {
+struct RecordingPlayer : PlayerHookDouble {
     explicit RecordingPlayer(Calls& c) : calls(c) {}
     void ClearInof() override { calls.Add("clear player"); }
     Calls& calls;
 };
 
-struct RecordingSdk : SdkHook {
+struct RecordingSdk : SdkHookDouble {
     RecordingSdk(Calls& c, Networker& n) : calls(c), net(n) {}
     void LogMark(std::int32_t mark, const std::string& text) override {
         // The counter shows whether the login request was already queued.

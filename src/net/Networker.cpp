@@ -9,7 +9,7 @@
 #include "engine/runtime/Boxed.h"
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
-#include "net/Hooks.h"
+#include "net/hooks/BattleQueueHook.h"
 #include "net/SocketAPI.h"
 #include "net/SocketClient.h"
 
@@ -236,7 +236,7 @@ void Networker::OnFixedUpdate(float fixedDeltaTime) {
                 battle->Append(std::move(entry->handler));
             } else {
                 // Running it now would put it before the battle messages it belongs after.
-                FLogger::LogErrorFormat("Battle message dropped  MessageID = {0}  no BattleQueueHook is registered",
+                FLogger::LogErrorFormat("Battle message dropped  MessageID = {0}  " + HookSlot<BattleQueueHook>::EmptyLine(),
                                         {engine::Boxed(id)});
                 entry->handler.reset();
             }

@@ -12,7 +12,12 @@
 #include "foundation/KyrEventDispatch.h"
 #include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/GameStateHook.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/ReconnectHost.h"
+#include "net/hooks/SdkHook.h"
 #include "net/LinkWait.h"
 #include "net/Networker.h"
 

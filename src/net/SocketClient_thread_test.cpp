@@ -13,6 +13,7 @@
 #include "foundation/FLogger.h"
 #include "net/NetTestSupport.h"
 #include "net/SocketLog.h"
+#include "net/hooks/BattleQueueHook.h"
 #include "support/ConsoleCapture.h"
 
 namespace SocketClient_thread_test {

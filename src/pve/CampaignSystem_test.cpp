@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pve/PveTestFixture.h"
+#include "net/hooks/CampaignHook.h"
 
 namespace CampaignSystem_test {
 

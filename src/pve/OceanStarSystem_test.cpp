@@ -11,6 +11,7 @@
 #include "app/hooks/PveHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
+#include "net/hooks/OceanStarHook.h"
 #include "protocol/records/PlayerRecords.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/xinghai/XinghaiMessages.h"

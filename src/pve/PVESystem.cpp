@@ -22,7 +22,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "net/HeartSystem.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/pve/PveMessages.h"
 #include "protocol/pve/PveRecords.h"
 #include "protocol/records/RewardRecords.h"

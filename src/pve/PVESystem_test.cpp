@@ -13,6 +13,7 @@
 #include "protocol/vitality/VitalityMessages.h"
 #include "pve/PveTestFixture.h"
 #include "engine/ui/Text.h"
+#include "net/hooks/PveHook.h"
 #include "pve/views/WarMap.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"

@@ -17,7 +17,7 @@
 #include "app/player/PlayerDataInfo.h"
 #include "config/tables/PlayerTables.h"
 #include "config/tables/PveTables.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/pve/PveMessages.h"
 #include "protocol/pve/PveRecords.h"
 #include "pve/CampaignSystem.h"

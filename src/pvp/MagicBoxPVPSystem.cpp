@@ -6,7 +6,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/mohe/MoheMessages.h"
 #include "pvp/PvpModeTools.h"

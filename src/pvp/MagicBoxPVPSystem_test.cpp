@@ -7,6 +7,7 @@
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/PvpHooks.h"
+#include "net/hooks/MagicBoxHook.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/mohe/MoheMessages.h"
 #include "pvp/PvpTestFixture.h"

@@ -19,7 +19,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "net/HeartSystem.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "net/Networker.h"
 #include "protocol/jifen/JifenHandlers.h"
 #include "protocol/jifen/JifenMessages.h"

@@ -7,6 +7,7 @@
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/PvpHooks.h"
+#include "net/hooks/PvpHook.h"
 #include "pvp/PvpTestFixture.h"
 
 namespace PVPSystem_test {

@@ -30,7 +30,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/HeartSystem.h"
-#include "net/Hooks.h"
+#include "net/hooks/PvpHook.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "protocol/fight/FightMessages.h"
@@ -55,6 +55,7 @@
 #include "support/LocalGameServer.h"
 #include "ui/UiSetup.h"
 #include "ui/dialogs/MessageBoxTime.h"
+#include "support/NetHookDoubles.h"
 #include "support/WaitBounds.h"
 
 namespace PvpLoopback_thread_test {
@@ -92,7 +93,7 @@ struct ScriptedServer {
 
 // The installed PvP hook with a look at the system right after each matchmaking answer ran: the search
 // may end before the next frame when the opponent's answer follows closely.
-class WatchedPvpHook : public PvpHook {
+class WatchedPvpHook : public PvpHookDouble {
 public:
     explicit WatchedPvpHook(std::shared_ptr<PvpHook> inner) : inner_(std::move(inner)) {}
     void ResMatchPVP(std::shared_ptr<ResMatchPvpMessage> m) override {

@@ -16,18 +16,19 @@
 #include "config/DeckRecord.h"
 #include "config/tables/PlayerTables.h"
 #include "config/tables/PvpTables.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/jifen/JifenMessages.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/yule/YuleMessages.h"
 #include "pvp/PVPSystem.h"
 #include "pvp/PvpSetup.h"
+#include "support/NetHookDoubles.h"
 #include "support/modes/ModesTestKit.h"
 
 namespace pvptest {
 
-class RecordingOverlay : public LoadingTipHook {
+class RecordingOverlay : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t) override {}
     void ShowReconnect() override {}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/GameCenter.h"
+#include "net/hooks/RankListHook.h"
 #include "protocol/rank/RankMessages.h"
 #include "pvp/PvpTestFixture.h"
 

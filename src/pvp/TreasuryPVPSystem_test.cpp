@@ -4,6 +4,8 @@
 
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
+#include "net/hooks/PvpHook.h"
+#include "net/hooks/TreasuryHook.h"
 #include "protocol/jinku/JinkuMessages.h"
 #include "protocol/match/MatchMessages.h"
 #include "pvp/PvpTestFixture.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/GameCenter.h"
+#include "net/hooks/WeekMatchHook.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/zhousai/ZhousaiMessages.h"
 #include "pvp/PvpTestFixture.h"

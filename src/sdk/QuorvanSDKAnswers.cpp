@@ -13,7 +13,7 @@
 #include "app/login/Title.h"
 #include "engine/json/BoundedJson.h"
 #include "foundation/FLogger.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "sdk/QuorvanSDK.h"
 #include "sdk/SdkPorts.h"
 #include "sdk/SdkSystem.h"

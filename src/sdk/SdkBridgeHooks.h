@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/hooks/SdkHooks.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 
 // The app's SDK operations through the real bridge: every request leaves through QuorvanSDK, the
 // answers arrive at QuorvanSDKCallBack.

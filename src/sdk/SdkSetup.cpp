@@ -5,7 +5,7 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "engine/runtime/StaticResets.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 #include "sdk/QuorvanSDK.h"
 #include "sdk/QuorvanSDKCallBack.h"
 #include "sdk/SdkBridgeHooks.h"

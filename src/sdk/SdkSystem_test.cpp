@@ -6,7 +6,7 @@
 
 #include "app/core/CallLog.h"
 #include "foundation/EventManager.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/qq/QQMessages.h"
 #include "sdk/SdkTestSupport.h"

@@ -16,7 +16,7 @@
 #include "engine/runtime/WallClock.h"
 #include "foundation/FLogger.h"
 #include "foundation/Root.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "sdk/SdkSystem.h"
 #include "sdk/StatisticsQuorVan.h"
 

@@ -8,7 +8,7 @@
 #include "app/hooks/SdkHooks.h"
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/player/Player.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 #include "sdk/SdkTestSupport.h"
 #include "ui/lang/LanguageTool.h"
 

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "app/hooks/ShopHooks.h"
-#include "net/Hooks.h"
+#include "net/hooks/BlessHook.h"
+#include "net/hooks/CardPackHook.h"
+#include "net/hooks/GiftHook.h"
+#include "net/hooks/ShopHook.h"
 #include "shop/stores/ShopSystem.h"
 
 class CardPackageSystem;

@@ -10,7 +10,8 @@
 #include "app/hooks/ShopHooks.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
-#include "net/Hooks.h"
+#include "net/hooks/CardPackHook.h"
+#include "net/hooks/ShopHook.h"
 #include "shop/ShopTestSupport.h"
 
 namespace ShopSetup_test {

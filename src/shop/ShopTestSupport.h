@@ -18,13 +18,15 @@
 #include "config/SrcFactory.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/records/RewardRecords.h"
 #include "shop/ShopSetup.h"
 #include "shop/packs/CardPackageSystem.h"
 #include "shop/recharge/BlessSystem.h"
 #include "shop/stores/GiftSystem.h"
 #include "shop/stores/ShopSystem.h"
+#include "support/NetHookDoubles.h"
 
 namespace shoptest {
 
@@ -50,7 +52,7 @@ public:
     std::vector<GoTo> goTo;
 };
 
-class RecordingTips : public LoadingTipHook {
+class RecordingTips : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t seconds) override { begins.push_back(seconds); }
     void ShowReconnect() override {}

@@ -8,7 +8,7 @@
 
 #include "app/core/LogicSystem.h"
 #include "hashmap/Map.h"
-#include "net/Hooks.h"
+#include "net/hooks/EmailHook.h"
 #include "protocol/mail/MailMessages.h"
 #include "protocol/mail/MailRecords.h"
 

@@ -16,7 +16,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/EmailHook.h"
 #include "protocol/mail/MailHandlers.h"
 #include "social/SocialSetup.h"
 #include "support/ConsoleCapture.h"

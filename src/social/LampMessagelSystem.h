@@ -8,7 +8,7 @@
 
 #include "app/core/LogicSystem.h"
 #include "hashmap/Map.h"
-#include "net/Hooks.h"
+#include "net/hooks/LampHook.h"
 #include "protocol/lamp/LampMessages.h"
 #include "protocol/lamp/LampRecords.h"
 

@@ -12,6 +12,8 @@
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "net/Networker.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "social/TextRules.h"
 #include "social/WordFilter.h"
 

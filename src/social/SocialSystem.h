@@ -8,7 +8,7 @@
 
 #include "app/core/LogicSystem.h"
 #include "hashmap/Map.h"
-#include "net/Hooks.h"
+#include "net/hooks/SocialHook.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/challenge/ChallengeRecords.h"
 #include "protocol/chat/ChatMessages.h"

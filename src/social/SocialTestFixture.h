@@ -18,10 +18,12 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "social/SocialSetup.h"
 #include "social/SocialSystem.h"
 #include "support/ConsoleCapture.h"
+#include "support/NetHookDoubles.h"
 #include "support/ScopedRuntime.h"
 
 namespace socialtest {
@@ -77,7 +79,7 @@ inline Sent Record(const Message& m) {
     return s;
 }
 
-class RecordingTips : public LoadingTipHook {
+class RecordingTips : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t seconds) override { overlay.push_back("begin " + std::to_string(seconds)); }
     void EndLoading() override { overlay.push_back("end"); }
@@ -88,7 +90,7 @@ public:
     std::vector<std::string> overlay;
 };
 
-class RecordingBoxes : public MessageBoxHook {
+class RecordingBoxes : public MessageBoxHookDouble {
 public:
     void ShowMessage(const std::string& title, const std::string& text, bool isWarning, std::int32_t mode, Callback<>,
                      Callback<>, const std::string&, const std::string&) override {

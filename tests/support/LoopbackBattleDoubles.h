@@ -11,7 +11,8 @@
 
 #include "battle/BattleServices.h"
 #include "battlesession/BattleSystem.h"
-#include "net/Hooks.h"
+#include "net/hooks/BattleQueueHook.h"
+#include "net/hooks/ReconnectHost.h"
 #include "protocol/fight/FightMessages.h"
 #include "protocol/login/LoginMessages.h"
 

@@ -49,7 +49,7 @@ handled() {
 
 # no_unknown_messages: no unknown message id and no missing hook on the way.
 no_unknown_messages() {
-    if grep -E "Message Does Not Exist|: no [A-Za-z_:]+ is registered" "$work/trace.txt" >&2; then
+    if grep -E "Message Does Not Exist|: no [A-Za-z_:]+ is (registered|installed)" "$work/trace.txt" >&2; then
         echo "the trace shows an unknown message id or a missing hook" >&2
         exit 1
     fi

@@ -11,7 +11,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/GameEventType.h"
 #include "foundation/KyrEventDispatch.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "net/Networker.h"
 #include "protocol/login/LoginMessages.h"
 

@@ -28,7 +28,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/Root.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "ui/hooks/AssetLoader.h"
 #include "ui/lang/LanguageTool.h"
 

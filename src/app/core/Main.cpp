@@ -6,7 +6,7 @@
 #include "app/hooks/UpdaterHooks.h"
 #include "engine/objects/Transform.h"
 #include "foundation/Root.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 
 namespace {
 // GameInfoCollect.UpdateStart.

@@ -6,7 +6,7 @@
 #include "config/tables/TaskTables.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "net/Hooks.h"
+#include "net/hooks/PvpHook.h"
 
 void PvpHooks::OpenRankList() { CallLog::Add("UIManager.Open RankListControl"); }
 

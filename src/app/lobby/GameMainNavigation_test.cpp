@@ -25,6 +25,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "foundation/Timer.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessagePieceResult.h"
 #include "ui/framework/UIManager.h"

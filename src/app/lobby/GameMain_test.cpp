@@ -28,7 +28,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LobbyHook.h"
 #include "net/Network.h"
 #include "ui/widgets/UIChangeScale.h"
 

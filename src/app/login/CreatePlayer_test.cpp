@@ -14,9 +14,12 @@
 #include "engine/ui/TextInput.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/SdkHook.h"
 #include "protocol/player/PlayerHandlers.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/NetHookDoubles.h"
 
 namespace CreatePlayer_test {
 
@@ -29,13 +32,13 @@ public:
     }
 };
 
-class RecordingMarks : public SdkHook {
+class RecordingMarks : public SdkHookDouble {
 public:
     void LogMark(std::int32_t mark, const std::string& text) override { marks.emplace_back(mark, text); }
     std::vector<std::pair<std::int32_t, std::string>> marks;
 };
 
-class RecordingTips : public LoadingTipHook {
+class RecordingTips : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t) override {}
     void ShowReconnect() override {}

@@ -14,6 +14,10 @@
 #include "foundation/GameEventType.h"
 #include "foundation/KyrEventDispatch.h"
 #include "net/Network.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/LobbyHook.h"
+#include "net/hooks/LoginHook.h"
+#include "net/hooks/ReconnectHost.h"
 #include "protocol/login/LoginMessages.h"
 #include "ui/lang/LanguageEnum.h"
 

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "net/Hooks.h"
+#include "net/hooks/LobbyHook.h"
+#include "net/hooks/LoginHook.h"
+#include "net/hooks/ReconnectHost.h"
 
 // The sign-in's side of the hooks that the link and the protocol's handlers call: the reconnect's login
 // identity, the server switch of 101103, the lobby's new-player step and the older link's re-login. Each
@@ -38,6 +40,10 @@ public:
     bool Exists() override { return false; }
     void CrossDayMess() override {}
     void iNewPlayerStep(std::int32_t step) override;
+    // With no lobby there is no treasury-match form to be shown.
+    bool isTreasuryPVPShow() override { return false; }
+    // No lobby, so no bind-account button to hide: the lobby reads the binding when it is built.
+    void RefreshAccountStatus() override {}
     // GameMain.iNewPlayerStep as last written; reset with the app's statics.
     static std::int32_t NewPlayerStep();
     static void ResetStatics();

@@ -19,9 +19,12 @@
 #include "net/LinkWait.h"
 #include "net/Network.h"
 #include "net/Networker.h"
+#include "net/hooks/LobbyHook.h"
+#include "net/hooks/ReconnectHost.h"
 #include "protocol/login/LoginMessages.h"
 #include "protocol/system/SystemHandlers.h"
 #include "protocol/system/SystemMessages.h"
+#include "support/NetHookDoubles.h"
 
 namespace LoginSystem_test {
 
@@ -519,7 +522,7 @@ TEST_F(LoginSystemTest, TheOlderLinksReLoginReturnsToTheTitle) {
 }
 
 TEST_F(LoginSystemTest, AnInstalledLobbyHookIsKept) {
-    class Lobby : public LobbyHook {
+    class Lobby : public LobbyHookDouble {
     public:
         bool Exists() override { return true; }
         void CrossDayMess() override {}

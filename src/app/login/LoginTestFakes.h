@@ -20,13 +20,15 @@
 #include "app/login/ServerJsonObject.h"
 #include "foundation/GameEventType.h"
 #include "foundation/KyrEventDispatch.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/SdkHook.h"
 #include "net/LinkSystems.h"
+#include "support/NetHookDoubles.h"
 
 namespace logintest {
 
 // Marks may come from any thread; the tests read them on the main thread once the threads are done.
-class RecordingMarks : public SdkHook {
+class RecordingMarks : public SdkHookDouble {
 public:
     void LogMark(std::int32_t mark, const std::string& text) override {
         std::lock_guard lock(mutex_);
@@ -61,7 +63,7 @@ public:
     std::vector<std::string> keys;
 };
 
-class RecordingTips : public LoadingTipHook {
+class RecordingTips : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t) override {}
     void ShowReconnect() override {}

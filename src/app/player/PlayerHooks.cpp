@@ -7,6 +7,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/player/Player.h"
+#include "net/hooks/PlayerHook.h"
 #include "protocol/player/PlayerMessages.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/BattleServices.h"
-#include "net/Hooks.h"
+#include "net/hooks/PlayerHook.h"
 
 // The player data as the protocol's handlers write it: every writer lands in Player or Player.PlayerData.
 class PlayerDataHook : public PlayerHook {

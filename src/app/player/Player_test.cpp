@@ -11,6 +11,7 @@
 #include "app/player/PlayerHooks.h"
 #include "battle/BattleServices.h"
 #include "config/SrcFactory.h"
+#include "net/hooks/PlayerHook.h"
 #include "protocol/cardpack/CardPackHandlers.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/recharge/RechargeHandlers.h"

@@ -22,9 +22,11 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/Networker.h"
+#include "net/hooks/PveHook.h"
 #include "protocol/records/ProtocolTestSupport.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/vitality/VitalityHandlers.h"
+#include "support/NetHookDoubles.h"
 #include "support/RecordingPlayerRules.h"
 
 namespace Balloon_test {
@@ -32,7 +34,7 @@ namespace Balloon_test {
 using profiletest::Child;
 
 // The campaign system's vitality handler as it will be: the balloon event only for a real gain.
-class BalloonEventPve : public PveHook {
+class BalloonEventPve : public PveHookDouble {
 public:
     void OnChallengeBattleResult(std::shared_ptr<const ResChallengeBattleResultMessage>) override {}
     void RefreshFailTimes(std::shared_ptr<const ResDungeonFailTimesMessage>) override {}

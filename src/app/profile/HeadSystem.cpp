@@ -10,7 +10,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/HeadHook.h"
 #include "protocol/head/HeadRecords.h"
 #include "ui/framework/UIManager.h"
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManager.h"

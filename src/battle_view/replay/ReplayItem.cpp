@@ -24,7 +24,7 @@
 #include "foundation/DateTime.h"
 #include "foundation/FLogger.h"
 #include "foundation/TimeUtils.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "net/Networker.h"
 #include "protocol/fight/FightRecords.h"
 #include "protocol/fightrecord/FightRecordMessages.h"

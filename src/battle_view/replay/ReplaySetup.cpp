@@ -12,7 +12,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/templates/Template.h"
-#include "net/Hooks.h"
+#include "net/hooks/ReplayHook.h"
 #include "protocol/fightrecord/FightRecordMessages.h"
 #include "ui/framework/UIManager.h"
 

@@ -20,12 +20,15 @@
 #include "battle_view/replay/ReplayControl.h"
 #include "battle_view/replay/ReplayItem.h"
 #include "battle_view/replay/ReplayTestRecords.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/ReplayHook.h"
+#include "support/NetHookDoubles.h"
 #include "support/modes/ModesTestKit.h"
 
 namespace replaytest {
 
-class RecordingOverlay : public LoadingTipHook {
+class RecordingOverlay : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t seconds) override { begins.push_back(seconds); }
     void ShowReconnect() override {}

@@ -33,7 +33,7 @@
 #include "foundation/GameEventType.h"
 #include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/fight/FightMessages.h"
 #include "ui/tool/UITool.h"
 

@@ -26,7 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/fight/FightMessages.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/widgets/PopItem.h"

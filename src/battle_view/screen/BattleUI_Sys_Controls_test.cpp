@@ -24,8 +24,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageText.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/fight/FightMessages.h"
+#include "support/NetHookDoubles.h"
 #include "support/RecordingLobbyNeighbours.h"
 #include "support/TempFolder.h"
 
@@ -45,7 +46,7 @@ public:
     BattleGuideHook* guide = nullptr;
 };
 
-class Boxes : public MessageBoxHook {
+class Boxes : public MessageBoxHookDouble {
 public:
     struct Box {
         std::string title, text;

@@ -39,7 +39,6 @@
 #include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
 #include "net/Handler.h"
-#include "net/Hooks.h"
 #include "net/LinkSystems.h"
 #include "net/Networker.h"
 #include "net/SendQueue.h"

@@ -15,8 +15,10 @@
 #include "cards/ui/UIBuildDeckForm.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/cards/CardMessages.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/NetHookDoubles.h"
 
 namespace DeckTraffic_test {
 
@@ -40,7 +42,7 @@ std::string Describe(const Message& m) {
     return out;
 }
 
-class RecordingTips : public LoadingTipHook {
+class RecordingTips : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t seconds) override { overlay.push_back("begin " + std::to_string(seconds)); }
     void ShowReconnect() override {}

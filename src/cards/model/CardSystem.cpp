@@ -22,7 +22,7 @@
 #include "config/tables/PlayerTables.h"
 #include "engine/render/Material.h"
 #include "foundation/FLogger.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/hooks/AssetLoader.h"
 #include "ui/tool/UITool.h"

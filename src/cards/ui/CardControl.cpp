@@ -46,7 +46,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/hooks/AssetLoader.h"
 #include "ui/framework/UIManagement.h"

@@ -16,7 +16,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"

@@ -25,7 +25,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/shop/ShopMessages.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"

@@ -15,12 +15,13 @@
 #include "engine/ui/TextInput.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 #include "ui/framework/UIManagement.h"
+#include "support/NetHookDoubles.h"
 
 namespace DeckDetail_test {
 
-class RecordingSdk : public SdkHook {
+class RecordingSdk : public SdkHookDouble {
 public:
     void LogMark(std::int32_t mark, const std::string& text) override { marks.push_back(std::to_string(mark) + " " + text); }
     std::vector<std::string> marks;

@@ -6,7 +6,8 @@
 
 #include "foundation/GankTools.h"
 #include "foundation/Utf16.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/SdkHook.h"
 #include "social/TextRules.h"
 #include "social/WordFilter.h"
 #include "ui/lang/LanguageTool.h"

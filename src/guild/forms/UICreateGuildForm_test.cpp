@@ -5,6 +5,7 @@
 #include "guild/forms/ChoseGuildIcon.h"
 #include "guild/forms/GuildBrowseTestFixture.h"
 #include "guild/forms/GuildIcon.h"
+#include "net/hooks/SdkHook.h"
 #include "protocol/records/ProtocolTestSupport.h"
 #include "social/WordFilter.h"
 #include "social/forms/ChatLineTestRows.h"

@@ -16,7 +16,7 @@
 #include "guild/forms/GuildFormTools.h"
 #include "guild/forms/GuildPanelRows.h"
 #include "guild/forms/UILabourUnionForm.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/guild/GuildComparers.h"
 #include "protocol/guild/GuildReplyMessages.h"
 #include "ui/lang/LanguageTool.h"

@@ -19,7 +19,7 @@
 #include "guild/forms/UIGuildAchievementItemForm.h"
 #include "guild/forms/UIGuildMemberForm.h"
 #include "guild/forms/UIHonorDetailsPanel.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/guild/GuildComparers.h"
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildRecords.h"

@@ -18,7 +18,7 @@
 #include "guild/forms/UIGuildInfoForm.h"
 #include "guild/forms/UIGuildMemberItemForm.h"
 #include "guild/forms/UILabourUnionForm.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildRecords.h"
 #include "protocol/guild/GuildReplyMessages.h"

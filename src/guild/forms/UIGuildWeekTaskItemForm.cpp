@@ -23,7 +23,7 @@
 #include "guild/forms/GuildPanelRows.h"
 #include "guild/forms/UIGuildWeekTaskForm.h"
 #include "guild/forms/UILabourUnionForm.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildRecords.h"

@@ -29,7 +29,7 @@
 #include "guild/forms/UIGuildInfoForm.h"
 #include "guild/forms/UIHonorDetailsPanel.h"
 #include "guild/forms/UIUnionNoticePanel.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildReplyMessages.h"

@@ -15,7 +15,7 @@
 #include "engine/runtime/StaticResets.h"
 #include "foundation/FLogger.h"
 #include "foundation/KyrEventDispatch.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "net/older/NetworkSystem.h"
 #include "net/older/OlderLinkWorkers.h"
 #include "net/older/OlderRpc.h"

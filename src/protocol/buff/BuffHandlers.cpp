@@ -1,4 +1,5 @@
 #include "protocol/buff/BuffHandlers.h"
+#include "net/hooks/BuffHook.h"
 
 void ResDelBuffHandler::Action() {
     const ResDelBuffMessage& m = Msg();

@@ -2,6 +2,9 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/CardPackHook.h"
+#include "net/hooks/IntegralHook.h"
+#include "net/hooks/PlayerHook.h"
 
 void ResCardPackagesHandler::Action() {
     auto m = SharedMsg();

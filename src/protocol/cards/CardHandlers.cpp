@@ -2,6 +2,8 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/CardHook.h"
+#include "net/hooks/MessageBoxHook.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "protocol/challenge/ChallengeHandlers.h"
+#include "net/hooks/SocialHook.h"
 
 void ResChallengeHandler::Action() {
     if (auto social = Require<SocialHook>()) social->OnChallengeRequest(SharedMsg());

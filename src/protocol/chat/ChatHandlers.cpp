@@ -1,4 +1,5 @@
 #include "protocol/chat/ChatHandlers.h"
+#include "net/hooks/SocialHook.h"
 
 void ResChatsHandler::Action() {
     if (auto social = Require<SocialHook>()) social->OnFriendChatHistory(SharedMsg());

@@ -3,6 +3,7 @@
 #include "config/GameDataEnums.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/PlayerHook.h"
 
 void ResCurrencyChangeHandler::Action() {
     const ResCurrencyChangeMessage& m = Msg();

@@ -3,6 +3,9 @@
 #include "foundation/DateTime.h"
 #include "net/LinkWait.h"
 #include "net/Networker.h"
+#include "net/hooks/BattleHook.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/PlayerHook.h"
 
 using engine::Boxed;
 

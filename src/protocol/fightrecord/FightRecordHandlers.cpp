@@ -1,4 +1,5 @@
 #include "protocol/fightrecord/FightRecordHandlers.h"
+#include "net/hooks/ReplayHook.h"
 
 void ResFightRecordHandler::Action() {
     auto replay = Require<ReplayHook>();

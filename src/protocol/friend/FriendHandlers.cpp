@@ -1,4 +1,5 @@
 #include "protocol/friend/FriendHandlers.h"
+#include "net/hooks/SocialHook.h"
 
 void ResDelFriendHandler::Action() {
     if (auto social = Require<SocialHook>()) social->OnDelFriend(SharedMsg());

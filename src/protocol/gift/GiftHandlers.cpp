@@ -1,4 +1,5 @@
 #include "protocol/gift/GiftHandlers.h"
+#include "net/hooks/GiftHook.h"
 
 void ResGiftsHandler::Action() {
     const auto& gifts = Msg().Gifts();

@@ -11,6 +11,7 @@
 #include "protocol/records/ShopCardsTestFakes.h"
 #include "protocol/sumactive/SumActiveHandlers.h"
 #include "support/ConsoleCapture.h"
+#include "net/hooks/GiftHook.h"
 
 namespace GiftHandlers_test {
 

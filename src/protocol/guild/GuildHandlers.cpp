@@ -5,6 +5,8 @@
 #include "config/SrcFactory.h"
 #include "foundation/FLogger.h"
 #include "foundation/LanguageText.h"
+#include "net/hooks/GuildHook.h"
+#include "net/hooks/MessageBoxHook.h"
 
 namespace {
 

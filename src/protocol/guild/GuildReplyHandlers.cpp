@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "foundation/FLogger.h"
+#include "net/hooks/GuildHook.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/PopupTipsHook.h"
 
 void ResGuildsHandler::Action() {
     if (auto guild = Require<GuildHook>()) guild->ResGuildsMsg(SharedMsg());

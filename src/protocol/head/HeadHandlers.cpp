@@ -2,6 +2,7 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/HeadHook.h"
 
 void ResDelHeadHandler::Action() {
     auto heads = Require<HeadHook>();

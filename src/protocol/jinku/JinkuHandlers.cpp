@@ -1,4 +1,5 @@
 #include "protocol/jinku/JinkuHandlers.h"
+#include "net/hooks/TreasuryHook.h"
 
 void ResJinkuWinTimesHandler::Action() {
     auto treasury = Require<TreasuryHook>();

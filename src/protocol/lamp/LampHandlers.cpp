@@ -1,4 +1,6 @@
 #include "protocol/lamp/LampHandlers.h"
+#include "net/hooks/GuildHook.h"
+#include "net/hooks/LampHook.h"
 
 void ResLampHandler::Action() {
     if (auto lamp = Require<LampHook>()) lamp->SetLampMessageInfo(SharedMsg());

@@ -6,6 +6,13 @@
 #include "foundation/KyrEventDispatch.h"
 #include "net/LinkSystems.h"
 #include "net/LinkWait.h"
+#include "net/hooks/BattleHook.h"
+#include "net/hooks/GameStateHook.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/PopupTipsHook.h"
+#include "net/hooks/SdkHook.h"
 
 namespace {
 

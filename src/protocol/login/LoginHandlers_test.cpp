@@ -9,6 +9,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "foundation/KyrEventDispatch.h"
+#include "net/hooks/GameStateHook.h"
 #include "protocol/records/ProtocolTestSupport.h"
 
 namespace LoginHandlers_test {

@@ -2,6 +2,7 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/EmailHook.h"
 
 void ResMailsHandler::Action() {
     if (auto email = Require<EmailHook>()) email->SetEmailInfo(SharedMsg());

@@ -1,6 +1,11 @@
 #include "protocol/match/MatchHandlers.h"
 
 #include "foundation/FLogger.h"
+#include "net/hooks/BattleHook.h"
+#include "net/hooks/MagicBoxHook.h"
+#include "net/hooks/PvpHook.h"
+#include "net/hooks/TreasuryHook.h"
+#include "net/hooks/WeekMatchHook.h"
 #include "protocol/fight/FightType.h"
 
 void ResMatchPvpHandler::Action() {

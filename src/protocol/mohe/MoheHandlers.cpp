@@ -1,4 +1,5 @@
 #include "protocol/mohe/MoheHandlers.h"
+#include "net/hooks/MagicBoxHook.h"
 
 void ResMoheWinTimesHandler::Action() {
     auto box = Require<MagicBoxHook>();

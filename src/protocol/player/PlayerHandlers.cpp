@@ -9,6 +9,12 @@
 #include "foundation/UIEventDefine.h"
 #include "net/LinkSystems.h"
 #include "net/Networker.h"
+#include "net/hooks/GameStateHook.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/LobbyHook.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/PvpHook.h"
+#include "net/hooks/SdkHook.h"
 
 void ResPlayerBaseInfoHandler::Action() {
     auto player = Require<PlayerHook>();

@@ -2,6 +2,8 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/CampaignHook.h"
+#include "net/hooks/PveHook.h"
 
 void ResChallengeBattleHandler::Action() {
     std::shared_ptr<const ResChallengeBattleMessage> m = SharedMsg();

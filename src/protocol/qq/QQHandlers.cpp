@@ -5,6 +5,10 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/LobbyHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/PackShopHook.h"
+#include "net/hooks/SdkHook.h"
 
 namespace qqhandlers {
 

@@ -1,4 +1,5 @@
 #include "protocol/rank/RankHandlers.h"
+#include "net/hooks/RankListHook.h"
 
 void ResRanksHandler::Action() {
     auto ranks = Require<RankListHook>();

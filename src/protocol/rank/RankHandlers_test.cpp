@@ -10,6 +10,7 @@
 #include "protocol/rank/RankHandlers.h"
 #include "protocol/records/ModesTasksRanksTestSupport.h"
 #include "support/ConsoleCapture.h"
+#include "net/hooks/RankListHook.h"
 
 namespace RankHandlers_test {
 
@@ -76,7 +77,7 @@ TEST(RankHandlersTest, WithoutALeaderboardSystemEachAnswerIsOneErrorLine) {
         EXPECT_EQ(f.calls, Calls{});
         ASSERT_EQ(capture.Size(), 1u);
         EXPECT_EQ(capture.Entries()[0].kind, engine::LogKind::Error);
-        EXPECT_NE(capture.Entries()[0].text.find("(" + std::to_string(c.id) + "): no RankListHook is registered"),
+        EXPECT_NE(capture.Entries()[0].text.find("(" + std::to_string(c.id) + "): no RankListHook is installed"),
                   std::string::npos)
             << capture.Entries()[0].text;
     }

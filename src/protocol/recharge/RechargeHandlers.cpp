@@ -3,6 +3,9 @@
 #include <string_view>
 
 #include "foundation/FLogger.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/SdkHook.h"
+#include "net/hooks/ShopHook.h"
 
 namespace {
 

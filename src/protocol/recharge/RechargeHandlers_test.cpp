@@ -11,6 +11,7 @@
 
 #include "protocol/records/ShopCardsTestFakes.h"
 #include "support/ConsoleCapture.h"
+#include "net/hooks/ShopHook.h"
 
 namespace RechargeHandlers_test {
 

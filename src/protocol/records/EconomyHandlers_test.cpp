@@ -184,7 +184,7 @@ TEST(EconomyHandlersMissingHookTest, EachNewHookMissingGivesOneErrorLine) {
         ASSERT_EQ(capture.Size(), 1u);
         const auto entry = capture.Entries()[0];
         EXPECT_EQ(entry.kind, engine::LogKind::Error);
-        EXPECT_NE(entry.text.find("(" + std::to_string(c.id) + "): no " + c.hook + " is registered"), std::string::npos)
+        EXPECT_NE(entry.text.find("(" + std::to_string(c.id) + "): no " + c.hook + " is installed"), std::string::npos)
             << entry.text;
     }
 }

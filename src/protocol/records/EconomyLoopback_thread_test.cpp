@@ -30,6 +30,7 @@
 #include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
+#include "net/hooks/SignHook.h"
 #include "protocol/Protocol.h"
 #include "protocol/currency/CurrencyMessages.h"
 #include "protocol/gift/GiftMessages.h"
@@ -304,7 +305,7 @@ TEST(EconomyLoopbackTest, EveryRequestIsDecodedAndTheScriptedAnswersAreHandled) 
             EXPECT_EQ(serverLog, sent);
         }
         EXPECT_FALSE(capture.Contains("Message Does Not Exist"));
-        EXPECT_FALSE(capture.Contains("is registered"));
+        EXPECT_FALSE(capture.Contains("is installed"));
     }
     // The log form of one request, written out.
     const std::shared_ptr<Message> challenge = EveryRequest()[11];

@@ -10,7 +10,19 @@
 #include <vector>
 
 #include "foundation/FLogger.h"
-#include "net/Hooks.h"
+#include "net/hooks/BuffHook.h"
+#include "net/hooks/HeadHook.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MagicBoxHook.h"
+#include "net/hooks/OceanStarHook.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/PurchaseHook.h"
+#include "net/hooks/PveHook.h"
+#include "net/hooks/PvpHook.h"
+#include "net/hooks/TaskHook.h"
+#include "net/hooks/TournamentHook.h"
+#include "net/hooks/TreasuryHook.h"
+#include "net/hooks/WeekMatchHook.h"
 #include "protocol/buff/BuffMessages.h"
 #include "protocol/head/HeadMessages.h"
 #include "protocol/match/MatchMessages.h"
@@ -21,6 +33,7 @@
 #include "protocol/xinghai/XinghaiMessages.h"
 #include "protocol/yule/YuleMessages.h"
 #include "protocol/zhousai/ZhousaiMessages.h"
+#include "support/NetHookDoubles.h"
 
 namespace economytest {
 
@@ -91,13 +104,13 @@ protected:
     }
 };
 
-class RecordingTask : public TaskHook, public KeepingFake {
+class RecordingTask : public TaskHookDouble, public KeepingFake {
 public:
     using KeepingFake::KeepingFake;
     void DeleteTask(std::shared_ptr<const ResDeleteTaskMessage> m) override { Hold("DeleteTask", m); }
 };
 
-class RecordingHead : public HeadHook, public KeepingFake {
+class RecordingHead : public HeadHookDouble, public KeepingFake {
 public:
     using KeepingFake::KeepingFake;
     void SetUndoActivationHead(std::int32_t id) override {
@@ -105,13 +118,13 @@ public:
     }
 };
 
-class RecordingBuff : public BuffHook, public KeepingFake {
+class RecordingBuff : public BuffHookDouble, public KeepingFake {
 public:
     using KeepingFake::KeepingFake;
     void RemoveBuff(std::int32_t id) override { calls.push_back("RemoveBuff " + std::to_string(id)); }
 };
 
-class RecordingPve : public PveHook, public KeepingFake {
+class RecordingPve : public PveHookDouble, public KeepingFake {
 public:
     using KeepingFake::KeepingFake;
     void OnChallengeBattleResult(std::shared_ptr<const ResChallengeBattleResultMessage> m) override {
@@ -120,7 +133,7 @@ public:
     void RefreshFailTimes(std::shared_ptr<const ResDungeonFailTimesMessage> m) override { Hold("RefreshFailTimes", m); }
 };
 
-class RecordingTreasury : public TreasuryHook, public KeepingFake {
+class RecordingTreasury : public TreasuryHookDouble, public KeepingFake {
 public:
     using KeepingFake::KeepingFake;
     void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage> m) override { Hold("onResEnterPvpHandler", m); }
@@ -138,7 +151,7 @@ public:
     }
 };
 
-class RecordingMagicBox : public MagicBoxHook, public KeepingFake {
+class RecordingMagicBox : public MagicBoxHookDouble, public KeepingFake {
 public:
     using KeepingFake::KeepingFake;
     void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage> m) override { Hold("onResEnterPvpHandler", m); }

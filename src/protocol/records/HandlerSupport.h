@@ -8,7 +8,7 @@
 #include "engine/runtime/Boxed.h"
 #include "foundation/DateTime.h"
 #include "net/Handler.h"
-#include "net/Hooks.h"
+#include "net/hooks/BattleHook.h"
 
 // What the protocol's handlers share: the held message as a shared pointer of its own type, for owners
 // that keep it past the handler, and the hook lookup that names the message id in its error line.

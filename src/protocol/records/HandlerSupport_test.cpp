@@ -13,6 +13,16 @@
 #include "protocol/player/PlayerHandlers.h"
 #include "protocol/records/ProtocolTestSupport.h"
 #include "support/ConsoleCapture.h"
+#include "net/hooks/BattleHook.h"
+#include "net/hooks/GameStateHook.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/LobbyHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/PopupTipsHook.h"
+#include "net/hooks/PvpHook.h"
+#include "net/hooks/ReplayHook.h"
+#include "net/hooks/SdkHook.h"
 
 namespace HandlerSupport_test {
 

@@ -15,6 +15,15 @@
 #include "protocol/qq/QQHandlers.h"
 #include "protocol/records/MailGuildQqTestFakes.h"
 #include "support/ConsoleCapture.h"
+#include "net/hooks/EmailHook.h"
+#include "net/hooks/GuildHook.h"
+#include "net/hooks/LampHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/PackShopHook.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/PopupTipsHook.h"
+#include "net/hooks/SdkHook.h"
+#include "net/hooks/SocialHook.h"
 
 namespace MailGuildQqHooks_test {
 

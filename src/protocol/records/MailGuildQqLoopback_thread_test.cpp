@@ -200,7 +200,7 @@ TEST(MailGuildQqLoopbackTest, EachFamilyScriptInProcessLogsEveryRequestAndAnswer
             EXPECT_EQ(log, sent);
         }
         EXPECT_FALSE(capture.Contains("Message Does Not Exist"));
-        EXPECT_FALSE(capture.Contains(" is registered"));
+        EXPECT_FALSE(capture.Contains(" is installed"));
     }
 }
 

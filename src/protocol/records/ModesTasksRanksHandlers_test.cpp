@@ -11,6 +11,14 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/CampaignHook.h"
+#include "net/hooks/MagicBoxHook.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/PveHook.h"
+#include "net/hooks/PvpHook.h"
+#include "net/hooks/RankListHook.h"
+#include "net/hooks/TaskHook.h"
+#include "net/hooks/TreasuryHook.h"
 #include "protocol/jifen/JifenHandlers.h"
 #include "protocol/jinku/JinkuHandlers.h"
 #include "protocol/mohe/MoheHandlers.h"
@@ -147,7 +155,7 @@ TEST(ModesTasksRanksHandlersTest, EachMissingOwnerIsOneErrorLine) {
         EXPECT_EQ(f.calls, prototest::Calls{});
         ASSERT_EQ(capture.Size(), 1u);
         EXPECT_EQ(capture.Entries()[0].kind, engine::LogKind::Error);
-        EXPECT_NE(capture.Entries()[0].text.find("(" + std::to_string(c.id) + "): no " + c.hook + " is registered"),
+        EXPECT_NE(capture.Entries()[0].text.find("(" + std::to_string(c.id) + "): no " + c.hook + " is installed"),
                   std::string::npos)
             << capture.Entries()[0].text;
     }

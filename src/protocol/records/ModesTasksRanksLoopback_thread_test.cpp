@@ -283,7 +283,7 @@ TEST(ModesTasksRanksLoopbackTest, EveryRequestIsLoggedAndTheAnswersReachTheHooks
         }
         ExpectCarriedValues(client.fakes, c.script);
         EXPECT_FALSE(capture.Contains("Message Does Not Exist"));
-        EXPECT_FALSE(capture.Contains("is registered"));
+        EXPECT_FALSE(capture.Contains("is installed"));
     }
 }
 

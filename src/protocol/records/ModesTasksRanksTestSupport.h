@@ -7,7 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "net/Hooks.h"
+#include "net/hooks/CampaignHook.h"
+#include "net/hooks/MagicBoxHook.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/PveHook.h"
+#include "net/hooks/PvpHook.h"
+#include "net/hooks/RankListHook.h"
+#include "net/hooks/TaskHook.h"
+#include "net/hooks/TreasuryHook.h"
 #include "protocol/jifen/JifenMessages.h"
 #include "protocol/jinku/JinkuMessages.h"
 #include "protocol/mohe/MoheMessages.h"

@@ -13,7 +13,16 @@
 #include "foundation/FLogger.h"
 #include "foundation/Fields.h"
 #include "foundation/Hex.h"
-#include "net/Hooks.h"
+#include "net/hooks/BattleHook.h"
+#include "net/hooks/GameStateHook.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/LobbyHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/PopupTipsHook.h"
+#include "net/hooks/PvpHook.h"
+#include "net/hooks/ReplayHook.h"
+#include "net/hooks/SdkHook.h"
 #include "net/LinkSystems.h"
 #include "net/Networker.h"
 #include "net/SendQueue.h"
@@ -21,6 +30,7 @@
 #include "protocol/fightrecord/FightRecordMessages.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/player/PlayerMessages.h"
+#include "support/NetHookDoubles.h"
 
 namespace prototest {
 
@@ -180,7 +190,7 @@ private:
     }
 };
 
-class RecordingPlayer : public PlayerHook {
+class RecordingPlayer : public PlayerHookDouble {
 public:
     explicit RecordingPlayer(Calls& c) : calls(c) {}
     void ClearInof() override { calls.push_back("ClearInof"); }
@@ -234,7 +244,7 @@ private:
     void Num(const char* what, std::int64_t v) { calls.push_back(std::string(what) + " " + std::to_string(v)); }
 };
 
-class RecordingGameState : public GameStateHook {
+class RecordingGameState : public GameStateHookDouble {
 public:
     explicit RecordingGameState(Calls& c) : calls(c) {}
     void ResetSystem() override { calls.push_back("ResetSystem"); }
@@ -249,7 +259,7 @@ public:
     std::string watchKey;
 };
 
-class RecordingLobby : public LobbyHook {
+class RecordingLobby : public LobbyHookDouble {
 public:
     explicit RecordingLobby(Calls& c) : calls(c) {}
     bool Exists() override { return exists; }
@@ -261,7 +271,7 @@ public:
     bool treasuryShown = false;
 };
 
-class RecordingTips : public LoadingTipHook {
+class RecordingTips : public LoadingTipHookDouble {
 public:
     explicit RecordingTips(Calls& c) : calls(c) {}
     void BeginLoading(std::int32_t seconds) override { calls.push_back("BeginLoading " + std::to_string(seconds)); }
@@ -272,7 +282,7 @@ public:
     Calls& calls;
 };
 
-class RecordingBox : public MessageBoxHook {
+class RecordingBox : public MessageBoxHookDouble {
 public:
     explicit RecordingBox(Calls& c) : calls(c) {}
     void ShowMessage(const std::string& title, const std::string& text, bool isWarning, std::int32_t mode,
@@ -286,7 +296,7 @@ public:
     Callback<> lastOk;
 };
 
-class RecordingSdk : public SdkHook {
+class RecordingSdk : public SdkHookDouble {
 public:
     explicit RecordingSdk(Calls& c) : calls(c) {}
     void LogMark(std::int32_t mark, const std::string& text) override {
@@ -299,7 +309,7 @@ public:
     std::string watchKey;
 };
 
-class RecordingPvp : public PvpHook {
+class RecordingPvp : public PvpHookDouble {
 public:
     explicit RecordingPvp(Calls& c) : calls(c) {}
     void ResMatchPVP(std::shared_ptr<ResMatchPvpMessage> m) override { Keep("ResMatchPVP", m); }
@@ -319,7 +329,7 @@ private:
     }
 };
 
-class RecordingPopupTips : public PopupTipsHook {
+class RecordingPopupTips : public PopupTipsHookDouble {
 public:
     explicit RecordingPopupTips(Calls& c) : calls(c) {}
     void IsShowTip(bool show) override { calls.push_back("IsShowTip " + Str(show)); }

@@ -262,7 +262,7 @@ TEST(ShopCardsLoopbackTest, EveryRequestIsLoggedAndTheScriptedAnswersReachTheHoo
             EXPECT_EQ(serverLog, sent);
         }
         EXPECT_FALSE(capture.Contains("Message Does Not Exist"));
-        EXPECT_FALSE(capture.Contains("is registered"));
+        EXPECT_FALSE(capture.Contains("is installed"));
     }
     // The log form of two requests, written out.
     const auto requests = EveryRequest();

@@ -9,7 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "net/Hooks.h"
+#include "net/hooks/BlessHook.h"
+#include "net/hooks/BookHook.h"
+#include "net/hooks/BuffHook.h"
+#include "net/hooks/CardHook.h"
+#include "net/hooks/CardPackHook.h"
+#include "net/hooks/GiftHook.h"
+#include "net/hooks/HeadHook.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/SdkHook.h"
+#include "net/hooks/ShopHook.h"
+#include "net/hooks/SignHook.h"
 #include "protocol/book/BookMessages.h"
 #include "protocol/buff/BuffMessages.h"
 #include "protocol/cardpack/CardPackMessages.h"

@@ -13,6 +13,11 @@
 #include "protocol/guild/GuildHandlers.h"
 #include "protocol/records/SocialCardsTestFakes.h"
 #include "support/ConsoleCapture.h"
+#include "net/hooks/CardHook.h"
+#include "net/hooks/CardPackHook.h"
+#include "net/hooks/GuildHook.h"
+#include "net/hooks/IntegralHook.h"
+#include "net/hooks/SocialHook.h"
 
 namespace SocialCardsHooks_test {
 

@@ -16,10 +16,20 @@
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/records/ProtocolTestSupport.h"
+#include "support/NetHookDoubles.h"
+#include "net/hooks/CardHook.h"
+#include "net/hooks/CardPackHook.h"
+#include "net/hooks/GuildHook.h"
+#include "net/hooks/IntegralHook.h"
+#include "net/hooks/LobbyHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/SdkHook.h"
+#include "net/hooks/SocialHook.h"
 
 namespace prototest {
 
-class RecordingSocial : public SocialHook {
+class RecordingSocial : public SocialHookDouble {
 public:
     explicit RecordingSocial(Calls& c) : calls(c) {}
     void OnChallengeRequest(std::shared_ptr<ResChallengeMessage> m) override { Keep("OnChallengeRequest", m); }
@@ -42,7 +52,7 @@ private:
     }
 };
 
-class RecordingGuild : public GuildHook {
+class RecordingGuild : public GuildHookDouble {
 public:
     explicit RecordingGuild(Calls& c) : calls(c) {}
     void ClearContributeRefresh(std::shared_ptr<ResContributeRefreshMessage> m) override {
@@ -60,7 +70,7 @@ public:
     std::vector<std::shared_ptr<Message>> messages;
 };
 
-class RecordingCards : public CardHook {
+class RecordingCards : public CardHookDouble {
 public:
     explicit RecordingCards(Calls& c) : calls(c) {}
     void OnCardGroupInfo(std::shared_ptr<ResCardGroupInfoMessage> m) override { Keep("OnCardGroupInfo", m); }
@@ -92,7 +102,7 @@ private:
     }
 };
 
-class RecordingCardPacks : public CardPackHook {
+class RecordingCardPacks : public CardPackHookDouble {
 public:
     explicit RecordingCardPacks(Calls& c) : calls(c) {}
     void SetPackages(std::vector<std::shared_ptr<CardPackageInfo>> list) override {

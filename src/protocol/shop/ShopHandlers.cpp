@@ -2,6 +2,7 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/ShopHook.h"
 
 void ResGoodsHandler::Action() {
     if (auto shop = Require<ShopHook>()) shop->SetShopInfo(SharedMsg());

@@ -12,6 +12,11 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/BlessHook.h"
+#include "net/hooks/BookHook.h"
+#include "net/hooks/GiftHook.h"
+#include "net/hooks/ShopHook.h"
+#include "net/hooks/SignHook.h"
 #include "protocol/book/BookHandlers.h"
 #include "protocol/gift/GiftHandlers.h"
 #include "protocol/recharge/RechargeHandlers.h"
@@ -119,7 +124,7 @@ TEST(ShopHandlersMissingHookTest, EachNewHookMissingGivesOneErrorLine) {
         ASSERT_EQ(capture.Size(), 1u);
         const auto entry = capture.Entries()[0];
         EXPECT_EQ(entry.kind, engine::LogKind::Error);
-        EXPECT_NE(entry.text.find("(" + std::to_string(c.id) + "): no " + c.hook + " is registered"), std::string::npos)
+        EXPECT_NE(entry.text.find("(" + std::to_string(c.id) + "): no " + c.hook + " is installed"), std::string::npos)
             << entry.text;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/SignHook.h"
 
 void ResSigninInfoHandler::Action() {
     if (auto sign = Require<SignHook>()) sign->GetSignInfo(SharedMsg());

@@ -1,4 +1,5 @@
 #include "protocol/sumactive/SumActiveHandlers.h"
+#include "net/hooks/BlessHook.h"
 
 void ResSumActiveHandler::Action() {
     const auto& info = Msg().Info();

@@ -3,7 +3,9 @@
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LobbyHook.h"
+#include "net/hooks/LoginHook.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "net/LinkSystems.h"
 
 namespace {

@@ -8,9 +8,12 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LobbyHook.h"
+#include "net/hooks/LoginHook.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "net/LinkSystems.h"
 #include "support/ConsoleCapture.h"
+#include "support/NetHookDoubles.h"
 
 namespace SystemHandlers_test {
 
@@ -22,7 +25,7 @@ struct Shown {
     std::string okText, cancelText;
 };
 
-class RecordingBox : public MessageBoxHook {
+class RecordingBox : public MessageBoxHookDouble {
 public:
     void ShowMessage(const std::string& title, const std::string& text, bool isWarning, std::int32_t mode,
                      Callback<> onOk, Callback<> onCancel, const std::string& okText,
@@ -32,7 +35,7 @@ public:
     std::vector<Shown> shown;
 };
 
-class RecordingLobby : public LobbyHook {
+class RecordingLobby : public LobbyHookDouble {
 public:
     bool Exists() override { return exists; }
     void CrossDayMess() override { ++crossDays; }

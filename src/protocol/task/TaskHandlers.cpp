@@ -2,6 +2,7 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/TaskHook.h"
 
 void ResDeleteTaskHandler::Action() {
     auto tasks = Require<TaskHook>();

@@ -10,6 +10,8 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/PveHook.h"
 #include "protocol/pve/PveHandlers.h"
 #include "protocol/records/ModesTasksRanksTestSupport.h"
 #include "protocol/vitality/VitalityHandlers.h"

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "engine/console/Console.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/OceanStarHook.h"
+#include "net/hooks/PurchaseHook.h"
+#include "net/hooks/TournamentHook.h"
 
 namespace {
 

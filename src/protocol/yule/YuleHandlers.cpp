@@ -2,6 +2,8 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/PlayerHook.h"
+#include "net/hooks/PvpHook.h"
 
 void ResYuleWinTimesHandler::Action() {
     auto player = Require<PlayerHook>();

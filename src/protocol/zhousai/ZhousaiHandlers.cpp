@@ -1,4 +1,5 @@
 #include "protocol/zhousai/ZhousaiHandlers.h"
+#include "net/hooks/WeekMatchHook.h"
 
 void ResZhousaiWinTimesHandler::Action() {
     auto week = Require<WeekMatchHook>();

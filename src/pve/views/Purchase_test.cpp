@@ -7,7 +7,7 @@
 #include "app/core/GameCenter.h"
 #include "config/tables/PlayerTables.h"
 #include "engine/objects/Transform.h"
-#include "net/Hooks.h"
+#include "net/hooks/PurchaseHook.h"
 #include "protocol/xinghai/XinghaiMessages.h"
 #include "pve/PveSetup.h"
 #include "pve/OceanStarSystem.h"

@@ -32,7 +32,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "net/HeartSystem.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "pve/OceanStarSystem.h"
 #include "pve/CampaignRecords.h"
 #include "pve/views/BattleItem.h"

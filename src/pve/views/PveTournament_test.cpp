@@ -22,7 +22,9 @@
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Image.h"
 #include "net/HeartSystem.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/OceanStarHook.h"
+#include "net/hooks/PurchaseHook.h"
 #include "protocol/xinghai/XinghaiMessages.h"
 #include "pve/OceanStarSystem.h"
 #include "pve/PveSetup.h"
@@ -31,6 +33,7 @@
 #include "pvp/screens/TourIcon.h"
 #include "pvp/screens/TournamentTestFixture.h"
 #include "ui/tool/UITool.h"
+#include "support/NetHookDoubles.h"
 
 namespace PveTournament_test {
 
@@ -38,7 +41,7 @@ using pveview::PveTourItem;
 using pveview::PveTournament;
 
 // The loading overlay's requests, in order.
-class CountingOverlay : public LoadingTipHook {
+class CountingOverlay : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t seconds) override { begun.push_back(seconds); }
     void ShowReconnect() override {}

@@ -27,7 +27,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "net/Networker.h"
 #include "protocol/pve/PveMessages.h"
 #include "pve/views/NewWorldMap.h"

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/pve/PveMessages.h"
 #include "pve/views/UIBuyWorldMapForm.h"
 #include "pve/views/WorldMapTestFixture.h"

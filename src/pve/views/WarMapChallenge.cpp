@@ -24,7 +24,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Selectable.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "net/Networker.h"
 #include "protocol/pve/PveMessages.h"
 #include "pve/views/BattleItem.h"

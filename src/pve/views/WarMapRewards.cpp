@@ -27,7 +27,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/tween/TweenComponents.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "net/Networker.h"
 #include "protocol/task/TaskMessages.h"
 #include "protocol/vitality/VitalityMessages.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/core/GameCenter.h"
+#include "net/hooks/BookHook.h"
 #include "protocol/book/BookMessages.h"
 #include "protocol/records/BookRecords.h"
 #include "pvp/PvpTestFixture.h"

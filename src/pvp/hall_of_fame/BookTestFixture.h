@@ -15,6 +15,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "net/hooks/BookHook.h"
 #include "protocol/book/BookMessages.h"
 #include "protocol/records/BookRecords.h"
 #include "protocol/records/PlayerRecords.h"

@@ -26,7 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "net/Hooks.h"
+#include "net/hooks/MagicBoxHook.h"
 #include "protocol/mohe/MoheMessages.h"
 #include "pvp/MagicBoxPVPSystem.h"
 #include "pvp/PvpTestFixture.h"

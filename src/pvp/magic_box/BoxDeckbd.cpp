@@ -25,7 +25,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "pvp/MagicBoxPVPSystem.h"
 #include "pvp/magic_box/BoxDeckCardCtl.h"
 #include "pvp/magic_box/BoxRaceDeckList.h"

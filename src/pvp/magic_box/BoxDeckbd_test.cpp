@@ -8,6 +8,7 @@
 #include "app/core/StoredPrefs.h"
 #include "app/player/Player.h"
 #include "engine/tween/TweenComponent.h"
+#include "net/hooks/MagicBoxHook.h"
 #include "pvp/magic_box/BoxDeckTestFixture.h"
 
 namespace BoxDeckbd_test {

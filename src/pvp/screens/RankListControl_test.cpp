@@ -20,6 +20,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
+#include "net/hooks/RankListHook.h"
 #include "protocol/fightrecord/FightRecordMessages.h"
 #include "protocol/guild/GuildRecords.h"
 #include "protocol/rank/RankMessages.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/TournamentHook.h"
 #include "protocol/match/MatchMessages.h"
 #include "net/older/OlderLinkRecords.h"
 #include "pvp/screens/RankTourItem.h"

@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
 #include "foundation/FLogger.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "net/Networker.h"
 #include "protocol/task/TaskMessages.h"
 #include "rewards/achievements/AchievementControl.h"

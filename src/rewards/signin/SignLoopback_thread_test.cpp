@@ -16,6 +16,7 @@
 #include "config/SrcFactory.h"
 #include "engine/ui/Selectable.h"
 #include "net/Networker.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/Protocol.h"
 #include "protocol/signin/SigninMessages.h"
 #include "rewards/RewardsSetup.h"

@@ -4,7 +4,7 @@
 
 #include "config/SrcFactory.h"
 #include "config/tables/TaskTables.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "rewards/signin/SignSystem.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "ui/dialogs/MessageBox.h"

@@ -8,6 +8,7 @@
 #include "config/SrcFactory.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/MessageBoxHook.h"
 
 namespace signsystem_detail {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/core/LogicSystem.h"
-#include "net/Hooks.h"
+#include "net/hooks/SignHook.h"
 #include "protocol/signin/SigninMessages.h"
 
 // The client's copy of the daily sign-in (GameCenter.signSystem): the round (a t_signin row), the days of

@@ -21,6 +21,7 @@
 #include "engine/objects/SceneObject.h"
 #include "foundation/ServerClock.h"
 #include "net/Networker.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/records/ProtocolTestSupport.h"
 #include "protocol/signin/SigninHandlers.h"
 #include "protocol/signin/SigninMessages.h"

@@ -15,7 +15,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "net/Networker.h"
 #include "protocol/signin/SigninMessages.h"
 #include "rewards/signin/SignRound.h"

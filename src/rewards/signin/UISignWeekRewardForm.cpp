@@ -18,7 +18,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "net/Networker.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "protocol/sumactive/SumActiveMessages.h"

@@ -12,7 +12,7 @@
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "net/Networker.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/tips/MessageTipControl.h"

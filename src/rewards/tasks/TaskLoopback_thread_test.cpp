@@ -16,6 +16,8 @@
 #include "app/player/PlayerTestTables.h"
 #include "config/SrcFactory.h"
 #include "engine/ui/Selectable.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/task/TaskMessages.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/tasks/TaskControl.h"
@@ -24,13 +26,14 @@
 #include "rewards/tasks/TaskTestSupport.h"
 #include "rewards/welfare/WelfareTestSupport.h"
 #include "support/LocalGameServer.h"
+#include "support/NetHookDoubles.h"
 #include "support/WaitBounds.h"
 
 namespace TaskLoopback_thread_test {
 
 using tasktest::Info;
 
-class CountingOverlay : public LoadingTipHook {
+class CountingOverlay : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t) override { ++begins; }
     void ShowReconnect() override {}

@@ -12,6 +12,8 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "rewards/achievements/AchievementFunc.h"
 
 namespace tasksystem_detail {

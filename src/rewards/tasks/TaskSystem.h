@@ -10,7 +10,7 @@
 #include "app/core/LogicSystem.h"
 #include "config/tables/TaskTables.h"
 #include "hashmap/Map.h"
-#include "net/Hooks.h"
+#include "net/hooks/TaskHook.h"
 #include "protocol/task/TaskMessages.h"
 #include "protocol/task/TaskRecords.h"
 #include "rewards/tasks/TaskEnums.h"

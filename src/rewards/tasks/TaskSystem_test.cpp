@@ -16,10 +16,13 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/TaskHook.h"
 #include "protocol/records/RewardRecords.h"
 #include "rewards/RewardsSetup.h"
 #include "support/ConsoleCapture.h"
+#include "support/NetHookDoubles.h"
 #include "support/ScopedRuntime.h"
 
 namespace TaskSystem_test {
@@ -49,7 +52,7 @@ std::shared_ptr<ResTaskInfoMessage> Tasks(std::vector<std::shared_ptr<TaskInfo>>
     return m;
 }
 
-class RecordingBoxes : public MessageBoxHook {
+class RecordingBoxes : public MessageBoxHookDouble {
 public:
     void ShowMessage(const std::string& title, const std::string& text, bool isWarning, std::int32_t, Callback<>,
                      Callback<>, const std::string&, const std::string&) override {
@@ -62,7 +65,7 @@ public:
     std::vector<std::string> shown;
 };
 
-class RecordingTips : public LoadingTipHook {
+class RecordingTips : public LoadingTipHookDouble {
 public:
     void BeginLoading(std::int32_t) override {}
     void ShowReconnect() override {}

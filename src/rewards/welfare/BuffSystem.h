@@ -5,7 +5,7 @@
 
 #include "app/core/LogicSystem.h"
 #include "hashmap/Map.h"
-#include "net/Hooks.h"
+#include "net/hooks/BuffHook.h"
 #include "protocol/records/RewardRecords.h"
 
 // The account buffs the server grants (GameCenter.buffSystem): the month and week cards, the balloon's

@@ -8,6 +8,8 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace integralsystem_detail {

@@ -6,7 +6,7 @@
 
 #include "app/core/LogicSystem.h"
 #include "hashmap/Map.h"
-#include "net/Hooks.h"
+#include "net/hooks/IntegralHook.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "protocol/records/RewardRecords.h"
 

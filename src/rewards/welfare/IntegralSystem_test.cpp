@@ -17,6 +17,8 @@
 #include "config/SrcFactory.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/cardpack/CardPackHandlers.h"
 #include "protocol/records/ProtocolTestSupport.h"
 #include "rewards/RewardsSetup.h"

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/signin/UISignWeekRewardForm.h"

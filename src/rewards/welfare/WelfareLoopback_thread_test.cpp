@@ -22,6 +22,7 @@
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
 #include "net/Networker.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/Protocol.h"
 #include "protocol/buff/BuffMessages.h"
 #include "protocol/cardpack/CardPackMessages.h"

@@ -27,7 +27,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "shop/ShopHooksImpl.h"
 #include "shop/packs/CardInPack.h"
 #include "shop/packs/CardPackageSystem.h"

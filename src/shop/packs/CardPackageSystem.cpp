@@ -15,7 +15,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "shop/packs/CardPackPurchase.h"
 
 namespace cardpackdetail {

@@ -12,7 +12,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/ShopHooks.h"
 #include "app/player/PlayerSaveData.h"
-#include "net/Hooks.h"
+#include "net/hooks/CardPackHook.h"
 #include "shop/ShopTestSupport.h"
 #include "shop/packs/CardPackConfigRules.h"
 

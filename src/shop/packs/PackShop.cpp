@@ -19,6 +19,7 @@
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/PackSortFunc.h"
 #include "shop/recharge/PackDetailShow.h"

@@ -9,7 +9,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
-#include "net/Hooks.h"
+#include "net/hooks/PackShopHook.h"
 #include "shop/packs/CardPackageSystem.h"
 
 namespace engine {

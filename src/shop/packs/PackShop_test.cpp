@@ -10,6 +10,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "net/hooks/PackShopHook.h"
 #include "shop/ShopScreensTestSupport.h"
 #include "shop/packs/CardPack.h"
 #include "shop/recharge/PackDetailShow.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "net/Network.h"
 #include "net/older/MsgType.h"
 #include "shop/stores/ShopControl.h"

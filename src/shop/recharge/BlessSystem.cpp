@@ -11,7 +11,8 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace blesssystemdetail {

@@ -10,7 +10,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
-#include "net/Hooks.h"
+#include "net/hooks/BlessHook.h"
 #include "shop/ShopTestSupport.h"
 
 namespace BlessSystem_test {

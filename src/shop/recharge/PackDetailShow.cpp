@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/FLogger.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "shop/ShopHooksImpl.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/CardPackPurchase.h"

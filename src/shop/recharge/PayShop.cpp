@@ -20,7 +20,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/recharge/RechargeMessages.h"
 #include "shop/ShopHooksImpl.h"
 #include "shop/recharge/PackDetailShow.h"

@@ -19,7 +19,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/TimeUtils.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "net/Networker.h"
 #include "protocol/shop/ShopMessages.h"
 #include "shop/ShopHooksImpl.h"

@@ -6,7 +6,7 @@
 #include "app/player/Player.h"
 #include "config/GameDataEnums.h"
 #include "config/SrcFactory.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 

@@ -3,7 +3,7 @@
 #include "app/lobby/GameMain.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "ui/lang/LanguageTool.h"
 
 void GiftSystem::GetGiftMap(std::shared_ptr<GiftInfo> info) {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/Hooks.h"
+#include "net/hooks/GiftHook.h"
 #include "shop/ShopTestSupport.h"
 
 namespace GiftSystem_test {

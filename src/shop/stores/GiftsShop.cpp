@@ -16,7 +16,7 @@
 #include "engine/templates/TemplateTypes.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/records/RewardRecords.h"
 #include "shop/ShopHooksImpl.h"
 #include "shop/stores/GiftShopItem.h"

@@ -45,7 +45,7 @@
 #include "shop/recharge/PackDetailShow.h"
 #include "shop/stores/GiftsShop.h"
 #include "shop/stores/ShopSystem.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hooks/AssetLoader.h"

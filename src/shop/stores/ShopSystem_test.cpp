@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/objects/SceneObject.h"
-#include "net/Hooks.h"
+#include "net/hooks/ShopHook.h"
 #include "shop/ShopTestSupport.h"
 #include "shop/stores/CardsShop.h"
 #include "ui/UiTestFixtures.h"

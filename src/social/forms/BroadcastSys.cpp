@@ -19,7 +19,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "net/older/MsgType.h"
 #include "net/older/Network.h"
 #include "net/older/OlderCodec.h"

@@ -23,13 +23,14 @@
 #include "engine/objects/UiRect.h"
 #include "engine/tween/Tweener.h"
 #include "foundation/FLogger.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "net/older/MsgType.h"
 #include "net/older/OlderCodec.h"
 #include "social/LampMessagelSystem.h"
 #include "social/SocialSetup.h"
 #include "social/forms/NoticeTestSupport.h"
 #include "support/ConsoleCapture.h"
+#include "support/NetHookDoubles.h"
 #include "support/RecordingLobbyNeighbours.h"
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"
@@ -45,7 +46,7 @@ public:
     std::vector<std::pair<std::int32_t, std::int32_t>> sent;
 };
 
-class Boxes : public MessageBoxHook {
+class Boxes : public MessageBoxHookDouble {
 public:
     void ShowMessage(const std::string& title, const std::string& text, bool, std::int32_t, Callback<>, Callback<>,
                      const std::string&, const std::string&) override {

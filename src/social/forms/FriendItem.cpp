@@ -5,7 +5,7 @@
 
 #include "app/lobby/GameMain.h"
 #include "engine/objects/SceneObject.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "social/SocialSystem.h"
 #include "social/forms/ChatItemText.h"
 #include "social/forms/SocialFormSupport.h"

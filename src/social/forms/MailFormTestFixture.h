@@ -26,6 +26,7 @@
 #include "foundation/TimeUtils.h"
 #include "foundation/UIEventDefine.h"
 #include "net/MessageCatalogue.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/Protocol.h"
 #include "protocol/mail/MailMessages.h"
 #include "protocol/records/RewardRecords.h"

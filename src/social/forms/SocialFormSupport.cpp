@@ -7,7 +7,7 @@
 #include "app/lobby/GameMain.h"
 #include "app/player/Player.h"
 #include "engine/objects/UiRect.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "social/SocialSetup.h"
 #include "social/SocialSystem.h"
 #include "social/forms/ChatItemText.h"

@@ -20,6 +20,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/ScrollView.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "social/SocialSetup.h"
 #include "social/SocialSystem.h"
 #include "social/SocialTestFixture.h"

@@ -10,7 +10,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/mail/MailMessages.h"
 #include "protocol/records/RewardRecords.h"
 #include "ui/dialogs/MessageBox.h"

@@ -5,7 +5,7 @@
 #include "engine/objects/SceneObject.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "social/forms/SocialFormSupport.h"
 #include "social/forms/UIFriendForm.h"
 #include "social/forms/UIWorldForm.h"

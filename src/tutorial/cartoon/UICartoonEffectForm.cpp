@@ -16,7 +16,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 #include "ui/widgets/UIChangeScale.h"
 
 namespace cartoon_detail {

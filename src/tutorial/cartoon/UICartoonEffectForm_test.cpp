@@ -18,15 +18,16 @@
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 #include "tutorial/TutorialSetup.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/UIChangeScale.h"
+#include "support/NetHookDoubles.h"
 
 namespace UICartoonEffectForm_test {
 
-class RecordingMarks : public SdkHook {
+class RecordingMarks : public SdkHookDouble {
 public:
     void LogMark(std::int32_t mark, const std::string& text) override {
         marks.push_back(mark);

@@ -6,7 +6,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/templates/Template.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "net/HttpRequest.h"
 #include "net/Networker.h"
 #include "protocol/player/PlayerMessages.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/FLogger.h"
 #include "foundation/TimerManager.h"
-#include "net/Hooks.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "net/Networker.h"
 #include "net/SendQueue.h"
 #include "protocol/records/RewardRecords.h"

@@ -9,7 +9,7 @@
 #include "engine/templates/Template.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Text.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "ui/anim/TextAni.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/hooks/UiHooks.h"

@@ -9,7 +9,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/anim/TextAni.h"

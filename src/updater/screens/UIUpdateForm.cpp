@@ -18,7 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/CompositeFormat.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 #include "ui/hooks/AssetLoader.h"
 #include "updater/UpdaterSetup.h"
 #include "updater/device/DeviceInfo.h"

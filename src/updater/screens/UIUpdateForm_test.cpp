@@ -26,7 +26,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
+#include "support/NetHookDoubles.h"
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
 #include "support/UpdaterHarness.h"
@@ -48,7 +49,7 @@ using Reach = NetworkReachability;
 constexpr const char* kOk = "[UpdateRoot]/UIMsgBoxForm/OkBtn";
 constexpr const char* kNo = "[UpdateRoot]/UIMsgBoxForm/NoBtn";
 
-class RecordingMarks : public SdkHook {
+class RecordingMarks : public SdkHookDouble {
 public:
     void LogMark(std::int32_t mark, const std::string& text) override { marks.push_back(std::to_string(mark) + " " + text); }
     std::vector<std::string> marks;

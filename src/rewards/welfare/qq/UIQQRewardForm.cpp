@@ -17,7 +17,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Hooks.h"
+#include "net/hooks/SdkHook.h"
 #include "net/Networker.h"
 #include "protocol/qq/QQMessages.h"
 #include "rewards/welfare/WelfareLayout.h"

@@ -13,15 +13,17 @@
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "net/hooks/SdkHook.h"
 #include "protocol/qq/QQMessages.h"
 #include "rewards/signin/SignTestSupport.h"
 #include "rewards/welfare/qq/UIRewardItemForm.h"
 #include "ui/hooks/UiHooks.h"
+#include "support/NetHookDoubles.h"
 
 namespace UIQQRewardForm_test {
 
 // The SDK's member state as the platform would report it; records the membership offer.
-class MemberSdk : public SdkHook {
+class MemberSdk : public SdkHookDouble {
 public:
     void LogMark(std::int32_t, const std::string&) override {}
     bool isQQVip() override { return member; }
