@@ -1,6 +1,7 @@
 #include "engine/animation/SkeletonState.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/runtime/Errors.h"
@@ -232,15 +233,34 @@ bool SkeletonState::Play(int track, const TrackEntryPtr& entryPtr, double to) {
     const bool withLo = inclusive || from < 0;
     const double lo = std::max(from, 0.0);
 
-    std::vector<const SkeletonData::Event*> due;
+    // A window rarely holds more than a few events: they sit in a small buffer, ordered by insertion (equal
+    // times keep their order), so a looping track's pass takes no heap; a larger window sorts a vector.
+    constexpr std::size_t kInlineDue = 16;
+    std::array<const SkeletonData::Event*, kInlineDue> inlineDue{};
+    std::vector<const SkeletonData::Event*> moreDue;
     auto fireWindow = [&](double a, double b, bool withA) -> bool {
-        due.clear();
-        for (const auto& ev : animation.events) {
-            if ((withA ? ev.time >= a : ev.time > a) && ev.time <= b) due.push_back(&ev);
+        auto inWindow = [&](const SkeletonData::Event& ev) { return (withA ? ev.time >= a : ev.time > a) && ev.time <= b; };
+        std::size_t count = 0;
+        for (const auto& ev : animation.events) count += inWindow(ev) ? 1 : 0;
+        const SkeletonData::Event** due = inlineDue.data();
+        if (count > kInlineDue) {
+            moreDue.clear();
+            for (const auto& ev : animation.events) {
+                if (inWindow(ev)) moreDue.push_back(&ev);
+            }
+            std::stable_sort(moreDue.begin(), moreDue.end(), [](auto* x, auto* y) { return x->time < y->time; });
+            due = moreDue.data();
+        } else {
+            std::size_t n = 0;
+            for (const auto& ev : animation.events) {
+                if (!inWindow(ev)) continue;
+                std::size_t i = n++;
+                for (; i > 0 && due[i - 1]->time > ev.time; --i) due[i] = due[i - 1];
+                due[i] = &ev;
+            }
         }
-        std::stable_sort(due.begin(), due.end(), [](auto* x, auto* y) { return x->time < y->time; });
-        for (const auto* ev : due) {
-            FireEvent(e, Fired(*ev));
+        for (std::size_t i = 0; i < count; ++i) {
+            FireEvent(e, Fired(*due[i]));
             if (!Still(track, entryPtr, alive)) return false;
         }
         return true;

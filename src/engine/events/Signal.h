@@ -133,21 +133,29 @@ private:
         }
 
         void Dispatch(Args&... args) {
-            // The outermost call reuses one buffer; only a re-entered call allocates its own.
+            // A few listeners are walked from a buffer on the stack; more from one the outermost call reuses
+            // (a re-entered call with many allocates its own). A signal's first call so takes no heap.
+            constexpr std::size_t kInline = 8;
+            Entry* inlineSnapshot[kInline];
             std::vector<Entry*> nested;
-            std::vector<Entry*>& snapshot = depth_ == 0 ? snapshot_ : nested;
-            snapshot.clear();
-            snapshot.reserve(persistent.size() + listeners.size());
-            for (auto& entry : persistent) snapshot.push_back(entry.get());
-            const std::size_t persistentEnd = snapshot.size();
+            const std::size_t total = persistent.size() + listeners.size();
+            Entry** snapshot = inlineSnapshot;
+            if (total > kInline) {
+                std::vector<Entry*>& buffer = depth_ == 0 ? snapshot_ : nested;
+                buffer.resize(total);
+                snapshot = buffer.data();
+            }
+            std::size_t count = 0;
+            for (auto& entry : persistent) snapshot[count++] = entry.get();
+            const std::size_t persistentEnd = count;
             for (auto& entry : listeners) {
-                if (!entry->removed) snapshot.push_back(entry.get());
+                if (!entry->removed) snapshot[count++] = entry.get();
             }
 
             // Entries are not freed while depth_ > 0, so the raw pointers stay valid for the whole walk.
             ++depth_;
             DepthGuard guard{*this};
-            for (std::size_t i = 0; i < snapshot.size(); ++i) {
+            for (std::size_t i = 0; i < count; ++i) {
                 Entry* entry = snapshot[i];
                 if (entry->removed) continue;
                 if (!entry->listener.IsAlive()) {
