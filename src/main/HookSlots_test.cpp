@@ -14,6 +14,7 @@
 #include "net/Hooks.h"
 #include "tutorial/TutorialServices.h"
 #include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace HookSlots_test {
 
@@ -36,7 +37,7 @@ TEST_F(HookSlotsTest, TheInstallSequenceFillsEverySlotWithItsOwner) {
 }
 
 // A test's double of the shop: what only a test registers.
-class ShopDouble : public ShopHooks {};
+class ShopDouble : public RecordingShopHooks {};
 class GuideCampaignDouble : public TutorialServices {};
 
 TEST_F(HookSlotsTest, AnEmptySlotADefaultOrADoubleIsCaught) {
@@ -48,8 +49,8 @@ TEST_F(HookSlotsTest, AnEmptySlotADefaultOrADoubleIsCaught) {
     };
     const Case cases[] = {
         {"an app hook left empty", [] { AppHook<ShopHooks>::Reset(); }, "ShopHooks", ""},
-        {"an app hook holding its interface's default", [] { AppHook<ShopHooks>::Set(std::make_shared<ShopHooks>()); },
-         "ShopHooks", ""},
+        {"an app hook holding the recording double that took its default's place",
+         [] { AppHook<ShopHooks>::Set(std::make_shared<RecordingShopHooks>()); }, "ShopHooks", "RecordingShopHooks"},
         {"an app hook holding a test's double", [] { AppHook<ShopHooks>::Set(std::make_shared<ShopDouble>()); },
          "ShopHooks", "ShopDouble"},
         {"the guide's campaign services holding a double",

@@ -1,5 +1,6 @@
 #include "app/lobby/LobbyNeighbours.h"
 
+#include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"

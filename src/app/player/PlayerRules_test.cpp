@@ -14,6 +14,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/player/PlayerMessages.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace PlayerRules_test {
 
@@ -42,7 +43,7 @@ protected:
     // The state one table row may have left: tables, the systems' values and the player.
     void ResetPlayerState() {
         SrcFactory::Reset();
-        AppHook<ShopHooks>::Reset();
+        AppHook<ShopHooks>::Set(std::make_shared<RecordingShopHooks>());
         AppHook<PlayerRulesHooks>::Reset();
         Player::ResetStatics();
         serverTime = 0;

@@ -17,6 +17,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/Hooks.h"
 #include "ui/framework/UIManagement.h"
+#include "support/hooks/RecordingSocialHooks.h"
 
 namespace DeckDetail_test {
 
@@ -26,7 +27,7 @@ public:
     std::vector<std::string> marks;
 };
 
-class FlaggingWords : public SocialHooks {
+class FlaggingWords : public RecordingSocialHooks {
 public:
     std::string ReplaceKeyWordsEx(const std::string& str, std::string& ex) override {
         ex = str.find("bad") != std::string::npos ? "bad" : "";

@@ -21,6 +21,7 @@
 #include "rewards/RewardsSetup.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
+#include "support/hooks/RecordingTaskHooks.h"
 
 namespace TaskSystem_test {
 
@@ -80,7 +81,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordingTasks : public TaskHooks {
+class RecordingTasks : public RecordingTaskHooks {
 public:
     bool TaskExists() override { return screen; }
     void ReqLivenessMsg() override { ++asked; }
