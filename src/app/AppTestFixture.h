@@ -12,6 +12,7 @@
 #include "app/AppSetup.h"
 #include "app/AppStatics.h"
 #include "app/core/CallLog.h"
+#include "app/hooks/AppHook.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/FLogger.h"
 #include "foundation/Root.h"
@@ -24,6 +25,12 @@
 #include "support/RecordingPlayerRules.h"
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
+#include "support/hooks/RecordingSdkHooks.h"
+#include "support/hooks/RecordingShopHooks.h"
+#include "support/hooks/RecordingSocialHooks.h"
+#include "support/hooks/RecordingTaskHooks.h"
+#include "support/hooks/RecordingTutorialHooks.h"
+#include "support/hooks/RecordingUpdaterHooks.h"
 #include "ui/UiTestFixtures.h"
 
 namespace apptest {
@@ -72,6 +79,13 @@ protected:
         RegisterAppTypes();
         InstallAppHooks();
         InstallRecordingNetHooks();
+        // The later libraries' app hooks: their recording doubles.
+        AppHook<UpdaterHooks>::Set(std::make_shared<RecordingUpdaterHooks>());
+        AppHook<SocialHooks>::Set(std::make_shared<RecordingSocialHooks>());
+        AppHook<TaskHooks>::Set(std::make_shared<RecordingTaskHooks>());
+        AppHook<ShopHooks>::Set(std::make_shared<RecordingShopHooks>());
+        AppHook<TutorialHooks>::Set(std::make_shared<RecordingTutorialHooks>());
+        AppHook<SdkHooks>::Set(std::make_shared<RecordingSdkHooks>());
         RegisterAppScenes();
         boxes = std::make_shared<RecordingBoxes>();
         Hook<MessageBoxHook>::Set(boxes);

@@ -45,6 +45,11 @@
 #include "support/BattleInputDriver.h"
 #include "support/ScopedRuntime.h"
 #include "ui/framework/UIManagerSystem.h"
+#include "support/hooks/RecordingTutorialHooks.h"
+#include "support/hooks/RecordingShopHooks.h"
+#include "support/hooks/RecordingSocialHooks.h"
+#include "support/hooks/RecordingTaskHooks.h"
+#include "support/hooks/RecordingSdkHooks.h"
 
 namespace battle_view::test {
 
@@ -69,7 +74,7 @@ public:
 };
 
 // The tutorial form's side: its reports as "condition index" and whether other cards may be dragged.
-class RecordingTutorial : public TutorialHooks {
+class RecordingTutorial : public RecordingTutorialHooks {
 public:
     bool isCanDragOther() override { return canDragOther; }
     void DoGuide(std::int32_t condition, std::int32_t index) override {
@@ -169,6 +174,11 @@ private:
     engine::Ref<engine::SceneObject> events_;
 };
 
+template <class H, class Double>
+void InstallUnlessSet() {
+    if (AppHook<H>::Installed() == nullptr) AppHook<H>::Set(std::make_shared<Double>());
+}
+
 class BattleViewWorld {
 public:
     explicit BattleViewWorld(engine::RuntimeConfig config = {}, BattleServices* services = nullptr,
@@ -176,6 +186,12 @@ public:
         : runtime(config), missing_(std::move(missingPictures)) {
         battle_view::RegisterTypes();
         previousCards_ = AppHook<CardHooks>::Set(std::make_shared<TipRecordingCards>());
+        // The later layers the screen calls, as recording doubles unless the test installed its own.
+        InstallUnlessSet<TutorialHooks, RecordingTutorialHooks>();
+        InstallUnlessSet<ShopHooks, RecordingShopHooks>();
+        InstallUnlessSet<SocialHooks, RecordingSocialHooks>();
+        InstallUnlessSet<TaskHooks, RecordingTaskHooks>();
+        InstallUnlessSet<SdkHooks, RecordingSdkHooks>();
         GameCenter::battleSystem = std::make_unique<BattleSessionSystem>(
             services ? *services : services_,
             std::make_shared<MemoryAIChatTables>(std::vector<AIChatTables::Rule>{}, nullptr));

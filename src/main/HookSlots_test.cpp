@@ -16,6 +16,7 @@
 #include "tutorial/TutorialServices.h"
 #include "ui/hooks/PveUiHooks.h"
 #include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace HookSlots_test {
 
@@ -38,7 +39,7 @@ TEST_F(HookSlotsTest, TheInstallSequenceFillsEverySlotWithItsOwner) {
 }
 
 // A test's double of the shop: what only a test registers.
-class ShopDouble : public ShopHooks {};
+class ShopDouble : public RecordingShopHooks {};
 class GuideCampaignDouble : public RecordingCampaign {};
 
 TEST_F(HookSlotsTest, AnEmptySlotADefaultOrADoubleIsCaught) {
@@ -50,8 +51,8 @@ TEST_F(HookSlotsTest, AnEmptySlotADefaultOrADoubleIsCaught) {
     };
     const Case cases[] = {
         {"an app hook left empty", [] { AppHook<ShopHooks>::Reset(); }, "ShopHooks", ""},
-        {"an app hook holding its interface's default", [] { AppHook<ShopHooks>::Set(std::make_shared<ShopHooks>()); },
-         "ShopHooks", ""},
+        {"an app hook holding the recording double that took its default's place",
+         [] { AppHook<ShopHooks>::Set(std::make_shared<RecordingShopHooks>()); }, "ShopHooks", "RecordingShopHooks"},
         {"an app hook holding a test's double", [] { AppHook<ShopHooks>::Set(std::make_shared<ShopDouble>()); },
          "ShopHooks", "ShopDouble"},
         {"the guide's campaign services holding a double",

@@ -25,6 +25,7 @@
 #include "pvp/PvpSetup.h"
 #include "support/NetHookDoubles.h"
 #include "support/modes/ModesTestKit.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace pvptest {
 
@@ -38,7 +39,7 @@ public:
 };
 
 // The shop as the diamond prompt reaches it: present, and every screen it was asked to show.
-class RecordingShop : public ShopHooks {
+class RecordingShop : public RecordingShopHooks {
 public:
     bool ShopExists() override { return true; }
     void Show(std::int32_t type) override { shown.push_back(type); }

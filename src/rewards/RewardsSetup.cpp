@@ -108,7 +108,6 @@ public:
 class RewardsTaskHooks : public TaskHooks {
 public:
     void InitTaskInfoList() override {
-        TaskHooks::InitTaskInfoList();
         if (TaskSystem* system = CurrentTaskSystem()) system->InitTaskInfoList();
     }
     void OpenTaskControl() override {
@@ -116,10 +115,17 @@ public:
         UIManager::Instance().Open<TaskControl>(UILevelDefine::KNone, std::string(TaskControl::kTemplate));
     }
     bool TaskExists() override { return static_cast<bool>(TaskControl::Instance); }
+    engine::SceneObject* CreateBlessCardPackItem(engine::Transform* parent) override {
+        if (parent == nullptr) return nullptr;
+        engine::SceneObject* cell = UITool::CreateObject(CustomResources::GetTemplateByName("UI/UIBlessCardPackItem"), parent);
+        if (cell == nullptr) FLogger::LogError("no card cell from UI/UIBlessCardPackItem");
+        return cell;
+    }
+    // A cell without the card component (its template failed to load) shows nothing.
     void ShowBlessCardPackItem(engine::SceneObject* cell, std::int32_t cardId, engine::ScrollView* scroll) override {
         UIBlessCardPackItem* item = cell != nullptr ? cell->GetComponent<UIBlessCardPackItem>() : nullptr;
         if (item == nullptr) {
-            TaskHooks::ShowBlessCardPackItem(cell, cardId, scroll);
+            if (cell != nullptr) FLogger::LogWarning("card cell " + cell->Name() + " has no UIBlessCardPackItem");
             return;
         }
         item->ShowCard(cardId, scroll);

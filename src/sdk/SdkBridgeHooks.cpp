@@ -77,18 +77,23 @@ void SdkBridgeHooks::CheckAdsStatus() {
 
 std::int32_t SdkBridgeHooks::NowAdsPos() {
     SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? static_cast<std::int32_t>(system->NowAdsPos) : SdkHooks::NowAdsPos();
+    // No advert is offered before the hub made the system.
+    return system != nullptr ? static_cast<std::int32_t>(system->NowAdsPos) : 0;
 }
 
 std::int32_t SdkBridgeHooks::NowAdsPackId() {
     SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->NowAdsPackId : SdkHooks::NowAdsPackId();
+    return system != nullptr ? system->NowAdsPackId : -1;
 }
 
 bool SdkBridgeHooks::isSoutheastAsia() {
-    SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->isSoutheastAsia() : SdkHooks::isSoutheastAsia();
+    const std::string area = Area();
+    return area == "泰国" || area == "印度尼西亚";
 }
+
+void SdkBridgeHooks::LocalPush(const std::string& json) { StatisticsQuorVan::LocalPush(json); }
+
+std::string SdkBridgeHooks::GetCurrencyCode(const std::string& code) { return SdkSystem::GetCurrencyCode(code); }
 
 void SdkBridgeHooks::BindAccount(std::int32_t channel) {
     if (!IsMember<Quorvan::QuorvanSDK::channelType>(channel, "account channel")) return;
@@ -112,106 +117,86 @@ void SdkBridgeHooks::GetFBFriends() { StatisticsQuorVan::GetFBFriends(); }
 void SdkBridgeHooks::InviteFBFriend(const std::vector<std::string>& userIds) { StatisticsQuorVan::InviteFBFriend(userIds); }
 
 void SdkBridgeHooks::RefresFBFriendList(std::vector<FBFriendInfo> list) {
-    if (SdkSystem* system = SdkSystem::Current()) {
-        system->RefresFBFriendList(std::move(list));
-    } else {
-        SdkHooks::RefresFBFriendList(std::move(list));
-    }
+    if (SdkSystem* system = SdkSystem::Current()) system->RefresFBFriendList(std::move(list));
 }
 
 void SdkBridgeHooks::AddFBFriendCallback(const ::Callback<>& action) {
-    if (SdkSystem* system = SdkSystem::Current()) {
-        system->FBFriendCallback += action;
-    } else {
-        SdkHooks::AddFBFriendCallback(action);
-    }
+    if (SdkSystem* system = SdkSystem::Current()) system->FBFriendCallback += action;
 }
 
 void SdkBridgeHooks::RemoveFBFriendCallback(const ::Callback<>& action) {
-    if (SdkSystem* system = SdkSystem::Current()) {
-        system->FBFriendCallback -= action;
-    } else {
-        SdkHooks::RemoveFBFriendCallback(action);
-    }
+    if (SdkSystem* system = SdkSystem::Current()) system->FBFriendCallback -= action;
 }
 
 bool SdkBridgeHooks::HasFBFriendCallback() const {
     const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? static_cast<bool>(system->FBFriendCallback) : SdkHooks::HasFBFriendCallback();
+    return system != nullptr && static_cast<bool>(system->FBFriendCallback);
 }
 
 std::int32_t SdkBridgeHooks::PageTotal() const {
     const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->PageTotal() : SdkHooks::PageTotal();
+    return system != nullptr ? system->PageTotal() : 0;
 }
 
 std::int32_t SdkBridgeHooks::PageNow() const {
     const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->PageNow : SdkHooks::PageNow();
+    return system != nullptr ? system->PageNow : 0;
 }
 
 void SdkBridgeHooks::SetPageNow(std::int32_t page) {
-    if (SdkSystem* system = SdkSystem::Current()) {
-        system->PageNow = page;
-    } else {
-        SdkHooks::SetPageNow(page);
-    }
+    if (SdkSystem* system = SdkSystem::Current()) system->PageNow = page;
 }
 
 std::vector<FBFriendInfo> SdkBridgeHooks::GetFBFriendsByPage(std::int32_t page) {
     SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->GetFBFriendsByPage(page) : SdkHooks::GetFBFriendsByPage(page);
+    return system != nullptr ? system->GetFBFriendsByPage(page) : std::vector<FBFriendInfo>{};
 }
 
 std::vector<std::string> SdkBridgeHooks::FriendUserIds() const {
     const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->FriendUserIds : SdkHooks::FriendUserIds();
+    return system != nullptr ? system->FriendUserIds : std::vector<std::string>{};
 }
 
 void SdkBridgeHooks::AddFriend(const std::string& userId) {
-    if (SdkSystem* system = SdkSystem::Current()) {
-        system->AddFriend(userId);
-    } else {
-        SdkHooks::AddFriend(userId);
-    }
+    if (SdkSystem* system = SdkSystem::Current()) system->AddFriend(userId);
 }
 
 void SdkBridgeHooks::RemoveFriend(const std::string& userId) {
-    if (SdkSystem* system = SdkSystem::Current()) {
-        system->RemoveFriend(userId);
-    } else {
-        SdkHooks::RemoveFriend(userId);
-    }
+    if (SdkSystem* system = SdkSystem::Current()) system->RemoveFriend(userId);
 }
 
 bool SdkBridgeHooks::isFacebookChannel() const {
     const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->isFacebookChannel : SdkHooks::isFacebookChannel();
+    return system != nullptr && system->isFacebookChannel;
 }
 
+// SdkSystem.Area is the one area; one named before the hub made the system is handed to it on the first
+// read after.
 std::string SdkBridgeHooks::Area() const {
-    const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->Area : SdkHooks::Area();
+    SdkSystem* system = SdkSystem::Current();
+    if (system == nullptr) return area_;
+    if (system->Area.empty() && !area_.empty()) system->Area = area_;
+    return system->Area;
 }
 
 void SdkBridgeHooks::SetArea(const std::string& area) {
-    SdkHooks::SetArea(area);
+    area_ = area;
     if (SdkSystem* system = SdkSystem::Current()) system->Area = area;
 }
 
 bool SdkBridgeHooks::isOepnQQFunc() {
     const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->isOepnQQFunc : SdkHooks::isOepnQQFunc();
+    return system != nullptr && system->isOepnQQFunc;
 }
 
 bool SdkBridgeHooks::isQQLogin() {
     const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->isQQLogin : SdkHooks::isQQLogin();
+    return system != nullptr && system->isQQLogin;
 }
 
 bool SdkBridgeHooks::isBindChannel() {
     const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->isBindChannel : SdkHooks::isBindChannel();
+    return system != nullptr && system->isBindChannel;
 }
 
 // ---- net ----

@@ -33,10 +33,12 @@ public:
     std::int32_t NowAdsPos() override;
     std::int32_t NowAdsPackId() override;
     bool isSoutheastAsia() override;
+    void LocalPush(const std::string& json) override;
+    std::string GetCurrencyCode(const std::string& code) override;
     void BindAccount(std::int32_t channel) override;
     engine::Ref<UIEnAccountRewardForm> OpenEnAccountRewardForm(const engine::Ref<UIEnAccountRewardForm>& shown,
                                                                engine::Transform* parent) override;
-    // The friend list lives in SdkSystem; without it the hook's own state answers.
+    // The friend list lives in SdkSystem; before the hub made it there is no list and nothing to change.
     void GetFBFriends() override;
     void InviteFBFriend(const std::vector<std::string>& userIds) override;
     void RefresFBFriendList(std::vector<FBFriendInfo> list) override;
@@ -58,6 +60,10 @@ public:
     bool isOepnQQFunc() override;
     bool isQQLogin() override;
     bool isBindChannel() override;
+
+private:
+    // The area named before the hub made SdkSystem, handed to it once it exists.
+    std::string area_;
 };
 
 // What the protocol's handlers hand the platform features system and the statistics marks.

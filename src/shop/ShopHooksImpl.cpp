@@ -116,6 +116,9 @@ void ShopLayerHooks::HideCardDesObj() {
     }
 }
 
+bool ShopLayerHooks::isRequesting() { return requesting_; }
+void ShopLayerHooks::isRequesting(bool pending) { requesting_ = pending; }
+
 // A store or slot the shop does not hold answers bought, so no purchase of an unknown slot is offered.
 bool ShopLayerHooks::BuyGoods(PurchaseLocation location, std::int32_t index) {
     ShopSystem* shop = shopsystems::Shop();
@@ -133,17 +136,19 @@ std::int32_t ShopLayerHooks::GetPlayerCurrency(std::int32_t kind) { return Curre
 
 Map<std::int32_t, std::int32_t>& ShopLayerHooks::PackTimes() {
     if (CardPackageSystem* packs = shopsystems::CardPacks()) return packs->PackTimes();
-    return ShopHooks::PackTimes();
+    noPackTimes_.Clear();
+    return noPackTimes_;
 }
 
 Map<std::string, std::int32_t>& ShopLayerHooks::MapRecharge() {
     if (ShopSystem* shop = shopsystems::Shop()) return shop->MapRecharge();
-    return ShopHooks::MapRecharge();
+    noRecharge_.Clear();
+    return noRecharge_;
 }
 
 std::int32_t ShopLayerHooks::PackNum() {
     if (CardPackageSystem* packs = shopsystems::CardPacks()) return packs->PackNum();
-    return ShopHooks::PackNum();
+    return 0;
 }
 
 void ShopLayerHooks::OnPayCallback(std::int32_t code) {
@@ -190,10 +195,11 @@ void ShopLayerHooks::BackOnClick() {
     if (ShopControl* hub = ShopControl::Current.Get()) hub->BackOnClick();
 }
 
-// Before the hub made the systems the lobby's red dots read the base's empty state: nothing pending.
+// Before the hub made the systems the lobby's red dots read an empty state: nothing pending.
 Map<std::int32_t, std::shared_ptr<GiftInfo>>& ShopLayerHooks::MapGifts() {
     if (GiftSystem* gifts = shopsystems::Gifts()) return gifts->MapGifts;
-    return ShopHooks::MapGifts();
+    noGifts_.Clear();
+    return noGifts_;
 }
 
 std::vector<ShopHooks::PackOffer> ShopLayerHooks::PackStrucs() {

@@ -38,6 +38,8 @@ public:
     std::shared_ptr<T_cardshopResolve> CurrentPurchasePack() override;
     void HideShopCanvas() override;
     void HideCardDesObj() override;
+    bool isRequesting() override;
+    void isRequesting(bool pending) override;
     bool BuyGoods(PurchaseLocation location, std::int32_t index) override;
     std::int32_t GetPlayerCurrency(std::int32_t kind) override;
     Map<std::int32_t, std::int32_t>& PackTimes() override;
@@ -52,6 +54,14 @@ public:
     std::vector<PackOffer> PackStrucs() override;
     std::shared_ptr<SumRechargeInfo> SumInfo() override;
     std::vector<std::int32_t> RewardIDs() override;
+
+private:
+    // ShopControl.isRequesting, kept here so it outlives a hub that is closed mid-purchase.
+    bool requesting_ = false;
+    // What the systems hold before the hub made them: nothing drawn, bought or claimed.
+    Map<std::int32_t, std::int32_t> noPackTimes_;
+    Map<std::string, std::int32_t> noRecharge_;
+    Map<std::int32_t, std::shared_ptr<GiftInfo>> noGifts_;
 };
 
 // The bridge's price lists read by exact member name, every member a JSON string; a list that is no array

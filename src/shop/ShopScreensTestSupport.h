@@ -27,6 +27,7 @@
 #include "ui/UiTestFixtures.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace shopscreentest {
 
@@ -51,7 +52,7 @@ inline std::vector<uitest::LangRow> ShopLanguage() {
 }
 
 // The tutorial form as the store sees it: present and guiding when the test says so.
-class GuidingTutorial : public TutorialHooks {
+class GuidingTutorial : public RecordingTutorialHooks {
 public:
     bool HasTutorialForm() override { return present; }
     bool isGuide() override { return guiding; }

@@ -26,6 +26,8 @@
 #include "support/LoopbackLink.h"
 #include "support/SocialPeer.h"
 #include "support/TableFileWriter.h"
+#include "support/hooks/RecordingTutorialHooks.h"
+#include "app/hooks/AppHook.h"
 
 namespace SocialLoopback_thread_test {
 
@@ -41,6 +43,8 @@ protected:
         WordFilter::BuildTreeOfBlockInGame();
         Hook<LoadingTipHook>::Set(tips);
         Hook<MessageBoxHook>::Set(boxes);
+        // The challenge asks the tutorial form, a later layer: its recording double (no tutorial).
+        AppHook<TutorialHooks>::Set(std::make_shared<RecordingTutorialHooks>());
         Player::PlayerData = std::make_shared<PlayerDataInfo>();
         Player::PlayerData->PlayerId = kSelf;
         Player::Name = "Player1";

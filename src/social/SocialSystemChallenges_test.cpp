@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "social/SocialTestFixture.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace SocialSystemChallenges_test {
 
@@ -123,8 +124,8 @@ TEST_F(SocialSystemChallengesTest, RepliesByTypeAndBusyState) {
         sent.clear();
         console->Clear();
         Player::IsInBattle = c.busy;
-        AppHook<TutorialHooks>::Current().formExists = c.tutorial;
-        AppHook<TutorialHooks>::Current().guide = c.tutorial;
+        RecordingTutorialHooks::Current().formExists = c.tutorial;
+        RecordingTutorialHooks::Current().guide = c.tutorial;
         Deliver(c.reply, c.type, c.sender, c.receiver, c.extra);
         EXPECT_EQ(events, c.events) << i;
         EXPECT_EQ(tips->tips, c.tips) << i;

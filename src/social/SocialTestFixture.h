@@ -25,6 +25,8 @@
 #include "support/ConsoleCapture.h"
 #include "support/NetHookDoubles.h"
 #include "support/ScopedRuntime.h"
+#include "support/hooks/RecordingSdkHooks.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace socialtest {
 
@@ -107,7 +109,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordingSdk : public SdkHooks {
+class RecordingSdk : public RecordingSdkHooks {
 public:
     void AppFlyer(std::int32_t type, std::vector<std::string>) override { marks.push_back(type); }
     std::vector<std::int32_t> marks;
@@ -182,6 +184,8 @@ protected:
         Hook<MessageBoxHook>::Set(boxes);
         AppHook<GuildHooks>::Set(guild);
         AppHook<SdkHooks>::Set(sdk);
+        // The challenges ask the tutorial form, a later layer: its recording double (no tutorial).
+        AppHook<TutorialHooks>::Set(std::make_shared<RecordingTutorialHooks>());
         SocialSystem::SendHook = [this](const Message& m) { sent.push_back(Record(m)); };
         SocialSystem::Lobby.exists = [this] { return lobbyExists; };
         SocialSystem::Lobby.isSocilaVisible = [this] { return socialVisible; };

@@ -29,6 +29,7 @@
 #include "support/SampleGameData.h"
 #include "tutorial/BattleGuideController.h"
 #include "tutorial/TutorialSetup.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace battleguidetest {
 
@@ -68,7 +69,7 @@ public:
 };
 
 // The guide form as the controller and the battle screen see it: its reports as "condition index".
-class RecordingGuide : public TutorialHooks, public GuideFormHook {
+class RecordingGuide : public RecordingTutorialHooks, public GuideFormHook {
 public:
     RecordingGuide() {
         formExists = true;

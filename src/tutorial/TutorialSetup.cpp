@@ -30,7 +30,8 @@ void ResetTutorialStatics() {
 
 UIGuideManagerForm* Form() { return UIGuideManagerForm::Instance.Get(); }
 
-// The app's tutorial hook over the live guide form; without one it answers as the default does.
+// The app's tutorial hook over the live guide form. Without a form there is no tutorial: nothing is
+// guided, no step runs, and the flags the battle reads keep the values last set (the strike allowed).
 class GuideTutorialHooks : public TutorialHooks {
 public:
     bool HasTutorialForm() override { return Form() != nullptr; }
@@ -51,14 +52,12 @@ public:
         freedom = value;
         if (UIGuideManagerForm* form = Form()) form->isFreedom = value;
     }
+    // The resume clears IsLoadFinsh itself.
     void GoGuideFace() override {
-        IsLoadFinsh = false;
         if (UIGuideManagerForm* form = Form()) form->GoGuideFace();
     }
-    void SetIsLoadFinsh(bool value) override {
-        IsLoadFinsh = value;
-        UIGuideManagerForm::IsLoadFinsh = value;
-    }
+    bool IsLoadFinsh() override { return UIGuideManagerForm::IsLoadFinsh; }
+    void SetIsLoadFinsh(bool value) override { UIGuideManagerForm::IsLoadFinsh = value; }
     void AddPosPoint(std::int32_t kind, std::vector<engine::Vector3> positions) override {
         if (UIGuideManagerForm* form = Form()) form->AddPosPoint(static_cast<PointType>(kind), std::move(positions));
     }
@@ -99,6 +98,11 @@ public:
     }
     GuideFormHook* GuideForm() override { return Form(); }
     BattleGuideHook* GuideController() override { return &BattleGuideController::Instance(); }
+
+private:
+    bool freedom = false;
+    bool warMapGuide = false;
+    bool canUseVorn = true;
 };
 
 // The guide's reads and steps on the campaign screens, over the live PvE scene and campaign map.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 
+#include "app/core/CallLog.h"
 #include "app/AppTestFixture.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenter.h"

@@ -1,5 +1,6 @@
 #include "app/core/GameCaseManager.h"
 
+#include "app/core/CallLog.h"
 #include "app/AppTestFixture.h"
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
@@ -13,6 +14,7 @@
 #include "engine/objects/Scenes.h"
 #include "engine/prefs/Prefs.h"
 #include "ui/framework/UIManager.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace GameCaseManager_test {
 
@@ -127,15 +129,15 @@ TEST_F(GameStatesTest, LobbyLoadOpensTheLobbyAndTheWorldMapAndTellsTheTutorial) 
     Frames(3);
     EXPECT_NE(UIManager::Instance().Get<GameMain>(), nullptr);
     EXPECT_EQ(Count("UIManager.OpenAsync NewWorldMap"), 1);
-    EXPECT_TRUE(AppHook<TutorialHooks>::Current().IsLoadFinsh);
+    EXPECT_TRUE(RecordingTutorialHooks::Current().isLoadFinsh);
 }
 
 TEST_F(GameStatesTest, LobbyLoadWithATutorialFormReturnsToItsFace) {
-    AppHook<TutorialHooks>::Current().formExists = true;
+    RecordingTutorialHooks::Current().formExists = true;
     States().World()->OnGmaeMainSceneLoadFinsh(true);
     Frames(3);
     EXPECT_EQ(Count("UIGuideManagerForm.GoGuideFace"), 1);
-    EXPECT_FALSE(AppHook<TutorialHooks>::Current().IsLoadFinsh);
+    EXPECT_FALSE(RecordingTutorialHooks::Current().isLoadFinsh);
 }
 
 class LoadingSystemTest : public AppTest {};

@@ -22,13 +22,14 @@
 #include "foundation/UIEventDefine.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/UiTestFixtures.h"
+#include "support/hooks/RecordingSdkHooks.h"
 
 namespace GameSettingSystem_test {
 
 using namespace std::chrono;
 
 // The SDK side as the platform would see it: every schedule handed over, in order.
-class RecordingLocalPush : public SdkHooks {
+class RecordingLocalPush : public RecordingSdkHooks {
 public:
     void LocalPush(const std::string& json) override { handed.push_back(nlohmann::json::parse(json)); }
     std::vector<nlohmann::json> handed;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 
+#include "app/core/CallLog.h"
 #include "app/AppTestFixture.h"
 #include "app/core/ClientSetting.h"
 #include "app/core/Define.h"
@@ -20,6 +21,7 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace Launcher_test {
 
@@ -243,7 +245,7 @@ TEST_P(BackKeyTest, DecidesCloseQuestionOrNothing) {
     auto* battle = static_cast<StubBattleSystem*>(GameCenter::battleSystem.get());
     battle->fail = c.fail;
     battle->battleScreen = c.battleScreen;
-    TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
+    RecordingTutorialHooks& tutorial = RecordingTutorialHooks::Current();
     tutorial.formExists = c.tutorial;
     tutorial.guide = c.tutorial;
     tutorial.freedom = c.freedom;

@@ -10,6 +10,7 @@
 #include "app/hooks/AppHook.h"
 #include "engine/platform/ScriptedPlatformHost.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/hooks/RecordingSdkHooks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +27,8 @@ std::string FriendsJson(int n) {
     return list.dump();
 }
 
-// The default SDK hook against the scripted platform host, which plays the social network.
+// The app's callers' SDK double (the app test fixture installs it) against the scripted platform host,
+// which plays the social network; the paging and the id list are the app's shared helpers.
 class SdkHooksFriendsTest : public apptest::AppTest {
 protected:
     void Configure(engine::RuntimeConfig& config) override {
@@ -145,7 +147,7 @@ TEST_F(SdkHooksFriendsTest, ChosenIdsAreUniqueAndTheInvitationCarriesThemAsAJson
 }
 
 TEST_F(SdkHooksFriendsTest, CurrencySymbolsOfTheKnownCodesAndNoneForOthers) {
-    SdkHooks sdk;
+    RecordingSdkHooks& sdk = RecordingSdkHooks::Current();
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"USD", "$"},           {"RMB", "\u00A5"}, {"JPY", "J\uFFE5"}, {"EUR", "\u20AC"},
         {"THB", "\u0E3F"},     {"IDR", "Rp"},      {"RUB", "\u20BD"}, {"usd", ""},

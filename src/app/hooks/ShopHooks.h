@@ -15,9 +15,8 @@
 // The refreshable store that goods belong to: the key of the store map and the server's shop type.
 enum class PurchaseLocation : std::int32_t { None = 0, DustShop = 1, DustSecretShop = 2, GiftShop = 3 };
 
-// What the app asks of the shop layer: the shop screen (which that layer creates) and the purchase counters
-// the player rules read. The defaults answer "no shop" and record the screen calls in the call log; tests
-// set `shopExists` and `haveNewPlayer` to stand in for a shop.
+// What the app asks of the shop layer: the shop screen (which that layer creates), the purchase counters
+// the player rules read and the stores' state the lobby's dots read. The shop layer answers.
 class ShopHooks {
 public:
     // ShopsType pages.
@@ -31,83 +30,60 @@ public:
 
     virtual ~ShopHooks() = default;
     // ShopControl.Instance exists (the shop layer creates the hub on first use).
-    virtual bool ShopExists() { return shopExists; }
+    virtual bool ShopExists() = 0;
     // ShopControl.IsHaveNewPlayer: the recharge list holds the new-player offer.
-    virtual bool IsHaveNewPlayer() { return haveNewPlayer; }
+    virtual bool IsHaveNewPlayer() = 0;
     // ShopControl.Show(type).
-    virtual void Show(std::int32_t type);
+    virtual void Show(std::int32_t type) = 0;
     // ShopControl.EnterType.
-    virtual void EnterType(std::int32_t enterType);
+    virtual void EnterType(std::int32_t enterType) = 0;
     // ShopControl.ShowShopSection(index), PayShow (the diamond section from a card screen) and
     // FinishOpenPack (the opening screen closed).
-    virtual void ShowShopSection(std::int32_t index);
-    virtual void PayShow();
-    virtual void FinishOpenPack();
+    virtual void ShowShopSection(std::int32_t index) = 0;
+    virtual void PayShow() = 0;
+    virtual void FinishOpenPack() = 0;
     // ShopControl.ShopCanvas and ShopControl.cardDesObj hidden (leaving the pack flow for the deck
-    // manager); the defaults record.
-    virtual void HideShopCanvas();
-    virtual void HideCardDesObj();
+    // manager).
+    virtual void HideShopCanvas() = 0;
+    virtual void HideCardDesObj() = 0;
     // ShopControl.isRequesting: a purchase request is pending.
-    virtual bool isRequesting() { return requesting; }
-    virtual void isRequesting(bool pending) { requesting = pending; }
+    virtual bool isRequesting() = 0;
+    virtual void isRequesting(bool pending) = 0;
     // ShopSystem.ShopMap[location].Goods[index].Buy == 1. A store or slot the shop does not hold answers
-    // bought (with a warning), so no purchase of an unknown slot is offered; the default answers from
-    // boughtGoods, which tests fill, and takes every other slot as bought.
-    virtual bool BuyGoods(PurchaseLocation location, std::int32_t index);
-    // CurrencyUtil.GetPlayerCurrency(kind): 0 gold, 1 dust, 13 diamonds, any other kind 0; the default
-    // answers from currencies, which tests fill.
-    virtual std::int32_t GetPlayerCurrency(std::int32_t kind);
+    // bought (with a warning), so no purchase of an unknown slot is offered.
+    virtual bool BuyGoods(PurchaseLocation location, std::int32_t index) = 0;
+    // CurrencyUtil.GetPlayerCurrency(kind): 0 gold, 1 dust, 13 diamonds, any other kind 0.
+    virtual std::int32_t GetPlayerCurrency(std::int32_t kind) = 0;
     // ShopControl.CurrentPurchasePack: the row of the pack being bought; none when none is.
-    virtual std::shared_ptr<T_cardshopResolve> CurrentPurchasePack();
+    virtual std::shared_ptr<T_cardshopResolve> CurrentPurchasePack() = 0;
 
-    // ShopControl.Instance's ShopCanvas is active and enabled; ShopControl.BackOnClick. The defaults: no
-    // canvas unless `shopCanvasActive`, and the call recorded.
-    virtual bool ShopCanvasActive() { return shopExists && shopCanvasActive; }
-    virtual void BackOnClick();
-
-    bool shopExists = false;
-    bool shopCanvasActive = false;
-    bool haveNewPlayer = false;
-    std::int32_t enterType = -1;
-    bool requesting = false;
-    // Location and index to whether that slot was bought; a slot not listed reads bought.
-    std::map<std::pair<std::int32_t, std::int32_t>, bool> boughtGoods;
-    std::map<std::int32_t, std::int32_t> currencies;
+    // ShopControl.Instance's ShopCanvas is active and enabled; ShopControl.BackOnClick.
+    virtual bool ShopCanvasActive() = 0;
+    virtual void BackOnClick() = 0;
 
     // CardPackageSystem.PackTimes: pack id to packs drawn in total; ShopSystem.MapRecharge: product id to
-    // times bought. The defaults answer from the maps below, which tests fill; the shop layer answers from
-    // its systems.
-    virtual Map<std::int32_t, std::int32_t>& PackTimes() { return packTimes; }
-    virtual Map<std::string, std::int32_t>& MapRecharge() { return mapRecharge; }
+    // times bought.
+    virtual Map<std::int32_t, std::int32_t>& PackTimes() = 0;
+    virtual Map<std::string, std::int32_t>& MapRecharge() = 0;
     // CardPackageSystem.PackNum: the sum of PackTimes(), wrapping as the game's 32-bit counter does.
-    virtual std::int32_t PackNum();
+    virtual std::int32_t PackNum() = 0;
 
     // The platform bridge's payment answers, routed here by SdkHooks' dispatch: a payment's result, the
     // regional channel's price list and the platform store's product list (the JSON texts as received;
-    // they carry order ids and tokens, so nothing here logs them). The defaults only log the code.
-    virtual void OnPayCallback(std::int32_t code);
-    virtual void OnPayListCallback(std::int32_t code, const std::string& json);
-    virtual void OnGetProductCallback(std::int32_t code, const std::string& json);
+    // they carry order ids and tokens, so nothing here logs them).
+    virtual void OnPayCallback(std::int32_t code) = 0;
+    virtual void OnPayListCallback(std::int32_t code, const std::string& json) = 0;
+    virtual void OnGetProductCallback(std::int32_t code, const std::string& json) = 0;
 
     // GiftSystem.MapGifts: gift id to the player's claims of it. CardPackageSystem.PackStrucs: the pack
     // offers in shop order, each with its t_cardshop row id and pack count. BlessSystem.SumInfo (none before
-    // the record arrives) and BlessSystem.RewardIDs (the cumulative-recharge rewards claimed). The
-    // defaults answer from the fields below, which tests fill: nothing pending.
+    // the record arrives) and BlessSystem.RewardIDs (the cumulative-recharge rewards claimed).
     struct PackOffer {
         std::int32_t Id = 0;
         std::int32_t Num = 0;
     };
-    virtual Map<std::int32_t, std::shared_ptr<GiftInfo>>& MapGifts() { return mapGifts; }
-    virtual std::vector<PackOffer> PackStrucs() { return packStrucs; }
-    virtual std::shared_ptr<SumRechargeInfo> SumInfo() { return sumInfo; }
-    virtual std::vector<std::int32_t> RewardIDs() { return rewardIDs; }
-
-    Map<std::int32_t, std::shared_ptr<GiftInfo>> mapGifts;
-    std::vector<PackOffer> packStrucs;
-    std::shared_ptr<SumRechargeInfo> sumInfo;
-    std::vector<std::int32_t> rewardIDs;
-
-protected:
-    Map<std::int32_t, std::int32_t> packTimes;
-    Map<std::string, std::int32_t> mapRecharge;
+    virtual Map<std::int32_t, std::shared_ptr<GiftInfo>>& MapGifts() = 0;
+    virtual std::vector<PackOffer> PackStrucs() = 0;
+    virtual std::shared_ptr<SumRechargeInfo> SumInfo() = 0;
+    virtual std::vector<std::int32_t> RewardIDs() = 0;
 };

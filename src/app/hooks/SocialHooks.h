@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/core/CallLog.h"
 #include "engine/objects/Ref.h"
 
 namespace engine {
@@ -21,55 +20,47 @@ class UISearchPlayerForm;
 class UISocialForm;
 
 // What the app core calls of the social layer beyond the systems' lifecycle: the sensitive-word tree, the
-// social system's data reset, and the social forms the lobby creates and drives. The defaults record the
-// call; the social layer's subclass drives its real forms.
+// social system's data reset, and the social forms the lobby creates and drives. The social layer answers.
 class SocialHooks {
 public:
     virtual ~SocialHooks() = default;
     // WordFilter.BuildTreeOfBlockInGame: builds the word tree from the blocked-word table once.
-    virtual void BuildTreeOfBlockInGame() { CallLog::Add("WordFilter.BuildTreeOfBlockInGame"); }
+    virtual void BuildTreeOfBlockInGame() = 0;
     // socialSystem.InitData: clears chat histories, temporary friends, unread states and challenges.
-    virtual void InitData() { CallLog::Add("socialSystem.InitData"); }
+    virtual void InitData() = 0;
     // WordFilter.ReplaceKeyWordsEx: the text with its blocked words starred, and in `ex` the words reported
-    // (empty: the text is allowed and comes back unchanged). The default reports nothing.
-    virtual std::string ReplaceKeyWordsEx(const std::string& str, std::string& ex) {
-        ex.clear();
-        return str;
-    }
+    // (empty: the text is allowed and comes back unchanged).
+    virtual std::string ReplaceKeyWordsEx(const std::string& str, std::string& ex) = 0;
     // socialSystem.FindFriend: the friend of that player id, none when the player is no friend.
-    virtual std::shared_ptr<FriendInfo> FindFriend(std::int64_t) { return nullptr; }
+    virtual std::shared_ptr<FriendInfo> FindFriend(std::int64_t playerId) = 0;
     // socialSystem.AddFriendByAccount: asks the server to add that player as a friend.
-    virtual void AddFriendByAccount(std::int64_t) { CallLog::Add("socialSystem.AddFriendByAccount"); }
-    // emailSystem.UpdateMailTips: whether the lobby's mail badge shows. No mail is known by default.
-    virtual bool UpdateMailTips() { return false; }
+    virtual void AddFriendByAccount(std::int64_t playerId) = 0;
+    // emailSystem.UpdateMailTips: whether the lobby's mail badge shows.
+    virtual bool UpdateMailTips() = 0;
     // The lobby's marquee bar and announcement board (BroadcastSys) on its broadcast canvas, and the mail
-    // button opening the mail form; the lobby calls it once it is created. None by default.
-    virtual void AttachBroadcast(engine::SceneObject* /*broadCanvas*/, engine::SceneObject* /*mailButton*/) {}
+    // button opening the mail form; the lobby calls it once it is created.
+    virtual void AttachBroadcast(engine::SceneObject* broadCanvas, engine::SceneObject* mailButton) = 0;
     // socialSystem.SendChatMsg(chatType, receiver, content): true when a line was sent.
-    virtual bool SendChatMsg(std::int32_t chatType, std::int64_t, const std::string&) {
-        CallLog::Add("socialSystem.SendChatMsg " + std::to_string(chatType));
-        return false;
-    }
+    virtual bool SendChatMsg(std::int32_t chatType, std::int64_t receiver, const std::string& content) = 0;
 
     // UIPlayerCheckForm.Show, then Refresh(info, playerID), on the card form's object.
-    virtual void ShowPlayerCheckForm(engine::SceneObject* form, std::shared_ptr<ShowInfo> info, std::int64_t playerID);
-    // The social layer's form components on the objects the lobby made from their templates. The forms are
-    // the social layer's: by default there is none, and the lobby keeps an empty handle.
-    virtual engine::Ref<UISocialForm> SocialFormOf(engine::SceneObject*) { return {}; }
-    virtual engine::Ref<UISearchPlayerForm> SearchPlayerFormOf(engine::SceneObject*) { return {}; }
-    virtual engine::Ref<UIFriendChatForm> FriendChatFormOf(engine::SceneObject*) { return {}; }
-    virtual engine::Ref<UIExpressionForm> ExpressionFormOf(engine::SceneObject*) { return {}; }
-    // UISocialForm: Show(page), RefreshFriendRedPoint(player, flag), and its emote and chat nodes. The
-    // defaults record the call on a live form.
-    virtual void SocialShow(const engine::Ref<UISocialForm>& form, std::int32_t page);
-    virtual void RefreshFriendRedPoint(const engine::Ref<UISocialForm>& form, std::int64_t playerID, bool on);
-    virtual engine::Transform* ExpressionNode(const engine::Ref<UISocialForm>& form);
-    virtual engine::Transform* FriendChatNode(const engine::Ref<UISocialForm>& form);
+    virtual void ShowPlayerCheckForm(engine::SceneObject* form, std::shared_ptr<ShowInfo> info, std::int64_t playerID) = 0;
+    // The social layer's form components on the objects the lobby made from their templates; an empty
+    // handle when the object carries none.
+    virtual engine::Ref<UISocialForm> SocialFormOf(engine::SceneObject* made) = 0;
+    virtual engine::Ref<UISearchPlayerForm> SearchPlayerFormOf(engine::SceneObject* made) = 0;
+    virtual engine::Ref<UIFriendChatForm> FriendChatFormOf(engine::SceneObject* made) = 0;
+    virtual engine::Ref<UIExpressionForm> ExpressionFormOf(engine::SceneObject* made) = 0;
+    // UISocialForm: Show(page), RefreshFriendRedPoint(player, flag), and its emote and chat nodes.
+    virtual void SocialShow(const engine::Ref<UISocialForm>& form, std::int32_t page) = 0;
+    virtual void RefreshFriendRedPoint(const engine::Ref<UISocialForm>& form, std::int64_t playerID, bool on) = 0;
+    virtual engine::Transform* ExpressionNode(const engine::Ref<UISocialForm>& form) = 0;
+    virtual engine::Transform* FriendChatNode(const engine::Ref<UISocialForm>& form) = 0;
     // UIExpressionForm.ShowExpressionUI.
-    virtual void ShowExpressionUI(const engine::Ref<UIExpressionForm>& form, std::int64_t playerID);
+    virtual void ShowExpressionUI(const engine::Ref<UIExpressionForm>& form, std::int64_t playerID) = 0;
     // UIFriendChatForm: ShowFrinedChat, ClearChatInfo, AddSocialItem and PlayerID.
-    virtual void ShowFrinedChat(const engine::Ref<UIFriendChatForm>& form, std::int64_t playerID);
-    virtual void ClearChatInfo(const engine::Ref<UIFriendChatForm>& form);
-    virtual void AddSocialItem(const engine::Ref<UIFriendChatForm>& form, std::shared_ptr<ClientChatInfo> data, bool isNew);
-    virtual std::int64_t PlayerID(const engine::Ref<UIFriendChatForm>& form);
+    virtual void ShowFrinedChat(const engine::Ref<UIFriendChatForm>& form, std::int64_t playerID) = 0;
+    virtual void ClearChatInfo(const engine::Ref<UIFriendChatForm>& form) = 0;
+    virtual void AddSocialItem(const engine::Ref<UIFriendChatForm>& form, std::shared_ptr<ClientChatInfo> data, bool isNew) = 0;
+    virtual std::int64_t PlayerID(const engine::Ref<UIFriendChatForm>& form) = 0;
 };

@@ -542,7 +542,7 @@ void GameMain::initGuide() {
     }
     engine::SceneObject* pve = PveBtnTran.TryGet();
     n.AddPosPoint(21, UITool::CalcPos(pve ? pve->GetTransform()->Position() : engine::Vector3(0, 0, 0), camera));
-    if (guide.IsLoadFinsh) guide.GoGuideFace();
+    if (guide.IsLoadFinsh()) guide.GoGuideFace();
 }
 
 void GameMain::GetStoreForKT() { Neighbours().GetStorePermission(); }

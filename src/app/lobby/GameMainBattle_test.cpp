@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/CallLog.h"
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
@@ -38,6 +39,7 @@
 #include "protocol/records/RewardRecords.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace GameMainBattle_test {
 
@@ -182,8 +184,8 @@ const PageCase kPages[] = {
      [](BattleReturnTest& t) {
          N(t).YuLeReward = {OneReward(), OneReward()};
          N(t).YuLeString = {"brul_娱乐赛胜利"};
-         AppHook<TutorialHooks>::Current().formExists = true;
-         AppHook<TutorialHooks>::Current().guide = true;
+         RecordingTutorialHooks::Current().formExists = true;
+         RecordingTutorialHooks::Current().guide = true;
      },
      [](BattleReturnTest& t) {
          ASSERT_EQ(N(t).popups.size(), 1u);
@@ -373,12 +375,12 @@ TEST_F(BattleReturnTest, WithATutorialTheExitIsReportedAndNoSignInAwardShows) {
         const auto& log = CallLog::Entries();
         return std::count(log.begin(), log.end(), std::string("UISignControlForm.Create"));
     };
-    AppHook<TutorialHooks>::Current().formExists = true;
+    RecordingTutorialHooks::Current().formExists = true;
     lobby->ExitBattle();
     EXPECT_TRUE(InOrder({"UIGuideManagerForm.DoGuide 4 0", "UIGuideManagerForm.DoGuideUI 99 0"}));
     EXPECT_EQ(created(), 0);
 
-    AppHook<TutorialHooks>::Current().formExists = false;
+    RecordingTutorialHooks::Current().formExists = false;
     lobby->ExitBattle();
     EXPECT_EQ(created(), 1) << "without a tutorial the award shows";
 }

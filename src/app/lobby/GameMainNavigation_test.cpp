@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/CallLog.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/BattleViewHooks.h"
@@ -29,6 +30,8 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessagePieceResult.h"
 #include "ui/framework/UIManager.h"
+#include "support/hooks/RecordingTutorialHooks.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace GameMainNavigation_test {
 
@@ -344,7 +347,7 @@ TEST_F(NavigationTest, DiamondShopPageByRequest) {
         {3, true, "ShopControl.Show 3"},  {3, false, "ShopControl.Show 3"}, {-1, true, "ShopControl.Show 5"},
         {-1, false, "ShopControl.Show 6"}, {4, false, "ShopControl.Show 4"},
     };
-    ShopHooks& shop = AppHook<ShopHooks>::Current();
+    RecordingShopHooks& shop = RecordingShopHooks::Current();
     shop.shopExists = true;
     for (const Case& c : cases) {
         shop.haveNewPlayer = c.newPlayerOffer;
@@ -373,7 +376,7 @@ TEST_F(NavigationTest, ShopOpenersDoNothingWithoutTheShopScreen) {
     lobby->OnClickAddDiamondBtn();
     EXPECT_TRUE(caller->ActiveSelf());
     EXPECT_EQ(ShopCalls(), std::vector<std::string>{});
-    AppHook<ShopHooks>::Current().shopExists = true;
+    RecordingShopHooks::Current().shopExists = true;
     CallLog::Clear();
     lobby->EnterShop();
     lobby->OnClickAddDiamondBtn();
@@ -551,7 +554,7 @@ TEST_F(NavigationTest, WorldMapSwitchHidesTheMainGroupAndReportsTheTapWhileGuidi
     EXPECT_TRUE(lobby->m_mainGroup->ActiveSelf());
     engine::SceneObject* map = Child(root, "WorldMap");
     lobby->m_worldMap = map->AddComponent<NewWorldMap>();
-    TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
+    RecordingTutorialHooks& tutorial = RecordingTutorialHooks::Current();
     tutorial.formExists = true;
     tutorial.guide = true;
     CallLog::Clear();

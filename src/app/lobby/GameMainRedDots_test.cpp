@@ -21,6 +21,9 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/ServerClock.h"
 #include "support/RecordingPlayerRules.h"
+#include "support/hooks/RecordingSdkHooks.h"
+#include "support/hooks/RecordingShopHooks.h"
+#include "support/hooks/RecordingTaskHooks.h"
 
 namespace GameMainRedDots_test {
 
@@ -71,8 +74,8 @@ struct DotCase {
     bool expected;
 };
 
-ShopHooks& Shop() { return AppHook<ShopHooks>::Current(); }
-SdkHooks& Sdk() { return AppHook<SdkHooks>::Current(); }
+RecordingShopHooks& Shop() { return RecordingShopHooks::Current(); }
+RecordingSdkHooks& Sdk() { return RecordingSdkHooks::Current(); }
 
 std::shared_ptr<BuffInfo> Buff(std::int32_t id, std::int32_t limit) {
     auto b = std::make_shared<BuffInfo>();
@@ -100,7 +103,7 @@ void Signs(std::int32_t round, std::int32_t times, bool dealt, std::vector<std::
     auto table = std::make_shared<lobbytest::SignTable>();
     for (std::size_t i = 0; i < rounds.size(); ++i) table->Row(static_cast<std::int32_t>(i + 1), rounds[i]);
     SrcFactory::t_signinContainer = table;
-    TaskHooks& sign = AppHook<TaskHooks>::Current();
+    RecordingTaskHooks& sign = RecordingTaskHooks::Current();
     sign.signRounds = round;
     sign.signTimes = times;
     sign.signDeal = dealt;
@@ -254,9 +257,9 @@ TEST_F(RedDotsTest, EachIndicatorFollowsItsTest) {
     };
     for (const DotCase& c : cases) {
         // Every case starts from nothing pending.
-        AppHook<ShopHooks>::Set(std::make_shared<ShopHooks>());
-        AppHook<SdkHooks>::Set(std::make_shared<SdkHooks>());
-        AppHook<TaskHooks>::Set(std::make_shared<TaskHooks>());
+        AppHook<ShopHooks>::Set(std::make_shared<RecordingShopHooks>());
+        AppHook<SdkHooks>::Set(std::make_shared<RecordingSdkHooks>());
+        AppHook<TaskHooks>::Set(std::make_shared<RecordingTaskHooks>());
         AppHook<PlayerRulesHooks>::Set(std::make_shared<RecordingPlayerRules>());
         AppHook<BattleViewHooks>::Set(std::make_shared<BattleViewHooks>());
         SrcFactory::t_signinContainer.reset();
@@ -287,7 +290,7 @@ TEST_F(RedDotsTest, TheWeekSignAnswersWhetherTheRoundHasSomethingToClaim) {
         {"complete last round", 2, 7, false, {7, 7}, false},
     };
     for (const WeekSignCase& c : cases) {
-        AppHook<TaskHooks>::Set(std::make_shared<TaskHooks>());
+        AppHook<TaskHooks>::Set(std::make_shared<RecordingTaskHooks>());
         Signs(c.round, c.times, c.dealt, c.rounds);
         EXPECT_EQ(lobby->IsShowWeekSign(), c.expected) << c.name;
     }

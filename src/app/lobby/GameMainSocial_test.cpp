@@ -13,6 +13,7 @@
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/CustomResources.h"
+#include "support/hooks/RecordingTaskHooks.h"
 
 namespace GameMainSocial_test {
 
@@ -98,11 +99,11 @@ TEST_F(SocialPopupsTest, SignAwardShowsOnlyWithoutAPendingReturnPage) {
 
     system.PreBattlePage = PreBattlePageKind::None;
     system.IsInPveMap = true;
-    AppHook<TaskHooks>::Current().signTimes = 0;
+    RecordingTaskHooks::Current().signTimes = 0;
     lobby->ShowSignAward();
     EXPECT_FALSE(lobby->SignControl);
 
-    AppHook<TaskHooks>::Current().signTimes = 2;
+    RecordingTaskHooks::Current().signTimes = 2;
     CallLog::Clear();
     lobby->OnSignInRefresh();
     lobby->ShowSignAward();

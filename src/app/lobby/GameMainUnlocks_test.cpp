@@ -32,6 +32,8 @@
 #include "ui/dialogs/MessageBoxUnlock.h"
 #include "ui/widgets/UIChangeScale.h"
 #include "ui/widgets/effects/UIFlyEffect.h"
+#include "support/hooks/RecordingSocialHooks.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace GameMainUnlocks_test {
 
@@ -238,7 +240,7 @@ TEST_F(UnlockPresentationTest, TheRevealedShopButtonOpensTheShopOnATap) {
     for (const char* path : {kPlain, kWithAdvert}) {
         SCOPED_TRACE(path);
         Player::PlayerData->UnLockList = {0};
-        AppHook<ShopHooks>::Current().shopExists = true;
+        RecordingShopHooks::Current().shopExists = true;
         GameMain* lobby = Started(path);
         ASSERT_NE(lobby, nullptr);
         engine::SceneObject* shop = Button(lobby, 0);
@@ -267,7 +269,7 @@ TEST_F(UnlockPresentationTest, TheRevealedShopButtonOpensTheShopOnATap) {
 
 // The social form is the social layer's: here the lobby's ask for it, with what it made from the form's
 // template, is what a tap of the social button shows.
-class SocialFormAsks : public SocialHooks {
+class SocialFormAsks : public RecordingSocialHooks {
 public:
     engine::Ref<UISocialForm> SocialFormOf(engine::SceneObject*) override {
         ++asks;
@@ -434,7 +436,7 @@ TEST_F(UnlockPresentationTest, EachLobbyButtonBesideTheRowRunsItsActionOnATap) {
              EXPECT_EQ(recorded("UIBlessForm.OnShow"), 1u);
          }},
         {"CardPackageBtn", [](GameMain& g) { return ButtonAt(g, "MainUIAnima/CardPackageBtn"); },
-         [](GameMain&) { AppHook<ShopHooks>::Current().shopExists = true; },
+         [](GameMain&) { RecordingShopHooks::Current().shopExists = true; },
          [&](GameMain&) { EXPECT_EQ(recorded("ShopControl.Show 0"), 1u); }},
         {"PvpBtn", [](GameMain& g) { return g.PvpBtn->Owner(); }, {},
          [&](GameMain& g) {
@@ -442,7 +444,7 @@ TEST_F(UnlockPresentationTest, EachLobbyButtonBesideTheRowRunsItsActionOnATap) {
              EXPECT_FALSE(g.m_mainUIAnima->ActiveSelf());
          }},
         {"AddDiamond", [](GameMain& g) { return g.addDiamond->Owner(); },
-         [](GameMain&) { AppHook<ShopHooks>::Current().shopExists = true; },
+         [](GameMain&) { RecordingShopHooks::Current().shopExists = true; },
          [&](GameMain&) { EXPECT_EQ(recorded("ShopControl.Show 4"), 1u); }},
         {"BindAccount", [](GameMain& g) { return g.BindAccountBtn->Owner(); },
          [](GameMain& g) { g.BindAccountBtn->GetTransform()->SetLocalScale({1, 1, 1}); },

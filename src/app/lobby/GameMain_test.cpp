@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
 #include "app/core/StoredPrefs.h"
@@ -31,6 +32,7 @@
 #include "net/hooks/LobbyHook.h"
 #include "net/Network.h"
 #include "ui/widgets/UIChangeScale.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace GameMain_test {
 
@@ -196,7 +198,7 @@ TEST_F(LobbyTest, InitGuideNeedsTheProgressAndAFewPacks) {
     GameMain* lobby = Open();
     ASSERT_NE(lobby, nullptr);
     for (const Case& c : cases) {
-        AppHook<TutorialHooks>::Current().formExists = false;
+        RecordingTutorialHooks::Current().formExists = false;
         CallLog::Clear();
         GameCenter::gameMainSystem->IsGetPlayerGuide = c.guide;
         Player::PlayerData->PackageNumber = c.packs;
@@ -207,8 +209,8 @@ TEST_F(LobbyTest, InitGuideNeedsTheProgressAndAFewPacks) {
     }
     // A guiding manager gets the three pointer positions.
     CallLog::Clear();
-    AppHook<TutorialHooks>::Current().formExists = true;
-    AppHook<TutorialHooks>::Current().guide = true;
+    RecordingTutorialHooks::Current().formExists = true;
+    RecordingTutorialHooks::Current().guide = true;
     GameCenter::gameMainSystem->IsGetPlayerGuide = true;
     lobby->initGuide();
     EXPECT_TRUE(InOrder({"UIGuideManagerForm.AddPosPoint 20", "UIGuideManagerForm.AddPosPoint 16",

@@ -20,11 +20,12 @@
 #include "ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 #include "support/NetHookDoubles.h"
+#include "support/hooks/RecordingSocialHooks.h"
 
 namespace CreatePlayer_test {
 
 // The word filter's stand-in: "坏蛋" is the one blocked word.
-class OneBlockedWord : public SocialHooks {
+class OneBlockedWord : public RecordingSocialHooks {
 public:
     std::string ReplaceKeyWordsEx(const std::string& str, std::string& ex) override {
         ex = str.find("坏蛋") != std::string::npos ? "坏蛋" : "";

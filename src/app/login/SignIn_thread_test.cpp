@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "app/core/CallLog.h"
 #include "app/AppTestFixture.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenter.h"

@@ -15,6 +15,7 @@
 #include "foundation/UIEventDefine.h"
 #include "protocol/player/PlayerMessages.h"
 #include "support/RecordingPlayerRules.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace PlayerRules_test {
 
@@ -43,8 +44,8 @@ protected:
     // The state one table row may have left: tables, the systems' values and the player.
     void ResetPlayerState() {
         SrcFactory::Reset();
-        AppHook<ShopHooks>::Reset();
-        AppHook<PlayerRulesHooks>::Set(std::make_shared<RecordingPlayerRules>());
+        AppHook<ShopHooks>::Set(std::make_shared<RecordingShopHooks>());
+        AppHook<PlayerRulesHooks>::Reset();
         Player::ResetStatics();
         serverTime = 0;
     }

@@ -24,12 +24,13 @@
 #include "protocol/player/PlayerMessages.h"
 #include "pvp/tournaments/UITourPushItem.h"
 #include "support/LocalGameServer.h"
+#include "support/hooks/RecordingSdkHooks.h"
 
 namespace LocalPushSwitch_thread_test {
 
 using namespace std::chrono;
 
-class RecordingLocalPush : public SdkHooks {
+class RecordingLocalPush : public RecordingSdkHooks {
 public:
     void LocalPush(const std::string& json) override { handed.push_back(nlohmann::json::parse(json)); }
     std::vector<nlohmann::json> handed;

@@ -17,8 +17,10 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/templates/Template.h"
+#include "app/hooks/AppHook.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
+#include "support/hooks/RecordingUpdaterHooks.h"
 
 namespace AssetManager_test {
 
@@ -27,6 +29,8 @@ class AssetManagerCatalog {
 public:
     AssetManagerCatalog() {
         InstallAssets();
+        // The update root is built by the updater, a later library: its test double stands in.
+        AppHook<UpdaterHooks>::Set(std::make_shared<RecordingUpdaterHooks>());
         auto& catalog = engine::AssetCatalog::Current();
         catalog.Register(std::make_shared<engine::Sprite>("Sprites/a"));
         catalog.Register(std::make_shared<engine::Sprite>("Sprites/b"));

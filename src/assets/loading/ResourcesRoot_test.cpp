@@ -23,6 +23,7 @@
 #include "foundation/FilesTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
+#include "support/hooks/RecordingUpdaterHooks.h"
 #include "support/TempFolder.h"
 
 namespace ResourcesRoot_test {
@@ -42,6 +43,8 @@ class StartedAssets {
 public:
     StartedAssets() {
         InstallAssets();
+        // The update root is built by the updater, a later library: its test double stands in.
+        AppHook<UpdaterHooks>::Set(std::make_shared<RecordingUpdaterHooks>());
         engine::AssetCatalog::Current().Register(std::make_shared<engine::Sprite>("Sprites/a"));
         auto updateRoot = std::make_shared<engine::Template>("Default/UpdateRoot");
         updateRoot->root.name = "UpdateRoot";

@@ -52,6 +52,7 @@
 #include "ui/UiSetup.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/hooks/RecordingSocialHooks.h"
 
 namespace BattleTest_test {
 
@@ -100,6 +101,8 @@ void RegisterSpellEffect(const std::string& name, const char* kind) {
 class BattleTestScene : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The word tree is the social layer's, a later library: its recording double.
+        AppHook<SocialHooks>::Set(std::make_shared<RecordingSocialHooks>());
         fs::copy(fs::path(CARDCLIENT_TEST_CONTENT) / "StreamingAssets", streaming.Path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         engine::test::TableFileWriter::WriteSample(

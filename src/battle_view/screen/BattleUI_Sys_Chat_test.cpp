@@ -25,6 +25,7 @@
 #include "ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/widgets/UISpriteAnimation.h"
+#include "support/hooks/RecordingSocialHooks.h"
 
 namespace BattleUI_Sys_Chat_test {
 
@@ -35,7 +36,7 @@ constexpr std::int64_t kOpponentId = 22;
 constexpr std::int64_t kComputerId = BattleAIChat::kSenderId;
 
 // The social layer's sending, as the form asks for it.
-class RecordingSocial : public SocialHooks {
+class RecordingSocial : public RecordingSocialHooks {
 public:
     bool SendChatMsg(std::int32_t chatType, std::int64_t receiver, const std::string& content) override {
         sent.push_back(std::to_string(chatType) + " " + std::to_string(receiver) + " " + content);

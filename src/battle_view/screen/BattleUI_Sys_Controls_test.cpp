@@ -29,6 +29,7 @@
 #include "support/NetHookDoubles.h"
 #include "support/RecordingLobbyNeighbours.h"
 #include "support/TempFolder.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace BattleUI_Sys_Controls_test {
 
@@ -283,7 +284,7 @@ TEST_F(ControlsTest, TheSurrenderSliderSurrendersOnlyAboveFourFifthsAndAlwaysRet
 TEST_F(ControlsTest, LeavingALostBattleClosesEveryModeScreenInOrderWithTheDefeatGuideSetOnlyWhileLeaving) {
     auto pve = std::make_shared<PveHooks>();
     auto pvp = std::make_shared<PvpHooks>();
-    auto shop = std::make_shared<ShopHooks>();
+    auto shop = std::make_shared<RecordingShopHooks>();
     auto neighbours = std::make_shared<RecordingLobbyNeighbours>();
     pvp->pvpControlExists = true;
     pvp->tournamentExists = true;
@@ -325,7 +326,7 @@ public:
 };
 
 TEST_F(ControlsTest, TheThreeLeaveButtonsEndInTheDeckManagerTheShopAndTheReplayList) {
-    auto shop = std::make_shared<ShopHooks>();
+    auto shop = std::make_shared<RecordingShopHooks>();
     shop->shopExists = true;
     AppHook<ShopHooks>::Set(shop);
     AppHook<BattleViewHooks>::Set(std::make_shared<Replays>());

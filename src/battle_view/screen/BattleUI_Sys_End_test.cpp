@@ -35,6 +35,7 @@
 #include "foundation/UIEventDefine.h"
 #include "support/ConsoleCapture.h"
 #include "support/RecordingLobbyNeighbours.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace BattleUI_Sys_End_test {
 
@@ -242,7 +243,7 @@ TEST_F(EndTest, TheDefeatHelpIsHiddenWhileTheTutorialGuidesANewPlayerAndAfterAMe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto tutorial = std::make_shared<TutorialHooks>();
+        auto tutorial = std::make_shared<RecordingTutorialHooks>();
         tutorial->formExists = true;
         tutorial->guide = c.guiding;
         tutorial->guideId = c.guideId;

@@ -45,6 +45,9 @@
 #include "protocol/fight/FightMessages.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
+#include "support/hooks/RecordingTutorialHooks.h"
+#include "support/hooks/RecordingShopHooks.h"
+#include "support/hooks/RecordingSocialHooks.h"
 
 namespace BattleUI_Sys_test {
 
@@ -104,6 +107,10 @@ class BattleScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         battle_view::RegisterTypes();
+        // The later layers the screen calls: their recording doubles.
+        AppHook<TutorialHooks>::Set(std::make_shared<RecordingTutorialHooks>());
+        AppHook<ShopHooks>::Set(std::make_shared<RecordingShopHooks>());
+        AppHook<SocialHooks>::Set(std::make_shared<RecordingSocialHooks>());
         GameCenter::battleSystem = std::make_unique<BattleSessionSystem>(
             services, std::make_shared<MemoryAIChatTables>(std::vector<AIChatTables::Rule>{}, nullptr));
         Session().Initialization();
@@ -263,7 +270,7 @@ TEST_F(BattleScreenTest, DestroyingTheViewTakesTheHandlersAndTheScreenBack) {
 
 // ---- First frame ----
 
-class RecordingTutorial : public TutorialHooks {
+class RecordingTutorial : public RecordingTutorialHooks {
 public:
     void AddPosPoint(std::int32_t kind, std::vector<engine::Vector3> positions) override {
         kinds.push_back(kind);

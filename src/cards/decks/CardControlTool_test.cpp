@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/core/CallLog.h"
 #include "app/hooks/TutorialHooks.h"
 #include "cards/CardsTestFixture.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace CardControlTool_test {
 
@@ -125,7 +127,7 @@ TEST_F(CardControlToolTest, TappingACollectionCardSpendsOneFreeCopy) {
 }
 
 TEST_F(CardControlToolTest, RemovingTakesOneCopyTellsTheGuideAndAlwaysRedraws) {
-    auto tutorial = std::make_shared<TutorialHooks>();
+    auto tutorial = std::make_shared<RecordingTutorialHooks>();
     tutorial->formExists = true;
     AppHook<TutorialHooks>::Set(tutorial);
     CallLog::Clear();

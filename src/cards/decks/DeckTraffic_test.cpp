@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/TutorialHooks.h"
 #include "cards/CardHooksImpl.h"
@@ -19,6 +20,7 @@
 #include "protocol/cards/CardMessages.h"
 #include "ui/lang/LanguageTool.h"
 #include "support/NetHookDoubles.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace DeckTraffic_test {
 
@@ -326,7 +328,7 @@ TEST_F(DeckTrafficTest, SaveReplyClosesTheEditorAndMayNoticeATournament) {
     int saved = 0;
     const Delegate onSaved = Callback<>([&saved] { ++saved; });
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UIOneKeyGroupCardSave, onSaved);
-    auto& tutorial = AppHook<TutorialHooks>::Current();
+    auto& tutorial = RecordingTutorialHooks::Current();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         boxes->boxes.clear();

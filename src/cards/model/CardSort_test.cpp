@@ -10,6 +10,7 @@
 
 #include "app/hooks/TutorialHooks.h"
 #include "cards/CardsTestFixture.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace CardSort_test {
 
@@ -63,7 +64,7 @@ TEST_F(CardSortTest, FiltersAndOrderOnBothPaths) {
         {"filters combined", [](CardSystem& c) { c.isSeletMonster = true; c.ManaCache = 3; c.RaceCache = static_cast<std::int32_t>(RaceEnum::Zen); },
          {2010, 2008, 2008 + kTw}},
     };
-    auto& tutorial = AppHook<TutorialHooks>::Current();
+    auto& tutorial = RecordingTutorialHooks::Current();
     for (const bool inTutorial : {false, true}) {
         tutorial.formExists = inTutorial;
         Player::PlayerData->GuideId = inTutorial ? 37 : 0;
@@ -85,7 +86,7 @@ TEST_F(CardSortTest, FiltersAndOrderOnBothPaths) {
 }
 
 TEST_F(CardSortTest, FreeCopiesCountAgainstTheirExactRecord) {
-    auto& tutorial = AppHook<TutorialHooks>::Current();
+    auto& tutorial = RecordingTutorialHooks::Current();
     for (const bool inTutorial : {false, true}) {
         SCOPED_TRACE(inTutorial ? "tutorial" : "lobby");
         tutorial.formExists = inTutorial;
@@ -115,7 +116,7 @@ TEST_F(CardSortTest, TheTutorialPathLeavesTheRecommendationOut) {
     auto deck = OpenDeck({2001});
     deck->recommedId = 5;
     CardSystem::isInDeckFace = true;
-    auto& tutorial = AppHook<TutorialHooks>::Current();
+    auto& tutorial = RecordingTutorialHooks::Current();
     tutorial.formExists = true;
     Player::PlayerData->GuideId = 37;
     EXPECT_EQ(IdsOf(cards->RefreshCardAll(false)).front(), 2001);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/ShopHooks.h"
 #include "cards/ui/CardDetailInfo.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/UIManagerSystem.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace CardDetailShow_test {
 
@@ -53,7 +55,7 @@ class CardDetailShowTest : public carddetailtest::CardDetailTest {
 protected:
     void SetUp() override {
         CardDetailTest::SetUp();
-        shop = std::make_shared<ShopHooks>();
+        shop = std::make_shared<RecordingShopHooks>();
         AppHook<ShopHooks>::Set(shop);
         if (!GameCenter::uiManagerSystem) {
             localUi = std::make_unique<UIManagerSystem>();
@@ -80,7 +82,7 @@ protected:
     }
     static bool Open(const CardDetailShow* panel) { return panel->BuyCardDetailTrans->Owner()->ActiveSelf(); }
 
-    std::shared_ptr<ShopHooks> shop;
+    std::shared_ptr<RecordingShopHooks> shop;
     std::unique_ptr<UIManagerSystem> localUi;
 };
 

@@ -30,6 +30,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace cardmanagertest {
 
@@ -136,7 +137,7 @@ protected:
         for (std::int32_t s : sent) n += s == id ? 1 : 0;
         return n;
     }
-    TutorialHooks& Tutorial() { return AppHook<TutorialHooks>::Current(); }
+    RecordingTutorialHooks& Tutorial() { return RecordingTutorialHooks::Current(); }
 
     std::vector<std::int32_t> sent;
     engine::SceneObject* root = nullptr;

@@ -22,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingTaskHooks.h"
+#include "app/hooks/AppHook.h"
 
 namespace CardPickCells_test {
 
@@ -96,6 +98,8 @@ TEST_F(CardBoxItemTest, ACardBoxShowsItsCardAndCountWithOrWithoutTheCheckBox) {
 }
 
 TEST_F(CardBoxItemTest, APickReportsTheCellsIndexToThePointsPage) {
+    // The points page is the rewards layer's, a later library: its recording double hears the pick.
+    AppHook<TaskHooks>::Set(std::make_shared<RecordingTaskHooks>());
     CardBoxItem* cell = Make<CardBoxItem>("UI/CardManager/CardBoxItem");
     ASSERT_NE(cell, nullptr);
     cell->ShowCard(2, 1, 1001, true, 2);

@@ -18,6 +18,7 @@
 #include "net/hooks/SdkHook.h"
 #include "ui/framework/UIManagement.h"
 #include "support/NetHookDoubles.h"
+#include "support/hooks/RecordingSocialHooks.h"
 
 namespace DeckDetail_test {
 
@@ -27,7 +28,7 @@ public:
     std::vector<std::string> marks;
 };
 
-class FlaggingWords : public SocialHooks {
+class FlaggingWords : public RecordingSocialHooks {
 public:
     std::string ReplaceKeyWordsEx(const std::string& str, std::string& ex) override {
         ex = str.find("bad") != std::string::npos ? "bad" : "";

@@ -21,6 +21,7 @@
 #include "pve/views/PveSceneTestFixture.h"
 #include "pve/views/ViewTools.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace UIWorldMapScene_test {
 
@@ -166,9 +167,9 @@ TEST_P(WarMapButtonTest, ATapOnTheButtonOpensWhereItLeads) {
 INSTANTIATE_TEST_SUITE_P(
     CampaignMap, WarMapButtonTest,
     ::testing::Values(
-        MapButtonCase{"goUI/ButtonEnterShop", [](GameMain&) { AppHook<ShopHooks>::Current().shopExists = true; },
+        MapButtonCase{"goUI/ButtonEnterShop", [](GameMain&) { RecordingShopHooks::Current().shopExists = true; },
                       [](GameMain&) { EXPECT_EQ(Recorded("ShopControl.Show 0"), 1u); }},
-        MapButtonCase{"goUI/ButtonCardPackage", [](GameMain&) { AppHook<ShopHooks>::Current().shopExists = true; },
+        MapButtonCase{"goUI/ButtonCardPackage", [](GameMain&) { RecordingShopHooks::Current().shopExists = true; },
                       [](GameMain&) { EXPECT_EQ(Recorded("ShopControl.Show 0"), 1u); }},
         MapButtonCase{"goUI/ButtonAchivement", {},
                       [](GameMain& g) {

@@ -18,6 +18,7 @@
 #include "pve/views/WarMapTestFixture.h"
 #include "ui/hooks/UiHooks.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/hooks/RecordingTaskHooks.h"
 
 namespace WarMapRewards_test {
 
@@ -25,7 +26,7 @@ using pveview::WarMap;
 using warmaptest::PageSpec;
 using warmaptest::StageSpec;
 
-class JourneyTasks : public TaskHooks {
+class JourneyTasks : public RecordingTaskHooks {
 public:
     std::optional<AchievementRate> AchievementInfo(std::int32_t kind) override {
         if (kind != 6) return std::nullopt;

@@ -33,6 +33,7 @@
 #include "ui/framework/UIManagerSystem.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace AchievementControl_test {
 
@@ -42,7 +43,7 @@ using tasktest::Info;
 using tasktest::Task;
 using tasktest::Gain;
 
-class RecordingShop : public ShopHooks {
+class RecordingShop : public RecordingShopHooks {
 public:
     bool ShopExists() override { return true; }
     void Show(std::int32_t type) override { calls.push_back(type); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/CardHooks.h"
@@ -43,6 +44,8 @@
 #include "rewards/tasks/TaskSystem.h"
 #include "rewards/tasks/TaskTestSupport.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/hooks/RecordingSocialHooks.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace TaskControl_test {
 
@@ -59,7 +62,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordingShop : public ShopHooks {
+class RecordingShop : public RecordingShopHooks {
 public:
     bool ShopExists() override { return true; }
     void Show(std::int32_t type) override { calls.push_back("shop " + std::to_string(type)); }
@@ -391,7 +394,7 @@ TEST_F(TaskControlTest, AClaimSendsTheTaskIdAndAGoButtonFollowsItsScreenTable) {
 }
 
 // The lobby's ask for its social form, counted; the form itself is the social layer's.
-class SocialFormAsks : public SocialHooks {
+class SocialFormAsks : public RecordingSocialHooks {
 public:
     engine::Ref<UISocialForm> SocialFormOf(engine::SceneObject*) override {
         ++asks;

@@ -24,6 +24,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/NetHookDoubles.h"
 #include "support/ScopedRuntime.h"
+#include "support/hooks/RecordingTaskHooks.h"
 
 namespace TaskSystem_test {
 
@@ -83,7 +84,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordingTasks : public TaskHooks {
+class RecordingTasks : public RecordingTaskHooks {
 public:
     bool TaskExists() override { return screen; }
     void ReqLivenessMsg() override { ++asked; }

@@ -31,6 +31,7 @@
 #include "rewards/welfare/UIIntegrationForm.h"
 #include "rewards/welfare/WelfareTestSupport.h"
 #include "ui/framework/UIManager.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace UIBlessForm_test {
 
@@ -263,7 +264,7 @@ TEST_F(UIBlessFormTest, TheHelpTextTakesTheNinePricesInProductOrder) {
     EXPECT_TRUE(console->Contains("gemStore == 专家核心套组 配置丢失", engine::LogKind::Error));
 }
 
-class RecordingShop : public ShopHooks {
+class RecordingShop : public RecordingShopHooks {
 public:
     void Show(std::int32_t type) override { shown.push_back(type); }
     std::vector<std::int32_t> shown;

@@ -18,10 +18,11 @@
 #include "rewards/welfare/BuffSystem.h"
 #include "rewards/welfare/UIWeekCardOfBoonForm.h"
 #include "shop/stores/GiftSystem.h"
+#include "support/hooks/RecordingShopHooks.h"
 
 namespace UIMonthCardOfBoonForm_test {
 
-class RecordingShop : public ShopHooks {
+class RecordingShop : public RecordingShopHooks {
 public:
     void Show(std::int32_t type) override { shown.push_back(type); }
     std::vector<std::int32_t> shown;

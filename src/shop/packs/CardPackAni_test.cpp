@@ -21,6 +21,7 @@
 #include "shop/packs/PackOpeningTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "ui/framework/CustomResources.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace CardPackAni_test {
 
@@ -197,7 +198,7 @@ TEST_F(CardPackAniTest, TheAttributionStatisticOfTheFirstOpenings) {
 }
 
 TEST_F(CardPackAniTest, ATapOpensTheCardDetailOnlyFromGuide36) {
-    auto tutorial = std::make_shared<TutorialHooks>();
+    auto tutorial = std::make_shared<RecordingTutorialHooks>();
     tutorial->formExists = true;
     AppHook<TutorialHooks>::Set(tutorial);
     GameCenter::gameMainSystem = std::make_unique<GameMainSystem>();

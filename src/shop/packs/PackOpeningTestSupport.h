@@ -21,11 +21,12 @@
 #include "shop/stores/ShopControl.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/hooks/RecordingSdkHooks.h"
 
 namespace packopeningtest {
 
 // The statistics sent, as "type:text".
-class RecordingSdk : public SdkHooks {
+class RecordingSdk : public RecordingSdkHooks {
 public:
     void AppFlyer(std::int32_t type, std::vector<std::string> params) override {
         statistics.push_back(std::to_string(type) + ":" + (params.empty() ? std::string() : params[0]));

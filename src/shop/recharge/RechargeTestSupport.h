@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/TaskHooks.h"
@@ -26,13 +27,14 @@
 #include "support/RecordingPlayerRules.h"
 #include "ui/hooks/AssetLoader.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingSdkHooks.h"
 
 namespace rechargetest {
 
 inline constexpr std::int32_t kNow = 1'000'000;
 
 // The attribution events and the currency lookups, recorded; the rest as the default bridge does it.
-class RecordingSdk : public SdkHooks {
+class RecordingSdk : public RecordingSdkHooks {
 public:
     void AppFlyer(std::int32_t type, std::vector<std::string> params) override {
         std::string entry = std::to_string(type);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/player/PlayerRulesHooks.h"

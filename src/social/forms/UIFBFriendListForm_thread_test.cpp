@@ -23,13 +23,14 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/UUICenterOnChild.h"
+#include "support/hooks/RecordingSdkHooks.h"
 
 namespace UIFBFriendListForm_thread_test {
 
 using namespace std::chrono_literals;
 
 // The hook's own friend state, with the platform requests recorded instead of sent.
-class RecordingSdk : public SdkHooks {
+class RecordingSdk : public RecordingSdkHooks {
 public:
     void GetFBFriends() override { ++asked; }
     void InviteFBFriend(const std::vector<std::string>& userIds) override { invited.push_back(userIds); }

@@ -1,8 +1,11 @@
 #include "updater/root/UpdateCenter.h"
 
-#include "app/hooks/UpdaterHooks.h"
 #include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
+#include "ui/hooks/AssetLoader.h"
 #include "updater/root/RootScript.h"
 #include "updater/screens/UpdateSystem.h"
 #include "updater/tween/MyTween.h"
@@ -18,16 +21,21 @@ void UpdateCenter::OnStarted() {
     RootScript::AddUpdateEventLisenter(&MyTween::Update);
 }
 
-// The app's hook already builds templates this way for the resources root; the updater's own operations
-// are the same, so they share it rather than keep a second copy.
 engine::SceneObject* UpdateCenter::LoadTemplateFromResources(const std::string& path, const std::string& goName) {
-    UpdaterHooks builder;
-    return builder.UpdaterHooks::LoadTemplateFromResources(path, goName);
+    std::shared_ptr<engine::Template> tpl = AssetLoader::Load<engine::Template>(path, ResourceLoadFlag::Reference);
+    if (!tpl) return nullptr;
+    engine::SceneObject* made = engine::Instantiate(tpl);
+    if (made) made->SetName(goName);
+    return made;
 }
 
 void UpdateCenter::AddChild(engine::SceneObject* parent, engine::SceneObject* child) {
-    UpdaterHooks builder;
-    builder.UpdaterHooks::AddChild(parent, child);
+    if (child == nullptr) return;
+    engine::Transform* t = child->GetTransform();
+    t->SetParent(parent ? parent->GetTransform() : nullptr, false);
+    t->SetLocalPosition(engine::Vector3{});
+    t->SetLocalRotation(engine::Quaternion::identity);
+    t->SetLocalScale(engine::Vector3{1, 1, 1});
 }
 
 }  // namespace Quorvan::Update

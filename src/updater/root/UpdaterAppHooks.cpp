@@ -41,4 +41,12 @@ namespace Quorvan::Update {
 
 std::string UpdaterAppHooks::GetStreamingAssetsPath() { return PathUtil::GetStreamingAssetsPath(); }
 
+engine::SceneObject* UpdaterAppHooks::LoadTemplateFromResources(const std::string& path, const std::string& name) {
+    return UpdateCenter::LoadTemplateFromResources(path, name);
+}
+
+void UpdaterAppHooks::AddChild(engine::SceneObject* parent, engine::SceneObject* child) {
+    UpdateCenter::AddChild(parent, child);
+}
+
 }  // namespace Quorvan::Update

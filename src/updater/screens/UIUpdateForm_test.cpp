@@ -37,6 +37,7 @@
 #include "ui/hooks/AssetLoader.h"
 #include "updater/UpdaterSetup.h"
 #include "updater/flow/UpdateManager.h"
+#include "updater/root/UpdaterAppHooks.h"
 #include "updater/ui/UIMsgBoxForm.h"
 #include "support/WaitBounds.h"
 
@@ -90,8 +91,8 @@ public:
     std::vector<Request> requests;
 };
 
-// The package of the app, in place of the one inside an app's bundle.
-class PackageAt : public UpdaterHooks {
+// The package of the app, in place of the one inside an app's bundle; the rest is the updater's own.
+class PackageAt : public Quorvan::Update::UpdaterAppHooks {
 public:
     explicit PackageAt(std::string path) : path_(std::move(path)) {}
     std::string GetStreamingAssetsPath() override { return path_; }

@@ -38,6 +38,8 @@
 #include "ui/dialogs/MessageBoxTime.h"
 #include "ui/dialogs/MessageBoxWin.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/hooks/RecordingTutorialHooks.h"
+#include "support/hooks/RecordingSdkHooks.h"
 
 namespace modestest {
 
@@ -108,7 +110,7 @@ struct BoxView {
 
 // The tutorial form as a switchable stand-in: Guiding(true) makes the form exist and guide. Steps reported
 // are kept as "step index".
-class RecordingTutorial : public TutorialHooks {
+class RecordingTutorial : public RecordingTutorialHooks {
 public:
     RecordingTutorial& Guiding(bool on) {
         formExists = on;
@@ -121,7 +123,7 @@ public:
     std::vector<std::string> steps;
 };
 
-class RecordingSdkMarks : public SdkHooks {
+class RecordingSdkMarks : public RecordingSdkHooks {
 public:
     void AppFlyer(std::int32_t type, std::vector<std::string> params) override {
         marks.push_back(type);
