@@ -53,6 +53,7 @@
 #include "config/tables/PlayerTables.h"
 #include "engine/math/Rng.h"
 #include "engine/runtime/Runtime.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace cardsbench {
 
@@ -317,7 +318,7 @@ private:
 // The tutorial path of RefreshCardAll: the guide form is up at step 37.
 struct TutorialForm {
     TutorialForm() {
-        auto hooks = std::make_shared<TutorialHooks>();
+        auto hooks = std::make_shared<RecordingTutorialHooks>();
         hooks->formExists = true;
         AppHook<TutorialHooks>::Set(hooks);
         Player::PlayerData->GuideId = 37;

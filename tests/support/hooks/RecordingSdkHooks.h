@@ -22,7 +22,8 @@
 #include "engine/platform/PlatformHost.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "foundation/FLogger.h"
-#include "net/Hooks.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/SdkHook.h"
 #include "ui/lang/LanguageTool.h"
 
 #include <nlohmann/json.hpp>
