@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FieldList.h"
 #include "net/Message.h"
 #include "net/MessageCatalogue.h"
 #include "protocol/records/RewardRecords.h"
@@ -12,59 +13,30 @@
 // The buff module (112): buffs that ended.
 
 // The ids (rows of t_toolsbuf) of buffs that ended.
+#define ResDelBuffMessage_FIELDS(F)                      \
+    F(List, std::vector<std::int32_t>, buffIds, BuffIds)
 class ResDelBuffMessage : public MessageOf<ResDelBuffMessage, 112102> {
-public:
-    const std::vector<std::int32_t>& BuffIds() const { return buffIds; }
-    std::vector<std::int32_t>& BuffIds() { return buffIds; }
-    void BuffIds(std::vector<std::int32_t> in) { buffIds = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("buffIds", buffIds);
-    }
-
-    std::vector<std::int32_t> buffIds;
+    RECORD_FIELDS(ResDelBuffMessage_FIELDS)
 };
+#undef ResDelBuffMessage_FIELDS
 
 // ---- one buff's new state and the buff list ----
 
 // One buff's new state.
+#define ResAddBuffMessage_FIELDS(F)                  \
+    F(Bean, std::shared_ptr<::BuffInfo>, buff, Buff)
 class ResAddBuffMessage : public MessageOf<ResAddBuffMessage, 112101> {
-public:
-    const std::shared_ptr<::BuffInfo>& Buff() const { return buff; }
-    void Buff(std::shared_ptr<::BuffInfo> in) { buff = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Bean("buff", buff);
-    }
-
-    std::shared_ptr<::BuffInfo> buff;
+    RECORD_FIELDS(ResAddBuffMessage_FIELDS)
 };
+#undef ResAddBuffMessage_FIELDS
 
 // The player's buffs.
+#define ResBuffMessage_FIELDS(F)                                    \
+    F(List, std::vector<std::shared_ptr<::BuffInfo>>, buffs, Buffs)
 class ResBuffMessage : public MessageOf<ResBuffMessage, 112103> {
-public:
-    const std::vector<std::shared_ptr<::BuffInfo>>& Buffs() const { return buffs; }
-    std::vector<std::shared_ptr<::BuffInfo>>& Buffs() { return buffs; }
-    void Buffs(std::vector<std::shared_ptr<::BuffInfo>> in) { buffs = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("buffs", buffs);
-    }
-
-    std::vector<std::shared_ptr<::BuffInfo>> buffs;
+    RECORD_FIELDS(ResBuffMessage_FIELDS)
 };
+#undef ResBuffMessage_FIELDS
 
 // Registers the messages of this file (with the handlers of its answers).
 void RegisterBuffMessages(MessageCatalogue& catalogue);

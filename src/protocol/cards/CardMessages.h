@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FieldList.h"
 #include "net/Message.h"
 #include "net/MessageCatalogue.h"
 #include "protocol/cards/DeckRecords.h"
@@ -12,384 +13,170 @@
 // The card module (104): decks, the collection, new cards and card statistics.
 
 // A new deck, from a recommended deck or empty (`recommedId` 0).
+#define ReqCreateCardGroupMessage_FIELDS(F)      \
+    F(Int, std::int32_t, recommedId, RecommedId)
 class ReqCreateCardGroupMessage : public MessageOf<ReqCreateCardGroupMessage, 104201> {
-public:
-    std::int32_t RecommedId() const { return recommedId; }
-    void RecommedId(std::int32_t in) { recommedId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("recommedId", recommedId);
-    }
-
-    std::int32_t recommedId = 0;
+    RECORD_FIELDS(ReqCreateCardGroupMessage_FIELDS)
 };
+#undef ReqCreateCardGroupMessage_FIELDS
 
 // Deletes a deck.
+#define ReqDeleteCardGroupMessage_FIELDS(F) \
+    F(Id, std::int64_t, groupId, GroupId)
 class ReqDeleteCardGroupMessage : public MessageOf<ReqDeleteCardGroupMessage, 104204> {
-public:
-    std::int64_t GroupId() const { return groupId; }
-    void GroupId(std::int64_t in) { groupId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Id("groupId", groupId);
-    }
-
-    std::int64_t groupId = 0;
+    RECORD_FIELDS(ReqDeleteCardGroupMessage_FIELDS)
 };
+#undef ReqDeleteCardGroupMessage_FIELDS
 
 // Copies a deck (after it was saved).
+#define ReqCopyCardGroupMessage_FIELDS(F) \
+    F(Id, std::int64_t, groupId, GroupId)
 class ReqCopyCardGroupMessage : public MessageOf<ReqCopyCardGroupMessage, 104206> {
-public:
-    std::int64_t GroupId() const { return groupId; }
-    void GroupId(std::int64_t in) { groupId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Id("groupId", groupId);
-    }
-
-    std::int64_t groupId = 0;
+    RECORD_FIELDS(ReqCopyCardGroupMessage_FIELDS)
 };
+#undef ReqCopyCardGroupMessage_FIELDS
 
 // Asks for a card's statistics.
+#define ReqCardStatisticsMessage_FIELDS(F) \
+    F(Int, std::int32_t, cardId, CardId)
 class ReqCardStatisticsMessage : public MessageOf<ReqCardStatisticsMessage, 104207> {
-public:
-    std::int32_t CardId() const { return cardId; }
-    void CardId(std::int32_t in) { cardId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("cardId", cardId);
-    }
-
-    std::int32_t cardId = 0;
+    RECORD_FIELDS(ReqCardStatisticsMessage_FIELDS)
 };
+#undef ReqCardStatisticsMessage_FIELDS
 
 // The player's decks, the server's default decks and the unlocked recommended decks.
+#define ResCardGroupInfoMessage_FIELDS(F)                                                \
+    F(List, std::vector<std::shared_ptr<::DefalutCardGroupInfo>>, defaults, Defaults)    \
+    F(List, std::vector<std::shared_ptr<::CardGroupInfo>>, groups, Groups)               \
+    F(List, std::vector<std::int32_t>, unlockedRecommendGroups, UnlockedRecommendGroups)
 class ResCardGroupInfoMessage : public MessageOf<ResCardGroupInfoMessage, 104101> {
-public:
-    const std::vector<std::shared_ptr<::DefalutCardGroupInfo>>& Defaults() const { return defaults; }
-    std::vector<std::shared_ptr<::DefalutCardGroupInfo>>& Defaults() { return defaults; }
-    void Defaults(std::vector<std::shared_ptr<::DefalutCardGroupInfo>> in) { defaults = std::move(in); }
-    const std::vector<std::shared_ptr<::CardGroupInfo>>& Groups() const { return groups; }
-    std::vector<std::shared_ptr<::CardGroupInfo>>& Groups() { return groups; }
-    void Groups(std::vector<std::shared_ptr<::CardGroupInfo>> in) { groups = std::move(in); }
-    const std::vector<std::int32_t>& UnlockedRecommendGroups() const { return unlockedRecommendGroups; }
-    std::vector<std::int32_t>& UnlockedRecommendGroups() { return unlockedRecommendGroups; }
-    void UnlockedRecommendGroups(std::vector<std::int32_t> in) { unlockedRecommendGroups = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("defaults", defaults);
-        v.List("groups", groups);
-        v.List("unlockedRecommendGroups", unlockedRecommendGroups);
-    }
-
-    std::vector<std::shared_ptr<::DefalutCardGroupInfo>> defaults;
-    std::vector<std::shared_ptr<::CardGroupInfo>> groups;
-    std::vector<std::int32_t> unlockedRecommendGroups;
+    RECORD_FIELDS(ResCardGroupInfoMessage_FIELDS)
 };
+#undef ResCardGroupInfoMessage_FIELDS
 
 // The player's card collection.
+#define ResCardLibInfoMessage_FIELDS(F)                                \
+    F(List, std::vector<std::shared_ptr<::CardLibInfo>>, cards, Cards)
 class ResCardLibInfoMessage : public MessageOf<ResCardLibInfoMessage, 104102> {
-public:
-    const std::vector<std::shared_ptr<::CardLibInfo>>& Cards() const { return cards; }
-    std::vector<std::shared_ptr<::CardLibInfo>>& Cards() { return cards; }
-    void Cards(std::vector<std::shared_ptr<::CardLibInfo>> in) { cards = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("cards", cards);
-    }
-
-    std::vector<std::shared_ptr<::CardLibInfo>> cards;
+    RECORD_FIELDS(ResCardLibInfoMessage_FIELDS)
 };
+#undef ResCardLibInfoMessage_FIELDS
 
 // The answer to a new deck: `result` 0 made, above 0 failed, below 0 ignored.
+#define ResCreateCardGroupResultMessage_FIELDS(F) \
+    F(Int, std::int32_t, result, Result)         \
+    F(Id, std::int64_t, groupId, GroupId)        \
+    F(Int, std::int32_t, recommedId, RecommedId)
 class ResCreateCardGroupResultMessage : public MessageOf<ResCreateCardGroupResultMessage, 104103> {
-public:
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    std::int64_t GroupId() const { return groupId; }
-    void GroupId(std::int64_t in) { groupId = in; }
-    std::int32_t RecommedId() const { return recommedId; }
-    void RecommedId(std::int32_t in) { recommedId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("result", result);
-        v.Id("groupId", groupId);
-        v.Int("recommedId", recommedId);
-    }
-
-    std::int32_t result = 0;
-    std::int64_t groupId = 0;
-    std::int32_t recommedId = 0;
+    RECORD_FIELDS(ResCreateCardGroupResultMessage_FIELDS)
 };
+#undef ResCreateCardGroupResultMessage_FIELDS
 
 // The answer to a deletion: `result` 0 deleted, above 0 failed, below 0 ignored.
+#define ResDeleteCardGroupResultMessage_FIELDS(F) \
+    F(Int, std::int32_t, result, Result)  \
+    F(Id, std::int64_t, groupId, GroupId)
 class ResDeleteCardGroupResultMessage : public MessageOf<ResDeleteCardGroupResultMessage, 104106> {
-public:
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    std::int64_t GroupId() const { return groupId; }
-    void GroupId(std::int64_t in) { groupId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("result", result);
-        v.Id("groupId", groupId);
-    }
-
-    std::int32_t result = 0;
-    std::int64_t groupId = 0;
+    RECORD_FIELDS(ResDeleteCardGroupResultMessage_FIELDS)
 };
+#undef ResDeleteCardGroupResultMessage_FIELDS
 
 // Cards that carry a new mark.
+#define ResNewCardsMessage_FIELDS(F)                   \
+    F(List, std::vector<std::int32_t>, cardId, CardId)
 class ResNewCardsMessage : public MessageOf<ResNewCardsMessage, 104108> {
-public:
-    const std::vector<std::int32_t>& CardId() const { return cardId; }
-    std::vector<std::int32_t>& CardId() { return cardId; }
-    void CardId(std::vector<std::int32_t> in) { cardId = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("cardId", cardId);
-    }
-
-    std::vector<std::int32_t> cardId;
+    RECORD_FIELDS(ResNewCardsMessage_FIELDS)
 };
+#undef ResNewCardsMessage_FIELDS
 
 // The answer to a copy: `result` 0 with the copied deck.
+#define ResCopyCardGroupInfoMessage_FIELDS(F)               \
+    F(Int, std::int32_t, result, Result)                    \
+    F(Bean, std::shared_ptr<::CardGroupInfo>, group, Group)
 class ResCopyCardGroupInfoMessage : public MessageOf<ResCopyCardGroupInfoMessage, 104109> {
-public:
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    const std::shared_ptr<::CardGroupInfo>& Group() const { return group; }
-    void Group(std::shared_ptr<::CardGroupInfo> in) { group = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("result", result);
-        v.Bean("group", group);
-    }
-
-    std::int32_t result = 0;
-    std::shared_ptr<::CardGroupInfo> group;
+    RECORD_FIELDS(ResCopyCardGroupInfoMessage_FIELDS)
 };
+#undef ResCopyCardGroupInfoMessage_FIELDS
 
 // One card's statistics.
+#define ResCardStatisticsMessage_FIELDS(F)                     \
+    F(Bean, std::shared_ptr<::CardStatisticsInfo>, card, Card)
 class ResCardStatisticsMessage : public MessageOf<ResCardStatisticsMessage, 104110> {
-public:
-    const std::shared_ptr<::CardStatisticsInfo>& Card() const { return card; }
-    void Card(std::shared_ptr<::CardStatisticsInfo> in) { card = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Bean("card", card);
-    }
-
-    std::shared_ptr<::CardStatisticsInfo> card;
+    RECORD_FIELDS(ResCardStatisticsMessage_FIELDS)
 };
+#undef ResCardStatisticsMessage_FIELDS
 
 // Several cards' statistics; decoded and dropped.
+#define ResCardStatisticsListMessage_FIELDS(F)                                \
+    F(List, std::vector<std::shared_ptr<::CardStatisticsInfo>>, cards, Cards)
 class ResCardStatisticsListMessage : public MessageOf<ResCardStatisticsListMessage, 104111> {
-public:
-    const std::vector<std::shared_ptr<::CardStatisticsInfo>>& Cards() const { return cards; }
-    std::vector<std::shared_ptr<::CardStatisticsInfo>>& Cards() { return cards; }
-    void Cards(std::vector<std::shared_ptr<::CardStatisticsInfo>> in) { cards = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("cards", cards);
-    }
-
-    std::vector<std::shared_ptr<::CardStatisticsInfo>> cards;
+    RECORD_FIELDS(ResCardStatisticsListMessage_FIELDS)
 };
+#undef ResCardStatisticsListMessage_FIELDS
 
 // ---- deck saving, deck renames, new-card marks, recommended decks and granted cards ----
 
 // Renames a deck.
+#define ReqSetCardGroupNameMessage_FIELDS(F) \
+    F(Id, std::int64_t, groupId, GroupId) \
+    F(String, std::string, name, Name)
 class ReqSetCardGroupNameMessage : public MessageOf<ReqSetCardGroupNameMessage, 104202> {
-public:
-    std::int64_t GroupId() const { return groupId; }
-    void GroupId(std::int64_t in) { groupId = in; }
-    const std::string& Name() const { return name; }
-    void Name(std::string in) { name = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Id("groupId", groupId);
-        v.String("name", name);
-    }
-
-    std::int64_t groupId = 0;
-    std::string name;
+    RECORD_FIELDS(ReqSetCardGroupNameMessage_FIELDS)
 };
+#undef ReqSetCardGroupNameMessage_FIELDS
 
 // Saves a deck's cards, one entry per copy.
+#define ReqSetCardGroupMessage_FIELDS(F)             \
+    F(Id, std::int64_t, groupId, GroupId)            \
+    F(List, std::vector<std::int32_t>, cards, Cards)
 class ReqSetCardGroupMessage : public MessageOf<ReqSetCardGroupMessage, 104203> {
-public:
-    std::int64_t GroupId() const { return groupId; }
-    void GroupId(std::int64_t in) { groupId = in; }
-    const std::vector<std::int32_t>& Cards() const { return cards; }
-    std::vector<std::int32_t>& Cards() { return cards; }
-    void Cards(std::vector<std::int32_t> in) { cards = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Id("groupId", groupId);
-        v.List("cards", cards);
-    }
-
-    std::int64_t groupId = 0;
-    std::vector<std::int32_t> cards;
+    RECORD_FIELDS(ReqSetCardGroupMessage_FIELDS)
 };
+#undef ReqSetCardGroupMessage_FIELDS
 
 // The player has looked at a card that carried the new mark.
+#define ReqShowNewCardMessage_FIELDS(F)  \
+    F(Int, std::int32_t, cardId, CardId)
 class ReqShowNewCardMessage : public MessageOf<ReqShowNewCardMessage, 104205> {
-public:
-    std::int32_t CardId() const { return cardId; }
-    void CardId(std::int32_t in) { cardId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("cardId", cardId);
-    }
-
-    std::int32_t cardId = 0;
+    RECORD_FIELDS(ReqShowNewCardMessage_FIELDS)
 };
+#undef ReqShowNewCardMessage_FIELDS
 
 // Unlocks a recommended deck; its id is a 32-bit recommendation id, not a deck's 8-byte group id.
+#define ReqUnlockRecommendGroupMessage_FIELDS(F) \
+    F(Int, std::int32_t, groupId, GroupId)
 class ReqUnlockRecommendGroupMessage : public MessageOf<ReqUnlockRecommendGroupMessage, 104208> {
-public:
-    std::int32_t GroupId() const { return groupId; }
-    void GroupId(std::int32_t in) { groupId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("groupId", groupId);
-    }
-
-    std::int32_t groupId = 0;
+    RECORD_FIELDS(ReqUnlockRecommendGroupMessage_FIELDS)
 };
+#undef ReqUnlockRecommendGroupMessage_FIELDS
 
 // The answer to a rename: `result` 1 failed, 2 a filtered word, any other value renamed to `name`.
+#define ResSetCardGroupNameResultMessage_FIELDS(F) \
+    F(Int, std::int32_t, result, Result)  \
+    F(Id, std::int64_t, groupId, GroupId) \
+    F(String, std::string, name, Name)
 class ResSetCardGroupNameResultMessage : public MessageOf<ResSetCardGroupNameResultMessage, 104104> {
-public:
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    std::int64_t GroupId() const { return groupId; }
-    void GroupId(std::int64_t in) { groupId = in; }
-    const std::string& Name() const { return name; }
-    void Name(std::string in) { name = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("result", result);
-        v.Id("groupId", groupId);
-        v.String("name", name);
-    }
-
-    std::int32_t result = 0;
-    std::int64_t groupId = 0;
-    std::string name;
+    RECORD_FIELDS(ResSetCardGroupNameResultMessage_FIELDS)
 };
+#undef ResSetCardGroupNameResultMessage_FIELDS
 
 // The answer to a save: `result` 0 saved, any other value failed; `group` is not read.
+#define ResSetCardGroupResultMessage_FIELDS(F)              \
+    F(Int, std::int32_t, result, Result)                    \
+    F(Bean, std::shared_ptr<::CardGroupInfo>, group, Group)
 class ResSetCardGroupResultMessage : public MessageOf<ResSetCardGroupResultMessage, 104105> {
-public:
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    const std::shared_ptr<::CardGroupInfo>& Group() const { return group; }
-    void Group(std::shared_ptr<::CardGroupInfo> in) { group = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("result", result);
-        v.Bean("group", group);
-    }
-
-    std::int32_t result = 0;
-    std::shared_ptr<::CardGroupInfo> group;
+    RECORD_FIELDS(ResSetCardGroupResultMessage_FIELDS)
 };
+#undef ResSetCardGroupResultMessage_FIELDS
 
 // A card granted to the player; `newcard` 1 shows it as new.
+#define ResAddCardMessage_FIELDS(F)        \
+    F(Int, std::int32_t, cardId, CardId)   \
+    F(Int, std::int32_t, newcard, Newcard)
 class ResAddCardMessage : public MessageOf<ResAddCardMessage, 104107> {
-public:
-    std::int32_t CardId() const { return cardId; }
-    void CardId(std::int32_t in) { cardId = in; }
-    std::int32_t Newcard() const { return newcard; }
-    void Newcard(std::int32_t in) { newcard = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("cardId", cardId);
-        v.Int("newcard", newcard);
-    }
-
-    std::int32_t cardId = 0;
-    std::int32_t newcard = 0;
+    RECORD_FIELDS(ResAddCardMessage_FIELDS)
 };
+#undef ResAddCardMessage_FIELDS
 
 
 // Registers the messages of this file (with the handlers of its answers).

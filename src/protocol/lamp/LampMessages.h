@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FieldList.h"
 #include "net/Message.h"
 #include "net/MessageCatalogue.h"
 #include "protocol/lamp/LampRecords.h"
@@ -12,39 +13,20 @@
 // The marquee module (122): single marquee lines and the guild's news feed; it has no requests.
 
 // One marquee line.
+#define ResLampMessage_FIELDS(F)                            \
+    F(Bean, std::shared_ptr<::LampMessageInfo>, lamp, Lamp)
 class ResLampMessage : public MessageOf<ResLampMessage, 122101> {
-public:
-    const std::shared_ptr<::LampMessageInfo>& Lamp() const { return lamp; }
-    void Lamp(std::shared_ptr<::LampMessageInfo> in) { lamp = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Bean("lamp", lamp);
-    }
-
-    std::shared_ptr<::LampMessageInfo> lamp;
+    RECORD_FIELDS(ResLampMessage_FIELDS)
 };
+#undef ResLampMessage_FIELDS
 
 // The guild's news entries.
+#define ResGuildUpdatingsMessage_FIELDS(F)                                         \
+    F(List, std::vector<std::shared_ptr<::LampMessageInfo>>, updatings, Updatings)
 class ResGuildUpdatingsMessage : public MessageOf<ResGuildUpdatingsMessage, 122102> {
-public:
-    const std::vector<std::shared_ptr<::LampMessageInfo>>& Updatings() const { return updatings; }
-    std::vector<std::shared_ptr<::LampMessageInfo>>& Updatings() { return updatings; }
-    void Updatings(std::vector<std::shared_ptr<::LampMessageInfo>> in) { updatings = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("updatings", updatings);
-    }
-
-    std::vector<std::shared_ptr<::LampMessageInfo>> updatings;
+    RECORD_FIELDS(ResGuildUpdatingsMessage_FIELDS)
 };
+#undef ResGuildUpdatingsMessage_FIELDS
 
 // Registers the messages of this file with their handlers.
 void RegisterLampMessages(MessageCatalogue& catalogue);

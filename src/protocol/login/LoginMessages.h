@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/FieldList.h"
 #include "net/Message.h"
 #include "net/MessageCatalogue.h"
 
@@ -32,79 +33,34 @@ private:
 
 // The server accepted a login. `name` is empty when the account has no character yet; `reconnect` 1 when
 // an existing session was resumed; `extend` is the linked-login data as JSON.
+#define ResLoginUserSuccessMessage_FIELDS(F)   \
+    F(Int, std::int32_t, serverId, ServerId)   \
+    F(String, std::string, account, Account)   \
+    F(String, std::string, name, Name)         \
+    F(Id, std::int64_t, playerId, PlayerId)    \
+    F(Int, std::int32_t, reconnect, Reconnect) \
+    F(String, std::string, country, Country)   \
+    F(String, std::string, extend, Extend)
 class ResLoginUserSuccessMessage : public MessageOf<ResLoginUserSuccessMessage, 101101> {
-public:
-    std::int32_t ServerId() const { return serverId; }
-    void ServerId(std::int32_t in) { serverId = in; }
-    const std::string& Account() const { return account; }
-    void Account(std::string in) { account = std::move(in); }
-    const std::string& Name() const { return name; }
-    void Name(std::string in) { name = std::move(in); }
-    std::int64_t PlayerId() const { return playerId; }
-    void PlayerId(std::int64_t in) { playerId = in; }
-    std::int32_t Reconnect() const { return reconnect; }
-    void Reconnect(std::int32_t in) { reconnect = in; }
-    const std::string& Country() const { return country; }
-    void Country(std::string in) { country = std::move(in); }
-    const std::string& Extend() const { return extend; }
-    void Extend(std::string in) { extend = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("serverId", serverId);
-        v.String("account", account);
-        v.String("name", name);
-        v.Id("playerId", playerId);
-        v.Int("reconnect", reconnect);
-        v.String("country", country);
-        v.String("extend", extend);
-    }
-
-    std::int32_t serverId = 0;
-    std::string account;
-    std::string name;
-    std::int64_t playerId = 0;
-    std::int32_t reconnect = 0;
-    std::string country;
-    std::string extend;
+    RECORD_FIELDS(ResLoginUserSuccessMessage_FIELDS)
 };
+#undef ResLoginUserSuccessMessage_FIELDS
 
 // The server ends the session; `reason` 1 and 2 mean the network is lost.
+#define ResQuitPlayerMessage_FIELDS(F)   \
+    F(Int, std::int32_t, reason, Reason)
 class ResQuitPlayerMessage : public MessageOf<ResQuitPlayerMessage, 101102> {
-public:
-    std::int32_t Reason() const { return reason; }
-    void Reason(std::int32_t in) { reason = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("reason", reason);
-    }
-
-    std::int32_t reason = 0;
+    RECORD_FIELDS(ResQuitPlayerMessage_FIELDS)
 };
+#undef ResQuitPlayerMessage_FIELDS
 
 // The account was signed in on another device (from `ip`, which nothing reads).
+#define ResSubstituteMessage_FIELDS(F) \
+    F(String, std::string, ip, Ip)
 class ResSubstituteMessage : public MessageOf<ResSubstituteMessage, 101104> {
-public:
-    const std::string& Ip() const { return ip; }
-    void Ip(std::string in) { ip = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("ip", ip);
-    }
-
-    std::string ip;
+    RECORD_FIELDS(ResSubstituteMessage_FIELDS)
 };
+#undef ResSubstituteMessage_FIELDS
 
 // Login with account name and password. The client's login flow sends the token login instead.
 class ReqLoginUserMessage : public MessageOf<ReqLoginUserMessage, 101201> {
@@ -150,21 +106,12 @@ private:
 };
 
 // Sets the character name; nothing in the client sends it.
+#define ReqSetPlayerNameMessage_FIELDS(F) \
+    F(String, std::string, name, Name)
 class ReqSetPlayerNameMessage : public MessageOf<ReqSetPlayerNameMessage, 101203> {
-public:
-    const std::string& Name() const { return name; }
-    void Name(std::string in) { name = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("name", name);
-    }
-
-    std::string name;
+    RECORD_FIELDS(ReqSetPlayerNameMessage_FIELDS)
 };
+#undef ReqSetPlayerNameMessage_FIELDS
 
 // Login with the platform's token and the device facts. `deviceVer` and `iosId` go out empty; `language`
 // is the member name of the client's language ("Language_EN"); `phone` is "ANDROID".

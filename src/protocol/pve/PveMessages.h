@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FieldList.h"
 #include "net/Message.h"
 #include "net/MessageCatalogue.h"
 #include "protocol/pve/PveRecords.h"
@@ -16,273 +17,116 @@
 
 // The answer to a stage challenge: `result` 0 starts the battle, else a refusal code; the other fields
 // name the challenge and are not read.
+#define ResChallengeBattleMessage_FIELDS(F)         \
+    F(Int, std::int32_t, battleId, BattleId)        \
+    F(String, std::string, barrierId, BarrierId)    \
+    F(Long, std::int64_t, cardGroupId, CardGroupId) \
+    F(Int, std::int32_t, result, Result)            \
+    F(Int, std::int32_t, fightstate, Fightstate)
 class ResChallengeBattleMessage : public MessageOf<ResChallengeBattleMessage, 118101> {
-public:
-    std::int32_t BattleId() const { return battleId; }
-    void BattleId(std::int32_t in) { battleId = in; }
-    const std::string& BarrierId() const { return barrierId; }
-    void BarrierId(std::string in) { barrierId = std::move(in); }
-    std::int64_t CardGroupId() const { return cardGroupId; }
-    void CardGroupId(std::int64_t in) { cardGroupId = in; }
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    std::int32_t Fightstate() const { return fightstate; }
-    void Fightstate(std::int32_t in) { fightstate = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("battleId", battleId);
-        v.String("barrierId", barrierId);
-        v.Long("cardGroupId", cardGroupId);
-        v.Int("result", result);
-        v.Int("fightstate", fightstate);
-    }
-
-    std::int32_t battleId = 0;
-    std::string barrierId;
-    std::int64_t cardGroupId = 0;
-    std::int32_t result = 0;
-    std::int32_t fightstate = 0;
+    RECORD_FIELDS(ResChallengeBattleMessage_FIELDS)
 };
+#undef ResChallengeBattleMessage_FIELDS
 
 // A stage battle's end: `winner` 0 when the player won; `result` the loss's code.
+#define ResChallengeBattleResultMessage_FIELDS(F)                     \
+    F(Int, std::int32_t, battleId, BattleId)                          \
+    F(String, std::string, barrierId, BarrierId)                      \
+    F(Int, std::int32_t, winner, Winner)                              \
+    F(Int, std::int32_t, result, Result)                              \
+    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
 class ResChallengeBattleResultMessage : public MessageOf<ResChallengeBattleResultMessage, 118102> {
-public:
-    std::int32_t BattleId() const { return battleId; }
-    void BattleId(std::int32_t in) { battleId = in; }
-    const std::string& BarrierId() const { return barrierId; }
-    void BarrierId(std::string in) { barrierId = std::move(in); }
-    std::int32_t Winner() const { return winner; }
-    void Winner(std::int32_t in) { winner = in; }
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    const std::vector<std::shared_ptr<::Reward>>& Rewards() const { return rewards; }
-    std::vector<std::shared_ptr<::Reward>>& Rewards() { return rewards; }
-    void Rewards(std::vector<std::shared_ptr<::Reward>> in) { rewards = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("battleId", battleId);
-        v.String("barrierId", barrierId);
-        v.Int("winner", winner);
-        v.Int("result", result);
-        v.List("rewards", rewards);
-    }
-
-    std::int32_t battleId = 0;
-    std::string barrierId;
-    std::int32_t winner = 0;
-    std::int32_t result = 0;
-    std::vector<std::shared_ptr<::Reward>> rewards;
+    RECORD_FIELDS(ResChallengeBattleResultMessage_FIELDS)
 };
+#undef ResChallengeBattleResultMessage_FIELDS
 
 // The failures at each dungeon portal of a campaign and today's bought extra tries.
+#define ResDungeonFailTimesMessage_FIELDS(F)                                                     \
+    F(List, std::vector<std::shared_ptr<::DungeonFailInfo>>, dungeonFailTimes, DungeonFailTimes) \
+    F(Int, std::int32_t, challengeTimesBuyTimes, ChallengeTimesBuyTimes)
 class ResDungeonFailTimesMessage : public MessageOf<ResDungeonFailTimesMessage, 118105> {
-public:
-    const std::vector<std::shared_ptr<::DungeonFailInfo>>& DungeonFailTimes() const { return dungeonFailTimes; }
-    std::vector<std::shared_ptr<::DungeonFailInfo>>& DungeonFailTimes() { return dungeonFailTimes; }
-    void DungeonFailTimes(std::vector<std::shared_ptr<::DungeonFailInfo>> in) { dungeonFailTimes = std::move(in); }
-    std::int32_t ChallengeTimesBuyTimes() const { return challengeTimesBuyTimes; }
-    void ChallengeTimesBuyTimes(std::int32_t in) { challengeTimesBuyTimes = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("dungeonFailTimes", dungeonFailTimes);
-        v.Int("challengeTimesBuyTimes", challengeTimesBuyTimes);
-    }
-
-    std::vector<std::shared_ptr<::DungeonFailInfo>> dungeonFailTimes;
-    std::int32_t challengeTimesBuyTimes = 0;
+    RECORD_FIELDS(ResDungeonFailTimesMessage_FIELDS)
 };
+#undef ResDungeonFailTimesMessage_FIELDS
 
 // Challenges a stage with a deck (its 64-bit id).
+#define ReqChallengeBattleMessage_FIELDS(F)         \
+    F(Int, std::int32_t, battleId, BattleId)        \
+    F(String, std::string, barrierId, BarrierId)    \
+    F(Long, std::int64_t, cardGroupId, CardGroupId)
 class ReqChallengeBattleMessage : public MessageOf<ReqChallengeBattleMessage, 118201> {
-public:
-    std::int32_t BattleId() const { return battleId; }
-    void BattleId(std::int32_t in) { battleId = in; }
-    const std::string& BarrierId() const { return barrierId; }
-    void BarrierId(std::string in) { barrierId = std::move(in); }
-    std::int64_t CardGroupId() const { return cardGroupId; }
-    void CardGroupId(std::int64_t in) { cardGroupId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("battleId", battleId);
-        v.String("barrierId", barrierId);
-        v.Long("cardGroupId", cardGroupId);
-    }
-
-    std::int32_t battleId = 0;
-    std::string barrierId;
-    std::int64_t cardGroupId = 0;
+    RECORD_FIELDS(ReqChallengeBattleMessage_FIELDS)
 };
+#undef ReqChallengeBattleMessage_FIELDS
 
 // Enters a campaign; nothing in the client sends it.
+#define ReqEnterBattleMessage_FIELDS(F)      \
+    F(Int, std::int32_t, battleId, BattleId)
 class ReqEnterBattleMessage : public MessageOf<ReqEnterBattleMessage, 118202> {
-public:
-    std::int32_t BattleId() const { return battleId; }
-    void BattleId(std::int32_t in) { battleId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("battleId", battleId);
-    }
-
-    std::int32_t battleId = 0;
+    RECORD_FIELDS(ReqEnterBattleMessage_FIELDS)
 };
+#undef ReqEnterBattleMessage_FIELDS
 
 // Buys a campaign with diamonds.
+#define ReqBuyBattleMessage_FIELDS(F)        \
+    F(Int, std::int32_t, battleId, BattleId)
 class ReqBuyBattleMessage : public MessageOf<ReqBuyBattleMessage, 118203> {
-public:
-    std::int32_t BattleId() const { return battleId; }
-    void BattleId(std::int32_t in) { battleId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("battleId", battleId);
-    }
-
-    std::int32_t battleId = 0;
+    RECORD_FIELDS(ReqBuyBattleMessage_FIELDS)
 };
+#undef ReqBuyBattleMessage_FIELDS
 
 // Asks for a campaign's dungeon failure counts; the request the client sends for 118204.
+#define ReqDungoenFailTimesMessage_FIELDS(F) \
+    F(Int, std::int32_t, battleId, BattleId)
 class ReqDungoenFailTimesMessage : public MessageOf<ReqDungoenFailTimesMessage, 118204> {
-public:
-    std::int32_t BattleId() const { return battleId; }
-    void BattleId(std::int32_t in) { battleId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("battleId", battleId);
-    }
-
-    std::int32_t battleId = 0;
+    RECORD_FIELDS(ReqDungoenFailTimesMessage_FIELDS)
 };
+#undef ReqDungoenFailTimesMessage_FIELDS
 
 // The same body under the same id, with no sender; it has no registry entry.
+#define ReqDungeonFailTimesMessage_FIELDS(F) \
+    F(Int, std::int32_t, battleId, BattleId)
 class ReqDungeonFailTimesMessage : public MessageOf<ReqDungeonFailTimesMessage, 118204> {
-public:
-    std::int32_t BattleId() const { return battleId; }
-    void BattleId(std::int32_t in) { battleId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("battleId", battleId);
-    }
-
-    std::int32_t battleId = 0;
+    RECORD_FIELDS(ReqDungeonFailTimesMessage_FIELDS)
 };
+#undef ReqDungeonFailTimesMessage_FIELDS
 
 // Buys extra tries at a dungeon portal; `buyTimes` the purchases the client counts today.
+#define ReqBuyChallengeTimeMessage_FIELDS(F)           \
+    F(String, std::string, transpointId, TranspointId) \
+    F(Int, std::int32_t, buyTimes, BuyTimes)
 class ReqBuyChallengeTimeMessage : public MessageOf<ReqBuyChallengeTimeMessage, 118205> {
-public:
-    const std::string& TranspointId() const { return transpointId; }
-    void TranspointId(std::string in) { transpointId = std::move(in); }
-    std::int32_t BuyTimes() const { return buyTimes; }
-    void BuyTimes(std::int32_t in) { buyTimes = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("transpointId", transpointId);
-        v.Int("buyTimes", buyTimes);
-    }
-
-    std::string transpointId;
-    std::int32_t buyTimes = 0;
+    RECORD_FIELDS(ReqBuyChallengeTimeMessage_FIELDS)
 };
+#undef ReqBuyChallengeTimeMessage_FIELDS
 
 // The player's campaign progress: one entry per opened campaign, with its stages.
+#define ResBattlesMessage_FIELDS(F)                                       \
+    F(List, std::vector<std::shared_ptr<::BattleInfo>>, battles, Battles)
 class ResBattlesMessage : public MessageOf<ResBattlesMessage, 118103> {
-public:
-    const std::vector<std::shared_ptr<::BattleInfo>>& Battles() const { return battles; }
-    std::vector<std::shared_ptr<::BattleInfo>>& Battles() { return battles; }
-    void Battles(std::vector<std::shared_ptr<::BattleInfo>> in) { battles = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("battles", battles);
-    }
-
-    std::vector<std::shared_ptr<::BattleInfo>> battles;
+    RECORD_FIELDS(ResBattlesMessage_FIELDS)
 };
+#undef ResBattlesMessage_FIELDS
 
 // A campaign purchase's answer: `result` 0 bought, 4 not enough diamonds; `rewards` is not read.
+#define ResBuyBattleMessage_FIELDS(F)                                 \
+    F(Int, std::int32_t, result, Result)                              \
+    F(Int, std::int32_t, battleId, BattleId)                          \
+    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
 class ResBuyBattleMessage : public MessageOf<ResBuyBattleMessage, 118104> {
-public:
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    std::int32_t BattleId() const { return battleId; }
-    void BattleId(std::int32_t in) { battleId = in; }
-    const std::vector<std::shared_ptr<::Reward>>& Rewards() const { return rewards; }
-    std::vector<std::shared_ptr<::Reward>>& Rewards() { return rewards; }
-    void Rewards(std::vector<std::shared_ptr<::Reward>> in) { rewards = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("result", result);
-        v.Int("battleId", battleId);
-        v.List("rewards", rewards);
-    }
-
-    std::int32_t result = 0;
-    std::int32_t battleId = 0;
-    std::vector<std::shared_ptr<::Reward>> rewards;
+    RECORD_FIELDS(ResBuyBattleMessage_FIELDS)
 };
+#undef ResBuyBattleMessage_FIELDS
 
 // A portal-attempt purchase's answer: `result` 0 (or below) bought, 1 to 4 a refusal, for the portal's
 // stage id.
+#define ResBuyChallengeTimesResultMessage_FIELDS(F)    \
+    F(Int, std::int32_t, result, Result)               \
+    F(String, std::string, transpointId, TranspointId)
 class ResBuyChallengeTimesResultMessage : public MessageOf<ResBuyChallengeTimesResultMessage, 118106> {
-public:
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    const std::string& TranspointId() const { return transpointId; }
-    void TranspointId(std::string in) { transpointId = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("result", result);
-        v.String("transpointId", transpointId);
-    }
-
-    std::int32_t result = 0;
-    std::string transpointId;
+    RECORD_FIELDS(ResBuyChallengeTimesResultMessage_FIELDS)
 };
+#undef ResBuyChallengeTimesResultMessage_FIELDS
 
 // Registers 118101 to 118106 with their handlers and the requests of this file.
 void RegisterPveMessages(MessageCatalogue& catalogue);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FieldList.h"
 #include "net/Message.h"
 #include "net/MessageCatalogue.h"
 #include "protocol/records/RewardRecords.h"
@@ -12,43 +13,21 @@
 // The platform module (133): the account binding's state, its reward request and its answer.
 
 // Whether the account is bound to a platform account: `bind` 1 bound, any other value not.
+#define ResFaceBookInfoMessage_FIELDS(F) \
+    F(Int, std::int32_t, bind, Bind)
 class ResFaceBookInfoMessage : public MessageOf<ResFaceBookInfoMessage, 133103> {
-public:
-    std::int32_t Bind() const { return bind; }
-    void Bind(std::int32_t in) { bind = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("bind", bind);
-    }
-
-    std::int32_t bind = 0;
+    RECORD_FIELDS(ResFaceBookInfoMessage_FIELDS)
 };
+#undef ResFaceBookInfoMessage_FIELDS
 
 // The answer to the binding-reward request: `result` 0 with the rewards, else already bound.
+#define ResFaceBookBindResultMessage_FIELDS(F)                        \
+    F(Int, std::int32_t, result, Result)                              \
+    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
 class ResFaceBookBindResultMessage : public MessageOf<ResFaceBookBindResultMessage, 133104> {
-public:
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    const std::vector<std::shared_ptr<::Reward>>& Rewards() const { return rewards; }
-    std::vector<std::shared_ptr<::Reward>>& Rewards() { return rewards; }
-    void Rewards(std::vector<std::shared_ptr<::Reward>> in) { rewards = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("result", result);
-        v.List("rewards", rewards);
-    }
-
-    std::int32_t result = 0;
-    std::vector<std::shared_ptr<::Reward>> rewards;
+    RECORD_FIELDS(ResFaceBookBindResultMessage_FIELDS)
 };
+#undef ResFaceBookBindResultMessage_FIELDS
 
 // Asks for the account-binding reward after the platform reported the account bound.
 class ReqBindFaceBookMessage : public MessageOf<ReqBindFaceBookMessage, 133204> {
@@ -83,177 +62,73 @@ private:
 };
 
 // The player's QQ member level as the platform reports it; above 0 a member.
+#define ReqQQInfoMessage_FIELDS(F)   \
+    F(Int, std::int32_t, svip, Svip)
 class ReqQQInfoMessage : public MessageOf<ReqQQInfoMessage, 133203> {
-public:
-    std::int32_t Svip() const { return svip; }
-    void Svip(std::int32_t in) { svip = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("svip", svip);
-    }
-
-    std::int32_t svip = 0;
+    RECORD_FIELDS(ReqQQInfoMessage_FIELDS)
 };
+#undef ReqQQInfoMessage_FIELDS
 
 // A rewarded video was watched at the position (a PlayAdsPosP value) for the pack.
+#define ReqReadAdvertisementMessage_FIELDS(F)          \
+    F(Int, std::int32_t, pos, Pos)                     \
+    F(Int, std::int32_t, cardpackageId, CardpackageId)
 class ReqReadAdvertisementMessage : public MessageOf<ReqReadAdvertisementMessage, 133205> {
-public:
-    std::int32_t Pos() const { return pos; }
-    void Pos(std::int32_t in) { pos = in; }
-    std::int32_t CardpackageId() const { return cardpackageId; }
-    void CardpackageId(std::int32_t in) { cardpackageId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("pos", pos);
-        v.Int("cardpackageId", cardpackageId);
-    }
-
-    std::int32_t pos = 0;
-    std::int32_t cardpackageId = 0;
+    RECORD_FIELDS(ReqReadAdvertisementMessage_FIELDS)
 };
+#undef ReqReadAdvertisementMessage_FIELDS
 
 // The QQ member state; decoded, not used.
+#define ResQQInfoMessage_FIELDS(F)                     \
+    F(Int, std::int32_t, contiueShare, ContiueShare)   \
+    F(Int, std::int32_t, vipLevel, VipLevel)           \
+    F(Int, std::int32_t, vipAward, VipAward)           \
+    F(Int, std::int32_t, vipAwardTimes, VipAwardTimes)
 class ResQQInfoMessage : public MessageOf<ResQQInfoMessage, 133101> {
-public:
-    std::int32_t ContiueShare() const { return contiueShare; }
-    void ContiueShare(std::int32_t in) { contiueShare = in; }
-    std::int32_t VipLevel() const { return vipLevel; }
-    void VipLevel(std::int32_t in) { vipLevel = in; }
-    std::int32_t VipAward() const { return vipAward; }
-    void VipAward(std::int32_t in) { vipAward = in; }
-    std::int32_t VipAwardTimes() const { return vipAwardTimes; }
-    void VipAwardTimes(std::int32_t in) { vipAwardTimes = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("contiueShare", contiueShare);
-        v.Int("vipLevel", vipLevel);
-        v.Int("vipAward", vipAward);
-        v.Int("vipAwardTimes", vipAwardTimes);
-    }
-
-    std::int32_t contiueShare = 0;
-    std::int32_t vipLevel = 0;
-    std::int32_t vipAward = 0;
-    std::int32_t vipAwardTimes = 0;
+    RECORD_FIELDS(ResQQInfoMessage_FIELDS)
 };
+#undef ResQQInfoMessage_FIELDS
 
 // The member reward claim: `result` 0 success.
+#define ResQQVipAwardResultMessage_FIELDS(F)                          \
+    F(Int, std::int32_t, result, Result)                              \
+    F(Int, std::int32_t, vipAward, VipAward)                          \
+    F(Int, std::int32_t, vipAwardTimes, VipAwardTimes)                \
+    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
 class ResQQVipAwardResultMessage : public MessageOf<ResQQVipAwardResultMessage, 133102> {
-public:
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    std::int32_t VipAward() const { return vipAward; }
-    void VipAward(std::int32_t in) { vipAward = in; }
-    std::int32_t VipAwardTimes() const { return vipAwardTimes; }
-    void VipAwardTimes(std::int32_t in) { vipAwardTimes = in; }
-    const std::vector<std::shared_ptr<::Reward>>& Rewards() const { return rewards; }
-    std::vector<std::shared_ptr<::Reward>>& Rewards() { return rewards; }
-    void Rewards(std::vector<std::shared_ptr<::Reward>> in) { rewards = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("result", result);
-        v.Int("vipAward", vipAward);
-        v.Int("vipAwardTimes", vipAwardTimes);
-        v.List("rewards", rewards);
-    }
-
-    std::int32_t result = 0;
-    std::int32_t vipAward = 0;
-    std::int32_t vipAwardTimes = 0;
-    std::vector<std::shared_ptr<::Reward>> rewards;
+    RECORD_FIELDS(ResQQVipAwardResultMessage_FIELDS)
 };
+#undef ResQQVipAwardResultMessage_FIELDS
 
 // The advert position and pack that become current.
+#define ResAdvertisementRefreshMessage_FIELDS(F)       \
+    F(Int, std::int32_t, pos, Pos)                     \
+    F(Int, std::int32_t, cardpackageId, CardpackageId)
 class ResAdvertisementRefreshMessage : public MessageOf<ResAdvertisementRefreshMessage, 133105> {
-public:
-    std::int32_t Pos() const { return pos; }
-    void Pos(std::int32_t in) { pos = in; }
-    std::int32_t CardpackageId() const { return cardpackageId; }
-    void CardpackageId(std::int32_t in) { cardpackageId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("pos", pos);
-        v.Int("cardpackageId", cardpackageId);
-    }
-
-    std::int32_t pos = 0;
-    std::int32_t cardpackageId = 0;
+    RECORD_FIELDS(ResAdvertisementRefreshMessage_FIELDS)
 };
+#undef ResAdvertisementRefreshMessage_FIELDS
 
 // Whether an advert may be shown at the position: `haveAD` 1 yes.
+#define ResAdvertisementInfoMessage_FIELDS(F)          \
+    F(Int, std::int32_t, pos, Pos)                     \
+    F(Int, std::int32_t, cardpackageId, CardpackageId) \
+    F(Int, std::int32_t, haveAD, HaveAD)
 class ResAdvertisementInfoMessage : public MessageOf<ResAdvertisementInfoMessage, 133106> {
-public:
-    std::int32_t Pos() const { return pos; }
-    void Pos(std::int32_t in) { pos = in; }
-    std::int32_t CardpackageId() const { return cardpackageId; }
-    void CardpackageId(std::int32_t in) { cardpackageId = in; }
-    std::int32_t HaveAD() const { return haveAD; }
-    void HaveAD(std::int32_t in) { haveAD = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("pos", pos);
-        v.Int("cardpackageId", cardpackageId);
-        v.Int("haveAD", haveAD);
-    }
-
-    std::int32_t pos = 0;
-    std::int32_t cardpackageId = 0;
-    std::int32_t haveAD = 0;
+    RECORD_FIELDS(ResAdvertisementInfoMessage_FIELDS)
 };
+#undef ResAdvertisementInfoMessage_FIELDS
 
 // The reward for a watched advert: `result` 0 success, 1 or more a failure code.
+#define ResReadADResultMessage_FIELDS(F)                              \
+    F(Int, std::int32_t, result, Result)                              \
+    F(Int, std::int32_t, pos, Pos)                                    \
+    F(Int, std::int32_t, cardpackageId, CardpackageId)                \
+    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
 class ResReadADResultMessage : public MessageOf<ResReadADResultMessage, 133107> {
-public:
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    std::int32_t Pos() const { return pos; }
-    void Pos(std::int32_t in) { pos = in; }
-    std::int32_t CardpackageId() const { return cardpackageId; }
-    void CardpackageId(std::int32_t in) { cardpackageId = in; }
-    const std::vector<std::shared_ptr<::Reward>>& Rewards() const { return rewards; }
-    std::vector<std::shared_ptr<::Reward>>& Rewards() { return rewards; }
-    void Rewards(std::vector<std::shared_ptr<::Reward>> in) { rewards = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("result", result);
-        v.Int("pos", pos);
-        v.Int("cardpackageId", cardpackageId);
-        v.List("rewards", rewards);
-    }
-
-    std::int32_t result = 0;
-    std::int32_t pos = 0;
-    std::int32_t cardpackageId = 0;
-    std::vector<std::shared_ptr<::Reward>> rewards;
+    RECORD_FIELDS(ResReadADResultMessage_FIELDS)
 };
+#undef ResReadADResultMessage_FIELDS
 
 // Registers the messages of this file (with the handlers of its answers).
 void RegisterQQMessages(MessageCatalogue& catalogue);

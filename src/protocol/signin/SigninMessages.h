@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FieldList.h"
 #include "net/Message.h"
 #include "net/MessageCatalogue.h"
 #include "protocol/records/RewardRecords.h"
@@ -12,22 +13,12 @@
 // The sign-in module (109): the daily sign-in and the welfare hub's stay reward.
 
 // Signs in for today; `choose` holds the cards picked when the reward lets the player choose, else nothing.
+#define ReqDealSignMessage_FIELDS(F)                   \
+    F(List, std::vector<std::int32_t>, choose, Choose)
 class ReqDealSignMessage : public MessageOf<ReqDealSignMessage, 109201> {
-public:
-    const std::vector<std::int32_t>& Choose() const { return choose; }
-    std::vector<std::int32_t>& Choose() { return choose; }
-    void Choose(std::vector<std::int32_t> in) { choose = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("choose", choose);
-    }
-
-    std::vector<std::int32_t> choose;
+    RECORD_FIELDS(ReqDealSignMessage_FIELDS)
 };
+#undef ReqDealSignMessage_FIELDS
 
 // Claims the stay reward.
 class ReqGetStayRewardMessage : public MessageOf<ReqGetStayRewardMessage, 109202> {
@@ -43,89 +34,36 @@ private:
 
 // The sign-in state: days signed in the round, the round (a t_signin row), `signinDeal` 0 while today's
 // sign-in is open, the days stayed and whether the stay reward was taken.
+#define ResSigninInfoMessage_FIELDS(F)                   \
+    F(Int, std::int32_t, siginTimes, SiginTimes)         \
+    F(Int, std::int32_t, signinRound, SigninRound)       \
+    F(Int, std::int32_t, signinDeal, SigninDeal)         \
+    F(Int, std::int32_t, playerStayDays, PlayerStayDays) \
+    F(Int, std::int32_t, getStayRewards, GetStayRewards)
 class ResSigninInfoMessage : public MessageOf<ResSigninInfoMessage, 109101> {
-public:
-    std::int32_t SiginTimes() const { return siginTimes; }
-    void SiginTimes(std::int32_t in) { siginTimes = in; }
-    std::int32_t SigninRound() const { return signinRound; }
-    void SigninRound(std::int32_t in) { signinRound = in; }
-    std::int32_t SigninDeal() const { return signinDeal; }
-    void SigninDeal(std::int32_t in) { signinDeal = in; }
-    std::int32_t PlayerStayDays() const { return playerStayDays; }
-    void PlayerStayDays(std::int32_t in) { playerStayDays = in; }
-    std::int32_t GetStayRewards() const { return getStayRewards; }
-    void GetStayRewards(std::int32_t in) { getStayRewards = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("siginTimes", siginTimes);
-        v.Int("signinRound", signinRound);
-        v.Int("signinDeal", signinDeal);
-        v.Int("playerStayDays", playerStayDays);
-        v.Int("getStayRewards", getStayRewards);
-    }
-
-    std::int32_t siginTimes = 0;
-    std::int32_t signinRound = 0;
-    std::int32_t signinDeal = 0;
-    std::int32_t playerStayDays = 0;
-    std::int32_t getStayRewards = 0;
+    RECORD_FIELDS(ResSigninInfoMessage_FIELDS)
 };
+#undef ResSigninInfoMessage_FIELDS
 
 // A sign-in's answer: `result` 0 signed, 1 already signed today, 2 every sign-in done, 3 bad parameter.
+#define ResSigninRewardMessage_FIELDS(F)                              \
+    F(Int, std::int32_t, result, Result)                              \
+    F(Int, std::int32_t, siginTimes, SiginTimes)                      \
+    F(Int, std::int32_t, signinRound, SigninRound)                    \
+    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
 class ResSigninRewardMessage : public MessageOf<ResSigninRewardMessage, 109102> {
-public:
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    std::int32_t SiginTimes() const { return siginTimes; }
-    void SiginTimes(std::int32_t in) { siginTimes = in; }
-    std::int32_t SigninRound() const { return signinRound; }
-    void SigninRound(std::int32_t in) { signinRound = in; }
-    const std::vector<std::shared_ptr<::Reward>>& Rewards() const { return rewards; }
-    std::vector<std::shared_ptr<::Reward>>& Rewards() { return rewards; }
-    void Rewards(std::vector<std::shared_ptr<::Reward>> in) { rewards = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("result", result);
-        v.Int("siginTimes", siginTimes);
-        v.Int("signinRound", signinRound);
-        v.List("rewards", rewards);
-    }
-
-    std::int32_t result = 0;
-    std::int32_t siginTimes = 0;
-    std::int32_t signinRound = 0;
-    std::vector<std::shared_ptr<::Reward>> rewards;
+    RECORD_FIELDS(ResSigninRewardMessage_FIELDS)
 };
+#undef ResSigninRewardMessage_FIELDS
 
 // The stay reward's answer: `result` 0 granted.
+#define ResGetStayRewardResultMessage_FIELDS(F)                       \
+    F(Int, std::int32_t, result, Result)                              \
+    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
 class ResGetStayRewardResultMessage : public MessageOf<ResGetStayRewardResultMessage, 109103> {
-public:
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    const std::vector<std::shared_ptr<::Reward>>& Rewards() const { return rewards; }
-    std::vector<std::shared_ptr<::Reward>>& Rewards() { return rewards; }
-    void Rewards(std::vector<std::shared_ptr<::Reward>> in) { rewards = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("result", result);
-        v.List("rewards", rewards);
-    }
-
-    std::int32_t result = 0;
-    std::vector<std::shared_ptr<::Reward>> rewards;
+    RECORD_FIELDS(ResGetStayRewardResultMessage_FIELDS)
 };
+#undef ResGetStayRewardResultMessage_FIELDS
 
 // Registers the messages of this file (with the handlers of its answers).
 void RegisterSigninMessages(MessageCatalogue& catalogue);

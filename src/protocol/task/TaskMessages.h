@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FieldList.h"
 #include "net/Message.h"
 #include "net/MessageCatalogue.h"
 #include "protocol/records/RewardRecords.h"
@@ -14,173 +15,76 @@
 // (activity points) boxes.
 
 // A task or achievement to drop from the lists.
+#define ResDeleteTaskMessage_FIELDS(F)   \
+    F(Int, std::int32_t, taskId, TaskId)
 class ResDeleteTaskMessage : public MessageOf<ResDeleteTaskMessage, 107104> {
-public:
-    std::int32_t TaskId() const { return taskId; }
-    void TaskId(std::int32_t in) { taskId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("taskId", taskId);
-    }
-
-    std::int32_t taskId = 0;
+    RECORD_FIELDS(ResDeleteTaskMessage_FIELDS)
 };
+#undef ResDeleteTaskMessage_FIELDS
 
 // The whole task state and the race that the race-bound task names.
+#define ResTaskInfoMessage_FIELDS(F)                                \
+    F(List, std::vector<std::shared_ptr<::TaskInfo>>, tasks, Tasks) \
+    F(Int, std::int32_t, taskRace, TaskRace)
 class ResTaskInfoMessage : public MessageOf<ResTaskInfoMessage, 107101> {
-public:
-    const std::vector<std::shared_ptr<::TaskInfo>>& Tasks() const { return tasks; }
-    std::vector<std::shared_ptr<::TaskInfo>>& Tasks() { return tasks; }
-    void Tasks(std::vector<std::shared_ptr<::TaskInfo>> in) { tasks = std::move(in); }
-    std::int32_t TaskRace() const { return taskRace; }
-    void TaskRace(std::int32_t in) { taskRace = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("tasks", tasks);
-        v.Int("taskRace", taskRace);
-    }
-
-    std::vector<std::shared_ptr<::TaskInfo>> tasks;
-    std::int32_t taskRace = 0;
+    RECORD_FIELDS(ResTaskInfoMessage_FIELDS)
 };
+#undef ResTaskInfoMessage_FIELDS
 
 // One task's new progress.
+#define ResTaskChangeMessage_FIELDS(F)               \
+    F(Bean, std::shared_ptr<::TaskInfo>, task, Task)
 class ResTaskChangeMessage : public MessageOf<ResTaskChangeMessage, 107102> {
-public:
-    const std::shared_ptr<::TaskInfo>& Task() const { return task; }
-    void Task(std::shared_ptr<::TaskInfo> in) { task = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Bean("task", task);
-    }
-
-    std::shared_ptr<::TaskInfo> task;
+    RECORD_FIELDS(ResTaskChangeMessage_FIELDS)
 };
+#undef ResTaskChangeMessage_FIELDS
 
 // A tier claim's answer: the task after it, `result` 0 or the refusal, and what it gave.
+#define ResTaskRewardMessage_FIELDS(F)                                \
+    F(Bean, std::shared_ptr<::TaskInfo>, task, Task)                  \
+    F(Int, std::int32_t, result, Result)                              \
+    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
 class ResTaskRewardMessage : public MessageOf<ResTaskRewardMessage, 107103> {
-public:
-    const std::shared_ptr<::TaskInfo>& Task() const { return task; }
-    void Task(std::shared_ptr<::TaskInfo> in) { task = std::move(in); }
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    const std::vector<std::shared_ptr<::Reward>>& Rewards() const { return rewards; }
-    std::vector<std::shared_ptr<::Reward>>& Rewards() { return rewards; }
-    void Rewards(std::vector<std::shared_ptr<::Reward>> in) { rewards = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Bean("task", task);
-        v.Int("result", result);
-        v.List("rewards", rewards);
-    }
-
-    std::shared_ptr<::TaskInfo> task;
-    std::int32_t result = 0;
-    std::vector<std::shared_ptr<::Reward>> rewards;
+    RECORD_FIELDS(ResTaskRewardMessage_FIELDS)
 };
+#undef ResTaskRewardMessage_FIELDS
 
 // The liveness points of the day (not read) and the week, with the boxes' claimed flags.
+#define ResLivenessMessage_FIELDS(F)                                              \
+    F(Int, std::int32_t, dayLiveness, DayLiveness)                                \
+    F(Int, std::int32_t, weekLiveness, WeekLiveness)                              \
+    F(List, std::vector<std::shared_ptr<::LivenessRewardInfo>>, rewards, Rewards)
 class ResLivenessMessage : public MessageOf<ResLivenessMessage, 107105> {
-public:
-    std::int32_t DayLiveness() const { return dayLiveness; }
-    void DayLiveness(std::int32_t in) { dayLiveness = in; }
-    std::int32_t WeekLiveness() const { return weekLiveness; }
-    void WeekLiveness(std::int32_t in) { weekLiveness = in; }
-    const std::vector<std::shared_ptr<::LivenessRewardInfo>>& Rewards() const { return rewards; }
-    std::vector<std::shared_ptr<::LivenessRewardInfo>>& Rewards() { return rewards; }
-    void Rewards(std::vector<std::shared_ptr<::LivenessRewardInfo>> in) { rewards = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("dayLiveness", dayLiveness);
-        v.Int("weekLiveness", weekLiveness);
-        v.List("rewards", rewards);
-    }
-
-    std::int32_t dayLiveness = 0;
-    std::int32_t weekLiveness = 0;
-    std::vector<std::shared_ptr<::LivenessRewardInfo>> rewards;
+    RECORD_FIELDS(ResLivenessMessage_FIELDS)
 };
+#undef ResLivenessMessage_FIELDS
 
 // A box claim's answer: `result` 0 claimed, 1 not enough liveness, 2 already claimed; `rewardId` is
 // not read.
+#define ResLivenessRewardMessage_FIELDS(F)                            \
+    F(Int, std::int32_t, rewardId, RewardId)                          \
+    F(Int, std::int32_t, result, Result)                              \
+    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
 class ResLivenessRewardMessage : public MessageOf<ResLivenessRewardMessage, 107106> {
-public:
-    std::int32_t RewardId() const { return rewardId; }
-    void RewardId(std::int32_t in) { rewardId = in; }
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    const std::vector<std::shared_ptr<::Reward>>& Rewards() const { return rewards; }
-    std::vector<std::shared_ptr<::Reward>>& Rewards() { return rewards; }
-    void Rewards(std::vector<std::shared_ptr<::Reward>> in) { rewards = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("rewardId", rewardId);
-        v.Int("result", result);
-        v.List("rewards", rewards);
-    }
-
-    std::int32_t rewardId = 0;
-    std::int32_t result = 0;
-    std::vector<std::shared_ptr<::Reward>> rewards;
+    RECORD_FIELDS(ResLivenessRewardMessage_FIELDS)
 };
+#undef ResLivenessRewardMessage_FIELDS
 
 // The week's liveness grew by `num`.
+#define ResLivenessChangeMessage_FIELDS(F) \
+    F(Int, std::int32_t, num, Num)
 class ResLivenessChangeMessage : public MessageOf<ResLivenessChangeMessage, 107107> {
-public:
-    std::int32_t Num() const { return num; }
-    void Num(std::int32_t in) { num = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("num", num);
-    }
-
-    std::int32_t num = 0;
+    RECORD_FIELDS(ResLivenessChangeMessage_FIELDS)
 };
+#undef ResLivenessChangeMessage_FIELDS
 
 // Claims the next tier of a task (its `t_task` row).
+#define ReqTaskRewardMessage_FIELDS(F)   \
+    F(Int, std::int32_t, taskId, TaskId)
 class ReqTaskRewardMessage : public MessageOf<ReqTaskRewardMessage, 107201> {
-public:
-    std::int32_t TaskId() const { return taskId; }
-    void TaskId(std::int32_t in) { taskId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("taskId", taskId);
-    }
-
-    std::int32_t taskId = 0;
+    RECORD_FIELDS(ReqTaskRewardMessage_FIELDS)
 };
+#undef ReqTaskRewardMessage_FIELDS
 
 // Asks for the liveness state.
 class ReqLivenessMessage : public MessageOf<ReqLivenessMessage, 107202> {
@@ -193,21 +97,12 @@ private:
 };
 
 // Claims a liveness box (its `t_active` row).
+#define ReqLivenessRewardMessage_FIELDS(F)   \
+    F(Int, std::int32_t, rewardId, RewardId)
 class ReqLivenessRewardMessage : public MessageOf<ReqLivenessRewardMessage, 107203> {
-public:
-    std::int32_t RewardId() const { return rewardId; }
-    void RewardId(std::int32_t in) { rewardId = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("rewardId", rewardId);
-    }
-
-    std::int32_t rewardId = 0;
+    RECORD_FIELDS(ReqLivenessRewardMessage_FIELDS)
 };
+#undef ReqLivenessRewardMessage_FIELDS
 
 // Registers 107101 to 107107 with their handlers and the requests of this file.
 void RegisterTaskMessages(MessageCatalogue& catalogue);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FieldList.h"
 #include "net/Message.h"
 #include "net/MessageCatalogue.h"
 
@@ -21,128 +22,56 @@ private:
 };
 
 // Buys stamina; `buyNum` is the number of this purchase today, 1 for the first.
+#define ReqBuyVitalityMessage_FIELDS(F)  \
+    F(Int, std::int32_t, buyNum, BuyNum)
 class ReqBuyVitalityMessage : public MessageOf<ReqBuyVitalityMessage, 115202> {
-public:
-    std::int32_t BuyNum() const { return buyNum; }
-    void BuyNum(std::int32_t in) { buyNum = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("buyNum", buyNum);
-    }
-
-    std::int32_t buyNum = 0;
+    RECORD_FIELDS(ReqBuyVitalityMessage_FIELDS)
 };
+#undef ReqBuyVitalityMessage_FIELDS
 
 // The stamina state: the stamina, the time of its last recovery, the waiting balloons, the time of their
 // last recovery and today's purchases.
+#define ResVitalityMessage_FIELDS(F)                                             \
+    F(Int, std::int32_t, vitality, Vitality)                                     \
+    F(Int, std::int32_t, recoverVitalityTime, RecoverVitalityTime)               \
+    F(Int, std::int32_t, vitalityBalloon, VitalityBalloon)                       \
+    F(Int, std::int32_t, recoverVitalityBalloonTime, RecoverVitalityBalloonTime) \
+    F(Int, std::int32_t, buyNum, BuyNum)
 class ResVitalityMessage : public MessageOf<ResVitalityMessage, 115103> {
-public:
-    std::int32_t Vitality() const { return vitality; }
-    void Vitality(std::int32_t in) { vitality = in; }
-    std::int32_t RecoverVitalityTime() const { return recoverVitalityTime; }
-    void RecoverVitalityTime(std::int32_t in) { recoverVitalityTime = in; }
-    std::int32_t VitalityBalloon() const { return vitalityBalloon; }
-    void VitalityBalloon(std::int32_t in) { vitalityBalloon = in; }
-    std::int32_t RecoverVitalityBalloonTime() const { return recoverVitalityBalloonTime; }
-    void RecoverVitalityBalloonTime(std::int32_t in) { recoverVitalityBalloonTime = in; }
-    std::int32_t BuyNum() const { return buyNum; }
-    void BuyNum(std::int32_t in) { buyNum = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("vitality", vitality);
-        v.Int("recoverVitalityTime", recoverVitalityTime);
-        v.Int("vitalityBalloon", vitalityBalloon);
-        v.Int("recoverVitalityBalloonTime", recoverVitalityBalloonTime);
-        v.Int("buyNum", buyNum);
-    }
-
-    std::int32_t vitality = 0;
-    std::int32_t recoverVitalityTime = 0;
-    std::int32_t vitalityBalloon = 0;
-    std::int32_t recoverVitalityBalloonTime = 0;
-    std::int32_t buyNum = 0;
+    RECORD_FIELDS(ResVitalityMessage_FIELDS)
 };
+#undef ResVitalityMessage_FIELDS
 
 // A vitality change: the value after it, the time of the last recovery, the amount and the server's
 // cause (0 and 49 change it silently).
+#define ResVitalityChangeMessage_FIELDS(F)                         \
+    F(Int, std::int32_t, vitality, Vitality)                       \
+    F(Int, std::int32_t, recoverVitalityTime, RecoverVitalityTime) \
+    F(Int, std::int32_t, changeNumber, ChangeNumber)               \
+    F(Int, std::int32_t, reason, Reason)
 class ResVitalityChangeMessage : public MessageOf<ResVitalityChangeMessage, 115101> {
-public:
-    std::int32_t Vitality() const { return vitality; }
-    void Vitality(std::int32_t in) { vitality = in; }
-    std::int32_t RecoverVitalityTime() const { return recoverVitalityTime; }
-    void RecoverVitalityTime(std::int32_t in) { recoverVitalityTime = in; }
-    std::int32_t ChangeNumber() const { return changeNumber; }
-    void ChangeNumber(std::int32_t in) { changeNumber = in; }
-    std::int32_t Reason() const { return reason; }
-    void Reason(std::int32_t in) { reason = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("vitality", vitality);
-        v.Int("recoverVitalityTime", recoverVitalityTime);
-        v.Int("changeNumber", changeNumber);
-        v.Int("reason", reason);
-    }
-
-    std::int32_t vitality = 0;
-    std::int32_t recoverVitalityTime = 0;
-    std::int32_t changeNumber = 0;
-    std::int32_t reason = 0;
+    RECORD_FIELDS(ResVitalityChangeMessage_FIELDS)
 };
+#undef ResVitalityChangeMessage_FIELDS
 
 // The vitality balloons waiting on the campaign map and the time the next one arrives.
+#define ResVitalityBalloonMessage_FIELDS(F)                                      \
+    F(Int, std::int32_t, balloon, Balloon)                                       \
+    F(Int, std::int32_t, recoverVitalityBalloonTime, RecoverVitalityBalloonTime)
 class ResVitalityBalloonMessage : public MessageOf<ResVitalityBalloonMessage, 115102> {
-public:
-    std::int32_t Balloon() const { return balloon; }
-    void Balloon(std::int32_t in) { balloon = in; }
-    std::int32_t RecoverVitalityBalloonTime() const { return recoverVitalityBalloonTime; }
-    void RecoverVitalityBalloonTime(std::int32_t in) { recoverVitalityBalloonTime = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("balloon", balloon);
-        v.Int("recoverVitalityBalloonTime", recoverVitalityBalloonTime);
-    }
-
-    std::int32_t balloon = 0;
-    std::int32_t recoverVitalityBalloonTime = 0;
+    RECORD_FIELDS(ResVitalityBalloonMessage_FIELDS)
 };
+#undef ResVitalityBalloonMessage_FIELDS
 
 // A vitality purchase's answer: `result` 0 bought, 2 not enough diamonds, else refused; `buyNum` is
 // not read.
+#define ResBuyVitalityMessage_FIELDS(F)  \
+    F(Int, std::int32_t, result, Result) \
+    F(Int, std::int32_t, buyNum, BuyNum)
 class ResBuyVitalityMessage : public MessageOf<ResBuyVitalityMessage, 115104> {
-public:
-    std::int32_t Result() const { return result; }
-    void Result(std::int32_t in) { result = in; }
-    std::int32_t BuyNum() const { return buyNum; }
-    void BuyNum(std::int32_t in) { buyNum = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("result", result);
-        v.Int("buyNum", buyNum);
-    }
-
-    std::int32_t result = 0;
-    std::int32_t buyNum = 0;
+    RECORD_FIELDS(ResBuyVitalityMessage_FIELDS)
 };
+#undef ResBuyVitalityMessage_FIELDS
 
 // Registers the requests of this file and 115101 to 115104 with their handlers.
 void RegisterVitalityMessages(MessageCatalogue& catalogue);
