@@ -19,6 +19,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
+#include "support/hooks/RecordingLayerHooks.h"
 #include "ui/UiTestFixtures.h"
 
 namespace apptest {
@@ -66,6 +67,7 @@ protected:
         uitest::UseRepoResources();
         RegisterAppTypes();
         InstallAppHooks();
+        InstallRecordingLayerHooks();
         RegisterAppScenes();
         boxes = std::make_shared<RecordingBoxes>();
         Hook<MessageBoxHook>::Set(boxes);

@@ -45,6 +45,8 @@
 #include "support/BattleInputDriver.h"
 #include "support/ScopedRuntime.h"
 #include "ui/framework/UIManagerSystem.h"
+#include "support/hooks/RecordingCardHooks.h"
+#include "support/hooks/RecordingLayerHooks.h"
 
 namespace battle_view::test {
 
@@ -81,7 +83,7 @@ public:
 
 // The card detail box: each open and close goes into the screen's call list, so a test reads them in
 // order with the presentation calls.
-class TipRecordingCards : public CardHooks {
+class TipRecordingCards : public RecordingCardHooks {
 public:
     void OpenCardInfoBox(const std::shared_ptr<const dCard>& card, engine::Vector3 position,
                          BattlefieldUnit* /*unit*/) override {
@@ -175,6 +177,8 @@ public:
                              std::set<std::string> missingPictures = {})
         : runtime(config), missing_(std::move(missingPictures)) {
         battle_view::RegisterTypes();
+        // The layers around the battle screen stand in by their recording doubles; a test replaces one.
+        InstallRecordingLayerHooks();
         previousCards_ = AppHook<CardHooks>::Set(std::make_shared<TipRecordingCards>());
         GameCenter::battleSystem = std::make_unique<BattleSessionSystem>(
             services ? *services : services_,

@@ -23,6 +23,7 @@
 #include "social/SocialSystem.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
+#include "support/hooks/RecordingGuildHooks.h"
 
 namespace socialtest {
 
@@ -97,7 +98,7 @@ public:
     std::vector<std::string> boxes;
 };
 
-class RecordingGuild : public GuildHooks {
+class RecordingGuild : public RecordingGuildHooks {
 public:
     void ChangeGuildType(std::int32_t index, bool flag) override {
         calls.push_back(std::to_string(index) + (flag ? " true" : " false"));

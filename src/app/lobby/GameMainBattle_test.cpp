@@ -38,6 +38,7 @@
 #include "protocol/records/RewardRecords.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingPvpHooks.h"
 
 namespace GameMainBattle_test {
 
@@ -125,9 +126,9 @@ TEST_F(BattleReturnTest, TheBattleEntersAndLeavesThroughTheLobby) {
 }
 
 TEST_F(BattleReturnTest, ScreensOpenAtEntryAreClosedAndThePvpScreenIsToldOnAMatch) {
-    AppHook<PvpHooks>::Current().tournamentExists = true;
-    AppHook<PvpHooks>::Current().pvpControlExists = true;
-    AppHook<PvpHooks>::Current().boxTourExists = true;
+    RecordingPvpHooks::InSlot().tournamentExists = true;
+    RecordingPvpHooks::InSlot().pvpControlExists = true;
+    RecordingPvpHooks::InSlot().boxTourExists = true;
     UITool::ReturnToTutorial = true;
     lobby->EnterBattlefield();
     EXPECT_FALSE(UITool::ReturnToTutorial);
@@ -283,8 +284,8 @@ const PageCase kPages[] = {
      [](BattleReturnTest& t) {
          N(t).MagicBoxWinReward = {OneReward()};
          N(t).CurMul = 1;
-         AppHook<PvpHooks>::Current().boxTourExists = true;
-         AppHook<PvpHooks>::Current().tournamentExists = true;
+         RecordingPvpHooks::InSlot().boxTourExists = true;
+         RecordingPvpHooks::InSlot().tournamentExists = true;
      },
      [](BattleReturnTest& t) {
          EXPECT_TRUE(Logs(t, "SceneTournament.canvas shown"));
@@ -298,8 +299,8 @@ const PageCase kPages[] = {
      [](BattleReturnTest& t) {
          N(t).MagicBoxWinReward = {OneReward()};
          N(t).CurMul = 3;
-         AppHook<PvpHooks>::Current().boxTourExists = true;
-         AppHook<PvpHooks>::Current().tournamentExists = true;
+         RecordingPvpHooks::InSlot().boxTourExists = true;
+         RecordingPvpHooks::InSlot().tournamentExists = true;
      },
      [](BattleReturnTest& t) {
          ASSERT_EQ(N(t).popups.size(), 1u);

@@ -20,6 +20,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/ServerClock.h"
+#include "support/hooks/RecordingBattleViewHooks.h"
 
 namespace GameMainRedDots_test {
 
@@ -146,7 +147,7 @@ auto ShowFirst(engine::Ref<engine::SceneObject> GameMain::*field, bool on) {
     return [field, on](GameMain& g) { (g.*field)->SetActive(on); };
 }
 
-class RecordingBattleView : public BattleViewHooks {
+class RecordingBattleView : public RecordingBattleViewHooks {
 public:
     bool ReplayShowWeek() override { return week; }
     bool week = false;
@@ -257,7 +258,7 @@ TEST_F(RedDotsTest, EachIndicatorFollowsItsTest) {
         AppHook<SdkHooks>::Set(std::make_shared<SdkHooks>());
         AppHook<TaskHooks>::Set(std::make_shared<TaskHooks>());
         AppHook<PlayerRulesHooks>::Set(std::make_shared<PlayerRulesHooks>());
-        AppHook<BattleViewHooks>::Set(std::make_shared<BattleViewHooks>());
+        AppHook<BattleViewHooks>::Set(std::make_shared<RecordingBattleViewHooks>());
         SrcFactory::t_signinContainer.reset();
         SrcFactory::t_sumRechargeContainer.reset();
         SrcFactory::t_integralContainer.reset();

@@ -25,6 +25,7 @@
 #include "protocol/records/ProtocolTestSupport.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/vitality/VitalityHandlers.h"
+#include "support/hooks/RecordingPveHooks.h"
 
 namespace Balloon_test {
 
@@ -42,7 +43,7 @@ public:
     }
 };
 
-class CountingPve : public PveHooks {
+class CountingPve : public RecordingPveHooks {
 public:
     void RefreshGold() override { ++refreshes; }
     int refreshes = 0;

@@ -46,6 +46,7 @@
 #include "protocol/fight/FightMessages.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
+#include "support/hooks/RecordingAssetsHooks.h"
 
 namespace BattleUI_Sys_test {
 
@@ -156,13 +157,13 @@ protected:
 // ---- Opening ----
 
 TEST_F(BattleScreenTest, OpeningMakesTheControllerTheSessionsScreenAndSetsUpItsViews) {
-    auto audio = std::make_shared<AssetsHooks>();
-    audio->MusicOpen = false;
-    audio->MusicValue = 0.25f;
-    audio->SoundOpen = true;
-    audio->SoundValue = 0.5f;
-    audio->SpeechOpen = false;
-    audio->SpeechValue = 0.75f;
+    auto audio = std::make_shared<RecordingAssetsHooks>();
+    audio->Switches().MusicOpen = false;
+    audio->Switches().MusicValue = 0.25f;
+    audio->Switches().SoundOpen = true;
+    audio->Switches().SoundValue = 0.5f;
+    audio->Switches().SpeechOpen = false;
+    audio->Switches().SpeechValue = 0.75f;
     AppHook<AssetsHooks>::Set(audio);
     engine::Time::SetScale(0.5f);
 

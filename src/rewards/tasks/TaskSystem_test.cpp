@@ -21,6 +21,7 @@
 #include "rewards/RewardsSetup.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
+#include "support/hooks/RecordingPveHooks.h"
 
 namespace TaskSystem_test {
 
@@ -71,7 +72,7 @@ public:
     int ended = 0;
 };
 
-class RecordingPve : public PveHooks {
+class RecordingPve : public RecordingPveHooks {
 public:
     bool ScenePveExists() override { return pveExists; }
     void RefreshWarMapAchievement() override { calls.push_back("WarMap refresh"); }

@@ -24,6 +24,7 @@
 #include "rewards/RewardsServices.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/welfare/WelfareTestSupport.h"
+#include "support/hooks/RecordingCardHooks.h"
 
 namespace UIBlessCardItem_test {
 
@@ -61,7 +62,7 @@ protected:
         uitest::LoadLanguageTable({{.key = "brul_已集齐", .cn = "Collected", .en = "Collected"}});
         LanguageTool::LoadingLanguage();
         AppHook<RewardsServices>::Set(state);
-        auto cards = std::make_shared<CardHooks>();
+        auto cards = std::make_shared<RecordingCardHooks>();
         cards->dustByRarity = {5, 20, 100, 400};
         AppHook<CardHooks>::Set(cards);
         playertest::Cards({playertest::CardDef(kRare, CardRarity::Rare), playertest::CardDef(kLegend, CardRarity::Legendary)});

@@ -38,6 +38,7 @@
 #include "updater/flow/UpdateManager.h"
 #include "updater/ui/UIMsgBoxForm.h"
 #include "support/WaitBounds.h"
+#include "support/hooks/RecordingAssetsHooks.h"
 
 namespace UIUpdateForm_test {
 
@@ -54,7 +55,7 @@ public:
     std::vector<std::string> marks;
 };
 
-class RecordingScenes : public AssetsHooks {
+class RecordingScenes : public RecordingAssetsHooks {
 public:
     void LoadScene(const std::string& name, LoadSceneMode) override { loaded.push_back(name); }
     std::vector<std::string> loaded;
