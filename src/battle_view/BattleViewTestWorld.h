@@ -177,8 +177,8 @@ public:
                              std::set<std::string> missingPictures = {})
         : runtime(config), missing_(std::move(missingPictures)) {
         battle_view::RegisterTypes();
-        // The layers around the battle screen stand in by their recording doubles; a test replaces one.
-        InstallRecordingLayerHooks();
+        // The layers around the battle screen the test did not install stand in by their recording doubles.
+        FillEmptyLayerSlotsWithRecordingHooks();
         previousCards_ = AppHook<CardHooks>::Set(std::make_shared<TipRecordingCards>());
         GameCenter::battleSystem = std::make_unique<BattleSessionSystem>(
             services ? *services : services_,

@@ -47,6 +47,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 #include "support/hooks/RecordingAssetsHooks.h"
+#include "support/hooks/RecordingLayerHooks.h"
 
 namespace BattleUI_Sys_test {
 
@@ -106,6 +107,8 @@ class BattleScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         battle_view::RegisterTypes();
+        // The layers around the battle screen stand in by their recording doubles; a test replaces one.
+        InstallRecordingLayerHooks();
         GameCenter::battleSystem = std::make_unique<BattleSessionSystem>(
             services, std::make_shared<MemoryAIChatTables>(std::vector<AIChatTables::Rule>{}, nullptr));
         Session().Initialization();

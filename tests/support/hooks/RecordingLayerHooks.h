@@ -20,3 +20,13 @@ inline void InstallRecordingLayerHooks() {
     AppHook<PveHooks>::Set(std::make_shared<RecordingPveHooks>());
     AppHook<PvpHooks>::Set(std::make_shared<RecordingPvpHooks>());
 }
+
+// The same, but only into the slots no test has filled yet.
+inline void FillEmptyLayerSlotsWithRecordingHooks() {
+    if (!AppHook<AssetsHooks>::Installed()) AppHook<AssetsHooks>::Set(std::make_shared<RecordingAssetsHooks>());
+    if (!AppHook<BattleViewHooks>::Installed()) AppHook<BattleViewHooks>::Set(std::make_shared<RecordingBattleViewHooks>());
+    if (!AppHook<CardHooks>::Installed()) AppHook<CardHooks>::Set(std::make_shared<RecordingCardHooks>());
+    if (!AppHook<GuildHooks>::Installed()) AppHook<GuildHooks>::Set(std::make_shared<RecordingGuildHooks>());
+    if (!AppHook<PveHooks>::Installed()) AppHook<PveHooks>::Set(std::make_shared<RecordingPveHooks>());
+    if (!AppHook<PvpHooks>::Installed()) AppHook<PvpHooks>::Set(std::make_shared<RecordingPvpHooks>());
+}
