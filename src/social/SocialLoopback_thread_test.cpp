@@ -23,6 +23,7 @@
 #include "support/LoopbackLink.h"
 #include "support/SocialPeer.h"
 #include "support/TableFileWriter.h"
+#include "support/hooks/RecordingGuildHooks.h"
 
 namespace SocialLoopback_thread_test {
 
@@ -38,6 +39,8 @@ protected:
         WordFilter::BuildTreeOfBlockInGame();
         Hook<LoadingTipHook>::Set(tips);
         Hook<MessageBoxHook>::Set(boxes);
+        // A guild line lights the guild's chat point through the guild layer, which stands in here.
+        AppHook<GuildHooks>::Set(std::make_shared<RecordingGuildHooks>());
         Player::PlayerData = std::make_shared<PlayerDataInfo>();
         Player::PlayerData->PlayerId = kSelf;
         Player::Name = "Player1";
