@@ -25,6 +25,7 @@
 #include "support/RecordingPlayerRules.h"
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
+#include "support/hooks/RecordingLayerHooks.h"
 #include "support/hooks/RecordingSdkHooks.h"
 #include "support/hooks/RecordingShopHooks.h"
 #include "support/hooks/RecordingSocialHooks.h"
@@ -86,6 +87,7 @@ protected:
         AppHook<ShopHooks>::Set(std::make_shared<RecordingShopHooks>());
         AppHook<TutorialHooks>::Set(std::make_shared<RecordingTutorialHooks>());
         AppHook<SdkHooks>::Set(std::make_shared<RecordingSdkHooks>());
+        InstallRecordingLayerHooks();
         RegisterAppScenes();
         boxes = std::make_shared<RecordingBoxes>();
         Hook<MessageBoxHook>::Set(boxes);

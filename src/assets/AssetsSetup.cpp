@@ -87,11 +87,7 @@ public:
             managerRoot->AddComponent<ResourcesRoot>();
         }
     }
-    void SetVolume(AudioTypeCode kind, float volume) override {
-        const int k = static_cast<int>(kind);
-        if (k >= 0 && k < 6) applied[k] = volume;
-        AudioPlayer::SetVolume(kind, volume);
-    }
+    void SetVolume(AudioTypeCode kind, float volume) override { AudioPlayer::SetVolume(kind, volume); }
     void AudioUpdate() override {
         CallLog::Add("AudioPlayer.Update");
         AudioPlayer::Update();
@@ -115,6 +111,10 @@ public:
         CallLog::Add("AssetManager.LoadSceneAsync " + name);
         AssetManager::sharedInstance()->LoadSceneAsync(name, mode, std::move(callback));
     }
+    AudioSwitches& Switches() override { return switches_; }
+
+private:
+    AudioSwitches switches_;
 };
 
 }  // namespace
@@ -129,12 +129,6 @@ void InstallAssets() {
     AssetLoader::Set(std::make_shared<AssetManagerLoader>());
     auto hooks = std::make_shared<AssetLayerHooks>();
     // Keep the switches and values the start-up may already have stored.
-    const AssetsHooks& old = AppHook<AssetsHooks>::Current();
-    hooks->MusicOpen = old.MusicOpen;
-    hooks->MusicValue = old.MusicValue;
-    hooks->SoundOpen = old.SoundOpen;
-    hooks->SoundValue = old.SoundValue;
-    hooks->SpeechOpen = old.SpeechOpen;
-    hooks->SpeechValue = old.SpeechValue;
+    if (AssetsHooks* old = AppHook<AssetsHooks>::Installed()) hooks->Switches() = old->Switches();
     AppHook<AssetsHooks>::Set(hooks);
 }

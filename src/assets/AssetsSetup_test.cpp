@@ -55,7 +55,12 @@ TEST(AssetsSetupTest, TheUiLoadsAndTheAudioRestoreGoThroughTheAssetLayer) {
     EXPECT_FLOAT_EQ(AudioPlayer::GetVolume(AudioTypeCode::Music), 0.3f);
     EXPECT_FLOAT_EQ(AudioPlayer::GetVolume(AudioTypeCode::UI), 0.0f);
     EXPECT_FLOAT_EQ(AudioPlayer::GetVolume(AudioTypeCode::Sfx), 0.0f);
-    EXPECT_FLOAT_EQ(AppHook<AssetsHooks>::Current().applied[static_cast<int>(AudioTypeCode::Music)], 0.3f);
+    // The switches the settings panels show are the installed layer's.
+    const AudioSwitches& switches = AppHook<AssetsHooks>::Current().Switches();
+    EXPECT_TRUE(switches.MusicOpen);
+    EXPECT_FLOAT_EQ(switches.MusicValue, 0.3f);
+    EXPECT_FALSE(switches.SoundOpen);
+    EXPECT_FLOAT_EQ(switches.SoundValue, 0.8f);
 
     // The hooks play through the player: an interface sound is ignored at volume 0, music takes a channel.
     engine::AssetCatalog::Current().Register(std::make_shared<engine::SoundClip>("Sound/Music/Title"));

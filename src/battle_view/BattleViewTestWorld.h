@@ -45,11 +45,13 @@
 #include "support/BattleInputDriver.h"
 #include "support/ScopedRuntime.h"
 #include "ui/framework/UIManagerSystem.h"
-#include "support/hooks/RecordingTutorialHooks.h"
+#include "support/hooks/RecordingCardHooks.h"
+#include "support/hooks/RecordingLayerHooks.h"
+#include "support/hooks/RecordingSdkHooks.h"
 #include "support/hooks/RecordingShopHooks.h"
 #include "support/hooks/RecordingSocialHooks.h"
 #include "support/hooks/RecordingTaskHooks.h"
-#include "support/hooks/RecordingSdkHooks.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace battle_view::test {
 
@@ -86,7 +88,7 @@ public:
 
 // The card detail box: each open and close goes into the screen's call list, so a test reads them in
 // order with the presentation calls.
-class TipRecordingCards : public CardHooks {
+class TipRecordingCards : public RecordingCardHooks {
 public:
     void OpenCardInfoBox(const std::shared_ptr<const dCard>& card, engine::Vector3 position,
                          BattlefieldUnit* /*unit*/) override {
@@ -185,6 +187,8 @@ public:
                              std::set<std::string> missingPictures = {})
         : runtime(config), missing_(std::move(missingPictures)) {
         battle_view::RegisterTypes();
+        // The layers around the battle screen the test did not install stand in by their recording doubles.
+        FillEmptyLayerSlotsWithRecordingHooks();
         previousCards_ = AppHook<CardHooks>::Set(std::make_shared<TipRecordingCards>());
         // The later layers the screen calls, as recording doubles unless the test installed its own.
         InstallUnlessSet<TutorialHooks, RecordingTutorialHooks>();

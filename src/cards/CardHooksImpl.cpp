@@ -65,7 +65,6 @@ void CardHooksImpl::ShowCardControl(engine::SceneObject* cardManager, engine::Sc
 }
 
 void CardHooksImpl::cardPage(std::int32_t page) {
-    CardHooks::cardPage(page);
     if (CardSystem* cards = CardSystem::Current()) {
         cards->cardPage = page == CardHooks::IsMaking ? CardSystem::CardPackagePage::IsMaking
                                                       : CardSystem::CardPackagePage::CompleteMake;
@@ -74,36 +73,44 @@ void CardHooksImpl::cardPage(std::int32_t page) {
 
 void CardHooksImpl::RefreshCardCount() {
     CardSystem* cards = CardSystem::Current();
-    if (cards == nullptr) return CardHooks::RefreshCardCount();
+    // Without the card system there are no owned-card records to rebuild.
+    if (cards == nullptr) return;
     CallLog::Add("CardSystem.RefreshCardCount");
     cards->RefreshCardCount();
 }
 
 std::int32_t CardHooksImpl::GetFenchenAboutRarity(std::int32_t rarity) {
     CardSystem* cards = CardSystem::Current();
-    return cards != nullptr ? cards->GetFenchenAboutRarity(rarity) : CardHooks::GetFenchenAboutRarity(rarity);
+    // The dust values come with the card system's tables; none are known before it.
+    return cards != nullptr ? cards->GetFenchenAboutRarity(rarity) : 0;
 }
 
 std::int32_t CardHooksImpl::GetFenchenFlasharity(std::int32_t rarity) {
     CardSystem* cards = CardSystem::Current();
-    return cards != nullptr ? cards->GetFenchenFlasharity(rarity) : CardHooks::GetFenchenFlasharity(rarity);
+    return cards != nullptr ? cards->GetFenchenFlasharity(rarity) : 0;
 }
 
 void CardHooksImpl::AddToNewCardList(std::int32_t cardId) {
     CardSystem* cards = CardSystem::Current();
-    if (cards == nullptr) return CardHooks::AddToNewCardList(cardId);
+    if (cards == nullptr) {
+        FLogger::LogWarning("a new card without a card system is not listed");
+        return;
+    }
     cards->NewCardList.push_back(cardId);
 }
 
 void CardHooksImpl::GetNewCardList(std::int32_t cardId) {
     CardSystem* cards = CardSystem::Current();
-    if (cards == nullptr) return CardHooks::GetNewCardList(cardId);
+    if (cards == nullptr) {
+        FLogger::LogWarning("a gained card without a card system is not marked new");
+        return;
+    }
     cards->GetNewCardList(cardId);
 }
 
 Map<std::int32_t, std::shared_ptr<CardStatisticsInfo>>* CardHooksImpl::CardInfoDict() {
     CardSystem* cards = CardSystem::Current();
-    return cards != nullptr ? &cards->CardInfoDict : CardHooks::CardInfoDict();
+    return cards != nullptr ? &cards->CardInfoDict : nullptr;
 }
 
 engine::SceneObject* CardHooksImpl::DeckSelectInstance() {

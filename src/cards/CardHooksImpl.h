@@ -8,8 +8,8 @@
 #include "net/hooks/CardHook.h"
 
 // The card layer behind the app's card hooks: the card page, the owned-card refresh, the dust values, the
-// new-card lists and the statistics reach the hub's CardSystem, the deck list the real picker. Without one (no hub yet) the defaults
-// answer. The screens' members keep their defaults until the card screens land.
+// new-card lists and the statistics reach the hub's CardSystem, the deck list the real picker. Without a
+// card system (no hub yet) there is nothing to refresh or list, and no dust value is known.
 class CardHooksImpl : public CardHooks {
 public:
     // The real card manager from its template, and its opening.

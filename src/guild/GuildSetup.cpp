@@ -124,13 +124,10 @@ public:
 class GuildLayerHooks : public GuildHooks {
 public:
     void ShowTime(std::int64_t value) override {
-        showTime = value;
         if (PopupTipsSystem* tips = CurrentPopupTipsSystem()) tips->ShowTime = value;
     }
-    void IsShowTip(bool show) override {
-        isShowTip = show;
-        PopupTipsSystem::IsShowTip = show;
-    }
+    void IsShowTip(bool show) override { PopupTipsSystem::IsShowTip = show; }
+    bool IsShowTip() override { return PopupTipsSystem::IsShowTip; }
     bool GuildLock() override {
         LabourUnionSystem* system = CurrentLabourUnionSystem();
         return system != nullptr && system->GuildLock();
@@ -147,11 +144,16 @@ public:
         return UIManager::Instance().Open<UISearchGuildForm>(UILevelDefine::KNone);
     }
     void guildTran(std::int32_t tran) override {
-        guildTranValue = tran;
+        guildTranValue_ = tran;
         if (tran < Search || tran > Honor) return;
         if (LabourUnionSystem* system = CurrentLabourUnionSystem()) {
             system->guildTran = static_cast<LabourUnionSystem::ShowGuildInfoTran>(tran);
         }
+    }
+    // The system's value once it exists; before, the one last asked for.
+    std::int32_t guildTran() override {
+        LabourUnionSystem* system = CurrentLabourUnionSystem();
+        return system != nullptr ? static_cast<std::int32_t>(system->guildTran) : guildTranValue_;
     }
     void ChangeGuildType(std::int32_t index, bool flag) override {
         if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->ChangeGuildType(index, flag);
@@ -165,7 +167,6 @@ public:
         return system != nullptr ? system->nowGuildInfo : nullptr;
     }
     void ShowGuildInfoForm(engine::Transform* content, std::shared_ptr<GuildInfo> info) override {
-        nowGuild = info;
         UIGuildInfoForm::ShowIn(content, std::move(info));
     }
     std::shared_ptr<UIGuildInfoForm> guildInfoForm() override {
@@ -194,6 +195,9 @@ public:
     void SetTipsList() override {
         if (PopupTipsSystem* tips = CurrentPopupTipsSystem()) tips->SetTipsList(nullptr);
     }
+
+private:
+    std::int32_t guildTranValue_ = Search;
 };
 
 // The week-task screen and the honour, help and contribution panels with the fields their templates bind.

@@ -111,31 +111,31 @@ public:
 };
 
 // The app's PvE hooks: the balloon count and the rewards live in the systems once the hub made them;
-// before that, the defaults' storage.
+// before that (the start-up, a reset hub), in these hooks' own fields, which nothing shows.
 class PveLayerHooks : public PveHooks {
 public:
     std::int32_t BalloonNum() override {
         PVESystem* system = CurrentPveSystem();
-        return system != nullptr ? system->BalloonNum : PveHooks::BalloonNum();
+        return system != nullptr ? system->BalloonNum : balloonNum_;
     }
     void BalloonNum(std::int32_t count) override {
         if (PVESystem* system = CurrentPveSystem()) {
             system->BalloonNum = count;
         } else {
-            PveHooks::BalloonNum(count);
+            balloonNum_ = count;
         }
     }
     std::int32_t& GoldReward() override {
         PVESystem* system = CurrentPveSystem();
-        return system != nullptr ? system->GoldReward : PveHooks::GoldReward();
+        return system != nullptr ? system->GoldReward : goldReward_;
     }
     std::int32_t& CampaignRewardType() override {
         PVESystem* system = CurrentPveSystem();
-        return system != nullptr ? system->CampaignRewardType : PveHooks::CampaignRewardType();
+        return system != nullptr ? system->CampaignRewardType : campaignRewardType_;
     }
     std::shared_ptr<std::vector<std::int32_t>>& CardRewards() override {
         PVESystem* system = CurrentPveSystem();
-        return system != nullptr ? system->CardRewards : PveHooks::CardRewards();
+        return system != nullptr ? system->CardRewards : cardRewards_;
     }
     // The campaign map's entries reach the real view when it is up; without it they do nothing.
     void HideWarMap() override {
@@ -170,7 +170,6 @@ public:
     }
     // ---- the PvE scene, its controller and the campaign map host ----
     void OpenWorldMap(std::function<void(bool)> callback) override {
-        PveHooks::OpenWorldMap(nullptr);
         UIManager::Instance().OpenAsync<NewWorldMap>(
             UILevelDefine::KNone, NewWorldMap::kTemplate,
             UIManager::OpenCallback([cb = std::move(callback)](bool ok, engine::SceneObject*) {
@@ -178,12 +177,10 @@ public:
             }));
     }
     void IsShowCloseBtn(engine::SceneObject* host, bool show) override {
-        PveHooks::IsShowCloseBtn(host, show);
         pveview::UIWorldMapScene* scene = host != nullptr ? host->GetComponent<pveview::UIWorldMapScene>() : nullptr;
         if (scene != nullptr) scene->IsShowCloseBtn(show);
     }
     engine::SceneObject* LoadWorldMapHost(const std::string& path) override {
-        PveHooks::LoadWorldMapHost(path);
         if (!UIManager::HasInstance()) return nullptr;
         pveview::UIWorldMapScene* host = UIManager::Instance().Open<pveview::UIWorldMapScene>(UILevelDefine::KNone, path);
         return host != nullptr ? host->Owner() : nullptr;
@@ -267,17 +264,14 @@ public:
         pveview::ScenePVE* pve = pveview::ScenePVE::Instance();
         engine::SceneObject* canvas = pve != nullptr ? pve->CanvasPVE.TryGet() : nullptr;
         if (canvas != nullptr && canvas->ActiveSelf()) canvas->SetActive(false);
-        PveHooks::HideCanvasPve();
     }
     void HideWorldMapHost() override {
         if (pveview::UIWorldMapScene* host = pveview::UIWorldMapScene::Instance()) host->Owner()->SetActive(false);
-        PveHooks::HideWorldMapHost();
     }
     void WorldMapHostBackHome() override {
         if (pveview::UIWorldMapScene* host = pveview::UIWorldMapScene::Instance()) host->BackHome();
     }
     void ShowWarMap(std::int32_t map, std::int32_t type) override {
-        PveHooks::ShowWarMap(map, type);
         if (pveview::ScenePVE* pve = pveview::ScenePVE::Instance()) {
             pve->ShowWarMap(map, type);
         } else {
@@ -297,8 +291,15 @@ public:
     }
     std::vector<std::shared_ptr<Reward>>& OceanStarWinReward() override {
         OceanStarSystem* system = CurrentOceanStarSystem();
-        return system != nullptr ? system->WinReward : PveHooks::OceanStarWinReward();
+        return system != nullptr ? system->WinReward : oceanStarWinReward_;
     }
+
+private:
+    std::int32_t balloonNum_ = 0;
+    std::int32_t goldReward_ = 0;
+    std::int32_t campaignRewardType_ = 0;
+    std::shared_ptr<std::vector<std::int32_t>> cardRewards_;
+    std::vector<std::shared_ptr<Reward>> oceanStarWinReward_;
 };
 
 // The ticket popup in the tournament lobby's panel, or none while the lobby or its panel is missing.

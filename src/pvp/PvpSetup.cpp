@@ -216,7 +216,8 @@ public:
 
 // The lobby's PvP hooks: the PvP lobby screen, opened once from its template and then the live one; the
 // battle return reads the PvP system's race refresh and training-ground rewards and the magic-box system's
-// won reward and multiplier; before the hub made a system, the defaults.
+// won reward and multiplier; before the hub made a system (the start-up, a reset hub), these hooks' own
+// fields, which nothing shows.
 class PvpLayerHooks : public PvpHooks {
     static engine::Canvas* TournamentCanvas() {
         SceneTournament* lobby = SceneTournament::_instance.TryGet();
@@ -261,14 +262,16 @@ public:
         form->Owner()->SetActive(false);
         return form->Owner();
     }
-    // The settings' push rows, made from their template; without it the default's empty row.
+    // The settings' push rows, made from their template; without it an empty row, so the panel still lays out.
     engine::SceneObject* CreateTourPushItem(engine::SceneObject* parent) override {
         auto made = CustomResources::GetTemplateByName(UITourPushItem::kTemplate);
         engine::SceneObject* item = made ? UITool::CreateObject(made, parent != nullptr ? parent->GetTransform() : nullptr) : nullptr;
         if (item != nullptr && item->GetComponent<UITourPushItem>() != nullptr) return item;
         FLogger::LogWarning("PvP: no push row template; the row is left empty");
         if (item != nullptr) engine::SceneObject::Destroy(item);
-        return PvpHooks::CreateTourPushItem(parent);
+        engine::SceneObject* empty = engine::SceneObject::Create("UITourPushItem");
+        if (parent != nullptr) empty->GetTransform()->SetParent(parent->GetTransform(), false);
+        return empty;
     }
     void RefreshTourPushItem(engine::SceneObject* item, std::shared_ptr<T_localPushBean> row, bool flag) override {
         if (UITourPushItem* push = item != nullptr ? item->GetComponent<UITourPushItem>() : nullptr) push->Refresh(std::move(row), flag);
@@ -339,31 +342,41 @@ public:
     }
     bool isResBookMsg() override {
         const BookSystem* books = CurrentBookSystem();
-        return books != nullptr ? books->isResBookMsg : PvpHooks::isResBookMsg();
+        return books != nullptr && books->isResBookMsg;
     }
     void RaceRefresh() override {
-        if (PVPSystem* system = CurrentPvpSystem()) {
-            system->RaceRefresh();
-        } else {
-            PvpHooks::RaceRefresh();
-        }
+        // Without the PvP system there is no race list to refresh.
+        if (PVPSystem* system = CurrentPvpSystem()) system->RaceRefresh();
     }
     std::vector<std::shared_ptr<Reward>>& YuLeReward() override {
         PVPSystem* system = CurrentPvpSystem();
-        return system != nullptr ? system->YuLeReward : PvpHooks::YuLeReward();
+        return system != nullptr ? system->YuLeReward : yuLeReward_;
     }
     std::vector<std::string>& YuLeString() override {
         PVPSystem* system = CurrentPvpSystem();
-        return system != nullptr ? system->YuLeString : PvpHooks::YuLeString();
+        return system != nullptr ? system->YuLeString : yuLeString_;
     }
     std::vector<std::shared_ptr<Reward>>& MagicBoxWinReward() override {
         MagicBoxPVPSystem* system = CurrentMagicBoxSystem();
-        return system != nullptr ? system->WinReward : PvpHooks::MagicBoxWinReward();
+        return system != nullptr ? system->WinReward : magicBoxWinReward_;
     }
     std::int32_t CurMul() override {
         MagicBoxPVPSystem* system = CurrentMagicBoxSystem();
-        return system != nullptr ? system->CurMul : PvpHooks::CurMul();
+        // A battle without the magic-box system pays at the plain rate.
+        return system != nullptr ? system->CurMul : 1;
     }
+    void RequestWinTimes() override {
+        if (TreasuryPVPSystem* system = CurrentTreasurySystem()) {
+            system->RequestWinTimes();
+        } else {
+            FLogger::LogWarning("PvpHooks: no treasury system for the win counts");
+        }
+    }
+
+private:
+    std::vector<std::shared_ptr<Reward>> yuLeReward_;
+    std::vector<std::string> yuLeString_;
+    std::vector<std::shared_ptr<Reward>> magicBoxWinReward_;
 };
 
 }  // namespace pvpsetupdetail

@@ -26,8 +26,9 @@
 #include "support/LoopbackLink.h"
 #include "support/SocialPeer.h"
 #include "support/TableFileWriter.h"
-#include "support/hooks/RecordingTutorialHooks.h"
 #include "app/hooks/AppHook.h"
+#include "support/hooks/RecordingGuildHooks.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace SocialLoopback_thread_test {
 
@@ -45,6 +46,8 @@ protected:
         Hook<MessageBoxHook>::Set(boxes);
         // The challenge asks the tutorial form, a later layer: its recording double (no tutorial).
         AppHook<TutorialHooks>::Set(std::make_shared<RecordingTutorialHooks>());
+        // A guild line lights the guild's chat point through the guild layer, which stands in here.
+        AppHook<GuildHooks>::Set(std::make_shared<RecordingGuildHooks>());
         Player::PlayerData = std::make_shared<PlayerDataInfo>();
         Player::PlayerData->PlayerId = kSelf;
         Player::Name = "Player1";

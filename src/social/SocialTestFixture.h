@@ -25,6 +25,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/NetHookDoubles.h"
 #include "support/ScopedRuntime.h"
+#include "support/hooks/RecordingGuildHooks.h"
 #include "support/hooks/RecordingSdkHooks.h"
 #include "support/hooks/RecordingTutorialHooks.h"
 
@@ -101,7 +102,7 @@ public:
     std::vector<std::string> boxes;
 };
 
-class RecordingGuild : public GuildHooks {
+class RecordingGuild : public RecordingGuildHooks {
 public:
     void ChangeGuildType(std::int32_t index, bool flag) override {
         calls.push_back(std::to_string(index) + (flag ? " true" : " false"));

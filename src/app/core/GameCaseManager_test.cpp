@@ -14,6 +14,7 @@
 #include "engine/objects/Scenes.h"
 #include "engine/prefs/Prefs.h"
 #include "ui/framework/UIManager.h"
+#include "support/hooks/RecordingGuildHooks.h"
 #include "support/hooks/RecordingTutorialHooks.h"
 
 namespace GameCaseManager_test {
@@ -95,11 +96,11 @@ TEST_P(ShowTimeTest, ReadsTheAccountsShowTime) {
     const ShowTimeCase& c = GetParam();
     ClientSetting::Account = "acc'1 %";
     if (c.stored) StoredPrefs::ShowTime(ClientSetting::Account).Set(c.stored);
-    AppHook<GuildHooks>::Current().showTime = -5;
+    RecordingGuildHooks::InSlot().showTime = -5;
     console->Clear();
     States().ChangeGameState(GameStateId::World);
     EXPECT_EQ(States().CurrentId(), GameStateId::World);
-    EXPECT_EQ(AppHook<GuildHooks>::Current().showTime, c.expected);
+    EXPECT_EQ(RecordingGuildHooks::InSlot().showTime, c.expected);
     EXPECT_EQ(console->Contains("show time", engine::LogKind::Warning), c.warned);
 }
 

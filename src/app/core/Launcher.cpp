@@ -38,14 +38,14 @@ struct AudioKind {
     AudioTypeCode code;
     const char* onKey;
     const char* volumeKey;
-    bool AssetsHooks::*open;
-    float AssetsHooks::*value;
+    bool AudioSwitches::*open;
+    float AudioSwitches::*value;
 };
 
 constexpr std::array<AudioKind, 3> kAudioKinds = {{
-    {AudioTypeCode::Music, "mute", "volume", &AssetsHooks::MusicOpen, &AssetsHooks::MusicValue},
-    {AudioTypeCode::UI, "sound", "soundvalue", &AssetsHooks::SoundOpen, &AssetsHooks::SoundValue},
-    {AudioTypeCode::Speech, "speech", "speechvalue", &AssetsHooks::SpeechOpen, &AssetsHooks::SpeechValue},
+    {AudioTypeCode::Music, "mute", "volume", &AudioSwitches::MusicOpen, &AudioSwitches::MusicValue},
+    {AudioTypeCode::UI, "sound", "soundvalue", &AudioSwitches::SoundOpen, &AudioSwitches::SoundValue},
+    {AudioTypeCode::Speech, "speech", "speechvalue", &AudioSwitches::SpeechOpen, &AudioSwitches::SpeechValue},
 }};
 
 void Ask(const char* title, const char* text, bool isWarning, Callback<> onOk, Callback<> onCancel) {
@@ -75,8 +75,8 @@ void Launcher::RestoreAudio() {
             open = on.Get() == 1;
             value = volume.Get();
         }
-        audio.*kind.open = open;
-        audio.*kind.value = value;
+        audio.Switches().*kind.open = open;
+        audio.Switches().*kind.value = value;
         audio.SetVolume(kind.code, open ? value : 0.0f);
     }
     auto writeInt = [](const StoredPrefs::IntKey& key, bool on) {
@@ -87,12 +87,12 @@ void Launcher::RestoreAudio() {
         CallLog::Add("Prefs.Set " + key.key);
         key.Set(value);
     };
-    writeFloat(StoredPrefs::volume(), audio.MusicValue);
-    writeInt(StoredPrefs::mute(), audio.MusicOpen);
-    writeInt(StoredPrefs::sound(), audio.SoundOpen);
-    writeFloat(StoredPrefs::soundvalue(), audio.SoundValue);
-    writeInt(StoredPrefs::speech(), audio.SpeechOpen);
-    writeFloat(StoredPrefs::speechvalue(), audio.SpeechValue);
+    writeFloat(StoredPrefs::volume(), audio.Switches().MusicValue);
+    writeInt(StoredPrefs::mute(), audio.Switches().MusicOpen);
+    writeInt(StoredPrefs::sound(), audio.Switches().SoundOpen);
+    writeFloat(StoredPrefs::soundvalue(), audio.Switches().SoundValue);
+    writeInt(StoredPrefs::speech(), audio.Switches().SpeechOpen);
+    writeFloat(StoredPrefs::speechvalue(), audio.Switches().SpeechValue);
     CallLog::Add("Prefs.Save");
     engine::Prefs::Save();
 }

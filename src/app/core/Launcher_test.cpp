@@ -21,6 +21,7 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/hooks/RecordingAssetsHooks.h"
 #include "support/hooks/RecordingTutorialHooks.h"
 
 namespace Launcher_test {
@@ -52,12 +53,12 @@ TEST_P(AudioRestoreTest, AppliesAndWritesBackTheSixKeys) {
     CallLog::Clear();
     Launcher::RestoreAudio();
 
-    const AssetsHooks& audio = AppHook<AssetsHooks>::Current();
+    RecordingAssetsHooks& audio = RecordingAssetsHooks::InSlot();
     EXPECT_FLOAT_EQ(audio.applied[static_cast<int>(AudioTypeCode::Music)], c.musicApplied);
     EXPECT_FLOAT_EQ(audio.applied[static_cast<int>(AudioTypeCode::UI)], c.uiApplied);
     EXPECT_FLOAT_EQ(audio.applied[static_cast<int>(AudioTypeCode::Speech)], c.speechApplied);
-    EXPECT_EQ(audio.MusicOpen, c.musicOpen);
-    EXPECT_FLOAT_EQ(audio.MusicValue, c.musicValue);
+    EXPECT_EQ(audio.Switches().MusicOpen, c.musicOpen);
+    EXPECT_FLOAT_EQ(audio.Switches().MusicValue, c.musicValue);
     std::vector<std::string> writes;
     for (const auto& e : CallLog::Entries()) {
         if (e.rfind("Prefs.", 0) == 0) writes.push_back(e);

@@ -5,19 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/core/CallLog.h"
-
 class GuildInfo;
 class UIBase;
 class UIGuildInfoForm;
-class GuildInfo;
 
 namespace engine {
 class Transform;
 }
 
 // What the app core sets of the guild layer's popup tips, and what the lobby's guild button asks of the
-// guild system. The defaults record each call; the fields let tests stand in for the guild layer.
+// guild system. The guild layer implements it on its LabourUnionSystem and PopupTipsSystem.
 class GuildHooks {
 public:
     // LabourUnionSystem.guildTran values (ShowGuildInfoTran).
@@ -28,65 +25,46 @@ public:
 
     virtual ~GuildHooks() = default;
     // popupTipsSystem.ShowTime, the tips' show time.
-    virtual void ShowTime(std::int64_t value) {
-        showTime = value;
-        CallLog::Add("popupTipsSystem.ShowTime");
-    }
-    // PopupTipsSystem.IsShowTip.
-    virtual void IsShowTip(bool show) { isShowTip = show; }
+    virtual void ShowTime(std::int64_t value) = 0;
+    // PopupTipsSystem.IsShowTip: set, and read by the settings panel's guild-tips toggle.
+    virtual void IsShowTip(bool show) = 0;
+    virtual bool IsShowTip() = 0;
 
     // LabourUnionSystem.GuildLock: true once game progress has unlocked the guild function.
-    virtual bool GuildLock() { return guildUnlocked; }
+    virtual bool GuildLock() = 0;
     // LabourUnionSystem.GuildTip: the values of the locked-guild text.
-    virtual std::vector<std::string> GuildTip() { return guildTip; }
+    virtual std::vector<std::string> GuildTip() = 0;
     // LabourUnionSystem.Open: the guild home form, with the player's guild refreshed.
-    virtual void Open() { CallLog::Add("LabourUnionSystem.Open"); }
+    virtual void Open() = 0;
     // LabourUnionSystem.guildTran.
-    virtual void guildTran(std::int32_t tran) {
-        guildTranValue = tran;
-        CallLog::Add("LabourUnionSystem.guildTran " + std::to_string(tran));
-    }
-    // UIManager.Open<UISearchGuildForm>(KNone): the guild layer's search form, shown again when open. The
-    // default records the call and opens nothing.
-    virtual std::shared_ptr<UIBase> OpenSearchGuildForm();
+    virtual void guildTran(std::int32_t tran) = 0;
+    // UIManager.Open<UISearchGuildForm>(KNone): the guild layer's search form, shown again when open.
+    virtual std::shared_ptr<UIBase> OpenSearchGuildForm() = 0;
     // LabourUnionSystem.ChangeGuildType: lights (flag true) or clears one of the guild's red points (1-6).
-    virtual void ChangeGuildType(std::int32_t index, bool flag) {
-        CallLog::Add("LabourUnionSystem.ChangeGuildType " + std::to_string(index) + (flag ? " true" : " false"));
-    }
+    virtual void ChangeGuildType(std::int32_t index, bool flag) = 0;
 
     // LabourUnionSystem.myGuildInfo and nowGuildInfo: the own guild and the guild being viewed; none when
-    // unknown. The default keeps them in myGuild and nowGuild.
-    virtual std::shared_ptr<GuildInfo> myGuildInfo() { return myGuild; }
-    virtual std::shared_ptr<GuildInfo> nowGuildInfo() { return nowGuild; }
+    // unknown.
+    virtual std::shared_ptr<GuildInfo> myGuildInfo() = 0;
+    virtual std::shared_ptr<GuildInfo> nowGuildInfo() = 0;
     // LabourUnionSystem.guildInfoForm: the guild info form; none when there is none.
-    virtual std::shared_ptr<UIGuildInfoForm> guildInfoForm() { return nullptr; }
+    virtual std::shared_ptr<UIGuildInfoForm> guildInfoForm() = 0;
     // PopupTipsSystem.StartTips: starts the guild action tips when they may run.
-    virtual void StartTips() { CallLog::Add("PopupTipsSystem.StartTips"); }
+    virtual void StartTips() = 0;
 
     // What the lobby asks of the guild system (LobbyNeighbours forwards its guild entries here).
-    virtual bool GetDicGuildPointBool() { return false; }
-    virtual void ReqGuildHonorRewards() { CallLog::Add("LabourUnionSystem.ReqGuildHonorRewards"); }
-    virtual void InitLabourUnion() { CallLog::Add("LabourUnionSystem.InitLabourUnion"); }
+    virtual bool GetDicGuildPointBool() = 0;
+    virtual void ReqGuildHonorRewards() = 0;
+    virtual void InitLabourUnion() = 0;
     // Hides the guild home form; false when there is none. `standInExists` is the lobby's own flag for
-    // the form, which the default reads.
-    virtual bool HideGuildHome(bool standInExists) {
-        if (standInExists) CallLog::Add("LabourUnionSystem.HideGuildHome");
-        return standInExists;
-    }
+    // the form.
+    virtual bool HideGuildHome(bool standInExists) = 0;
     // PopupTipsSystem.SetTipsList with no action: starts the tips after a battle.
-    virtual void SetTipsList() { CallLog::Add("PopupTipsSystem.SetTipsList"); }
+    virtual void SetTipsList() = 0;
 
     // LabourUnionSystem.guildTran as last set: which screen asked for a guild's details.
-    virtual std::int32_t guildTran() { return guildTranValue; }
+    virtual std::int32_t guildTran() = 0;
     // The guild info form (LabourUnionSystem.guildInfoForm, created and kept there on first use) shown with
     // its content under `content`, then LabourUnionSystem.nowGuildInfo = info and RefreshGuildInfo(info).
-    virtual void ShowGuildInfoForm(engine::Transform* content, std::shared_ptr<GuildInfo> info);
-
-    std::shared_ptr<GuildInfo> myGuild;
-    std::shared_ptr<GuildInfo> nowGuild;
-    std::int64_t showTime = 0;
-    bool isShowTip = true;
-    bool guildUnlocked = false;
-    std::vector<std::string> guildTip;
-    std::int32_t guildTranValue = Search;
+    virtual void ShowGuildInfoForm(engine::Transform* content, std::shared_ptr<GuildInfo> info) = 0;
 };

@@ -39,6 +39,7 @@
 #include "protocol/records/RewardRecords.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingPvpHooks.h"
 #include "support/hooks/RecordingTutorialHooks.h"
 
 namespace GameMainBattle_test {
@@ -127,9 +128,9 @@ TEST_F(BattleReturnTest, TheBattleEntersAndLeavesThroughTheLobby) {
 }
 
 TEST_F(BattleReturnTest, ScreensOpenAtEntryAreClosedAndThePvpScreenIsToldOnAMatch) {
-    AppHook<PvpHooks>::Current().tournamentExists = true;
-    AppHook<PvpHooks>::Current().pvpControlExists = true;
-    AppHook<PvpHooks>::Current().boxTourExists = true;
+    RecordingPvpHooks::InSlot().tournamentExists = true;
+    RecordingPvpHooks::InSlot().pvpControlExists = true;
+    RecordingPvpHooks::InSlot().boxTourExists = true;
     UITool::ReturnToTutorial = true;
     lobby->EnterBattlefield();
     EXPECT_FALSE(UITool::ReturnToTutorial);
@@ -285,8 +286,8 @@ const PageCase kPages[] = {
      [](BattleReturnTest& t) {
          N(t).MagicBoxWinReward = {OneReward()};
          N(t).CurMul = 1;
-         AppHook<PvpHooks>::Current().boxTourExists = true;
-         AppHook<PvpHooks>::Current().tournamentExists = true;
+         RecordingPvpHooks::InSlot().boxTourExists = true;
+         RecordingPvpHooks::InSlot().tournamentExists = true;
      },
      [](BattleReturnTest& t) {
          EXPECT_TRUE(Logs(t, "SceneTournament.canvas shown"));
@@ -300,8 +301,8 @@ const PageCase kPages[] = {
      [](BattleReturnTest& t) {
          N(t).MagicBoxWinReward = {OneReward()};
          N(t).CurMul = 3;
-         AppHook<PvpHooks>::Current().boxTourExists = true;
-         AppHook<PvpHooks>::Current().tournamentExists = true;
+         RecordingPvpHooks::InSlot().boxTourExists = true;
+         RecordingPvpHooks::InSlot().tournamentExists = true;
      },
      [](BattleReturnTest& t) {
          ASSERT_EQ(N(t).popups.size(), 1u);

@@ -30,8 +30,12 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessagePieceResult.h"
 #include "ui/framework/UIManager.h"
-#include "support/hooks/RecordingTutorialHooks.h"
+#include "support/hooks/RecordingBattleViewHooks.h"
+#include "support/hooks/RecordingCardHooks.h"
+#include "support/hooks/RecordingGuildHooks.h"
+#include "support/hooks/RecordingPvpHooks.h"
 #include "support/hooks/RecordingShopHooks.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace GameMainNavigation_test {
 
@@ -115,7 +119,7 @@ engine::SceneObject* InstanceObject(GameMain&) {
 // object, made on the first offer. The calls before it (the lobby's own load found none) are forgotten, so
 // the count shows how often the lobby asked once there was one to give.
 void OfferCardManager() {
-    CardHooks& cards = AppHook<CardHooks>::Current();
+    RecordingCardHooks& cards = RecordingCardHooks::InSlot();
     if (cards.cardManagerObject) return;
     cards.cardManagerObject = engine::SceneObject::CreateUi("UICardManagerForm");
     CallLog::Clear();
@@ -125,10 +129,10 @@ std::size_t CardManagerOpens() { return Recorded("UIManager.Open CardControl"); 
 
 // The treasury form is the PvP layer's: here the PvP hooks answer one plain object, made on the first ask,
 // over the default's record of each ask.
-class TreasuryFormOffer : public PvpHooks {
+class TreasuryFormOffer : public RecordingPvpHooks {
 public:
     engine::SceneObject* OpenTreasuryForm() override {
-        PvpHooks::OpenTreasuryForm();
+        RecordingPvpHooks::OpenTreasuryForm();
         if (!form) form = engine::SceneObject::CreateUi("UITreasuryForm");
         return form.TryGet();
     }
@@ -220,7 +224,7 @@ class NavigationTest : public StandinLobbyTest {};
 
 // The replay list belongs to the battle presentation layer: the lobby asks its hook to open the list and
 // shows the first tab only once the list exists. (That layer's tests check the real list.)
-class RecordingReplayList : public BattleViewHooks {
+class RecordingReplayList : public RecordingBattleViewHooks {
 public:
     void OpenReplayControl() override {
         calls.push_back("open");
@@ -291,7 +295,7 @@ TEST_F(NavigationTest, EnterRankListOpensTheBoardAndShowsItsTabWhenThereIsOne) {
     lobby->EnterRankList(2);
     EXPECT_EQ(Recorded("UIManager.Open RankListControl"), 1u);
     EXPECT_EQ(RecordedStarting("RankListControl.Show"), 0u);
-    AppHook<PvpHooks>::Current().rankListExists = true;
+    RecordingPvpHooks::InSlot().rankListExists = true;
     lobby->EnterRankList(3);
     EXPECT_EQ(Recorded("RankListControl.Show 3"), 1u);
 }
@@ -385,7 +389,7 @@ TEST_F(NavigationTest, ShopOpenersDoNothingWithoutTheShopScreen) {
 }
 
 TEST_F(NavigationTest, GuildButtonLockedShowsTheBoxJoinedAsksForTheGuildElseSearches) {
-    GuildHooks& guild = AppHook<GuildHooks>::Current();
+    RecordingGuildHooks& guild = RecordingGuildHooks::InSlot();
     guild.guildTip = {"7", "12"};
     lobby->OpenUnion();
     ASSERT_EQ(boxes->boxes.size(), 1u);
@@ -421,7 +425,7 @@ TEST_F(NavigationTest, GuildButtonLockedShowsTheBoxJoinedAsksForTheGuildElseSear
 TEST_F(NavigationTest, TreasuryWaitOpensTheFormOnlyWhenTheAnswerComesInTime) {
     // The tournament lobby is the PvP layer's; here the hook's defaults record its calls while one stands in.
     OfferTreasuryForm();
-    AppHook<PvpHooks>::Current().tournamentExists = true;
+    RecordingPvpHooks::InSlot().tournamentExists = true;
     MessageLoadingSystem& loading = *GameCenter::messageLoadingSystem;
     for (float waited : {2.9f, 3.1f}) {
         CallLog::Clear();
@@ -482,7 +486,7 @@ TEST_F(NavigationTest, HistoryBookDisablesItsButtonAndStoresTheServerMonth) {
     EXPECT_EQ(SentIds(), std::vector<std::int32_t>{134201});
     EXPECT_EQ(Recorded("UIManager.Open UIHistoryBookForm"), 0u);
 
-    AppHook<PvpHooks>::Current().resBookMsg = true;
+    RecordingPvpHooks::InSlot().resBookMsg = true;
     SetServerTimeSource([] { return 1775001600; });  // 2026-04-01 00:00:00 UTC
     lobby->BtnTipList[4]->SetActive(true);
     lobby->ShowHistoryBook();
@@ -532,13 +536,13 @@ TEST_F(NavigationTest, CardManagerShowsWithTheCallerToReturnTo) {
     OfferCardManager();
     lobby->LoadCardManagerUI();
     lobby->ShowCardManagerUI(caller);
-    ASSERT_EQ(lobby->m_UICardManager.TryGet(), AppHook<CardHooks>::Current().cardManagerObject.TryGet());
-    EXPECT_EQ(AppHook<CardHooks>::Current().shownLastCavas.TryGet(), caller);
+    ASSERT_EQ(lobby->m_UICardManager.TryGet(), RecordingCardHooks::InSlot().cardManagerObject.TryGet());
+    EXPECT_EQ(RecordingCardHooks::InSlot().shownLastCavas.TryGet(), caller);
     EXPECT_EQ(Recorded("CardControl.Show"), 1u);
     EXPECT_FALSE(caller->ActiveSelf());
     EXPECT_FALSE(lobby->DeckTipScale->ActiveSelf());
     EXPECT_EQ(GameCenter::gameMainSystem->PreCardPage, PreCardDetailPage::CardPackage);
-    EXPECT_EQ(AppHook<CardHooks>::Current().cardPageValue, CardHooks::CompleteMake);
+    EXPECT_EQ(RecordingCardHooks::InSlot().cardPageValue, CardHooks::CompleteMake);
 }
 
 TEST_F(NavigationTest, CardManagerMissingIsSkippedWithAWarning) {
@@ -546,7 +550,7 @@ TEST_F(NavigationTest, CardManagerMissingIsSkippedWithAWarning) {
     lobby->ShowCardManagerUI(nullptr);
     EXPECT_TRUE(Logged("the card manager has not been created"));
     EXPECT_TRUE(AnimShown());
-    EXPECT_EQ(AppHook<CardHooks>::Current().cardPageValue, CardHooks::CompleteMake);
+    EXPECT_EQ(RecordingCardHooks::InSlot().cardPageValue, CardHooks::CompleteMake);
 }
 
 TEST_F(NavigationTest, WorldMapSwitchHidesTheMainGroupAndReportsTheTapWhileGuiding) {

@@ -21,6 +21,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/ServerClock.h"
 #include "support/RecordingPlayerRules.h"
+#include "support/hooks/RecordingBattleViewHooks.h"
 #include "support/hooks/RecordingSdkHooks.h"
 #include "support/hooks/RecordingShopHooks.h"
 #include "support/hooks/RecordingTaskHooks.h"
@@ -150,7 +151,7 @@ auto ShowFirst(engine::Ref<engine::SceneObject> GameMain::*field, bool on) {
     return [field, on](GameMain& g) { (g.*field)->SetActive(on); };
 }
 
-class RecordingBattleView : public BattleViewHooks {
+class RecordingBattleView : public RecordingBattleViewHooks {
 public:
     bool ReplayShowWeek() override { return week; }
     bool week = false;
@@ -261,7 +262,7 @@ TEST_F(RedDotsTest, EachIndicatorFollowsItsTest) {
         AppHook<SdkHooks>::Set(std::make_shared<RecordingSdkHooks>());
         AppHook<TaskHooks>::Set(std::make_shared<RecordingTaskHooks>());
         AppHook<PlayerRulesHooks>::Set(std::make_shared<RecordingPlayerRules>());
-        AppHook<BattleViewHooks>::Set(std::make_shared<BattleViewHooks>());
+        AppHook<BattleViewHooks>::Set(std::make_shared<RecordingBattleViewHooks>());
         SrcFactory::t_signinContainer.reset();
         SrcFactory::t_sumRechargeContainer.reset();
         SrcFactory::t_integralContainer.reset();

@@ -13,6 +13,7 @@
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/CustomResources.h"
+#include "support/hooks/RecordingCardHooks.h"
 #include "support/hooks/RecordingTaskHooks.h"
 
 namespace GameMainSocial_test {
@@ -122,7 +123,7 @@ TEST_F(SocialPopupsTest, DeckListIsMadeOnceAndShownThroughTheCardLayer) {
     lobby->templateDeckSelect = deckTemplate.Build();
     engine::SceneObject* first = Child(root, "FirstContent");
     engine::SceneObject* second = Child(root, "SecondContent");
-    CardHooks& cards = AppHook<CardHooks>::Current();
+    RecordingCardHooks& cards = RecordingCardHooks::InSlot();
     int selected = 0;
     CallLog::Clear();
     lobby->ShowDeckList(first, Callback<>([&selected] { ++selected; }));

@@ -32,8 +32,11 @@
 #include "ui/dialogs/MessageBoxUnlock.h"
 #include "ui/widgets/UIChangeScale.h"
 #include "ui/widgets/effects/UIFlyEffect.h"
-#include "support/hooks/RecordingSocialHooks.h"
+#include "support/hooks/RecordingCardHooks.h"
+#include "support/hooks/RecordingGuildHooks.h"
+#include "support/hooks/RecordingPvpHooks.h"
 #include "support/hooks/RecordingShopHooks.h"
+#include "support/hooks/RecordingSocialHooks.h"
 
 namespace GameMainUnlocks_test {
 
@@ -311,7 +314,7 @@ TEST_F(UnlockPresentationTest, EachRevealedFunctionButtonRunsItsOpenerOnATap) {
          }},
         {3, "EnterRankList",
          [&](GameMain& g) {
-             AppHook<PvpHooks>::Current().rankListExists = true;
+             RecordingPvpHooks::InSlot().rankListExists = true;
              g.BtnTipList[0]->SetActive(true);
          },
          [&](GameMain& g) {
@@ -340,13 +343,13 @@ TEST_F(UnlockPresentationTest, EachRevealedFunctionButtonRunsItsOpenerOnATap) {
          }},
         {7, "EnterDeckManager",
          [&](GameMain& g) {
-             CardHooks& cards = AppHook<CardHooks>::Current();
+             RecordingCardHooks& cards = RecordingCardHooks::InSlot();
              cards.cardManagerObject = engine::SceneObject::CreateUi("UICardManagerForm");
              cards.cardManagerObject->SetActive(false);
              g.LoadCardManagerUI();
          },
          [&](GameMain& g) {
-             CardHooks& cards = AppHook<CardHooks>::Current();
+             RecordingCardHooks& cards = RecordingCardHooks::InSlot();
              EXPECT_EQ(recorded("CardControl.Show"), 1u);
              EXPECT_TRUE(cards.cardManagerObject->ActiveSelf());
              // The lobby's own canvas is the screen to return to, and it stays shown.
@@ -365,7 +368,7 @@ TEST_F(UnlockPresentationTest, EachRevealedFunctionButtonRunsItsOpenerOnATap) {
              EXPECT_FALSE(g.m_mainUIAnima->ActiveSelf());
          }},
         // The guild's slot is the one the unlock rules give the guild look and its lock.
-        {11, "OpenUnion", [&](GameMain&) { AppHook<GuildHooks>::Current().guildUnlocked = true; },
+        {11, "OpenUnion", [&](GameMain&) { RecordingGuildHooks::InSlot().guildUnlocked = true; },
          [&](GameMain&) { EXPECT_EQ(recorded("UIManager.Open UISearchGuildForm"), 1u); }},
     };
     if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();

@@ -11,6 +11,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
 #include "support/RecordingPlayerRules.h"
+#include "support/hooks/RecordingCardHooks.h"
 
 namespace PlayerCards_test {
 
@@ -45,7 +46,7 @@ protected:
                CardDef(kTwinkleRare, CardRarity::Rare, RaceEnum::Stone)});
         rules = std::make_shared<RecordingWorldMap>();
         AppHook<PlayerRulesHooks>::Set(rules);
-        cards = std::make_shared<CardHooks>();
+        cards = std::make_shared<RecordingCardHooks>();
         cards->dustByRarity = kDust;
         cards->twinkleDustByRarity = kTwinkleDust;
         AppHook<CardHooks>::Set(cards);
@@ -62,7 +63,7 @@ protected:
     }
 
     std::shared_ptr<RecordingWorldMap> rules;
-    std::shared_ptr<CardHooks> cards;
+    std::shared_ptr<RecordingCardHooks> cards;
 };
 
 TEST_F(PlayerCardsTest, AcquireCardAddsCopiesUpToTheCapAndTurnsTheRestIntoDust) {

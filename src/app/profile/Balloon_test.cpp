@@ -28,6 +28,7 @@
 #include "protocol/vitality/VitalityHandlers.h"
 #include "support/NetHookDoubles.h"
 #include "support/RecordingPlayerRules.h"
+#include "support/hooks/RecordingPveHooks.h"
 
 namespace Balloon_test {
 
@@ -45,7 +46,7 @@ public:
     }
 };
 
-class CountingPve : public PveHooks {
+class CountingPve : public RecordingPveHooks {
 public:
     void RefreshGold() override { ++refreshes; }
     int refreshes = 0;

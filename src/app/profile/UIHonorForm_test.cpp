@@ -22,6 +22,7 @@
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/records/PlayerRecords.h"
 #include "ui/framework/UIManager.h"
+#include "support/hooks/RecordingGuildHooks.h"
 
 namespace UIHonorForm_test {
 
@@ -86,7 +87,7 @@ protected:
         return look;
     }
 
-    std::shared_ptr<GuildHooks> guilds = std::make_shared<GuildHooks>();
+    std::shared_ptr<RecordingGuildHooks> guilds = std::make_shared<RecordingGuildHooks>();
     UIHonorForm* form = nullptr;
 };
 

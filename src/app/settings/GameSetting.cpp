@@ -51,18 +51,18 @@ namespace {
 // The three audio kinds as one table: each switch and slider pair runs the same steps on its own fields.
 struct SettingAudioKind {
     AudioTypeCode code;
-    bool AssetsHooks::*open;
-    float AssetsHooks::*value;
+    bool AudioSwitches::*open;
+    float AudioSwitches::*value;
     StoredPrefs::IntKey (*openKey)();
     StoredPrefs::FloatKey (*valueKey)();
     engine::Ref<engine::Slider> GameSetting::*slider;
 };
 
-const SettingAudioKind kSettingMusic{AudioTypeCode::Music, &AssetsHooks::MusicOpen, &AssetsHooks::MusicValue,
+const SettingAudioKind kSettingMusic{AudioTypeCode::Music, &AudioSwitches::MusicOpen, &AudioSwitches::MusicValue,
                                      &StoredPrefs::mute, &StoredPrefs::volume, &GameSetting::BgmSlider};
-const SettingAudioKind kSettingSound{AudioTypeCode::UI, &AssetsHooks::SoundOpen, &AssetsHooks::SoundValue,
+const SettingAudioKind kSettingSound{AudioTypeCode::UI, &AudioSwitches::SoundOpen, &AudioSwitches::SoundValue,
                                      &StoredPrefs::sound, &StoredPrefs::soundvalue, &GameSetting::soundSlider};
-const SettingAudioKind kSettingSpeech{AudioTypeCode::Speech, &AssetsHooks::SpeechOpen, &AssetsHooks::SpeechValue,
+const SettingAudioKind kSettingSpeech{AudioTypeCode::Speech, &AudioSwitches::SpeechOpen, &AudioSwitches::SpeechValue,
                                       &StoredPrefs::speech, &StoredPrefs::speechvalue, &GameSetting::speechSlider};
 
 float SliderValue(const GameSetting& panel, const SettingAudioKind& kind) {
@@ -72,16 +72,16 @@ float SliderValue(const GameSetting& panel, const SettingAudioKind& kind) {
 
 void SettingSwitch(const GameSetting& panel, const SettingAudioKind& kind, bool open) {
     AssetsHooks& audio = AppHook<AssetsHooks>::Current();
-    audio.*kind.open = open;
+    audio.Switches().*kind.open = open;
     audio.SetVolume(kind.code, open ? SliderValue(panel, kind) : 0.0f);
     kind.openKey().Set(open ? 1 : 0, true);
 }
 
 void SettingSlide(const SettingAudioKind& kind, float value) {
     AssetsHooks& audio = AppHook<AssetsHooks>::Current();
-    audio.SetVolume(kind.code, audio.*kind.open ? value : 0.0f);
+    audio.SetVolume(kind.code, audio.Switches().*kind.open ? value : 0.0f);
     kind.valueKey().Set(value, true);
-    audio.*kind.value = value;
+    audio.Switches().*kind.value = value;
 }
 
 void SettingShowAudio(engine::Toggle* toggle, engine::Slider* slider, bool open, float value) {
@@ -210,10 +210,10 @@ void GameSetting::OnStarted() {
 void GameSetting::OnEnabled() {
     SettingScale(languaneObj.TryGet(), 1.0f);
     AssetsHooks& audio = AppHook<AssetsHooks>::Current();
-    SettingShowAudio(BgmToggle.TryGet(), BgmSlider.TryGet(), audio.MusicOpen, audio.MusicValue);
-    SettingShowAudio(soundToggle.TryGet(), soundSlider.TryGet(), audio.SoundOpen, audio.SoundValue);
-    SettingShowAudio(speechToggle.TryGet(), speechSlider.TryGet(), audio.SpeechOpen, audio.SpeechValue);
-    if (auto* t = guildTip.TryGet()) t->SetIsOnWithoutNotify(AppHook<GuildHooks>::Current().isShowTip);
+    SettingShowAudio(BgmToggle.TryGet(), BgmSlider.TryGet(), audio.Switches().MusicOpen, audio.Switches().MusicValue);
+    SettingShowAudio(soundToggle.TryGet(), soundSlider.TryGet(), audio.Switches().SoundOpen, audio.Switches().SoundValue);
+    SettingShowAudio(speechToggle.TryGet(), speechSlider.TryGet(), audio.Switches().SpeechOpen, audio.Switches().SpeechValue);
+    if (auto* t = guildTip.TryGet()) t->SetIsOnWithoutNotify(AppHook<GuildHooks>::Current().IsShowTip());
     OnSettingBtnOnClick();
     engine::Text* ip = WhiteListIP.TryGet();
     if (ip == nullptr) return;

@@ -36,11 +36,13 @@
 #include "ui/UiTestFixtures.h"
 
 #include <nlohmann/json.hpp>
+#include "support/hooks/RecordingGuildHooks.h"
+#include "support/hooks/RecordingAssetsHooks.h"
 
 namespace GameSetting_test {
 
 // The audio player as the panel drives it: every volume applied, in order.
-class RecordingAudio : public AssetsHooks {
+class RecordingAudio : public RecordingAssetsHooks {
 public:
     void SetVolume(AudioTypeCode kind, float volume) override { applied.push_back({kind, volume}); }
     struct Applied {
@@ -76,12 +78,12 @@ protected:
 };
 
 TEST_F(GameSettingTest, ShowingThePanelTakesTheAudioPlayersValuesAndTheGuildTip) {
-    audio->MusicOpen = false;
-    audio->MusicValue = 0.25f;
-    audio->SoundValue = 0.5f;
-    audio->SpeechOpen = false;
-    audio->SpeechValue = 0.75f;
-    AppHook<GuildHooks>::Current().isShowTip = false;
+    audio->Switches().MusicOpen = false;
+    audio->Switches().MusicValue = 0.25f;
+    audio->Switches().SoundValue = 0.5f;
+    audio->Switches().SpeechOpen = false;
+    audio->Switches().SpeechValue = 0.75f;
+    RecordingGuildHooks::InSlot().isShowTip = false;
     GameSetting* panel = Panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->BgmToggle->isOn);
@@ -103,18 +105,18 @@ struct AudioCase {
     AudioTypeCode kind;
     const char* openKey;
     const char* valueKey;
-    bool AssetsHooks::*open;
-    float AssetsHooks::*value;
+    bool AudioSwitches::*open;
+    float AudioSwitches::*value;
 };
 
 TEST_F(GameSettingTest, EachAudioPairAppliesStoresAndKeepsItsValue) {
     const AudioCase cases[] = {
         {"music", &GameSetting::BgmToggle, &GameSetting::BgmSlider, AudioTypeCode::Music, "mute", "volume",
-         &AssetsHooks::MusicOpen, &AssetsHooks::MusicValue},
+         &AudioSwitches::MusicOpen, &AudioSwitches::MusicValue},
         {"ui sound", &GameSetting::soundToggle, &GameSetting::soundSlider, AudioTypeCode::UI, "sound", "soundvalue",
-         &AssetsHooks::SoundOpen, &AssetsHooks::SoundValue},
+         &AudioSwitches::SoundOpen, &AudioSwitches::SoundValue},
         {"speech", &GameSetting::speechToggle, &GameSetting::speechSlider, AudioTypeCode::Speech, "speech",
-         "speechvalue", &AssetsHooks::SpeechOpen, &AssetsHooks::SpeechValue},
+         "speechvalue", &AudioSwitches::SpeechOpen, &AudioSwitches::SpeechValue},
     };
     GameSetting* panel = Panel();
     ASSERT_NE(panel, nullptr);
@@ -128,11 +130,11 @@ TEST_F(GameSettingTest, EachAudioPairAppliesStoresAndKeepsItsValue) {
         slider->SetValueWithoutNotify(0.6f);
         // Through the widgets' own events: the pair is wired.
         toggle->SetIsOn(false);
-        EXPECT_FALSE((*audio).*c.open);
+        EXPECT_FALSE(audio->Switches().*c.open);
         EXPECT_EQ(engine::Prefs::GetInt(c.openKey, -5), 0);
         slider->SetValue(0.4f);
         EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(c.valueKey, -1.0f), 0.4f);
-        EXPECT_FLOAT_EQ((*audio).*c.value, 0.4f);
+        EXPECT_FLOAT_EQ(audio->Switches().*c.value, 0.4f);
         toggle->SetIsOn(true);
         EXPECT_EQ(engine::Prefs::GetInt(c.openKey, -5), 1);
         const std::vector<RecordingAudio::Applied> expected = {{c.kind, 0.0f}, {c.kind, 0.0f}, {c.kind, 0.4f}};
@@ -147,11 +149,11 @@ TEST_F(GameSettingTest, TheGuildTipSwitchStoresPerAccountAndStartsTheTips) {
     ASSERT_NE(panel, nullptr);
     panel->guildTip->SetIsOn(false);
     EXPECT_EQ(engine::Prefs::GetInt("accguildTip", -5), 0);
-    EXPECT_FALSE(AppHook<GuildHooks>::Current().isShowTip);
+    EXPECT_FALSE(RecordingGuildHooks::InSlot().isShowTip);
     EXPECT_EQ(started, 0);
     panel->guildTip->SetIsOn(true);
     EXPECT_EQ(engine::Prefs::GetInt("accguildTip", -5), 1);
-    EXPECT_TRUE(AppHook<GuildHooks>::Current().isShowTip);
+    EXPECT_TRUE(RecordingGuildHooks::InSlot().isShowTip);
     EXPECT_EQ(started, 1);
     UiHooks::Get().StartTips = nullptr;
 }

@@ -41,13 +41,14 @@
 #include "support/EffectTestWorld.h"
 #include "support/ScopedRuntime.h"
 #include "support/TableFileWriter.h"
+#include "support/hooks/RecordingAssetsHooks.h"
 
 namespace battle_view::test {
 
 constexpr std::int32_t kCellUnit = 1001;
 constexpr std::int32_t kCellOther = 1003;
 
-class CellRecordingAudio : public AssetsHooks {
+class CellRecordingAudio : public RecordingAssetsHooks {
 public:
     void PlayUI(const std::string& name) override { played.push_back(name); }
     std::vector<std::string> played;

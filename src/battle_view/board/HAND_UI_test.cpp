@@ -34,6 +34,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
 #include "support/ConsoleCapture.h"
+#include "support/hooks/RecordingAssetsHooks.h"
 
 namespace HAND_UI_test {
 
@@ -132,7 +133,7 @@ TEST(CellGridTest, CoordinatesOffTheBoardGiveNoneAndOneErrorLine) {
 
 // ---- The avatar, the strikes' clash and the background ----
 
-class RecordingAudio : public AssetsHooks {
+class RecordingAudio : public RecordingAssetsHooks {
 public:
     void PlayUI(const std::string& name) override { played.push_back(name); }
     std::vector<std::string> played;

@@ -52,6 +52,7 @@
 #include "ui/UiSetup.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/hooks/RecordingAssetsHooks.h"
 #include "support/hooks/RecordingSocialHooks.h"
 
 namespace BattleTest_test {
@@ -59,7 +60,7 @@ namespace BattleTest_test {
 namespace fs = std::filesystem;
 
 // The scene's music and volumes as the audio player is asked for them.
-class SceneAudio : public AssetsHooks {
+class SceneAudio : public RecordingAssetsHooks {
 public:
     void PlayMusic(const std::string& name, bool isStopOther) override {
         music.push_back(name + (isStopOther ? " (others stopped)" : ""));

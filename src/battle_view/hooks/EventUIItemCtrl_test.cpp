@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/BoardBuilder.h"
+#include "support/hooks/RecordingAssetsHooks.h"
 
 namespace EventUIItemCtrl_test {
 
@@ -34,7 +35,7 @@ using Hint = BattleState::AbilityHintType;
 
 constexpr std::int32_t kUnit = 1001;
 
-class BannerAudio : public AssetsHooks {
+class BannerAudio : public RecordingAssetsHooks {
 public:
     void PlayUI(const std::string& name) override { played.push_back(name); }
     std::vector<std::string> played;

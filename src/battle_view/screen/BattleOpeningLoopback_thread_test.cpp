@@ -49,6 +49,7 @@
 #include "support/SampleGameData.h"
 #include "support/ScopedRuntime.h"
 #include "support/WaitBounds.h"
+#include "support/hooks/RecordingLayerHooks.h"
 
 namespace BattleOpeningLoopback_thread_test {
 
@@ -118,6 +119,8 @@ private:
 TEST(BattleOpeningLoopbackTest, APointsMatchOpensWithTheSplashTheIntroTheMulliganAndTheBoard) {
     battle::test::LoadSampleGameData();
     battle_view::RegisterTypes();
+    // The layers around the battle screen stand in by their recording doubles.
+    InstallRecordingLayerHooks();
     protocol::RegisterAll();
     SetLanguageTextSource([](const std::string& key, std::span<const engine::Boxed> args) { return Format(key, args); });
     BattleReferee referee(LoadRefereeFixture("mulligan.json"));

@@ -32,13 +32,14 @@
 #include "foundation/EventManager.h"
 #include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
+#include "support/hooks/RecordingAssetsHooks.h"
 
 namespace BattleOpening_test {
 
 using World = battle_view::test::BattleViewWorld;
 
 // The interface sounds, in order.
-class RecordingAudio : public AssetsHooks {
+class RecordingAudio : public RecordingAssetsHooks {
 public:
     void PlayUI(const std::string& name) override { played.push_back(name); }
     void PlayMusic(const std::string&, bool) override {}

@@ -114,12 +114,12 @@ void BattleUI_Sys::OnCreated() {
     if (engine::SceneObject* loading = LoadingUI.TryGet()) {
         if (auto* splash = loading->GetComponent<BattleLoading>()) splash->Show();
     }
-    if (engine::Toggle* t = audioTogle.TryGet()) t->SetIsOnWithoutNotify(audio.MusicOpen);
-    if (engine::Slider* s = audioSlider.TryGet()) s->SetValueWithoutNotify(audio.MusicValue);
-    if (engine::Toggle* t = soundToggle.TryGet()) t->SetIsOnWithoutNotify(audio.SoundOpen);
-    if (engine::Slider* s = soundSlider.TryGet()) s->SetValueWithoutNotify(audio.SoundValue);
-    if (engine::Toggle* t = speechToggle.TryGet()) t->SetIsOnWithoutNotify(audio.SpeechOpen);
-    if (engine::Slider* s = speechSlider.TryGet()) s->SetValueWithoutNotify(audio.SpeechValue);
+    if (engine::Toggle* t = audioTogle.TryGet()) t->SetIsOnWithoutNotify(audio.Switches().MusicOpen);
+    if (engine::Slider* s = audioSlider.TryGet()) s->SetValueWithoutNotify(audio.Switches().MusicValue);
+    if (engine::Toggle* t = soundToggle.TryGet()) t->SetIsOnWithoutNotify(audio.Switches().SoundOpen);
+    if (engine::Slider* s = soundSlider.TryGet()) s->SetValueWithoutNotify(audio.Switches().SoundValue);
+    if (engine::Toggle* t = speechToggle.TryGet()) t->SetIsOnWithoutNotify(audio.Switches().SpeechOpen);
+    if (engine::Slider* s = speechSlider.TryGet()) s->SetValueWithoutNotify(audio.Switches().SpeechValue);
 
     if (WatchingReplay()) StartRoutine(loadrep());
     if (auto tips = Hook<LoadingTipHook>::Get()) tips->HideLoadingBattle();

@@ -38,8 +38,8 @@ namespace battle_ui_sys_controls_local {
 struct AudioControl {
     engine::Ref<engine::Toggle> BattleUI_Sys::*toggle;
     engine::Ref<engine::Slider> BattleUI_Sys::*slider;
-    bool AssetsHooks::*open;
-    float AssetsHooks::*value;
+    bool AudioSwitches::*open;
+    float AudioSwitches::*value;
     AudioTypeCode channel;
     const char* onKey;
     const char* volumeKey;
@@ -49,11 +49,11 @@ enum AudioKindIndex { kMusicControls = 0, kSoundControls = 1, kSpeechControls = 
 
 // The sound controls drive the interface kind, which the audio player also applies to effect sounds.
 constexpr AudioControl kAudioControls[] = {
-    {&BattleUI_Sys::audioTogle, &BattleUI_Sys::audioSlider, &AssetsHooks::MusicOpen, &AssetsHooks::MusicValue,
+    {&BattleUI_Sys::audioTogle, &BattleUI_Sys::audioSlider, &AudioSwitches::MusicOpen, &AudioSwitches::MusicValue,
      AudioTypeCode::Music, "mute", "volume"},
-    {&BattleUI_Sys::soundToggle, &BattleUI_Sys::soundSlider, &AssetsHooks::SoundOpen, &AssetsHooks::SoundValue,
+    {&BattleUI_Sys::soundToggle, &BattleUI_Sys::soundSlider, &AudioSwitches::SoundOpen, &AudioSwitches::SoundValue,
      AudioTypeCode::UI, "sound", "soundvalue"},
-    {&BattleUI_Sys::speechToggle, &BattleUI_Sys::speechSlider, &AssetsHooks::SpeechOpen, &AssetsHooks::SpeechValue,
+    {&BattleUI_Sys::speechToggle, &BattleUI_Sys::speechSlider, &AudioSwitches::SpeechOpen, &AudioSwitches::SpeechValue,
      AudioTypeCode::Speech, "speech", "speechvalue"},
 };
 
@@ -68,7 +68,7 @@ void ToggleChanged(BattleUI_Sys& screen, AudioKindIndex kind) {
     if (toggle == nullptr) return;
     AssetsHooks& audio = AppHook<AssetsHooks>::Current();
     const bool on = toggle->isOn;
-    audio.*control.open = on;
+    audio.Switches().*control.open = on;
     audio.SetVolume(control.channel, on ? SliderValue(screen, control) : 0.0f);
     engine::Prefs::SetInt(control.onKey, on ? 1 : 0);
     engine::Prefs::Save();
@@ -79,10 +79,10 @@ void SliderChanged(BattleUI_Sys& screen, AudioKindIndex kind) {
     if ((screen.*control.slider).TryGet() == nullptr) return;
     AssetsHooks& audio = AppHook<AssetsHooks>::Current();
     const float value = SliderValue(screen, control);
-    audio.SetVolume(control.channel, audio.*control.open ? value : 0.0f);
+    audio.SetVolume(control.channel, audio.Switches().*control.open ? value : 0.0f);
     engine::Prefs::SetFloat(control.volumeKey, value);
     engine::Prefs::Save();
-    audio.*control.value = value;
+    audio.Switches().*control.value = value;
 }
 
 // A copy of an inactive original beside the anchor, at the anchor's local position and scale.

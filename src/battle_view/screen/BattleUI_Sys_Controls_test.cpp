@@ -29,6 +29,10 @@
 #include "support/NetHookDoubles.h"
 #include "support/RecordingLobbyNeighbours.h"
 #include "support/TempFolder.h"
+#include "support/hooks/RecordingAssetsHooks.h"
+#include "support/hooks/RecordingBattleViewHooks.h"
+#include "support/hooks/RecordingPveHooks.h"
+#include "support/hooks/RecordingPvpHooks.h"
 #include "support/hooks/RecordingShopHooks.h"
 
 namespace BattleUI_Sys_Controls_test {
@@ -62,10 +66,10 @@ public:
 };
 
 // The audio player's channels behind the app's audio hooks.
-class Audio : public AssetsHooks {
+class Audio : public RecordingAssetsHooks {
 public:
     void SetVolume(AudioTypeCode kind, float volume) override {
-        AssetsHooks::SetVolume(kind, volume);
+        RecordingAssetsHooks::SetVolume(kind, volume);
         AudioPlayer::SetVolume(kind, volume);
     }
 };
@@ -225,11 +229,11 @@ TEST_F(ControlsTest, TheAudioControlsStoreTheirSwitchesAndVolumesAndDriveTheChan
         EXPECT_FLOAT_EQ(audio->applied[static_cast<int>(step.channel)], step.channelVolume);
     }
     // Turning the music off left the stored volume alone until its slider moved.
-    EXPECT_FLOAT_EQ(audio->MusicValue, 0.3f);
-    EXPECT_TRUE(audio->MusicOpen);
-    EXPECT_FALSE(audio->SoundOpen);
-    EXPECT_FLOAT_EQ(audio->SoundValue, 0.4f);
-    EXPECT_FLOAT_EQ(audio->SpeechValue, 0.7f);
+    EXPECT_FLOAT_EQ(audio->Switches().MusicValue, 0.3f);
+    EXPECT_TRUE(audio->Switches().MusicOpen);
+    EXPECT_FALSE(audio->Switches().SoundOpen);
+    EXPECT_FLOAT_EQ(audio->Switches().SoundValue, 0.4f);
+    EXPECT_FLOAT_EQ(audio->Switches().SpeechValue, 0.7f);
     // The sound controls drive the interface kind, which effect sounds follow.
     Screen().soundToggle->SetIsOn(true);
     EXPECT_FLOAT_EQ(AudioPlayer::GetVolume(AudioTypeCode::Sfx), 0.4f);
@@ -282,8 +286,8 @@ TEST_F(ControlsTest, TheSurrenderSliderSurrendersOnlyAboveFourFifthsAndAlwaysRet
 }
 
 TEST_F(ControlsTest, LeavingALostBattleClosesEveryModeScreenInOrderWithTheDefeatGuideSetOnlyWhileLeaving) {
-    auto pve = std::make_shared<PveHooks>();
-    auto pvp = std::make_shared<PvpHooks>();
+    auto pve = std::make_shared<RecordingPveHooks>();
+    auto pvp = std::make_shared<RecordingPvpHooks>();
     auto shop = std::make_shared<RecordingShopHooks>();
     auto neighbours = std::make_shared<RecordingLobbyNeighbours>();
     pvp->pvpControlExists = true;
@@ -320,7 +324,7 @@ TEST_F(ControlsTest, LeavingALostBattleClosesEveryModeScreenInOrderWithTheDefeat
 }
 
 // The replay list opens without a window manager behind it.
-class Replays : public BattleViewHooks {
+class Replays : public RecordingBattleViewHooks {
 public:
     void OpenReplayControl() override { CallLog::Add("ReplayControl opened"); }
 };

@@ -70,6 +70,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "support/WaitBounds.h"
+#include "support/hooks/RecordingLayerHooks.h"
 
 namespace BattleUI_Sys_Loopback_thread_test {
 
@@ -105,6 +106,8 @@ protected:
     void SetUp() override {
         battle::test::LoadSampleGameData();
         battle_view::RegisterTypes();
+        // The layers around the battle screen stand in by their recording doubles.
+        InstallRecordingLayerHooks();
         Player::SaveData = std::make_shared<PlayerSaveData>();
         previousLookup_ = GameDatas::SetResourceLookupHook(
             {[](const std::string& name) -> std::shared_ptr<engine::Sprite> {

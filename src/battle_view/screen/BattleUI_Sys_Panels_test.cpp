@@ -26,6 +26,7 @@
 #include "foundation/LanguageText.h"
 #include "protocol/fight/FightMessages.h"
 #include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingPveHooks.h"
 
 namespace BattleUI_Sys_Panels_test {
 
@@ -95,7 +96,7 @@ protected:
         return renderer->sprite ? renderer->sprite->Path() : "";
     }
 
-    std::shared_ptr<PveHooks> pve = std::make_shared<PveHooks>();
+    std::shared_ptr<RecordingPveHooks> pve = std::make_shared<RecordingPveHooks>();
     std::unique_ptr<World> world;
     int sends = 0;
 };

@@ -45,9 +45,11 @@
 #include "protocol/fight/FightMessages.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
-#include "support/hooks/RecordingTutorialHooks.h"
+#include "support/hooks/RecordingAssetsHooks.h"
+#include "support/hooks/RecordingLayerHooks.h"
 #include "support/hooks/RecordingShopHooks.h"
 #include "support/hooks/RecordingSocialHooks.h"
+#include "support/hooks/RecordingTutorialHooks.h"
 
 namespace BattleUI_Sys_test {
 
@@ -111,6 +113,8 @@ protected:
         AppHook<TutorialHooks>::Set(std::make_shared<RecordingTutorialHooks>());
         AppHook<ShopHooks>::Set(std::make_shared<RecordingShopHooks>());
         AppHook<SocialHooks>::Set(std::make_shared<RecordingSocialHooks>());
+        // The layers around the battle screen stand in by their recording doubles; a test replaces one.
+        InstallRecordingLayerHooks();
         GameCenter::battleSystem = std::make_unique<BattleSessionSystem>(
             services, std::make_shared<MemoryAIChatTables>(std::vector<AIChatTables::Rule>{}, nullptr));
         Session().Initialization();
@@ -162,13 +166,13 @@ protected:
 // ---- Opening ----
 
 TEST_F(BattleScreenTest, OpeningMakesTheControllerTheSessionsScreenAndSetsUpItsViews) {
-    auto audio = std::make_shared<AssetsHooks>();
-    audio->MusicOpen = false;
-    audio->MusicValue = 0.25f;
-    audio->SoundOpen = true;
-    audio->SoundValue = 0.5f;
-    audio->SpeechOpen = false;
-    audio->SpeechValue = 0.75f;
+    auto audio = std::make_shared<RecordingAssetsHooks>();
+    audio->Switches().MusicOpen = false;
+    audio->Switches().MusicValue = 0.25f;
+    audio->Switches().SoundOpen = true;
+    audio->Switches().SoundValue = 0.5f;
+    audio->Switches().SpeechOpen = false;
+    audio->Switches().SpeechValue = 0.75f;
     AppHook<AssetsHooks>::Set(audio);
     engine::Time::SetScale(0.5f);
 

@@ -23,6 +23,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingPveHooks.h"
 
 namespace ShowCardDetailCreate_test {
 
@@ -33,7 +34,7 @@ public:
 };
 
 // A campaign map that is up.
-class CampaignUp : public PveHooks {
+class CampaignUp : public RecordingPveHooks {
 public:
     bool WarMapActive() override { return true; }
 };

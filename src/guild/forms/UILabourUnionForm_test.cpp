@@ -23,6 +23,7 @@
 #include "protocol/guild/GuildReplyMessages.h"
 #include "protocol/lamp/LampRecords.h"
 #include "social/forms/UIExpressionForm.h"
+#include "support/hooks/RecordingBattleViewHooks.h"
 
 namespace UILabourUnionForm_test {
 
@@ -346,7 +347,7 @@ TEST_F(HomeTest, ReplayTakesTheReplayListsKindWhileThatListExists) {
     Broadcast(UIEventDefine::UIGuildChallengeOver, result);
     auto* replay = Home().ChatContent()->Find("710")->Owner()->GetComponent<UIGuildReplayInfo>();
     // The replay layer answers the list's kind while its list exists, none once it is gone.
-    struct ReplayList : BattleViewHooks {
+    struct ReplayList : RecordingBattleViewHooks {
         std::optional<std::int32_t> ReplayFightType() override { return kind; }
         std::optional<std::int32_t> kind;
     };

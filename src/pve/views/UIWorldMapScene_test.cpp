@@ -21,6 +21,7 @@
 #include "pve/views/PveSceneTestFixture.h"
 #include "pve/views/ViewTools.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/hooks/RecordingCardHooks.h"
 #include "support/hooks/RecordingShopHooks.h"
 
 namespace UIWorldMapScene_test {
@@ -178,14 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         MapButtonCase{"goUI/ButtonDeck",
                       [](GameMain& g) {
-                          CardHooks& cards = AppHook<CardHooks>::Current();
+                          RecordingCardHooks& cards = RecordingCardHooks::InSlot();
                           cards.cardManagerObject = engine::SceneObject::CreateUi("UICardManagerForm");
                           cards.cardManagerObject->SetActive(false);
                           g.m_UICardManager = nullptr;
                           g.LoadCardManagerUI();
                       },
                       [](GameMain&) {
-                          CardHooks& cards = AppHook<CardHooks>::Current();
+                          RecordingCardHooks& cards = RecordingCardHooks::InSlot();
                           EXPECT_EQ(Recorded("CardControl.Show"), 1u);
                           EXPECT_TRUE(cards.cardManagerObject->ActiveSelf());
                           // The card manager comes back to the campaign map, which it covers meanwhile.

@@ -22,6 +22,7 @@
 #include "pve/views/CopyMapScene.h"
 #include "pve/views/ViewTools.h"
 #include "pve/views/WarMapTestFixture.h"
+#include "support/hooks/RecordingPveHooks.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace WarMapChallenge_test {
@@ -299,7 +300,11 @@ TEST_F(WarMapChallengeTest, EveryAnswerClearsTheTutorialFlagAndActsOnItsCode) {
     }
     map->ShowBattleDesc("1_1");
     GameMain::InTutorial = true;
+    // The map's host and the PvE canvas are not up here: the recording layer shows that the entry hides
+    // both (the PvE scene's tests hide the real ones).
+    std::shared_ptr<PveHooks> layer = AppHook<PveHooks>::Set(std::make_shared<RecordingPveHooks>());
     Answer(0);
+    AppHook<PveHooks>::Set(layer);
     EXPECT_FALSE(GameMain::InTutorial);
     EXPECT_FALSE(pveviewtools::Shown(map->goBattleDesc));
     EXPECT_EQ(GameCenter::gameMainSystem->PreBattlePage, PreBattlePageKind::PVE);

@@ -25,6 +25,7 @@
 #include "pvp/RankListSystem.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingGuildHooks.h"
 
 namespace UIRankInfo_test {
 
@@ -114,7 +115,7 @@ protected:
         pic.SetPic_1("icon3");
         LoadTable(SrcFactory::t_unionPicContainer, std::vector<T_unionPicBean>{pic});
         lobby = Lobby();
-        guild = std::make_shared<GuildHooks>();
+        guild = std::make_shared<RecordingGuildHooks>();
         AppHook<GuildHooks>::Set(guild);
         engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName("UI/Rank/RankInfo"));
         ASSERT_NE(made, nullptr);
@@ -123,7 +124,7 @@ protected:
     }
 
     GameMain* lobby = nullptr;
-    std::shared_ptr<GuildHooks> guild;
+    std::shared_ptr<RecordingGuildHooks> guild;
     UIRankInfo* row = nullptr;
 };
 

@@ -28,6 +28,7 @@
 #include "pvp/PvpTestFixture.h"
 #include "pvp/ladder/UIRankInfo.h"
 #include "ui/widgets/InfinityGridLayoutGroup.h"
+#include "support/hooks/RecordingGuildHooks.h"
 
 namespace RankListControl_test {
 
@@ -69,7 +70,7 @@ protected:
         // Every picture a row asks for exists, so the test can read which one it drew.
         engine::AssetCatalog::Current().AnySprite(true);
         GameCenter::rankListSystem = std::make_unique<RankListSystem>();
-        guild = std::make_shared<GuildHooks>();
+        guild = std::make_shared<RecordingGuildHooks>();
         AppHook<GuildHooks>::Set(guild);
         ServerTime(100000);
         lobby = Lobby();
@@ -84,7 +85,7 @@ protected:
     InfinityGridLayoutGroup& Grid(RankListControl& b) { return *b.group; }
 
     GameMain* lobby = nullptr;
-    std::shared_ptr<GuildHooks> guild;
+    std::shared_ptr<RecordingGuildHooks> guild;
 };
 
 TEST_F(RankListControlTest, EachTabAsksForItsListAndShowsItsFlags) {

@@ -33,6 +33,7 @@
 #include "ui/framework/UIManagerSystem.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingPveHooks.h"
 #include "support/hooks/RecordingShopHooks.h"
 
 namespace AchievementControl_test {
@@ -50,7 +51,7 @@ public:
     std::vector<std::int32_t> calls;
 };
 
-class RecordingPve : public PveHooks {
+class RecordingPve : public RecordingPveHooks {
 public:
     bool ScenePveExists() override { return true; }
     bool IsCanvasPveActive() override { return false; }

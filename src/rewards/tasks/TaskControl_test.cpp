@@ -44,15 +44,18 @@
 #include "rewards/tasks/TaskSystem.h"
 #include "rewards/tasks/TaskTestSupport.h"
 #include "ui/lang/LanguageTool.h"
-#include "support/hooks/RecordingSocialHooks.h"
+#include "support/hooks/RecordingCardHooks.h"
+#include "support/hooks/RecordingPveHooks.h"
+#include "support/hooks/RecordingPvpHooks.h"
 #include "support/hooks/RecordingShopHooks.h"
+#include "support/hooks/RecordingSocialHooks.h"
 
 namespace TaskControl_test {
 
 using tasktest::Info;
 using tasktest::Task;
 
-class RecordingPve : public PveHooks {
+class RecordingPve : public RecordingPveHooks {
 public:
     bool ScenePveExists() override { return true; }
     bool IsCanvasPveActive() override { return false; }
@@ -410,13 +413,13 @@ TEST_F(TaskControlTest, AGoButtonTappedOpensTheLobbyScreenOfItsTableValue) {
         const auto& log = CallLog::Entries();
         return static_cast<std::size_t>(std::count(log.begin(), log.end(), entry));
     };
-    CardHooks& cards = AppHook<CardHooks>::Current();
+    RecordingCardHooks& cards = RecordingCardHooks::InSlot();
     cards.cardManagerObject = engine::SceneObject::CreateUi("UICardManagerForm");
     cards.cardManagerObject->SetActive(false);
     lobby->LoadCardManagerUI();
     engine::Ref<engine::SceneObject> worldMap(engine::SceneObject::CreateUi("WorldMap"));
     lobby->m_worldMap = worldMap->AddComponent<NewWorldMap>();
-    AppHook<PvpHooks>::Current().tournamentExists = true;
+    RecordingPvpHooks::InSlot().tournamentExists = true;
     auto social = std::make_shared<SocialFormAsks>();
     AppHook<SocialHooks>::Set(social);
 

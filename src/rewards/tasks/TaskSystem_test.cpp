@@ -24,6 +24,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/NetHookDoubles.h"
 #include "support/ScopedRuntime.h"
+#include "support/hooks/RecordingPveHooks.h"
 #include "support/hooks/RecordingTaskHooks.h"
 
 namespace TaskSystem_test {
@@ -75,7 +76,7 @@ public:
     int ended = 0;
 };
 
-class RecordingPve : public PveHooks {
+class RecordingPve : public RecordingPveHooks {
 public:
     bool ScenePveExists() override { return pveExists; }
     void RefreshWarMapAchievement() override { calls.push_back("WarMap refresh"); }

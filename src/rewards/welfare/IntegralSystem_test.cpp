@@ -23,6 +23,7 @@
 #include "protocol/records/ProtocolTestSupport.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/welfare/WelfareTestSupport.h"
+#include "support/hooks/RecordingCardHooks.h"
 
 namespace IntegralSystem_test {
 
@@ -147,7 +148,7 @@ TEST_F(IntegralSystemTest, ASuccessfulAnswerForAHeldIdReplacesItsOption) {
 TEST_F(IntegralSystemTest, ThePopupsOkShowsTheOverLimitNoticeOnlyForConvertedCards) {
     playertest::Cards({playertest::CardDef(11, CardRarity::Epic), playertest::CardDef(12, CardRarity::Legendary),
                        playertest::CardDef(13, CardRarity::Epic)});
-    AppHook<CardHooks>::Current().dustByRarity = {0, 5, 20, 100};
+    RecordingCardHooks::InSlot().dustByRarity = {0, 5, 20, 100};
     Player::PlayerData->HaveCardList = {11, 11, 11, 12, 13};  // 11 and 12 are complete, 13 is not
 
     Answer(1, 0, 0, {CardReward(13, 1, 0), CardReward(11, 2, 0)});

@@ -25,6 +25,7 @@
 #include "support/RecordingRewardsServices.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/welfare/WelfareTestSupport.h"
+#include "support/hooks/RecordingCardHooks.h"
 
 namespace UIBlessCardItem_test {
 
@@ -62,7 +63,7 @@ protected:
         uitest::LoadLanguageTable({{.key = "brul_已集齐", .cn = "Collected", .en = "Collected"}});
         LanguageTool::LoadingLanguage();
         AppHook<RewardsServices>::Set(state);
-        auto cards = std::make_shared<CardHooks>();
+        auto cards = std::make_shared<RecordingCardHooks>();
         cards->dustByRarity = {5, 20, 100, 400};
         AppHook<CardHooks>::Set(cards);
         playertest::Cards({playertest::CardDef(kRare, CardRarity::Rare), playertest::CardDef(kLegend, CardRarity::Legendary)});

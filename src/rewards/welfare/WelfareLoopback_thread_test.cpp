@@ -36,6 +36,7 @@
 #include "rewards/welfare/WelfareTestSupport.h"
 #include "support/LocalGameServer.h"
 #include "support/WaitBounds.h"
+#include "support/hooks/RecordingCardHooks.h"
 
 namespace WelfareLoopback_thread_test {
 
@@ -79,7 +80,7 @@ protected:
         GameCenter::Initialize();
         Frames(3);
         welfaretest::LoadNoticeText();
-        AppHook<CardHooks>::Current().dustByRarity = {0, 5, 20, 100};
+        RecordingCardHooks::InSlot().dustByRarity = {0, 5, 20, 100};
         Networker& net = *GameCenter::networker;
         net.IP = "127.0.0.1";
         net.Port = server->Port();

@@ -13,6 +13,7 @@
 #include "engine/objects/SceneObject.h"
 #include "shop/stores/CardStoreTestSupport.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingCardHooks.h"
 
 namespace CardInShop_test {
 
@@ -147,7 +148,7 @@ TEST_F(CardInShopTest, TappingTheTileOpensThePurchasePanelWithTheTilesGoods) {
     CardsShop& store = OpenDust();
     CardInShop& tile = *store.CardsInShop[1].Get();
     // The card layer's hook records what the tile hands to the panel (the panel itself is tested there).
-    AppHook<CardHooks>::Set(std::make_shared<CardHooks>());
+    AppHook<CardHooks>::Set(std::make_shared<RecordingCardHooks>());
     CallLog::Clear();
     tile.BuyCardBtn->Press();
     EXPECT_EQ(CallLog::Entries(), (std::vector<std::string>{"CardDetailShow.ShowCardInfo 1 1002 45 1 12"}));

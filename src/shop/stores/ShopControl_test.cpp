@@ -32,13 +32,14 @@
 #include "foundation/proto/DateTime.pb.h"
 #include "protocol/records/RewardRecords.h"
 #include "shop/ShopScreensTestSupport.h"
+#include "support/hooks/RecordingPveHooks.h"
 
 namespace ShopControl_test {
 
 using shopscreentest::Shown;
 
 // The PvE screen as the shop's way back drives it: the screen and its canvas shown again, the way home.
-class RecordingPve : public PveHooks {
+class RecordingPve : public RecordingPveHooks {
 public:
     void ShowScenePve() override { calls.push_back("ScenePVE.Show"); }
     void ShowCanvasPve() override { calls.push_back("ScenePVE.CanvasPVE.Show"); }

@@ -41,6 +41,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingCardHooks.h"
 
 namespace mailformtest {
 
@@ -92,7 +93,7 @@ protected:
         GameCenter::gameMainSystem = std::make_unique<GameMainSystem>();
         Player::PlayerData = std::make_shared<PlayerDataInfo>();
         playertest::Cards({playertest::CardDef(kCard, CardRarity::Epic)});
-        AppHook<CardHooks>::Current().dustByRarity = {0, 5, 20, 100};
+        RecordingCardHooks::InSlot().dustByRarity = {0, 5, 20, 100};
         mailbox = CurrentEmailSystem();
         EventManager::Instance().RegisterEventHandle(UIEventDefine::UIEmail_Refresh, Callback<>([this] { listed = true; }));
 

@@ -28,6 +28,7 @@
 #include "social/forms/UISocialForm.h"
 #include "social/forms/UIWorldForm.h"
 #include "ui/dialogs/MessageBox.h"
+#include "support/hooks/RecordingCardHooks.h"
 
 namespace socialscreenstest {
 
@@ -47,7 +48,7 @@ public:
 };
 
 // A deck list whose skip toggle the test sets; the hook's default keeps the action the list is shown with.
-class TestCards : public CardHooks {
+class TestCards : public RecordingCardHooks {
 public:
     bool DeckSelectHideToggleOn() override { return skip; }
     void setHideToggle(bool visible) override { toggles.push_back(visible); }

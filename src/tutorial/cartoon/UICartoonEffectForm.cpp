@@ -71,14 +71,14 @@ void UICartoonEffectForm::OnDestroyed() {
 
 void UICartoonEffectForm::ResetAudio() {
     AssetsHooks& audio = AppHook<AssetsHooks>::Current();
-    audio.MusicOpen = true;
-    audio.MusicValue = 1.0f;
+    audio.Switches().MusicOpen = true;
+    audio.Switches().MusicValue = 1.0f;
     audio.SetVolume(AudioTypeCode::Music, 1.0f);
-    audio.SoundOpen = true;
-    audio.SoundValue = 1.0f;
+    audio.Switches().SoundOpen = true;
+    audio.Switches().SoundValue = 1.0f;
     audio.SetVolume(AudioTypeCode::UI, 1.0f);
-    audio.SpeechOpen = true;
-    audio.SpeechValue = 1.0f;
+    audio.Switches().SpeechOpen = true;
+    audio.Switches().SpeechValue = 1.0f;
     audio.SetVolume(AudioTypeCode::Speech, 1.0f);
     engine::Prefs::SetFloat("volume", 1.0f);
     engine::Prefs::SetInt("mute", 1);

@@ -24,6 +24,7 @@
 #include "ui/tool/UITool.h"
 #include "ui/widgets/UIChangeScale.h"
 #include "support/NetHookDoubles.h"
+#include "support/hooks/RecordingAssetsHooks.h"
 
 namespace UICartoonEffectForm_test {
 
@@ -37,7 +38,7 @@ public:
     std::vector<std::string> texts;
 };
 
-class RecordingAudio : public AssetsHooks {
+class RecordingAudio : public RecordingAssetsHooks {
 public:
     void PlayMusic(const std::string& name, bool isStopOther) override {
         music.push_back(name + (isStopOther ? " stop" : ""));
@@ -173,8 +174,8 @@ protected:
 TEST_F(UICartoonEffectFormTest, StartingResetsTheAudioToFullAndShowPlaysTheMusicAndSendsItsMark) {
     for (const char* key : {"volume", "soundvalue", "speechvalue"}) engine::Prefs::SetFloat(key, 0.25f);
     for (const char* key : {"mute", "sound", "speech"}) engine::Prefs::SetInt(key, 0);
-    audio->MusicOpen = audio->SoundOpen = audio->SpeechOpen = false;
-    audio->MusicValue = 0.5f;
+    audio->Switches().MusicOpen = audio->Switches().SoundOpen = audio->Switches().SpeechOpen = false;
+    audio->Switches().MusicValue = 0.5f;
     Build({3, 3});
     EXPECT_EQ(engine::Prefs::GetFloat("volume"), 1.0f);
     EXPECT_EQ(engine::Prefs::GetInt("mute"), 1);
@@ -182,8 +183,8 @@ TEST_F(UICartoonEffectFormTest, StartingResetsTheAudioToFullAndShowPlaysTheMusic
     EXPECT_EQ(engine::Prefs::GetFloat("soundvalue"), 1.0f);
     EXPECT_EQ(engine::Prefs::GetInt("speech"), 1);
     EXPECT_EQ(engine::Prefs::GetFloat("speechvalue"), 1.0f);
-    EXPECT_TRUE(audio->MusicOpen && audio->SoundOpen && audio->SpeechOpen);
-    EXPECT_EQ(audio->MusicValue, 1.0f);
+    EXPECT_TRUE(audio->Switches().MusicOpen && audio->Switches().SoundOpen && audio->Switches().SpeechOpen);
+    EXPECT_EQ(audio->Switches().MusicValue, 1.0f);
     EXPECT_EQ(audio->volumes, (std::vector<std::string>{"2=" + std::to_string(1.0f), "5=" + std::to_string(1.0f),
                                                         "4=" + std::to_string(1.0f)}));
     const std::string music = std::string(UICartoonEffectForm::kMusic) + " stop";

@@ -40,6 +40,7 @@
 #include "updater/root/UpdaterAppHooks.h"
 #include "updater/ui/UIMsgBoxForm.h"
 #include "support/WaitBounds.h"
+#include "support/hooks/RecordingAssetsHooks.h"
 
 namespace UIUpdateForm_test {
 
@@ -56,7 +57,7 @@ public:
     std::vector<std::string> marks;
 };
 
-class RecordingScenes : public AssetsHooks {
+class RecordingScenes : public RecordingAssetsHooks {
 public:
     void LoadScene(const std::string& name, LoadSceneMode) override { loaded.push_back(name); }
     std::vector<std::string> loaded;
