@@ -12,7 +12,7 @@
 #include "config/tables/TaskTables.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "net/Hooks.h"
+#include "net/hooks/PvpHook.h"
 
 // The PvP layer as a test stands it in: no screen is made, each call is recorded in CallLog, the
 // existence flags are plain fields the test sets, and the battle-return rewards are kept in the lobby
