@@ -133,7 +133,8 @@ engine::SceneObject* BookShown(GameMain& lobby) {
 engine::SceneObject* BookClose(GameMain& lobby) { return At(lobby.m_UIHistoryBookForm.TryGet(), "closeBtn"); }
 engine::SceneObject* SocialShown(GameMain& lobby) { return Shown(OwnerOf(lobby.m_socialForm.TryGet()), ""); }
 engine::SceneObject* SocialClose(GameMain& lobby) { return At(OwnerOf(lobby.m_socialForm.TryGet()), "m_closeBtn"); }
-engine::SceneObject* BoonShown(GameMain& lobby) { return Shown(OwnerOf(lobby.UIBoonForm.TryGet()), ""); }
+// The hub's form object stays up once made; the hub itself is its main face, which it shows and hides.
+engine::SceneObject* BoonShown(GameMain& lobby) { return Shown(OwnerOf(lobby.UIBoonForm.TryGet()), "BoonMainFace"); }
 engine::SceneObject* BlessShown(GameMain& lobby) { return Shown(OwnerOf(lobby.blessForm.TryGet()), ""); }
 engine::SceneObject* GuildSearchRoot(GameMain& lobby) {
     auto* form = dynamic_cast<UISearchGuildForm*>(lobby.searchGuildForm.get());
