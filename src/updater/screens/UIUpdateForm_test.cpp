@@ -413,8 +413,11 @@ TEST_F(OfflineScreen, CloseDeactivatesTheScreen) {
 // The background-download notice shares the root with the update screen and stays there for the whole game:
 // until something opens it, none of its panels is in front of the game's screens at any point.
 TEST_F(OfflineScreen, TheUnopenedDownloadNoticeTakesNoPressAnywhere) {
+    // The update over: its screen and the offline box are gone, the game's screens lie behind the root.
+    UIMsgBoxForm::Close();
     UIUpdateForm::Close();
     Frames(1);
+    ASSERT_FALSE(BoxShown());
     UIUpdateNoticeForm* notice = UIUpdateNoticeForm::Instance();
     ASSERT_NE(notice, nullptr) << "the notice registers itself as the root is made";
     const UiInput* events = UiInput::Current();
