@@ -1,9 +1,10 @@
 #pragma once
 
 // What the button census lets pass, each with its reason: a button that gets its listener only once its
-// screen fills it or its caller shows it (the census opens every screen empty), a control of a platform this
-// client has none of, or a button still without an action ("not bound yet"), kept here so that the census
-// fails on any new one. A button path may use "*" for one step (the numbered copies a screen makes). The
+// screen fills it, its page first shows or its caller shows it (the census opens every screen empty, its
+// hidden pages unshown), a control of a platform this client has none of, a button its screen leaves without
+// an action, or a button still without an action ("not bound yet"), kept here so that the census fails on
+// any new one. A button path may use "*" for one step (the numbered copies a screen makes). The
 // second table: templates the client ships that no code names.
 
 #include <vector>
@@ -151,9 +152,9 @@ inline const std::vector<CensusAllowedButton> kAllowedUnboundButtons = {
     {"UI/Guild/UILabourUnionForm", "LabourUnionMask/Center/UnionHelpPanel/*/GuildHelpBg/ExpBtn",
      "a copy the screen makes of its item template; the screen binds it when it fills it with data"},
     {"UI/Guild/UILabourUnionForm", "LabourUnionMask/Left/ButtonGroup/UnionShopBtn",
-     "not bound yet: no code and no template gives this button its action"},
+     "a button its screen leaves without an action: nothing says where it leads"},
     {"UI/Guild/UILabourUnionForm", "LabourUnionMask/Left/UnionHelp",
-     "not bound yet: no code and no template gives this button its action"},
+     "a button its screen leaves without an action: nothing says where it leads"},
     {"UI/HistoryBook/BookItem", "messageItemObj",
      "an item template; the list that makes the items binds each copy"},
     {"UI/HistoryBook/BookPage", "content/*/historyItemObj/playerHead",
@@ -173,15 +174,15 @@ inline const std::vector<CensusAllowedButton> kAllowedUnboundButtons = {
     {"UI/Honor/SceneHonor", "Mask/ShareQQTextBtn",
      "a social-network or advert platform control; this client has no such platform"},
     {"UI/Honor/SceneHonor", "Mask/addFriend",
-     "not bound yet: no code and no template gives this button its action"},
+     "the screen binds it each time it fills itself with a player's data"},
     {"UI/Honor/SceneHonor", "Mask/cardBtn",
-     "not bound yet: no code and no template gives this button its action"},
+     "the screen binds it each time it fills itself with a player's data"},
     {"UI/Honor/SceneHonor", "Mask/cardPackageBtn",
-     "not bound yet: no code and no template gives this button its action"},
+     "the screen binds it each time it fills itself with a player's data"},
     {"UI/Honor/SceneHonor", "Mask/dustBtn",
-     "not bound yet: no code and no template gives this button its action"},
+     "the screen binds it each time it fills itself with a player's data"},
     {"UI/Honor/SceneHonor", "Mask/goldBtn",
-     "not bound yet: no code and no template gives this button its action"},
+     "the screen binds it each time it fills itself with a player's data"},
     {"UI/MessageAwardBox", "Panel/CardOrPieceFace/OkBtn2",
      "the box's buttons get their actions from the call that shows it"},
     {"UI/MessageAwardBox", "Panel/CurrencyFace/OkBtn1",
