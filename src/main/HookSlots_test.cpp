@@ -70,7 +70,9 @@ TEST_F(HookSlotsTest, AnEmptySlotADefaultOrADoubleIsCaught) {
             EXPECT_EQ(slot.installed(), c.holds);
             EXPECT_NE(slot.installed(), slot.ownerType);
         }
-        if (std::string(c.holds).empty()) EXPECT_EQ(FirstUnfilledSlot(), c.slot);
+        if (std::string(c.holds).empty()) {
+            EXPECT_EQ(FirstUnfilledSlot(), c.slot);
+        }
     }
 }
 

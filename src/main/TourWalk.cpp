@@ -67,6 +67,15 @@ std::string FrontOf(const engine::SceneObject* target) {
     return path.empty() ? "nothing" : path.substr(1);
 }
 
+// What keeps `o` from showing: itself or the nearest ancestor switched off, by name.
+std::string HiddenBy(const engine::SceneObject* o) {
+    if (o == nullptr) return "it is not there";
+    for (const engine::Transform* t = o->GetTransform(); t != nullptr; t = t->Parent()) {
+        if (!t->Owner()->ActiveSelf()) return t->Owner() == o ? "it is switched off" : t->Owner()->Name() + " is switched off";
+    }
+    return "it is shown";
+}
+
 // The part of a form's object that shows it, when it is shown.
 engine::SceneObject* Shown(engine::SceneObject* root, const char* part) {
     engine::SceneObject* o = At(root, part);
@@ -327,7 +336,7 @@ private:
         engine::SceneObject* button = stop.button(lobby);
         if (button == nullptr || !button->ActiveInHierarchy()) {
             if (++frames_ < kShowFrames) return Step::Going;
-            trace_("tour: " + stop.name + " is not shown; skipped");
+            trace_("tour: " + stop.name + " is not shown (" + HiddenBy(button) + "); skipped");
             return Next();
         }
         // A button that is disabled for a while after a use (the history book's) is waited for.

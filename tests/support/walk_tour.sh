@@ -16,6 +16,8 @@ for form in ShopControl TaskControl AchievementControl RankListControl ReplayCon
     CardControl UISocialForm UIHistoryBookForm UIBoonForm UISearchGuildForm UIEmailForm UIBlessForm UIPlayerHeadIconForm; do
     expect_trace " opens $form" "a tap that opened $form"
 done
+# The lobby's PvP entrance, tapped after the shop has been left more than once, still opens the PvP lobby.
+expect_trace "tour: the PvP entrance opens PvpControl" "the PvP entrance's screen"
 for button in "the campaign map's shop button" "the campaign map's achievement button" \
     "the campaign map's deck button" "the campaign map's card-pack button" "the campaign map's back button"; do
     expect_trace "tour: $button opens" "$button's screen"
