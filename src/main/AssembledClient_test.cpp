@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,17 @@
 #include "app/player/Player.h"
 #include "assets/loading/AssetManager.h"
 #include "battle_view/screen/BattleUI_Sys.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/DateTime.h"
 #include "main/HookSlots.h"
 #include "net/hooks/SdkHook.h"
 #include "net/older/Network.h"
 #include "pve/views/PveSceneTestFixture.h"
+#include "pvp/screens/PvpControl.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "sdk/SdkTestSupport.h"
 #include "shop/recharge/NewPlayerPeck.h"
@@ -173,6 +178,44 @@ TEST_F(AssembledCampaignTest, LeavingALostCampaignBattleGoesBackThroughThePveHom
     battle->CloseAllFace();
     EXPECT_FALSE(Map().Owner()->ActiveSelf());
     EXPECT_TRUE(Scene().worldMapScene->ActiveSelf());
+}
+
+// ---- the lobby's entrances after a screen is left ----
+
+// Leaving the shop gives the lobby back whole: its main group, which holds the PvP entrance, stays up, and
+// a finger on the entrance opens the PvP lobby.
+TEST_F(AssembledCampaignTest, LeavingTheShopKeepsThePvpEntranceOpeningThePvpLobby) {
+    ASSERT_NE(lobby->m_worldMap.TryGet(), nullptr) << "the lobby holds its world map";
+    Frames(2);
+    lobby->ShowMainUIAnima(true);
+    ASSERT_NE(lobby->PvpBtn.TryGet(), nullptr);
+    engine::SceneObject* entrance = lobby->PvpBtn->Owner();
+    ASSERT_TRUE(entrance->ActiveInHierarchy());
+
+    ShopControl* hub = ShopControl::Instance();
+    ASSERT_NE(hub, nullptr);
+    hub->Show(0);
+    Frames(1);
+    hub->BackOnClick();
+    Frames(1);
+    std::string hidden;
+    for (engine::Transform* t = entrance->GetTransform(); t != nullptr; t = t->Parent()) {
+        if (!t->Owner()->ActiveSelf()) hidden += " " + t->Owner()->Name();
+    }
+    ASSERT_TRUE(entrance->ActiveInHierarchy()) << "switched off:" << hidden;
+
+    if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
+    const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(entrance);
+    ASSERT_TRUE(at.has_value());
+    const engine::SceneObject* top = engine::UiInput::Current()->HitTestTop(*at).Object();
+    ASSERT_EQ(top, entrance) << "in front: " << (top ? top->Name() : "nothing");
+    engine::InputDriver finger(Rt());
+    finger.Press(*at);
+    finger.Release();
+    PvpControl* pvp = PvpControl::Instance.TryGet();
+    ASSERT_NE(pvp, nullptr) << "the tap opened no PvP lobby";
+    EXPECT_TRUE(pvp->Owner()->ActiveInHierarchy());
+    EXPECT_TRUE(lobby->isPVPShow());
 }
 
 }  // namespace AssembledClient_test

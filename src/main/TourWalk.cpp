@@ -67,6 +67,15 @@ std::string FrontOf(const engine::SceneObject* target) {
     return path.empty() ? "nothing" : path.substr(1);
 }
 
+// What keeps `o` from showing: itself or the nearest ancestor switched off, by name.
+std::string HiddenBy(const engine::SceneObject* o) {
+    if (o == nullptr) return "it is not there";
+    for (const engine::Transform* t = o->GetTransform(); t != nullptr; t = t->Parent()) {
+        if (!t->Owner()->ActiveSelf()) return t->Owner() == o ? "it is switched off" : t->Owner()->Name() + " is switched off";
+    }
+    return "it is shown";
+}
+
 // The part of a form's object that shows it, when it is shown.
 engine::SceneObject* Shown(engine::SceneObject* root, const char* part) {
     engine::SceneObject* o = At(root, part);
@@ -133,7 +142,8 @@ engine::SceneObject* BookShown(GameMain& lobby) {
 engine::SceneObject* BookClose(GameMain& lobby) { return At(lobby.m_UIHistoryBookForm.TryGet(), "closeBtn"); }
 engine::SceneObject* SocialShown(GameMain& lobby) { return Shown(OwnerOf(lobby.m_socialForm.TryGet()), ""); }
 engine::SceneObject* SocialClose(GameMain& lobby) { return At(OwnerOf(lobby.m_socialForm.TryGet()), "m_closeBtn"); }
-engine::SceneObject* BoonShown(GameMain& lobby) { return Shown(OwnerOf(lobby.UIBoonForm.TryGet()), ""); }
+// The hub's form object stays up once made; the hub itself is its main face, which it shows and hides.
+engine::SceneObject* BoonShown(GameMain& lobby) { return Shown(OwnerOf(lobby.UIBoonForm.TryGet()), "BoonMainFace"); }
 engine::SceneObject* BlessShown(GameMain& lobby) { return Shown(OwnerOf(lobby.blessForm.TryGet()), ""); }
 engine::SceneObject* GuildSearchRoot(GameMain& lobby) {
     auto* form = dynamic_cast<UISearchGuildForm*>(lobby.searchGuildForm.get());
@@ -326,7 +336,7 @@ private:
         engine::SceneObject* button = stop.button(lobby);
         if (button == nullptr || !button->ActiveInHierarchy()) {
             if (++frames_ < kShowFrames) return Step::Going;
-            trace_("tour: " + stop.name + " is not shown; skipped");
+            trace_("tour: " + stop.name + " is not shown (" + HiddenBy(button) + "); skipped");
             return Next();
         }
         // A button that is disabled for a while after a use (the history book's) is waited for.

@@ -61,7 +61,9 @@ TEST(BoundedJson, TheDepthLimitCountsContainersAndScalarsAtTheBottomAreFree) {
             const std::string text = Nested(c.levels, open, close);
             const nlohmann::json got = safejson::Read(text, "cell", {c.limit, safejson::kMaxBytes});
             EXPECT_EQ(!got.is_discarded(), c.accepted) << text;
-            if (c.accepted) EXPECT_EQ(got, nlohmann::json::parse(text));
+            if (c.accepted) {
+                EXPECT_EQ(got, nlohmann::json::parse(text));
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/runtime/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/console/Console.h"
 #include "engine/objects/SceneObject.h"
@@ -209,20 +210,30 @@ void World::DestroyObjectNow(SceneObject* root) {
     CollectSubtree(root, nodes);
     for (auto* n : nodes) n->destroying_ = true;
 
-    // Disabled hooks first (on active objects), then destroyed hooks, parents before children.
+    // Disabled hooks first (on active objects), then destroyed hooks, parents before children. Each
+    // component enabled on an active object hears OnDisabled once before it goes, the ones hooks add on the
+    // way too: what an enabled component registered (a graphic in the UI system's lists) must not outlive it.
+    std::unordered_set<const Component*> disabled;
+    auto disable = [&](const SceneObject* n, Component* c) {
+        if (!c->script_ || !c->created_ || !c->enabled_ || !n->activeInHierarchy_) return;
+        if (!disabled.insert(c).second) return;
+        Guard(c, "OnDisabled", [&] { c->script_->OnDisabled(); });
+    };
     for (auto* n : nodes) {
         if (!n->activeInHierarchy_) continue;
         for (std::size_t i = 0; i < n->components_.size(); ++i) {
             Component* c = n->components_[i].get();
-            if (c->script_ && c->created_ && c->enabled_ && !c->destroying_) {
-                Guard(c, "OnDisabled", [&] { c->script_->OnDisabled(); });
-            }
+            if (!c->destroying_) disable(n, c);
         }
     }
-    for (auto* n : nodes) {
+    // Whether any component of `n` still had its hooks to run.
+    auto destroyHooks = [&](SceneObject* n) {
+        bool any = false;
         for (std::size_t i = 0; i < n->components_.size(); ++i) {
             Component* c = n->components_[i].get();
             if (c->destroying_) continue;
+            any = true;
+            disable(n, c);
             c->destroying_ = true;
             if (Script* s = c->script_) {
                 if (s->scheduler_) s->scheduler_->KillAll();
@@ -230,9 +241,22 @@ void World::DestroyObjectNow(SceneObject* root) {
                 s->owned_.clear();
             }
         }
-    }
+        return any;
+    };
+    for (auto* n : nodes) destroyHooks(n);
 
-    // Hooks may have added children; they die with the rest.
+    // Hooks may have added children; they die with the rest, after their own hooks (a few rounds at most,
+    // for hooks that add again).
+    for (int round = 0; round < 16; ++round) {
+        nodes.clear();
+        CollectSubtree(root, nodes);
+        bool any = false;
+        for (auto* n : nodes) {
+            n->destroying_ = true;
+            if (destroyHooks(n)) any = true;
+        }
+        if (!any) break;
+    }
     nodes.clear();
     CollectSubtree(root, nodes);
     root->transform_->Detach();

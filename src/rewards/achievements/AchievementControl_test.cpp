@@ -105,6 +105,13 @@ protected:
         m->Tasks(std::move(infos));
         Store().SetTaskInfo(m);
     }
+    // The click of the screen's button at `path` under its canvas, as a tap on it ends.
+    static void Click(AchievementControl& screen, const std::string& path) {
+        engine::Transform* found = screen.AchievementCanvas->GetTransform()->Find(path);
+        engine::Button* button = found != nullptr ? found->Owner()->GetComponent<engine::Button>() : nullptr;
+        ASSERT_NE(button, nullptr) << path;
+        button->Press();
+    }
     AchievementControl* Open() {
         lobby->EnterAchievement();
         Frames(1);
@@ -189,7 +196,8 @@ TEST_F(AchievementControlTest, CompletionRatesCapClaimedTiersAndCountAMissingRec
     EXPECT_TRUE(console->Contains(" 玩家数据 ", engine::LogKind::Error));
     EXPECT_EQ(Rate(*screen, 2), "0.0%") << "only campaign battles: nothing counted";
     EXPECT_EQ(ShownIds(*screen).size(), 3u);
-    screen->ShowAchievement(2);
+    Click(*screen, "Tabs/Tab2");
+    EXPECT_EQ(screen->preIndex, 2);
     EXPECT_TRUE(ShownIds(*screen).empty());
 }
 
@@ -238,6 +246,9 @@ TEST_F(AchievementControlTest, AClaimSendsTheRequestAndTheAnswerShowsTheAwardAnd
     ASSERT_NE(screen->PendingClaimResult, nullptr);
     EXPECT_EQ(static_cast<std::int32_t>(screen->PendingClaimResult->RewardType()), 11);
     EXPECT_EQ(RowOf(*screen, 21)->progressText->GetText(), "5/10") << "the row moved on to tier 2";
+    // The award panel's own close button closes it.
+    Click(*screen, "AwardFace/AwardQuitBtn");
+    EXPECT_FALSE(screen->AwardFace->ActiveSelf());
 }
 
 TEST_F(AchievementControlTest, TheDustShopGuideTierOffersTheShopAndMovesTheCloseButton) {
@@ -251,7 +262,7 @@ TEST_F(AchievementControlTest, TheDustShopGuideTierOffersTheShopAndMovesTheClose
         EXPECT_FLOAT_EQ(screen->AwardQuitBtn->GetTransform()->LocalPosition().x, stage == 1 ? -124.0f : 0.0f);
     }
     screen->ShowAward(29, 1, Gain(RewardType(0), 0, 50));
-    screen->GoToShop();
+    Click(*screen, "AwardFace/GoToShopButton");
     EXPECT_EQ(shop->calls, std::vector<std::int32_t>{ShopHooks::DustShop});
     EXPECT_FALSE(screen->AchievementCanvas->ActiveSelf());
 }
@@ -299,8 +310,11 @@ TEST_F(AchievementControlTest, TheBackKeyAndABattleStartCloseTheScreenAndAReconn
     Serve({Info(21, 0), Info(31, 0)});
     AchievementControl* screen = Open();
     ASSERT_NE(screen, nullptr);
-    screen->ShowAchievement(2);
+    Click(*screen, "Tabs/Tab2");
     EXPECT_EQ(ShownIds(*screen), std::vector<std::int32_t>{31});
+    Click(*screen, "Tabs/Tab0");
+    EXPECT_EQ(ShownIds(*screen), std::vector<std::int32_t>{21});
+    Click(*screen, "Tabs/Tab2");
     EventManager::Instance().Broadcast(UIEventDefine::UIConnect_Refresh);
     EXPECT_EQ(screen->preIndex, 0);
     EXPECT_EQ(ShownIds(*screen), std::vector<std::int32_t>{21});

@@ -227,7 +227,12 @@ void UISignWeekRewardForm::OnClickPointOK() {
 void UISignWeekRewardForm::Close() { engine::SceneObject::Destroy(Owner()); }
 
 void RegisterUISignWeekRewardFormType() {
-    engine::TypeRegistry::Current().Register<UISignWeekRewardForm>(std::string(UISignWeekRewardForm::kTypeName));
+    // The two confirm buttons and the close button are bound in the form's template.
+    engine::TypeRegistry::Current()
+        .Register<UISignWeekRewardForm>(std::string(UISignWeekRewardForm::kTypeName))
+        .Method("OnClickOk", &UISignWeekRewardForm::OnClickOk)
+        .Method("OnClickPointOK", &UISignWeekRewardForm::OnClickPointOK)
+        .Method("Close", &UISignWeekRewardForm::Close);
     engine::TemplateTypes::Of<UISignWeekRewardForm>()
         .Field("GroupTran", &UISignWeekRewardForm::GroupTran)
         .Field("title", &UISignWeekRewardForm::title)

@@ -19,6 +19,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
@@ -86,6 +87,12 @@ protected:
         return mode == Mode::Bless ? form->DetermineBtn : form->okBtn;
     }
     static void Click(const engine::Ref<engine::SceneObject>& item) { item->GetComponent<UIBlessCardItem>()->ClickCard(); }
+    // A click on the button that carries a confirm image, as a tap on it ends.
+    static void Press(const engine::Ref<engine::Image>& image) {
+        engine::Button* button = image.TryGet() != nullptr ? image->Owner()->GetComponent<engine::Button>() : nullptr;
+        ASSERT_NE(button, nullptr);
+        button->Press();
+    }
 
     std::shared_ptr<BlessState> bless = std::make_shared<BlessState>();
     std::shared_ptr<welfaretest::SentRequests> sent = std::make_shared<welfaretest::SentRequests>();
@@ -152,16 +159,17 @@ TEST_F(UISignWeekRewardFormTest, TheMarkMovesToTheLastPickAndConfirmingSendsItsP
         EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, -111);
         EXPECT_TRUE(form->checkBox->ActiveSelf());
 
+        // The confirm buttons of the form's own template.
         if (mode == Mode::Bless) {
-            form->OnClickPointOK();
+            Press(form->okBtn);
             EXPECT_TRUE(sent->frames.empty()) << "the points confirm has nothing picked in bless mode";
-            form->OnClickOk();
+            Press(form->DetermineBtn);
             const auto claims = sent->Of<ReqSumActiveRewardMessage>();
             ASSERT_EQ(claims.size(), 1u);
             EXPECT_EQ(claims[0].Index(), 4);
             EXPECT_EQ(claims[0].CardIndex(), std::vector<std::int32_t>{2});
         } else {
-            form->OnClickPointOK();
+            Press(form->okBtn);
             const auto claims = sent->Of<ReqCardPointRewardMessage>();
             ASSERT_EQ(claims.size(), 1u);
             EXPECT_EQ(claims[0].RewardId(), 4);
@@ -220,6 +228,17 @@ TEST_F(UISignWeekRewardFormTest, TheBackKeyDestroysTheForm) {
     EventManager::Instance().Broadcast(UIEventDefine::UICURRENT_CLOSE);
     Rt().StepFrames(1);
     EXPECT_FALSE(object);
+}
+
+TEST_F(UISignWeekRewardFormTest, ItsCloseButtonClosesTheFormWithoutAClaim) {
+    UISignWeekRewardForm* form = Open(Mode::Bless, true, false);
+    engine::Ref<engine::SceneObject> object(form->Owner());
+    Click(form->items[0]);
+    engine::Transform* close = form->GetTransform()->Find("CloseBtn");
+    ASSERT_NE(close, nullptr);
+    close->Owner()->GetComponent<engine::Button>()->Press();
+    EXPECT_TRUE(object.IsDestroyPending() || !object) << "the form closes";
+    EXPECT_TRUE(sent->frames.empty()) << "closing claims nothing";
 }
 
 }  // namespace UISignWeekRewardForm_test

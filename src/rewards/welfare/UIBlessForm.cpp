@@ -281,7 +281,14 @@ void UIBlessForm::RefreshBless(std::int32_t index) {
 }
 
 void RegisterUIBlessFormType() {
-    engine::TypeRegistry::Current().Register<UIBlessForm>(std::string(UIBlessForm::kTypeName));
+    // The arrows, the claim button and the recharge button are bound in the form's template.
+    engine::TypeRegistry::Current()
+        .Register<UIBlessForm>(std::string(UIBlessForm::kTypeName))
+        .Method("OnPageLeft", &UIBlessForm::OnPageLeft)
+        .Method("OnPageRight", &UIBlessForm::OnPageRight)
+        .Method("OnClickBuy", &UIBlessForm::OnClickBuy)
+        .Method("OnClickSwitched", &UIBlessForm::OnClickSwitched)
+        .Method("ShowHelp", &UIBlessForm::ShowHelp);
     engine::TemplateTypes::Of<UIBlessForm>()
         .Field("blessSlider", &UIBlessForm::blessSlider)
         .Field("blessLv", &UIBlessForm::blessLv)

@@ -18,6 +18,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
@@ -59,6 +60,12 @@ struct TierRow {
 
 class UIBlessFormTest : public lobbytest::StandinLobbyTest {
 protected:
+    // A click on a control's button, as the player's tap ends.
+    static void Click(const engine::Ref<engine::SceneObject>& control) {
+        engine::Button* button = control.TryGet() != nullptr ? control->GetComponent<engine::Button>() : nullptr;
+        ASSERT_NE(button, nullptr);
+        button->Press();
+    }
     void SetUp() override {
         StandinLobbyTest::SetUp();
         InstallRewards();
@@ -161,9 +168,10 @@ TEST_F(UIBlessFormTest, TheArrowsStopAtBothEnds) {
     Form()->OnShow();
     EXPECT_FLOAT_EQ(ScaleOf(form->LeftBtn), 0.0f);
     EXPECT_FLOAT_EQ(ScaleOf(form->RightBtn), -1.0f) << "the mirrored left arrow";
-    form->OnPageLeft();
+    // The form's own arrows, as its template binds them.
+    Click(form->LeftBtn);
     EXPECT_EQ(form->pageIndex, 1);
-    for (int i = 0; i < 5; ++i) form->OnPageRight();
+    for (int i = 0; i < 5; ++i) Click(form->RightBtn);
     EXPECT_EQ(form->pageIndex, 3);
     EXPECT_FLOAT_EQ(ScaleOf(form->LeftBtn), 1.0f);
     EXPECT_FLOAT_EQ(ScaleOf(form->RightBtn), 0.0f);
@@ -198,7 +206,7 @@ TEST_F(UIBlessFormTest, ACurrencyClaimSendsTheTierAndAChoiceClaimOpensThePicker)
     state->total = 400;
     state->claimed = {};
     Form()->OnShow();
-    form->OnClickBuy();
+    Click(form->BuyBtn);
     const auto claims = sent->Of<ReqSumActiveRewardMessage>();
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].Index(), 1);
@@ -274,7 +282,7 @@ TEST_F(UIBlessFormTest, TheRechargeButtonClosesTheFormForTheDiamondShop) {
     auto shop = std::make_shared<RecordingShop>();
     AppHook<ShopHooks>::Set(shop);
     Form()->OnShow();
-    form->OnClickSwitched();
+    Click(form->GoBtn);
     EXPECT_FALSE(form->Owner()->ActiveSelf());
     EXPECT_EQ(shop->shown, std::vector<std::int32_t>{ShopHooks::DiamondShop});
     AppHook<ShopHooks>::Reset();

@@ -259,7 +259,13 @@ void UIIntegrationForm::GetPoints() {
 }
 
 void RegisterUIIntegrationFormType() {
-    engine::TypeRegistry::Current().Register<UIIntegrationForm>(std::string(UIIntegrationForm::kTypeName));
+    // The arrows, the claim button and the earn-points button are bound in the page's template.
+    engine::TypeRegistry::Current()
+        .Register<UIIntegrationForm>(std::string(UIIntegrationForm::kTypeName))
+        .Method("SlideLeft", &UIIntegrationForm::SlideLeft)
+        .Method("SlideRight", &UIIntegrationForm::SlideRight)
+        .Method("ClaimPoints", &UIIntegrationForm::ClaimPoints)
+        .Method("GetPoints", &UIIntegrationForm::GetPoints);
     engine::TemplateTypes::Of<UIIntegrationForm>()
         .Field("LeftBtn", &UIIntegrationForm::LeftBtn)
         .Field("RightBtn", &UIIntegrationForm::RightBtn)

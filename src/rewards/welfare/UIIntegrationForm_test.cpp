@@ -21,6 +21,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
@@ -52,6 +53,12 @@ std::vector<Milestone> CardMilestones(const std::vector<std::int32_t>& condition
 
 class UIIntegrationFormTest : public apptest::AppTest {
 protected:
+    // A click on a control's button, as the player's tap ends.
+    static void Click(const engine::Ref<engine::SceneObject>& control) {
+        engine::Button* button = control.TryGet() != nullptr ? control->GetComponent<engine::Button>() : nullptr;
+        ASSERT_NE(button, nullptr);
+        button->Press();
+    }
     void SetUp() override {
         AppTest::SetUp();
         InstallRewards();
@@ -162,20 +169,23 @@ TEST_F(UIIntegrationFormTest, TheArrowsHideAtBothEndsAndPagingShowsEachRow) {
     EXPECT_FALSE(Shown(form->LeftBtn)) << "no left arrow on the first page";
     EXPECT_TRUE(Shown(form->RightBtn));
     EXPECT_TRUE(Shown(form->ClaimButton)) << "150 points reach the first row";
-    form->SlideRight();
-    form->SlideRight();
+    // The arrows of the page's own template turn the pages.
+    Click(form->RightBtn);
+    Click(form->RightBtn);
     EXPECT_EQ(form->pageIndex, 2);
     EXPECT_TRUE(Shown(form->LeftBtn));
     EXPECT_FALSE(Shown(form->RightBtn)) << "no right arrow on the last page";
     EXPECT_TRUE(Shown(form->receiveBtn));
     EXPECT_EQ(form->mPageCurrentPoints->text, "Needs 300");
+    Click(form->LeftBtn);
+    EXPECT_EQ(form->pageIndex, 1);
 }
 
 TEST_F(UIIntegrationFormTest, TheClaimSendsTheRowNumberAndTheChosenOptionAndASuccessRefreshesThePage) {
     Rows(CardMilestones({100, 200}));
     SetPoints(120);
     UIIntegrationForm* form = Page();
-    form->ClaimPoints();
+    Click(form->ClaimButton);
     form->UpdateToogle(3);
     form->SlideRight();
     SetPoints(250);

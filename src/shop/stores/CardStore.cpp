@@ -26,6 +26,7 @@
 #include "shop/stores/CardInShop.h"
 #include "shop/stores/CurrencyUtil.h"
 #include "shop/stores/ShopControl.h"
+#include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
@@ -278,11 +279,11 @@ void CardStore::OpenAds() { ShowAdverts(true); }
 void CardStore::CloseAds() { ShowAdverts(false); }
 
 void CardStore::PlayAdOnClick() {
-    // The box's button order (OK on the right) is the message box's own; the hook keeps OK and cancel.
-    if (auto box = Hook<MessageBoxHook>::Get()) {
-        box->ShowMessage("brul_广告", "brul_广告_前往观看弹窗", false, 2, Callback<>(engine::Ref<CardStore>(this), &CardStore::PlayAd),
-                         Callback<>([] { AppHook<SdkHooks>::Current().PutRefuseAds(); }), "brul_广告_前往观看", "brul_取消");
-    }
+    // The offer swaps the box's buttons: watching sits on the right, where the store's buy buttons are.
+    MessageBox::ShowMessage("brul_广告", "brul_广告_前往观看弹窗", false, MessageBoxButtonChoice::OkAndCancel,
+                            Callback<>(engine::Ref<CardStore>(this), &CardStore::PlayAd),
+                            Callback<>([] { AppHook<SdkHooks>::Current().PutRefuseAds(); }), "brul_广告_前往观看",
+                            "brul_取消", true);
 }
 
 void CardStore::PlayAd() {

@@ -22,6 +22,8 @@
 #include "shop/stores/CardInShop.h"
 #include "shop/stores/CardsShop.h"
 #include "shop/stores/ShopControl.h"
+#include "ui/dialogs/MessageBoxTestSupport.h"
+#include "ui/dialogs/MessageBoxWin.h"
 
 namespace cardstoretest {
 
@@ -145,6 +147,23 @@ protected:
 
     std::int32_t now = 1700000000;
     ShopControl* hub = nullptr;
+};
+
+// The advert offer as a store shows it, in the real message box: its title and text, where OK and cancel
+// sit, and presses on either. Made after the store's own set-up, which installs a recording box instead.
+class AdvertBox {
+public:
+    AdvertBox() : dialogs_(std::make_unique<mbtest::DialogStage>()) {}
+    MessageBoxWin* Shown() const {
+        MessageBoxWin* box = MessageBox::winBox.TryGet();
+        return box != nullptr && box->Owner()->ActiveInHierarchy() ? box : nullptr;
+    }
+    static float X(const engine::Ref<engine::Button>& button) {
+        return button.TryGet() != nullptr ? button->GetTransform()->LocalPosition().x : -1000.0f;
+    }
+
+private:
+    std::unique_ptr<mbtest::DialogStage> dialogs_;
 };
 
 }  // namespace cardstoretest

@@ -138,10 +138,14 @@ TEST_F(CardsOtherShopTest, ShowHidesTheHighlightAsksForType2AndRedrawsAtOnce) {
 TEST_F(CardsOtherShopTest, ItsAdvertStartsAtPosition3) {
     Packs().PackTimes()[1] = 5;
     CardsOtherShop& store = ShowSection();
+    cardstoretest::AdvertBox offer;
     store.PlayAdOnClick();
-    ASSERT_EQ(popups->boxes.size(), 1u);
+    MessageBoxWin* box = offer.Shown();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(cardstoretest::AdvertBox::X(box->okBtn), 120.0f);
+    EXPECT_EQ(cardstoretest::AdvertBox::X(box->cancelBtn), -120.0f);
     CallLog::Clear();
-    popups->boxes[0].onOk();
+    box->okBtn->Press();
     EXPECT_EQ(CallLog::Entries(), (std::vector<std::string>{"StatisticsQuorVan.StartAds 3"}));
 }
 

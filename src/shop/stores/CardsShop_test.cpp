@@ -178,6 +178,7 @@ TEST_F(CardsShopTest, ShowAsksForTheRefreshCountOfTheDustStore) {
 
 TEST_F(CardsShopTest, TheAdvertButtonShowsOnRequestAndItsBoxStartsOrRefusesTheAdvert) {
     CardsShop& store = OpenDust(0);
+    cardstoretest::AdvertBox offer;
     const auto scale = [&store] { return store.FBAdsObj->GetTransform()->LocalScale().x; };
     EXPECT_EQ(scale(), 0.0f);
     store.OpenAds();
@@ -187,14 +188,23 @@ TEST_F(CardsShopTest, TheAdvertButtonShowsOnRequestAndItsBoxStartsOrRefusesTheAd
 
     store.OpenAds();
     store.FbAdsTextBtn->Press();
-    ASSERT_EQ(popups->boxes.size(), 1u);
-    EXPECT_EQ(popups->boxes[0].title, "brul_广告");
-    EXPECT_EQ(popups->boxes[0].text, "brul_广告_前往观看弹窗");
+    MessageBoxWin* box = offer.Shown();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(mbtest::TextOf(box->title), "brul_广告");
+    EXPECT_EQ(mbtest::TextOf(box->message), "brul_广告_前往观看弹窗");
+    // The offer swaps the box's buttons: watching on the right, cancel on the left.
+    EXPECT_EQ(cardstoretest::AdvertBox::X(box->okBtn), 120.0f);
+    EXPECT_EQ(cardstoretest::AdvertBox::X(box->cancelBtn), -120.0f);
     CallLog::Clear();
-    popups->boxes[0].onCancel();
+    box->cancelBtn->Press();
     EXPECT_EQ(CallLog::Entries(), (std::vector<std::string>{"SdkSystem.PutRefuseAds"}));
+    EXPECT_EQ(scale(), 1.0f);
+
+    store.FbAdsIconBtn->Press();
+    box = offer.Shown();
+    ASSERT_NE(box, nullptr);
     CallLog::Clear();
-    popups->boxes[0].onOk();
+    box->okBtn->Press();
     EXPECT_EQ(CallLog::Entries(), (std::vector<std::string>{"StatisticsQuorVan.StartAds 2"}));
     EXPECT_EQ(scale(), 0.0f);
 }

@@ -443,7 +443,9 @@ void ShopControl::BackOnClick() {
         lobby->ShowMainUIAnima(true);
         lobby->CheckWelfareRedDot();
         shopcontroldetail::Show(lobby->GameMainCanvasObj, true);
-        lobby->ShowWorldMapUI(true);
+        // Only the world-map scene object: opening the world map would hide the lobby's main group (and
+        // with it the PvP and campaign entrances) behind a map nobody asked for.
+        if (engine::SceneObject* scene = lobby->M_UIWorldMapScene()) scene->SetActive(true);
     }
     PveHooks& pve = AppHook<PveHooks>::Current();
     if (EnterType == 0) {

@@ -16,6 +16,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/device/Device.h"
 #include "engine/input/InputDriver.h"
+#include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/prefs/Prefs.h"
@@ -38,6 +39,8 @@
 #include "updater/UpdaterSetup.h"
 #include "updater/flow/UpdateManager.h"
 #include "updater/root/UpdaterAppHooks.h"
+#include "updater/screens/UIUpdateNoticeForm.h"
+#include "updater/screens/UpdateInfo.h"
 #include "updater/ui/UIMsgBoxForm.h"
 #include "support/WaitBounds.h"
 #include "support/hooks/RecordingAssetsHooks.h"
@@ -408,6 +411,44 @@ TEST_F(OfflineScreen, ASuccessThatRequiresANewClientPreloadsNothing) {
 TEST_F(OfflineScreen, CloseDeactivatesTheScreen) {
     UIUpdateForm::Close();
     EXPECT_FALSE(form->Owner()->ActiveSelf());
+}
+
+// The background-download notice shares the root with the update screen and stays there for the whole game:
+// until something opens it, none of its panels is in front of the game's screens at any point.
+TEST_F(OfflineScreen, TheUnopenedDownloadNoticeTakesNoPressAnywhere) {
+    // The update over: its screen and the offline box are gone, the game's screens lie behind the root.
+    UIMsgBoxForm::Close();
+    UIUpdateForm::Close();
+    Frames(1);
+    ASSERT_FALSE(BoxShown());
+    UIUpdateNoticeForm* notice = UIUpdateNoticeForm::Instance();
+    ASSERT_NE(notice, nullptr) << "the notice registers itself as the root is made";
+    const UiInput* events = UiInput::Current();
+    ASSERT_NE(events, nullptr);
+    auto noticeHolds = [&](Vector2 at) {
+        const SceneObject* top = events->HitTestTop(at).Object();
+        for (const Transform* t = top != nullptr ? top->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
+            if (t->Owner() == notice->Owner()) return true;
+        }
+        return false;
+    };
+    for (const char* part : {"Center/OkBtn", "Center/NoBtn", "Top/BaseResProgress/NoticeIcon",
+                             "Top/BaseResProgress/ValueBG/StopPlay/Stop"}) {
+        SCOPED_TRACE(part);
+        SceneObject* control = notice->GetTransform()->Find(part)->Owner();
+        EXPECT_FALSE(control->ActiveInHierarchy());
+    }
+    for (float x = 0; x <= 800; x += 50) {
+        for (float y = 0; y <= 600; y += 50) EXPECT_FALSE(noticeHolds({x, y})) << x << ", " << y;
+    }
+    // Opened for a request, its box is in front again and its OK button takes the press.
+    auto info = std::make_shared<UpdateInfo>();
+    int oks = 0;
+    info->SetOkAction([&oks] { ++oks; });
+    notice->Open(info);
+    Frames(1);
+    ASSERT_TRUE(driver.Tap("[UpdateRoot]/UIUpdateNoticeForm/Center/OkBtn"));
+    EXPECT_EQ(oks, 1);
 }
 
 // The screen against the local update server with the generated set: the remote version file is missing
