@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/AppSetup.h"
+#include "main/HookSlots.h"
 #include "app/AppStatics.h"
 #include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
@@ -141,21 +142,8 @@ protected:
         RegisterAppStatics();
         uitest::UseRepoResources();
         engine::AssetCatalog::Current().SetFolder(Resources());
-        protocol::RegisterAll();
-        RegisterAppTypes();
-        InstallAppHooks();
-        InstallAssets();
-        InstallBattleView();
-        InstallCards();
-        InstallShop();
-        InstallPvp();
-        InstallPve();
-        InstallSocial();
-        InstallGuild();
-        InstallRewards();
-        InstallTutorial();
-        InstallUpdater();
-        InstallSdk();
+        // The launch's own install sequence, so the census sees the client as it starts.
+        cardclient::InstallClientLayers();
         RegisterAppScenes();
         // The asset layer's manager reads the bundles of a finished resource update; the census reads the
         // same shipped templates straight from the resource folder.

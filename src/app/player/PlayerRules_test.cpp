@@ -45,7 +45,7 @@ protected:
     void ResetPlayerState() {
         SrcFactory::Reset();
         AppHook<ShopHooks>::Set(std::make_shared<RecordingShopHooks>());
-        AppHook<PlayerRulesHooks>::Reset();
+        AppHook<PlayerRulesHooks>::Set(std::make_shared<RecordingPlayerRules>());
         Player::ResetStatics();
         serverTime = 0;
     }

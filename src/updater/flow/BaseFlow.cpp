@@ -59,12 +59,16 @@ void BaseFlow::Inititalize() { _initialized = true; }
 void BaseFlow::OnEnter(BaseFlow* oldFlow) {
     if (shared_->perFlowActionCall) shared_->perFlowActionCall();
     if (!oldFlow) return;
-    if (auto v = oldFlow->LocalXml.Load()) LocalXml.Store(std::move(v));
-    if (auto v = oldFlow->RemoteXml.Load()) RemoteXml.Store(std::move(v));
-    if (auto v = oldFlow->CurrentRemoteData.Load()) CurrentRemoteData.Store(std::move(v));
+    TakeVersions(*oldFlow);
     if (oldFlow->MapFileDataListForDownload) MapFileDataListForDownload = oldFlow->MapFileDataListForDownload;
     if (oldFlow->ForceCheckMd5List) ForceCheckMd5List = oldFlow->ForceCheckMd5List;
     LastFlowResult = oldFlow->CurrentFlowResult.load();
+}
+
+void BaseFlow::TakeVersions(const BaseFlow& oldFlow) {
+    if (auto v = oldFlow.LocalXml.Load()) LocalXml.Store(std::move(v));
+    if (auto v = oldFlow.RemoteXml.Load()) RemoteXml.Store(std::move(v));
+    if (auto v = oldFlow.CurrentRemoteData.Load()) CurrentRemoteData.Store(std::move(v));
 }
 
 std::int32_t BaseFlow::Work() { return 0; }

@@ -80,6 +80,9 @@ public:
 
     virtual void Inititalize();
     virtual void OnEnter(BaseFlow* oldFlow);
+    // The local, remote and current version records of `oldFlow`, taken before the flow is published as
+    // the current one, so the screen never reads a current flow without them.
+    void TakeVersions(const BaseFlow& oldFlow);
     virtual std::int32_t Work();
     virtual void OnLeave(std::int32_t ret);
     virtual void GetCurDownInfo(std::string& url, std::int64_t& total, std::int64_t& downloaded);

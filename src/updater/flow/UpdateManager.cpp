@@ -193,6 +193,8 @@ std::int32_t UpdateManager::RunFlows() {
         }
         for (std::size_t i = 0; i < _flowList.size(); ++i) {
             BaseFlow* flow = _flowList[i].get();
+            // The screen reads the current flow's versions from the main thread: they are in place first.
+            if (previous) flow->TakeVersions(*previous);
             CurrentFlow = flow;
             UpdateLog::DEBUG_LOG(flow->FlowName());
             flow->OnEnter(previous);

@@ -9,24 +9,39 @@
 #include "support/hooks/RecordingGuildHooks.h"
 #include "support/hooks/RecordingPveHooks.h"
 #include "support/hooks/RecordingPvpHooks.h"
+#include "support/hooks/RecordingSdkHooks.h"
+#include "support/hooks/RecordingShopHooks.h"
+#include "support/hooks/RecordingSocialHooks.h"
+#include "support/hooks/RecordingTaskHooks.h"
+#include "support/hooks/RecordingTutorialHooks.h"
+#include "support/hooks/RecordingUpdaterHooks.h"
 
-// The recording doubles of the layers above the app (assets, battle view, cards, guild, PvE, PvP) in their
-// slots, for tests that run the app without those layers; a test that installs a layer replaces its one.
-inline void InstallRecordingLayerHooks() {
-    AppHook<AssetsHooks>::Set(std::make_shared<RecordingAssetsHooks>());
-    AppHook<BattleViewHooks>::Set(std::make_shared<RecordingBattleViewHooks>());
-    AppHook<CardHooks>::Set(std::make_shared<RecordingCardHooks>());
-    AppHook<GuildHooks>::Set(std::make_shared<RecordingGuildHooks>());
-    AppHook<PveHooks>::Set(std::make_shared<RecordingPveHooks>());
-    AppHook<PvpHooks>::Set(std::make_shared<RecordingPvpHooks>());
-}
+namespace recordinghooks {
+
+// Each app hook of the layers above the app with its recording double; `onlyEmpty` leaves a filled slot.
+template <class... Pairs>
+struct Doubles;
+template <class Hook, class Double>
+struct Pair {};
+template <class... H, class... D>
+struct Doubles<Pair<H, D>...> {
+    static void Install(bool onlyEmpty) {
+        ((onlyEmpty && AppHook<H>::Installed() ? void() : void(AppHook<H>::Set(std::make_shared<D>()))), ...);
+    }
+};
+using LayerDoubles =
+    Doubles<Pair<AssetsHooks, RecordingAssetsHooks>, Pair<BattleViewHooks, RecordingBattleViewHooks>,
+            Pair<CardHooks, RecordingCardHooks>, Pair<GuildHooks, RecordingGuildHooks>, Pair<PveHooks, RecordingPveHooks>,
+            Pair<PvpHooks, RecordingPvpHooks>, Pair<SdkHooks, RecordingSdkHooks>, Pair<ShopHooks, RecordingShopHooks>,
+            Pair<SocialHooks, RecordingSocialHooks>, Pair<TaskHooks, RecordingTaskHooks>,
+            Pair<TutorialHooks, RecordingTutorialHooks>, Pair<UpdaterHooks, RecordingUpdaterHooks>>;
+
+}  // namespace recordinghooks
+
+// The recording doubles of the layers above the app (assets, battle view, cards, guild, PvE, PvP, the
+// platform bridge, shop, social, tasks, tutorial, updater) in their slots, for tests that run the app
+// without those layers; a test that installs a layer replaces its one.
+inline void InstallRecordingLayerHooks() { recordinghooks::LayerDoubles::Install(false); }
 
 // The same, but only into the slots no test has filled yet.
-inline void FillEmptyLayerSlotsWithRecordingHooks() {
-    if (!AppHook<AssetsHooks>::Installed()) AppHook<AssetsHooks>::Set(std::make_shared<RecordingAssetsHooks>());
-    if (!AppHook<BattleViewHooks>::Installed()) AppHook<BattleViewHooks>::Set(std::make_shared<RecordingBattleViewHooks>());
-    if (!AppHook<CardHooks>::Installed()) AppHook<CardHooks>::Set(std::make_shared<RecordingCardHooks>());
-    if (!AppHook<GuildHooks>::Installed()) AppHook<GuildHooks>::Set(std::make_shared<RecordingGuildHooks>());
-    if (!AppHook<PveHooks>::Installed()) AppHook<PveHooks>::Set(std::make_shared<RecordingPveHooks>());
-    if (!AppHook<PvpHooks>::Installed()) AppHook<PvpHooks>::Set(std::make_shared<RecordingPvpHooks>());
-}
+inline void FillEmptyLayerSlotsWithRecordingHooks() { recordinghooks::LayerDoubles::Install(true); }
