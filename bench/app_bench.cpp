@@ -24,6 +24,9 @@
 #include "ui/UiSetup.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIManager.h"
+#include "support/hooks/RecordingLayerHooks.h"
+#include "support/RecordingPlayerRules.h"
+#include "support/RecordingLobbyNeighbours.h"
 
 namespace {
 
@@ -62,6 +65,10 @@ public:
         RegisterUiFrameworkTypes();
         RegisterAppTypes();
         InstallAppHooks();
+        // The hub runs without the layers above the app: their recording doubles answer for them.
+        InstallRecordingLayerHooks();
+        AppHook<PlayerRulesHooks>::Set(std::make_shared<RecordingPlayerRules>());
+        AppHook<LobbyNeighbours>::Set(std::make_shared<RecordingLobbyNeighbours>());
         RegisterAppScenes();
         Root::Initialize();
         GameCenter::Initialize();

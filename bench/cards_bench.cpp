@@ -54,6 +54,7 @@
 #include "engine/math/Rng.h"
 #include "engine/runtime/Runtime.h"
 #include "support/hooks/RecordingTutorialHooks.h"
+#include "support/RecordingCardScreens.h"
 
 namespace cardsbench {
 
@@ -1171,6 +1172,8 @@ void Register() {
 
 int main(int argc, char** argv) {
     engine::Runtime runtime;
+    // The card screens' answers without the screens: the tests' recording double.
+    AppHook<CardScreens>::Set(std::make_shared<RecordingScreens>());
     cardsbench::RegisterDefinitions();
     cardsbench::CheckCollection();
     cardsbench::CheckRecommend();

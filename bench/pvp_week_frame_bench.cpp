@@ -43,6 +43,9 @@
 #include "ui/UiSetup.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/hooks/RecordingLayerHooks.h"
+#include "support/RecordingPlayerRules.h"
+#include "support/RecordingLobbyNeighbours.h"
 
 namespace pvpweekframebench {
 
@@ -102,6 +105,10 @@ public:
         InstallCards();
         InstallShop();
         InstallPvp();
+        // The other layers' app hooks: the tests' recording doubles.
+        FillEmptyLayerSlotsWithRecordingHooks();
+        if (!AppHook<PlayerRulesHooks>::Installed()) AppHook<PlayerRulesHooks>::Set(std::make_shared<RecordingPlayerRules>());
+        if (!AppHook<LobbyNeighbours>::Installed()) AppHook<LobbyNeighbours>::Set(std::make_shared<RecordingLobbyNeighbours>());
         RegisterAppScenes();
         Root::Initialize();
         GameCenter::Initialize();
