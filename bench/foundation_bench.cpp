@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unordered_map>
@@ -259,6 +260,66 @@ void BM_OstringstreamJoin(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_OstringstreamJoin);
+
+// ---- boxing text ----
+// A fresh text of `state.range(0)` bytes is made each iteration and boxed as an rvalue (BM_BoxTextRvalue),
+// as an lvalue, which copies it (BM_BoxTextCopy), or put straight into a shared string (BM_SharedStringMove,
+// the floor: one control block, the buffer moved).
+
+std::string BoxText(std::size_t size) {
+    std::string text(size, 'x');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + i % 26);
+    return text;
+}
+
+void CheckBoxedText(const engine::Boxed& box, const std::string& text) {
+    if (!box.IsText() || box.ToString() != text) Invalid("boxed text");
+}
+
+void BM_BoxTextRvalue(benchmark::State& state) {
+    const std::string source = BoxText(static_cast<std::size_t>(state.range(0)));
+    {
+        std::string text = source;
+        CheckBoxedText(engine::Boxed(std::move(text)), source);
+    }
+    for (auto _ : state) {
+        std::string text = source;
+        engine::Boxed box(std::move(text));
+        benchmark::DoNotOptimize(box);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_BoxTextCopy(benchmark::State& state) {
+    const std::string source = BoxText(static_cast<std::size_t>(state.range(0)));
+    {
+        const std::string text = source;
+        CheckBoxedText(engine::Boxed(text), source);
+    }
+    for (auto _ : state) {
+        const std::string text = source;
+        engine::Boxed box(text);
+        benchmark::DoNotOptimize(box);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_SharedStringMove(benchmark::State& state) {
+    const std::string source = BoxText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::string text = source;
+        auto shared = std::make_shared<std::string>(std::move(text));
+        benchmark::DoNotOptimize(shared);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BoxTextArgs(benchmark::internal::Benchmark* b) {
+    for (int size : {8, 64, 512, 4096}) b->Arg(size);
+}
+BENCHMARK(BM_BoxTextRvalue)->Apply(BoxTextArgs);
+BENCHMARK(BM_BoxTextCopy)->Apply(BoxTextArgs);
+BENCHMARK(BM_SharedStringMove)->Apply(BoxTextArgs);
 
 }  // namespace
 

@@ -221,7 +221,8 @@ void Boxed::Set(T&& value) {
         return;
     } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
         rep_ = Rep::Text;
-        obj_ = std::make_shared<std::string>(value);
+        // A string given as an rvalue moves its buffer into the box; an lvalue or a view is copied.
+        obj_ = std::make_shared<std::string>(std::forward<T>(value));
         cpp_ = &typeid(std::string);
         typeOf_ = &TypeOf<std::string>;
         return;
@@ -229,7 +230,7 @@ void Boxed::Set(T&& value) {
         using U = typename detail::SharedElement<D>::type;
         if (!value) return;
         rep_ = Rep::Reference;
-        obj_ = std::const_pointer_cast<U>(value);
+        obj_ = std::const_pointer_cast<U>(std::forward<T>(value));
         cpp_ = &typeid(U);
         typeOf_ = &TypeOf<std::shared_ptr<U>>;
         ops_ = &detail::RefOps<U>();

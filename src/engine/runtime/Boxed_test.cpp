@@ -122,6 +122,36 @@ TEST(BoxedTest, TextForms) {
     for (const auto& c : cases) EXPECT_EQ(c.value.ToString(), c.text);
 }
 
+// Boxing a text or a shared reference as an rvalue takes it over: the long text's buffer and the reference's
+// count move into the box; an lvalue is copied and left as it was.
+TEST(BoxedTest, RvaluesMoveIntoTheBoxAndLvaluesAreCopied) {
+    const std::string source(200, 'q');
+
+    std::string moved = source;
+    const char* buffer = moved.data();
+    const Boxed fromRvalue(std::move(moved));
+    ASSERT_TRUE(fromRvalue.IsText());
+    EXPECT_EQ(static_cast<const std::string*>(fromRvalue.Object())->data(), buffer);
+    EXPECT_EQ(fromRvalue.ToString(), source);
+
+    const std::string kept = source;
+    const Boxed fromLvalue(kept);
+    EXPECT_NE(static_cast<const std::string*>(fromLvalue.Object())->data(), kept.data());
+    EXPECT_EQ(kept, source);
+    EXPECT_EQ(fromLvalue, fromRvalue);
+
+    auto shape = std::make_shared<Square>();
+    const Square* raw = shape.get();
+    const Boxed reference(std::move(shape));
+    EXPECT_EQ(shape, nullptr);
+    EXPECT_EQ(reference.As<std::shared_ptr<Square>>().get(), raw);
+    EXPECT_EQ(reference.As<std::shared_ptr<Square>>().use_count(), 2);  // the box and this copy
+
+    auto other = std::make_shared<Square>();
+    const Boxed copied(other);
+    EXPECT_EQ(other.use_count(), 2);
+}
+
 TEST(EnumValueTest, NullTypeAndValue) {
     engine::EnumValue none;
     EXPECT_TRUE(none.IsNull());
