@@ -180,11 +180,28 @@ void LogFile::LogTextList::Add(std::string_view time, std::string_view text) {
     at = std::to_chars(at, number + sizeof number - 2, totalCount).ptr;
     *at++ = '>';
     *at++ = ' ';
-    Append(std::string_view(number, static_cast<std::size_t>(at - number)));
-    Append(time);
-    Append("\n");
-    Append(text);
-    Append("\n\n");
+    const std::string_view head(number, static_cast<std::size_t>(at - number));
+    const std::size_t size = head.size() + time.size() + 1 + text.size() + 2;
+    if (!m_blocks.empty() && kBlockBytes - m_lastUsed >= size) {
+        // The usual case: the whole entry fits in the current block, copied in place piece by piece.
+        char* out = m_blocks.back().get() + m_lastUsed;
+        std::memcpy(out, head.data(), head.size());
+        out += head.size();
+        std::memcpy(out, time.data(), time.size());
+        out += time.size();
+        *out++ = '\n';
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+        out[0] = '\n';
+        out[1] = '\n';
+        m_lastUsed += size;
+    } else {
+        Append(head);
+        Append(time);
+        Append("\n");
+        Append(text);
+        Append("\n\n");
+    }
     m_ends.push_back(TailPosition());
     ++totalCount;
 }
@@ -224,8 +241,32 @@ LogFile::Group::Group(std::string name, std::string outFilePath)
 
 LogFile::Group::~Group() { Dispose(); }
 
+namespace {
+
+void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__) || defined(__arm__)
+    asm volatile("yield");
+#endif
+}
+
+// The writer holds a group's lock for one write of its queue, a few microseconds: a producer that finds
+// it taken spins that long before it sleeps, so neither side pays a sleep and a wake-up per pass.
+void LockSpinningFirst(std::mutex& mutex) {
+    constexpr int kSpins = 1000;
+    for (int i = 0; i < kSpins; ++i) {
+        if (mutex.try_lock()) return;
+        CpuRelax();
+    }
+    mutex.lock();
+}
+
+}  // namespace
+
 bool LogFile::Group::Add(std::string_view text) {
-    std::lock_guard lock(m_locker);
+    LockSpinningFirst(m_locker);
+    std::lock_guard lock(m_locker, std::adopt_lock);
     const auto now = UtcNow();
     // The text shows ten-thousandths of a second, so one formatting serves every entry of that 100 us.
     const std::int64_t ticks = TicksOf(now) / 1000;
@@ -460,6 +501,7 @@ void LogFile::AddLog(std::string_view text, std::string_view group) {
         }
     }
     if (!found) wake = GetGroup(name)->Add(text);
+    m_queuedBytes.fetch_add(text.size() + 1, std::memory_order_relaxed);
     if (wake) m_event.Set();
 }
 
@@ -549,6 +591,7 @@ void LogFile::TaskFun() {
             m_event.Wait();
             const bool exiting = m_willExit.load();
             if (!exiting && m_paused.load()) continue;
+            if (!exiting && m_passRequested.load() == m_passCompleted) GatherBeforePass();
             const std::uint64_t requested = m_passRequested.load();
             WritePass();
             {
@@ -569,6 +612,26 @@ void LogFile::TaskFun() {
         m_writerDone.store(true);
     }
     m_passDone.notify_all();
+}
+
+void LogFile::GatherBeforePass() {
+    // A pass woken by the first entry of a burst would write that entry alone and make the producers wait
+    // behind the write; giving up the processor while the queued text still grows lets one write take a
+    // buffer's worth, as a buffered stream's would. The wait is bounded by a count of yields, not a time,
+    // and ends as soon as nothing more comes.
+    constexpr std::uint64_t kEnoughBytes = 16 * 1024;
+    constexpr int kMaxYields = 64;
+    constexpr int kQuietYields = 3;
+    std::uint64_t seen = m_queuedBytes.load(std::memory_order_relaxed);
+    int quiet = 0;
+    for (int i = 0; i < kMaxYields && seen - m_passStartBytes < kEnoughBytes && quiet < kQuietYields; ++i) {
+        std::this_thread::yield();
+        const std::uint64_t now = m_queuedBytes.load(std::memory_order_relaxed);
+        quiet = now == seen ? quiet + 1 : 0;
+        seen = now;
+        if (m_willExit.load(std::memory_order_relaxed)) break;
+    }
+    m_passStartBytes = seen;
 }
 
 void LogFile::WritePass() {

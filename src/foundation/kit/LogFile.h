@@ -334,6 +334,8 @@ private:
     std::string WithStack(std::string message, const std::string& stack) const;
     static void ConsoleError(const std::string& message);
     void TaskFun();
+    // Lets producers that are still adding queue a little more before a pass takes the queues.
+    void GatherBeforePass();
     void WritePass();
 
     std::thread m_workThread;
@@ -348,6 +350,9 @@ private:
     std::atomic<bool> m_writerStarted{false};
     std::atomic<bool> m_writerDone{false};
     std::mutex m_exitMutex;
+    // Bytes of text ever queued, and the count when the writer's last pass began (the writer's own).
+    std::atomic<std::uint64_t> m_queuedBytes{0};
+    std::uint64_t m_passStartBytes = 0;
 
     std::mutex m_passMutex;
     std::condition_variable m_passDone;

@@ -8,6 +8,7 @@
 #include <future>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/objects/SceneObject.h"
 #include "foundation/kit/EngineLogFile.h"
@@ -237,6 +238,46 @@ TEST_F(LogFileTest, EntriesQueuedOverManyPassesAndDropsAreWrittenByteForByte) {
     log("after", true);
     ASSERT_TRUE(logger->Flush());
     EXPECT_EQ(ReadFile(path), expected);
+}
+
+// The queue's own text: entries that fit the current block, fill it to the byte, cross one or several
+// block ends, or are empty, read back as the file would get them, before and after dropping the oldest.
+TEST(LogTextListTest, EntriesOfEverySizeAcrossBlockEndsReadBackInOrder) {
+    LogFile::LogTextList list;
+    std::vector<std::string> entries;
+    const std::size_t sizes[] = {0, 1, 100, 65000, 65536, 200000, 37, 65536 - 44, 5, 131072, 64};
+    int number = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const std::size_t size : sizes) {
+            const std::string text(size + static_cast<std::size_t>(round), static_cast<char>('a' + number % 26));
+            list.Add(kStamp, text);
+            entries.push_back(Entry(number++, text));
+        }
+    }
+    const auto readBack = [&list] {
+        std::string out;
+        EXPECT_TRUE(list.WriteTo([&out](const char* data, std::size_t size) {
+            out.append(data, size);
+            return true;
+        }));
+        return out;
+    };
+    const auto joined = [&entries](std::size_t from) {
+        std::string out;
+        for (std::size_t i = from; i < entries.size(); ++i) out += entries[i];
+        return out;
+    };
+    EXPECT_EQ(list.size(), entries.size());
+    EXPECT_EQ(readBack(), joined(0));
+    for (std::size_t dropped = 1; dropped <= 7; ++dropped) {
+        list.DropOldest();
+        EXPECT_EQ(readBack(), joined(dropped)) << dropped;
+    }
+    EXPECT_EQ(list.totalCount, number);
+    list.Clear();
+    EXPECT_TRUE(list.empty());
+    list.Add(kStamp, "again");
+    EXPECT_EQ(readBack(), Entry(number, "again"));
 }
 
 TEST_F(LogFileTest, FilesAre0600AndFolders0700) {
