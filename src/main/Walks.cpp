@@ -3,7 +3,6 @@
 #include <array>
 
 #include "main/LobbyWalk.h"
-#include "main/ProfileWalk.h"
 #include "main/PvpWalk.h"
 #include "main/ShopWalk.h"
 #include "main/TourWalk.h"
@@ -15,8 +14,8 @@ namespace cardclient {
 namespace {
 
 const std::array kWalks = {
-    WalkEntry{"profile", "the avatar form: an owned avatar chosen and used; then the honour screen",
-              &MakeProfileWalk, "profile.json"},
+    WalkEntry{"profile", "the own honour screen filled and closed; then the avatar form: an owned avatar chosen and used",
+              nullptr, "profile.json", &MakeOwnHonourOpener},
     WalkEntry{"settings", "the settings screen: a push row switched off and on; the GM button, folded while off",
               nullptr, "lobby-played.json", &MakeSettingsOpener},
     WalkEntry{"lobby", "the newest function unlock confirmed and grown; then a national flag picked and confirmed",
