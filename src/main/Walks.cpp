@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "main/LobbyWalk.h"
 #include "main/PvpWalk.h"
 #include "main/ShopWalk.h"
 #include "main/TourWalk.h"
@@ -19,7 +18,7 @@ const std::array kWalks = {
     WalkEntry{"settings", "the settings screen: a push row switched off and on; the GM button, folded while off",
               nullptr, "lobby-played.json", &MakeSettingsOpener},
     WalkEntry{"lobby", "the newest function unlock confirmed and grown; then a national flag picked and confirmed",
-              &MakeLobbyWalk, "lobby.json"},
+              nullptr, "lobby-played.json"},
     WalkEntry{"cards", "the card manager: a deck made from recommended deck 1, a card dragged in and the deck saved",
               nullptr, "cards.json"},
     WalkEntry{"pvp", "the ladder world form: a match pressed, back to the PvP lobby; then the history book",
