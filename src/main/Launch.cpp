@@ -689,7 +689,8 @@ int RunClient(const Options& options) {
         host.milestoneReached = &MilestoneReached;
         host.autoplay = &HandBattleToAutoplay;
         host.autoplaying = &Autoplaying;
-        g_walk = MakeScriptWalk(WalkScriptPath(config.dataPath, options.walk), options.walk, &TraceLine, std::move(host));
+        std::unique_ptr<Walk> before = walk != nullptr && walk->before != nullptr ? walk->before(&TraceLine) : nullptr;
+        g_walk = MakeScriptWalk(WalkScriptPath(config.dataPath, options.walk), options.walk, &TraceLine, std::move(host), std::move(before));
     }
     g_stage = RunStage::StartUp;
     g_startUpFailure.clear();

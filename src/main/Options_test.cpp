@@ -309,7 +309,7 @@ TEST(Options, EveryMilestoneRunHasAFrameCap) {
 // --help names the server script of every walk, which scripts/run.sh starts the local server with.
 TEST(Options, TheHelpNamesEachWalksServerScript) {
     const std::string usage = UsageText();
-    for (const char* line : {"profile: ", "(server script: profile.json)", "settings: ", "(server script: lobby.json)",
+    for (const char* line : {"profile: ", "(server script: profile.json)", "settings: ", "(server script: lobby-played.json)",
                              "shop: ", "(server script: shop.json)", "tutorial: ", "(server script: tutorial.json)"}) {
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     }

@@ -2,25 +2,23 @@
 
 #include <array>
 
-#include "main/LobbyWalk.h"
-#include "main/ProfileWalk.h"
 #include "main/PvpWalk.h"
-#include "main/SettingsWalk.h"
 #include "main/ShopWalk.h"
 #include "main/TourWalk.h"
 #include "main/TutorialWalk.h"
+#include "main/WalkOpeners.h"
 
 namespace cardclient {
 
 namespace {
 
 const std::array kWalks = {
-    WalkEntry{"profile", "the avatar form: an owned avatar chosen and used; then the honour screen",
-              &MakeProfileWalk, "profile.json"},
+    WalkEntry{"profile", "the own honour screen filled and closed; then the avatar form: an owned avatar chosen and used",
+              nullptr, "profile.json", &MakeOwnHonourOpener},
     WalkEntry{"settings", "the settings screen: a push row switched off and on; the GM button, folded while off",
-              &MakeSettingsWalk, "lobby.json"},
+              nullptr, "lobby-played.json", &MakeSettingsOpener},
     WalkEntry{"lobby", "the newest function unlock confirmed and grown; then a national flag picked and confirmed",
-              &MakeLobbyWalk, "lobby.json"},
+              nullptr, "lobby-played.json"},
     WalkEntry{"cards", "the card manager: a deck made from recommended deck 1, a card dragged in and the deck saved",
               nullptr, "cards.json"},
     WalkEntry{"pvp", "the ladder world form: a match pressed, back to the PvP lobby; then the history book",

@@ -30,6 +30,9 @@ struct WalkEntry {
     // The local game server's script the walk plays against (under data/samples/server/); --help names it
     // and scripts/run.sh starts the server with it.
     std::string_view serverScript = "lobby.json";
+    // For a script: the C++ of a step no control of the client takes (a screen no button opens), run
+    // before the script; none for most.
+    std::unique_ptr<Walk> (*before)(Walk::TraceFn trace) = nullptr;
 };
 
 // Every walk --walk accepts, in the order --help lists them.

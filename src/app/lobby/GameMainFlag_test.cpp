@@ -90,6 +90,25 @@ TEST_F(FlagTest, TheChooserOpensOnItsEventAndTheBackKeyClosesItWithoutSending) {
     EXPECT_EQ(Player::PlayerData->Country, 1);
 }
 
+// The player's flag beside the name is the button that opens the chooser, in both lobby templates.
+TEST_F(FlagTest, TheShownFlagIsTheButtonThatOpensTheChooser) {
+    for (const char* path : {kPlain, kWithAdvert}) {
+        GameMain* lobby = Started(path);
+        ASSERT_NE(lobby, nullptr) << path;
+        Frames(6);
+        ASSERT_FALSE(lobby->nationalFlagObj->ActiveSelf()) << path;
+        ASSERT_NE(lobby->PlayerFlag.TryGet(), nullptr) << path;
+        engine::Button* flag = lobby->PlayerFlag->Owner()->GetComponent<engine::Button>();
+        ASSERT_NE(flag, nullptr) << path;
+        flag->Press();
+        EXPECT_TRUE(lobby->nationalFlagObj->ActiveSelf()) << path;
+        EXPECT_FALSE(lobby->m_mainUIAnima->ActiveSelf()) << path;
+        EXPECT_EQ(Sent(102201), 0u) << path;
+        engine::SceneObject::Destroy(lobby->Owner());
+        Frames(1);
+    }
+}
+
 TEST_F(FlagTest, ConfirmingSendsThePickAtOnceAndAnUnpickedConfirmKeepsTheCountry) {
     Player::PlayerData->Country = 1;
     GameMain* lobby = Started();
