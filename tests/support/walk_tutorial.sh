@@ -4,8 +4,8 @@
 # lobby, then through the intro comic by the finger's taps and through the scripted first battle the guide
 # enters, on the battle screen, to its victory and back to the lobby, each tap and drag a control channel
 # command. Exits 0 only when the comic sent its marks and closed, every round's deployment record was built
-# on the client from a card dragged onto the board and a tap on the strike button, the guide held round 1's strike clash
-# with the threat area of card 1002 and the opponent's life loss, the battle was won and left, the
+# on the client from a card dragged onto the board and a tap on the strike button, the guide held round 1's
+# strike clash with the threat area of card 1002 and the opponent's life loss, the battle was won and left, the
 # server received the guide's progress (102204) and nothing of a battle: the scripted battle plays on the
 # client, so no deployment (105201) or other battle request reaches the server.
 #
