@@ -12,10 +12,14 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "engine/objects/UiRect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
+#include "shop/packs/CardInPack.h"
+#include "shop/stores/CardInShop.h"
 #include "support/ScopedRuntime.h"
 
 namespace cardclient {
@@ -265,6 +269,33 @@ TEST_F(ControlChannelTest, AnUnmetExpectationIsOnlyAnsweredForAPerson) {
     EXPECT_NE(answer["error"].get<std::string>().find("expectation failed: text Goodbye"), std::string::npos);
     EXPECT_FALSE(channel_->Finished());
     EXPECT_TRUE(Command("expect text Hello")["ok"].get<bool>());
+}
+
+// A pack opening's tiles and a store's goods tiles are cards: `find` and `screen` name the card each shows.
+TEST_F(ControlChannelTest, NamesTheCardOfAPackTileAndOfAGoodsTile) {
+    engine::Canvas* canvas = engine::uitest::MakeCanvas("Shelf");
+    engine::UiRect* packTile = engine::uitest::MakeRect(canvas->Owner(), "PackTile", {-300, 0}, {100, 100});
+    packTile->Owner()->AddComponent<CardInPack>()->mCardID = 1102;
+    engine::UiRect* goodsTile = engine::uitest::MakeRect(canvas->Owner(), "GoodsTile", {300, 0}, {100, 100});
+    goodsTile->Owner()->AddComponent<CardInShop>()->_mCardID = 1003;
+    struct Case {
+        std::string line;
+        std::string path;
+        int card;
+    };
+    const Case cases[] = {
+        {"find type CardInPack", "Shelf/PackTile", 1102},
+        {"find type CardInShop", "Shelf/GoodsTile", 1003},
+        {"find name PackTile", "Shelf/PackTile", 1102},
+    };
+    for (const Case& c : cases) {
+        const Json answer = Command(c.line);
+        ASSERT_TRUE(answer.value("ok", false)) << c.line << ": " << answer;
+        ASSERT_EQ(answer["objects"].size(), 1u) << c.line << ": " << answer;
+        EXPECT_EQ(answer["objects"][0]["path"], c.path) << c.line;
+        EXPECT_EQ(answer["objects"][0]["kind"], "card") << c.line;
+        EXPECT_EQ(answer["objects"][0]["card"], c.card) << c.line;
+    }
 }
 
 class ControlScriptTest : public ControlChannelTest {

@@ -40,6 +40,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "main/ControlScene.h"
+#include "shop/packs/CardInPack.h"
+#include "shop/stores/CardInShop.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UILevelDefine.h"
 
@@ -82,7 +84,10 @@ const engine::Camera* BoardCamera() {
 // What a player can do with the object, by its components; empty for an object nobody acts on.
 std::string KindOf(const engine::SceneObject& o) {
     if (o.GetComponent<BattleCell>() != nullptr) return "cell";
-    if (o.GetComponent<BattleUI_HandCard>() != nullptr || o.GetComponent<CardOfPlayer>() != nullptr) return "card";
+    if (o.GetComponent<BattleUI_HandCard>() != nullptr || o.GetComponent<CardOfPlayer>() != nullptr ||
+        o.GetComponent<CardInPack>() != nullptr || o.GetComponent<CardInShop>() != nullptr) {
+        return "card";
+    }
     if (o.GetComponent<engine::TextInput>() != nullptr) return "input field";
     if (o.GetComponent<engine::Toggle>() != nullptr) return "toggle";
     if (o.GetComponent<engine::Slider>() != nullptr) return "slider";
@@ -373,6 +378,9 @@ Json Describe(const engine::SceneObject& o) {
     if (!reachable) d["why"] = why;
     if (const auto* card = o.GetComponent<BattleUI_HandCard>()) d["guid"] = card->CARDGUID;
     if (const auto* card = o.GetComponent<CardOfPlayer>()) d["card"] = card->CardId;
+    // A pack opening's tile and a store's goods tile show their card by id.
+    if (const auto* tile = o.GetComponent<CardInPack>()) d["card"] = tile->mCardID;
+    if (const auto* tile = o.GetComponent<CardInShop>()) d["card"] = tile->_mCardID;
     if (const auto* cell = o.GetComponent<BattleCell>()) d["cell"] = Json::array({cell->PosX(), cell->PosY()});
     return d;
 }

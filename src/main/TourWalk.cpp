@@ -1,6 +1,7 @@
 #include "main/TourWalk.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,12 +11,10 @@
 #include "app/profile/UIPlayerHeadIconForm.h"
 #include "battle_view/replay/ReplayControl.h"
 #include "cards/ui/CardControl.h"
-#include "engine/input/Input.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/ui/Selectable.h"
 #include "guild/forms/UISearchGuildForm.h"
-#include "main/WalkFinger.h"
+#include "main/WalkChannel.h"
 #include "pve/views/NewWorldMap.h"
 #include "pve/views/UIWorldMapScene.h"
 #include "pve/views/WarMap.h"
@@ -35,8 +34,10 @@ namespace cardclient {
 
 namespace tourwalk {
 
-// Frames a tap waits for its target to come out from under whatever covers it, frames a tapped button has
-// to show its screen, and frames a closed screen has to go.
+// Game seconds a tap waits for its target to come out from under whatever covers it (or to be enabled
+// again), frames the campaign map has to open, frames a tapped button has to show its screen, and frames a
+// closed screen has to go.
+constexpr int kCoverSeconds = 10;
 constexpr int kCoverFrames = 300;
 constexpr int kOpenFrames = 90;
 constexpr int kCloseFrames = 150;
@@ -53,18 +54,6 @@ engine::SceneObject* At(engine::SceneObject* root, const char* path) {
     if (path == nullptr || *path == '\0') return root;
     engine::Transform* t = root->GetTransform()->Find(path);
     return t != nullptr ? t->Owner() : nullptr;
-}
-
-// What covers `target` at its screen point, by its path from the scene root, for the trace.
-std::string FrontOf(const engine::SceneObject* target) {
-    const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(target);
-    const engine::UiInput* events = engine::UiInput::Current();
-    const engine::SceneObject* top = at && events != nullptr ? events->HitTestTop(*at).Object() : nullptr;
-    std::string path;
-    for (const engine::Transform* t = top != nullptr ? top->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
-        path = "/" + t->Owner()->Name() + path;
-    }
-    return path.empty() ? "nothing" : path.substr(1);
 }
 
 // What keeps `o` from showing: itself or the nearest ancestor switched off, by name.
@@ -225,13 +214,20 @@ std::vector<Stop> Stops() {
     return stops;
 }
 
+// The tour's finger is the control channel's: each tap, each key and each wait for a control to come out
+// from under a cover is one of its commands, run as a person's would be. Which buttons there are, what
+// each must open and how that screen is left is the tour's own list, read from the screen in C++.
 class TourWalk : public Walk {
 public:
-    explicit TourWalk(TraceFn trace) : trace_(std::move(trace)), stops_(Stops()) {}
+    explicit TourWalk(TraceFn trace) : trace_(trace), stops_(Stops()), channel_("tour", std::move(trace)) {}
 
     Step OnFrame() override {
+        if (!channel_.Open()) return Fail("the tour's control channel could not be opened");
         GameMain* lobby = GameMain::Instance.TryGet();
         if (!lobby) return Fail("the lobby is gone");
+        channel_.OnFrame();
+        // A command that takes frames holds the tour until it is answered.
+        if (channel_.Busy()) return Step::Going;
         if (index_ >= stops_.size()) {
             trace_("tour: " + std::to_string(tapped_) + " buttons, " + std::to_string(opened_) + " screens opened");
             return Step::Done;
@@ -240,10 +236,8 @@ public:
         switch (stage_) {
             case Stage::ToMap: return ToMap(*lobby, stop);
             case Stage::Tap: return Tap(*lobby, stop);
-            case Stage::Release: return Release(Stage::AwaitOpen);
             case Stage::AwaitOpen: return AwaitOpen(*lobby, stop);
             case Stage::Close: return Close(*lobby, stop);
-            case Stage::CloseRelease: return Release(Stage::AwaitClosed);
             case Stage::AwaitClosed: return AwaitClosed(*lobby, stop);
             case Stage::Failed: return Step::Failed;
         }
@@ -256,8 +250,6 @@ public:
         switch (stage_) {
             case Stage::ToMap: return "the campaign map of campaign 1 did not open for " + stop.name;
             case Stage::Tap: return stop.name + " was not shown";
-            case Stage::Release:
-            case Stage::CloseRelease: return "the finger did not leave " + stop.name;
             case Stage::AwaitOpen: return stop.name + " opened nothing";
             case Stage::Close:
             case Stage::AwaitClosed: return "the " + stop.form + " screen of " + stop.name + " did not close";
@@ -267,64 +259,75 @@ public:
     }
 
 private:
-    enum class Stage { ToMap, Tap, Release, AwaitOpen, Close, CloseRelease, AwaitClosed, Failed };
+    enum class Stage { ToMap, Tap, AwaitOpen, Close, AwaitClosed, Failed };
+
+    // A finger's tap on `target` through the channel, once nothing covers it; Done once tapped.
+    Step TapOn(const engine::SceneObject* target, const std::string& name) {
+        std::string why;
+        switch (channel_.TapOn(target, kCoverSeconds, why)) {
+            case WalkChannel::Tap::Going: return Step::Going;
+            case WalkChannel::Tap::Failed: return Fail(name + " cannot be tapped: " + why);
+            case WalkChannel::Tap::Done: break;
+        }
+        trace_("tour: " + name + " is tapped at " + channel_.TappedAt());
+        return Step::Done;
+    }
+
+    // A tap at a screen point (the world map's lands are drawn, no control).
+    void TapAt(const engine::Vector3& at, const std::string& name) {
+        const int x = static_cast<int>(at.x);
+        const int y = static_cast<int>(at.y);
+        trace_("tour: " + name + " is tapped at [" + std::to_string(x) + "," + std::to_string(y) + "]");
+        channel_.Command("tap " + std::to_string(x) + "," + std::to_string(y));
+    }
 
     // The campaign map's stops start on the map: from the lobby through the campaign button, from the
-    // world map through its first land (a press and release on it enters its campaign).
+    // world map through its first land (a tap on it enters its campaign).
     Step ToMap(GameMain& lobby, const Stop& stop) {
-        if (down_) {
-            finger_.Up();
-            down_ = false;
+        if (channel_.Tapping()) {
+            const Step tapped = TapOn(nullptr, pressing_);
+            if (tapped != Step::Done) return tapped;
+            frames_ = 0;
             return Step::Going;
+        }
+        if (landTapped_) {
+            // The land's tap is answered once the finger has let go; the campaign then opens.
+            if (!channel_.Answer()) return Step::Going;
+            landTapped_ = false;
         }
         if (!stop.onCampaignMap || CampaignMapShown() != nullptr) {
             // The campaign's description, shown on the first entry, is closed first.
             pveview::WarMap* map = pveview::WarMap::Instance();
             engine::SceneObject* desc = map != nullptr ? map->goDesc.TryGet() : nullptr;
             if (stop.onCampaignMap && desc != nullptr && desc->ActiveInHierarchy()) {
-                return Press(At(map->Owner(), "goDesc/closeBtn"), "the campaign description's close button", Stage::ToMap);
+                pressing_ = "the campaign description's close button";
+                return TapOn(At(map->Owner(), "goDesc/closeBtn"), pressing_);
             }
             stage_ = Stage::Tap;
             frames_ = 0;
             return Step::Going;
         }
         if (++frames_ > kCoverFrames) return Fail(Waiting());
+        if (frames_ % 30 != 1) return Step::Going;  // one tap, then a second to enter
         if (WorldMapShown(lobby) != nullptr) {
             pveview::NewWorldMap* world = pveview::NewWorldMap::Instance();
             const std::optional<engine::Vector3> land = world != nullptr ? world->Land1ScreenPoint() : std::nullopt;
             if (!land) return Fail("the world map has no first land on screen");
-            if (frames_ % 30 != 1) return Step::Going;  // one press and release, then a second to enter
-            finger_.Down({land->x, land->y});
-            down_ = true;
-            trace_("tour: the world map's first land is tapped at " + finger_.Where());
+            landTapped_ = true;
+            TapAt(*land, "the world map's first land");
             return Step::Going;
         }
-        if (frames_ % 30 != 1) return Step::Going;
-        return Press(FunctionButton(lobby, 6), "the campaign button", Stage::ToMap);
-    }
-
-    // A press on `target` as soon as nothing covers it; the release follows on the next frame.
-    Step Press(engine::SceneObject* target, const std::string& name, Stage then) {
-        std::string why;
-        const std::optional<engine::Vector2> at = target != nullptr ? WalkFinger::Reach(target, why) : std::nullopt;
-        if (!at) {
-            if (target == nullptr) why = "it is not there";
-            if (covered_++ == 0) trace_("tour: " + name + " waits: " + why);
-            if (covered_ < kCoverFrames) return Step::Going;
-            return Fail(name + " cannot be tapped: " + why);
-        }
-        covered_ = 0;
-        finger_.Down(*at);
-        down_ = true;
-        trace_("tour: " + name + " is tapped at " + finger_.Where());
-        stage_ = then;
-        return Step::Going;
+        pressing_ = "the campaign button";
+        return TapOn(FunctionButton(lobby, 6), pressing_);
     }
 
     Step Tap(GameMain& lobby, const Stop& stop) {
-        if (down_) {
-            finger_.Up();
-            down_ = false;
+        if (channel_.Tapping()) {
+            const Step tapped = TapOn(nullptr, stop.name);
+            if (tapped != Step::Done) return tapped;
+            ++tapped_;
+            frames_ = 0;
+            stage_ = Stage::AwaitOpen;
             return Step::Going;
         }
         // The lobby's buttons show with its main group once it has loaded and after each screen closes.
@@ -339,35 +342,9 @@ private:
             trace_("tour: " + stop.name + " is not shown (" + HiddenBy(button) + "); skipped");
             return Next();
         }
-        // A button that is disabled for a while after a use (the history book's) is waited for.
-        if (const engine::Selectable* s = button->GetComponent<engine::Button>(); s != nullptr && !s->IsInteractable()) {
-            if (++frames_ < kCoverFrames) return Step::Going;
-            return Fail(stop.name + " stays disabled");
-        }
-        std::string why;
-        const std::optional<engine::Vector2> at = WalkFinger::Reach(button, why);
-        if (!at) {
-            if (why.find(" is in front") != std::string::npos) why = FrontOf(button) + " is in front";
-            if (covered_++ == 0) trace_("tour: " + stop.name + " waits: " + why);
-            if (covered_ < kCoverFrames) return Step::Going;
-            return Fail(stop.name + " cannot be tapped: " + why);
-        }
-        covered_ = 0;
-        finger_.Down(*at);
-        down_ = true;
-        ++tapped_;
-        trace_("tour: " + stop.name + " is tapped at " + finger_.Where());
-        frames_ = 0;
-        stage_ = Stage::Release;
-        return Step::Going;
-    }
-
-    Step Release(Stage then) {
-        finger_.Up();
-        down_ = false;
-        frames_ = 0;
-        stage_ = then;
-        return Step::Going;
+        // A button that is disabled for a while after a use (the history book's) is waited for by the
+        // channel's wait, with what covers it.
+        return TapOn(button, stop.name);
     }
 
     Step AwaitOpen(GameMain& lobby, const Stop& stop) {
@@ -385,44 +362,30 @@ private:
 
     Step Close(GameMain& lobby, const Stop& stop) {
         if (!stop.close) {
-            // The back key, one frame down.
-            engine::Input::InjectKey(engine::KeyCode::Escape, true);
-            keyDown_ = true;
             trace_("tour: the " + stop.form + " screen is left with the back key");
+            channel_.Command("key back");
             frames_ = 0;
             stage_ = Stage::AwaitClosed;
             return Step::Going;
         }
-        engine::SceneObject* close = stop.close(lobby);
-        std::string why;
-        const std::optional<engine::Vector2> at = close != nullptr ? WalkFinger::Reach(close, why) : std::nullopt;
-        if (!at) {
-            if (close == nullptr) why = "it has none";
-            else if (why.find(" is in front") != std::string::npos) why = FrontOf(close) + " is in front";
-            if (covered_++ == 0) trace_("tour: the close button of " + stop.form + " waits: " + why);
-            if (covered_ < kCoverFrames) return Step::Going;
-            return Fail("the " + stop.form + " screen cannot be closed: " + why);
-        }
-        covered_ = 0;
-        finger_.Down(*at);
-        down_ = true;
-        trace_("tour: the " + stop.form + " screen's " + close->Name() + " is tapped");
-        stage_ = Stage::CloseRelease;
+        engine::SceneObject* close = !channel_.Tapping() ? stop.close(lobby) : nullptr;
+        if (!channel_.Tapping() && close == nullptr) return Fail("the " + stop.form + " screen cannot be closed: it has none");
+        const std::string name = "the " + stop.form + " screen's " + (close != nullptr ? close->Name() : closing_);
+        if (close != nullptr) closing_ = close->Name();
+        const Step tapped = TapOn(close, name);
+        if (tapped != Step::Done) return tapped;
+        frames_ = 0;
+        stage_ = Stage::AwaitClosed;
         return Step::Going;
     }
 
     Step AwaitClosed(GameMain& lobby, const Stop& stop) {
-        if (keyDown_) {
-            engine::Input::InjectKey(engine::KeyCode::Escape, false);
-            keyDown_ = false;
-        }
         if (stop.shown(lobby) != nullptr) {
             // The back key closes the top window of the stack, which may be a page inside the screen: it is
             // pressed again, a few times at most.
             if (!stop.close && frames_ > 0 && frames_ % kBackKeyFrames == 0 && backPresses_ < kBackKeyPresses) {
                 ++backPresses_;
-                engine::Input::InjectKey(engine::KeyCode::Escape, true);
-                keyDown_ = true;
+                channel_.Command("key back");
             }
             if (++frames_ < kCloseFrames) return Step::Going;
             return Fail("the " + stop.form + " screen of " + stop.name + " did not close");
@@ -434,7 +397,6 @@ private:
     Step Next() {
         ++index_;
         frames_ = 0;
-        covered_ = 0;
         stage_ = Stage::ToMap;
         return Step::Going;
     }
@@ -447,16 +409,16 @@ private:
 
     TraceFn trace_;
     std::vector<Stop> stops_;
+    WalkChannel channel_;
+    std::string pressing_;
+    std::string closing_;
+    bool landTapped_ = false;
     std::size_t index_ = 0;
     Stage stage_ = Stage::ToMap;
     int frames_ = 0;
-    int covered_ = 0;
     int tapped_ = 0;
     int opened_ = 0;
-    bool down_ = false;
-    bool keyDown_ = false;
     int backPresses_ = 0;
-    WalkFinger finger_;
     std::string failure_;
 };
 

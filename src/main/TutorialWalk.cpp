@@ -1,6 +1,7 @@
 #include "main/TutorialWalk.h"
 
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,10 +24,13 @@
 #include "config/dCard.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "main/ControlScene.h"
 #include "main/HandPicks.h"
+#include "main/WalkChannel.h"
 #include "protocol/fight/FightMessages.h"
 #include "protocol/fight/FightRecords.h"
 #include "tutorial/BattleGuideController.h"
@@ -34,7 +38,9 @@
 #include "tutorial/cartoon/UICartoonControl.h"
 #include "tutorial/cartoon/UICartoonEffectForm.h"
 #include "ui/framework/CustomResources.h"
+#include "ui/framework/UILevelDefine.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManager.h"
 #include "ui/tool/UITool.h"
 
 namespace cardclient {
@@ -44,14 +50,20 @@ namespace tutorialwalk {
 // Frames between two taps on the guide's mask: a step plays a second after its report, and a tap before
 // that is only taken again.
 constexpr int kMaskTapGap = 10;
+// Game seconds a tap waits for its target to come out from under whatever covers it.
+constexpr double kCoverSeconds = 5;
 // Frames the battle may stand still (held, or waiting for the strike button) before the walk gives up.
 constexpr int kStuckFrames = 1800;
 
 class TutorialWalk : public Walk {
 public:
-    explicit TutorialWalk(TraceFn trace) : trace_(std::move(trace)) {}
+    explicit TutorialWalk(TraceFn trace) : trace_(trace), channel_("tutorial", std::move(trace)) {}
 
     Step OnFrame() override {
+        if (!channel_.Open()) return Fail("the tutorial's control channel could not be opened");
+        channel_.OnFrame();
+        // A command that takes frames (a tap, a drag, a key) holds the walk until it is answered.
+        if (channel_.Busy()) return Step::Going;
         switch (stage_) {
             case Stage::OpenComic: return OpenComic();
             case Stage::ShowComic: return ShowComic();
@@ -90,11 +102,13 @@ private:
         return held != nullptr ? held->GetComponent<UICartoonEffectForm>() : nullptr;
     }
 
-    // The walk is the screen that holds the comic: it makes it from its template.
+    // The walk is the screen that holds the comic (nothing in the client opens it): it makes it from its
+    // template on the top form layer, where the finger can reach its pages.
     Step OpenComic() {
         if (GameMain::Instance.TryGet() == nullptr) return Fail("the lobby is gone");
         auto tpl = CustomResources::GetTemplateByName(UICartoonEffectForm::kTemplate);
-        engine::SceneObject* made = tpl ? UITool::CreateObject(tpl, nullptr) : nullptr;
+        engine::Transform* layer = UIManager::HasInstance() ? UIManager::Instance().LevelRoot(UILevelDefine::KUp) : nullptr;
+        engine::SceneObject* made = tpl ? UITool::CreateObject(tpl, layer) : nullptr;
         if (made == nullptr || made->GetComponent<UICartoonEffectForm>() == nullptr) {
             return Fail(std::string("the comic's template ") + UICartoonEffectForm::kTemplate + " made no comic");
         }
@@ -137,13 +151,26 @@ private:
             lastPageReached_ = true;
             trace_("walk tutorial: the comic's last page " + std::to_string(pageNum) + " is up");
         }
+        if (tapping_ == Tapping::Page) {
+            const Step tapped = TapOn(nullptr, "comic page " + std::to_string(pageNum));
+            if (tapped != Step::Done) return tapped;
+            ++comicTaps_;
+            trace_("walk tutorial: tap on comic page " + std::to_string(pageNum) + ", panel " + std::to_string(page->index) +
+                   " of " + std::to_string(page->PanelCount()) + " shown");
+            return Step::Going;
+        }
+        if (tapping_ == Tapping::Flip) {
+            const Step tapped = TapOn(nullptr, "the page-turn button");
+            if (tapped != Step::Done) return tapped;
+            ++flips_;
+            trace_("walk tutorial: the page-turn button turns to comic page " + std::to_string(comic->PageNum));
+            return Step::Going;
+        }
         if (!page->IsPlayFinished()) {
             engine::Button* tap = page->Owner()->GetComponent<engine::Button>();
             if (page->isClick && tap != nullptr && tap->IsInteractable()) {
-                tap->Press();
-                ++comicTaps_;
-                trace_("walk tutorial: tap on comic page " + std::to_string(pageNum) + ", panel " +
-                       std::to_string(page->index) + " of " + std::to_string(page->PanelCount()) + " shown");
+                tapping_ = Tapping::Page;
+                return TapOn(page->Owner(), "comic page " + std::to_string(pageNum));
             }
             return Step::Going;
         }
@@ -151,9 +178,8 @@ private:
             engine::SceneObject* flip = comic->FlipButton.TryGet();
             engine::Button* button = flip != nullptr ? flip->GetComponent<engine::Button>() : nullptr;
             if (button != nullptr && flip->ActiveInHierarchy() && button->IsInteractable()) {
-                button->Press();
-                ++flips_;
-                trace_("walk tutorial: the page-turn button turns to comic page " + std::to_string(comic->PageNum));
+                tapping_ = Tapping::Flip;
+                return TapOn(flip, "the page-turn button");
             }
         }
         return Step::Going;
@@ -199,6 +225,7 @@ private:
             stage_ = Stage::CloseVictory;
             return Step::Going;
         }
+        if (tapping_ != Tapping::None) return Tapped(*guide, state);
         if (TapMask()) return Step::Going;
         const bool held = guide->IsSuspend() || guide->IsVornSuspend() || guide->IsHurtSnspend();
         if (held) {
@@ -217,8 +244,39 @@ private:
             DropPayableCard(*screen, *session);
             return Step::Going;
         }
-        screen->ClickEndTrunBu();
-        if (guide->type == BattleGuideFlow::EndDeck && guide->HasMessage()) {
+        engine::SceneObject* strike = screen->EndTurnButton.TryGet();
+        std::string why;
+        if (strike == nullptr || !control::Reach(strike, why).has_value()) {
+            battleWait_ = "the strike button cannot be tapped in round " + std::to_string(state.RoundNumber) + ": " +
+                          (strike == nullptr ? std::string("there is none") : why);
+            return Stuck();
+        }
+        tapping_ = Tapping::Strike;
+        channel_.Command("tap strike");
+        return Step::Going;
+    }
+
+    // What the channel answered to the battle's last tap or drag.
+    Step Tapped(const BattleGuideController& guide, const BattleStateClient& state) {
+        const std::optional<nlohmann::json> answer = channel_.Answer();
+        if (!answer) return Step::Going;
+        const Tapping was = tapping_;
+        tapping_ = Tapping::None;
+        if (!WalkChannel::Ok(*answer)) {
+            battleWait_ = "the channel refused: " + WalkChannel::Error(*answer);
+            return Stuck();
+        }
+        if (was == Tapping::Mask) return Step::Going;
+        if (was == Tapping::Drop) {
+            trace_("tap: card " + dropped_ + " dragged onto cell " + droppedOn_ + " in round " + std::to_string(state.RoundNumber));
+            return Step::Going;
+        }
+        // The strike: the guide takes it (and may already have built the round's record by the time the
+        // finger's release is answered).
+        const bool taken = (guide.type == BattleGuideFlow::EndDeck && guide.HasMessage()) ||
+                           (guide.DeployRecord && guide.DeployRecord->Round() == state.RoundNumber) ||
+                           state.CurrentPhase != GamePhase::DeployPhase;
+        if (taken) {
             struckRound_ = state.RoundNumber;
             stuck_ = 0;
             trace_("tap: the strike button in round " + std::to_string(state.RoundNumber));
@@ -226,6 +284,20 @@ private:
         }
         battleWait_ = "the guide does not allow the strike button in round " + std::to_string(state.RoundNumber);
         return Stuck();
+    }
+
+    // A finger's tap on `target` through the channel, once nothing covers it; Done once tapped.
+    Step TapOn(const engine::SceneObject* target, const std::string& name) {
+        std::string why;
+        switch (channel_.TapOn(target, kCoverSeconds, why)) {
+            case WalkChannel::Tap::Going: return Step::Going;
+            case WalkChannel::Tap::Failed:
+                tapping_ = Tapping::None;
+                return Fail(name + " cannot be tapped: " + why);
+            case WalkChannel::Tap::Done: break;
+        }
+        tapping_ = Tapping::None;
+        return Step::Done;
     }
 
     // The guide's mask waits for a tap on the screen: the tap goes to the mask's button.
@@ -237,7 +309,10 @@ private:
         sinceMaskTap_ = 0;
         const GuideInfo* now = form->Now();
         trace_("tap: the guide's mask at step " + std::to_string(now != nullptr ? now->ID : 0));
-        mask->Press();
+        // The guide's canvas takes no finger in the headless layout (it has no hit tester, and one would
+        // put its dialog in front of every screen): the mask's button is pressed through the channel.
+        tapping_ = Tapping::Mask;
+        channel_.Command("press " + WalkChannel::Quoted(mask->Owner()->Path()));
         stuck_ = 0;
         return true;
     }
@@ -257,13 +332,11 @@ private:
         for (std::int32_t y = 0; y < rows; ++y) {
             for (std::int32_t x = firstColumn; x < firstColumn + 3; ++x) {
                 if (session.State->UnitAt(x, y) != nullptr || session.State->CellStates[x][y] != CellState::Normal) continue;
-                const engine::Ref<BattleUI_HandCard> view(screen.HandView(cheapest->GUID, 0));
-                screen.UseCard(view);
-                screen.ToggleDeployHover(x, y, true);
-                screen.DragDeployCard(view);
-                trace_("tap: card " + std::to_string(cheapest->GUID) + " (" + std::to_string(cheapest->Template->ID) +
-                       ") dragged onto cell (" + std::to_string(x) + ", " + std::to_string(y) + ") in round " +
-                       std::to_string(round));
+                // The finger picks the card up in the hand and lets it go over the cell.
+                dropped_ = std::to_string(cheapest->GUID) + " (" + std::to_string(cheapest->Template->ID) + ")";
+                droppedOn_ = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                tapping_ = Tapping::Drop;
+                channel_.Command("drag card:" + std::to_string(cheapest->GUID) + " cell:" + std::to_string(x) + "," + std::to_string(y));
                 return;
             }
         }
@@ -331,6 +404,8 @@ private:
         engine::SceneObject* victory = screen->VictoryScreen.TryGet();
         UIManagement* close = screen->winMent.TryGet();
         if (victory == nullptr || !victory->ActiveInHierarchy() || close == nullptr) return Step::Going;
+        // The screen has no control of its own, and while the guide runs the back key asks whether to quit
+        // the game: the walk runs the close its back-key entry holds.
         trace_("walk tutorial: the victory screen is up; its close leaves the battle");
         close->callback.Invoke();
         stage_ = Stage::AwaitLobby;
@@ -364,6 +439,12 @@ private:
     }
 
     TraceFn trace_;
+    WalkChannel channel_;
+    // What the channel is tapping or dragging for the walk.
+    enum class Tapping { None, Page, Flip, Mask, Drop, Strike };
+    Tapping tapping_ = Tapping::None;
+    std::string dropped_;
+    std::string droppedOn_;
     Stage stage_ = Stage::OpenComic;
     engine::Ref<engine::SceneObject> comic_;
     std::int32_t pages_ = 0;

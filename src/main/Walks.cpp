@@ -3,7 +3,6 @@
 #include <array>
 
 #include "main/PvpWalk.h"
-#include "main/ShopWalk.h"
 #include "main/TourWalk.h"
 #include "main/TutorialWalk.h"
 #include "main/WalkOpeners.h"
@@ -25,7 +24,7 @@ const std::array kWalks = {
               &MakePvpWalk, "pvp.json"},
     WalkEntry{"guild", "the guild home screen: a chat line sent and echoed, the member list; a challenge posted and withdrawn",
               nullptr, "guild.json"},
-    WalkEntry{"shop", "the shop hub: the pack list, pack 1 bought for gold, then a diamond goods tapped", &MakeShopWalk, "shop.json"},
+    WalkEntry{"shop", "the shop hub: pack 1 bought for gold and its cards tapped; a diamond goods tapped; a dust store goods bought", nullptr, "shop.json"},
     WalkEntry{"replays", "the replay list: the first recorded battle fetched and replayed to its last round",
               nullptr, "replays.json"},
     WalkEntry{"tutorial",

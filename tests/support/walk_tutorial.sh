@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The tutorial walk end to end: cardserver-local with the tutorial script (the lobby script for a fresh
 # player, with the guide's progress upload 102204 taken without an answer), the client headless into the
-# lobby, then through the intro comic by taps and through the scripted first battle the guide enters, on
-# the battle screen, to its victory and back to the lobby. Exits 0 only when the comic sent its marks and
-# closed, every round's deployment record was built on the client, the guide held round 1's strike clash
-# with the threat area of card 1002 and the opponent's life loss, the battle was won and left, the
+# lobby, then through the intro comic by the finger's taps and through the scripted first battle the guide
+# enters, on the battle screen, to its victory and back to the lobby, each tap and drag a control channel
+# command. Exits 0 only when the comic sent its marks and closed, every round's deployment record was built
+# on the client from a card dragged onto the board and a tap on the strike button, the guide held round 1's
+# strike clash with the threat area of card 1002 and the opponent's life loss, the battle was won and left, the
 # server received the guide's progress (102204) and nothing of a battle: the scripted battle plays on the
 # client, so no deployment (105201) or other battle request reaches the server.
 #
@@ -44,6 +45,15 @@ if [ "$records" -lt 2 ] || [ "$records" -ne "$strikes" ]; then
     echo "expected one client-built deployment record per strike over at least two rounds: $records for $strikes" >&2
     exit 1
 fi
+# The finger's moves are the control channel's commands: each card dragged from the hand onto a board
+# cell and each strike tapped on the strike button, where they are on screen.
+drags=$(grep -c 'walk tutorial: {"ok":true,"from":"BattleView(Clone)/Hand/[^"]*","to":"BattleView(Clone)/Board/[^"]*","path":\[' "$work/trace.txt" || true)
+taps=$(grep -c 'walk tutorial: {"ok":true,"tapped":"BattleView(Clone)/EndTurnButton","at":\[' "$work/trace.txt" || true)
+if [ "$drags" -lt "$records" ] || [ "$taps" -lt "$strikes" ]; then
+    echo "the channel answered $drags drags onto the board and $taps strike taps, for $records records and $strikes strikes" >&2
+    exit 1
+fi
+expect_trace 'walk tutorial: {"ok":true,"tapped":"[UIRoot]/CanvasUp/UICartoonEffectForm(Clone)/Page0"' "the finger's tap on the comic's first page"
 server_received 102204 "the guide's progress (102204)"
 # Each step of the battle's guide uploaded once, in order, up to the step played back in the lobby.
 for _ in $(seq 50); do

@@ -13,6 +13,8 @@
 #include "app/player/PlayerRulesHooks.h"
 #include "app/player/PlayerTestTables.h"
 #include "cards/CardsTestFixture.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/ServerClock.h"
 #include "protocol/cardpack/CardPackMessages.h"
@@ -27,6 +29,24 @@ namespace ShopStoresLoopback_thread_test {
 
 using CardPackageDetailShowLoopbackTest = shoploopback::ScriptedShopTest;
 using GiftsShopLoopbackTest = shoploopback::ScriptedShopTest;
+using DustStoreLoopbackTest = shoploopback::ScriptedShopTest;
+
+// The hub's section buttons are the player's way into the stores: the dust section's button shows the dust
+// store, which asks the server for its refresh count as it is shown.
+TEST_F(DustStoreLoopbackTest, TheDustSectionsButtonShowsTheStoreWhichAsksForItsRefreshCount) {
+    hub->Show(0);
+    engine::Transform* section = hub->Owner()->GetTransform()->Find("ShopCanvas/Buttons/Btn2");
+    ASSERT_NE(section, nullptr);
+    engine::Button* button = section->Owner()->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->Press();
+    EXPECT_EQ(hub->ShownSection(), static_cast<std::int32_t>(ShopsType::DustShop));
+    const auto request = server->WaitForRequest(ReqShopRefreshTimesMessage::ID);
+    ASSERT_TRUE(request.has_value());
+    auto* asked = dynamic_cast<ReqShopRefreshTimesMessage*>(request->message.get());
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->ShopType(), 1);
+}
 
 TEST_F(CardPackageDetailShowLoopbackTest, TheDetailPanelsGoldBuyReachesTheServerAndMovesTheTutorialOn) {
     AppHook<TutorialHooks>::Set(std::make_shared<shopscreentest::GuidingTutorial>());
