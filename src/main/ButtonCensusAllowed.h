@@ -48,7 +48,7 @@ inline const std::vector<CensusAllowedButton> kAllowedUnboundButtons = {
     {"SceneAchievement", "AchievementCanvas/ShareQQTextBtn",
      "a social-network or advert platform control; this client has no such platform"},
     {"SceneTournament", "Canvas/BoxTour/MagicBoxWholeView/TotalRewardPanel/CloseButton",
-     "the panel binds it when it first shows a finished run's chest"},
+     "bound to the next reward only while the chest panel shows a run's chest"},
     {"SceneTournament", "Canvas/purchasePanle/BuyButton",
      "the ticket popup's behaviour joins the panel with the first star-sea entry info and binds it then"},
     {"SceneTournament", "Canvas/BoxTour/BoxDeckbd(Clone)/Back/*",
