@@ -1,7 +1,8 @@
 // The button census: every screen template the client ships is opened with its own form class and the
-// systems the launch installs, left to bind for a few frames, and every Button found with no click
-// listener (neither from the template nor from code) is reported unless ButtonCensusAllowed.h lists it
-// with its reason. The same census lists the templates no code names, against the second table there.
+// systems the launch installs, left to bind for a few frames (its hidden pages shown, as the screen shows
+// them), and every Button found with no click listener (neither from the template nor from code) is
+// reported unless ButtonCensusAllowed.h lists it with its reason. The same census lists the templates no
+// code names, against the second table there.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,8 @@
 #include "rewards/RewardsSetup.h"
 #include "sdk/SdkSetup.h"
 #include "shop/ShopSetup.h"
+#include "shop/packs/CardPackAni.h"
+#include "shop/stores/ShopControl.h"
 #include "social/SocialSetup.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
@@ -99,7 +102,7 @@ PlainOpener OpenPlain() {
     };
 }
 
-std::map<std::string, PlainOpener> PlainForms() {
+std::map<std::string, PlainOpener> PlainForms(engine::SceneObject* host) {
     std::map<std::string, PlainOpener> forms;
     auto add = [&forms]<class T>(T*, PlainOpener open) {
         std::string name = T().TemplateName();
@@ -114,6 +117,13 @@ std::map<std::string, PlainOpener> PlainForms() {
     add(static_cast<UILabourUnionForm*>(nullptr), OpenPlain<UILabourUnionForm>());
     add(static_cast<UICreateGuildForm*>(nullptr), OpenPlain<UICreateGuildForm>());
     add(static_cast<UIPopupTipsForm*>(nullptr), OpenPlain<UIPopupTipsForm>());
+    // The pack opening is a bare model that the shop hub gives its screen component once it has made it.
+    forms[ShopControl::kOpeningTemplate] = [host]() -> engine::SceneObject* {
+        engine::SceneObject* made =
+            UITool::CreateObject(CustomResources::GetTemplateByName(ShopControl::kOpeningTemplate), host->GetTransform());
+        if (made != nullptr) made->AddComponent<CardPackAni>();
+        return made;
+    };
     return forms;
 }
 
@@ -180,12 +190,37 @@ protected:
         }
         const engine::Ref<engine::SceneObject> made(root);
         Frames(3);
+        const auto unboundButtons = [&made] {
+            std::vector<engine::Ref<engine::Button>> out;
+            if (engine::SceneObject* live = made.TryGet()) {
+                for (engine::Button* b : live->GetComponentsInChildren<engine::Button>(true)) {
+                    if (b->onClick.PersistentListenerCount() + b->onClick.ListenerCount() == 0) out.emplace_back(b);
+                }
+            }
+            return out;
+        };
+        // A button on a hidden page cannot be tapped until its screen shows the page, and a page's parts
+        // bind when they first come to life: show each such page as its screen would, let it bind, and
+        // look again.
+        std::vector<engine::Ref<engine::SceneObject>> hidden;
+        for (const auto& ref : unboundButtons()) {
+            engine::Button* b = ref.TryGet();
+            if (b == nullptr || b->Owner()->ActiveInHierarchy()) continue;
+            for (engine::Transform* t = b->GetTransform(); t != nullptr; t = t->Parent()) {
+                if (!t->Owner()->ActiveSelf()) hidden.emplace_back(t->Owner());
+                if (t->Owner() == made.TryGet()) break;
+            }
+        }
+        if (!hidden.empty()) {
+            for (const auto& page : hidden) {
+                if (engine::SceneObject* o = page.TryGet()) o->SetActive(true);
+            }
+            Frames(3);
+        }
         std::vector<std::string> unbound;
         if (engine::SceneObject* live = made.TryGet()) {
-            for (engine::Button* b : live->GetComponentsInChildren<engine::Button>(true)) {
-                if (b->onClick.PersistentListenerCount() + b->onClick.ListenerCount() == 0) {
-                    unbound.push_back(PathOf(b->GetTransform(), live->GetTransform()));
-                }
+            for (const auto& ref : unboundButtons()) {
+                if (engine::Button* b = ref.TryGet()) unbound.push_back(PathOf(b->GetTransform(), live->GetTransform()));
             }
             engine::SceneObject::Destroy(live);
         }
@@ -230,7 +265,7 @@ TEST_F(ButtonCensusTest, EveryButtonOfEveryShippedScreenHasAClickListenerOrAReas
     engine::SceneObject* canvas = engine::SceneObject::CreateUi("CensusCanvas");
     canvas->AddComponent<engine::Canvas>();
     host = canvas;
-    const auto plain = PlainForms();
+    const auto plain = PlainForms(host);
     std::vector<std::string> found;
     std::vector<bool> used(kAllowedUnboundButtons.size(), false);
     for (const std::string& name : ShippedTemplates()) {

@@ -184,6 +184,28 @@ TEST_F(CardControlTest, PagesShowTheirNumberAndOnlyTheButtonsThatTurn) {
     }
 }
 
+TEST_F(CardControlTest, EachCostButtonFiltersByItsCostAndUnselectsTheOthers) {
+    OwnCards(16, 0);
+    CardControl* m = Open();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->mManaFilterList.size(), 8u);
+    m->nextPageBtn->Press();
+    for (std::size_t i = 0; i < m->mManaFilterList.size(); ++i) {
+        SCOPED_TRACE(i);
+        ManaFilter* pressed = m->mManaFilterList[i].TryGet();
+        ASSERT_NE(pressed, nullptr);
+        ASSERT_NE(pressed->ManaBtn.TryGet(), nullptr);
+        pressed->ManaBtn->Press();
+        EXPECT_EQ(cards->ManaCache, pressed->ManaFilterIndex);
+        EXPECT_EQ(pressed->ManaFilterIndex, static_cast<std::int32_t>(i)) << "the template numbers the costs in order";
+        EXPECT_EQ(m->pageNow, 1) << "a new filter starts on the first page";
+        for (const auto& filter : m->mManaFilterList) {
+            const char* look = filter.TryGet() == pressed ? ManaFilter::kSelected : ManaFilter::kUnselected;
+            EXPECT_EQ(filter->ManaImage->sprite, CustomResources::GetSpriteByName(look)) << filter->ManaFilterIndex;
+        }
+    }
+}
+
 TEST_F(CardControlTest, OneFastDragEventTurnsOnePageAndTheFirstDragTurnsNone) {
     OwnCards(16, 8);  // three pages
     CardControl* m = Open();

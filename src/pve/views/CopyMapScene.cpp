@@ -1,6 +1,7 @@
 #include "pve/views/CopyMapScene.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PveHooks.h"
@@ -114,6 +115,16 @@ void CopyMapScene::OnCreated() {
     if (engine::Button* ok = ButtonOK.TryGet()) Own(ok->onClick.AddListener(Callback<>(self, &CopyMapScene::SureBuy)));
     if (engine::Button* cancel = ButtonCancel.TryGet())
         Own(cancel->onClick.AddListener(Callback<>(self, &CopyMapScene::CancelBuy)));
+    // The scene's own controls: the introduction's replay and close, the tries' explanation and purchase.
+    const std::pair<const char*, void (CopyMapScene::*)()> controls[] = {
+        {"mChatObj/mReplayBtn", &CopyMapScene::ReplayChat},
+        {"mChatObj/closeBtn", &CopyMapScene::CloseChat},
+        {"Lives/LifeTipBtn", &CopyMapScene::LifeTipBtn},
+        {"Lives/BuyLifeBtn", &CopyMapScene::BuyLifeBtn},
+    };
+    for (const auto& [path, action] : controls) {
+        if (engine::Button* b = ChildOf<engine::Button>(root, path).TryGet()) Own(b->onClick.AddListener(Callback<>(self, action)));
+    }
     if (own != nullptr) own->callback = Callback<>([] { AppHook<PveHooks>::Current().WorldMapHostBackHome(); });
 }
 

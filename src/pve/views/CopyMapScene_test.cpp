@@ -4,6 +4,7 @@
 
 #include "config/tables/PveTables.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
@@ -52,6 +53,12 @@ protected:
         for (const auto& life : scene->mLife) grey.push_back(Grey(life));
         return grey;
     }
+    // A tap on one of the scene's own buttons.
+    void Tap(const char* path) {
+        engine::Button* button = pveviewtools::ChildOf<engine::Button>(scene->Owner(), path).TryGet();
+        ASSERT_NE(button, nullptr) << path;
+        button->onClick.Invoke();
+    }
     CopyMapScene* scene = nullptr;
 };
 
@@ -95,13 +102,13 @@ TEST_F(CopyMapSceneTest, TheIntroductionShowsOncePerPlayerAndMapAndTheReplayStil
     // Campaign 1 speaks through the guide figure.
     EXPECT_TRUE(pveviewtools::Shown(scene->RoleModelRoot));
     EXPECT_FALSE(pveviewtools::Shown(scene->Chat_Icon));
-    scene->CloseChat();
+    Tap("mChatObj/closeBtn");
     EXPECT_FALSE(pveviewtools::Shown(scene->mChatObj));
     // The store keeps the write without a flush.
     EXPECT_EQ(engine::Prefs::GetInt("42campaignmap201", 0), 201);
     OpenDungeon();
     EXPECT_FALSE(pveviewtools::Shown(scene->mChatObj));
-    scene->ReplayChat();
+    Tap("mChatObj/mReplayBtn");
     EXPECT_TRUE(pveviewtools::Shown(scene->mChatObj));
     // Another player sees it again.
     Player::PlayerData->PlayerId = 43;
@@ -113,7 +120,7 @@ TEST_F(CopyMapSceneTest, ThePanelPricesTheNextPurchaseAndAShortPriceTableEndsThe
     Record(1, 4).Failures = 3;
     Purchases(2, 5, {10, 20, 30, 40, 50});
     OpenDungeon();
-    scene->BuyLifeBtn();
+    Tap("Lives/BuyLifeBtn");
     EXPECT_TRUE(pveviewtools::Shown(scene->_BuyLifeObject));
     EXPECT_EQ(scene->_DesLifeObject->text, LanguageTool::GetTextByKey("brul_副本购买挑战次数提示", 30, 3));
     scene->CancelBuy();
@@ -147,6 +154,12 @@ TEST_F(CopyMapSceneTest, ConfirmingWithEnoughDiamondsSendsThePortalAndTheCountBe
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].As<ReqBuyChallengeTimeMessage>()->TranspointId(), "1_4");
     EXPECT_EQ(sent[0].As<ReqBuyChallengeTimeMessage>()->BuyTimes(), 2);
+}
+
+TEST_F(CopyMapSceneTest, TheTriesButtonExplainsTheTries) {
+    OpenDungeon();
+    Tap("Lives/LifeTipBtn");
+    ExpectOkBoxThenClose(LanguageTool::GetTextByKey("brul_提示"), LanguageTool::GetTextByKey("brul_副本挑战次数说明"));
 }
 
 TEST_F(CopyMapSceneTest, MapZeroHidesTheBubble) {

@@ -21,6 +21,7 @@
 #include "engine/render/Material.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "net/HeartSystem.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/OceanStarHook.h"
@@ -127,6 +128,12 @@ protected:
     }
 
     static PveTourItem& Node(PveTournament& view, std::size_t i) { return *view.mapList.at(i).TryGet(); }
+    // A finger's tap on a stage node: the node's own button.
+    static void Tap(PveTourItem& node) {
+        engine::Button* button = node.Owner()->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << node.Owner()->Name();
+        button->onClick.Invoke();
+    }
     static bool On(const engine::Ref<engine::Image>& i) { return i && i->Owner()->ActiveSelf(); }
     static bool On(const engine::Ref<engine::SceneObject>& o) { return o && o->ActiveSelf(); }
     static std::string T(const engine::Ref<engine::Text>& t) { return tournamenttest::TextOf(t); }
@@ -216,7 +223,7 @@ TEST_F(PveTournamentTest, NodesAreBeatenOpenOrLockedByTheWinsAndAnswerTaps) {
     }
 
     // A locked node tells how many stages open it.
-    Node(view, 4).OnClick();
+    Tap(Node(view, 4));
     Frames(1);
     const modestest::BoxView box = LastBox();
     ASSERT_TRUE(box);
@@ -229,14 +236,53 @@ TEST_F(PveTournamentTest, NodesAreBeatenOpenOrLockedByTheWinsAndAnswerTaps) {
     EXPECT_FALSE(On(view.goBattleDesc));
 
     // A beaten node does nothing; the open one describes its stage.
-    Node(view, 1).OnClick();
+    Tap(Node(view, 1));
     EXPECT_FALSE(On(view.goBattleDesc));
-    Node(view, 3).OnClick();
+    Tap(Node(view, 3));
     EXPECT_TRUE(On(view.goBattleDesc));
     EXPECT_EQ(view.CurrentStageId, "n4");
     EXPECT_EQ(view.battleIndex, 3);
     EXPECT_EQ(T(view.battleNameText), "brul_stage4");
     EXPECT_EQ(T(view.battleAwardText), "X250");
+}
+
+TEST_F(PveTournamentTest, EveryMapsNodesAnswerTheirTaps) {
+    struct Case {
+        const char* name;
+        Level level;
+        int stages;
+        std::size_t first;
+    };
+    const Case cases[] = {
+        {"normal", Level::Normal, 9, 0},
+        {"nightmare", Level::Nightmare, 11, PveTournament::kNightmareFirst},
+        {"hell", Level::Hell, 11, PveTournament::kHellFirst},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PveTournament& view = Open(c.level, c.stages, 0);
+        // Every node of the map answers a tap: the first, open one describes its stage; a locked one explains.
+        for (int i = 0; i < c.stages; ++i) {
+            SCOPED_TRACE(i);
+            PveTourItem& node = Node(view, c.first + static_cast<std::size_t>(i));
+            view.CloseBattleDesc();
+            Tap(node);
+            Frames(1);
+            if (!node.isLock) {
+                EXPECT_TRUE(On(view.goBattleDesc));
+                EXPECT_EQ(view.CurrentStageId, Id(c.level, i + 1));
+                continue;
+            }
+            const modestest::BoxView box = LastBox();
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box.title, "brul_解锁条件");
+            EXPECT_FALSE(On(view.goBattleDesc));
+            box.PressOk();
+            Frames(1);
+        }
+        EXPECT_FALSE(Node(view, c.first).isLock) << "the first node of a fresh run is open";
+        view.BackBtnOnClick();
+    }
 }
 
 TEST_F(PveTournamentTest, ANodeThatOpensWaitsForItsUnlockEffectAndPlaysItOnce) {

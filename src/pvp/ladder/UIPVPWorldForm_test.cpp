@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Selectable.h"
 #include "pvp/ladder/PvpRewardItem.h"
 #include "pvp/ladder/UIPVPChampionRecordForm.h"
 #include "pvp/ladder/WorldFormTestFixture.h"
@@ -184,9 +186,18 @@ TEST_F(UIPVPWorldFormTest, TheButtonsOpenTheRankListsThePvpLobbyAndTheTips) {
     EXPECT_FALSE(lobby->isPVPShow());
     form->m_closeBtn->onClick.Invoke();
     EXPECT_TRUE(lobby->isPVPShow()) << "the close button shows the PvP lobby";
-    form->RewardOnClick();
+    // The reward and lucky-race areas are the form's own buttons.
+    const auto tap = [form](const char* area) {
+        engine::Transform* t = form->Owner()->GetTransform()->Find(area);
+        engine::Button* button = t != nullptr ? t->Owner()->GetComponent<engine::Button>() : nullptr;
+        ASSERT_NE(button, nullptr) << area;
+        button->onClick.Invoke();
+    };
+    EXPECT_FALSE(Shown(form->RewardTips));
+    tap("Reward");
     EXPECT_TRUE(Shown(form->RewardTips));
-    form->RaceClick();
+    EXPECT_FALSE(Shown(form->RaceTips));
+    tap("RaceObj");
     EXPECT_TRUE(Shown(form->RaceTips));
     EXPECT_EQ(TextOf(form->TipsAdd), "tip 20");
     form->HelpTipObj->SetActive(true);
