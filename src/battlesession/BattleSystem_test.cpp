@@ -478,10 +478,10 @@ TEST_F(BattleSystemTest, RoundInfoLoadsHandsLibrariesLivesManaAndTheSeed) {
               lines.end());
 }
 
-// A re-entry in the middle of a clash: the client has played row 0's strike on the king and its routine is
-// due to strike again with row 1's unit on the next frame, when the server's record of the clash's outcome
-// (both strikes taken) rebuilds the board. The frames that follow, until the fight step ends the clash,
-// strike nobody: the record's lives and units stand.
+// A re-entry in the middle of a clash: the client has played row 0's strike on the king, its routine has
+// row 1's unit still to strike and no wait left, when the server's record of the clash's outcome (both
+// strikes taken) rebuilds the board. The frames that follow, until the fight step ends the clash, strike
+// nobody: the record's lives and units stand.
 TEST_F(BattleSystemTest, ARoundRecordInTheMiddleOfAClashEndsTheClashItReplaces) {
     SetPlayers(0);
     BoardBuilder::UnitCard(311, 2, 4, RaceEnum::Empire, 1);
@@ -498,7 +498,7 @@ TEST_F(BattleSystemTest, ARoundRecordInTheMiddleOfAClashEndsTheClashItReplaces) 
     ASSERT_EQ(Player(1).Life(), 18) << "row 0's strike";
     ASSERT_EQ(state.CurrentPhase, GamePhase::ClashAnimationPhase);
     ASSERT_TRUE(state.unitproc.has_value());
-    // Row 1's strike is due at the next frame of the routine.
+    // The wait after the strike is over: the routine goes on at the next frame.
     state.PhaseElapsed = 0;
 
     auto record = std::make_shared<ResRoundInfoMessage>();
