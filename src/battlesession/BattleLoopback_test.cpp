@@ -36,6 +36,7 @@
 #include "net/hooks/ReplayHook.h"
 #include "net/hooks/SdkHook.h"
 #include "net/LinkSystems.h"
+#include "net/LinkWait.h"
 #include "net/MessageCatalogue.h"
 #include "net/NetTestSupport.h"
 #include "net/Networker.h"
@@ -132,7 +133,10 @@ protected:
     // current connection and the link has handed over every battle message sent on it, so no engine time
     // passes while the client only waits for the server. A reconnect's socket connect is awaited too: the
     // screen's watches run on engine time, and frames that race ahead of a slow connect would time out what
-    // only waits for it.
+    // only waits for it. So is the answer the link itself waits for (the re-login's): it runs at once rather
+    // than through the battle queue, and before the server has even accepted the new connection nothing
+    // above is counted on it, so frames would otherwise run on and the link's time-out on the engine clock
+    // would fire while the answer is merely slow to arrive.
     void Settle() {
         if (reconnect->ConnectInFlight()) {
             nettest::WaitFor([&] { return !reconnect->ConnectInFlight(); }, testsupport::WaitBound());
@@ -171,7 +175,10 @@ protected:
                     }
                 }
                 net().FixedUpdate(0.0f);
-                return !live || (serverDone && queue->count - queueBase >= queuedSent);
+                const bool done =
+                    (!live || (serverDone && queue->count - queueBase >= queuedSent)) && !LinkWait::Pending();
+                if (!done && whileUnsettled) whileUnsettled();
+                return done;
             },
             settleFailures > 0 ? std::chrono::milliseconds(20) : testsupport::WaitBound(std::chrono::seconds(1)),
             // A loopback answer takes tens of microseconds: a millisecond's poll would be most of a battle.
@@ -345,6 +352,8 @@ protected:
     // Checked after the link's step of each frame: when it holds, the frame stops there (held is set).
     std::function<bool()> holdBeforeScreen;
     bool held = false;
+    // Called on each poll of Settle's wait that finds the client still waiting for the server.
+    std::function<void()> whileUnsettled;
     std::int32_t struckRound = -1;
     // The rounds in which the client's player burns a card, and plans one and takes it back first.
     std::int32_t burnRound = -1;
@@ -372,6 +381,7 @@ protected:
         closeSeenConnection = 0;
         held = false;
         holdBeforeScreen = nullptr;
+        whileUnsettled = nullptr;
         struckRound = -1;
         frameCount = 0;
     }
@@ -689,6 +699,29 @@ TEST_F(LoopbackBattle, ReconnectDuringRoundThreesClashRebuildsTheBattleAndFinish
     EXPECT_EQ((std::array<std::int32_t, 2>{system->State->PlayerStates[0]->Life(), system->State->PlayerStates[1]->Life()}),
               *reported);
     EXPECT_TRUE(referee->Uploads().empty());
+}
+
+// The server has read the re-login of round 3's break but its answer has not reached the client: it goes
+// out only once the client's frames wait for it. However long it takes, no engine time passes meanwhile, so
+// the link's time-out for the answer does not run out and the client signs in once on its second
+// connection.
+TEST_F(LoopbackBattle, AReloginAnswerSlowToArriveIsAwaitedWithoutEngineTimePassing) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    script.Faults.DropInClashRound = 3;
+    script.Faults.HoldReloginAnswer = true;
+    Begin(script);
+    bool released = false;
+    whileUnsettled = [&] { released = referee->ReleaseReloginAnswer() || released; };
+    ASSERT_TRUE(RunUntil([&] { return BattleOver(); })) << Trace();
+    EXPECT_TRUE(released);
+    EXPECT_EQ(server->ConnectionCount(), 2) << Trace();
+    EXPECT_EQ(server->RequestsOf(101204).size(), 1u) << Trace();
+    EXPECT_EQ(reconnect->FailedLogins(), 0);
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    const auto reported = referee->ReportedLives();
+    ASSERT_TRUE(reported);
+    const auto& players = system->State->PlayerStates;
+    EXPECT_EQ((std::array<std::int32_t, 2>{players[0]->Life(), players[1]->Life()}), *reported);
 }
 
 // A server that never starts the next round: the client waits in the clash end of round 2, sending its

@@ -271,6 +271,10 @@ void BattleSystem::InitDeployInfo(const std::shared_ptr<ResRoundInfoMessage>& me
         player.Deck = rounds[i]->Cards();
     }
     randomFactory = RandomFactory(message->Seed());
+    // The record already holds the outcome of any clash the client was still playing (a re-entry in the
+    // middle of one, a replay moved to another round): left running, the routine would go on striking the
+    // rebuilt board and take lives and units a second time.
+    state.unitproc.reset();
     if (screen_) {
         screen_->ResetArmAnimators();
         screen_->ClearBattlefield();

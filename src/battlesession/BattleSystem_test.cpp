@@ -478,6 +478,63 @@ TEST_F(BattleSystemTest, RoundInfoLoadsHandsLibrariesLivesManaAndTheSeed) {
               lines.end());
 }
 
+// A re-entry in the middle of a clash: the client has played row 0's strike on the king, its routine has
+// row 1's unit still to strike and no wait left, when the server's record of the clash's outcome (both
+// strikes taken) rebuilds the board. The frames that follow, until the fight step ends the clash, strike
+// nobody: the record's lives and units stand.
+TEST_F(BattleSystemTest, ARoundRecordInTheMiddleOfAClashEndsTheClashItReplaces) {
+    SetPlayers(0);
+    BoardBuilder::UnitCard(311, 2, 4, RaceEnum::Empire, 1);
+    BattleStateClient& state = *system->State;
+    Player(0).SetLife(20);
+    Player(1).SetLife(20);
+    for (const std::int32_t row : {0, 1}) {
+        state.UnitEnter(state.CreateBattlefieldUnit(311, 2, row, 0, true), 2, row, true);
+    }
+    state.CurrentPhase = GamePhase::ClashStartPhase;
+    state.PhaseElapsed = 0;
+    int frames = 0;
+    while (Player(1).Life() == 20 && frames++ < 400) state.AdvanceTime(0.05f, 0.05f, 10);
+    ASSERT_EQ(Player(1).Life(), 18) << "row 0's strike";
+    ASSERT_EQ(state.CurrentPhase, GamePhase::ClashAnimationPhase);
+    ASSERT_TRUE(state.unitproc.has_value());
+    // The wait after the strike is over: the routine goes on at the next frame.
+    state.PhaseElapsed = 0;
+
+    auto record = std::make_shared<ResRoundInfoMessage>();
+    record->Boxer1(MakeRoundInfo({}, 20, 3));
+    record->Boxer2(MakeRoundInfo({}, 16, 3));
+    record->Round(3);
+    record->FightStep(static_cast<std::int32_t>(GamePhase::ClashAnimationPhase));
+    std::vector<std::shared_ptr<BaseFighter>> fighters;
+    for (const std::int32_t row : {0, 1}) {
+        auto fighter = std::make_shared<BaseFighter>();
+        fighter->Id(311);
+        fighter->X(2);
+        fighter->Y(row);
+        fighter->Hp(4);
+        fighters.push_back(fighter);
+    }
+    record->Fighters(fighters);
+    system->InitDeployInfo(record);
+    EXPECT_FALSE(state.unitproc.has_value());
+
+    // The frames until the step message and the clash end after it.
+    for (int i = 0; i < 3; ++i) state.AdvanceTime(0.05f, 0.05f, 10);
+    auto step = std::make_shared<ResFightStepMessage>();
+    step->FightStep(static_cast<std::int32_t>(GamePhase::ClashAnimationPhase));
+    Run<ResFightStepHandler>(step);
+    for (int i = 0; i < 60; ++i) state.AdvanceTime(0.05f, 0.05f, 10);
+
+    EXPECT_EQ(Player(0).Life(), 20);
+    EXPECT_EQ(Player(1).Life(), 16);
+    for (const std::int32_t row : {0, 1}) {
+        const BattlefieldUnit* unit = state.UnitAt(2, row);
+        ASSERT_NE(unit, nullptr) << row;
+        EXPECT_EQ(unit->Data.Life, 4) << row;
+    }
+}
+
 TEST_F(BattleSystemTest, AReplayLiftsManaBelowOneToTwo) {
     SetPlayers(0);
     services.replay = true;

@@ -893,9 +893,32 @@ void BattleReferee::OnLogin(LocalGameServer::Connection& c, const ServerRequest&
     const CountOnExit count(handled_);
     if (step_ == Step::NotStarted || step_ == Step::Over) return;
     roundStartReleased_ = true;
+    awaitingReentry_ = true;
+    if (script_.Faults.HoldReloginAnswer && !reloginHeld_) {
+        reloginHeld_ = true;
+        heldAnswerConnection_ = c.Number();
+        return;
+    }
     ResReconnectFightMessage back;
     SendLocked(c, {&back});
-    awaitingReentry_ = true;
+}
+
+bool BattleReferee::ReleaseReloginAnswer() {
+    int held = 0;
+    LocalGameServer* server = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        std::swap(held, heldAnswerConnection_);
+        server = recordTo_;
+    }
+    if (held == 0 || server == nullptr) return false;
+    // Taken outside the referee's lock, which the server's threads take while they answer.
+    const auto connection = server->WaitForConnection(held);
+    if (!connection) return false;
+    std::lock_guard lock(mutex_);
+    ResReconnectFightMessage back;
+    SendLocked(*connection, {&back});
+    return true;
 }
 
 void BattleReferee::OnLoadFinish(LocalGameServer::Connection& c, const ServerRequest&) {
@@ -909,13 +932,37 @@ void BattleReferee::OnLoadFinish(LocalGameServer::Connection& c, const ServerReq
     // in is started again once it reports the clash shown.
     const auto clash = static_cast<std::int32_t>(GamePhase::ClashAnimationPhase);
     SendEnterLocked(c, clash);
+    step_ = Step::Clash;
+    awaitingReentry_ = false;
+    if (script_.Faults.HoldReentryStep) {
+        heldStepConnection_ = c.Number();
+        return;
+    }
+    SendReentryStepLocked(c);
+}
+
+void BattleReferee::SendReentryStepLocked(LocalGameServer::Connection& c) {
     ResFightStepMessage stepMessage;
-    stepMessage.FightStep(clash);
+    stepMessage.FightStep(static_cast<std::int32_t>(GamePhase::ClashAnimationPhase));
     stepMessage.DurationTime(kReconnectStepMs);
     stepMessage.StepFinished(0);
     SendLocked(c, {&stepMessage});
-    step_ = Step::Clash;
-    awaitingReentry_ = false;
+}
+
+bool BattleReferee::ReleaseReentryStep() {
+    int held = 0;
+    LocalGameServer* server = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        std::swap(held, heldStepConnection_);
+        server = recordTo_;
+    }
+    if (held == 0 || server == nullptr) return false;
+    const auto connection = server->WaitForConnection(held);
+    if (!connection) return false;
+    std::lock_guard lock(mutex_);
+    SendReentryStepLocked(*connection);
+    return true;
 }
 
 void BattleReferee::OnSaveLog(LocalGameServer::Connection&, const ServerRequest& r) {

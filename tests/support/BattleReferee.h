@@ -57,6 +57,14 @@ struct RefereeFaults {
     // The start of this round is withheld: the clash-end notices of the round before are counted and
     // ignored until the client signs in again (101204), after which the next notice starts it.
     std::optional<std::int32_t> HoldRoundStart;
+    // The answer to the first sign-in during the battle (105109) is kept back, the sign-in counted as
+    // handled, until ReleaseReloginAnswer: a server that has read the request but whose answer has not yet
+    // reached the client.
+    bool HoldReloginAnswer = false;
+    // The fight step of a re-entry (105108) is kept back, after the snapshot went out, until
+    // ReleaseReentryStep: the client rebuilds the board from the snapshot and runs on before it learns
+    // which step the battle is in.
+    bool HoldReentryStep = false;
 };
 
 // One side of a referee battle.
@@ -199,6 +207,11 @@ public:
     std::vector<std::string> ChatsSent() const;
     // 105203 requests that came while no round was waiting for them (the one-second repeats).
     std::int32_t IgnoredFinishes() const;
+    // Sends the sign-in answer HoldReloginAnswer kept back, on the connection the sign-in came on; false
+    // when none is held.
+    bool ReleaseReloginAnswer();
+    // Sends the re-entry's fight step HoldReentryStep kept back; false when none is held.
+    bool ReleaseReentryStep();
     std::vector<RefereeUpload> Uploads() const;
     // Requests of the referee's ids handled so far; each one's replies are all written when it counts.
     std::int32_t Handled() const;
@@ -246,6 +259,8 @@ private:
     // With `surrendered`, that player gave up: the other wins.
     void SendResultLocked(LocalGameServer::Connection& c, std::optional<std::int32_t> surrendered = std::nullopt);
     void SendLocked(LocalGameServer::Connection& c, const std::vector<const Message*>& messages);
+    // The fight step of a re-entry: the clash the engine last played, shown again.
+    void SendReentryStepLocked(LocalGameServer::Connection& c);
     // The opponent's scripted chat lines of `round`.
     void SendChatLocked(LocalGameServer::Connection& c, std::int32_t round);
     std::int64_t RoundSeedLocked(std::int32_t round);
@@ -280,6 +295,12 @@ private:
     // client reports the battle scene loaded.
     bool awaitingReentry_ = false;
     bool roundStartReleased_ = false;
+    // HoldReloginAnswer: whether the answer was kept back once, and the connection it waits to go out on
+    // (0: none waits).
+    bool reloginHeld_ = false;
+    int heldAnswerConnection_ = 0;
+    // HoldReentryStep: the connection the kept-back step waits to go out on (0: none waits).
+    int heldStepConnection_ = 0;
     std::vector<RefereeSent> sent_;
     std::vector<std::string> chatsSent_;
     std::int32_t ignoredFinishes_ = 0;

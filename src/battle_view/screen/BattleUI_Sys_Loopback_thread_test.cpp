@@ -49,6 +49,7 @@
 #include "net/hooks/ReconnectHost.h"
 #include "net/hooks/SdkHook.h"
 #include "net/LinkSystems.h"
+#include "net/LinkWait.h"
 #include "net/MessageCatalogue.h"
 #include "net/NetTestSupport.h"
 #include "net/Networker.h"
@@ -187,7 +188,9 @@ protected:
     // Waits (in real time, bounded) until the referee has answered every request the client sent and the
     // link has handed over every battle message sent, so no engine time passes while the client only waits
     // for the server. Both are counted on the current connection: after a reconnect the messages the first
-    // one handed over do not stand for the second one's.
+    // one handed over do not stand for the second one's. The answer the link itself waits for (the
+    // re-login's) is awaited too: it runs at once rather than through the battle queue, and frames run on
+    // without it would let the link's time-out on the engine clock run out.
     void Settle() {
         const int connection = server->ConnectionCount();
         const auto current = connection > 0 ? server->WaitForConnection(connection) : nullptr;
@@ -214,7 +217,7 @@ protected:
                     }
                 }
                 net().FixedUpdate(0.0f);
-                return !live || (serverDone && queue->count - handedOverBefore >= queuedSent);
+                return (!live || (serverDone && queue->count - handedOverBefore >= queuedSent)) && !LinkWait::Pending();
             },
             std::chrono::milliseconds(settleFailures > 0 ? 20 : 1000));
         settleFailures = settled ? 0 : settleFailures + 1;
@@ -1120,6 +1123,44 @@ TEST_F(RealScreenBattle, AReconnectDuringAClashRebuildsTheBoardAndHandsOnTheNewV
     ASSERT_TRUE(reported);
     EXPECT_EQ(ClientLives(), *reported);
     EXPECT_TRUE(referee->Uploads().empty());
+}
+
+// The link drops while the client plays round 3's clash, its routine part-way through and with strikes
+// still to make. The re-entry's snapshot of the clash's outcome rebuilds the board, and the server's fight
+// step comes a second of frames later: in the meantime nothing of the replaced clash lands on the rebuilt
+// board, whose lives stay the referee's, and the battle ends with the referee's lives.
+TEST_F(RealScreenBattle, AReconnectWhileTheClientStillPlaysTheClashTakesNoLifeTwice) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    script.Faults.HoldReentryStep = true;
+    Begin(script);
+    auto clashUnderWay = [&] {
+        const BattleSystem* s = BattleSessionSystem::Current();
+        return s != nullptr && s->State && s->State->RoundNumber == 3 &&
+               s->State->CurrentPhase == GamePhase::ClashAnimationPhase && s->State->unitproc.has_value();
+    };
+    ASSERT_TRUE(RunUntil(clashUnderWay, 20000));
+    server->WaitForConnection(1)->Close();
+    // The second view's log starts empty; the snapshot writes its round line.
+    auto snapshotApplied = [&] {
+        if (viewsOpened < 2) return false;
+        const auto& lines = Session().State->battleLog.strLog;
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.find("收到   回合信息   回合数") != std::string::npos; });
+    };
+    ASSERT_TRUE(RunUntil(snapshotApplied, 20000));
+    const auto snapshotLives = referee->EngineLives();
+    EXPECT_EQ(ClientLives(), snapshotLives);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(ClientLives(), snapshotLives);
+    ASSERT_TRUE(referee->ReleaseReentryStep());
+
+    ASSERT_TRUE(RunUntil([&] { return EndScreenShown(); }, 20000));
+    EXPECT_EQ(server->ConnectionCount(), 2);
+    EXPECT_EQ(services->enters, 2);
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    const auto reported = referee->ReportedLives();
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(ClientLives(), *reported);
 }
 
 }  // namespace BattleUI_Sys_Loopback_thread_test

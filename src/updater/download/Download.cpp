@@ -460,12 +460,14 @@ void UpdaterPause::Wait(std::chrono::milliseconds length, const std::function<bo
         }
         return;
     }
+    // The start is read before the pause counts as waiting: whoever sees it waiting and then moves the game
+    // clock moves it past this start, never before it.
+    const double gameStart = gameSeconds_.load();
     struct Waiting {
         Waiting() { ++waiting_; }
         ~Waiting() { --waiting_; }
     } counted;
     const double seconds = std::chrono::duration<double>(length).count();
-    const double gameStart = gameSeconds_.load();
     const auto realEnd = std::chrono::steady_clock::now() + length;
     while (!(stop && stop()) && gameSeconds_.load() - gameStart < seconds && std::chrono::steady_clock::now() < realEnd) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
