@@ -5,7 +5,9 @@
 // state and draws nothing), stepped the same way.
 //
 // Each case reports its allocations per frame (every operator new form and every malloc, calloc and
-// realloc is counted) in the counter allocs_per_frame.
+// realloc is counted) in the counter allocs_per_frame. The view's frames are timed once the battle's entry
+// (the loading splash, then the versus intro's chain of tweens) is over: that runs once per battle and
+// makes its tweens, and its allocations are reported apart, in entry_allocs.
 //
 // CARDCLIENT_BENCH_SMOKE=1 runs each case for ten frames only.
 
@@ -25,6 +27,7 @@
 #include "battle/GamePhase.h"
 #include "battle/playBattleData.h"
 #include "battle_view/BattleViewTestWorld.h"
+#include "battle_view/screen/BattleVSEffect.h"
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
@@ -34,6 +37,9 @@
 #include "engine/templates/Template.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
 #include "support/BoardBuilder.h"
 #include "support/HeadlessBattleScreen.h"
 #include "support/ScopedRuntime.h"
@@ -44,6 +50,8 @@ constexpr double kFrame = 1.0 / 30.0;
 constexpr int kBanners = 30;
 constexpr int kEffects = 50;
 constexpr int kHandCards = 6;
+// Frames the battle's entry may take at most (a minute of the clock); it takes about 220.
+constexpr int kMaxEntryFrames = 1800;
 
 bool Smoke() { return std::getenv("CARDCLIENT_BENCH_SMOKE") != nullptr; }
 
@@ -94,8 +102,25 @@ public:
         effects_ = LiveEffects(world_.view.Get()).size();
         for (EffectToTarget* effect : LiveEffects(world_.view.Get())) effect->DestroyTime = 1e9f;
         HoldTheDeployPhase(*session.State);
-        // Past the first frames, which start the animators and the effects' flights.
-        world_.runtime.Frames(60);
+        // Past the first frames, which start the animators and the effects' flights, and past the battle's
+        // entry: the splash hands over to the versus intro (the entry event), which waits on its animation
+        // between runs of tweens and hides itself at its last step, whose tweens then run out.
+        BattleVSEffect* intro = world_.view->GetComponentInChildren<BattleVSEffect>(true);
+        bool entered = false;
+        const Callback<> onEntry([&entered] { entered = true; });
+        EventManager::Instance().RegisterEventHandle(UIEventDefine::UIBattleEntry, onEntry);
+        const std::size_t before = bench::Allocations();
+        for (int frame = 0; frame < kMaxEntryFrames; ++frame) {
+            Frame();
+            ++settleFrames_;
+            const bool hidden = intro != nullptr && intro->GetTransform()->LocalScale().x == 0.0f;
+            if (frame >= 60 && entered && hidden && engine::Tweens::PlayingCount() == 0) {
+                entryOver_ = true;
+                break;
+            }
+        }
+        entryAllocations_ = bench::Allocations() - before;
+        EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIBattleEntry, onEntry);
     }
 
     void Frame() {
@@ -109,17 +134,27 @@ public:
 
     std::size_t Effects() { return LiveEffects(world_.view.Get()).size(); }
     std::size_t MadeEffects() const { return effects_; }
+    bool EntryOver() const { return entryOver_; }
+    int SettleFrames() const { return settleFrames_; }
+    std::size_t EntryAllocations() const { return entryAllocations_; }
 
 private:
     battle_view::test::BattleViewWorld world_;
     ResourceLookupHook previous_;
     std::size_t effects_ = 0;
+    bool entryOver_ = false;
+    int settleFrames_ = 0;
+    std::size_t entryAllocations_ = 0;
 };
 
 void BM_BattleViewFrame(benchmark::State& state) {
     BattleViewFrame battle;
     if (battle.MadeEffects() != static_cast<std::size_t>(kEffects)) {
         state.SkipWithError(("the view made " + std::to_string(battle.MadeEffects()) + " target effects").c_str());
+        return;
+    }
+    if (!battle.EntryOver()) {
+        state.SkipWithError(("the battle's entry was not over after " + std::to_string(kMaxEntryFrames) + " frames").c_str());
         return;
     }
     std::size_t allocations = 0;
@@ -131,7 +166,12 @@ void BM_BattleViewFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["effects"] = static_cast<double>(battle.Effects());
+    state.counters["entry_frames"] = static_cast<double>(battle.SettleFrames());
+    state.counters["entry_allocs"] = static_cast<double>(battle.EntryAllocations());
     if (battle.Effects() != static_cast<std::size_t>(kEffects)) state.SkipWithError("target effects ended during the run");
+    if (allocations != 0) {
+        state.SkipWithError(("the battle frame allocated " + std::to_string(allocations) + " times").c_str());
+    }
 }
 
 // The same battle frame with the views stubbed: the session over the headless screen, in the same runtime

@@ -94,6 +94,14 @@ void ExpectSameAsUncached(const StackTrace::Addresses& addresses, const std::vec
     asm volatile("" ::: "memory");
 }
 
+// The same warning `times` times from one call instruction. The count comes at run time and nothing in
+// the loop depends on the pass, so an optimiser has no reason to peel or unroll the loop into several
+// call sites (whose return addresses, and so stacks, would differ).
+[[gnu::noinline]] void WarnRepeatedly(ConsoleHub& hub, int times) {
+    for (int i = 0; i < times; ++i) WarnFromHere(hub);
+    asm volatile("" ::: "memory");
+}
+
 TEST(StackTraceCacheTest, DecodedFramesMatchAnUncachedDecodeOfTheSameAddresses) {
     for (auto* leaf : {&LeafA, &LeafB}) {
         const StackTrace::Addresses addresses = Through(leaf);
@@ -176,16 +184,26 @@ TEST(StackTraceCacheTest, RepeatedWarningKeepsItsStackTextAndCostsADecodeOnce) {
     auto hub = std::make_shared<ConsoleHub>();
     hub->SetStderrEcho(false);
     std::vector<std::string> stacks;
-    hub->OnMessageThreaded([&stacks](const std::string&, const std::string& stack, LogKind) { stacks.push_back(stack); });
-    std::size_t decodedAfterFirst = 0;
-    for (int i = 0; i < 6; ++i) {
-        WarnFromHere(*hub);
-        if (i == 0) decodedAfterFirst = StackTrace::DecodedStacks();
-    }
+    // The decoder's counts as each warning arrives: the first warning decodes its stack, the rest reuse it.
+    std::vector<std::size_t> decodedAt;
+    std::vector<std::size_t> reusedAt;
+    hub->OnMessageThreaded([&](const std::string&, const std::string& stack, LogKind) {
+        stacks.push_back(stack);
+        decodedAt.push_back(StackTrace::DecodedStacks());
+        reusedAt.push_back(StackTrace::ReusedStacks());
+    });
+    const std::size_t decodedBefore = StackTrace::DecodedStacks();
+    WarnRepeatedly(*hub, 6);
     ASSERT_EQ(stacks.size(), 6u);
-    EXPECT_EQ(StackTrace::DecodedStacks(), decodedAfterFirst);
-    for (const std::string& stack : stacks) EXPECT_EQ(stack, stacks[0]);
+    EXPECT_LE(decodedAt[0], decodedBefore + 1) << "the first warning decodes its stack once (none if a repeat of the test has it)";
+    for (std::size_t i = 1; i < stacks.size(); ++i) {
+        EXPECT_EQ(stacks[i], stacks[0]) << "warning " << i;
+        EXPECT_EQ(decodedAt[i], decodedAt[0]) << "warning " << i << " decoded its stack again";
+        EXPECT_EQ(reusedAt[i], reusedAt[i - 1] + 1) << "warning " << i << " was not served from the first decode";
+    }
+    EXPECT_EQ(StackTrace::DecodedStacks(), decodedAt[0]);
     EXPECT_EQ(stacks[0].rfind("engine::StackTrace_test::WarnFromHere", 0), 0u) << stacks[0];
+    EXPECT_NE(stacks[0].find("\nengine::StackTrace_test::WarnRepeatedly"), std::string::npos) << stacks[0];
 }
 
 TEST(StackTraceCacheTest, StacksTakenOnOtherThreadsDecodeAsAnUncachedDecodeDoes) {

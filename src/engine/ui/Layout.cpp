@@ -49,6 +49,26 @@ float Property(UiRect* rect, const std::function<float(const LayoutElement&)>& g
     return value;
 }
 
+// A vector taken from its home in the UI state for one use and handed back empty, capacity kept. A nested
+// use (a rebuild inside a rebuild) finds the home empty and grows its own, which is then dropped.
+template <class T>
+class Borrowed {
+public:
+    explicit Borrowed(std::vector<T>& home) : home_(home), items_(std::move(home)) { items_.clear(); }
+    ~Borrowed() {
+        items_.clear();
+        home_ = std::move(items_);
+    }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+
+    std::vector<T>& operator*() { return items_; }
+
+private:
+    std::vector<T>& home_;
+    std::vector<T> items_;
+};
+
 void PreOrder(UiRect* rect, std::vector<UiRect*>& out) {
     if (!rect->Owner()->ActiveInHierarchy()) return;
     out.push_back(rect);
@@ -78,7 +98,8 @@ void Rebuild(UiRect* root) {
             if (outer) ui.rebuildingLayout = false;
         }
     } reset{ui, outer};
-    std::vector<UiRect*> order;
+    Borrowed<UiRect*> borrowedOrder(ui.layoutOrderSpare_);
+    std::vector<UiRect*>& order = *borrowedOrder;
     PreOrder(root, order);
     auto inputs = [&](bool horizontal) {
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -518,9 +539,13 @@ void Layout::RebuildDirty() {
         }
     }
     if (!ui.dirtyLayouts.empty()) {
-        std::vector<Ref<UiRect>> dirty;
+        // The marked list moves out and the spare storage takes its place, so marking goes on into storage
+        // that has already grown.
+        Borrowed<Ref<UiRect>> borrowedDirty(ui.dirtyLayoutsSpare_);
+        std::vector<Ref<UiRect>>& dirty = *borrowedDirty;
         dirty.swap(ui.dirtyLayouts);
-        std::vector<UiRect*> roots;
+        Borrowed<UiRect*> borrowedRoots(ui.layoutRootsSpare_);
+        std::vector<UiRect*>& roots = *borrowedRoots;
         for (auto& ref : dirty) {
             UiRect* r = ref.TryGet();
             if (!r || r->IsDestroyPending() || !r->Owner()->ActiveInHierarchy()) continue;

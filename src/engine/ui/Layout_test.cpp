@@ -358,6 +358,36 @@ TEST(LayoutStageTest, AChildsSizeChangeRelaysItsGroupNextFrame) {
     }
 }
 
+// A controller that lays out another layout at once from inside the stage, as a script sizing itself from
+// a list elsewhere does.
+class ForcesRebuildOf : public Script, public LayoutController {
+public:
+    UiRect* other = nullptr;
+    void SetLayoutHorizontal() override { Layout::ForceRebuild(other); }
+    void SetLayoutVertical() override {}
+};
+
+TEST(LayoutStageTest, ARebuildForcedFromInsideTheStageLeavesTheStagesWalkWhole) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    GroupFixture outer = MakeGroup(canvas, "Outer");
+    auto* row = outer.group->Owner()->AddComponent<HorizontalLayout>();
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    // The other layout walks more rects than the outer one, so a walk that shared its storage would move.
+    GroupFixture other = MakeGroup(canvas, "Other");
+    for (int i = 0; i < 40; ++i) MakeRect(other.group->Owner(), "Extra" + std::to_string(i), {0, 0}, {1, 1});
+    auto* column = other.group->Owner()->AddComponent<VerticalLayout>();
+    column->childForceExpandWidth = column->childForceExpandHeight = false;
+    outer.group->Owner()->AddComponent<ForcesRebuildOf>()->other = other.group;
+    Runtime::Current()->Step(1.0 / 30);
+    // The outer row got both its passes: places along x and, after the nested rebuild, along y.
+    ExpectPlaced(outer.children[0], {-150, 30, 40, 20}, "outer first");
+    ExpectPlaced(outer.children[1], {-110, 20, 60, 30}, "outer second");
+    ExpectPlaced(outer.children[2], {-50, 40, 80, 10}, "outer third");
+    ExpectPlaced(other.children[0], {-150, 30, 40, 20}, "other first");
+    ExpectPlaced(other.children[1], {-150, 0, 60, 30}, "other second");
+    ExpectPlaced(other.children[2], {-150, -10, 80, 10}, "other third");
+}
+
 TEST(LayoutQueryTest, HighestPriorityWinsAndTiesTakeTheLargest) {
     Canvas* canvas = MakeCanvas("Canvas");
     UiRect* r = MakeRect(canvas->Owner(), "Label", {0, 0}, {200, 50});

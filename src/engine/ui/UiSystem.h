@@ -51,6 +51,12 @@ struct UiSystem {
     bool rebuildingLayout = false;
     // The layout stage's list of a group's children, kept so that comparing them allocates nothing.
     std::vector<UiRect*> layoutChildrenScratch_;
+    // Storage the layout stage lends itself from frame to frame: the marked roots being rebuilt, the roots
+    // still alive, and a rebuild's walk order. A layout moved by a tween every frame rebuilds without
+    // allocating once these have grown.
+    std::vector<Ref<UiRect>> dirtyLayoutsSpare_;
+    std::vector<UiRect*> layoutRootsSpare_;
+    std::vector<UiRect*> layoutOrderSpare_;
     std::shared_ptr<Material> defaultMaterial;
     std::shared_ptr<Texture> whiteTexture;
 
