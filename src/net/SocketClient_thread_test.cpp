@@ -313,7 +313,9 @@ TEST_F(SocketClientTest, ArbitraryBytesEndInDroppedFramesOrAClosedLink) {
         x = x * 1664525u + 1013904223u;
         b = static_cast<std::uint8_t>(x >> 24);
     }
-    ASSERT_TRUE(conn->SendRaw(noise, {1000, 4000}, std::chrono::milliseconds(1)));
+    // The client may close the link on the first piece it cannot read, before the later pieces are
+    // written; so whether the server wrote them all is not asked.
+    conn->SendRaw(noise, {1000, 4000}, std::chrono::milliseconds(1));
     conn->Close();
     // However the noise was cut, the server's close ends the link exactly once.
     ASSERT_TRUE(WaitFor([&] { return !Losses().empty(); }));

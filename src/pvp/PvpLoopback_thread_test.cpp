@@ -51,6 +51,7 @@
 #include "protocol/records/RewardRecords.h"
 #include "protocol/rank/RankMessages.h"
 #include "support/CardServerProcess.h"
+#include "support/ConsoleCapture.h"
 #include "support/FamilyScriptClasses.h"
 #include "support/LocalGameServer.h"
 #include "ui/UiSetup.h"
@@ -306,6 +307,38 @@ TEST_F(PvpLoopbackTest, TheBuiltServerPlaysTheSameMatchSearch) {
                                 testsupport::WaitBound());
     });
     if (HasFailure()) ADD_FAILURE() << "the server's log:\n" << server.Text();
+}
+
+// The script finds the ladder's opponent two seconds after the search starts. A cancel sent meanwhile
+// reaches the server at once and is answered before the opponent is found: the server goes on reading
+// while an answer of its is still to come, as the game server does, so a walk that cancels a search sees
+// its cancel received and answered.
+TEST_F(PvpLoopbackTest, ACancelSentDuringTheSearchIsReceivedAndAnsweredBeforeTheOpponentIsFound) {
+    ScriptedServer scripted;
+    LocalGameServer& server = *scripted.server;
+    ReachTheLobby(server.Port());
+    PVPSystem* pvp = CurrentPvpSystem();
+    ASSERT_NE(pvp, nullptr);
+    engine::test::ConsoleCapture capture;
+    pvp->MatchPvp(FightType::PvpPointsMatch, Player::PlayerData->DeckList.front()->GroupId);
+    ASSERT_TRUE(Pump([&] { return !watched->searchingAfterAnswer.empty(); }, "the search's code-0 answer"));
+    EXPECT_EQ(watched->searchingAfterAnswer, std::vector<bool>{true});
+    pvp->CancelMatch();
+    const auto cancel = server.WaitForRequest(120203);
+    ASSERT_TRUE(cancel.has_value());
+    EXPECT_TRUE(cancel->checkOk);
+    // Where the client took each answer from the link, in the order it did.
+    auto taken = [&capture](std::int32_t id) {
+        const std::string line = "取出消息 ： " + std::to_string(id) + " ";
+        const auto entries = capture.Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].text.rfind(line, 0) == 0) return static_cast<std::ptrdiff_t>(i);
+        }
+        return std::ptrdiff_t{-1};
+    };
+    ASSERT_TRUE(Pump([&] { return taken(120104) >= 0 && taken(150103) >= 0; },
+                     "the cancel's answer (120104) and the found opponent (150103)"));
+    EXPECT_LT(taken(120104), taken(150103)) << "the cancel was answered only after the opponent was found";
 }
 
 // The PvP lobby screen on the link: the lobby's opener shows it, its showing enters the three modes and asks

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -326,19 +327,41 @@ Step MakeStep(const nlohmann::json& step, const ScriptCatalogue& classes) {
         const auto gap = std::chrono::milliseconds(step.value("gapMs", 0));
         return [bytes, splits, gap](LocalGameServer::Connection& c) { c.SendRaw(bytes, splits, gap); };
     }
-    if (step.contains("delayMs")) {
-        const auto delay = std::chrono::milliseconds(step.at("delayMs").get<int>());
-        return [delay](LocalGameServer::Connection&) { std::this_thread::sleep_for(delay); };
-    }
     if (step.value("close", false)) return [](LocalGameServer::Connection& c) { c.Close(); };
     if (step.value("stall", false)) return [](LocalGameServer::Connection& c) { c.Stall(); };
     throw std::invalid_argument("unknown script step " + engine::safejson::Excerpt(step));
 }
 
-std::vector<Step> MakeSteps(const nlohmann::json& steps, const ScriptCatalogue& classes) {
-    std::vector<Step> out;
-    for (const auto& s : steps) out.push_back(MakeStep(s, classes));
+// A script step, or a pause before the steps after it (`run` empty).
+struct ScriptStep {
+    Step run;
+    std::chrono::milliseconds delay{0};
+};
+using Steps = std::shared_ptr<const std::vector<ScriptStep>>;
+
+Steps MakeSteps(const nlohmann::json& steps, const ScriptCatalogue& classes) {
+    auto out = std::make_shared<std::vector<ScriptStep>>();
+    for (const auto& s : steps) {
+        if (s.is_object() && s.contains("delayMs") && !s.contains("send") && !s.contains("raw")) {
+            out->push_back(ScriptStep{Step(), std::chrono::milliseconds(s.at("delayMs").get<int>())});
+        } else {
+            out->push_back(ScriptStep{MakeStep(s, classes), std::chrono::milliseconds(0)});
+        }
+    }
     return out;
+}
+
+// Runs the steps from `from` on; a pause hands the rest to the connection's timer, so the connection
+// reads and answers on meanwhile, as a server whose answer comes later does.
+void Play(const Steps& steps, std::size_t from, LocalGameServer::Connection& c) {
+    for (std::size_t i = from; i < steps->size(); ++i) {
+        const ScriptStep& step = (*steps)[i];
+        if (!step.run) {
+            c.After(step.delay, [steps, i](LocalGameServer::Connection& later) { Play(steps, i + 1, later); });
+            return;
+        }
+        step.run(c);
+    }
 }
 
 // The request's first field read as an int (a varint right behind the 16-byte header); none when the
@@ -358,14 +381,12 @@ std::optional<std::int64_t> FirstIntField(const std::vector<std::uint8_t>& raw) 
 void LocalGameServer::LoadScript(const nlohmann::json& script, const ScriptCatalogue& classes) {
     if (script.contains("onConnect")) {
         auto steps = MakeSteps(script.at("onConnect"), classes);
-        OnConnect([steps](Connection& c) {
-            for (const auto& s : steps) s(c);
-        });
+        OnConnect([steps](Connection& c) { Play(steps, 0, c); });
     }
     if (script.contains("on")) {
         // A key "ID/N" answers only the requests of ID whose first field is N; the plain "ID" the others.
-        std::map<std::int32_t, std::vector<Step>> plain;
-        std::map<std::int32_t, std::map<std::int64_t, std::vector<Step>>> byFirst;
+        std::map<std::int32_t, Steps> plain;
+        std::map<std::int32_t, std::map<std::int64_t, Steps>> byFirst;
         for (const auto& [key, steps] : script.at("on").items()) {
             const auto slash = key.find('/');
             if (slash == std::string::npos) {
@@ -378,19 +399,18 @@ void LocalGameServer::LoadScript(const nlohmann::json& script, const ScriptCatal
         // The lambdas take copies of plain locals: a structured binding cannot be captured everywhere.
         for (const auto& entry : plain) {
             if (byFirst.count(entry.first) != 0) continue;
-            const std::vector<Step> made = entry.second;
-            scripts_[entry.first] = std::vector<Reply>{[made](Connection& c, const ServerRequest&) {
-                for (const auto& s : made) s(c);
-            }};
+            const Steps made = entry.second;
+            scripts_[entry.first] = std::vector<Reply>{[made](Connection& c, const ServerRequest&) { Play(made, 0, c); }};
         }
         for (const auto& entry : byFirst) {
             const auto found = plain.find(entry.first);
-            const std::vector<Step> otherwise = found != plain.end() ? found->second : std::vector<Step>{};
-            const std::map<std::int64_t, std::vector<Step>> cases = entry.second;
+            const Steps otherwise =
+                found != plain.end() ? found->second : std::make_shared<const std::vector<ScriptStep>>();
+            const std::map<std::int64_t, Steps> cases = entry.second;
             scripts_[entry.first] = std::vector<Reply>{[cases, otherwise](Connection& c, const ServerRequest& request) {
                 const auto first = FirstIntField(request.raw);
                 const auto chosen = first ? cases.find(*first) : cases.end();
-                for (const auto& s : chosen != cases.end() ? chosen->second : otherwise) s(c);
+                Play(chosen != cases.end() ? chosen->second : otherwise, 0, c);
             }};
         }
     }
@@ -402,7 +422,51 @@ LocalGameServer::Connection::Connection(LocalGameServer& server, int fd, int num
     : server_(server), number_(number), fd_(fd) {}
 
 LocalGameServer::Connection::~Connection() {
+    StopLater();
     if (fd_ >= 0) ::close(fd_);
+}
+
+void LocalGameServer::Connection::After(std::chrono::milliseconds delay, std::function<void(Connection&)> later) {
+    std::lock_guard lock(laterLock_);
+    if (laterStopped_) return;
+    later_.push_back(Due{std::chrono::steady_clock::now() + delay, laterOrder_++, std::move(later)});
+    if (!laterThread_.joinable()) laterThread_ = std::thread([this] { RunLater(); });
+    laterChanged_.notify_all();
+}
+
+void LocalGameServer::Connection::RunLater() {
+    std::unique_lock lock(laterLock_);
+    while (!laterStopped_) {
+        if (later_.empty()) {
+            laterChanged_.wait(lock);
+            continue;
+        }
+        auto next = std::min_element(later_.begin(), later_.end(), [](const Due& a, const Due& b) {
+            return a.at != b.at ? a.at < b.at : a.order < b.order;
+        });
+        if (std::chrono::steady_clock::now() < next->at) {
+            laterChanged_.wait_until(lock, next->at);
+            continue;
+        }
+        std::function<void(Connection&)> run = std::move(next->run);
+        later_.erase(next);
+        lock.unlock();
+        if (!stalled_.load()) run(*this);  // a stalled connection answers nothing more
+        lock.lock();
+    }
+}
+
+void LocalGameServer::Connection::StopLater() {
+    std::thread timer;
+    {
+        std::lock_guard lock(laterLock_);
+        laterStopped_ = true;
+        later_.clear();
+        timer = std::move(laterThread_);
+        laterChanged_.notify_all();
+    }
+    if (timer.joinable() && timer.get_id() != std::this_thread::get_id()) timer.join();
+    if (timer.joinable()) timer.detach();
 }
 
 bool LocalGameServer::Connection::Send(const Message& message) { return SendRaw(ResponseFrame(message, false)); }
@@ -472,6 +536,7 @@ void LocalGameServer::Connection::Run() {
         pending.insert(pending.end(), chunk.begin(), chunk.begin() + n);
         if (!Parse(pending)) break;
     }
+    StopLater();
     {
         std::lock_guard lock(writeLock_);
         if (fd_ >= 0) ::close(fd_);

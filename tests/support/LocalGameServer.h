@@ -93,6 +93,10 @@ public:
         void Reset();
         // Stops reading and answering; the socket stays open.
         void Stall();
+        // Runs `later` on this connection's timer thread `delay` from now (those due at one time in the
+        // order given), while the connection goes on reading, recording and answering: a reply that comes
+        // later holds up neither the requests behind it nor their answers. Dropped when the connection ends.
+        void After(std::chrono::milliseconds delay, std::function<void(Connection&)> later);
         bool Finished() const { return finished_.load(); }
 
     private:
@@ -101,6 +105,8 @@ public:
         void Run();
         void Answer(const ServerRequest& request);
         bool Parse(std::vector<std::uint8_t>& pending);
+        void RunLater();
+        void StopLater();
 
         LocalGameServer& server_;
         const int number_;
@@ -113,6 +119,18 @@ public:
         std::atomic<bool> stop_{false};
         std::atomic<bool> finished_{false};
         std::thread thread_;
+
+        struct Due {
+            std::chrono::steady_clock::time_point at;
+            std::uint64_t order = 0;
+            std::function<void(Connection&)> run;
+        };
+        std::mutex laterLock_;
+        std::condition_variable laterChanged_;
+        std::vector<Due> later_;  // guarded by laterLock_, as the two below
+        std::uint64_t laterOrder_ = 0;
+        bool laterStopped_ = false;
+        std::thread laterThread_;
     };
 
     using Reply = std::function<void(Connection&, const ServerRequest&)>;
@@ -150,7 +168,9 @@ public:
     void OnConnect(ConnectStep step);
     // Installs a JSON script: {"onConnect":[steps], "on":{"100201":[steps]}}. A "send" step may name
     // "nowFields": fields set to the current Unix time (seconds) each time it is sent. A key "ID/N" answers
-    // only the requests of ID whose first field (an int) is N; the plain "ID" answers the others.
+    // only the requests of ID whose first field (an int) is N; the plain "ID" answers the others. A
+    // {"delayMs": N} step sends the steps after it N ms later (Connection::After), while the connection
+    // reads and answers on.
     void LoadScript(const nlohmann::json& script, const ScriptCatalogue& classes);
 
     // ---- Recorded battles (LocalGameServerReplays.cpp, in cardclient_replay_server_test_support) ----
