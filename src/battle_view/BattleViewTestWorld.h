@@ -18,6 +18,7 @@
 #include "app/player/Player.h"
 #include "battle/BattleScreenRules.h"
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/GamePhase.h"
 #include "battle/HandCard.h"
 #include "battle/playBattleData.h"
@@ -56,7 +57,7 @@
 namespace battle_view::test {
 
 // The scripted tutorial battle's controller: it records the cards and strike presses the screen hands it.
-class RecordingGuide : public BattleGuideHook {
+class RecordingGuide : public BattleGuideDouble {
 public:
     bool IsBattleGuide() const override { return running; }
     std::int32_t ManaInitValue() const override { return 0; }
@@ -69,7 +70,7 @@ public:
     int presses = 0;
 };
 
-class GuideServices : public BattleServices {
+class GuideServices : public BattleServicesDouble {
 public:
     BattleGuideHook* GuideController() const override { return guide; }
     BattleGuideHook* guide = nullptr;
@@ -272,7 +273,7 @@ public:
     BattleUI_Sys* screen = nullptr;
 
 private:
-    BattleServices services_;
+    BattleServicesDouble services_;
     std::set<std::string> missing_;
     ResourceLookupHook previousLookup_;
     std::shared_ptr<CardHooks> previousCards_;

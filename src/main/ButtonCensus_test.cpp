@@ -52,6 +52,7 @@
 #include "sdk/SdkSetup.h"
 #include "shop/ShopSetup.h"
 #include "social/SocialSetup.h"
+#include "support/CatalogAssetLoader.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
@@ -146,8 +147,8 @@ protected:
         cardclient::InstallClientLayers();
         RegisterAppScenes();
         // The asset layer's manager reads the bundles of a finished resource update; the census reads the
-        // same shipped templates straight from the resource folder.
-        AssetLoader::Set(nullptr);
+        // same shipped templates straight from the resource folder, through the tests' catalogue loader.
+        AssetLoader::Set(std::make_shared<CatalogAssetLoader>());
         FLogger::isWriteLog = true;
         Root::Initialize();
         GameCenter::Initialize();
