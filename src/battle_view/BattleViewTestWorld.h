@@ -44,6 +44,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "support/BattleInputDriver.h"
+#include "support/CatalogAssetLoader.h"
 #include "support/ScopedRuntime.h"
 #include "ui/framework/UIManagerSystem.h"
 #include "support/hooks/RecordingCardHooks.h"
@@ -188,6 +189,8 @@ public:
                              std::set<std::string> missingPictures = {})
         : runtime(config), missing_(std::move(missingPictures)) {
         battle_view::RegisterTypes();
+        // The screen's templates load through the catalogue unless the test installed a loader.
+        CatalogAssetLoader::InstallUnlessInstalled();
         // The layers around the battle screen the test did not install stand in by their recording doubles.
         FillEmptyLayerSlotsWithRecordingHooks();
         previousCards_ = AppHook<CardHooks>::Set(std::make_shared<TipRecordingCards>());
