@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "engine/console/ConsoleHub.h"
 #include "engine/routines/CoroutineFramePool.h"
 #include "engine/runtime/Clock.h"
@@ -57,7 +58,7 @@ bool Smoke() { return std::getenv("CARDCLIENT_BENCH_SMOKE") != nullptr; }
 int Rounds() { return Smoke() ? kSmokeRounds : kRounds; }
 
 // The round-limit tie-break reads the local clock; a fixed value keeps every run the same battle.
-class FixedClockServices : public BattleServices {
+class FixedClockServices : public BattleServicesDouble {
 public:
     std::int32_t LocalMilliseconds() const override { return 250; }
 };

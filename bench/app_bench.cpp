@@ -24,6 +24,7 @@
 #include "ui/UiSetup.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIManager.h"
+#include "support/CatalogAssetLoader.h"
 #include "support/hooks/RecordingLayerHooks.h"
 #include "support/RecordingPlayerRules.h"
 #include "support/RecordingLobbyNeighbours.h"
@@ -63,6 +64,8 @@ public:
         engine::AssetCatalog::Current().SetFolder(Resources());
         RegisterAppStatics();
         RegisterUiFrameworkTypes();
+        // Without the asset layer the templates load straight from the catalogue.
+        AssetLoader::Set(std::make_shared<CatalogAssetLoader>());
         RegisterAppTypes();
         InstallAppHooks();
         // The hub runs without the layers above the app: their recording doubles answer for them.

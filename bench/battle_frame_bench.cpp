@@ -24,6 +24,7 @@
 #include "AllocationCounter.h"
 #include "assets/effects/EffectToTarget.h"
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/GamePhase.h"
 #include "battle/playBattleData.h"
 #include "battle_view/BattleViewTestWorld.h"
@@ -178,7 +179,7 @@ void BM_BattleViewFrame(benchmark::State& state) {
 // kind and deploy phase, stepped the same way.
 void BM_StubbedViewFrame(benchmark::State& state) {
     engine::test::ScopedRuntime runtime;
-    BattleServices services;
+    BattleServicesDouble services;
     BattleSystem system(services, std::make_shared<MemoryAIChatTables>(std::vector<AIChatTables::Rule>{}, nullptr));
     system.Initialization();
     system.LocalPlayerIndex = 0;

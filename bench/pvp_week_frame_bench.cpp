@@ -43,6 +43,7 @@
 #include "ui/UiSetup.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/CatalogAssetLoader.h"
 #include "support/hooks/RecordingLayerHooks.h"
 #include "support/RecordingPlayerRules.h"
 #include "support/RecordingLobbyNeighbours.h"
@@ -98,6 +99,8 @@ public:
         engine::AssetCatalog::Current().SetFolder(Resources());
         protocol::RegisterAll();
         RegisterUiFrameworkTypes();
+        // Without the asset layer the templates load straight from the catalogue.
+        AssetLoader::Set(std::make_shared<CatalogAssetLoader>());
         RegisterAppTypes();
         InstallAppHooks();
         // The layers the PvP screens stand on; the asset layer stays out, so templates load from the

@@ -38,11 +38,50 @@ function(cardclient_library name)
     endif()
 endfunction()
 
+# The libraries from the UI framework up, and the client's own: a test binary on one of them loads through
+# the UI framework's loader.
+set(CARDCLIENT_UI_LEVEL_LIBRARIES ui app assets battle_view cards shop pvp pve social guild rewards tutorial updater
+    sdk cardclient_app)
+
+# The libraries from the battle rules up: a test binary on one of them reads the battle services.
+set(CARDCLIENT_BATTLE_LEVEL_LIBRARIES battle_rules battle app assets battle_view cards shop pvp pve social guild rewards
+    tutorial updater sdk cardclient_app cardclient_battle_test_support)
+
+# cardclient_test_runtime_doubles(TARGET dep...): every test of the binary starts on the tests' doubles of the
+# slots its libraries read before their owners are installed.
+function(cardclient_test_runtime_doubles target)
+    set(ui OFF)
+    set(battle OFF)
+    foreach(dep IN LISTS ARGN)
+        if(dep IN_LIST CARDCLIENT_UI_LEVEL_LIBRARIES)
+            set(ui ON)
+        endif()
+        if(dep IN_LIST CARDCLIENT_BATTLE_LEVEL_LIBRARIES)
+            set(battle ON)
+        endif()
+    endforeach()
+    set(sources)
+    if(ui)
+        list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/UiTestRuntime.cpp)
+    endif()
+    if(battle)
+        list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/BattleTestRuntime.cpp)
+    endif()
+    if(sources)
+        target_sources(${target} PRIVATE ${sources})
+        set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+endfunction()
+
 # cardclient_test(NAME SOURCES f... DEPS d... [LABELS l...])
 # A GoogleTest binary linked with the shared test main; each test case becomes a ctest test.
 function(cardclient_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    # A binary above the UI framework gets the tests' catalogue loader for every test (the start-up's loader
+    # is the asset layer's), one on the battle rules their neutral battle services (the start-up's come with
+    # the app).
+    cardclient_test_runtime_doubles(${name} ${ARG_DEPS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} cardclient_test_main)
     cardclient_precompile(${name} test)
     # Test sources take the tree's batch size, as the libraries do: above the engine a test batch spends much

@@ -11,7 +11,6 @@
 #include "app/core/Launcher.h"
 #include "app/core/LoadingState.h"
 #include "app/core/Main.h"
-#include "app/core/UpdateCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"
 #include "app/hooks/TutorialHooks.h"
@@ -67,19 +66,6 @@ public:
     void UnloadUnusedAssets() override { engine::AssetCatalog::Current().UnloadUnused(); }
 };
 
-
-class AppBattleServices : public BattleServices {
-public:
-    std::int64_t PlayerId() const override { return Player::PlayerData ? Player::PlayerData->PlayerId : 0; }
-    std::string PlayerName() const override { return Player::Name; }
-    bool IsSkeletonAnimation() const override { return GameCenter::IsSkeletonAnimation; }
-    BattleGuideHook* GuideController() const override {
-        return AppHook<TutorialHooks>::Current().GuideController();
-    }
-    GuideFormHook* GuideForm() const override { return AppHook<TutorialHooks>::Current().GuideForm(); }
-};
-
-
 }  // namespace
 
 void RegisterAppTypes() {
@@ -87,7 +73,6 @@ void RegisterAppTypes() {
     RegisterAppTypes<GameCenterScript>(types);
     RegisterAppTypes<Launcher>(types);
     RegisterAppTypes<Main>(types);
-    RegisterAppTypes<UpdateCenter>(types);
     RegisterAppTypes<GameMain>(types);
     GameMain::RegisterTypes();
     Title::RegisterTypes();
@@ -108,10 +93,9 @@ void InstallAppHooks() {
     RegisterAppStatics();
     // The game's own states and player data: always the app's.
     Hook<GameStateHook>::Set(std::make_shared<AppGameStateHook>());
-    BattleServices::Register(std::make_shared<AppBattleServices>());
-    // The player record's writers and the saved card statistics.
+    // The player record's writers.
     InstallPlayerHooks();
-    // The battle's entry and return go through the lobby.
+    // What the battle reads of the player, with its entry and return through the lobby.
     InstallLobbyBattleServices();
     InstallLoginHooks();
     // The account's heads: the hub keeps them.

@@ -9,6 +9,7 @@
 
 #include "battle/BattleRuleError.h"
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/BattleState.h"
 #include "engine/console/ConsoleHub.h"
 #include "support/BoardBuilder.h"
@@ -690,9 +691,9 @@ TEST(BattleHandTest, PreviewShowsTheChangeWithoutTouchingTheHand) {
     EXPECT_EQ(state.Calls().size(), 0u);
 }
 
-class GuideServices : public BattleServices {
+class GuideServices : public BattleServicesDouble {
 public:
-    class Guide : public BattleGuideHook {
+    class Guide : public BattleGuideDouble {
     public:
         bool IsBattleGuide() const override { return true; }
         std::int32_t ManaInitValue() const override { return 0; }

@@ -11,6 +11,7 @@
 
 #include "battle/BattleRuleError.h"
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/EffectSettler.h"
 #include "battle/TriggeredEvent.h"
 #include "support/BattleHarness.h"
@@ -25,7 +26,7 @@ using battle::test::HarnessOptions;
 using battle::test::HarnessResult;
 using battle::test::HarnessRound;
 
-class ClockServices : public BattleServices {
+class ClockServices : public BattleServicesDouble {
 public:
     std::int32_t LocalMilliseconds() const override { return 250; }
 };

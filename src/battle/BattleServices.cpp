@@ -3,42 +3,29 @@
 #include "battle/SystemBuffs.h"
 #include "config/GameDatas.h"
 #include "engine/runtime/StaticResets.h"
-#include "engine/runtime/WallClock.h"
+#include "foundation/HookSlot.h"
 
 namespace {
 
 [[maybe_unused]] const bool kBattleServicesRegistered = RegisterBattleStatics();
 
-BattleServices& DefaultServices() {
-    static BattleServices services;
-    return services;
-}
-
-std::shared_ptr<BattleServices>& Registered() {
-    static std::shared_ptr<BattleServices> services;
-    return services;
-}
-
 }  // namespace
-
-std::int32_t BattleServices::LocalMilliseconds() const { return engine::WallClock::LocalNow().millisecond; }
 
 BattleServices& BattleServices::Current() {
     RegisterBattleStatics();
-    const auto& registered = Registered();
-    return registered ? *registered : DefaultServices();
+    return HookSlot<BattleServices>::Current();
 }
 
 std::shared_ptr<BattleServices> BattleServices::Register(std::shared_ptr<BattleServices> services) {
     RegisterBattleStatics();
-    std::shared_ptr<BattleServices> previous = std::move(Registered());
-    Registered() = std::move(services);
-    return previous;
+    return HookSlot<BattleServices>::Set(std::move(services));
 }
+
+BattleServices* BattleServices::Installed() { return HookSlot<BattleServices>::Installed(); }
 
 bool RegisterBattleStatics() {
     static const bool once = [] {
-        engine::StaticResets::Register("battle.rules", [] { Registered() = nullptr; });
+        engine::StaticResets::Register("battle.rules", [] { HookSlot<BattleServices>::Reset(); });
         // A start-up registration: it outlives the resets, like the game's static list it stands for.
         GameDatas::SetBuiltinBuffsHook([] { return SystemBuffs(); });
         return true;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/BattleState.h"
 #include "battle/BattleSystemCore.h"
 #include "battle/CardStatsData.h"
@@ -27,7 +28,7 @@ using battle::test::RecordingBattleState;
 using Timing = AbilityTriggerTiming;
 using Attribute = std::int32_t UnitData::*;
 
-class FakeGuide : public BattleGuideHook {
+class FakeGuide : public BattleGuideDouble {
 public:
     bool IsBattleGuide() const override { return running; }
     std::int32_t ManaInitValue() const override { return 0; }
@@ -41,7 +42,7 @@ public:
 
 // The app around the rules: the signed-in player's card records, the animation mode, a fixed clock and the
 // tutorial, all set by the test.
-class FakeServices : public BattleServices {
+class FakeServices : public BattleServicesDouble {
 public:
     CardStatisticsMap* CardStatistics() const override { return &statistics; }
     bool IsSkeletonAnimation() const override { return skeleton; }

@@ -9,6 +9,7 @@
 #include "battle/BattleRuleError.h"
 #include "battle/BattleScreenHook.h"
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/BattleState.h"
 #include "battle/RandomFactory.h"
 #include "support/BoardBuilder.h"
@@ -21,7 +22,7 @@ using battle::test::BoardBuilder;
 using battle::test::RecordingBattleState;
 using Call = RecordingBattleState::Call;
 
-class FakeGuide : public BattleGuideHook {
+class FakeGuide : public BattleGuideDouble {
 public:
     bool IsBattleGuide() const override { return running; }
     std::int32_t ManaInitValue() const override { return manaInit; }
@@ -32,7 +33,7 @@ public:
     std::int32_t manaInit = 3;
 };
 
-class FakeServices : public BattleServices {
+class FakeServices : public BattleServicesDouble {
 public:
     std::int32_t LocalMilliseconds() const override { return milliseconds; }
     BattleGuideHook* GuideController() const override { return guide; }

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "engine/console/ConsoleHub.h"
 #include "engine/runtime/StaticResets.h"
 #include "support/ConsoleCapture.h"
@@ -225,7 +227,7 @@ TEST(BattleStateTest, RecordingStateRecordsArgumentsAndObjects) {
     EXPECT_EQ(state.Calls()[2].Text(), "ShowEffectSettlementOnClient(1, 2, 0, key, arg, 1.5, 0, 1, 2, 2, 2)");
 }
 
-class FakeServices : public BattleServices {
+class FakeServices : public BattleServicesDouble {
 public:
     std::int64_t PlayerId() const override { return 77; }
     std::string PlayerName() const override { return "me"; }
@@ -233,18 +235,19 @@ public:
     std::int32_t LocalMilliseconds() const override { return 123; }
 };
 
-TEST(BattleServicesTest, DefaultUntilRegisteredAndResetBetweenTests) {
-    BattleServices& defaults = BattleServices::Current();
-    EXPECT_EQ(defaults.PlayerId(), 0);
-    EXPECT_EQ(defaults.CardStatistics(), nullptr);
-    EXPECT_EQ(defaults.GuideController(), nullptr);
-    EXPECT_FALSE(defaults.IsSkeletonAnimation());
-    const std::int32_t ms = defaults.LocalMilliseconds();
+TEST(BattleServicesTest, TheInstalledServicesAnswerAndTheSlotEmptiesWithTheResets) {
+    // The tests' runtime stands every test on the neutral double.
+    auto* neutral = dynamic_cast<BattleServicesDouble*>(BattleServices::Installed());
+    ASSERT_NE(neutral, nullptr);
+    EXPECT_EQ(neutral->PlayerId(), 0);
+    EXPECT_EQ(neutral->CardStatistics(), nullptr);
+    EXPECT_EQ(neutral->GuideController(), nullptr);
+    const std::int32_t ms = neutral->LocalMilliseconds();
     EXPECT_GE(ms, 0);
     EXPECT_LE(ms, 999);
 
     auto fake = std::make_shared<FakeServices>();
-    EXPECT_EQ(BattleServices::Register(fake), nullptr);
+    EXPECT_EQ(BattleServices::Register(fake).get(), neutral);
     BattleSystemCore core;
     EXPECT_EQ(&core.Services(), fake.get());
     EXPECT_EQ(core.Services().PlayerName(), "me");
@@ -253,8 +256,15 @@ TEST(BattleServicesTest, DefaultUntilRegisteredAndResetBetweenTests) {
     BattleSystemCore second(own);
     EXPECT_EQ(&second.Services(), &own);
 
+    // No services answer by default: an empty slot names the interface.
     engine::StaticResets::ResetAll();
-    EXPECT_EQ(&BattleServices::Current(), &defaults);
+    EXPECT_EQ(BattleServices::Installed(), nullptr);
+    try {
+        BattleServices::Current();
+        ADD_FAILURE() << "an empty services slot answered";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "no BattleServices is installed");
+    }
 }
 
 }  // namespace BattleState_test

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/BattleState.h"
 #include "battle/EffectSettler.h"
 #include "battle/TriggeredEvent.h"
@@ -775,7 +776,7 @@ TEST(BoardBuilderTest, BuildsThePositionWithoutRunningAnyRule) {
 
 // ---- The game result ----
 
-class FixedMillisecond : public BattleServices {
+class FixedMillisecond : public BattleServicesDouble {
 public:
     explicit FixedMillisecond(std::int32_t ms) : ms_(ms) {}
     std::int32_t LocalMilliseconds() const override { return ms_; }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/EffectSettler.h"
 #include "battle/SystemBuffs.h"
 #include "battle/TriggeredEvent.h"
@@ -50,7 +51,7 @@ void DefineBuff(std::int32_t id, std::int32_t attack, const std::string& descrip
 }
 
 struct Battle {
-    BattleServices services;
+    BattleServicesDouble services;
     BattleSystemCore core{services};
     RecordingBattleState state{core};
     BoardBuilder board{state};

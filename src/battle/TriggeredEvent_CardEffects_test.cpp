@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/EffectSettler.h"
 #include "battle/HandCard.h"
 #include "battle/RandomFactory.h"
@@ -63,7 +64,7 @@ std::int64_t SeedFor(const std::vector<std::pair<std::int32_t, std::int32_t>>& p
 }
 
 struct Battle {
-    BattleServices services;
+    BattleServicesDouble services;
     BattleSystemCore core{services};
     RecordingBattleState state{core};
     BoardBuilder board{state};

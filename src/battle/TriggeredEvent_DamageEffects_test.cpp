@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/CardStatsData.h"
 #include "battle/EffectSettler.h"
 #include "battle/GamePhase.h"
@@ -39,7 +40,7 @@ constexpr const char* kUnitPickTag = "随机大树  ==  迭代范围内单位 ==
 constexpr const char* kDiscardTag = "随机弃牌  ==  获取随机数 == BattleState == 1136 == ";
 
 // The signed-in player "P0" with card records the test makes.
-class StatsServices : public BattleServices {
+class StatsServices : public BattleServicesDouble {
 public:
     std::string PlayerName() const override { return "P0"; }
     CardStatisticsMap* CardStatistics() const override { return &statistics; }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/EffectSettler.h"
 #include "battle/HandCard.h"
 #include "battle/SystemBuffs.h"
@@ -39,7 +40,7 @@ constexpr std::int32_t kSpell = 5001;
 constexpr std::int32_t kTwinkleSpell = 105001;
 
 struct Battle {
-    BattleServices services;
+    BattleServicesDouble services;
     BattleSystemCore core{services};
     RecordingBattleState state{core};
     BoardBuilder board{state};

@@ -18,6 +18,7 @@
 #include "app/player/Player.h"
 #include "battle/BattleScreenRules.h"
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/GamePhase.h"
 #include "battle/HandCard.h"
 #include "battle/playBattleData.h"
@@ -43,6 +44,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "support/BattleInputDriver.h"
+#include "support/CatalogAssetLoader.h"
 #include "support/ScopedRuntime.h"
 #include "ui/framework/UIManagerSystem.h"
 #include "support/hooks/RecordingCardHooks.h"
@@ -56,7 +58,7 @@
 namespace battle_view::test {
 
 // The scripted tutorial battle's controller: it records the cards and strike presses the screen hands it.
-class RecordingGuide : public BattleGuideHook {
+class RecordingGuide : public BattleGuideDouble {
 public:
     bool IsBattleGuide() const override { return running; }
     std::int32_t ManaInitValue() const override { return 0; }
@@ -69,7 +71,7 @@ public:
     int presses = 0;
 };
 
-class GuideServices : public BattleServices {
+class GuideServices : public BattleServicesDouble {
 public:
     BattleGuideHook* GuideController() const override { return guide; }
     BattleGuideHook* guide = nullptr;
@@ -187,6 +189,8 @@ public:
                              std::set<std::string> missingPictures = {})
         : runtime(config), missing_(std::move(missingPictures)) {
         battle_view::RegisterTypes();
+        // The screen's templates load through the catalogue unless the test installed a loader.
+        CatalogAssetLoader::InstallUnlessInstalled();
         // The layers around the battle screen the test did not install stand in by their recording doubles.
         FillEmptyLayerSlotsWithRecordingHooks();
         previousCards_ = AppHook<CardHooks>::Set(std::make_shared<TipRecordingCards>());
@@ -272,7 +276,7 @@ public:
     BattleUI_Sys* screen = nullptr;
 
 private:
-    BattleServices services_;
+    BattleServicesDouble services_;
     std::set<std::string> missing_;
     ResourceLookupHook previousLookup_;
     std::shared_ptr<CardHooks> previousCards_;

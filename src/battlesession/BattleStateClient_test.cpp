@@ -32,6 +32,7 @@
 #include "protocol/fight/FightMessages.h"
 #include "protocol/fight/FightType.h"
 #include "support/ScopedRuntime.h"
+#include "support/BattleServicesDouble.h"
 
 namespace BattleStateClient_test {
 
@@ -189,7 +190,7 @@ public:
     engine::RoutineScheduler routines;
 };
 
-class ClientServices : public BattleServices {
+class ClientServices : public BattleServicesDouble {
 public:
     std::int64_t PlayerId() const override { return playerId; }
     bool IsSkeletonAnimation() const override { return skeleton; }
@@ -207,7 +208,7 @@ public:
     std::int32_t pveBattles = 0;
 };
 
-class RecordingGuideForm : public GuideFormHook {
+class RecordingGuideForm : public GuideFormDouble {
 public:
     void isCanUseVorn(bool allowed) override { calls.push_back("isCanUseVorn(" + Text(allowed) + ")"); }
     void DoGuide(std::int32_t conditionType, std::int32_t index) override {
@@ -217,7 +218,7 @@ public:
 };
 
 // The tutorial's controller during (or outside) its scripted battle, keeping the pending step it is given.
-class TutorialGuide : public BattleGuideHook {
+class TutorialGuide : public BattleGuideDouble {
 public:
     bool IsBattleGuide() const override { return running; }
     std::int32_t ManaInitValue() const override { return 0; }

@@ -25,6 +25,7 @@
 #include "support/BoardBuilder.h"
 #include "support/ConsoleCapture.h"
 #include "support/NetHookDoubles.h"
+#include "support/BattleServicesDouble.h"
 
 namespace BattleSystem_test {
 
@@ -33,7 +34,7 @@ using battle::test::BoardBuilder;
 constexpr std::int64_t kLocalId = 7001;
 constexpr std::int64_t kOtherId = 7002;
 
-class SessionServices : public BattleServices {
+class SessionServices : public BattleServicesDouble {
 public:
     std::int64_t PlayerId() const override { return kLocalId; }
     void EnterBattlefield() override { ++entered; }

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "app/core/CallLog.h"
 #include "app/player/Player.h"
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "cards/model/CardSystem.h"
@@ -49,7 +48,6 @@ std::unique_ptr<SplashFader> CardHooksImpl::MakeUISplash(engine::SceneObject* ro
 }
 
 engine::SceneObject* CardHooksImpl::OpenCardControl() {
-    CallLog::Add("UIManager.Open CardControl");
     CardControl* control = UIManager::Instance().Open<CardControl>(UILevelDefine::KNone, CardControl::kTemplate);
     return control != nullptr ? control->Owner() : nullptr;
 }
@@ -75,7 +73,6 @@ void CardHooksImpl::RefreshCardCount() {
     CardSystem* cards = CardSystem::Current();
     // Without the card system there are no owned-card records to rebuild.
     if (cards == nullptr) return;
-    CallLog::Add("CardSystem.RefreshCardCount");
     cards->RefreshCardCount();
 }
 

@@ -55,6 +55,7 @@
 #include "shop/packs/CardPackAni.h"
 #include "shop/stores/ShopControl.h"
 #include "social/SocialSetup.h"
+#include "support/CatalogAssetLoader.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
@@ -156,8 +157,8 @@ protected:
         cardclient::InstallClientLayers();
         RegisterAppScenes();
         // The asset layer's manager reads the bundles of a finished resource update; the census reads the
-        // same shipped templates straight from the resource folder.
-        AssetLoader::Set(nullptr);
+        // same shipped templates straight from the resource folder, through the tests' catalogue loader.
+        AssetLoader::Set(std::make_shared<CatalogAssetLoader>());
         FLogger::isWriteLog = true;
         Root::Initialize();
         GameCenter::Initialize();

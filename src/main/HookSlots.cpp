@@ -20,6 +20,7 @@
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/player/PlayerRulesHooks.h"
 #include "assets/AssetsSetup.h"
+#include "battle/BattleServices.h"
 #include "battle_view/BattleViewSetup.h"
 #include "cards/CardsSetup.h"
 #include "cards/model/CardScreens.h"
@@ -38,9 +39,11 @@
 #include "net/hooks/HeadHook.h"
 #include "net/hooks/IntegralHook.h"
 #include "net/hooks/LampHook.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/LobbyHook.h"
 #include "net/hooks/LoginHook.h"
 #include "net/hooks/MagicBoxHook.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "net/hooks/OceanStarHook.h"
 #include "net/hooks/PackShopHook.h"
 #include "net/hooks/PlayerHook.h"
@@ -72,6 +75,7 @@
 #include "tutorial/TutorialServices.h"
 #include "tutorial/TutorialSetup.h"
 #include "ui/UiSetup.h"
+#include "ui/hooks/AssetLoader.h"
 #include "ui/hooks/PveUiHooks.h"
 #include "ui/hooks/UiHooks.h"
 #include "updater/UpdaterSetup.h"
@@ -118,6 +122,10 @@ std::string UiSlot() {
     return "assigned";
 }
 
+// The battle's services and the UI framework's loader keep their own spelling over the one slot.
+std::string BattleServicesSlot() { return TypeOf<BattleServices>(BattleServices::Installed()); }
+std::string AssetLoaderSlot() { return TypeOf<AssetLoader>(AssetLoader::Installed()); }
+
 #define APP_SLOT(H, Owner) HookSlot{#H, #Owner, &AppSlot<H>}
 #define NET_SLOT(H, Owner) HookSlot{#H, #Owner, &NetSlot<H>}
 #define UI_HOOK(H, Owner) HookSlot{#H, #Owner, &SlotOf<H>}
@@ -127,6 +135,8 @@ std::string UiSlot() {
 
 const std::vector<HookSlot>& HookSlots() {
     static const std::vector<HookSlot> slots = {
+        // what the battle rules read of the app
+        HookSlot{"BattleServices", "LobbyBattleServices", &BattleServicesSlot},
         // the app's hooks of the later layers
         APP_SLOT(AssetsHooks, AssetLayerHooks),
         APP_SLOT(BattleViewHooks, ReplayListHooks),
@@ -149,6 +159,8 @@ const std::vector<HookSlot>& HookSlots() {
         APP_SLOT(ShopPort, SdkShopPort),
         APP_SLOT(RewardItemPort, SdkRewardItemPort),
         // the link's and the protocol's hooks
+        NET_SLOT(MessageBoxHook, MessageBoxAdapter),
+        NET_SLOT(LoadingTipHook, LoadingTipAdapter),
         NET_SLOT(LobbyHook, LoginLobbyHook),
         NET_SLOT(LoginHook, LoginResetHook),
         NET_SLOT(ReconnectHost, LoginReconnectHost),
@@ -184,6 +196,7 @@ const std::vector<HookSlot>& HookSlots() {
         NET_SLOT(OceanStarHook, OceanStarReplies),
         NET_SLOT(PurchaseHook, PurchaseReplies),
         // the UI framework's hooks of the later layers
+        HookSlot{"AssetLoader", "AssetManagerLoader", &AssetLoaderSlot},
         UI_HOOK(PveUiHooks, PveLayerUiHooks),
         UI_SLOT(Language),
         UI_SLOT(QuitGame),
@@ -218,6 +231,8 @@ void InstallClientLayers() {
     // The main link decodes the game server's replies through the shared catalogue.
     protocol::RegisterAll();
     RegisterUiFrameworkTypes();
+    // The link's and the protocol's message box and tips: the UI framework's dialogs.
+    InstallUiDialogHooks();
     RegisterAppTypes();
     InstallAppHooks();
     InstallAssets();

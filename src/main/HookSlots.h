@@ -17,8 +17,7 @@ struct HookSlot {
 
 // Every slot of the product that the start-up's install functions fill, in one table that the launch's
 // check and its test share. The battle session's own hooks (BattleHook, BattleQueueHook) are set while a
-// battle lives, and the message box and loading tip come up with the first scene's dialogs: neither is a
-// start-up slot.
+// battle lives: they are no start-up slot.
 const std::vector<HookSlot>& HookSlots();
 
 // The libraries' install functions, in the start-up's order: the link's catalogue, the framework's and

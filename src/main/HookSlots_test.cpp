@@ -17,6 +17,13 @@
 #include "ui/hooks/PveUiHooks.h"
 #include "ui/hooks/UiHooks.h"
 #include "support/hooks/RecordingShopHooks.h"
+#include "battle/BattleServices.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "support/BattleServicesDouble.h"
+#include "support/CatalogAssetLoader.h"
+#include "support/NetHookDoubles.h"
+#include "ui/hooks/AssetLoader.h"
 
 namespace HookSlots_test {
 
@@ -41,6 +48,12 @@ TEST_F(HookSlotsTest, TheInstallSequenceFillsEverySlotWithItsOwner) {
 // A test's double of the shop: what only a test registers.
 class ShopDouble : public RecordingShopHooks {};
 class GuideCampaignDouble : public RecordingCampaign {};
+class TipsDouble : public LoadingTipHookDouble {
+public:
+    void BeginLoading(std::int32_t) override {}
+    void ShowReconnect() override {}
+    void HideReconnect() override {}
+};
 
 TEST_F(HookSlotsTest, AnEmptySlotADefaultOrADoubleIsCaught) {
     struct Case {
@@ -62,6 +75,16 @@ TEST_F(HookSlotsTest, AnEmptySlotADefaultOrADoubleIsCaught) {
         {"a UI registry member back at its default", [] { UiHooks::Get().QuitGame = UiHooks::Defaults().QuitGame; },
          "UiHooks::QuitGame", ""},
         {"a UI hook left empty", [] { ::HookSlot<PveUiHooks>::Reset(); }, "PveUiHooks", ""},
+        {"the battle's services holding the tests' neutral double",
+         [] { BattleServices::Register(std::make_shared<BattleServicesDouble>()); }, "BattleServices",
+         "BattleServicesDouble"},
+        {"the battle's services left empty", [] { BattleServices::Register(nullptr); }, "BattleServices", ""},
+        {"the UI loader holding the tests' catalogue loader",
+         [] { AssetLoader::Set(std::make_shared<CatalogAssetLoader>()); }, "AssetLoader", "CatalogAssetLoader"},
+        {"the UI loader left empty", [] { AssetLoader::Set(nullptr); }, "AssetLoader", ""},
+        {"the message box left empty", [] { Hook<MessageBoxHook>::Set(nullptr); }, "MessageBoxHook", ""},
+        {"the loading tips holding a double",
+         [] { Hook<LoadingTipHook>::Set(std::make_shared<TipsDouble>()); }, "LoadingTipHook", "TipsDouble"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,6 +18,7 @@
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/TutorialHooks.h"
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle_view/screen/BattleSessionSystem.h"
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleStateClient.h"
@@ -69,7 +70,7 @@ public:
 };
 
 // The guide form as the controller and the battle screen see it: its reports as "condition index".
-class RecordingGuide : public RecordingTutorialHooks, public GuideFormHook {
+class RecordingGuide : public RecordingTutorialHooks, public GuideFormDouble {
 public:
     RecordingGuide() {
         formExists = true;
@@ -97,7 +98,7 @@ public:
 };
 
 // The app's battle services with a signed-in player and the tutorial's controller and form.
-class StageServices : public BattleServices {
+class StageServices : public BattleServicesDouble {
 public:
     std::int64_t PlayerId() const override { return 7001001; }
     std::string PlayerName() const override { return "Ann"; }

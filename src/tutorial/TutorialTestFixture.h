@@ -17,6 +17,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "config/SrcFactory.h"
 #include "config/tables/TutorialTables.h"
 #include "engine/objects/SceneObject.h"
@@ -82,7 +83,7 @@ public:
 };
 
 // The scripted battle's controller as the guide drives it.
-class RecordingController : public BattleGuideHook {
+class RecordingController : public BattleGuideDouble {
 public:
     bool IsBattleGuide() const override { return battleGuide; }
     std::int32_t ManaInitValue() const override { return 0; }
@@ -106,7 +107,7 @@ public:
     bool battleGuide = true;
 };
 
-class ControllerServices : public BattleServices {
+class ControllerServices : public BattleServicesDouble {
 public:
     BattleGuideHook* GuideController() const override { return controller.get(); }
     std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();

@@ -121,6 +121,10 @@ void RegisterUiFrameworkTypes() {
 void SetUpUiFramework() {
     RegisterUiFrameworkTypes();
     CustomResources::RegisterResourceLookup();
+    InstallUiDialogHooks();
+}
+
+void InstallUiDialogHooks() {
     MessageTipControl::RegisterLoadingTipHook();
     MessageBox::RegisterMessageBoxHook();
 }

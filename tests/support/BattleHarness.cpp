@@ -36,7 +36,9 @@ bool WaitingForRoundStart(const BattleState& state) {
 
 BattleHarness::BattleHarness(HarnessOptions options)
     : options_(std::move(options)),
-      core_(options_.Services != nullptr ? *options_.Services : BattleServices::Current()),
+      core_(options_.Services != nullptr          ? *options_.Services
+            : BattleServices::Installed() != nullptr ? BattleServices::Current()
+                                                     : static_cast<BattleServices&>(neutral_)),
       chooser_(options_.ChooserSeed) {
     if (options_.LocalPlayerIndex != 0 && options_.LocalPlayerIndex != 1) {
         throw std::invalid_argument("BattleHarness: LocalPlayerIndex must be 0 or 1, not " +

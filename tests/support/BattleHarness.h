@@ -14,6 +14,7 @@
 #include "battle/CardUsePlan.h"
 #include "battle/GamePhase.h"
 #include "battle/RandomFactory.h"
+#include "support/BattleServicesDouble.h"
 #include "support/BoardBuilder.h"
 #include "support/RecordingBattleState.h"
 
@@ -71,7 +72,8 @@ struct HarnessOptions {
     std::int32_t PveBattlesFought = 0;
     // A round that does not reach phase 80 or 90 within this many frames stops the battle.
     std::int64_t MaxFramesPerRound = 100000;
-    // The services the rules read (the clock of the tie-breaks, the tutorial); none: the registered ones.
+    // The services the rules read (the clock of the tie-breaks, the tutorial); none: the installed ones, or
+    // neutral ones (no player, no tutorial) while none is installed.
     BattleServices* Services = nullptr;
     // Called after every frame the harness steps (every AdvanceTime), with the harness; none: nothing.
     // It may read anything and change the options of rounds not yet started.
@@ -150,6 +152,7 @@ private:
     void ApplyRound(const HarnessRound& round);
 
     HarnessOptions options_;
+    BattleServicesDouble neutral_;
     BattleSystemCore core_;
     RecordingBattleState state_{core_};
     BoardBuilder board_{state_};

@@ -19,6 +19,7 @@
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/records/PlayerRecords.h"
 #include "support/SampleGameData.h"
+#include "support/BattleServicesDouble.h"
 
 namespace battle::test {
 
@@ -378,7 +379,7 @@ RefereeScript LoadRefereeFixture(const std::string& name) {
 
 // The rules' view of the server's side: the client as the signed-in player (so the engine takes the local
 // paths for the same side as the client does) and a clock that stands still.
-class BattleReferee::Services : public BattleServices {
+class BattleReferee::Services : public BattleServicesDouble {
 public:
     explicit Services(std::int64_t playerId) : playerId_(playerId) {}
     std::int64_t PlayerId() const override { return playerId_; }

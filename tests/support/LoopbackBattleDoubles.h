@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battlesession/BattleSystem.h"
 #include "net/hooks/BattleQueueHook.h"
 #include "net/hooks/ReconnectHost.h"
@@ -18,7 +19,7 @@
 
 namespace loopbackbattle {
 
-class ClientServices : public BattleServices {
+class ClientServices : public BattleServicesDouble {
 public:
     ClientServices(std::int64_t playerId, std::int32_t pve) : playerId_(playerId), pve_(pve) {}
     std::int64_t PlayerId() const override { return playerId_; }

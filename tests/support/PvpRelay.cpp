@@ -15,6 +15,7 @@
 #include "battlesession/BattleLogUpload.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/records/PlayerRecords.h"
+#include "support/BattleServicesDouble.h"
 
 namespace battle::test {
 
@@ -136,7 +137,7 @@ PvpRelayScript ParsePvpRelayScript(const nlohmann::json& member, const nlohmann:
 }
 
 // The rules' view of the server's side: the first client as the signed-in player, a clock that stands still.
-class PvpRelay::Services : public BattleServices {
+class PvpRelay::Services : public BattleServicesDouble {
 public:
     explicit Services(std::int64_t playerId) : playerId_(playerId) {}
     std::int64_t PlayerId() const override { return playerId_; }

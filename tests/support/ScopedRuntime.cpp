@@ -1,6 +1,7 @@
 #include "support/ScopedRuntime.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/console/ConsoleHub.h"
 #include "engine/runtime/Errors.h"
@@ -14,6 +15,21 @@ ScopedRuntime::ScopedRuntime(RuntimeConfig config) : runtime_(std::make_unique<R
 }
 
 ScopedRuntime::~ScopedRuntime() = default;
+
+namespace {
+
+std::vector<void (*)()>& FreshRuntimeSteps() {
+    static std::vector<void (*)()> steps;
+    return steps;
+}
+
+}  // namespace
+
+void AddFreshRuntimeStep(void (*step)()) { FreshRuntimeSteps().push_back(step); }
+
+void RunFreshRuntimeSteps() {
+    for (void (*step)() : FreshRuntimeSteps()) step();
+}
 
 Runtime& CurrentTestRuntime() {
     Runtime* r = Runtime::Current();

@@ -29,4 +29,10 @@ private:
 // The runtime the shared test main made for the running test.
 Runtime& CurrentTestRuntime();
 
+// A step the shared test main runs for every test once its fresh runtime is made: a binary's test support
+// adds the doubles every test of the binary stands on (the UI framework's catalogue loader). Add at static
+// initialisation.
+void AddFreshRuntimeStep(void (*step)());
+void RunFreshRuntimeSteps();
+
 }  // namespace engine::test

@@ -14,6 +14,7 @@ public:
     void OnTestStart(const testing::TestInfo&) override {
         engine::StaticResets::ResetAll();
         runtime_ = std::make_unique<engine::test::ScopedRuntime>();
+        engine::test::RunFreshRuntimeSteps();
     }
     void OnTestEnd(const testing::TestInfo&) override {
         runtime_.reset();

@@ -62,6 +62,22 @@ class FakeClockServices : public BattleServices {
 public:
     explicit FakeClockServices(const engine::Clock& clock) : clock_(clock) {}
 
+    // A scripted battle between two seats: nobody is signed in and no tutorial runs.
+    std::int64_t PlayerId() const override { return 0; }
+    std::string PlayerName() const override { return {}; }
+    CardStatisticsMap* CardStatistics() const override { return nullptr; }
+    bool IsSkeletonAnimation() const override { return false; }
+    BattleGuideHook* GuideController() const override { return nullptr; }
+    GuideFormHook* GuideForm() const override { return nullptr; }
+    // The tool has no lobby to enter from or return to.
+    void EnterBattlefield() override {}
+    void ExitBattle() override {}
+    std::string Account() const override { return {}; }
+    std::int32_t PVE_TotalNum() const override { return 0; }
+    bool IsWatchingReplay() const override { return false; }
+    bool IsInBattle() const override { return inBattle_; }
+    void IsInBattle(bool inBattle) override { inBattle_ = inBattle; }
+
     std::int32_t LocalMilliseconds() const override {
         const auto sinceEpoch = clock_.UtcNow().time_since_epoch();
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000;
@@ -70,6 +86,7 @@ public:
 
 private:
     const engine::Clock& clock_;
+    bool inBattle_ = false;
 };
 
 const char* ReasonName(GameOverReason reason) {

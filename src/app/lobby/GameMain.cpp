@@ -17,7 +17,6 @@
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/lobby/LobbyUrl.h"
 #include "app/lobby/NewWorldMap.h"
-#include "app/lobby/standins/StandinScreen.h"
 #include "app/login/CreatePlayer.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
@@ -130,7 +129,6 @@ void GameMain::RegisterTypes() {
     if (const engine::TypeInfo* info = types.Find<GameMain>(); info && info->FindMethod("ShowMainUIAnima")) return;
     UIPlayerNameForm::RegisterTypes();
     UIHonorForm::RegisterTypes();
-    RegisterLobbyStandinTypes();
     // The function buttons' grow and the flying icon, with their template fields.
     RegisterUiEffectTypes();
     // The rename window's component, for the template the lobby opens.

@@ -18,7 +18,7 @@
 #include "app/hooks/GuildHooks.h"
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/ShopHooks.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "app/profile/UIHonorForm.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
@@ -39,7 +39,7 @@
 
 namespace GameMainNavigation_test {
 
-using lobbytest::StandinLobbyTest;
+using lobbytest::LobbyInCodeTest;
 
 template <class T>
 std::size_t Count() {
@@ -192,7 +192,7 @@ const std::vector<OpenerCase>& Openers() {
     return cases;
 }
 
-class OpenerTableTest : public StandinLobbyTest, public testing::WithParamInterface<OpenerCase> {};
+class OpenerTableTest : public LobbyInCodeTest, public testing::WithParamInterface<OpenerCase> {};
 
 // Each opener makes its screen on the first call and hands back the same one on the second; the main-UI
 // animation ends as the opener says, whatever it was before.
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Openers, OpenerTableTest, testing::ValuesIn(Openers()),
                              return name;
                          });
 
-class NavigationTest : public StandinLobbyTest {};
+class NavigationTest : public LobbyInCodeTest {};
 
 // The replay list belongs to the battle presentation layer: the lobby asks its hook to open the list and
 // shows the first tab only once the list exists. (That layer's tests check the real list.)

@@ -9,7 +9,7 @@
 #include "app/hooks/CardHooks.h"
 #include "app/hooks/TaskHooks.h"
 #include "protocol/chat/ChatRecords.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/CustomResources.h"
@@ -18,9 +18,9 @@
 
 namespace GameMainSocial_test {
 
-using lobbytest::StandinLobbyTest;
+using lobbytest::LobbyInCodeTest;
 
-class SocialPopupsTest : public StandinLobbyTest {
+class SocialPopupsTest : public LobbyInCodeTest {
 protected:
     std::string PanelText(const char* path) {
         engine::Transform* child = lobby->goBonus->GetTransform()->Find(path);

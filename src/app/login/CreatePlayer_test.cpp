@@ -9,7 +9,7 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SocialHooks.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "app/player/Player.h"
 #include "engine/ui/TextInput.h"
 #include "foundation/EventManager.h"
@@ -48,10 +48,10 @@ public:
     std::vector<std::string> tips;
 };
 
-class CreatePlayerTest : public lobbytest::StandinLobbyTest {
+class CreatePlayerTest : public lobbytest::LobbyInCodeTest {
 protected:
     void SetUp() override {
-        StandinLobbyTest::SetUp();
+        LobbyInCodeTest::SetUp();
         uitest::LoadLanguageTable({
             {.key = "brul_角色名不能包含系统字符", .en = "No system character {0}"},
             {.key = "brul_空格", .en = "space"},

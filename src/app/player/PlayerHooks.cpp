@@ -7,6 +7,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/player/Player.h"
+#include "engine/runtime/WallClock.h"
 #include "net/hooks/PlayerHook.h"
 #include "protocol/player/PlayerMessages.h"
 
@@ -82,6 +83,7 @@ BattleServices::CardStatisticsMap* PlayerBattleServices::CardStatistics() const 
     return Player::SaveData ? &Player::SaveData->CardStatistics : nullptr;
 }
 bool PlayerBattleServices::IsSkeletonAnimation() const { return GameCenter::IsSkeletonAnimation; }
+std::int32_t PlayerBattleServices::LocalMilliseconds() const { return engine::WallClock::LocalNow().millisecond; }
 std::string PlayerBattleServices::Account() const { return ClientSetting::Account; }
 std::int32_t PlayerBattleServices::PVE_TotalNum() const {
     return Player::PlayerData ? Player::PlayerData->PVE_TotalNum : 0;
@@ -95,5 +97,4 @@ GuideFormHook* PlayerBattleServices::GuideForm() const { return AppHook<Tutorial
 
 void InstallPlayerHooks() {
     Hook<PlayerHook>::Set(std::make_shared<PlayerDataHook>());
-    BattleServices::Register(std::make_shared<PlayerBattleServices>());
 }

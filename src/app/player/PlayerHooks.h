@@ -52,13 +52,16 @@ public:
     std::int32_t HonorListSize() override;
 };
 
-// What the battle rules read of the signed-in player, the saved card statistics included.
+// What the battle rules read of the signed-in player, the saved card statistics included. The lobby adds
+// the battle's entry and return (LobbyBattleServices), which is what the start-up installs.
 class PlayerBattleServices : public BattleServices {
 public:
     std::int64_t PlayerId() const override;
     std::string PlayerName() const override;
     CardStatisticsMap* CardStatistics() const override;
     bool IsSkeletonAnimation() const override;
+    // The device's local clock.
+    std::int32_t LocalMilliseconds() const override;
     std::string Account() const override;
     std::int32_t PVE_TotalNum() const override;
     bool IsInBattle() const override;
@@ -68,5 +71,5 @@ public:
     GuideFormHook* GuideForm() const override;
 };
 
-// Registers both (replacing what was there).
+// Registers the player record's writers (replacing what was there).
 void InstallPlayerHooks();

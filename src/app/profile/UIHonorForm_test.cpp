@@ -8,7 +8,7 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
 #include "config/SrcFactory.h"
@@ -43,10 +43,10 @@ std::vector<float> Stars(const engine::Ref<engine::SceneObject>& panel) {
     }
 }
 
-class HonorFormTest : public lobbytest::StandinLobbyTest {
+class HonorFormTest : public lobbytest::LobbyInCodeTest {
 protected:
     void SetUp() override {
-        StandinLobbyTest::SetUp();
+        LobbyInCodeTest::SetUp();
         Player::PlayerData = std::make_shared<PlayerDataInfo>();
         Player::PlayerData->PlayerId = 500;
         // Tiers 1 to 3 with 3, 4 and 5 stars of which 1, 2 and 2 are lit, and tier 4 without stars.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/core/GameCenter.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
 #include "app/profile/HeadSystem.h"
@@ -22,10 +22,10 @@
 namespace UIPlayerHeadIconForm_test {
 
 // The avatar form as the avatar system opens it from its template, over 12 starting and 13 card avatars.
-class UIPlayerHeadIconFormTest : public lobbytest::StandinLobbyTest {
+class UIPlayerHeadIconFormTest : public lobbytest::LobbyInCodeTest {
 protected:
     void SetUp() override {
-        StandinLobbyTest::SetUp();
+        LobbyInCodeTest::SetUp();
         Player::PlayerData = std::make_shared<PlayerDataInfo>();
         auto table = playertest::Table(SrcFactory::t_headContainer);
         for (int i = 1; i <= 25; ++i) {
@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override {
         GameCenter::headSystem.reset();
-        StandinLobbyTest::TearDown();
+        LobbyInCodeTest::TearDown();
     }
 
     UIPlayerHeadIconForm* form = nullptr;

@@ -23,6 +23,7 @@
 #include "engine/objects/SceneObject.h"
 #include "support/BoardBuilder.h"
 #include "support/ScopedRuntime.h"
+#include "support/BattleServicesDouble.h"
 
 namespace BattleCell_Zones_test {
 
@@ -112,7 +113,7 @@ protected:
         return rows;
     }
 
-    BattleServices services;
+    BattleServicesDouble services;
     std::shared_ptr<dCard_Unit> unitCard;
     std::array<std::array<BattleCell*, 3>, 6> cells{};
     std::vector<engine::SceneObject*> objects;

@@ -35,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "support/ConsoleCapture.h"
 #include "support/hooks/RecordingAssetsHooks.h"
+#include "support/BattleServicesDouble.h"
 
 namespace HAND_UI_test {
 
@@ -68,7 +69,7 @@ protected:
         return out;
     }
 
-    BattleServices services;
+    BattleServicesDouble services;
     std::vector<engine::SceneObject*> roots;
     HAND_UI* p1 = nullptr;
     HAND_UI* p2 = nullptr;
@@ -139,7 +140,7 @@ public:
     std::vector<std::string> played;
 };
 
-class SuspendCountingGuide : public BattleGuideHook {
+class SuspendCountingGuide : public BattleGuideDouble {
 public:
     bool IsBattleGuide() const override { return false; }
     std::int32_t ManaInitValue() const override { return 0; }
@@ -149,7 +150,7 @@ public:
     int suspends = 0;
 };
 
-class GuidedServices : public BattleServices {
+class GuidedServices : public BattleServicesDouble {
 public:
     BattleGuideHook* GuideController() const override { return guide; }
     BattleGuideHook* guide = nullptr;

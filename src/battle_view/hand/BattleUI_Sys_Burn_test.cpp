@@ -22,6 +22,7 @@
 #include "support/ConsoleCapture.h"
 #include "ui/dialogs/MessageBoxTestSupport.h"
 #include "ui/dialogs/MessageBoxWin.h"
+#include "support/BattleServicesDouble.h"
 
 namespace BattleUI_Sys_Burn_test {
 
@@ -29,7 +30,7 @@ using battle::test::BoardBuilder;
 using World = battle_view::test::BattleViewWorld;
 
 // The player's count of PvE battles as the tutorial reads it.
-class PveServices : public BattleServices {
+class PveServices : public BattleServicesDouble {
 public:
     std::int32_t PVE_TotalNum() const override { return battles; }
     std::int32_t battles = 0;

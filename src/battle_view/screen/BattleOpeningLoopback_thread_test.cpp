@@ -50,13 +50,14 @@
 #include "support/ScopedRuntime.h"
 #include "support/WaitBounds.h"
 #include "support/hooks/RecordingLayerHooks.h"
+#include "support/BattleServicesDouble.h"
 
 namespace BattleOpeningLoopback_thread_test {
 
 using battle::test::BattleReferee;
 using battle::test::LoadRefereeFixture;
 
-class Services : public BattleServices {
+class Services : public BattleServicesDouble {
 public:
     Services(std::int64_t id, std::int32_t pve) : id_(id), pve_(pve) {}
     std::int64_t PlayerId() const override { return id_; }

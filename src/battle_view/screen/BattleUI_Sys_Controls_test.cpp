@@ -34,13 +34,14 @@
 #include "support/hooks/RecordingPveHooks.h"
 #include "support/hooks/RecordingPvpHooks.h"
 #include "support/hooks/RecordingShopHooks.h"
+#include "support/BattleServicesDouble.h"
 
 namespace BattleUI_Sys_Controls_test {
 
 using World = battle_view::test::BattleViewWorld;
 using Keys = battle_view::test::BackKeyStack;
 
-class Services : public BattleServices {
+class Services : public BattleServicesDouble {
 public:
     void ExitBattle() override {
         ++exits;

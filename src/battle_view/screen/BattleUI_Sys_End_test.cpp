@@ -36,13 +36,14 @@
 #include "support/ConsoleCapture.h"
 #include "support/RecordingLobbyNeighbours.h"
 #include "support/hooks/RecordingTutorialHooks.h"
+#include "support/BattleServicesDouble.h"
 
 namespace BattleUI_Sys_End_test {
 
 using World = battle_view::test::BattleViewWorld;
 
 // The lobby side of the battle: leaving is counted; the tutorial controller is optional.
-class Services : public BattleServices {
+class Services : public BattleServicesDouble {
 public:
     void ExitBattle() override { ++exits; }
     void IsInBattle(bool value) override { inBattle = value; }

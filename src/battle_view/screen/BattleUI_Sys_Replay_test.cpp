@@ -18,6 +18,7 @@
 #include "battle_view/replay/ReplayControl.h"
 #include "battle_view/replay/ReplayTestRecords.h"
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/BattlefieldUnit.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
@@ -46,7 +47,7 @@ using battle::test::BoardBuilder;
 enum Op : std::int32_t { kUse = 0, kChange = 1, kChangeEnd = 2, kBurn = 3, kDeployEnd = 4, kSurrender = 5, kPhaseEnd = 6 };
 
 // Leaving the battle is counted.
-class ReplayServices : public BattleServices {
+class ReplayServices : public BattleServicesDouble {
 public:
     void ExitBattle() override { ++exits; }
     int exits = 0;

@@ -18,6 +18,7 @@
 #include "app/hooks/TutorialHooks.h"
 #include "app/player/Player.h"
 #include "battle/BattleServices.h"
+#include "support/BattleServicesDouble.h"
 #include "battle/GamePhase.h"
 #include "battle/playBattleData.h"
 #include "battle_view/BattleViewSetup.h"
@@ -54,7 +55,7 @@
 namespace BattleUI_Sys_test {
 
 // The tutorial battle's controller, counting its ticks.
-class CountingGuide : public BattleGuideHook {
+class CountingGuide : public BattleGuideDouble {
 public:
     bool IsBattleGuide() const override { return running; }
     std::int32_t ManaInitValue() const override { return 0; }
@@ -66,7 +67,7 @@ public:
 };
 
 // The app around the session: the lobby's two transitions counted, the tutorial controller optional.
-class Services : public BattleServices {
+class Services : public BattleServicesDouble {
 public:
     void EnterBattlefield() override { ++enters; }
     void ExitBattle() override { ++exits; }

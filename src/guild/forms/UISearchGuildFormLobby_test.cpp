@@ -7,7 +7,7 @@
 
 #include "app/core/GameCenter.h"
 #include "app/lobby/GameMain.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "guild/GuildSetup.h"
@@ -17,10 +17,10 @@
 
 namespace UISearchGuildFormLobby_test {
 
-class GameMainNavigationGuildTest : public lobbytest::StandinLobbyTest {
+class GameMainNavigationGuildTest : public lobbytest::LobbyInCodeTest {
 protected:
     void SetUp() override {
-        StandinLobbyTest::SetUp();
+        LobbyInCodeTest::SetUp();
         InstallGuild();
         Player::PlayerData = std::make_shared<PlayerDataInfo>();
         Player::PlayerData->UnLockList = {LabourUnionSystem::kGuildUnlockButton};
@@ -30,7 +30,7 @@ protected:
     void TearDown() override {
         if (lobby != nullptr && lobby->searchGuildForm) lobby->searchGuildForm->Destroy();
         GameCenter::labourUnionSystem.reset();
-        StandinLobbyTest::TearDown();
+        LobbyInCodeTest::TearDown();
     }
 };
 

@@ -12,7 +12,7 @@
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/ShopHooks.h"
 #include "app/hooks/TaskHooks.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
 #include "config/SrcFactory.h"
@@ -61,10 +61,10 @@ public:
     std::vector<bool> dots;
 };
 
-class AchievementControlTest : public lobbytest::StandinLobbyTest {
+class AchievementControlTest : public lobbytest::LobbyInCodeTest {
 protected:
     void SetUp() override {
-        StandinLobbyTest::SetUp();
+        LobbyInCodeTest::SetUp();
         InstallRewards();
         AppHook<ShopHooks>::Set(shop);
         AppHook<PveHooks>::Set(pve);
@@ -88,7 +88,7 @@ protected:
         AppHook<PveHooks>::Reset();
         AppHook<TaskHooks>::Reset();
         Player::ResetStatics();
-        StandinLobbyTest::TearDown();
+        LobbyInCodeTest::TearDown();
     }
 
     static constexpr std::int32_t kCommonCard = 301;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/AppTestFixture.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
@@ -127,16 +127,16 @@ protected:
 };
 
 // The lobby built in code with this layer installed, for the openers that reach its screens.
-class LobbyTest : public lobbytest::StandinLobbyTest {
+class LobbyTest : public lobbytest::LobbyInCodeTest {
 protected:
     void SetUp() override {
-        StandinLobbyTest::SetUp();
+        LobbyInCodeTest::SetUp();
         InstallRewards();
         GameCenter::signSystem = std::make_unique<SignSystem>();
     }
     void TearDown() override {
         GameCenter::signSystem.reset();
-        StandinLobbyTest::TearDown();
+        LobbyInCodeTest::TearDown();
     }
 };
 

@@ -9,7 +9,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/lobby/GameMain.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"

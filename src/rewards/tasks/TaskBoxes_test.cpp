@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/core/GameCenter.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "app/player/PlayerTestTables.h"
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
@@ -30,10 +30,10 @@ std::shared_ptr<T_activeResolve> Box(std::vector<std::int32_t> types, std::vecto
     return row;
 }
 
-class TaskBoxesTest : public lobbytest::StandinLobbyTest {
+class TaskBoxesTest : public lobbytest::LobbyInCodeTest {
 protected:
     void SetUp() override {
-        StandinLobbyTest::SetUp();
+        LobbyInCodeTest::SetUp();
         InstallRewards();
         GameCenter::taskSystem = std::make_unique<TaskSystem>();
         lobby->EnterTask();
@@ -45,7 +45,7 @@ protected:
     void TearDown() override {
         GameCenter::taskSystem.reset();
         SrcFactory::Reset();
-        StandinLobbyTest::TearDown();
+        LobbyInCodeTest::TearDown();
     }
     static bool Shown(const engine::Ref<engine::SceneObject>& o) { return o && o->ActiveSelf(); }
     template <class T>

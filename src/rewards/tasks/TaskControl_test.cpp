@@ -19,7 +19,7 @@
 #include "app/hooks/SocialHooks.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/lobby/NewWorldMap.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
 #include "protocol/player/PlayerMessages.h"
@@ -72,10 +72,10 @@ public:
     std::vector<std::string> calls;
 };
 
-class TaskControlTest : public lobbytest::StandinLobbyTest {
+class TaskControlTest : public lobbytest::LobbyInCodeTest {
 protected:
     void SetUp() override {
-        StandinLobbyTest::SetUp();
+        LobbyInCodeTest::SetUp();
         InstallRewards();
         AppHook<PveHooks>::Set(pve);
         AppHook<ShopHooks>::Set(shop);
@@ -102,7 +102,7 @@ protected:
         AppHook<ShopHooks>::Reset();
         AppHook<TaskHooks>::Reset();
         Player::ResetStatics();
-        StandinLobbyTest::TearDown();
+        LobbyInCodeTest::TearDown();
     }
 
     void Reward(std::int32_t id, IntLists entries) {

@@ -11,7 +11,7 @@
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/CardHooks.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/PlayerTestTables.h"
@@ -55,10 +55,10 @@ void DustRow(const std::string& value) {
     table->Put(row);
 }
 
-class UIBlessCardItemTest : public lobbytest::StandinLobbyTest {
+class UIBlessCardItemTest : public lobbytest::LobbyInCodeTest {
 protected:
     void SetUp() override {
-        StandinLobbyTest::SetUp();
+        LobbyInCodeTest::SetUp();
         InstallRewards();
         uitest::LoadLanguageTable({{.key = "brul_已集齐", .cn = "Collected", .en = "Collected"}});
         LanguageTool::LoadingLanguage();
@@ -73,7 +73,7 @@ protected:
         DBtools::ResetStatics();
         Player::ResetStatics();
         AppHook<RewardsServices>::Reset();
-        StandinLobbyTest::TearDown();
+        LobbyInCodeTest::TearDown();
     }
     static bool Shown(const engine::Ref<engine::SceneObject>& o) { return o.TryGet() != nullptr && o->ActiveSelf(); }
 

@@ -10,7 +10,7 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/ShopHooks.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "app/player/PlayerTestTables.h"
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
@@ -58,7 +58,7 @@ struct TierRow {
     std::vector<std::int32_t> cards = {};
 };
 
-class UIBlessFormTest : public lobbytest::StandinLobbyTest {
+class UIBlessFormTest : public lobbytest::LobbyInCodeTest {
 protected:
     // A click on a control's button, as the player's tap ends.
     static void Click(const engine::Ref<engine::SceneObject>& control) {
@@ -67,7 +67,7 @@ protected:
         button->Press();
     }
     void SetUp() override {
-        StandinLobbyTest::SetUp();
+        LobbyInCodeTest::SetUp();
         InstallRewards();
         uitest::LoadLanguageTable({{.key = "brul_任选一张史诗卡", .cn = "Any of {0} epics", .en = "Any of {0} epics"},
                                    {.key = "brul_任选一张传说卡", .cn = "Any of {0} legends", .en = "Any of {0} legends"},
@@ -86,7 +86,7 @@ protected:
         SrcFactory::Reset();
         DBtools::ResetStatics();
         AppHook<RewardsServices>::Reset();
-        StandinLobbyTest::TearDown();
+        LobbyInCodeTest::TearDown();
     }
 
     static void Tiers(const std::vector<TierRow>& rows) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/lobby/GameMain.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"

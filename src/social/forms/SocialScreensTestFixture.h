@@ -13,7 +13,7 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/CardHooks.h"
-#include "app/lobby/standins/StandinLobby.h"
+#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "engine/templates/TemplateBuilder.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
@@ -56,10 +56,10 @@ public:
     std::vector<bool> toggles;
 };
 
-class SocialScreensTest : public lobbytest::StandinLobbyTest {
+class SocialScreensTest : public lobbytest::LobbyInCodeTest {
 protected:
     void SetUp() override {
-        StandinLobbyTest::SetUp();
+        LobbyInCodeTest::SetUp();
         InstallSocial();
         MessageBox::SetUp();
         Hook<LoadingTipHook>::Set(tips);
@@ -94,7 +94,7 @@ protected:
     void TearDown() override {
         SocialSystem::ResetStatics();
         GameCenter::socialSystem.reset();
-        StandinLobbyTest::TearDown();
+        LobbyInCodeTest::TearDown();
     }
 
     SocialSystem& System() { return *CurrentSocialSystem(); }

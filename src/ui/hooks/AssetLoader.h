@@ -1,21 +1,19 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/assets/Asset.h"
 
 // How an asset is held once loaded; every load of the UI framework uses Reference.
 enum class ResourceLoadFlag : int { SceneFlag = 1, Permanent = 2, NewObject = 4, Reference = 8 };
 
-// The loads of the UI framework and the app, in one place: the asset layer registers its manager here at
-// start-up. Until then the default answers from the engine's resource catalogue and keeps what it loaded,
-// so an asynchronous load of an asset it already holds calls back at once, before returning, as the asset
-// manager does. Main thread only.
+// The loads of the UI framework and the app, in one place: the asset layer installs its manager here at
+// start-up (AssetManagerLoader); reading the slot empty throws the slot's one line naming it. An
+// asynchronous load of an asset the loader already holds calls back at once, before returning. Main thread
+// only.
 class AssetLoader {
 public:
     using Completion = std::function<void(bool success, std::shared_ptr<engine::Asset> asset)>;
@@ -30,10 +28,12 @@ public:
     virtual void LoadAssetAsync(const std::string& path, engine::AssetKind kind, Completion callback,
                                 ResourceLoadFlag flag) = 0;
 
-    // The registered loader, or the default one.
+    // The installed loader; throws naming the interface while none is installed.
     static AssetLoader& Current();
-    // A null loader puts the default back. Returns the loader it replaced (null for the default).
+    // Installs `loader` (none empties the slot) and returns the loader it replaced.
     static std::shared_ptr<AssetLoader> Set(std::shared_ptr<AssetLoader> loader);
+    // What the start-up installed; none while the slot is empty.
+    static AssetLoader* Installed();
 
     template <engine::AssetType T>
     static std::shared_ptr<T> Load(const std::string& path, ResourceLoadFlag flag = ResourceLoadFlag::Reference) {
@@ -55,19 +55,4 @@ public:
     }
 
     static void ResetStatics();
-};
-
-// The default loader over engine::AssetCatalog::Current(), with a cache of what it loaded.
-class CatalogAssetLoader : public AssetLoader, public std::enable_shared_from_this<CatalogAssetLoader> {
-public:
-    std::shared_ptr<engine::Asset> LoadAsset(const std::string& path, engine::AssetKind kind,
-                                             ResourceLoadFlag flag) override;
-    void LoadAssetAsync(const std::string& path, engine::AssetKind kind, Completion callback,
-                        ResourceLoadFlag flag) override;
-
-    bool IsCached(const std::string& path, engine::AssetKind kind) const;
-    void ClearCache() { cache_.clear(); }
-
-private:
-    std::map<std::pair<std::string, engine::AssetKind>, std::shared_ptr<engine::Asset>> cache_;
 };

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/templates/Template.h"
+#include "support/CatalogAssetLoader.h"
 #include "support/ScopedRuntime.h"
 
 namespace AssetLoader_test {
@@ -17,7 +22,8 @@ std::shared_ptr<engine::TextBlob> Blob(const std::string& path, const std::strin
 
 void Frames(int n) { engine::test::CurrentTestRuntime().StepFrames(n, 1.0 / 30.0); }
 
-TEST(AssetLoaderTest, TheDefaultCallsBackAtOnceOnlyForWhatItAlreadyHolds) {
+TEST(AssetLoaderTest, TheCatalogueLoaderCallsBackAtOnceOnlyForWhatItAlreadyHolds) {
+    ASSERT_NE(dynamic_cast<CatalogAssetLoader*>(AssetLoader::Installed()), nullptr);
     engine::AssetCatalog::Current().Register(Blob("Texts/a", "A"));
     int calls = 0;
     bool result = false;
@@ -68,15 +74,22 @@ public:
     std::vector<ResourceLoadFlag> flags;
 };
 
-TEST(AssetLoaderTest, ARegisteredLoaderAnswersUntilTheDefaultIsPutBack) {
+TEST(AssetLoaderTest, AnInstalledLoaderAnswersAndAnEmptySlotNamesTheInterface) {
     auto recording = std::make_shared<RecordingLoader>();
-    EXPECT_EQ(AssetLoader::Set(recording), nullptr);
+    // The tests' runtime stands every test on the catalogue loader.
+    EXPECT_NE(dynamic_cast<CatalogAssetLoader*>(AssetLoader::Set(recording).get()), nullptr);
     EXPECT_EQ(AssetLoader::Load<engine::Sprite>("Sprites/x"), nullptr);
     AssetLoader::LoadAsync<engine::Sprite>("Sprites/y", [](bool, std::shared_ptr<engine::Sprite>) {});
     EXPECT_EQ((std::vector<std::string>{"Sprites/x", "Sprites/y"}), recording->paths);
     EXPECT_EQ(recording->flags.at(0), ResourceLoadFlag::Reference);
     EXPECT_EQ(AssetLoader::Set(nullptr), recording);
-    EXPECT_NE(dynamic_cast<CatalogAssetLoader*>(&AssetLoader::Current()), nullptr);
+    EXPECT_EQ(AssetLoader::Installed(), nullptr);
+    try {
+        AssetLoader::Current();
+        ADD_FAILURE() << "an empty loader slot answered";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "no AssetLoader is installed");
+    }
 }
 
 }  // namespace AssetLoader_test

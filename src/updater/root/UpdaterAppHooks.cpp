@@ -12,12 +12,14 @@
 namespace Quorvan::Update {
 
 void UpdaterAppHooks::PlayMovie(const std::string& name, std::function<void()> onFinished) {
-    // The finish action runs inside the call, before the play request, which the log line follows.
+    // The finish action runs inside the call, before the play request, which the log line follows. The
+    // line is the client trace's "movie play request".
     MoviePlayerCenter::Play(name, std::move(onFinished));
     CallLog::Add("MoviePlayerCenter.Play " + name);
 }
 
 void UpdaterAppHooks::AddUpdateCenter(engine::SceneObject* owner) {
+    // The client trace's "updater starts" line.
     CallLog::Add("UpdateCenter.Add");
     // The first scene hides its start-up holder (the owner's parent) once the movie has begun, and a
     // component under it would never start: it goes on the persistent root when that exists.
@@ -26,7 +28,6 @@ void UpdaterAppHooks::AddUpdateCenter(engine::SceneObject* owner) {
 }
 
 void UpdaterAppHooks::CloseUpdateForms() {
-    CallLog::Add("UIUpdateForm.Close");
     UIUpdateForm::Close();
     UIMsgBoxForm::Close();
 }

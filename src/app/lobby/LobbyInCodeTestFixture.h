@@ -1,7 +1,7 @@
 #pragma once
 
-// Tests only: a lobby built in code with the objects the openers and popups use, the stand-in screens'
-// types, the request-wait system, and a send queue that records the ids of the requests sent.
+// Tests only: a lobby built in code with the objects the openers and popups use, the UI effect types its
+// templates carry, the request-wait system, and a send queue that records the ids of the requests sent.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
 #include "app/lobby/GameMain.h"
-#include "app/lobby/standins/StandinScreen.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/templates/TemplateBuilder.h"
@@ -28,16 +27,17 @@
 #include "protocol/records/ProtocolTestSupport.h"
 #include "ui/framework/UIManager.h"
 #include "ui/tips/MessageLoadingSystem.h"
+#include "ui/widgets/effects/EffectTypes.h"
 
 namespace lobbytest {
 
-class StandinLobbyTest : public apptest::AppTest {
+class LobbyInCodeTest : public apptest::AppTest {
 protected:
     static constexpr const char* kCardDetailTemplate = "Templates/UI/UIShowCardDetailForm";
 
     void SetUp() override {
         AppTest::SetUp();
-        RegisterLobbyStandinTypes();
+        RegisterUiEffectTypes();
         protocol::RegisterAll();
         UIManager::Initialize();
         GameCenter::gameMainSystem = std::make_unique<GameMainSystem>();

@@ -1,4 +1,7 @@
-#include "app/hooks/SdkHooks.h"
+// The app's SDK operations as the start-up installs them (SdkBridgeHooks over the platform features system)
+// against the scripted platform host, which plays the social network.
+
+#include "sdk/SdkBridgeHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
 #include "app/hooks/AppHook.h"
+#include "app/hooks/SdkHooks.h"
 #include "engine/platform/ScriptedPlatformHost.h"
+#include "sdk/QuorvanSDK.h"
+#include "sdk/QuorvanSDKCallBack.h"
+#include "sdk/SdkTestSupport.h"
 #include "ui/lang/LanguageTool.h"
-#include "support/hooks/RecordingSdkHooks.h"
 
 #include <nlohmann/json.hpp>
 
-namespace SdkHooks_test {
+namespace SdkBridgeHooks_test {
 
-constexpr const char* kActivity = "com.cardclient.player.MainActivity";
+using sdktest::kActivity;
 constexpr const char* kFriendsAnswer = "CallFunctionCallback_GetFBFriendsCallback_Success_";
 
 std::string FriendsJson(int n) {
@@ -27,12 +32,12 @@ std::string FriendsJson(int n) {
     return list.dump();
 }
 
-// The app's callers' SDK double (the app test fixture installs it) against the scripted platform host,
-// which plays the social network; the paging and the id list are the app's shared helpers.
-class SdkHooksFriendsTest : public apptest::AppTest {
+// The bridge the sdk layer installs, with the hub's platform features system; the platform side answers
+// the friend-list request with the list the case sets.
+class SdkHooksFriendsTest : public sdktest::SdkTest {
 protected:
     void Configure(engine::RuntimeConfig& config) override {
-        host = std::make_shared<engine::ScriptedPlatformHost>();
+        SdkTest::Configure(config);
         host->On(kActivity, "ClientToSDK", [this](const engine::PlatformCall& call) {
             if (call.args && !call.args->empty()) {
                 if (auto* op = std::get_if<std::string>(&call.args->front()); op && *op == "GetFBFriends") {
@@ -42,9 +47,19 @@ protected:
             }
             return engine::PlatformValue();
         });
-        config.platformHost = host;
     }
-    SdkHooks& Sdk() { return AppHook<SdkHooks>::Current(); }
+    void SetUp() override {
+        SdkTest::SetUp();
+        // The answers arrive at the bridge's receiving object.
+        Quorvan::QuorvanSDK::QuorvanSDK::Instance();
+        QuorvanSDKCallBack::Ensure();
+    }
+    // The launch's implementer, not a double.
+    SdkHooks& Sdk() {
+        SdkHooks& sdk = AppHook<SdkHooks>::Current();
+        EXPECT_NE(dynamic_cast<SdkBridgeHooks*>(&sdk), nullptr);
+        return sdk;
+    }
     // Asks for the list and lets the platform's answer arrive.
     void AskFriends(const std::string& json) {
         answer = json;
@@ -68,7 +83,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<engine::ScriptedPlatformHost> host;
     std::string answer;
 };
 
@@ -106,29 +120,41 @@ TEST_F(SdkHooksFriendsTest, APageKeptByTheCallerSurvivesTheNextCall) {
     EXPECT_EQ(second.size(), 4u);
 }
 
-TEST_F(SdkHooksFriendsTest, TheActionsRunOnEachListAndBadEntriesAreSkipped) {
+TEST_F(SdkHooksFriendsTest, TheActionsRunOnEachListAndAListThatDoesNotReadIsNone) {
     int runs = 0;
     const Callback<> action([&runs] { ++runs; });
     Sdk().AddFBFriendCallback(action);
     EXPECT_TRUE(Sdk().HasFBFriendCallback());
-    AskFriends(R"([{"id":"a","name":"A","picture":"{}"},{"id":7,"name":"B"},{"name":"C"},"x",{"id":"d"}])");
+    AskFriends(FriendsJson(9));
     EXPECT_EQ(runs, 1);
-    ASSERT_EQ(Sdk().GetFBFriendsByPage(1).size(), 2u) << "a number id, a missing id and a non-object are skipped";
-    EXPECT_EQ(Sdk().GetFBFriendsByPage(1)[1].id, "d");
+    EXPECT_EQ(Sdk().PageTotal(), 2);
 
-    AskFriends("not json");
-    EXPECT_EQ(runs, 1) << "a text that is no array is no list";
-    EXPECT_EQ(Sdk().PageTotal(), 1) << "the previous list stays";
+    // One entry that is no friend record fails the whole list: the previous list stays and nothing runs.
+    const char* unreadable[] = {
+        R"([{"id":"a","name":"A","picture":"{}"},{"id":7,"name":"B"}])",
+        R"([{"id":"a","name":"A","picture":"{}"},"x"])",
+        "not json",
+        R"({"id":"a"})",
+    };
+    for (const char* text : unreadable) {
+        SCOPED_TRACE(text);
+        AskFriends(text);
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(Sdk().PageTotal(), 2) << "the previous list stays";
+    }
+    EXPECT_TRUE(Logged("解析Json出现错误"));
 
     engine::ScriptedPlatformHost::Answer(0, SdkHooks::kCallbackObject, "CallbackByCallFunction",
                                          "CallFunctionCallback_GetFBFriendsCallback_Fail_" + FriendsJson(20));
     Frames(2);
     EXPECT_EQ(runs, 1) << "a failed answer is no list";
+    EXPECT_EQ(Sdk().PageTotal(), 2);
 
     Sdk().RemoveFBFriendCallback(action);
     EXPECT_FALSE(Sdk().HasFBFriendCallback());
     AskFriends(FriendsJson(3));
     EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Sdk().PageTotal(), 1);
 }
 
 TEST_F(SdkHooksFriendsTest, ChosenIdsAreUniqueAndTheInvitationCarriesThemAsAJsonArray) {
@@ -147,7 +173,7 @@ TEST_F(SdkHooksFriendsTest, ChosenIdsAreUniqueAndTheInvitationCarriesThemAsAJson
 }
 
 TEST_F(SdkHooksFriendsTest, CurrencySymbolsOfTheKnownCodesAndNoneForOthers) {
-    RecordingSdkHooks& sdk = RecordingSdkHooks::Current();
+    SdkHooks& sdk = Sdk();
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"USD", "$"},           {"RMB", "\u00A5"}, {"JPY", "J\uFFE5"}, {"EUR", "\u20AC"},
         {"THB", "\u0E3F"},     {"IDR", "Rp"},      {"RUB", "\u20BD"}, {"usd", ""},
@@ -160,4 +186,4 @@ TEST_F(SdkHooksFriendsTest, CurrencySymbolsOfTheKnownCodesAndNoneForOthers) {
     EXPECT_TRUE(console->Contains("尚未收录该货币码，请添加"));
 }
 
-}  // namespace SdkHooks_test
+}  // namespace SdkBridgeHooks_test
