@@ -662,4 +662,45 @@ TEST_F(TaskControlTest, AFingerOnATaskBoxShowsItsTipUntilReleaseAndTheReleaseCla
     EXPECT_TRUE(box->Tipsbox->ActiveSelf());
 }
 
+TEST_F(TaskControlTest, AFingerHeldOnTheLivenessIconOrARowsRewardIconShowsItsTipUntilRelease) {
+    tasks->Put(Task(1, TaskType::DailyTasks, 1, {5}, {701}));
+    Serve({Info(1, 0)});
+    TaskControl* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Frames(1);
+    if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
+    TaskDetail* row = RowOf(*screen, 1);
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        const char* name;
+        engine::SceneObject* icon;
+        std::string tip;
+        int framesBefore;  // 0.1 s frames still too short for the tip, after the press's own frame
+    };
+    const std::vector<Case> cases{
+        {"liveness icon", screen->activePng->Owner(), "brul_活跃图标tips提示", 3},
+        {"first reward (gold)", row->Icon->Owner(), "brul_金币图标tips提示", 0},
+        {"second reward (liveness)", row->aciiveImage->Owner(), "brul_活跃图标tips提示", 0},
+    };
+    engine::InputDriver finger(Rt(), 0.02);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(c.icon);
+        ASSERT_TRUE(at.has_value());
+        engine::SceneObject* top = engine::UiInput::Current()->HitTestTop(*at).Object();
+        ASSERT_NE(top, nullptr);
+        ASSERT_EQ(engine::pointer::HandlerOf(top, engine::PointerEventKind::Down), c.icon) << "in front: " << top->Name();
+        finger.Press(*at);
+        EXPECT_EQ(screen->ActiveText->text, LanguageTool::GetTextByKey(c.tip));
+        Rt().StepFrames(c.framesBefore, 0.1);
+        EXPECT_FALSE(screen->ActiveObj->ActiveSelf()) << "the tip waits for a held press";
+        Rt().StepFrames(1, 0.1);
+        EXPECT_TRUE(screen->ActiveObj->ActiveSelf());
+        finger.Release();
+        EXPECT_FALSE(screen->ActiveObj->ActiveSelf());
+        Frames(1);
+        EXPECT_EQ(engine::SceneObject::Find("TipAnchor"), nullptr);
+    }
+}
+
 }  // namespace TaskControl_test
