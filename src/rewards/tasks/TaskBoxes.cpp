@@ -1,5 +1,6 @@
 #include "rewards/tasks/TaskBoxes.h"
 
+#include "engine/input/PointerRelay.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -99,7 +100,19 @@ std::string TaskBoxItem::TipKey(std::int32_t index) {
     return std::string("brul_") + taskboxes_detail::kTipKeys[static_cast<std::size_t>(index - 1)];
 }
 
-void TaskBoxItem::OnCreated() { taskboxes_detail::SetShown(BoxEffect, false); }
+void TaskBoxItem::OnCreated() {
+    taskboxes_detail::SetShown(BoxEffect, false);
+    // The finger's press shows the box's tip and its release hides it; the click (claim) stays the button's.
+    engine::PointerRelay* relay = Owner()->GetComponent<engine::PointerRelay>();
+    if (relay == nullptr) return;
+    const engine::Ref<TaskBoxItem> self(this);
+    relay->AddEntry(engine::PointerEventKind::Down, [self](engine::PointerData&) {
+        if (TaskBoxItem* box = self.TryGet()) box->OnPressMp(0);
+    });
+    relay->AddEntry(engine::PointerEventKind::Up, [self](engine::PointerData&) {
+        if (TaskBoxItem* box = self.TryGet()) box->OnUnPressMp(0);
+    });
+}
 
 void TaskBoxItem::OnStarted() {
     TaskControl* screen = TaskControl::Instance.TryGet();
@@ -175,6 +188,7 @@ void RegisterTaskBoxTypes() {
         .Field("CardNum", &TaskBoxDes::CardNum)
         .Field("Title", &TaskBoxDes::Title)
         .Field("CardPiece", &TaskBoxDes::CardPiece);
+    engine::TemplateTypes::Enum<BoxSize>("BoxSize", {{"SmallBox", BoxSize::SmallBox}, {"BigBox", BoxSize::BigBox}});
     types.Register<TaskBoxItem>(std::string(TaskBoxItem::kTypeName))
         .Method("DailyBoxButton", &TaskBoxItem::DailyBoxButton)
         .Method("OnPressMp", &TaskBoxItem::OnPressMp)
@@ -186,5 +200,6 @@ void RegisterTaskBoxTypes() {
         .Field("BoxEffect", &TaskBoxItem::BoxEffect)
         .Field("Tipsbox", &TaskBoxItem::Tipsbox)
         .Field("TipsObj", &TaskBoxItem::TipsObj)
+        .Field("CurrentType", &TaskBoxItem::CurrentType)
         .Field("mItemindex", &TaskBoxItem::mItemindex);
 }

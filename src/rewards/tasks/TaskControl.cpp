@@ -6,6 +6,7 @@
 #include "app/lobby/GameMain.h"
 #include "app/player/Player.h"
 #include "config/SrcFactory.h"
+#include "engine/input/PointerRelay.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -103,6 +104,15 @@ void TaskControl::OnStarted() {
     const engine::Ref<TaskControl> self(this);
     if (engine::Button* b = CloseBtn.TryGet()) Own(b->onClick.AddListener(Callback<>(self, &TaskControl::HideTask)));
     if (engine::Slider* s = DailySlider.TryGet()) s->SetValue(0.05f);
+    // Holding the liveness icon shows its tip; letting go hides it.
+    if (auto* relay = activePng ? activePng->Owner()->GetComponent<engine::PointerRelay>() : nullptr) {
+        relay->AddEntry(engine::PointerEventKind::Down, [self](engine::PointerData&) {
+            if (TaskControl* screen = self.TryGet()) screen->OnPressMp(0);
+        });
+        relay->AddEntry(engine::PointerEventKind::Up, [self](engine::PointerData&) {
+            if (TaskControl* screen = self.TryGet()) screen->OnUnPressMp(0);
+        });
+    }
     EventManager& bus = EventManager::Instance();
     bus.RegisterEventHandle(UIEventDefine::UIReceiveTaskResult,
                             Callback<std::shared_ptr<T_taskBean>>(self, &TaskControl::TaskRewardCallback));

@@ -37,7 +37,9 @@
 #include "engine/ui/Text.h"
 #include "foundation/ServerClock.h"
 #include "rewards/RewardsSetup.h"
+#include "protocol/task/TaskMessages.h"
 #include "rewards/tasks/LivenessAwardItem.h"
+#include "rewards/tasks/TaskBoxes.h"
 #include "rewards/tasks/TaskDetail.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
@@ -579,6 +581,126 @@ TEST_F(TaskControlTest, LivenessAwardItemsFollowTheLivenessStateAndClaimOncePerC
     answer->Result(0);
     Store().GetLivenessRewardCallBack(answer);
     EXPECT_EQ(SentIds(), std::vector<std::int32_t>{107202});
+}
+
+TEST_F(TaskControlTest, AFingerOnATaskBoxShowsItsTipUntilReleaseAndTheReleaseClaimsOrExplains) {
+    TaskControl* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
+    engine::Transform* row = screen->TaskCanvas->GetTransform()->Find("TaskBoxes");
+    ASSERT_NE(row, nullptr);
+    engine::InputDriver finger(Rt());
+    auto boxAt = [&](std::int32_t index) -> TaskBoxItem* {
+        engine::Transform* t = row->Find("TaskBox" + std::to_string(index));
+        return t != nullptr ? t->Owner()->GetComponent<TaskBoxItem>() : nullptr;
+    };
+    // Presses the box where a finger would; false when something else is in front of it.
+    auto press = [&](TaskBoxItem& box) {
+        const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(box.Owner());
+        if (!at) return false;
+        engine::SceneObject* top = engine::UiInput::Current()->HitTestTop(*at).Object();
+        if (top == nullptr || engine::pointer::HandlerOf(top, engine::PointerEventKind::Down) != box.Owner()) {
+            ADD_FAILURE() << "in front: " << (top != nullptr ? top->Name() : "nothing");
+            return false;
+        }
+        finger.Press(*at);
+        return true;
+    };
+
+    // The thresholds come from the screen's box list; the fourth box has no row in these tables.
+    struct Case {
+        std::int32_t index;
+        std::string amount;
+    };
+    for (const Case& c : {Case{1, "20"}, Case{2, "60"}, Case{3, "100"}, Case{4, ""}}) {
+        SCOPED_TRACE(c.index);
+        TaskBoxItem* box = boxAt(c.index);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->mItemindex, c.index);
+        EXPECT_EQ(box->RewardAmount->text, c.amount);
+        EXPECT_EQ(box->CurrentType, c.index == 4 ? BoxSize::BigBox : BoxSize::SmallBox);
+        sent.clear();
+        ASSERT_TRUE(press(*box));
+        EXPECT_TRUE(box->isPressMp);
+        EXPECT_EQ(screen->ActiveText->text, LanguageTool::GetTextByKey(TaskBoxItem::TipKey(c.index)));
+        EXPECT_FALSE(screen->ActiveObj->ActiveSelf()) << "the tip waits for a held press";
+        Rt().StepFrames(3, 0.05);
+        EXPECT_TRUE(screen->ActiveObj->ActiveSelf());
+        ASSERT_NE(box->tran.TryGet(), nullptr);
+        EXPECT_EQ(box->tran->GetTransform()->Parent(), box->Owner()->GetTransform());
+
+        // Not claimable (nothing has made it so): the release hides the tip and the click explains the box.
+        finger.Release();
+        EXPECT_FALSE(box->isPressMp);
+        EXPECT_FALSE(screen->ActiveObj->ActiveSelf());
+        EXPECT_EQ(box->tran.TryGet(), nullptr);
+        EXPECT_TRUE(box->Tipsbox->ActiveSelf());
+        EXPECT_TRUE(SentIds().empty());
+    }
+    Frames(1);
+    EXPECT_EQ(engine::SceneObject::Find("TipAnchor"), nullptr);
+
+    // A claimable box: the next press hides its explanation, the release claims it once by its id.
+    TaskBoxItem* box = boxAt(2);
+    box->UpdateState(BoxClaimState::Claimable);
+    EXPECT_TRUE(box->BoxEffect->ActiveSelf());
+    sent.clear();
+    sendQueue->frames.clear();
+    ASSERT_TRUE(press(*box));
+    EXPECT_FALSE(box->Tipsbox->ActiveSelf());
+    finger.Release();
+    ASSERT_EQ(SentIds(), std::vector<std::int32_t>{ReqLivenessRewardMessage::ID});
+    const std::vector<std::uint8_t>& frame = sendQueue->frames.back();
+    ReqLivenessRewardMessage asked;
+    EXPECT_EQ(prototest::Decode(std::vector<std::uint8_t>(frame.begin() + 16, frame.end()), asked), 0);
+    EXPECT_EQ(asked.RewardId(), 2);
+    EXPECT_FALSE(box->Tipsbox->ActiveSelf());
+    // One claim per claimable state: the second tap explains instead.
+    ASSERT_TRUE(press(*box));
+    finger.Release();
+    EXPECT_EQ(SentIds().size(), 1u);
+    EXPECT_TRUE(box->Tipsbox->ActiveSelf());
+}
+
+TEST_F(TaskControlTest, AFingerHeldOnTheLivenessIconOrARowsRewardIconShowsItsTipUntilRelease) {
+    tasks->Put(Task(1, TaskType::DailyTasks, 1, {5}, {701}));
+    Serve({Info(1, 0)});
+    TaskControl* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Frames(1);
+    if (engine::UiInput::Current() == nullptr) engine::SceneObject::Create("EventSystem")->AddComponent<engine::UiInput>();
+    TaskDetail* row = RowOf(*screen, 1);
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        const char* name;
+        engine::SceneObject* icon;
+        std::string tip;
+        int framesBefore;  // 0.1 s frames still too short for the tip, after the press's own frame
+    };
+    const std::vector<Case> cases{
+        {"liveness icon", screen->activePng->Owner(), "brul_活跃图标tips提示", 3},
+        {"first reward (gold)", row->Icon->Owner(), "brul_金币图标tips提示", 0},
+        {"second reward (liveness)", row->aciiveImage->Owner(), "brul_活跃图标tips提示", 0},
+    };
+    engine::InputDriver finger(Rt(), 0.02);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(c.icon);
+        ASSERT_TRUE(at.has_value());
+        engine::SceneObject* top = engine::UiInput::Current()->HitTestTop(*at).Object();
+        ASSERT_NE(top, nullptr);
+        ASSERT_EQ(engine::pointer::HandlerOf(top, engine::PointerEventKind::Down), c.icon) << "in front: " << top->Name();
+        finger.Press(*at);
+        EXPECT_EQ(screen->ActiveText->text, LanguageTool::GetTextByKey(c.tip));
+        Rt().StepFrames(c.framesBefore, 0.1);
+        EXPECT_FALSE(screen->ActiveObj->ActiveSelf()) << "the tip waits for a held press";
+        Rt().StepFrames(1, 0.1);
+        EXPECT_TRUE(screen->ActiveObj->ActiveSelf());
+        finger.Release();
+        EXPECT_FALSE(screen->ActiveObj->ActiveSelf());
+        Frames(1);
+        EXPECT_EQ(engine::SceneObject::Find("TipAnchor"), nullptr);
+    }
 }
 
 }  // namespace TaskControl_test

@@ -11,6 +11,7 @@
 #include "app/lobby/GameMain.h"
 #include "config/GameDataEnums.h"
 #include "config/SrcFactory.h"
+#include "engine/input/PointerRelay.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -77,8 +78,20 @@ void TaskDetail::OnCreated() {
 }
 
 void TaskDetail::OnStarted() {
-    if (engine::Button* b = taskBtn.TryGet()) {
-        Own(b->onClick.AddListener(Callback<>(engine::Ref<TaskDetail>(this), &TaskDetail::taskBtnOnClick)));
+    const engine::Ref<TaskDetail> self(this);
+    if (engine::Button* b = taskBtn.TryGet()) Own(b->onClick.AddListener(Callback<>(self, &TaskDetail::taskBtnOnClick)));
+    // Holding a reward icon shows what it is; letting go hides the tip.
+    const std::array<engine::Image*, 2> icons{Icon.TryGet(), aciiveImage.TryGet()};
+    for (std::int32_t index = 0; index < static_cast<std::int32_t>(icons.size()); ++index) {
+        engine::Image* icon = icons[static_cast<std::size_t>(index)];
+        auto* relay = icon != nullptr ? icon->Owner()->GetComponent<engine::PointerRelay>() : nullptr;
+        if (relay == nullptr) continue;
+        relay->AddEntry(engine::PointerEventKind::Down, [self, index](engine::PointerData&) {
+            if (TaskDetail* row = self.TryGet()) row->OnPressMp(index);
+        });
+        relay->AddEntry(engine::PointerEventKind::Up, [self, index](engine::PointerData&) {
+            if (TaskDetail* row = self.TryGet()) row->OnUnPressMp(index);
+        });
     }
 }
 
