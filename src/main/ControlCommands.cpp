@@ -23,6 +23,7 @@
 #include "cards/ui/CardOfPlayer.h"
 #include "config/DeckRecord.h"
 #include "config/dCard.h"
+#include "engine/device/Device.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/input/UiInput.h"
@@ -224,6 +225,14 @@ std::optional<Target> Resolve(const std::string& word, std::string& error) {
         return std::nullopt;
     }
     if (const auto point = IntPair(word)) {
+        // A finger is on the screen or nowhere: a point outside its rectangle reaches nothing a player sees.
+        const int width = engine::Screen::Width();
+        const int height = engine::Screen::Height();
+        if (point->first < 0 || point->second < 0 || point->first >= width || point->second >= height) {
+            error = "the point " + word + " is outside the screen (0,0 to " + std::to_string(width - 1) + "," +
+                    std::to_string(height - 1) + ")";
+            return std::nullopt;
+        }
         Target t;
         t.point = engine::Vector2(static_cast<float>(point->first), static_cast<float>(point->second));
         t.path = word;
