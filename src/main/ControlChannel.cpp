@@ -650,6 +650,7 @@ std::optional<ControlChannel::Json> ControlChannel::Drag(const std::vector<std::
     }
     const std::optional<engine::Vector2> end = to->point ? to->point : control::PointOf(to->object);
     if (!end) return Refuse(to->path + " is on no screen");
+    if (!control::OnScreen(*end)) return Refuse(to->path + " cannot be dragged to: its point is outside the screen");
     auto semantic = [](const std::string& word, const control::Target& t) {
         if (word.rfind("card:", 0) == 0 || word.rfind("cell:", 0) == 0 || word == "strike") return word;
         return t.object != nullptr ? t.path : control::PathAt(*t.point);

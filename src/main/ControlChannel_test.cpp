@@ -195,6 +195,42 @@ TEST_F(ControlChannelTest, ATapOnACoveredButtonIsRefusedNamingTheCoverAndTheFing
     EXPECT_NE(answer["error"].get<std::string>().find("not enabled"), std::string::npos) << answer;
 }
 
+// A finger is on the screen (800 x 600 here) or nowhere: taps and drags at points off it, or at an object
+// laid out off it, are refused and press nothing; the screen's own corners are on it.
+TEST_F(ControlChannelTest, ATapOrDragOffTheScreenIsRefusedAndPressesNothing) {
+    cover_->SetActive(false);
+    engine::Image* far = engine::uitest::MakeImage(ok_->Owner()->GetTransform()->Parent()->Owner(), "Far", {-45000, 0}, {100, 40});
+    int farClicks = 0;
+    far->Owner()->AddComponent<engine::Button>()->onClick.AddListener([&farClicks] { ++farClicks; }).Release();
+    struct Case {
+        std::string line;
+        std::string error;  // empty: answered ok
+    };
+    const Case cases[] = {
+        {"tap -1,300", "the point -1,300 is outside the screen (0,0 to 799,599)"},
+        {"tap 400,600", "the point 400,600 is outside the screen"},
+        {"tap 800,0", "the point 800,0 is outside the screen"},
+        {"tap 0,0", ""},
+        {"tap 799,599", ""},
+        {"drag Ok -5,5", "the point -5,5 is outside the screen"},
+        {"drag 100000,5 Ok", "the point 100000,5 is outside the screen"},
+        {"tap Far", "is outside the screen"},
+        {"drag Ok Far", "Far cannot be dragged to: its point is outside the screen"},
+    };
+    for (const Case& c : cases) {
+        const Json answer = Command(c.line);
+        if (c.error.empty()) {
+            EXPECT_TRUE(answer.value("ok", false)) << c.line << ": " << answer;
+        } else {
+            EXPECT_FALSE(answer.value("ok", true)) << c.line;
+            EXPECT_NE(answer.value("error", std::string()).find(c.error), std::string::npos) << c.line << ": " << answer;
+        }
+        runtime_->Frames(2);
+    }
+    EXPECT_EQ(clicked_, 0);
+    EXPECT_EQ(farClicks, 0);
+}
+
 TEST_F(ControlChannelTest, ReadsTextsAndFieldsAndRefusesWhatIsNotThere) {
     struct Case {
         std::string line;

@@ -23,6 +23,7 @@
 #include "cards/ui/CardOfPlayer.h"
 #include "config/DeckRecord.h"
 #include "config/dCard.h"
+#include "engine/device/Device.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/input/UiInput.h"
@@ -185,6 +186,11 @@ bool AnyReachable(const std::vector<engine::SceneObject*>& objects, engine::Scen
 
 }  // namespace
 
+bool OnScreen(engine::Vector2 at) {
+    return at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(engine::Screen::Width()) &&
+           at.y < static_cast<float>(engine::Screen::Height());
+}
+
 std::optional<engine::Vector2> PointOf(const engine::SceneObject* object) {
     if (object == nullptr || !object->ActiveInHierarchy()) return std::nullopt;
     if (auto at = engine::InputDriver::ScreenPointOf(object, nullptr)) return at;
@@ -198,6 +204,11 @@ std::optional<engine::Vector2> Reach(const engine::SceneObject* target, std::str
         if (events == nullptr) why = "no event system";
         else if (target == nullptr || !target->ActiveInHierarchy()) why = "it is not shown";
         else why = "it is on no canvas and no camera sees it";
+        return std::nullopt;
+    }
+    if (!OnScreen(*at)) {
+        why = "its point " + std::to_string(static_cast<int>(at->x)) + "," + std::to_string(static_cast<int>(at->y)) +
+              " is outside the screen";
         return std::nullopt;
     }
     const engine::SceneObject* top = events->HitTestTop(*at).Object();
@@ -224,6 +235,12 @@ std::optional<Target> Resolve(const std::string& word, std::string& error) {
         return std::nullopt;
     }
     if (const auto point = IntPair(word)) {
+        // A finger is on the screen or nowhere: a point outside its rectangle reaches nothing a player sees.
+        if (!OnScreen(engine::Vector2(static_cast<float>(point->first), static_cast<float>(point->second)))) {
+            error = "the point " + word + " is outside the screen (0,0 to " + std::to_string(engine::Screen::Width() - 1) +
+                    "," + std::to_string(engine::Screen::Height() - 1) + ")";
+            return std::nullopt;
+        }
         Target t;
         t.point = engine::Vector2(static_cast<float>(point->first), static_cast<float>(point->second));
         t.path = word;

@@ -30,6 +30,8 @@ std::optional<Target> Resolve(const std::string& word, std::string& error);
 // The screen point a finger presses the object at, when the object is the front hit there (or holds
 // it); none otherwise, with what is in front or why it has no point in `why`.
 std::optional<engine::Vector2> Reach(const engine::SceneObject* object, std::string& why);
+// Whether a screen point is on the screen, where a finger can be.
+bool OnScreen(engine::Vector2 at);
 // The screen point of an object whether or not something covers it (a drag's end).
 std::optional<engine::Vector2> PointOf(const engine::SceneObject* object);
 // The path of the object a press at the point would reach first; empty when nothing is there.

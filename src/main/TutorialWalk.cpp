@@ -1,5 +1,6 @@
 #include "main/TutorialWalk.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <memory>
@@ -103,7 +104,8 @@ private:
     }
 
     // The walk is the screen that holds the comic (nothing in the client opens it): it makes it from its
-    // template on the top form layer, where the finger can reach its pages.
+    // template on the top form layer. The comic comes before the game world, so it is drawn and touched in
+    // front of the guide's overlay, which a fresh player's lobby has already put up.
     Step OpenComic() {
         if (GameMain::Instance.TryGet() == nullptr) return Fail("the lobby is gone");
         auto tpl = CustomResources::GetTemplateByName(UICartoonEffectForm::kTemplate);
@@ -112,15 +114,33 @@ private:
         if (made == nullptr || made->GetComponent<UICartoonEffectForm>() == nullptr) {
             return Fail(std::string("the comic's template ") + UICartoonEffectForm::kTemplate + " made no comic");
         }
+        if (made->GetComponent<engine::Canvas>() == nullptr) made->AddComponent<engine::Canvas>()->overrideSorting = true;
+        if (made->GetComponent<engine::UiHitTester>() == nullptr) made->AddComponent<engine::UiHitTester>();
         comic_ = engine::Ref<engine::SceneObject>(made);
+        KeepComicInFront();
         stage_ = Stage::ShowComic;
         return Step::Going;
+    }
+
+    // The guide's form may come after the comic (the lobby makes it a few frames on): the comic's canvas
+    // sorts just above the guide's overlay while the comic is up.
+    void KeepComicInFront() {
+        engine::SceneObject* comic = comic_.TryGet();
+        engine::Canvas* canvas = comic != nullptr ? comic->GetComponent<engine::Canvas>() : nullptr;
+        if (canvas == nullptr) return;
+        int guideOrder = 0;
+        if (UIGuideManagerForm* guide = UIGuideManagerForm::Instance.Get()) {
+            if (const engine::Canvas* overlay = guide->GuideCanvas.TryGet()) guideOrder = overlay->EffectiveSortingOrder();
+        }
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = std::max(canvas->sortingOrder, guideOrder + 1);
     }
 
     // Show once the comic has started (its event handlers and light-effect callback are set then).
     Step ShowComic() {
         UICartoonEffectForm* comic = Comic();
         if (comic == nullptr) return Fail("the comic went before it was shown");
+        KeepComicInFront();
         if (!comic->IsStarted()) return Step::Going;
         pages_ = static_cast<std::int32_t>(comic->PageObj.size());
         trace_("walk tutorial: the comic opens with " + std::to_string(pages_) + " pages");
@@ -135,6 +155,7 @@ private:
     Step PlayComic() {
         UICartoonEffectForm* comic = Comic();
         if (comic == nullptr) return Fail("the comic went before it closed");
+        KeepComicInFront();
         if (lastPageReached_ && comic->PageNum == 0) {
             trace_("walk tutorial: the comic's light effect closed it after " + std::to_string(comicTaps_) +
                    " taps and " + std::to_string(flips_) + " page turns");
@@ -309,10 +330,8 @@ private:
         sinceMaskTap_ = 0;
         const GuideInfo* now = form->Now();
         trace_("tap: the guide's mask at step " + std::to_string(now != nullptr ? now->ID : 0));
-        // The guide's canvas takes no finger in the headless layout (it has no hit tester, and one would
-        // put its dialog in front of every screen): the mask's button is pressed through the channel.
         tapping_ = Tapping::Mask;
-        channel_.Command("press " + WalkChannel::Quoted(mask->Owner()->Path()));
+        channel_.Command("tap " + WalkChannel::Quoted(mask->Owner()->Path()));
         stuck_ = 0;
         return true;
     }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/UiInput.h"
@@ -18,8 +19,8 @@ namespace cardclient {
 // taps and drags do.
 class WalkFinger {
 public:
-    // The object's screen point when the object is the front hit there (or holds it); else none, with what
-    // is in front or why there is no point in `why`.
+    // The object's screen point when it is on the screen and the object is the front hit there (or holds
+    // it); else none, with what is in front or why there is no point in `why`.
     static std::optional<engine::Vector2> Reach(const engine::SceneObject* target, std::string& why) {
         const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(target);
         const engine::UiInput* events = engine::UiInput::Current();
@@ -27,6 +28,11 @@ public:
             if (events == nullptr) why = "no event system";
             else if (target == nullptr || !target->ActiveInHierarchy()) why = "it is not shown";
             else why = "it is on no canvas";
+            return std::nullopt;
+        }
+        if (at->x < 0 || at->y < 0 || at->x >= static_cast<float>(engine::Screen::Width()) ||
+            at->y >= static_cast<float>(engine::Screen::Height())) {
+            why = "its point is outside the screen";
             return std::nullopt;
         }
         const engine::SceneObject* top = events->HitTestTop(*at).Object();

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/core/CallLog.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/UiInput.h"
 #include "engine/physics/RectUtility.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiTestSupport.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "tutorial/GuideSteps.h"
@@ -56,6 +60,62 @@ TEST_F(DriverTest, AFreshPlayerQueuesTheWholeScriptStartsTheBattleAndSwallowsThe
     EXPECT_EQ(uploads, std::vector<std::int32_t>{1});
     EXPECT_EQ(Player::PlayerData->GuideId, 1);
     EXPECT_TRUE(f.IsMaskOn()) << "the next step waits for a tap";
+}
+
+// The overlay takes a finger only on its buttons: the mask while it is on, the dialog's next button while it
+// is shown. The dialog, the figure, the finger and the focus zone let a tap through to the screen below, so
+// a screen step's player taps the pointed control itself.
+TEST_F(DriverTest, AFingerOnTheOverlayReachesItsButtonsAndPassesThroughTheRest) {
+    Script(FreshScript());
+    UIGuideManagerForm& f = Create();
+    Report(ConditionType::BeforeBattleStart);
+    Report(ConditionType::BeforeBattleStart);
+    ASSERT_TRUE(f.IsMaskOn());
+    if (engine::UiInput::Current() == nullptr) engine::uitest::MakeEventSystem();
+    engine::Canvas* screen = engine::uitest::MakeCanvas("Screen");
+    engine::Image* under = engine::uitest::MakeImage(screen->Owner(), "PointedButton", {0, 0}, {800, 600});
+    int pressed = 0;
+    under->Owner()->AddComponent<engine::Button>()->onClick.AddListener([&pressed] { ++pressed; }).Release();
+    int masked = 0;
+    f.MaskBtn->onClick.AddListener([&masked] { ++masked; }).Release();
+    Frames(1);
+    engine::UiInput* events = engine::UiInput::Current();
+    ASSERT_NE(events, nullptr);
+    auto front = [events](engine::Vector2 at) {
+        const engine::SceneObject* top = events->HitTestTop(at).Object();
+        return top != nullptr ? top->Name() : std::string("nothing");
+    };
+    engine::InputDriver finger(Rt());
+    const engine::Vector2 centre = engine::uitest::ScreenOf({0, 0});
+
+    EXPECT_EQ(front(centre), "MaskObj");
+    finger.Press(centre);
+    finger.Release();
+    EXPECT_EQ(masked, 1);
+    EXPECT_EQ(pressed, 0) << "the mask takes the tap";
+
+    // Mask off, the dialog with its figure, the finger and the focus zone over the pointed button.
+    f.FinishGuide();
+    f.ShowNpcDialog(1, 0);
+    f.FingerTran->Owner()->SetActive(true);
+    f.ZoneTran->Owner()->SetActive(true);
+    Frames(1);
+    ASSERT_TRUE(Shown(f.NPCDialogObj));
+    EXPECT_EQ(front(centre), "PointedButton");
+    finger.Press(centre);
+    finger.Release();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(masked, 1);
+
+    // The dialog's next button, once shown, is in front where it is.
+    f.ShowNextDialog(2);
+    Frames(1);
+    const std::optional<engine::Vector2> next = engine::InputDriver::ScreenPointOf(f.NextDialog->Owner());
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(front(*next), "NextDialog");
+    f.NextDialog->Owner()->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(front(*next), "PointedButton") << "a hidden button covers nothing";
 }
 
 TEST_F(DriverTest, TheResumePointIsPartOneOfTheSavedGroupSkippingGroupsAbove99) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Bad input on the control channel: cardserver-local with the lobby script, the client steered over
-# --control stdin into the lobby, then an unknown command, a name no object has, a tap on a button that
-# something covers, a line of over 1 MB and a line of binary bytes. Exits 0 only when each is answered
-# with one JSON line {"ok":false,"error":...} saying what was wrong (the cover named), and the run goes on:
-# `player` and `screen` are answered after them and the client ends cleanly when its input ends.
+# --control stdin into the lobby, then an unknown command, a name no object has, taps and a drag at points
+# off the screen, a tap on a button that something covers, a line of over 1 MB and a line of binary bytes.
+# Exits 0 only when each is answered with one JSON line {"ok":false,"error":...} saying what was wrong (the
+# cover named), and the run goes on: `player` and `screen` are answered after them and the client ends
+# cleanly when its input ends.
 #
 #     control_bad_input.sh CARDSERVER CARDCLIENT LOBBY_SCRIPT
 set -euo pipefail
@@ -25,6 +26,14 @@ control "fly to the moon" || { echo "no answer to an unknown command" >&2; exit 
 refused "an unknown command" "unknown command fly"
 control "tap NoSuchButton" || exit 1
 refused "a tap on a name no object has" "no shown object is named NoSuchButton"
+
+# Points off the screen: a tap or a drag there is refused, not pressed where no player can press.
+control "tap -5,100" || exit 1
+refused "a tap left of the screen" "the point -5,100 is outside the screen"
+control "tap 100,100000" || exit 1
+refused "a tap below the screen" "the point 100,100000 is outside the screen"
+control "drag 10,10 100000,10" || exit 1
+refused "a drag that ends off the screen" "the point 100000,10 is outside the screen"
 
 # A button a player sees but cannot press: something is in front of it.
 control_ok "screen"
@@ -58,5 +67,5 @@ if [ "$client_status" -ne 0 ]; then
     exit 1
 fi
 errors=$(grep -c '^{"ok":false' "$work/trace.txt" || true)
-[ "$errors" -eq 6 ] || { echo "expected 6 refusals, the trace has $errors" >&2; exit 1; }
+[ "$errors" -eq 9 ] || { echo "expected 9 refusals, the trace has $errors" >&2; exit 1; }
 grep -q "stopped cleanly" "$work/trace.txt" || { echo "the run did not end cleanly" >&2; control_tail; exit 1; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/TutorialHooks.h"
 #include "engine/animation/Animator.h"
+#include "engine/device/Device.h"
+#include "engine/input/InputDriver.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/UiRect.h"
 #include "engine/templates/Template.h"
@@ -69,6 +72,30 @@ TEST_F(CardPackAniTest, TheScreenIsMadeOnceUnderTheOpenPackPanelWithItsFiveTiles
 }
 
 // One card in slot 0, Commons elsewhere.
+// The model is scaled 70 under the open-pack panel: its tiles and its close button land on the screen, the
+// tiles in one row from left to right, where a finger can reach them.
+TEST_F(CardPackAniTest, TheTilesAndTheCloseButtonSitOnTheScreen) {
+    Buying(1);
+    Open({1001, 1001, 1001, 1001, 1001});
+    Frames(1);
+    auto onScreen = [](engine::Vector2 at) {
+        return at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(engine::Screen::Width()) &&
+               at.y < static_cast<float>(engine::Screen::Height());
+    };
+    float left = -1;
+    for (std::int32_t i = 0; i < CardPackAni::CardPackCount; ++i) {
+        const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(Tile(i).Owner());
+        ASSERT_TRUE(at.has_value()) << i;
+        EXPECT_TRUE(onScreen(*at)) << "tile " << i << " at " << at->x << ", " << at->y;
+        EXPECT_GT(at->x, left) << "tile " << i;
+        left = at->x;
+    }
+    ASSERT_TRUE(screen->m_clostBtn);
+    const std::optional<engine::Vector2> close = engine::InputDriver::ScreenPointOf(screen->m_clostBtn->Owner());
+    ASSERT_TRUE(close.has_value());
+    EXPECT_TRUE(onScreen(*close)) << close->x << ", " << close->y;
+}
+
 TEST_F(CardPackAniTest, EachRarityHasItsLabelFrameAndEffects) {
     const struct {
         const char* name;
