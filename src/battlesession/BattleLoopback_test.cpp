@@ -724,6 +724,31 @@ TEST_F(LoopbackBattle, AReloginAnswerSlowToArriveIsAwaitedWithoutEngineTimePassi
     EXPECT_EQ((std::array<std::int32_t, 2>{players[0]->Life(), players[1]->Life()}), *reported);
 }
 
+// Every break of one battle is a reconnect of its own: a re-entry the server accepted ends the reconnect it
+// answered, so the next loss starts afresh instead of counting as a failed re-login, and four breaks in
+// a row never bring up the box that the link cannot be reached.
+TEST_F(LoopbackBattle, FourBreaksInOneBattleEachReconnectAndTheBattleGoesOnToItsEnd) {
+    RefereeScript script = LoadRefereeFixture("loopback/loopback_vanilla.json");
+    script.Faults.DropInClashRound = 2;
+    script.Faults.MoreDropsInClash = {3, 4, 5};
+    Begin(script);
+    ASSERT_TRUE(RunUntil([&] { return BattleOver() || calls.Count("box brul_提示 | brul_无法连接网络 | 1") > 0; }))
+        << Trace();
+    EXPECT_EQ(calls.Count("box brul_提示 | brul_无法连接网络 | 1"), 0) << Trace();
+    ASSERT_TRUE(BattleOver()) << Trace();
+    EXPECT_EQ(server->ConnectionCount(), 5) << Trace();
+    EXPECT_EQ(server->RequestsOf(101204).size(), 4u) << Trace();
+    EXPECT_EQ(server->RequestsOf(ReqFightLoadFinishMessage::ID).size(), 4u);
+    EXPECT_EQ(reconnect->FailedLogins(), 0);
+    EXPECT_EQ(services->enters, 5);
+    EXPECT_FALSE(system->isBattleBreak);
+    EXPECT_EQ(referee->Problems(), std::vector<std::string>{});
+    const auto reported = referee->ReportedLives();
+    ASSERT_TRUE(reported);
+    const auto& players = system->State->PlayerStates;
+    EXPECT_EQ((std::array<std::int32_t, 2>{players[0]->Life(), players[1]->Life()}), *reported);
+}
+
 // A server that never starts the next round: the client waits in the clash end of round 2, sending its
 // notice every second, until the round-start watch runs out; then it says so in the battle log and takes the
 // reconnect route (the box whose OK logs in again). Its new sign-in gets the battle back from the server,

@@ -800,7 +800,7 @@ void BattleReferee::OnDeploy(LocalGameServer::Connection& c, const ServerRequest
         return;
     }
     step_ = Step::Clash;
-    if (script_.Faults.DropInClashRound == round) {
+    if (script_.Faults.DropInClashRound == round || script_.Faults.MoreDropsInClash.count(round) != 0) {
         awaitingReentry_ = true;
         c.Close();
     }

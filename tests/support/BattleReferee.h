@@ -51,6 +51,8 @@ struct RefereeFaults {
     std::map<std::int32_t, AckOverride> AckOverrides;
     // The link is closed right after the round's record (105105) went out, while the client plays its clash.
     std::optional<std::int32_t> DropInClashRound;
+    // Further rounds whose clash loses the link the same way, for several breaks in one battle.
+    std::set<std::int32_t> MoreDropsInClash;
     // Rounds whose round start and deploy start (105110, 105106) go out in one write, so they reach the
     // client in one fixed step.
     std::set<std::int32_t> SameStepRounds;

@@ -1,6 +1,7 @@
 #include "protocol/fight/FightHandlers.h"
 
 #include "foundation/DateTime.h"
+#include "net/LinkSystems.h"
 #include "net/LinkWait.h"
 #include "net/Networker.h"
 #include "net/hooks/BattleHook.h"
@@ -113,6 +114,12 @@ void ResFightStepHandler::Action() {
 void ResReconnectFightHandler::Action() {
     // In a battle the server answers the re-login with the battle to rejoin.
     LinkWait::Answered();
+    // The battle to rejoin is the server's answer to a re-login it accepted, so that reconnect is over: a
+    // later loss starts a reconnect of its own instead of counting as a failed re-login. An answer read off
+    // a link that has gone since leaves the reconnect of that loss alone.
+    if (Networker::Instance().IsConnected()) {
+        if (auto reconnect = LinkSystems::ReconnectSystem()) reconnect->ResetStatus();
+    }
     auto battle = Require<BattleHook>();
     if (!battle) return;
     battle->OnReconnectFight(SharedMsg());
