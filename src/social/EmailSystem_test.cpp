@@ -22,7 +22,6 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"
-#include "ui/hooks/UiHooks.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace EmailSystem_test {
