@@ -12,7 +12,6 @@
 #include "app/core/LoadingState.h"
 #include "app/core/Main.h"
 #include "app/hooks/AppHook.h"
-#include "app/hooks/AssetsHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/gm/UIGM.h"
@@ -42,7 +41,7 @@
 #include "net/older/NetworkSystem.h"
 #include "net/hooks/GameStateHook.h"
 #include "net/hooks/HeadHook.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/AppUiHooks.h"
 
 namespace {
 
@@ -64,6 +63,28 @@ public:
         return static_cast<std::int32_t>(GameCaseManager::Instance().CurrentId());
     }
     void UnloadUnusedAssets() override { engine::AssetCatalog::Current().UnloadUnused(); }
+};
+
+
+// What the UI framework reads of the app. The maintenance box goes back to the live title's login; reward
+// popups show the income bonus of the player's buffs; the settings and the loading screen start the guild's
+// action tips through the guild layer.
+class AppLayerUiHooks : public AppUiHooks {
+public:
+    LanguageEnum Language() override { return ClientSetting::Language; }
+    void QuitGame() override { Launcher::QuitGame(); }
+    bool IsTitleLive() override { return static_cast<bool>(Title::Instance); }
+    void TitleShowLogin() override {
+        if (Title* title = Title::Instance.TryGet()) title->ShowLogin();
+    }
+    std::string GoldBonusText(std::int32_t amount) override { return Player::GoldBonusText(amount); }
+    std::string DustBonusText(std::int32_t amount) override { return Player::DustBonusText(amount, 1); }
+    void StartTips() override { AppHook<GuildHooks>::Current().StartTips(); }
+    // The older link's facade and its scene object.
+    std::string UpdateDownloadAddress() override {
+        return NetworkSystem::me ? NetworkSystem::me->UpdateDownloadAddress : NetworkSystem::downloadAddressSetting;
+    }
+    void ReLogin() override { Network::ReLogin(); }
 };
 
 }  // namespace
@@ -100,25 +121,8 @@ void InstallAppHooks() {
     InstallLoginHooks();
     // The account's heads: the hub keeps them.
     if (!Hook<HeadHook>::Get()) HeadSystem::RegisterHook();
-    UiHooks::Get().Language = [] { return ClientSetting::Language; };
-    UiHooks::Get().QuitGame = [] { Launcher::QuitGame(); };
-    // The older link's facade and its scene object.
-    UiHooks::Get().UpdateDownloadAddress = [] {
-        return NetworkSystem::me ? NetworkSystem::me->UpdateDownloadAddress : NetworkSystem::downloadAddressSetting;
-    };
-    UiHooks::Get().ReLogin = [] { Network::ReLogin(); };
-    // The UI sound components play through the audio player of the assets layer.
-    UiHooks::Get().PlayUI = [](const std::string& name) { AppHook<AssetsHooks>::Current().PlayUI(name); };
-    // The maintenance box goes back to the live title's login.
-    UiHooks::Get().IsTitleLive = [] { return static_cast<bool>(Title::Instance); };
-    UiHooks::Get().TitleShowLogin = [] {
-        if (Title* title = Title::Instance.TryGet()) title->ShowLogin();
-    };
-    // Reward popups show the income bonus of the player's buffs.
-    UiHooks::Get().GoldBonusText = [](std::int32_t amount) { return Player::GoldBonusText(amount); };
-    UiHooks::Get().DustBonusText = [](std::int32_t amount) { return Player::DustBonusText(amount, 1); };
-    // The guild's action tips, from the settings screen and the loading screen.
-    UiHooks::Get().StartTips = [] { AppHook<GuildHooks>::Current().StartTips(); };
+    // The UI framework's reads of the app: language, quit, title login, bonus texts, guild tips, older link.
+    HookSlot<AppUiHooks>::Set(std::make_shared<AppLayerUiHooks>());
 }
 
 void RegisterAppScenes(std::function<void()> persistentDialogs) {

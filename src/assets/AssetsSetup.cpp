@@ -21,6 +21,7 @@
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "ui/hooks/AssetLoader.h"
+#include "ui/hooks/UiSoundHooks.h"
 
 namespace {
 
@@ -117,6 +118,12 @@ private:
     AudioSwitches switches_;
 };
 
+// The UI framework's sound components play through the audio player.
+class AudioUiSound : public UiSoundHooks {
+public:
+    void PlayUI(const std::string& name) override { AudioPlayer::PlayUI(name); }
+};
+
 }  // namespace
 
 void RegisterAssetsStatics() {
@@ -131,4 +138,5 @@ void InstallAssets() {
     // Keep the switches and values the start-up may already have stored.
     if (AssetsHooks* old = AppHook<AssetsHooks>::Installed()) hooks->Switches() = old->Switches();
     AppHook<AssetsHooks>::Set(hooks);
+    HookSlot<UiSoundHooks>::Set(std::make_shared<AudioUiSound>());
 }

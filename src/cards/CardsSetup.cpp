@@ -41,7 +41,7 @@
 #include "engine/runtime/TypeRegistry.h"
 #include "net/hooks/CardHook.h"
 #include "engine/input/PointerData.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 
 void RegisterCardsStatics() {
     if (!engine::StaticResets::IsRegistered("cards")) engine::StaticResets::Register("cards", &CardSystem::ResetStatics);
@@ -68,21 +68,40 @@ UICardCommonForm* FaceOf(engine::SceneObject* view) {
     return view != nullptr ? view->GetComponent<UICardCommonForm>() : nullptr;
 }
 
+// What the UI framework and the layers before the cards reach of the card layer: the card system's twinkle
+// rule and materials, the real card face on a view, the message box's card popup and the card manager's
+// page swipes over the collection.
+class CardLayerUiHooks : public CardUiHooks {
+public:
+    bool IsTwinkleCard(std::int32_t cardId) override { return CardSystem::IsTwinkleCard(cardId); }
+    std::shared_ptr<engine::Material> GetMatByName(const std::string& name) override {
+        return CardSystem::GetMatByName(name);
+    }
+    void RefreshCardView(engine::SceneObject* view, std::int32_t cardId, std::int32_t id) override {
+        if (UICardCommonForm* face = FaceOf(view)) face->Refresh(cardId, id);
+    }
+    void AddCardViewOnClick(engine::SceneObject* view, Callback<> action) override {
+        if (UICardCommonForm* face = FaceOf(view)) face->AddOnClick(std::move(action));
+    }
+    std::int32_t CardViewGUID(engine::SceneObject* view) override {
+        UICardCommonForm* face = FaceOf(view);
+        return face != nullptr ? face->GUID : -1;
+    }
+    void ShowCardInfoMessage(std::int32_t cardId, std::int32_t cardType, std::int32_t cardNum,
+                             const std::string& titleInfo, const std::string& content, Callback<> onOkEvent) override {
+        ShowCardInfoOnMessageBox(cardId, cardType, cardNum, titleInfo, content, std::move(onOkEvent));
+    }
+    void DragWithPage(const engine::PointerData& data) override {
+        if (CardControl* manager = CardControl::Instance.Get()) manager->DragWithPage(data);
+    }
+    void DragWithPageEnd() override {
+        if (CardControl* manager = CardControl::Instance.Get()) manager->DragWithPageEnd();
+    }
+};
+
 }  // namespace cardssetup
 
-void InstallCardViewHooks() {
-    UiHooks& hooks = UiHooks::Get();
-    hooks.RefreshCardView = [](engine::SceneObject* view, std::int32_t cardId, std::int32_t id) {
-        if (UICardCommonForm* face = cardssetup::FaceOf(view)) face->Refresh(cardId, id);
-    };
-    hooks.AddCardViewOnClick = [](engine::SceneObject* view, Callback<> action) {
-        if (UICardCommonForm* face = cardssetup::FaceOf(view)) face->AddOnClick(std::move(action));
-    };
-    hooks.CardViewGUID = [](engine::SceneObject* view) {
-        UICardCommonForm* face = cardssetup::FaceOf(view);
-        return face != nullptr ? face->GUID : -1;
-    };
-}
+void InstallCardUiHooks() { HookSlot<CardUiHooks>::Set(std::make_shared<cardssetup::CardLayerUiHooks>()); }
 
 void InstallCards() {
     RegisterCardsStatics();
@@ -123,15 +142,6 @@ void InstallCards() {
     AppHook<CardScreens>::Set(std::make_shared<CardScreensLive>());
     Hook<CardHook>::Set(std::make_shared<CardSystemLink>());
     GameCenter::RegisterSystemFactory("cardSystem", [] { return std::make_unique<CardSystem>(); });
-    UiHooks::Get().IsTwinkleCard = &CardSystem::IsTwinkleCard;
-    UiHooks::Get().GetMatByName = &CardSystem::GetMatByName;
-    InstallCardViewHooks();
-    InstallCardInfoMessageHook();
-    // Page swipes over the collection turn the card manager's pages.
-    UiHooks::Get().DragWithPage = [](const engine::PointerData& data) {
-        if (CardControl* manager = CardControl::Instance.Get()) manager->DragWithPage(data);
-    };
-    UiHooks::Get().DragWithPageEnd = [] {
-        if (CardControl* manager = CardControl::Instance.Get()) manager->DragWithPageEnd();
-    };
+    // The UI framework's card operations.
+    InstallCardUiHooks();
 }

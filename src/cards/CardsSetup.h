@@ -11,5 +11,6 @@ void RegisterCardsStatics();
 // The card widgets' static state (the deck picker's instance slot) back to its start.
 void ResetCardWidgetStatics();
 
-// The UI framework's card-view operations on the real card face.
-void InstallCardViewHooks();
+// The UI framework's card operations (HookSlot<CardUiHooks>): the card system's twinkle rule and materials,
+// the real card face, the card popup and the collection's page swipes.
+void InstallCardUiHooks();

@@ -24,7 +24,6 @@
 #include "social/SocialSystem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
-#include "ui/hooks/UiHooks.h"
 
 namespace labourunion_detail {
 
@@ -33,7 +32,7 @@ std::string TextWith(const std::string& key, const std::vector<std::string>& arg
     std::vector<engine::Boxed> boxed;
     boxed.reserve(args.size());
     for (const std::string& arg : args) boxed.push_back(formatdetail::Box(arg));
-    return LanguageTool::TextOf(key, UiHooks::CurrentLanguage(), std::span<const engine::Boxed>(boxed),
+    return LanguageTool::TextOf(key, LanguageTool::CurrentLanguage(), std::span<const engine::Boxed>(boxed),
                                 !boxed.empty());
 }
 

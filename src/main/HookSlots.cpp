@@ -76,8 +76,11 @@
 #include "tutorial/TutorialSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/hooks/AssetLoader.h"
+#include "ui/hooks/AppUiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/hooks/PveUiHooks.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/RewardPopupHooks.h"
+#include "ui/hooks/UiSoundHooks.h"
 #include "updater/UpdaterSetup.h"
 
 namespace cardclient {
@@ -114,14 +117,6 @@ std::string SlotOf() {
     return TypeOf<H>(::HookSlot<H>::Installed());
 }
 
-// A UI registry member is filled once its owner assigned it: it no longer holds the registry's default.
-template <auto Member>
-std::string UiSlot() {
-    const auto& installed = UiHooks::Get().*Member;
-    if (!installed || installed.target_type() == (UiHooks::Defaults().*Member).target_type()) return {};
-    return "assigned";
-}
-
 // The battle's services and the UI framework's loader keep their own spelling over the one slot.
 std::string BattleServicesSlot() { return TypeOf<BattleServices>(BattleServices::Installed()); }
 std::string AssetLoaderSlot() { return TypeOf<AssetLoader>(AssetLoader::Installed()); }
@@ -129,7 +124,6 @@ std::string AssetLoaderSlot() { return TypeOf<AssetLoader>(AssetLoader::Installe
 #define APP_SLOT(H, Owner) HookSlot{#H, #Owner, &AppSlot<H>}
 #define NET_SLOT(H, Owner) HookSlot{#H, #Owner, &NetSlot<H>}
 #define UI_HOOK(H, Owner) HookSlot{#H, #Owner, &SlotOf<H>}
-#define UI_SLOT(Member) HookSlot{"UiHooks::" #Member, "assigned", &UiSlot<&UiHooks::Member>}
 
 }  // namespace
 
@@ -198,26 +192,10 @@ const std::vector<HookSlot>& HookSlots() {
         // the UI framework's hooks of the later layers
         HookSlot{"AssetLoader", "AssetManagerLoader", &AssetLoaderSlot},
         UI_HOOK(PveUiHooks, PveLayerUiHooks),
-        UI_SLOT(Language),
-        UI_SLOT(QuitGame),
-        UI_SLOT(IsTitleLive),
-        UI_SLOT(TitleShowLogin),
-        UI_SLOT(GoldBonusText),
-        UI_SLOT(DustBonusText),
-        UI_SLOT(StartTips),
-        UI_SLOT(UpdateDownloadAddress),
-        UI_SLOT(ReLogin),
-        UI_SLOT(IsTwinkleCard),
-        UI_SLOT(GetMatByName),
-        UI_SLOT(RefreshCardView),
-        UI_SLOT(AddCardViewOnClick),
-        UI_SLOT(CardViewGUID),
-        UI_SLOT(ShowCardInfoMessage),
-        UI_SLOT(SetUpBonusMessageBox),
-        UI_SLOT(ShowRewardPopup),
-        UI_SLOT(DragWithPage),
-        UI_SLOT(DragWithPageEnd),
-        UI_SLOT(PlayUI),
+        UI_HOOK(AppUiHooks, AppLayerUiHooks),
+        UI_HOOK(CardUiHooks, CardLayerUiHooks),
+        UI_HOOK(RewardPopupHooks, BonusBoxPopupHooks),
+        UI_HOOK(UiSoundHooks, AudioUiSound),
     };
     return slots;
 }
@@ -225,7 +203,6 @@ const std::vector<HookSlot>& HookSlots() {
 #undef APP_SLOT
 #undef NET_SLOT
 #undef UI_HOOK
-#undef UI_SLOT
 
 void InstallClientLayers() {
     // The main link decodes the game server's replies through the shared catalogue.

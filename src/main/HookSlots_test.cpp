@@ -14,8 +14,12 @@
 #include "net/hooks/SignHook.h"
 #include "support/RecordingCampaign.h"
 #include "tutorial/TutorialServices.h"
+#include "ui/hooks/AppUiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/hooks/PveUiHooks.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/RewardPopupHooks.h"
+#include "ui/hooks/UiSoundHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 #include "support/hooks/RecordingShopHooks.h"
 #include "battle/BattleServices.h"
 #include "net/hooks/LoadingTipHook.h"
@@ -72,8 +76,13 @@ TEST_F(HookSlotsTest, AnEmptySlotADefaultOrADoubleIsCaught) {
          [] { ::HookSlot<TutorialServices>::Set(std::make_shared<GuideCampaignDouble>()); }, "TutorialServices",
          "GuideCampaignDouble"},
         {"a link hook left empty", [] { Hook<SignHook>::Set(nullptr); }, "SignHook", ""},
-        {"a UI registry member back at its default", [] { UiHooks::Get().QuitGame = UiHooks::Defaults().QuitGame; },
-         "UiHooks::QuitGame", ""},
+        {"the UI framework's app hook left empty", [] { ::HookSlot<AppUiHooks>::Reset(); }, "AppUiHooks", ""},
+        {"the UI framework's card hook holding the tests' double",
+         [] { ::HookSlot<CardUiHooks>::Set(std::make_shared<RecordingCardUiHooks>()); }, "CardUiHooks",
+         "RecordingCardUiHooks"},
+        {"the UI framework's popup hook left empty", [] { ::HookSlot<RewardPopupHooks>::Reset(); }, "RewardPopupHooks",
+         ""},
+        {"the UI framework's sound hook left empty", [] { ::HookSlot<UiSoundHooks>::Reset(); }, "UiSoundHooks", ""},
         {"a UI hook left empty", [] { ::HookSlot<PveUiHooks>::Reset(); }, "PveUiHooks", ""},
         {"the battle's services holding the tests' neutral double",
          [] { BattleServices::Register(std::make_shared<BattleServicesDouble>()); }, "BattleServices",

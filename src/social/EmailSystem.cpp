@@ -16,7 +16,6 @@
 #include "foundation/TimeUtils.h"
 #include "foundation/UIEventDefine.h"
 #include "social/ServerTextParams.h"
-#include "ui/hooks/UiHooks.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace emailsystem_detail {
@@ -214,7 +213,7 @@ std::string EmailSystem::MailText(const std::string& key, const std::vector<std:
     boxed.reserve(args.size());
     for (const std::string& arg : args) boxed.push_back(formatdetail::Box(arg));
     // Arguments are applied only when there is one, so a template keeps its placeholders otherwise.
-    return LanguageTool::MailTextOf(key, UiHooks::CurrentLanguage(), std::span<const engine::Boxed>(boxed),
+    return LanguageTool::MailTextOf(key, LanguageTool::CurrentLanguage(), std::span<const engine::Boxed>(boxed),
                                     !boxed.empty());
 }
 

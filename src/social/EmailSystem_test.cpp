@@ -22,7 +22,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingAppUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace EmailSystem_test {
@@ -73,6 +73,7 @@ protected:
     EmailSystemTest() : runtime(Config(GetParam())) {}
     void SetUp() override {
         FLogger::isWriteLog = true;
+        RecordingAppUiHooks::InSlot();  // the mails' texts in the app's language: English
         LanguageTool::SetMailRowSource([](const std::string& key) -> std::shared_ptr<const Language_UIBean> {
             static const std::map<std::string, std::string> texts = {
                 {"k", "Keyed"}, {"tpl", "Hello {0} and {1}"}, {"subj", "Table subject"}};

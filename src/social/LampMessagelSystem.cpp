@@ -11,7 +11,6 @@
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "social/ServerTextParams.h"
-#include "ui/hooks/UiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -32,7 +31,7 @@ std::string KeyText(const std::string& key, const std::vector<std::string>& args
     std::vector<engine::Boxed> boxed;
     boxed.reserve(args.size());
     for (const std::string& arg : args) boxed.push_back(formatdetail::Box(arg));
-    return LanguageTool::TextOf(key, UiHooks::CurrentLanguage(), std::span<const engine::Boxed>(boxed),
+    return LanguageTool::TextOf(key, LanguageTool::CurrentLanguage(), std::span<const engine::Boxed>(boxed),
                                 !boxed.empty());
 }
 

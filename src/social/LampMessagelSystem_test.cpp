@@ -14,7 +14,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingAppUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace LampMessagelSystem_test {
@@ -48,7 +48,7 @@ protected:
             {.key = LampMessagelSystem::kHonourTitleKey, .cn = "礼", .en = "Guild honour"},
         });
         LanguageTool::LoadingLanguage();
-        UiHooks::SetLanguage(LanguageEnum::Language_EN);
+        RecordingAppUiHooks::InSlot().language = LanguageEnum::Language_EN;
         auto honours = std::make_shared<playertest::RowsOf<T_honorShowContainer>>();
         std::int32_t id = 1;
         for (const auto& [key, honour] : std::vector<std::pair<std::string, int>>{
@@ -84,10 +84,10 @@ TEST_F(LampMessagelSystemTest, RecordsBecomeQueuedLinesEachAnnounced) {
         {Lamp(1, "plain", R"({"MODEL_0":"  hero "})"), "Plain Hero"},
         {Lamp(1, "missing_key"), "brul_missing_key"},
     };
-    UiHooks::SetLanguage(LanguageEnum::Language_FR);  // the English pair serves every language
+    RecordingAppUiHooks::InSlot().language = LanguageEnum::Language_FR;  // the English pair serves every language
     std::vector<std::string> expected;
     for (const Case& c : cases) {
-        if (c.info->LampModel() == 1) UiHooks::SetLanguage(LanguageEnum::Language_EN);
+        if (c.info->LampModel() == 1) RecordingAppUiHooks::InSlot().language = LanguageEnum::Language_EN;
         system.SetLampMessageInfo(Message(c.info));
         expected.push_back(c.line);
     }

@@ -2,7 +2,6 @@
 
 #include "engine/runtime/StaticResets.h"
 #include "ui/hooks/AssetLoader.h"
-#include "ui/hooks/UiHooks.h"
 #include "ui/lang/LanguageSwitch.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
@@ -16,7 +15,6 @@ namespace {
 }  // namespace
 
 void ResetUiStatics() {
-    UiHooks::ResetStatics();
     AssetLoader::ResetStatics();
     LanguageTool::ResetStatics();
     LanguageSwitch::ResetStatics();

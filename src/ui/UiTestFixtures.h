@@ -16,6 +16,7 @@
 #include "config/TableCells.h"
 #include "engine/assets/AssetCatalog.h"
 #include "foundation/ByteBuffer.h"
+#include "support/hooks/RecordingUiHooks.h"
 #include "ui/UiSetup.h"
 
 namespace uitest {
@@ -27,10 +28,12 @@ inline std::string RepoResources() {
         .string();
 }
 
-// Points the catalogue at the shipped resources and registers the framework's types.
+// Points the catalogue at the shipped resources and registers the framework's types. The framework's hooks
+// on the later layers that the test has not filled stand in by their recording doubles.
 inline void UseRepoResources() {
     engine::AssetCatalog::Current().SetFolder(RepoResources());
     RegisterUiFrameworkTypes();
+    FillEmptyUiSlotsWithRecordingHooks();
 }
 
 // One language_UI row; columns not given stay absent.
@@ -70,6 +73,8 @@ inline std::shared_ptr<Language_UIContainer> LoadLanguageTable(const std::vector
     auto table = std::make_shared<Language_UIContainer>();
     table->ReadBuff(buffer);
     SrcFactory::t_language_ui = table;
+    // The texts are read in the language the app's hook answers: the test's double unless it set one.
+    FillEmptyUiSlotsWithRecordingHooks();
     return table;
 }
 

@@ -42,7 +42,6 @@
 #include "protocol/login/LoginMessages.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/hooks/UiHooks.h"
 #include "ui/lang/LanguageEnum.h"
 #include "ui/lang/LanguageTool.h"
 
@@ -259,10 +258,7 @@ void GameSetting::SpeechSliderChange(float value) { SettingSlide(kSettingSpeech,
 
 void GameSetting::GuildTipToggleChange(bool on) {
     AppHook<GuildHooks>::Current().IsShowTip(on);
-    if (on) {
-        CallLog::Add("PopupTipsSystem.StartTips");
-        if (auto& start = UiHooks::Get().StartTips) start();
-    }
+    if (on) AppHook<GuildHooks>::Current().StartTips();
     const std::string account = Player::PlayerData ? Player::PlayerData->PlayerAccount : std::string();
     StoredPrefs::guildTip(account).Set(on ? 1 : 0, true);
 }

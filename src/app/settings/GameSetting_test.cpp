@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/core/CallLog.h"
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
 #include "app/core/GameSettingSystem.h"
@@ -31,7 +33,7 @@
 #include "engine/ui/Text.h"
 #include "net/Networker.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/AppUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/UiTestFixtures.h"
 
@@ -143,19 +145,24 @@ TEST_F(GameSettingTest, EachAudioPairAppliesStoresAndKeepsItsValue) {
 }
 
 TEST_F(GameSettingTest, TheGuildTipSwitchStoresPerAccountAndStartsTheTips) {
-    int started = 0;
-    UiHooks::Get().StartTips = [&] { ++started; };
+    const auto started = [] {
+        const auto& entries = CallLog::Entries();
+        return std::count(entries.begin(), entries.end(), "PopupTipsSystem.StartTips");
+    };
+    CallLog::Clear();
     GameSetting* panel = Panel();
     ASSERT_NE(panel, nullptr);
     panel->guildTip->SetIsOn(false);
     EXPECT_EQ(engine::Prefs::GetInt("accguildTip", -5), 0);
     EXPECT_FALSE(RecordingGuildHooks::InSlot().isShowTip);
-    EXPECT_EQ(started, 0);
+    EXPECT_EQ(started(), 0);
     panel->guildTip->SetIsOn(true);
     EXPECT_EQ(engine::Prefs::GetInt("accguildTip", -5), 1);
     EXPECT_TRUE(RecordingGuildHooks::InSlot().isShowTip);
-    EXPECT_EQ(started, 1);
-    UiHooks::Get().StartTips = nullptr;
+    EXPECT_EQ(started(), 1);
+    // The loading screen starts them through the app's answer to the UI framework, which reaches the guild.
+    HookSlot<AppUiHooks>::Current().StartTips();
+    EXPECT_EQ(started(), 2);
 }
 
 TEST_F(GameSettingTest, TheLanguageListNamesEveryLanguageAndSelectsTheCurrentOne) {

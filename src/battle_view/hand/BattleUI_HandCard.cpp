@@ -23,7 +23,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageText.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/TextCircle.h"
 
@@ -51,10 +51,7 @@ engine::Transform* NodeOf(const engine::Ref<T>& ref) {
     return c ? c->GetTransform() : nullptr;
 }
 
-bool IsTwinkle(std::int32_t cardId) {
-    const auto& hook = UiHooks::Get().IsTwinkleCard;
-    return hook && hook(cardId);
-}
+bool IsTwinkle(std::int32_t cardId) { return HookSlot<CardUiHooks>::Current().IsTwinkleCard(cardId); }
 
 }  // namespace battle_ui_handcard_local
 

@@ -19,7 +19,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/LanguageText.h"
 #include "support/BoardBuilder.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 #include "ui/widgets/TextCircle.h"
 
 namespace BattleUI_HandCard_test {
@@ -37,10 +37,7 @@ protected:
             return key;
         });
     }
-    void TearDown() override {
-        SetLanguageTextSource(nullptr);
-        UiHooks::ResetStatics();
-    }
+    void TearDown() override { SetLanguageTextSource(nullptr); }
 
     static BattleSystem& World() { return battle_view::test::BattleViewWorld::Session(); }
     static std::shared_ptr<dCard_Unit> Unit(std::int32_t id, std::int32_t cost) {
@@ -137,8 +134,8 @@ TEST_F(HandCardViewTest, DrawingFollowsTheCardDefinition) {
 TEST_F(HandCardViewTest, ATwinkleSupportCardGetsTheQualityMaterial) {
     auto material = std::make_shared<engine::Material>();
     std::vector<std::string> asked;
-    UiHooks::Get().IsTwinkleCard = [](std::int32_t id) { return id > 100000; };
-    UiHooks::Get().GetMatByName = [&](const std::string& name) {
+    RecordingCardUiHooks::InSlot().isTwinkle = [](std::int32_t id) { return id > 100000; };
+    RecordingCardUiHooks::InSlot().materials = [&](const std::string& name) {
         asked.push_back(name);
         return material;
     };

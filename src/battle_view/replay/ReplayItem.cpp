@@ -30,7 +30,7 @@
 #include "protocol/fightrecord/FightRecordMessages.h"
 #include "protocol/records/PlayerRecords.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -74,8 +74,7 @@ void SetStars(const std::vector<engine::Ref<engine::SceneObject>>& stars, std::i
 }
 
 std::shared_ptr<engine::Material> GoldMaterial(std::int32_t race) {
-    const auto& lookup = UiHooks::Get().GetMatByName;
-    return lookup ? lookup("BattleRace" + std::to_string(race) + "_L") : nullptr;
+    return HookSlot<CardUiHooks>::Current().GetMatByName("BattleRace" + std::to_string(race) + "_L");
 }
 
 // One race icon: its picture, and the gold material with its mark at 0.7 on an all-gold deck.

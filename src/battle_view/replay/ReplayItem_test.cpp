@@ -20,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/player/PlayerMessages.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 
 namespace ReplayItem_test {
 
@@ -63,7 +63,7 @@ protected:
         }
         LoadTable(SrcFactory::t_arenaRankContainer, tiers);
         for (int race = 1; race <= 9; ++race) Picture("Sprites/UI/Common/btn_race_img" + std::to_string(race) + "_L");
-        UiHooks::Get().GetMatByName = [this](const std::string& name) {
+        RecordingCardUiHooks::InSlot().materials = [this](const std::string& name) {
             materials.push_back(name);
             return std::make_shared<engine::Material>();
         };

@@ -16,7 +16,7 @@
 #include "foundation/Callback.h"
 #include "foundation/LanguageText.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 
 namespace battle_ui_sys_mulligan_local {
 
@@ -91,7 +91,7 @@ void BattleUI_Sys::ShowChangeSlot(std::size_t slot, const HandCard& card) {
     engine::SceneObject* widget = m_ChangeCardObj[slot].TryGet();
     if (widget == nullptr) return;
     if (engine::Transform* parent = widget->GetTransform()->Parent()) parent->Owner()->SetActive(true);
-    if (UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(widget, card.ID, card.GUID);
+    HookSlot<CardUiHooks>::Current().RefreshCardView(widget, card.ID, card.GUID);
     if (changeCards.size() <= slot) changeCards.resize(slot + 1, 0);
     changeCards[slot] = card.GUID;
 }

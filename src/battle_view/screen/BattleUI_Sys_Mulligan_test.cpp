@@ -17,7 +17,7 @@
 #include "support/BoardBuilder.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/framework/UIManagerSystem.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace BattleUI_Sys_Mulligan_test {
@@ -36,15 +36,16 @@ protected:
         };
         EventManager::Instance().RegisterEventHandle(UIEventDefine::UIBattleChaneCardEnd,
                                                      Callback<>([this] { ++changeEnds; }));
-        previousRefresh = UiHooks::Get().RefreshCardView;
-        UiHooks::Get().RefreshCardView = [this](engine::SceneObject*, std::int32_t cardId, std::int32_t guid) {
+        previousRefresh = RecordingCardUiHooks::InSlot().onRefresh;
+        RecordingCardUiHooks::InSlot().onRefresh = [this](engine::SceneObject*, std::int32_t cardId,
+                                                          std::int32_t guid) {
             refreshed.push_back({cardId, guid});
         };
         Screen().m_isPVP = true;
         Session().State->CurrentPhase = GamePhase::CardChangePhase;
         Session().State->HasCardChangePhase = true;
     }
-    void TearDown() override { UiHooks::Get().RefreshCardView = previousRefresh; }
+    void TearDown() override { RecordingCardUiHooks::InSlot().onRefresh = previousRefresh; }
 
     static BattleSystem& Session() { return World::Session(); }
     BattleUI_Sys& Screen() { return *world.screen; }

@@ -34,7 +34,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "foundation/LanguageText.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/tool/UITool.h"
 
 namespace battle_ui_sys_panels_local {
@@ -94,8 +94,7 @@ void ShowRace(const engine::Ref<engine::Image>& icon, const engine::Ref<engine::
     SetImage(icon, GameDatas::UseSprite("UI/Common/btn_race_img" + suffix));
     engine::Image* image = icon.TryGet();
     if (allGold) {
-        const auto& materials = UiHooks::Get().GetMatByName;
-        if (image != nullptr) image->SetMaterial(materials ? materials("BattleRace" + suffix) : nullptr);
+        if (image != nullptr) image->SetMaterial(HookSlot<CardUiHooks>::Current().GetMatByName("BattleRace" + suffix));
         Scale(mark, kGoldMarkScale);
     } else {
         if (image != nullptr) image->SetMaterial(nullptr);

@@ -25,7 +25,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/LanguageText.h"
 #include "protocol/fight/FightMessages.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 #include "support/hooks/RecordingPveHooks.h"
 
 namespace BattleUI_Sys_Panels_test {
@@ -61,7 +61,7 @@ protected:
         vorn->SetId(9);
         vorn->SetModel_pic("vorn_gold");
         vorns->Put(vorn);
-        UiHooks::Get().GetMatByName = [](const std::string& name) {
+        RecordingCardUiHooks::InSlot().materials = [](const std::string& name) {
             auto material = std::make_shared<engine::Material>();
             material->SetName(name);
             return material;
@@ -80,7 +80,7 @@ protected:
         SetLanguageTextSource(nullptr);
         AppHook<PveHooks>::Set(nullptr);
         GameCenter::gameMainSystem.reset();
-        UiHooks::Get().GetMatByName = nullptr;
+        RecordingCardUiHooks::InSlot().materials = nullptr;
         SrcFactory::t_headContainer.reset();
         SrcFactory::t_arenaRankContainer.reset();
         SrcFactory::t_battleContainer.reset();

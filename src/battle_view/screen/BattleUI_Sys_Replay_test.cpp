@@ -29,7 +29,7 @@
 #include "foundation/CompositeFormat.h"
 #include "foundation/FieldJson.h"
 #include "foundation/LanguageText.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 #include "engine/animation/AnimatorLog.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
@@ -177,7 +177,7 @@ protected:
         tier->SetIcon("tier7");
         tier->SetStar(3);
         ranks->Put(tier);
-        UiHooks::Get().GetMatByName = [](const std::string& name) {
+        RecordingCardUiHooks::InSlot().materials = [](const std::string& name) {
             auto material = std::make_shared<engine::Material>();
             material->SetName(name);
             return material;
@@ -189,7 +189,7 @@ protected:
     }
     void TearDown() override {
         GameMain::Instance = nullptr;
-        UiHooks::Get().GetMatByName = nullptr;
+        RecordingCardUiHooks::InSlot().materials = nullptr;
         SrcFactory::t_headContainer.reset();
         SrcFactory::t_arenaRankContainer.reset();
         SetLanguageTextSource(nullptr);

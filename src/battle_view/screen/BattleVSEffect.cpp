@@ -30,7 +30,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 
 namespace battle_vs_effect_local {
 
@@ -82,8 +82,7 @@ void ShowRace(const engine::Ref<engine::Image>& icon, const engine::Ref<engine::
     const std::string suffix = std::to_string(r) + "_L";
     if (image != nullptr) image->SetSprite(GameDatas::UseSprite("UI/Common/btn_race_img" + suffix));
     if (allGold) {
-        const auto& materials = UiHooks::Get().GetMatByName;
-        if (image != nullptr) image->SetMaterial(materials ? materials("BattleRace" + suffix) : nullptr);
+        if (image != nullptr) image->SetMaterial(HookSlot<CardUiHooks>::Current().GetMatByName("BattleRace" + suffix));
         SetScale(mark.TryGet(), kGoldMarkScale);
     } else {
         if (image != nullptr) image->SetMaterial(nullptr);

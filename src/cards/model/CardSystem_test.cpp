@@ -14,7 +14,8 @@
 #include "engine/assets/AssetTypes.h"
 #include "support/SampleGameData.h"
 #include "ui/hooks/AssetLoader.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 
 namespace CardSystem_test {
 
@@ -281,10 +282,10 @@ TEST_F(CardSystemTest, TheHubMakesTheRealCardSystemAndTheUiAsksItsTwinkleRule) {
     GameCenter::Initialize();
     ASSERT_NE(CardSystem::Current(), nullptr);
     EXPECT_EQ(GameCenter::System<StubSystem>(GameCenter::cardSystem), nullptr);
-    UiHooks::ClearCalls();
-    EXPECT_TRUE(UiHooks::Get().IsTwinkleCard(100001));
-    EXPECT_FALSE(UiHooks::Get().IsTwinkleCard(100000));
-    EXPECT_EQ(UiHooks::CallCount("IsTwinkleCard"), 0) << "the card system answers, not the default";
+    CardUiHooks& hooks = HookSlot<CardUiHooks>::Current();
+    EXPECT_EQ(dynamic_cast<RecordingCardUiHooks*>(&hooks), nullptr) << "the card layer answers, not a double";
+    EXPECT_TRUE(hooks.IsTwinkleCard(100001));
+    EXPECT_FALSE(hooks.IsTwinkleCard(100000));
 }
 
 TEST_F(CardSystemTest, TwinkleMaterialsLoadFromTheirFolderAndUnsafeNamesAreRefused) {

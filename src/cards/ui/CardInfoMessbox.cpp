@@ -17,7 +17,6 @@
 #include "foundation/FLogger.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/UiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -105,15 +104,12 @@ void RegisterCardInfoMessboxType() {
         .Field("IsPiece", &CardInfoMessbox::IsPiece);
 }
 
-void InstallCardInfoMessageHook() {
-    UiHooks::Get().ShowCardInfoMessage = [](std::int32_t cardId, std::int32_t cardType, std::int32_t cardNum,
-                                            const std::string& titleInfo, const std::string& content,
-                                            Callback<> onOkEvent) {
-        CardInfoMessbox* box = CardInfoMessbox::AttachTo(MessageBox::CardInfoBox.TryGet());
-        if (box == nullptr) {
-            FLogger::LogWarning("the card popup was not made; nothing to fill");
-            return;
-        }
-        box->ShowMessage(cardId, cardType, cardNum, titleInfo, content, std::move(onOkEvent));
-    };
+void ShowCardInfoOnMessageBox(std::int32_t cardId, std::int32_t cardType, std::int32_t cardNum,
+                              const std::string& titleInfo, const std::string& content, Callback<> onOkEvent) {
+    CardInfoMessbox* box = CardInfoMessbox::AttachTo(MessageBox::CardInfoBox.TryGet());
+    if (box == nullptr) {
+        FLogger::LogWarning("the card popup was not made; nothing to fill");
+        return;
+    }
+    box->ShowMessage(cardId, cardType, cardNum, titleInfo, content, std::move(onOkEvent));
 }

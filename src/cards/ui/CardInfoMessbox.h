@@ -52,5 +52,6 @@ public:
 };
 
 void RegisterCardInfoMessboxType();
-// Points the message box's card popup (UiHooks.ShowCardInfoMessage) at the popup it has just made.
-void InstallCardInfoMessageHook();
+// Fills the message box's card popup, which it has just made, with one card (CardUiHooks.ShowCardInfoMessage).
+void ShowCardInfoOnMessageBox(std::int32_t cardId, std::int32_t cardType, std::int32_t cardNum,
+                              const std::string& titleInfo, const std::string& content, Callback<> onOkEvent);

@@ -29,7 +29,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/widgets/UIOnDragAndClick.h"
 #include "ui/tool/UITool.h"
 
@@ -219,13 +219,14 @@ TEST_F(UICardCommonFormTest, IdsWithoutACardAndTheClickAndDragHooks) {
     EXPECT_EQ(drags, 11);
 
     // The UI framework's card-view operations reach the face, and leave other objects alone.
-    UiHooks::Get().RefreshCardView(face->Owner(), 3001, 8);
-    EXPECT_EQ(UiHooks::Get().CardViewGUID(face->Owner()), 8);
+    CardUiHooks& hooks = HookSlot<CardUiHooks>::Current();
+    hooks.RefreshCardView(face->Owner(), 3001, 8);
+    EXPECT_EQ(hooks.CardViewGUID(face->Owner()), 8);
     EXPECT_EQ(TextOf(face->NameText), "brul_Name3001");
     engine::SceneObject* plain = engine::SceneObject::CreateUi("Plain");
-    UiHooks::Get().RefreshCardView(plain, 3001, 8);
-    UiHooks::Get().AddCardViewOnClick(plain, Callback<>([] {}));
-    EXPECT_EQ(UiHooks::Get().CardViewGUID(plain), -1);
+    hooks.RefreshCardView(plain, 3001, 8);
+    hooks.AddCardViewOnClick(plain, Callback<>([] {}));
+    EXPECT_EQ(hooks.CardViewGUID(plain), -1);
 }
 
 // The shipped face: its component is marked optional (the libraries below the card layer load the template

@@ -18,7 +18,7 @@
 #include "config/DBtools.h"
 #include "config/dCard.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"
 #include "config/SrcFactory.h"
@@ -221,7 +221,7 @@ void WarMap::GrantReward(std::int32_t amount, std::int32_t type, std::shared_ptr
             engine::SceneObject* view = tmpl && anchor != nullptr ? UITool::CreateObject(tmpl, anchor->GetTransform()) : nullptr;
             if (view == nullptr) continue;
             view->GetTransform()->SetLocalScale({1, 1, 1});
-            if (UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(view, card, 0);
+            HookSlot<CardUiHooks>::Current().RefreshCardView(view, card, 0);
             rewardCardImages.emplace_back(view);
         }
         Show(goBattleCardBonus, true);
@@ -470,8 +470,8 @@ void WarMap::OnButtonOk() {
 }
 
 void WarMap::GrantJourneyCardReward(std::int32_t cardId, std::int32_t changeNum) {
-    if (engine::SceneObject* view = m_card.TryGet(); view != nullptr && UiHooks::Get().RefreshCardView)
-        UiHooks::Get().RefreshCardView(view, cardId, 0);
+    if (engine::SceneObject* view = m_card.TryGet(); view != nullptr)
+        HookSlot<CardUiHooks>::Current().RefreshCardView(view, cardId, 0);
     TempCardIDs.clear();
     TempNums.clear();
     if (changeNum > 0) {

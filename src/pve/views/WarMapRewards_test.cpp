@@ -16,7 +16,7 @@
 #include "protocol/vitality/VitalityMessages.h"
 #include "pve/views/ViewTools.h"
 #include "pve/views/WarMapTestFixture.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "support/hooks/RecordingTaskHooks.h"
 
@@ -175,7 +175,9 @@ TEST_F(WarMapRewardsTest, OneBalloonAtATime) {
 TEST_F(WarMapRewardsTest, TheStageRewardShowsGoldOrCardsAndClosingClearsItAndTurnsThePage) {
     Record(1, 1).Wins = 1;  // page 2 opens
     std::vector<std::int32_t> refreshed;
-    UiHooks::Get().RefreshCardView = [&refreshed](engine::SceneObject*, std::int32_t card, std::int32_t) { refreshed.push_back(card); };
+    RecordingCardUiHooks::InSlot().onRefresh = [&refreshed](engine::SceneObject*, std::int32_t card, std::int32_t) {
+        refreshed.push_back(card);
+    };
     map->GrantReward(120, 0, nullptr);
     EXPECT_TRUE(pveviewtools::Shown(map->goBattleBonus));
     EXPECT_FALSE(pveviewtools::Shown(map->goBattleCardBonus));

@@ -53,7 +53,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/hooks/AssetLoader.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
 #include "ui/tool/UITool.h"
@@ -833,7 +833,7 @@ engine::SceneObject* PvpControl::NewCardView(engine::SceneObject* parent, std::i
     if (made == nullptr) return nullptr;
     made->GetTransform()->SetLocalPosition({0, 0, 0});
     made->GetTransform()->SetLocalScale({1, 1, 1});
-    if (UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(made, cardId, 0);
+    HookSlot<CardUiHooks>::Current().RefreshCardView(made, cardId, 0);
     return made;
 }
 
@@ -869,7 +869,7 @@ void PvpControl::ShowCard() {
     const bool hasCard = found.has_value();
     const std::int32_t cardId = hasCard ? *found : 0;
     if (!card) card = engine::Ref<engine::SceneObject>(NewCardView(cardCon.TryGet(), cardId));
-    if (hasCard && card && UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(card.TryGet(), cardId, 0);
+    if (hasCard && card) HookSlot<CardUiHooks>::Current().RefreshCardView(card.TryGet(), cardId, 0);
     SetText(cardWindowText, LanguageTool::GetTextByKey("brul_进阶奖励卡牌提示", hasCard ? NameOfCardView(card.TryGet()) : std::string()));
     const engine::Ref<engine::SceneObject> window = CardInfoWindow;
     UITool::RegisterCurrentForm(Callback<>([window] { Show(window, false); }));
@@ -880,7 +880,7 @@ void PvpControl::ShowCard(std::int32_t index) {
     const std::optional<std::int32_t> cardId =
         index == 1 || index == 2 ? LevelCard(static_cast<std::size_t>(index - 1)) : std::nullopt;
     if (!card2) card2 = engine::Ref<engine::SceneObject>(NewCardView(cardCon.TryGet(), cardId.value_or(0)));
-    if (cardId && card2 && UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(card2.TryGet(), *cardId, 0);
+    if (cardId && card2) HookSlot<CardUiHooks>::Current().RefreshCardView(card2.TryGet(), *cardId, 0);
 }
 
 void PvpControl::LvUpReWardsCard(std::int32_t cardId, const std::string& levelText) {

@@ -43,7 +43,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
 #include "ui/tool/UITool.h"
@@ -558,7 +558,7 @@ engine::Routine weekTour::RankRewardTip(std::int32_t ticket, MsgWeeklyMatchRankR
         PrepareTipWindow();
         if (engine::SceneObject* view = CardReward.TryGet()) {
             weektour_detail::ShowParentOf(view, true);
-            if (UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(view, card, 0);
+            HookSlot<CardUiHooks>::Current().RefreshCardView(view, card, 0);
         }
     }
     ++tipTurn_;

@@ -33,7 +33,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -429,8 +429,8 @@ void AchievementControl::ShowAward(std::int32_t taskID, std::int32_t stage, cons
             SetShown(CardFace, true);
             SetShown(OtherFace, false);
             SetText(CardDesc, LanguageTool::GetTextByKey("brul_恭喜你!获得成就：{0}", title));
-            if (engine::SceneObject* view = _UICardCommonForm.TryGet(); view != nullptr && UiHooks::Get().RefreshCardView) {
-                UiHooks::Get().RefreshCardView(view, reward->RewardId(), 0);
+            if (engine::SceneObject* view = _UICardCommonForm.TryGet(); view != nullptr) {
+                HookSlot<CardUiHooks>::Current().RefreshCardView(view, reward->RewardId(), 0);
             }
         } else {
             SetShown(CardFace, false);

@@ -23,7 +23,7 @@
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "rewards/welfare/UIBoonForm.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 
 namespace UISignInOfBoonForm_test {
 
@@ -109,10 +109,9 @@ TEST_F(UISignInOfBoonFormTest, TheSignButtonSignsAPlainDayOrOpensTheCardChoice) 
 TEST_F(UISignInOfBoonFormTest, ClickingASignedOrFutureDayExplainsItsRewardAndNeverSigns) {
     MessageBox::SetUp();
     std::vector<std::int32_t> cardPopups;
-    UiHooks::Get().ShowCardInfoMessage = [&cardPopups](std::int32_t cardId, std::int32_t, std::int32_t num,
-                                                       const std::string&, const std::string&, Callback<>) {
-        cardPopups.push_back(cardId * 100 + num);
-    };
+    RecordingCardUiHooks::InSlot().onCardInfo = [&cardPopups](std::int32_t cardId, std::int32_t, std::int32_t num,
+                                                              const std::string&, const std::string&,
+                                                              Callback<>) { cardPopups.push_back(cardId * 100 + num); };
     const struct {
         std::vector<std::int32_t> entry;
         const char* box;       // the explanation box's text, none for no box

@@ -11,7 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/FLogger.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/tool/UITool.h"
 
 void UISignSelectItem::ShowCard(std::int32_t cardId) {
@@ -27,8 +27,8 @@ void UISignSelectItem::ShowCard(std::int32_t cardId) {
             cardForm = view;
         }
     }
-    if (engine::SceneObject* view = cardForm.TryGet(); view != nullptr && UiHooks::Get().RefreshCardView) {
-        UiHooks::Get().RefreshCardView(view, cardId, 0);
+    if (engine::SceneObject* view = cardForm.TryGet(); view != nullptr) {
+        HookSlot<CardUiHooks>::Current().RefreshCardView(view, cardId, 0);
     }
     SetToggleState(false);
 }

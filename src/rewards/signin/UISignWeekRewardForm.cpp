@@ -29,7 +29,7 @@
 #include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -97,7 +97,7 @@ engine::SceneObject* UISignWeekRewardForm::AddItem(const char* templateName) {
 
 void UISignWeekRewardForm::AddPreview(std::int32_t cardId) {
     engine::SceneObject* item = AddItem(kPreviewItemTemplate);
-    if (item != nullptr && UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(item, cardId, 0);
+    if (item != nullptr) HookSlot<CardUiHooks>::Current().RefreshCardView(item, cardId, 0);
 }
 
 void UISignWeekRewardForm::AddChoices(const std::vector<std::int32_t>& cards, std::int32_t page) {

@@ -32,7 +32,7 @@
 #include "rewards/welfare/UIBlessCardItem.h"
 #include "rewards/welfare/WelfareTestSupport.h"
 #include "ui/framework/UIManagerSystem.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 
 namespace UISignWeekRewardForm_test {
 
@@ -188,7 +188,7 @@ TEST_F(UISignWeekRewardFormTest, AStoreItemListsTheCandidatesOfEachRangeEntry) {
     row->SetRewardList({{23, 1, 11, 12}, {0, 500}, {23, 1, 13}});
     UISignWeekRewardForm* form = NewPicker();
     std::vector<std::int32_t> shown;
-    UiHooks::Get().RefreshCardView = [&shown](engine::SceneObject*, std::int32_t cardId, std::int32_t) {
+    RecordingCardUiHooks::InSlot().onRefresh = [&shown](engine::SceneObject*, std::int32_t cardId, std::int32_t) {
         shown.push_back(cardId);
     };
     form->ShowNewPlayerCard(row);
@@ -203,7 +203,7 @@ TEST_F(UISignWeekRewardFormTest, ASignInDayPreviewsItsEntryOfTheCurrentRoundAndS
     round->SetRewardList({{26, 1, 11, 12}, {2, 1}});
     table->Put(round);
     std::vector<std::int32_t> shown;
-    UiHooks::Get().RefreshCardView = [&shown](engine::SceneObject*, std::int32_t cardId, std::int32_t) {
+    RecordingCardUiHooks::InSlot().onRefresh = [&shown](engine::SceneObject*, std::int32_t cardId, std::int32_t) {
         shown.push_back(cardId);
     };
     const struct {

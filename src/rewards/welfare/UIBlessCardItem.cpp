@@ -27,7 +27,7 @@
 #include "rewards/RewardsServices.h"
 #include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/UIOnDragAndClick.h"
@@ -45,8 +45,8 @@ engine::SceneObject* MakeCardView(const engine::Ref<engine::SceneObject>& parent
 }
 
 void ShowInView(const engine::Ref<engine::SceneObject>& view, std::int32_t cardId) {
-    if (engine::SceneObject* v = view.TryGet(); v != nullptr && UiHooks::Get().RefreshCardView) {
-        UiHooks::Get().RefreshCardView(v, cardId, 0);
+    if (engine::SceneObject* v = view.TryGet(); v != nullptr) {
+        HookSlot<CardUiHooks>::Current().RefreshCardView(v, cardId, 0);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "shop/stores/BonusMessageBox.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -11,7 +13,7 @@
 #include "foundation/FLogger.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/RewardPopupHooks.h"
 
 namespace bonusboxdetail {
 
@@ -104,14 +106,23 @@ void RegisterBonusMessageBoxType() {
         .Method("ShowRewardPopup", &BonusMessageBox::ShowRewardPopup);
 }
 
+namespace bonusboxdetail {
+
+// The message box's reward-kind popup: the live bonus box sets itself up and shows itself.
+class BonusBoxPopupHooks : public RewardPopupHooks {
+public:
+    void SetUpBonusMessageBox(const std::vector<std::int32_t>& types, const std::vector<std::int32_t>& amounts,
+                              Callback<> onOk) override {
+        if (BonusMessageBox* box = LiveBox()) box->SetUp(types, amounts, std::move(onOk));
+    }
+    void ShowRewardPopup() override {
+        if (BonusMessageBox* box = LiveBox()) box->ShowRewardPopup();
+    }
+};
+
+}  // namespace bonusboxdetail
+
 void InstallBonusMessageBox() {
     RegisterBonusMessageBoxType();
-    UiHooks& hooks = UiHooks::Get();
-    hooks.SetUpBonusMessageBox = [](const std::vector<std::int32_t>& types, const std::vector<std::int32_t>& amounts,
-                                    Callback<> onOk) {
-        if (BonusMessageBox* box = bonusboxdetail::LiveBox()) box->SetUp(types, amounts, std::move(onOk));
-    };
-    hooks.ShowRewardPopup = [] {
-        if (BonusMessageBox* box = bonusboxdetail::LiveBox()) box->ShowRewardPopup();
-    };
+    HookSlot<RewardPopupHooks>::Set(std::make_shared<bonusboxdetail::BonusBoxPopupHooks>());
 }

@@ -15,7 +15,7 @@
 #include "ui/dialogs/MessageBoxTestSupport.h"
 #include "foundation/FLogger.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/RewardPopupHooks.h"
 
 namespace BonusMessageBox_test {
 
@@ -91,8 +91,8 @@ TEST(BonusMessageBoxSeamTest, WithoutAnOpenPopupTheHooksWarnAndDoNothing) {
     InstallBonusMessageBox();
     FLogger::isWriteLog = true;
     engine::test::ConsoleCapture console;
-    UiHooks::Get().ShowRewardPopup();
-    UiHooks::Get().SetUpBonusMessageBox({0}, {1}, {});
+    HookSlot<RewardPopupHooks>::Current().ShowRewardPopup();
+    HookSlot<RewardPopupHooks>::Current().SetUpBonusMessageBox({0}, {1}, {});
     EXPECT_EQ(console.Count(engine::LogKind::Warning), 2);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 
 void UIEmailCard::ShowCard(std::int32_t /*type*/, std::int32_t num, std::int32_t cardId) {
     if (engine::Text* amount = cardNum.TryGet()) {
@@ -11,5 +11,5 @@ void UIEmailCard::ShowCard(std::int32_t /*type*/, std::int32_t num, std::int32_t
     }
     if (engine::Image* piece = cardPiece.TryGet()) piece->Owner()->SetActive(false);
     engine::SceneObject* view = UICardCommonForm.TryGet();
-    if (view != nullptr && UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(view, cardId, 0);
+    if (view != nullptr) HookSlot<CardUiHooks>::Current().RefreshCardView(view, cardId, 0);
 }

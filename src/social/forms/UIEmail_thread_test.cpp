@@ -13,7 +13,7 @@
 #include "social/forms/UIEmailForm.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 
 namespace UIEmail_thread_test {
 
@@ -25,11 +25,11 @@ TEST_F(UIEmailTest, TheSimplerFormDiffersFromTheFullOneAsListed) {
     ASSERT_NE(MessageBox::SetUp(), nullptr);
     std::vector<std::string> cardPopups;
     std::vector<std::string> cardViews;
-    UiHooks::Get().ShowCardInfoMessage = [&](std::int32_t card, std::int32_t type, std::int32_t num, const std::string&,
-                                             const std::string&, Callback<>) {
+    RecordingCardUiHooks::InSlot().onCardInfo = [&](std::int32_t card, std::int32_t type, std::int32_t num,
+                                                    const std::string&, const std::string&, Callback<>) {
         cardPopups.push_back(std::to_string(card) + "/" + std::to_string(type) + "/" + std::to_string(num));
     };
-    UiHooks::Get().RefreshCardView = [&](engine::SceneObject*, std::int32_t card, std::int32_t) {
+    RecordingCardUiHooks::InSlot().onRefresh = [&](engine::SceneObject*, std::int32_t card, std::int32_t) {
         cardViews.push_back(std::to_string(card));
     };
     ASSERT_TRUE(Connect({Mail(1, "[[1,5],[2,3,11]]")}));

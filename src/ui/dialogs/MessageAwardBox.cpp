@@ -14,7 +14,8 @@
 #include "ui/dialogs/MessageBoxParts.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/AppUiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -136,8 +137,9 @@ void MessageAwardBox::ShowCurrencyFace(std::int32_t kind, std::int32_t amount) {
     else messagebox::SetKeyText(message1, _mStr, true);
     SetIcon(Icon1, kind);
     std::string amountText;
-    if (kind == static_cast<std::int32_t>(RewardType::Dust)) amountText = UiHooks::Get().DustBonusText(amount);
-    else if (kind == static_cast<std::int32_t>(RewardType::Gold)) amountText = UiHooks::Get().GoldBonusText(amount);
+    AppUiHooks& app = HookSlot<AppUiHooks>::Current();
+    if (kind == static_cast<std::int32_t>(RewardType::Dust)) amountText = app.DustBonusText(amount);
+    else if (kind == static_cast<std::int32_t>(RewardType::Gold)) amountText = app.GoldBonusText(amount);
     else amountText = Times(amount);
     if (!m_isBuff) amountText = Times(amount);
     messagebox::SetPlainText(AwardNumText1, amountText);
@@ -153,7 +155,7 @@ void MessageAwardBox::ShowCurrencyFace(std::int32_t kind, std::int32_t amount) {
 void MessageAwardBox::ShowCardFace(std::int32_t cardId, std::int32_t count) {
     ShowAwardPart(CurrencyFace, false);
     ShowAwardPart(CardOrPieceFace, true);
-    if (UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(UICardCommonForm.TryGet(), cardId, 0);
+    HookSlot<CardUiHooks>::Current().RefreshCardView(UICardCommonForm.TryGet(), cardId, 0);
     TakeMessageKey();
     if (_mStr.empty()) {
         messagebox::SetPlainText(message2, LanguageTool::GetTextByKey(str2, LanguageTool::GetTextByKey("brul_卡牌")));

@@ -24,7 +24,8 @@
 #include "ui/dialogs/MessagePieceResult.h"
 #include "ui/dialogs/UIMessagGoFaceForm.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingAppUiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 #include "ui/tool/UITool.h"
 
 namespace MessageAwardBox_test {
@@ -48,7 +49,8 @@ protected:
     void SetUp() override {
         stage = std::make_unique<DialogStage>();
         engine::AssetCatalog::Current().AnySprite(true);
-        UiHooks::Get().RefreshCardView = [this](engine::SceneObject* view, std::int32_t cardId, std::int32_t id) {
+        RecordingCardUiHooks::InSlot().onRefresh = [this](engine::SceneObject* view, std::int32_t cardId,
+                                                          std::int32_t id) {
             views.push_back(view);
             refreshed.push_back(std::to_string(cardId) + "/" + std::to_string(id));
         };
@@ -158,7 +160,7 @@ TEST_F(MessageAwardBoxTest, WithoutTheBuffEveryAmountIsTimesTheCount) {
     }
     EXPECT_EQ(faces, (std::vector<std::string>{"currency You got: X100", "currency You got: X50",
                                                "currency You got: X3"}));
-    EXPECT_EQ(UiHooks::CallCount("GoldBonusText"), 1);  // asked, then replaced
+    EXPECT_EQ(RecordingAppUiHooks::InSlot().CallCount("GoldBonusText"), 1);  // asked, then replaced
 }
 
 TEST_F(MessageAwardBoxTest, ASecondCallMidQueueAppendsAndReplacesTheOkActionAndTheBuff) {

@@ -19,7 +19,9 @@
 #include "ui/dialogs/MessageBoxWin.h"
 #include "ui/dialogs/UIMessagGoFaceForm.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/AppUiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
+#include "ui/hooks/RewardPopupHooks.h"
 #include "ui/tips/MessageTipControl.h"
 #include "ui/tool/UITool.h"
 
@@ -154,7 +156,8 @@ void MessageBox::ShowCardPopup(std::int32_t cardId, std::int32_t cardType, std::
     if (made == nullptr) return;
     CardInfoBox = made;
     made->SetActive(true);
-    UiHooks::Get().ShowCardInfoMessage(cardId, cardType, cardNum, titleInfo, content, std::move(onOkEvent));
+    HookSlot<CardUiHooks>::Current().ShowCardInfoMessage(cardId, cardType, cardNum, titleInfo, content,
+                                                         std::move(onOkEvent));
 }
 
 void MessageBox::ShowRewardTypePopup(const std::vector<std::int32_t>& rewardTypes,
@@ -165,8 +168,8 @@ void MessageBox::ShowRewardTypePopup(const std::vector<std::int32_t>& rewardType
     if (made == nullptr) return;
     BonusBox = made;
     // The popup shows itself.
-    UiHooks::Get().SetUpBonusMessageBox(rewardTypes, rewardAmounts, std::move(OkEvent));
-    UiHooks::Get().ShowRewardPopup();
+    HookSlot<RewardPopupHooks>::Current().SetUpBonusMessageBox(rewardTypes, rewardAmounts, std::move(OkEvent));
+    HookSlot<RewardPopupHooks>::Current().ShowRewardPopup();
 }
 
 void MessageBox::ShowGoToPopup(const std::string& infoStr, Callback<> OkEvent) {
@@ -189,7 +192,8 @@ void MessageBox::ShowGoToPopup(const std::string& infoStr, Callback<> OkEvent) {
 engine::Routine MessageBox::ShowServerMaintenanceReason() {
     if (Live("ShowServerMaintenanceReason") == nullptr) co_return;
     if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->BeginLoading(3);
-    std::shared_ptr<HttpRequest> request = HttpRequest::Get(UiHooks::Get().UpdateDownloadAddress() + "error.txt");
+    std::shared_ptr<HttpRequest> request =
+        HttpRequest::Get(HookSlot<AppUiHooks>::Current().UpdateDownloadAddress() + "error.txt");
     co_await request;
     if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->EndLoading();
     if (request->Failed()) {
@@ -198,10 +202,10 @@ engine::Routine MessageBox::ShowServerMaintenanceReason() {
     } else {
         // The server's text is shown as a key without arguments: it is never used as a format.
         ShowMessage("brul_提示", request->Text(), false, MessageBoxButtonChoice::Ok,
-                    Callback<>([] { UiHooks::Get().ReLogin(); }));
+                    Callback<>([] { HookSlot<AppUiHooks>::Current().ReLogin(); }));
     }
     request.reset();
-    if (UiHooks::Get().IsTitleLive()) UiHooks::Get().TitleShowLogin();
+    if (AppUiHooks& app = HookSlot<AppUiHooks>::Current(); app.IsTitleLive()) app.TitleShowLogin();
 }
 
 void MessageBox::ShowReward(std::vector<std::shared_ptr<Reward>>& results, const std::vector<std::string>& InfoStrs,

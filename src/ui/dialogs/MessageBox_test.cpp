@@ -28,7 +28,8 @@
 #include "ui/dialogs/MessageBoxUnlock.h"
 #include "ui/dialogs/MessageBoxWin.h"
 #include "ui/dialogs/UIMessagGoFaceForm.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
+#include "support/hooks/RecordingRewardPopupHooks.h"
 
 namespace MessageBox_test {
 
@@ -89,7 +90,7 @@ TEST(MessageBoxBeforeSetUpTest, EveryEntryPointWarnsAndDoesNothing) {
     EXPECT_EQ(rewards.size(), 1u);
     EXPECT_EQ(MessageBox::winBox.TryGet(), nullptr);
     EXPECT_EQ(MessageBox::GoFaceBox.TryGet(), nullptr);
-    EXPECT_EQ(UiHooks::CallCount("ShowCardInfoMessage"), 0);
+    EXPECT_EQ(RecordingCardUiHooks::InSlot().CallCount("ShowCardInfoMessage"), 0);
 }
 
 class MessageBoxTest : public testing::Test {
@@ -441,14 +442,15 @@ TEST_F(MessageBoxTest, TheGoToPopupIsMadeOnceAndItsButtonRunsOnlyTheLatestAction
 
 TEST_F(MessageBoxTest, TheCardAndRewardKindPopupsAreHandedToTheirOwners) {
     std::vector<std::string> got;
-    UiHooks::Get().ShowCardInfoMessage = [&got](std::int32_t id, std::int32_t type, std::int32_t num,
-                                                const std::string& title, const std::string& content, Callback<> ok) {
+    RecordingCardUiHooks::InSlot().onCardInfo = [&got](std::int32_t id, std::int32_t type, std::int32_t num,
+                                                       const std::string& title, const std::string& content,
+                                                       Callback<> ok) {
         got.push_back(std::to_string(id) + "/" + std::to_string(type) + "/" + std::to_string(num) + "/" + title + "/" +
                       content);
         if (ok) ok.Invoke();
     };
-    UiHooks::Get().SetUpBonusMessageBox = [&got](const std::vector<std::int32_t>& types,
-                                                 const std::vector<std::int32_t>& amounts, Callback<> ok) {
+    RecordingRewardPopupHooks::InSlot().onSetUp = [&got](const std::vector<std::int32_t>& types,
+                                                         const std::vector<std::int32_t>& amounts, Callback<> ok) {
         got.push_back("bonus " + std::to_string(types.size()) + " " + std::to_string(amounts.at(1)) +
                       (ok ? " ok" : ""));
     };
@@ -458,7 +460,7 @@ TEST_F(MessageBoxTest, TheCardAndRewardKindPopupsAreHandedToTheirOwners) {
     MessageBox::ShowRewardTypePopup({0, 1}, {100, 50}, Mark("bonus ok"));
     ASSERT_NE(MessageBox::BonusBox.TryGet(), nullptr);
     EXPECT_EQ(got, (std::vector<std::string>{"100042/2/3/brul_提示/brul_Quit", "bonus 2 50 ok"}));
-    EXPECT_EQ(UiHooks::CallCount("ShowRewardPopup"), 1);
+    EXPECT_EQ(RecordingRewardPopupHooks::InSlot().CallCount("ShowRewardPopup"), 1);
     EXPECT_EQ(ran, std::vector<std::string>{"card ok"});
 }
 

@@ -21,7 +21,7 @@
 #include "ui/dialogs/MessageBoxTestSupport.h"
 #include "ui/dialogs/MessageBoxUnlock.h"
 #include "ui/dialogs/MessageBoxWin.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingAppUiHooks.h"
 #include "ui/tips/MessageTipControl.h"
 
 namespace MessageBox_thread_test {
@@ -56,7 +56,6 @@ TEST(MessageBoxMaintenanceTest, TheServersTextOrTheCannotConnectBoxAndBackToTheL
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DialogStage stage;
-        UiHooks::ClearCalls();
         HttpTestServer server;
         if (c.stall) server.Stall("/error.txt");
         else server.Serve("/error.txt", c.status, c.body);
@@ -64,8 +63,10 @@ TEST(MessageBoxMaintenanceTest, TheServersTextOrTheCannotConnectBoxAndBackToTheL
         HttpRequest::Settings().readTimeout = 200ms;
         HttpRequest::Settings().connectTimeout = 2000ms;
         const std::string address = server.Url("/");
-        UiHooks::Get().UpdateDownloadAddress = [address] { return address; };
-        UiHooks::Get().IsTitleLive = [&c] { return c.titleLive; };
+        auto app = std::make_shared<RecordingAppUiHooks>();
+        app->downloadAddress = address;
+        app->titleLive = c.titleLive;
+        HookSlot<AppUiHooks>::Set(app);
 
         MessageTipControl* tips = MessageTipControl::Instance.TryGet();
         ASSERT_NE(tips, nullptr);
@@ -82,7 +83,7 @@ TEST(MessageBoxMaintenanceTest, TheServersTextOrTheCannotConnectBoxAndBackToTheL
 
         EXPECT_FALSE(tips->isLoading);
         EXPECT_FALSE(tips->loadingObj.TryGet()->ActiveSelf());
-        EXPECT_EQ(UiHooks::CallCount("TitleShowLogin"), c.titleLive ? 1 : 0);
+        EXPECT_EQ(app->CallCount("TitleShowLogin"), c.titleLive ? 1 : 0);
 
         MessageBoxWin* box = MessageBox::winBox.TryGet();
         ASSERT_NE(box, nullptr);
@@ -91,7 +92,7 @@ TEST(MessageBoxMaintenanceTest, TheServersTextOrTheCannotConnectBoxAndBackToTheL
         EXPECT_EQ(box->panelBG.TryGet()->sprite->Path(), c.frame);
         EXPECT_TRUE(mbtest::Shown(box->okBtn2));
         mbtest::Press(box->okBtn2);
-        EXPECT_EQ(UiHooks::CallCount("ReLogin"), c.reLoginOnOk ? 1 : 0);
+        EXPECT_EQ(app->CallCount("ReLogin"), c.reLoginOnOk ? 1 : 0);
         server.Stop();
     }
 }

@@ -5,7 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/MessageBoxParts.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -34,7 +34,7 @@ void MessagePieceResult::ShowMessage(std::int32_t cardID, const std::string& mes
                           ? message
                           : LanguageTool::GetTextByKey("brul_恭喜你成功合成", UITool::getCardNameWithColor(cardID)));
     }
-    if (UiHooks::Get().RefreshCardView) UiHooks::Get().RefreshCardView(card.TryGet(), cardID, 0);
+    HookSlot<CardUiHooks>::Current().RefreshCardView(card.TryGet(), cardID, 0);
 }
 
 void MessagePieceResult::CloseWin() { Owner()->SetActive(false); }

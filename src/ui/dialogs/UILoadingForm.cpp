@@ -16,7 +16,7 @@
 #include "foundation/Root.h"
 #include "foundation/UIEventDefine.h"
 #include "ui/hooks/AssetLoader.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/AppUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace {
@@ -109,7 +109,7 @@ void UILoadingForm::OnHide() {
     if (TextRoutine.IsValid()) {
         if (RootRoutineScript* coro = Root::Coro()) coro->StopRoutine(TextRoutine);
     }
-    if (const auto& startTips = UiHooks::Get().StartTips) startTips();
+    HookSlot<AppUiHooks>::Current().StartTips();
 }
 
 void UILoadingForm::OnDestroy() { Unregister(); }

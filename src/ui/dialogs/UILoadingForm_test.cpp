@@ -16,7 +16,7 @@
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingAppUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace UILoadingForm_test {
@@ -38,7 +38,7 @@ protected:
         form = UIManager::Instance().Open<UILoadingForm>(UILevelDefine::KUp);
         ASSERT_NE(form, nullptr);
         form->Hide();
-        UiHooks::ClearCalls();
+        RecordingAppUiHooks::InSlot().calls.clear();
     }
 
     static void Send(float value) {
@@ -67,12 +67,12 @@ TEST_F(UILoadingFormTest, TheFirstShowingWaitsOneFrameThenRunsDownAndHidesAtThre
     Frames(95);
     EXPECT_TRUE(form->IsShow());
     EXPECT_FLOAT_EQ(Bar(), 0.04f);
-    EXPECT_EQ(UiHooks::CallCount("StartTips"), 0);
+    EXPECT_EQ(RecordingAppUiHooks::InSlot().CallCount("StartTips"), 0);
     Frames(1);  // the 97th decrement: d is 3
     EXPECT_FALSE(form->IsShow());
     EXPECT_FLOAT_EQ(Bar(), 0.03f);
     EXPECT_EQ(form->ForgroundImage()->GetTransform()->LocalScale(), engine::Vector3(0, 0, 0));
-    EXPECT_EQ(UiHooks::CallCount("StartTips"), 1);
+    EXPECT_EQ(RecordingAppUiHooks::InSlot().CallCount("StartTips"), 1);
     // A later progress value does not start the bar again.
     Send(0.5f);
     Frames(5);

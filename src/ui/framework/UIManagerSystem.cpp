@@ -6,7 +6,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/AppUiHooks.h"
 
 UIManagerSystem::~UIManagerSystem() {
     // The handlers are bound to this object: they must not outlive it.
@@ -53,7 +53,7 @@ void UIManagerSystem::OnWindowOpen(Window gob, Callback<> cl) {
 
 void UIManagerSystem::RequestQuit() {
     isFirst = true;
-    if (const auto& quit = UiHooks::Get().QuitGame) quit();
+    HookSlot<AppUiHooks>::Current().QuitGame();
 }
 
 void UIManagerSystem::OnWindowClose() {

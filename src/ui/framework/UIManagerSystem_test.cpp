@@ -12,7 +12,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingAppUiHooks.h"
 
 namespace UIManagerSystem_test {
 
@@ -26,6 +26,7 @@ struct Stage {
 
     Stage() {
         FLogger::isWriteLog = true;
+        RecordingAppUiHooks::InSlot();
         sys.Initialization();
     }
 
@@ -72,7 +73,7 @@ const BackKeyCase kCases[] = {
     {"EmptyStackAsksToQuitAndTheNextWindowClosesFirst",
      [](Stage& s, engine::test::ConsoleCapture&) {
          Stage::Back();
-         EXPECT_EQ(UiHooks::CallCount("QuitGame"), 1);
+         EXPECT_EQ(RecordingAppUiHooks::InSlot().CallCount("QuitGame"), 1);
          EXPECT_TRUE(s.sys.isFirst);
          SceneObject* confirm = s.Window("Confirm");
          EXPECT_FALSE(s.sys.isFirst);
@@ -84,7 +85,7 @@ const BackKeyCase kCases[] = {
          Stage::Back();
          EXPECT_FALSE(above->ActiveSelf());
          Stage::Back();
-         EXPECT_EQ(UiHooks::CallCount("QuitGame"), 2);
+         EXPECT_EQ(RecordingAppUiHooks::InSlot().CallCount("QuitGame"), 2);
      }},
     {"NewestWindowClosesFirst",
      [](Stage& s, engine::test::ConsoleCapture&) {
@@ -95,7 +96,7 @@ const BackKeyCase kCases[] = {
          EXPECT_TRUE(a->ActiveSelf());
          EXPECT_FALSE(b->ActiveSelf());
          EXPECT_EQ((std::vector<std::string>{"A"}), s.StackNames());
-         EXPECT_EQ(UiHooks::CallCount("QuitGame"), 0);
+         EXPECT_EQ(RecordingAppUiHooks::InSlot().CallCount("QuitGame"), 0);
      }},
     {"AHiddenTopWindowIsDroppedAndTheNextClosesInTheSamePress",
      [](Stage& s, engine::test::ConsoleCapture&) {
@@ -147,7 +148,7 @@ const BackKeyCase kCases[] = {
          EXPECT_TRUE(s.closed.empty());
          EXPECT_EQ(capture.Count(LogKind::Error), 1);
          EXPECT_TRUE(capture.Contains("当前关闭窗口没有处于最上层", LogKind::Error));
-         EXPECT_EQ(UiHooks::CallCount("QuitGame"), 0);
+         EXPECT_EQ(RecordingAppUiHooks::InSlot().CallCount("QuitGame"), 0);
      }},
     {"TheDefaultActionHidesTheWindowWhichIsNoLongerHeld",
      [](Stage& s, engine::test::ConsoleCapture& capture) {
@@ -161,7 +162,7 @@ const BackKeyCase kCases[] = {
          s.Window("A");
          s.sys.UIWindowCallback.Clear();
          Stage::Back();
-         EXPECT_EQ(UiHooks::CallCount("QuitGame"), 1);
+         EXPECT_EQ(RecordingAppUiHooks::InSlot().CallCount("QuitGame"), 1);
          EXPECT_TRUE(s.sys.isFirst);
      }},
     {"RegisteringADestroyedWindowIsRefused",

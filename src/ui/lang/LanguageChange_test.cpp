@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingAppUiHooks.h"
 #include "ui/lang/LanguageSwitch.h"
 #include "ui/lang/LanguageTool.h"
 
@@ -57,7 +57,7 @@ TEST_F(LanguageComponentsTest, MultilingualTakesOnlyTheEnglishOrChineseColumn) {
         const char* shown;
     };
     // The player's language is not consulted.
-    UiHooks::SetLanguage(LanguageEnum::Language_FR);
+    RecordingAppUiHooks::InSlot().language = LanguageEnum::Language_FR;
     for (const Case& c : {Case{LanguageEnum::Language_EN, "brul_标题", "Title\\nLine two"},
                           Case{LanguageEnum::Language_CN, "brul_标题", "标题"},
                           Case{LanguageEnum::Language_FR, "brul_标题", "template text"},
@@ -98,7 +98,7 @@ TEST(LanguageSwitchTest, ShowsOnlyThePlayersLanguageAmongTheTaggedObjects) {
     engine::SceneObject* inactiveTc = tagged("Tc", "Language_tc", false);
     engine::SceneObject* untagged = engine::SceneObject::Create("Untagged");
 
-    UiHooks::SetLanguage(LanguageEnum::Language_CN);
+    RecordingAppUiHooks::InSlot().language = LanguageEnum::Language_CN;
     engine::SceneObject* host = engine::SceneObject::Create("Switch");
     auto* sw = host->AddComponent<LanguageSwitch>();
     sw->FlushMultilingualObjects();

@@ -5,7 +5,7 @@
 
 #include "engine/objects/SceneObject.h"
 #include "ui/UiStatics.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/lang/LanguageTool.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void LanguageSwitch::FlushMultilingualObjects() {
             if (std::find(set.begin(), set.end(), ref) == set.end()) set.push_back(ref);
         }
     }
-    ChangLanguage(UiHooks::CurrentLanguage());
+    ChangLanguage(LanguageTool::CurrentLanguage());
     engine::SceneObject::Destroy(this);
 }
 

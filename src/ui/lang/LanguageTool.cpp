@@ -12,7 +12,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/LanguageText.h"
 #include "ui/UiStatics.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/AppUiHooks.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ const std::string& LanguageTool::Empty() {
     return empty;
 }
 
-LanguageEnum LanguageTool::CurrentLanguage() { return UiHooks::CurrentLanguage(); }
+LanguageEnum LanguageTool::CurrentLanguage() { return HookSlot<AppUiHooks>::Current().Language(); }
 
 void LanguageTool::LoadingLanguage() {
     auto made = std::make_shared<Entries>();
@@ -107,7 +107,7 @@ void LanguageTool::LoadingLanguage() {
         FLogger::Log(std::string("LoadingLanguage Exception Is  ") + e.what());
     }
     SetLanguageTextSource([](const std::string& key, std::span<const engine::Boxed> args) {
-        return LanguageTool::TextOf(key, UiHooks::CurrentLanguage(), args, !args.empty());
+        return LanguageTool::TextOf(key, LanguageTool::CurrentLanguage(), args, !args.empty());
     });
 }
 

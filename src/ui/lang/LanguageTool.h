@@ -32,9 +32,9 @@ struct KeyHash {
 }  // namespace languagetooldetail
 
 // Every text the client shows, looked up by key in the language table, in the column of the player's
-// language (UiHooks::CurrentLanguage()). A key without text in that language answers with the key itself,
-// never with another language's text. Table texts are formats of the project's bounds-checked composite
-// formatter; arguments (ints, floats, texts) are data only. Main thread only.
+// language (the app's ClientSetting.Language, through AppUiHooks). A key without text in that language
+// answers with the key itself, never with another language's text. Table texts are formats of the project's
+// bounds-checked composite formatter; arguments (ints, floats, texts) are data only. Main thread only.
 class LanguageTool {
 public:
     // Names of the languages in server multi-language texts, by LanguageEnum value.
@@ -122,7 +122,9 @@ public:
 
     static void ResetStatics();
 
-private:
+    // The player's language, as the app answers it.
     static LanguageEnum CurrentLanguage();
+
+private:
     static const std::string& Empty();
 };

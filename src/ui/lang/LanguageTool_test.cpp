@@ -8,7 +8,7 @@
 #include "foundation/LanguageText.h"
 #include "support/ConsoleCapture.h"
 #include "ui/UiTestFixtures.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingAppUiHooks.h"
 
 namespace LanguageTool_test {
 
@@ -31,6 +31,7 @@ void LoadFixture() {
 }
 
 TEST(LanguageToolTest, LookupsBeforeLoadingGiveTheKeyAndSayTheTableFailed) {
+    RecordingAppUiHooks::InSlot();  // the app's language: English
     ConsoleCapture capture;
     EXPECT_EQ(LanguageTool::GetTextByKey("brul_确定"), "brul_确定");
     EXPECT_FALSE(LanguageTool::isHaveKey("brul_确定"));
@@ -63,7 +64,7 @@ class LanguageLookupTest : public testing::TestWithParam<LookupCase> {};
 TEST_P(LanguageLookupTest, PicksTheLanguageColumnWithoutFallback) {
     LoadFixture();
     const LookupCase& c = GetParam();
-    UiHooks::SetLanguage(static_cast<LanguageEnum>(c.language));
+    RecordingAppUiHooks::InSlot().language = static_cast<LanguageEnum>(c.language);
     EXPECT_EQ(LanguageTool::GetTextByKey(c.key), c.expected);
     // The explicit-language form agrees with the current-language one.
     EXPECT_EQ(LanguageTool::GetTextByKey(c.key, static_cast<LanguageEnum>(c.language)), c.expected);
@@ -114,11 +115,12 @@ TEST(LanguageToolTest, FillsTheFoundationLanguageSeam) {
     EXPECT_EQ(LanguageText("brul_确定"), "OK");
     EXPECT_EQ(LanguageText("brul_数量"), "Count {0}");
     EXPECT_EQ(LanguageText("brul_数量", 12), "Count 12");
-    UiHooks::SetLanguage(LanguageEnum::Language_CN);
+    RecordingAppUiHooks::InSlot().language = LanguageEnum::Language_CN;
     EXPECT_EQ(LanguageText("brul_确定"), "确定");
 }
 
 TEST(LanguageToolTest, MailTextsComeFromTheMailRows) {
+    RecordingAppUiHooks::InSlot();  // the app's language: English
     LanguageTool::SetMailRowSource([](const std::string& key) -> std::shared_ptr<const Language_UIBean> {
         if (key == "mail_title") return uitest::MakeRow({.key = key, .cn = "邮件{0}", .en = "Mail {0}"});
         if (key == "mail_bad") return uitest::MakeRow({.key = key, .cn = "坏{", .en = "Bad {"});
@@ -128,7 +130,7 @@ TEST(LanguageToolTest, MailTextsComeFromTheMailRows) {
     EXPECT_EQ(LanguageTool::GetMailTextByKey(""), "");
     EXPECT_EQ(LanguageTool::GetMailTextByKey("mail_title"), "Mail {0}");
     EXPECT_EQ(LanguageTool::GetMailTextByKey("mail_title", 5), "Mail 5");
-    UiHooks::SetLanguage(LanguageEnum::Language_thailand);
+    RecordingAppUiHooks::InSlot().language = LanguageEnum::Language_thailand;
     EXPECT_EQ(LanguageTool::GetMailTextByKey("mail_title"), "mail_title");
     EXPECT_EQ(capture.Size(), 0u);
 
@@ -136,7 +138,7 @@ TEST(LanguageToolTest, MailTextsComeFromTheMailRows) {
     EXPECT_TRUE(capture.Contains("多语言加载失败", LogKind::Log));
 
     capture.Clear();
-    UiHooks::SetLanguage(LanguageEnum::Language_EN);
+    RecordingAppUiHooks::InSlot().language = LanguageEnum::Language_EN;
     EXPECT_EQ(LanguageTool::GetMailTextByKey("mail_bad", 1), "mail_bad");
     ASSERT_EQ(capture.Count(LogKind::Error), 1);
     EXPECT_EQ(capture.Entries()[0].text, "EMailUILanguage_EN中KEY[mail_bad]有错 坏{");
@@ -154,7 +156,7 @@ class ParseLanguageTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseLanguageTest, PicksThePlayersLanguageOutOfAServerText) {
     const ParseCase& c = GetParam();
-    UiHooks::SetLanguage(static_cast<LanguageEnum>(c.language));
+    RecordingAppUiHooks::InSlot().language = static_cast<LanguageEnum>(c.language);
     ConsoleCapture capture;
     EXPECT_EQ(LanguageTool::parseLanguage(c.text), c.expected);
     EXPECT_EQ(capture.Contains(" parseLanguage :: " + c.text, LogKind::Error), c.logsFailure);

@@ -12,7 +12,7 @@
 #include "net/hooks/LoadingTipHook.h"
 #include "ui/anim/TextAni.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTip.h"
 #include "ui/tool/UITool.h"
 
@@ -111,7 +111,7 @@ void MessageTipControl::ShowBoxedMessage(std::string_view text, std::span<const 
         return;
     }
     if (CurrentIndex < 0 || CurrentIndex >= static_cast<int>(tipList.size()) || CurrentIndex >= MaxNum) return;
-    ShowText(LanguageTool::TextOf(text, UiHooks::CurrentLanguage(), args, !args.empty()));
+    ShowText(LanguageTool::TextOf(text, LanguageTool::CurrentLanguage(), args, !args.empty()));
 }
 
 void MessageTipControl::ShowText(const std::string& shown) {

@@ -143,7 +143,7 @@ public:
     static bool IsBulingCard(std::int32_t cardID) { return cardID > 99999; }
     static std::shared_ptr<engine::Sprite> GetBattleCardBackground(const dCard& card);
     static std::shared_ptr<engine::Sprite> GetBattleCardQualityFrame(const dCard& card);
-    // Through the card system's twinkle materials (UiHooks::GetMatByName).
+    // Through the card system's twinkle materials (CardUiHooks::GetMatByName).
     static std::shared_ptr<engine::Material> GetBattleCardQualityMaterial(const dCard& card);
     static std::shared_ptr<engine::Sprite> GetBattleCardRaceBackground(const dCard& card);
     static std::shared_ptr<engine::Sprite> GetRaceIcon(RaceEnum race);

@@ -10,7 +10,7 @@
 #include "engine/console/Console.h"
 #include "foundation/FLogger.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -246,8 +246,7 @@ std::string UITool::getCardNameWithColor(std::int32_t cardID) {
 std::shared_ptr<CardInfo> UITool::GetCardInfo(const std::shared_ptr<const dCard>& card, bool isshow) {
     if (!card) return nullptr;
     auto info = std::make_shared<CardInfo>(card);
-    const auto& isTwinkle = UiHooks::Get().IsTwinkleCard;
-    info->IsTwinkle = isTwinkle && isTwinkle(card->ID);
+    info->IsTwinkle = HookSlot<CardUiHooks>::Current().IsTwinkleCard(card->ID);
     if (isshow) FLogger::LogError("获得卡牌 ID ===  " + std::to_string(card->ID));
     if (card->Type == CardType::Support) return info;
     // Read through the data directly: the record's accessors would give a const definition empty data.
@@ -268,9 +267,8 @@ std::shared_ptr<engine::Sprite> UITool::GetBattleCardQualityFrame(const dCard& c
 
 std::shared_ptr<engine::Material> UITool::GetBattleCardQualityMaterial(const dCard& card) {
     const std::string name = BattleCardQualityMaterialName(card);
-    const auto& lookup = UiHooks::Get().GetMatByName;
-    if (name.empty() || !lookup) return nullptr;
-    return lookup(name);
+    if (name.empty()) return nullptr;
+    return HookSlot<CardUiHooks>::Current().GetMatByName(name);
 }
 
 std::shared_ptr<engine::Sprite> UITool::GetBattleCardRaceBackground(const dCard& card) {

@@ -24,7 +24,7 @@
 #include "support/ConsoleCapture.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace UIToolNames_test {
@@ -270,7 +270,7 @@ TEST_F(UIToolIconsTest, BattleCardPicturesFollowTypeRarityAndRace) {
          "UI/NewCardBase/HC_4", "TwinkleUnitSmall_4", ""},
     };
     std::vector<std::string> materialsAsked;
-    UiHooks::Get().GetMatByName = [&materialsAsked](const std::string& name) {
+    RecordingCardUiHooks::InSlot().materials = [&materialsAsked](const std::string& name) {
         materialsAsked.push_back(name);
         return std::make_shared<engine::Material>();
     };
@@ -348,7 +348,7 @@ TEST_F(UIToolIconsTest, CardInfoCopiesAUnitsValuesAndAsksForTheTwinkleFlag) {
     EXPECT_EQ(UITool::GetCardInfo(nullptr, true), nullptr);
 
     std::vector<std::int32_t> asked;
-    UiHooks::Get().IsTwinkleCard = [&asked](std::int32_t id) {
+    RecordingCardUiHooks::InSlot().isTwinkle = [&asked](std::int32_t id) {
         asked.push_back(id);
         return id > 99999;
     };

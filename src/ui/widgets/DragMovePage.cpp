@@ -1,7 +1,7 @@
 #include "ui/widgets/DragMovePage.h"
 
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 
-void DragMovePage::OnDrag(engine::PointerData& data) { UiHooks::Get().DragWithPage(data); }
+void DragMovePage::OnDrag(engine::PointerData& data) { HookSlot<CardUiHooks>::Current().DragWithPage(data); }
 
-void DragMovePage::OnEndDrag(engine::PointerData&) { UiHooks::Get().DragWithPageEnd(); }
+void DragMovePage::OnEndDrag(engine::PointerData&) { HookSlot<CardUiHooks>::Current().DragWithPageEnd(); }

@@ -2,21 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/input/InputDriver.h"
 #include "engine/input/PointerData.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UiTestSupport.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 
 namespace DragMovePage_test {
 
 TEST(DragMovePageTest, DragsReachTheCardsPageTurning) {
     std::vector<float> moves;
     int ends = 0;
-    UiHooks::Get().DragWithPage = [&](const engine::PointerData& d) { moves.push_back(d.delta.x); };
-    UiHooks::Get().DragWithPageEnd = [&] { ++ends; };
+    RecordingCardUiHooks::InSlot().onDrag = [&](const engine::PointerData& d) { moves.push_back(d.delta.x); };
+    RecordingCardUiHooks::InSlot().onDragEnd = [&] { ++ends; };
 
     engine::Canvas* canvas = engine::uitest::MakeCanvas("Canvas");
     engine::uitest::MakeEventSystem();
@@ -32,13 +33,20 @@ TEST(DragMovePageTest, DragsReachTheCardsPageTurning) {
     EXPECT_EQ(ends, 1);
 }
 
-TEST(DragMovePageTest, UntilTheCardsAssignThemTheHooksRecordTheirCalls) {
+TEST(DragMovePageTest, WithoutTheCardLayerTheDragNamesTheMissingHookAndWithItEachCallArrives) {
     engine::PointerData data;
     auto* page = engine::SceneObject::CreateUi("Collection")->AddComponent<DragMovePage>();
+    try {
+        page->OnDrag(data);
+        ADD_FAILURE() << "a drag with no card layer installed went nowhere silently";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "no CardUiHooks is installed");
+    }
+    RecordingCardUiHooks::InSlot();
     page->OnDrag(data);
     page->OnEndDrag(data);
-    EXPECT_EQ(UiHooks::CallCount("DragWithPage"), 1);
-    EXPECT_EQ(UiHooks::CallCount("DragWithPageEnd"), 1);
+    EXPECT_EQ(RecordingCardUiHooks::InSlot().CallCount("DragWithPage"), 1);
+    EXPECT_EQ(RecordingCardUiHooks::InSlot().CallCount("DragWithPageEnd"), 1);
 }
 
 }  // namespace DragMovePage_test

@@ -4,11 +4,11 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Selectable.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/UiSoundHooks.h"
 
 void UISound::Play(std::int32_t trigger) const {
     if (triggerType != trigger || soundName.empty()) return;
-    if (const auto& play = UiHooks::Get().PlayUI) play(soundName);
+    HookSlot<UiSoundHooks>::Current().PlayUI(soundName);
 }
 
 void UISound::OnClick() { Play(kOnClick); }

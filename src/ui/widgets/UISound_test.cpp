@@ -12,7 +12,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Selectable.h"
 #include "support/ScopedRuntime.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingUiSoundHooks.h"
 #include "ui/widgets/SoundSys.h"
 
 namespace UISound_test {
@@ -31,13 +31,14 @@ struct SoundCase {
 
 TEST(UISoundTest, PlaysItsSoundOnItsTriggerOnly) {
     const SoundCase cases[] = {
-        {"default", "", false, 0, 2, 1, {"PlayUI snd_ui_hit", "PlayUI snd_ui_hit"}},
-        {"on show", "snd_open", false, 1, 1, 2, {"PlayUI snd_open", "PlayUI snd_open"}},
+        {"default", "", false, 0, 2, 1, {"snd_ui_hit", "snd_ui_hit"}},
+        {"on show", "snd_open", false, 1, 1, 2, {"snd_open", "snd_open"}},
         {"empty name", "", true, 0, 2, 1, {}},
         {"other trigger", "", false, 2, 1, 1, {}},
     };
     for (const SoundCase& c : cases) {
-        UiHooks::ClearCalls();
+        auto audio = std::make_shared<RecordingUiSoundHooks>();
+        HookSlot<UiSoundHooks>::Set(audio);
         engine::SceneObject* o = engine::SceneObject::Create(c.name);
         o->SetActive(false);
         auto* button = o->AddComponent<engine::Button>();
@@ -51,7 +52,7 @@ TEST(UISoundTest, PlaysItsSoundOnItsTriggerOnly) {
             Step();
         }
         for (int i = 0; i < c.clicks; ++i) button->Press();
-        EXPECT_EQ(UiHooks::Calls(), c.played) << c.name;
+        EXPECT_EQ(audio->played, c.played) << c.name;
     }
 }
 

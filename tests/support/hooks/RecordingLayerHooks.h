@@ -14,6 +14,7 @@
 #include "support/hooks/RecordingSocialHooks.h"
 #include "support/hooks/RecordingTaskHooks.h"
 #include "support/hooks/RecordingTutorialHooks.h"
+#include "support/hooks/RecordingUiHooks.h"
 #include "support/hooks/RecordingUpdaterHooks.h"
 
 namespace recordinghooks {
@@ -39,9 +40,17 @@ using LayerDoubles =
 }  // namespace recordinghooks
 
 // The recording doubles of the layers above the app (assets, battle view, cards, guild, PvE, PvP, the
-// platform bridge, shop, social, tasks, tutorial, updater) in their slots, for tests that run the app
-// without those layers; a test that installs a layer replaces its one.
-inline void InstallRecordingLayerHooks() { recordinghooks::LayerDoubles::Install(false); }
+// platform bridge, shop, social, tasks, tutorial, updater) in their slots, with those of the UI framework's
+// hooks on the same layers, for tests that run the app without those layers; a test that installs a layer
+// replaces its one. The UI framework's hook on the app itself is filled only when the test left it empty.
+inline void InstallRecordingLayerHooks() {
+    recordinghooks::LayerDoubles::Install(false);
+    recordinguihooks::InstallAboveApp(false);
+    recordinguihooks::InstallDouble<AppUiHooks, RecordingAppUiHooks>(true);
+}
 
 // The same, but only into the slots no test has filled yet.
-inline void FillEmptyLayerSlotsWithRecordingHooks() { recordinghooks::LayerDoubles::Install(true); }
+inline void FillEmptyLayerSlotsWithRecordingHooks() {
+    recordinghooks::LayerDoubles::Install(true);
+    FillEmptyUiSlotsWithRecordingHooks();
+}

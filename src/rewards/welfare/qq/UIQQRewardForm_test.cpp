@@ -17,7 +17,7 @@
 #include "protocol/qq/QQMessages.h"
 #include "rewards/signin/SignTestSupport.h"
 #include "rewards/welfare/qq/UIRewardItemForm.h"
-#include "ui/hooks/UiHooks.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 #include "support/NetHookDoubles.h"
 
 namespace UIQQRewardForm_test {
@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         SignTest::SetUp();
         Hook<SdkHook>::Set(sdk);
-        UiHooks::Get().RefreshCardView = [this](engine::SceneObject*, std::int32_t cardId, std::int32_t) {
+        RecordingCardUiHooks::InSlot().onRefresh = [this](engine::SceneObject*, std::int32_t cardId, std::int32_t) {
             cardsShown.push_back(cardId);
         };
     }

@@ -12,7 +12,7 @@
 #include "foundation/FLogger.h"
 #include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/UiHooks.h"
+#include "ui/hooks/CardUiHooks.h"
 #include "ui/tool/UITool.h"
 
 namespace uirewarditemform_detail {
@@ -63,8 +63,8 @@ void UIRewardItemForm::Refresh(std::int32_t rewardType, std::int32_t Num, std::i
         }
     }
     welfarelayout::Show(CardTran, true);
-    if (engine::SceneObject* view = CardCommon.TryGet(); view != nullptr && UiHooks::Get().RefreshCardView) {
-        UiHooks::Get().RefreshCardView(view, id, 0);
+    if (engine::SceneObject* view = CardCommon.TryGet(); view != nullptr) {
+        HookSlot<CardUiHooks>::Current().RefreshCardView(view, id, 0);
     }
     EnableText(CardNumText, true);
     welfarelayout::SetText(CardNumText, "X" + std::to_string(Num));
