@@ -65,7 +65,6 @@ public:
     void UnloadUnusedAssets() override { engine::AssetCatalog::Current().UnloadUnused(); }
 };
 
-
 // What the UI framework reads of the app. The maintenance box goes back to the live title's login; reward
 // popups show the income bonus of the player's buffs; the settings and the loading screen start the guild's
 // action tips through the guild layer.
