@@ -102,21 +102,25 @@ public:
 
 class T_battleEffectContainer : public TableContainer<T_battleEffectBean> {};
 
+// The columns both rows of t_cardaction start with.
+#define T_cardaction_COLUMNS(F)                  \
+    F(Int, Id, id)                               \
+    F(Int, Card_type, card_type)                 \
+    F(Text, Skeleton_id, skeleton_id)            \
+    F(Text, Sfx_nAMe, sfx_nAMe)                  \
+    F(Int, Scaling, scaling)                     \
+    F(Int, Scaling_interface, scaling_interface) \
+    F(Text, Attack_sound, attack_sound)          \
+    F(Text, Self_buff, self_buff)                \
+    F(Text, Skill_vfx, skill_vfx)                \
+    F(Int, Skill_vfx_type, skill_vfx_type)       \
+    F(Text, Skill_sound, skill_sound)            \
+    F(Int, Play_speed, play_speed)               \
+    F(Text, Offsetpoint, offsetpoint)
+
 // How one card is animated; keyed by card id. offsetpoint is parsed at read time into offsetpointList.
 #define T_cardactionBean_COLUMNS(F)                                       \
-    F(Int, Id, id)                                                        \
-    F(Int, Card_type, card_type)                                          \
-    F(Text, Skeleton_id, skeleton_id)                                     \
-    F(Text, Sfx_nAMe, sfx_nAMe)                                           \
-    F(Int, Scaling, scaling)                                              \
-    F(Int, Scaling_interface, scaling_interface)                          \
-    F(Text, Attack_sound, attack_sound)                                   \
-    F(Text, Self_buff, self_buff)                                         \
-    F(Text, Skill_vfx, skill_vfx)                                         \
-    F(Int, Skill_vfx_type, skill_vfx_type)                                \
-    F(Text, Skill_sound, skill_sound)                                     \
-    F(Int, Play_speed, play_speed)                                        \
-    F(Text, Offsetpoint, offsetpoint)                                     \
+    T_cardaction_COLUMNS(F)                                               \
     F(Value, OffsetpointList, offsetpointList, std::vector<std::int32_t>)
 class T_cardactionBean : public TableRow<T_cardactionBean> {
 public:
@@ -132,19 +136,7 @@ protected:
 
 // t_cardaction resolved: the 13 columns (offsetpoint left absent) and offsetpoint parsed again.
 #define T_cardactionResolve_COLUMNS(F)                                         \
-    F(Int, Id, id)                                                             \
-    F(Int, Card_type, card_type)                                               \
-    F(Text, Skeleton_id, skeleton_id)                                          \
-    F(Text, Sfx_nAMe, sfx_nAMe)                                                \
-    F(Int, Scaling, scaling)                                                   \
-    F(Int, Scaling_interface, scaling_interface)                               \
-    F(Text, Attack_sound, attack_sound)                                        \
-    F(Text, Self_buff, self_buff)                                              \
-    F(Text, Skill_vfx, skill_vfx)                                              \
-    F(Int, Skill_vfx_type, skill_vfx_type)                                     \
-    F(Text, Skill_sound, skill_sound)                                          \
-    F(Int, Play_speed, play_speed)                                             \
-    F(Text, Offsetpoint, offsetpoint)                                          \
+    T_cardaction_COLUMNS(F)                                                    \
     F(Value_List, OffsetpointList, offsetpointList, std::vector<std::int32_t>)
 class T_cardactionResolve : public ResolvedRow {
 public:
@@ -154,6 +146,7 @@ public:
     TABLE_COLUMNS(T_cardactionResolve_COLUMNS)
 };
 #undef T_cardactionResolve_COLUMNS
+#undef T_cardaction_COLUMNS
 
 class T_cardactionContainer : public ResolvedTableContainer<T_cardactionBean, T_cardactionResolve> {
 protected:

@@ -9,26 +9,8 @@
 
 // The card and buff tables. Columns are listed in file order; every table keys by id but t_specialcard.
 
-// A unit card in table form (66 columns). Never loaded: the game reads its cards from the game data files.
-#define T_unitcardsBean_COLUMNS(F)                                                   \
-    F(Int, Id, id)                                                                   \
-    F(Text, Name, name)                                                              \
-    F(Int, Cost, cost)                                                               \
-    F(Int, Cost_correct, cost_correct)                                               \
-    F(Int, Atk, atk)                                                                 \
-    F(Int, Hp, hp)                                                                   \
-    F(Int, Rarity, rarity)                                                           \
-    F(Int, Type, type)                                                               \
-    F(Int, Race, race)                                                               \
-    F(Text, Describe, describe)                                                      \
-    F(Int, Picture, picture)                                                         \
-    F(Int, Card_x, card_x)                                                           \
-    F(Int, Card_y, card_y)                                                           \
-    F(Int, Illustration_x, illustration_x)                                           \
-    F(Int, Illustration_y, illustration_y)                                           \
-    F(Int, Icon_x, icon_x)                                                           \
-    F(Int, Icon_y, icon_y)                                                           \
-    F(Int, Icon_zoom, icon_zoom)                                                     \
+// The ability columns of a unit card and of a buff, in file order.
+#define CARD_ABILITY_COLUMNS(F)                                                      \
     F(Int, Data_attack, data_attack)                                                 \
     F(Int, Data_hp, data_hp)                                                         \
     F(Int, Data_immune_damage_from_new_fighter, data_immune_damage_from_new_fighter) \
@@ -59,23 +41,45 @@
     F(Int, Data_return_after_spell, data_return_after_spell)                         \
     F(Int, Data_strike_on_hurt, data_strike_on_hurt)                                 \
     F(Int, Data_cant_add_hp_for_me, data_cant_add_hp_for_me)                         \
-    F(Int, Data_cant_add_hp_for_enemy, data_cant_add_hp_for_enemy)                   \
-    F(Int, Effect1, effect1)                                                         \
-    F(Int, Effect2, effect2)                                                         \
-    F(Int, Buff, buff)                                                               \
-    F(Int, Basic_value, basic_value)                                                 \
-    F(Int, Get_value, get_value)                                                     \
-    F(Int, Round_value, round_value)                                                 \
-    F(Int, Get_opposite_value, get_opposite_value)                                   \
-    F(Int, Get_column_value, get_column_value)                                       \
-    F(Int, Get_friendly_value, get_friendly_value)                                   \
-    F(Int, Get_enemy_value, get_enemy_value)                                         \
-    F(Int, Get_other_value, get_other_value)                                         \
-    F(Int, Front_value, front_value)                                                 \
-    F(Int, Back_value, back_value)                                                   \
-    F(Int, Friendly_value, friendly_value)                                           \
-    F(Int, Frozen_value, frozen_value)                                               \
-    F(Text, Number, number)                                                          \
+    F(Int, Data_cant_add_hp_for_enemy, data_cant_add_hp_for_enemy)
+
+// A unit card in table form (66 columns). Never loaded: the game reads its cards from the game data files.
+#define T_unitcardsBean_COLUMNS(F)                 \
+    F(Int, Id, id)                                 \
+    F(Text, Name, name)                            \
+    F(Int, Cost, cost)                             \
+    F(Int, Cost_correct, cost_correct)             \
+    F(Int, Atk, atk)                               \
+    F(Int, Hp, hp)                                 \
+    F(Int, Rarity, rarity)                         \
+    F(Int, Type, type)                             \
+    F(Int, Race, race)                             \
+    F(Text, Describe, describe)                    \
+    F(Int, Picture, picture)                       \
+    F(Int, Card_x, card_x)                         \
+    F(Int, Card_y, card_y)                         \
+    F(Int, Illustration_x, illustration_x)         \
+    F(Int, Illustration_y, illustration_y)         \
+    F(Int, Icon_x, icon_x)                         \
+    F(Int, Icon_y, icon_y)                         \
+    F(Int, Icon_zoom, icon_zoom)                   \
+    CARD_ABILITY_COLUMNS(F)                        \
+    F(Int, Effect1, effect1)                       \
+    F(Int, Effect2, effect2)                       \
+    F(Int, Buff, buff)                             \
+    F(Int, Basic_value, basic_value)               \
+    F(Int, Get_value, get_value)                   \
+    F(Int, Round_value, round_value)               \
+    F(Int, Get_opposite_value, get_opposite_value) \
+    F(Int, Get_column_value, get_column_value)     \
+    F(Int, Get_friendly_value, get_friendly_value) \
+    F(Int, Get_enemy_value, get_enemy_value)       \
+    F(Int, Get_other_value, get_other_value)       \
+    F(Int, Front_value, front_value)               \
+    F(Int, Back_value, back_value)                 \
+    F(Int, Friendly_value, friendly_value)         \
+    F(Int, Frozen_value, frozen_value)             \
+    F(Text, Number, number)                        \
     F(Int, Probability, probability)
 class T_unitcardsBean : public TableRow<T_unitcardsBean> {
 public:
@@ -137,43 +141,13 @@ public:
 class T_othercardsContainer : public TableContainer<T_othercardsBean> {};
 
 // A buff in table form (37 columns). Never loaded.
-#define T_buffBean_COLUMNS(F)                                                        \
-    F(Int, Id, id)                                                                   \
-    F(Text, Name, name)                                                              \
-    F(Int, End_disappear, end_disappear)                                             \
-    F(Int, Type, type)                                                               \
-    F(Int, Data_attack, data_attack)                                                 \
-    F(Int, Data_hp, data_hp)                                                         \
-    F(Int, Data_immune_damage_from_new_fighter, data_immune_damage_from_new_fighter) \
-    F(Int, Data_damage_for_boxer, data_damage_for_boxer)                             \
-    F(Int, Data_immune_evil, data_immune_evil)                                       \
-    F(Int, Data_stomp, data_stomp)                                                   \
-    F(Int, Data_armor_for_physics, data_armor_for_physics)                           \
-    F(Int, Data_armor, data_armor)                                                   \
-    F(Int, Data_first, data_first)                                                   \
-    F(Int, Data_extra_mana_for_me, data_extra_mana_for_me)                           \
-    F(Int, Data_extra_mana_for_enemy, data_extra_mana_for_enemy)                     \
-    F(Int, Data_defender, data_defender)                                             \
-    F(Int, Data_silence, data_silence)                                               \
-    F(Int, Data_penetrate, data_penetrate)                                           \
-    F(Int, Data_extra_attack_times, data_extra_attack_times)                         \
-    F(Int, Data_cooperate, data_cooperate)                                           \
-    F(Int, Data_inherit, data_inherit)                                               \
-    F(Int, Data_immune_all, data_immune_all)                                         \
-    F(Int, Data_add_boxer_hp, data_add_boxer_hp)                                     \
-    F(Int, Data_death_whisper, data_death_whisper)                                   \
-    F(Int, Data_trigger_event, data_trigger_event)                                   \
-    F(Int, Data_double_spell, data_double_spell)                                     \
-    F(Int, Data_unreal, data_unreal)                                                 \
-    F(Int, Data_discover, data_discover)                                             \
-    F(Int, Data_death_touch, data_death_touch)                                       \
-    F(Int, Data_expose, data_expose)                                                 \
-    F(Int, Data_double_add_hp, data_double_add_hp)                                   \
-    F(Int, Data_return_after_spell, data_return_after_spell)                         \
-    F(Int, Data_strike_on_hurt, data_strike_on_hurt)                                 \
-    F(Int, Data_cant_add_hp_for_me, data_cant_add_hp_for_me)                         \
-    F(Int, Data_cant_add_hp_for_enemy, data_cant_add_hp_for_enemy)                   \
-    F(Int, Addefect1, addefect1)                                                     \
+#define T_buffBean_COLUMNS(F)            \
+    F(Int, Id, id)                       \
+    F(Text, Name, name)                  \
+    F(Int, End_disappear, end_disappear) \
+    F(Int, Type, type)                   \
+    CARD_ABILITY_COLUMNS(F)              \
+    F(Int, Addefect1, addefect1)         \
     F(Int, Addefect2, addefect2)
 class T_buffBean : public TableRow<T_buffBean> {
 public:
@@ -183,6 +157,7 @@ public:
     TABLE_COLUMNS(T_buffBean_COLUMNS)
 };
 #undef T_buffBean_COLUMNS
+#undef CARD_ABILITY_COLUMNS
 
 class T_buffContainer : public TableContainer<T_buffBean> {};
 

@@ -95,14 +95,18 @@ protected:
 
 class T_unionRankContainer : public TableContainer<T_unionRankBean> {};
 
-// A guild weekly task.
-#define T_unionWeekTaskBean_COLUMNS(F)  \
+// The columns both rows of t_unionWeekTask start with.
+#define T_unionWeekTask_COLUMNS(F)      \
     F(Int, Id, id)                      \
     F(Int, Task_id, task_id)            \
     F(Text, Task_content, task_content) \
     F(Int, Quality, quality)            \
     F(Int, Times, times)                \
-    F(Int, Floor_times, floor_times)    \
+    F(Int, Floor_times, floor_times)
+
+// A guild weekly task.
+#define T_unionWeekTaskBean_COLUMNS(F)  \
+    T_unionWeekTask_COLUMNS(F)          \
     F(Text, Base_reward, base_reward)   \
     F(Text, Extra_reward, extra_reward) \
     F(Int, Goface, goface)              \
@@ -121,12 +125,7 @@ using RewardPair = std::array<std::int32_t, 2>;
 
 // t_unionWeekTask resolved: the first entry of each reward cell; lock_lv is dropped.
 #define T_unionWeekTaskResolve_COLUMNS(F)                 \
-    F(Int, Id, id)                                        \
-    F(Int, Task_id, task_id)                              \
-    F(Text, Task_content, task_content)                   \
-    F(Int, Quality, quality)                              \
-    F(Int, Times, times)                                  \
-    F(Int, Floor_times, floor_times)                      \
+    T_unionWeekTask_COLUMNS(F)                            \
     F(Value_Pair, Base_reward, base_reward, RewardPair)   \
     F(Value_Pair, Extra_reward, extra_reward, RewardPair) \
     F(Int, Goface, goface)
@@ -149,6 +148,7 @@ private:
     }
 };
 #undef T_unionWeekTaskResolve_COLUMNS
+#undef T_unionWeekTask_COLUMNS
 
 // Resolving stops at the first row whose reward cell fails: the error is logged, the rows before it stay,
 // and the load of the table does not fail.

@@ -27,14 +27,18 @@ public:
 
 class T_expContainer : public TableContainer<T_expBean> {};
 
+// The columns both rows of t_head start with.
+#define T_head_COLUMNS(F)        \
+    F(Int, Id, id)               \
+    F(Int, Type, type)           \
+    F(Text, CardId, cardId)      \
+    F(Int, Size, size)           \
+    F(Int, LimitTime, limitTime) \
+    F(Text, Unlock, unlock)
+
 // An avatar. The views fall back to row 1 for an avatar id with no row; the table does not.
 #define T_headBean_COLUMNS(F)       \
-    F(Int, Id, id)                  \
-    F(Int, Type, type)              \
-    F(Text, CardId, cardId)         \
-    F(Int, Size, size)              \
-    F(Int, LimitTime, limitTime)    \
-    F(Text, Unlock, unlock)         \
+    T_head_COLUMNS(F)               \
     F(Text, Unlock_txt, unlock_txt)
 class T_headBean : public TableRow<T_headBean> {
 public:
@@ -47,12 +51,7 @@ public:
 
 // t_head resolved: unlock keeps its text, with unlockList parsed from it right after.
 #define T_headResolve_COLUMNS(F)                                     \
-    F(Int, Id, id)                                                   \
-    F(Int, Type, type)                                               \
-    F(Text, CardId, cardId)                                          \
-    F(Int, Size, size)                                               \
-    F(Int, LimitTime, limitTime)                                     \
-    F(Text, Unlock, unlock)                                          \
+    T_head_COLUMNS(F)                                                \
     F(Value_List, UnlockList, unlockList, std::vector<std::int32_t>) \
     F(Text, Unlock_txt, unlock_txt)
 class T_headResolve : public ResolvedRow {
@@ -63,6 +62,7 @@ public:
     TABLE_COLUMNS(T_headResolve_COLUMNS)
 };
 #undef T_headResolve_COLUMNS
+#undef T_head_COLUMNS
 
 class T_headContainer : public ResolvedTableContainer<T_headBean, T_headResolve> {};
 

@@ -11,27 +11,31 @@
 // The card-pack shop, the diamond and gift shops, the card stores and the cumulative-recharge tables.
 // Columns in file order.
 
+// The columns a paid item of t_gemStore and of t_payment share, in file order.
+#define T_paidItem_COLUMNS(F)          \
+    F(Text, Id, id)                    \
+    F(Text, Name, name)                \
+    F(Text, GemName, gemName)          \
+    F(Text, Icon, icon)                \
+    F(Text, Reward, reward)            \
+    F(Int, TherReaward, therReaward)   \
+    F(Int, Price, price)               \
+    F(Int, On, on)                     \
+    F(Int, Limit, limit)               \
+    F(Text, Des01, des01)              \
+    F(Text, Des02, des02)              \
+    F(Text, Des03, des03)              \
+    F(Text, Des04, des04)              \
+    F(Int, ShopOrder, shopOrder)       \
+    F(Int, ShopType, shopType)         \
+    F(Int, TFunction, tFunction)       \
+    F(Int, RefreshTime, refreshTime)   \
+    F(Int, Times, times)               \
+    F(Int, RechargeType, rechargeType)
+
 // A paid item of the diamond shop (gift packs, month and week cards ...), keyed by its product id.
 #define T_gemStoreBean_COLUMNS(F)       \
-    F(Text, Id, id)                     \
-    F(Text, Name, name)                 \
-    F(Text, GemName, gemName)           \
-    F(Text, Icon, icon)                 \
-    F(Text, Reward, reward)             \
-    F(Int, TherReaward, therReaward)    \
-    F(Int, Price, price)                \
-    F(Int, On, on)                      \
-    F(Int, Limit, limit)                \
-    F(Text, Des01, des01)               \
-    F(Text, Des02, des02)               \
-    F(Text, Des03, des03)               \
-    F(Text, Des04, des04)               \
-    F(Int, ShopOrder, shopOrder)        \
-    F(Int, ShopType, shopType)          \
-    F(Int, TFunction, tFunction)        \
-    F(Int, RefreshTime, refreshTime)    \
-    F(Int, Times, times)                \
-    F(Int, RechargeType, rechargeType)  \
+    T_paidItem_COLUMNS(F)               \
     F(Text, Thrid_pay_01, thrid_pay_01) \
     F(Int, Thrid_pay_02, thrid_pay_02)  \
     F(Int, Goods_price, goods_price)
@@ -61,26 +65,8 @@ public:
 class T_gemStoreContainer : public ResolvedTableContainer<T_gemStoreBean, T_gemStoreResolve> {};
 
 // A second paid-item list: t_gemStore's first 19 columns and the region. Loaded; the shops read t_gemStore.
-#define T_paymentBean_COLUMNS(F)       \
-    F(Text, Id, id)                    \
-    F(Text, Name, name)                \
-    F(Text, GemName, gemName)          \
-    F(Text, Icon, icon)                \
-    F(Text, Reward, reward)            \
-    F(Int, TherReaward, therReaward)   \
-    F(Int, Price, price)               \
-    F(Int, On, on)                     \
-    F(Int, Limit, limit)               \
-    F(Text, Des01, des01)              \
-    F(Text, Des02, des02)              \
-    F(Text, Des03, des03)              \
-    F(Text, Des04, des04)              \
-    F(Int, ShopOrder, shopOrder)       \
-    F(Int, ShopType, shopType)         \
-    F(Int, TFunction, tFunction)       \
-    F(Int, RefreshTime, refreshTime)   \
-    F(Int, Times, times)               \
-    F(Int, RechargeType, rechargeType) \
+#define T_paymentBean_COLUMNS(F) \
+    T_paidItem_COLUMNS(F)        \
     F(Text, Region, region)
 class T_paymentBean : public TableRow<T_paymentBean> {
 public:
@@ -90,17 +76,22 @@ public:
     TABLE_COLUMNS(T_paymentBean_COLUMNS)
 };
 #undef T_paymentBean_COLUMNS
+#undef T_paidItem_COLUMNS
 
 class T_paymentContainer : public TableContainer<T_paymentBean> {};
 
+// The columns both rows of t_cardshop start with.
+#define T_cardshop_COLUMNS(F)  \
+    F(Int, Id, id)             \
+    F(Text, Name, name)        \
+    F(Int, Num, num)           \
+    F(Int, DayTimes, dayTimes) \
+    F(Int, Unlock, unlock)     \
+    F(Int, Free, free)
+
 // A card pack for sale.
 #define T_cardshopBean_COLUMNS(F)        \
-    F(Int, Id, id)                       \
-    F(Text, Name, name)                  \
-    F(Int, Num, num)                     \
-    F(Int, DayTimes, dayTimes)           \
-    F(Int, Unlock, unlock)               \
-    F(Int, Free, free)                   \
+    T_cardshop_COLUMNS(F)                \
     F(Text, Race, race)                  \
     F(Text, NoneCard, noneCard)          \
     F(Int, Mark, mark)                   \
@@ -126,12 +117,7 @@ public:
 
 // t_cardshop resolved: race and noneCard become their lists in place; light_card is dropped.
 #define T_cardshopResolve_COLUMNS(F)                                     \
-    F(Int, Id, id)                                                       \
-    F(Text, Name, name)                                                  \
-    F(Int, Num, num)                                                     \
-    F(Int, DayTimes, dayTimes)                                           \
-    F(Int, Unlock, unlock)                                               \
-    F(Int, Free, free)                                                   \
+    T_cardshop_COLUMNS(F)                                                \
     F(Value_List, RaceList, raceList, std::vector<std::int32_t>)         \
     F(Value_List, NoneCardList, noneCardList, std::vector<std::int32_t>) \
     F(Int, Mark, mark)                                                   \
@@ -153,6 +139,7 @@ public:
     TABLE_COLUMNS(T_cardshopResolve_COLUMNS)
 };
 #undef T_cardshopResolve_COLUMNS
+#undef T_cardshop_COLUMNS
 
 // The pack store sorts this table's list in place (the mutable GetList) and later readers see that order;
 // GetBean keeps finding the same rows.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/Container.h"
+#include "config/LanguageColumns.h"
 #include "config/TableCells.h"
 
 // Tables of texts: mail texts, the hall-of-fame book, the blocked words and the older language table.
@@ -13,27 +14,13 @@
 
 // A system mail text in every client language, keyed by `key`. The columns are not in the language
 // enumeration's order; LanguageColumn picks one. Texts are formats ({0}, {1}) for the project's formatter.
-#define T_emailUIBean_COLUMNS(F)    \
-    F(Text, Key, key)               \
-    F(Text, Cn, cn)                 \
-    F(Text, En, en)                 \
-    F(Text, Fr, fr)                 \
-    F(Text, De, de)                 \
-    F(Text, Ru, ru)                 \
-    F(Text, Ita, ita)               \
-    F(Text, Spanish, spanish)       \
-    F(Text, Portuguese, portuguese) \
-    F(Text, Thailand, thailand)     \
-    F(Text, Indonesia, indonesia)   \
-    F(Text, Tc, tc)
 class T_emailUIBean : public TableRow<T_emailUIBean> {
 public:
     using KeyType = std::string;
     const KeyType& TableKey() const { return key; }
 
-    TABLE_COLUMNS(T_emailUIBean_COLUMNS)
+    TABLE_COLUMNS(LANGUAGE_TEXT_COLUMNS)
 };
-#undef T_emailUIBean_COLUMNS
 
 class T_emailUIContainer : public TableContainer<T_emailUIBean> {};
 
