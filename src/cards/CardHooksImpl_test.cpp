@@ -14,7 +14,7 @@
 #include "foundation/UIEventDefine.h"
 #include "protocol/cards/CardHandlers.h"
 #include "protocol/cards/CardMessages.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 
 namespace CardHooksImpl_test {
 

@@ -17,18 +17,16 @@ namespace Container_test {
 using engine::test::TableFileWriter;
 
 // A plain table keyed by text, as t_gemStore or t_payment are.
+#define TextKeyedBean_COLUMNS(F) \
+    F(Text, Id, id)              \
+    F(Int, Price, price)
 class TextKeyedBean : public TableRow<TextKeyedBean> {
 public:
     using KeyType = std::string;
     const KeyType& TableKey() const { return id; }
-    template <class V>
-    void Fields(V& v) {
-        v.String("id", id);
-        v.Int("price", price);
-    }
-    CFG_TEXT(Id, id)
-    CFG_INT(Price, price)
+    TABLE_COLUMNS(TextKeyedBean_COLUMNS)
 };
+#undef TextKeyedBean_COLUMNS
 class TextKeyedContainer : public TableContainer<TextKeyedBean> {};
 
 TEST(TableContainerTest, HeaderCases) {

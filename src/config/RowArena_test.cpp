@@ -112,20 +112,17 @@ TEST(RowArenaTest, ASharedRowKeepsTheArenaAlive) {
 }
 
 // A plain table keyed by text.
+#define ArenaTestBean_COLUMNS(F) \
+    F(Text, Id, id)              \
+    F(Int, Price, price)         \
+    F(Text, Note, note)
 class ArenaTestBean : public TableRow<ArenaTestBean> {
 public:
     using KeyType = std::string;
     const KeyType& TableKey() const { return id; }
-    template <class V>
-    void Fields(V& v) {
-        v.String("id", id);
-        v.Int("price", price);
-        v.String("note", note);
-    }
-    CFG_TEXT(Id, id)
-    CFG_INT(Price, price)
-    CFG_TEXT(Note, note)
+    TABLE_COLUMNS(ArenaTestBean_COLUMNS)
 };
+#undef ArenaTestBean_COLUMNS
 class ArenaTestContainer : public TableContainer<ArenaTestBean> {};
 
 TEST(RowArenaTest, TableRowsOutliveTheirTableAndAFailedRowLeavesNoTrace) {

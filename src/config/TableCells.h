@@ -231,47 +231,95 @@ protected:
     }
 };
 
-// A column (or parsed value) with its getter named as the property and its setter:
-//     CFG_INT(Race, race)        gives   std::int32_t Race() const;  void SetRace(std::int32_t);
-//     CFG_TEXT(Name, name)       gives   const std::string& Name() const;  void SetName(std::string);
-//     CFG_VALUE(std::vector<std::int32_t>, BuffEffectList, buffEffectList)
-// Texts, values and lists also give `Take<Prop>()`, the member as an rvalue: assigning it moves the
-// member out (left empty). A resolved row's Take uses it on a raw row that is dropped right after.
-// The member itself stays private. The macro leaves the class in private access.
-#define CFG_INT(Prop, member)                                      \
-public:                                                            \
-    std::int32_t Prop() const { return member; }                   \
-    void Set##Prop(std::int32_t cfgValue) { member = cfgValue; }   \
-                                                                   \
-private:                                                           \
-    std::int32_t member = 0;
+// A row declared once: one line a column (in file order) or parsed value, and the member, its getter
+// named as the property, its setter and the row's `Fields(v)` (the table codec's column binding) all come
+// from that line:
+//
+//     #define T_raceBean_COLUMNS(F)
+//         F(Int, Id, id)
+//         F(Text, Name, name)
+//         F(Value, NameList, nameList, std::vector<std::int32_t>)
+//     class T_raceBean : public TableRow<T_raceBean> {
+//         ...
+//         TABLE_COLUMNS(T_raceBean_COLUMNS)
+//     };
+//     #undef T_raceBean_COLUMNS
+//
+// (the list's lines joined by backslashes; a comment in it is written /* ... */). A line is
+// F(kind, Prop, member[, type or key]) and its kind says what Fields visits and which accessors it gives:
+//     Int          an int column (v.Int("member")):         std::int32_t Prop() const;  void SetProp(std::int32_t);
+//     Text         a text column (v.String("member")):      const std::string& Prop() const;  void SetProp(std::string);
+//     IntAs, TextAs    the same where the file's name is no C++ name: F(IntAs, Delete, delete_, "delete")
+//     Float        a parsed float visited as v.Float, with Value's accessors
+//     Value        a parsed value of the given type that Fields leaves out: const Type& Prop() const;  SetProp(Type)
+//     Value_List, Value_Nested, Value_Pair    the same, visited as v.List, NestedField or the row's own PairField
+//     Edit, Edit_List, Edit_Nested    a parsed list readers edit in place (insert, overwrite, sort): Value's
+//                  accessors and `Type& Prop()`, the row's own list, so later readers see the change
+// Texts, values and lists also give `Take<Prop>()`, the member as an rvalue: assigning it moves the member out
+// (left empty). A resolved row's Take uses it on a raw row that is dropped right after. Members start
+// value-initialised (0, empty) and stay private; the macro leaves the class in private access.
+#define TABLE_COLUMNS(LIST)                                   \
+public:                                                       \
+    LIST(TABLE_COLUMN_ACCESSORS_)                             \
+    template <class V>                                        \
+    void Fields(V& v) {                                       \
+        static_cast<void>(v);                                 \
+        LIST(TABLE_COLUMN_VISIT_)                             \
+    }                                                         \
+                                                              \
+private:                                                      \
+    LIST(TABLE_COLUMN_MEMBER_)
 
-#define CFG_TEXT(Prop, member)                                     \
-public:                                                            \
-    const std::string& Prop() const { return member; }             \
-    void Set##Prop(std::string cfgValue) { member = std::move(cfgValue); } \
-    std::string&& Take##Prop() { return std::move(member); }       \
-                                                                   \
-private:                                                           \
-    std::string member;
+#define TABLE_COLUMN_ACCESSORS_(kind, Prop, member, ...) TABLE_ACCESSORS_##kind(Prop, member, __VA_ARGS__)
+#define TABLE_COLUMN_VISIT_(kind, Prop, member, ...) TABLE_VISIT_##kind(member, __VA_ARGS__)
+#define TABLE_COLUMN_MEMBER_(kind, Prop, member, ...) TABLE_MEMBER_##kind(member, __VA_ARGS__)
 
-#define CFG_VALUE(Type, Prop, member)                              \
-public:                                                            \
-    const Type& Prop() const { return member; }                    \
-    void Set##Prop(Type cfgValue) { member = std::move(cfgValue); } \
-    Type&& Take##Prop() { return std::move(member); }              \
-                                                                   \
-private:                                                           \
-    Type member{};
+#define TABLE_ACCESSORS_INT_(Prop, member)                     \
+    std::int32_t Prop() const { return member; }               \
+    void Set##Prop(std::int32_t cfgValue) { member = cfgValue; }
+#define TABLE_ACCESSORS_VALUE_(Prop, member, ...)                                 \
+    const __VA_ARGS__& Prop() const { return member; }                            \
+    void Set##Prop(__VA_ARGS__ cfgValue) { member = std::move(cfgValue); }        \
+    __VA_ARGS__&& Take##Prop() { return std::move(member); }
+#define TABLE_ACCESSORS_EDIT_(Prop, member, ...)    \
+    TABLE_ACCESSORS_VALUE_(Prop, member, __VA_ARGS__) \
+    __VA_ARGS__& Prop() { return member; }
 
-// A parsed list that readers edit in place (insert, overwrite, sort): the getter also gives the row's own
-// list, and later readers see the change.
-#define CFG_LIST(Type, Prop, member)                               \
-public:                                                            \
-    const Type& Prop() const { return member; }                    \
-    Type& Prop() { return member; }                                \
-    void Set##Prop(Type cfgValue) { member = std::move(cfgValue); } \
-    Type&& Take##Prop() { return std::move(member); }              \
-                                                                   \
-private:                                                           \
-    Type member{};
+#define TABLE_ACCESSORS_Int(Prop, member, ...) TABLE_ACCESSORS_INT_(Prop, member)
+#define TABLE_ACCESSORS_IntAs(Prop, member, ...) TABLE_ACCESSORS_INT_(Prop, member)
+#define TABLE_ACCESSORS_Text(Prop, member, ...) TABLE_ACCESSORS_VALUE_(Prop, member, std::string)
+#define TABLE_ACCESSORS_TextAs(Prop, member, ...) TABLE_ACCESSORS_VALUE_(Prop, member, std::string)
+#define TABLE_ACCESSORS_Float(Prop, member, ...) TABLE_ACCESSORS_VALUE_(Prop, member, float)
+#define TABLE_ACCESSORS_Value(Prop, member, ...) TABLE_ACCESSORS_VALUE_(Prop, member, __VA_ARGS__)
+#define TABLE_ACCESSORS_Value_List TABLE_ACCESSORS_Value
+#define TABLE_ACCESSORS_Value_Nested TABLE_ACCESSORS_Value
+#define TABLE_ACCESSORS_Value_Pair TABLE_ACCESSORS_Value
+#define TABLE_ACCESSORS_Edit(Prop, member, ...) TABLE_ACCESSORS_EDIT_(Prop, member, __VA_ARGS__)
+#define TABLE_ACCESSORS_Edit_List TABLE_ACCESSORS_Edit
+#define TABLE_ACCESSORS_Edit_Nested TABLE_ACCESSORS_Edit
+
+#define TABLE_VISIT_Int(member, ...) v.Int(#member, member);
+#define TABLE_VISIT_IntAs(member, ...) v.Int(__VA_ARGS__, member);
+#define TABLE_VISIT_Text(member, ...) v.String(#member, member);
+#define TABLE_VISIT_TextAs(member, ...) v.String(__VA_ARGS__, member);
+#define TABLE_VISIT_Float(member, ...) v.Float(#member, member);
+#define TABLE_VISIT_Value(member, ...)
+#define TABLE_VISIT_Value_List(member, ...) v.List(#member, member);
+#define TABLE_VISIT_Value_Nested(member, ...) NestedField(v, #member, member);
+#define TABLE_VISIT_Value_Pair(member, ...) PairField(v, #member, member);
+#define TABLE_VISIT_Edit TABLE_VISIT_Value
+#define TABLE_VISIT_Edit_List TABLE_VISIT_Value_List
+#define TABLE_VISIT_Edit_Nested TABLE_VISIT_Value_Nested
+
+#define TABLE_MEMBER_Int(member, ...) std::int32_t member = 0;
+#define TABLE_MEMBER_IntAs TABLE_MEMBER_Int
+#define TABLE_MEMBER_Text(member, ...) std::string member;
+#define TABLE_MEMBER_TextAs TABLE_MEMBER_Text
+#define TABLE_MEMBER_Float(member, ...) float member{};
+#define TABLE_MEMBER_Value(member, ...) __VA_ARGS__ member{};
+#define TABLE_MEMBER_Value_List TABLE_MEMBER_Value
+#define TABLE_MEMBER_Value_Nested TABLE_MEMBER_Value
+#define TABLE_MEMBER_Value_Pair TABLE_MEMBER_Value
+#define TABLE_MEMBER_Edit TABLE_MEMBER_Value
+#define TABLE_MEMBER_Edit_List TABLE_MEMBER_Value
+#define TABLE_MEMBER_Edit_Nested TABLE_MEMBER_Value

@@ -46,7 +46,7 @@
 #include "main/ButtonCensusAllowed.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "pve/PveSetup.h"
 #include "pvp/PvpSetup.h"
 #include "rewards/RewardsSetup.h"

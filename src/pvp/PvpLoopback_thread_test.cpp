@@ -50,7 +50,7 @@
 #include "protocol/mohe/MoheMessages.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/rank/RankMessages.h"
-#include "support/CardServerProcess.h"
+#include "support/ChildProcess.h"
 #include "support/ConsoleCapture.h"
 #include "support/FamilyScriptClasses.h"
 #include "support/LocalGameServer.h"
@@ -296,12 +296,12 @@ TEST_F(PvpLoopbackTest, TheLobbysTreasuryOpenerAsksTheServerAndTheStateOpensTheS
 }
 
 TEST_F(PvpLoopbackTest, TheBuiltServerPlaysTheSameMatchSearch) {
-    servertest::CardServerProcess server(
+    testsupport::ChildProcess server(
         {CARDSERVER_LOCAL_PATH, "--port", "0", "--script", std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/pvp.json"});
     ASSERT_TRUE(server.Started());
-    const std::uint16_t port = server.Port(testsupport::WaitBound(std::chrono::seconds(10)));
-    ASSERT_NE(port, 0);
-    ReachTheLobby(port);
+    const auto port = server.ListeningPort(testsupport::WaitBound(std::chrono::seconds(10)));
+    ASSERT_TRUE(port.has_value()) << server.Text();
+    ReachTheLobby(*port);
     PlayOneMatchSearch([&] {
         return server.ReadUntil([](const std::string& t) { return t.find("request 120202 ") != std::string::npos; },
                                 testsupport::WaitBound());

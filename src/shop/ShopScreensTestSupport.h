@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "shop/ShopTestSupport.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/framework/UIManager.h"

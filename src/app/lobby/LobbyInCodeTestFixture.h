@@ -24,7 +24,7 @@
 #include "foundation/ServerClock.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "ui/framework/UIManager.h"
 #include "ui/tips/MessageLoadingSystem.h"
 #include "ui/widgets/effects/EffectTypes.h"

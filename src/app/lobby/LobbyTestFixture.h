@@ -20,7 +20,7 @@
 #include "engine/runtime/Clock.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "support/RecordingLobbyNeighbours.h"
 #include "ui/framework/UIManager.h"
 

@@ -23,7 +23,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/Networker.h"
 #include "net/hooks/PveHook.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/vitality/VitalityHandlers.h"
 #include "support/NetHookDoubles.h"

@@ -26,7 +26,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/Networker.h"
 #include "protocol/head/HeadRecords.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 

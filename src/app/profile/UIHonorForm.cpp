@@ -15,6 +15,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -106,21 +107,14 @@ void UIHonorForm::RegisterTypes() {
     if (types.Find<UIHonorForm>()) return;
     types.Register<UIHonorForm>(std::string(kTypeName));
     auto fields = engine::TemplateTypes::Of<UIHonorForm>();
-#define HONOR_FIELD(name) fields.Field(#name, &UIHonorForm::name);
-    HONOR_FIELD(maskTrans) HONOR_FIELD(titleText) HONOR_FIELD(playerHead) HONOR_FIELD(playerName)
-    HONOR_FIELD(rankIcon) HONOR_FIELD(selfStarPanel1) HONOR_FIELD(selfStarPanel2) HONOR_FIELD(selfStarPanel3)
-    HONOR_FIELD(addFriend) HONOR_FIELD(addFriendBigTip) HONOR_FIELD(addFriendSmallTip) HONOR_FIELD(goldBtn)
-    HONOR_FIELD(goldText) HONOR_FIELD(dustBtn) HONOR_FIELD(dustText) HONOR_FIELD(cardBtn) HONOR_FIELD(cardText)
-    HONOR_FIELD(cardPackageBtn) HONOR_FIELD(cardPackageText) HONOR_FIELD(rankHighIcon) HONOR_FIELD(rankSrarPanel1)
-    HONOR_FIELD(rankSrarPanel2) HONOR_FIELD(rankSrarPanel3) HONOR_FIELD(rankWinCount) HONOR_FIELD(weekBestCount)
-    HONOR_FIELD(weekHundredCount) HONOR_FIELD(warMapClearanceCount) HONOR_FIELD(funWinCount)
-    HONOR_FIELD(simpleStarCount) HONOR_FIELD(commonStarCount) HONOR_FIELD(difficultyStarCount)
-    HONOR_FIELD(starTotalDustCount) HONOR_FIELD(treasuryDayGoldCount) HONOR_FIELD(treasuryHistoryGoldCount)
-    HONOR_FIELD(boxWinCount) HONOR_FIELD(boxWinRate) HONOR_FIELD(boxTwelveCount) HONOR_FIELD(guildBtn)
-    HONOR_FIELD(guildIcon) HONOR_FIELD(guildIconFrame) HONOR_FIELD(guildLvFrame) HONOR_FIELD(guildLv)
-    HONOR_FIELD(guildName) HONOR_FIELD(inviteGuildBtn) HONOR_FIELD(inviteGuildTip) HONOR_FIELD(guildInfoContent)
-    HONOR_FIELD(closeBtn) HONOR_FIELD(ShareQQTextBtn) HONOR_FIELD(ShareQQIconBtn) HONOR_FIELD(ShareFbBtn)
-#undef HONOR_FIELD
+    TEMPLATE_FIELDS(fields, UIHonorForm, maskTrans, titleText, playerHead, playerName, rankIcon, selfStarPanel1,
+                    selfStarPanel2, selfStarPanel3, addFriend, addFriendBigTip, addFriendSmallTip, goldBtn, goldText,
+                    dustBtn, dustText, cardBtn, cardText, cardPackageBtn, cardPackageText, rankHighIcon, rankSrarPanel1,
+                    rankSrarPanel2, rankSrarPanel3, rankWinCount, weekBestCount, weekHundredCount, warMapClearanceCount,
+                    funWinCount, simpleStarCount, commonStarCount, difficultyStarCount, starTotalDustCount,
+                    treasuryDayGoldCount, treasuryHistoryGoldCount, boxWinCount, boxWinRate, boxTwelveCount, guildBtn,
+                    guildIcon, guildIconFrame, guildLvFrame, guildLv, guildName, inviteGuildBtn, inviteGuildTip,
+                    guildInfoContent, closeBtn, ShareQQTextBtn, ShareQQIconBtn, ShareFbBtn);
 }
 
 void UIHonorForm::OnCreated() {

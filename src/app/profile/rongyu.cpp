@@ -12,6 +12,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -35,15 +36,11 @@ void rongyu::RegisterTypes() {
     if (types.Find<rongyu>()) return;
     types.Register<rongyu>(std::string(kTypeName)).Method("ShareFB", &rongyu::ShareFB).Method("ShareQQ", &rongyu::ShareQQ);
     auto fields = engine::TemplateTypes::Of<rongyu>();
-#define RONGYU_FIELD(name) fields.Field(#name, &rongyu::name);
-    RONGYU_FIELD(Name) RONGYU_FIELD(GoldIncome) RONGYU_FIELD(DustIncome) RONGYU_FIELD(RankTier)
-    RONGYU_FIELD(BestRankTier) RONGYU_FIELD(CampaignClears) RONGYU_FIELD(PacksOpened) RONGYU_FIELD(OwnedCards)
-    RONGYU_FIELD(PointsWins) RONGYU_FIELD(FunWins) RONGYU_FIELD(WeeklyBestPlace) RONGYU_FIELD(WeeklyFirstPlaces)
-    RONGYU_FIELD(WeeklySecondPlaces) RONGYU_FIELD(WeeklyThirdPlaces) RONGYU_FIELD(NormalStarSeaClears)
-    RONGYU_FIELD(NightmareStarSeaClears) RONGYU_FIELD(HellStarSeaClears) RONGYU_FIELD(TreasuryPerfectRuns)
-    RONGYU_FIELD(MeteorBoutPerfectRuns) RONGYU_FIELD(PVPRank) RONGYU_FIELD(m_starPanel1) RONGYU_FIELD(m_starPanel2)
-    RONGYU_FIELD(m_starPanel3) RONGYU_FIELD(ShareQQTextBtn) RONGYU_FIELD(ShareQQIconBtn) RONGYU_FIELD(ShareFbBtn)
-#undef RONGYU_FIELD
+    TEMPLATE_FIELDS(fields, rongyu, Name, GoldIncome, DustIncome, RankTier, BestRankTier, CampaignClears, PacksOpened,
+                    OwnedCards, PointsWins, FunWins, WeeklyBestPlace, WeeklyFirstPlaces, WeeklySecondPlaces,
+                    WeeklyThirdPlaces, NormalStarSeaClears, NightmareStarSeaClears, HellStarSeaClears,
+                    TreasuryPerfectRuns, MeteorBoutPerfectRuns, PVPRank, m_starPanel1, m_starPanel2, m_starPanel3,
+                    ShareQQTextBtn, ShareQQIconBtn, ShareFbBtn);
 }
 
 void rongyu::OnCreated() {

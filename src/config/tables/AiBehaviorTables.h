@@ -14,56 +14,43 @@
 // t_aiBehaviorOther, the expression texts, the weights and the idle-time range. Both key by id; after
 // loading only the resolved rows exist.
 
+#define T_aiBehaviorBean_COLUMNS(F)     \
+    F(Int, Id, id)                      \
+    F(Int, Send_time, send_time)        \
+    F(Int, Send_id, send_id)            \
+    F(Int, Rate, rate)                  \
+    F(Text, Delay_time, delay_time)     \
+    F(Text, Send_content, send_content)
 class T_aiBehaviorBean : public TableRow<T_aiBehaviorBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Int("send_time", send_time);
-        v.Int("send_id", send_id);
-        v.Int("rate", rate);
-        v.String("delay_time", delay_time);
-        v.String("send_content", send_content);
-    }
-
-    CFG_INT(Id, id)
-    CFG_INT(Send_time, send_time)
-    CFG_INT(Send_id, send_id)
-    CFG_INT(Rate, rate)
-    CFG_TEXT(Delay_time, delay_time)
-    CFG_TEXT(Send_content, send_content)
+    TABLE_COLUMNS(T_aiBehaviorBean_COLUMNS)
 };
+#undef T_aiBehaviorBean_COLUMNS
 
 using IntPair = std::array<std::int32_t, 2>;
 using DelayPair = std::optional<IntPair>;
 
 // One answer rule: in battle situation Send_time, answering expression Send_id (or none), with chance
 // Rate, after a delay drawn from Delay_timeList, one of the expressions of Send_content.
+#define T_aiBehaviorResolve_COLUMNS(F)                                   \
+    F(Int, Id, id)                                                       \
+    F(Int, Send_time, send_time)                                         \
+    F(Int, Send_id, send_id)                                             \
+    F(Int, Rate, rate)                                                   \
+    /* [min, max]; none when the cell is absent or an empty array. */    \
+    F(Value, Delay_timeList, delay_timeList, DelayPair)                  \
+    F(Value_List, Send_content, send_content, std::vector<std::int32_t>)
 class T_aiBehaviorResolve : public ResolvedRow {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Int("send_time", send_time);
-        v.Int("send_id", send_id);
-        v.Int("rate", rate);
-        v.List("send_content", send_content);
-    }
-
     static std::shared_ptr<T_aiBehaviorResolve> From(const T_aiBehaviorBean& row) { return Copied<T_aiBehaviorResolve>(row); }
     static void Take(T_aiBehaviorResolve& r, const T_aiBehaviorBean& row);
 
-    CFG_INT(Id, id)
-    CFG_INT(Send_time, send_time)
-    CFG_INT(Send_id, send_id)
-    CFG_INT(Rate, rate)
-    // [min, max]; none when the cell is absent or an empty array.
-    CFG_VALUE(DelayPair, Delay_timeList, delay_timeList)
-    CFG_VALUE(std::vector<std::int32_t>, Send_content, send_content)
+    TABLE_COLUMNS(T_aiBehaviorResolve_COLUMNS)
 };
+#undef T_aiBehaviorResolve_COLUMNS
 
 // Its Init logs (FLogger.Log) the 0-based position of a rule without delay_time. GetList and GetBean
 // address the raw rows, empty once loaded; the battle system reads ListResolve.
@@ -88,50 +75,37 @@ protected:
     bool ResolvesWhileReading() const override { return false; }
 };
 
+#define T_aiBehaviorOtherBean_COLUMNS(F) \
+    F(Int, Id, id)                       \
+    F(Text, Num, num)                    \
+    F(Text, Expression, expression)      \
+    F(Text, Txt, txt)                    \
+    F(Text, Remain_time, remain_time)
 class T_aiBehaviorOtherBean : public TableRow<T_aiBehaviorOtherBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("num", num);
-        v.String("expression", expression);
-        v.String("txt", txt);
-        v.String("remain_time", remain_time);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Num, num)
-    CFG_TEXT(Expression, expression)
-    CFG_TEXT(Txt, txt)
-    CFG_TEXT(Remain_time, remain_time)
+    TABLE_COLUMNS(T_aiBehaviorOtherBean_COLUMNS)
 };
+#undef T_aiBehaviorOtherBean_COLUMNS
 
 // Expression texts by id (from expression, then txt; an id in both fails the table like a repeated key),
 // the weights (element 1 of each num pair) and the idle-icon time range.
+#define T_aiBehaviorOtherResolve_COLUMNS(F)                    \
+    F(Int, Id, id)                                             \
+    F(Text, Num, num)                                          \
+    F(Text, Expression, expression)                            \
+    F(Text, Txt, txt)                                          \
+    F(Value_List, Weights, weights, std::vector<std::int32_t>) \
+    /* (min, max); (0, 0) for an absent remain_time. */        \
+    F(Value, Overtimes, overtimes, IntPair)
 class T_aiBehaviorOtherResolve : public ResolvedRow {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("num", num);
-        v.String("expression", expression);
-        v.String("txt", txt);
-        v.List("weights", weights);
-    }
-
     static std::shared_ptr<T_aiBehaviorOtherResolve> From(const T_aiBehaviorOtherBean& row) { return Copied<T_aiBehaviorOtherResolve>(row); }
     static void Take(T_aiBehaviorOtherResolve& r, const T_aiBehaviorOtherBean& row);
 
-    CFG_INT(Id, id)
-    CFG_TEXT(Num, num)
-    CFG_TEXT(Expression, expression)
-    CFG_TEXT(Txt, txt)
-    CFG_VALUE(std::vector<std::int32_t>, Weights, weights)
-    // (min, max); (0, 0) for an absent remain_time.
-    CFG_VALUE(IntPair, Overtimes, overtimes)
+    TABLE_COLUMNS(T_aiBehaviorOtherResolve_COLUMNS)
 
 public:
     const Map<std::int32_t, std::string>& ExpressionDict() const { return expressionDict; }
@@ -139,6 +113,7 @@ public:
 private:
     Map<std::int32_t, std::string> expressionDict;
 };
+#undef T_aiBehaviorOtherResolve_COLUMNS
 
 // GetList and GetBean address the raw rows, empty once loaded; the battle system reads GetResolve(1).
 class T_aiBehaviorOtherContainer : public ResolvedTableContainer<T_aiBehaviorOtherBean, T_aiBehaviorOtherResolve> {

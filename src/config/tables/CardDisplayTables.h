@@ -14,124 +14,74 @@
 
 // Where a card's art sits in the long (deck strip) and the full card layout; keyed by card id. Scales are in
 // hundredths, offsets [x, y].
+#define T_cardDateRateBean_COLUMNS(F) \
+    F(Int, Id, id)                    \
+    F(Int, Long_card, long_card)      \
+    F(Text, Long_card_1, long_card_1) \
+    F(Int, Card, card)                \
+    F(Text, Card_1, card_1)
 class T_cardDateRateBean : public TableRow<T_cardDateRateBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Int("long_card", long_card);
-        v.String("long_card_1", long_card_1);
-        v.Int("card", card);
-        v.String("card_1", card_1);
-    }
-
-    CFG_INT(Id, id)
-    CFG_INT(Long_card, long_card)
-    CFG_TEXT(Long_card_1, long_card_1)
-    CFG_INT(Card, card)
-    CFG_TEXT(Card_1, card_1)
+    TABLE_COLUMNS(T_cardDateRateBean_COLUMNS)
 };
+#undef T_cardDateRateBean_COLUMNS
 
 // The placement resolved: the scales as factors and the four offsets, all floats.
+#define T_cardDateRateResolve_COLUMNS(F) \
+    F(Int, Id, id)                       \
+    F(Float, Long_card, long_card)       \
+    F(Float, Long_card_X, long_card_x)   \
+    F(Float, Long_card_Y, long_card_y)   \
+    F(Float, Card, card)                 \
+    F(Float, Card_X, card_x)             \
+    F(Float, Card_Y, card_y)
 class T_cardDateRateResolve : public ResolvedRow {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Float("long_card", long_card);
-        v.Float("long_card_x", long_card_x);
-        v.Float("long_card_y", long_card_y);
-        v.Float("card", card);
-        v.Float("card_x", card_x);
-        v.Float("card_y", card_y);
-    }
-
     static std::shared_ptr<T_cardDateRateResolve> From(const T_cardDateRateBean& row) { return Copied<T_cardDateRateResolve>(row); }
     static void Take(T_cardDateRateResolve& r, const T_cardDateRateBean& row);
 
-    CFG_INT(Id, id)
-    CFG_VALUE(float, Long_card, long_card)
-    CFG_VALUE(float, Long_card_X, long_card_x)
-    CFG_VALUE(float, Long_card_Y, long_card_y)
-    CFG_VALUE(float, Card, card)
-    CFG_VALUE(float, Card_X, card_x)
-    CFG_VALUE(float, Card_Y, card_y)
+    TABLE_COLUMNS(T_cardDateRateResolve_COLUMNS)
 };
+#undef T_cardDateRateResolve_COLUMNS
 
 class T_cardDateRateContainer : public ResolvedTableContainer<T_cardDateRateBean, T_cardDateRateResolve> {};
 
 // A recommended deck; content holds its [card id, count] entries.
+#define T_cardRecommendBean_COLUMNS(F) \
+    F(Int, Id, id)                     \
+    F(Text, Name, name)                \
+    F(Int, Type, type)                 \
+    F(Text, Race, race)                \
+    F(Text, Pic, pic)                  \
+    F(Text, Tip1, tip1)                \
+    F(Text, Tip2, tip2)                \
+    F(Text, Tip3, tip3)                \
+    F(Text, Disc, disc)                \
+    F(Text, Content, content)
 class T_cardRecommendBean : public TableRow<T_cardRecommendBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("name", name);
-        v.Int("type", type);
-        v.String("race", race);
-        v.String("pic", pic);
-        v.String("tip1", tip1);
-        v.String("tip2", tip2);
-        v.String("tip3", tip3);
-        v.String("disc", disc);
-        v.String("content", content);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Name, name)
-    CFG_INT(Type, type)
-    CFG_TEXT(Race, race)
-    CFG_TEXT(Pic, pic)
-    CFG_TEXT(Tip1, tip1)
-    CFG_TEXT(Tip2, tip2)
-    CFG_TEXT(Tip3, tip3)
-    CFG_TEXT(Disc, disc)
-    CFG_TEXT(Content, content)
+    TABLE_COLUMNS(T_cardRecommendBean_COLUMNS)
 };
 
 // A recommended deck resolved: content left absent (race kept as text and parsed), then the entries, the races
 // and the card ids; ContentMap is derived from content too.
+#define T_cardRecommendResolve_COLUMNS(F)                           \
+    T_cardRecommendBean_COLUMNS(F)                                  \
+    F(Edit_Nested, ContentList, contentList, IntLists)              \
+    F(Edit_List, RaceList, raceList, std::vector<std::int32_t>)     \
+    F(Edit_List, CardIDList, cardIDList, std::vector<std::int32_t>)
 class T_cardRecommendResolve : public ResolvedRow {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("name", name);
-        v.Int("type", type);
-        v.String("race", race);
-        v.String("pic", pic);
-        v.String("tip1", tip1);
-        v.String("tip2", tip2);
-        v.String("tip3", tip3);
-        v.String("disc", disc);
-        v.String("content", content);
-        NestedField(v, "contentList", contentList);
-        v.List("raceList", raceList);
-        v.List("cardIDList", cardIDList);
-    }
-
     static std::shared_ptr<T_cardRecommendResolve> From(const T_cardRecommendBean& row) { return Copied<T_cardRecommendResolve>(row); }
     static void Take(T_cardRecommendResolve& r, T_cardRecommendBean& row);
 
-    CFG_INT(Id, id)
-    CFG_TEXT(Name, name)
-    CFG_INT(Type, type)
-    CFG_TEXT(Race, race)
-    CFG_TEXT(Pic, pic)
-    CFG_TEXT(Tip1, tip1)
-    CFG_TEXT(Tip2, tip2)
-    CFG_TEXT(Tip3, tip3)
-    CFG_TEXT(Disc, disc)
-    CFG_TEXT(Content, content)
-    CFG_LIST(IntLists, ContentList, contentList)
-    CFG_LIST(std::vector<std::int32_t>, RaceList, raceList)
-    CFG_LIST(std::vector<std::int32_t>, CardIDList, cardIDList)
+    TABLE_COLUMNS(T_cardRecommendResolve_COLUMNS)
 
 public:
     // Card id to count, from content; a card named twice in one row is refused (the map's repeated-key
@@ -142,174 +92,107 @@ public:
 private:
     Map<std::int32_t, std::int32_t> contentMap;
 };
+#undef T_cardRecommendResolve_COLUMNS
+#undef T_cardRecommendBean_COLUMNS
 
 class T_cardRecommendContainer : public ResolvedTableContainer<T_cardRecommendBean, T_cardRecommendResolve> {};
 
 // A card's detail page: related cards, type name and the cards shown with it.
+#define T_cardshowBean_COLUMNS(F)             \
+    F(Int, Id, id)                            \
+    F(Int, One, one)                          \
+    F(Int, Two, two)                          \
+    F(Int, Three, three)                      \
+    F(TextAs, Typename, typeName, "typename") \
+    F(Text, Cardinfo, cardinfo)               \
+    F(Text, Gift, gift)                       \
+    F(Text, Typecard, typecard)
 class T_cardshowBean : public TableRow<T_cardshowBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Int("one", one);
-        v.Int("two", two);
-        v.Int("three", three);
-        v.String("typename", typeName);
-        v.String("cardinfo", cardinfo);
-        v.String("gift", gift);
-        v.String("typecard", typecard);
-    }
-
-    CFG_INT(Id, id)
-    CFG_INT(One, one)
-    CFG_INT(Two, two)
-    CFG_INT(Three, three)
-    CFG_TEXT(Typename, typeName)
-    CFG_TEXT(Cardinfo, cardinfo)
-    CFG_TEXT(Gift, gift)
-    CFG_TEXT(Typecard, typecard)
+    TABLE_COLUMNS(T_cardshowBean_COLUMNS)
 };
 
 // A detail page resolved: typecard left absent. The detail page inserts into TypecardList, and the entry stays
 // for the run.
+#define T_cardshowResolve_COLUMNS(F)                     \
+    T_cardshowBean_COLUMNS(F)                            \
+    F(Edit_Nested, TypecardList, typecardList, IntLists)
 class T_cardshowResolve : public ResolvedRow {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Int("one", one);
-        v.Int("two", two);
-        v.Int("three", three);
-        v.String("typename", typeName);
-        v.String("cardinfo", cardinfo);
-        v.String("gift", gift);
-        v.String("typecard", typecard);
-        NestedField(v, "typecardList", typecardList);
-    }
-
     static std::shared_ptr<T_cardshowResolve> From(const T_cardshowBean& row) { return Copied<T_cardshowResolve>(row); }
     static void Take(T_cardshowResolve& r, T_cardshowBean& row);
 
-    CFG_INT(Id, id)
-    CFG_INT(One, one)
-    CFG_INT(Two, two)
-    CFG_INT(Three, three)
-    CFG_TEXT(Typename, typeName)
-    CFG_TEXT(Cardinfo, cardinfo)
-    CFG_TEXT(Gift, gift)
-    CFG_TEXT(Typecard, typecard)
-    CFG_LIST(IntLists, TypecardList, typecardList)
+    TABLE_COLUMNS(T_cardshowResolve_COLUMNS)
 };
+#undef T_cardshowResolve_COLUMNS
+#undef T_cardshowBean_COLUMNS
 
 class T_cardshowContainer : public ResolvedTableContainer<T_cardshowBean, T_cardshowResolve> {};
 
 // A deck gift pack of the shop, keyed by its goods id.
+#define T_deckgiftBean_COLUMNS(F)     \
+    F(Int, Id, id)                    \
+    F(Text, Gift, gift)               \
+    F(Text, DeckName, deckName)       \
+    F(Text, DeckSpecial, deckSpecial) \
+    F(Int, Type, type)                \
+    F(Text, ProductIDcn, productIDcn) \
+    F(Text, ProductIDen, productIDen) \
+    F(Int, Discount, discount)
 class T_deckgiftBean : public TableRow<T_deckgiftBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("gift", gift);
-        v.String("deckName", deckName);
-        v.String("deckSpecial", deckSpecial);
-        v.Int("type", type);
-        v.String("productIDcn", productIDcn);
-        v.String("productIDen", productIDen);
-        v.Int("discount", discount);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Gift, gift)
-    CFG_TEXT(DeckName, deckName)
-    CFG_TEXT(DeckSpecial, deckSpecial)
-    CFG_INT(Type, type)
-    CFG_TEXT(ProductIDcn, productIDcn)
-    CFG_TEXT(ProductIDen, productIDen)
-    CFG_INT(Discount, discount)
+    TABLE_COLUMNS(T_deckgiftBean_COLUMNS)
 };
 
 // A gift pack resolved: gift left absent, giftList parsed from it.
+#define T_deckgiftResolve_COLUMNS(F)             \
+    T_deckgiftBean_COLUMNS(F)                    \
+    F(Edit_Nested, GiftList, giftList, IntLists)
 class T_deckgiftResolve : public ResolvedRow {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("gift", gift);
-        v.String("deckName", deckName);
-        v.String("deckSpecial", deckSpecial);
-        v.Int("type", type);
-        v.String("productIDcn", productIDcn);
-        v.String("productIDen", productIDen);
-        v.Int("discount", discount);
-        NestedField(v, "giftList", giftList);
-    }
-
     static std::shared_ptr<T_deckgiftResolve> From(const T_deckgiftBean& row) { return Copied<T_deckgiftResolve>(row); }
     static void Take(T_deckgiftResolve& r, T_deckgiftBean& row);
 
-    CFG_INT(Id, id)
-    CFG_TEXT(Gift, gift)
-    CFG_TEXT(DeckName, deckName)
-    CFG_TEXT(DeckSpecial, deckSpecial)
-    CFG_INT(Type, type)
-    CFG_TEXT(ProductIDcn, productIDcn)
-    CFG_TEXT(ProductIDen, productIDen)
-    CFG_INT(Discount, discount)
-    CFG_LIST(IntLists, GiftList, giftList)
+    TABLE_COLUMNS(T_deckgiftResolve_COLUMNS)
 };
+#undef T_deckgiftResolve_COLUMNS
+#undef T_deckgiftBean_COLUMNS
 
 class T_deckgiftContainer : public ResolvedTableContainer<T_deckgiftBean, T_deckgiftResolve> {};
 
 // A card-point reward step; ids run 1 to N in file order.
+#define T_integralBean_COLUMNS(F) \
+    F(Int, Id, id)                \
+    F(Int, Condition, condition)  \
+    F(Text, Reward, reward)       \
+    F(Int, Kind, kind)            \
+    F(Text, Txt, txt)
 class T_integralBean : public TableRow<T_integralBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Int("condition", condition);
-        v.String("reward", reward);
-        v.Int("kind", kind);
-        v.String("txt", txt);
-    }
-
-    CFG_INT(Id, id)
-    CFG_INT(Condition, condition)
-    CFG_TEXT(Reward, reward)
-    CFG_INT(Kind, kind)
-    CFG_TEXT(Txt, txt)
+    TABLE_COLUMNS(T_integralBean_COLUMNS)
 };
 
 // A step resolved: reward left absent, rewardList parsed from it.
+#define T_integralResolve_COLUMNS(F)                 \
+    T_integralBean_COLUMNS(F)                        \
+    F(Edit_Nested, RewardList, rewardList, IntLists)
 class T_integralResolve : public ResolvedRow {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Int("condition", condition);
-        v.String("reward", reward);
-        v.Int("kind", kind);
-        v.String("txt", txt);
-        NestedField(v, "rewardList", rewardList);
-    }
-
     static std::shared_ptr<T_integralResolve> From(const T_integralBean& row) { return Copied<T_integralResolve>(row); }
     static void Take(T_integralResolve& r, T_integralBean& row);
 
-    CFG_INT(Id, id)
-    CFG_INT(Condition, condition)
-    CFG_TEXT(Reward, reward)
-    CFG_INT(Kind, kind)
-    CFG_TEXT(Txt, txt)
-    CFG_LIST(IntLists, RewardList, rewardList)
+    TABLE_COLUMNS(T_integralResolve_COLUMNS)
 };
+#undef T_integralResolve_COLUMNS
+#undef T_integralBean_COLUMNS
 
 class T_integralContainer : public ResolvedTableContainer<T_integralBean, T_integralResolve> {};

@@ -12,104 +12,77 @@
 // their readers, so a bad cell does not fail the load.
 
 // A gift pack; row 1 is the month card's gift. Readers take element 1 of each entry of gifts.
+#define T_giftsBean_COLUMNS(F)        \
+    F(Int, Id, id)                    \
+    F(Text, Name, name)               \
+    F(Text, Gifts, gifts)             \
+    F(Text, RandomGifts, randomGifts) \
+    F(Int, RandomType, randomType)    \
+    F(Int, RandomNum, randomNum)      \
+    F(Int, Condition, condition)      \
+    F(Int, ReceiveNun, receiveNun)    \
+    F(Int, ReceiveType, receiveType)
 class T_giftsBean : public TableRow<T_giftsBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("name", name);
-        v.String("gifts", gifts);
-        v.String("randomGifts", randomGifts);
-        v.Int("randomType", randomType);
-        v.Int("randomNum", randomNum);
-        v.Int("condition", condition);
-        v.Int("receiveNun", receiveNun);
-        v.Int("receiveType", receiveType);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Name, name)
-    CFG_TEXT(Gifts, gifts)
-    CFG_TEXT(RandomGifts, randomGifts)
-    CFG_INT(RandomType, randomType)
-    CFG_INT(RandomNum, randomNum)
-    CFG_INT(Condition, condition)
-    CFG_INT(ReceiveNun, receiveNun)
-    CFG_INT(ReceiveType, receiveType)
+    TABLE_COLUMNS(T_giftsBean_COLUMNS)
 };
+#undef T_giftsBean_COLUMNS
 
 class T_giftsContainer : public TableContainer<T_giftsBean> {};
 
 // Loaded; not read.
+#define T_giftrandomBean_COLUMNS(F) \
+    F(Int, Id, id)                  \
+    F(Int, Type, type)
 class T_giftrandomBean : public TableRow<T_giftrandomBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Int("type", type);
-    }
-
-    CFG_INT(Id, id)
-    CFG_INT(Type, type)
+    TABLE_COLUMNS(T_giftrandomBean_COLUMNS)
 };
+#undef T_giftrandomBean_COLUMNS
 
 class T_giftrandomContainer : public TableContainer<T_giftrandomBean> {};
 
 // Level gift offers. Loaded; not read.
+#define T_lvgiftBean_COLUMNS(F)          \
+    F(Int, Id, id)                       \
+    F(Text, Name, name)                  \
+    F(Int, Lv, lv)                       \
+    F(Text, Goods, goods)                \
+    F(Int, Icon, icon)                   \
+    F(Int, Currency_type, currency_type) \
+    F(Int, Price, price)                 \
+    F(Int, Discount, discount)           \
+    F(Int, Times, times)                 \
+    F(Int, Aging, aging)
 class T_lvgiftBean : public TableRow<T_lvgiftBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("name", name);
-        v.Int("lv", lv);
-        v.String("goods", goods);
-        v.Int("icon", icon);
-        v.Int("currency_type", currency_type);
-        v.Int("price", price);
-        v.Int("discount", discount);
-        v.Int("times", times);
-        v.Int("aging", aging);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Name, name)
-    CFG_INT(Lv, lv)
-    CFG_TEXT(Goods, goods)
-    CFG_INT(Icon, icon)
-    CFG_INT(Currency_type, currency_type)
-    CFG_INT(Price, price)
-    CFG_INT(Discount, discount)
-    CFG_INT(Times, times)
-    CFG_INT(Aging, aging)
+    TABLE_COLUMNS(T_lvgiftBean_COLUMNS)
 };
+#undef T_lvgiftBean_COLUMNS
 
 class T_lvgiftContainer : public TableContainer<T_lvgiftBean> {};
 
 // The daily rewards of the QQ platform's members.
+#define T_qqrewardBean_COLUMNS(F) \
+    F(Int, Id, id)                \
+    F(Text, Qqreward, qqreward)
 class T_qqrewardBean : public TableRow<T_qqrewardBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("qqreward", qqreward);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Qqreward, qqreward)
+    TABLE_COLUMNS(T_qqrewardBean_COLUMNS)
 };
+#undef T_qqrewardBean_COLUMNS
 
 class T_qqrewardContainer : public TableContainer<T_qqrewardBean> {
 public:
@@ -119,19 +92,16 @@ public:
 };
 
 // Texts for sharing to QQ.
+#define T_qqshareBean_COLUMNS(F) \
+    F(Int, Id, id)               \
+    F(Text, Value, value)
 class T_qqshareBean : public TableRow<T_qqshareBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("value", value);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Value, value)
+    TABLE_COLUMNS(T_qqshareBean_COLUMNS)
 };
+#undef T_qqshareBean_COLUMNS
 
 class T_qqshareContainer : public TableContainer<T_qqshareBean> {};

@@ -13,184 +13,130 @@
 // 37 names a treasure box, the amount then being a t_boxTreasure id.
 
 // A guild level (ids 1 to the row count).
+#define T_unionBean_COLUMNS(F)                 \
+    F(Int, Id, id)                             \
+    F(Int, Num, num)                           \
+    F(Int, Level_up, level_up)                 \
+    F(Int, Contribute_limit, contribute_limit) \
+    F(Int, Week_task_reward, week_task_reward) \
+    F(Int, Honor_reward, honor_reward)         \
+    F(Int, Week_task_num, week_task_num)       \
+    F(Int, Week_task_1, week_task_1)           \
+    F(Int, Week_task_2, week_task_2)           \
+    F(Int, Week_task_3, week_task_3)           \
+    F(Int, Week_task_4, week_task_4)           \
+    F(Int, Active, active)                     \
+    F(Text, Pic_1, pic_1)                      \
+    F(Text, Pic_2, pic_2)
 class T_unionBean : public TableRow<T_unionBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Int("num", num);
-        v.Int("level_up", level_up);
-        v.Int("contribute_limit", contribute_limit);
-        v.Int("week_task_reward", week_task_reward);
-        v.Int("honor_reward", honor_reward);
-        v.Int("week_task_num", week_task_num);
-        v.Int("week_task_1", week_task_1);
-        v.Int("week_task_2", week_task_2);
-        v.Int("week_task_3", week_task_3);
-        v.Int("week_task_4", week_task_4);
-        v.Int("active", active);
-        v.String("pic_1", pic_1);
-        v.String("pic_2", pic_2);
-    }
-
-    CFG_INT(Id, id)
-    CFG_INT(Num, num)
-    CFG_INT(Level_up, level_up)
-    CFG_INT(Contribute_limit, contribute_limit)
-    CFG_INT(Week_task_reward, week_task_reward)
-    CFG_INT(Honor_reward, honor_reward)
-    CFG_INT(Week_task_num, week_task_num)
-    CFG_INT(Week_task_1, week_task_1)
-    CFG_INT(Week_task_2, week_task_2)
-    CFG_INT(Week_task_3, week_task_3)
-    CFG_INT(Week_task_4, week_task_4)
-    CFG_INT(Active, active)
-    CFG_TEXT(Pic_1, pic_1)
-    CFG_TEXT(Pic_2, pic_2)
+    TABLE_COLUMNS(T_unionBean_COLUMNS)
 };
+#undef T_unionBean_COLUMNS
 
 class T_unionContainer : public TableContainer<T_unionBean> {};
 
 // A way of contributing to the guild.
+#define T_unionDevoteNumBean_COLUMNS(F) \
+    F(Int, Id, id)                      \
+    F(Text, Content, content)           \
+    F(Int, Content_num, content_num)    \
+    F(Int, Num, num)                    \
+    F(Int, Times, times)
 class T_unionDevoteNumBean : public TableRow<T_unionDevoteNumBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("content", content);
-        v.Int("content_num", content_num);
-        v.Int("num", num);
-        v.Int("times", times);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Content, content)
-    CFG_INT(Content_num, content_num)
-    CFG_INT(Num, num)
-    CFG_INT(Times, times)
+    TABLE_COLUMNS(T_unionDevoteNumBean_COLUMNS)
 };
+#undef T_unionDevoteNumBean_COLUMNS
 
 class T_unionDevoteNumContainer : public TableContainer<T_unionDevoteNumBean> {};
 
 // A guild icon.
+#define T_unionPicBean_COLUMNS(F) \
+    F(Int, Id, id)                \
+    F(Text, Pic_1, pic_1)
 class T_unionPicBean : public TableRow<T_unionPicBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("pic_1", pic_1);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Pic_1, pic_1)
+    TABLE_COLUMNS(T_unionPicBean_COLUMNS)
 };
+#undef T_unionPicBean_COLUMNS
 
 class T_unionPicContainer : public TableContainer<T_unionPicBean> {};
 
 // Honour values of a guild rank band; range's first and last elements bound the band.
+#define T_unionRankBean_COLUMNS(F)                          \
+    F(Int, Id, id)                                          \
+    F(Text, Range, range)                                   \
+    F(Int, Ladder_match, ladder_match)                      \
+    F(Int, Week_match, week_match)                          \
+    F(Int, Box_match, box_match)                            \
+    F(Int, Gold_match, gold_match)                          \
+    F(Value, RankList, rankList, std::vector<std::int32_t>)
 class T_unionRankBean : public TableRow<T_unionRankBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("range", range);
-        v.Int("ladder_match", ladder_match);
-        v.Int("week_match", week_match);
-        v.Int("box_match", box_match);
-        v.Int("gold_match", gold_match);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Range, range)
-    CFG_INT(Ladder_match, ladder_match)
-    CFG_INT(Week_match, week_match)
-    CFG_INT(Box_match, box_match)
-    CFG_INT(Gold_match, gold_match)
-    CFG_VALUE(std::vector<std::int32_t>, RankList, rankList)
+    TABLE_COLUMNS(T_unionRankBean_COLUMNS)
 
 protected:
     void AfterRead() override;
 };
+#undef T_unionRankBean_COLUMNS
 
 class T_unionRankContainer : public TableContainer<T_unionRankBean> {};
 
+// The columns both rows of t_unionWeekTask start with.
+#define T_unionWeekTask_COLUMNS(F)      \
+    F(Int, Id, id)                      \
+    F(Int, Task_id, task_id)            \
+    F(Text, Task_content, task_content) \
+    F(Int, Quality, quality)            \
+    F(Int, Times, times)                \
+    F(Int, Floor_times, floor_times)
+
 // A guild weekly task.
+#define T_unionWeekTaskBean_COLUMNS(F)  \
+    T_unionWeekTask_COLUMNS(F)          \
+    F(Text, Base_reward, base_reward)   \
+    F(Text, Extra_reward, extra_reward) \
+    F(Int, Goface, goface)              \
+    F(Int, Lock_lv, lock_lv)
 class T_unionWeekTaskBean : public TableRow<T_unionWeekTaskBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Int("task_id", task_id);
-        v.String("task_content", task_content);
-        v.Int("quality", quality);
-        v.Int("times", times);
-        v.Int("floor_times", floor_times);
-        v.String("base_reward", base_reward);
-        v.String("extra_reward", extra_reward);
-        v.Int("goface", goface);
-        v.Int("lock_lv", lock_lv);
-    }
-
-    CFG_INT(Id, id)
-    CFG_INT(Task_id, task_id)
-    CFG_TEXT(Task_content, task_content)
-    CFG_INT(Quality, quality)
-    CFG_INT(Times, times)
-    CFG_INT(Floor_times, floor_times)
-    CFG_TEXT(Base_reward, base_reward)
-    CFG_TEXT(Extra_reward, extra_reward)
-    CFG_INT(Goface, goface)
-    CFG_INT(Lock_lv, lock_lv)
+    TABLE_COLUMNS(T_unionWeekTaskBean_COLUMNS)
 };
+#undef T_unionWeekTaskBean_COLUMNS
 
 // [reward type, amount] of a reward cell's first entry.
 using RewardPair = std::array<std::int32_t, 2>;
 
 // t_unionWeekTask resolved: the first entry of each reward cell; lock_lv is dropped.
+#define T_unionWeekTaskResolve_COLUMNS(F)                 \
+    T_unionWeekTask_COLUMNS(F)                            \
+    F(Value_Pair, Base_reward, base_reward, RewardPair)   \
+    F(Value_Pair, Extra_reward, extra_reward, RewardPair) \
+    F(Int, Goface, goface)
 class T_unionWeekTaskResolve : public ResolvedRow {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Int("task_id", task_id);
-        v.String("task_content", task_content);
-        v.Int("quality", quality);
-        v.Int("times", times);
-        v.Int("floor_times", floor_times);
-        PairField(v, "base_reward", base_reward);
-        PairField(v, "extra_reward", extra_reward);
-        v.Int("goface", goface);
-    }
-
     // Fails (engine::FormatError) on a reward cell that is not JSON, whose top level is not an array, or
     // whose first entry is not an array; the container catches it.
     static std::shared_ptr<T_unionWeekTaskResolve> From(const T_unionWeekTaskBean& row) { return Copied<T_unionWeekTaskResolve>(row); }
     static void Take(T_unionWeekTaskResolve& r, const T_unionWeekTaskBean& row);
 
-    CFG_INT(Id, id)
-    CFG_INT(Task_id, task_id)
-    CFG_TEXT(Task_content, task_content)
-    CFG_INT(Quality, quality)
-    CFG_INT(Times, times)
-    CFG_INT(Floor_times, floor_times)
-    CFG_VALUE(RewardPair, Base_reward, base_reward)
-    CFG_VALUE(RewardPair, Extra_reward, extra_reward)
-    CFG_INT(Goface, goface)
+    TABLE_COLUMNS(T_unionWeekTaskResolve_COLUMNS)
 
 private:
     // The field kit has no fixed-size arrays: a pair is visited as a two-element list and written back.
@@ -201,6 +147,8 @@ private:
         for (std::size_t i = 0; i < pair.size(); ++i) pair[i] = i < list.size() ? list[i] : 0;
     }
 };
+#undef T_unionWeekTaskResolve_COLUMNS
+#undef T_unionWeekTask_COLUMNS
 
 // Resolving stops at the first row whose reward cell fails: the error is logged, the rows before it stay,
 // and the load of the table does not fail.
@@ -214,37 +162,27 @@ protected:
 };
 
 // A guild honour; honorRewardList is parsed from honor_reward at read time.
+#define T_honorShowBean_COLUMNS(F)                       \
+    F(Int, Id, id)                                       \
+    F(Text, Key, key)                                    \
+    F(Text, Discribe, discribe)                          \
+    F(Int, Whether_active, whether_active)               \
+    F(Int, Whether_lamp, whether_lamp)                   \
+    F(Int, Delay, delay)                                 \
+    F(Int, Whether_honor, whether_honor)                 \
+    F(Text, Honor_reward, honor_reward)                  \
+    F(Int, Honor_times, honor_times)                     \
+    F(Value, HonorRewardList, honorRewardList, IntLists)
 class T_honorShowBean : public TableRow<T_honorShowBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("key", key);
-        v.String("discribe", discribe);
-        v.Int("whether_active", whether_active);
-        v.Int("whether_lamp", whether_lamp);
-        v.Int("delay", delay);
-        v.Int("whether_honor", whether_honor);
-        v.String("honor_reward", honor_reward);
-        v.Int("honor_times", honor_times);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Key, key)
-    CFG_TEXT(Discribe, discribe)
-    CFG_INT(Whether_active, whether_active)
-    CFG_INT(Whether_lamp, whether_lamp)
-    CFG_INT(Delay, delay)
-    CFG_INT(Whether_honor, whether_honor)
-    CFG_TEXT(Honor_reward, honor_reward)
-    CFG_INT(Honor_times, honor_times)
-    CFG_VALUE(IntLists, HonorRewardList, honorRewardList)
+    TABLE_COLUMNS(T_honorShowBean_COLUMNS)
 
 protected:
     void AfterRead() override;
 };
+#undef T_honorShowBean_COLUMNS
 
 class T_honorShowContainer : public TableContainer<T_honorShowBean> {};

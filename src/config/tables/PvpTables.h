@@ -13,389 +13,230 @@
 
 // A ladder tier. Rows in file order are the tiers from the lowest up (a score's tier is found by adding max_exp
 // along GetList), so the file order is the tier order.
+#define T_arenaRankBean_COLUMNS(F)    \
+    F(Int, Id, id)                    \
+    F(Text, Rank, rank)               \
+    F(Text, Icon, icon)               \
+    F(Int, Exp, exp)                  \
+    F(Int, Deduct, deduct)            \
+    F(Text, Reward, reward)           \
+    F(Int, Max_exp, max_exp)          \
+    F(Int, Ranktype, ranktype)        \
+    F(Int, Star, star)                \
+    F(Int, Star_max, star_max)        \
+    F(Int, Expcharge, expcharge)      \
+    F(Int, Protect, protect)          \
+    F(Text, MailTitle, mailTitle)     \
+    F(Text, MailContent, mailContent) \
+    F(Text, MailPeople, mailPeople)
 class T_arenaRankBean : public TableRow<T_arenaRankBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("rank", rank);
-        v.String("icon", icon);
-        v.Int("exp", exp);
-        v.Int("deduct", deduct);
-        v.String("reward", reward);
-        v.Int("max_exp", max_exp);
-        v.Int("ranktype", ranktype);
-        v.Int("star", star);
-        v.Int("star_max", star_max);
-        v.Int("expcharge", expcharge);
-        v.Int("protect", protect);
-        v.String("mailTitle", mailTitle);
-        v.String("mailContent", mailContent);
-        v.String("mailPeople", mailPeople);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Rank, rank)
-    CFG_TEXT(Icon, icon)
-    CFG_INT(Exp, exp)
-    CFG_INT(Deduct, deduct)
-    CFG_TEXT(Reward, reward)
-    CFG_INT(Max_exp, max_exp)
-    CFG_INT(Ranktype, ranktype)
-    CFG_INT(Star, star)
-    CFG_INT(Star_max, star_max)
-    CFG_INT(Expcharge, expcharge)
-    CFG_INT(Protect, protect)
-    CFG_TEXT(MailTitle, mailTitle)
-    CFG_TEXT(MailContent, mailContent)
-    CFG_TEXT(MailPeople, mailPeople)
+    TABLE_COLUMNS(T_arenaRankBean_COLUMNS)
 };
 
 // A tier resolved: the 15 columns (reward left absent), then the types and counts of the reward entries; element
 // i of both comes from entry i.
+#define T_arenaRankResolve_COLUMNS(F)                               \
+    T_arenaRankBean_COLUMNS(F)                                      \
+    F(Edit_List, RewardType, rewardType, std::vector<std::int32_t>) \
+    F(Edit_List, RewardNum, rewardNum, std::vector<std::int32_t>)
 class T_arenaRankResolve : public ResolvedRow {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("rank", rank);
-        v.String("icon", icon);
-        v.Int("exp", exp);
-        v.Int("deduct", deduct);
-        v.String("reward", reward);
-        v.Int("max_exp", max_exp);
-        v.Int("ranktype", ranktype);
-        v.Int("star", star);
-        v.Int("star_max", star_max);
-        v.Int("expcharge", expcharge);
-        v.Int("protect", protect);
-        v.String("mailTitle", mailTitle);
-        v.String("mailContent", mailContent);
-        v.String("mailPeople", mailPeople);
-        v.List("rewardType", rewardType);
-        v.List("rewardNum", rewardNum);
-    }
-
     static std::shared_ptr<T_arenaRankResolve> From(const T_arenaRankBean& row) { return Copied<T_arenaRankResolve>(row); }
     static void Take(T_arenaRankResolve& r, T_arenaRankBean& row);
 
-    CFG_INT(Id, id)
-    CFG_TEXT(Rank, rank)
-    CFG_TEXT(Icon, icon)
-    CFG_INT(Exp, exp)
-    CFG_INT(Deduct, deduct)
-    CFG_TEXT(Reward, reward)
-    CFG_INT(Max_exp, max_exp)
-    CFG_INT(Ranktype, ranktype)
-    CFG_INT(Star, star)
-    CFG_INT(Star_max, star_max)
-    CFG_INT(Expcharge, expcharge)
-    CFG_INT(Protect, protect)
-    CFG_TEXT(MailTitle, mailTitle)
-    CFG_TEXT(MailContent, mailContent)
-    CFG_TEXT(MailPeople, mailPeople)
-    CFG_LIST(std::vector<std::int32_t>, RewardType, rewardType)
-    CFG_LIST(std::vector<std::int32_t>, RewardNum, rewardNum)
+    TABLE_COLUMNS(T_arenaRankResolve_COLUMNS)
 };
+#undef T_arenaRankResolve_COLUMNS
+#undef T_arenaRankBean_COLUMNS
 
 class T_arenaRankContainer : public ResolvedTableContainer<T_arenaRankBean, T_arenaRankResolve> {};
 
 // Match settings of one mode; the id is the mode's FightType value.
+#define T_matchBean_COLUMNS(F)               \
+    F(Int, Id, id)                           \
+    F(Int, Limit, limit)                     \
+    F(Int, WinLimit, winLimit)               \
+    F(Int, FailLimit, failLimit)             \
+    F(Int, WaitTime_1, waitTime_1)           \
+    F(Int, WaitTime_2, waitTime_2)           \
+    F(Int, WaitTime_3, waitTime_3)           \
+    F(Int, WaitTime_4, waitTime_4)           \
+    F(Int, MatchingTime, matchingTime)       \
+    F(Int, MatchingSpace, matchingSpace)     \
+    F(Int, MatchingSpace_1, matchingSpace_1) \
+    F(Int, MatchingNum, matchingNum)         \
+    F(Int, MatchingNum_1, matchingNum_1)     \
+    F(Text, RewardType, rewardType)          \
+    F(Int, RewardLimit, rewardLimit)         \
+    F(Text, WinReward, winReward)            \
+    F(Text, FailReward, failReward)          \
+    F(Int, AiTime, aiTime)                   \
+    F(Text, AiMatching, aiMatching)
 class T_matchBean : public TableRow<T_matchBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Int("limit", limit);
-        v.Int("winLimit", winLimit);
-        v.Int("failLimit", failLimit);
-        v.Int("waitTime_1", waitTime_1);
-        v.Int("waitTime_2", waitTime_2);
-        v.Int("waitTime_3", waitTime_3);
-        v.Int("waitTime_4", waitTime_4);
-        v.Int("matchingTime", matchingTime);
-        v.Int("matchingSpace", matchingSpace);
-        v.Int("matchingSpace_1", matchingSpace_1);
-        v.Int("matchingNum", matchingNum);
-        v.Int("matchingNum_1", matchingNum_1);
-        v.String("rewardType", rewardType);
-        v.Int("rewardLimit", rewardLimit);
-        v.String("winReward", winReward);
-        v.String("failReward", failReward);
-        v.Int("aiTime", aiTime);
-        v.String("aiMatching", aiMatching);
-    }
-
-    CFG_INT(Id, id)
-    CFG_INT(Limit, limit)
-    CFG_INT(WinLimit, winLimit)
-    CFG_INT(FailLimit, failLimit)
-    CFG_INT(WaitTime_1, waitTime_1)
-    CFG_INT(WaitTime_2, waitTime_2)
-    CFG_INT(WaitTime_3, waitTime_3)
-    CFG_INT(WaitTime_4, waitTime_4)
-    CFG_INT(MatchingTime, matchingTime)
-    CFG_INT(MatchingSpace, matchingSpace)
-    CFG_INT(MatchingSpace_1, matchingSpace_1)
-    CFG_INT(MatchingNum, matchingNum)
-    CFG_INT(MatchingNum_1, matchingNum_1)
-    CFG_TEXT(RewardType, rewardType)
-    CFG_INT(RewardLimit, rewardLimit)
-    CFG_TEXT(WinReward, winReward)
-    CFG_TEXT(FailReward, failReward)
-    CFG_INT(AiTime, aiTime)
-    CFG_TEXT(AiMatching, aiMatching)
+    TABLE_COLUMNS(T_matchBean_COLUMNS)
 };
+#undef T_matchBean_COLUMNS
 
 class T_matchContainer : public TableContainer<T_matchBean> {};
 
 // A fun-match level. Rows in file order are the levels from the first up.
+#define T_funMatchBean_COLUMNS(F) \
+    F(Int, Id, id)                \
+    F(Text, Name, name)           \
+    F(Int, Picture, picture)      \
+    F(Int, Fighting, fighting)    \
+    F(Int, Upgrade, upgrade)      \
+    F(Text, Reward, reward)       \
+    F(Text, AiLV, aiLV)
 class T_funMatchBean : public TableRow<T_funMatchBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("name", name);
-        v.Int("picture", picture);
-        v.Int("fighting", fighting);
-        v.Int("upgrade", upgrade);
-        v.String("reward", reward);
-        v.String("aiLV", aiLV);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Name, name)
-    CFG_INT(Picture, picture)
-    CFG_INT(Fighting, fighting)
-    CFG_INT(Upgrade, upgrade)
-    CFG_TEXT(Reward, reward)
-    CFG_TEXT(AiLV, aiLV)
+    TABLE_COLUMNS(T_funMatchBean_COLUMNS)
 };
 
 // A level resolved: the 7 columns (reward left absent), then the level-up rewards [type, count, card id].
+#define T_funMatchResolve_COLUMNS(F)                   \
+    T_funMatchBean_COLUMNS(F)                          \
+    F(Edit_Nested, RewardLists, rewardLists, IntLists)
 class T_funMatchResolve : public ResolvedRow {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("name", name);
-        v.Int("picture", picture);
-        v.Int("fighting", fighting);
-        v.Int("upgrade", upgrade);
-        v.String("reward", reward);
-        v.String("aiLV", aiLV);
-        NestedField(v, "rewardLists", rewardLists);
-    }
-
     static std::shared_ptr<T_funMatchResolve> From(const T_funMatchBean& row) { return Copied<T_funMatchResolve>(row); }
     static void Take(T_funMatchResolve& r, T_funMatchBean& row);
 
-    CFG_INT(Id, id)
-    CFG_TEXT(Name, name)
-    CFG_INT(Picture, picture)
-    CFG_INT(Fighting, fighting)
-    CFG_INT(Upgrade, upgrade)
-    CFG_TEXT(Reward, reward)
-    CFG_TEXT(AiLV, aiLV)
-    CFG_LIST(IntLists, RewardLists, rewardLists)
+    TABLE_COLUMNS(T_funMatchResolve_COLUMNS)
 };
+#undef T_funMatchResolve_COLUMNS
+#undef T_funMatchBean_COLUMNS
 
 class T_funMatchContainer : public ResolvedTableContainer<T_funMatchBean, T_funMatchResolve> {};
 
 // Treasury match settings (loaded; no reader in the client).
+#define T_goldMatchRaceBean_COLUMNS(F) \
+    F(Int, Id, id)                     \
+    F(Text, Reward, reward)
 class T_goldMatchRaceBean : public TableRow<T_goldMatchRaceBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("reward", reward);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Reward, reward)
+    TABLE_COLUMNS(T_goldMatchRaceBean_COLUMNS)
 };
+#undef T_goldMatchRaceBean_COLUMNS
 
 class T_goldMatchRaceContainer : public TableContainer<T_goldMatchRaceBean> {};
 
 // The treasury match's reward of the id-th win of a run; both reward cells are parsed at read time too.
+#define T_goldMatchRewardBean_COLUMNS(F)          \
+    F(Int, Id, id)                                \
+    F(Text, Reward, reward)                       \
+    F(Text, Addition, addition)                   \
+    F(Text, Times, times)                         \
+    F(Edit, RewardList, rewardList, IntLists)     \
+    F(Edit, AdditionList, additionList, IntLists)
 class T_goldMatchRewardBean : public TableRow<T_goldMatchRewardBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("reward", reward);
-        v.String("addition", addition);
-        v.String("times", times);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Reward, reward)
-    CFG_TEXT(Addition, addition)
-    CFG_TEXT(Times, times)
-    CFG_LIST(IntLists, RewardList, rewardList)
-    CFG_LIST(IntLists, AdditionList, additionList)
+    TABLE_COLUMNS(T_goldMatchRewardBean_COLUMNS)
 
 protected:
     void AfterRead() override;
 };
+#undef T_goldMatchRewardBean_COLUMNS
 
 // A win's reward resolved: id, times and the two lists the row parsed from its cells; the cells stay absent.
+#define T_goldMatchRewardResolve_COLUMNS(F)              \
+    F(Int, Id, id)                                       \
+    F(Text, Reward, reward)                              \
+    F(Text, Addition, addition)                          \
+    F(Edit_Nested, RewardList, rewardList, IntLists)     \
+    F(Edit_Nested, AdditionList, additionList, IntLists) \
+    F(Text, Times, times)
 class T_goldMatchRewardResolve : public ResolvedRow {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("reward", reward);
-        v.String("addition", addition);
-        NestedField(v, "rewardList", rewardList);
-        NestedField(v, "additionList", additionList);
-        v.String("times", times);
-    }
-
     static std::shared_ptr<T_goldMatchRewardResolve> From(const T_goldMatchRewardBean& row) { return Copied<T_goldMatchRewardResolve>(row); }
     static void Take(T_goldMatchRewardResolve& r, T_goldMatchRewardBean& row);
 
-    CFG_INT(Id, id)
-    CFG_TEXT(Reward, reward)
-    CFG_TEXT(Addition, addition)
-    CFG_LIST(IntLists, RewardList, rewardList)
-    CFG_LIST(IntLists, AdditionList, additionList)
-    CFG_TEXT(Times, times)
+    TABLE_COLUMNS(T_goldMatchRewardResolve_COLUMNS)
 };
+#undef T_goldMatchRewardResolve_COLUMNS
 
 class T_goldMatchRewardContainer : public ResolvedTableContainer<T_goldMatchRewardBean, T_goldMatchRewardResolve> {};
 
 // The weekly match's rewards of a band of places, from the previous row's rank plus 1 to this rank; reward is
 // parsed at read time into listReward.
+#define T_weekMatchRewardBean_COLUMNS(F)      \
+    F(Int, Id, id)                            \
+    F(Int, Rank, rank)                        \
+    F(Text, Reward, reward)                   \
+    F(Text, MailTitle, mailTitle)             \
+    F(Text, MailContent, mailContent)         \
+    F(Text, MailPeople, mailPeople)           \
+    F(Edit, ListReward, listReward, IntLists)
 class T_weekMatchRewardBean : public TableRow<T_weekMatchRewardBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.Int("rank", rank);
-        v.String("reward", reward);
-        v.String("mailTitle", mailTitle);
-        v.String("mailContent", mailContent);
-        v.String("mailPeople", mailPeople);
-    }
-
-    CFG_INT(Id, id)
-    CFG_INT(Rank, rank)
-    CFG_TEXT(Reward, reward)
-    CFG_TEXT(MailTitle, mailTitle)
-    CFG_TEXT(MailContent, mailContent)
-    CFG_TEXT(MailPeople, mailPeople)
-    CFG_LIST(IntLists, ListReward, listReward)
+    TABLE_COLUMNS(T_weekMatchRewardBean_COLUMNS)
 
 protected:
     void AfterRead() override;
 };
+#undef T_weekMatchRewardBean_COLUMNS
 
 class T_weekMatchRewardContainer : public TableContainer<T_weekMatchRewardBean> {};
 
 // The magic-box limited run; the client reads the two entry fees of row 1.
+#define T_boxMatchBean_COLUMNS(F)    \
+    F(Int, Id, id)                   \
+    F(Text, Enter1, enter1)          \
+    F(Text, Enter2, enter2)          \
+    F(Int, Fail, fail)               \
+    F(Int, Win, win)                 \
+    F(Text, NoCard, noCard)          \
+    F(Text, Punish, punish)          \
+    F(Int, AllCardPack, allCardPack) \
+    F(Text, CardRate, cardRate)      \
+    F(Int, MaxCard, maxCard)         \
+    F(Int, PurpuleCard, purpuleCard) \
+    F(Text, BoxReward, boxReward)    \
+    F(Text, AiNoCard, aiNoCard)      \
+    F(Text, Win_1, win_1)            \
+    F(Text, Race_1, race_1)          \
+    F(Text, Card_1, card_1)          \
+    F(Int, Purpule_1, purpule_1)     \
+    F(Text, Win_2, win_2)            \
+    F(Text, Race_2, race_2)          \
+    F(Text, Card_2, card_2)          \
+    F(Int, Purpule_2, purpule_2)
 class T_boxMatchBean : public TableRow<T_boxMatchBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("enter1", enter1);
-        v.String("enter2", enter2);
-        v.Int("fail", fail);
-        v.Int("win", win);
-        v.String("noCard", noCard);
-        v.String("punish", punish);
-        v.Int("allCardPack", allCardPack);
-        v.String("cardRate", cardRate);
-        v.Int("maxCard", maxCard);
-        v.Int("purpuleCard", purpuleCard);
-        v.String("boxReward", boxReward);
-        v.String("aiNoCard", aiNoCard);
-        v.String("win_1", win_1);
-        v.String("race_1", race_1);
-        v.String("card_1", card_1);
-        v.Int("purpule_1", purpule_1);
-        v.String("win_2", win_2);
-        v.String("race_2", race_2);
-        v.String("card_2", card_2);
-        v.Int("purpule_2", purpule_2);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Enter1, enter1)
-    CFG_TEXT(Enter2, enter2)
-    CFG_INT(Fail, fail)
-    CFG_INT(Win, win)
-    CFG_TEXT(NoCard, noCard)
-    CFG_TEXT(Punish, punish)
-    CFG_INT(AllCardPack, allCardPack)
-    CFG_TEXT(CardRate, cardRate)
-    CFG_INT(MaxCard, maxCard)
-    CFG_INT(PurpuleCard, purpuleCard)
-    CFG_TEXT(BoxReward, boxReward)
-    CFG_TEXT(AiNoCard, aiNoCard)
-    CFG_TEXT(Win_1, win_1)
-    CFG_TEXT(Race_1, race_1)
-    CFG_TEXT(Card_1, card_1)
-    CFG_INT(Purpule_1, purpule_1)
-    CFG_TEXT(Win_2, win_2)
-    CFG_TEXT(Race_2, race_2)
-    CFG_TEXT(Card_2, card_2)
-    CFG_INT(Purpule_2, purpule_2)
+    TABLE_COLUMNS(T_boxMatchBean_COLUMNS)
 };
 
 // The run resolved: all 21 columns (the fee texts kept, as sign-up parses them again), then the fees, each taken
 // from element 0 of its cell: [[[type, count], ...]].
+#define T_boxMatchResolve_COLUMNS(F)                 \
+    T_boxMatchBean_COLUMNS(F)                        \
+    F(Edit_Nested, Enter1List, enter1List, IntLists) \
+    F(Edit_Nested, Enter2List, enter2List, IntLists)
 class T_boxMatchResolve : public ResolvedRow {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("enter1", enter1);
-        v.String("enter2", enter2);
-        v.Int("fail", fail);
-        v.Int("win", win);
-        v.String("noCard", noCard);
-        v.String("punish", punish);
-        v.Int("allCardPack", allCardPack);
-        v.String("cardRate", cardRate);
-        v.Int("maxCard", maxCard);
-        v.Int("purpuleCard", purpuleCard);
-        v.String("boxReward", boxReward);
-        v.String("aiNoCard", aiNoCard);
-        v.String("win_1", win_1);
-        v.String("race_1", race_1);
-        v.String("card_1", card_1);
-        v.Int("purpule_1", purpule_1);
-        v.String("win_2", win_2);
-        v.String("race_2", race_2);
-        v.String("card_2", card_2);
-        v.Int("purpule_2", purpule_2);
-        NestedField(v, "enter1List", enter1List);
-        NestedField(v, "enter2List", enter2List);
-    }
-
     static std::shared_ptr<T_boxMatchResolve> From(const T_boxMatchBean& row) { return Copied<T_boxMatchResolve>(row); }
     static void Take(T_boxMatchResolve& r, T_boxMatchBean& row);
     // A fee cell, [[[type, count], ...]]: the entries of element 0 (the elements after it are not read);
@@ -404,65 +245,37 @@ public:
     static IntLists ParseFee(const std::string& text, const CellSite& site);
     static IntLists ParseFeeWithLibrary(const std::string& text, const CellSite& site);
 
-    CFG_INT(Id, id)
-    CFG_TEXT(Enter1, enter1)
-    CFG_TEXT(Enter2, enter2)
-    CFG_INT(Fail, fail)
-    CFG_INT(Win, win)
-    CFG_TEXT(NoCard, noCard)
-    CFG_TEXT(Punish, punish)
-    CFG_INT(AllCardPack, allCardPack)
-    CFG_TEXT(CardRate, cardRate)
-    CFG_INT(MaxCard, maxCard)
-    CFG_INT(PurpuleCard, purpuleCard)
-    CFG_TEXT(BoxReward, boxReward)
-    CFG_TEXT(AiNoCard, aiNoCard)
-    CFG_TEXT(Win_1, win_1)
-    CFG_TEXT(Race_1, race_1)
-    CFG_TEXT(Card_1, card_1)
-    CFG_INT(Purpule_1, purpule_1)
-    CFG_TEXT(Win_2, win_2)
-    CFG_TEXT(Race_2, race_2)
-    CFG_TEXT(Card_2, card_2)
-    CFG_INT(Purpule_2, purpule_2)
-    CFG_LIST(IntLists, Enter1List, enter1List)
-    CFG_LIST(IntLists, Enter2List, enter2List)
+    TABLE_COLUMNS(T_boxMatchResolve_COLUMNS)
 };
+#undef T_boxMatchResolve_COLUMNS
+#undef T_boxMatchBean_COLUMNS
 
 class T_boxMatchContainer : public ResolvedTableContainer<T_boxMatchBean, T_boxMatchResolve> {};
 
 // Magic-box costs (loaded; no reader in the client).
+#define T_boxcostBean_COLUMNS(F) \
+    F(Int, Id, id)               \
+    F(Text, Cost, cost)
 class T_boxcostBean : public TableRow<T_boxcostBean> {
 public:
     using KeyType = std::int32_t;
     KeyType TableKey() const { return id; }
 
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("cost", cost);
-    }
-
-    CFG_INT(Id, id)
-    CFG_TEXT(Cost, cost)
+    TABLE_COLUMNS(T_boxcostBean_COLUMNS)
 };
 
 // Costs resolved: cost left absent, costList parsed from it.
+#define T_boxcostResolve_COLUMNS(F)              \
+    T_boxcostBean_COLUMNS(F)                     \
+    F(Edit_Nested, CostList, costList, IntLists)
 class T_boxcostResolve : public ResolvedRow {
 public:
-    template <class V>
-    void Fields(V& v) {
-        v.Int("id", id);
-        v.String("cost", cost);
-        NestedField(v, "costList", costList);
-    }
-
     static std::shared_ptr<T_boxcostResolve> From(const T_boxcostBean& row) { return Copied<T_boxcostResolve>(row); }
     static void Take(T_boxcostResolve& r, const T_boxcostBean& row);
 
-    CFG_INT(Id, id)
-    CFG_TEXT(Cost, cost)
-    CFG_LIST(IntLists, CostList, costList)
+    TABLE_COLUMNS(T_boxcostResolve_COLUMNS)
 };
+#undef T_boxcostResolve_COLUMNS
+#undef T_boxcostBean_COLUMNS
 
 class T_boxcostContainer : public ResolvedTableContainer<T_boxcostBean, T_boxcostResolve> {};

@@ -6,7 +6,7 @@
 #include "guild/forms/GuildBrowseTestFixture.h"
 #include "guild/forms/GuildIcon.h"
 #include "net/hooks/SdkHook.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "social/WordFilter.h"
 #include "social/forms/ChatLineTestRows.h"
 #include "ui/framework/CustomResources.h"

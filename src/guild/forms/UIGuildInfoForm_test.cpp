@@ -10,7 +10,7 @@
 #include "protocol/guild/GuildHandlers.h"
 #include "protocol/guild/GuildRecords.h"
 #include "protocol/guild/GuildReplyMessages.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "ui/tool/UITool.h"
 
 namespace UIGuildInfoForm_test {

@@ -9,7 +9,7 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "protocol/records/SocialCardsTestFakes.h"
+#include "support/SocialCardsTestFakes.h"
 
 namespace CardHandlers_test {
 

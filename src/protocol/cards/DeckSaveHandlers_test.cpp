@@ -9,7 +9,7 @@
 
 #include "protocol/cardpack/CardPackHandlers.h"
 #include "protocol/cards/CardHandlers.h"
-#include "protocol/records/ShopCardsTestFakes.h"
+#include "support/ShopCardsTestFakes.h"
 
 namespace DeckSaveHandlers_test {
 

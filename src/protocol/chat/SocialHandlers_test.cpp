@@ -10,7 +10,7 @@
 #include "protocol/challenge/ChallengeHandlers.h"
 #include "protocol/chat/ChatHandlers.h"
 #include "protocol/friend/FriendHandlers.h"
-#include "protocol/records/SocialCardsTestFakes.h"
+#include "support/SocialCardsTestFakes.h"
 
 namespace SocialHandlers_test {
 

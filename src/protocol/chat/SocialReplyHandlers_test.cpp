@@ -10,7 +10,7 @@
 #include "protocol/challenge/ChallengeHandlers.h"
 #include "protocol/chat/ChatHandlers.h"
 #include "protocol/friend/FriendHandlers.h"
-#include "protocol/records/MailGuildQqTestFakes.h"
+#include "support/MailGuildQqTestFakes.h"
 
 namespace SocialReplyHandlers_test {
 

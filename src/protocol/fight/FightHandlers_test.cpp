@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/records/HandlerTestLines.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/HandlerTestLines.h"
+#include "support/ProtocolTestSupport.h"
 
 namespace FightHandlers_test {
 

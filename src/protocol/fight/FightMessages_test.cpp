@@ -10,7 +10,7 @@
 #include "foundation/Hex.h"
 #include "net/WireWriter.h"
 #include "protocol/fight/FightType.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 
 namespace FightMessages_test {
 

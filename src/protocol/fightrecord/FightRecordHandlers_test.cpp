@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 
 namespace FightRecordHandlers_test {
 

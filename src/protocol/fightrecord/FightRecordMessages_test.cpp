@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/Hex.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 
 namespace FightRecordMessages_test {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/records/ShopCardsTestFakes.h"
+#include "support/ShopCardsTestFakes.h"
 #include "protocol/sumactive/SumActiveHandlers.h"
 #include "support/ConsoleCapture.h"
 #include "net/hooks/GiftHook.h"

@@ -11,7 +11,7 @@
 #include "config/tables/PlayerTables.h"
 #include "foundation/FLogger.h"
 #include "foundation/LanguageText.h"
-#include "protocol/records/SocialCardsTestFakes.h"
+#include "support/SocialCardsTestFakes.h"
 #include "support/ConsoleCapture.h"
 
 namespace GuildHandlers_test {

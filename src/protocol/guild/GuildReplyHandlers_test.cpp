@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "protocol/guild/GuildReplyHandlers.h"
-#include "protocol/records/MailGuildQqTestFakes.h"
+#include "support/MailGuildQqTestFakes.h"
 #include "support/ConsoleCapture.h"
 
 namespace GuildReplyHandlers_test {

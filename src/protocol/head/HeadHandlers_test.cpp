@@ -12,7 +12,7 @@
 #include "foundation/UIEventDefine.h"
 #include "protocol/book/BookHandlers.h"
 #include "protocol/buff/BuffHandlers.h"
-#include "protocol/records/ShopCardsTestFakes.h"
+#include "support/ShopCardsTestFakes.h"
 #include "support/ConsoleCapture.h"
 
 namespace HeadHandlers_test {

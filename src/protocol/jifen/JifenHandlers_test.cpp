@@ -12,7 +12,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/jifen/JifenHandlers.h"
-#include "protocol/records/ModesTasksRanksTestSupport.h"
+#include "support/ModesTasksRanksTestSupport.h"
 #include "support/ConsoleCapture.h"
 
 namespace JifenHandlers_test {

@@ -9,7 +9,7 @@
 
 #include "protocol/jinku/JinkuHandlers.h"
 #include "protocol/mohe/MoheHandlers.h"
-#include "protocol/records/ModesTasksRanksTestSupport.h"
+#include "support/ModesTasksRanksTestSupport.h"
 #include "support/ConsoleCapture.h"
 
 namespace JinkuHandlers_test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "protocol/lamp/LampHandlers.h"
-#include "protocol/records/MailGuildQqTestFakes.h"
+#include "support/MailGuildQqTestFakes.h"
 
 namespace LampHandlers_test {
 

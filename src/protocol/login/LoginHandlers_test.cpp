@@ -10,7 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/KyrEventDispatch.h"
 #include "net/hooks/GameStateHook.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 
 namespace LoginHandlers_test {
 

@@ -20,7 +20,7 @@
 #include "protocol/Protocol.h"
 #include "protocol/login/LoginMessages.h"
 #include "protocol/player/PlayerMessages.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "support/LocalGameServer.h"
 #include "support/WaitBounds.h"

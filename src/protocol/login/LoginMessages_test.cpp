@@ -8,7 +8,7 @@
 #include "foundation/FieldJson.h"
 #include "net/MessageData.h"
 #include "protocol/login/LoginHandlers.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 
 namespace LoginMessages_test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "protocol/mail/MailHandlers.h"
-#include "protocol/records/MailGuildQqTestFakes.h"
+#include "support/MailGuildQqTestFakes.h"
 
 namespace MailHandlers_test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "support/ConsoleCapture.h"
 
 namespace MatchHandlers_test {

@@ -9,7 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 
 namespace PlayerHandlers_test {
 

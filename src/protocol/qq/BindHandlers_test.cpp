@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "protocol/qq/QQHandlers.h"
-#include "protocol/records/SocialCardsTestFakes.h"
+#include "support/SocialCardsTestFakes.h"
 
 namespace BindHandlers_test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "protocol/qq/QQHandlers.h"
-#include "protocol/records/MailGuildQqTestFakes.h"
+#include "support/MailGuildQqTestFakes.h"
 
 namespace QqAdHandlers_test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "protocol/rank/RankHandlers.h"
-#include "protocol/records/ModesTasksRanksTestSupport.h"
+#include "support/ModesTasksRanksTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "net/hooks/RankListHook.h"
 

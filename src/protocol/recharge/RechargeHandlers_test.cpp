@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/records/ShopCardsTestFakes.h"
+#include "support/ShopCardsTestFakes.h"
 #include "support/ConsoleCapture.h"
 #include "net/hooks/ShopHook.h"
 

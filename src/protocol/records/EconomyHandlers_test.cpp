@@ -17,7 +17,7 @@
 #include "protocol/mohe/MoheHandlers.h"
 #include "protocol/player/PlayerHandlers.h"
 #include "protocol/pve/PveHandlers.h"
-#include "protocol/records/EconomyTestSupport.h"
+#include "support/EconomyTestSupport.h"
 #include "protocol/task/TaskHandlers.h"
 #include "protocol/xinghai/XinghaiHandlers.h"
 #include "protocol/zhousai/ZhousaiHandlers.h"

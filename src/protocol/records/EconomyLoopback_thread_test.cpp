@@ -26,8 +26,6 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/HeartSystem.h"
-#include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "net/hooks/SignHook.h"
@@ -38,19 +36,20 @@
 #include "protocol/jinku/JinkuMessages.h"
 #include "protocol/login/LoginMessages.h"
 #include "protocol/recharge/RechargeMessages.h"
-#include "protocol/records/EconomyTestSupport.h"
+#include "support/EconomyTestSupport.h"
 #include "protocol/shop/ShopMessages.h"
 #include "protocol/signin/SigninMessages.h"
 #include "protocol/vitality/VitalityMessages.h"
 #include "support/ChildProcess.h"
 #include "support/ConsoleCapture.h"
 #include "support/LocalGameServer.h"
+#include "support/LoopbackLink.h"
 #include "support/EconomyScriptClasses.h"
 #include "support/ModesTasksRanksScriptClasses.h"
 #include "support/MailGuildQqScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
 // the answers of the deck-saving, shop, recharge, gift, sign-in and head messages
-#include "protocol/records/ShopCardsTestFakes.h"
+#include "support/ShopCardsTestFakes.h"
 #include "support/ShopCardsScriptClasses.h"
 #include "support/WaitBounds.h"
 
@@ -60,16 +59,6 @@ namespace EconomyLoopback_thread_test {
 
 using economytest::EconomyFakes;
 using prototest::Calls;
-
-// Polls `done` every millisecond for at most five seconds; the bound only keeps a broken test from hanging.
-bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound();
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return done();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 nlohmann::json LoadServerScript(const std::string& name) {
     std::ifstream in(std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + name);
@@ -211,36 +200,14 @@ public:
                                                          calls->push_back("RenameRefreshPlayerName");
                                                      }));
         Hook<SignHook>::Set(sign);
-        net.SetCatalogue(catalogue);
-        net.Initialize();
-        heart = std::make_shared<HeartSystem>(&net);
-        LinkSystems::SetHeartSystem(heart);
-        net.AddThreadHandleFunc([h = heart.get()](float delta) { h->Update(delta); });
     }
     ~EconomyLoopbackClient() {
-        net.Uninitialize();
+        link.Close();
         // The next client of the same test registers its own listeners.
         EventManager::Instance().UnRegisterAll();
     }
 
-    bool Connect(std::uint16_t port) {
-        net.IP = "127.0.0.1";
-        net.Port = port;
-        std::mutex m;
-        std::vector<bool> connected;
-        net.Connect([&](bool ok, const std::string&) {
-            std::lock_guard lock(m);
-            connected.push_back(ok);
-        });
-        const bool done = WaitFor([&] {
-            std::lock_guard lock(m);
-            return !connected.empty();
-        });
-        std::lock_guard lock(m);
-        if (!done || !connected.front()) return false;
-        net.StartThread();
-        return true;
-    }
+    bool Connect(std::uint16_t port) { return link.Connect(port, catalogue); }
 
     // Sends every request; the server's expected log line of each.
     std::vector<std::string> SendEveryRequest() {
@@ -254,16 +221,13 @@ public:
 
     // Pumps the main thread's dispatch until the fakes hold `count` calls.
     bool PumpUntil(std::size_t count) {
-        return WaitFor([&] {
-            net.FixedUpdate(0.02f);
-            return fakes.calls.size() >= count;
-        });
+        return link.Pump([&] { return fakes.calls.size() >= count; });
     }
 
     EconomyFakes fakes;
     MessageCatalogue catalogue;
-    Networker& net = Networker::Instance();
-    std::shared_ptr<HeartSystem> heart;
+    loopbacklink::LoopbackLink link{Networker::Instance()};
+    Networker& net = link.net;
     std::shared_ptr<shopcardstest::RecordingSign> sign = std::make_shared<shopcardstest::RecordingSign>(fakes.calls);
 };
 

@@ -18,7 +18,7 @@
 #include "protocol/match/MatchMessages.h"
 #include "protocol/mohe/MoheMessages.h"
 #include "protocol/pve/PveMessages.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "protocol/shop/ShopMessages.h"
 #include "protocol/signin/SigninMessages.h"
 #include "protocol/xinghai/XinghaiMessages.h"

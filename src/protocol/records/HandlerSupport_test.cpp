@@ -11,7 +11,7 @@
 #include "protocol/login/LoginHandlers.h"
 #include "protocol/match/MatchHandlers.h"
 #include "protocol/player/PlayerHandlers.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "net/hooks/BattleHook.h"
 #include "net/hooks/GameStateHook.h"

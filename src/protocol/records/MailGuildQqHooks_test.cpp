@@ -13,7 +13,7 @@
 #include "protocol/lamp/LampHandlers.h"
 #include "protocol/mail/MailHandlers.h"
 #include "protocol/qq/QQHandlers.h"
-#include "protocol/records/MailGuildQqTestFakes.h"
+#include "support/MailGuildQqTestFakes.h"
 #include "support/ConsoleCapture.h"
 #include "net/hooks/EmailHook.h"
 #include "net/hooks/GuildHook.h"

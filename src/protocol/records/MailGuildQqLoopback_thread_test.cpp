@@ -17,20 +17,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "net/HeartSystem.h"
-#include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "protocol/login/LoginMessages.h"
-#include "protocol/records/HandlerTestLines.h"
-#include "protocol/records/MailGuildQqTestFakes.h"
+#include "support/HandlerTestLines.h"
+#include "support/MailGuildQqTestFakes.h"
 #include "support/ChildProcess.h"
 #include "support/ConsoleCapture.h"
 #include "support/EconomyScriptClasses.h"
 #include "support/ShopCardsScriptClasses.h"
 #include "support/ModesTasksRanksScriptClasses.h"
 #include "support/LocalGameServer.h"
+#include "support/LoopbackLink.h"
 #include "support/MailGuildQqScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
 #include "support/WaitBounds.h"
@@ -38,16 +37,6 @@
 namespace MailGuildQqLoopback_thread_test {
 
 using prototest::Calls;
-
-// Polls `done` every millisecond for at most ten seconds; the bound only keeps a broken test from hanging.
-bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return done();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // The requests, the earlier ones whose answers are these classes and the new ones, module by module.
 const std::vector<std::int32_t> kRequestIds = {116201, 116204, 116205, 116202, 130201, 130202, 131202, 131203,
@@ -103,34 +92,12 @@ public:
         protocol::RegisterAll(catalogue);
         fakes.email->Know(5);
         fakes.email->Know(6);
-        net.SetCatalogue(catalogue);
-        net.Initialize();
-        heart = std::make_shared<HeartSystem>(&net);
-        LinkSystems::SetHeartSystem(heart);
-        net.AddThreadHandleFunc([h = heart.get()](float delta) { h->Update(delta); });
     }
-    ~Client() { net.Uninitialize(); }
+    ~Client() { link.Close(); }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
-    bool Connect(std::uint16_t port) {
-        net.IP = "127.0.0.1";
-        net.Port = port;
-        std::mutex m;
-        std::vector<bool> connected;
-        net.Connect([&](bool ok, const std::string&) {
-            std::lock_guard lock(m);
-            connected.push_back(ok);
-        });
-        const bool done = WaitFor([&] {
-            std::lock_guard lock(m);
-            return !connected.empty();
-        });
-        std::lock_guard lock(m);
-        if (!done || !connected.front()) return false;
-        net.StartThread();
-        return true;
-    }
+    bool Connect(std::uint16_t port) { return link.Connect(port, catalogue); }
 
     // Sends every request; each one's "<id> <class>".
     std::vector<std::string> SendEveryRequest() {
@@ -150,21 +117,15 @@ public:
     // Pumps the main thread's dispatch until `count` calls arrived, then a few more turns, in which an
     // answer beyond the expected ones would show up.
     bool PumpUntil(std::size_t count) {
-        const bool reached = WaitFor([&] {
-            net.FixedUpdate(0.02f);
-            return fakes.calls.size() >= count;
-        });
-        for (int i = 0; i < 20; ++i) {
-            net.FixedUpdate(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        const bool reached = link.Pump([&] { return fakes.calls.size() >= count; });
+        link.Settle();
         return reached;
     }
 
     prototest::MailGuildQqFakes fakes;
     MessageCatalogue catalogue;
-    Networker& net = Networker::Instance();
-    std::shared_ptr<HeartSystem> heart;
+    loopbacklink::LoopbackLink link{Networker::Instance()};
+    Networker& net = link.net;
 };
 
 TEST(MailGuildQqLoopbackTest, EachFamilyScriptInProcessLogsEveryRequestAndAnswersInOrder) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "protocol/Protocol.h"
-#include "protocol/records/MailGuildQqTestFakes.h"
+#include "support/MailGuildQqTestFakes.h"
 
 namespace MailGuildQqWire_test {
 

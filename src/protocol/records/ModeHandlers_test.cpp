@@ -12,7 +12,7 @@
 #include "protocol/match/MatchHandlers.h"
 #include "protocol/mohe/MoheHandlers.h"
 #include "protocol/pve/PveHandlers.h"
-#include "protocol/records/EconomyTestSupport.h"
+#include "support/EconomyTestSupport.h"
 #include "protocol/xinghai/XinghaiHandlers.h"
 #include "protocol/yule/YuleHandlers.h"
 #include "protocol/zhousai/ZhousaiHandlers.h"

@@ -24,7 +24,7 @@
 #include "protocol/mohe/MoheHandlers.h"
 #include "protocol/pve/PveHandlers.h"
 #include "protocol/rank/RankHandlers.h"
-#include "protocol/records/ModesTasksRanksTestSupport.h"
+#include "support/ModesTasksRanksTestSupport.h"
 #include "protocol/task/TaskHandlers.h"
 #include "protocol/vitality/VitalityHandlers.h"
 #include "support/ConsoleCapture.h"

@@ -19,8 +19,6 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/HeartSystem.h"
-#include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
@@ -31,18 +29,19 @@
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/pve/PveMessages.h"
 #include "protocol/rank/RankMessages.h"
-#include "protocol/records/ModesTasksRanksTestSupport.h"
+#include "support/ModesTasksRanksTestSupport.h"
 #include "protocol/task/TaskMessages.h"
 #include "protocol/vitality/VitalityMessages.h"
 #include "protocol/xinghai/XinghaiMessages.h"
 #include "protocol/yule/YuleMessages.h"
 #include "protocol/zhousai/ZhousaiMessages.h"
-#include "support/CardServerProcess.h"
+#include "support/ChildProcess.h"
 #include "support/ConsoleCapture.h"
 #include "support/EconomyScriptClasses.h"
 #include "support/ShopCardsScriptClasses.h"
 #include "support/MailGuildQqScriptClasses.h"
 #include "support/LocalGameServer.h"
+#include "support/LoopbackLink.h"
 #include "support/ModesTasksRanksScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
 #include "support/WaitBounds.h"
@@ -51,16 +50,6 @@ namespace ModesTasksRanksLoopback_thread_test {
 
 using modestest::Calls;
 using modestest::ModesFakes;
-
-// Polls `done` every millisecond for at most five seconds; the bound only keeps a broken test from hanging.
-bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound();
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return done();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 nlohmann::json LoadServerScript(const std::string& name) {
     std::ifstream in(std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + name);
@@ -170,35 +159,13 @@ public:
                                                      Callback<std::int32_t>([calls](std::int32_t r) {
                                                          calls->push_back("UIBuyVitality " + std::to_string(r));
                                                      }));
-        net.SetCatalogue(catalogue);
-        net.Initialize();
-        heart = std::make_shared<HeartSystem>(&net);
-        LinkSystems::SetHeartSystem(heart);
-        net.AddThreadHandleFunc([h = heart.get()](float delta) { h->Update(delta); });
     }
     ~ModesLoopbackClient() {
-        net.Uninitialize();
+        link.Close();
         EventManager::Instance().UnRegisterAll();
     }
 
-    bool Connect(std::uint16_t port) {
-        net.IP = "127.0.0.1";
-        net.Port = port;
-        std::mutex m;
-        std::vector<bool> connected;
-        net.Connect([&](bool ok, const std::string&) {
-            std::lock_guard lock(m);
-            connected.push_back(ok);
-        });
-        const bool done = WaitFor([&] {
-            std::lock_guard lock(m);
-            return !connected.empty();
-        });
-        std::lock_guard lock(m);
-        if (!done || !connected.front()) return false;
-        net.StartThread();
-        return true;
-    }
+    bool Connect(std::uint16_t port) { return link.Connect(port, catalogue); }
 
     // Sends the requests; the server's expected log line of each.
     std::vector<std::string> Send(const std::vector<std::shared_ptr<Message>>& requests) {
@@ -211,16 +178,13 @@ public:
     }
 
     bool PumpUntil(std::size_t count) {
-        return WaitFor([&] {
-            net.FixedUpdate(0.02f);
-            return fakes.calls.size() >= count;
-        });
+        return link.Pump([&] { return fakes.calls.size() >= count; });
     }
 
     ModesFakes fakes;
     MessageCatalogue catalogue;
-    Networker& net = Networker::Instance();
-    std::shared_ptr<HeartSystem> heart;
+    loopbacklink::LoopbackLink link{Networker::Instance()};
+    Networker& net = link.net;
 };
 
 // What the answers carried past the link: the hundred rank rows with their faces, and the ladder points
@@ -291,17 +255,14 @@ TEST(ModesTasksRanksLoopbackTest, EveryRequestIsLoggedAndTheAnswersReachTheHooks
 TEST(ModesTasksRanksLoopbackCardServerTest, TheBuiltServerPlaysTheFamilyScripts) {
     for (const ScriptCase& c : ScriptCases()) {
         SCOPED_TRACE(c.script);
-        servertest::CardServerProcess server({CARDSERVER_LOCAL_PATH, "--port", "0", "--script",
-                                              std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + c.script});
+        testsupport::ChildProcess server({CARDSERVER_LOCAL_PATH, "--port", "0", "--script",
+                                          std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + c.script});
         ASSERT_TRUE(server.Started());
-        ASSERT_TRUE(server.ReadUntil([](const std::string& t) { return t.find('\n') != std::string::npos; },
-                                     testsupport::WaitBound(std::chrono::seconds(10))));
-        const std::string first = server.Text().substr(0, server.Text().find('\n'));
-        const std::string prefix = "listening on 127.0.0.1:";
-        ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;
+        const auto port = server.ListeningPort(testsupport::WaitBound(std::chrono::seconds(10)));
+        ASSERT_TRUE(port.has_value()) << server.Text();
 
         ModesLoopbackClient client;
-        ASSERT_TRUE(client.Connect(static_cast<std::uint16_t>(std::stoi(first.substr(prefix.size())))));
+        ASSERT_TRUE(client.Connect(*port));
         const std::vector<std::string> sent = client.Send(c.requests());
         ASSERT_TRUE(client.PumpUntil(c.calls.size()));
         const std::string lastTail = sent.back().substr(sent.back().find(' ', 8));

@@ -17,7 +17,7 @@
 #include "protocol/mohe/MoheMessages.h"
 #include "protocol/pve/PveMessages.h"
 #include "protocol/rank/RankMessages.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "protocol/task/TaskMessages.h"
 #include "protocol/vitality/VitalityMessages.h"
 #include "protocol/xinghai/XinghaiMessages.h"

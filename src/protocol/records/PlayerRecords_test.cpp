@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Hex.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "protocol/records/RewardRecords.h"
 
 namespace PlayerRecords_test {

@@ -19,21 +19,20 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/HeartSystem.h"
-#include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "protocol/book/BookMessages.h"
 #include "protocol/login/LoginMessages.h"
 #include "protocol/player/PlayerMessages.h"
-#include "protocol/records/ShopCardsTestFakes.h"
-#include "support/CardServerProcess.h"
+#include "support/ShopCardsTestFakes.h"
+#include "support/ChildProcess.h"
 #include "support/ConsoleCapture.h"
 #include "support/EconomyScriptClasses.h"
 #include "support/ModesTasksRanksScriptClasses.h"
 #include "support/MailGuildQqScriptClasses.h"
 #include "support/LocalGameServer.h"
+#include "support/LoopbackLink.h"
 #include "support/ShopCardsScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
 #include "support/WaitBounds.h"
@@ -42,16 +41,6 @@ namespace ShopCardsLoopback_thread_test {
 
 using prototest::Calls;
 using shopcardstest::ShopCardsFakes;
-
-// Polls `done` every millisecond for at most ten seconds; the bound only keeps a broken test from hanging.
-bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return done();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 std::string ScriptPath(const std::string& name) { return std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + name; }
 
@@ -165,35 +154,13 @@ public:
                 [calls](std::shared_ptr<const ResGetStayRewardResultMessage> m) {
                     calls->push_back("UIGetPalyerStayDayAward " + std::to_string(m ? m->Result() : -1));
                 }));
-        net.SetCatalogue(catalogue);
-        net.Initialize();
-        heart = std::make_shared<HeartSystem>(&net);
-        LinkSystems::SetHeartSystem(heart);
-        net.AddThreadHandleFunc([h = heart.get()](float delta) { h->Update(delta); });
     }
     ~ShopCardsLoopbackClient() {
-        net.Uninitialize();
+        link.Close();
         EventManager::Instance().UnRegisterAll();
     }
 
-    bool Connect(std::uint16_t port) {
-        net.IP = "127.0.0.1";
-        net.Port = port;
-        std::mutex m;
-        std::vector<bool> connected;
-        net.Connect([&](bool ok, const std::string&) {
-            std::lock_guard lock(m);
-            connected.push_back(ok);
-        });
-        const bool done = WaitFor([&] {
-            std::lock_guard lock(m);
-            return !connected.empty();
-        });
-        std::lock_guard lock(m);
-        if (!done || !connected.front()) return false;
-        net.StartThread();
-        return true;
-    }
+    bool Connect(std::uint16_t port) { return link.Connect(port, catalogue); }
 
     // Sends every request; the log form the server should write of each: "<id> <class> <fields>".
     std::vector<std::string> SendEveryRequest() {
@@ -208,21 +175,15 @@ public:
     // Pumps the main thread's dispatch until the fakes hold `count` calls, then a few more times: an answer
     // beyond the expected ones would show up.
     bool PumpUntil(std::size_t count) {
-        const bool reached = WaitFor([&] {
-            net.FixedUpdate(0.02f);
-            return fakes.calls.size() >= count;
-        });
-        for (int i = 0; i < 20; ++i) {
-            net.FixedUpdate(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        const bool reached = link.Pump([&] { return fakes.calls.size() >= count; });
+        link.Settle();
         return reached;
     }
 
     ShopCardsFakes fakes;
     MessageCatalogue catalogue;
-    Networker& net = Networker::Instance();
-    std::shared_ptr<HeartSystem> heart;
+    loopbacklink::LoopbackLink link{Networker::Instance()};
+    Networker& net = link.net;
 };
 
 TEST(ShopCardsLoopbackTest, EveryRequestIsLoggedAndTheScriptedAnswersReachTheHooksInOrder) {
@@ -274,14 +235,13 @@ TEST(ShopCardsLoopbackTest, EveryRequestIsLoggedAndTheScriptedAnswersReachTheHoo
 TEST(ShopCardsLoopbackCardServerTest, TheBuiltServerPlaysTheFamilyScripts) {
     for (const ScriptCase& c : kScriptCases) {
         SCOPED_TRACE(c.script);
-        servertest::CardServerProcess server({CARDSERVER_LOCAL_PATH, "--port", "0", "--script",
-                                              ScriptPath(c.script)});
+        testsupport::ChildProcess server({CARDSERVER_LOCAL_PATH, "--port", "0", "--script", ScriptPath(c.script)});
         ASSERT_TRUE(server.Started());
-        const std::uint16_t port = server.Port(testsupport::WaitBound(std::chrono::seconds(10)));
-        ASSERT_NE(port, 0) << server.Text();
+        const auto port = server.ListeningPort(testsupport::WaitBound(std::chrono::seconds(10)));
+        ASSERT_TRUE(port.has_value()) << server.Text();
 
         ShopCardsLoopbackClient client;
-        ASSERT_TRUE(client.Connect(port));
+        ASSERT_TRUE(client.Connect(*port));
         const std::vector<std::string> sent = client.SendEveryRequest();
         EXPECT_TRUE(client.PumpUntil(c.calls.size())) << ::testing::PrintToString(client.fakes.calls);
         // Each request's line: "request <id> connection 1 counter <n> <class> <log form>", in order.

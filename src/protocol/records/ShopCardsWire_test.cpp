@@ -21,7 +21,7 @@
 #include "protocol/recharge/RechargeMessages.h"
 #include "protocol/records/BookRecords.h"
 #include "protocol/records/GiftRecords.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "protocol/shop/ShopMessages.h"
 #include "protocol/signin/SigninMessages.h"
 #include "protocol/sumactive/SumActiveMessages.h"

@@ -11,7 +11,7 @@
 #include "protocol/cards/CardHandlers.h"
 #include "protocol/challenge/ChallengeHandlers.h"
 #include "protocol/guild/GuildHandlers.h"
-#include "protocol/records/SocialCardsTestFakes.h"
+#include "support/SocialCardsTestFakes.h"
 #include "support/ConsoleCapture.h"
 #include "net/hooks/CardHook.h"
 #include "net/hooks/CardPackHook.h"

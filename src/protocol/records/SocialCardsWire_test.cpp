@@ -18,7 +18,7 @@
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/mail/MailMessages.h"
 #include "protocol/qq/QQMessages.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 
 namespace SocialCardsWire_test {
 

@@ -5,13 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -25,8 +18,6 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/HeartSystem.h"
-#include "net/LinkSystems.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
@@ -34,31 +25,20 @@
 #include "protocol/login/LoginMessages.h"
 #include "protocol/mail/MailMessages.h"
 #include "protocol/qq/QQMessages.h"
-#include "protocol/records/SocialCardsTestFakes.h"
+#include "support/SocialCardsTestFakes.h"
 #include "support/ChildProcess.h"
 #include "support/EconomyScriptClasses.h"
 #include "support/ShopCardsScriptClasses.h"
 #include "support/SocialCardsScriptClasses.h"
 #include "support/ModesTasksRanksScriptClasses.h"
 #include "support/LocalGameServer.h"
+#include "support/LoopbackLink.h"
 #include "support/MailGuildQqScriptClasses.h"
 #include "support/WaitBounds.h"
-
-extern char** environ;
 
 namespace SocialGuildLoopback_thread_test {
 
 using prototest::Calls;
-
-// Polls `done` every millisecond for at most ten seconds; the bound only keeps a broken test from hanging.
-bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + testsupport::WaitBound(std::chrono::seconds(10));
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return done();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // Every request of these modules, as a message of its class with default fields.
 std::vector<std::shared_ptr<Message>> AllRequests(const MessageCatalogue& catalogue) {
@@ -118,9 +98,6 @@ ScriptCatalogue ScriptClasses() {
     return classes;
 }
 
-// The built cardserver-local as a child process with its standard output on a pipe.
-using ServerProcess = testsupport::ChildProcess;
-
 class SocialGuildLoopbackTest : public ::testing::Test {
 protected:
     SocialGuildLoopbackTest() {
@@ -137,40 +114,15 @@ protected:
     // Connects the Networker to 127.0.0.1:`port`, sends every request and pumps until `want.size()` hook
     // calls arrived.
     void SendAllAndPump(std::uint16_t port, std::size_t wantCalls) {
-        Networker& net = Networker::Instance();
-        net.SetCatalogue(catalogue);
-        net.Initialize();
-        auto heart = std::make_shared<HeartSystem>(&net);
-        LinkSystems::SetHeartSystem(heart);
-        net.AddThreadHandleFunc([h = heart.get()](float delta) { h->Update(delta); });
-        net.IP = "127.0.0.1";
-        net.Port = port;
-        std::mutex m;
-        std::vector<bool> connected;
-        net.Connect([&](bool ok, const std::string&) {
-            std::lock_guard lock(m);
-            connected.push_back(ok);
-        });
-        ASSERT_TRUE(WaitFor([&] {
-            std::lock_guard lock(m);
-            return !connected.empty();
-        }));
-        ASSERT_TRUE(connected.front());
-        net.StartThread();
+        loopbacklink::LoopbackLink link(Networker::Instance());
+        ASSERT_TRUE(link.Connect(port, catalogue));
         for (const auto& request : AllRequests(catalogue)) {
             ASSERT_NE(request, nullptr);
-            ASSERT_TRUE(net.SendMessage(*request, request->GetId())) << request->GetId();
+            ASSERT_TRUE(link.net.SendMessage(*request, request->GetId())) << request->GetId();
         }
-        EXPECT_TRUE(WaitFor([&] {
-            net.FixedUpdate(0.02f);
-            return fakes.calls.size() >= wantCalls;
-        })) << ::testing::PrintToString(fakes.calls);
-        // A few more pumps: an answer beyond the expected ones would show up here.
-        for (int i = 0; i < 20; ++i) {
-            net.FixedUpdate(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        net.Uninitialize();
+        EXPECT_TRUE(link.Pump([&] { return fakes.calls.size() >= wantCalls; })) << ::testing::PrintToString(fakes.calls);
+        link.Settle();
+        link.Close();
     }
 
     MessageCatalogue catalogue;
@@ -216,15 +168,12 @@ TEST_F(SocialGuildLoopbackTest, TheBuiltServerPlaysEachFamilyScript) {
     for (const ScriptCase& c : ScriptCases()) {
         SCOPED_TRACE(c.file);
         fakes.calls.clear();
-        ServerProcess server({CARDSERVER_LOCAL_PATH, "--port", "0", "--script",
-                              std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + c.file});
+        testsupport::ChildProcess server({CARDSERVER_LOCAL_PATH, "--port", "0", "--script",
+                                          std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + c.file});
         ASSERT_TRUE(server.Started());
-        ASSERT_TRUE(server.ReadUntil([](const std::string& t) { return t.find('\n') != std::string::npos; },
-                                     testsupport::WaitBound(std::chrono::seconds(10))));
-        const std::string first = server.Text().substr(0, server.Text().find('\n'));
-        const std::string prefix = "listening on 127.0.0.1:";
-        ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;
-        SendAllAndPump(static_cast<std::uint16_t>(std::stoi(first.substr(prefix.size()))), c.want.size());
+        const auto port = server.ListeningPort(testsupport::WaitBound(std::chrono::seconds(10)));
+        ASSERT_TRUE(port.has_value()) << server.Text();
+        SendAllAndPump(*port, c.want.size());
         EXPECT_EQ(fakes.calls, c.want);
         // Each request is in the server's log under its class name.
         const auto requests = AllRequests(catalogue);

@@ -20,7 +20,7 @@
 #include "protocol/book/BookHandlers.h"
 #include "protocol/gift/GiftHandlers.h"
 #include "protocol/recharge/RechargeHandlers.h"
-#include "protocol/records/ShopCardsTestFakes.h"
+#include "support/ShopCardsTestFakes.h"
 #include "protocol/signin/SigninHandlers.h"
 #include "protocol/sumactive/SumActiveHandlers.h"
 #include "support/ConsoleCapture.h"

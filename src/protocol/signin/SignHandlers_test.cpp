@@ -11,7 +11,7 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "protocol/records/ShopCardsTestFakes.h"
+#include "support/ShopCardsTestFakes.h"
 
 namespace SignHandlers_test {
 

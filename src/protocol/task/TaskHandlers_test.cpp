@@ -9,7 +9,7 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "protocol/records/ModesTasksRanksTestSupport.h"
+#include "support/ModesTasksRanksTestSupport.h"
 #include "protocol/task/TaskHandlers.h"
 #include "support/ConsoleCapture.h"
 

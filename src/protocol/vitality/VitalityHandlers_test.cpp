@@ -13,7 +13,7 @@
 #include "net/hooks/PlayerHook.h"
 #include "net/hooks/PveHook.h"
 #include "protocol/pve/PveHandlers.h"
-#include "protocol/records/ModesTasksRanksTestSupport.h"
+#include "support/ModesTasksRanksTestSupport.h"
 #include "protocol/vitality/VitalityHandlers.h"
 #include "support/ConsoleCapture.h"
 

@@ -9,6 +9,7 @@
 #include "engine/input/PointerRelay.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -231,11 +232,7 @@ void RegisterBookItemFormType() {
         .Method("OnPointDown", &BookItemForm::OnPointDown)
         .Method("OnPointUp", &BookItemForm::OnPointUp);
     auto fields = engine::TemplateTypes::Of<BookItemForm>();
-#define BOOK_FIELD(name) fields.Field(#name, &BookItemForm::name);
-    BOOK_FIELD(historyItemObj) BOOK_FIELD(messageItemObj) BOOK_FIELD(kingIcon) BOOK_FIELD(playerHead)
-    BOOK_FIELD(playerFlage) BOOK_FIELD(pointImage) BOOK_FIELD(sartImage) BOOK_FIELD(kingText) BOOK_FIELD(playerName)
-    BOOK_FIELD(guildName) BOOK_FIELD(pointNum) BOOK_FIELD(normalNum) BOOK_FIELD(nightmareNum) BOOK_FIELD(hellNum)
-    BOOK_FIELD(playerHeadBtn) BOOK_FIELD(pointIcon) BOOK_FIELD(startIcon) BOOK_FIELD(triggerTips)
-    BOOK_FIELD(pointTrigger) BOOK_FIELD(tipsText) BOOK_FIELD(messageItem) BOOK_FIELD(messageNum)
-#undef BOOK_FIELD
+    TEMPLATE_FIELDS(fields, BookItemForm, historyItemObj, messageItemObj, kingIcon, playerHead, playerFlage, pointImage,
+                    sartImage, kingText, playerName, guildName, pointNum, normalNum, nightmareNum, hellNum,
+                    playerHeadBtn, pointIcon, startIcon, triggerTips, pointTrigger, tipsText, messageItem, messageNum);
 }

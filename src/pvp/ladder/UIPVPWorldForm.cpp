@@ -24,6 +24,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -377,15 +378,9 @@ void RegisterUIPVPWorldFormType() {
         .Method("RewardOnClick", &UIPVPWorldForm::RewardOnClick)
         .Method("RaceClick", &UIPVPWorldForm::RaceClick);
     auto fields = engine::TemplateTypes::Of<UIPVPWorldForm>();
-#define WORLD_FIELD(name) fields.Field(#name, &UIPVPWorldForm::name);
-    WORLD_FIELD(RewardObj) WORLD_FIELD(m_matchBtn) WORLD_FIELD(m_championRecordBtn) WORLD_FIELD(m_rankBtn)
-    WORLD_FIELD(m_closeBtn) WORLD_FIELD(TextPlayerRank) WORLD_FIELD(TextRankScore) WORLD_FIELD(RankTierIcon)
-    WORLD_FIELD(ImageRankScoreProgress) WORLD_FIELD(m_starPanel1) WORLD_FIELD(m_starPanel2) WORLD_FIELD(m_starPanel3)
-    WORLD_FIELD(rewardIcon1) WORLD_FIELD(rewardIcon2) WORLD_FIELD(rewardIcon3) WORLD_FIELD(rewardText1)
-    WORLD_FIELD(rewardText2) WORLD_FIELD(rewardText3) WORLD_FIELD(NoticeText) WORLD_FIELD(m_endTimeText)
-    WORLD_FIELD(GroupDeckContent) WORLD_FIELD(Content) WORLD_FIELD(HelpTipObj) WORLD_FIELD(RewardTips)
-    WORLD_FIELD(RaceTips) WORLD_FIELD(TipsAdd) WORLD_FIELD(RaceObj) WORLD_FIELD(Race1) WORLD_FIELD(Race2)
-    WORLD_FIELD(TitleRace1) WORLD_FIELD(TitleRace2) WORLD_FIELD(TitleRace1_txt) WORLD_FIELD(TitleRace2_txt)
-    WORLD_FIELD(RaceAdd) WORLD_FIELD(PvpReward)
-#undef WORLD_FIELD
+    TEMPLATE_FIELDS(fields, UIPVPWorldForm, RewardObj, m_matchBtn, m_championRecordBtn, m_rankBtn, m_closeBtn,
+                    TextPlayerRank, TextRankScore, RankTierIcon, ImageRankScoreProgress, m_starPanel1, m_starPanel2,
+                    m_starPanel3, rewardIcon1, rewardIcon2, rewardIcon3, rewardText1, rewardText2, rewardText3,
+                    NoticeText, m_endTimeText, GroupDeckContent, Content, HelpTipObj, RewardTips, RaceTips, TipsAdd,
+                    RaceObj, Race1, Race2, TitleRace1, TitleRace2, TitleRace1_txt, TitleRace2_txt, RaceAdd, PvpReward);
 }

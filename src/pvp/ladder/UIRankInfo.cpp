@@ -13,6 +13,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -280,16 +281,10 @@ void RegisterUIRankInfoType() {
         .Method("OnGuildClick", &UIRankInfo::OnGuildClick)
         .Method("RefreshStar", &UIRankInfo::RefreshStar);
     auto fields = engine::TemplateTypes::Of<UIRankInfo>();
-#define RANK_FIELD(name) fields.Field(#name, &UIRankInfo::name);
-    RANK_FIELD(RankTierPage) RANK_FIELD(WeeklyMatchPage) RANK_FIELD(MagicBoxPage) RANK_FIELD(TreasuryPage)
-    RANK_FIELD(GuildPage) RANK_FIELD(rankBG) RANK_FIELD(imageRect) RANK_FIELD(Icon) RANK_FIELD(HeadImg)
-    RANK_FIELD(Flag) RANK_FIELD(RangNum) RANK_FIELD(NameText) RANK_FIELD(headBtn) RANK_FIELD(m_guildIcon)
-    RANK_FIELD(m_guildIconFrame) RANK_FIELD(m_iconFrame) RANK_FIELD(m_lv) RANK_FIELD(guildInfoBtn)
-    RANK_FIELD(RankTier) RANK_FIELD(RankTierScore) RANK_FIELD(WeekNum) RANK_FIELD(RankIcon) RANK_FIELD(Stars)
-    RANK_FIELD(WeeklyMatchName) RANK_FIELD(WeeklyMatchMedal) RANK_FIELD(TreasuryName) RANK_FIELD(TreasuryWins)
-    RANK_FIELD(MagicBoxName) RANK_FIELD(MagicBoxWinRate) RANK_FIELD(guildBG) RANK_FIELD(guildLVIcon)
-    RANK_FIELD(guildIcon) RANK_FIELD(guildIconFrame) RANK_FIELD(iconFrame) RANK_FIELD(guildLVNum)
-    RANK_FIELD(guildLV) RANK_FIELD(guildName) RANK_FIELD(guildManagerName) RANK_FIELD(guildHonorNum)
-    RANK_FIELD(guildBtn)
-#undef RANK_FIELD
+    TEMPLATE_FIELDS(fields, UIRankInfo, RankTierPage, WeeklyMatchPage, MagicBoxPage, TreasuryPage, GuildPage, rankBG,
+                    imageRect, Icon, HeadImg, Flag, RangNum, NameText, headBtn, m_guildIcon, m_guildIconFrame,
+                    m_iconFrame, m_lv, guildInfoBtn, RankTier, RankTierScore, WeekNum, RankIcon, Stars, WeeklyMatchName,
+                    WeeklyMatchMedal, TreasuryName, TreasuryWins, MagicBoxName, MagicBoxWinRate, guildBG, guildLVIcon,
+                    guildIcon, guildIconFrame, iconFrame, guildLVNum, guildLV, guildName, guildManagerName,
+                    guildHonorNum, guildBtn);
 }

@@ -15,6 +15,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponent.h"
 #include "engine/ui/Graphic.h"
@@ -529,14 +530,9 @@ void RegisterBoxDeckbdType() {
         .Method("DropToDeck", &BoxDeckbd::DropToDeck)
         .Method("DropToNew", &BoxDeckbd::DropToNew);
     auto fields = engine::TemplateTypes::Of<BoxDeckbd>();
-#define BOXDECK_FIELD(name) fields.Field(#name, &BoxDeckbd::name);
-    BOXDECK_FIELD(MeteorBoutPanel) BOXDECK_FIELD(NewCardZone) BOXDECK_FIELD(OpenButton) BOXDECK_FIELD(ConfirmSwapButton)
-    BOXDECK_FIELD(AutoFillButton) BOXDECK_FIELD(BackButton) BOXDECK_FIELD(NextPackRace) BOXDECK_FIELD(MagicBoxAnimation)
-    BOXDECK_FIELD(BoxZone) BOXDECK_FIELD(CardOver) BOXDECK_FIELD(RaceIcons) BOXDECK_FIELD(RaceCounts)
-    BOXDECK_FIELD(DeckCount) BOXDECK_FIELD(AverageCost) BOXDECK_FIELD(CardPower) BOXDECK_FIELD(RacePenalty)
-    BOXDECK_FIELD(RacePenaltyCount) BOXDECK_FIELD(RemainingCount) BOXDECK_FIELD(DeckCountTextScale)
-    BOXDECK_FIELD(RacePenaltyTextScale) BOXDECK_FIELD(RaceForecastChange) BOXDECK_FIELD(FoldedView)
-    BOXDECK_FIELD(DeckZone) BOXDECK_FIELD(Tran) BOXDECK_FIELD(DeckHighlightZone) BOXDECK_FIELD(NewCardZoneHighlight)
-    BOXDECK_FIELD(MagicBoxCenter) BOXDECK_FIELD(DeckDropArea) BOXDECK_FIELD(NewCardDropArea)
-#undef BOXDECK_FIELD
+    TEMPLATE_FIELDS(fields, BoxDeckbd, MeteorBoutPanel, NewCardZone, OpenButton, ConfirmSwapButton, AutoFillButton,
+                    BackButton, NextPackRace, MagicBoxAnimation, BoxZone, CardOver, RaceIcons, RaceCounts, DeckCount,
+                    AverageCost, CardPower, RacePenalty, RacePenaltyCount, RemainingCount, DeckCountTextScale,
+                    RacePenaltyTextScale, RaceForecastChange, FoldedView, DeckZone, Tran, DeckHighlightZone,
+                    NewCardZoneHighlight, MagicBoxCenter, DeckDropArea, NewCardDropArea);
 }

@@ -27,6 +27,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/runtime/WallClock.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -502,18 +503,11 @@ void RegisterBoxTourType() {
         .Method("Back", &BoxTour::Back)
         .Method("ShowAward", &BoxTour::ShowAward);
     auto fields = engine::TemplateTypes::Of<BoxTour>();
-#define BOXTOUR_FIELD(name) fields.Field(#name, &BoxTour::name);
-    BOXTOUR_FIELD(EventView) BOXTOUR_FIELD(MagicBoxWholeView) BOXTOUR_FIELD(DeckBuilder) BOXTOUR_FIELD(textPrompt)
-    BOXTOUR_FIELD(Wins) BOXTOUR_FIELD(Losses) BOXTOUR_FIELD(VitalityCost) BOXTOUR_FIELD(StarDialAnimation)
-    BOXTOUR_FIELD(MagicBoxAnimation) BOXTOUR_FIELD(Countdown) BOXTOUR_FIELD(StartMatchButton)
-    BOXTOUR_FIELD(MatchingInfoWindow) BOXTOUR_FIELD(MatchingInfo) BOXTOUR_FIELD(MatchCountdown)
-    BOXTOUR_FIELD(SignUpButton) BOXTOUR_FIELD(m_freeText) BOXTOUR_FIELD(ViewBoxButton) BOXTOUR_FIELD(ruleObj)
-    BOXTOUR_FIELD(BoxTourOpenTime) BOXTOUR_FIELD(m_inputPowerPanel) BOXTOUR_FIELD(m_inputPowerBtn)
-    BOXTOUR_FIELD(m_diamondTog) BOXTOUR_FIELD(m_goldTog) BOXTOUR_FIELD(m_CritTog) BOXTOUR_FIELD(m_CritDesText)
-    BOXTOUR_FIELD(rankBtn) BOXTOUR_FIELD(canvas) BOXTOUR_FIELD(background) BOXTOUR_FIELD(PerMatchRewardPanel)
-    BOXTOUR_FIELD(PerMatchPrizeCount) BOXTOUR_FIELD(TotalRewardPanel) BOXTOUR_FIELD(RewardText) BOXTOUR_FIELD(PrizeCount)
-    BOXTOUR_FIELD(GoldPrize) BOXTOUR_FIELD(DustPrize) BOXTOUR_FIELD(VitalityPrize) BOXTOUR_FIELD(CardPrize)
-    BOXTOUR_FIELD(DiamondPrize) BOXTOUR_FIELD(CloseButton) BOXTOUR_FIELD(CloseButtonLabel) BOXTOUR_FIELD(NextDes)
-    BOXTOUR_FIELD(FailTip) BOXTOUR_FIELD(FailTipText)
-#undef BOXTOUR_FIELD
+    TEMPLATE_FIELDS(fields, BoxTour, EventView, MagicBoxWholeView, DeckBuilder, textPrompt, Wins, Losses, VitalityCost,
+                    StarDialAnimation, MagicBoxAnimation, Countdown, StartMatchButton, MatchingInfoWindow, MatchingInfo,
+                    MatchCountdown, SignUpButton, m_freeText, ViewBoxButton, ruleObj, BoxTourOpenTime,
+                    m_inputPowerPanel, m_inputPowerBtn, m_diamondTog, m_goldTog, m_CritTog, m_CritDesText, rankBtn,
+                    canvas, background, PerMatchRewardPanel, PerMatchPrizeCount, TotalRewardPanel, RewardText,
+                    PrizeCount, GoldPrize, DustPrize, VitalityPrize, CardPrize, DiamondPrize, CloseButton,
+                    CloseButtonLabel, NextDes, FailTip, FailTipText);
 }

@@ -32,6 +32,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponent.h"
 #include "engine/ui/Canvas.h"
@@ -979,23 +980,15 @@ void RegisterPvpControlType() {
         .Method("hideCardUI", &PvpControl::hideCardUI)
         .Routine("UpdateMatchTime", &PvpControl::UpdateMatchTime);
     auto fields = engine::TemplateTypes::Of<PvpControl>();
-#define PVP_FIELD(name) fields.Field(#name, &PvpControl::name);
-    PVP_FIELD(Main) PVP_FIELD(LLZDBtn) PVP_FIELD(PVPWorldBtn) PVP_FIELD(PVPWeekBtn) PVP_FIELD(LLZDSG)
-    PVP_FIELD(PVPWorldSG) PVP_FIELD(PVPWeekSG) PVP_FIELD(LilianLvTxt) PVP_FIELD(PointsMatchCountdownTitle)
-    PVP_FIELD(PVPWeekLvText) PVP_FIELD(NameTxt) PVP_FIELD(playerPVPHead) PVP_FIELD(BackBtn) PVP_FIELD(GoPvp)
-    PVP_FIELD(Info) PVP_FIELD(FunMatchWins) PVP_FIELD(TotalWins) PVP_FIELD(HistoryBest) PVP_FIELD(TextPlayerRankStar)
-    PVP_FIELD(TextPlayerRank) PVP_FIELD(TextRankScore) PVP_FIELD(ImageRankScoreProgress) PVP_FIELD(RankTierIcon)
-    PVP_FIELD(m_awardIcon1) PVP_FIELD(m_awardIcon2) PVP_FIELD(m_awardName1) PVP_FIELD(m_awardName2)
-    PVP_FIELD(m_starPanel1) PVP_FIELD(m_starPanel2) PVP_FIELD(m_awardPanel) PVP_FIELD(m_getAwardItem1)
-    PVP_FIELD(m_getAwardItem2) PVP_FIELD(FunMatchCountdownTitle) PVP_FIELD(PvpResult) PVP_FIELD(WinCountTxt) PVP_FIELD(LLLvTxt)
-    PVP_FIELD(MatchFightMaxTxt) PVP_FIELD(TitleImg) PVP_FIELD(LLSld) PVP_FIELD(LLProgressTxt) PVP_FIELD(LLLvUpAwardImg)
-    PVP_FIELD(LLLvUpAwardTxt) PVP_FIELD(LLLvUpUnlockTxt) PVP_FIELD(rewardBG) PVP_FIELD(rewardBG1) PVP_FIELD(rewardImage)
-    PVP_FIELD(rewardImage1) PVP_FIELD(rewardText) PVP_FIELD(rewardText1) PVP_FIELD(AdvanceRewardBg)
-    PVP_FIELD(GroupDeckContent) PVP_FIELD(TemplatePvpDeck) PVP_FIELD(matching) PVP_FIELD(cancelMatching)
-    PVP_FIELD(GoMatch) PVP_FIELD(TextPvp2) PVP_FIELD(CardInfoWindow) PVP_FIELD(cardCon) PVP_FIELD(cardWindowText)
-    PVP_FIELD(lvUpWindow) PVP_FIELD(lvUpWindowText) PVP_FIELD(one) PVP_FIELD(two) PVP_FIELD(three) PVP_FIELD(goBonus)
-    PVP_FIELD(bonusImage) PVP_FIELD(bonusText) PVP_FIELD(funLvUpBonus) PVP_FIELD(funLvUpBonusImage)
-    PVP_FIELD(funLvUpBonusText) PVP_FIELD(goBonusDouble) PVP_FIELD(bonusDoubleImage) PVP_FIELD(bonusDoubleImage1)
-    PVP_FIELD(bonusDoubleText) PVP_FIELD(bonusDoubleText1) PVP_FIELD(posAnima) PVP_FIELD(m_selectPVPName)
-#undef PVP_FIELD
+    TEMPLATE_FIELDS(fields, PvpControl, Main, LLZDBtn, PVPWorldBtn, PVPWeekBtn, LLZDSG, PVPWorldSG, PVPWeekSG,
+                    LilianLvTxt, PointsMatchCountdownTitle, PVPWeekLvText, NameTxt, playerPVPHead, BackBtn, GoPvp, Info,
+                    FunMatchWins, TotalWins, HistoryBest, TextPlayerRankStar, TextPlayerRank, TextRankScore,
+                    ImageRankScoreProgress, RankTierIcon, m_awardIcon1, m_awardIcon2, m_awardName1, m_awardName2,
+                    m_starPanel1, m_starPanel2, m_awardPanel, m_getAwardItem1, m_getAwardItem2, FunMatchCountdownTitle,
+                    PvpResult, WinCountTxt, LLLvTxt, MatchFightMaxTxt, TitleImg, LLSld, LLProgressTxt, LLLvUpAwardImg,
+                    LLLvUpAwardTxt, LLLvUpUnlockTxt, rewardBG, rewardBG1, rewardImage, rewardImage1, rewardText,
+                    rewardText1, AdvanceRewardBg, GroupDeckContent, TemplatePvpDeck, matching, cancelMatching, GoMatch,
+                    TextPvp2, CardInfoWindow, cardCon, cardWindowText, lvUpWindow, lvUpWindowText, one, two, three,
+                    goBonus, bonusImage, bonusText, funLvUpBonus, funLvUpBonusImage, funLvUpBonusText, goBonusDouble,
+                    bonusDoubleImage, bonusDoubleImage1, bonusDoubleText, bonusDoubleText1, posAnima, m_selectPVPName);
 }

@@ -9,6 +9,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
@@ -276,10 +277,7 @@ void RegisterRankListControlType() {
         .Method("GetRankList", &RankListControl::GetRankList)
         .Method("HideCanvas", &RankListControl::HideCanvas);
     auto fields = engine::TemplateTypes::Of<RankListControl>();
-#define RANKLIST_FIELD(name) fields.Field(#name, &RankListControl::name);
-    RANKLIST_FIELD(RankCanvas) RANKLIST_FIELD(BackBtn) RANKLIST_FIELD(RankDetailContentTrans)
-    RANKLIST_FIELD(RankInfoRowTemplate) RANKLIST_FIELD(group) RANKLIST_FIELD(mButton_Up) RANKLIST_FIELD(mButton_Down)
-    RANKLIST_FIELD(GradeText) RANKLIST_FIELD(WeeklyRankingHint) RANKLIST_FIELD(timer) RANKLIST_FIELD(TreasuryTitle)
-    RANKLIST_FIELD(timeObj) RANKLIST_FIELD(guildInfoConter)
-#undef RANKLIST_FIELD
+    TEMPLATE_FIELDS(fields, RankListControl, RankCanvas, BackBtn, RankDetailContentTrans, RankInfoRowTemplate, group,
+                    mButton_Up, mButton_Down, GradeText, WeeklyRankingHint, timer, TreasuryTitle, timeObj,
+                    guildInfoConter);
 }

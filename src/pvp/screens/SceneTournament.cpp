@@ -26,6 +26,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/runtime/WallClock.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -454,12 +455,8 @@ void RegisterSceneTournamentTypes() {
         .Method("UpdateTreasuryTime", &SceneTournament::UpdateTreasuryTime)
         .Method("RefreshDeck", &SceneTournament::RefreshDeck);
     auto fields = engine::TemplateTypes::Of<SceneTournament>();
-#define TOUR_FIELD(name) fields.Field(#name, &SceneTournament::name);
-    TOUR_FIELD(canvas) TOUR_FIELD(imageTournamentList) TOUR_FIELD(imageTournament) TOUR_FIELD(imageRule)
-    TOUR_FIELD(canvasTournamentBonus) TOUR_FIELD(buttonMatch) TOUR_FIELD(textCountdown) TOUR_FIELD(countDownTitle)
-    TOUR_FIELD(textName) TOUR_FIELD(textWin) TOUR_FIELD(textLose) TOUR_FIELD(textRule) TOUR_FIELD(TreasuryEvent)
-    TOUR_FIELD(purchasePanle) TOUR_FIELD(textPVP) TOUR_FIELD(textPVPButton) TOUR_FIELD(textPVP2)
-    TOUR_FIELD(RankContent) TOUR_FIELD(TemplateRankItem) TOUR_FIELD(DeckSelectTram) TOUR_FIELD(m_starOceanSG)
-    TOUR_FIELD(m_treasurySG) TOUR_FIELD(m_boxTourSG)
-#undef TOUR_FIELD
+    TEMPLATE_FIELDS(fields, SceneTournament, canvas, imageTournamentList, imageTournament, imageRule,
+                    canvasTournamentBonus, buttonMatch, textCountdown, countDownTitle, textName, textWin, textLose,
+                    textRule, TreasuryEvent, purchasePanle, textPVP, textPVPButton, textPVP2, RankContent,
+                    TemplateRankItem, DeckSelectTram, m_starOceanSG, m_treasurySG, m_boxTourSG);
 }

@@ -25,6 +25,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponent.h"
 #include "engine/ui/Canvas.h"
@@ -654,18 +655,13 @@ void RegisterweekTourType() {
         .Method("CloseBonusFace", &weekTour::CloseBonusFace)
         .Method("InitRankRewards", &weekTour::InitRankRewards);
     auto fields = engine::TemplateTypes::Of<weekTour>();
-#define WEEK_FIELD(name) fields.Field(#name, &weekTour::name);
-    WEEK_FIELD(gameCanvas) WEEK_FIELD(WeeklyMatchView) WEEK_FIELD(Countdown) WEEK_FIELD(OpenTimeText)
-    WEEK_FIELD(WinCountText) WEEK_FIELD(ChallengeButton) WEEK_FIELD(RaceMarks) WEEK_FIELD(OpenAnimator)
-    WEEK_FIELD(DescriptionText) WEEK_FIELD(Icon) WEEK_FIELD(RewardCanvas) WEEK_FIELD(LeaderboardHint)
-    WEEK_FIELD(m_closeBtn) WEEK_FIELD(RewardWindow) WEEK_FIELD(RewardDescription) WEEK_FIELD(DustRewardIcon)
-    WEEK_FIELD(GoldRewardIcon) WEEK_FIELD(PrizeCount) WEEK_FIELD(RevivedRace) WEEK_FIELD(EliminatedRace1)
-    WEEK_FIELD(EliminatedRace2) WEEK_FIELD(WinCountAnimation) WEEK_FIELD(WinDisplay) WEEK_FIELD(WinGoldText)
-    WEEK_FIELD(MedalCount) WEEK_FIELD(MatchingInfoWindow) WEEK_FIELD(MatchingInfo) WEEK_FIELD(MatchCountdown)
-    WEEK_FIELD(DeckSelectContent) WEEK_FIELD(AwardContent) WEEK_FIELD(TemplateAwardItem)
-    WEEK_FIELD(RankContent) WEEK_FIELD(TemplateRankItem)
-    WEEK_FIELD(OpenTourBonusBtn) WEEK_FIELD(RuleObjBtn) WEEK_FIELD(UIWeekTourBonusObj) WEEK_FIELD(UIRuleObj)
-#undef WEEK_FIELD
+    TEMPLATE_FIELDS(fields, weekTour, gameCanvas, WeeklyMatchView, Countdown, OpenTimeText, WinCountText,
+                    ChallengeButton, RaceMarks, OpenAnimator, DescriptionText, Icon, RewardCanvas, LeaderboardHint,
+                    m_closeBtn, RewardWindow, RewardDescription, DustRewardIcon, GoldRewardIcon, PrizeCount,
+                    RevivedRace, EliminatedRace1, EliminatedRace2, WinCountAnimation, WinDisplay, WinGoldText,
+                    MedalCount, MatchingInfoWindow, MatchingInfo, MatchCountdown, DeckSelectContent, AwardContent,
+                    TemplateAwardItem, RankContent, TemplateRankItem, OpenTourBonusBtn, RuleObjBtn, UIWeekTourBonusObj,
+                    UIRuleObj);
     types.Register<weekAwardItem>(std::string(weekAwardItem::kTypeName)).Method("CardBtn", &weekAwardItem::CardBtn);
     auto rows = engine::TemplateTypes::Of<weekAwardItem>();
     rows.Field("Icon", &weekAwardItem::Icon)

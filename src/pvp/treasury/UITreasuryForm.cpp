@@ -22,6 +22,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -457,15 +458,10 @@ void RegisterUITreasuryFormType() {
         .Method("CloseLucklyPanel", &UITreasuryForm::CloseLucklyPanel)
         .Method("Refresh", &UITreasuryForm::Refresh);
     auto fields = engine::TemplateTypes::Of<UITreasuryForm>();
-#define TREASURY_FIELD(name) fields.Field(#name, &UITreasuryForm::name);
-    TREASURY_FIELD(canvas) TREASURY_FIELD(GroupDeckContent) TREASURY_FIELD(m_matchBtn) TREASURY_FIELD(m_openBox)
-    TREASURY_FIELD(NoticeText) TREASURY_FIELD(m_endTimeText) TREASURY_FIELD(m_countDownTitle) TREASURY_FIELD(m_luckRace)
-    TREASURY_FIELD(m_luckRace_2) TREASURY_FIELD(m_leaveCoinText) TREASURY_FIELD(m_addPercentText)
-    TREASURY_FIELD(m_haveCoinText) TREASURY_FIELD(m_historyCoinText) TREASURY_FIELD(m_lucklyPercentText)
-    TREASURY_FIELD(HelpTipObj) TREASURY_FIELD(m_closeBtn) TREASURY_FIELD(m_CoinIconBtn) TREASURY_FIELD(m_awardPanel)
-    TREASURY_FIELD(m_progressImage) TREASURY_FIELD(m_lucklyPanel) TREASURY_FIELD(m_lucklyMessage1)
-    TREASURY_FIELD(m_lucklyMessage2) TREASURY_FIELD(m_lucklyRaceText1) TREASURY_FIELD(m_lucklyRaceText2)
-    TREASURY_FIELD(m_lucklyRace1) TREASURY_FIELD(m_lucklyRace2) TREASURY_FIELD(m_lucklyOkBtn) TREASURY_FIELD(m_lucklyBtn)
-    TREASURY_FIELD(m_lifePanel) TREASURY_FIELD(m_lastCount) TREASURY_FIELD(winAnimation) TREASURY_FIELD(diamondAnimation)
-#undef TREASURY_FIELD
+    TEMPLATE_FIELDS(fields, UITreasuryForm, canvas, GroupDeckContent, m_matchBtn, m_openBox, NoticeText, m_endTimeText,
+                    m_countDownTitle, m_luckRace, m_luckRace_2, m_leaveCoinText, m_addPercentText, m_haveCoinText,
+                    m_historyCoinText, m_lucklyPercentText, HelpTipObj, m_closeBtn, m_CoinIconBtn, m_awardPanel,
+                    m_progressImage, m_lucklyPanel, m_lucklyMessage1, m_lucklyMessage2, m_lucklyRaceText1,
+                    m_lucklyRaceText2, m_lucklyRace1, m_lucklyRace2, m_lucklyOkBtn, m_lucklyBtn, m_lifePanel,
+                    m_lastCount, winAnimation, diamondAnimation);
 }

@@ -26,7 +26,7 @@
 #include "rewards/welfare/UIBoonForm.h"
 #include "rewards/welfare/WelfareTestSupport.h"
 #include "app/player/PlayerTestTables.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "protocol/signin/SigninHandlers.h"
 #include "rewards/signin/SignTestSupport.h"
 #include "support/LocalGameServer.h"

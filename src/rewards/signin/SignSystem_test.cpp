@@ -15,7 +15,7 @@
 #include "config/SrcFactory.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "protocol/signin/SigninHandlers.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/signin/SignTestSupport.h"

@@ -22,7 +22,7 @@
 #include "foundation/ServerClock.h"
 #include "net/Networker.h"
 #include "net/hooks/MessageBoxHook.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "protocol/signin/SigninHandlers.h"
 #include "protocol/signin/SigninMessages.h"
 #include "rewards/RewardsSetup.h"

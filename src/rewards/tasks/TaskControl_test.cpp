@@ -23,7 +23,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
 #include "protocol/player/PlayerMessages.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/tool/UITool.h"
 #include "config/SrcFactory.h"

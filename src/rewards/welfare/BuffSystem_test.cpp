@@ -17,7 +17,7 @@
 #include "config/SrcFactory.h"
 #include "protocol/buff/BuffHandlers.h"
 #include "protocol/buff/BuffMessages.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "rewards/RewardsSetup.h"
 
 namespace BuffSystem_test {

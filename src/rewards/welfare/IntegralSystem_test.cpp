@@ -20,7 +20,7 @@
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/cardpack/CardPackHandlers.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/welfare/WelfareTestSupport.h"
 #include "support/hooks/RecordingCardHooks.h"

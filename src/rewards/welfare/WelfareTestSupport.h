@@ -13,7 +13,7 @@
 #include "engine/objects/SceneObject.h"
 #include "net/Networker.h"
 #include "net/SendQueue.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 #include "protocol/cardpack/CardPackRecords.h"

@@ -18,6 +18,7 @@
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -499,14 +500,9 @@ void RegisterCardPackType() {
         .Method("BuyPack", &CardPack::BuyPack)
         .Method("OnCardPackClick", &CardPack::OnCardPackClick);
     auto fields = engine::TemplateTypes::Of<CardPack>();
-#define CARDPACK_FIELD(name) fields.Field(#name, &CardPack::name);
-    CARDPACK_FIELD(PackImage) CARDPACK_FIELD(PackText) CARDPACK_FIELD(RemainCountText) CARDPACK_FIELD(LockText)
-    CARDPACK_FIELD(IntegralCountText) CARDPACK_FIELD(m_teJia) CARDPACK_FIELD(GoldObj) CARDPACK_FIELD(DiamondObj)
-    CARDPACK_FIELD(DustObj) CARDPACK_FIELD(goldBtn) CARDPACK_FIELD(diamondBtn) CARDPACK_FIELD(dustBtn)
-    CARDPACK_FIELD(goldBtnImage) CARDPACK_FIELD(diamondBtnImage) CARDPACK_FIELD(DustBtnImage) CARDPACK_FIELD(CoinIcon)
-    CARDPACK_FIELD(DiamondIcon) CARDPACK_FIELD(DustIcon) CARDPACK_FIELD(CurrentPackCoinText) CARDPACK_FIELD(DiamondText)
-    CARDPACK_FIELD(DustText) CARDPACK_FIELD(freeAdmissionText) CARDPACK_FIELD(LockImage) CARDPACK_FIELD(tipObj)
-    CARDPACK_FIELD(tips) CARDPACK_FIELD(FBAdsTran) CARDPACK_FIELD(AdIconBtn) CARDPACK_FIELD(AdTextBtn)
-#undef CARDPACK_FIELD
+    TEMPLATE_FIELDS(fields, CardPack, PackImage, PackText, RemainCountText, LockText, IntegralCountText, m_teJia,
+                    GoldObj, DiamondObj, DustObj, goldBtn, diamondBtn, dustBtn, goldBtnImage, diamondBtnImage,
+                    DustBtnImage, CoinIcon, DiamondIcon, DustIcon, CurrentPackCoinText, DiamondText, DustText,
+                    freeAdmissionText, LockImage, tipObj, tips, FBAdsTran, AdIconBtn, AdTextBtn);
     fields.ChildPaths({"m_teJia/text"});
 }

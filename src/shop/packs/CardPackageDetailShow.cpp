@@ -8,6 +8,7 @@
 #include "config/tables/ShopTables.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -298,11 +299,7 @@ void RegisterCardPackageDetailShowType() {
         .Method("Hide", &CardPackageDetailShow::Hide)
         .Method("GetAllCardList", &CardPackageDetailShow::GetAllCardList);
     auto fields = engine::TemplateTypes::Of<CardPackageDetailShow>();
-#define DETAIL_FIELD(name) fields.Field(#name, &CardPackageDetailShow::name);
-    DETAIL_FIELD(buttonGroup1) DETAIL_FIELD(buttonGroup) DETAIL_FIELD(titleText) DETAIL_FIELD(tipText)
-    DETAIL_FIELD(ruleText) DETAIL_FIELD(content) DETAIL_FIELD(mask) DETAIL_FIELD(btnClickBG) DETAIL_FIELD(raceList)
-    DETAIL_FIELD(buttonList) DETAIL_FIELD(allBtnIcon) DETAIL_FIELD(goldBtnObj) DETAIL_FIELD(diamondBtnObj)
-    DETAIL_FIELD(goldText) DETAIL_FIELD(diamondText) DETAIL_FIELD(goldButton) DETAIL_FIELD(diamondButton)
-    DETAIL_FIELD(dustBtnObj) DETAIL_FIELD(dustText) DETAIL_FIELD(dustButton) DETAIL_FIELD(scroll) DETAIL_FIELD(group)
-#undef DETAIL_FIELD
+    TEMPLATE_FIELDS(fields, CardPackageDetailShow, buttonGroup1, buttonGroup, titleText, tipText, ruleText, content,
+                    mask, btnClickBG, raceList, buttonList, allBtnIcon, goldBtnObj, diamondBtnObj, goldText,
+                    diamondText, goldButton, diamondButton, dustBtnObj, dustText, dustButton, scroll, group);
 }

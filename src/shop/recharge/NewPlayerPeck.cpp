@@ -11,6 +11,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -210,8 +211,6 @@ void RegisterNewPlayerPeckType() {
         .Method("DaPay", &NewPlayerPeck::DaPay)
         .Method("ClickCard", &NewPlayerPeck::ClickCard);
     auto fields = engine::TemplateTypes::Of<NewPlayerPeck>();
-#define PECK_FIELD(name) fields.Field(#name, &NewPlayerPeck::name);
-    PECK_FIELD(Icon) PECK_FIELD(Price) PECK_FIELD(ConfirmImg) PECK_FIELD(BuyObj) PECK_FIELD(mTitle) PECK_FIELD(ItemCount)
-    PECK_FIELD(ItemBtns) PECK_FIELD(ItemObj) PECK_FIELD(Itemicon)
-#undef PECK_FIELD
+    TEMPLATE_FIELDS(fields, NewPlayerPeck, Icon, Price, ConfirmImg, BuyObj, mTitle, ItemCount, ItemBtns, ItemObj,
+                    Itemicon);
 }

@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -467,10 +468,7 @@ void RegisterPackDetailShowType() {
         .Method("PayItemClick", &PackDetailShow::PayItemClick)
         .Method("ClosePack", &PackDetailShow::ClosePack);
     auto fields = engine::TemplateTypes::Of<PackDetailShow>();
-#define DETAIL_FIELD(name) fields.Field(#name, &PackDetailShow::name);
-    DETAIL_FIELD(PackDetailTran) DETAIL_FIELD(Mask) DETAIL_FIELD(CardPackItem) DETAIL_FIELD(PayPackItem) DETAIL_FIELD(TitleText)
-    DETAIL_FIELD(PackDesc) DETAIL_FIELD(DiscolorMaterial) DETAIL_FIELD(mCardPack) DETAIL_FIELD(GoldBtn)
-    DETAIL_FIELD(GoldIamge) DETAIL_FIELD(GoldNumText) DETAIL_FIELD(DiamondBtn) DETAIL_FIELD(DiamondIamge)
-    DETAIL_FIELD(DiamondNumText) DETAIL_FIELD(mPayItem) DETAIL_FIELD(payPrice) DETAIL_FIELD(payBtn)
-#undef DETAIL_FIELD
+    TEMPLATE_FIELDS(fields, PackDetailShow, PackDetailTran, Mask, CardPackItem, PayPackItem, TitleText, PackDesc,
+                    DiscolorMaterial, mCardPack, GoldBtn, GoldIamge, GoldNumText, DiamondBtn, DiamondIamge,
+                    DiamondNumText, mPayItem, payPrice, payBtn);
 }

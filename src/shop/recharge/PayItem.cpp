@@ -12,6 +12,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -487,8 +488,6 @@ void RegisterPayItemType() {
         .Method("BuyOnClick", &PayItem::BuyOnClick)
         .Method("ShowInfoOnClick", &PayItem::ShowInfoOnClick);
     auto fields = engine::TemplateTypes::Of<PayItem>();
-#define PAYITEM_FIELD(name) fields.Field(#name, &PayItem::name);
-    PAYITEM_FIELD(titleName) PAYITEM_FIELD(Icon) PAYITEM_FIELD(payBtn) PAYITEM_FIELD(payPrice) PAYITEM_FIELD(payTipText)
-    PAYITEM_FIELD(LockText) PAYITEM_FIELD(mConfirm) PAYITEM_FIELD(LockImage) PAYITEM_FIELD(m_teJia)
-#undef PAYITEM_FIELD
+    TEMPLATE_FIELDS(fields, PayItem, titleName, Icon, payBtn, payPrice, payTipText, LockText, mConfirm, LockImage,
+                    m_teJia);
 }

@@ -15,6 +15,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "foundation/EventManager.h"
@@ -447,10 +448,7 @@ namespace payshopdetail {
 // The page fields are declared on the shared base; each screen registers them as its own.
 template <class S>
 void PageFields(engine::TemplateTypes::Builder<S>& fields) {
-#define PAGE_FIELD(name) fields.Field(#name, static_cast<decltype(S::name) S::*>(&S::name));
-    PAGE_FIELD(m_shopType) PAGE_FIELD(PayItemTemplate) PAGE_FIELD(PayArea) PAGE_FIELD(PayTrans) PAGE_FIELD(PackTrans)
-    PAGE_FIELD(PreTip) PAGE_FIELD(NextTip)
-#undef PAGE_FIELD
+    TEMPLATE_FIELDS(fields, S, m_shopType, PayItemTemplate, PayArea, PayTrans, PackTrans, PreTip, NextTip);
 }
 
 template <class S>

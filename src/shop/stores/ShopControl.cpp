@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -509,15 +510,9 @@ void RegisterShopControlType() {
         .Method("CloseDesc", &ShopControl::CloseDesc)
         .Routine("RefreshPackRect", &ShopControl::RefreshPackRect);
     auto fields = engine::TemplateTypes::Of<ShopControl>();
-#define SHOP_FIELD(name) fields.Field(#name, &ShopControl::name);
-    SHOP_FIELD(ShopCanvas) SHOP_FIELD(PackShowCanvas) SHOP_FIELD(OpenPackCanvas) SHOP_FIELD(CurrencyBar)
-    SHOP_FIELD(GoldText) SHOP_FIELD(DustText) SHOP_FIELD(DiamondText) SHOP_FIELD(TitleText) SHOP_FIELD(ButtonDown)
-    SHOP_FIELD(PlayerDown) SHOP_FIELD(AreaLength) SHOP_FIELD(BigBackLeft) SHOP_FIELD(ShopBack) SHOP_FIELD(GiftTip1)
-    SHOP_FIELD(GiftTip2) SHOP_FIELD(ButtonGroup1) SHOP_FIELD(ButtonGroup2) SHOP_FIELD(ButtonGroup3)
-    SHOP_FIELD(ThirdPayShop) SHOP_FIELD(PaySelect) SHOP_FIELD(GiftBtnImage) SHOP_FIELD(GiftBtnImage2)
-    SHOP_FIELD(DescPanel) SHOP_FIELD(DescTitle) SHOP_FIELD(DescInfo) SHOP_FIELD(DescImage) SHOP_FIELD(RefreshBox)
-    SHOP_FIELD(RefreshBoxText) SHOP_FIELD(RefreshBoxToggle) SHOP_FIELD(RefreshBoxOkBtn) SHOP_FIELD(packShop)
-    SHOP_FIELD(packDetailShow)
-    SHOP_FIELD(cardDesObj) SHOP_FIELD(CardBg)
-#undef SHOP_FIELD
+    TEMPLATE_FIELDS(fields, ShopControl, ShopCanvas, PackShowCanvas, OpenPackCanvas, CurrencyBar, GoldText, DustText,
+                    DiamondText, TitleText, ButtonDown, PlayerDown, AreaLength, BigBackLeft, ShopBack, GiftTip1,
+                    GiftTip2, ButtonGroup1, ButtonGroup2, ButtonGroup3, ThirdPayShop, PaySelect, GiftBtnImage,
+                    GiftBtnImage2, DescPanel, DescTitle, DescInfo, DescImage, RefreshBox, RefreshBoxText,
+                    RefreshBoxToggle, RefreshBoxOkBtn, packShop, packDetailShow, cardDesObj, CardBg);
 }

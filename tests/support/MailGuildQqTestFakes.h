@@ -27,7 +27,7 @@
 #include "protocol/lamp/LampMessages.h"
 #include "protocol/mail/MailMessages.h"
 #include "protocol/qq/QQMessages.h"
-#include "protocol/records/SocialCardsTestFakes.h"
+#include "support/SocialCardsTestFakes.h"
 
 namespace prototest {
 

@@ -11,7 +11,7 @@
 #include "foundation/FieldEquality.h"
 #include "foundation/Fields.h"
 #include "foundation/Hex.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 
 namespace roundtrip {
 

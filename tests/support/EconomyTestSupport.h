@@ -28,7 +28,7 @@
 #include "protocol/match/MatchMessages.h"
 #include "protocol/mohe/MoheMessages.h"
 #include "protocol/pve/PveMessages.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "protocol/task/TaskMessages.h"
 #include "protocol/xinghai/XinghaiMessages.h"
 #include "protocol/yule/YuleMessages.h"

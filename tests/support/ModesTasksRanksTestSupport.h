@@ -20,7 +20,7 @@
 #include "protocol/mohe/MoheMessages.h"
 #include "protocol/pve/PveMessages.h"
 #include "protocol/rank/RankMessages.h"
-#include "protocol/records/EconomyTestSupport.h"
+#include "support/EconomyTestSupport.h"
 #include "protocol/task/TaskMessages.h"
 #include "protocol/vitality/VitalityMessages.h"
 

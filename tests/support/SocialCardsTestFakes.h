@@ -15,7 +15,7 @@
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/guild/GuildMessages.h"
-#include "protocol/records/ProtocolTestSupport.h"
+#include "support/ProtocolTestSupport.h"
 #include "support/NetHookDoubles.h"
 #include "net/hooks/CardHook.h"
 #include "net/hooks/CardPackHook.h"

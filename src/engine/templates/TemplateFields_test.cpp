@@ -1,0 +1,62 @@
+#include "engine/templates/TemplateFields.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/objects/Script.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
+
+namespace engine {
+namespace TemplateFields_test {
+
+class FieldsBase : public Script {
+public:
+    std::int32_t shared = 0;
+};
+
+class FieldsForm : public FieldsBase {
+public:
+    std::int32_t count = 0;
+    std::string title;
+};
+
+const FieldSpec* FieldNamed(const TypeSpec& spec, const std::string& name) {
+    for (const FieldSpec& f : spec.fields) {
+        if (f.name == name) return &f;
+    }
+    return nullptr;
+}
+
+// Each name becomes a field under that name, in the order given, and a base's member is the named class's
+// own: setting it through the class's table writes the object's base part.
+TEST(TemplateFieldsTest, EachNamedMemberIsAFieldOfTheClassInOrder) {
+    TypeRegistry::Current().Register<FieldsForm>("FieldsForm");
+    auto fields = TemplateTypes::Of<FieldsForm>();
+    TEMPLATE_FIELDS(fields, FieldsForm, count, title, shared);
+
+    const TypeSpec* spec = TemplateTypes::Current().Find(typeid(FieldsForm));
+    ASSERT_NE(spec, nullptr);
+    std::vector<std::string> names;
+    for (const FieldSpec& f : spec->fields) names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"count", "title", "shared"}));
+
+    FieldsForm form;
+    const FieldSpec* shared = FieldNamed(*spec, "shared");
+    const FieldSpec* title = FieldNamed(*spec, "title");
+    ASSERT_TRUE(shared && title);
+    shared->set(&form, FieldValue(std::int32_t{7}));
+    title->set(&form, FieldValue(std::string("Top")));
+    EXPECT_EQ(form.shared, 7);
+    EXPECT_EQ(form.title, "Top");
+    EXPECT_EQ(form.count, 0);
+    const FieldValue read = shared->get(&form);
+    ASSERT_NE(read.As<std::int32_t>(), nullptr);
+    EXPECT_EQ(*read.As<std::int32_t>(), 7);
+}
+
+}  // namespace TemplateFields_test
+}  // namespace engine
