@@ -24,7 +24,7 @@
 #include "ui/UiSetup.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIManager.h"
-#include "support/CatalogAssetLoader.h"
+#include "ui/hooks/CatalogAssetLoader.h"
 #include "support/hooks/RecordingLayerHooks.h"
 #include "support/RecordingPlayerRules.h"
 #include "support/RecordingLobbyNeighbours.h"

@@ -41,7 +41,7 @@
 #include "engine/ui/Image.h"
 #include "ui/UiSetup.h"
 #include "ui/hooks/AssetLoader.h"
-#include "support/CatalogAssetLoader.h"
+#include "ui/hooks/CatalogAssetLoader.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 

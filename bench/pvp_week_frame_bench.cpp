@@ -43,7 +43,7 @@
 #include "ui/UiSetup.h"
 #include "ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
-#include "support/CatalogAssetLoader.h"
+#include "ui/hooks/CatalogAssetLoader.h"
 #include "support/hooks/RecordingLayerHooks.h"
 #include "support/RecordingPlayerRules.h"
 #include "support/RecordingLobbyNeighbours.h"

@@ -44,7 +44,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "support/BattleInputDriver.h"
-#include "support/CatalogAssetLoader.h"
+#include "ui/hooks/CatalogAssetLoader.h"
 #include "support/ScopedRuntime.h"
 #include "ui/framework/UIManagerSystem.h"
 #include "support/hooks/RecordingCardHooks.h"

@@ -55,7 +55,7 @@
 #include "shop/packs/CardPackAni.h"
 #include "shop/stores/ShopControl.h"
 #include "social/SocialSetup.h"
-#include "support/CatalogAssetLoader.h"
+#include "ui/hooks/CatalogAssetLoader.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"

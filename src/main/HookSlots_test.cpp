@@ -25,7 +25,7 @@
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "support/BattleServicesDouble.h"
-#include "support/CatalogAssetLoader.h"
+#include "ui/hooks/CatalogAssetLoader.h"
 #include "support/NetHookDoubles.h"
 #include "ui/hooks/AssetLoader.h"
 

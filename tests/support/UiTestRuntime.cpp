@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "support/CatalogAssetLoader.h"
+#include "ui/hooks/CatalogAssetLoader.h"
 #include "support/ScopedRuntime.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@
 #include "pve/editor/MapItem.h"
 #include "pve/views/PveTournament.h"
 #include "ui/UiSetup.h"
+#include "ui/hooks/CatalogAssetLoader.h"
 
 namespace campaigneditor_main {
 
@@ -103,6 +105,8 @@ int Run(const Options& o) {
         std::fflush(stdout);
     });
     engine::AssetCatalog::Current().SetFolder(config.resourcesPath);
+    // The editor reads the content folder as it lies, with no asset bundles to go through.
+    AssetLoader::Set(std::make_shared<CatalogAssetLoader>());
     RegisterUiFrameworkTypes();
     pveview::PveTournament::RegisterTypes();
     RegisterCampaignEditorTypes();

@@ -9,7 +9,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/templates/Template.h"
-#include "support/CatalogAssetLoader.h"
+#include "ui/hooks/CatalogAssetLoader.h"
 #include "support/ScopedRuntime.h"
 
 namespace AssetLoader_test {

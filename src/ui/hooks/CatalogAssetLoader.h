@@ -1,8 +1,9 @@
 #pragma once
 
-// Tests only: a loader straight over the engine's resource catalogue, for tests that load UI templates
-// without the asset layer. It keeps what it loaded, so an asynchronous load of an asset it already holds
-// calls back at once, before returning, as the asset manager does.
+// A loader straight over the engine's resource catalogue, for a program that loads UI templates from a
+// content folder without the asset layer (the campaign editor, and tests of the layers below assets). It
+// keeps what it loaded, so an asynchronous load of an asset it already holds calls back at once, before
+// returning, as the asset manager does. The client itself loads through the asset manager.
 
 #include <map>
 #include <memory>
