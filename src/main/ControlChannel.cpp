@@ -75,20 +75,9 @@ std::string MessageName(std::int32_t id, bool sent) {
     return {};
 }
 
-// A word as a script line writes it: quoted when it holds a space, a quote or nothing.
-std::string Quoted(const std::string& word) {
-    if (!word.empty() && word.find_first_of(" \t\"\\") == std::string::npos) return word;
-    std::string out = "\"";
-    for (const char c : word) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 std::string Joined(const std::vector<std::string>& words) {
     std::string line;
-    for (const std::string& w : words) line += (line.empty() ? "" : " ") + Quoted(w);
+    for (const std::string& w : words) line += (line.empty() ? "" : " ") + QuotedControlWord(w);
     return line;
 }
 
@@ -125,6 +114,16 @@ std::mutex g_channelsMutex;
 std::vector<ControlChannel*> g_channels;
 
 }  // namespace
+
+std::string QuotedControlWord(const std::string& word) {
+    if (!word.empty() && word.find_first_of(" \t\"\\") == std::string::npos) return word;
+    std::string out = "\"";
+    for (const char c : word) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
 
 // ---- Lines ----
 
@@ -492,11 +491,11 @@ void ControlChannel::Record(const std::vector<std::string>& words) {
     // What the person saw come before acting: the server's replies and the forms that opened, then the
     // control itself (a press is for a control something covers, so only its being shown is awaited).
     for (const std::int32_t id : recordedMessages_) out << "wait message " << id << "\n";
-    for (const std::string& form : recordedForms_) out << "wait form " << Quoted(form) << "\n";
+    for (const std::string& form : recordedForms_) out << "wait form " << QuotedControlWord(form) << "\n";
     recordedMessages_.clear();
     recordedForms_.clear();
     if (!recordedTarget_.empty() && command != "key" && command != "autoplay") {
-        out << (command == "press" || command == "fill" ? "wait object " : "wait tappable ") << Quoted(recordedTarget_) << "\n";
+        out << (command == "press" || command == "fill" ? "wait object " : "wait tappable ") << QuotedControlWord(recordedTarget_) << "\n";
     }
     std::vector<std::string> replay = words;
     if (!recordedTarget_.empty() && replay.size() >= 2) replay[1] = recordedTarget_;

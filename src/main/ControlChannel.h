@@ -57,6 +57,9 @@ struct ControlWords {
     std::string error;
 };
 ControlWords SplitControlLine(std::string_view line);
+// A word as a command line writes it, the reverse of the split: quoted when it holds a space, a quote or
+// nothing.
+std::string QuotedControlWord(const std::string& word);
 
 // The channel's input, read on its own thread so that a person typing never holds a frame: standard
 // input or a script file. The main thread takes the lines between frames.

@@ -87,15 +87,7 @@ WalkChannel::Tap WalkChannel::TapOn(const engine::SceneObject* target, double se
     return Tap::Going;
 }
 
-std::string WalkChannel::Quoted(const std::string& word) {
-    if (!word.empty() && word.find_first_of(" \t\"\\") == std::string::npos) return word;
-    std::string out = "\"";
-    for (const char c : word) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
+std::string WalkChannel::Quoted(const std::string& word) { return QuotedControlWord(word); }
 
 std::string WalkChannel::Error(const nlohmann::json& answer) {
     return answer.is_object() ? answer.value("error", std::string("no answer")) : std::string("no answer");
