@@ -16,6 +16,7 @@
 #include "app/player/PlayerCards.h"
 #include "config/DBtools.h"
 #include "config/dCard_Other.h"
+#include "support/hooks/RecordingCardUiHooks.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ BENCHMARK(BM_RefreshPlayerCards_SeenSet)->Arg(600)->Arg(1000)->Arg(1500);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The card layer's answers without the card layer: the tests' double.
+    HookSlot<CardUiHooks>::Set(std::make_shared<RecordingCardUiHooks>());
     ServeCards();
     CheckBothAgree();
     benchmark::Initialize(&argc, argv);

@@ -44,6 +44,7 @@
 #include "ui/hooks/CatalogAssetLoader.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
+#include "support/hooks/RecordingAppUiHooks.h"
 
 namespace cardfacebench {
 
@@ -265,6 +266,8 @@ int main(int argc, char** argv) {
     engine::Runtime runtime;
     RegisterUiFrameworkTypes();
     InstallCards();
+    // The language the faces are drawn in, without the app: the tests' double (English).
+    HookSlot<AppUiHooks>::Set(std::make_shared<RecordingAppUiHooks>());
     engine::AssetCatalog::Current().AnySprite(true);
     // An empty language table: the texts come back as their keys, without the not-loaded log line per text.
     LanguageTool::LoadingLanguage();

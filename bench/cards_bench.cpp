@@ -55,6 +55,8 @@
 #include "engine/runtime/Runtime.h"
 #include "support/hooks/RecordingTutorialHooks.h"
 #include "support/RecordingCardScreens.h"
+#include "cards/CardsSetup.h"
+#include "support/hooks/RecordingAppUiHooks.h"
 
 namespace cardsbench {
 
@@ -1174,6 +1176,9 @@ int main(int argc, char** argv) {
     engine::Runtime runtime;
     // The card screens' answers without the screens: the tests' recording double.
     AppHook<CardScreens>::Set(std::make_shared<RecordingScreens>());
+    // The card layer's own UI answers; the app's (the language) from the tests' double.
+    InstallCardUiHooks();
+    HookSlot<AppUiHooks>::Set(std::make_shared<RecordingAppUiHooks>());
     cardsbench::RegisterDefinitions();
     cardsbench::CheckCollection();
     cardsbench::CheckRecommend();

@@ -25,6 +25,7 @@
 #include "engine/runtime/RuntimeConfig.h"
 #include "foundation/ByteBuffer.h"
 #include "ui/lang/LanguageTool.h"
+#include "support/hooks/RecordingAppUiHooks.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ struct Fixture {
 
     Fixture() {
         runtime = std::make_unique<engine::Runtime>(engine::RuntimeConfig{});
+        // The language the texts are read in, without the app: the tests' double (English).
+        HookSlot<AppUiHooks>::Set(std::make_shared<RecordingAppUiHooks>());
         const std::size_t n = KeyCount();
         ByteBuffer buffer(256);
         BeanExcel::WriteInt(buffer, 1);
