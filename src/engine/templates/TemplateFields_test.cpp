@@ -24,8 +24,10 @@ public:
     std::string title;
 };
 
-const FieldSpec* FieldNamed(const TypeSpec& spec, const std::string& name) {
-    for (const FieldSpec& f : spec.fields) {
+// The registered type's field of that name, or none.
+template <class Registered>
+auto FieldNamed(const Registered& type, const std::string& name) -> decltype(&type.fields.front()) {
+    for (const auto& f : type.fields) {
         if (f.name == name) return &f;
     }
     return nullptr;
@@ -38,15 +40,15 @@ TEST(TemplateFieldsTest, EachNamedMemberIsAFieldOfTheClassInOrder) {
     auto fields = TemplateTypes::Of<FieldsForm>();
     TEMPLATE_FIELDS(fields, FieldsForm, count, title, shared);
 
-    const TypeSpec* spec = TemplateTypes::Current().Find(typeid(FieldsForm));
-    ASSERT_NE(spec, nullptr);
+    const auto* type = TemplateTypes::Current().Find(typeid(FieldsForm));
+    ASSERT_NE(type, nullptr);
     std::vector<std::string> names;
-    for (const FieldSpec& f : spec->fields) names.push_back(f.name);
+    for (const auto& f : type->fields) names.push_back(f.name);
     EXPECT_EQ(names, (std::vector<std::string>{"count", "title", "shared"}));
 
     FieldsForm form;
-    const FieldSpec* shared = FieldNamed(*spec, "shared");
-    const FieldSpec* title = FieldNamed(*spec, "title");
+    const auto* shared = FieldNamed(*type, "shared");
+    const auto* title = FieldNamed(*type, "title");
     ASSERT_TRUE(shared && title);
     shared->set(&form, FieldValue(std::int32_t{7}));
     title->set(&form, FieldValue(std::string("Top")));
