@@ -1,5 +1,6 @@
 #include "updater/movie/MoviePlayer.h"
 
+#include "app/core/CallLog.h"
 #include "engine/console/Console.h"
 #include "engine/math/Color.h"
 #include "engine/media/Movie.h"
@@ -33,6 +34,9 @@ void MoviePlayerCenter::Play(const std::string& name, MovieAction onFinishedCall
     Player().Play(name, [callback = std::move(onFinishedCallBack)] {
         if (callback) callback();
     });
+    // The app's event log, which the client trace reads as its "movie play request". A movie with no
+    // player finishes inside the call, so its finish action comes before this line.
+    CallLog::Add("MoviePlayerCenter.Play " + name);
 }
 
 void MoviePlayerCenter::ResetStatics() { movie_player_detail::Held().reset(); }

@@ -1,5 +1,6 @@
 #include "updater/root/UpdateCenter.h"
 
+#include "app/core/CallLog.h"
 #include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -11,6 +12,8 @@
 #include "updater/tween/MyTween.h"
 
 namespace Quorvan::Update {
+
+void UpdateCenter::OnCreated() { CallLog::Add("UpdateCenter.Add"); }
 
 void UpdateCenter::OnStarted() {
     // The first scene's event system, so the update's screens take taps before the UI root (with its own)

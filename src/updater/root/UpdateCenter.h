@@ -18,6 +18,8 @@ class UpdateCenter : public engine::Script {
 public:
     static constexpr const char* kTypeName = "UpdateCenter";
 
+    // The updater starts with this component: the app's event log hears it ("UpdateCenter.Add").
+    void OnCreated() override;
     void OnStarted() override;
 
     // The template at `path` loaded with the Reference flag, instantiated and named `goName`; none when

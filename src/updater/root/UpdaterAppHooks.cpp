@@ -1,6 +1,5 @@
 #include "updater/root/UpdaterAppHooks.h"
 
-#include "app/core/CallLog.h"
 #include "engine/objects/SceneObject.h"
 #include "updater/flow/TransResource.h"
 #include "updater/flow/UpdateManager.h"
@@ -12,15 +11,10 @@
 namespace Quorvan::Update {
 
 void UpdaterAppHooks::PlayMovie(const std::string& name, std::function<void()> onFinished) {
-    // The finish action runs inside the call, before the play request, which the log line follows. The
-    // line is the client trace's "movie play request".
     MoviePlayerCenter::Play(name, std::move(onFinished));
-    CallLog::Add("MoviePlayerCenter.Play " + name);
 }
 
 void UpdaterAppHooks::AddUpdateCenter(engine::SceneObject* owner) {
-    // The client trace's "updater starts" line.
-    CallLog::Add("UpdateCenter.Add");
     // The first scene hides its start-up holder (the owner's parent) once the movie has begun, and a
     // component under it would never start: it goes on the persistent root when that exists.
     if (engine::SceneObject* root = engine::SceneObject::Find("[UpdateRoot]")) owner = root;
