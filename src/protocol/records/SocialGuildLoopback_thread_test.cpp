@@ -73,7 +73,8 @@ std::vector<ScriptCase> ScriptCases() {
         // The pack purchase's answer writes the card points (its pack-system call has no fake here).
         {"shop.json",
          with(kBindAnswer, {"SetPoints 120", "GetPackPayTimes 3 2", "UICardPackage_Refresh", "ResIntegralRewards"})},
-        {"lobby.json", kBindAnswer},
+        // The lobby script also answers today's pack counts (106202), as the lobby asks on opening.
+        {"lobby.json", with(kBindAnswer, {"GetPackPayTimes 3 2", "UICardPackage_Refresh"})},
     };
 }
 
