@@ -186,41 +186,15 @@ void DataTable::Value::SetUserData(engine::Boxed object) {
 
 // ---- Registry
 
-bool DataTable::ReaderInit::Fill() {
-    Reader<bool>::_invoke = [](const Value& v) { return v.ToBoolean(); };
-    Reader<char16_t>::_invoke = [](const Value& v) { return static_cast<char16_t>(v.ToInteger()); };
-    Reader<std::uint8_t>::_invoke = [](const Value& v) { return static_cast<std::uint8_t>(v.ToInteger()); };
-    Reader<std::int8_t>::_invoke = [](const Value& v) { return static_cast<std::int8_t>(v.ToInteger()); };
-    Reader<std::int16_t>::_invoke = [](const Value& v) { return static_cast<std::int16_t>(v.ToInteger()); };
-    Reader<std::uint16_t>::_invoke = [](const Value& v) { return static_cast<std::uint16_t>(v.ToInteger()); };
-    Reader<std::int32_t>::_invoke = [](const Value& v) { return v.ToInteger(); };
-    Reader<std::uint32_t>::_invoke = [](const Value& v) { return static_cast<std::uint32_t>(v.ToInteger()); };
-    Reader<std::int64_t>::_invoke = [](const Value& v) { return v.ToInt64(); };
-    Reader<std::uint64_t>::_invoke = [](const Value& v) { return static_cast<std::uint64_t>(v.ToInt64()); };
-    Reader<std::string>::_invoke = [](const Value& v) { return v.ToString(); };
-    Reader<float>::_invoke = [](const Value& v) { return static_cast<float>(v.ToNumber()); };
-    Reader<double>::_invoke = [](const Value& v) { return v.ToNumber(); };
-    Reader<std::shared_ptr<DataTable>>::_invoke = [](const Value& v) { return v.ToTable(); };
-    Reader<engine::Boxed>::_invoke = [](const Value& v) { return v.ToUserData(); };
+template <>
+bool ValueRegistryInit<DataTable, false>::Fill() {
+    ValueRegistryFill::Readers<DataTable::Value, DataTable::Reader>();
     return true;
 }
 
-bool DataTable::WriterInit::Fill() {
-    Writer<bool>::_invoke = [](Value& v, const bool& x) { v.Set(x); };
-    Writer<char16_t>::_invoke = [](Value& v, const char16_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::uint8_t>::_invoke = [](Value& v, const std::uint8_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::int8_t>::_invoke = [](Value& v, const std::int8_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::int16_t>::_invoke = [](Value& v, const std::int16_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::uint16_t>::_invoke = [](Value& v, const std::uint16_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::int32_t>::_invoke = [](Value& v, const std::int32_t& x) { v.Set(x); };
-    Writer<std::uint32_t>::_invoke = [](Value& v, const std::uint32_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::int64_t>::_invoke = [](Value& v, const std::int64_t& x) { v.Set(x); };
-    Writer<std::uint64_t>::_invoke = [](Value& v, const std::uint64_t& x) { v.Set(static_cast<std::int64_t>(x)); };
-    Writer<std::string>::_invoke = [](Value& v, const std::string& x) { v.Set(x); };
-    Writer<float>::_invoke = [](Value& v, const float& x) { v.Set(x); };
-    Writer<double>::_invoke = [](Value& v, const double& x) { v.Set(x); };
-    Writer<std::shared_ptr<DataTable>>::_invoke = [](Value& v, const std::shared_ptr<DataTable>& x) { v.Set(x); };
-    Writer<engine::Boxed>::_invoke = [](Value& v, const engine::Boxed& x) { v.SetUserData(x); };
+template <>
+bool ValueRegistryInit<DataTable, true>::Fill() {
+    ValueRegistryFill::Writers<DataTable::Value, DataTable::Writer>();
     return true;
 }
 
@@ -305,55 +279,6 @@ std::shared_ptr<DataTable::Value> DataTable::GetValue(const std::string& name) c
 std::shared_ptr<DataTable::Value> DataTable::GetValue(std::int32_t index) const {
     if (!FindIndexed(index)) return nullptr;
     return (*m_array)[static_cast<std::size_t>(index)];
-}
-
-std::int32_t DataTable::GetInteger(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToInteger() : 0;
-}
-std::int32_t DataTable::GetInteger(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToInteger() : 0;
-}
-double DataTable::GetNumber(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToNumber() : 0.0;
-}
-double DataTable::GetNumber(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToNumber() : 0.0;
-}
-bool DataTable::GetBoolean(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v && v->ToBoolean();
-}
-bool DataTable::GetBoolean(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v && v->ToBoolean();
-}
-std::string DataTable::GetString(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToString() : std::string();
-}
-std::string DataTable::GetString(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToString() : std::string();
-}
-std::shared_ptr<DataTable> DataTable::GetTable(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToTable() : nullptr;
-}
-std::shared_ptr<DataTable> DataTable::GetTable(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToTable() : nullptr;
-}
-engine::Boxed DataTable::GetUserData(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToUserData() : engine::Boxed();
-}
-engine::Boxed DataTable::GetUserData(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToUserData() : engine::Boxed();
 }
 
 void DataTable::SetArrayCapacity(std::int32_t size) {

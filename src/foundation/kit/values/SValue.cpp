@@ -107,55 +107,15 @@ void SValue::SetUserData(engine::Boxed object) {
     }
 }
 
-bool SValue::ReaderInit::Fill() {
-    Reader<bool>::_invoke = [](const SValue& v) { return v.ToBoolean(); };
-    Reader<char16_t>::_invoke = [](const SValue& v) { return static_cast<char16_t>(v.ToInteger()); };
-    Reader<std::uint8_t>::_invoke = [](const SValue& v) { return static_cast<std::uint8_t>(v.ToInteger()); };
-    Reader<std::int8_t>::_invoke = [](const SValue& v) { return static_cast<std::int8_t>(v.ToInteger()); };
-    Reader<std::int16_t>::_invoke = [](const SValue& v) { return static_cast<std::int16_t>(v.ToInteger()); };
-    Reader<std::uint16_t>::_invoke = [](const SValue& v) { return static_cast<std::uint16_t>(v.ToInteger()); };
-    Reader<std::int32_t>::_invoke = [](const SValue& v) { return v.ToInteger(); };
-    Reader<std::uint32_t>::_invoke = [](const SValue& v) { return static_cast<std::uint32_t>(v.ToInteger()); };
-    Reader<std::int64_t>::_invoke = [](const SValue& v) { return v.ToInt64(); };
-    Reader<std::uint64_t>::_invoke = [](const SValue& v) { return static_cast<std::uint64_t>(v.ToInt64()); };
-    Reader<std::string>::_invoke = [](const SValue& v) { return v.ToString(); };
-    Reader<float>::_invoke = [](const SValue& v) { return static_cast<float>(v.ToNumber()); };
-    Reader<double>::_invoke = [](const SValue& v) { return v.ToNumber(); };
-    Reader<std::shared_ptr<DataTable>>::_invoke = [](const SValue& v) { return v.ToTable(); };
-    Reader<engine::Boxed>::_invoke = [](const SValue& v) { return v.ToUserData(); };
+template <>
+bool ValueRegistryInit<SValue, false>::Fill() {
+    ValueRegistryFill::Readers<SValue, SValue::Reader>();
     return true;
 }
 
-namespace {
-
-// Every writer stores through SValue's own writers and hands back the updated copy.
-template <class T, class As = T>
-SValue SValueWrite(SValue v, const T& x) {
-    v.Set(static_cast<As>(x));
-    return v;
-}
-
-}  // namespace
-
-bool SValue::WriterInit::Fill() {
-    Writer<bool>::_invoke = &SValueWrite<bool>;
-    Writer<char16_t>::_invoke = &SValueWrite<char16_t, std::int32_t>;
-    Writer<std::uint8_t>::_invoke = &SValueWrite<std::uint8_t, std::int32_t>;
-    Writer<std::int8_t>::_invoke = &SValueWrite<std::int8_t, std::int32_t>;
-    Writer<std::int16_t>::_invoke = &SValueWrite<std::int16_t, std::int32_t>;
-    Writer<std::uint16_t>::_invoke = &SValueWrite<std::uint16_t, std::int32_t>;
-    Writer<std::int32_t>::_invoke = &SValueWrite<std::int32_t>;
-    Writer<std::uint32_t>::_invoke = &SValueWrite<std::uint32_t, std::int32_t>;
-    Writer<std::int64_t>::_invoke = &SValueWrite<std::int64_t>;
-    Writer<std::uint64_t>::_invoke = &SValueWrite<std::uint64_t, std::int64_t>;
-    Writer<std::string>::_invoke = &SValueWrite<std::string>;
-    Writer<float>::_invoke = &SValueWrite<float>;
-    Writer<double>::_invoke = &SValueWrite<double>;
-    Writer<std::shared_ptr<DataTable>>::_invoke = &SValueWrite<std::shared_ptr<DataTable>>;
-    Writer<engine::Boxed>::_invoke = [](SValue v, const engine::Boxed& x) {
-        v.SetUserData(x);
-        return v;
-    };
+template <>
+bool ValueRegistryInit<SValue, true>::Fill() {
+    ValueRegistryFill::Writers<SValue, SValue::Writer>();
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/runtime/Boxed.h"
 #include "foundation/kit/values/DataTable.h"
+#include "foundation/kit/values/ValueTableBase.h"
 #include "foundation/kit/values/ValueRules.h"
 
 namespace Common {
@@ -28,12 +29,14 @@ public:
         Table = 7,
     };
 
+    using ReaderInit = ValueRegistryInit<SValue, false>;
+    using WriterInit = ValueRegistryInit<SValue, true>;
+    // Registered as for DataTable: bool, char16_t, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t,
+    // int64_t, uint64_t, std::string, float, double, std::shared_ptr<DataTable> and engine::Boxed.
     template <class T>
-    class Reader;
+    using Reader = ValueReader<SValue, T, ReaderInit>;
     template <class T>
     class Writer;
-    class ReaderInit;
-    class WriterInit;
 
     static SValue nil() { return SValue(); }
 
@@ -79,48 +82,12 @@ private:
     std::variant<std::monostate, std::string, std::shared_ptr<DataTable>, engine::Boxed> obj;
 };
 
-class SValue::ReaderInit {
-public:
-    static void DoInit() {
-        static const bool filled = Fill();
-        (void)filled;
-    }
+template <>
+bool ValueRegistryInit<SValue, false>::Fill();
+template <>
+bool ValueRegistryInit<SValue, true>::Fill();
 
-private:
-    static bool Fill();
-};
-
-class SValue::WriterInit {
-public:
-    static void DoInit() {
-        static const bool filled = Fill();
-        (void)filled;
-    }
-
-private:
-    static bool Fill();
-};
-
-// Registered as for DataTable: bool, char16_t, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t,
-// int64_t, uint64_t, std::string, float, double, std::shared_ptr<DataTable> and engine::Boxed. A writer
-// returns the updated copy, which the caller stores back.
-template <class T>
-class SValue::Reader {
-public:
-    using Function = T (*)(const SValue&);
-
-    static Function invoke() {
-        ReaderInit::DoInit();
-        return _invoke ? _invoke : &_default;
-    }
-
-    static T _default(const SValue& value) { return ValueRules::ReadObject<T>(value.ToUserData()); }
-
-private:
-    friend class ReaderInit;
-    static inline Function _invoke = nullptr;
-};
-
+// A writer returns the updated copy, which the caller stores back.
 template <class T>
 class SValue::Writer {
 public:
@@ -137,7 +104,8 @@ public:
     }
 
 private:
-    friend class WriterInit;
+    friend WriterInit;
+    friend struct ValueRegistryFill;
     static inline Function _invoke = nullptr;
 };
 
