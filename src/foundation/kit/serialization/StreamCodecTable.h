@@ -12,6 +12,21 @@
 
 namespace Common {
 
+// One typed slot of a stream-codec registry: Init fills it once, on first use of its side, and Filled reads it
+// (an empty slot for a type Init does not register).
+template <class Fn, class Init>
+class StreamCodecSlot {
+protected:
+    static const Fn& Filled() {
+        Init::DoInit();
+        return _invoke;
+    }
+
+private:
+    friend Init;
+    static inline Fn _invoke;
+};
+
 // The value types a typed stream-codec registry holds, and the serializer operation each one uses: the
 // scalars (bool, char16_t, the 8- to 64-bit integers, std::string, float, double) and the records
 // (Quaternion, Vector4, Vector3, Vector2). `put.template operator()<T>(op)` stores op, a plain function pointer, in T's slot; the

@@ -8,26 +8,6 @@ namespace Common {
 
 namespace {
 
-using DataTableMeaning = ValueRules::Meaning;
-
-// The meaning of each kind, indexed by its number.
-constexpr std::array<DataTableMeaning, 8> kDataTableMeanings = {
-    DataTableMeaning::None,     // Nil
-    DataTableMeaning::None,     // UserData
-    DataTableMeaning::Bool,     // Bool
-    DataTableMeaning::Integer,  // Integer
-    DataTableMeaning::Int64,    // Int64
-    DataTableMeaning::Double,   // Double
-    DataTableMeaning::Text,     // String
-    DataTableMeaning::None,     // Table
-};
-static_assert(static_cast<std::size_t>(DataTable::DataType::Table) + 1 == kDataTableMeanings.size());
-static_assert(kDataTableMeanings[static_cast<std::size_t>(DataTable::DataType::String)] == DataTableMeaning::Text);
-
-constexpr DataTableMeaning DataTableMeaningOf(DataTable::DataType type) {
-    return kDataTableMeanings[static_cast<std::size_t>(type)];
-}
-
 // The tables on the current thread's path of copies and of prints: meeting one again means the table
 // reaches itself, which would otherwise recurse without end.
 std::vector<const DataTable*>& DataTableCopyPath() {
@@ -60,19 +40,8 @@ private:
 
 // ---- Value
 
-DataTable::Value::Value(bool v) { Set(v); }
-DataTable::Value::Value(std::int32_t v) { Set(v); }
-DataTable::Value::Value(std::int64_t v) { Set(v); }
-DataTable::Value::Value(double v) { Set(v); }
-DataTable::Value::Value(std::string v) { Set(std::move(v)); }
-DataTable::Value::Value(std::shared_ptr<DataTable> table) { Set(std::move(table)); }
-
-DataTable::Value::Value(const Value& other) : _val(other._val) {
-    if (const DataTable* table = other.HeldTable()) {
-        obj = std::make_shared<DataTable>(*table);
-    } else {
-        obj = other.obj;
-    }
+DataTable::Value::Value(const Value& other) : ScalarValueBase(other) {
+    if (const DataTable* table = other.HeldTable()) obj = std::make_shared<DataTable>(*table);
 }
 
 DataTable::Value& DataTable::Value::operator=(const Value& other) {
@@ -83,104 +52,24 @@ DataTable::Value& DataTable::Value::operator=(const Value& other) {
     return *this;
 }
 
-const std::string* DataTable::Value::Text() const {
-    return _val.type == DataType::String ? std::get_if<std::string>(&obj) : nullptr;
-}
-
 const DataTable* DataTable::Value::HeldTable() const {
     if (_val.type != DataType::Table) return nullptr;
     const auto* table = std::get_if<std::shared_ptr<DataTable>>(&obj);
     return table ? table->get() : nullptr;
 }
 
-bool DataTable::Value::ToBoolean() const {
-    return ValueRules::ToBoolean(DataTableMeaningOf(_val.type), _val.bits, Text());
-}
-std::int32_t DataTable::Value::ToInteger() const {
-    return ValueRules::ToInteger(DataTableMeaningOf(_val.type), _val.bits, Text());
-}
-std::int64_t DataTable::Value::ToInt64() const {
-    return ValueRules::ToInt64(DataTableMeaningOf(_val.type), _val.bits, Text());
-}
-double DataTable::Value::ToNumber() const {
-    return ValueRules::ToNumber(DataTableMeaningOf(_val.type), _val.bits, Text());
-}
-
 std::string DataTable::Value::ToString() const {
     switch (_val.type) {
         case DataType::Nil:
             return "null";
-        case DataType::UserData: {
-            const auto* boxed = std::get_if<engine::Boxed>(&obj);
-            return boxed ? boxed->ToString() : "null";
-        }
+        case DataType::UserData:
+            return ObjectText();
         case DataType::Table: {
             const DataTable* table = HeldTable();
             return table ? table->ToString(0) : "null";
         }
         default:
-            return ValueRules::ScalarText(DataTableMeaningOf(_val.type), _val.bits, Text());
-    }
-}
-
-std::shared_ptr<DataTable> DataTable::Value::ToTable() const {
-    if (_val.type != DataType::Table) return nullptr;
-    const auto* table = std::get_if<std::shared_ptr<DataTable>>(&obj);
-    return table ? *table : nullptr;
-}
-
-engine::Boxed DataTable::Value::ToUserData() const {
-    if (_val.type != DataType::UserData) return {};
-    const auto* boxed = std::get_if<engine::Boxed>(&obj);
-    return boxed ? *boxed : engine::Boxed();
-}
-
-void DataTable::Value::SetScalarKind(DataType type) {
-    if (_val.type == type) return;
-    _val.type = type;
-    obj = std::monostate();
-}
-
-void DataTable::Value::Set(bool v) {
-    SetScalarKind(DataType::Bool);
-    _val.bits = ValueRules::WithBVal(_val.bits, v);
-}
-
-void DataTable::Value::Set(std::int32_t v) {
-    SetScalarKind(DataType::Integer);
-    _val.bits = ValueRules::WithIVal(_val.bits, v);
-}
-
-void DataTable::Value::Set(std::int64_t v) {
-    SetScalarKind(DataType::Int64);
-    _val.bits = ValueRules::WithIVal64(v);
-}
-
-void DataTable::Value::Set(double v) {
-    SetScalarKind(DataType::Double);
-    _val.bits = ValueRules::WithDVal(v);
-}
-
-void DataTable::Value::Set(std::string v) {
-    _val.type = DataType::String;
-    obj = std::move(v);
-}
-
-void DataTable::Value::Set(std::shared_ptr<DataTable> table) {
-    _val.type = DataType::Table;
-    if (table) {
-        obj = std::move(table);
-    } else {
-        obj = std::monostate();
-    }
-}
-
-void DataTable::Value::SetUserData(engine::Boxed object) {
-    _val.type = DataType::UserData;
-    if (object.IsNull()) {
-        obj = std::monostate();
-    } else {
-        obj = std::move(object);
+            return ScalarText();
     }
 }
 

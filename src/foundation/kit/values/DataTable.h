@@ -10,6 +10,7 @@
 
 #include "engine/runtime/Boxed.h"
 #include "engine/runtime/Errors.h"
+#include "foundation/kit/values/ScalarValueBase.h"
 #include "foundation/kit/values/ValueKeyedPart.h"
 #include "foundation/kit/values/ValueTableBase.h"
 #include "foundation/kit/values/ValueRules.h"
@@ -127,16 +128,16 @@ private:
     Slot m_defaultValue;
 };
 
-class DataTable::Value {
+class DataTable::Value : public ScalarValueBase<DataTable::DataType, std::shared_ptr<DataTable>> {
 public:
     Value() = default;
-    explicit Value(bool v);
-    explicit Value(std::int32_t v);
-    explicit Value(std::int64_t v);
-    explicit Value(double v);
-    explicit Value(std::string v);
+    explicit Value(bool v) { Set(v); }
+    explicit Value(std::int32_t v) { Set(v); }
+    explicit Value(std::int64_t v) { Set(v); }
+    explicit Value(double v) { Set(v); }
+    explicit Value(std::string v) { Set(std::move(v)); }
     explicit Value(const char* v) : Value(std::string(v)) {}
-    explicit Value(std::shared_ptr<DataTable> table);
+    explicit Value(std::shared_ptr<DataTable> table) { Set(std::move(table)); }
     // A nested table is copied deeply (see DataTable's copy); texts are copied, objects shared.
     Value(const Value& other);
     Value& operator=(const Value& other);
@@ -144,52 +145,23 @@ public:
     Value& operator=(Value&&) noexcept = default;
     ~Value() = default;
 
-    DataType valueType() const { return _val.type; }
-
-    bool ToBoolean() const;
-    std::int32_t ToInteger() const;
-    std::int64_t ToInt64() const;
-    double ToNumber() const;
     // Nil, and a table or object kind without one, print "null"; a table prints its text form.
     std::string ToString() const;
-    std::shared_ptr<DataTable> ToTable() const;
-    engine::Boxed ToUserData() const;
+    std::shared_ptr<DataTable> ToTable() const { return Held<std::shared_ptr<DataTable>>(DataType::Table); }
 
-    // A scalar of another kind drops the held text, table or object.
-    void Set(bool v);
-    void Set(std::int32_t v);
-    void Set(std::int64_t v);
-    void Set(double v);
-    void Set(float v) { Set(static_cast<double>(v)); }
-    // The reference kinds leave the payload bytes as they were.
-    void Set(std::string v);
-    void Set(const char* v) { Set(std::string(v)); }
-    void Set(std::shared_ptr<DataTable> table);
-    void SetUserData(engine::Boxed obj);
-
-    void Get(bool& out) const { out = ToBoolean(); }
-    void Get(std::int32_t& out) const { out = ToInteger(); }
-    void Get(std::int64_t& out) const { out = ToInt64(); }
-    void Get(double& out) const { out = ToNumber(); }
-    void Get(float& out) const { out = static_cast<float>(ToNumber()); }
+    using ScalarValueBase::Get;
+    using ScalarValueBase::Set;
+    void Set(std::shared_ptr<DataTable> table) {
+        const bool present = table != nullptr;
+        SetHeld(DataType::Table, std::move(table), present);
+    }
     void Get(std::string& out) const { out = ToString(); }
     void Get(std::shared_ptr<DataTable>& out) const { out = ToTable(); }
 
 private:
     friend class DataTable;
 
-    // The kind and the 8-byte payload that bVal, iVal, iVal64 and dVal overlay.
-    struct ValueBits {
-        DataType type = DataType::Nil;
-        std::uint64_t bits = 0;
-    };
-
-    const std::string* Text() const;
     const DataTable* HeldTable() const;
-    void SetScalarKind(DataType type);
-
-    ValueBits _val;
-    std::variant<std::monostate, std::string, std::shared_ptr<DataTable>, engine::Boxed> obj;
 };
 
 template <>

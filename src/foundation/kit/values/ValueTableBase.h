@@ -233,8 +233,8 @@ private:
     Table& Self() { return static_cast<Table&>(*this); }
 
     // The value's read, or the result type's zero when absent.
-    template <class Value, class R>
-    static R Read(const Value* v, R (Value::*read)() const) {
+    template <class Value, class Owner, class R>
+    static R Read(const Value* v, R (Owner::*read)() const) {
         return v ? (v->*read)() : R{};
     }
 
