@@ -29,8 +29,8 @@ private:
 
 // The value types a typed stream-codec registry holds, and the serializer operation each one uses: the
 // scalars (bool, char16_t, the 8- to 64-bit integers, std::string, float, double) and the records
-// (Quaternion, Vector4, Vector3, Vector2). `put.template operator()<T>(op)` stores op, a plain function pointer, in T's slot; the
-// serializer is any with the kit's static Read_*/Write_* operations.
+// (Quaternion, Vector4, Vector3, Vector2). `put.template operator()<T>(op)` stores op, a plain function
+// pointer, in T's slot; the serializer is any with the kit's static Read_*/Write_* operations.
 template <class Serializer>
 struct StreamCodecTable {
     template <class Put>

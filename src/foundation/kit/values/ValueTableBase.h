@@ -142,18 +142,32 @@ struct ValueRegistryFill {
 template <class Table>
 class ValueTableBase {
 public:
-    std::int32_t GetInteger(const std::string& name) const { return Read(Self().FindKeyed(name), &Table::Value::ToInteger); }
-    std::int32_t GetInteger(std::int32_t index) const { return Read(Self().FindIndexed(index), &Table::Value::ToInteger); }
+    std::int32_t GetInteger(const std::string& name) const {
+        return Read(Self().FindKeyed(name), &Table::Value::ToInteger);
+    }
+    std::int32_t GetInteger(std::int32_t index) const {
+        return Read(Self().FindIndexed(index), &Table::Value::ToInteger);
+    }
     double GetNumber(const std::string& name) const { return Read(Self().FindKeyed(name), &Table::Value::ToNumber); }
     double GetNumber(std::int32_t index) const { return Read(Self().FindIndexed(index), &Table::Value::ToNumber); }
     bool GetBoolean(const std::string& name) const { return Read(Self().FindKeyed(name), &Table::Value::ToBoolean); }
     bool GetBoolean(std::int32_t index) const { return Read(Self().FindIndexed(index), &Table::Value::ToBoolean); }
-    std::string GetString(const std::string& name) const { return Read(Self().FindKeyed(name), &Table::Value::ToString); }
+    std::string GetString(const std::string& name) const {
+        return Read(Self().FindKeyed(name), &Table::Value::ToString);
+    }
     std::string GetString(std::int32_t index) const { return Read(Self().FindIndexed(index), &Table::Value::ToString); }
-    std::shared_ptr<Table> GetTable(const std::string& name) const { return Read(Self().FindKeyed(name), &Table::Value::ToTable); }
-    std::shared_ptr<Table> GetTable(std::int32_t index) const { return Read(Self().FindIndexed(index), &Table::Value::ToTable); }
-    engine::Boxed GetUserData(const std::string& name) const { return Read(Self().FindKeyed(name), &Table::Value::ToUserData); }
-    engine::Boxed GetUserData(std::int32_t index) const { return Read(Self().FindIndexed(index), &Table::Value::ToUserData); }
+    std::shared_ptr<Table> GetTable(const std::string& name) const {
+        return Read(Self().FindKeyed(name), &Table::Value::ToTable);
+    }
+    std::shared_ptr<Table> GetTable(std::int32_t index) const {
+        return Read(Self().FindIndexed(index), &Table::Value::ToTable);
+    }
+    engine::Boxed GetUserData(const std::string& name) const {
+        return Read(Self().FindKeyed(name), &Table::Value::ToUserData);
+    }
+    engine::Boxed GetUserData(std::int32_t index) const {
+        return Read(Self().FindIndexed(index), &Table::Value::ToUserData);
+    }
 
     // Through the typed registry; the zero value of T when absent.
     template <class T>
