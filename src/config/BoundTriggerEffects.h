@@ -2,35 +2,24 @@
 
 #include <string>
 
+#include "config/SettingFields.h"
 #include "foundation/Fields.h"
 
 // The trigger events a unit card or a buff binds to the cells around its unit: one event name per area,
 // empty for none.
+#define BoundTriggerEffects_FIELDS(F)                    \
+    F(String, std::string, EffectSelf1, 1)               \
+    F(String, std::string, EffectSelf2, 2)               \
+    F(String, std::string, EffectOtherAllies, 3)         \
+    F(String, std::string, EffectAboveAndBelow, 4)       \
+    F(String, std::string, EffectRowAllies, 5)           \
+    F(String, std::string, EffectColumnAllies, 6)        \
+    F(String, std::string, EffectCrossAllies, 7)         \
+    F(String, std::string, EffectSurrounding8Allies, 8)  \
+    F(String, std::string, EffectEnemies, 9)             \
+    F(String, std::string, EffectOppositeRowEnemies, 10) \
+    F(String, std::string, EffectWholeField, 11)
 struct BoundTriggerEffects {
-    std::string EffectSelf1;
-    std::string EffectSelf2;
-    std::string EffectOtherAllies;
-    std::string EffectAboveAndBelow;
-    std::string EffectRowAllies;
-    std::string EffectColumnAllies;
-    std::string EffectCrossAllies;
-    std::string EffectSurrounding8Allies;
-    std::string EffectEnemies;
-    std::string EffectOppositeRowEnemies;
-    std::string EffectWholeField;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("EffectSelf1", EffectSelf1, Pb{1});
-        v.String("EffectSelf2", EffectSelf2, Pb{2});
-        v.String("EffectOtherAllies", EffectOtherAllies, Pb{3});
-        v.String("EffectAboveAndBelow", EffectAboveAndBelow, Pb{4});
-        v.String("EffectRowAllies", EffectRowAllies, Pb{5});
-        v.String("EffectColumnAllies", EffectColumnAllies, Pb{6});
-        v.String("EffectCrossAllies", EffectCrossAllies, Pb{7});
-        v.String("EffectSurrounding8Allies", EffectSurrounding8Allies, Pb{8});
-        v.String("EffectEnemies", EffectEnemies, Pb{9});
-        v.String("EffectOppositeRowEnemies", EffectOppositeRowEnemies, Pb{10});
-        v.String("EffectWholeField", EffectWholeField, Pb{11});
-    }
+    SETTING_FIELDS(BoundTriggerEffects_FIELDS)
 };
+#undef BoundTriggerEffects_FIELDS

@@ -2,25 +2,20 @@
 
 #include <cstdint>
 
+#include "config/SettingFields.h"
 #include "foundation/Fields.h"
 
 // A starter pack: five card ids.
+#define CardConfig_FIELDS(F)            \
+    F(Int, std::int32_t, FirstCard, 1)  \
+    F(Int, std::int32_t, SecondCard, 2) \
+    F(Int, std::int32_t, ThirdCard, 3)  \
+    F(Int, std::int32_t, FourthCard, 4) \
+    F(Int, std::int32_t, FifthCard, 5)
 struct CardConfig {
-    std::int32_t FirstCard = 0;
-    std::int32_t SecondCard = 0;
-    std::int32_t ThirdCard = 0;
-    std::int32_t FourthCard = 0;
-    std::int32_t FifthCard = 0;
+    SETTING_FIELDS(CardConfig_FIELDS)
 
     // The designers' default: card 1001 five times.
     void InitDefaultData() { FirstCard = SecondCard = ThirdCard = FourthCard = FifthCard = 1001; }
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("FirstCard", FirstCard, Pb{1});
-        v.Int("SecondCard", SecondCard, Pb{2});
-        v.Int("ThirdCard", ThirdCard, Pb{3});
-        v.Int("FourthCard", FourthCard, Pb{4});
-        v.Int("FifthCard", FifthCard, Pb{5});
-    }
 };
+#undef CardConfig_FIELDS

@@ -5,36 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "config/SettingFields.h"
 #include "foundation/Fields.h"
 
 // One key of the older language file with its texts.
+#define LanguageEntry_FIELDS(F)    \
+    F(String, std::string, Key, 1) \
+    F(String, std::string, CN, 2)  \
+    F(String, std::string, EN, 3)  \
+    F(String, std::string, FR, 4)  \
+    F(String, std::string, DE, 5)  \
+    F(String, std::string, RU, 6)  \
+    F(String, std::string, ita, 7)
 struct LanguageEntry {
-    std::string Key;
-    std::string CN;
-    std::string EN;
-    std::string FR;
-    std::string DE;
-    std::string RU;
-    std::string ita;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("Key", Key, Pb{1});
-        v.String("CN", CN, Pb{2});
-        v.String("EN", EN, Pb{3});
-        v.String("FR", FR, Pb{4});
-        v.String("DE", DE, Pb{5});
-        v.String("RU", RU, Pb{6});
-        v.String("ita", ita, Pb{7});
-    }
+    SETTING_FIELDS(LanguageEntry_FIELDS)
 };
+#undef LanguageEntry_FIELDS
 
 // The older language record (language.proto); the interface texts now come from the language_UI table.
+#define Language_FIELDS(F) \
+    F(List, std::optional<std::vector<std::shared_ptr<LanguageEntry>>>, Entries, 1)
 struct Language {
-    std::optional<std::vector<std::shared_ptr<LanguageEntry>>> Entries;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("Entries", Entries, Pb{1});
-    }
+    SETTING_FIELDS(Language_FIELDS)
 };
+#undef Language_FIELDS

@@ -10,6 +10,7 @@
 #include "config/CardConfig.h"
 #include "config/DeckRecord.h"
 #include "config/GameDataEnums.h"
+#include "config/SettingFields.h"
 #include "foundation/Fields.h"
 
 // The settings of the whole game (MiscDatas.pb) and the small records nested in them, with the defaults
@@ -17,48 +18,40 @@
 // absent. The computer-opponent records at the end are edited in the designers' tools and never loaded.
 
 // One server of a region.
+#define IPitem_FIELDS(F)              \
+    F(String, std::string, IP, 1)     \
+    F(UInt16, std::uint16_t, PORT, 2) \
+    F(String, std::string, IPV6, 3)
 struct IPitem {
-    std::string IP;
-    std::uint16_t PORT = 0;
-    std::string IPV6;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("IP", IP, Pb{1});
-        v.UInt16("PORT", PORT, Pb{2});
-        v.String("IPV6", IPV6, Pb{3});
-    }
+    SETTING_FIELDS(IPitem_FIELDS)
 };
+#undef IPitem_FIELDS
 
 // One region's server list.
+#define AreaServerlist_FIELDS(F)          \
+    F(String, std::string, RegionName, 1) \
+    F(List, std::optional<std::vector<std::shared_ptr<IPitem>>>, ServerList, 2)
 struct AreaServerlist {
-    std::string RegionName;
-    std::optional<std::vector<std::shared_ptr<IPitem>>> ServerList;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("RegionName", RegionName, Pb{1});
-        v.List("ServerList", ServerList, Pb{2});
-    }
+    SETTING_FIELDS(AreaServerlist_FIELDS)
 };
+#undef AreaServerlist_FIELDS
 
+#define ChannelDownloadUrl_FIELDS(F)       \
+    F(String, std::string, ChannelName, 1) \
+    F(String, std::string, DownloadUrl, 2)
 struct ChannelDownloadUrl {
-    std::string ChannelName;
-    std::string DownloadUrl;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("ChannelName", ChannelName, Pb{1});
-        v.String("DownloadUrl", DownloadUrl, Pb{2});
-    }
+    SETTING_FIELDS(ChannelDownloadUrl_FIELDS)
 };
+#undef ChannelDownloadUrl_FIELDS
 
 // One value per card rarity.
+#define RarityWeight_FIELDS(F)         \
+    F(Int, std::int32_t, Legendary, 1) \
+    F(Int, std::int32_t, Epic, 2)      \
+    F(Int, std::int32_t, Rare, 3)      \
+    F(Int, std::int32_t, Common, 4)
 struct RarityWeight {
-    std::int32_t Legendary = 0;
-    std::int32_t Epic = 0;
-    std::int32_t Rare = 0;
-    std::int32_t Common = 0;
+    SETTING_FIELDS(RarityWeight_FIELDS)
 
     std::int32_t Total() const { return Legendary + Epic + Rare + Common; }
     // By rarity code: 1 Rare, 2 Epic, 3 Legendary, anything else Common.
@@ -75,28 +68,17 @@ struct RarityWeight {
         }
     }
     std::int32_t operator[](std::int32_t n) const { return Get(n); }
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Legendary", Legendary, Pb{1});
-        v.Int("Epic", Epic, Pb{2});
-        v.Int("Rare", Rare, Pb{3});
-        v.Int("Common", Common, Pb{4});
-    }
 };
+#undef RarityWeight_FIELDS
 
+#define OpenTimeSetting_FIELDS(F)                \
+    F(Int, std::int32_t, FirstOpenUtcTime, 1)    \
+    F(Double, double, IntervalMinutes, 2, 120.0) \
+    F(Double, double, OpenMinutes, 3, 60.0)
 struct OpenTimeSetting {
-    std::int32_t FirstOpenUtcTime = 0;
-    double IntervalMinutes = 120.0;
-    double OpenMinutes = 60.0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("FirstOpenUtcTime", FirstOpenUtcTime, Pb{1});
-        v.Double("IntervalMinutes", IntervalMinutes, Pb{2});
-        v.Double("OpenMinutes", OpenMinutes, Pb{3});
-    }
+    SETTING_FIELDS(OpenTimeSetting_FIELDS)
 };
+#undef OpenTimeSetting_FIELDS
 
 struct LeagueOpenTimeSettingItem {
     // Day of the week: 0 Sunday to 6 Saturday.
@@ -110,8 +92,10 @@ struct LeagueOpenTimeSettingItem {
     }
 };
 
+#define LeagueOpenTimeSetting_FIELDS(F) \
+    F(List, std::optional<std::vector<std::shared_ptr<LeagueOpenTimeSettingItem>>>, OpenTimes, 1)
 struct LeagueOpenTimeSetting {
-    std::optional<std::vector<std::shared_ptr<LeagueOpenTimeSettingItem>>> OpenTimes;
+    SETTING_FIELDS(LeagueOpenTimeSetting_FIELDS)
 
     // The slot queries, over a time given in UTC and answered in UTC. Whether `t`'s hour is an open slot.
     bool IsOpenTime(std::chrono::sys_seconds t) const;
@@ -120,108 +104,69 @@ struct LeagueOpenTimeSetting {
     // The start of the next slot not yet begun (`t` itself for a slot starting at `t`); t + 7 days without
     // slots.
     std::chrono::sys_seconds NextRoundStartTime(std::chrono::sys_seconds t) const;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("OpenTimes", OpenTimes, Pb{1});
-    }
 };
+#undef LeagueOpenTimeSetting_FIELDS
 
+#define WeeklyMatchRankReward_FIELDS(F)  \
+    F(Int, std::int32_t, LowestPlace, 1) \
+    F(Int, std::int32_t, Gold, 2)        \
+    F(Int, std::int32_t, Dust, 3)        \
+    F(Int, std::int32_t, OrangeCards, 4) \
+    F(Int, std::int32_t, PurpleCards, 5)
 struct WeeklyMatchRankReward {
-    std::int32_t LowestPlace = 0;
-    std::int32_t Gold = 0;
-    std::int32_t Dust = 0;
-    std::int32_t OrangeCards = 0;
-    std::int32_t PurpleCards = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("LowestPlace", LowestPlace, Pb{1});
-        v.Int("Gold", Gold, Pb{2});
-        v.Int("Dust", Dust, Pb{3});
-        v.Int("OrangeCards", OrangeCards, Pb{4});
-        v.Int("PurpleCards", PurpleCards, Pb{5});
-    }
+    SETTING_FIELDS(WeeklyMatchRankReward_FIELDS)
 };
+#undef WeeklyMatchRankReward_FIELDS
 
+#define LimitedMatchChestRewardSetting_FIELDS(F)   \
+    F(Enum, RewardType, Type, 1, RewardType::Gold) \
+    F(Int, std::int32_t, Weight, 2)                \
+    F(Int, std::int32_t, MinAmount, 3)             \
+    F(Int, std::int32_t, MaxAmount, 4)
 struct LimitedMatchChestRewardSetting {
-    RewardType Type = RewardType::Gold;
-    std::int32_t Weight = 0;
-    std::int32_t MinAmount = 0;
-    std::int32_t MaxAmount = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Enum("Type", Type, Pb{1});
-        v.Int("Weight", Weight, Pb{2});
-        v.Int("MinAmount", MinAmount, Pb{3});
-        v.Int("MaxAmount", MaxAmount, Pb{4});
-    }
+    SETTING_FIELDS(LimitedMatchChestRewardSetting_FIELDS)
 };
+#undef LimitedMatchChestRewardSetting_FIELDS
 
+#define MatchEventFixedReward_FIELDS(F)               \
+    F(Int, std::int32_t, PointsMatchWinDiamonds, 1)   \
+    F(Int, std::int32_t, PointsMatchLossDiamonds, 2)  \
+    F(Int, std::int32_t, FunMatchWinDiamonds, 3)      \
+    F(Int, std::int32_t, FunMatchLossDiamonds, 4)     \
+    F(Int, std::int32_t, GoldenWeeklyWinDiamonds, 5)  \
+    F(Int, std::int32_t, GoldenWeeklyLossDiamonds, 6) \
+    F(Int, std::int32_t, TreasuryWinDiamonds, 7)      \
+    F(Int, std::int32_t, TreasuryLossDiamonds, 8)     \
+    F(Int, std::int32_t, MagicBoxWinDiamonds, 9)      \
+    F(Int, std::int32_t, MagicBoxLossDiamonds, 10)    \
+    F(Int, std::int32_t, StarSeaWinDiamonds, 11)      \
+    F(Int, std::int32_t, StarSeaLossDiamonds, 12)
 struct MatchEventFixedReward {
-    std::int32_t PointsMatchWinDiamonds = 0;
-    std::int32_t PointsMatchLossDiamonds = 0;
-    std::int32_t FunMatchWinDiamonds = 0;
-    std::int32_t FunMatchLossDiamonds = 0;
-    std::int32_t GoldenWeeklyWinDiamonds = 0;
-    std::int32_t GoldenWeeklyLossDiamonds = 0;
-    std::int32_t TreasuryWinDiamonds = 0;
-    std::int32_t TreasuryLossDiamonds = 0;
-    std::int32_t MagicBoxWinDiamonds = 0;
-    std::int32_t MagicBoxLossDiamonds = 0;
-    std::int32_t StarSeaWinDiamonds = 0;
-    std::int32_t StarSeaLossDiamonds = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("PointsMatchWinDiamonds", PointsMatchWinDiamonds, Pb{1});
-        v.Int("PointsMatchLossDiamonds", PointsMatchLossDiamonds, Pb{2});
-        v.Int("FunMatchWinDiamonds", FunMatchWinDiamonds, Pb{3});
-        v.Int("FunMatchLossDiamonds", FunMatchLossDiamonds, Pb{4});
-        v.Int("GoldenWeeklyWinDiamonds", GoldenWeeklyWinDiamonds, Pb{5});
-        v.Int("GoldenWeeklyLossDiamonds", GoldenWeeklyLossDiamonds, Pb{6});
-        v.Int("TreasuryWinDiamonds", TreasuryWinDiamonds, Pb{7});
-        v.Int("TreasuryLossDiamonds", TreasuryLossDiamonds, Pb{8});
-        v.Int("MagicBoxWinDiamonds", MagicBoxWinDiamonds, Pb{9});
-        v.Int("MagicBoxLossDiamonds", MagicBoxLossDiamonds, Pb{10});
-        v.Int("StarSeaWinDiamonds", StarSeaWinDiamonds, Pb{11});
-        v.Int("StarSeaLossDiamonds", StarSeaLossDiamonds, Pb{12});
-    }
+    SETTING_FIELDS(MatchEventFixedReward_FIELDS)
 };
+#undef MatchEventFixedReward_FIELDS
 
+#define MagicBoxDuelAiSetting_FIELDS(F)       \
+    F(Int, std::int32_t, MinRandomRaces, 1)   \
+    F(Int, std::int32_t, MaxRandomRaces, 2)   \
+    F(Int, std::int32_t, WhiteCardWeight, 3)  \
+    F(Int, std::int32_t, BlueCardWeight, 4)   \
+    F(Int, std::int32_t, PurpleCardWeight, 5) \
+    F(Int, std::int32_t, OrangeCardWeight, 6) \
+    F(Int, std::int32_t, GuaranteedPurpleCards, 7)
 struct MagicBoxDuelAiSetting {
-    std::int32_t MinRandomRaces = 0;
-    std::int32_t MaxRandomRaces = 0;
-    std::int32_t WhiteCardWeight = 0;
-    std::int32_t BlueCardWeight = 0;
-    std::int32_t PurpleCardWeight = 0;
-    std::int32_t OrangeCardWeight = 0;
-    std::int32_t GuaranteedPurpleCards = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("MinRandomRaces", MinRandomRaces, Pb{1});
-        v.Int("MaxRandomRaces", MaxRandomRaces, Pb{2});
-        v.Int("WhiteCardWeight", WhiteCardWeight, Pb{3});
-        v.Int("BlueCardWeight", BlueCardWeight, Pb{4});
-        v.Int("PurpleCardWeight", PurpleCardWeight, Pb{5});
-        v.Int("OrangeCardWeight", OrangeCardWeight, Pb{6});
-        v.Int("GuaranteedPurpleCards", GuaranteedPurpleCards, Pb{7});
-    }
+    SETTING_FIELDS(MagicBoxDuelAiSetting_FIELDS)
 };
+#undef MagicBoxDuelAiSetting_FIELDS
 
 // The computer-opponent weight of one rank tier.
+#define MatchAiWeight_FIELDS(F)         \
+    F(Int, std::int32_t, AiRankTier, 1) \
+    F(Int, std::int32_t, AiWeight, 2)
 struct MatchAiWeight {
-    std::int32_t AiRankTier = 0;
-    std::int32_t AiWeight = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("AiRankTier", AiRankTier, Pb{1});
-        v.Int("AiWeight", AiWeight, Pb{2});
-    }
+    SETTING_FIELDS(MatchAiWeight_FIELDS)
 };
+#undef MatchAiWeight_FIELDS
 
 struct ExperienceRankSetting {
     struct MatchAi : MatchAiWeight {};
@@ -571,55 +516,36 @@ struct MiscGameData {
 
 // ---- Computer-opponent records ----
 
+#define AiDeck_FIELDS(F)                                              \
+    F(String, std::string, Name, 1)                                   \
+    F(List, std::optional<std::vector<std::int32_t>>, FixedCards, 2)  \
+    F(List, std::optional<std::vector<std::int32_t>>, RandomCards, 3) \
+    F(Bool, bool, BannedInPointsMatch, 4)                             \
+    F(Bool, bool, BannedInFunMatch, 5)                                \
+    F(Bool, bool, BannedInTreasury, 6)
 struct AiDeck {
-    std::string Name;
-    std::optional<std::vector<std::int32_t>> FixedCards;
-    std::optional<std::vector<std::int32_t>> RandomCards;
-    bool BannedInPointsMatch = false;
-    bool BannedInFunMatch = false;
-    bool BannedInTreasury = false;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("Name", Name, Pb{1});
-        v.List("FixedCards", FixedCards, Pb{2});
-        v.List("RandomCards", RandomCards, Pb{3});
-        v.Bool("BannedInPointsMatch", BannedInPointsMatch, Pb{4});
-        v.Bool("BannedInFunMatch", BannedInFunMatch, Pb{5});
-        v.Bool("BannedInTreasury", BannedInTreasury, Pb{6});
-    }
+    SETTING_FIELDS(AiDeck_FIELDS)
 };
+#undef AiDeck_FIELDS
 
+#define AiRegionWeight_FIELDS(F)                          \
+    F(Enum, ServerRegion, Region, 1, ServerRegion::China) \
+    F(Int, std::int32_t, Weight, 2, 1000)
 struct AiRegionWeight {
-    ServerRegion Region = ServerRegion::China;
-    std::int32_t Weight = 1000;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Enum("Region", Region, Pb{1});
-        v.Int("Weight", Weight, Pb{2});
-    }
+    SETTING_FIELDS(AiRegionWeight_FIELDS)
 };
+#undef AiRegionWeight_FIELDS
 
+#define AIdatas_FIELDS(F)                                                                    \
+    F(List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier1, 1)         \
+    F(List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier2, 2)         \
+    F(List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier3, 3)         \
+    F(Int, std::int32_t, AiMaxOpponentRankTier, 4)                                           \
+    F(List, std::optional<std::vector<std::shared_ptr<AiRegionWeight>>>, AiRegionWeights, 5) \
+    F(List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier4, 6)         \
+    F(List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier5, 7)         \
+    F(List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier6, 8)
 struct AIdatas {
-    std::optional<std::vector<std::shared_ptr<AiDeck>>> AiDeckPoolTier1;
-    std::optional<std::vector<std::shared_ptr<AiDeck>>> AiDeckPoolTier2;
-    std::optional<std::vector<std::shared_ptr<AiDeck>>> AiDeckPoolTier3;
-    std::int32_t AiMaxOpponentRankTier = 0;
-    std::optional<std::vector<std::shared_ptr<AiRegionWeight>>> AiRegionWeights;
-    std::optional<std::vector<std::shared_ptr<AiDeck>>> AiDeckPoolTier4;
-    std::optional<std::vector<std::shared_ptr<AiDeck>>> AiDeckPoolTier5;
-    std::optional<std::vector<std::shared_ptr<AiDeck>>> AiDeckPoolTier6;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("AiDeckPoolTier1", AiDeckPoolTier1, Pb{1});
-        v.List("AiDeckPoolTier2", AiDeckPoolTier2, Pb{2});
-        v.List("AiDeckPoolTier3", AiDeckPoolTier3, Pb{3});
-        v.Int("AiMaxOpponentRankTier", AiMaxOpponentRankTier, Pb{4});
-        v.List("AiRegionWeights", AiRegionWeights, Pb{5});
-        v.List("AiDeckPoolTier4", AiDeckPoolTier4, Pb{6});
-        v.List("AiDeckPoolTier5", AiDeckPoolTier5, Pb{7});
-        v.List("AiDeckPoolTier6", AiDeckPoolTier6, Pb{8});
-    }
+    SETTING_FIELDS(AIdatas_FIELDS)
 };
+#undef AIdatas_FIELDS

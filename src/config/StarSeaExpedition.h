@@ -8,69 +8,48 @@
 #include <vector>
 
 #include "config/GameDataEnums.h"
+#include "config/SettingFields.h"
 #include "foundation/Fields.h"
 
 // An enemy unit standing on the board when a stage's battle starts.
+#define BattlefieldInitialUnit_FIELDS(F) \
+    F(Int, std::int32_t, X, 3)           \
+    F(Int, std::int32_t, Y, 4)           \
+    F(Int, std::int32_t, ID, 6)
 struct BattlefieldInitialUnit {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    std::int32_t ID = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("X", X, Pb{3});
-        v.Int("Y", Y, Pb{4});
-        v.Int("ID", ID, Pb{6});
-    }
+    SETTING_FIELDS(BattlefieldInitialUnit_FIELDS)
 };
+#undef BattlefieldInitialUnit_FIELDS
 
 // One stage of a star-sea library. The lists are absent when the file holds none.
+#define EventSpecialStage_FIELDS(F)                                                                    \
+    F(Int, std::int32_t, Id, 1)                                                                        \
+    F(String, std::string, Name, 3)                                                                    \
+    F(String, std::string, IconName, 4, "warmap_map0_boss")                                            \
+    F(List, std::optional<std::vector<std::int32_t>>, DisplayedEnemyCardIds, 7)                        \
+    F(Int, std::int32_t, IconCardId, 21)                                                               \
+    F(List, std::optional<std::vector<std::int32_t>>, EnemyCardIds, 8)                                 \
+    F(List, std::optional<std::vector<std::shared_ptr<BattlefieldInitialUnit>>>, InitialEnemyUnits, 9) \
+    F(Int, std::int32_t, RewardAmount, 10)                                                             \
+    F(Enum, ::RewardType, RewardType, 18, ::RewardType::Gold)                                          \
+    F(Float, float, PosX, 12)                                                                          \
+    F(Float, float, PosY, 13)                                                                          \
+    F(String, std::string, imageFlag, 15)                                                              \
+    F(String, std::string, imageBoss, 16)                                                              \
+    F(Bool, bool, FixedDraw, 17)
 struct EventSpecialStage {
-    std::int32_t Id = 0;
-    std::string Name;
-    std::string IconName = "warmap_map0_boss";
-    std::optional<std::vector<std::int32_t>> DisplayedEnemyCardIds;
-    std::int32_t IconCardId = 0;
-    std::optional<std::vector<std::int32_t>> EnemyCardIds;
-    std::optional<std::vector<std::shared_ptr<BattlefieldInitialUnit>>> InitialEnemyUnits;
-    std::int32_t RewardAmount = 0;
-    ::RewardType RewardType = ::RewardType::Gold;
-    float PosX = 0;
-    float PosY = 0;
-    std::string imageFlag;
-    std::string imageBoss;
-    bool FixedDraw = false;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Id", Id, Pb{1});
-        v.String("Name", Name, Pb{3});
-        v.String("IconName", IconName, Pb{4});
-        v.List("DisplayedEnemyCardIds", DisplayedEnemyCardIds, Pb{7});
-        v.Int("IconCardId", IconCardId, Pb{21});
-        v.List("EnemyCardIds", EnemyCardIds, Pb{8});
-        v.List("InitialEnemyUnits", InitialEnemyUnits, Pb{9});
-        v.Int("RewardAmount", RewardAmount, Pb{10});
-        v.Enum("RewardType", RewardType, Pb{18});
-        v.Float("PosX", PosX, Pb{12});
-        v.Float("PosY", PosY, Pb{13});
-        v.String("imageFlag", imageFlag, Pb{15});
-        v.String("imageBoss", imageBoss, Pb{16});
-        v.Bool("FixedDraw", FixedDraw, Pb{17});
-    }
+    SETTING_FIELDS(EventSpecialStage_FIELDS)
 };
+#undef EventSpecialStage_FIELDS
 
 // One entry of StageLibraries: a library number and its stages, in file order.
+#define StageLibrary_FIELDS(F)   \
+    F(Int, std::int32_t, key, 1) \
+    F(List, std::vector<std::shared_ptr<EventSpecialStage>>, value, 2)
 struct StageLibrary {
-    std::int32_t key = 0;
-    std::vector<std::shared_ptr<EventSpecialStage>> value;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("key", key, Pb{1});
-        v.List("value", value, Pb{2});
-    }
+    SETTING_FIELDS(StageLibrary_FIELDS)
 };
+#undef StageLibrary_FIELDS
 
 // One difficulty's star-sea stage data (StarOcean1.pb to StarOcean3.pb). The collections start empty.
 struct StarSeaExpedition {

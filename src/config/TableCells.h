@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -239,13 +240,12 @@ protected:
 //         F(Int, Id, id)
 //         F(Text, Name, name)
 //         F(Value, NameList, nameList, std::vector<std::int32_t>)
-//     class T_raceBean : public TableRow<T_raceBean> {
-//         ...
-//         TABLE_COLUMNS(T_raceBean_COLUMNS)
-//     };
+//     TABLE_ROW(T_raceBean, std::int32_t, id);
 //     #undef T_raceBean_COLUMNS
 //
-// (the list's lines joined by backslashes; a comment in it is written /* ... */). A line is
+// (the list's lines joined by backslashes; a comment in it is written /* ... */; a row with members of its
+// own writes the class out, `class T_raceBean : public TableRow<T_raceBean>` with TABLE_COLUMNS(...) in
+// it). A line is
 // F(kind, Prop, member[, type or key]) and its kind says what Fields visits and which accessors it gives:
 //     Int          an int column (v.Int("member")):         std::int32_t Prop() const;  void SetProp(std::int32_t);
 //     Text         a text column (v.String("member")):      const std::string& Prop() const;  void SetProp(std::string);
@@ -269,6 +269,27 @@ public:                                                       \
                                                               \
 private:                                                      \
     LIST(TABLE_COLUMN_MEMBER_)
+
+// The usual row classes, whole from their column list <Row>_COLUMNS: TABLE_ROW(Row, Key, key) a raw row keyed
+// by its column `key` of type Key (returned by value for a number, by reference otherwise), and
+// RESOLVED_TABLE_ROW(Resolve, Bean) a resolved row with From and a Take defined beside the table.
+#define TABLE_ROW(Row, Key, key)                                               \
+    class Row : public TableRow<Row> {                                         \
+    public:                                                                    \
+        using KeyType = Key;                                                   \
+        std::conditional_t<std::is_scalar_v<KeyType>, KeyType, const KeyType&> \
+        TableKey() const {                                                     \
+            return key;                                                        \
+        }                                                                      \
+        TABLE_COLUMNS(Row##_COLUMNS)                                           \
+    }
+#define RESOLVED_TABLE_ROW(Resolve, Bean)                                                      \
+    class Resolve : public ResolvedRow {                                                       \
+    public:                                                                                    \
+        static std::shared_ptr<Resolve> From(const Bean& row) { return Copied<Resolve>(row); } \
+        static void Take(Resolve& r, Bean& row);                                               \
+        TABLE_COLUMNS(Resolve##_COLUMNS)                                                       \
+    }
 
 #define TABLE_COLUMN_ACCESSORS_(kind, Prop, member, ...) TABLE_ACCESSORS_##kind(Prop, member, __VA_ARGS__)
 #define TABLE_COLUMN_VISIT_(kind, Prop, member, ...) TABLE_VISIT_##kind(member, __VA_ARGS__)

@@ -9,28 +9,22 @@
 #include "config/BattleDataEnums.h"
 #include "config/BoundTriggerEffects.h"
 #include "config/UnitData.h"
+#include "config/SettingFields.h"
 #include "foundation/Fields.h"
 
 // A buff definition: a named bundle of attribute changes, possibly with trigger effects of its own. Most
 // come from Buffs.pb; the built-in ones come from the battle rules (BuiltinBuffsHook).
+#define UnitBuffMod_FIELDS(F)                                    \
+    F(Int, std::int32_t, ID, 2)                                  \
+    F(String, std::string, Description, 1)                       \
+    F(Bool, bool, ExpiresAtRoundEnd, 3)                          \
+    F(Enum, BuffTypeEnum, BuffType, 6, BuffTypeEnum::Beneficial) \
+    F(Bean, std::shared_ptr<UnitData>, Data, 4)                  \
+    F(Bean, std::shared_ptr<BoundTriggerEffects>, AddedTriggerEffects, 5)
 struct UnitBuffMod {
-    std::int32_t ID = 0;
-    std::string Description;
-    bool ExpiresAtRoundEnd = false;
-    BuffTypeEnum BuffType = BuffTypeEnum::Beneficial;
-    std::shared_ptr<UnitData> Data;
-    std::shared_ptr<BoundTriggerEffects> AddedTriggerEffects;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ID", ID, Pb{2});
-        v.String("Description", Description, Pb{1});
-        v.Bool("ExpiresAtRoundEnd", ExpiresAtRoundEnd, Pb{3});
-        v.Enum("BuffType", BuffType, Pb{6});
-        v.Bean("Data", Data, Pb{4});
-        v.Bean("AddedTriggerEffects", AddedTriggerEffects, Pb{5});
-    }
+    SETTING_FIELDS(UnitBuffMod_FIELDS)
 };
+#undef UnitBuffMod_FIELDS
 
 // The built-in buffs (UnitBuffMod.SystemBuffs), which the battle rules build and register at start-up;
 // the game data adds them after the buffs of Buffs.pb.

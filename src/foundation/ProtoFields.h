@@ -389,7 +389,7 @@ public:
         if constexpr (K == FieldKind::Bean) {
             CheckRecord<typename fieldsdetail::IsShared<T>::element>(*fd->message_type(), problems_);
         } else {
-            if (!SameDefault<K>(*fd, value)) Problem(info, "default differs from the record's");
+            if (!EqualsSchemaDefault<K>(*fd, value)) Problem(info, "default differs from the record's");
         }
     }
 
@@ -442,29 +442,6 @@ private:
             return nullptr;
         }
         return fd;
-    }
-
-    template <FieldKind K, class T>
-    static bool SameDefault(const FieldDescriptor& fd, const T& value) {
-        if constexpr (K == FieldKind::Int32 || K == FieldKind::Enum) {
-            return fd.default_value_int32() == static_cast<std::int32_t>(value);
-        } else if constexpr (K == FieldKind::Int64) {
-            return fd.default_value_int64() == value;
-        } else if constexpr (K == FieldKind::UInt16 || K == FieldKind::UInt32) {
-            return fd.default_value_uint32() == value;
-        } else if constexpr (K == FieldKind::UInt64) {
-            return fd.default_value_uint64() == value;
-        } else if constexpr (K == FieldKind::Float) {
-            return fd.default_value_float() == value;
-        } else if constexpr (K == FieldKind::Double) {
-            return fd.default_value_double() == value;
-        } else if constexpr (K == FieldKind::Bool) {
-            return fd.default_value_bool() == value;
-        } else if constexpr (K == FieldKind::String) {
-            return fd.default_value_string() == value;
-        } else {
-            return fd.default_value_string() == std::string(value.begin(), value.end());
-        }
     }
 
     const Descriptor& descriptor_;

@@ -21,13 +21,7 @@
     F(Int, Rate, rate)                  \
     F(Text, Delay_time, delay_time)     \
     F(Text, Send_content, send_content)
-class T_aiBehaviorBean : public TableRow<T_aiBehaviorBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_aiBehaviorBean_COLUMNS)
-};
+TABLE_ROW(T_aiBehaviorBean, std::int32_t, id);
 #undef T_aiBehaviorBean_COLUMNS
 
 using IntPair = std::array<std::int32_t, 2>;
@@ -81,13 +75,7 @@ protected:
     F(Text, Expression, expression)      \
     F(Text, Txt, txt)                    \
     F(Text, Remain_time, remain_time)
-class T_aiBehaviorOtherBean : public TableRow<T_aiBehaviorOtherBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_aiBehaviorOtherBean_COLUMNS)
-};
+TABLE_ROW(T_aiBehaviorOtherBean, std::int32_t, id);
 #undef T_aiBehaviorOtherBean_COLUMNS
 
 // Expression texts by id (from expression, then txt; an id in both fails the table like a repeated key),

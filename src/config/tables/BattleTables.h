@@ -36,13 +36,7 @@
     F(Text, Battle_name, battle_name)       \
     F(Text, Lock_pic, lock_pic)             \
     F(Text, Battle_content, battle_content)
-class T_battleBean : public TableRow<T_battleBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_battleBean_COLUMNS)
-};
+TABLE_ROW(T_battleBean, std::int32_t, id);
 
 // t_battle resolved: the 24 columns (map_list, blue_cardID and purple_cardID left absent) and the parsed
 // lists.
@@ -52,13 +46,7 @@ public:
     F(Value_List, Blue_cardIDList, blue_cardlist, std::vector<std::int32_t>)         \
     F(Value_List, Purple_cardIDList, purple_cardIDList, std::vector<std::int32_t>)   \
     F(Value_List, Battle_contentList, battle_contentList, std::vector<std::int32_t>)
-class T_battleResolve : public ResolvedRow {
-public:
-    static std::shared_ptr<T_battleResolve> From(const T_battleBean& row) { return Copied<T_battleResolve>(row); }
-    static void Take(T_battleResolve& r, T_battleBean& row);
-
-    TABLE_COLUMNS(T_battleResolve_COLUMNS)
-};
+RESOLVED_TABLE_ROW(T_battleResolve, T_battleBean);
 #undef T_battleResolve_COLUMNS
 #undef T_battleBean_COLUMNS
 
@@ -69,13 +57,7 @@ class T_battleContainer : public ResolvedTableContainer<T_battleBean, T_battleRe
     F(Int, Id, id)                \
     F(Text, Model_pic, model_pic) \
     F(Text, Dec, dec)
-class T_vornBean : public TableRow<T_vornBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_vornBean_COLUMNS)
-};
+TABLE_ROW(T_vornBean, std::int32_t, id);
 #undef T_vornBean_COLUMNS
 
 class T_vornContainer : public TableContainer<T_vornBean> {};
@@ -91,13 +73,7 @@ class T_vornContainer : public TableContainer<T_vornBean> {};
     F(Text, Action_3, action_3)                \
     F(Int, Scale, scale)                       \
     F(Int, Settlement_delay, settlement_delay)
-class T_battleEffectBean : public TableRow<T_battleEffectBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_battleEffectBean_COLUMNS)
-};
+TABLE_ROW(T_battleEffectBean, std::int32_t, id);
 #undef T_battleEffectBean_COLUMNS
 
 class T_battleEffectContainer : public TableContainer<T_battleEffectBean> {};
@@ -164,13 +140,7 @@ protected:
     F(Text, Pstn_disc, pstn_disc)      \
     F(Int, Pstn_id, pstn_id)           \
     F(Text, Pstn_cards, pstn_cards)
-class T_cardsPositionBean : public TableRow<T_cardsPositionBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_cardsPositionBean_COLUMNS)
-};
+TABLE_ROW(T_cardsPositionBean, std::int32_t, id);
 #undef T_cardsPositionBean_COLUMNS
 
 // t_cardsPosition resolved: id, position (parsed), pstn_name, pstn_disc, pstn_id.

@@ -81,13 +81,7 @@
     F(Int, Frozen_value, frozen_value)             \
     F(Text, Number, number)                        \
     F(Int, Probability, probability)
-class T_unitcardsBean : public TableRow<T_unitcardsBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_unitcardsBean_COLUMNS)
-};
+TABLE_ROW(T_unitcardsBean, std::int32_t, id);
 #undef T_unitcardsBean_COLUMNS
 
 class T_unitcardsContainer : public TableContainer<T_unitcardsBean> {};
@@ -129,13 +123,7 @@ class T_unitcardsContainer : public TableContainer<T_unitcardsBean> {};
     F(Int, Friendly_frozen_value, friendly_frozen_value)   \
     F(Int, Enemy_frozen_value, enemy_frozen_value)         \
     F(Int, Frozen_value, frozen_value)
-class T_othercardsBean : public TableRow<T_othercardsBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_othercardsBean_COLUMNS)
-};
+TABLE_ROW(T_othercardsBean, std::int32_t, id);
 #undef T_othercardsBean_COLUMNS
 
 class T_othercardsContainer : public TableContainer<T_othercardsBean> {};
@@ -149,13 +137,7 @@ class T_othercardsContainer : public TableContainer<T_othercardsBean> {};
     CARD_ABILITY_COLUMNS(F)              \
     F(Int, Addefect1, addefect1)         \
     F(Int, Addefect2, addefect2)
-class T_buffBean : public TableRow<T_buffBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_buffBean_COLUMNS)
-};
+TABLE_ROW(T_buffBean, std::int32_t, id);
 #undef T_buffBean_COLUMNS
 #undef CARD_ABILITY_COLUMNS
 
@@ -207,13 +189,7 @@ class T_buffContainer : public TableContainer<T_buffBean> {};
     F(Int, N_position_delay, n_position_delay) \
     F(Int, N_prompt, n_prompt)                 \
     F(Int, N_always_play, n_always_play)
-class T_eventsBean : public TableRow<T_eventsBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_eventsBean_COLUMNS)
-};
+TABLE_ROW(T_eventsBean, std::int32_t, id);
 #undef T_eventsBean_COLUMNS
 
 class T_eventsContainer : public TableContainer<T_eventsBean> {};
@@ -222,13 +198,7 @@ class T_eventsContainer : public TableContainer<T_eventsBean> {};
 #define T_specialcardBean_COLUMNS(F) \
     F(Int, Race, race)               \
     F(Int, Library, library)
-class T_specialcardBean : public TableRow<T_specialcardBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return race; }
-
-    TABLE_COLUMNS(T_specialcardBean_COLUMNS)
-};
+TABLE_ROW(T_specialcardBean, std::int32_t, race);
 #undef T_specialcardBean_COLUMNS
 
 class T_specialcardContainer : public TableContainer<T_specialcardBean> {};

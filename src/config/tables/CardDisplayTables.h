@@ -20,13 +20,7 @@
     F(Text, Long_card_1, long_card_1) \
     F(Int, Card, card)                \
     F(Text, Card_1, card_1)
-class T_cardDateRateBean : public TableRow<T_cardDateRateBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_cardDateRateBean_COLUMNS)
-};
+TABLE_ROW(T_cardDateRateBean, std::int32_t, id);
 #undef T_cardDateRateBean_COLUMNS
 
 // The placement resolved: the scales as factors and the four offsets, all floats.
@@ -61,13 +55,7 @@ class T_cardDateRateContainer : public ResolvedTableContainer<T_cardDateRateBean
     F(Text, Tip3, tip3)                \
     F(Text, Disc, disc)                \
     F(Text, Content, content)
-class T_cardRecommendBean : public TableRow<T_cardRecommendBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_cardRecommendBean_COLUMNS)
-};
+TABLE_ROW(T_cardRecommendBean, std::int32_t, id);
 
 // A recommended deck resolved: content left absent (race kept as text and parsed), then the entries, the races
 // and the card ids; ContentMap is derived from content too.
@@ -107,26 +95,14 @@ class T_cardRecommendContainer : public ResolvedTableContainer<T_cardRecommendBe
     F(Text, Cardinfo, cardinfo)               \
     F(Text, Gift, gift)                       \
     F(Text, Typecard, typecard)
-class T_cardshowBean : public TableRow<T_cardshowBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_cardshowBean_COLUMNS)
-};
+TABLE_ROW(T_cardshowBean, std::int32_t, id);
 
 // A detail page resolved: typecard left absent. The detail page inserts into TypecardList, and the entry stays
 // for the run.
 #define T_cardshowResolve_COLUMNS(F)                     \
     T_cardshowBean_COLUMNS(F)                            \
     F(Edit_Nested, TypecardList, typecardList, IntLists)
-class T_cardshowResolve : public ResolvedRow {
-public:
-    static std::shared_ptr<T_cardshowResolve> From(const T_cardshowBean& row) { return Copied<T_cardshowResolve>(row); }
-    static void Take(T_cardshowResolve& r, T_cardshowBean& row);
-
-    TABLE_COLUMNS(T_cardshowResolve_COLUMNS)
-};
+RESOLVED_TABLE_ROW(T_cardshowResolve, T_cardshowBean);
 #undef T_cardshowResolve_COLUMNS
 #undef T_cardshowBean_COLUMNS
 
@@ -142,25 +118,13 @@ class T_cardshowContainer : public ResolvedTableContainer<T_cardshowBean, T_card
     F(Text, ProductIDcn, productIDcn) \
     F(Text, ProductIDen, productIDen) \
     F(Int, Discount, discount)
-class T_deckgiftBean : public TableRow<T_deckgiftBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_deckgiftBean_COLUMNS)
-};
+TABLE_ROW(T_deckgiftBean, std::int32_t, id);
 
 // A gift pack resolved: gift left absent, giftList parsed from it.
 #define T_deckgiftResolve_COLUMNS(F)             \
     T_deckgiftBean_COLUMNS(F)                    \
     F(Edit_Nested, GiftList, giftList, IntLists)
-class T_deckgiftResolve : public ResolvedRow {
-public:
-    static std::shared_ptr<T_deckgiftResolve> From(const T_deckgiftBean& row) { return Copied<T_deckgiftResolve>(row); }
-    static void Take(T_deckgiftResolve& r, T_deckgiftBean& row);
-
-    TABLE_COLUMNS(T_deckgiftResolve_COLUMNS)
-};
+RESOLVED_TABLE_ROW(T_deckgiftResolve, T_deckgiftBean);
 #undef T_deckgiftResolve_COLUMNS
 #undef T_deckgiftBean_COLUMNS
 
@@ -173,25 +137,13 @@ class T_deckgiftContainer : public ResolvedTableContainer<T_deckgiftBean, T_deck
     F(Text, Reward, reward)       \
     F(Int, Kind, kind)            \
     F(Text, Txt, txt)
-class T_integralBean : public TableRow<T_integralBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_integralBean_COLUMNS)
-};
+TABLE_ROW(T_integralBean, std::int32_t, id);
 
 // A step resolved: reward left absent, rewardList parsed from it.
 #define T_integralResolve_COLUMNS(F)                 \
     T_integralBean_COLUMNS(F)                        \
     F(Edit_Nested, RewardList, rewardList, IntLists)
-class T_integralResolve : public ResolvedRow {
-public:
-    static std::shared_ptr<T_integralResolve> From(const T_integralBean& row) { return Copied<T_integralResolve>(row); }
-    static void Take(T_integralResolve& r, T_integralBean& row);
-
-    TABLE_COLUMNS(T_integralResolve_COLUMNS)
-};
+RESOLVED_TABLE_ROW(T_integralResolve, T_integralBean);
 #undef T_integralResolve_COLUMNS
 #undef T_integralBean_COLUMNS
 

@@ -22,13 +22,7 @@
     F(Int, Condition, condition)      \
     F(Int, ReceiveNun, receiveNun)    \
     F(Int, ReceiveType, receiveType)
-class T_giftsBean : public TableRow<T_giftsBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_giftsBean_COLUMNS)
-};
+TABLE_ROW(T_giftsBean, std::int32_t, id);
 #undef T_giftsBean_COLUMNS
 
 class T_giftsContainer : public TableContainer<T_giftsBean> {};
@@ -37,13 +31,7 @@ class T_giftsContainer : public TableContainer<T_giftsBean> {};
 #define T_giftrandomBean_COLUMNS(F) \
     F(Int, Id, id)                  \
     F(Int, Type, type)
-class T_giftrandomBean : public TableRow<T_giftrandomBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_giftrandomBean_COLUMNS)
-};
+TABLE_ROW(T_giftrandomBean, std::int32_t, id);
 #undef T_giftrandomBean_COLUMNS
 
 class T_giftrandomContainer : public TableContainer<T_giftrandomBean> {};
@@ -60,13 +48,7 @@ class T_giftrandomContainer : public TableContainer<T_giftrandomBean> {};
     F(Int, Discount, discount)           \
     F(Int, Times, times)                 \
     F(Int, Aging, aging)
-class T_lvgiftBean : public TableRow<T_lvgiftBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_lvgiftBean_COLUMNS)
-};
+TABLE_ROW(T_lvgiftBean, std::int32_t, id);
 #undef T_lvgiftBean_COLUMNS
 
 class T_lvgiftContainer : public TableContainer<T_lvgiftBean> {};
@@ -75,13 +57,7 @@ class T_lvgiftContainer : public TableContainer<T_lvgiftBean> {};
 #define T_qqrewardBean_COLUMNS(F) \
     F(Int, Id, id)                \
     F(Text, Qqreward, qqreward)
-class T_qqrewardBean : public TableRow<T_qqrewardBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_qqrewardBean_COLUMNS)
-};
+TABLE_ROW(T_qqrewardBean, std::int32_t, id);
 #undef T_qqrewardBean_COLUMNS
 
 class T_qqrewardContainer : public TableContainer<T_qqrewardBean> {
@@ -95,13 +71,7 @@ public:
 #define T_qqshareBean_COLUMNS(F) \
     F(Int, Id, id)               \
     F(Text, Value, value)
-class T_qqshareBean : public TableRow<T_qqshareBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_qqshareBean_COLUMNS)
-};
+TABLE_ROW(T_qqshareBean, std::int32_t, id);
 #undef T_qqshareBean_COLUMNS
 
 class T_qqshareContainer : public TableContainer<T_qqshareBean> {};

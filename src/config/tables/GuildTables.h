@@ -28,13 +28,7 @@
     F(Int, Active, active)                     \
     F(Text, Pic_1, pic_1)                      \
     F(Text, Pic_2, pic_2)
-class T_unionBean : public TableRow<T_unionBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_unionBean_COLUMNS)
-};
+TABLE_ROW(T_unionBean, std::int32_t, id);
 #undef T_unionBean_COLUMNS
 
 class T_unionContainer : public TableContainer<T_unionBean> {};
@@ -46,13 +40,7 @@ class T_unionContainer : public TableContainer<T_unionBean> {};
     F(Int, Content_num, content_num)    \
     F(Int, Num, num)                    \
     F(Int, Times, times)
-class T_unionDevoteNumBean : public TableRow<T_unionDevoteNumBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_unionDevoteNumBean_COLUMNS)
-};
+TABLE_ROW(T_unionDevoteNumBean, std::int32_t, id);
 #undef T_unionDevoteNumBean_COLUMNS
 
 class T_unionDevoteNumContainer : public TableContainer<T_unionDevoteNumBean> {};
@@ -61,13 +49,7 @@ class T_unionDevoteNumContainer : public TableContainer<T_unionDevoteNumBean> {}
 #define T_unionPicBean_COLUMNS(F) \
     F(Int, Id, id)                \
     F(Text, Pic_1, pic_1)
-class T_unionPicBean : public TableRow<T_unionPicBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_unionPicBean_COLUMNS)
-};
+TABLE_ROW(T_unionPicBean, std::int32_t, id);
 #undef T_unionPicBean_COLUMNS
 
 class T_unionPicContainer : public TableContainer<T_unionPicBean> {};
@@ -111,13 +93,7 @@ class T_unionRankContainer : public TableContainer<T_unionRankBean> {};
     F(Text, Extra_reward, extra_reward) \
     F(Int, Goface, goface)              \
     F(Int, Lock_lv, lock_lv)
-class T_unionWeekTaskBean : public TableRow<T_unionWeekTaskBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_unionWeekTaskBean_COLUMNS)
-};
+TABLE_ROW(T_unionWeekTaskBean, std::int32_t, id);
 #undef T_unionWeekTaskBean_COLUMNS
 
 // [reward type, amount] of a reward cell's first entry.

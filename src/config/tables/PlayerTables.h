@@ -16,13 +16,7 @@
     F(Int, Lv, lv)           \
     F(Int, Exp, exp)         \
     F(Int, Spirit, spirit)
-class T_expBean : public TableRow<T_expBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return lv; }
-
-    TABLE_COLUMNS(T_expBean_COLUMNS)
-};
+TABLE_ROW(T_expBean, std::int32_t, lv);
 #undef T_expBean_COLUMNS
 
 class T_expContainer : public TableContainer<T_expBean> {};
@@ -40,13 +34,7 @@ class T_expContainer : public TableContainer<T_expBean> {};
 #define T_headBean_COLUMNS(F)       \
     T_head_COLUMNS(F)               \
     F(Text, Unlock_txt, unlock_txt)
-class T_headBean : public TableRow<T_headBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_headBean_COLUMNS)
-};
+TABLE_ROW(T_headBean, std::int32_t, id);
 #undef T_headBean_COLUMNS
 
 // t_head resolved: unlock keeps its text, with unlockList parsed from it right after.
@@ -54,13 +42,7 @@ public:
     T_head_COLUMNS(F)                                                \
     F(Value_List, UnlockList, unlockList, std::vector<std::int32_t>) \
     F(Text, Unlock_txt, unlock_txt)
-class T_headResolve : public ResolvedRow {
-public:
-    static std::shared_ptr<T_headResolve> From(const T_headBean& row) { return Copied<T_headResolve>(row); }
-    static void Take(T_headResolve& r, T_headBean& row);
-
-    TABLE_COLUMNS(T_headResolve_COLUMNS)
-};
+RESOLVED_TABLE_ROW(T_headResolve, T_headBean);
 #undef T_headResolve_COLUMNS
 #undef T_head_COLUMNS
 
@@ -71,13 +53,7 @@ class T_headContainer : public ResolvedTableContainer<T_headBean, T_headResolve>
 #define T_nameBean_COLUMNS(F) \
     F(Text, Id, id)           \
     F(Int, Value, value)
-class T_nameBean : public TableRow<T_nameBean> {
-public:
-    using KeyType = std::string;
-    const KeyType& TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_nameBean_COLUMNS)
-};
+TABLE_ROW(T_nameBean, std::string, id);
 #undef T_nameBean_COLUMNS
 
 class T_nameContainer : public TableContainer<T_nameBean> {};
@@ -90,13 +66,7 @@ class T_nameContainer : public TableContainer<T_nameBean> {};
     F(Int, Value, value)                 \
     F(Int, Lock_type, lock_type)         \
     F(Int, Lock_relation, lock_relation)
-class T_functionBean : public TableRow<T_functionBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_functionBean_COLUMNS)
-};
+TABLE_ROW(T_functionBean, std::int32_t, id);
 #undef T_functionBean_COLUMNS
 
 class T_functionContainer : public TableContainer<T_functionBean> {};
@@ -108,13 +78,7 @@ class T_functionContainer : public TableContainer<T_functionBean> {};
     F(Text, ModelID, modelID)       \
     F(Int, Num, num)                \
     F(Text, Icon, icon)
-class T_buttonLockBean : public TableRow<T_buttonLockBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_buttonLockBean_COLUMNS)
-};
+TABLE_ROW(T_buttonLockBean, std::int32_t, id);
 #undef T_buttonLockBean_COLUMNS
 
 // t_buttonLock resolved: modelID becomes unlockList in its place; its text is not kept.
@@ -124,13 +88,7 @@ public:
     F(Value_List, UnlockList, unlockList, std::vector<std::int32_t>) \
     F(Int, Num, num)                                                 \
     F(Text, Icon, icon)
-class T_buttonLockResolve : public ResolvedRow {
-public:
-    static std::shared_ptr<T_buttonLockResolve> From(const T_buttonLockBean& row) { return Copied<T_buttonLockResolve>(row); }
-    static void Take(T_buttonLockResolve& r, T_buttonLockBean& row);
-
-    TABLE_COLUMNS(T_buttonLockResolve_COLUMNS)
-};
+RESOLVED_TABLE_ROW(T_buttonLockResolve, T_buttonLockBean);
 #undef T_buttonLockResolve_COLUMNS
 
 class T_buttonLockContainer : public ResolvedTableContainer<T_buttonLockBean, T_buttonLockResolve> {};
@@ -141,13 +99,7 @@ class T_buttonLockContainer : public ResolvedTableContainer<T_buttonLockBean, T_
     F(Text, Describe, describe)       \
     F(Int, IntValue, intValue)        \
     F(Text, StringValue, stringValue)
-class T_globalBean : public TableRow<T_globalBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_globalBean_COLUMNS)
-};
+TABLE_ROW(T_globalBean, std::int32_t, id);
 #undef T_globalBean_COLUMNS
 
 // After the rows, Init parses row 81 into the guild honour keys (without their "brul_" prefix), one per

@@ -118,13 +118,7 @@ protected:
     F(Text, Price, price)                                         \
     F(Int, Energy, energy)                                        \
     F(Edit_List, PriceList, priceList, std::vector<std::int32_t>)
-class T_energyResolve : public ResolvedRow {
-public:
-    static std::shared_ptr<T_energyResolve> From(const T_energyBean& row) { return Copied<T_energyResolve>(row); }
-    static void Take(T_energyResolve& r, T_energyBean& row);
-
-    TABLE_COLUMNS(T_energyResolve_COLUMNS)
-};
+RESOLVED_TABLE_ROW(T_energyResolve, T_energyBean);
 #undef T_energyResolve_COLUMNS
 
 class T_energyContainer : public ResolvedTableContainer<T_energyBean, T_energyResolve> {};
@@ -135,13 +129,7 @@ class T_energyContainer : public ResolvedTableContainer<T_energyBean, T_energyRe
     F(Int, Difficulty, difficulty) \
     F(Int, Sequence, sequence)     \
     F(Int, Library, library)
-class T_oceanBean : public TableRow<T_oceanBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_oceanBean_COLUMNS)
-};
+TABLE_ROW(T_oceanBean, std::int32_t, id);
 #undef T_oceanBean_COLUMNS
 
 class T_oceanContainer : public TableContainer<T_oceanBean> {};

@@ -29,13 +29,7 @@
     F(Text, MailTitle, mailTitle)     \
     F(Text, MailContent, mailContent) \
     F(Text, MailPeople, mailPeople)
-class T_arenaRankBean : public TableRow<T_arenaRankBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_arenaRankBean_COLUMNS)
-};
+TABLE_ROW(T_arenaRankBean, std::int32_t, id);
 
 // A tier resolved: the 15 columns (reward left absent), then the types and counts of the reward entries; element
 // i of both comes from entry i.
@@ -43,13 +37,7 @@ public:
     T_arenaRankBean_COLUMNS(F)                                      \
     F(Edit_List, RewardType, rewardType, std::vector<std::int32_t>) \
     F(Edit_List, RewardNum, rewardNum, std::vector<std::int32_t>)
-class T_arenaRankResolve : public ResolvedRow {
-public:
-    static std::shared_ptr<T_arenaRankResolve> From(const T_arenaRankBean& row) { return Copied<T_arenaRankResolve>(row); }
-    static void Take(T_arenaRankResolve& r, T_arenaRankBean& row);
-
-    TABLE_COLUMNS(T_arenaRankResolve_COLUMNS)
-};
+RESOLVED_TABLE_ROW(T_arenaRankResolve, T_arenaRankBean);
 #undef T_arenaRankResolve_COLUMNS
 #undef T_arenaRankBean_COLUMNS
 
@@ -76,13 +64,7 @@ class T_arenaRankContainer : public ResolvedTableContainer<T_arenaRankBean, T_ar
     F(Text, FailReward, failReward)          \
     F(Int, AiTime, aiTime)                   \
     F(Text, AiMatching, aiMatching)
-class T_matchBean : public TableRow<T_matchBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_matchBean_COLUMNS)
-};
+TABLE_ROW(T_matchBean, std::int32_t, id);
 #undef T_matchBean_COLUMNS
 
 class T_matchContainer : public TableContainer<T_matchBean> {};
@@ -96,25 +78,13 @@ class T_matchContainer : public TableContainer<T_matchBean> {};
     F(Int, Upgrade, upgrade)      \
     F(Text, Reward, reward)       \
     F(Text, AiLV, aiLV)
-class T_funMatchBean : public TableRow<T_funMatchBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_funMatchBean_COLUMNS)
-};
+TABLE_ROW(T_funMatchBean, std::int32_t, id);
 
 // A level resolved: the 7 columns (reward left absent), then the level-up rewards [type, count, card id].
 #define T_funMatchResolve_COLUMNS(F)                   \
     T_funMatchBean_COLUMNS(F)                          \
     F(Edit_Nested, RewardLists, rewardLists, IntLists)
-class T_funMatchResolve : public ResolvedRow {
-public:
-    static std::shared_ptr<T_funMatchResolve> From(const T_funMatchBean& row) { return Copied<T_funMatchResolve>(row); }
-    static void Take(T_funMatchResolve& r, T_funMatchBean& row);
-
-    TABLE_COLUMNS(T_funMatchResolve_COLUMNS)
-};
+RESOLVED_TABLE_ROW(T_funMatchResolve, T_funMatchBean);
 #undef T_funMatchResolve_COLUMNS
 #undef T_funMatchBean_COLUMNS
 
@@ -124,13 +94,7 @@ class T_funMatchContainer : public ResolvedTableContainer<T_funMatchBean, T_funM
 #define T_goldMatchRaceBean_COLUMNS(F) \
     F(Int, Id, id)                     \
     F(Text, Reward, reward)
-class T_goldMatchRaceBean : public TableRow<T_goldMatchRaceBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_goldMatchRaceBean_COLUMNS)
-};
+TABLE_ROW(T_goldMatchRaceBean, std::int32_t, id);
 #undef T_goldMatchRaceBean_COLUMNS
 
 class T_goldMatchRaceContainer : public TableContainer<T_goldMatchRaceBean> {};
@@ -163,13 +127,7 @@ protected:
     F(Edit_Nested, RewardList, rewardList, IntLists)     \
     F(Edit_Nested, AdditionList, additionList, IntLists) \
     F(Text, Times, times)
-class T_goldMatchRewardResolve : public ResolvedRow {
-public:
-    static std::shared_ptr<T_goldMatchRewardResolve> From(const T_goldMatchRewardBean& row) { return Copied<T_goldMatchRewardResolve>(row); }
-    static void Take(T_goldMatchRewardResolve& r, T_goldMatchRewardBean& row);
-
-    TABLE_COLUMNS(T_goldMatchRewardResolve_COLUMNS)
-};
+RESOLVED_TABLE_ROW(T_goldMatchRewardResolve, T_goldMatchRewardBean);
 #undef T_goldMatchRewardResolve_COLUMNS
 
 class T_goldMatchRewardContainer : public ResolvedTableContainer<T_goldMatchRewardBean, T_goldMatchRewardResolve> {};
@@ -221,13 +179,7 @@ class T_weekMatchRewardContainer : public TableContainer<T_weekMatchRewardBean> 
     F(Text, Race_2, race_2)          \
     F(Text, Card_2, card_2)          \
     F(Int, Purpule_2, purpule_2)
-class T_boxMatchBean : public TableRow<T_boxMatchBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_boxMatchBean_COLUMNS)
-};
+TABLE_ROW(T_boxMatchBean, std::int32_t, id);
 
 // The run resolved: all 21 columns (the fee texts kept, as sign-up parses them again), then the fees, each taken
 // from element 0 of its cell: [[[type, count], ...]].
@@ -256,13 +208,7 @@ class T_boxMatchContainer : public ResolvedTableContainer<T_boxMatchBean, T_boxM
 #define T_boxcostBean_COLUMNS(F) \
     F(Int, Id, id)               \
     F(Text, Cost, cost)
-class T_boxcostBean : public TableRow<T_boxcostBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_boxcostBean_COLUMNS)
-};
+TABLE_ROW(T_boxcostBean, std::int32_t, id);
 
 // Costs resolved: cost left absent, costList parsed from it.
 #define T_boxcostResolve_COLUMNS(F)              \

@@ -39,26 +39,14 @@
     F(Text, Thrid_pay_01, thrid_pay_01) \
     F(Int, Thrid_pay_02, thrid_pay_02)  \
     F(Int, Goods_price, goods_price)
-class T_gemStoreBean : public TableRow<T_gemStoreBean> {
-public:
-    using KeyType = std::string;
-    const KeyType& TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_gemStoreBean_COLUMNS)
-};
+TABLE_ROW(T_gemStoreBean, std::string, id);
 
 // t_gemStore resolved: the 22 columns, then rewardList parsed from reward (which stays beside it). The
 // nested list has no field kind, so Fields lists the columns only.
 #define T_gemStoreResolve_COLUMNS(F)           \
     T_gemStoreBean_COLUMNS(F)                  \
     F(Value, RewardList, rewardList, IntLists)
-class T_gemStoreResolve : public ResolvedRow {
-public:
-    static std::shared_ptr<T_gemStoreResolve> From(const T_gemStoreBean& row) { return Copied<T_gemStoreResolve>(row); }
-    static void Take(T_gemStoreResolve& r, T_gemStoreBean& row);
-
-    TABLE_COLUMNS(T_gemStoreResolve_COLUMNS)
-};
+RESOLVED_TABLE_ROW(T_gemStoreResolve, T_gemStoreBean);
 #undef T_gemStoreResolve_COLUMNS
 #undef T_gemStoreBean_COLUMNS
 
@@ -68,13 +56,7 @@ class T_gemStoreContainer : public ResolvedTableContainer<T_gemStoreBean, T_gemS
 #define T_paymentBean_COLUMNS(F) \
     T_paidItem_COLUMNS(F)        \
     F(Text, Region, region)
-class T_paymentBean : public TableRow<T_paymentBean> {
-public:
-    using KeyType = std::string;
-    const KeyType& TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_paymentBean_COLUMNS)
-};
+TABLE_ROW(T_paymentBean, std::string, id);
 #undef T_paymentBean_COLUMNS
 #undef T_paidItem_COLUMNS
 
@@ -106,13 +88,7 @@ class T_paymentContainer : public TableContainer<T_paymentBean> {};
     F(Int, CardType, cardType)           \
     F(Int, LotteryType, lotteryType)     \
     F(Text, Light_card, light_card)
-class T_cardshopBean : public TableRow<T_cardshopBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_cardshopBean_COLUMNS)
-};
+TABLE_ROW(T_cardshopBean, std::int32_t, id);
 #undef T_cardshopBean_COLUMNS
 
 // t_cardshop resolved: race and noneCard become their lists in place; light_card is dropped.
@@ -131,13 +107,7 @@ public:
     F(Int, LotteryTimes2, lotteryTimes2)                                 \
     F(Int, CardType, cardType)                                           \
     F(Int, LotteryType, lotteryType)
-class T_cardshopResolve : public ResolvedRow {
-public:
-    static std::shared_ptr<T_cardshopResolve> From(const T_cardshopBean& row) { return Copied<T_cardshopResolve>(row); }
-    static void Take(T_cardshopResolve& r, T_cardshopBean& row);
-
-    TABLE_COLUMNS(T_cardshopResolve_COLUMNS)
-};
+RESOLVED_TABLE_ROW(T_cardshopResolve, T_cardshopBean);
 #undef T_cardshopResolve_COLUMNS
 #undef T_cardshop_COLUMNS
 
@@ -151,13 +121,7 @@ class T_cardshopContainer : public ResolvedTableContainer<T_cardshopBean, T_card
     F(Int, Type, type)         \
     F(Int, Position, position) \
     F(Int, Library, library)
-class T_mallBean : public TableRow<T_mallBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_mallBean_COLUMNS)
-};
+TABLE_ROW(T_mallBean, std::int32_t, id);
 #undef T_mallBean_COLUMNS
 
 class T_mallContainer : public TableContainer<T_mallBean> {};
@@ -174,13 +138,7 @@ class T_mallContainer : public TableContainer<T_mallBean> {};
     F(Int, Price_type, price_type)                \
     F(Int, Price, price)                          \
     F(Int, N_price, n_price)
-class T_libraryBean : public TableRow<T_libraryBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_libraryBean_COLUMNS)
-};
+TABLE_ROW(T_libraryBean, std::int32_t, id);
 #undef T_libraryBean_COLUMNS
 
 class T_libraryContainer : public TableContainer<T_libraryBean> {};
@@ -193,13 +151,7 @@ class T_libraryContainer : public TableContainer<T_libraryBean> {};
     F(Int, Gold, gold)          \
     F(Int, Diamond, diamond)    \
     F(Int, Dust, dust)
-class T_lotterBean : public TableRow<T_lotterBean> {
-public:
-    using KeyType = std::string;
-    const KeyType& TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_lotterBean_COLUMNS)
-};
+TABLE_ROW(T_lotterBean, std::string, id);
 #undef T_lotterBean_COLUMNS
 
 class T_lotterContainer : public TableContainer<T_lotterBean> {};
@@ -212,13 +164,7 @@ class T_lotterContainer : public TableContainer<T_lotterBean> {};
     F(Int, Currency, currency)   \
     F(Int, Number, number)       \
     F(Text, Card_min, card_min)
-class T_refreshBean : public TableRow<T_refreshBean> {
-public:
-    using KeyType = std::string;
-    const KeyType& TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_refreshBean_COLUMNS)
-};
+TABLE_ROW(T_refreshBean, std::string, id);
 #undef T_refreshBean_COLUMNS
 
 class T_refreshContainer : public TableContainer<T_refreshBean> {};
@@ -228,13 +174,7 @@ class T_refreshContainer : public TableContainer<T_refreshBean> {};
     F(Int, Id, id)                   \
     F(Int, Num, num)                 \
     F(Text, Reward, reward)
-class T_sumRechargeBean : public TableRow<T_sumRechargeBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_sumRechargeBean_COLUMNS)
-};
+TABLE_ROW(T_sumRechargeBean, std::int32_t, id);
 #undef T_sumRechargeBean_COLUMNS
 
 // t_sumRecharge resolved: the last entry's type and amount, and the card ids of every entry (items 2 on).

@@ -73,13 +73,7 @@ class T_taskrewardContainer : public TableContainer<T_taskrewardBean> {};
     F(Int, ModelID, modelID)    \
     F(Int, Num, num)            \
     F(Text, Reward, reward)
-class T_activeBean : public TableRow<T_activeBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_activeBean_COLUMNS)
-};
+TABLE_ROW(T_activeBean, std::int32_t, id);
 #undef T_activeBean_COLUMNS
 
 // t_active resolved: reward's pairs split into two lists of equal length. The property RewardType shares
@@ -133,13 +127,7 @@ class T_signinContainer : public TableContainer<T_signinBean> {};
     F(Int, Open, open)                  \
     F(IntAs, Delete, delete_, "delete") \
     F(Int, Open_time, open_time)
-class T_localPushBean : public TableRow<T_localPushBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_localPushBean_COLUMNS)
-};
+TABLE_ROW(T_localPushBean, std::int32_t, id);
 #undef T_localPushBean_COLUMNS
 
 class T_localPushContainer : public TableContainer<T_localPushBean> {};
@@ -150,13 +138,7 @@ class T_localPushContainer : public TableContainer<T_localPushBean> {};
     F(Int, Timerid, timerid)   \
     F(Text, Name, name)        \
     F(Text, Timer, timer)
-class T_timerBean : public TableRow<T_timerBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_timerBean_COLUMNS)
-};
+TABLE_ROW(T_timerBean, std::int32_t, id);
 #undef T_timerBean_COLUMNS
 
 class T_timerContainer : public TableContainer<T_timerBean> {};

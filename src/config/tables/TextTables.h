@@ -30,13 +30,7 @@ class T_emailUIContainer : public TableContainer<T_emailUIBean> {};
     F(Text, Value, value)     \
     F(Text, Time, time)       \
     F(Int, Isopen, isopen)
-class T_bookBean : public TableRow<T_bookBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_bookBean_COLUMNS)
-};
+TABLE_ROW(T_bookBean, std::int32_t, id);
 #undef T_bookBean_COLUMNS
 
 class T_bookContainer : public TableContainer<T_bookBean> {};
@@ -45,13 +39,7 @@ class T_bookContainer : public TableContainer<T_bookBean> {};
 #define T_bookdescriptionBean_COLUMNS(F) \
     F(Int, Id, id)                       \
     F(Text, Value, value)
-class T_bookdescriptionBean : public TableRow<T_bookdescriptionBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_bookdescriptionBean_COLUMNS)
-};
+TABLE_ROW(T_bookdescriptionBean, std::int32_t, id);
 #undef T_bookdescriptionBean_COLUMNS
 
 class T_bookdescriptionContainer : public TableContainer<T_bookdescriptionBean> {};
@@ -61,13 +49,7 @@ class T_bookdescriptionContainer : public TableContainer<T_bookdescriptionBean> 
 #define T_sensitiveWordsBean_COLUMNS(F)     \
     F(Int, Id, id)                          \
     F(Text, SensitiveWords, sensitiveWords)
-class T_sensitiveWordsBean : public TableRow<T_sensitiveWordsBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_sensitiveWordsBean_COLUMNS)
-};
+TABLE_ROW(T_sensitiveWordsBean, std::int32_t, id);
 #undef T_sensitiveWordsBean_COLUMNS
 
 class T_sensitiveWordsContainer : public TableContainer<T_sensitiveWordsBean> {};
@@ -82,13 +64,7 @@ class T_sensitiveWordsContainer : public TableContainer<T_sensitiveWordsBean> {}
     F(Text, Fr, fr)               \
     F(Text, De, de)               \
     F(Text, Ru, ru)
-class T_languageBean : public TableRow<T_languageBean> {
-public:
-    using KeyType = std::string;
-    const KeyType& TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_languageBean_COLUMNS)
-};
+TABLE_ROW(T_languageBean, std::string, id);
 #undef T_languageBean_COLUMNS
 
 class T_languageContainer : public TableContainer<T_languageBean> {};

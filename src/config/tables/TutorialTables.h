@@ -28,13 +28,7 @@
     F(Int, IsGuide, isGuide)                       \
     F(Int, IsPause, isPause)                       \
     F(Text, IsJump, isJump)
-class T_guideBean : public TableRow<T_guideBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_guideBean_COLUMNS)
-};
+TABLE_ROW(T_guideBean, std::int32_t, id);
 #undef T_guideBean_COLUMNS
 
 class T_guideContainer : public TableContainer<T_guideBean> {};
@@ -54,13 +48,7 @@ class T_guideContainer : public TableContainer<T_guideBean> {};
     F(Text, Enemy_name, enemy_name)                 \
     F(Int, Enemy_head, enemy_head)                  \
     F(Text, Pause_unit, pause_unit)
-class T_guideStageBean : public TableRow<T_guideStageBean> {
-public:
-    using KeyType = std::string;
-    const KeyType& TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_guideStageBean_COLUMNS)
-};
+TABLE_ROW(T_guideStageBean, std::string, id);
 #undef T_guideStageBean_COLUMNS
 
 class T_guideStageContainer : public TableContainer<T_guideStageBean> {};
@@ -71,13 +59,7 @@ class T_guideStageContainer : public TableContainer<T_guideStageBean> {};
     F(Text, Dialog_desc, dialog_desc) \
     F(Text, Dialog_key, dialog_key)   \
     F(Text, Music, music)
-class T_npcdialogBean : public TableRow<T_npcdialogBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_npcdialogBean_COLUMNS)
-};
+TABLE_ROW(T_npcdialogBean, std::int32_t, id);
 #undef T_npcdialogBean_COLUMNS
 
 class T_npcdialogContainer : public TableContainer<T_npcdialogBean> {};
@@ -86,13 +68,7 @@ class T_npcdialogContainer : public TableContainer<T_npcdialogBean> {};
 #define T_flagBean_COLUMNS(F) \
     F(Int, Id, id)            \
     F(Text, Pic, pic)
-class T_flagBean : public TableRow<T_flagBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_flagBean_COLUMNS)
-};
+TABLE_ROW(T_flagBean, std::int32_t, id);
 #undef T_flagBean_COLUMNS
 
 class T_flagContainer : public TableContainer<T_flagBean> {};
@@ -104,13 +80,7 @@ class T_flagContainer : public TableContainer<T_flagBean> {};
     F(Text, Reward, reward)          \
     F(Text, Pic_close, pic_close)    \
     F(Text, Pic_open, pic_open)
-class T_boxTreasureBean : public TableRow<T_boxTreasureBean> {
-public:
-    using KeyType = std::int32_t;
-    KeyType TableKey() const { return id; }
-
-    TABLE_COLUMNS(T_boxTreasureBean_COLUMNS)
-};
+TABLE_ROW(T_boxTreasureBean, std::int32_t, id);
 #undef T_boxTreasureBean_COLUMNS
 
 class T_boxTreasureContainer : public TableContainer<T_boxTreasureBean> {};

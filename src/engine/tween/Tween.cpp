@@ -73,30 +73,16 @@ Tween& Tween::SetRelative(bool) { return *this; }
 Tween& Tween::SetSnapping(bool) { return *this; }
 Tween& Tween::From(bool) { return *this; }
 
-Tween& Tween::OnStart(Callback callback) {
-    if (!killed_) onStart_ = std::move(callback);
+Tween& Tween::Keep(Callback& slot, Callback callback) {
+    if (!killed_) slot = std::move(callback);
     return *this;
 }
-Tween& Tween::OnPlay(Callback callback) {
-    if (!killed_) onPlay_ = std::move(callback);
-    return *this;
-}
-Tween& Tween::OnUpdate(Callback callback) {
-    if (!killed_) onUpdate_ = std::move(callback);
-    return *this;
-}
-Tween& Tween::OnStepComplete(Callback callback) {
-    if (!killed_) onStepComplete_ = std::move(callback);
-    return *this;
-}
-Tween& Tween::OnComplete(Callback callback) {
-    if (!killed_) onComplete_ = std::move(callback);
-    return *this;
-}
-Tween& Tween::OnKill(Callback callback) {
-    if (!killed_) onKill_ = std::move(callback);
-    return *this;
-}
+Tween& Tween::OnStart(Callback callback) { return Keep(onStart_, std::move(callback)); }
+Tween& Tween::OnPlay(Callback callback) { return Keep(onPlay_, std::move(callback)); }
+Tween& Tween::OnUpdate(Callback callback) { return Keep(onUpdate_, std::move(callback)); }
+Tween& Tween::OnStepComplete(Callback callback) { return Keep(onStepComplete_, std::move(callback)); }
+Tween& Tween::OnComplete(Callback callback) { return Keep(onComplete_, std::move(callback)); }
+Tween& Tween::OnKill(Callback callback) { return Keep(onKill_, std::move(callback)); }
 
 // ---- state ----
 

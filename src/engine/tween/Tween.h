@@ -143,6 +143,8 @@ protected:
     Ease ease_ = kDefaultEase;
 
 private:
+    // A callback setter: a killed tween keeps what it had.
+    Tween& Keep(Callback& slot, Callback callback);
     void Update(double dt);
     // Moves dt seconds forward or backward over the loops and runs what the move asks for.
     void Advance(double dt, bool backward, Mode mode);

@@ -54,6 +54,19 @@ protected:
     virtual void Apply(float amount, bool finished) = 0;
     // Begin's shared part: from the present value, Once, straight, forward from 0.
     void Restart(float newDuration);
+    // Begin of a kind with from, to and value(): from its present value to `to`.
+    template <class K, class V>
+    static K* RestartTo(K* k, float duration, const V& to) {
+        k->from = k->value();
+        k->to = to;
+        k->Restart(duration);
+        return k;
+    }
+    // Apply of such a kind: the straight mix of from and to.
+    template <class K>
+    static void ApplyMix(K& k, float amount) {
+        k.SetValue(k.from + (k.to - k.from) * amount);
+    }
 
 private:
     float factor_ = 0;

@@ -13,12 +13,6 @@ namespace engine {
 
 namespace {
 
-template <class T>
-T* Lerp(T a, T b, float t, T* out) {
-    *out = a + (b - a) * t;
-    return out;
-}
-
 template <class K>
 K* Reuse(SceneObject* object) {
     if (!object) throw ArgumentNullError("object");
@@ -34,16 +28,9 @@ Vector3 ScaleTweener::value() const { return GetTransform() ? GetTransform()->Lo
 void ScaleTweener::SetValue(Vector3 v) {
     if (Transform* t = GetTransform()) t->SetLocalScale(v);
 }
-void ScaleTweener::Apply(float amount, bool) {
-    Vector3 v;
-    SetValue(*Lerp(from, to, amount, &v));
-}
+void ScaleTweener::Apply(float amount, bool) { ApplyMix(*this, amount); }
 ScaleTweener* ScaleTweener::Begin(SceneObject* object, float duration, Vector3 to) {
-    auto* k = Reuse<ScaleTweener>(object);
-    k->from = k->value();
-    k->to = to;
-    k->Restart(duration);
-    return k;
+    return RestartTo(Reuse<ScaleTweener>(object), duration, to);
 }
 
 // ---- position ----
@@ -59,17 +46,11 @@ void PositionTweener::SetValue(Vector3 v) {
     if (worldSpace) t->SetPosition(v);
     else t->SetLocalPosition(v);
 }
-void PositionTweener::Apply(float amount, bool) {
-    Vector3 v;
-    SetValue(*Lerp(from, to, amount, &v));
-}
+void PositionTweener::Apply(float amount, bool) { ApplyMix(*this, amount); }
 PositionTweener* PositionTweener::Begin(SceneObject* object, float duration, Vector3 to, bool worldSpace) {
     auto* k = Reuse<PositionTweener>(object);
     k->worldSpace = worldSpace;
-    k->from = k->value();
-    k->to = to;
-    k->Restart(duration);
-    return k;
+    return RestartTo(k, duration, to);
 }
 
 // ---- rotation ----
@@ -78,16 +59,9 @@ Vector3 RotationTweener::value() const { return GetTransform() ? GetTransform()-
 void RotationTweener::SetValue(Vector3 v) {
     if (Transform* t = GetTransform()) t->SetLocalEulerAngles(v);
 }
-void RotationTweener::Apply(float amount, bool) {
-    Vector3 v;
-    SetValue(*Lerp(from, to, amount, &v));
-}
+void RotationTweener::Apply(float amount, bool) { ApplyMix(*this, amount); }
 RotationTweener* RotationTweener::Begin(SceneObject* object, float duration, Vector3 to) {
-    auto* k = Reuse<RotationTweener>(object);
-    k->from = k->value();
-    k->to = to;
-    k->Restart(duration);
-    return k;
+    return RestartTo(Reuse<RotationTweener>(object), duration, to);
 }
 
 // ---- size ----
@@ -99,16 +73,9 @@ Vector2 SizeTweener::value() const {
 void SizeTweener::SetValue(Vector2 v) {
     if (auto* r = dynamic_cast<UiRect*>(GetTransform())) r->SetSizeDelta(v);
 }
-void SizeTweener::Apply(float amount, bool) {
-    Vector2 v;
-    SetValue(*Lerp(from, to, amount, &v));
-}
+void SizeTweener::Apply(float amount, bool) { ApplyMix(*this, amount); }
 SizeTweener* SizeTweener::Begin(SceneObject* object, float duration, Vector2 to) {
-    auto* k = Reuse<SizeTweener>(object);
-    k->from = k->value();
-    k->to = to;
-    k->Restart(duration);
-    return k;
+    return RestartTo(Reuse<SizeTweener>(object), duration, to);
 }
 
 // ---- alpha ----
@@ -130,13 +97,9 @@ void AlphaTweener::SetValue(float v) {
         s->color.a = v;
     }
 }
-void AlphaTweener::Apply(float amount, bool) { SetValue(from + (to - from) * amount); }
+void AlphaTweener::Apply(float amount, bool) { ApplyMix(*this, amount); }
 AlphaTweener* AlphaTweener::Begin(SceneObject* object, float duration, float to) {
-    auto* k = Reuse<AlphaTweener>(object);
-    k->from = k->value();
-    k->to = to;
-    k->Restart(duration);
-    return k;
+    return RestartTo(Reuse<AlphaTweener>(object), duration, to);
 }
 
 // ---- colour ----
@@ -150,16 +113,9 @@ void ColorTweener::SetValue(Color v) {
     if (auto* g = GetComponent<Graphic>()) g->SetColor(v);
     else if (auto* s = GetComponent<SpriteRenderer>()) s->color = v;
 }
-void ColorTweener::Apply(float amount, bool) {
-    Color v;
-    SetValue(*Lerp(from, to, amount, &v));
-}
+void ColorTweener::Apply(float amount, bool) { ApplyMix(*this, amount); }
 ColorTweener* ColorTweener::Begin(SceneObject* object, float duration, Color to) {
-    auto* k = Reuse<ColorTweener>(object);
-    k->from = k->value();
-    k->to = to;
-    k->Restart(duration);
-    return k;
+    return RestartTo(Reuse<ColorTweener>(object), duration, to);
 }
 
 // ---- registration ----

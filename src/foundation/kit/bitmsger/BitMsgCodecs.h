@@ -3,6 +3,7 @@
 #include "foundation/Callback.h"
 #include "foundation/kit/io/BinaryReader.h"
 #include "foundation/kit/io/BinaryWriter.h"
+#include "foundation/kit/serialization/StreamCodecTable.h"
 
 namespace Common::BitMsger {
 
@@ -13,25 +14,17 @@ class WriterInit;
 // once on first use of either side (thread-safe), before any slot is read. The types are those of
 // BinReader/BinWriter; every other type has an empty slot.
 template <class T>
-class Reader {
+class Reader : public StreamCodecSlot<CallbackOut<Common::BinaryReader&, T>, ReaderInit> {
 public:
     using Function = CallbackOut<Common::BinaryReader&, T>;
-    static const Function& invoke();
-
-private:
-    friend class ReaderInit;
-    static inline Function _invoke;
+    static const Function& invoke() { return Reader::Filled(); }
 };
 
 template <class T>
-class Writer {
+class Writer : public StreamCodecSlot<Callback<Common::BinaryWriter&, T>, WriterInit> {
 public:
     using Procedure = Callback<Common::BinaryWriter&, T>;
-    static const Procedure& invoke();
-
-private:
-    friend class WriterInit;
-    static inline Procedure _invoke;
+    static const Procedure& invoke() { return Writer::Filled(); }
 };
 
 class ReaderInit {
@@ -59,17 +52,5 @@ private:
         Writer<T>::_invoke = write;
     }
 };
-
-template <class T>
-const typename Reader<T>::Function& Reader<T>::invoke() {
-    ReaderInit::DoInit();
-    return _invoke;
-}
-
-template <class T>
-const typename Writer<T>::Procedure& Writer<T>::invoke() {
-    WriterInit::DoInit();
-    return _invoke;
-}
 
 }  // namespace Common::BitMsger

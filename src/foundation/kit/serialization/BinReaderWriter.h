@@ -3,6 +3,7 @@
 #include "foundation/Callback.h"
 #include "foundation/kit/io/BinaryReader.h"
 #include "foundation/kit/io/BinaryWriter.h"
+#include "foundation/kit/serialization/StreamCodecTable.h"
 
 class BinReaderInit;
 class BinWriterInit;
@@ -14,25 +15,17 @@ class BinWriterInit;
 // int64_t, uint64_t, std::string, float, double, Quaternion, Vector4, Vector3, Vector2; every other type has
 // an empty slot.
 template <class T>
-class BinReader {
+class BinReader : public Common::StreamCodecSlot<CallbackOut<Common::BinaryReader&, T>, BinReaderInit> {
 public:
     using Function = CallbackOut<Common::BinaryReader&, T>;
-    static const Function& Invoke();
-
-private:
-    friend class BinReaderInit;
-    static inline Function _invoke;
+    static const Function& Invoke() { return BinReader::Filled(); }
 };
 
 template <class T>
-class BinWriter {
+class BinWriter : public Common::StreamCodecSlot<Callback<Common::BinaryWriter&, T>, BinWriterInit> {
 public:
     using Procedure = Callback<Common::BinaryWriter&, T>;
-    static const Procedure& Invoke();
-
-private:
-    friend class BinWriterInit;
-    static inline Procedure _invoke;
+    static const Procedure& Invoke() { return BinWriter::Filled(); }
 };
 
 class BinReaderInit {
@@ -54,15 +47,3 @@ private:
     static bool Fill();
     static void Externsion();
 };
-
-template <class T>
-const typename BinReader<T>::Function& BinReader<T>::Invoke() {
-    BinReaderInit::DoInit();
-    return _invoke;
-}
-
-template <class T>
-const typename BinWriter<T>::Procedure& BinWriter<T>::Invoke() {
-    BinWriterInit::DoInit();
-    return _invoke;
-}

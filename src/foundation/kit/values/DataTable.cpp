@@ -8,26 +8,6 @@ namespace Common {
 
 namespace {
 
-using DataTableMeaning = ValueRules::Meaning;
-
-// The meaning of each kind, indexed by its number.
-constexpr std::array<DataTableMeaning, 8> kDataTableMeanings = {
-    DataTableMeaning::None,     // Nil
-    DataTableMeaning::None,     // UserData
-    DataTableMeaning::Bool,     // Bool
-    DataTableMeaning::Integer,  // Integer
-    DataTableMeaning::Int64,    // Int64
-    DataTableMeaning::Double,   // Double
-    DataTableMeaning::Text,     // String
-    DataTableMeaning::None,     // Table
-};
-static_assert(static_cast<std::size_t>(DataTable::DataType::Table) + 1 == kDataTableMeanings.size());
-static_assert(kDataTableMeanings[static_cast<std::size_t>(DataTable::DataType::String)] == DataTableMeaning::Text);
-
-constexpr DataTableMeaning DataTableMeaningOf(DataTable::DataType type) {
-    return kDataTableMeanings[static_cast<std::size_t>(type)];
-}
-
 // The tables on the current thread's path of copies and of prints: meeting one again means the table
 // reaches itself, which would otherwise recurse without end.
 std::vector<const DataTable*>& DataTableCopyPath() {
@@ -60,19 +40,8 @@ private:
 
 // ---- Value
 
-DataTable::Value::Value(bool v) { Set(v); }
-DataTable::Value::Value(std::int32_t v) { Set(v); }
-DataTable::Value::Value(std::int64_t v) { Set(v); }
-DataTable::Value::Value(double v) { Set(v); }
-DataTable::Value::Value(std::string v) { Set(std::move(v)); }
-DataTable::Value::Value(std::shared_ptr<DataTable> table) { Set(std::move(table)); }
-
-DataTable::Value::Value(const Value& other) : _val(other._val) {
-    if (const DataTable* table = other.HeldTable()) {
-        obj = std::make_shared<DataTable>(*table);
-    } else {
-        obj = other.obj;
-    }
+DataTable::Value::Value(const Value& other) : ScalarValueBase(other) {
+    if (const DataTable* table = other.HeldTable()) obj = std::make_shared<DataTable>(*table);
 }
 
 DataTable::Value& DataTable::Value::operator=(const Value& other) {
@@ -83,144 +52,38 @@ DataTable::Value& DataTable::Value::operator=(const Value& other) {
     return *this;
 }
 
-const std::string* DataTable::Value::Text() const {
-    return _val.type == DataType::String ? std::get_if<std::string>(&obj) : nullptr;
-}
-
 const DataTable* DataTable::Value::HeldTable() const {
     if (_val.type != DataType::Table) return nullptr;
     const auto* table = std::get_if<std::shared_ptr<DataTable>>(&obj);
     return table ? table->get() : nullptr;
 }
 
-bool DataTable::Value::ToBoolean() const {
-    return ValueRules::ToBoolean(DataTableMeaningOf(_val.type), _val.bits, Text());
-}
-std::int32_t DataTable::Value::ToInteger() const {
-    return ValueRules::ToInteger(DataTableMeaningOf(_val.type), _val.bits, Text());
-}
-std::int64_t DataTable::Value::ToInt64() const {
-    return ValueRules::ToInt64(DataTableMeaningOf(_val.type), _val.bits, Text());
-}
-double DataTable::Value::ToNumber() const {
-    return ValueRules::ToNumber(DataTableMeaningOf(_val.type), _val.bits, Text());
-}
-
 std::string DataTable::Value::ToString() const {
     switch (_val.type) {
         case DataType::Nil:
             return "null";
-        case DataType::UserData: {
-            const auto* boxed = std::get_if<engine::Boxed>(&obj);
-            return boxed ? boxed->ToString() : "null";
-        }
+        case DataType::UserData:
+            return ObjectText();
         case DataType::Table: {
             const DataTable* table = HeldTable();
             return table ? table->ToString(0) : "null";
         }
         default:
-            return ValueRules::ScalarText(DataTableMeaningOf(_val.type), _val.bits, Text());
-    }
-}
-
-std::shared_ptr<DataTable> DataTable::Value::ToTable() const {
-    if (_val.type != DataType::Table) return nullptr;
-    const auto* table = std::get_if<std::shared_ptr<DataTable>>(&obj);
-    return table ? *table : nullptr;
-}
-
-engine::Boxed DataTable::Value::ToUserData() const {
-    if (_val.type != DataType::UserData) return {};
-    const auto* boxed = std::get_if<engine::Boxed>(&obj);
-    return boxed ? *boxed : engine::Boxed();
-}
-
-void DataTable::Value::SetScalarKind(DataType type) {
-    if (_val.type == type) return;
-    _val.type = type;
-    obj = std::monostate();
-}
-
-void DataTable::Value::Set(bool v) {
-    SetScalarKind(DataType::Bool);
-    _val.bits = ValueRules::WithBVal(_val.bits, v);
-}
-
-void DataTable::Value::Set(std::int32_t v) {
-    SetScalarKind(DataType::Integer);
-    _val.bits = ValueRules::WithIVal(_val.bits, v);
-}
-
-void DataTable::Value::Set(std::int64_t v) {
-    SetScalarKind(DataType::Int64);
-    _val.bits = ValueRules::WithIVal64(v);
-}
-
-void DataTable::Value::Set(double v) {
-    SetScalarKind(DataType::Double);
-    _val.bits = ValueRules::WithDVal(v);
-}
-
-void DataTable::Value::Set(std::string v) {
-    _val.type = DataType::String;
-    obj = std::move(v);
-}
-
-void DataTable::Value::Set(std::shared_ptr<DataTable> table) {
-    _val.type = DataType::Table;
-    if (table) {
-        obj = std::move(table);
-    } else {
-        obj = std::monostate();
-    }
-}
-
-void DataTable::Value::SetUserData(engine::Boxed object) {
-    _val.type = DataType::UserData;
-    if (object.IsNull()) {
-        obj = std::monostate();
-    } else {
-        obj = std::move(object);
+            return ScalarText();
     }
 }
 
 // ---- Registry
 
-bool DataTable::ReaderInit::Fill() {
-    Reader<bool>::_invoke = [](const Value& v) { return v.ToBoolean(); };
-    Reader<char16_t>::_invoke = [](const Value& v) { return static_cast<char16_t>(v.ToInteger()); };
-    Reader<std::uint8_t>::_invoke = [](const Value& v) { return static_cast<std::uint8_t>(v.ToInteger()); };
-    Reader<std::int8_t>::_invoke = [](const Value& v) { return static_cast<std::int8_t>(v.ToInteger()); };
-    Reader<std::int16_t>::_invoke = [](const Value& v) { return static_cast<std::int16_t>(v.ToInteger()); };
-    Reader<std::uint16_t>::_invoke = [](const Value& v) { return static_cast<std::uint16_t>(v.ToInteger()); };
-    Reader<std::int32_t>::_invoke = [](const Value& v) { return v.ToInteger(); };
-    Reader<std::uint32_t>::_invoke = [](const Value& v) { return static_cast<std::uint32_t>(v.ToInteger()); };
-    Reader<std::int64_t>::_invoke = [](const Value& v) { return v.ToInt64(); };
-    Reader<std::uint64_t>::_invoke = [](const Value& v) { return static_cast<std::uint64_t>(v.ToInt64()); };
-    Reader<std::string>::_invoke = [](const Value& v) { return v.ToString(); };
-    Reader<float>::_invoke = [](const Value& v) { return static_cast<float>(v.ToNumber()); };
-    Reader<double>::_invoke = [](const Value& v) { return v.ToNumber(); };
-    Reader<std::shared_ptr<DataTable>>::_invoke = [](const Value& v) { return v.ToTable(); };
-    Reader<engine::Boxed>::_invoke = [](const Value& v) { return v.ToUserData(); };
+template <>
+bool ValueRegistryInit<DataTable, false>::Fill() {
+    ValueRegistryFill::Readers<DataTable::Value, DataTable::Reader>();
     return true;
 }
 
-bool DataTable::WriterInit::Fill() {
-    Writer<bool>::_invoke = [](Value& v, const bool& x) { v.Set(x); };
-    Writer<char16_t>::_invoke = [](Value& v, const char16_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::uint8_t>::_invoke = [](Value& v, const std::uint8_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::int8_t>::_invoke = [](Value& v, const std::int8_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::int16_t>::_invoke = [](Value& v, const std::int16_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::uint16_t>::_invoke = [](Value& v, const std::uint16_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::int32_t>::_invoke = [](Value& v, const std::int32_t& x) { v.Set(x); };
-    Writer<std::uint32_t>::_invoke = [](Value& v, const std::uint32_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::int64_t>::_invoke = [](Value& v, const std::int64_t& x) { v.Set(x); };
-    Writer<std::uint64_t>::_invoke = [](Value& v, const std::uint64_t& x) { v.Set(static_cast<std::int64_t>(x)); };
-    Writer<std::string>::_invoke = [](Value& v, const std::string& x) { v.Set(x); };
-    Writer<float>::_invoke = [](Value& v, const float& x) { v.Set(x); };
-    Writer<double>::_invoke = [](Value& v, const double& x) { v.Set(x); };
-    Writer<std::shared_ptr<DataTable>>::_invoke = [](Value& v, const std::shared_ptr<DataTable>& x) { v.Set(x); };
-    Writer<engine::Boxed>::_invoke = [](Value& v, const engine::Boxed& x) { v.SetUserData(x); };
+template <>
+bool ValueRegistryInit<DataTable, true>::Fill() {
+    ValueRegistryFill::Writers<DataTable::Value, DataTable::Writer>();
     return true;
 }
 
@@ -305,55 +168,6 @@ std::shared_ptr<DataTable::Value> DataTable::GetValue(const std::string& name) c
 std::shared_ptr<DataTable::Value> DataTable::GetValue(std::int32_t index) const {
     if (!FindIndexed(index)) return nullptr;
     return (*m_array)[static_cast<std::size_t>(index)];
-}
-
-std::int32_t DataTable::GetInteger(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToInteger() : 0;
-}
-std::int32_t DataTable::GetInteger(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToInteger() : 0;
-}
-double DataTable::GetNumber(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToNumber() : 0.0;
-}
-double DataTable::GetNumber(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToNumber() : 0.0;
-}
-bool DataTable::GetBoolean(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v && v->ToBoolean();
-}
-bool DataTable::GetBoolean(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v && v->ToBoolean();
-}
-std::string DataTable::GetString(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToString() : std::string();
-}
-std::string DataTable::GetString(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToString() : std::string();
-}
-std::shared_ptr<DataTable> DataTable::GetTable(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToTable() : nullptr;
-}
-std::shared_ptr<DataTable> DataTable::GetTable(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToTable() : nullptr;
-}
-engine::Boxed DataTable::GetUserData(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToUserData() : engine::Boxed();
-}
-engine::Boxed DataTable::GetUserData(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToUserData() : engine::Boxed();
 }
 
 void DataTable::SetArrayCapacity(std::int32_t size) {

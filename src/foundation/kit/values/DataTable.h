@@ -10,7 +10,9 @@
 
 #include "engine/runtime/Boxed.h"
 #include "engine/runtime/Errors.h"
+#include "foundation/kit/values/ScalarValueBase.h"
 #include "foundation/kit/values/ValueKeyedPart.h"
+#include "foundation/kit/values/ValueTableBase.h"
 #include "foundation/kit/values/ValueRules.h"
 
 namespace Common {
@@ -20,7 +22,7 @@ namespace Common {
 // and read in the type they need. Both parts are made on first write. Nested tables are held by reference
 // and copied deeply only by the copy constructor; a table may not reach itself through its values, and
 // writes that would make it do so are refused. Meant for one thread at a time.
-class DataTable {
+class DataTable : public ValueTableBase<DataTable> {
 public:
     enum class DataType : std::int32_t {
         Nil = 0,  // an array slot holding it counts as absent
@@ -34,12 +36,15 @@ public:
     };
 
     class Value;
+    using ReaderInit = ValueRegistryInit<DataTable, false>;
+    using WriterInit = ValueRegistryInit<DataTable, true>;
+    // Registered: bool, char16_t, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t,
+    // std::string, float, double, std::shared_ptr<DataTable> and engine::Boxed (any object). Any other T is
+    // stored as a caller's object carrying its type, and read back through _default.
     template <class T>
-    class Reader;
+    using Reader = ValueReader<Value, T, ReaderInit>;
     template <class T>
-    class Writer;
-    class ReaderInit;
-    class WriterInit;
+    using Writer = ValueWriter<Value, T, WriterInit>;
 
     DataTable();
     // Deep: nested tables are copied, texts copied, caller objects shared. A table that reaches itself
@@ -54,42 +59,16 @@ public:
     std::shared_ptr<Value> GetValue(const std::string& name) const;
     std::shared_ptr<Value> GetValue(std::int32_t index) const;
 
-    std::int32_t GetInteger(const std::string& name) const;
-    std::int32_t GetInteger(std::int32_t index) const;
-    double GetNumber(const std::string& name) const;
-    double GetNumber(std::int32_t index) const;
-    bool GetBoolean(const std::string& name) const;
-    bool GetBoolean(std::int32_t index) const;
-    std::string GetString(const std::string& name) const;
-    std::string GetString(std::int32_t index) const;
-    std::shared_ptr<DataTable> GetTable(const std::string& name) const;
-    std::shared_ptr<DataTable> GetTable(std::int32_t index) const;
-    engine::Boxed GetUserData(const std::string& name) const;
-    engine::Boxed GetUserData(std::int32_t index) const;
-
-    // Through the typed registry; the zero value of T when absent.
+    // GetInteger, GetNumber, GetBoolean, GetString, GetTable, GetUserData, Get<T>, TryGet<T> by key, Set<T>
+    // (overwrites in place, so a Value fetched before shows the write) and Add<T> (false, and nothing
+    // changes, when the key is present) come from the base; an absent entry reads as zero.
+    using ValueTableBase::TryGet;
+    // By index true only when the result is not none (a null table or object).
     template <class T>
-    T Get(const std::string& name) const;
-    template <class T>
-    T Get(std::int32_t index) const;
-    // By key true whenever present; by index only when the result is not none (a null table or object).
-    template <class T>
-    bool TryGet(const std::string& name, T& value) const;
-    template <class T>
-    bool TryGet(std::int32_t index, T& value) const;
-
-    // Overwrites in place, so a Value fetched before shows the write.
-    template <class T>
-    void Set(const std::string& name, const T& value);
-    // False, and nothing changes, when the key is present.
-    template <class T>
-    bool Add(const std::string& name, const T& value);
-    // Grows the array part to reach the index; false for a negative index (the part is then not made).
-    template <class T>
-    bool Set(std::int32_t index, const T& value);
-    template <class T>
-    bool Add(std::int32_t index, const T& value) {
-        return Set(index, value);
+    bool TryGet(std::int32_t index, T& value) const {
+        const Value* v = FindIndexed(index);
+        value = ReadAs<T>(v);
+        return v && !ValueRules::IsNone(value);
     }
 
     // Makes the array part; grows its capacity to size, or releases spare capacity. The count stays.
@@ -121,12 +100,23 @@ public:
     std::string ToString(std::int32_t level) const;
 
 private:
+    friend class ValueTableBase<DataTable>;
     using Slot = std::shared_ptr<Value>;
 
     void _CheckTable();
     void _CheckArray();
     const Value* FindKeyed(const std::string& name) const;
     const Value* FindIndexed(std::int32_t index) const;
+    ValueKeyedPart<Value>& WritableKeys() {
+        _CheckTable();
+        return *m_table;
+    }
+    std::vector<Slot>& WritableSlots() {
+        _CheckArray();
+        return *m_array;
+    }
+    // A slot cleared by Remove holds the shared default value: it gets a Value of its own.
+    bool Reusable(const Slot& slot) const { return slot && slot != m_defaultValue; }
     // Refuses a table write that would let this table reach itself.
     void RefuseCycle(const DataTable* written) const;
     static bool Reaches(const DataTable& from, const DataTable* target);
@@ -138,16 +128,16 @@ private:
     Slot m_defaultValue;
 };
 
-class DataTable::Value {
+class DataTable::Value : public ScalarValueBase<DataTable::DataType, std::shared_ptr<DataTable>> {
 public:
     Value() = default;
-    explicit Value(bool v);
-    explicit Value(std::int32_t v);
-    explicit Value(std::int64_t v);
-    explicit Value(double v);
-    explicit Value(std::string v);
+    explicit Value(bool v) { Set(v); }
+    explicit Value(std::int32_t v) { Set(v); }
+    explicit Value(std::int64_t v) { Set(v); }
+    explicit Value(double v) { Set(v); }
+    explicit Value(std::string v) { Set(std::move(v)); }
     explicit Value(const char* v) : Value(std::string(v)) {}
-    explicit Value(std::shared_ptr<DataTable> table);
+    explicit Value(std::shared_ptr<DataTable> table) { Set(std::move(table)); }
     // A nested table is copied deeply (see DataTable's copy); texts are copied, objects shared.
     Value(const Value& other);
     Value& operator=(const Value& other);
@@ -155,198 +145,28 @@ public:
     Value& operator=(Value&&) noexcept = default;
     ~Value() = default;
 
-    DataType valueType() const { return _val.type; }
-
-    bool ToBoolean() const;
-    std::int32_t ToInteger() const;
-    std::int64_t ToInt64() const;
-    double ToNumber() const;
     // Nil, and a table or object kind without one, print "null"; a table prints its text form.
     std::string ToString() const;
-    std::shared_ptr<DataTable> ToTable() const;
-    engine::Boxed ToUserData() const;
+    std::shared_ptr<DataTable> ToTable() const { return Held<std::shared_ptr<DataTable>>(DataType::Table); }
 
-    // A scalar of another kind drops the held text, table or object.
-    void Set(bool v);
-    void Set(std::int32_t v);
-    void Set(std::int64_t v);
-    void Set(double v);
-    void Set(float v) { Set(static_cast<double>(v)); }
-    // The reference kinds leave the payload bytes as they were.
-    void Set(std::string v);
-    void Set(const char* v) { Set(std::string(v)); }
-    void Set(std::shared_ptr<DataTable> table);
-    void SetUserData(engine::Boxed obj);
-
-    void Get(bool& out) const { out = ToBoolean(); }
-    void Get(std::int32_t& out) const { out = ToInteger(); }
-    void Get(std::int64_t& out) const { out = ToInt64(); }
-    void Get(double& out) const { out = ToNumber(); }
-    void Get(float& out) const { out = static_cast<float>(ToNumber()); }
+    using ScalarValueBase::Get;
+    using ScalarValueBase::Set;
+    void Set(std::shared_ptr<DataTable> table) {
+        const bool present = table != nullptr;
+        SetHeld(DataType::Table, std::move(table), present);
+    }
     void Get(std::string& out) const { out = ToString(); }
     void Get(std::shared_ptr<DataTable>& out) const { out = ToTable(); }
 
 private:
     friend class DataTable;
 
-    // The kind and the 8-byte payload that bVal, iVal, iVal64 and dVal overlay.
-    struct ValueBits {
-        DataType type = DataType::Nil;
-        std::uint64_t bits = 0;
-    };
-
-    const std::string* Text() const;
     const DataTable* HeldTable() const;
-    void SetScalarKind(DataType type);
-
-    ValueBits _val;
-    std::variant<std::monostate, std::string, std::shared_ptr<DataTable>, engine::Boxed> obj;
 };
 
-// The registry fills both sides once per process, on first use of any slot, before a slot is read.
-class DataTable::ReaderInit {
-public:
-    static void DoInit() {
-        static const bool filled = Fill();
-        (void)filled;
-    }
-
-private:
-    static bool Fill();
-};
-
-class DataTable::WriterInit {
-public:
-    static void DoInit() {
-        static const bool filled = Fill();
-        (void)filled;
-    }
-
-private:
-    static bool Fill();
-};
-
-// Registered: bool, char16_t, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t,
-// std::string, float, double, std::shared_ptr<DataTable> and engine::Boxed (any object). Readers narrow to
-// the type's width; unsigned types keep their bits. Any other T is stored as a caller's object carrying its
-// type, and read back through _default.
-template <class T>
-class DataTable::Reader {
-public:
-    using Function = T (*)(const Value&);
-
-    static Function invoke() {
-        ReaderInit::DoInit();
-        return _invoke ? _invoke : &_default;
-    }
-
-    // A handle type reads none from a value without an object; a value type needs an object holding
-    // exactly a T (ArgumentNullError without one, InvalidCastError for another type).
-    static T _default(const Value& value) { return ValueRules::ReadObject<T>(value.ToUserData()); }
-
-private:
-    friend class ReaderInit;
-    static inline Function _invoke = nullptr;
-};
-
-template <class T>
-class DataTable::Writer {
-public:
-    using Function = void (*)(Value&, const T&);
-
-    static Function invoke() {
-        WriterInit::DoInit();
-        return _invoke ? _invoke : &_default;
-    }
-
-    static void _default(Value& value, const T& v) { value.SetUserData(engine::Boxed(v)); }
-
-private:
-    friend class WriterInit;
-    static inline Function _invoke = nullptr;
-};
-
-template <class T>
-T DataTable::Get(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? Reader<T>::invoke()(*v) : ValueRules::ZeroOf<T>();
-}
-
-template <class T>
-T DataTable::Get(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? Reader<T>::invoke()(*v) : ValueRules::ZeroOf<T>();
-}
-
-template <class T>
-bool DataTable::TryGet(const std::string& name, T& value) const {
-    const Value* v = FindKeyed(name);
-    if (!v) {
-        value = ValueRules::ZeroOf<T>();
-        return false;
-    }
-    value = Reader<T>::invoke()(*v);
-    return true;
-}
-
-template <class T>
-bool DataTable::TryGet(std::int32_t index, T& value) const {
-    const Value* v = FindIndexed(index);
-    if (!v) {
-        value = ValueRules::ZeroOf<T>();
-        return false;
-    }
-    value = Reader<T>::invoke()(*v);
-    return !ValueRules::IsNone(value);
-}
-
-template <class T>
-void DataTable::Set(const std::string& name, const T& value) {
-    using S = ValueRules::StoredAs<T>;
-    decltype(auto) stored = ValueRules::StoreForm(value);
-    if constexpr (std::is_same_v<S, std::shared_ptr<DataTable>>) RefuseCycle(stored.get());
-    _CheckTable();
-    if (const Slot* slot = m_table->Find(name)) {
-        Writer<S>::invoke()(**slot, stored);
-        return;
-    }
-    auto fresh = std::make_shared<Value>();
-    Writer<S>::invoke()(*fresh, stored);
-    m_table->Add(name, std::move(fresh));
-}
-
-template <class T>
-bool DataTable::Add(const std::string& name, const T& value) {
-    using S = ValueRules::StoredAs<T>;
-    decltype(auto) stored = ValueRules::StoreForm(value);
-    if constexpr (std::is_same_v<S, std::shared_ptr<DataTable>>) RefuseCycle(stored.get());
-    _CheckTable();
-    if (m_table->Find(name)) return false;
-    auto fresh = std::make_shared<Value>();
-    Writer<S>::invoke()(*fresh, stored);
-    m_table->Add(name, std::move(fresh));
-    return true;
-}
-
-template <class T>
-bool DataTable::Set(std::int32_t index, const T& value) {
-    using S = ValueRules::StoredAs<T>;
-    if (index < 0) return false;
-    decltype(auto) stored = ValueRules::StoreForm(value);
-    if constexpr (std::is_same_v<S, std::shared_ptr<DataTable>>) RefuseCycle(stored.get());
-    _CheckArray();
-    auto& slots = *m_array;
-    const auto at = static_cast<std::size_t>(index);
-    // A slot cleared by Remove holds the shared default value: it gets a Value of its own.
-    if (at < slots.size() && slots[at] && slots[at] != m_defaultValue) {
-        Writer<S>::invoke()(*slots[at], stored);
-        return true;
-    }
-    auto fresh = std::make_shared<Value>();
-    Writer<S>::invoke()(*fresh, stored);
-    if (at >= slots.size()) slots.resize(at + 1);
-    slots[at] = std::move(fresh);
-    return true;
-}
+template <>
+bool ValueRegistryInit<DataTable, false>::Fill();
+template <>
+bool ValueRegistryInit<DataTable, true>::Fill();
 
 }  // namespace Common

@@ -147,49 +147,28 @@ R DataTableExReadRecord(const DataTableEx::Value& v) {
 
 }  // namespace
 
-bool DataTableEx::ReaderInit::Fill() {
-    Reader<bool>::_invoke = [](const Value& v) { return v.ToBoolean(); };
-    Reader<char16_t>::_invoke = [](const Value& v) { return static_cast<char16_t>(v.ToInteger()); };
-    Reader<std::uint8_t>::_invoke = [](const Value& v) { return static_cast<std::uint8_t>(v.ToInteger()); };
-    Reader<std::int8_t>::_invoke = [](const Value& v) { return static_cast<std::int8_t>(v.ToInteger()); };
-    Reader<std::int16_t>::_invoke = [](const Value& v) { return static_cast<std::int16_t>(v.ToInteger()); };
-    Reader<std::uint16_t>::_invoke = [](const Value& v) { return static_cast<std::uint16_t>(v.ToInteger()); };
-    Reader<std::int32_t>::_invoke = [](const Value& v) { return v.ToInteger(); };
-    Reader<std::uint32_t>::_invoke = [](const Value& v) { return static_cast<std::uint32_t>(v.ToInteger()); };
-    Reader<std::string>::_invoke = [](const Value& v) { return v.ToString(); };
-    Reader<float>::_invoke = [](const Value& v) { return static_cast<float>(v.ToNumber()); };
-    Reader<double>::_invoke = [](const Value& v) { return v.ToNumber(); };
-    Reader<std::shared_ptr<DataTableEx>>::_invoke = [](const Value& v) { return v.ToTable(); };
-    Reader<engine::Boxed>::_invoke = [](const Value& v) { return v.ToUserData(); };
-    Reader<engine::Vector2>::_invoke = &DataTableExReadRecord<engine::Vector2>;
-    Reader<engine::Vector3>::_invoke = &DataTableExReadRecord<engine::Vector3>;
-    Reader<engine::Vector4>::_invoke = &DataTableExReadRecord<engine::Vector4>;
-    Reader<engine::Quaternion>::_invoke = &DataTableExReadRecord<engine::Quaternion>;
-    Reader<engine::Color>::_invoke = &DataTableExReadRecord<engine::Color>;
-    Reader<engine::Color32>::_invoke = &DataTableExReadRecord<engine::Color32>;
+template <>
+bool ValueRegistryInit<DataTableEx, false>::Fill() {
+    ValueRegistryFill::Readers<DataTableEx::Value, DataTableEx::Reader>();
+    DataTableEx::Reader<engine::Vector2>::_invoke = &DataTableExReadRecord<engine::Vector2>;
+    DataTableEx::Reader<engine::Vector3>::_invoke = &DataTableExReadRecord<engine::Vector3>;
+    DataTableEx::Reader<engine::Vector4>::_invoke = &DataTableExReadRecord<engine::Vector4>;
+    DataTableEx::Reader<engine::Quaternion>::_invoke = &DataTableExReadRecord<engine::Quaternion>;
+    DataTableEx::Reader<engine::Color>::_invoke = &DataTableExReadRecord<engine::Color>;
+    DataTableEx::Reader<engine::Color32>::_invoke = &DataTableExReadRecord<engine::Color32>;
     return true;
 }
 
-bool DataTableEx::WriterInit::Fill() {
-    Writer<bool>::_invoke = [](Value& v, const bool& x) { v.Set(x); };
-    Writer<char16_t>::_invoke = [](Value& v, const char16_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::uint8_t>::_invoke = [](Value& v, const std::uint8_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::int8_t>::_invoke = [](Value& v, const std::int8_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::int16_t>::_invoke = [](Value& v, const std::int16_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::uint16_t>::_invoke = [](Value& v, const std::uint16_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::int32_t>::_invoke = [](Value& v, const std::int32_t& x) { v.Set(x); };
-    Writer<std::uint32_t>::_invoke = [](Value& v, const std::uint32_t& x) { v.Set(static_cast<std::int32_t>(x)); };
-    Writer<std::string>::_invoke = [](Value& v, const std::string& x) { v.Set(x); };
-    Writer<float>::_invoke = [](Value& v, const float& x) { v.Set(x); };
-    Writer<double>::_invoke = [](Value& v, const double& x) { v.Set(x); };
-    Writer<std::shared_ptr<DataTableEx>>::_invoke = [](Value& v, const std::shared_ptr<DataTableEx>& x) { v.Set(x); };
-    Writer<engine::Boxed>::_invoke = [](Value& v, const engine::Boxed& x) { v.SetUserData(x); };
-    Writer<engine::Vector2>::_invoke = [](Value& v, const engine::Vector2& x) { v.Set(x); };
-    Writer<engine::Vector3>::_invoke = [](Value& v, const engine::Vector3& x) { v.Set(x); };
-    Writer<engine::Vector4>::_invoke = [](Value& v, const engine::Vector4& x) { v.Set(x); };
-    Writer<engine::Quaternion>::_invoke = [](Value& v, const engine::Quaternion& x) { v.Set(x); };
-    Writer<engine::Color>::_invoke = [](Value& v, const engine::Color& x) { v.Set(x); };
-    Writer<engine::Color32>::_invoke = [](Value& v, const engine::Color32& x) { v.Set(x); };
+template <>
+bool ValueRegistryInit<DataTableEx, true>::Fill() {
+    using Value = DataTableEx::Value;
+    ValueRegistryFill::Writers<Value, DataTableEx::Writer>();
+    ValueRegistryFill::Put<DataTableEx::Writer, Value, engine::Vector2>();
+    ValueRegistryFill::Put<DataTableEx::Writer, Value, engine::Vector3>();
+    ValueRegistryFill::Put<DataTableEx::Writer, Value, engine::Vector4>();
+    ValueRegistryFill::Put<DataTableEx::Writer, Value, engine::Quaternion>();
+    ValueRegistryFill::Put<DataTableEx::Writer, Value, engine::Color>();
+    ValueRegistryFill::Put<DataTableEx::Writer, Value, engine::Color32>();
     return true;
 }
 
@@ -234,55 +213,6 @@ std::shared_ptr<DataTableEx::Value> DataTableEx::GetValue(const std::string& nam
 std::shared_ptr<DataTableEx::Value> DataTableEx::GetValue(std::int32_t index) const {
     if (!FindIndexed(index)) return nullptr;
     return m_array[static_cast<std::size_t>(index)];
-}
-
-std::int32_t DataTableEx::GetInteger(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToInteger() : 0;
-}
-std::int32_t DataTableEx::GetInteger(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToInteger() : 0;
-}
-double DataTableEx::GetNumber(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToNumber() : 0.0;
-}
-double DataTableEx::GetNumber(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToNumber() : 0.0;
-}
-bool DataTableEx::GetBoolean(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v && v->ToBoolean();
-}
-bool DataTableEx::GetBoolean(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v && v->ToBoolean();
-}
-std::string DataTableEx::GetString(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToString() : std::string();
-}
-std::string DataTableEx::GetString(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToString() : std::string();
-}
-std::shared_ptr<DataTableEx> DataTableEx::GetTable(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToTable() : nullptr;
-}
-std::shared_ptr<DataTableEx> DataTableEx::GetTable(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToTable() : nullptr;
-}
-engine::Boxed DataTableEx::GetUserData(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? v->ToUserData() : engine::Boxed();
-}
-engine::Boxed DataTableEx::GetUserData(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? v->ToUserData() : engine::Boxed();
 }
 
 bool DataTableEx::Contains(const std::string& name, DataType type) const {

@@ -19,6 +19,7 @@
 #include "engine/runtime/Boxed.h"
 #include "engine/runtime/Errors.h"
 #include "foundation/kit/values/ValueKeyedPart.h"
+#include "foundation/kit/values/ValueTableBase.h"
 #include "foundation/kit/values/ValueRules.h"
 
 namespace Common {
@@ -27,7 +28,7 @@ namespace Common {
 // Both parts exist from the start; a Nil value in an array slot is handed out (it is absent in DataTable),
 // and nested tables are always held by reference: the table has no copy. A table may not reach itself
 // through its values, and writes that would make it do so are refused. Meant for one thread at a time.
-class DataTableEx {
+class DataTableEx : public ValueTableBase<DataTableEx> {
 public:
     enum class DataType : std::int32_t {
         Nil = 0,
@@ -46,12 +47,16 @@ public:
     };
 
     class Value;
+    using ReaderInit = ValueRegistryInit<DataTableEx, false>;
+    using WriterInit = ValueRegistryInit<DataTableEx, true>;
+    // Registered: bool, char16_t, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t, std::string, float,
+    // double, std::shared_ptr<DataTableEx>, engine::Boxed (any object), Vector2, Vector3, Vector4, Quaternion,
+    // Color and Color32. Any other T (64-bit integers included) is stored as a caller's object carrying its
+    // type.
     template <class T>
-    class Reader;
+    using Reader = ValueReader<Value, T, ReaderInit>;
     template <class T>
-    class Writer;
-    class ReaderInit;
-    class WriterInit;
+    using Writer = ValueWriter<Value, T, WriterInit>;
 
     DataTableEx() = default;
     DataTableEx(const DataTableEx&) = delete;
@@ -64,38 +69,9 @@ public:
     std::shared_ptr<Value> GetValue(const std::string& name) const;
     std::shared_ptr<Value> GetValue(std::int32_t index) const;
 
-    std::int32_t GetInteger(const std::string& name) const;
-    std::int32_t GetInteger(std::int32_t index) const;
-    double GetNumber(const std::string& name) const;
-    double GetNumber(std::int32_t index) const;
-    bool GetBoolean(const std::string& name) const;
-    bool GetBoolean(std::int32_t index) const;
-    std::string GetString(const std::string& name) const;
-    std::string GetString(std::int32_t index) const;
-    std::shared_ptr<DataTableEx> GetTable(const std::string& name) const;
-    std::shared_ptr<DataTableEx> GetTable(std::int32_t index) const;
-    engine::Boxed GetUserData(const std::string& name) const;
-    engine::Boxed GetUserData(std::int32_t index) const;
-
-    // Through the typed registry; the zero value of T when absent (a quaternion of four zeros).
-    template <class T>
-    T Get(const std::string& name) const;
-    template <class T>
-    T Get(std::int32_t index) const;
-    template <class T>
-    bool TryGet(const std::string& name, T& value) const;
-
-    template <class T>
-    void Set(const std::string& name, const T& value);
-    template <class T>
-    bool Add(const std::string& name, const T& value);
-    // False for a negative index; otherwise grows the array part to reach it.
-    template <class T>
-    bool Set(std::int32_t index, const T& value);
-    template <class T>
-    bool Add(std::int32_t index, const T& value) {
-        return Set(index, value);
-    }
+    // GetInteger, GetNumber, GetBoolean, GetString, GetTable, GetUserData, Get<T>, TryGet<T> by key, Set<T>
+    // and Add<T> come from the base, as in DataTable; an absent entry reads as zero (a quaternion of four
+    // zeros). Set by index grows the array part to reach the index, false for a negative one.
 
     // With Nil, true for an entry of any kind but Nil; otherwise the kind must match exactly.
     bool Contains(const std::string& name, DataType type) const;
@@ -122,10 +98,14 @@ public:
     std::string ToString(std::int32_t level) const;
 
 private:
+    friend class ValueTableBase<DataTableEx>;
     using Slot = std::shared_ptr<Value>;
 
     const Value* FindKeyed(const std::string& name) const;
     const Value* FindIndexed(std::int32_t index) const;
+    ValueKeyedPart<Value>& WritableKeys() { return m_table; }
+    std::vector<Slot>& WritableSlots() { return m_array; }
+    static bool Reusable(const Slot& slot) { return slot != nullptr; }
     void RefuseCycle(const DataTableEx* written) const;
     static bool Reaches(const DataTableEx& from, const DataTableEx* target);
     void AppendEntry(std::string& out, const std::string& tabs, const std::string& label, const Value& value,
@@ -227,130 +207,9 @@ private:
     std::variant<std::monostate, std::string, std::shared_ptr<DataTableEx>, engine::Boxed> obj;
 };
 
-class DataTableEx::ReaderInit {
-public:
-    static void DoInit() {
-        static const bool filled = Fill();
-        (void)filled;
-    }
-
-private:
-    static bool Fill();
-};
-
-class DataTableEx::WriterInit {
-public:
-    static void DoInit() {
-        static const bool filled = Fill();
-        (void)filled;
-    }
-
-private:
-    static bool Fill();
-};
-
-// Registered: bool, char16_t, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t, std::string, float,
-// double, std::shared_ptr<DataTableEx>, engine::Boxed (any object), Vector2, Vector3, Vector4, Quaternion,
-// Color and Color32. Any other T (64-bit integers included) is stored as a caller's object carrying its type.
-template <class T>
-class DataTableEx::Reader {
-public:
-    using Function = T (*)(const Value&);
-
-    static Function invoke() {
-        ReaderInit::DoInit();
-        return _invoke ? _invoke : &_default;
-    }
-
-    static T _default(const Value& value) { return ValueRules::ReadObject<T>(value.ToUserData()); }
-
-private:
-    friend class ReaderInit;
-    static inline Function _invoke = nullptr;
-};
-
-template <class T>
-class DataTableEx::Writer {
-public:
-    using Function = void (*)(Value&, const T&);
-
-    static Function invoke() {
-        WriterInit::DoInit();
-        return _invoke ? _invoke : &_default;
-    }
-
-    static void _default(Value& value, const T& v) { value.SetUserData(engine::Boxed(v)); }
-
-private:
-    friend class WriterInit;
-    static inline Function _invoke = nullptr;
-};
-
-template <class T>
-T DataTableEx::Get(const std::string& name) const {
-    const Value* v = FindKeyed(name);
-    return v ? Reader<T>::invoke()(*v) : ValueRules::ZeroOf<T>();
-}
-
-template <class T>
-T DataTableEx::Get(std::int32_t index) const {
-    const Value* v = FindIndexed(index);
-    return v ? Reader<T>::invoke()(*v) : ValueRules::ZeroOf<T>();
-}
-
-template <class T>
-bool DataTableEx::TryGet(const std::string& name, T& value) const {
-    const Value* v = FindKeyed(name);
-    if (!v) {
-        value = ValueRules::ZeroOf<T>();
-        return false;
-    }
-    value = Reader<T>::invoke()(*v);
-    return true;
-}
-
-template <class T>
-void DataTableEx::Set(const std::string& name, const T& value) {
-    using S = ValueRules::StoredAs<T>;
-    decltype(auto) stored = ValueRules::StoreForm(value);
-    if constexpr (std::is_same_v<S, std::shared_ptr<DataTableEx>>) RefuseCycle(stored.get());
-    if (const Slot* slot = m_table.Find(name)) {
-        Writer<S>::invoke()(**slot, stored);
-        return;
-    }
-    auto fresh = std::make_shared<Value>();
-    Writer<S>::invoke()(*fresh, stored);
-    m_table.Add(name, std::move(fresh));
-}
-
-template <class T>
-bool DataTableEx::Add(const std::string& name, const T& value) {
-    using S = ValueRules::StoredAs<T>;
-    decltype(auto) stored = ValueRules::StoreForm(value);
-    if constexpr (std::is_same_v<S, std::shared_ptr<DataTableEx>>) RefuseCycle(stored.get());
-    if (m_table.Find(name)) return false;
-    auto fresh = std::make_shared<Value>();
-    Writer<S>::invoke()(*fresh, stored);
-    m_table.Add(name, std::move(fresh));
-    return true;
-}
-
-template <class T>
-bool DataTableEx::Set(std::int32_t index, const T& value) {
-    using S = ValueRules::StoredAs<T>;
-    if (index < 0) return false;
-    decltype(auto) stored = ValueRules::StoreForm(value);
-    if constexpr (std::is_same_v<S, std::shared_ptr<DataTableEx>>) RefuseCycle(stored.get());
-    const auto at = static_cast<std::size_t>(index);
-    if (at < m_array.size() && m_array[at]) {
-        Writer<S>::invoke()(*m_array[at], stored);
-        return true;
-    }
-    auto fresh = std::make_shared<Value>();
-    Writer<S>::invoke()(*fresh, stored);
-    if (at >= m_array.size()) m_array.resize(at + 1);
-    m_array[at] = std::move(fresh);
-    return true;
-}
+template <>
+bool ValueRegistryInit<DataTableEx, false>::Fill();
+template <>
+bool ValueRegistryInit<DataTableEx, true>::Fill();
 
 }  // namespace Common

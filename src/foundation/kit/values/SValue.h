@@ -7,120 +7,61 @@
 
 #include "engine/runtime/Boxed.h"
 #include "foundation/kit/values/DataTable.h"
+#include "foundation/kit/values/ScalarValueBase.h"
+#include "foundation/kit/values/ValueTableBase.h"
 #include "foundation/kit/values/ValueRules.h"
 
 namespace Common {
+
+enum class SValueType : std::int32_t {
+    Nil = 0,
+    UserData = 1,
+    Bool = 2,
+    Integer = 3,
+    Int64 = 4,
+    Double = 5,
+    String = 6,
+    Table = 7,
+};
 
 // A small tagged value held by value: nil, a caller's object, a Boolean, a 32- or 64-bit integer, a double,
 // a text or a DataTable. Reads convert as DataTable's values do. Copies share the text, table or object
 // they refer to; storing a Boolean or a number lets go of it. The argument and result of the component
 // plug-in hook.
-class SValue {
+class SValue : public ScalarValueBase<SValueType, std::shared_ptr<DataTable>> {
 public:
-    enum class Type : std::int32_t {
-        Nil = 0,
-        UserData = 1,
-        Bool = 2,
-        Integer = 3,
-        Int64 = 4,
-        Double = 5,
-        String = 6,
-        Table = 7,
-    };
-
+    using Type = SValueType;
+    using ReaderInit = ValueRegistryInit<SValue, false>;
+    using WriterInit = ValueRegistryInit<SValue, true>;
+    // Registered as for DataTable: bool, char16_t, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t,
+    // int64_t, uint64_t, std::string, float, double, std::shared_ptr<DataTable> and engine::Boxed.
     template <class T>
-    class Reader;
+    using Reader = ValueReader<SValue, T, ReaderInit>;
     template <class T>
     class Writer;
-    class ReaderInit;
-    class WriterInit;
 
     static SValue nil() { return SValue(); }
 
-    Type valueType() const { return _val.type; }
-
-    bool ToBoolean() const;
-    std::int32_t ToInteger() const;
-    std::int64_t ToInt64() const;
-    double ToNumber() const;
     // Nil, a table and an object kind without an object print "null"; the table is not printed.
     std::string ToString() const;
-    engine::Boxed ToUserData() const;
-    std::shared_ptr<DataTable> ToTable() const;
+    std::shared_ptr<DataTable> ToTable() const { return Held<std::shared_ptr<DataTable>>(Type::Table); }
 
-    void Set(bool v);
-    void Set(std::int32_t v);
-    void Set(std::int64_t v);
-    void Set(double v);
-    void Set(float v) { Set(static_cast<double>(v)); }
-    void Set(std::string v);
-    void Set(const char* v) { Set(std::string(v)); }
-    void Set(std::shared_ptr<DataTable> table);
-    void SetUserData(engine::Boxed obj);
-
-    void Get(bool& out) const { out = ToBoolean(); }
-    void Get(std::int32_t& out) const { out = ToInteger(); }
-    void Get(std::int64_t& out) const { out = ToInt64(); }
-    void Get(double& out) const { out = ToNumber(); }
-    void Get(float& out) const { out = static_cast<float>(ToNumber()); }
+    using ScalarValueBase::Get;
+    using ScalarValueBase::Set;
+    void Set(std::shared_ptr<DataTable> table) {
+        const bool present = table != nullptr;
+        SetHeld(Type::Table, std::move(table), present);
+    }
     void Get(std::string& out) const { out = ToString(); }
     void Get(std::shared_ptr<DataTable>& out) const { out = ToTable(); }
-
-private:
-    struct ValueBits {
-        Type type = Type::Nil;
-        std::uint64_t bits = 0;
-    };
-
-    const std::string* Text() const;
-    void SetScalarKind(Type type);
-
-    ValueBits _val;
-    std::variant<std::monostate, std::string, std::shared_ptr<DataTable>, engine::Boxed> obj;
 };
 
-class SValue::ReaderInit {
-public:
-    static void DoInit() {
-        static const bool filled = Fill();
-        (void)filled;
-    }
+template <>
+bool ValueRegistryInit<SValue, false>::Fill();
+template <>
+bool ValueRegistryInit<SValue, true>::Fill();
 
-private:
-    static bool Fill();
-};
-
-class SValue::WriterInit {
-public:
-    static void DoInit() {
-        static const bool filled = Fill();
-        (void)filled;
-    }
-
-private:
-    static bool Fill();
-};
-
-// Registered as for DataTable: bool, char16_t, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t,
-// int64_t, uint64_t, std::string, float, double, std::shared_ptr<DataTable> and engine::Boxed. A writer
-// returns the updated copy, which the caller stores back.
-template <class T>
-class SValue::Reader {
-public:
-    using Function = T (*)(const SValue&);
-
-    static Function invoke() {
-        ReaderInit::DoInit();
-        return _invoke ? _invoke : &_default;
-    }
-
-    static T _default(const SValue& value) { return ValueRules::ReadObject<T>(value.ToUserData()); }
-
-private:
-    friend class ReaderInit;
-    static inline Function _invoke = nullptr;
-};
-
+// A writer returns the updated copy, which the caller stores back.
 template <class T>
 class SValue::Writer {
 public:
@@ -137,61 +78,32 @@ public:
     }
 
 private:
-    friend class WriterInit;
+    friend WriterInit;
+    friend struct ValueRegistryFill;
     static inline Function _invoke = nullptr;
 };
 
+enum class StackValueType : std::int32_t {
+    Nil = 0,
+    UserData = 1,
+    Bool = 2,
+    Integer = 3,
+    Int64 = 4,
+    Double = 5,
+    String = 6,
+};
+
 // SValue without the table kind and without a registry.
-class StackValue {
+class StackValue : public ScalarValueBase<StackValueType> {
 public:
-    enum class Type : std::int32_t {
-        Nil = 0,
-        UserData = 1,
-        Bool = 2,
-        Integer = 3,
-        Int64 = 4,
-        Double = 5,
-        String = 6,
-    };
+    using Type = StackValueType;
 
     static StackValue nil() { return StackValue(); }
 
-    Type valueType() const { return _val.type; }
-
-    bool ToBoolean() const;
-    std::int32_t ToInteger() const;
-    std::int64_t ToInt64() const;
-    double ToNumber() const;
     std::string ToString() const;
-    engine::Boxed ToUserData() const;
 
-    void Set(bool v);
-    void Set(std::int32_t v);
-    void Set(std::int64_t v);
-    void Set(double v);
-    void Set(float v) { Set(static_cast<double>(v)); }
-    void Set(std::string v);
-    void Set(const char* v) { Set(std::string(v)); }
-    void SetUserData(engine::Boxed obj);
-
-    void Get(bool& out) const { out = ToBoolean(); }
-    void Get(std::int32_t& out) const { out = ToInteger(); }
-    void Get(std::int64_t& out) const { out = ToInt64(); }
-    void Get(double& out) const { out = ToNumber(); }
-    void Get(float& out) const { out = static_cast<float>(ToNumber()); }
+    using ScalarValueBase::Get;
     void Get(std::string& out) const { out = ToString(); }
-
-private:
-    struct ValueBits {
-        Type type = Type::Nil;
-        std::uint64_t bits = 0;
-    };
-
-    const std::string* Text() const;
-    void SetScalarKind(Type type);
-
-    ValueBits _val;
-    std::variant<std::monostate, std::string, engine::Boxed> obj;
 };
 
 }  // namespace Common
