@@ -1,7 +1,8 @@
 #pragma once
 
-// Shared by the shop layer's loopback tests that play the shipped shop script: the shop screens' fixture
-// with the process's main link connected to a local game server running data/samples/server/shop.json.
+// Shared by the shop layer's loopback tests that play a shipped server script: the shop screens' fixture
+// with the process's main link connected to a local game server running data/samples/server/shop.json
+// (or the script a test names).
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,9 @@
 
 namespace shoploopback {
 
-inline nlohmann::json ShopScript() {
-    std::ifstream in(std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/shop.json");
+// A shipped server script by file name.
+inline nlohmann::json ShopScript(const std::string& file = "shop.json") {
+    std::ifstream in(std::string(CARDCLIENT_SERVER_SCRIPTS_DIR) + "/" + file);
     return nlohmann::json::parse(in);
 }
 
@@ -40,9 +42,12 @@ protected:
         server = std::make_unique<LocalGameServer>(options);
         ScriptCatalogue classes;
         AddFamilyScriptClasses(classes);
-        server->LoadScript(ShopScript(), classes);
+        server->LoadScript(ShopScript(ScriptFile()), classes);
         ASSERT_TRUE(link.Connect(*server, catalogue));
     }
+
+    // The server script the local game server plays.
+    virtual std::string ScriptFile() const { return "shop.json"; }
 
     void TearDown() override {
         link.Close();

@@ -5,7 +5,7 @@
 # press, moves and a release injected where they are on screen) and added, the short deck saved, then a
 # collection card tapped and its detail view closed. Exits 0 only when the walk ended with every command
 # answered ok and the server received the create request of recommended deck 1, the save with the dragged
-# card, the deck's name and the tapped card's statistics.
+# card, the deck's name and the tapped card's statistics, and the collection showed each owned card.
 #
 #     walk_cards.sh CARDSERVER CARDCLIENT CARDS_SCRIPT
 set -euo pipefail
@@ -16,6 +16,12 @@ walk_all_ok cards
 walk_met cards "press UIRecommendContent(Clone)#1" "the recommended deck's entry pressed"
 walk_met cards "press Detail/Mask/Create" "the deck made from the recommended deck"
 walk_met cards "wait player editing.id 7002" "the new deck in the editor"
+# The collection shows every card the script's player owns, the sample content's 1039 and 2005 among them.
+tiles=$(walk_answer cards "find type CardOfPlayer" | jq -r '[.objects[].card] | sort | join(" ")' 2>/dev/null)
+[ "$tiles" = "1001 1002 1039 2005" ] || {
+    echo "the collection's tiles show the cards '${tiles}', not 1001 1002 1039 2005" >&2
+    exit 1
+}
 dragged=$(walk_answer cards "drag Collection/Cards/Card0 DeckDetail/Scroll" | jq -r '.path | length' 2>/dev/null)
 [ "$dragged" = 4 ] || { echo "the trace does not show the collection card dragged onto the deck list where they are on screen" >&2; exit 1; }
 walk_met cards "wait player editing.cards [1001]" "the dragged card added to the deck"

@@ -602,9 +602,17 @@ void CardControl::ShowCurrentDeck(std::int32_t deckIndex) {
     if (CardRecommendControl* recom = mCardRecom.TryGet()) recom->CloseRace();
     SetShown(UIDeckLibrary, true);
     if (TutorialRunning() && cards != nullptr) {
+        // The guide's finger drags the newbie's card between this collection tile and that deck row.
+        for (const auto& ref : displayCardList) {
+            const CardOfPlayer* tile = ref.TryGet();
+            if (tile != nullptr && tile->Owner()->ActiveInHierarchy() && tile->CardId == kGuideCollectionCard) {
+                cards->CardofPlayerTran = tile->Owner()->GetTransform()->Position();
+                break;
+            }
+        }
         engine::Vector3 deckRow = cards->CardFromDeckTran;
         if (DeckDetail* detail = DeckDetail::Instance.Get()) {
-            if (CardInDeck* row = detail->GetCardInDeck(1002)) deckRow = row->Owner()->GetTransform()->Position();
+            if (CardInDeck* row = detail->GetCardInDeck(kGuideDeckCard)) deckRow = row->Owner()->GetTransform()->Position();
         }
         cards->CardFromDeckTran = deckRow;
         const engine::Vector3 tile = UITool::CalcPos(cards->CardofPlayerTran);

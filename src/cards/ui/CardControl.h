@@ -52,6 +52,9 @@ public:
     static constexpr const char* kRecomTemplate = "UI/CardManager/UICardRecomControl";
     static constexpr const char* kTipsTemplate = "Templates/UI/CardManager/UIRecommendCardsTips";
     static constexpr const char* kDemoTemplate = "Templates/UI/CardManager/UICardDemonstration";
+    // The tutorial's deck step: the collection card it drags in and the deck card it drags out.
+    static constexpr std::int32_t kGuideCollectionCard = 1039;
+    static constexpr std::int32_t kGuideDeckCard = 1002;
     static constexpr const char* kBackground = "Sprites/UI/CardControl/CardControl_bg";
     // A drag event moving more than this many pixels sideways turns the page.
     static constexpr float kPageDragPixels = 30.0f;

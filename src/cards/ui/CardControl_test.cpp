@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/core/ClientSetting.h"
 #include "app/core/StoredPrefs.h"
+#include "app/hooks/GuideTypes.h"
 #include "app/lobby/GameMain.h"
 #include "cards/CardHooksImpl.h"
 #include "cards/ui/CardManagerTestFixture.h"
@@ -22,6 +25,7 @@
 #include "engine/ui/TextInput.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/SampleGameData.h"
 
 namespace CardControl_test {
 
@@ -244,6 +248,51 @@ TEST_F(CardControlTest, ThePreviousButtonIsIgnoredAtGuideStep35) {
     Player::PlayerData->GuideId = 36;
     m->PrePageOnClick();
     EXPECT_EQ(m->pageNow, 1);
+}
+
+// The sample content's cards in the collection, and the tutorial's deck step over them: the guide's finger
+// drags card 1039 between its collection tile and the editor's row of card 1002.
+TEST_F(CardControlTest, TheSampleCollectionShowsItsCardsAndTheGuidesDeckStepFindsTheTileOfCard1039) {
+    battle::test::LoadSampleGameData();
+    Own({1001, 1001, 1002, 1002, 1039, 2005});
+    Player::PlayerData->DeckList.clear();
+    auto deck = std::make_shared<DeckRecord>();
+    deck->Name = "NewbieDeck";
+    deck->GroupId = 7001;
+    deck->Deck = {1001, 1002};
+    Player::PlayerData->DeckList.push_back(deck);
+    Tutorial().formExists = true;
+    Tutorial().guide = true;
+    CardControl* m = Open();
+    ASSERT_NE(m, nullptr);
+    m->ShowCurrentDeck(0);
+    Frames(1);
+
+    std::vector<std::int32_t> shown;
+    const CardOfPlayer* guideTile = nullptr;
+    for (const auto& ref : m->displayCardList) {
+        const CardOfPlayer* tile = ref.TryGet();
+        if (tile == nullptr || !tile->Owner()->ActiveInHierarchy()) continue;
+        shown.push_back(tile->CardId);
+        ASSERT_TRUE(tile->cardInfo && tile->cardInfo->dCardInfo) << "tile of " << tile->CardId << " has no definition";
+        if (tile->CardId == CardControl::kGuideCollectionCard) guideTile = tile;
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::int32_t>{1001, 1002, 1039, 2005}));
+    ASSERT_NE(guideTile, nullptr);
+    EXPECT_FALSE(guideTile->cardInfo->isMagic()) << "card 1039 is a unit";
+
+    const engine::Vector3 tileAt = guideTile->Owner()->GetTransform()->Position();
+    ASSERT_NE(tileAt, engine::Vector3{}) << "the tile stands away from the origin, so a forgotten position shows";
+    EXPECT_EQ(cards->CardofPlayerTran, tileAt);
+    const auto drop = Tutorial().points.find(GuideValue(PointType::DropToDeck));
+    ASSERT_NE(drop, Tutorial().points.end());
+    ASSERT_EQ(drop->second.size(), 2u);
+    EXPECT_EQ(drop->second[0], UITool::CalcPos(tileAt));
+    const auto back = Tutorial().points.find(GuideValue(PointType::DropFromDeck));
+    ASSERT_NE(back, Tutorial().points.end());
+    ASSERT_EQ(back->second.size(), 2u);
+    EXPECT_EQ(back->second[1], UITool::CalcPos(tileAt));
 }
 
 TEST_F(CardControlTest, AnotherRaceTabBroadcastsItsRaceResetsThePageAndRetitles) {

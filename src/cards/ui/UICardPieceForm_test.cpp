@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "support/SampleGameData.h"
 #include "ui/tool/UITool.h"
 
 namespace UICardPieceForm_test {
@@ -137,6 +138,29 @@ TEST_F(UICardPieceFormTest, TheRarityTogglesNarrowTheListAndPinTheirOwnShard) {
     Toggle(form->m_selectOrangePiece, true);
     EXPECT_EQ(PageText(), "1/1");
     EXPECT_EQ(Page(), (std::vector<std::int32_t>{102, 4001, 4002, 0, 0, 0, 0, 0}));
+}
+
+// The shards of the sample content: the universal shards are pinned by the rarity their definitions give
+// (101 epic, 102 legendary), the rest are paged in the browser's order.
+TEST_F(UICardPieceFormTest, TheSampleContentsUniversalShardsArePinnedByTheirRarity) {
+    battle::test::LoadSampleGameData();
+    std::vector<std::shared_ptr<CardInfo>> records;
+    for (std::int32_t id : {1001, 1039, 101, 2005, 1002, 102, 1003, 1004}) {
+        auto card = DBtools::GetCardMod(id);
+        ASSERT_NE(card, nullptr) << "no sample definition of card " << id;
+        records.push_back(std::make_shared<CardInfo>(card));
+    }
+    form->SetPieces(records);
+    form->RefreshCardAll(true);
+    EXPECT_EQ(PageText(), "1/1");
+    // Legendary 1004, epic 1003, rare 1002 and 2005 (race 0 before the neutral race), common 1001 and 1039
+    // (cost 1 before cost 2).
+    EXPECT_EQ(Page(), (std::vector<std::int32_t>{102, 101, 1004, 1003, 1002, 2005, 1001, 1039}));
+    Toggle(form->m_selectPurplePiece, true);
+    EXPECT_EQ(Page(), (std::vector<std::int32_t>{101, 1003, 0, 0, 0, 0, 0, 0}));
+    Toggle(form->m_selectPurplePiece, false);
+    Toggle(form->m_selectOrangePiece, true);
+    EXPECT_EQ(Page(), (std::vector<std::int32_t>{102, 1004, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(UICardPieceFormTest, WithoutShardsThereIsOnePageAndNoPageButton) {

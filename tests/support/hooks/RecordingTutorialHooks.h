@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/CallLog.h"
@@ -34,8 +36,9 @@ public:
         CallLog::Add("UIGuideManagerForm.IsLoadFinsh");
     }
     std::int32_t GuideId() override { return guideId; }
-    void AddPosPoint(std::int32_t kind, std::vector<engine::Vector3>) override {
+    void AddPosPoint(std::int32_t kind, std::vector<engine::Vector3> at) override {
         CallLog::Add("UIGuideManagerForm.AddPosPoint " + std::to_string(kind));
+        points[kind] = std::move(at);
     }
     bool isHavePoint(std::int32_t) override { return false; }
     void DoGuideUI(std::int32_t step, std::int32_t index) override {
@@ -68,4 +71,6 @@ public:
     bool isLoadFinsh = false;
     bool warMapGuide = false;
     std::int32_t guideId = 0;
+    // The screen points of each AddPosPoint kind, as last registered.
+    std::map<std::int32_t, std::vector<engine::Vector3>> points;
 };
