@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 // Counts the C allocator too: the benchmark asserts zero.
@@ -47,10 +48,11 @@ engine::RuntimeConfig LobbyFrameConfig() {
     return config;
 }
 
-// The client started and taken to the lobby as the world state takes it, torn down with its runtime.
+// The client started and taken to the lobby as the world state takes it. Torn down scene first: the
+// objects' teardown still reads the layers' hooks, which the statics' reset then removes.
 class LobbyClient {
 public:
-    LobbyClient() : runtime_(LobbyFrameConfig()) {
+    LobbyClient() : runtime_(std::in_place, LobbyFrameConfig()) {
         RegisterAppStatics();
         // After the statics: their registration starts the catalogue afresh.
         engine::AssetCatalog::Current().SetFolder(LobbyFrameResources());
@@ -63,13 +65,16 @@ public:
         // The asset layer's root steps its loads each frame, as the start-up adds it before the update.
         AppHook<AssetsHooks>::Current().AddResourcesRoot(Root::ManagerRoot());
         GameCenter::Initialize();
-        runtime_.StepFrames(3, kLobbyFrameDt);
+        runtime_->StepFrames(3, kLobbyFrameDt);
         GameCaseManager::Instance().ChangeGameState(GameStateId::World);
         GameCaseManager::Instance().World()->OnGmaeMainSceneLoadFinsh(true);
         // The lobby starts, asks for its lists and settles its opening animations.
-        runtime_.StepFrames(300, kLobbyFrameDt);
+        runtime_->StepFrames(300, kLobbyFrameDt);
     }
-    ~LobbyClient() { engine::StaticResets::ResetAll(); }
+    ~LobbyClient() {
+        runtime_.reset();
+        engine::StaticResets::ResetAll();
+    }
     LobbyClient(const LobbyClient&) = delete;
     LobbyClient& operator=(const LobbyClient&) = delete;
 
@@ -77,10 +82,10 @@ public:
         GameMain* lobby = GameMain::Instance.TryGet();
         return lobby != nullptr && lobby->IsStarted();
     }
-    void Frame() { runtime_.Step(kLobbyFrameDt); }
+    void Frame() { runtime_->Step(kLobbyFrameDt); }
 
 private:
-    engine::Runtime runtime_;
+    std::optional<engine::Runtime> runtime_;
 };
 
 void BM_LobbyFrame(benchmark::State& state) {

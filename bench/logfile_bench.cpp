@@ -4,7 +4,7 @@
 //
 // One benchmark iteration is one whole run: the producers write their share, then the logger is drained
 // (LogFile::Exit; spdlog flush and shutdown; fclose). The iteration time is end to end; the counters give
-// entries/s, MB/s and the producers' mean time per call. After every run each file must hold exactly the
+// entries/s, MB/s, the producers' mean time per call and, for LogFile, the time of the final drain (exit_ms). After every run each file must hold exactly the
 // entries written, else the program aborts. CARDCLIENT_BENCH_SMOKE=1 keeps the sizes small.
 
 #include <benchmark/benchmark.h>
@@ -130,6 +130,7 @@ void BM_LogFile(benchmark::State& state) {
     const std::string message = Message(size);
     static int run = 0;
     double producerNs = 0;
+    double exitNs = 0;
     for (auto _ : state) {
         const std::string group = "run" + std::to_string(++run);
         auto logger = std::make_shared<LogFile>();
@@ -137,7 +138,9 @@ void BM_LogFile(benchmark::State& state) {
         producerNs += RunProducers(threads, total, [&](int, int count) {
             for (int i = 0; i < count; ++i) logger->GLog(group, message);
         });
+        const auto exitStart = Clock::now();
         logger->Exit();
+        exitNs += static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - exitStart).count());
         state.PauseTiming();
         const std::string path = LogFile::OutDir() + "/" + group + ".txt";
         const std::string text = ReadFile(path);
@@ -147,6 +150,8 @@ void BM_LogFile(benchmark::State& state) {
         state.ResumeTiming();
     }
     Report(state, total, size, producerNs);
+    // The final drain: what the writer had not written when the producers were done.
+    state.counters["exit_ms"] = exitNs / 1e6 / static_cast<double>(state.iterations());
 }
 
 void BM_SpdlogAsync(benchmark::State& state) {

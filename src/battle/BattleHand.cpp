@@ -39,7 +39,7 @@ bool HandIsFull(const playBattleData& player) { return player.HandCount() >= pla
 
 // A card's name for a log line; a card without definition shows as "NULL".
 engine::Boxed NameOf(const std::shared_ptr<HandCard>& card) {
-    if (card && card->Template) return engine::Boxed(card->Template->Name);
+    if (card && card->Template) return engine::Boxed::SharedText(card->Template->Name);
     return engine::Boxed();
 }
 

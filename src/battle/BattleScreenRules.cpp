@@ -26,7 +26,10 @@ std::shared_ptr<HandCard> HandCardOf(const playBattleData& player, std::int32_t 
 
 bool IsUnitCard(const HandCard& card) { return card.Template && card.Template->Type == CardType::Unit; }
 
-std::string HandCardName(const HandCard& card) { return card.Template ? card.Template->Name : std::string("NULL"); }
+const std::string& HandCardName(const HandCard& card) {
+    static const std::string none("NULL");
+    return card.Template ? card.Template->Name : none;
+}
 
 void LogPlan(BattleState& state, const char* prefix, const HandCard& card, const DeployEntry& record) {
     state.Logdebug(prefix, record.CardId, " = 卡牌guID =", record.Guid, " = 卡牌名 = ", HandCardName(card), " = 卡牌类型 = ",

@@ -474,8 +474,12 @@ private:
         using D = std::remove_cvref_t<T>;
         if constexpr (std::is_same_v<D, engine::Boxed>) {
             return part;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            // A text made for the line (a joined list, a cell) moves into the box.
+            return engine::Boxed(std::move(part));
         } else if constexpr (std::is_convertible_v<T, std::string_view>) {
-            return engine::Boxed(std::string(std::string_view(part)));
+            // Labels and names recur line after line: they share one kept copy instead of a copy per line.
+            return engine::Boxed::SharedText(std::string_view(part));
         } else {
             return engine::Boxed(std::forward<T>(part));
         }

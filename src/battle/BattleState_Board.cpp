@@ -19,8 +19,9 @@ constexpr std::int32_t kFreezeBuffId = 200000100;
 constexpr std::int32_t kWinterGodFreezeBuffId = 200000101;
 constexpr float kInnateBuffDelay = 0.1f;
 
-std::string BoardUnitName(const BattlefieldUnit* unit) {
-    return unit != nullptr && unit->Template ? unit->Template->Name : std::string();
+const std::string& BoardUnitName(const BattlefieldUnit* unit) {
+    static const std::string none;
+    return unit != nullptr && unit->Template ? unit->Template->Name : none;
 }
 
 using wrapmath::Add;

@@ -18,8 +18,9 @@ namespace {
 
 constexpr std::string_view kReviveTag = "复活本轮死亡单位  ==  获取随机数 == BattleState == 1674 == ";
 
-std::string CombatUnitName(const BattlefieldUnit* unit) {
-    return unit != nullptr && unit->Template ? unit->Template->Name : std::string();
+const std::string& CombatUnitName(const BattlefieldUnit* unit) {
+    static const std::string none;
+    return unit != nullptr && unit->Template ? unit->Template->Name : none;
 }
 
 using wrapmath::Add;
@@ -137,7 +138,7 @@ std::int32_t BattleState::AttackTarget(BattlefieldUnit* attacker, BattlefieldUni
 
 void BattleState::DamageUnit(BattlefieldUnit* source, BattlefieldUnit* target, std::int32_t damage, float delay) {
     if (damage < 1 || target == nullptr) return;
-    const std::string name = CombatUnitName(target);
+    const std::string& name = CombatUnitName(target);
     if (target->Data.Armor > 0) {
         if (target->Data.Armor >= damage) {
             const std::int32_t resisted = std::min(damage, target->Data.Armor);

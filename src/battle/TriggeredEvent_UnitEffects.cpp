@@ -32,7 +32,10 @@ constexpr float kReturnedCardDelay = 1.4f;
 constexpr float kCopiedCardDelay = 2.0f;
 
 std::int32_t CardIdOf(const BattlefieldUnit* unit) { return unit->Template ? unit->Template->ID : 0; }
-std::string UnitNameOf(const BattlefieldUnit* unit) { return unit->Template ? unit->Template->Name : std::string(); }
+const std::string& UnitNameOf(const BattlefieldUnit* unit) {
+    static const std::string none;
+    return unit->Template ? unit->Template->Name : none;
+}
 
 float ListUnitCell(EffectContext& c, const BattlefieldUnit* unit) { return ListCell(c, {unit->X, unit->Y}); }
 

@@ -30,10 +30,31 @@ requires std::is_enum_v<E> void Add(Call& call, E value) {
     call.args.emplace_back(static_cast<std::int32_t>(value));
 }
 
+// How many plain values and objects an argument adds, so each list is sized once.
+template <class T>
+std::size_t Values(const T&) {
+    return 1;
+}
+std::size_t Values(const void*) { return 0; }
+template <class T>
+std::size_t Values(const std::shared_ptr<T>&) {
+    return 0;
+}
+std::size_t Values(Vect) { return 2; }
+std::size_t Values(const std::vector<Vect>& cells) { return 2 * cells.size(); }
+std::size_t Values(FLogger::Args values) { return values.size(); }
+
+template <class T>
+std::size_t Objects(const T& arg) {
+    return Values(arg) == 0 ? 1 : 0;
+}
+std::size_t Objects(const std::vector<Vect>&) { return 0; }
+std::size_t Objects(FLogger::Args) { return 0; }
+
 template <class... A>
 void Fill(Call& call, const A&... args) {
-    // One allocation for the usual arguments (a cell adds two values, a list its length).
-    call.args.reserve(sizeof...(A) + 2);
+    if (const std::size_t values = (Values(args) + ...); values != 0) call.args.reserve(values);
+    if (const std::size_t objects = (Objects(args) + ...); objects != 0) call.objects.reserve(objects);
     (Add(call, args), ...);
 }
 

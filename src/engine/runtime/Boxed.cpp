@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 
@@ -21,7 +22,58 @@ std::size_t Mix(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
 }
 
+// The shared texts: open addressing over a fixed array, each slot written once (by a compare-and-swap)
+// and never changed after, so a reader needs no lock. The entries live as long as the process: boxes
+// hold them without a count.
+struct SharedTextEntry {
+    std::uint64_t hash;
+    std::string text;
+};
+constexpr std::size_t kSharedTextSlots = 16384;
+constexpr std::size_t kSharedTextProbes = 8;
+constexpr std::size_t kSharedTextMaxBytes = 256;
+std::atomic<const SharedTextEntry*> g_sharedTexts[kSharedTextSlots];
+
+std::uint64_t TextHash(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+const std::string* FindOrAddSharedText(std::string_view text) {
+    if (text.size() > kSharedTextMaxBytes) return nullptr;
+    const std::uint64_t hash = TextHash(text);
+    for (std::size_t probe = 0; probe < kSharedTextProbes; ++probe) {
+        std::atomic<const SharedTextEntry*>& slot = g_sharedTexts[(hash + probe) % kSharedTextSlots];
+        const SharedTextEntry* entry = slot.load(std::memory_order_acquire);
+        if (entry == nullptr) {
+            auto* fresh = new SharedTextEntry{hash, std::string(text)};
+            if (slot.compare_exchange_strong(entry, fresh, std::memory_order_acq_rel, std::memory_order_acquire)) {
+                return &fresh->text;
+            }
+            delete fresh;  // another thread filled the slot first: `entry` is its text
+        }
+        if (entry->hash == hash && entry->text == text) return &entry->text;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+Boxed Boxed::SharedText(std::string_view text) {
+    const std::string* shared = FindOrAddSharedText(text);
+    if (shared == nullptr) return Boxed(std::string(text));
+    Boxed box;
+    box.rep_ = Rep::Text;
+    // No owner to count: the table keeps the text for the life of the process.
+    box.obj_ = std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<std::string*>(shared));
+    box.cpp_ = &typeid(std::string);
+    box.typeOf_ = &TypeOf<std::string>;
+    return box;
+}
 
 void Boxed::FailCast(const std::string& target) const {
     const std::string from = IsNull() ? std::string("null") : Type()->fullName;

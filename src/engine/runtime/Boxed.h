@@ -148,6 +148,11 @@ public:
     }
     explicit Boxed(const char* text) { Set(std::string(text)); }
 
+    // The same box as Boxed(std::string(text)), but a text met before shares the one copy the process keeps
+    // of it (a table made on first use, whose texts are never changed or freed), so boxing a label or a
+    // name that recurs costs no allocation. Long texts, and texts met once the table is full, are copied.
+    static Boxed SharedText(std::string_view text);
+
     bool IsNull() const { return rep_ == Rep::Null; }
     bool IsReference() const { return rep_ == Rep::Reference; }
     bool IsText() const { return rep_ == Rep::Text; }

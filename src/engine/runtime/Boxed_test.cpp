@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/runtime/BoxedArray.h"
 #include "engine/runtime/DictionaryEntry.h"
@@ -150,6 +152,73 @@ TEST(BoxedTest, RvaluesMoveIntoTheBoxAndLvaluesAreCopied) {
     auto other = std::make_shared<Square>();
     const Boxed copied(other);
     EXPECT_EQ(other.use_count(), 2);
+}
+
+TEST(BoxedTest, SharedTextsBoxLikeCopiesAndRecurringOnesShareOneCopy) {
+    struct Case {
+        std::string text;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"受到伤害", true},
+        {std::string("a\0b", 3), true},
+        {std::string(256, 's'), true},
+        {std::string(257, 'l'), false},  // long texts are copied each time
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        const Boxed copy(c.text);
+        std::string source = c.text;
+        const Boxed first = Boxed::SharedText(source);
+        const Boxed second = Boxed::SharedText(std::string(c.text));
+        // The box keeps no view of the caller's text.
+        source.assign(7, 'x');
+        ASSERT_TRUE(first.IsText());
+        EXPECT_TRUE(first.Is<std::string>());
+        EXPECT_EQ(first.As<std::string>(), c.text);
+        EXPECT_EQ(first.ToString(), c.text);
+        EXPECT_EQ(first.Type(), copy.Type());
+        EXPECT_EQ(first, copy);
+        EXPECT_EQ(first.Hash(), copy.Hash());
+        std::string appended = "<";
+        first.AppendTo(appended);
+        EXPECT_EQ(appended, "<" + c.text);
+        EXPECT_EQ(first.Object() == second.Object(), c.shared);
+        EXPECT_EQ(second, copy);
+    }
+    EXPECT_NE(Boxed::SharedText("ab").Object(), Boxed::SharedText("ac").Object());
+    EXPECT_NE(Boxed::SharedText("ab"), Boxed::SharedText("ac"));
+
+    // Threads boxing the same texts at once find one copy of each.
+    constexpr int kThreads = 4;
+    constexpr int kTexts = 64;
+    std::vector<std::vector<const void*>> seen(kThreads, std::vector<const void*>(kTexts));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&seen, t] {
+            for (int i = 0; i < kTexts; ++i) {
+                const Boxed box = Boxed::SharedText("thread text " + std::to_string(i));
+                if (box.ToString() == "thread text " + std::to_string(i)) seen[t][i] = box.Object();
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int i = 0; i < kTexts; ++i) {
+        ASSERT_NE(seen[0][i], nullptr) << i;
+        for (int t = 1; t < kThreads; ++t) EXPECT_EQ(seen[t][i], seen[0][i]) << t << " " << i;
+    }
+
+    // More distinct texts than the table holds: every box still holds its own text.
+    for (int i = 0; i < 40000; ++i) {
+        const std::string text = "flood " + std::to_string(i);
+        const Boxed box = Boxed::SharedText(text);
+        if (box.ToString() != text) {
+            ADD_FAILURE() << text << " came back as " << box.ToString();
+            break;
+        }
+    }
+    EXPECT_EQ(Boxed::SharedText("受到伤害").Object(), Boxed::SharedText("受到伤害").Object());
 }
 
 TEST(EnumValueTest, NullTypeAndValue) {

@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -283,6 +284,7 @@ bool LogFile::Group::Add(std::string_view text) {
     // pass still to come takes this one with them. A file that is not open is tried again on each entry.
     const bool wake = m_content.empty() || m_fd < 0;
     m_content.Add(m_lastStampText, text);
+    m_queuedBytes.store(m_queuedBytes.load(std::memory_order_relaxed) + text.size() + 1, std::memory_order_relaxed);
     return wake;
 }
 
@@ -501,7 +503,6 @@ void LogFile::AddLog(std::string_view text, std::string_view group) {
         }
     }
     if (!found) wake = GetGroup(name)->Add(text);
-    m_queuedBytes.fetch_add(text.size() + 1, std::memory_order_relaxed);
     if (wake) m_event.Set();
 }
 
@@ -587,6 +588,9 @@ void LogFile::Pause(bool paused) {
 
 void LogFile::TaskFun() {
     try {
+        cpu_set_t cpus;
+        CPU_ZERO(&cpus);
+        m_writerOnOwnCore = ::sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) > 1;
         for (;;) {
             m_event.Wait();
             const bool exiting = m_willExit.load();
@@ -619,14 +623,28 @@ void LogFile::GatherBeforePass() {
     // behind the write; giving up the processor while the queued text still grows lets one write take a
     // buffer's worth, as a buffered stream's would. The wait is bounded by a count of yields, not a time,
     // and ends as soon as nothing more comes.
+    // With processors of its own the writer waits by pausing instead: a yield on a busy machine can hand
+    // its core to another process for a whole time slice while the queue grows, and every look at the
+    // counters pulls their cache line away from the producers, so it looks once per round of pauses.
     constexpr std::uint64_t kEnoughBytes = 16 * 1024;
     constexpr int kMaxYields = 64;
     constexpr int kQuietYields = 3;
-    std::uint64_t seen = m_queuedBytes.load(std::memory_order_relaxed);
+    constexpr int kPausesPerRound = 128;
+    const std::vector<std::shared_ptr<Group>> groups = Snapshot();
+    const auto queued = [&groups] {
+        std::uint64_t bytes = 0;
+        for (const auto& group : groups) bytes += group->m_queuedBytes.load(std::memory_order_relaxed);
+        return bytes;
+    };
+    std::uint64_t seen = queued();
     int quiet = 0;
     for (int i = 0; i < kMaxYields && seen - m_passStartBytes < kEnoughBytes && quiet < kQuietYields; ++i) {
-        std::this_thread::yield();
-        const std::uint64_t now = m_queuedBytes.load(std::memory_order_relaxed);
+        if (m_writerOnOwnCore) {
+            for (int pause = 0; pause < kPausesPerRound; ++pause) CpuRelax();
+        } else {
+            std::this_thread::yield();
+        }
+        const std::uint64_t now = queued();
         quiet = now == seen ? quiet + 1 : 0;
         seen = now;
         if (m_willExit.load(std::memory_order_relaxed)) break;
@@ -634,14 +652,14 @@ void LogFile::GatherBeforePass() {
     m_passStartBytes = seen;
 }
 
+std::vector<std::shared_ptr<LogFile::Group>> LogFile::Snapshot() const {
+    std::shared_lock lock(m_content_locker);
+    return m_content;
+}
+
 void LogFile::WritePass() {
     // The snapshot is the writer's own, so Exit emptying the list cannot pull groups from under it.
-    std::vector<std::shared_ptr<Group>> snapshot;
-    {
-        std::shared_lock lock(m_content_locker);
-        snapshot = m_content;
-    }
-    for (const auto& group : snapshot) group->ToFile();
+    for (const auto& group : Snapshot()) group->ToFile();
 }
 
 bool LogFile::Flush(std::chrono::milliseconds timeout) {

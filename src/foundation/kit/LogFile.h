@@ -140,6 +140,9 @@ public:
         // The time text of the last stamp, reused while the clock stays within the same 100 us.
         std::int64_t m_lastStampTicks = -1;
         std::string m_lastStampText;
+        // Bytes of text ever queued here, counted under the lock (no shared counter for the producers to
+        // contend on); the writer reads it without the lock while it gathers.
+        std::atomic<std::uint64_t> m_queuedBytes{0};
     };
 
     LogFile();
@@ -334,6 +337,7 @@ private:
     std::string WithStack(std::string message, const std::string& stack) const;
     static void ConsoleError(const std::string& message);
     void TaskFun();
+    std::vector<std::shared_ptr<Group>> Snapshot() const;
     // Lets producers that are still adding queue a little more before a pass takes the queues.
     void GatherBeforePass();
     void WritePass();
@@ -350,9 +354,11 @@ private:
     std::atomic<bool> m_writerStarted{false};
     std::atomic<bool> m_writerDone{false};
     std::mutex m_exitMutex;
-    // Bytes of text ever queued, and the count when the writer's last pass began (the writer's own).
-    std::atomic<std::uint64_t> m_queuedBytes{0};
+    // The groups' queued bytes when the writer's last pass began (the writer's own), and whether the
+    // writer shares its processors with the producers (it gives way while it gathers) or not (it waits
+    // on its own core).
     std::uint64_t m_passStartBytes = 0;
+    bool m_writerOnOwnCore = false;
 
     std::mutex m_passMutex;
     std::condition_variable m_passDone;
