@@ -19,8 +19,9 @@
 // A line is F(kind, C++ type, member, Accessor): the kind is the visitor's call (`v.Int("jifenTime", …)`,
 // the member's name is the field's key) and picks the accessors: Int, Id and Long a getter by value and a
 // setter; String and Bean a const reference getter and a moving setter; List both reference getters and a
-// moving setter. Members start value-initialised (0, empty, none). The macro leaves the class's access
-// private. A record whose fields need options (Pb{n}, Secret) or accessors of another shape writes them out.
+// moving setter. Options of the field follow the accessor's name (`F(String, std::string, token, Token,
+// Secret)`). Members start value-initialised (0, empty, none). The macro leaves the class's access
+// private. A record whose accessors are of another shape writes them out.
 
 #define RECORD_FIELDS(LIST)                      \
 public:                                          \
@@ -32,9 +33,9 @@ private:                                         \
     void Fields(V& v) { LIST(RECORD_FIELD_VISIT_) } \
     LIST(RECORD_FIELD_MEMBER_)
 
-#define RECORD_FIELD_VISIT_(kind, type, member, Accessor) v.kind(#member, member);
-#define RECORD_FIELD_MEMBER_(kind, type, member, Accessor) type member{};
-#define RECORD_FIELD_ACCESSORS_(kind, type, member, Accessor) RECORD_ACCESSORS_##kind(type, member, Accessor)
+#define RECORD_FIELD_VISIT_(kind, type, member, Accessor, ...) v.kind(#member, member __VA_OPT__(, ) __VA_ARGS__);
+#define RECORD_FIELD_MEMBER_(kind, type, member, Accessor, ...) type member{};
+#define RECORD_FIELD_ACCESSORS_(kind, type, member, Accessor, ...) RECORD_ACCESSORS_##kind(type, member, Accessor)
 
 #define RECORD_ACCESSORS_BY_VALUE_(type, member, Accessor) \
     type Accessor() const { return member; }               \

@@ -23,3 +23,12 @@ public:
     static constexpr std::int32_t ID = MsgId;
     std::int32_t GetId() const override { return MsgId; }
 };
+
+// A message that carries no fields, declared in one line: `class ReqQuitPlayerMessage : public
+// EmptyMessageOf<ReqQuitPlayerMessage, 101202> {};`.
+template <class T, std::int32_t MsgId>
+class EmptyMessageOf : public MessageOf<T, MsgId> {
+public:
+    template <class V>
+    void Fields(V&) {}
+};

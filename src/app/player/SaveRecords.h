@@ -8,42 +8,32 @@
 
 #include "foundation/DateTime.h"
 #include "foundation/Fields.h"
+#include "net/older/OlderRecordFields.h"
 
 // The element records of the player's save record and of the older link's player messages. Members with a
 // Pb number travel in the protocol-buffer form; the others are the client's own.
+// The fields that travel are declared once each (net/older/OlderRecordFields.h).
 
 // One stage of a campaign map as the player has played it.
+#define PlayerStageRecord_FIELDS(F)     \
+    F(Int, std::int32_t, Number, 1)     \
+    F(Int, std::int32_t, Wins, 2)       \
+    F(Int, std::int32_t, Challenges, 3) \
+    F(Bool, bool, IsIsland, 4)          \
+    F(Int, std::int32_t, Failures, 5)   \
+    F(Int, std::int32_t, StageType, 6)
 struct PlayerStageRecord {
-    std::int32_t Number = 0;
-    std::int32_t Wins = 0;
-    std::int32_t Challenges = 0;
-    bool IsIsland = false;
-    std::int32_t Failures = 0;
-    std::int32_t StageType = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Number", Number, Pb{1});
-        v.Int("Wins", Wins, Pb{2});
-        v.Int("Challenges", Challenges, Pb{3});
-        v.Bool("IsIsland", IsIsland, Pb{4});
-        v.Int("Failures", Failures, Pb{5});
-        v.Int("StageType", StageType, Pb{6});
-    }
+    PB_RECORD_FIELDS(PlayerStageRecord_FIELDS)
 };
+#undef PlayerStageRecord_FIELDS
 
 // The player's progress on one campaign map.
+#define PlayerCampaignRecord_FIELDS(F)                                        \
+    F(List, std::vector<std::shared_ptr<PlayerStageRecord>>, StageRecords, 1) \
+    F(Bool, bool, Entered, 2)                                                 \
+    F(Int, std::int32_t, CampaignId, 3)
 struct PlayerCampaignRecord {
-    std::vector<std::shared_ptr<PlayerStageRecord>> StageRecords;
-    bool Entered = false;
-    std::int32_t CampaignId = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("StageRecords", StageRecords, Pb{1});
-        v.Bool("Entered", Entered, Pb{2});
-        v.Int("CampaignId", CampaignId, Pb{3});
-    }
+    PB_RECORD_FIELDS(PlayerCampaignRecord_FIELDS)
 
     // The record of stage `number`, or none.
     std::shared_ptr<PlayerStageRecord> GetStageRecord(std::int32_t number) const {
@@ -77,145 +67,107 @@ private:
         return sum;
     }
 };
+#undef PlayerCampaignRecord_FIELDS
 
 // A buff the player holds.
+#define Buff_FIELDS(F)               \
+    F(Int, std::int32_t, ID, 1)      \
+    F(Time, DateTime, ExpireTime, 2) \
+    F(Bool, bool, Permanent, 3)      \
+    F(Int, std::int32_t, Count, 4)
 struct Buff {
-    std::int32_t ID = 0;
-    DateTime ExpireTime;
-    bool Permanent = false;
-    std::int32_t Count = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ID", ID, Pb{1});
-        v.Time("ExpireTime", ExpireTime, Pb{2});
-        v.Bool("Permanent", Permanent, Pb{3});
-        v.Int("Count", Count, Pb{4});
-    }
+    PB_RECORD_FIELDS(Buff_FIELDS)
 };
+#undef Buff_FIELDS
 
 // The state of one mail.
+#define MailRecord_FIELDS(F)         \
+    F(Long, std::int64_t, MailId, 1) \
+    F(Time, DateTime, SendTime, 2)   \
+    F(Bool, bool, IsRead, 3)         \
+    F(Bool, bool, IsClaimed, 4)      \
+    F(Bool, bool, IsDeleted, 5)
 struct MailRecord {
-    std::int64_t MailId = 0;
-    DateTime SendTime;
-    bool IsRead = false;
-    bool IsClaimed = false;
-    bool IsDeleted = false;
+    PB_RECORD_FIELDS(MailRecord_FIELDS)
 
     MailRecord() = default;
     MailRecord(std::int64_t mailId, DateTime sendTime, bool isRead, bool isClaimed, bool isDeleted)
         : MailId(mailId), SendTime(sendTime), IsRead(isRead), IsClaimed(isClaimed), IsDeleted(isDeleted) {}
-
-    template <class V>
-    void Fields(V& v) {
-        v.Long("MailId", MailId, Pb{1});
-        v.Time("SendTime", SendTime, Pb{2});
-        v.Bool("IsRead", IsRead, Pb{3});
-        v.Bool("IsClaimed", IsClaimed, Pb{4});
-        v.Bool("IsDeleted", IsDeleted, Pb{5});
-    }
 };
+#undef MailRecord_FIELDS
 
 // The refresh state of one shop.
+#define ShopRefreshData_FIELDS(F)         \
+    F(Int, std::int32_t, RefreshCount, 1) \
+    F(Time, DateTime, LastRefreshTime, 2)
 struct ShopRefreshData {
-    std::int32_t RefreshCount = 0;
-    DateTime LastRefreshTime;
+    PB_RECORD_FIELDS(ShopRefreshData_FIELDS)
 
     ShopRefreshData() = default;
     ShopRefreshData(std::int32_t refreshCount, DateTime lastRefreshTime)
         : RefreshCount(refreshCount), LastRefreshTime(lastRefreshTime) {}
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("RefreshCount", RefreshCount, Pb{1});
-        v.Time("LastRefreshTime", LastRefreshTime, Pb{2});
-    }
 };
+#undef ShopRefreshData_FIELDS
 
 // One item received from a claim: the reward kind, its id and count.
+#define ClaimResult_FIELDS(F)          \
+    F(Int, std::int32_t, ClaimType, 1) \
+    F(Int, std::int32_t, ID, 2)        \
+    F(Int, std::int32_t, Count, 3)
 struct ClaimResult {
-    std::int32_t ClaimType = 0;
-    std::int32_t ID = 0;
-    std::int32_t Count = 0;
+    PB_RECORD_FIELDS(ClaimResult_FIELDS)
 
     ClaimResult() = default;
     ClaimResult(std::int32_t claimType, std::int32_t id, std::int32_t count) : ClaimType(claimType), ID(id), Count(count) {}
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ClaimType", ClaimType, Pb{1});
-        v.Int("ID", ID, Pb{2});
-        v.Int("Count", Count, Pb{3});
-    }
 };
+#undef ClaimResult_FIELDS
 
 // A short card of a player.
+#define PlayerSummary_FIELDS(F)            \
+    F(String, std::string, AccountName, 1) \
+    F(String, std::string, Name, 2)        \
+    F(Int, std::int32_t, Level, 3)         \
+    F(Int, std::int32_t, Head, 4)          \
+    F(Int, std::int32_t, Country, 5)       \
+    F(Bool, bool, Online, 6)
 struct PlayerSummary {
-    std::string AccountName;
-    std::string Name;
-    std::int32_t Level = 0;
-    std::int32_t Head = 0;
-    std::int32_t Country = 0;
-    bool Online = false;
+    PB_RECORD_FIELDS(PlayerSummary_FIELDS)
 
     PlayerSummary() = default;
     PlayerSummary(std::string accountName, std::string name, std::int32_t level, std::int32_t head,
                   std::int32_t country)
         : AccountName(std::move(accountName)), Name(std::move(name)), Level(level), Head(head), Country(country) {}
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("AccountName", AccountName, Pb{1});
-        v.String("Name", Name, Pb{2});
-        v.Int("Level", Level, Pb{3});
-        v.Int("Head", Head, Pb{4});
-        v.Int("Country", Country, Pb{5});
-        v.Bool("Online", Online, Pb{6});
-    }
 };
+#undef PlayerSummary_FIELDS
 
 // A level gift pack and the end of its offer.
+#define LevelGiftData_FIELDS(F)     \
+    F(Int, std::int32_t, ID, 1)     \
+    F(Time, DateTime, limitTime, 2)
 struct LevelGiftData {
-    std::int32_t ID = 0;
-    DateTime limitTime;
+    PB_RECORD_FIELDS(LevelGiftData_FIELDS)
 
     LevelGiftData() = default;
     LevelGiftData(std::int32_t id, DateTime limit) : ID(id), limitTime(limit) {}
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ID", ID, Pb{1});
-        v.Time("limitTime", limitTime, Pb{2});
-    }
 };
+#undef LevelGiftData_FIELDS
 
 // A recharge product.
+#define ProductInfo_FIELDS(F)                \
+    F(String, std::string, ProductID, 1)     \
+    F(String, std::string, ProductName, 2)   \
+    F(String, std::string, BgName, 3)        \
+    F(String, std::string, IconName, 4)      \
+    F(String, std::string, DescText, 5)      \
+    F(Int, std::int32_t, Price, 6)           \
+    F(Int, std::int32_t, Diamond, 7)         \
+    F(Int, std::int32_t, UnlockPackIndex, 8) \
+    F(Int, std::int32_t, UnlockPackNum, 9)   \
+    F(String, std::string, DiscountIcon, 10)
 struct ProductInfo {
-    std::string ProductID;
-    std::string ProductName;
-    std::string BgName;
-    std::string IconName;
-    std::string DescText;
-    std::int32_t Price = 0;
-    std::int32_t Diamond = 0;
-    std::int32_t UnlockPackIndex = 0;
-    std::int32_t UnlockPackNum = 0;
-    std::string DiscountIcon;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("ProductID", ProductID, Pb{1});
-        v.String("ProductName", ProductName, Pb{2});
-        v.String("BgName", BgName, Pb{3});
-        v.String("IconName", IconName, Pb{4});
-        v.String("DescText", DescText, Pb{5});
-        v.Int("Price", Price, Pb{6});
-        v.Int("Diamond", Diamond, Pb{7});
-        v.Int("UnlockPackIndex", UnlockPackIndex, Pb{8});
-        v.Int("UnlockPackNum", UnlockPackNum, Pb{9});
-        v.String("DiscountIcon", DiscountIcon, Pb{10});
-    }
+    PB_RECORD_FIELDS(ProductInfo_FIELDS)
 };
+#undef ProductInfo_FIELDS
 
 // A preset deck (not stored).
 struct FixedDeck {

@@ -10,13 +10,14 @@
 #include "config/GameDataEnums.h"
 #include "config/StarSeaExpedition.h"
 #include "foundation/Fields.h"
+#include "net/older/OlderRecordFields.h"
 #include "net/older/OlderTime.h"
 
-// The bodies of the older game-server link, one plain record each, with the numbers of
-// net/proto/OlderLinkRecords.proto (message olderlink.<name>, VornNet_ for the records of namespace VornNet).
-// Fields without a number never travel. The app records no handler reads (PlayerSaveData, PlayerSummary,
-// ClaimResult) are kept as their undecoded bytes; RewardType, TaskKind and ClaimTaskResultEnum fields hold
-// the plain number of the enumeration their subsystem owns.
+// The bodies of the older game-server link, one plain record each, its fields declared once with the numbers
+// of net/proto/OlderLinkRecords.proto (message olderlink.<name>, VornNet_ for the records of namespace
+// VornNet; see net/older/OlderRecordFields.h). Fields numbered 0 never travel. The app records no handler
+// reads (PlayerSaveData, PlayerSummary, ClaimResult) are kept as their undecoded bytes; RewardType, TaskKind
+// and ClaimTaskResultEnum fields hold the plain number of the enumeration their subsystem owns.
 
 namespace VornNet {
 
@@ -252,255 +253,173 @@ enum class LimitedMatchSaveDeckResultEnum : std::int32_t {
 };
 
 namespace VornNet {
+#define IPaddress_FIELDS(F)            \
+    F(String, std::string, address, 1) \
+    F(Int, std::int32_t, port, 2)      \
+    F(Enum, ServerRegion, Region, 3)
 struct IPaddress {
-    static constexpr const char* ProtoName = "olderlink.VornNet_IPaddress";
-    std::string address;
-    std::int32_t port = 1111;
-    ServerRegion Region = ServerRegion::China;
+    OLDER_LINK_RECORD_AS(IPaddress, VornNet_IPaddress)
+
+    IPaddress() : port(1111) {}
 
     // "region  address :port".
     std::string ToString() const;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("address", address, Pb{1});
-        v.Int("port", port, Pb{2});
-        v.Enum("Region", Region, Pb{3});
-    }
 };
+#undef IPaddress_FIELDS
 }  // namespace VornNet
 
+#define toPcMsg_FIELDS(F)                       \
+    F(Bytes, std::vector<std::uint8_t>, msg, 1) \
+    F(UInt64, std::uint64_t, playerID, 2)       \
+    F(UInt16, std::uint16_t, type, 3)
 struct toPcMsg {
-    static constexpr const char* ProtoName = "olderlink.toPcMsg";
-    std::vector<std::uint8_t> msg;
-    std::uint64_t playerID = 0;
-    std::uint16_t type = 0;
+    OLDER_LINK_RECORD(toPcMsg)
 
     toPcMsg() = default;
     toPcMsg(std::vector<std::uint8_t> msg_, std::uint64_t playerID_, std::uint16_t type_) : msg(std::move(msg_)), playerID(playerID_), type(type_) {}
-
-    template <class V>
-    void Fields(V& v) {
-        v.Bytes("msg", msg, Pb{1});
-        v.UInt64("playerID", playerID, Pb{2});
-        v.UInt16("type", type, Pb{3});
-    }
 };
+#undef toPcMsg_FIELDS
 
+#define Notice_FIELDS(F)                                \
+    F(Int, std::int32_t, ID, 1)                         \
+    F(String, std::string, ChineseTitle, 100)           \
+    F(String, std::string, ChineseContent, 200)         \
+    F(String, std::string, EnglishTitle, 101)           \
+    F(String, std::string, EnglishContent, 201)         \
+    F(String, std::string, RussianTitle, 102)           \
+    F(String, std::string, RussianContent, 202)         \
+    F(String, std::string, FrenchTitle, 103)            \
+    F(String, std::string, FrenchContent, 203)          \
+    F(String, std::string, GermanTitle, 104)            \
+    F(String, std::string, GermanContent, 204)          \
+    F(Enum, NoticePrizeKind, PrizeKind, 4)              \
+    F(Int, std::int32_t, PrizeCount, 5)                 \
+    F(Bean, std::shared_ptr<OlderTime>, PublishTime, 6) \
+    F(Bool, bool, Expired, 7)
 struct Notice {
-    static constexpr const char* ProtoName = "olderlink.Notice";
-    std::int32_t ID = 0;
-    std::string ChineseTitle;
-    std::string ChineseContent;
-    std::string EnglishTitle;
-    std::string EnglishContent;
-    std::string RussianTitle;
-    std::string RussianContent;
-    std::string FrenchTitle;
-    std::string FrenchContent;
-    std::string GermanTitle;
-    std::string GermanContent;
-    NoticePrizeKind PrizeKind = NoticePrizeKind::None;
-    std::int32_t PrizeCount = 0;
-    std::shared_ptr<OlderTime> PublishTime;
-    bool Expired = false;
+    OLDER_LINK_RECORD(Notice)
 
     // "[publish time]Chinese title".
     std::string ToString() const;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ID", ID, Pb{1});
-        v.String("ChineseTitle", ChineseTitle, Pb{100});
-        v.String("ChineseContent", ChineseContent, Pb{200});
-        v.String("EnglishTitle", EnglishTitle, Pb{101});
-        v.String("EnglishContent", EnglishContent, Pb{201});
-        v.String("RussianTitle", RussianTitle, Pb{102});
-        v.String("RussianContent", RussianContent, Pb{202});
-        v.String("FrenchTitle", FrenchTitle, Pb{103});
-        v.String("FrenchContent", FrenchContent, Pb{203});
-        v.String("GermanTitle", GermanTitle, Pb{104});
-        v.String("GermanContent", GermanContent, Pb{204});
-        v.Enum("PrizeKind", PrizeKind, Pb{4});
-        v.Int("PrizeCount", PrizeCount, Pb{5});
-        v.Bean("PublishTime", PublishTime, Pb{6});
-        v.Bool("Expired", Expired, Pb{7});
-    }
 };
+#undef Notice_FIELDS
 
+#define MailData_FIELDS(F)                              \
+    F(Int64, std::int64_t, MailId, 1)                   \
+    F(String, std::string, Sender, 2)                   \
+    F(String, std::string, MailTitle, 3)                \
+    F(String, std::string, MailBody, 4)                 \
+    F(String, std::string, MailAttachment, 5)           \
+    F(String, std::string, Target, 6)                   \
+    F(Bool, bool, IsRead, 7)                            \
+    F(Bool, bool, IsClaimed, 8)                         \
+    F(Bool, bool, IsDeleted, 9)                         \
+    F(Bean, std::shared_ptr<OlderTime>, ExpireTime, 10) \
+    F(Bean, std::shared_ptr<OlderTime>, CreateTime, 11) \
+    F(String, std::string, Params, 12)
 struct MailData {
-    static constexpr const char* ProtoName = "olderlink.MailData";
-    std::int64_t MailId = 0;
-    std::string Sender;
-    std::string MailTitle;
-    std::string MailBody;
-    std::string MailAttachment;
-    std::string Target;
-    bool IsRead = false;
-    bool IsClaimed = false;
-    bool IsDeleted = false;
-    std::shared_ptr<OlderTime> ExpireTime;
-    std::shared_ptr<OlderTime> CreateTime;
-    std::string Params;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int64("MailId", MailId, Pb{1});
-        v.String("Sender", Sender, Pb{2});
-        v.String("MailTitle", MailTitle, Pb{3});
-        v.String("MailBody", MailBody, Pb{4});
-        v.String("MailAttachment", MailAttachment, Pb{5});
-        v.String("Target", Target, Pb{6});
-        v.Bool("IsRead", IsRead, Pb{7});
-        v.Bool("IsClaimed", IsClaimed, Pb{8});
-        v.Bool("IsDeleted", IsDeleted, Pb{9});
-        v.Bean("ExpireTime", ExpireTime, Pb{10});
-        v.Bean("CreateTime", CreateTime, Pb{11});
-        v.String("Params", Params, Pb{12});
-    }
+    OLDER_LINK_RECORD(MailData)
 };
+#undef MailData_FIELDS
 
+#define LampMsg_FIELDS(F)                              \
+    F(Enum, VornNet::MarqueeTemplateEnum, Template, 1) \
+    F(List, std::vector<std::string>, Params, 2)
 struct LampMsg {
-    static constexpr const char* ProtoName = "olderlink.LampMsg";
-    VornNet::MarqueeTemplateEnum Template = VornNet::MarqueeTemplateEnum::TempNotice;
-    std::vector<std::string> Params;
+    OLDER_LINK_RECORD(LampMsg)
 
     LampMsg() = default;
     LampMsg(VornNet::MarqueeTemplateEnum template_, std::vector<std::string> params_) : Template(template_), Params(std::move(params_)) {}
-
-    template <class V>
-    void Fields(V& v) {
-        v.Enum("Template", Template, Pb{1});
-        v.List("Params", Params, Pb{2});
-    }
 };
+#undef LampMsg_FIELDS
 
+#define GSLocal_FIELDS(F)                                    \
+    F(Bean, std::shared_ptr<VornNet::IPaddress>, address, 1) \
+    F(Int, std::int32_t, UniqueId, 3)
 struct GSLocal {
-    static constexpr const char* ProtoName = "olderlink.GSLocal";
-    std::shared_ptr<VornNet::IPaddress> address;
-    std::int32_t UniqueId = 0;
+    OLDER_LINK_RECORD(GSLocal)
 
     GSLocal() = default;
     GSLocal(std::shared_ptr<VornNet::IPaddress> address_, std::int32_t uniqueId_) : address(std::move(address_)), UniqueId(uniqueId_) {}
 
     // "[id]  address".
     std::string ToString() const;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Bean("address", address, Pb{1});
-        v.Int("UniqueId", UniqueId, Pb{3});
-    }
 };
+#undef GSLocal_FIELDS
 
+#define ServerStatusReport_FIELDS(F)             \
+    F(Int, std::int32_t, OnlinePlayers, 1)       \
+    F(Int, std::int32_t, LoggingInPlayers, 2)    \
+    F(Int, std::int32_t, FunMatchPlayers, 3)     \
+    F(Int, std::int32_t, PvePlayers, 4)          \
+    F(Int, std::int32_t, TreasuryPlayers, 5)     \
+    F(Int, std::int32_t, StarSeaPlayers, 6)      \
+    F(Int, std::int32_t, WeeklyMatchPlayers, 7)  \
+    F(Int, std::int32_t, MeteorBoutPlayers, 8)   \
+    F(Int, std::int32_t, MatchTimeoutPlayers, 9) \
+    F(Int, std::int32_t, PointsMatchPlayers, 10)
 struct ServerStatusReport {
-    static constexpr const char* ProtoName = "olderlink.ServerStatusReport";
-    std::int32_t OnlinePlayers = 0;
-    std::int32_t LoggingInPlayers = 0;
-    std::int32_t FunMatchPlayers = 0;
-    std::int32_t PvePlayers = 0;
-    std::int32_t TreasuryPlayers = 0;
-    std::int32_t StarSeaPlayers = 0;
-    std::int32_t WeeklyMatchPlayers = 0;
-    std::int32_t MeteorBoutPlayers = 0;
-    std::int32_t MatchTimeoutPlayers = 0;
-    std::int32_t PointsMatchPlayers = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("OnlinePlayers", OnlinePlayers, Pb{1});
-        v.Int("LoggingInPlayers", LoggingInPlayers, Pb{2});
-        v.Int("FunMatchPlayers", FunMatchPlayers, Pb{3});
-        v.Int("PvePlayers", PvePlayers, Pb{4});
-        v.Int("TreasuryPlayers", TreasuryPlayers, Pb{5});
-        v.Int("StarSeaPlayers", StarSeaPlayers, Pb{6});
-        v.Int("WeeklyMatchPlayers", WeeklyMatchPlayers, Pb{7});
-        v.Int("MeteorBoutPlayers", MeteorBoutPlayers, Pb{8});
-        v.Int("MatchTimeoutPlayers", MatchTimeoutPlayers, Pb{9});
-        v.Int("PointsMatchPlayers", PointsMatchPlayers, Pb{10});
-    }
+    OLDER_LINK_RECORD(ServerStatusReport)
 };
+#undef ServerStatusReport_FIELDS
 
+#define GmGiveItems_FIELDS(F)       \
+    F(String, std::string, Name, 1) \
+    F(Enum, SupplyKind, Kind, 2)    \
+    F(Int, std::int32_t, Count, 3)
 struct GmGiveItems {
-    static constexpr const char* ProtoName = "olderlink.GmGiveItems";
-    std::string Name;
-    SupplyKind Kind = SupplyKind::Gold;
-    std::int32_t Count = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("Name", Name, Pb{1});
-        v.Enum("Kind", Kind, Pb{2});
-        v.Int("Count", Count, Pb{3});
-    }
+    OLDER_LINK_RECORD(GmGiveItems)
 };
+#undef GmGiveItems_FIELDS
 
+#define GmCommandResult_FIELDS(F)                  \
+    F(Enum, GmCommandResultKind, CommandKind, 1)   \
+    F(Bytes, std::vector<std::uint8_t>, Result, 2)
 struct GmCommandResult {
-    static constexpr const char* ProtoName = "olderlink.GmCommandResult";
-    GmCommandResultKind CommandKind = GmCommandResultKind::AddGoldOk;
-    std::vector<std::uint8_t> Result;
+    OLDER_LINK_RECORD(GmCommandResult)
 
     GmCommandResult() = default;
     GmCommandResult(GmCommandResultKind kind_, std::vector<std::uint8_t> result_) : CommandKind(kind_), Result(std::move(result_)) {}
-
-    template <class V>
-    void Fields(V& v) {
-        v.Enum("CommandKind", CommandKind, Pb{1});
-        v.Bytes("Result", Result, Pb{2});
-    }
 };
+#undef GmCommandResult_FIELDS
 
+#define GsLoginResult_FIELDS(F)                              \
+    F(Enum, AccountLoginResult, Result, 1)                   \
+    F(Bean, std::shared_ptr<VornNet::IPaddress>, Address, 2) \
+    F(Bytes, std::vector<std::uint8_t>, Data, 3)             \
+    F(String, std::string, TOKEN, 4, Secret)                 \
+    F(String, std::string, Account, 5)                       \
+    F(String, std::string, PlayerName, 6)
 struct GsLoginResult {
-    static constexpr const char* ProtoName = "olderlink.GsLoginResult";
-    AccountLoginResult Result = AccountLoginResult::Success;
-    std::shared_ptr<VornNet::IPaddress> Address;
-    std::vector<std::uint8_t> Data;
-    std::string TOKEN;
-    std::string Account;
-    std::string PlayerName;
+    OLDER_LINK_RECORD(GsLoginResult)
 
     GsLoginResult() = default;
     GsLoginResult(AccountLoginResult result_) : Result(result_) {}
-
-    template <class V>
-    void Fields(V& v) {
-        v.Enum("Result", Result, Pb{1});
-        v.Bean("Address", Address, Pb{2});
-        v.Bytes("Data", Data, Pb{3});
-        v.String("TOKEN", TOKEN, Pb{4}, Secret);
-        v.String("Account", Account, Pb{5});
-        v.String("PlayerName", PlayerName, Pb{6});
-    }
 };
+#undef GsLoginResult_FIELDS
 
+#define LeaderboardEntry_FIELDS(F)        \
+    F(Int, std::int32_t, Place, 1)        \
+    F(UInt64, std::uint64_t, PlayerId, 2) \
+    F(Int, std::int32_t, PlaceChange, 3)  \
+    F(String, std::string, Name, 4)       \
+    F(Int, std::int32_t, RankTier, 5)
 struct LeaderboardEntry {
-    static constexpr const char* ProtoName = "olderlink.LeaderboardEntry";
-    std::int32_t Place = 0;
-    std::uint64_t PlayerId = 0;
-    std::int32_t PlaceChange = 0;
-    std::string Name;
-    std::int32_t RankTier = 0;
+    OLDER_LINK_RECORD(LeaderboardEntry)
 
     LeaderboardEntry() = default;
     LeaderboardEntry(std::int32_t place_, std::uint64_t playerId_, std::string name_, std::int32_t rankTier_, std::int32_t placeChange_) : Place(place_), PlayerId(playerId_), PlaceChange(placeChange_), Name(std::move(name_)), RankTier(rankTier_) {}
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Place", Place, Pb{1});
-        v.UInt64("PlayerId", PlayerId, Pb{2});
-        v.Int("PlaceChange", PlaceChange, Pb{3});
-        v.String("Name", Name, Pb{4});
-        v.Int("RankTier", RankTier, Pb{5});
-    }
 };
+#undef LeaderboardEntry_FIELDS
 
+#define LeaderboardUnit_FIELDS(F)       \
+    F(Int, std::int32_t, Score, 1)      \
+    F(String, std::string, Name, 2)     \
+    F(Int, std::int32_t, RefreshDay, 3) \
+    F(Bool, bool, IsNewbie, 4)          \
+    F(Bool, bool, WasNewbieLastTime, 5)
 struct LeaderboardUnit {
-    static constexpr const char* ProtoName = "olderlink.LeaderboardUnit";
-    std::int32_t Score = 0;
-    std::string Name;
-    std::int32_t RefreshDay = 0;
-    bool IsNewbie = false;
-    bool WasNewbieLastTime = false;
+    OLDER_LINK_RECORD(LeaderboardUnit)
 
     // Puts a copy of this entry into `list`, kept in descending score order with at most `maxCount`
     // entries, after removing every entry of the same name (that removal stands whatever the outcome). An
@@ -509,1647 +428,1027 @@ struct LeaderboardUnit {
                         std::int32_t& place) const;
     // Removes every entry whose name equals this entry's (ordinal) and answers how many went.
     std::int32_t RemoveFromList(std::vector<std::shared_ptr<LeaderboardUnit>>& list) const;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Score", Score, Pb{1});
-        v.String("Name", Name, Pb{2});
-        v.Int("RefreshDay", RefreshDay, Pb{3});
-        v.Bool("IsNewbie", IsNewbie, Pb{4});
-        v.Bool("WasNewbieLastTime", WasNewbieLastTime, Pb{5});
-    }
 };
+#undef LeaderboardUnit_FIELDS
 
+#define OpenTime_FIELDS(F)               \
+    F(String, std::string, StartTime, 1) \
+    F(String, std::string, EndTime, 2)
 struct OpenTime {
-    static constexpr const char* ProtoName = "olderlink.OpenTime";
-    std::string StartTime;
-    std::string EndTime;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("StartTime", StartTime, Pb{1});
-        v.String("EndTime", EndTime, Pb{2});
-    }
+    OLDER_LINK_RECORD(OpenTime)
 };
+#undef OpenTime_FIELDS
 
+#define ChallengeRecord_FIELDS(F)                           \
+    F(Int64, std::int64_t, ChallengeId, 1)                  \
+    F(String, std::string, ChallengerAccount, 2)            \
+    F(UInt64, std::uint64_t, ChallengerId, 3)               \
+    F(Int, std::int32_t, ChallengerServerId, 4)             \
+    F(Bytes, std::vector<std::uint8_t>, ChallengerInfo, 5)  \
+    F(Bean, std::shared_ptr<DeckRecord>, ChallengerDeck, 6) \
+    F(String, std::string, DefenderAccount, 7)              \
+    F(UInt64, std::uint64_t, DefenderId, 8)                 \
+    F(Int, std::int32_t, DefenderServerId, 9)               \
+    F(Bytes, std::vector<std::uint8_t>, DefenderInfo, 10)   \
+    F(Bean, std::shared_ptr<DeckRecord>, DefenderDeck, 11)  \
+    F(Enum, ChallengeType, Type, 12)                        \
+    F(Bean, std::shared_ptr<OlderTime>, ExpireTime, 13)     \
+    F(Int, std::int32_t, Winner, 14)
 struct ChallengeRecord {
-    static constexpr const char* ProtoName = "olderlink.ChallengeRecord";
-    std::int64_t ChallengeId = 0;
-    std::string ChallengerAccount;
-    std::uint64_t ChallengerId = 0;
-    std::int32_t ChallengerServerId = 0;
-    std::vector<std::uint8_t> ChallengerInfo;
-    std::shared_ptr<DeckRecord> ChallengerDeck;
-    std::string DefenderAccount;
-    std::uint64_t DefenderId = 0;
-    std::int32_t DefenderServerId = 0;
-    std::vector<std::uint8_t> DefenderInfo;
-    std::shared_ptr<DeckRecord> DefenderDeck;
-    ChallengeType Type = ChallengeType::ServerWide;
-    std::shared_ptr<OlderTime> ExpireTime;
-    std::int32_t Winner = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int64("ChallengeId", ChallengeId, Pb{1});
-        v.String("ChallengerAccount", ChallengerAccount, Pb{2});
-        v.UInt64("ChallengerId", ChallengerId, Pb{3});
-        v.Int("ChallengerServerId", ChallengerServerId, Pb{4});
-        v.Bytes("ChallengerInfo", ChallengerInfo, Pb{5});
-        v.Bean("ChallengerDeck", ChallengerDeck, Pb{6});
-        v.String("DefenderAccount", DefenderAccount, Pb{7});
-        v.UInt64("DefenderId", DefenderId, Pb{8});
-        v.Int("DefenderServerId", DefenderServerId, Pb{9});
-        v.Bytes("DefenderInfo", DefenderInfo, Pb{10});
-        v.Bean("DefenderDeck", DefenderDeck, Pb{11});
-        v.Enum("Type", Type, Pb{12});
-        v.Bean("ExpireTime", ExpireTime, Pb{13});
-        v.Int("Winner", Winner, Pb{14});
-    }
+    OLDER_LINK_RECORD(ChallengeRecord)
 };
+#undef ChallengeRecord_FIELDS
 
+#define LimitedMatchMagicBoxResult_FIELDS(F)          \
+    F(Enum, LimitedMatchOpenBoxResultEnum, Result, 1) \
+    F(List, std::vector<std::int32_t>, NewCards, 2)   \
+    F(Int, std::int32_t, NextPackRaceForecast, 3)
 struct LimitedMatchMagicBoxResult {
-    static constexpr const char* ProtoName = "olderlink.LimitedMatchMagicBoxResult";
-    LimitedMatchOpenBoxResultEnum Result = LimitedMatchOpenBoxResultEnum::Failed;
-    std::vector<std::int32_t> NewCards;
-    std::int32_t NextPackRaceForecast = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Enum("Result", Result, Pb{1});
-        v.List("NewCards", NewCards, Pb{2});
-        v.Int("NextPackRaceForecast", NextPackRaceForecast, Pb{3});
-    }
+    OLDER_LINK_RECORD(LimitedMatchMagicBoxResult)
 };
+#undef LimitedMatchMagicBoxResult_FIELDS
 
+#define GmPlayerView_FIELDS(F)                                    \
+    F(Int, std::int32_t, ServerId, 999)                           \
+    F(String, std::string, Name, 1003)                            \
+    F(String, std::string, Account, 1004)                         \
+    F(Int, std::int32_t, Gold, 2)                                 \
+    F(Int, std::int32_t, Vitality, 3)                             \
+    F(Int, std::int32_t, DeckCount, 1001)                         \
+    F(Int, std::int32_t, OwnedCardCount, 1000)                    \
+    F(Int, std::int32_t, FunMatchCount, 8)                        \
+    F(Int, std::int32_t, FunMatchWins, 9)                         \
+    F(Int, std::int32_t, TotalClears, 14)                         \
+    F(Int, std::int32_t, TotalWins, 15)                           \
+    F(Int, std::int32_t, TotalChallenges, 17)                     \
+    F(Int, std::int32_t, Dust, 22)                                \
+    F(Int, std::int32_t, RankTierScore, 301)                      \
+    F(Int, std::int32_t, RankTierMatchCount, 302)                 \
+    F(Int, std::int32_t, RankTierBest, 303)                       \
+    F(Int, std::int32_t, RankTierWins, 304)                       \
+    F(Bean, std::shared_ptr<OlderTime>, CreatedAt, 403)           \
+    F(Int, std::int32_t, StarSeaClearsToday, 501)                 \
+    F(Int, std::int32_t, StarSeaExpeditionWins, 503)              \
+    F(Int, std::int32_t, PacksOpened, 605)                        \
+    F(Enum, StarOceanDifficultyLevelEnum, StarSeaDifficulty, 608) \
+    F(Int, std::int32_t, TreasuryLossesToday, 609)                \
+    F(Int, std::int32_t, TreasuryWinsToday, 610)                  \
+    F(Int, std::int32_t, MaxCombatPower, 612)                     \
+    F(String, std::string, PayCount, 1002)                        \
+    F(Int, std::int32_t, TotalGoldIncome, 619)                    \
+    F(Int, std::int32_t, TotalDustIncome, 620)                    \
+    F(Int, std::int32_t, WeeklyWins, 622)                         \
+    F(Int, std::int32_t, LastWeekWins, 624)                       \
+    F(Int, std::int32_t, LimitedRunWins, 625)                     \
+    F(Int, std::int32_t, LimitedLosses, 627)                      \
+    F(Int, std::int32_t, WeeklyBestPlace, 633)                    \
+    F(Int, std::int32_t, WeeklyThirdPlaces, 634)                  \
+    F(Int, std::int32_t, WeeklySecondPlaces, 635)                 \
+    F(Int, std::int32_t, WeeklyFirstPlaces, 636)                  \
+    F(Int, std::int32_t, TreasuryPerfectRuns, 637)                \
+    F(Int, std::int32_t, LimitedPerfectRuns, 638)                 \
+    F(Int, std::int32_t, NormalStarSeaClears, 639)                \
+    F(Int, std::int32_t, NightmareStarSeaClears, 640)             \
+    F(Int, std::int32_t, HellStarSeaClears, 641)
 struct GmPlayerView {
-    static constexpr const char* ProtoName = "olderlink.GmPlayerView";
-    std::int32_t ServerId = 0;
-    std::string Name;
-    std::string Account;
-    std::int32_t Gold = 0;
-    std::int32_t Vitality = 0;
-    std::int32_t DeckCount = 0;
-    std::int32_t OwnedCardCount = 0;
-    std::int32_t FunMatchCount = 0;
-    std::int32_t FunMatchWins = 0;
-    std::int32_t TotalClears = 0;
-    std::int32_t TotalWins = 0;
-    std::int32_t TotalChallenges = 0;
-    std::int32_t Dust = 0;
-    std::int32_t RankTierScore = 0;
-    std::int32_t RankTierMatchCount = 0;
-    std::int32_t RankTierBest = 0;
-    std::int32_t RankTierWins = 0;
-    std::shared_ptr<OlderTime> CreatedAt;
-    std::int32_t StarSeaClearsToday = 0;
-    std::int32_t StarSeaExpeditionWins = 0;
-    std::int32_t PacksOpened = 0;
-    StarOceanDifficultyLevelEnum StarSeaDifficulty = StarOceanDifficultyLevelEnum::StarOceanDifficultyLevel_Normal;
-    std::int32_t TreasuryLossesToday = 0;
-    std::int32_t TreasuryWinsToday = 0;
-    std::int32_t MaxCombatPower = 0;
-    std::string PayCount;
-    std::int32_t TotalGoldIncome = 0;
-    std::int32_t TotalDustIncome = 0;
-    std::int32_t WeeklyWins = 0;
-    std::int32_t LastWeekWins = 0;
-    std::int32_t LimitedRunWins = 0;
-    std::int32_t LimitedLosses = 0;
-    std::int32_t WeeklyBestPlace = 0;
-    std::int32_t WeeklyThirdPlaces = 0;
-    std::int32_t WeeklySecondPlaces = 0;
-    std::int32_t WeeklyFirstPlaces = 0;
-    std::int32_t TreasuryPerfectRuns = 0;
-    std::int32_t LimitedPerfectRuns = 0;
-    std::int32_t NormalStarSeaClears = 0;
-    std::int32_t NightmareStarSeaClears = 0;
-    std::int32_t HellStarSeaClears = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ServerId", ServerId, Pb{999});
-        v.String("Name", Name, Pb{1003});
-        v.String("Account", Account, Pb{1004});
-        v.Int("Gold", Gold, Pb{2});
-        v.Int("Vitality", Vitality, Pb{3});
-        v.Int("DeckCount", DeckCount, Pb{1001});
-        v.Int("OwnedCardCount", OwnedCardCount, Pb{1000});
-        v.Int("FunMatchCount", FunMatchCount, Pb{8});
-        v.Int("FunMatchWins", FunMatchWins, Pb{9});
-        v.Int("TotalClears", TotalClears, Pb{14});
-        v.Int("TotalWins", TotalWins, Pb{15});
-        v.Int("TotalChallenges", TotalChallenges, Pb{17});
-        v.Int("Dust", Dust, Pb{22});
-        v.Int("RankTierScore", RankTierScore, Pb{301});
-        v.Int("RankTierMatchCount", RankTierMatchCount, Pb{302});
-        v.Int("RankTierBest", RankTierBest, Pb{303});
-        v.Int("RankTierWins", RankTierWins, Pb{304});
-        v.Bean("CreatedAt", CreatedAt, Pb{403});
-        v.Int("StarSeaClearsToday", StarSeaClearsToday, Pb{501});
-        v.Int("StarSeaExpeditionWins", StarSeaExpeditionWins, Pb{503});
-        v.Int("PacksOpened", PacksOpened, Pb{605});
-        v.Enum("StarSeaDifficulty", StarSeaDifficulty, Pb{608});
-        v.Int("TreasuryLossesToday", TreasuryLossesToday, Pb{609});
-        v.Int("TreasuryWinsToday", TreasuryWinsToday, Pb{610});
-        v.Int("MaxCombatPower", MaxCombatPower, Pb{612});
-        v.String("PayCount", PayCount, Pb{1002});
-        v.Int("TotalGoldIncome", TotalGoldIncome, Pb{619});
-        v.Int("TotalDustIncome", TotalDustIncome, Pb{620});
-        v.Int("WeeklyWins", WeeklyWins, Pb{622});
-        v.Int("LastWeekWins", LastWeekWins, Pb{624});
-        v.Int("LimitedRunWins", LimitedRunWins, Pb{625});
-        v.Int("LimitedLosses", LimitedLosses, Pb{627});
-        v.Int("WeeklyBestPlace", WeeklyBestPlace, Pb{633});
-        v.Int("WeeklyThirdPlaces", WeeklyThirdPlaces, Pb{634});
-        v.Int("WeeklySecondPlaces", WeeklySecondPlaces, Pb{635});
-        v.Int("WeeklyFirstPlaces", WeeklyFirstPlaces, Pb{636});
-        v.Int("TreasuryPerfectRuns", TreasuryPerfectRuns, Pb{637});
-        v.Int("LimitedPerfectRuns", LimitedPerfectRuns, Pb{638});
-        v.Int("NormalStarSeaClears", NormalStarSeaClears, Pb{639});
-        v.Int("NightmareStarSeaClears", NightmareStarSeaClears, Pb{640});
-        v.Int("HellStarSeaClears", HellStarSeaClears, Pb{641});
-    }
+    OLDER_LINK_RECORD(GmPlayerView)
 };
+#undef GmPlayerView_FIELDS
 
+#define MsgG2MMatchInfo_FIELDS(F)               \
+    F(UInt64, std::uint64_t, ID, 2)             \
+    F(String, std::string, Name, 3)             \
+    F(Int, std::int32_t, ReferenceScore, 6)     \
+    F(Int, std::int32_t, Country, 7)            \
+    F(List, std::vector<std::int32_t>, Deck, 8) \
+    F(Int, std::int32_t, ReferenceCount, 9)     \
+    F(Int, std::int32_t, MatchId, 10)           \
+    F(Int, std::int32_t, RankTier, 11)          \
+    F(Bool, bool, Newbie, 12)                   \
+    F(Int, std::int32_t, Avatar, 13)            \
+    F(Int, std::int32_t, Grade, 14)
 struct MsgG2MMatchInfo {
-    static constexpr const char* ProtoName = "olderlink.MsgG2MMatchInfo";
-    std::uint64_t ID = 0;
-    std::string Name;
-    std::int32_t ReferenceScore = 0;
-    std::int32_t Country = 0;
-    std::vector<std::int32_t> Deck;
-    std::int32_t ReferenceCount = 0;
-    std::int32_t MatchId = 0;
-    std::int32_t RankTier = 0;
-    bool Newbie = false;
-    std::int32_t Avatar = 0;
-    std::int32_t Grade = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.UInt64("ID", ID, Pb{2});
-        v.String("Name", Name, Pb{3});
-        v.Int("ReferenceScore", ReferenceScore, Pb{6});
-        v.Int("Country", Country, Pb{7});
-        v.List("Deck", Deck, Pb{8});
-        v.Int("ReferenceCount", ReferenceCount, Pb{9});
-        v.Int("MatchId", MatchId, Pb{10});
-        v.Int("RankTier", RankTier, Pb{11});
-        v.Bool("Newbie", Newbie, Pb{12});
-        v.Int("Avatar", Avatar, Pb{13});
-        v.Int("Grade", Grade, Pb{14});
-    }
+    OLDER_LINK_RECORD(MsgG2MMatchInfo)
 };
+#undef MsgG2MMatchInfo_FIELDS
 
+#define MsgIosOrderDeliveryRequest_FIELDS(F)          \
+    F(String, std::string, OrderNumber, 1)            \
+    F(String, std::string, PaymentReceipt, 2, Secret)
 struct MsgIosOrderDeliveryRequest {
-    static constexpr const char* ProtoName = "olderlink.MsgIosOrderDeliveryRequest";
-    std::string OrderNumber;
-    std::string PaymentReceipt;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("OrderNumber", OrderNumber, Pb{1});
-        v.String("PaymentReceipt", PaymentReceipt, Pb{2}, Secret);
-    }
+    OLDER_LINK_RECORD(MsgIosOrderDeliveryRequest)
 };
+#undef MsgIosOrderDeliveryRequest_FIELDS
 
+#define MsgL2SChallengeResult_FIELDS(F)                      \
+    F(Int, std::int32_t, BattlefieldIndex, 1)                \
+    F(String, std::string, OpponentAccount, 2)               \
+    F(UInt64, std::uint64_t, OpponentId, 3)                  \
+    F(Enum, L2GChallengeResult, Result, 5)                   \
+    F(Int, std::int32_t, OpponentServerId, 6)                \
+    F(Bytes, std::vector<std::uint8_t>, OpponentInfo, 7)     \
+    F(List, std::vector<std::int32_t>, OpponentDeck, 8)      \
+    F(Bean, std::shared_ptr<DeckRecord>, MyDeck, 9)          \
+    F(Bean, std::shared_ptr<ChallengeRecord>, Challenge, 10)
 struct MsgL2SChallengeResult {
-    static constexpr const char* ProtoName = "olderlink.MsgL2SChallengeResult";
-    std::int32_t BattlefieldIndex = 0;
-    std::string OpponentAccount;
-    std::uint64_t OpponentId = 0;
-    L2GChallengeResult Result = L2GChallengeResult::None;
-    std::int32_t OpponentServerId = 0;
-    std::vector<std::uint8_t> OpponentInfo;
-    std::vector<std::int32_t> OpponentDeck;
-    std::shared_ptr<DeckRecord> MyDeck;
-    std::shared_ptr<ChallengeRecord> Challenge;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("BattlefieldIndex", BattlefieldIndex, Pb{1});
-        v.String("OpponentAccount", OpponentAccount, Pb{2});
-        v.UInt64("OpponentId", OpponentId, Pb{3});
-        v.Enum("Result", Result, Pb{5});
-        v.Int("OpponentServerId", OpponentServerId, Pb{6});
-        v.Bytes("OpponentInfo", OpponentInfo, Pb{7});
-        v.List("OpponentDeck", OpponentDeck, Pb{8});
-        v.Bean("MyDeck", MyDeck, Pb{9});
-        v.Bean("Challenge", Challenge, Pb{10});
-    }
+    OLDER_LINK_RECORD(MsgL2SChallengeResult)
 };
+#undef MsgL2SChallengeResult_FIELDS
 
+#define MsgM2GMatchOpponentResult_FIELDS(F)             \
+    F(Int, std::int32_t, BattlefieldIndex, 1)           \
+    F(UInt64, std::uint64_t, OpponentId, 2)             \
+    F(String, std::string, OpponentName, 3)             \
+    F(Enum, M2GMatchOpponentResult, Result, 4)          \
+    F(Int, std::int32_t, OpponentServerId, 5)           \
+    F(Int, std::int32_t, OpponentScore, 6)              \
+    F(Int, std::int32_t, OpponentCountry, 7)            \
+    F(List, std::vector<std::int32_t>, OpponentDeck, 8) \
+    F(Int, std::int32_t, OpponentMatchId, 9)            \
+    F(Int, std::int32_t, OpponentRankTier, 10)          \
+    F(Int, std::int32_t, OpponentAvatar, 11)
 struct MsgM2GMatchOpponentResult {
-    static constexpr const char* ProtoName = "olderlink.MsgM2GMatchOpponentResult";
-    std::int32_t BattlefieldIndex = 0;
-    std::uint64_t OpponentId = 0;
-    std::string OpponentName;
-    M2GMatchOpponentResult Result = M2GMatchOpponentResult::None;
-    std::int32_t OpponentServerId = 0;
-    std::int32_t OpponentScore = 0;
-    std::int32_t OpponentCountry = 0;
-    std::vector<std::int32_t> OpponentDeck;
-    std::int32_t OpponentMatchId = 0;
-    std::int32_t OpponentRankTier = 0;
-    std::int32_t OpponentAvatar = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("BattlefieldIndex", BattlefieldIndex, Pb{1});
-        v.UInt64("OpponentId", OpponentId, Pb{2});
-        v.String("OpponentName", OpponentName, Pb{3});
-        v.Enum("Result", Result, Pb{4});
-        v.Int("OpponentServerId", OpponentServerId, Pb{5});
-        v.Int("OpponentScore", OpponentScore, Pb{6});
-        v.Int("OpponentCountry", OpponentCountry, Pb{7});
-        v.List("OpponentDeck", OpponentDeck, Pb{8});
-        v.Int("OpponentMatchId", OpponentMatchId, Pb{9});
-        v.Int("OpponentRankTier", OpponentRankTier, Pb{10});
-        v.Int("OpponentAvatar", OpponentAvatar, Pb{11});
-    }
+    OLDER_LINK_RECORD(MsgM2GMatchOpponentResult)
 };
+#undef MsgM2GMatchOpponentResult_FIELDS
 
+#define MsgPvpOpenTime_FIELDS(F)                        \
+    F(Double, double, IntervalMinutes, 1)               \
+    F(Double, double, OpenMinutes, 2)                   \
+    F(Bean, std::shared_ptr<OlderTime>, LastOpenUtc, 3)
 struct MsgPvpOpenTime {
-    static constexpr const char* ProtoName = "olderlink.MsgPvpOpenTime";
-    double IntervalMinutes = 0;
-    double OpenMinutes = 0;
-    std::shared_ptr<OlderTime> LastOpenUtc;
+    OLDER_LINK_RECORD(MsgPvpOpenTime)
 
     // Moves LastOpenUtc to the start of the opening running now or coming next.
     void RecalcNextOpenTime();
     // True while an opening runs: LastOpenUtc before now and its end after now.
     bool IsPvpOpen() const;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Double("IntervalMinutes", IntervalMinutes, Pb{1});
-        v.Double("OpenMinutes", OpenMinutes, Pb{2});
-        v.Bean("LastOpenUtc", LastOpenUtc, Pb{3});
-    }
 };
+#undef MsgPvpOpenTime_FIELDS
 
+#define MsgS2LAcceptChallenge_FIELDS(F)                   \
+    F(String, std::string, AccepterAccount, 1)            \
+    F(UInt64, std::uint64_t, AccepterId, 2)               \
+    F(Int, std::int32_t, AccepterServerId, 3)             \
+    F(Bytes, std::vector<std::uint8_t>, AccepterInfo, 4)  \
+    F(Bean, std::shared_ptr<DeckRecord>, AccepterDeck, 5) \
+    F(Int64, std::int64_t, ChallengeId, 6)
 struct MsgS2LAcceptChallenge {
-    static constexpr const char* ProtoName = "olderlink.MsgS2LAcceptChallenge";
-    std::string AccepterAccount;
-    std::uint64_t AccepterId = 0;
-    std::int32_t AccepterServerId = 0;
-    std::vector<std::uint8_t> AccepterInfo;
-    std::shared_ptr<DeckRecord> AccepterDeck;
-    std::int64_t ChallengeId = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("AccepterAccount", AccepterAccount, Pb{1});
-        v.UInt64("AccepterId", AccepterId, Pb{2});
-        v.Int("AccepterServerId", AccepterServerId, Pb{3});
-        v.Bytes("AccepterInfo", AccepterInfo, Pb{4});
-        v.Bean("AccepterDeck", AccepterDeck, Pb{5});
-        v.Int64("ChallengeId", ChallengeId, Pb{6});
-    }
+    OLDER_LINK_RECORD(MsgS2LAcceptChallenge)
 };
+#undef MsgS2LAcceptChallenge_FIELDS
 
+#define MsgS2LChallenge_FIELDS(F)                           \
+    F(String, std::string, ChallengerAccount, 1)            \
+    F(UInt64, std::uint64_t, ChallengerId, 2)               \
+    F(Int, std::int32_t, ChallengerServerId, 3)             \
+    F(Bytes, std::vector<std::uint8_t>, ChallengerInfo, 4)  \
+    F(Bean, std::shared_ptr<DeckRecord>, ChallengerDeck, 5) \
+    F(String, std::string, AccepterAccount, 6)
 struct MsgS2LChallenge {
-    static constexpr const char* ProtoName = "olderlink.MsgS2LChallenge";
-    std::string ChallengerAccount;
-    std::uint64_t ChallengerId = 0;
-    std::int32_t ChallengerServerId = 0;
-    std::vector<std::uint8_t> ChallengerInfo;
-    std::shared_ptr<DeckRecord> ChallengerDeck;
-    std::string AccepterAccount;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("ChallengerAccount", ChallengerAccount, Pb{1});
-        v.UInt64("ChallengerId", ChallengerId, Pb{2});
-        v.Int("ChallengerServerId", ChallengerServerId, Pb{3});
-        v.Bytes("ChallengerInfo", ChallengerInfo, Pb{4});
-        v.Bean("ChallengerDeck", ChallengerDeck, Pb{5});
-        v.String("AccepterAccount", AccepterAccount, Pb{6});
-    }
+    OLDER_LINK_RECORD(MsgS2LChallenge)
 };
+#undef MsgS2LChallenge_FIELDS
 
+#define MsgTempAddMoney_FIELDS(F)    \
+    F(Int, std::int32_t, coin, 1)    \
+    F(Int, std::int32_t, diamond, 2) \
+    F(Int, std::int32_t, crystal, 3)
 struct MsgTempAddMoney {
-    static constexpr const char* ProtoName = "olderlink.MsgTempAddMoney";
-    std::int32_t coin = 0;
-    std::int32_t diamond = 0;
-    std::int32_t crystal = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("coin", coin, Pb{1});
-        v.Int("diamond", diamond, Pb{2});
-        v.Int("crystal", crystal, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgTempAddMoney)
 };
+#undef MsgTempAddMoney_FIELDS
 
+#define MsgOrderRequest_FIELDS(F)                \
+    F(String, std::string, playeracc, 1)         \
+    F(String, std::string, PaymentType, 2)       \
+    F(String, std::string, OrderNumber, 3)       \
+    F(String, std::string, Signature, 4, Secret) \
+    F(Int, std::int32_t, Price, 5)
 struct MsgOrderRequest {
-    static constexpr const char* ProtoName = "olderlink.MsgOrderRequest";
-    std::string playeracc;
-    std::string PaymentType;
-    std::string OrderNumber;
-    std::string Signature;
-    std::int32_t Price = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("playeracc", playeracc, Pb{1});
-        v.String("PaymentType", PaymentType, Pb{2});
-        v.String("OrderNumber", OrderNumber, Pb{3});
-        v.String("Signature", Signature, Pb{4}, Secret);
-        v.Int("Price", Price, Pb{5});
-    }
+    OLDER_LINK_RECORD(MsgOrderRequest)
 };
+#undef MsgOrderRequest_FIELDS
 
+#define MsgPaidOrderResult_FIELDS(F)                    \
+    F(Enum, PaidOrderResultEnum, Result, 1)             \
+    F(Bean, std::shared_ptr<MsgOrderRequest>, Order, 2)
 struct MsgPaidOrderResult {
-    static constexpr const char* ProtoName = "olderlink.MsgPaidOrderResult";
-    PaidOrderResultEnum Result = PaidOrderResultEnum::Success;
-    std::shared_ptr<MsgOrderRequest> Order;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Enum("Result", Result, Pb{1});
-        v.Bean("Order", Order, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgPaidOrderResult)
 };
+#undef MsgPaidOrderResult_FIELDS
 
+// The save record reads the kind as the tasks' enumeration, as it was declared there first.
+#define MsgTaskProgressUpdate_FIELDS(F) \
+    F(Enum, TaskKind, Task, 1)          \
+    F(Int, std::int32_t, Progress, 2)
 struct MsgTaskProgressUpdate {
-    static constexpr const char* ProtoName = "olderlink.MsgTaskProgressUpdate";
-    // The save record reads the kind as the tasks' enumeration, as it was declared there first.
-    TaskKind Task{};
-    std::int32_t Progress = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Enum("Task", Task, Pb{1});
-        v.Int("Progress", Progress, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgTaskProgressUpdate)
 };
+#undef MsgTaskProgressUpdate_FIELDS
 
+#define MsgSaveDeckInfoResult_FIELDS(F)               \
+    F(Enum, GenericResult, Result, 1)                 \
+    F(Bean, std::shared_ptr<DeckRecord>, deckInfo, 2) \
+    F(Int, std::int32_t, deckIndex, 3)
 struct MsgSaveDeckInfoResult {
-    static constexpr const char* ProtoName = "olderlink.MsgSaveDeckInfoResult";
-    GenericResult Result = static_cast<GenericResult>(0);
-    std::shared_ptr<DeckRecord> deckInfo;
-    std::int32_t deckIndex = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Enum("Result", Result, Pb{1});
-        v.Bean("deckInfo", deckInfo, Pb{2});
-        v.Int("deckIndex", deckIndex, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgSaveDeckInfoResult)
 };
+#undef MsgSaveDeckInfoResult_FIELDS
 
+#define MsgSaveCurrentDeck_FIELDS(F)              \
+    F(Int, std::int32_t, DeckIndex, 1)            \
+    F(Bean, std::shared_ptr<DeckRecord>, Deck, 2)
 struct MsgSaveCurrentDeck {
-    static constexpr const char* ProtoName = "olderlink.MsgSaveCurrentDeck";
-    std::int32_t DeckIndex = 0;
-    std::shared_ptr<DeckRecord> Deck;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("DeckIndex", DeckIndex, Pb{1});
-        v.Bean("Deck", Deck, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgSaveCurrentDeck)
 };
+#undef MsgSaveCurrentDeck_FIELDS
 
+#define MsgRenameDeck_FIELDS(F)         \
+    F(String, std::string, DeckName, 1) \
+    F(Int, std::int32_t, DeckIndex, 2)
 struct MsgRenameDeck {
-    static constexpr const char* ProtoName = "olderlink.MsgRenameDeck";
-    std::string DeckName;
-    std::int32_t DeckIndex = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("DeckName", DeckName, Pb{1});
-        v.Int("DeckIndex", DeckIndex, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgRenameDeck)
 };
+#undef MsgRenameDeck_FIELDS
 
+#define MsgCreateRoleResult_FIELDS(F)              \
+    F(Enum, CreateRoleResultEnum, CreateResult, 1) \
+    F(UInt64, std::uint64_t, PlayerId, 2)          \
+    F(String, std::string, PlayerName, 3)          \
+    F(String, std::string, MailAddress, 4)
 struct MsgCreateRoleResult {
-    static constexpr const char* ProtoName = "olderlink.MsgCreateRoleResult";
-    CreateRoleResultEnum CreateResult = CreateRoleResultEnum::Success;
-    std::uint64_t PlayerId = 0;
-    std::string PlayerName;
-    std::string MailAddress;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Enum("CreateResult", CreateResult, Pb{1});
-        v.UInt64("PlayerId", PlayerId, Pb{2});
-        v.String("PlayerName", PlayerName, Pb{3});
-        v.String("MailAddress", MailAddress, Pb{4});
-    }
+    OLDER_LINK_RECORD(MsgCreateRoleResult)
 };
+#undef MsgCreateRoleResult_FIELDS
 
+#define MsgRefreshShopGoods_FIELDS(F) \
+    F(Int, std::int32_t, ShopType, 1) \
+    F(Int, std::int32_t, Count, 2)
 struct MsgRefreshShopGoods {
-    static constexpr const char* ProtoName = "olderlink.MsgRefreshShopGoods";
-    std::int32_t ShopType = 0;
-    std::int32_t Count = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ShopType", ShopType, Pb{1});
-        v.Int("Count", Count, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgRefreshShopGoods)
 };
+#undef MsgRefreshShopGoods_FIELDS
 
+#define MsgRefreshShopGoodsList_FIELDS(F)        \
+    F(Int, std::int32_t, ShopType, 1)            \
+    F(List, std::vector<std::int32_t>, Goods, 2)
 struct MsgRefreshShopGoodsList {
-    static constexpr const char* ProtoName = "olderlink.MsgRefreshShopGoodsList";
-    std::int32_t ShopType = 0;
-    std::vector<std::int32_t> Goods;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ShopType", ShopType, Pb{1});
-        v.List("Goods", Goods, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgRefreshShopGoodsList)
 };
+#undef MsgRefreshShopGoodsList_FIELDS
 
+#define MsgRefreshShopGoodsResult_FIELDS(F) \
+    F(Int, std::int32_t, ShopType, 1)       \
+    F(Int, std::int32_t, Result, 2)         \
+    F(Int, std::int32_t, Count, 3)
 struct MsgRefreshShopGoodsResult {
-    static constexpr const char* ProtoName = "olderlink.MsgRefreshShopGoodsResult";
-    std::int32_t ShopType = 0;
-    std::int32_t Result = 0;
-    std::int32_t Count = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ShopType", ShopType, Pb{1});
-        v.Int("Result", Result, Pb{2});
-        v.Int("Count", Count, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgRefreshShopGoodsResult)
 };
+#undef MsgRefreshShopGoodsResult_FIELDS
 
+#define MsgRefreshBlackMarketResult_FIELDS(F)           \
+    F(Int, std::int32_t, Crystal, 1)                    \
+    F(Int, std::int32_t, RefreshDiamond, 2)             \
+    F(List, std::vector<std::int32_t>, RefreshCards, 3) \
+    F(Int, std::int32_t, RefreshFlag, 4)                \
+    F(Int, std::int32_t, Result, 5)
 struct MsgRefreshBlackMarketResult {
-    static constexpr const char* ProtoName = "olderlink.MsgRefreshBlackMarketResult";
-    std::int32_t Crystal = 0;
-    std::int32_t RefreshDiamond = 0;
-    std::vector<std::int32_t> RefreshCards;
-    std::int32_t RefreshFlag = 0;
-    std::int32_t Result = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Crystal", Crystal, Pb{1});
-        v.Int("RefreshDiamond", RefreshDiamond, Pb{2});
-        v.List("RefreshCards", RefreshCards, Pb{3});
-        v.Int("RefreshFlag", RefreshFlag, Pb{4});
-        v.Int("Result", Result, Pb{5});
-    }
+    OLDER_LINK_RECORD(MsgRefreshBlackMarketResult)
 };
+#undef MsgRefreshBlackMarketResult_FIELDS
 
+#define MsgMatchOpponent_FIELDS(F)       \
+    F(Enum, MatchTypeEnum, MatchType, 1) \
+    F(Int, std::int32_t, DeckNo, 2)
 struct MsgMatchOpponent {
-    static constexpr const char* ProtoName = "olderlink.MsgMatchOpponent";
-    MatchTypeEnum MatchType = MatchTypeEnum::PointsMatch;
-    std::int32_t DeckNo = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Enum("MatchType", MatchType, Pb{1});
-        v.Int("DeckNo", DeckNo, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgMatchOpponent)
 };
+#undef MsgMatchOpponent_FIELDS
 
+#define MsgMatchOpponentResult_FIELDS(F)    \
+    F(Int, std::int32_t, MatchResult, 1)    \
+    F(String, std::string, ServerIp, 2)     \
+    F(UInt64, std::uint64_t, OpponentId, 3)
 struct MsgMatchOpponentResult {
-    static constexpr const char* ProtoName = "olderlink.MsgMatchOpponentResult";
-    std::int32_t MatchResult = 0;
-    std::string ServerIp;
-    std::uint64_t OpponentId = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("MatchResult", MatchResult, Pb{1});
-        v.String("ServerIp", ServerIp, Pb{2});
-        v.UInt64("OpponentId", OpponentId, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgMatchOpponentResult)
 };
+#undef MsgMatchOpponentResult_FIELDS
 
+#define MsgCardComment_FIELDS(F)       \
+    F(Int, std::int32_t, cardID, 1)    \
+    F(String, std::string, sender, 2)  \
+    F(String, std::string, comment, 3)
 struct MsgCardComment {
-    static constexpr const char* ProtoName = "olderlink.MsgCardComment";
-    std::int32_t cardID = 0;
-    std::string sender;
-    std::string comment;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("cardID", cardID, Pb{1});
-        v.String("sender", sender, Pb{2});
-        v.String("comment", comment, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgCardComment)
 };
+#undef MsgCardComment_FIELDS
 
+#define MsgCombineShardsResult_FIELDS(F) \
+    F(Int, std::int32_t, ShardId, 1)     \
+    F(Int, std::int32_t, Result, 2)
 struct MsgCombineShardsResult {
-    static constexpr const char* ProtoName = "olderlink.MsgCombineShardsResult";
-    std::int32_t ShardId = 0;
-    std::int32_t Result = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ShardId", ShardId, Pb{1});
-        v.Int("Result", Result, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgCombineShardsResult)
 };
+#undef MsgCombineShardsResult_FIELDS
 
+#define MsgWeeklyMatchBattleResult_FIELDS(F)               \
+    F(Bool, bool, Won, 1)                                  \
+    F(List, std::vector<std::int32_t>, EliminatedRaces, 2) \
+    F(Int, std::int32_t, RevivedRace, 3)
 struct MsgWeeklyMatchBattleResult {
-    static constexpr const char* ProtoName = "olderlink.MsgWeeklyMatchBattleResult";
-    bool Won = false;
-    std::vector<std::int32_t> EliminatedRaces;
-    std::int32_t RevivedRace = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Bool("Won", Won, Pb{1});
-        v.List("EliminatedRaces", EliminatedRaces, Pb{2});
-        v.Int("RevivedRace", RevivedRace, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgWeeklyMatchBattleResult)
 };
+#undef MsgWeeklyMatchBattleResult_FIELDS
 
+#define MsgWeeklyMatchRankReward_FIELDS(F)       \
+    F(Int, std::int32_t, Place, 1)               \
+    F(Int, std::int32_t, Gold, 2)                \
+    F(Int, std::int32_t, Dust, 3)                \
+    F(List, std::vector<std::int32_t>, Cards, 4)
 struct MsgWeeklyMatchRankReward {
-    static constexpr const char* ProtoName = "olderlink.MsgWeeklyMatchRankReward";
-    std::int32_t Place = 0;
-    std::int32_t Gold = 0;
-    std::int32_t Dust = 0;
-    std::vector<std::int32_t> Cards;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Place", Place, Pb{1});
-        v.Int("Gold", Gold, Pb{2});
-        v.Int("Dust", Dust, Pb{3});
-        v.List("Cards", Cards, Pb{4});
-    }
+    OLDER_LINK_RECORD(MsgWeeklyMatchRankReward)
 };
+#undef MsgWeeklyMatchRankReward_FIELDS
 
+#define MsgWeeklyMatchLeaderboardInit_FIELDS(F)                                  \
+    F(Int, std::int32_t, WeeklyMatchCycle, 1)                                    \
+    F(List, std::vector<std::shared_ptr<LeaderboardUnit>>, LastList, 2)          \
+    F(List, std::vector<std::shared_ptr<LeaderboardUnit>>, CurrentList, 3)       \
+    F(List, std::vector<std::shared_ptr<LeaderboardUnit>>, LastNewbieList, 4)    \
+    F(List, std::vector<std::shared_ptr<LeaderboardUnit>>, CurrentNewbieList, 5)
 struct MsgWeeklyMatchLeaderboardInit {
-    static constexpr const char* ProtoName = "olderlink.MsgWeeklyMatchLeaderboardInit";
-    std::int32_t WeeklyMatchCycle = 0;
-    std::vector<std::shared_ptr<LeaderboardUnit>> LastList;
-    std::vector<std::shared_ptr<LeaderboardUnit>> CurrentList;
-    std::vector<std::shared_ptr<LeaderboardUnit>> LastNewbieList;
-    std::vector<std::shared_ptr<LeaderboardUnit>> CurrentNewbieList;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("WeeklyMatchCycle", WeeklyMatchCycle, Pb{1});
-        v.List("LastList", LastList, Pb{2});
-        v.List("CurrentList", CurrentList, Pb{3});
-        v.List("LastNewbieList", LastNewbieList, Pb{4});
-        v.List("CurrentNewbieList", CurrentNewbieList, Pb{5});
-    }
+    OLDER_LINK_RECORD(MsgWeeklyMatchLeaderboardInit)
 };
+#undef MsgWeeklyMatchLeaderboardInit_FIELDS
 
+#define MsgShopInfoResult_FIELDS(F)   \
+    F(Int, std::int32_t, ShopType, 1) \
+    F(Int, std::int32_t, Count, 2)
 struct MsgShopInfoResult {
-    static constexpr const char* ProtoName = "olderlink.MsgShopInfoResult";
-    std::int32_t ShopType = 0;
-    std::int32_t Count = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ShopType", ShopType, Pb{1});
-        v.Int("Count", Count, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgShopInfoResult)
 };
+#undef MsgShopInfoResult_FIELDS
 
+#define MsgFriendInfoChanged_FIELDS(F)       \
+    F(String, std::string, FriendAccount, 1) \
+    F(String, std::string, FriendName, 2)    \
+    F(Int, std::int32_t, FriendLevel, 3)     \
+    F(Int, std::int32_t, FriendAvatar, 4)    \
+    F(Int, std::int32_t, Country, 5)         \
+    F(Bool, bool, Online, 6)
 struct MsgFriendInfoChanged {
-    static constexpr const char* ProtoName = "olderlink.MsgFriendInfoChanged";
-    std::string FriendAccount;
-    std::string FriendName;
-    std::int32_t FriendLevel = 0;
-    std::int32_t FriendAvatar = 0;
-    std::int32_t Country = 0;
-    bool Online = false;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("FriendAccount", FriendAccount, Pb{1});
-        v.String("FriendName", FriendName, Pb{2});
-        v.Int("FriendLevel", FriendLevel, Pb{3});
-        v.Int("FriendAvatar", FriendAvatar, Pb{4});
-        v.Int("Country", Country, Pb{5});
-        v.Bool("Online", Online, Pb{6});
-    }
+    OLDER_LINK_RECORD(MsgFriendInfoChanged)
 };
+#undef MsgFriendInfoChanged_FIELDS
 
+#define MsgFriendAddVerify_FIELDS(F)         \
+    F(String, std::string, MyAccount, 1)     \
+    F(String, std::string, FriendAccount, 2)
 struct MsgFriendAddVerify {
-    static constexpr const char* ProtoName = "olderlink.MsgFriendAddVerify";
-    std::string MyAccount;
-    std::string FriendAccount;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("MyAccount", MyAccount, Pb{1});
-        v.String("FriendAccount", FriendAccount, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgFriendAddVerify)
 };
+#undef MsgFriendAddVerify_FIELDS
 
+#define MsgFriendAddVerifyByName_FIELDS(F) \
+    F(String, std::string, MyAccount, 1)   \
+    F(String, std::string, FriendName, 2)
 struct MsgFriendAddVerifyByName {
-    static constexpr const char* ProtoName = "olderlink.MsgFriendAddVerifyByName";
-    std::string MyAccount;
-    std::string FriendName;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("MyAccount", MyAccount, Pb{1});
-        v.String("FriendName", FriendName, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgFriendAddVerifyByName)
 };
+#undef MsgFriendAddVerifyByName_FIELDS
 
+#define MsgFriendAddVerifyResult_FIELDS(F)   \
+    F(String, std::string, MyAccount, 1)     \
+    F(String, std::string, FriendAccount, 2) \
+    F(String, std::string, FriendName, 3)    \
+    F(Int, std::int32_t, FriendLevel, 4)     \
+    F(Int, std::int32_t, FriendAvatar, 5)    \
+    F(Int, std::int32_t, Country, 6)         \
+    F(Bool, bool, Online, 7)                 \
+    F(Int, std::int32_t, Result, 8)
 struct MsgFriendAddVerifyResult {
-    static constexpr const char* ProtoName = "olderlink.MsgFriendAddVerifyResult";
-    std::string MyAccount;
-    std::string FriendAccount;
-    std::string FriendName;
-    std::int32_t FriendLevel = 0;
-    std::int32_t FriendAvatar = 0;
-    std::int32_t Country = 0;
-    bool Online = false;
-    std::int32_t Result = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("MyAccount", MyAccount, Pb{1});
-        v.String("FriendAccount", FriendAccount, Pb{2});
-        v.String("FriendName", FriendName, Pb{3});
-        v.Int("FriendLevel", FriendLevel, Pb{4});
-        v.Int("FriendAvatar", FriendAvatar, Pb{5});
-        v.Int("Country", Country, Pb{6});
-        v.Bool("Online", Online, Pb{7});
-        v.Int("Result", Result, Pb{8});
-    }
+    OLDER_LINK_RECORD(MsgFriendAddVerifyResult)
 };
+#undef MsgFriendAddVerifyResult_FIELDS
 
+#define MsgFriendVerify_FIELDS(F)                        \
+    F(String, std::string, MyAccount, 1)                 \
+    F(List, std::vector<std::string>, FriendAccounts, 2)
 struct MsgFriendVerify {
-    static constexpr const char* ProtoName = "olderlink.MsgFriendVerify";
-    std::string MyAccount;
-    std::vector<std::string> FriendAccounts;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("MyAccount", MyAccount, Pb{1});
-        v.List("FriendAccounts", FriendAccounts, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgFriendVerify)
 };
+#undef MsgFriendVerify_FIELDS
 
+#define MsgFriendVerifyResult_FIELDS(F)                         \
+    F(String, std::string, MyAccount, 1)                        \
+    F(List, std::vector<std::vector<std::uint8_t>>, Friends, 2)
 struct MsgFriendVerifyResult {
-    static constexpr const char* ProtoName = "olderlink.MsgFriendVerifyResult";
-    std::string MyAccount;
-    std::vector<std::vector<std::uint8_t>> Friends;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("MyAccount", MyAccount, Pb{1});
-        v.List("Friends", Friends, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgFriendVerifyResult)
 };
+#undef MsgFriendVerifyResult_FIELDS
 
+#define MsgTesmirPlatformLogin_FIELDS(F)     \
+    F(String, std::string, token, 1, Secret) \
+    F(Int, std::int32_t, MajorVersion, 2)    \
+    F(Int, std::int32_t, MinorVersion, 3)    \
+    F(Int, std::int32_t, PatchVersion, 4)
 struct MsgTesmirPlatformLogin {
-    static constexpr const char* ProtoName = "olderlink.MsgTesmirPlatformLogin";
-    std::string token;
-    std::int32_t MajorVersion = 0;
-    std::int32_t MinorVersion = 0;
-    std::int32_t PatchVersion = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("token", token, Pb{1}, Secret);
-        v.Int("MajorVersion", MajorVersion, Pb{2});
-        v.Int("MinorVersion", MinorVersion, Pb{3});
-        v.Int("PatchVersion", PatchVersion, Pb{4});
-    }
+    OLDER_LINK_RECORD(MsgTesmirPlatformLogin)
 };
+#undef MsgTesmirPlatformLogin_FIELDS
 
+#define MsgPasswordChangeResult_FIELDS(F)          \
+    F(String, std::string, Account, 1)             \
+    F(Enum, PasswordChangeResult, Result, 2)       \
+    F(String, std::string, NewPassword, 3, Secret)
 struct MsgPasswordChangeResult {
-    static constexpr const char* ProtoName = "olderlink.MsgPasswordChangeResult";
-    std::string Account;
-    PasswordChangeResult Result = PasswordChangeResult::Success;
-    std::string NewPassword;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("Account", Account, Pb{1});
-        v.Enum("Result", Result, Pb{2});
-        v.String("NewPassword", NewPassword, Pb{3}, Secret);
-    }
+    OLDER_LINK_RECORD(MsgPasswordChangeResult)
 };
+#undef MsgPasswordChangeResult_FIELDS
 
+#define MsgPasswordChangeRequest_FIELDS(F)         \
+    F(String, std::string, Account, 1)             \
+    F(String, std::string, NewPassword, 2, Secret) \
+    F(Int, std::int32_t, VerifyCode, 3)            \
+    F(Int64, std::int64_t, IPID, 4)
 struct MsgPasswordChangeRequest {
-    static constexpr const char* ProtoName = "olderlink.MsgPasswordChangeRequest";
-    std::string Account;
-    std::string NewPassword;
-    std::int32_t VerifyCode = 0;
-    std::int64_t IPID = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("Account", Account, Pb{1});
-        v.String("NewPassword", NewPassword, Pb{2}, Secret);
-        v.Int("VerifyCode", VerifyCode, Pb{3});
-        v.Int64("IPID", IPID, Pb{4});
-    }
+    OLDER_LINK_RECORD(MsgPasswordChangeRequest)
 };
+#undef MsgPasswordChangeRequest_FIELDS
 
+#define MsgAcceptChallenge_FIELDS(F)       \
+    F(Int, std::int32_t, DeckIndex, 1)     \
+    F(Int64, std::int64_t, ChallengeId, 2)
 struct MsgAcceptChallenge {
-    static constexpr const char* ProtoName = "olderlink.MsgAcceptChallenge";
-    std::int32_t DeckIndex = 0;
-    std::int64_t ChallengeId = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("DeckIndex", DeckIndex, Pb{1});
-        v.Int64("ChallengeId", ChallengeId, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgAcceptChallenge)
 };
+#undef MsgAcceptChallenge_FIELDS
 
+#define MsgWeChatOrder_FIELDS(F)                 \
+    F(String, std::string, MerchantId, 1)        \
+    F(String, std::string, PrepayId, 2)          \
+    F(String, std::string, NonceString, 4)       \
+    F(String, std::string, Signature, 6, Secret) \
+    F(String, std::string, PayerAccount, 7)      \
+    F(String, std::string, Timestamp, 8)
 struct MsgWeChatOrder {
-    static constexpr const char* ProtoName = "olderlink.MsgWeChatOrder";
-    std::string MerchantId;
-    std::string PrepayId;
-    std::string NonceString;
-    std::string Signature;
-    std::string PayerAccount;
-    std::string Timestamp;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("MerchantId", MerchantId, Pb{1});
-        v.String("PrepayId", PrepayId, Pb{2});
-        v.String("NonceString", NonceString, Pb{4});
-        v.String("Signature", Signature, Pb{6}, Secret);
-        v.String("PayerAccount", PayerAccount, Pb{7});
-        v.String("Timestamp", Timestamp, Pb{8});
-    }
+    OLDER_LINK_RECORD(MsgWeChatOrder)
 };
+#undef MsgWeChatOrder_FIELDS
 
+#define MsgHeartbeat_FIELDS(F)          \
+    F(String, std::string, TestText, 1) \
+    F(Int64, std::int64_t, Counter, 2)
 struct MsgHeartbeat {
-    static constexpr const char* ProtoName = "olderlink.MsgHeartbeat";
-    std::string TestText;
-    std::int64_t Counter = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("TestText", TestText, Pb{1});
-        v.Int64("Counter", Counter, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgHeartbeat)
 };
+#undef MsgHeartbeat_FIELDS
 
+#define MsgPreBattleReadyDone_FIELDS(F)     \
+    F(Int, std::int32_t, BattleType, 1)     \
+    F(UInt64, std::uint64_t, OpponentId, 2)
 struct MsgPreBattleReadyDone {
-    static constexpr const char* ProtoName = "olderlink.MsgPreBattleReadyDone";
-    std::int32_t BattleType = 0;
-    std::uint64_t OpponentId = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("BattleType", BattleType, Pb{1});
-        v.UInt64("OpponentId", OpponentId, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgPreBattleReadyDone)
 };
+#undef MsgPreBattleReadyDone_FIELDS
 
+#define MsgPreBattleReady_FIELDS(F)         \
+    F(UInt64, std::uint64_t, OpponentId, 1)
 struct MsgPreBattleReady {
-    static constexpr const char* ProtoName = "olderlink.MsgPreBattleReady";
-    std::uint64_t OpponentId = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.UInt64("OpponentId", OpponentId, Pb{1});
-    }
+    OLDER_LINK_RECORD(MsgPreBattleReady)
 };
+#undef MsgPreBattleReady_FIELDS
 
+#define MsgInBattleMessage_FIELDS(F)  \
+    F(String, std::string, ID, 1)     \
+    F(String, std::string, sender, 2)
 struct MsgInBattleMessage {
-    static constexpr const char* ProtoName = "olderlink.MsgInBattleMessage";
-    std::string ID;
-    std::string sender;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("ID", ID, Pb{1});
-        v.String("sender", sender, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgInBattleMessage)
 };
+#undef MsgInBattleMessage_FIELDS
 
+#define MsgChallenge_FIELDS(F)                 \
+    F(Int, std::int32_t, DeckIndex, 1)         \
+    F(String, std::string, AccepterAccount, 2)
 struct MsgChallenge {
-    static constexpr const char* ProtoName = "olderlink.MsgChallenge";
-    std::int32_t DeckIndex = 0;
-    std::string AccepterAccount;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("DeckIndex", DeckIndex, Pb{1});
-        v.String("AccepterAccount", AccepterAccount, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgChallenge)
 };
+#undef MsgChallenge_FIELDS
 
+#define MsgLeaderboard_FIELDS(F)                                       \
+    F(Int, std::int32_t, LeaderboardVersion, 0)                        \
+    F(List, std::vector<std::shared_ptr<LeaderboardUnit>>, Entries, 2)
 struct MsgLeaderboard {
-    static constexpr const char* ProtoName = "olderlink.MsgLeaderboard";
-    std::int32_t LeaderboardVersion = 0;
-    std::vector<std::shared_ptr<LeaderboardUnit>> Entries;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("LeaderboardVersion", LeaderboardVersion);
-        v.List("Entries", Entries, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgLeaderboard)
 };
+#undef MsgLeaderboard_FIELDS
 
+#define MsgPushBroadcast_FIELDS(F)    \
+    F(String, std::string, Info, 1)   \
+    F(Int, std::int32_t, Interval, 2)
 struct MsgPushBroadcast {
-    static constexpr const char* ProtoName = "olderlink.MsgPushBroadcast";
-    std::string Info;
-    std::int32_t Interval = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("Info", Info, Pb{1});
-        v.Int("Interval", Interval, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgPushBroadcast)
 };
+#undef MsgPushBroadcast_FIELDS
 
+#define MsgPushPlayerStatus_FIELDS(F)           \
+    F(UInt32, std::uint32_t, Vitality, 1)       \
+    F(Int, std::int32_t, Diamonds, 2)           \
+    F(Int, std::int32_t, PlayerStatus, 3)       \
+    F(Float, float, VitalityRecoverySeconds, 4)
 struct MsgPushPlayerStatus {
-    static constexpr const char* ProtoName = "olderlink.MsgPushPlayerStatus";
-    std::uint32_t Vitality = 0;
-    std::int32_t Diamonds = 0;
-    std::int32_t PlayerStatus = 0;
-    float VitalityRecoverySeconds = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.UInt32("Vitality", Vitality, Pb{1});
-        v.Int("Diamonds", Diamonds, Pb{2});
-        v.Int("PlayerStatus", PlayerStatus, Pb{3});
-        v.Float("VitalityRecoverySeconds", VitalityRecoverySeconds, Pb{4});
-    }
+    OLDER_LINK_RECORD(MsgPushPlayerStatus)
 };
+#undef MsgPushPlayerStatus_FIELDS
 
+#define MsgServerRegister_FIELDS(F)               \
+    F(Int, std::int32_t, Kind, 1)                 \
+    F(String, std::string, IpAddress, 2)          \
+    F(String, std::string, Passphrase, 3, Secret)
 struct MsgServerRegister {
-    static constexpr const char* ProtoName = "olderlink.MsgServerRegister";
-    std::int32_t Kind = 0;
-    std::string IpAddress;
-    std::string Passphrase;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Kind", Kind, Pb{1});
-        v.String("IpAddress", IpAddress, Pb{2});
-        v.String("Passphrase", Passphrase, Pb{3}, Secret);
-    }
+    OLDER_LINK_RECORD(MsgServerRegister)
 };
+#undef MsgServerRegister_FIELDS
 
+#define MsgServerRegisterResult_FIELDS(F) \
+    F(Int, std::int32_t, Result, 1)       \
+    F(String, std::string, ResultText, 2)
 struct MsgServerRegisterResult {
-    static constexpr const char* ProtoName = "olderlink.MsgServerRegisterResult";
-    std::int32_t Result = 0;
-    std::string ResultText;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Result", Result, Pb{1});
-        v.String("ResultText", ResultText, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgServerRegisterResult)
 };
+#undef MsgServerRegisterResult_FIELDS
 
+#define MsgViewPrivateChat_FIELDS(F)         \
+    F(Int64, std::int64_t, ID, 1)            \
+    F(String, std::string, SenderAccount, 2)
 struct MsgViewPrivateChat {
-    static constexpr const char* ProtoName = "olderlink.MsgViewPrivateChat";
-    std::int64_t ID = 0;
-    std::string SenderAccount;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int64("ID", ID, Pb{1});
-        v.String("SenderAccount", SenderAccount, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgViewPrivateChat)
 };
+#undef MsgViewPrivateChat_FIELDS
 
+#define MsgQueryPvpOpenTimeResult_FIELDS(F)                               \
+    F(Bean, std::shared_ptr<OlderTime>, ServerOpenTime, 1)                \
+    F(List, std::vector<std::shared_ptr<OpenTime>>, OpenDayPvpPeriods, 2) \
+    F(List, std::vector<std::shared_ptr<OpenTime>>, WeekdayPvpPeriods, 3)
 struct MsgQueryPvpOpenTimeResult {
-    static constexpr const char* ProtoName = "olderlink.MsgQueryPvpOpenTimeResult";
-    std::shared_ptr<OlderTime> ServerOpenTime;
-    std::vector<std::shared_ptr<OpenTime>> OpenDayPvpPeriods;
-    std::vector<std::shared_ptr<OpenTime>> WeekdayPvpPeriods;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Bean("ServerOpenTime", ServerOpenTime, Pb{1});
-        v.List("OpenDayPvpPeriods", OpenDayPvpPeriods, Pb{2});
-        v.List("WeekdayPvpPeriods", WeekdayPvpPeriods, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgQueryPvpOpenTimeResult)
 };
+#undef MsgQueryPvpOpenTimeResult_FIELDS
 
+#define MsgQueryRefreshDiamondResult_FIELDS(F) \
+    F(Int, std::int32_t, diamond, 1)           \
+    F(Int, std::int32_t, playerDiamond, 2)
 struct MsgQueryRefreshDiamondResult {
-    static constexpr const char* ProtoName = "olderlink.MsgQueryRefreshDiamondResult";
-    std::int32_t diamond = 0;
-    std::int32_t playerDiamond = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("diamond", diamond, Pb{1});
-        v.Int("playerDiamond", playerDiamond, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgQueryRefreshDiamondResult)
 };
+#undef MsgQueryRefreshDiamondResult_FIELDS
 
+#define MsgQueryLeaderboard_FIELDS(F)    \
+    F(Int, std::int32_t, titleIndex, 1)  \
+    F(Int, std::int32_t, secondIndex, 2)
 struct MsgQueryLeaderboard {
-    static constexpr const char* ProtoName = "olderlink.MsgQueryLeaderboard";
-    std::int32_t titleIndex = 0;
-    std::int32_t secondIndex = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("titleIndex", titleIndex, Pb{1});
-        v.Int("secondIndex", secondIndex, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgQueryLeaderboard)
 };
+#undef MsgQueryLeaderboard_FIELDS
 
+#define MsgQueryLeaderboardResult_FIELDS(F)                                    \
+    F(Bean, std::shared_ptr<LeaderboardEntry>, playerRank, 1)                  \
+    F(List, std::vector<std::shared_ptr<LeaderboardEntry>>, playerRankList, 2)
 struct MsgQueryLeaderboardResult {
-    static constexpr const char* ProtoName = "olderlink.MsgQueryLeaderboardResult";
-    std::shared_ptr<LeaderboardEntry> playerRank;
-    std::vector<std::shared_ptr<LeaderboardEntry>> playerRankList;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Bean("playerRank", playerRank, Pb{1});
-        v.List("playerRankList", playerRankList, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgQueryLeaderboardResult)
 };
+#undef MsgQueryLeaderboardResult_FIELDS
 
+#define MsgQueryPlayerData_FIELDS(F)   \
+    F(Int, std::int32_t, QueryMode, 1)
 struct MsgQueryPlayerData {
-    static constexpr const char* ProtoName = "olderlink.MsgQueryPlayerData";
-    std::int32_t QueryMode = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("QueryMode", QueryMode, Pb{1});
-    }
+    OLDER_LINK_RECORD(MsgQueryPlayerData)
 };
+#undef MsgQueryPlayerData_FIELDS
 
+#define MsgDailyTaskRefresh_FIELDS(F)                     \
+    F(List, std::vector<std::int32_t>, TodayTasks, 1)     \
+    F(List, std::vector<std::int32_t>, TodayTaskRaces, 2)
 struct MsgDailyTaskRefresh {
-    static constexpr const char* ProtoName = "olderlink.MsgDailyTaskRefresh";
-    std::vector<std::int32_t> TodayTasks;
-    std::vector<std::int32_t> TodayTaskRaces;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("TodayTasks", TodayTasks, Pb{1});
-        v.List("TodayTaskRaces", TodayTaskRaces, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgDailyTaskRefresh)
 };
+#undef MsgDailyTaskRefresh_FIELDS
 
+#define MsgActivateAvatar_FIELDS(F)                    \
+    F(Int, std::int32_t, AvatarId, 1)                  \
+    F(Bean, std::shared_ptr<OlderTime>, ExpireTime, 2) \
+    F(Bool, bool, Permanent, 3)
 struct MsgActivateAvatar {
-    static constexpr const char* ProtoName = "olderlink.MsgActivateAvatar";
-    std::int32_t AvatarId = 0;
-    std::shared_ptr<OlderTime> ExpireTime;
-    bool Permanent = false;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("AvatarId", AvatarId, Pb{1});
-        v.Bean("ExpireTime", ExpireTime, Pb{2});
-        v.Bool("Permanent", Permanent, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgActivateAvatar)
 };
+#undef MsgActivateAvatar_FIELDS
 
+#define MsgLoginNotice_FIELDS(F)               \
+    F(String, std::string, Content, 1)         \
+    F(Int, std::int32_t, CompensationMoney, 2) \
+    F(Bool, bool, CompensationClaimed, 3)
 struct MsgLoginNotice {
-    static constexpr const char* ProtoName = "olderlink.MsgLoginNotice";
-    std::string Content;
-    std::int32_t CompensationMoney = 0;
-    bool CompensationClaimed = false;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("Content", Content, Pb{1});
-        v.Int("CompensationMoney", CompensationMoney, Pb{2});
-        v.Bool("CompensationClaimed", CompensationClaimed, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgLoginNotice)
 };
+#undef MsgLoginNotice_FIELDS
 
+#define MsgPointsMatchLeaderboardInit_FIELDS(F)                                  \
+    F(Int, std::int32_t, PointsMatchCycle, 1)                                    \
+    F(List, std::vector<std::shared_ptr<LeaderboardUnit>>, LastList, 2)          \
+    F(List, std::vector<std::shared_ptr<LeaderboardUnit>>, CurrentList, 3)       \
+    F(List, std::vector<std::shared_ptr<LeaderboardUnit>>, LastNewbieList, 4)    \
+    F(List, std::vector<std::shared_ptr<LeaderboardUnit>>, CurrentNewbieList, 5)
 struct MsgPointsMatchLeaderboardInit {
-    static constexpr const char* ProtoName = "olderlink.MsgPointsMatchLeaderboardInit";
-    std::int32_t PointsMatchCycle = 0;
-    std::vector<std::shared_ptr<LeaderboardUnit>> LastList;
-    std::vector<std::shared_ptr<LeaderboardUnit>> CurrentList;
-    std::vector<std::shared_ptr<LeaderboardUnit>> LastNewbieList;
-    std::vector<std::shared_ptr<LeaderboardUnit>> CurrentNewbieList;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("PointsMatchCycle", PointsMatchCycle, Pb{1});
-        v.List("LastList", LastList, Pb{2});
-        v.List("CurrentList", CurrentList, Pb{3});
-        v.List("LastNewbieList", LastNewbieList, Pb{4});
-        v.List("CurrentNewbieList", CurrentNewbieList, Pb{5});
-    }
+    OLDER_LINK_RECORD(MsgPointsMatchLeaderboardInit)
 };
+#undef MsgPointsMatchLeaderboardInit_FIELDS
 
+#define MsgPointsMatchGiftInfo_FIELDS(F)     \
+    F(Int, std::int32_t, PointsMatchTier, 1) \
+    F(Int, std::int32_t, ClaimCycle, 2)      \
+    F(Int, std::int32_t, CurrentCycle, 3)
 struct MsgPointsMatchGiftInfo {
-    static constexpr const char* ProtoName = "olderlink.MsgPointsMatchGiftInfo";
-    std::int32_t PointsMatchTier = 0;
-    std::int32_t ClaimCycle = 0;
-    std::int32_t CurrentCycle = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("PointsMatchTier", PointsMatchTier, Pb{1});
-        v.Int("ClaimCycle", ClaimCycle, Pb{2});
-        v.Int("CurrentCycle", CurrentCycle, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgPointsMatchGiftInfo)
 };
+#undef MsgPointsMatchGiftInfo_FIELDS
 
+#define MsgPointsMatchResult_FIELDS(F)    \
+    F(Bool, bool, IsWin, 1)               \
+    F(Int, std::int32_t, MoneyReward, 2)  \
+    F(Int, std::int32_t, PointsChange, 3)
 struct MsgPointsMatchResult {
-    static constexpr const char* ProtoName = "olderlink.MsgPointsMatchResult";
-    bool IsWin = false;
-    std::int32_t MoneyReward = 0;
-    std::int32_t PointsChange = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Bool("IsWin", IsWin, Pb{1});
-        v.Int("MoneyReward", MoneyReward, Pb{2});
-        v.Int("PointsChange", PointsChange, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgPointsMatchResult)
 };
+#undef MsgPointsMatchResult_FIELDS
 
+#define MsgSignInInfo_FIELDS(F)                                      \
+    F(Int, std::int32_t, SignInRound, 1)                             \
+    F(Int, std::int32_t, DaysInRound, 2)                             \
+    F(List, std::vector<std::vector<std::uint8_t>>, ClaimResults, 3)
 struct MsgSignInInfo {
-    static constexpr const char* ProtoName = "olderlink.MsgSignInInfo";
-    std::int32_t SignInRound = 0;
-    std::int32_t DaysInRound = 0;
-    std::vector<std::vector<std::uint8_t>> ClaimResults;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("SignInRound", SignInRound, Pb{1});
-        v.Int("DaysInRound", DaysInRound, Pb{2});
-        v.List("ClaimResults", ClaimResults, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgSignInInfo)
 };
+#undef MsgSignInInfo_FIELDS
 
+#define MsgVictoryReward_FIELDS(F)                           \
+    F(Int, std::int32_t, BattleType, 1)                      \
+    F(Int, std::int32_t, MoneyReward, 2)                     \
+    F(List, std::vector<std::int32_t>, CardRewards, 3)       \
+    F(List, std::vector<std::int32_t>, CardsDisenchanted, 4) \
+    F(Bool, bool, IsWin, 5)
 struct MsgVictoryReward {
-    static constexpr const char* ProtoName = "olderlink.MsgVictoryReward";
-    std::int32_t BattleType = 0;
-    std::int32_t MoneyReward = 0;
-    std::vector<std::int32_t> CardRewards;
-    std::vector<std::int32_t> CardsDisenchanted;
-    bool IsWin = false;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("BattleType", BattleType, Pb{1});
-        v.Int("MoneyReward", MoneyReward, Pb{2});
-        v.List("CardRewards", CardRewards, Pb{3});
-        v.List("CardsDisenchanted", CardsDisenchanted, Pb{4});
-        v.Bool("IsWin", IsWin, Pb{5});
-    }
+    OLDER_LINK_RECORD(MsgVictoryReward)
 };
+#undef MsgVictoryReward_FIELDS
 
+#define MsgRewardGained_FIELDS(F)          \
+    F(Int, std::int32_t, Money, 1)         \
+    F(Int, std::int32_t, Diamonds, 2)      \
+    F(Int, std::int32_t, Card1, 3)         \
+    F(Int, std::int32_t, Card2, 4)         \
+    F(String, std::string, RewardTitle, 5) \
+    F(String, std::string, RewardText, 6)
 struct MsgRewardGained {
-    static constexpr const char* ProtoName = "olderlink.MsgRewardGained";
-    std::int32_t Money = 0;
-    std::int32_t Diamonds = 0;
-    std::int32_t Card1 = 0;
-    std::int32_t Card2 = 0;
-    std::string RewardTitle;
-    std::string RewardText;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Money", Money, Pb{1});
-        v.Int("Diamonds", Diamonds, Pb{2});
-        v.Int("Card1", Card1, Pb{3});
-        v.Int("Card2", Card2, Pb{4});
-        v.String("RewardTitle", RewardTitle, Pb{5});
-        v.String("RewardText", RewardText, Pb{6});
-    }
+    OLDER_LINK_RECORD(MsgRewardGained)
 };
+#undef MsgRewardGained_FIELDS
 
+#define MsgMarqueeBroadcastRequest_FIELDS(F)     \
+    F(Enum, MarqueeTemplateEnum, Template, 1)    \
+    F(List, std::vector<std::string>, Params, 2)
 struct MsgMarqueeBroadcastRequest {
-    static constexpr const char* ProtoName = "olderlink.MsgMarqueeBroadcastRequest";
-    MarqueeTemplateEnum Template = MarqueeTemplateEnum::TempNotice;
-    std::vector<std::string> Params;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Enum("Template", Template, Pb{1});
-        v.List("Params", Params, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgMarqueeBroadcastRequest)
 };
+#undef MsgMarqueeBroadcastRequest_FIELDS
 
+#define MsgChallengeStageRequest_FIELDS(F) \
+    F(Int, std::int32_t, CampaignNo, 1)    \
+    F(Int, std::int32_t, StageNo, 2)       \
+    F(Int, std::int32_t, DeckNo, 3)
 struct MsgChallengeStageRequest {
-    static constexpr const char* ProtoName = "olderlink.MsgChallengeStageRequest";
-    std::int32_t CampaignNo = 0;
-    std::int32_t StageNo = 0;
-    std::int32_t DeckNo = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("CampaignNo", CampaignNo, Pb{1});
-        v.Int("StageNo", StageNo, Pb{2});
-        v.Int("DeckNo", DeckNo, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgChallengeStageRequest)
 };
+#undef MsgChallengeStageRequest_FIELDS
 
+#define MsgChallengeStageResult_FIELDS(F) \
+    F(Int, std::int32_t, CampaignNo, 2)   \
+    F(Int, std::int32_t, StageNo, 3)
 struct MsgChallengeStageResult {
-    static constexpr const char* ProtoName = "olderlink.MsgChallengeStageResult";
-    std::int32_t CampaignNo = 0;
-    std::int32_t StageNo = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("CampaignNo", CampaignNo, Pb{2});
-        v.Int("StageNo", StageNo, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgChallengeStageResult)
 };
+#undef MsgChallengeStageResult_FIELDS
 
+#define MsgChallengeStarSeaExpeditionResult_FIELDS(F) \
+    F(Int, std::int32_t, Result, 1)                   \
+    F(Int, std::int32_t, CampaignNo, 2)               \
+    F(Int, std::int32_t, StageNo, 3)
 struct MsgChallengeStarSeaExpeditionResult {
-    static constexpr const char* ProtoName = "olderlink.MsgChallengeStarSeaExpeditionResult";
-    std::int32_t Result = 0;
-    std::int32_t CampaignNo = 0;
-    std::int32_t StageNo = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Result", Result, Pb{1});
-        v.Int("CampaignNo", CampaignNo, Pb{2});
-        v.Int("StageNo", StageNo, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgChallengeStarSeaExpeditionResult)
 };
+#undef MsgChallengeStarSeaExpeditionResult_FIELDS
 
+#define MsgEnterStarSeaExpeditionResult_FIELDS(F)                       \
+    F(Int, std::int32_t, Result, 1)                                     \
+    F(List, std::vector<std::int32_t>, BannedRaces, 2)                  \
+    F(List, std::vector<std::int32_t>, ClearedStageNos, 3)              \
+    F(List, std::vector<std::shared_ptr<EventSpecialStage>>, Stages, 4)
 struct MsgEnterStarSeaExpeditionResult {
-    static constexpr const char* ProtoName = "olderlink.MsgEnterStarSeaExpeditionResult";
-    std::int32_t Result = 0;
-    std::vector<std::int32_t> BannedRaces;
-    std::vector<std::int32_t> ClearedStageNos;
-    std::vector<std::shared_ptr<EventSpecialStage>> Stages;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Result", Result, Pb{1});
-        v.List("BannedRaces", BannedRaces, Pb{2});
-        v.List("ClearedStageNos", ClearedStageNos, Pb{3});
-        v.List("Stages", Stages, Pb{4});
-    }
+    OLDER_LINK_RECORD(MsgEnterStarSeaExpeditionResult)
 };
+#undef MsgEnterStarSeaExpeditionResult_FIELDS
 
+#define MsgAccountRegister_FIELDS(F)            \
+    F(String, std::string, Account, 1)          \
+    F(String, std::string, Password, 2, Secret) \
+    F(String, std::string, Email, 3)            \
+    F(Int, std::int32_t, RegisterRegion, 4)     \
+    F(Int64, std::int64_t, IPID, 5)
 struct MsgAccountRegister {
-    static constexpr const char* ProtoName = "olderlink.MsgAccountRegister";
-    std::string Account;
-    std::string Password;
-    std::string Email;
-    std::int32_t RegisterRegion = 0;
-    std::int64_t IPID = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("Account", Account, Pb{1});
-        v.String("Password", Password, Pb{2}, Secret);
-        v.String("Email", Email, Pb{3});
-        v.Int("RegisterRegion", RegisterRegion, Pb{4});
-        v.Int64("IPID", IPID, Pb{5});
-    }
+    OLDER_LINK_RECORD(MsgAccountRegister)
 };
+#undef MsgAccountRegister_FIELDS
 
+#define MsgAccountLogin_FIELDS(F)               \
+    F(String, std::string, Account, 1)          \
+    F(String, std::string, Password, 2, Secret) \
+    F(Int, std::int32_t, MajorVersion, 4)       \
+    F(Int, std::int32_t, MinorVersion, 5)       \
+    F(Int, std::int32_t, PatchVersion, 6)       \
+    F(String, std::string, Channel, 7)          \
+    F(String, std::string, Android_ID, 8)       \
+    F(String, std::string, IOS_ID, 9)           \
+    F(String, std::string, Country, 10)         \
+    F(String, std::string, Language, 11)        \
+    F(String, std::string, DevicePlatform, 12)  \
+    F(String, std::string, OsVersion, 13)       \
+    F(String, std::string, DeviceModel, 14)     \
+    F(String, std::string, IP, 0)
 struct MsgAccountLogin {
-    static constexpr const char* ProtoName = "olderlink.MsgAccountLogin";
-    std::string Account;
-    std::string Password;
-    std::int32_t MajorVersion = 0;
-    std::int32_t MinorVersion = 0;
-    std::int32_t PatchVersion = 0;
-    std::string Channel;
-    std::string Android_ID;
-    std::string IOS_ID;
-    std::string Country;
-    std::string Language;
-    std::string DevicePlatform;
-    std::string OsVersion;
-    std::string DeviceModel;
-    std::string IP;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("Account", Account, Pb{1});
-        v.String("Password", Password, Pb{2}, Secret);
-        v.Int("MajorVersion", MajorVersion, Pb{4});
-        v.Int("MinorVersion", MinorVersion, Pb{5});
-        v.Int("PatchVersion", PatchVersion, Pb{6});
-        v.String("Channel", Channel, Pb{7});
-        v.String("Android_ID", Android_ID, Pb{8});
-        v.String("IOS_ID", IOS_ID, Pb{9});
-        v.String("Country", Country, Pb{10});
-        v.String("Language", Language, Pb{11});
-        v.String("DevicePlatform", DevicePlatform, Pb{12});
-        v.String("OsVersion", OsVersion, Pb{13});
-        v.String("DeviceModel", DeviceModel, Pb{14});
-        v.String("IP", IP);
-    }
+    OLDER_LINK_RECORD(MsgAccountLogin)
 };
+#undef MsgAccountLogin_FIELDS
 
+#define MsgBuySingleCard_FIELDS(F)     \
+    F(Int, std::int32_t, cardIndex, 1) \
+    F(Int, std::int32_t, cardId, 2)
 struct MsgBuySingleCard {
-    static constexpr const char* ProtoName = "olderlink.MsgBuySingleCard";
-    std::int32_t cardIndex = 0;
-    std::int32_t cardId = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("cardIndex", cardIndex, Pb{1});
-        v.Int("cardId", cardId, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgBuySingleCard)
 };
+#undef MsgBuySingleCard_FIELDS
 
+#define MsgBuySingleCardResult_FIELDS(F)        \
+    F(Int, std::int32_t, index, 1)              \
+    F(Enum, BuySingleCardResultEnum, Result, 2)
 struct MsgBuySingleCardResult {
-    static constexpr const char* ProtoName = "olderlink.MsgBuySingleCardResult";
-    std::int32_t index = 0;
-    BuySingleCardResultEnum Result = BuySingleCardResultEnum::AlreadyBought;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("index", index, Pb{1});
-        v.Enum("Result", Result, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgBuySingleCardResult)
 };
+#undef MsgBuySingleCardResult_FIELDS
 
+#define MsgBuyCardPack_FIELDS(F)           \
+    F(Int, std::int32_t, CardPackIndex, 1) \
+    F(Int, std::int32_t, GoldCost, 2)      \
+    F(Int, std::int32_t, DiamondCost, 3)   \
+    F(String, std::string, PackVersion, 4) \
+    F(Bool, bool, IsFree, 5)
 struct MsgBuyCardPack {
-    static constexpr const char* ProtoName = "olderlink.MsgBuyCardPack";
-    std::int32_t CardPackIndex = 0;
-    std::int32_t GoldCost = 0;
-    std::int32_t DiamondCost = 0;
-    std::string PackVersion;
-    bool IsFree = false;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("CardPackIndex", CardPackIndex, Pb{1});
-        v.Int("GoldCost", GoldCost, Pb{2});
-        v.Int("DiamondCost", DiamondCost, Pb{3});
-        v.String("PackVersion", PackVersion, Pb{4});
-        v.Bool("IsFree", IsFree, Pb{5});
-    }
+    OLDER_LINK_RECORD(MsgBuyCardPack)
 };
+#undef MsgBuyCardPack_FIELDS
 
+#define MsgBuyCardPackResult_FIELDS(F)              \
+    F(List, std::vector<std::int32_t>, cardPack, 1) \
+    F(Enum, BuyCardPackResultEnum, Result, 2)       \
+    F(Int, std::int32_t, CardPackId, 3)             \
+    F(Int, std::int32_t, PaidBuysToday, 4)
 struct MsgBuyCardPackResult {
-    static constexpr const char* ProtoName = "olderlink.MsgBuyCardPackResult";
-    std::vector<std::int32_t> cardPack;
-    BuyCardPackResultEnum Result = BuyCardPackResultEnum::PackDrawn;
-    std::int32_t CardPackId = 0;
-    std::int32_t PaidBuysToday = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("cardPack", cardPack, Pb{1});
-        v.Enum("Result", Result, Pb{2});
-        v.Int("CardPackId", CardPackId, Pb{3});
-        v.Int("PaidBuysToday", PaidBuysToday, Pb{4});
-    }
+    OLDER_LINK_RECORD(MsgBuyCardPackResult)
 };
+#undef MsgBuyCardPackResult_FIELDS
 
+#define MsgBuyCardPackRequest_FIELDS(F)    \
+    F(Int, std::int32_t, CardPackId, 1)    \
+    F(Int, std::int32_t, PaidBuysToday, 2)
 struct MsgBuyCardPackRequest {
-    static constexpr const char* ProtoName = "olderlink.MsgBuyCardPackRequest";
-    std::int32_t CardPackId = 0;
-    std::int32_t PaidBuysToday = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("CardPackId", CardPackId, Pb{1});
-        v.Int("PaidBuysToday", PaidBuysToday, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgBuyCardPackRequest)
 };
+#undef MsgBuyCardPackRequest_FIELDS
 
+#define MsgBuyProduct_FIELDS(F)            \
+    F(String, std::string, ProductId, 1)   \
+    F(String, std::string, ChannelName, 2) \
+    F(String, std::string, ExtraData, 3)
 struct MsgBuyProduct {
-    static constexpr const char* ProtoName = "olderlink.MsgBuyProduct";
-    std::string ProductId;
-    std::string ChannelName;
-    std::string ExtraData;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("ProductId", ProductId, Pb{1});
-        v.String("ChannelName", ChannelName, Pb{2});
-        v.String("ExtraData", ExtraData, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgBuyProduct)
 };
+#undef MsgBuyProduct_FIELDS
 
+#define MsgBuyShopGoods_FIELDS(F)       \
+    F(Int, std::int32_t, ShopType, 1)   \
+    F(Int, std::int32_t, StallIndex, 2) \
+    F(Int, std::int32_t, ItemId, 3)
 struct MsgBuyShopGoods {
-    static constexpr const char* ProtoName = "olderlink.MsgBuyShopGoods";
-    std::int32_t ShopType = 0;
-    std::int32_t StallIndex = 0;
-    std::int32_t ItemId = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ShopType", ShopType, Pb{1});
-        v.Int("StallIndex", StallIndex, Pb{2});
-        v.Int("ItemId", ItemId, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgBuyShopGoods)
 };
+#undef MsgBuyShopGoods_FIELDS
 
+#define MsgBuyShopGoodsResult_FIELDS(F)                                 \
+    F(Int, std::int32_t, ShopType, 1)                                   \
+    F(Int, std::int32_t, StallIndex, 2)                                 \
+    F(Int, std::int32_t, Result, 3)                                     \
+    F(List, std::vector<std::vector<std::uint8_t>>, PurchaseResults, 4)
 struct MsgBuyShopGoodsResult {
-    static constexpr const char* ProtoName = "olderlink.MsgBuyShopGoodsResult";
-    std::int32_t ShopType = 0;
-    std::int32_t StallIndex = 0;
-    std::int32_t Result = 0;
-    std::vector<std::vector<std::uint8_t>> PurchaseResults;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ShopType", ShopType, Pb{1});
-        v.Int("StallIndex", StallIndex, Pb{2});
-        v.Int("Result", Result, Pb{3});
-        v.List("PurchaseResults", PurchaseResults, Pb{4});
-    }
+    OLDER_LINK_RECORD(MsgBuyShopGoodsResult)
 };
+#undef MsgBuyShopGoodsResult_FIELDS
 
+#define MsgBuyLevelGiftResult_FIELDS(F)                              \
+    F(Int, std::int32_t, GiftId, 1)                                  \
+    F(Int, std::int32_t, Result, 2)                                  \
+    F(List, std::vector<std::vector<std::uint8_t>>, ClaimResults, 3)
 struct MsgBuyLevelGiftResult {
-    static constexpr const char* ProtoName = "olderlink.MsgBuyLevelGiftResult";
-    std::int32_t GiftId = 0;
-    std::int32_t Result = 0;
-    std::vector<std::vector<std::uint8_t>> ClaimResults;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("GiftId", GiftId, Pb{1});
-        v.Int("Result", Result, Pb{2});
-        v.List("ClaimResults", ClaimResults, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgBuyLevelGiftResult)
 };
+#undef MsgBuyLevelGiftResult_FIELDS
 
+#define MsgEventVictoryReward_FIELDS(F)      \
+    F(Int, std::int32_t, RewardAmount, 1)    \
+    F(Bool, bool, IsWin, 2)                  \
+    F(Int, std::int32_t, LossesLeft, 3)      \
+    F(Int, std::int32_t, StageRewardType, 4) \
+    F(Int, std::int32_t, EventNo, 5)         \
+    F(Int, std::int32_t, WinsSoFar, 6)
 struct MsgEventVictoryReward {
-    static constexpr const char* ProtoName = "olderlink.MsgEventVictoryReward";
-    std::int32_t RewardAmount = 0;
-    bool IsWin = false;
-    std::int32_t LossesLeft = 0;
-    std::int32_t StageRewardType = 0;
-    std::int32_t EventNo = 0;
-    std::int32_t WinsSoFar = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("RewardAmount", RewardAmount, Pb{1});
-        v.Bool("IsWin", IsWin, Pb{2});
-        v.Int("LossesLeft", LossesLeft, Pb{3});
-        v.Int("StageRewardType", StageRewardType, Pb{4});
-        v.Int("EventNo", EventNo, Pb{5});
-        v.Int("WinsSoFar", WinsSoFar, Pb{6});
-    }
+    OLDER_LINK_RECORD(MsgEventVictoryReward)
 };
+#undef MsgEventVictoryReward_FIELDS
 
+#define MsgActivityInfo_FIELDS(F)                                \
+    F(Int, std::int32_t, DailyActivity, 1)                       \
+    F(Int, std::int32_t, WeeklyActivity, 2)                      \
+    F(List, std::vector<std::int32_t>, DailyActivityClaimed, 3)  \
+    F(List, std::vector<std::int32_t>, WeeklyActivityClaimed, 4)
 struct MsgActivityInfo {
-    static constexpr const char* ProtoName = "olderlink.MsgActivityInfo";
-    std::int32_t DailyActivity = 0;
-    std::int32_t WeeklyActivity = 0;
-    std::vector<std::int32_t> DailyActivityClaimed;
-    std::vector<std::int32_t> WeeklyActivityClaimed;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("DailyActivity", DailyActivity, Pb{1});
-        v.Int("WeeklyActivity", WeeklyActivity, Pb{2});
-        v.List("DailyActivityClaimed", DailyActivityClaimed, Pb{3});
-        v.List("WeeklyActivityClaimed", WeeklyActivityClaimed, Pb{4});
-    }
+    OLDER_LINK_RECORD(MsgActivityInfo)
 };
+#undef MsgActivityInfo_FIELDS
 
+#define MsgActivityRewardInfo_FIELDS(F)                              \
+    F(Int, std::int32_t, ID, 1)                                      \
+    F(List, std::vector<std::vector<std::uint8_t>>, ClaimResults, 2) \
+    F(Int, std::int32_t, RewardResult, 3)
 struct MsgActivityRewardInfo {
-    static constexpr const char* ProtoName = "olderlink.MsgActivityRewardInfo";
-    std::int32_t ID = 0;
-    std::vector<std::vector<std::uint8_t>> ClaimResults;
-    std::int32_t RewardResult = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ID", ID, Pb{1});
-        v.List("ClaimResults", ClaimResults, Pb{2});
-        v.Int("RewardResult", RewardResult, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgActivityRewardInfo)
 };
+#undef MsgActivityRewardInfo_FIELDS
 
+#define MsgEnterCardPackShop_FIELDS(F) \
+    F(Int, std::int32_t, PackShop, 1)
 struct MsgEnterCardPackShop {
-    static constexpr const char* ProtoName = "olderlink.MsgEnterCardPackShop";
-    std::int32_t PackShop = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("PackShop", PackShop, Pb{1});
-    }
+    OLDER_LINK_RECORD(MsgEnterCardPackShop)
 };
+#undef MsgEnterCardPackShop_FIELDS
 
+#define MsgEnterCardPackShopResult_FIELDS(F)        \
+    F(Int, std::int32_t, Coin, 1)                   \
+    F(Int, std::int32_t, Diamond, 2)                \
+    F(Int, std::int32_t, Result, 3)                 \
+    F(Int, std::int32_t, PackDiamond, 4)            \
+    F(Int, std::int32_t, PackCoin, 5)               \
+    F(List, std::vector<std::int32_t>, cardList, 6)
 struct MsgEnterCardPackShopResult {
-    static constexpr const char* ProtoName = "olderlink.MsgEnterCardPackShopResult";
-    std::int32_t Coin = 0;
-    std::int32_t Diamond = 0;
-    std::int32_t Result = 0;
-    std::int32_t PackDiamond = 0;
-    std::int32_t PackCoin = 0;
-    std::vector<std::int32_t> cardList;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Coin", Coin, Pb{1});
-        v.Int("Diamond", Diamond, Pb{2});
-        v.Int("Result", Result, Pb{3});
-        v.Int("PackDiamond", PackDiamond, Pb{4});
-        v.Int("PackCoin", PackCoin, Pb{5});
-        v.List("cardList", cardList, Pb{6});
-    }
+    OLDER_LINK_RECORD(MsgEnterCardPackShopResult)
 };
+#undef MsgEnterCardPackShopResult_FIELDS
 
+#define MsgEnterBlackMarketResult_FIELDS(F)             \
+    F(Int, std::int32_t, Crystal, 1)                    \
+    F(Int, std::int32_t, RefreshDiamond, 2)             \
+    F(List, std::vector<std::int32_t>, RefreshCards, 3) \
+    F(List, std::vector<std::int32_t>, CardRecord, 5)   \
+    F(Bean, std::shared_ptr<OlderTime>, RefreshSpan, 4)
 struct MsgEnterBlackMarketResult {
-    static constexpr const char* ProtoName = "olderlink.MsgEnterBlackMarketResult";
-    std::int32_t Crystal = 0;
-    std::int32_t RefreshDiamond = 0;
-    std::vector<std::int32_t> RefreshCards;
-    std::vector<std::int32_t> CardRecord;
-    std::shared_ptr<OlderTime> RefreshSpan;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Crystal", Crystal, Pb{1});
-        v.Int("RefreshDiamond", RefreshDiamond, Pb{2});
-        v.List("RefreshCards", RefreshCards, Pb{3});
-        v.List("CardRecord", CardRecord, Pb{5});
-        v.Bean("RefreshSpan", RefreshSpan, Pb{4});
-    }
+    OLDER_LINK_RECORD(MsgEnterBlackMarketResult)
 };
+#undef MsgEnterBlackMarketResult_FIELDS
 
+#define MsgStarSeaExpeditionResult_FIELDS(F) \
+    F(Bool, bool, IsWin, 1)                  \
+    F(Int, std::int32_t, RewardAmount, 2)    \
+    F(Int, std::int32_t, StarSeaBatch, 3)    \
+    F(Int, std::int32_t, LostRace1, 4)       \
+    F(Int, std::int32_t, LostRace2, 5)
 struct MsgStarSeaExpeditionResult {
-    static constexpr const char* ProtoName = "olderlink.MsgStarSeaExpeditionResult";
-    bool IsWin = false;
-    std::int32_t RewardAmount = 0;
-    std::int32_t StarSeaBatch = 0;
-    std::int32_t LostRace1 = 0;
-    std::int32_t LostRace2 = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Bool("IsWin", IsWin, Pb{1});
-        v.Int("RewardAmount", RewardAmount, Pb{2});
-        v.Int("StarSeaBatch", StarSeaBatch, Pb{3});
-        v.Int("LostRace1", LostRace1, Pb{4});
-        v.Int("LostRace2", LostRace2, Pb{5});
-    }
+    OLDER_LINK_RECORD(MsgStarSeaExpeditionResult)
 };
+#undef MsgStarSeaExpeditionResult_FIELDS
 
+#define MsgReconnectHandshake_FIELDS(F)             \
+    F(String, std::string, Account, 1)              \
+    F(String, std::string, SessionToken, 2, Secret) \
+    F(Int, std::int32_t, MajorVersion, 3)           \
+    F(Int, std::int32_t, MinorVersion, 4)           \
+    F(Int, std::int32_t, PatchVersion, 5)           \
+    F(String, std::string, AndroidId, 6)            \
+    F(String, std::string, IOSid, 7)                \
+    F(String, std::string, Country, 8)              \
+    F(String, std::string, Language, 9)             \
+    F(String, std::string, DevicePlatform, 10)      \
+    F(String, std::string, OsVersion, 11)           \
+    F(String, std::string, DeviceModel, 12)
 struct MsgReconnectHandshake {
-    static constexpr const char* ProtoName = "olderlink.MsgReconnectHandshake";
-    std::string Account;
-    std::string SessionToken;
-    std::int32_t MajorVersion = 0;
-    std::int32_t MinorVersion = 0;
-    std::int32_t PatchVersion = 0;
-    std::string AndroidId;
-    std::string IOSid;
-    std::string Country;
-    std::string Language;
-    std::string DevicePlatform;
-    std::string OsVersion;
-    std::string DeviceModel;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("Account", Account, Pb{1});
-        v.String("SessionToken", SessionToken, Pb{2}, Secret);
-        v.Int("MajorVersion", MajorVersion, Pb{3});
-        v.Int("MinorVersion", MinorVersion, Pb{4});
-        v.Int("PatchVersion", PatchVersion, Pb{5});
-        v.String("AndroidId", AndroidId, Pb{6});
-        v.String("IOSid", IOSid, Pb{7});
-        v.String("Country", Country, Pb{8});
-        v.String("Language", Language, Pb{9});
-        v.String("DevicePlatform", DevicePlatform, Pb{10});
-        v.String("OsVersion", OsVersion, Pb{11});
-        v.String("DeviceModel", DeviceModel, Pb{12});
-    }
+    OLDER_LINK_RECORD(MsgReconnectHandshake)
 };
+#undef MsgReconnectHandshake_FIELDS
 
+#define MsgReconnectHandshakeResult_FIELDS(F)       \
+    F(String, std::string, SessionToken, 1, Secret) \
+    F(Int, std::int32_t, Result, 2)
 struct MsgReconnectHandshakeResult {
-    static constexpr const char* ProtoName = "olderlink.MsgReconnectHandshakeResult";
-    std::string SessionToken;
-    std::int32_t Result = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("SessionToken", SessionToken, Pb{1}, Secret);
-        v.Int("Result", Result, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgReconnectHandshakeResult)
 };
+#undef MsgReconnectHandshakeResult_FIELDS
 
+#define MsgClaimTaskReward_FIELDS(F)   \
+    F(Int, std::int32_t, Task, 1)      \
+    F(Int, std::int32_t, taskIndex, 2)
 struct MsgClaimTaskReward {
-    static constexpr const char* ProtoName = "olderlink.MsgClaimTaskReward";
-    std::int32_t Task = 0;
-    std::int32_t taskIndex = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Task", Task, Pb{1});
-        v.Int("taskIndex", taskIndex, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgClaimTaskReward)
 };
+#undef MsgClaimTaskReward_FIELDS
 
+#define MsgClaimTaskRewardResult_FIELDS(F)     \
+    F(Enum, GenericResult, Result, 1)          \
+    F(Int, std::int32_t, Reward, 2)            \
+    F(Int, std::int32_t, RewardAmount, 3)      \
+    F(String, std::string, RewardName, 4)      \
+    F(Int, std::int32_t, UnlockedPackId, 5)    \
+    F(Int, std::int32_t, UnlockedPackCount, 6) \
+    F(Int, std::int32_t, CardId, 7)
 struct MsgClaimTaskRewardResult {
-    static constexpr const char* ProtoName = "olderlink.MsgClaimTaskRewardResult";
-    GenericResult Result = static_cast<GenericResult>(0);
-    std::int32_t Reward = 0;
-    std::int32_t RewardAmount = 0;
-    std::string RewardName;
-    std::int32_t UnlockedPackId = 0;
-    std::int32_t UnlockedPackCount = 0;
-    std::int32_t CardId = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Enum("Result", Result, Pb{1});
-        v.Int("Reward", Reward, Pb{2});
-        v.Int("RewardAmount", RewardAmount, Pb{3});
-        v.String("RewardName", RewardName, Pb{4});
-        v.Int("UnlockedPackId", UnlockedPackId, Pb{5});
-        v.Int("UnlockedPackCount", UnlockedPackCount, Pb{6});
-        v.Int("CardId", CardId, Pb{7});
-    }
+    OLDER_LINK_RECORD(MsgClaimTaskRewardResult)
 };
+#undef MsgClaimTaskRewardResult_FIELDS
 
+#define MsgClaimTaskResult_FIELDS(F)                                 \
+    F(Int, std::int32_t, Task, 1)                                    \
+    F(Int, std::int32_t, ClaimStage, 2)                              \
+    F(Int, std::int32_t, Result, 3)                                  \
+    F(List, std::vector<std::vector<std::uint8_t>>, ClaimResults, 4)
 struct MsgClaimTaskResult {
-    static constexpr const char* ProtoName = "olderlink.MsgClaimTaskResult";
-    std::int32_t Task = 0;
-    std::int32_t ClaimStage = 0;
-    std::int32_t Result = 0;
-    std::vector<std::vector<std::uint8_t>> ClaimResults;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Task", Task, Pb{1});
-        v.Int("ClaimStage", ClaimStage, Pb{2});
-        v.Int("Result", Result, Pb{3});
-        v.List("ClaimResults", ClaimResults, Pb{4});
-    }
+    OLDER_LINK_RECORD(MsgClaimTaskResult)
 };
+#undef MsgClaimTaskResult_FIELDS
 
+#define MsgClaimGiftResult_FIELDS(F)                                 \
+    F(Int, std::int32_t, GiftId, 1)                                  \
+    F(Int, std::int32_t, Result, 2)                                  \
+    F(List, std::vector<std::vector<std::uint8_t>>, ClaimResults, 3)
 struct MsgClaimGiftResult {
-    static constexpr const char* ProtoName = "olderlink.MsgClaimGiftResult";
-    std::int32_t GiftId = 0;
-    std::int32_t Result = 0;
-    std::vector<std::vector<std::uint8_t>> ClaimResults;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("GiftId", GiftId, Pb{1});
-        v.Int("Result", Result, Pb{2});
-        v.List("ClaimResults", ClaimResults, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgClaimGiftResult)
 };
+#undef MsgClaimGiftResult_FIELDS
 
+#define MsgClaimPointsGift_FIELDS(F)           \
+    F(Int, std::int32_t, GiftId, 1)            \
+    F(Int, std::int32_t, ChosenRewardIndex, 2)
 struct MsgClaimPointsGift {
-    static constexpr const char* ProtoName = "olderlink.MsgClaimPointsGift";
-    std::int32_t GiftId = 0;
-    std::int32_t ChosenRewardIndex = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("GiftId", GiftId, Pb{1});
-        v.Int("ChosenRewardIndex", ChosenRewardIndex, Pb{2});
-    }
+    OLDER_LINK_RECORD(MsgClaimPointsGift)
 };
+#undef MsgClaimPointsGift_FIELDS
 
+#define MsgClaimPointsGiftResult_FIELDS(F)                           \
+    F(Int, std::int32_t, GiftId, 1)                                  \
+    F(Int, std::int32_t, Result, 2)                                  \
+    F(List, std::vector<std::vector<std::uint8_t>>, ClaimResults, 3)
 struct MsgClaimPointsGiftResult {
-    static constexpr const char* ProtoName = "olderlink.MsgClaimPointsGiftResult";
-    std::int32_t GiftId = 0;
-    std::int32_t Result = 0;
-    std::vector<std::vector<std::uint8_t>> ClaimResults;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("GiftId", GiftId, Pb{1});
-        v.Int("Result", Result, Pb{2});
-        v.List("ClaimResults", ClaimResults, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgClaimPointsGiftResult)
 };
+#undef MsgClaimPointsGiftResult_FIELDS
 
+#define MsgClaimPointsMatchGiftResult_FIELDS(F)                      \
+    F(Int, std::int32_t, PointsMatchTier, 1)                         \
+    F(Int, std::int32_t, Result, 2)                                  \
+    F(List, std::vector<std::vector<std::uint8_t>>, ClaimResults, 3)
 struct MsgClaimPointsMatchGiftResult {
-    static constexpr const char* ProtoName = "olderlink.MsgClaimPointsMatchGiftResult";
-    std::int32_t PointsMatchTier = 0;
-    std::int32_t Result = 0;
-    std::vector<std::vector<std::uint8_t>> ClaimResults;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("PointsMatchTier", PointsMatchTier, Pb{1});
-        v.Int("Result", Result, Pb{2});
-        v.List("ClaimResults", ClaimResults, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgClaimPointsMatchGiftResult)
 };
+#undef MsgClaimPointsMatchGiftResult_FIELDS
 
+#define MsgClaimMailAttachmentResult_FIELDS(F)                       \
+    F(Int64, std::int64_t, MailId, 1)                                \
+    F(Int, std::int32_t, Result, 2)                                  \
+    F(List, std::vector<std::vector<std::uint8_t>>, ClaimResults, 3)
 struct MsgClaimMailAttachmentResult {
-    static constexpr const char* ProtoName = "olderlink.MsgClaimMailAttachmentResult";
-    std::int64_t MailId = 0;
-    std::int32_t Result = 0;
-    std::vector<std::vector<std::uint8_t>> ClaimResults;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int64("MailId", MailId, Pb{1});
-        v.Int("Result", Result, Pb{2});
-        v.List("ClaimResults", ClaimResults, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgClaimMailAttachmentResult)
 };
+#undef MsgClaimMailAttachmentResult_FIELDS
 
+#define MsgVerifyIosOrder_FIELDS(F)                  \
+    F(String, std::string, transactionIdentifier, 1) \
+    F(String, std::string, receipt, 2, Secret)       \
+    F(Enum, PaymentTypeEnum, ProductType, 3)
 struct MsgVerifyIosOrder {
-    static constexpr const char* ProtoName = "olderlink.MsgVerifyIosOrder";
-    std::string transactionIdentifier;
-    std::string receipt;
-    PaymentTypeEnum ProductType = PaymentTypeEnum::PetrelBlessing;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("transactionIdentifier", transactionIdentifier, Pb{1});
-        v.String("receipt", receipt, Pb{2}, Secret);
-        v.Enum("ProductType", ProductType, Pb{3});
-    }
+    OLDER_LINK_RECORD(MsgVerifyIosOrder)
 };
+#undef MsgVerifyIosOrder_FIELDS

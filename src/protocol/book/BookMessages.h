@@ -13,14 +13,7 @@
 // The hall-of-fame module (134): the books request.
 
 // Asks for the hall-of-fame books; the lobby's book button sends it when the books have not arrived yet.
-class ReqBooksYearMessage : public MessageOf<ReqBooksYearMessage, 134201> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqBooksYearMessage : public EmptyMessageOf<ReqBooksYearMessage, 134201> {};
 
 // ---- the books' answer ----
 

@@ -24,14 +24,7 @@ class ReqBuyCardPackageMessage : public MessageOf<ReqBuyCardPackageMessage, 1062
 #undef ReqBuyCardPackageMessage_FIELDS
 
 // Asks for today's purchase counts.
-class ReqCardPackageTimesMessage : public MessageOf<ReqCardPackageTimesMessage, 106202> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqCardPackageTimesMessage : public EmptyMessageOf<ReqCardPackageTimesMessage, 106202> {};
 
 // Claims a card-point reward.
 #define ReqCardPointRewardMessage_FIELDS(F)        \

@@ -23,14 +23,7 @@ class ReqChallengeMessage : public MessageOf<ReqChallengeMessage, 132201> {
 #undef ReqChallengeMessage_FIELDS
 
 // Withdraws the player's own pending challenge.
-class ReqCancelChallengeMessage : public MessageOf<ReqCancelChallengeMessage, 132204> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqCancelChallengeMessage : public EmptyMessageOf<ReqCancelChallengeMessage, 132204> {};
 
 // A challenge was offered (to the player, on the world chat, or by the player).
 #define ResChallengeMessage_FIELDS(F)                                     \

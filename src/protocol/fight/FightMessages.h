@@ -75,14 +75,7 @@ class ResDeployInfoMessage : public MessageOf<ResDeployInfoMessage, 105105> {
 #undef ResDeployInfoMessage_FIELDS
 
 // The deploy phase starts.
-class ResStartDeployMessage : public MessageOf<ResStartDeployMessage, 105106> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ResStartDeployMessage : public EmptyMessageOf<ResStartDeployMessage, 105106> {};
 
 // Both players' card changes; the side of `boxerId` is applied second.
 #define ResChangeCardInfoMessage_FIELDS(F)                 \
@@ -106,14 +99,7 @@ class ResFightStepMessage : public MessageOf<ResFightStepMessage, 105108> {
 #undef ResFightStepMessage_FIELDS
 
 // The server orders the client back into a running battle.
-class ResReconnectFightMessage : public MessageOf<ResReconnectFightMessage, 105109> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ResReconnectFightMessage : public EmptyMessageOf<ResReconnectFightMessage, 105109> {};
 
 // A round starts. The seed is logged, not applied.
 #define ResStartRoundMessage_FIELDS(F) \
@@ -158,24 +144,10 @@ class ReqDeployMessage : public MessageOf<ReqDeployMessage, 105201> {
 #undef ReqDeployMessage_FIELDS
 
 // The local player surrenders.
-class ReqSurrenderMessage : public MessageOf<ReqSurrenderMessage, 105202> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqSurrenderMessage : public EmptyMessageOf<ReqSurrenderMessage, 105202> {};
 
 // The client has finished showing a clash.
-class ReqPlayFinishMessage : public MessageOf<ReqPlayFinishMessage, 105203> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqPlayFinishMessage : public EmptyMessageOf<ReqPlayFinishMessage, 105203> {};
 
 // The guids of the hand cards the player gives away, possibly none.
 #define ReqChangeCardMessage_FIELDS(F)                   \
@@ -186,24 +158,10 @@ class ReqChangeCardMessage : public MessageOf<ReqChangeCardMessage, 105204> {
 #undef ReqChangeCardMessage_FIELDS
 
 // The battle scene of a re-entered battle has loaded.
-class ReqFightLoadFinishMessage : public MessageOf<ReqFightLoadFinishMessage, 105205> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqFightLoadFinishMessage : public EmptyMessageOf<ReqFightLoadFinishMessage, 105205> {};
 
 // Nothing in the client sends it.
-class ReqOpponentSurrenderMessage : public MessageOf<ReqOpponentSurrenderMessage, 105206> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqOpponentSurrenderMessage : public EmptyMessageOf<ReqOpponentSurrenderMessage, 105206> {};
 
 // One piece (at most 9 216 bytes) of the compressed battle log, with the whole log's length.
 #define ReqSaveFightLogMessage_FIELDS(F)          \

@@ -84,24 +84,10 @@ class ReqAgreeApplicationMessage : public MessageOf<ReqAgreeApplicationMessage, 
 #undef ReqAgreeApplicationMessage_FIELDS
 
 // Asks for the own guild's weekly tasks.
-class ReqGuildTasksMessage : public MessageOf<ReqGuildTasksMessage, 136212> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqGuildTasksMessage : public EmptyMessageOf<ReqGuildTasksMessage, 136212> {};
 
 // Asks for the own guild's pending applications.
-class ReqGuildApplicationsMessage : public MessageOf<ReqGuildApplicationsMessage, 136213> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqGuildApplicationsMessage : public EmptyMessageOf<ReqGuildApplicationsMessage, 136213> {};
 
 // Claims the reward of a weekly task.
 #define ReqGuildTaskRewardMessage_FIELDS(F) \
@@ -112,14 +98,7 @@ class ReqGuildTaskRewardMessage : public MessageOf<ReqGuildTaskRewardMessage, 13
 #undef ReqGuildTaskRewardMessage_FIELDS
 
 // Asks for the guild's honour gifts.
-class ReqGuildHonourRewardsMessage : public MessageOf<ReqGuildHonourRewardsMessage, 136216> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqGuildHonourRewardsMessage : public EmptyMessageOf<ReqGuildHonourRewardsMessage, 136216> {};
 
 // Claims the honour gift of an achievement entry.
 #define ReqGetHonourRewardMessage_FIELDS(F) \
@@ -131,24 +110,10 @@ class ReqGetHonourRewardMessage : public MessageOf<ReqGetHonourRewardMessage, 13
 #undef ReqGetHonourRewardMessage_FIELDS
 
 // A new invitation; the client takes no action.
-class ResNewInvitationMessage : public MessageOf<ResNewInvitationMessage, 136111> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ResNewInvitationMessage : public EmptyMessageOf<ResNewInvitationMessage, 136111> {};
 
 // A new application; the client takes no action.
-class ResNewApplicationMessage : public MessageOf<ResNewApplicationMessage, 136113> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ResNewApplicationMessage : public EmptyMessageOf<ResNewApplicationMessage, 136113> {};
 
 // The member who would lead after the leader leaves; empty when the guild would be dissolved.
 #define ResNewBossNameMessage_FIELDS(F) \

@@ -145,14 +145,7 @@ class ReqUpdateGuildInfoMessage : public MessageOf<ReqUpdateGuildInfoMessage, 13
 #undef ReqUpdateGuildInfoMessage_FIELDS
 
 // Asks, before the leader leaves, who would lead the guild next.
-class ReqNewBossNameMessage : public MessageOf<ReqNewBossNameMessage, 136214> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqNewBossNameMessage : public EmptyMessageOf<ReqNewBossNameMessage, 136214> {};
 
 // The guild's week tasks; both bonuses in tenths of a percent.
 #define ResGuildTasksMessage_FIELDS(F)                                   \

@@ -13,34 +13,13 @@
 // The points match (121, the ladder): its requests and responses.
 
 // Asks for the ladder standing.
-class ReqJifenScoreMessage : public MessageOf<ReqJifenScoreMessage, 121201> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqJifenScoreMessage : public EmptyMessageOf<ReqJifenScoreMessage, 121201> {};
 
 // Asks for the score-reward state.
-class ReqJifenScoreRewardInfoMessage : public MessageOf<ReqJifenScoreRewardInfoMessage, 121202> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqJifenScoreRewardInfoMessage : public EmptyMessageOf<ReqJifenScoreRewardInfoMessage, 121202> {};
 
 // Claims the score reward; nothing in the client sends it.
-class ReqJifenScoreRewardMessage : public MessageOf<ReqJifenScoreRewardMessage, 121203> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqJifenScoreRewardMessage : public EmptyMessageOf<ReqJifenScoreRewardMessage, 121203> {};
 
 // Buys ladder fights; `time` the purchases already made, from 0.
 #define ReqBuyJifenFightTimesMessage_FIELDS(F) \

@@ -22,14 +22,7 @@ class ReqJinkuTurnTimesMessage : public MessageOf<ReqJinkuTurnTimesMessage, 1262
 #undef ReqJinkuTurnTimesMessage_FIELDS
 
 // Collects the treasury's coin box.
-class ReqJinkuGetGoldMessage : public MessageOf<ReqJinkuGetGoldMessage, 126203> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqJinkuGetGoldMessage : public EmptyMessageOf<ReqJinkuGetGoldMessage, 126203> {};
 
 // The treasury run: its wins and losses, the lucky races and their bonus, the reward addition and the
 // diamond offer (multiplier and price, 0 for none), the coin box and its best, the last win's roll and the
@@ -97,14 +90,7 @@ class ResJinkuGetGoldResultMessage : public MessageOf<ResJinkuGetGoldResultMessa
 #undef ResJinkuGetGoldResultMessage_FIELDS
 
 // Asks for the treasury run's state.
-class ReqJinkuWinTimesMessage : public MessageOf<ReqJinkuWinTimesMessage, 126201> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqJinkuWinTimesMessage : public EmptyMessageOf<ReqJinkuWinTimesMessage, 126201> {};
 
 // Registers the requests of this file and 126101 to 126105 with their handlers.
 void RegisterJinkuMessages(MessageCatalogue& catalogue);

@@ -30,24 +30,10 @@ class ReqDeleteMailMessage : public MessageOf<ReqDeleteMailMessage, 116203> {
 #undef ReqDeleteMailMessage_FIELDS
 
 // Takes the attachments of every mail.
-class ReqBatchGetMailItemsMessage : public MessageOf<ReqBatchGetMailItemsMessage, 116204> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqBatchGetMailItemsMessage : public EmptyMessageOf<ReqBatchGetMailItemsMessage, 116204> {};
 
 // Deletes every mail without attachments.
-class ReqBatchDeleteMailMessage : public MessageOf<ReqBatchDeleteMailMessage, 116205> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqBatchDeleteMailMessage : public EmptyMessageOf<ReqBatchDeleteMailMessage, 116205> {};
 
 // ---- The mail list, one new mail, the attachment and delete results, and the read notice ----
 

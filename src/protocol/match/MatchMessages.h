@@ -115,14 +115,7 @@ class ReqEnterPvpMessage : public MessageOf<ReqEnterPvpMessage, 120201> {
 #undef ReqEnterPvpMessage_FIELDS
 
 // Cancels the running match search.
-class ReqCancelMatchPvpMessage : public MessageOf<ReqCancelMatchPvpMessage, 120203> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqCancelMatchPvpMessage : public EmptyMessageOf<ReqCancelMatchPvpMessage, 120203> {};
 
 // Registers 120101 to 120104, 150101, 150103 and 150104 with their handlers and the requests 120201 to
 // 120203.

@@ -70,14 +70,7 @@ class ResDrawMoheFailMessage : public MessageOf<ResDrawMoheFailMessage, 128105> 
 #undef ResDrawMoheFailMessage_FIELDS
 
 // Asks for the magic-box run's state.
-class ReqMoheWinTimesMessage : public MessageOf<ReqMoheWinTimesMessage, 128201> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqMoheWinTimesMessage : public EmptyMessageOf<ReqMoheWinTimesMessage, 128201> {};
 
 // Signs up for a run: `openType` 3 pays with diamonds, 0 otherwise; the runs opened so far; the chosen
 // reward-multiplier row or 0.
@@ -91,14 +84,7 @@ class ReqMoheOpenMessage : public MessageOf<ReqMoheOpenMessage, 128202> {
 #undef ReqMoheOpenMessage_FIELDS
 
 // Draws the next pack from the magic box.
-class ReqMoheDrawMessage : public MessageOf<ReqMoheDrawMessage, 128203> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqMoheDrawMessage : public EmptyMessageOf<ReqMoheDrawMessage, 128203> {};
 
 // Saves the deck after a draw: the cards taken out and the drawn cards put in.
 #define ReqMoheSaveMessage_FIELDS(F)                             \

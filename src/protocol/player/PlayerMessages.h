@@ -74,14 +74,7 @@ class ReqSetPlayerEmailMessage : public MessageOf<ReqSetPlayerEmailMessage, 1022
 #undef ReqSetPlayerEmailMessage_FIELDS
 
 // The lobby has finished loading.
-class ReqLoadMainFinishMessage : public MessageOf<ReqLoadMainFinishMessage, 102203> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqLoadMainFinishMessage : public EmptyMessageOf<ReqLoadMainFinishMessage, 102203> {};
 
 // The tutorial step just reached.
 #define ReqNewRateMessage_FIELDS(F)    \
@@ -92,14 +85,7 @@ class ReqNewRateMessage : public MessageOf<ReqNewRateMessage, 102204> {
 #undef ReqNewRateMessage_FIELDS
 
 // Asks for the own honour record (answered by 102103).
-class ReqPlayerHonorMessage : public MessageOf<ReqPlayerHonorMessage, 102205> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqPlayerHonorMessage : public EmptyMessageOf<ReqPlayerHonorMessage, 102205> {};
 
 // A share action and its point; nothing in the client sends it.
 #define ReqShareMessage_FIELDS(F)                \
@@ -127,14 +113,7 @@ class ReqLookOtherMessage : public MessageOf<ReqLookOtherMessage, 102210> {
 #undef ReqLookOtherMessage_FIELDS
 
 // Asks for the gift list.
-class ReqGiftsMessage : public MessageOf<ReqGiftsMessage, 114202> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqGiftsMessage : public EmptyMessageOf<ReqGiftsMessage, 114202> {};
 
 // ---- rename and push switches ----
 

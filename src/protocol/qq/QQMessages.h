@@ -30,36 +30,15 @@ class ResFaceBookBindResultMessage : public MessageOf<ResFaceBookBindResultMessa
 #undef ResFaceBookBindResultMessage_FIELDS
 
 // Asks for the account-binding reward after the platform reported the account bound.
-class ReqBindFaceBookMessage : public MessageOf<ReqBindFaceBookMessage, 133204> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqBindFaceBookMessage : public EmptyMessageOf<ReqBindFaceBookMessage, 133204> {};
 
 // ---- The QQ member state and reward, the finished share, and rewarded-video adverts ----
 
 // A QQ share finished.
-class ReqQQShareMessage : public MessageOf<ReqQQShareMessage, 133201> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqQQShareMessage : public EmptyMessageOf<ReqQQShareMessage, 133201> {};
 
 // Claims the QQ member reward.
-class ReqQQVipAwardMessage : public MessageOf<ReqQQVipAwardMessage, 133202> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqQQVipAwardMessage : public EmptyMessageOf<ReqQQVipAwardMessage, 133202> {};
 
 // The player's QQ member level as the platform reports it; above 0 a member.
 #define ReqQQInfoMessage_FIELDS(F)   \

@@ -31,14 +31,7 @@ class ReqDelRechargeMessage : public MessageOf<ReqDelRechargeMessage, 303203> {
 // ---- the recharge list and the answers to paid products ----
 
 // Asks for the recharge list; an empty body.
-class ReqRechargesMessage : public MessageOf<ReqRechargesMessage, 303201> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqRechargesMessage : public EmptyMessageOf<ReqRechargesMessage, 303201> {};
 
 // A paid product granted: `goodsId` its t_gemStore key ("190016" the QQ membership).
 #define ResRechargeMessage_FIELDS(F)                                  \

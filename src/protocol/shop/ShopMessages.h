@@ -23,14 +23,7 @@ class ReqBuyGoodsMessage : public MessageOf<ReqBuyGoodsMessage, 113203> {
 #undef ReqBuyGoodsMessage_FIELDS
 
 // The gift shop opened.
-class ReqHotCardShopMessage : public MessageOf<ReqHotCardShopMessage, 113204> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqHotCardShopMessage : public EmptyMessageOf<ReqHotCardShopMessage, 113204> {};
 
 // ---- the refreshable shops: refresh counts, refreshes, goods and purchase answers ----
 // `shopType` is a PurchaseLocation: 1 the dust store, 2 the mystery store, 3 the gift-pack shop.

@@ -21,14 +21,7 @@ class ReqDealSignMessage : public MessageOf<ReqDealSignMessage, 109201> {
 #undef ReqDealSignMessage_FIELDS
 
 // Claims the stay reward.
-class ReqGetStayRewardMessage : public MessageOf<ReqGetStayRewardMessage, 109202> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqGetStayRewardMessage : public EmptyMessageOf<ReqGetStayRewardMessage, 109202> {};
 
 // ---- the sign-in state, a sign-in's answer and the stay reward's answer ----
 

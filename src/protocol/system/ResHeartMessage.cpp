@@ -10,7 +10,7 @@ void ResHeartHandler::Action() {
         FLogger::LogError("ResHeartHandler: no heartbeat system is registered");
         return;
     }
-    heart->OnHearMsgReceive(Msg().time);
+    heart->OnHearMsgReceive(Msg().Time());
 }
 
 void RegisterHeartMessages(MessageCatalogue& catalogue) { catalogue.AddResponse<ResHeartMessage, ResHeartHandler>(); }

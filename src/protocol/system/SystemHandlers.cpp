@@ -42,7 +42,7 @@ const std::map<std::int32_t, std::string>& ResErrorHandler::ReasonTexts() {
 
 void ResErrorHandler::Action() {
     const auto& texts = ReasonTexts();
-    const auto it = texts.find(Msg().reason);
+    const auto it = texts.find(Msg().Reason());
     if (it == texts.end()) return;
     auto box = Hook<MessageBoxHook>::Require("ResErrorHandler");
     if (!box) return;
@@ -56,7 +56,7 @@ void ResCrossDayHandler::Action() {
 }
 
 void ResChangeServerHandler::Action() {
-    const std::int32_t serverId = Msg().serverId;
+    const std::int32_t serverId = Msg().ServerId();
     if (serverId != 0) {
         auto login = Hook<LoginHook>::Require("ResChangeServerHandler");
         if (login) login->ResetLogin(serverId);

@@ -87,14 +87,7 @@ class ReqTaskRewardMessage : public MessageOf<ReqTaskRewardMessage, 107201> {
 #undef ReqTaskRewardMessage_FIELDS
 
 // Asks for the liveness state.
-class ReqLivenessMessage : public MessageOf<ReqLivenessMessage, 107202> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqLivenessMessage : public EmptyMessageOf<ReqLivenessMessage, 107202> {};
 
 // Claims a liveness box (its `t_active` row).
 #define ReqLivenessRewardMessage_FIELDS(F)   \

@@ -12,14 +12,7 @@
 // The vitality module (115): the stamina, its balloons and its purchases. The PvE system owns the values.
 
 // Taps a stamina balloon.
-class ReqGetVitalityBalloonMessage : public MessageOf<ReqGetVitalityBalloonMessage, 115201> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqGetVitalityBalloonMessage : public EmptyMessageOf<ReqGetVitalityBalloonMessage, 115201> {};
 
 // Buys stamina; `buyNum` is the number of this purchase today, 1 for the first.
 #define ReqBuyVitalityMessage_FIELDS(F)  \

@@ -79,34 +79,13 @@ class ReqChallengeXinghaiBarrierMessage : public MessageOf<ReqChallengeXinghaiBa
 #undef ReqChallengeXinghaiBarrierMessage_FIELDS
 
 // Enters the run.
-class ReqEnterXinghaiMessage : public MessageOf<ReqEnterXinghaiMessage, 129202> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqEnterXinghaiMessage : public EmptyMessageOf<ReqEnterXinghaiMessage, 129202> {};
 
 // Buys the run's ticket.
-class ReqBuyXinghaiTicketMessage : public MessageOf<ReqBuyXinghaiTicketMessage, 129204> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqBuyXinghaiTicketMessage : public EmptyMessageOf<ReqBuyXinghaiTicketMessage, 129204> {};
 
 // Asks for the star sea's entry information.
-class ReqXinghaiEnterInfoMessage : public MessageOf<ReqXinghaiEnterInfoMessage, 129203> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqXinghaiEnterInfoMessage : public EmptyMessageOf<ReqXinghaiEnterInfoMessage, 129203> {};
 
 // Registers 129101 to 129105 with their handlers and the requests of this file.
 void RegisterXinghaiMessages(MessageCatalogue& catalogue);

@@ -42,14 +42,7 @@ class ResYuleLevelRewardMessage : public MessageOf<ResYuleLevelRewardMessage, 12
 #undef ResYuleLevelRewardMessage_FIELDS
 
 // Asks for the fun-match state.
-class ReqYuleWinTimesMessage : public MessageOf<ReqYuleWinTimesMessage, 125201> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqYuleWinTimesMessage : public EmptyMessageOf<ReqYuleWinTimesMessage, 125201> {};
 
 // Registers 125101 to 125103 with their handlers and the request of this file.
 void RegisterYuleMessages(MessageCatalogue& catalogue);

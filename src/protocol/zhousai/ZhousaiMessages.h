@@ -37,14 +37,7 @@ class ResZhousaiRewardMessage : public MessageOf<ResZhousaiRewardMessage, 127102
 #undef ResZhousaiRewardMessage_FIELDS
 
 // Asks for the weekly-match state.
-class ReqZhousaiWinTimesMessage : public MessageOf<ReqZhousaiWinTimesMessage, 127201> {
-public:
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V&) {}
-};
+class ReqZhousaiWinTimesMessage : public EmptyMessageOf<ReqZhousaiWinTimesMessage, 127201> {};
 
 // Registers 127101 and 127102 with their handlers and the request of this file.
 void RegisterZhousaiMessages(MessageCatalogue& catalogue);
