@@ -62,7 +62,8 @@ inline const std::vector<CensusAllowedButton> kAllowedUnboundButtons = {
     {"TaskTemplate", "RaceBtn",
      "an item template; the list that makes the items binds each copy"},
     {"TaskTemplate", "Reward/Reward1",
-     "an item template; the list that makes the items binds each copy"},
+     "the first reward's button has no click: the row binds its press and its release (the reward's tip) "
+     "on the icon's pointer relay, and a tap shows and hides the tip"},
     {"TaskTemplate", "packBtn",
      "an item template; the list that makes the items binds each copy"},
     {"Title", "goLoginButtons/btnRegister",

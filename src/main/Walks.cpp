@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "main/PvpWalk.h"
 #include "main/TourWalk.h"
 #include "main/TutorialWalk.h"
 #include "main/WalkOpeners.h"
@@ -20,8 +19,10 @@ const std::array kWalks = {
               nullptr, "lobby-played.json"},
     WalkEntry{"cards", "the card manager: a deck made from recommended deck 1, a card dragged in and the deck saved",
               nullptr, "cards.json"},
-    WalkEntry{"pvp", "the ladder world form: a match pressed, back to the PvP lobby; then the history book",
-              &MakePvpWalk, "pvp.json"},
+    WalkEntry{"pvp",
+              "the ladder world form: a match pressed, back to the PvP lobby; the history book; then the tournament "
+              "list: the star sea left again, a treasury match pressed, the magic box signed up for",
+              nullptr, "pvp.json"},
     WalkEntry{"guild", "the guild home screen: a chat line sent and echoed, the member list; a challenge posted and withdrawn",
               nullptr, "guild.json"},
     WalkEntry{"shop", "the shop hub: pack 1 bought for gold and its cards tapped; a diamond goods tapped; a dust store goods bought", nullptr, "shop.json"},

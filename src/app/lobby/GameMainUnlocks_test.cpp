@@ -183,36 +183,52 @@ TEST_F(UnlockPresentationTest, TwoUnlocksAreShownOneAfterTheOtherEachAfterTheGro
     EXPECT_TRUE(lobby->UnlockMap[1]);
 }
 
-TEST_F(UnlockPresentationTest, TheGuildButtonUnlocksInPlaceWithoutAFlight) {
-    functions->Row(1, 1, kMet);
-    locks->Row(12, {1}, "union/union_icon_main", "guild");
-    locks->Row(1, {1});
-    GameMain* lobby = Started();
-    lobby->UnlockMap[0] = true;  // only the guild is waiting
-    engine::Transform* guild = lobby->BtnList[11]->GetTransform();
-    auto grey = std::make_shared<engine::Material>();
-    for (const char* child : {"decorate", "title"}) {
-        guild->Find(child)->Owner()->GetComponent<engine::Image>()->material = grey;
-    }
-    lobby->GuildLock->SetActive(true);
+// With one condition or with several (whose button is hidden, then shown again for the guild), the guild
+// button unlocks in place: no flight, and it stays at rest while its box waits and after, so it never grows
+// over the other buttons.
+class GuildUnlockTest : public UnlockPresentationTest {
+protected:
+    void UnlocksInPlace(const std::vector<std::int32_t>& conditions) {
+        functions->Row(1, 1, kMet);
+        functions->Row(2, 2, kMet);
+        locks->Row(12, conditions, "union/union_icon_main", "guild");
+        locks->Row(1, {1});
+        GameMain* lobby = Started();
+        ASSERT_NE(lobby, nullptr);
+        lobby->UnlockMap[0] = true;  // only the guild is waiting
+        engine::Transform* guild = lobby->BtnList[11]->GetTransform();
+        auto grey = std::make_shared<engine::Material>();
+        for (const char* child : {"decorate", "title"}) {
+            guild->Find(child)->Owner()->GetComponent<engine::Image>()->material = grey;
+        }
+        lobby->GuildLock->SetActive(true);
+        const float rest = guild->LocalScale().x;
 
-    lobby->OnUnlockFunction();
-    ASSERT_NE(Box(), nullptr);
-    Box()->CloseWin();
-    Frames(30);
+        lobby->OnUnlockFunction();
+        ASSERT_NE(Box(), nullptr);
+        Frames(30);  // the box waits for the player
+        EXPECT_FLOAT_EQ(guild->LocalScale().x, rest);
+        Box()->CloseWin();
+        Frames(30);
 
-    EXPECT_EQ(FlyCopy(lobby), nullptr);
-    EXPECT_TRUE(lobby->UnlockMap[11]);
-    for (const char* child : {"decorate", "title"}) {
-        EXPECT_EQ(guild->Find(child)->Owner()->GetComponent<engine::Image>()->material, nullptr) << child;
+        EXPECT_EQ(FlyCopy(lobby), nullptr);
+        EXPECT_TRUE(lobby->UnlockMap[11]);
+        for (const char* child : {"decorate", "title"}) {
+            EXPECT_EQ(guild->Find(child)->Owner()->GetComponent<engine::Image>()->material, nullptr) << child;
+        }
+        EXPECT_TRUE(guild->Find("Btn")->Owner()->GetComponent<engine::Image>()->raycastTarget);
+        EXPECT_FALSE(guild->Find("TipsTest")->Owner()->ActiveSelf());
+        EXPECT_FALSE(lobby->GuildLock->ActiveSelf());
+        EXPECT_TRUE(guild->Owner()->ActiveSelf());
+        EXPECT_FLOAT_EQ(guild->LocalScale().x, rest);
+        // No further search after the guild: nothing else was presented.
+        EXPECT_EQ(Sent(102209), 1u);
     }
-    EXPECT_TRUE(guild->Find("Btn")->Owner()->GetComponent<engine::Image>()->raycastTarget);
-    EXPECT_FALSE(guild->Find("TipsTest")->Owner()->ActiveSelf());
-    EXPECT_FALSE(lobby->GuildLock->ActiveSelf());
-    EXPECT_TRUE(guild->Owner()->ActiveSelf());
-    // No further search after the guild: nothing else was presented.
-    EXPECT_EQ(Sent(102209), 1u);
-}
+};
+
+TEST_F(GuildUnlockTest, TheGuildButtonOfOneConditionUnlocksInPlaceWithoutAFlight) { UnlocksInPlace({1}); }
+
+TEST_F(GuildUnlockTest, TheGuildButtonOfSeveralConditionsUnlocksInPlaceWithoutGrowing) { UnlocksInPlace({1, 2}); }
 
 TEST_F(UnlockPresentationTest, TheRevealAtStartShowsTheReportedButtonsAndOneAdvertAnimationPerOtherId) {
     Player::PlayerData->UnLockList = {6, 7, 3, 42, 11};

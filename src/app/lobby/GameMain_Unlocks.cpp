@@ -136,9 +136,14 @@ void GameMain::OnUnlockFunction() {
         }
         if (EvaluateUnlockGroups(conditions) != UnlockGroups::Unlocked) continue;
         UnlockMap[index] = true;
-        engine::SceneObject* object = BtnList[static_cast<std::size_t>(index)]->Owner();
+        UIChangeScale* button = BtnList[static_cast<std::size_t>(index)].TryGet();
+        engine::SceneObject* object = button->Owner();
         object->SetActive(false);
-        if (key == kGuildButton) object->SetActive(true);
+        if (key == kGuildButton) {
+            // The guild button unlocks in place: shown at rest, its grow (made for a flight's end) kept off.
+            button->SetEnabled(false);
+            object->SetActive(true);
+        }
         PresentUnlock(row->Num(), row->Icon(), row->Reward(), key == kGuildButton);
         return;
     }

@@ -178,7 +178,8 @@ struct ScriptCase {
 const ScriptCase kScriptCases[] = {
     // The sign-in's answer goes to the sign-in system; the stay reward's answer is only broadcast.
     {"lobby.json", {"Name Player1", "ChangeNameCount 2", "RenameRefreshPlayerName", "ResSignReward"}},
-    {"pvp.json", {"ResEnterPVP"}},
+    // The PvP script also answers the star-sea state, for the tournament list's expedition.
+    {"pvp.json", {"ResEnterPVP", "onResXinghaiBarriersHandler"}},
     {"pve.json",
      {"UIPVEEnterFight", "OnChallengeBattleResult", "RefreshFailTimes", "onResChallengeXinghaiBarrierHandler",
       "onResChallengeXinghaiBarrierResultHandler", "onResXinghaiBarriersHandler", "SendEnterStarSea"}},

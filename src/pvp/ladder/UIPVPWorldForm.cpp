@@ -356,7 +356,11 @@ void UIPVPWorldForm::ShowRankUI() {
 }
 
 void UIPVPWorldForm::OnCloseClick() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowPVP(true);
+    GameMain* lobby = GameMain::Instance.TryGet();
+    if (lobby == nullptr) return;
+    // Back to the PvP lobby: the world form, drawn over it, goes.
+    lobby->ShowPVPWorldForm(false);
+    lobby->ShowPVP(true);
 }
 
 void UIPVPWorldForm::RewardOnClick() { uipvpworldform_detail::Show(RewardTips, true); }

@@ -186,6 +186,7 @@ TEST_F(UIPVPWorldFormTest, TheButtonsOpenTheRankListsThePvpLobbyAndTheTips) {
     EXPECT_FALSE(lobby->isPVPShow());
     form->m_closeBtn->onClick.Invoke();
     EXPECT_TRUE(lobby->isPVPShow()) << "the close button shows the PvP lobby";
+    EXPECT_FALSE(lobby->isPVPWorldShow()) << "and leaves the world form, which would cover it";
     // The reward and lucky-race areas are the form's own buttons.
     const auto tap = [form](const char* area) {
         engine::Transform* t = form->Owner()->GetTransform()->Find(area);

@@ -8,7 +8,9 @@
 #include "app/core/CallLog.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Selectable.h"
 #include "protocol/shop/ShopMessages.h"
 #include "shop/stores/CardStoreTestSupport.h"
 #include "ui/tool/UITool.h"
@@ -133,6 +135,26 @@ TEST_F(CardsOtherShopTest, ShowHidesTheHighlightAsksForType2AndRedrawsAtOnce) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].ShopType(), 2);
     EXPECT_EQ(store.CardsInShop[0]->_mCardID, 1006);
+}
+
+// The hub's mystery section button is the player's way into the store: once unlocked it shows the section
+// and the store, which asks for its refresh count as it is shown.
+TEST_F(CardsOtherShopTest, TheMysterySectionsButtonShowsTheStoreWhichAsksForItsRefreshCount) {
+    Packs().PackTimes()[1] = 5;
+    hub = ShopControl::Instance();
+    ASSERT_NE(hub, nullptr);
+    hub->Show(0);
+    runtime->Frames(1);
+    engine::Transform* section = hub->Owner()->GetTransform()->Find("ShopCanvas/Buttons/Btn3");
+    ASSERT_NE(section, nullptr);
+    engine::Button* button = section->Owner()->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    sendQueue->frames.clear();
+    button->Press();
+    EXPECT_EQ(hub->ShownSection(), 3);
+    const auto asked = SentOf<ReqShopRefreshTimesMessage>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].ShopType(), 2);
 }
 
 TEST_F(CardsOtherShopTest, ItsAdvertStartsAtPosition3) {
