@@ -79,6 +79,7 @@ phase_end() {
 }
 
 bash tools/check_captures.sh
+bash tools/check_setup_includes.sh
 
 # On a CI machine each tree goes once its phase has passed, so the run needs room for one tree at a time
 # rather than for all of them.

@@ -6,6 +6,8 @@
 #include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"
+#include "assets/AssetsServices.h"
+#include "assets/AssetsTypes.h"
 #include "assets/audio/AudioClipManager.h"
 #include "assets/audio/AudioPlayer.h"
 #include "assets/audio/AutoCleanerManager.h"

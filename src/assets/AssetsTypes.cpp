@@ -1,6 +1,7 @@
+#include "assets/AssetsTypes.h"
+
 #include <string>
 
-#include "assets/AssetsSetup.h"
 #include "assets/effects/EffectScript.h"
 #include "assets/effects/EffectToTarget.h"
 #include "assets/effects/VisualScripts.h"

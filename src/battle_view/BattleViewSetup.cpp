@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/core/GameCenter.h"
-#include "assets/AssetsSetup.h"
+#include "assets/AssetsTypes.h"
 #include "assets/effects/VisualScripts.h"
 #include "battle_view/board/AbiIconZone.h"
 #include "battle_view/board/BattleBGSC.h"

@@ -11,6 +11,7 @@
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/PopupTipsConfig.h"
 #include "guild/PopupTipsSystem.h"
@@ -420,12 +421,6 @@ void RegisterGuildTypes() {
 }
 
 }  // namespace guildsetup_detail
-
-LabourUnionSystem* CurrentLabourUnionSystem() {
-    return GameCenter::System<LabourUnionSystem>(GameCenter::labourUnionSystem);
-}
-
-PopupTipsSystem* CurrentPopupTipsSystem() { return GameCenter::System<PopupTipsSystem>(GameCenter::popupTipsSystem); }
 
 void RegisterGuildStatics() {
     if (!engine::StaticResets::IsRegistered("guild")) {

@@ -24,6 +24,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/PopupTipsSystem.h"
 #include "guild/forms/GuildForms.h"

@@ -16,7 +16,7 @@
 #include "foundation/UIEventDefine.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/PopupTipsSystem.h"
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "net/hooks/PopupTipsHook.h"
 #include "ui/lang/LanguageTool.h"

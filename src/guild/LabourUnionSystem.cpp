@@ -20,7 +20,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "social/ServerTextParams.h"
-#include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "social/SocialSystem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"

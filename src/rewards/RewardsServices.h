@@ -9,6 +9,23 @@
 #include "protocol/records/GiftRecords.h"
 #include "protocol/records/RewardRecords.h"
 
+// What the rewards screens look up of their own layer and use of the shop. The start-up (RewardsSetup.h)
+// is for the client's start and the test fixtures only.
+
+class TaskSystem;
+// The hub's task store when it is this layer's; none before the hub made it.
+TaskSystem* CurrentTaskSystem();
+
+class BuffSystem;
+class IntegralSystem;
+// The hub's buff and card-point systems when they are this layer's; none before the hub made them.
+BuffSystem* CurrentBuffSystem();
+IntegralSystem* CurrentIntegralSystem();
+
+// Registers the reset of the layer's static state with the engine's resets. Defined with the start-up,
+// which knows every static user it resets.
+void RegisterRewardsStatics();
+
 // What the rewards screens use of the shop screens and the shop's cumulative-recharge state: the card-pack
 // screen's pack being bought (ShopControl.CurrentPurchasePack) and the recharge record with its claimed
 // tiers (BlessSystem). The rewards layer's start-up installs its own over the shop layer

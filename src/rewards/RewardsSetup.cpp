@@ -306,10 +306,6 @@ public:
 
 }  // namespace rewardssetup_detail
 
-TaskSystem* CurrentTaskSystem() { return GameCenter::System<TaskSystem>(GameCenter::taskSystem); }
-BuffSystem* CurrentBuffSystem() { return GameCenter::System<BuffSystem>(GameCenter::buffSystem); }
-IntegralSystem* CurrentIntegralSystem() { return GameCenter::System<IntegralSystem>(GameCenter::integralSystem); }
-
 void RegisterRewardsStatics() {
     if (!engine::StaticResets::IsRegistered("rewards")) {
         engine::StaticResets::Register("rewards", &rewardssetup_detail::ResetRewardsStatics);

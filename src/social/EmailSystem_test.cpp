@@ -19,6 +19,7 @@
 #include "net/hooks/EmailHook.h"
 #include "protocol/mail/MailHandlers.h"
 #include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 #include "ui/UiTestFixtures.h"

@@ -22,6 +22,7 @@
 #include "social/EmailSystem.h"
 #include "social/LampMessagelSystem.h"
 #include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "support/LocalGameServer.h"
 #include "support/LoopbackLink.h"
 #include "support/MailPeer.h"

@@ -16,6 +16,7 @@
 #include "net/hooks/SocialHook.h"
 #include "social/EmailSystem.h"
 #include "social/LampMessagelSystem.h"
+#include "social/SocialServices.h"
 #include "social/SocialSystem.h"
 #include "social/forms/ChatItemText.h"
 #include "social/forms/FriendItem.h"
@@ -219,12 +220,6 @@ void RegisterSocialTypes() {
 }
 
 }  // namespace socialsetup_detail
-
-SocialSystem* CurrentSocialSystem() { return GameCenter::System<SocialSystem>(GameCenter::socialSystem); }
-EmailSystem* CurrentEmailSystem() { return GameCenter::System<EmailSystem>(GameCenter::emailSystem); }
-LampMessagelSystem* CurrentLampMessagelSystem() {
-    return GameCenter::System<LampMessagelSystem>(GameCenter::lampMessagelSystem);
-}
 
 void RegisterSocialStatics() {
     if (!engine::StaticResets::IsRegistered("social")) {

@@ -20,7 +20,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
-#include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "social/SocialSystem.h"
 #include "support/ConsoleCapture.h"
 #include "support/NetHookDoubles.h"

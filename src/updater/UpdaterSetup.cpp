@@ -3,6 +3,7 @@
 #include "app/hooks/AppHook.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "updater/UpdaterServices.h"
 #include "updater/data/InstallJournal.h"
 #include "updater/data/MD5.h"
 #include "updater/data/UpdateXmlUtils.h"

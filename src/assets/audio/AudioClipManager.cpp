@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "assets/AssetsSetup.h"
+#include "assets/AssetsServices.h"
 #include "assets/audio/AutoCleanerManager.h"
 #include "assets/loading/AssetManager.h"
 #include "assets/loading/AssetUtils.h"

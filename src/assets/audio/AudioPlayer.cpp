@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "assets/AssetsSetup.h"
+#include "assets/AssetsServices.h"
 #include "assets/loading/AssetUtils.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/objects/Transform.h"

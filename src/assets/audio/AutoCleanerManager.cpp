@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "assets/AssetsSetup.h"
+#include "assets/AssetsServices.h"
 
 namespace {
 

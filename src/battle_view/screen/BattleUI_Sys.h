@@ -693,3 +693,7 @@ private:
     engine::Subscription boomEffectEvents_;
     bool left_ = false;
 };
+
+// The replay controls' fields the battle view's template sets (BattleUI_Sys_Replay.cpp); the battle
+// screen's start-up registers them with the screen's other fields.
+void RegisterReplayScreenFields();

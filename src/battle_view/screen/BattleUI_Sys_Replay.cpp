@@ -12,7 +12,6 @@
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/replay/BattleVideoSystem.h"
 #include "battle_view/replay/ReplayControl.h"
-#include "battle_view/replay/ReplaySetup.h"
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "battle_view/screen/BattleUI_SysViews.h"
 #include "battlesession/BattleStateClient.h"

@@ -5,7 +5,7 @@
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
 #include "engine/math/Vector3.h"
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "protocol/guild/GuildMessages.h"

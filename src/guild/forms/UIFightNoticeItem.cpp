@@ -8,7 +8,7 @@
 #include "engine/objects/UiRect.h"
 #include "foundation/FLogger.h"
 #include "foundation/TimeUtils.h"
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "guild/forms/GuildPanelRows.h"

@@ -4,7 +4,7 @@
 #include "config/tables/GuildTables.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "guild/forms/GuildTextChecks.h"

@@ -1,10 +1,10 @@
 #include "guild/forms/UIGuildFightInfo.h"
 
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "guild/forms/UILabourUnionForm.h"
-#include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "social/SocialSystem.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"

@@ -2,7 +2,7 @@
 
 #include "config/SrcFactory.h"
 #include "engine/runtime/Boxed.h"
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildPanelRows.h"
 #include "guild/forms/UILabourUnionForm.h"

@@ -12,7 +12,7 @@
 #include "engine/objects/UiRect.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "guild/forms/UIGuildHonorPanel.h"

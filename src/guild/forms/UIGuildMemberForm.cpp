@@ -12,7 +12,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "guild/GuildMemberSorts.h"
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "guild/forms/UIGuildInfoForm.h"

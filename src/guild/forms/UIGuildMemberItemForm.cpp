@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/DateTime.h"
 #include "guild/GuildMemberSorts.h"
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "guild/forms/UIGuildMemberForm.h"

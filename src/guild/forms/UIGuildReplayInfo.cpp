@@ -1,6 +1,6 @@
 #include "guild/forms/UIGuildReplayInfo.h"
 
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "guild/forms/UILabourUnionForm.h"

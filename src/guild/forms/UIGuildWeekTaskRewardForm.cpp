@@ -11,7 +11,7 @@
 #include "config/tables/GuildTables.h"
 #include "engine/objects/Transform.h"
 #include "foundation/FLogger.h"
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "protocol/guild/GuildReplyMessages.h"

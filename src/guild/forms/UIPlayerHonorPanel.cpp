@@ -4,7 +4,7 @@
 #include "app/player/PlayerDataInfo.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "guild/forms/GuildPanelRows.h"

@@ -4,7 +4,7 @@
 
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildPanelRows.h"
 #include "guild/forms/UIGuildHelpPanel.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "guild/forms/SearchGuildItem.h"

@@ -11,6 +11,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/UISearchGuildForm.h"
 #include "protocol/guild/GuildMessages.h"

@@ -1,6 +1,6 @@
 #include "guild/forms/UIUnionNoticePanel.h"
 
-#include "guild/GuildSetup.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "social/TextRules.h"
 

@@ -25,6 +25,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "rewards/RewardsSetup.h"
+#include "rewards/RewardsServices.h"
 #include "rewards/achievements/AchievementItem.h"
 #include "rewards/achievements/RomanNumerals.h"
 #include "rewards/tasks/TaskSystem.h"

@@ -22,7 +22,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/UIEventDefine.h"
 #include "net/Networker.h"
-#include "rewards/RewardsSetup.h"
+#include "rewards/RewardsServices.h"
 #include "rewards/tasks/LivenessAwardItem.h"
 #include "rewards/tasks/TaskBoxes.h"
 #include "rewards/tasks/TaskDetail.h"

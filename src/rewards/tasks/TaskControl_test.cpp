@@ -37,6 +37,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/ServerClock.h"
 #include "rewards/RewardsSetup.h"
+#include "rewards/RewardsServices.h"
 #include "protocol/task/TaskMessages.h"
 #include "rewards/tasks/LivenessAwardItem.h"
 #include "rewards/tasks/TaskBoxes.h"

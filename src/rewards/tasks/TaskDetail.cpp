@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "net/Networker.h"
 #include "protocol/task/TaskMessages.h"
-#include "rewards/RewardsSetup.h"
+#include "rewards/RewardsServices.h"
 #include "rewards/tasks/TaskControl.h"
 #include "rewards/tasks/TaskSystem.h"
 #include "ui/framework/CustomResources.h"

@@ -20,6 +20,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/task/TaskMessages.h"
 #include "rewards/RewardsSetup.h"
+#include "rewards/RewardsServices.h"
 #include "rewards/tasks/TaskControl.h"
 #include "rewards/tasks/TaskDetail.h"
 #include "rewards/tasks/TaskSystem.h"

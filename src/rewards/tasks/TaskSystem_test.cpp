@@ -21,6 +21,7 @@
 #include "net/hooks/TaskHook.h"
 #include "protocol/records/RewardRecords.h"
 #include "rewards/RewardsSetup.h"
+#include "rewards/RewardsServices.h"
 #include "support/ConsoleCapture.h"
 #include "support/NetHookDoubles.h"
 #include "support/ScopedRuntime.h"

@@ -19,6 +19,7 @@
 #include "protocol/buff/BuffMessages.h"
 #include "support/ProtocolTestSupport.h"
 #include "rewards/RewardsSetup.h"
+#include "rewards/RewardsServices.h"
 
 namespace BuffSystem_test {
 

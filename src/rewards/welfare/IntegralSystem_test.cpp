@@ -22,6 +22,7 @@
 #include "protocol/cardpack/CardPackHandlers.h"
 #include "support/ProtocolTestSupport.h"
 #include "rewards/RewardsSetup.h"
+#include "rewards/RewardsServices.h"
 #include "rewards/welfare/WelfareTestSupport.h"
 #include "support/hooks/RecordingCardHooks.h"
 

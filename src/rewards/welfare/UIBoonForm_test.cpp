@@ -16,6 +16,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/older/MsgType.h"
 #include "net/older/Network.h"
+#include "rewards/RewardsServices.h"
 #include "rewards/signin/SignTestSupport.h"
 #include "rewards/welfare/BuffSystem.h"
 #include "rewards/welfare/UIIntegrationForm.h"

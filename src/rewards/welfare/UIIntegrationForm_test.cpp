@@ -29,6 +29,7 @@
 #include "net/hooks/LoadingTipHook.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "rewards/RewardsSetup.h"
+#include "rewards/RewardsServices.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "rewards/welfare/IntegralSystem.h"
 #include "rewards/welfare/WelfareTestSupport.h"

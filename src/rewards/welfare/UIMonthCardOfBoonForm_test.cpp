@@ -14,6 +14,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/gift/GiftMessages.h"
+#include "rewards/RewardsServices.h"
 #include "rewards/signin/SignTestSupport.h"
 #include "rewards/welfare/BuffSystem.h"
 #include "rewards/welfare/UIWeekCardOfBoonForm.h"

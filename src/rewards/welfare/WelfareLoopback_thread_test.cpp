@@ -28,6 +28,7 @@
 #include "protocol/cardpack/CardPackMessages.h"
 #include "protocol/sumactive/SumActiveMessages.h"
 #include "rewards/RewardsSetup.h"
+#include "rewards/RewardsServices.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "rewards/welfare/BuffSystem.h"
 #include "rewards/welfare/IntegralSystem.h"

@@ -24,7 +24,7 @@
 #include "net/older/Network.h"
 #include "net/older/OlderCodec.h"
 #include "social/LampMessagelSystem.h"
-#include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"

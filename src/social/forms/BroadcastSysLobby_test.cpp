@@ -21,6 +21,7 @@
 #include "social/EmailSystem.h"
 #include "social/LampMessagelSystem.h"
 #include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "social/forms/BroadcastSys.h"
 #include "social/forms/UIEmailForm.h"
 

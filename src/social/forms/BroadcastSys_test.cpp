@@ -28,6 +28,7 @@
 #include "net/older/OlderCodec.h"
 #include "social/LampMessagelSystem.h"
 #include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "social/forms/NoticeTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "support/NetHookDoubles.h"

@@ -9,7 +9,7 @@
 #include "foundation/FLogger.h"
 #include "net/Networker.h"
 #include "protocol/mail/MailMessages.h"
-#include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "social/SocialSystem.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/widgets/HyperlinkText.h"

@@ -32,6 +32,7 @@
 #include "protocol/records/RewardRecords.h"
 #include "social/EmailSystem.h"
 #include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "social/SocialSystem.h"
 #include "social/forms/MailFormBase.h"
 #include "support/LocalGameServer.h"

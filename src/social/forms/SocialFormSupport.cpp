@@ -8,7 +8,7 @@
 #include "app/player/Player.h"
 #include "engine/objects/UiRect.h"
 #include "net/hooks/LoadingTipHook.h"
-#include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "social/SocialSystem.h"
 #include "social/forms/ChatItemText.h"
 #include "ui/framework/CustomResources.h"

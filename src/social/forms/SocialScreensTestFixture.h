@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollView.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "social/SocialSystem.h"
 #include "social/SocialTestFixture.h"
 #include "social/forms/UIFriendForm.h"

@@ -2,7 +2,7 @@
 
 #include "engine/objects/SceneObject.h"
 #include "social/EmailSystem.h"
-#include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "ui/framework/CustomResources.h"
 
 namespace uiemailitem_detail {

@@ -4,7 +4,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/Callback.h"
-#include "social/SocialSetup.h"
+#include "social/SocialServices.h"
 #include "ui/widgets/UISpriteAnimation.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"

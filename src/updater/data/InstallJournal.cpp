@@ -10,7 +10,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 #include "updater/data/SafePath.h"
 #include "updater/data/VersionFiles.h"
 #include "updater/flow/CodeDefine.h"

@@ -1,5 +1,5 @@
 #include "updater/data/MD5.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 
 #include <openssl/evp.h>
 

@@ -1,5 +1,5 @@
 #include "updater/data/UpdateXmlUtils.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 
 #include <unistd.h>
 

@@ -5,7 +5,7 @@
 
 #include "foundation/CompositeFormat.h"
 #include "foundation/Utf16.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 
 namespace Quorvan::Update {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 
 namespace Quorvan::Update {
 namespace android_player_detail {

@@ -7,7 +7,7 @@
 #include "engine/console/Console.h"
 #include "engine/device/Device.h"
 #include "engine/runtime/App.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 #include "updater/device/AndroidPlayer.h"
 
 namespace Quorvan::Update {

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 #include "updater/data/MD5.h"
 #include "updater/data/SafePath.h"
 #include "updater/download/Download.h"

@@ -9,7 +9,7 @@
 
 #include "engine/console/StackTrace.h"
 #include "engine/runtime/Time.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 #include "updater/download/UpdaterPause.h"
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/CodeDefine.h"

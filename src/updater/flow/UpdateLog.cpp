@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "engine/runtime/App.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 #include "updater/download/UpdaterSettings.h"
 
 namespace Quorvan::Update {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/runtime/App.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 #include "updater/data/InstallJournal.h"
 #include "updater/download/Download.h"
 #include "updater/download/UpdaterSettings.h"

@@ -4,7 +4,7 @@
 #include "engine/console/Console.h"
 #include "engine/math/Color.h"
 #include "engine/media/Movie.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 
 namespace Quorvan::Update {
 namespace movie_player_detail {

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 #include "updater/pools/HttpThreadPool.h"
 #include "updater/pools/NormalThreadPool.h"
 #include "updater/pools/PoolTestKit.h"

@@ -1,5 +1,5 @@
 #include "updater/pools/ThreadReaper.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 #include "updater/flow/UpdateLog.h"
 
 #include <pthread.h>

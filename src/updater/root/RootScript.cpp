@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 #include "updater/download/BackDownload.h"
 #include "updater/download/Download.h"
 #include "updater/flow/UpdateManager.h"

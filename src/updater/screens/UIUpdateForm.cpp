@@ -20,7 +20,7 @@
 #include "foundation/CompositeFormat.h"
 #include "net/hooks/SdkHook.h"
 #include "ui/hooks/AssetLoader.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 #include "updater/device/DeviceInfo.h"
 #include "updater/flow/CodeDefine.h"
 #include "updater/flow/UpdateLog.h"

@@ -5,7 +5,7 @@
 #include "engine/console/Console.h"
 #include "engine/device/Device.h"
 #include "foundation/CompositeFormat.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 #include "updater/flow/UpdateManager.h"
 #include "updater/ui/UIMsgBoxForm.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Time.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 
 namespace Quorvan::Update {
 namespace my_tween_detail {

@@ -7,7 +7,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 
 namespace Quorvan::Update {
 namespace msg_box_detail {

@@ -5,7 +5,7 @@
 #include "app/core/Launcher.h"
 #include "engine/device/Device.h"
 #include "engine/prefs/Prefs.h"
-#include "updater/UpdaterSetup.h"
+#include "updater/UpdaterServices.h"
 
 namespace Quorvan::Update {
 namespace update_text_detail {
