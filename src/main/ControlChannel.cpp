@@ -437,6 +437,9 @@ void ControlChannel::Start(const ControlLine& line) {
     if (words.words.empty() || words.words.front().front() == '#') return;
     current_ = std::move(words.words);
     try {
+        // The channel runs after the frame's layout stage: what opened since (an earlier command's press,
+        // an end-of-frame routine) is laid out first, or a tap would aim at where its buttons were made.
+        control::SettleLayout();
         if (std::optional<Json> answer = Dispatch(current_)) Answer(std::move(*answer));
     } catch (const std::exception& e) {
         // A command's fault is its own: answered, and the channel takes the next one.

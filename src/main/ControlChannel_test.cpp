@@ -15,6 +15,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
@@ -332,6 +333,47 @@ TEST_F(ControlChannelTest, NamesTheCardOfAPackTileAndOfAGoodsTile) {
         EXPECT_EQ(answer["objects"][0]["kind"], "card") << c.line;
         EXPECT_EQ(answer["objects"][0]["card"], c.card) << c.line;
     }
+}
+
+// A screen opened by a press is tapped at once, before any frame has laid it out: the tap lands on the
+// button where the screen shows it, a row's right half on a canvas the size of the screen, not where it was
+// made (the corner of a canvas not yet sized).
+TEST_F(ControlChannelTest, AButtonOfAScreenOpenedInTheSameFrameIsTappedWhereItIsShown) {
+    cover_->SetActive(false);
+    int firstClicks = 0;
+    int secondClicks = 0;
+    engine::Subscription opens = ok_->onClick.AddListener(engine::Signal<>::Listener::FromClosure([&] {
+        // As a screen is made: a canvas of its own, sized and laid out by the frame that follows.
+        engine::SceneObject* screen = engine::SceneObject::CreateUi("Shop");
+        screen->AddComponent<engine::Canvas>()->sortingOrder = 5;
+        screen->AddComponent<engine::UiHitTester>();
+        engine::UiRect* row = engine::uitest::MakeRect(screen, "Row", {0, 0}, {0, 0}, {0, 0}, {1, 1});
+        auto* layout = row->Owner()->AddComponent<engine::HorizontalLayout>();
+        layout->childAlignment = engine::TextAnchor::MiddleCenter;
+        layout->childControlWidth = true;
+        layout->childControlHeight = true;
+        for (const char* name : {"First", "Second"}) {
+            engine::Image* image = engine::uitest::MakeImage(row->Owner(), name, {0, 0}, {100, 40});
+            int& clicks = std::string(name) == "First" ? firstClicks : secondClicks;
+            image->Owner()->AddComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; }).Release();
+        }
+    }));
+    ASSERT_TRUE(Command("press Ok").value("ok", false));
+    const Json tap = Command("tap Second");
+    ASSERT_TRUE(tap.value("ok", false)) << tap;
+    const Json at = tap["at"];
+    runtime_->Frames(1);
+    EXPECT_EQ(secondClicks, 1) << tap;
+    EXPECT_EQ(firstClicks, 0) << tap;
+    // The point is inside the rectangle the screen now shows for the button: the row's right half.
+    const Json rect = Command("get Shop/Row/Second rect");
+    ASSERT_TRUE(rect.value("ok", false)) << rect;
+    const Json r = rect["value"];
+    EXPECT_EQ(r, Json::array({400, 0, 400, 600}));
+    EXPECT_GE(at[0].get<int>(), r[0].get<int>()) << tap;
+    EXPECT_LT(at[0].get<int>(), r[0].get<int>() + r[2].get<int>()) << tap;
+    EXPECT_GE(at[1].get<int>(), r[1].get<int>()) << tap;
+    EXPECT_LT(at[1].get<int>(), r[1].get<int>() + r[3].get<int>()) << tap;
 }
 
 class ControlScriptTest : public ControlChannelTest {

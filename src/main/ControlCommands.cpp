@@ -40,6 +40,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/UiSystem.h"
 #include "main/ControlScene.h"
 #include "shop/packs/CardInPack.h"
 #include "shop/stores/CardInShop.h"
@@ -185,6 +186,14 @@ bool AnyReachable(const std::vector<engine::SceneObject*>& objects, engine::Scen
 }
 
 }  // namespace
+
+void SettleLayout() {
+    engine::UiSystem* ui = engine::UiSystem::CurrentOrNull();
+    if (ui == nullptr) return;
+    // In the frame's order: a canvas's size is what its layouts fill.
+    ui->UpdateCanvases();
+    ui->LayoutPass();
+}
 
 bool OnScreen(engine::Vector2 at) {
     return at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(engine::Screen::Width()) &&

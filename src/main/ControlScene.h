@@ -27,6 +27,11 @@ struct Target {
 };
 std::optional<Target> Resolve(const std::string& word, std::string& error);
 
+// Sizes the canvases and rebuilds the marked layouts now, with the frame's own passes, so that a screen
+// opened since the frame's layout stage has the rectangles the next frame draws before a command reads
+// them.
+void SettleLayout();
+
 // The screen point a finger presses the object at, when the object is the front hit there (or holds
 // it); none otherwise, with what is in front or why it has no point in `why`.
 std::optional<engine::Vector2> Reach(const engine::SceneObject* object, std::string& why);
