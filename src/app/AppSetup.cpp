@@ -11,36 +11,37 @@
 #include "app/core/Launcher.h"
 #include "app/core/LoadingState.h"
 #include "app/core/Main.h"
-#include "app/hooks/AppHook.h"
-#include "app/hooks/TutorialHooks.h"
-#include "app/hooks/SdkHooks.h"
 #include "app/gm/UIGM.h"
-#include "app/login/LoginNoticeUI.h"
-#include "app/settings/GameSetting.h"
+#include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
+#include "app/hooks/SdkHooks.h"
+#include "app/hooks/TutorialHooks.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyBattleServices.h"
-#include "app/login/LoginHooks.h"
-#include "app/login/Title.h"
 #include "app/lobby/NewWorldMap.h"
+#include "app/login/LoginHooks.h"
+#include "app/login/LoginNoticeUI.h"
+#include "app/login/Title.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerHooks.h"
 #include "app/profile/Balloon.h"
 #include "app/profile/HeadSystem.h"
+#include "app/profile/UIPlayerHeadIconForm.h"
+#include "app/profile/UIPrieceForm.h"
 #include "app/profile/guoqitem.h"
 #include "app/profile/playerProperty.h"
 #include "app/profile/rongyu.h"
-#include "app/profile/UIPlayerHeadIconForm.h"
-#include "app/profile/UIPrieceForm.h"
+#include "app/settings/GameSetting.h"
 #include "battle/BattleServices.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Scenes.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "net/older/Network.h"
-#include "net/older/NetworkSystem.h"
+#include "engine/templates/TemplateFields.h"
 #include "net/hooks/GameStateHook.h"
 #include "net/hooks/HeadHook.h"
+#include "net/older/Network.h"
+#include "net/older/NetworkSystem.h"
 #include "ui/hooks/AppUiHooks.h"
 
 namespace {
@@ -104,7 +105,7 @@ void RegisterAppTypes() {
     UIPlayerHeadIconForm::RegisterTypes();
     GameSetting::Register();
     UIGM::Register();
-    if (!types.Find<LoginNoticeUI>()) types.Register<LoginNoticeUI>(std::string(LoginNoticeUI::kTypeName));
+    SCREEN_TYPE(LoginNoticeUI);
     types.Register<LoadingState>(std::string(LoadingState::kTypeName))
         .Method("SimulationSlider", &LoadingState::SimulationSlider);
 }

@@ -132,9 +132,9 @@ public:
 
     V Item(const K& key) const {
         CheckKey(key);
-        const std::int32_t s = FindSlot(key, HashOf(key));
-        if (s == NO_SLOT) throw engine::KeyMissingError();
-        return valueSlots[s];
+        const std::uint32_t t = SlotAfter(key);
+        if (t == 0) throw engine::KeyMissingError();
+        return valueSlots[std::size_t{t} - 1];
     }
 
     void SetItem(const K& key, const V& value) {
@@ -183,18 +183,18 @@ public:
 
     bool TryGetValue(const K& key, V& value) const {
         CheckKey(key);
-        const std::int32_t s = FindSlot(key, HashOf(key));
-        if (s == NO_SLOT) {
+        const std::uint32_t t = SlotAfter(key);
+        if (t == 0) {
             value = V{};
             return false;
         }
-        value = valueSlots[s];
+        value = valueSlots[std::size_t{t} - 1];
         return true;
     }
 
     bool ContainsKey(const K& key) const {
         CheckKey(key);
-        return FindSlot(key, HashOf(key)) != NO_SLOT;
+        return SlotAfter(key) != 0;
     }
 
     bool Remove(const K& key) {
@@ -517,9 +517,12 @@ private:
     static std::uint64_t ReciprocalOf(std::int32_t len) {
         return len > 0 ? ~std::uint64_t{0} / static_cast<std::uint32_t>(len) + 1 : 0;
     }
-    static std::int32_t Bucket(std::int32_t h, std::int32_t len, std::uint64_t reciprocal) {
+    static std::uint32_t BucketIndex(std::int32_t h, std::int32_t len, std::uint64_t reciprocal) {
         const std::uint64_t low = reciprocal * (static_cast<std::uint32_t>(h) & 0x7FFFFFFFu);
-        return static_cast<std::int32_t>((static_cast<Wide>(low) * static_cast<std::uint32_t>(len)) >> 64);
+        return static_cast<std::uint32_t>((static_cast<Wide>(low) * static_cast<std::uint32_t>(len)) >> 64);
+    }
+    static std::int32_t Bucket(std::int32_t h, std::int32_t len, std::uint64_t reciprocal) {
+        return static_cast<std::int32_t>(BucketIndex(h, len, reciprocal));
     }
     static std::int32_t Bucket(std::int32_t h, std::int32_t len) { return Bucket(h, len, ReciprocalOf(len)); }
     std::int32_t BucketOf(std::int32_t h) const { return Bucket(h, length, lengthReciprocal); }
@@ -543,6 +546,32 @@ private:
             if (linkSlots[s].HashCode == flagged && KeyEquals(keySlots[s], key)) return s;
         }
         return NO_SLOT;
+    }
+
+    // The chain walk of the reading operations: 1 + the slot of `key`, 0 when it is absent (the bucket
+    // heads' own form, followed unsigned, which spares a sign extension per step). With the default
+    // comparer (which a map holds only once it has arrays) the hash and the compares are called directly
+    // and the array bases are read once, not at every step of the chain.
+    std::uint32_t SlotAfter(const K& key) const {
+        if (defaultHcp) [[likely]] {
+            const std::int32_t h = DefaultComparer<K>::Hash(key);
+            const K* keys = keySlots.data();
+            const Link* links = linkSlots.get();
+            std::uint32_t t = static_cast<std::uint32_t>(table[BucketIndex(h, length, lengthReciprocal)]);
+            if constexpr (kPlainKey) {
+                for (; t != 0; t = static_cast<std::uint32_t>(links[std::size_t{t} - 1].Next + 1)) {
+                    if (keys[std::size_t{t} - 1] == key) return t;
+                }
+            } else {
+                const std::int32_t flagged = h | HASH_FLAG;
+                for (; t != 0; t = static_cast<std::uint32_t>(links[std::size_t{t} - 1].Next + 1)) {
+                    const std::size_t s = std::size_t{t} - 1;
+                    if (links[s].HashCode == flagged && DefaultComparer<K>::Eq(keys[s], key)) return t;
+                }
+            }
+            return 0;
+        }
+        return static_cast<std::uint32_t>(FindSlot(key, HashOf(key)) + 1);
     }
 
     // Everything that can fail (growth, the key and value copies) runs before any field changes.
@@ -799,7 +828,8 @@ struct MapInternals {
     template <class K, class V>
     static void Rebuild(Map<K, V>& m, std::int32_t size) {
         typename Map<K, V>::Arrays fresh = Map<K, V>::MakeArrays(size);
-        m.defaultHcp = m.hcp == DefaultComparer<K>::Instance();
+        // The direct calls of the default comparer assume arrays (SlotAfter).
+        m.defaultHcp = m.hcp == DefaultComparer<K>::Instance() && size > 0;
         m.CommitArrays(fresh);
         m.emptySlot = Map<K, V>::NO_SLOT;
         m.touchedSlots = 0;

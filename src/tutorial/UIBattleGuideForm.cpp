@@ -6,6 +6,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/EventManager.h"
@@ -115,8 +116,4 @@ void UIBattleGuideForm::FinishNowGuide() {
     ShowObjs.clear();
 }
 
-void RegisterUIBattleGuideFormType() {
-    engine::TypeRegistry& types = engine::TypeRegistry::Current();
-    if (types.Find<UIBattleGuideForm>()) return;
-    types.Register<UIBattleGuideForm>(UIBattleGuideForm::kTypeName);
-}
+void RegisterUIBattleGuideFormType() { SCREEN_TYPE(UIBattleGuideForm); }

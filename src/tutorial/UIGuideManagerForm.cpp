@@ -13,10 +13,11 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Image.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
@@ -583,9 +584,7 @@ void UIGuideManagerForm::BurnCardGuide(std::int32_t pve, std::int32_t n) {
 // ---------------------------------------------------------------- registration
 
 void RegisterUIGuideManagerFormType() {
-    engine::TypeRegistry& types = engine::TypeRegistry::Current();
-    if (types.Find<UIGuideManagerForm>()) return;
-    types.Register<UIGuideManagerForm>(UIGuideManagerForm::kTypeName)
+    SCREEN_TYPE(UIGuideManagerForm)
         .Method("OnClickMask", &UIGuideManagerForm::OnClickMask)
         .Method("LoadNext", &UIGuideManagerForm::LoadNext)
         .Routine("DelayPlayGuide", &UIGuideManagerForm::DelayPlayGuide)

@@ -16,6 +16,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -163,9 +164,7 @@ void UIGM::OnGmCommandResult(const GmCommandResult& result, const ClaimResult& c
 }
 
 void UIGM::Register() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIGM>()) return;
-    types.Register<UIGM>(std::string(kTypeName))
+    SCREEN_TYPE(UIGM, mChatInput, mChatSend, mActiveBtn, mUnActiveBtn, mPanel, IP)
         .Method("ActiveBtn", &UIGM::ActiveBtn)
         .Method("UnActiveBtn", &UIGM::UnActiveBtn)
         .Method("SendMsg", &UIGM::SendMsg)
@@ -174,15 +173,7 @@ void UIGM::Register() {
         .Method("SetYINNI", &UIGM::SetYINNI)
         .Method("SetChoukaCishu", &UIGM::SetChoukaCishu)
         .Routine("GetGoldCard", &UIGM::GetGoldCard);
-    engine::TemplateTypes::Of<UIGM>()
-        .Field("mChatInput", &UIGM::mChatInput)
-        .Field("mChatSend", &UIGM::mChatSend)
-        .Field("mActiveBtn", &UIGM::mActiveBtn)
-        .Field("mUnActiveBtn", &UIGM::mUnActiveBtn)
-        .Field("mPanel", &UIGM::mPanel)
-        .Field("IP", &UIGM::IP);
-    types.Register<loopFlip>(std::string(loopFlip::kTypeName));
-    engine::TemplateTypes::Of<loopFlip>().Field("sp", &loopFlip::sp);
+    SCREEN_TYPE(loopFlip, sp);
 }
 
 void loopFlip::OnFrame(float) {

@@ -9,6 +9,7 @@
 #include "engine/input/PointerRelay.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -16,9 +17,9 @@
 #include "foundation/FLogger.h"
 #include "foundation/GankTools.h"
 #include "foundation/Utf16.h"
+#include "net/Networker.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "net/hooks/SdkHook.h"
-#include "net/Networker.h"
 #include "net/older/MsgType.h"
 #include "net/older/Network.h"
 #include "protocol/player/PlayerMessages.h"
@@ -118,18 +119,9 @@ void CreatePlayer::OnCreateRoleClick() {
 void CreatePlayer::Hide(engine::PointerData&) { createplayerdetail::CloseWindow(); }
 
 void CreatePlayer::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CreatePlayer>()) return;
-    types.Register<CreatePlayer>(std::string(kTypeName))
+    SCREEN_TYPE(CreatePlayer, inputName, CreateButton, HintText, inputCode, m_closeBtn, m_event)
         .Method("CheckRoleNameLength", &CreatePlayer::CheckRoleNameLength)
         .Method("OnCreateRoleClick", &CreatePlayer::OnCreateRoleClick);
-    engine::TemplateTypes::Of<CreatePlayer>()
-        .Field("inputName", &CreatePlayer::inputName)
-        .Field("CreateButton", &CreatePlayer::CreateButton)
-        .Field("HintText", &CreatePlayer::HintText)
-        .Field("inputCode", &CreatePlayer::inputCode)
-        .Field("m_closeBtn", &CreatePlayer::m_closeBtn)
-        .Field("m_event", &CreatePlayer::m_event);
 }
 
 void CreatePlayer::OnCreated() {

@@ -25,6 +25,7 @@
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Dropdown.h"
@@ -38,12 +39,12 @@
 #include "foundation/Timer.h"
 #include "foundation/TimerManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/hooks/LoadingTipHook.h"
-#include "net/hooks/MessageBoxHook.h"
-#include "net/hooks/SdkHook.h"
 #include "net/LinkSystems.h"
 #include "net/Network.h"
 #include "net/Networker.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/SdkHook.h"
 #include "ui/hooks/AssetLoader.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
@@ -114,38 +115,17 @@ void PlayInThenIdle(engine::SkeletonUi* graphic) {
 
 void Title::RegisterTypes() {
     auto& types = engine::TypeRegistry::Current();
-    if (types.Find<Title>()) return;
     // The skeleton graphics of the scene; the UI framework does not register them.
     if (!types.Find<engine::SkeletonUi>()) engine::RegisterAnimationTypes();
-    types.Register<Title>(std::string(kTypeName))
+    SCREEN_TYPE(Title, textVersion, textPrompt, goLogin, goLoginButtons, inputLoginAccount, inputLoginPassword,
+                toggleSavePassword, dropdownServers, QuorVanObj, Loading_CN, Logo_CN, Loading_EN, Logo_EN, m_rightSG,
+                WhiteListIP, LoadingObj, StaticTips, WhiteListBut, AccountManagementObj, ContactUsObj,
+                LoginSuccessTween, LoginHint)
         .Method("DoLogin", &Title::DoLogin)
         .Method("OnWhiteList", &Title::OnWhiteList)
         .Method("OnDropdownServersValueChanged", &Title::OnDropdownServersValueChanged)
         .Method("ContactUs", &Title::ContactUs)
         .Method("AccountManagement", &Title::AccountManagement);
-    engine::TemplateTypes::Of<Title>()
-        .Field("textVersion", &Title::textVersion)
-        .Field("textPrompt", &Title::textPrompt)
-        .Field("goLogin", &Title::goLogin)
-        .Field("goLoginButtons", &Title::goLoginButtons)
-        .Field("inputLoginAccount", &Title::inputLoginAccount)
-        .Field("inputLoginPassword", &Title::inputLoginPassword)
-        .Field("toggleSavePassword", &Title::toggleSavePassword)
-        .Field("dropdownServers", &Title::dropdownServers)
-        .Field("QuorVanObj", &Title::QuorVanObj)
-        .Field("Loading_CN", &Title::Loading_CN)
-        .Field("Logo_CN", &Title::Logo_CN)
-        .Field("Loading_EN", &Title::Loading_EN)
-        .Field("Logo_EN", &Title::Logo_EN)
-        .Field("m_rightSG", &Title::m_rightSG)
-        .Field("WhiteListIP", &Title::WhiteListIP)
-        .Field("LoadingObj", &Title::LoadingObj)
-        .Field("StaticTips", &Title::StaticTips)
-        .Field("WhiteListBut", &Title::WhiteListBut)
-        .Field("AccountManagementObj", &Title::AccountManagementObj)
-        .Field("ContactUsObj", &Title::ContactUsObj)
-        .Field("LoginSuccessTween", &Title::LoginSuccessTween)
-        .Field("LoginHint", &Title::LoginHint);
 }
 
 void Title::BuildScene() {

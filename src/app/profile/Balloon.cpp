@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Image.h"
@@ -32,19 +33,8 @@ std::int32_t BalloonAmount() {
 }  // namespace balloondetail
 
 void Balloon::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<Balloon>()) return;
-    types.Register<Balloon>(std::string(kTypeName)).Method("OnClick", &Balloon::OnClick);
-    engine::TemplateTypes::Of<Balloon>()
-        .Field("isLink", &Balloon::isLink)
-        .Field("tweenPos1", &Balloon::tweenPos1)
-        .Field("tweenPos2", &Balloon::tweenPos2)
-        .Field("powerText1", &Balloon::powerText1)
-        .Field("powerText2", &Balloon::powerText2)
-        .Field("pic", &Balloon::pic)
-        .Field("value", &Balloon::value)
-        .Field("anim", &Balloon::anim)
-        .Field("ballPic", &Balloon::ballPic);
+    SCREEN_TYPE(Balloon, isLink, tweenPos1, tweenPos2, powerText1, powerText2, pic, value, anim, ballPic)
+        .Method("OnClick", &Balloon::OnClick);
 }
 
 void Balloon::OnCreated() {

@@ -11,8 +11,9 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/TemplateTypes.h"
 #include "engine/templates/Instantiate.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -36,38 +37,13 @@ void Active(const engine::Ref<C>& part, bool on) {
 using headlistdetail::Active;
 
 void UIHeadList::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIHeadList>()) return;
-    types.Register<UIHeadList>(std::string(kTypeName));
-    types.Register<UIHeadItem>(std::string(UIHeadItem::kTypeName)).Method("OnClick", &UIHeadItem::OnClick);
-    types.Register<UIPageItem>(std::string(UIPageItem::kTypeName));
-    types.Register<UIHeadPreview>(std::string(UIHeadPreview::kTypeName)).Method("OnUseHead", &UIHeadPreview::OnUseHead);
+    SCREEN_TYPE(UIHeadList, headGrid, leftBtn, rightBtn, pageText, checkBox, headItem, headPreview, pageItem);
     // The slot and marker templates are copied per slot and page: their parts must travel with the copy.
-    engine::TemplateTypes::Of<UIHeadItem>()
-        .Field("background", &UIHeadItem::background)
-        .Field("icon", &UIHeadItem::icon)
-        .Field("maskImage", &UIHeadItem::maskImage)
-        .Field("iconText", &UIHeadItem::iconText)
-        .Field("UseSign", &UIHeadItem::UseSign)
-        .Field("effectObj", &UIHeadItem::effectObj);
-    engine::TemplateTypes::Of<UIHeadList>()
-        .Field("headGrid", &UIHeadList::headGrid)
-        .Field("leftBtn", &UIHeadList::leftBtn)
-        .Field("rightBtn", &UIHeadList::rightBtn)
-        .Field("pageText", &UIHeadList::pageText)
-        .Field("checkBox", &UIHeadList::checkBox)
-        .Field("headItem", &UIHeadList::headItem)
-        .Field("headPreview", &UIHeadList::headPreview)
-        .Field("pageItem", &UIHeadList::pageItem);
-    engine::TemplateTypes::Of<UIHeadPreview>()
-        .Field("serviceLife", &UIHeadPreview::serviceLife)
-        .Field("condition", &UIHeadPreview::condition)
-        .Field("headIcon", &UIHeadPreview::headIcon)
-        .Field("useButton", &UIHeadPreview::useButton)
-        .Field("useButtonImage", &UIHeadPreview::useButtonImage);
-    engine::TemplateTypes::Of<UIPageItem>()
-        .Field("ordinary", &UIPageItem::ordinary)
-        .Field("highlight", &UIPageItem::highlight);
+    SCREEN_TYPE(UIHeadItem, background, icon, maskImage, iconText, UseSign, effectObj)
+        .Method("OnClick", &UIHeadItem::OnClick);
+    SCREEN_TYPE(UIPageItem, ordinary, highlight);
+    SCREEN_TYPE(UIHeadPreview, serviceLife, condition, headIcon, useButton, useButtonImage)
+        .Method("OnUseHead", &UIHeadPreview::OnUseHead);
 }
 
 std::int32_t UIHeadList::PagesOf(std::size_t count) {

@@ -11,6 +11,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
@@ -22,20 +23,10 @@
 #include "ui/framework/UIManager.h"
 
 void UIPlayerHeadIconForm::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIPlayerHeadIconForm>()) return;
     UIHeadList::RegisterTypes();
-    types.Register<UIPlayerHeadIconForm>(std::string(kTypeName)).Method("OnClose", &UIPlayerHeadIconForm::OnClose);
-    engine::TemplateTypes::Of<UIPlayerHeadIconForm>()
-        .Field("gameCanvas", &UIPlayerHeadIconForm::gameCanvas)
-        .Field("allButton", &UIPlayerHeadIconForm::allButton)
-        .Field("cardButton", &UIPlayerHeadIconForm::cardButton)
-        .Field("matchButton", &UIPlayerHeadIconForm::matchButton)
-        .Field("specialButton", &UIPlayerHeadIconForm::specialButton)
-        .Field("haveHead", &UIPlayerHeadIconForm::haveHead)
-        .Field("closButton", &UIPlayerHeadIconForm::closButton)
-        .Field("headPreview", &UIPlayerHeadIconForm::headPreview)
-        .Field("headList", &UIPlayerHeadIconForm::headList);
+    SCREEN_TYPE(UIPlayerHeadIconForm, gameCanvas, allButton, cardButton, matchButton, specialButton, haveHead,
+                closButton, headPreview, headList)
+        .Method("OnClose", &UIPlayerHeadIconForm::OnClose);
 }
 
 void UIPlayerHeadIconForm::ClearHeadObject() {

@@ -13,6 +13,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -45,24 +46,11 @@ void ShowAmount(engine::Text* text, UITextChangeValue* roller, std::int32_t amou
 }  // namespace playernameformdetail
 
 void UIPlayerNameForm::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIPlayerNameForm>()) return;
-    types.Register<UIPlayerNameForm>(std::string(kTypeName))
+    SCREEN_TYPE(UIPlayerNameForm, playerIcon, playerName, plyaerLv, diamondText, fenchenText, goldText, diamondValue,
+                fenchenValue, goldValue, m_renameBtn, m_renameTips)
         .Method("OnOpenHeadIonc", &UIPlayerNameForm::OnOpenHeadIonc)
         .Method("OnOpenNationalFlag", &UIPlayerNameForm::OnOpenNationalFlag)
         .Method("showRenameUI", &UIPlayerNameForm::showRenameUI);
-    engine::TemplateTypes::Of<UIPlayerNameForm>()
-        .Field("playerIcon", &UIPlayerNameForm::playerIcon)
-        .Field("playerName", &UIPlayerNameForm::playerName)
-        .Field("plyaerLv", &UIPlayerNameForm::plyaerLv)
-        .Field("diamondText", &UIPlayerNameForm::diamondText)
-        .Field("fenchenText", &UIPlayerNameForm::fenchenText)
-        .Field("goldText", &UIPlayerNameForm::goldText)
-        .Field("diamondValue", &UIPlayerNameForm::diamondValue)
-        .Field("fenchenValue", &UIPlayerNameForm::fenchenValue)
-        .Field("goldValue", &UIPlayerNameForm::goldValue)
-        .Field("m_renameBtn", &UIPlayerNameForm::m_renameBtn)
-        .Field("m_renameTips", &UIPlayerNameForm::m_renameTips);
 }
 
 void UIPlayerNameForm::RefreshWealthInfo() {

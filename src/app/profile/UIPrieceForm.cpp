@@ -6,6 +6,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
@@ -19,11 +20,7 @@ engine::Text* TextAt(engine::SceneObject* owner, const char* path) {
 
 }  // namespace prieceformdetail
 
-void UIPrieceForm::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIPrieceForm>()) return;
-    types.Register<UIPrieceForm>(std::string(kTypeName));
-}
+void UIPrieceForm::RegisterTypes() { SCREEN_TYPE(UIPrieceForm); }
 
 void UIPrieceForm::Refresh() {
     const auto& data = Player::PlayerData;

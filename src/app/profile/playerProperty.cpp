@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -40,23 +41,10 @@ std::optional<std::int32_t> Amount(const engine::Ref<engine::Text>& input) {
 }  // namespace playerpropertydetail
 
 void playerProperty::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<playerProperty>()) return;
-    types.Register<playerProperty>(std::string(kTypeName))
+    SCREEN_TYPE(playerProperty, playerCoinText, playerCrystalText, AddAllBtn, TempAddCoinInput, TempAddDiamondInput,
+                TempAddCrystalInput, TempAddBtn, UnlockBtn, AddDiomondBtn, CloseAddMoneyBtn, AddMoneyObj)
         .Method("AddMoney", &playerProperty::AddMoney)
         .Method("Refresh", &playerProperty::Refresh);
-    engine::TemplateTypes::Of<playerProperty>()
-        .Field("playerCoinText", &playerProperty::playerCoinText)
-        .Field("playerCrystalText", &playerProperty::playerCrystalText)
-        .Field("AddAllBtn", &playerProperty::AddAllBtn)
-        .Field("TempAddCoinInput", &playerProperty::TempAddCoinInput)
-        .Field("TempAddDiamondInput", &playerProperty::TempAddDiamondInput)
-        .Field("TempAddCrystalInput", &playerProperty::TempAddCrystalInput)
-        .Field("TempAddBtn", &playerProperty::TempAddBtn)
-        .Field("UnlockBtn", &playerProperty::UnlockBtn)
-        .Field("AddDiomondBtn", &playerProperty::AddDiomondBtn)
-        .Field("CloseAddMoneyBtn", &playerProperty::CloseAddMoneyBtn)
-        .Field("AddMoneyObj", &playerProperty::AddMoneyObj);
 }
 
 bool playerProperty::Disabled() {

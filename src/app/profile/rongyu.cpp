@@ -32,15 +32,13 @@ void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
 }  // namespace rongyudetail
 
 void rongyu::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<rongyu>()) return;
-    types.Register<rongyu>(std::string(kTypeName)).Method("ShareFB", &rongyu::ShareFB).Method("ShareQQ", &rongyu::ShareQQ);
-    auto fields = engine::TemplateTypes::Of<rongyu>();
-    TEMPLATE_FIELDS(fields, rongyu, Name, GoldIncome, DustIncome, RankTier, BestRankTier, CampaignClears, PacksOpened,
-                    OwnedCards, PointsWins, FunWins, WeeklyBestPlace, WeeklyFirstPlaces, WeeklySecondPlaces,
-                    WeeklyThirdPlaces, NormalStarSeaClears, NightmareStarSeaClears, HellStarSeaClears,
-                    TreasuryPerfectRuns, MeteorBoutPerfectRuns, PVPRank, m_starPanel1, m_starPanel2, m_starPanel3,
-                    ShareQQTextBtn, ShareQQIconBtn, ShareFbBtn);
+    SCREEN_TYPE(rongyu, Name, GoldIncome, DustIncome, RankTier, BestRankTier, CampaignClears, PacksOpened, OwnedCards,
+                PointsWins, FunWins, WeeklyBestPlace, WeeklyFirstPlaces, WeeklySecondPlaces, WeeklyThirdPlaces,
+                NormalStarSeaClears, NightmareStarSeaClears, HellStarSeaClears, TreasuryPerfectRuns,
+                MeteorBoutPerfectRuns, PVPRank, m_starPanel1, m_starPanel2, m_starPanel3, ShareQQTextBtn,
+                ShareQQIconBtn, ShareFbBtn)
+        .Method("ShareFB", &rongyu::ShareFB)
+        .Method("ShareQQ", &rongyu::ShareQQ);
 }
 
 void rongyu::OnCreated() {

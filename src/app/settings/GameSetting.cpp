@@ -25,6 +25,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -36,9 +37,9 @@
 #include "foundation/FLogger.h"
 #include "foundation/GameEventType.h"
 #include "foundation/KyrEventDispatch.h"
+#include "net/Networker.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
-#include "net/Networker.h"
 #include "protocol/login/LoginMessages.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
@@ -121,31 +122,11 @@ void SettingClearPlayerAndSystems() {
 }  // namespace
 
 void GameSetting::Register() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<GameSetting>()) return;
-    types.Register<GameSetting>(std::string(kTypeName))
+    SCREEN_TYPE(GameSetting, SettingBtn, PushBtn, CloseBtn, LogoutBtn, CallcenterBtn, PushBtnIcon, languaneObj,
+                BgmToggle, BgmSlider, soundToggle, soundSlider, speechToggle, speechSlider, guildTip, TourPushGroup,
+                GameSettingGroup, LanguageDropDown, WhiteListIP, TourPushTran)
         .Method("SpeechToggleChange", &GameSetting::SpeechToggleChange)
         .Method("SpeechSliderChange", &GameSetting::SpeechSliderChange);
-    engine::TemplateTypes::Of<GameSetting>()
-        .Field("SettingBtn", &GameSetting::SettingBtn)
-        .Field("PushBtn", &GameSetting::PushBtn)
-        .Field("CloseBtn", &GameSetting::CloseBtn)
-        .Field("LogoutBtn", &GameSetting::LogoutBtn)
-        .Field("CallcenterBtn", &GameSetting::CallcenterBtn)
-        .Field("PushBtnIcon", &GameSetting::PushBtnIcon)
-        .Field("languaneObj", &GameSetting::languaneObj)
-        .Field("BgmToggle", &GameSetting::BgmToggle)
-        .Field("BgmSlider", &GameSetting::BgmSlider)
-        .Field("soundToggle", &GameSetting::soundToggle)
-        .Field("soundSlider", &GameSetting::soundSlider)
-        .Field("speechToggle", &GameSetting::speechToggle)
-        .Field("speechSlider", &GameSetting::speechSlider)
-        .Field("guildTip", &GameSetting::guildTip)
-        .Field("TourPushGroup", &GameSetting::TourPushGroup)
-        .Field("GameSettingGroup", &GameSetting::GameSettingGroup)
-        .Field("LanguageDropDown", &GameSetting::LanguageDropDown)
-        .Field("WhiteListIP", &GameSetting::WhiteListIP)
-        .Field("TourPushTran", &GameSetting::TourPushTran);
 }
 
 void GameSetting::OnCreated() {

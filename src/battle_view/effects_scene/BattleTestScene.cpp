@@ -9,6 +9,7 @@
 #include "battle_view/screen/BattleViewTemplate.h"
 #include "engine/animation/Animator.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -112,10 +113,10 @@ engine::Json BattleTestSceneDocument() {
 std::string BattleTestSceneText() { return BattleTestSceneDocument().dump(1); }
 
 void RegisterEffectsSceneTypes() {
-    using engine::TemplateTypes;
-    auto& types = engine::TypeRegistry::Current();
-    types.Register<BattleTest>(BattleTest::kTypeName);
-    types.Register<UIBattleTest>(UIBattleTest::kTypeName)
+    SCREEN_TYPE(BattleTest, isSkeleton);
+    SCREEN_TYPE(UIBattleTest, P1Arm, P2Arm, audioTogle, audioSlider, soundToggle, soundSlider, SettingsPanel,
+                GlobalEffectPos, CenterTipPos, spellID, skeletonID, LocalPlayerIndex, AbilityCreatedCardFx,
+                AbilityReturnCardFx, IllusionVanishFx, CloneCardFx, ArmAnimator)
         .Method("OpenSetting", &UIBattleTest::OpenSetting)
         .Method("audioSwich", &UIBattleTest::audioSwich)
         .Method("SoundSwich", &UIBattleTest::SoundSwich)
@@ -125,25 +126,6 @@ void RegisterEffectsSceneTypes() {
         .Method("OnSkill", &UIBattleTest::OnSkill)
         .Method("OnSpell", &UIBattleTest::OnSpell)
         .Method("InitSkeletonUnit", &UIBattleTest::InitSkeletonUnit);
-    TemplateTypes::Of<BattleTest>().Field("isSkeleton", &BattleTest::isSkeleton);
-    TemplateTypes::Of<UIBattleTest>()
-        .Field("P1Arm", &UIBattleTest::P1Arm)
-        .Field("P2Arm", &UIBattleTest::P2Arm)
-        .Field("audioTogle", &UIBattleTest::audioTogle)
-        .Field("audioSlider", &UIBattleTest::audioSlider)
-        .Field("soundToggle", &UIBattleTest::soundToggle)
-        .Field("soundSlider", &UIBattleTest::soundSlider)
-        .Field("SettingsPanel", &UIBattleTest::SettingsPanel)
-        .Field("GlobalEffectPos", &UIBattleTest::GlobalEffectPos)
-        .Field("CenterTipPos", &UIBattleTest::CenterTipPos)
-        .Field("spellID", &UIBattleTest::spellID)
-        .Field("skeletonID", &UIBattleTest::skeletonID)
-        .Field("LocalPlayerIndex", &UIBattleTest::LocalPlayerIndex)
-        .Field("AbilityCreatedCardFx", &UIBattleTest::AbilityCreatedCardFx)
-        .Field("AbilityReturnCardFx", &UIBattleTest::AbilityReturnCardFx)
-        .Field("IllusionVanishFx", &UIBattleTest::IllusionVanishFx)
-        .Field("CloneCardFx", &UIBattleTest::CloneCardFx)
-        .Field("ArmAnimator", &UIBattleTest::ArmAnimator);
 }
 
 }  // namespace battle_view

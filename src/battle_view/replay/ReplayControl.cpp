@@ -17,6 +17,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -175,17 +176,7 @@ void ReplayControl::OnRecordListResult() {
 }
 
 void RegisterReplayControlTypes() {
-    using engine::TemplateTypes;
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<ReplayControl>()) return;
-    types.Register<ReplayControl>(ReplayControl::kTypeName).Method("ClickBtnType", &ReplayControl::ClickBtnType);
-    TemplateTypes::Of<ReplayControl>()
-        .Field("templateVideo", &ReplayControl::templateVideo)
-        .Field("SceneCanvas", &ReplayControl::SceneCanvas)
-        .Field("content", &ReplayControl::content)
-        .Field("mBtnSprite", &ReplayControl::mBtnSprite)
-        .Field("mBtnSpriteUp", &ReplayControl::mBtnSpriteUp)
-        .Field("mBtnSpriteDown", &ReplayControl::mBtnSpriteDown)
-        .Field("weekTip", &ReplayControl::weekTip);
+    SCREEN_TYPE(ReplayControl, templateVideo, SceneCanvas, content, mBtnSprite, mBtnSpriteUp, mBtnSpriteDown, weekTip)
+        .Method("ClickBtnType", &ReplayControl::ClickBtnType);
     RegisterReplayItemType();
 }

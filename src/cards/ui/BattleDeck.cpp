@@ -12,6 +12,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -115,24 +116,9 @@ void BattleDeck::RefreshCurrentDeck() {
 }
 
 void RegisterBattleDeckType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<BattleDeck>()) return;
-    types.Register<BattleDeck>(std::string(BattleDeck::kTypeName))
+    SCREEN_TYPE(BattleDeck, imageDeck, imageHightlight, textName, textNum, buttonDeck, imageDeckRace1, imageDeckRace2,
+                textDeckRace1, textDeckRace2, DeckIndex, TwinkleBack, RaceStar1, RaceStar2)
         .Method("ChangeState", &BattleDeck::ChangeState)
         .Method("SelectCurrentDeck", &BattleDeck::SelectCurrentDeck)
         .Method("RefreshCurrentDeck", &BattleDeck::RefreshCurrentDeck);
-    engine::TemplateTypes::Of<BattleDeck>()
-        .Field("imageDeck", &BattleDeck::imageDeck)
-        .Field("imageHightlight", &BattleDeck::imageHightlight)
-        .Field("textName", &BattleDeck::textName)
-        .Field("textNum", &BattleDeck::textNum)
-        .Field("buttonDeck", &BattleDeck::buttonDeck)
-        .Field("imageDeckRace1", &BattleDeck::imageDeckRace1)
-        .Field("imageDeckRace2", &BattleDeck::imageDeckRace2)
-        .Field("textDeckRace1", &BattleDeck::textDeckRace1)
-        .Field("textDeckRace2", &BattleDeck::textDeckRace2)
-        .Field("DeckIndex", &BattleDeck::DeckIndex)
-        .Field("TwinkleBack", &BattleDeck::TwinkleBack)
-        .Field("RaceStar1", &BattleDeck::RaceStar1)
-        .Field("RaceStar2", &BattleDeck::RaceStar2);
 }

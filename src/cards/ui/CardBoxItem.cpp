@@ -11,6 +11,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -60,13 +61,7 @@ void CardBoxItem::ClickCard() {
 }
 
 void RegisterCardBoxItemType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardBoxItem>()) return;
-    types.Register<CardBoxItem>(std::string(CardBoxItem::kTypeName))
+    SCREEN_TYPE(CardBoxItem, CardCheckBox, _ToggleIcon, cardNum)
         .Method("OnCardCheckChanged", &CardBoxItem::OnCardCheckChanged)
         .Method("ClickCard", &CardBoxItem::ClickCard);
-    engine::TemplateTypes::Of<CardBoxItem>()
-        .Field("CardCheckBox", &CardBoxItem::CardCheckBox)
-        .Field("_ToggleIcon", &CardBoxItem::_ToggleIcon)
-        .Field("cardNum", &CardBoxItem::cardNum);
 }

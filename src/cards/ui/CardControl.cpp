@@ -6,24 +6,24 @@
 
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
+#include "app/core/GameMainSystem.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
-#include "app/hooks/ShopHooks.h"
 #include "app/hooks/GuideTypes.h"
+#include "app/hooks/ShopHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/GameMain.h"
-#include "app/core/GameMainSystem.h"
 #include "app/player/Player.h"
 #include "cards/model/CardSystem.h"
 #include "cards/model/DeckTile.h"
 #include "cards/ui/CardOfPlayer.h"
-#include "cards/ui/UIBuildDeckForm.h"
 #include "cards/ui/CardPanels.h"
 #include "cards/ui/CreateDeck.h"
 #include "cards/ui/Deck.h"
 #include "cards/ui/DeckDetail.h"
 #include "cards/ui/ManaFilter.h"
 #include "cards/ui/MaxDeck.h"
+#include "cards/ui/UIBuildDeckForm.h"
 #include "cards/ui/UIRaceSelectForm.h"
 #include "config/DeckRecord.h"
 #include "config/SrcFactory.h"
@@ -32,12 +32,13 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenComponents.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -48,9 +49,9 @@
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/AssetLoader.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hooks/AssetLoader.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -822,9 +823,11 @@ engine::Routine CardControl::OpenShop() {
 }
 
 void RegisterCardControlType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardControl>()) return;
-    types.Register<CardControl>(std::string(CardControl::kTypeName))
+    SCREEN_TYPE(CardControl, bg, DeckListRect, DeckDetailRect, DeckListTweenPos, DeckDetailTweenPos, DeckGroupTrans,
+                UIDeckLibrary, DeckLibraryObj, CardRecomObj, HideCommonToggle, SelectUnitsToggle, SelectSpellsToggle,
+                TitleText, displayCardList, pageNumText, prePageBtn, nextPageBtn, RaceFilterTrans, mManaFilterList,
+                tipDialogObj, CardChangeTran, AddDeckBtn, BackBtn, RecommendRoot, CardRecomTran, CardEliminateRoot,
+                CardEnteredRoot, UseOnlyRecommendedOptimisation)
         .Routine("OpenShop", &CardControl::OpenShop)
         .Method("DeckLibrary", &CardControl::DeckLibrary)
         .Method("CardRecom", &CardControl::CardRecom)
@@ -832,33 +835,4 @@ void RegisterCardControlType() {
         .Method("DeckConfirmOnClick", &CardControl::DeckConfirmOnClick)
         .Method("ShowAttackValueTip", &CardControl::ShowAttackValueTip)
         .Method("AddNewDeckOnClick", &CardControl::AddNewDeckOnClick);
-    engine::TemplateTypes::Of<CardControl>()
-        .Field("bg", &CardControl::bg)
-        .Field("DeckListRect", &CardControl::DeckListRect)
-        .Field("DeckDetailRect", &CardControl::DeckDetailRect)
-        .Field("DeckListTweenPos", &CardControl::DeckListTweenPos)
-        .Field("DeckDetailTweenPos", &CardControl::DeckDetailTweenPos)
-        .Field("DeckGroupTrans", &CardControl::DeckGroupTrans)
-        .Field("UIDeckLibrary", &CardControl::UIDeckLibrary)
-        .Field("DeckLibraryObj", &CardControl::DeckLibraryObj)
-        .Field("CardRecomObj", &CardControl::CardRecomObj)
-        .Field("HideCommonToggle", &CardControl::HideCommonToggle)
-        .Field("SelectUnitsToggle", &CardControl::SelectUnitsToggle)
-        .Field("SelectSpellsToggle", &CardControl::SelectSpellsToggle)
-        .Field("TitleText", &CardControl::TitleText)
-        .Field("displayCardList", &CardControl::displayCardList)
-        .Field("pageNumText", &CardControl::pageNumText)
-        .Field("prePageBtn", &CardControl::prePageBtn)
-        .Field("nextPageBtn", &CardControl::nextPageBtn)
-        .Field("RaceFilterTrans", &CardControl::RaceFilterTrans)
-        .Field("mManaFilterList", &CardControl::mManaFilterList)
-        .Field("tipDialogObj", &CardControl::tipDialogObj)
-        .Field("CardChangeTran", &CardControl::CardChangeTran)
-        .Field("AddDeckBtn", &CardControl::AddDeckBtn)
-        .Field("BackBtn", &CardControl::BackBtn)
-        .Field("RecommendRoot", &CardControl::RecommendRoot)
-        .Field("CardRecomTran", &CardControl::CardRecomTran)
-        .Field("CardEliminateRoot", &CardControl::CardEliminateRoot)
-        .Field("CardEnteredRoot", &CardControl::CardEnteredRoot)
-        .Field("UseOnlyRecommendedOptimisation", &CardControl::UseOnlyRecommendedOptimisation);
 }

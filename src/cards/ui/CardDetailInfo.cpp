@@ -10,6 +10,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
@@ -98,18 +99,6 @@ void CardDetailInfo::RefreshCardStatistics(std::shared_ptr<CardStatisticsInfo> i
 }
 
 void RegisterCardDetailInfoType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardDetailInfo>()) return;
-    types.Register<CardDetailInfo>(std::string(CardDetailInfo::kTypeName));
-    engine::TemplateTypes::Of<CardDetailInfo>()
-        .Field("RecommendText", &CardDetailInfo::RecommendText)
-        .Field("CardRarity", &CardDetailInfo::CardRarity)
-        .Field("CardAttackValue", &CardDetailInfo::CardAttackValue)
-        .Field("CardBattleCount", &CardDetailInfo::CardBattleCount)
-        .Field("CardHurt", &CardDetailInfo::CardHurt)
-        .Field("CardInfo", &CardDetailInfo::CardInfo)
-        .Field("CardNum", &CardDetailInfo::CardNum)
-        .Field("cardContent", &CardDetailInfo::cardContent)
-        .Field("cardNumInfo", &CardDetailInfo::cardNumInfo)
-        .Field("isDoneImage", &CardDetailInfo::isDoneImage);
+    SCREEN_TYPE(CardDetailInfo, RecommendText, CardRarity, CardAttackValue, CardBattleCount, CardHurt, CardInfo,
+                CardNum, cardContent, cardNumInfo, isDoneImage);
 }

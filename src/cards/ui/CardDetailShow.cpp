@@ -14,11 +14,12 @@
 #include "config/GameDataEnums.h"
 #include "config/dCard.h"
 #include "config/tables/ShopTables.h"
+#include "engine/assets/AssetTypes.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/assets/AssetTypes.h"
 #include "engine/render/Material.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -177,18 +178,8 @@ void CardDetailShow::SetOpen(bool open) {
 }
 
 void RegisterCardDetailShowType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardDetailShow>()) return;
-    types.Register<CardDetailShow>(std::string(CardDetailShow::kTypeName))
+    SCREEN_TYPE(CardDetailShow, BuyCardDetailTrans, Mask, CardTrans, BuyCardPriceText, BuyBtn, BuyBtnText, PriceIcon,
+                _CardDetail)
         .Method("BuyProduct", &CardDetailShow::BuyProduct)
         .Method("ClosePackDetail", &CardDetailShow::ClosePackDetail);
-    engine::TemplateTypes::Of<CardDetailShow>()
-        .Field("BuyCardDetailTrans", &CardDetailShow::BuyCardDetailTrans)
-        .Field("Mask", &CardDetailShow::Mask)
-        .Field("CardTrans", &CardDetailShow::CardTrans)
-        .Field("BuyCardPriceText", &CardDetailShow::BuyCardPriceText)
-        .Field("BuyBtn", &CardDetailShow::BuyBtn)
-        .Field("BuyBtnText", &CardDetailShow::BuyBtnText)
-        .Field("PriceIcon", &CardDetailShow::PriceIcon)
-        .Field("_CardDetail", &CardDetailShow::_CardDetail);
 }

@@ -10,6 +10,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -36,12 +37,4 @@ void CardIcon::IconOnClick() {
     if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowCardDetail(card_id, at);
 }
 
-void RegisterCardIconTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardIcon>()) return;
-    types.Register<CardIcon>(std::string(CardIcon::kTypeName))
-        .Method("IconOnClick", &CardIcon::IconOnClick);
-    engine::TemplateTypes::Of<CardIcon>()
-        .Field("imageIcon", &CardIcon::imageIcon)
-        .Field("button", &CardIcon::button);
-}
+void RegisterCardIconTypes() { SCREEN_TYPE(CardIcon, imageIcon, button).Method("IconOnClick", &CardIcon::IconOnClick); }

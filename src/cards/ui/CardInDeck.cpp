@@ -5,23 +5,24 @@
 #include <string>
 
 #include "cards/model/CardSystem.h"
-#include "config/CardInfo.h"
-#include "config/SrcFactory.h"
-#include "config/tables/CardDisplayTables.h"
-#include "config/dCard.h"
 #include "cards/ui/CardControl.h"
 #include "cards/ui/MoveCardInfo.h"
+#include "config/CardInfo.h"
+#include "config/SrcFactory.h"
+#include "config/dCard.h"
+#include "config/tables/CardDisplayTables.h"
 #include "engine/input/PointerData.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/tween/TweenComponents.h"
-#include "foundation/FLogger.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
+#include "engine/tween/TweenComponents.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "foundation/FLogger.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
@@ -257,22 +258,8 @@ void CardInDeck::OnComplete() {
 }
 
 void RegisterCardInDeckType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardInDeck>()) return;
-    types.Register<CardInDeck>(std::string(CardInDeck::kTypeName))
+    SCREEN_TYPE(CardInDeck, CardNameText, CardNumText, CardCostText, CardIcon, CardLongImage, CostRaceIcon, Twinkle,
+                TwinkleBack, RecommendSign, tran, selectIcon, selectTweenScale)
         .Method("OnComplete", &CardInDeck::OnComplete)
         .Routine("ShowOnline", &CardInDeck::ShowOnline);
-    engine::TemplateTypes::Of<CardInDeck>()
-        .Field("CardNameText", &CardInDeck::CardNameText)
-        .Field("CardNumText", &CardInDeck::CardNumText)
-        .Field("CardCostText", &CardInDeck::CardCostText)
-        .Field("CardIcon", &CardInDeck::CardIcon)
-        .Field("CardLongImage", &CardInDeck::CardLongImage)
-        .Field("CostRaceIcon", &CardInDeck::CostRaceIcon)
-        .Field("Twinkle", &CardInDeck::Twinkle)
-        .Field("TwinkleBack", &CardInDeck::TwinkleBack)
-        .Field("RecommendSign", &CardInDeck::RecommendSign)
-        .Field("tran", &CardInDeck::tran)
-        .Field("selectIcon", &CardInDeck::selectIcon)
-        .Field("selectTweenScale", &CardInDeck::selectTweenScale);
 }

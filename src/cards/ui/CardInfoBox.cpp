@@ -9,11 +9,12 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "foundation/FLogger.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/FLogger.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
@@ -120,29 +121,8 @@ CardInfoBox* MakeCardInfoBox(engine::Transform* anchor) {
 }
 
 void RegisterCardInfoBoxTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardInfoBox>()) return;
-    types.Register<BattleCardInfoAbi>(std::string(BattleCardInfoAbi::kTypeName)).Method("hide", &BattleCardInfoAbi::hide);
-    engine::TemplateTypes::Of<BattleCardInfoAbi>()
-        .Field("bg", &BattleCardInfoAbi::bg)
-        .Field("icon", &BattleCardInfoAbi::icon)
-        .Field("info", &BattleCardInfoAbi::info)
-        .Field("FirstStrikeSprite", &BattleCardInfoAbi::FirstStrikeSprite)
-        .Field("TrampleSprite", &BattleCardInfoAbi::TrampleSprite)
-        .Field("ArmorSprite", &BattleCardInfoAbi::ArmorSprite)
-        .Field("WardSprite", &BattleCardInfoAbi::WardSprite)
-        .Field("ReviveSprite", &BattleCardInfoAbi::ReviveSprite)
-        .Field("SilenceSprite", &BattleCardInfoAbi::SilenceSprite)
-        .Field("ComboSprite", &BattleCardInfoAbi::ComboSprite)
-        .Field("AssistSprite", &BattleCardInfoAbi::AssistSprite)
-        .Field("GarrisonSprite", &BattleCardInfoAbi::GarrisonSprite)
-        .Field("InheritSprite", &BattleCardInfoAbi::InheritSprite)
-        .Field("VeilSprite", &BattleCardInfoAbi::VeilSprite);
-    types.Register<CardInfoBox>(std::string(CardInfoBox::kTypeName)).Method("Close", &CardInfoBox::Close);
-    engine::TemplateTypes::Of<CardInfoBox>()
-        .Field("CardTran", &CardInfoBox::CardTran)
-        .Field("Card", &CardInfoBox::Card)
-        .Field("Abis", &CardInfoBox::Abis)
-        .Field("redAbi", &CardInfoBox::redAbi)
-        .Field("greanAbi", &CardInfoBox::greanAbi);
+    SCREEN_TYPE(BattleCardInfoAbi, bg, icon, info, FirstStrikeSprite, TrampleSprite, ArmorSprite, WardSprite,
+                ReviveSprite, SilenceSprite, ComboSprite, AssistSprite, GarrisonSprite, InheritSprite, VeilSprite)
+        .Method("hide", &BattleCardInfoAbi::hide);
+    SCREEN_TYPE(CardInfoBox, CardTran, Card, Abis, redAbi, greanAbi).Method("Close", &CardInfoBox::Close);
 }

@@ -10,6 +10,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -91,17 +92,8 @@ CardInfoMessbox* CardInfoMessbox::AttachTo(engine::SceneObject* popup) {
 void CardInfoMessbox::CloseMess() { engine::SceneObject::Destroy(Owner()); }
 
 void RegisterCardInfoMessboxType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardInfoMessbox>()) return;
-    types.Register<CardInfoMessbox>(std::string(CardInfoMessbox::kTypeName)).Method("CloseMess", &CardInfoMessbox::CloseMess);
-    engine::TemplateTypes::Of<CardInfoMessbox>()
-        .Field("mCardCommon", &CardInfoMessbox::mCardCommon)
-        .Field("mCardPiece", &CardInfoMessbox::mCardPiece)
-        .Field("mTitle", &CardInfoMessbox::mTitle)
-        .Field("mRewardDes", &CardInfoMessbox::mRewardDes)
-        .Field("CardInfo", &CardInfoMessbox::CardInfo)
-        .Field("closeBtn", &CardInfoMessbox::closeBtn)
-        .Field("IsPiece", &CardInfoMessbox::IsPiece);
+    SCREEN_TYPE(CardInfoMessbox, mCardCommon, mCardPiece, mTitle, mRewardDes, CardInfo, closeBtn, IsPiece)
+        .Method("CloseMess", &CardInfoMessbox::CloseMess);
 }
 
 void ShowCardInfoOnMessageBox(std::int32_t cardId, std::int32_t cardType, std::int32_t cardNum,

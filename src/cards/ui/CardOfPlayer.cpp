@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/core/GameCenter.h"
+#include "app/core/GameMainSystem.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/GameMain.h"
-#include "app/core/GameMainSystem.h"
 #include "app/player/Player.h"
 #include "cards/model/CardSystem.h"
 #include "cards/ui/CardControl.h"
@@ -20,6 +20,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Text.h"
 #include "protocol/cards/CardMessages.h"
@@ -187,16 +188,7 @@ void CardOfPlayer::OnEndDrag(engine::PointerData& data) {
 }
 
 void RegisterCardOfPlayerType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardOfPlayer>()) return;
-    types.Register<CardOfPlayer>(std::string(CardOfPlayer::kTypeName)).Method("ClickCard", &CardOfPlayer::ClickCard);
-    engine::TemplateTypes::Of<CardOfPlayer>()
-        .Field("CardMask", &CardOfPlayer::CardMask)
-        .Field("NewCardBg", &CardOfPlayer::NewCardBg)
-        .Field("RaceMask", &CardOfPlayer::RaceMask)
-        .Field("NumMask", &CardOfPlayer::NumMask)
-        .Field("RecommendSign", &CardOfPlayer::RecommendSign)
-        .Field("CardTran", &CardOfPlayer::CardTran)
-        .Field("UIUICardCommonForm", &CardOfPlayer::UIUICardCommonForm)
-        .Field("CountText", &CardOfPlayer::CountText);
+    SCREEN_TYPE(CardOfPlayer, CardMask, NewCardBg, RaceMask, NumMask, RecommendSign, CardTran, UIUICardCommonForm,
+                CountText)
+        .Method("ClickCard", &CardOfPlayer::ClickCard);
 }

@@ -18,6 +18,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -303,31 +304,9 @@ void CardRecomDetail::SetCard() {
 }
 
 void RegisterRecommendPageTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardRecommendControl>()) return;
-    types.Register<CardRecommendControl>(std::string(CardRecommendControl::kTypeName));
-    engine::TemplateTypes::Of<CardRecommendControl>()
-        .Field("bg", &CardRecommendControl::bg)
-        .Field("m_title", &CardRecommendControl::m_title)
-        .Field("m_BtnTran", &CardRecommendControl::m_BtnTran)
-        .Field("m_ListCardTran", &CardRecommendControl::m_ListCardTran)
-        .Field("mGroup", &CardRecommendControl::mGroup)
-        .Field("minCount", &CardRecommendControl::minCount)
-        .Field("BackBtn", &CardRecommendControl::BackBtn)
-        .Field("Mask", &CardRecommendControl::Mask);
-    types.Register<CardRecomDetail>(std::string(CardRecomDetail::kTypeName))
+    SCREEN_TYPE(CardRecommendControl, bg, m_title, m_BtnTran, m_ListCardTran, mGroup, minCount, BackBtn, Mask);
+    SCREEN_TYPE(CardRecomDetail, mask, cardRecom, cardListTran, TipsObj, TipsText, cardRecomInfo, mGroup, MinCount,
+                btnImage, fightvalue, cardtext)
         .Method("CloseRecomDetail", &CardRecomDetail::CloseRecomDetail)
         .Method("SetCard", &CardRecomDetail::SetCard);
-    engine::TemplateTypes::Of<CardRecomDetail>()
-        .Field("mask", &CardRecomDetail::mask)
-        .Field("cardRecom", &CardRecomDetail::cardRecom)
-        .Field("cardListTran", &CardRecomDetail::cardListTran)
-        .Field("TipsObj", &CardRecomDetail::TipsObj)
-        .Field("TipsText", &CardRecomDetail::TipsText)
-        .Field("cardRecomInfo", &CardRecomDetail::cardRecomInfo)
-        .Field("mGroup", &CardRecomDetail::mGroup)
-        .Field("MinCount", &CardRecomDetail::MinCount)
-        .Field("btnImage", &CardRecomDetail::btnImage)
-        .Field("fightvalue", &CardRecomDetail::fightvalue)
-        .Field("cardtext", &CardRecomDetail::cardtext);
 }

@@ -12,6 +12,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Text.h"
 
@@ -115,18 +116,6 @@ engine::Routine CardRevealTile::AnimateAfterClick(float flight) {
 }
 
 void RegisterCardRevealTileType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardRevealTile>()) return;
-    types.Register<CardRevealTile>("CardRevealTile");
-    engine::TemplateTypes::Of<CardRevealTile>()
-        .Field("edpos", &CardRevealTile::edpos)
-        .Field("NewCardHint", &CardRevealTile::NewCardHint)
-        .Field("RareHint", &CardRevealTile::RareHint)
-        .Field("EpicHint", &CardRevealTile::EpicHint)
-        .Field("LegendaryHint", &CardRevealTile::LegendaryHint)
-        .Field("CardMask", &CardRevealTile::CardMask)
-        .Field("DustHint", &CardRevealTile::DustHint)
-        .Field("CARD", &CardRevealTile::CARD)
-        .Field("Act", &CardRevealTile::Act)
-        .Field("delay", &CardRevealTile::delay);
+    SCREEN_TYPE_NAMED(CardRevealTile, "CardRevealTile", edpos, NewCardHint, RareHint, EpicHint, LegendaryHint, CardMask,
+                      DustHint, CARD, Act, delay);
 }

@@ -10,6 +10,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -173,32 +174,13 @@ void RaceFilter::Show(const std::shared_ptr<engine::Sprite>& sprite, engine::Col
 }
 
 void RegisterCollectionFilterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<ManaFilter>()) return;
-    types.Register<ManaFilter>(std::string(ManaFilter::kTypeName))
+    SCREEN_TYPE(ManaFilter, ManaFilterIndex)
         .Method("FilterCard", &ManaFilter::FilterCard)
         .Method("CancelSelect", &ManaFilter::CancelSelect);
-    engine::TemplateTypes::Of<ManaFilter>()
-        .Field("ManaFilterIndex", &ManaFilter::ManaFilterIndex);
-    types.Register<UIRaceSelectForm>(std::string(UIRaceSelectForm::kTypeName))
+    SCREEN_TYPE(UIRaceSelectForm, RaceIcon, BgIcon, RaceIndex, RaceFilterBtn, isSelected)
         .Method("FilterCard", &UIRaceSelectForm::FilterCard);
-    engine::TemplateTypes::Of<UIRaceSelectForm>()
-        .Field("RaceIcon", &UIRaceSelectForm::RaceIcon)
-        .Field("BgIcon", &UIRaceSelectForm::BgIcon)
-        .Field("RaceIndex", &UIRaceSelectForm::RaceIndex)
-        .Field("RaceFilterBtn", &UIRaceSelectForm::RaceFilterBtn)
-        .Field("isSelected", &UIRaceSelectForm::isSelected);
-    types.Register<RaceFilter>(std::string(RaceFilter::kTypeName))
+    SCREEN_TYPE(RaceFilter, RaceIndex, isSelected)
         .Method("FilterCard", &RaceFilter::FilterCard)
         .Method("CancelSelect", &RaceFilter::CancelSelect);
-    engine::TemplateTypes::Of<RaceFilter>()
-        .Field("RaceIndex", &RaceFilter::RaceIndex)
-        .Field("isSelected", &RaceFilter::isSelected);
-    types.Register<RaceRank>(std::string(RaceRank::kTypeName));
-    engine::TemplateTypes::Of<RaceRank>()
-        .Field("imageProgress", &RaceRank::imageProgress)
-        .Field("imageRace", &RaceRank::imageRace)
-        .Field("textRank", &RaceRank::textRank)
-        .Field("textRaceName", &RaceRank::textRaceName)
-        .Field("textRaceStar", &RaceRank::textRaceStar);
+    SCREEN_TYPE(RaceRank, imageProgress, imageRace, textRank, textRaceName, textRaceStar);
 }

@@ -18,6 +18,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -152,34 +153,9 @@ void MaxDeck::MaxDeckOnClick() {
 }
 
 void RegisterDeckTileTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<Deck>()) return;
-    types.Register<Deck>(std::string(Deck::kTypeName))
+    SCREEN_TYPE(Deck, DeckNameText, DeckInfoBtn, DeckImage, DeckIndex, DeckTran, Race1Icon, Race2Icon, Race1NumText,
+                Race2NumText, normalColor, redColor, Tip, TwinkleBack, RaceStar1, RaceStar2)
         .Method("ShowDeckInfo", &Deck::ShowDeckInfo);
-    engine::TemplateTypes::Of<Deck>()
-        .Field("DeckNameText", &Deck::DeckNameText)
-        .Field("DeckInfoBtn", &Deck::DeckInfoBtn)
-        .Field("DeckImage", &Deck::DeckImage)
-        .Field("DeckIndex", &Deck::DeckIndex)
-        .Field("DeckTran", &Deck::DeckTran)
-        .Field("Race1Icon", &Deck::Race1Icon)
-        .Field("Race2Icon", &Deck::Race2Icon)
-        .Field("Race1NumText", &Deck::Race1NumText)
-        .Field("Race2NumText", &Deck::Race2NumText)
-        .Field("normalColor", &Deck::normalColor)
-        .Field("redColor", &Deck::redColor)
-        .Field("Tip", &Deck::Tip)
-        .Field("TwinkleBack", &Deck::TwinkleBack)
-        .Field("RaceStar1", &Deck::RaceStar1)
-        .Field("RaceStar2", &Deck::RaceStar2);
-    types.Register<CreateDeck>(std::string(CreateDeck::kTypeName))
-        .Method("CreateDeckClick", &CreateDeck::CreateDeckClick);
-    engine::TemplateTypes::Of<CreateDeck>()
-        .Field("DeckTran", &CreateDeck::DeckTran)
-        .Field("DeckInfoBtn", &CreateDeck::DeckInfoBtn);
-    types.Register<MaxDeck>(std::string(MaxDeck::kTypeName))
-        .Method("MaxDeckOnClick", &MaxDeck::MaxDeckOnClick);
-    engine::TemplateTypes::Of<MaxDeck>()
-        .Field("DeckTran", &MaxDeck::DeckTran)
-        .Field("DeckInfoBtn", &MaxDeck::DeckInfoBtn);
+    SCREEN_TYPE(CreateDeck, DeckTran, DeckInfoBtn).Method("CreateDeckClick", &CreateDeck::CreateDeckClick);
+    SCREEN_TYPE(MaxDeck, DeckTran, DeckInfoBtn).Method("MaxDeckOnClick", &MaxDeck::MaxDeckOnClick);
 }

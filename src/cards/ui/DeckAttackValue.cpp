@@ -5,6 +5,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenClip.h"
 #include "engine/ui/Image.h"
@@ -44,13 +45,6 @@ void DeckAttackValue::Init(std::int32_t, std::int32_t changeValue) {
 void DeckAttackValue::Close() { Owner()->SetActive(false); }
 
 void RegisterDeckAttackValueType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<DeckAttackValue>()) return;
-    types.Register<DeckAttackValue>(std::string(DeckAttackValue::kTypeName))
+    SCREEN_TYPE(DeckAttackValue, attackValueText, Icon, AttackAnim, greenColor)
         .Method("Close", &DeckAttackValue::Close);
-    engine::TemplateTypes::Of<DeckAttackValue>()
-        .Field("attackValueText", &DeckAttackValue::attackValueText)
-        .Field("Icon", &DeckAttackValue::Icon)
-        .Field("AttackAnim", &DeckAttackValue::AttackAnim)
-        .Field("greenColor", &DeckAttackValue::greenColor);
 }

@@ -10,13 +10,13 @@
 #include <utility>
 
 #include "app/core/GameCenter.h"
+#include "app/core/GameMainSystem.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/SocialHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/player/Player.h"
 #include "cards/decks/CardControlTool.h"
-#include "app/core/GameMainSystem.h"
 #include "cards/model/CardSort.h"
 #include "cards/model/CardSystem.h"
 #include "cards/ui/CardControl.h"
@@ -28,9 +28,9 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/render/Material.h"
-#include "ui/hooks/AssetLoader.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -44,6 +44,7 @@
 #include "ui/anim/UITextChangeValue.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/hooks/AssetLoader.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/UIManaCountForm.h"
@@ -694,53 +695,16 @@ void DeckDetail::SetButtonStart(bool isSure) {
 }
 
 void RegisterDeckDetailType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<DeckDetail>()) return;
-    types.Register<DeckDetail>(std::string(DeckDetail::kTypeName))
+    SCREEN_TYPE(DeckDetail, DeckBtn, optimizationBut, serverBut, DeleteDeckBtn, RenameBtn, CopyBtn, RemoveRaceBtn,
+                DialogObj, DeckNameText, Race1Icon, Race2Icon, Race1NumText, Race2NumText, MaskBtn, DeckOptionText,
+                DeckTipObj, CardNowNum, CardTotalNum, combatValue, CombatPowerText, CardInGroupTrans, ManaBgTran,
+                ChangeNameObj, ChangeNameInput, ChangeConfirmBtn, ChangeCancelBtn, RaceRemoveObj, DeckRace1, DeckRace2,
+                DeckRace1Text, DeckRace2Text, AttackContent, CombatValueExplain, Explain, ExplainText, TwinkleBack,
+                RaceStar1, RaceStar2, templateAttackValue)
         .Method("CheckChangeName", &DeckDetail::CheckChangeName)
         .Method("DeckOptions", &DeckDetail::DeckOptions)
         .Method("RemoveDeckRace1", &DeckDetail::RemoveDeckRace1)
         .Method("RemoveDeckRace2", &DeckDetail::RemoveDeckRace2)
         .Method("ChangeName", &DeckDetail::ChangeName)
         .Method("CancelChangeName", &DeckDetail::CancelChangeName);
-    engine::TemplateTypes::Of<DeckDetail>()
-        .Field("DeckBtn", &DeckDetail::DeckBtn)
-        .Field("optimizationBut", &DeckDetail::optimizationBut)
-        .Field("serverBut", &DeckDetail::serverBut)
-        .Field("DeleteDeckBtn", &DeckDetail::DeleteDeckBtn)
-        .Field("RenameBtn", &DeckDetail::RenameBtn)
-        .Field("CopyBtn", &DeckDetail::CopyBtn)
-        .Field("RemoveRaceBtn", &DeckDetail::RemoveRaceBtn)
-        .Field("DialogObj", &DeckDetail::DialogObj)
-        .Field("DeckNameText", &DeckDetail::DeckNameText)
-        .Field("Race1Icon", &DeckDetail::Race1Icon)
-        .Field("Race2Icon", &DeckDetail::Race2Icon)
-        .Field("Race1NumText", &DeckDetail::Race1NumText)
-        .Field("Race2NumText", &DeckDetail::Race2NumText)
-        .Field("MaskBtn", &DeckDetail::MaskBtn)
-        .Field("DeckOptionText", &DeckDetail::DeckOptionText)
-        .Field("DeckTipObj", &DeckDetail::DeckTipObj)
-        .Field("CardNowNum", &DeckDetail::CardNowNum)
-        .Field("CardTotalNum", &DeckDetail::CardTotalNum)
-        .Field("combatValue", &DeckDetail::combatValue)
-        .Field("CombatPowerText", &DeckDetail::CombatPowerText)
-        .Field("CardInGroupTrans", &DeckDetail::CardInGroupTrans)
-        .Field("ManaBgTran", &DeckDetail::ManaBgTran)
-        .Field("ChangeNameObj", &DeckDetail::ChangeNameObj)
-        .Field("ChangeNameInput", &DeckDetail::ChangeNameInput)
-        .Field("ChangeConfirmBtn", &DeckDetail::ChangeConfirmBtn)
-        .Field("ChangeCancelBtn", &DeckDetail::ChangeCancelBtn)
-        .Field("RaceRemoveObj", &DeckDetail::RaceRemoveObj)
-        .Field("DeckRace1", &DeckDetail::DeckRace1)
-        .Field("DeckRace2", &DeckDetail::DeckRace2)
-        .Field("DeckRace1Text", &DeckDetail::DeckRace1Text)
-        .Field("DeckRace2Text", &DeckDetail::DeckRace2Text)
-        .Field("AttackContent", &DeckDetail::AttackContent)
-        .Field("CombatValueExplain", &DeckDetail::CombatValueExplain)
-        .Field("Explain", &DeckDetail::Explain)
-        .Field("ExplainText", &DeckDetail::ExplainText)
-        .Field("TwinkleBack", &DeckDetail::TwinkleBack)
-        .Field("RaceStar1", &DeckDetail::RaceStar1)
-        .Field("RaceStar2", &DeckDetail::RaceStar2)
-        .Field("templateAttackValue", &DeckDetail::templateAttackValue);
 }

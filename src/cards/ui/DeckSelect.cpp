@@ -10,6 +10,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "ui/framework/UIManagement.h"
@@ -76,14 +77,7 @@ void DeckSelect::setHideToggle(bool isShow) {
 }
 
 void RegisterDeckSelectType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<DeckSelect>()) return;
-    types.Register<DeckSelect>(std::string(DeckSelect::kTypeName))
+    SCREEN_TYPE(DeckSelect, templateBattleDeck, groupDeckTran, MaskObj, m_hideToggle)
         .Method("onSelectOK", &DeckSelect::onSelectOK)
         .Method("HideFace", &DeckSelect::HideFace);
-    engine::TemplateTypes::Of<DeckSelect>()
-        .Field("templateBattleDeck", &DeckSelect::templateBattleDeck)
-        .Field("groupDeckTran", &DeckSelect::groupDeckTran)
-        .Field("MaskObj", &DeckSelect::MaskObj)
-        .Field("m_hideToggle", &DeckSelect::m_hideToggle);
 }

@@ -15,6 +15,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -219,19 +220,6 @@ void MoveCardInfo::OnAppFocus(bool /*focus*/) {
 }
 
 void RegisterMoveCardInfoType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<MoveCardInfo>()) return;
-    types.Register<MoveCardInfo>(std::string(MoveCardInfo::kTypeName));
-    engine::TemplateTypes::Of<MoveCardInfo>()
-        .Field("UIUICardCommonForm", &MoveCardInfo::UIUICardCommonForm)
-        .Field("CardTrans", &MoveCardInfo::CardTrans)
-        .Field("CardInDeckTrans", &MoveCardInfo::CardInDeckTrans)
-        .Field("CardNameText", &MoveCardInfo::CardNameText)
-        .Field("CardCostText", &MoveCardInfo::CardCostText)
-        .Field("CardRaceIcon", &MoveCardInfo::CardRaceIcon)
-        .Field("CardIcon", &MoveCardInfo::CardIcon)
-        .Field("LongImage", &MoveCardInfo::LongImage)
-        .Field("Twinkle", &MoveCardInfo::Twinkle)
-        .Field("TwinkleBack", &MoveCardInfo::TwinkleBack)
-        .Field("GlassMask", &MoveCardInfo::GlassMask);
+    SCREEN_TYPE(MoveCardInfo, UIUICardCommonForm, CardTrans, CardInDeckTrans, CardNameText, CardCostText, CardRaceIcon,
+                CardIcon, LongImage, Twinkle, TwinkleBack, GlassMask);
 }

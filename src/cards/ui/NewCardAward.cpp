@@ -8,6 +8,7 @@
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "ui/tool/UITool.h"
 
@@ -43,10 +44,7 @@ std::string NewCardAward::DustText() const {
 
 void RegisterNewCardAwardType() {
     RegisterCardRevealTileType();
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<NewCardAward>()) return;
-    types.Register<NewCardAward>(std::string(NewCardAward::kTypeName))
+    SCREEN_TYPE(NewCardAward, isGot)
         .Base<CardRevealTile>()
         .Method("PlayCardAnimation", &NewCardAward::PlayCardAnimation);
-    engine::TemplateTypes::Of<NewCardAward>().Field("isGot", &NewCardAward::isGot);
 }

@@ -3,6 +3,7 @@
 #include "app/player/Player.h"
 #include "cards/ui/CardRevealOwner.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
@@ -37,7 +38,5 @@ std::string NewCardCt::DustText() const {
 
 void RegisterNewCardCtType() {
     RegisterCardRevealTileType();
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<NewCardCt>()) return;
-    types.Register<NewCardCt>(std::string(NewCardCt::kTypeName)).Base<CardRevealTile>();
+    SCREEN_TYPE(NewCardCt).Base<CardRevealTile>();
 }

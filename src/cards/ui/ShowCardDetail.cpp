@@ -22,6 +22,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
@@ -246,24 +247,8 @@ void ShowCardDetail::AddCardInfo() {
 }
 
 void RegisterShowCardDetailType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<ShowCardDetail>()) return;
-    types.Register<ShowCardDetail>(std::string(ShowCardDetail::kTypeName))
+    SCREEN_TYPE(ShowCardDetail, MaskFace, FaceTran, CardTran, RecommendText, CardRarity, CardAttackValue,
+                CardBattleCount, CardHurt, CardInfo, CardNum, cardContent, cardNumInfo, CreateBtn, isDoneImage)
         .Method("OpenDeck", &ShowCardDetail::OpenDeck)
         .Method("CloseCardDetail", &ShowCardDetail::CloseCardDetail);
-    engine::TemplateTypes::Of<ShowCardDetail>()
-        .Field("MaskFace", &ShowCardDetail::MaskFace)
-        .Field("FaceTran", &ShowCardDetail::FaceTran)
-        .Field("CardTran", &ShowCardDetail::CardTran)
-        .Field("RecommendText", &ShowCardDetail::RecommendText)
-        .Field("CardRarity", &ShowCardDetail::CardRarity)
-        .Field("CardAttackValue", &ShowCardDetail::CardAttackValue)
-        .Field("CardBattleCount", &ShowCardDetail::CardBattleCount)
-        .Field("CardHurt", &ShowCardDetail::CardHurt)
-        .Field("CardInfo", &ShowCardDetail::CardInfo)
-        .Field("CardNum", &ShowCardDetail::CardNum)
-        .Field("cardContent", &ShowCardDetail::cardContent)
-        .Field("cardNumInfo", &ShowCardDetail::cardNumInfo)
-        .Field("CreateBtn", &ShowCardDetail::CreateBtn)
-        .Field("isDoneImage", &ShowCardDetail::isDoneImage);
 }

@@ -8,6 +8,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
@@ -28,10 +29,5 @@ void TemplateSignItem::ShowCardID(std::int32_t id) {
 }
 
 void RegisterTemplateSignItemType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<TemplateSignItem>()) return;
-    types.Register<TemplateSignItem>(std::string(TemplateSignItem::kTypeName)).Method("ShowCardID", &TemplateSignItem::ShowCardID);
-    engine::TemplateTypes::Of<TemplateSignItem>()
-        .Field("CardItem", &TemplateSignItem::CardItem)
-        .Field("CardTran", &TemplateSignItem::CardTran);
+    SCREEN_TYPE(TemplateSignItem, CardItem, CardTran).Method("ShowCardID", &TemplateSignItem::ShowCardID);
 }

@@ -11,6 +11,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -151,21 +152,10 @@ void UIBuildRaceItemForm::OnDestroyed() {
 }
 
 void RegisterBuildDeckFormTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIBuildDeckForm>()) return;
-    types.Register<UIBuildDeckForm>(std::string(UIBuildDeckForm::kTypeName))
+    SCREEN_TYPE(UIBuildDeckForm, RaceGroupTrans, TipText, HelpTipObj, HelpCloseBtn)
         .Method("BuildDeck", &UIBuildDeckForm::BuildDeck)
         .Method("CloseForm", &UIBuildDeckForm::CloseForm)
         .Method("OpenTipObj", &UIBuildDeckForm::OpenTipObj)
         .Method("CloseTipObj", &UIBuildDeckForm::CloseTipObj);
-    engine::TemplateTypes::Of<UIBuildDeckForm>()
-        .Field("RaceGroupTrans", &UIBuildDeckForm::RaceGroupTrans)
-        .Field("TipText", &UIBuildDeckForm::TipText)
-        .Field("HelpTipObj", &UIBuildDeckForm::HelpTipObj)
-        .Field("HelpCloseBtn", &UIBuildDeckForm::HelpCloseBtn);
-    types.Register<UIBuildRaceItemForm>(std::string(UIBuildRaceItemForm::kTypeName));
-    engine::TemplateTypes::Of<UIBuildRaceItemForm>()
-        .Field("RaceNum", &UIBuildRaceItemForm::RaceNum)
-        .Field("RaceIcon", &UIBuildRaceItemForm::RaceIcon)
-        .Field("RaceSelect", &UIBuildRaceItemForm::RaceSelect);
+    SCREEN_TYPE(UIBuildRaceItemForm, RaceNum, RaceIcon, RaceSelect);
 }

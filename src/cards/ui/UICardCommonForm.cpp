@@ -21,6 +21,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/render/Material.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -345,34 +346,10 @@ void CardBaseOld::OnAwake() {
 }
 
 void RegisterCardFaceTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UICardCommonForm>()) return;
-    types.Register<UICardCommonForm>(std::string(UICardCommonForm::kTypeName))
+    SCREEN_TYPE(UICardCommonForm, CostText, NameText, CardBg, UnitFrame, MagicFrame, CardTitle, RaceBg, decorateBg,
+                Icon, RarityIcon, RaceIcon, AttackIcon, LifeIcon, LightImage, InfoText, ATKNumText, HPNumText,
+                RecommendSign, RaceIndex, CardBtn, CardEvent)
         .Base<CardBase>();
-    engine::TemplateTypes::Of<UICardCommonForm>()
-        .Field("CostText", &UICardCommonForm::CostText)
-        .Field("NameText", &UICardCommonForm::NameText)
-        .Field("CardBg", &UICardCommonForm::CardBg)
-        .Field("UnitFrame", &UICardCommonForm::UnitFrame)
-        .Field("MagicFrame", &UICardCommonForm::MagicFrame)
-        .Field("CardTitle", &UICardCommonForm::CardTitle)
-        .Field("RaceBg", &UICardCommonForm::RaceBg)
-        .Field("decorateBg", &UICardCommonForm::decorateBg)
-        .Field("Icon", &UICardCommonForm::Icon)
-        .Field("RarityIcon", &UICardCommonForm::RarityIcon)
-        .Field("RaceIcon", &UICardCommonForm::RaceIcon)
-        .Field("AttackIcon", &UICardCommonForm::AttackIcon)
-        .Field("LifeIcon", &UICardCommonForm::LifeIcon)
-        .Field("LightImage", &UICardCommonForm::LightImage)
-        .Field("InfoText", &UICardCommonForm::InfoText)
-        .Field("ATKNumText", &UICardCommonForm::ATKNumText)
-        .Field("HPNumText", &UICardCommonForm::HPNumText)
-        .Field("RecommendSign", &UICardCommonForm::RecommendSign)
-        .Field("RaceIndex", &UICardCommonForm::RaceIndex)
-        .Field("CardBtn", &UICardCommonForm::CardBtn)
-        .Field("CardEvent", &UICardCommonForm::CardEvent);
-    types.Register<UICardSkeleton>(std::string(UICardSkeleton::kTypeName));
-    engine::TemplateTypes::Of<UICardSkeleton>()
-        .Field("skeletonEffect", &UICardSkeleton::skeletonEffect);
-    types.Register<CardBaseOld>(std::string(CardBaseOld::kTypeName));
+    SCREEN_TYPE(UICardSkeleton, skeletonEffect);
+    SCREEN_TYPE(CardBaseOld);
 }

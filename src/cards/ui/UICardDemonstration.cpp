@@ -14,6 +14,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -280,22 +281,9 @@ void UICardDemonstration::Close() {
 }
 
 void RegisterCardDemonstrationType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UICardDemonstration>()) return;
-    types.Register<UICardDemonstration>(std::string(UICardDemonstration::kTypeName))
+    SCREEN_TYPE(UICardDemonstration, RemovedCardFadeSpeed, RemovedCardHoldTime, RemovedCardInterval,
+                RemovedCardMoveDuration, RecommendCardFadeSpeed, RecommendCardHoldTime, RecommendCardInterval,
+                RecommendCardMoveDuration, OrdinaryCardFadeSpeed, OrdinaryCardHoldTime, OrdinaryCardInterval,
+                OrdinaryCardMoveDuration, bg)
         .Method("Close", &UICardDemonstration::Close);
-    engine::TemplateTypes::Of<UICardDemonstration>()
-        .Field("RemovedCardFadeSpeed", &UICardDemonstration::RemovedCardFadeSpeed)
-        .Field("RemovedCardHoldTime", &UICardDemonstration::RemovedCardHoldTime)
-        .Field("RemovedCardInterval", &UICardDemonstration::RemovedCardInterval)
-        .Field("RemovedCardMoveDuration", &UICardDemonstration::RemovedCardMoveDuration)
-        .Field("RecommendCardFadeSpeed", &UICardDemonstration::RecommendCardFadeSpeed)
-        .Field("RecommendCardHoldTime", &UICardDemonstration::RecommendCardHoldTime)
-        .Field("RecommendCardInterval", &UICardDemonstration::RecommendCardInterval)
-        .Field("RecommendCardMoveDuration", &UICardDemonstration::RecommendCardMoveDuration)
-        .Field("OrdinaryCardFadeSpeed", &UICardDemonstration::OrdinaryCardFadeSpeed)
-        .Field("OrdinaryCardHoldTime", &UICardDemonstration::OrdinaryCardHoldTime)
-        .Field("OrdinaryCardInterval", &UICardDemonstration::OrdinaryCardInterval)
-        .Field("OrdinaryCardMoveDuration", &UICardDemonstration::OrdinaryCardMoveDuration)
-        .Field("bg", &UICardDemonstration::bg);
 }

@@ -13,6 +13,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -272,12 +273,9 @@ void UICardPieceForm::SelectManaOnClick(std::int32_t manaIndex) {
 }
 
 void RegisterUICardPieceFormType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UICardPieceForm>()) return;
-    types.Register<UICardPieceForm>(std::string(UICardPieceForm::kTypeName))
+    SCREEN_TYPE(UICardPieceForm, RaceGrooveTemplate)
         .Method("PrePageOnClick", &UICardPieceForm::PrePageOnClick)
         .Method("NextPageOnClick", &UICardPieceForm::NextPageOnClick)
         .Method("onClose", &UICardPieceForm::onClose)
         .Method("RefreshCardAll", &UICardPieceForm::RefreshCardAll);
-    engine::TemplateTypes::Of<UICardPieceForm>().Field("RaceGrooveTemplate", &UICardPieceForm::RaceGrooveTemplate);
 }

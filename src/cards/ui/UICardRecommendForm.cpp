@@ -13,6 +13,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -118,16 +119,6 @@ void UICardRecommendForm::RefreshCardStatistics(std::shared_ptr<CardStatisticsIn
 }
 
 void RegisterUICardRecommendFormType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UICardRecommendForm>()) return;
-    types.Register<UICardRecommendForm>(std::string(UICardRecommendForm::kTypeName));
-    engine::TemplateTypes::Of<UICardRecommendForm>()
-        .Field("RecommendText", &UICardRecommendForm::RecommendText)
-        .Field("CommentFace", &UICardRecommendForm::CommentFace)
-        .Field("CardArrayTran", &UICardRecommendForm::CardArrayTran)
-        .Field("CardRarity", &UICardRecommendForm::CardRarity)
-        .Field("CardAttackValue", &UICardRecommendForm::CardAttackValue)
-        .Field("CardBattleCount", &UICardRecommendForm::CardBattleCount)
-        .Field("CardWinRate", &UICardRecommendForm::CardWinRate)
-        .Field("CardHurt", &UICardRecommendForm::CardHurt);
+    SCREEN_TYPE(UICardRecommendForm, RecommendText, CommentFace, CardArrayTran, CardRarity, CardAttackValue,
+                CardBattleCount, CardWinRate, CardHurt);
 }

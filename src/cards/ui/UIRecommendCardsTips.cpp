@@ -13,6 +13,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -243,26 +244,8 @@ void UIRecomCard::RefrshNum(std::int32_t cardId, std::int32_t needed) {
 }
 
 void RegisterRecommendTipTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIRecommendCardsTips>()) return;
-    types.Register<UIRecommendCardsTips>(std::string(UIRecommendCardsTips::kTypeName))
+    SCREEN_TYPE(UIRecommendCardsTips, StayTime, MoveUpTime, Bg, mName, RecomBg, RecomIcon, RecomTips, AttackValue,
+                AttackString, RecommendBut, NumSlider)
         .Method("OnGetIntoRecommend", &UIRecommendCardsTips::OnGetIntoRecommend);
-    engine::TemplateTypes::Of<UIRecommendCardsTips>()
-        .Field("StayTime", &UIRecommendCardsTips::StayTime)
-        .Field("MoveUpTime", &UIRecommendCardsTips::MoveUpTime)
-        .Field("Bg", &UIRecommendCardsTips::Bg)
-        .Field("mName", &UIRecommendCardsTips::mName)
-        .Field("RecomBg", &UIRecommendCardsTips::RecomBg)
-        .Field("RecomIcon", &UIRecommendCardsTips::RecomIcon)
-        .Field("RecomTips", &UIRecommendCardsTips::RecomTips)
-        .Field("AttackValue", &UIRecommendCardsTips::AttackValue)
-        .Field("AttackString", &UIRecommendCardsTips::AttackString)
-        .Field("RecommendBut", &UIRecommendCardsTips::RecommendBut)
-        .Field("NumSlider", &UIRecommendCardsTips::NumSlider);
-    types.Register<UIRecomCard>(std::string(UIRecomCard::kTypeName));
-    engine::TemplateTypes::Of<UIRecomCard>()
-        .Field("CardTran", &UIRecomCard::CardTran)
-        .Field("cardNum", &UIRecomCard::cardNum)
-        .Field("allImage", &UIRecomCard::allImage)
-        .Field("_UICardCommon", &UIRecomCard::_UICardCommon);
+    SCREEN_TYPE(UIRecomCard, CardTran, cardNum, allImage, _UICardCommon);
 }

@@ -16,6 +16,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -289,32 +290,10 @@ void UIRecommendContent::FilterCard() {
 }
 
 void RegisterRecommendContentTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIRecSelectForm>()) return;
-    types.Register<UIRecSelectForm>(std::string(UIRecSelectForm::kTypeName)).Method("FilterCard", &UIRecSelectForm::FilterCard);
-    engine::TemplateTypes::Of<UIRecSelectForm>()
-        .Field("RaceIcon", &UIRecSelectForm::RaceIcon)
-        .Field("BgIcon", &UIRecSelectForm::BgIcon)
-        .Field("RaceName", &UIRecSelectForm::RaceName)
-        .Field("RaceFilterBtn", &UIRecSelectForm::RaceFilterBtn);
-    types.Register<UIRecommendContent>(std::string(UIRecommendContent::kTypeName))
+    SCREEN_TYPE(UIRecSelectForm, RaceIcon, BgIcon, RaceName, RaceFilterBtn)
+        .Method("FilterCard", &UIRecSelectForm::FilterCard);
+    SCREEN_TYPE(UIRecommendContent, Collecting_BG, Collecting_sign, mName, fightValue, LockImage, CardNum, Race_1,
+                Race_2, RecomBg, RecomIcon, RecomBGImage, RecomFight, RecomTips, RecomTips2, clickBtn, NewImage,
+                CollectImage)
         .Method("FilterCard", &UIRecommendContent::FilterCard);
-    engine::TemplateTypes::Of<UIRecommendContent>()
-        .Field("Collecting_BG", &UIRecommendContent::Collecting_BG)
-        .Field("Collecting_sign", &UIRecommendContent::Collecting_sign)
-        .Field("mName", &UIRecommendContent::mName)
-        .Field("fightValue", &UIRecommendContent::fightValue)
-        .Field("LockImage", &UIRecommendContent::LockImage)
-        .Field("CardNum", &UIRecommendContent::CardNum)
-        .Field("Race_1", &UIRecommendContent::Race_1)
-        .Field("Race_2", &UIRecommendContent::Race_2)
-        .Field("RecomBg", &UIRecommendContent::RecomBg)
-        .Field("RecomIcon", &UIRecommendContent::RecomIcon)
-        .Field("RecomBGImage", &UIRecommendContent::RecomBGImage)
-        .Field("RecomFight", &UIRecommendContent::RecomFight)
-        .Field("RecomTips", &UIRecommendContent::RecomTips)
-        .Field("RecomTips2", &UIRecommendContent::RecomTips2)
-        .Field("clickBtn", &UIRecommendContent::clickBtn)
-        .Field("NewImage", &UIRecommendContent::NewImage)
-        .Field("CollectImage", &UIRecommendContent::CollectImage);
 }

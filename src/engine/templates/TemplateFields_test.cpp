@@ -60,5 +60,59 @@ TEST(TemplateFieldsTest, EachNamedMemberIsAFieldOfTheClassInOrder) {
     EXPECT_EQ(*read.As<std::int32_t>(), 7);
 }
 
+class ScreenForm : public FieldsBase {
+public:
+    static constexpr const char* kTypeName = "ScreenForm";
+    std::int32_t count = 0;
+    std::string title;
+    std::int32_t hidden = 0;
+    std::int32_t clicks = 0;
+    void OnClick() { ++clicks; }
+};
+
+void RegisterScreenForm() {
+    SCREEN_TYPE(ScreenForm, title, shared, count).Field("Shown", &ScreenForm::hidden).Method("OnClick", &ScreenForm::OnClick);
+}
+
+// The one-statement screen registration names the type, lists its fields in order (a renamed one after them)
+// and its methods, and a second start-up adds nothing twice.
+TEST(TemplateFieldsTest, ScreenTypeRegistersTypeFieldsAndMethodsOnce) {
+    RegisterScreenForm();
+    RegisterScreenForm();
+
+    const TypeInfo* info = TypeRegistry::Current().Find("ScreenForm");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info, TypeRegistry::Current().Find<ScreenForm>());
+    const auto* type = TemplateTypes::Current().Find(typeid(ScreenForm));
+    ASSERT_NE(type, nullptr);
+    std::vector<std::string> names;
+    for (const auto& f : type->fields) names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"title", "shared", "count", "Shown"}));
+    std::size_t clickMethods = 0;
+    for (const auto& m : info->methods) clickMethods += m.name == "OnClick" ? 1 : 0;
+    EXPECT_EQ(clickMethods, 1u);
+
+    ScreenForm form;
+    const auto* shown = FieldNamed(*type, "Shown");
+    ASSERT_NE(shown, nullptr);
+    shown->set(&form, FieldValue(std::int32_t{3}));
+    EXPECT_EQ(form.hidden, 3);
+    const MethodInfo* click = info->FindMethod("OnClick");
+    ASSERT_NE(click, nullptr);
+    click->call(form, ReflectValue());
+    EXPECT_EQ(form.clicks, 1);
+}
+
+// A screen with no template fields is still registered under its name.
+class BareForm : public Script {
+public:
+    static constexpr const char* kTypeName = "BareForm";
+};
+
+TEST(TemplateFieldsTest, ScreenTypeWithoutFieldsIsRegistered) {
+    SCREEN_TYPE(BareForm);
+    EXPECT_NE(TypeRegistry::Current().Find("BareForm"), nullptr);
+}
+
 }  // namespace TemplateFields_test
 }  // namespace engine

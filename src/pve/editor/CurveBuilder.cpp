@@ -15,6 +15,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "pve/editor/MapItem.h"
 #include "ui/framework/CustomResources.h"
@@ -334,7 +335,4 @@ void CurveBuilder::DeleteInvalidPath() {
     }
 }
 
-void CurveBuilder::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (!types.Find<CurveBuilder>()) types.Register<CurveBuilder>(std::string(kTypeName));
-}
+void CurveBuilder::RegisterTypes() { SCREEN_TYPE(CurveBuilder); }

@@ -15,6 +15,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "foundation/FLogger.h"
 #include "pve/editor/CampaignMapExport.h"
@@ -281,8 +282,7 @@ bool EditBattle::SaveInfo(const std::string& lineEnd) {
 }
 
 void EditBattle::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (!types.Find<EditBattle>()) types.Register<EditBattle>(std::string(kTypeName));
+    SCREEN_TYPE(EditBattle);
     if (!engine::StaticResets::IsRegistered("pve.editor")) {
         engine::StaticResets::Register("pve.editor", &CampaignEditorState::Reset);
     }

@@ -7,6 +7,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "pve/views/PveTournament.h"
 #include "ui/framework/CustomResources.h"
@@ -82,8 +83,7 @@ void EditPveTournament::Draw() {
 }
 
 void EditPveTournament::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (!types.Find<EditPveTournament>()) types.Register<EditPveTournament>(std::string(kTypeName));
+    SCREEN_TYPE(EditPveTournament);
     if (!engine::StaticResets::IsRegistered("pve.starsea.editor")) {
         engine::StaticResets::Register("pve.starsea.editor", &EditPveTournament::Reset);
     }

@@ -16,6 +16,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
@@ -356,9 +357,8 @@ void MapList::CreateIslandsLine(const std::string& islandID, engine::SceneObject
 }
 
 void RegisterCampaignEditorTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (!types.Find<MapItem>()) types.Register<MapItem>(std::string(MapItem::kTypeName));
-    if (!types.Find<MapList>()) types.Register<MapList>(std::string(MapList::kTypeName));
+    SCREEN_TYPE(MapItem);
+    SCREEN_TYPE(MapList);
     CurveBuilder::RegisterTypes();
     EditBattle::RegisterTypes();
     EditPveTournament::RegisterTypes();

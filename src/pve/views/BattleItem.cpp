@@ -13,6 +13,7 @@
 #include "config/SrcFactory.h"
 #include "config/tables/PveTables.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Layout.h"
@@ -382,18 +383,9 @@ void BossIcon::IconOnClick() {
 }
 
 void BattleItem::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<BattleItem>()) return;
-    types.Register<BattleItem>(std::string(kTypeName)).Method("OnClick", &BattleItem::OnClick);
-    engine::TemplateTypes::Of<BattleItem>()
-        .Field("isPlayUnlockEffect", &BattleItem::isPlayUnlockEffect)
-        .Field("CampaignIslandWins", &BattleItem::CampaignIslandWins);
+    SCREEN_TYPE(BattleItem, isPlayUnlockEffect, CampaignIslandWins).Method("OnClick", &BattleItem::OnClick);
 }
 
-void BossIcon::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<BossIcon>()) return;
-    types.Register<BossIcon>(std::string(kTypeName)).Method("IconOnClick", &BossIcon::IconOnClick);
-}
+void BossIcon::RegisterTypes() { SCREEN_TYPE(BossIcon).Method("IconOnClick", &BossIcon::IconOnClick); }
 
 }  // namespace pveview

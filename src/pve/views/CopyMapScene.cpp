@@ -16,6 +16,7 @@
 #include "config/tables/PveTables.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
@@ -307,9 +308,7 @@ void CopyMapScene::UnEnoughDiamond() {
 }
 
 void CopyMapScene::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CopyMapScene>()) return;
-    types.Register<CopyMapScene>(std::string(kTypeName))
+    SCREEN_TYPE(CopyMapScene)
         .Method("ReplayChat", &CopyMapScene::ReplayChat)
         .Method("CloseChat", &CopyMapScene::CloseChat)
         .Method("LifeTipBtn", &CopyMapScene::LifeTipBtn)

@@ -6,6 +6,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace pveview {
 
@@ -22,10 +23,6 @@ void MoveWorldMap::OnEndDrag(engine::PointerData&) {
     rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
 }
 
-void MoveWorldMap::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<MoveWorldMap>()) return;
-    types.Register<MoveWorldMap>(std::string(kTypeName));
-}
+void MoveWorldMap::RegisterTypes() { SCREEN_TYPE(MoveWorldMap); }
 
 }  // namespace pveview

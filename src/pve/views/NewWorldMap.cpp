@@ -34,6 +34,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/FLogger.h"
 #include "pve/views/WorldMapProgress.h"
@@ -352,8 +353,7 @@ void NewWorldMap::RegisterTypes() {
     if (!types.Find<engine::Camera>()) engine::RegisterRenderTypes();
     if (!types.Find<engine::Animator>()) engine::RegisterAnimationTypes();
     if (!types.Find<engine::BoxCollider>()) engine::RegisterPhysicsTypes();
-    if (types.Find<NewWorldMap>()) return;
-    types.Register<NewWorldMap>(std::string(kTypeName));
+    SCREEN_TYPE(NewWorldMap);
 }
 
 }  // namespace pveview

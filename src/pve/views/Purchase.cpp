@@ -7,17 +7,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/core/GameCenter.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/GameDataEnums.h"
 #include "config/ListCell.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
-#include "app/core/GameCenter.h"
 #include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -28,8 +29,8 @@
 #include "net/HeartSystem.h"
 #include "net/Networker.h"
 #include "protocol/xinghai/XinghaiMessages.h"
-#include "pvp/screens/SceneTournament.h"
 #include "pve/views/ViewTools.h"
+#include "pvp/screens/SceneTournament.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
@@ -247,7 +248,5 @@ void Purchase::OnShow() {
 }
 
 void Purchase::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<Purchase>()) return;
-    types.Register<Purchase>(std::string(kTypeName)).Method("OnBuy", &Purchase::OnBuy).Method("OnShow", &Purchase::OnShow);
+    SCREEN_TYPE(Purchase).Method("OnBuy", &Purchase::OnBuy).Method("OnShow", &Purchase::OnShow);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/GameCenter.h"
 #include "app/lobby/GameMain.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
@@ -12,7 +13,6 @@
 #include "config/SrcFactory.h"
 #include "config/dCard.h"
 #include "config/tables/PveTables.h"
-#include "app/core/GameCenter.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/input/Input.h"
 #include "engine/objects/SceneObject.h"
@@ -20,21 +20,22 @@
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/templates/TemplateTypes.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponents.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "net/HeartSystem.h"
 #include "net/hooks/LoadingTipHook.h"
-#include "pve/OceanStarSystem.h"
 #include "pve/CampaignRecords.h"
+#include "pve/OceanStarSystem.h"
 #include "pve/views/BattleItem.h"
 #include "pve/views/Purchase.h"
 #include "pve/views/ViewTools.h"
@@ -591,31 +592,20 @@ void PveTournament::RegisterTypes() {
     // The view's template holds the deck row and its boss icons are the tournament's.
     RegisterBattleDeckType();
     RegisterTournamentTypes();
-    auto& types = engine::TypeRegistry::Current();
-    if (!types.Find<PveTournament>()) {
-        types.Register<PveTournament>(std::string(kTypeName))
-            .Method("GetAward", &PveTournament::GetAward)
-            .Method("RefreshStarSea", &PveTournament::RefreshStarSea)
-            .Method("RequestEnterBattle", &PveTournament::RequestEnterBattle)
-            .Method("BackBtnOnClick", &PveTournament::BackBtnOnClick)
-            .Method("CloseBattleDesc", &PveTournament::CloseBattleDesc)
-            .Method("CloseRaceTipObj", &PveTournament::CloseRaceTipObj)
-            .Method("ShowRule", &PveTournament::ShowRule)
-            .Method("CloseRule", &PveTournament::CloseRule)
-            .Method("ShowDeck", &PveTournament::ShowDeck)
-            .Method("ShowDeckList", &PveTournament::ShowDeckList);
-    }
-    if (!types.Find<PveTourItem>()) {
-        types.Register<PveTourItem>(std::string(PveTourItem::kTypeName)).Method("OnClick", &PveTourItem::OnClick);
-        engine::TemplateTypes::Of<PveTourItem>().Field("RequiredStageCount", &PveTourItem::RequiredStageCount);
-    }
-    if (!types.Find<PveTourItemInfo>()) {
-        types.Register<PveTourItemInfo>(std::string(PveTourItemInfo::kTypeName));
-        engine::TemplateTypes::Of<PveTourItemInfo>()
-            .Field("imageIcon", &PveTourItemInfo::imageIcon)
-            .Field("tcImage", &PveTourItemInfo::tcImage);
-    }
-    if (!types.Find<PveTourMap>()) types.Register<PveTourMap>(std::string(PveTourMap::kTypeName));
+    SCREEN_TYPE(PveTournament)
+        .Method("GetAward", &PveTournament::GetAward)
+        .Method("RefreshStarSea", &PveTournament::RefreshStarSea)
+        .Method("RequestEnterBattle", &PveTournament::RequestEnterBattle)
+        .Method("BackBtnOnClick", &PveTournament::BackBtnOnClick)
+        .Method("CloseBattleDesc", &PveTournament::CloseBattleDesc)
+        .Method("CloseRaceTipObj", &PveTournament::CloseRaceTipObj)
+        .Method("ShowRule", &PveTournament::ShowRule)
+        .Method("CloseRule", &PveTournament::CloseRule)
+        .Method("ShowDeck", &PveTournament::ShowDeck)
+        .Method("ShowDeckList", &PveTournament::ShowDeckList);
+    SCREEN_TYPE(PveTourItem, RequiredStageCount).Method("OnClick", &PveTourItem::OnClick);
+    SCREEN_TYPE(PveTourItemInfo, imageIcon, tcImage);
+    SCREEN_TYPE(PveTourMap);
 }
 
 }  // namespace pveview

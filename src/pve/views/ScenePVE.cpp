@@ -16,6 +16,7 @@
 #include "app/player/SaveRecords.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -201,11 +202,7 @@ void ScenePVE::ShowWorldMap() {
 }
 
 void ScenePVE::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<ScenePVE>()) return;
-    types.Register<ScenePVE>(std::string(kTypeName))
-        .Method("BackHome", &ScenePVE::BackHome)
-        .Method("ShowWorldMap", &ScenePVE::ShowWorldMap);
+    SCREEN_TYPE(ScenePVE).Method("BackHome", &ScenePVE::BackHome).Method("ShowWorldMap", &ScenePVE::ShowWorldMap);
 }
 
 }  // namespace pveview

@@ -21,14 +21,15 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/hooks/LoadingTipHook.h"
 #include "net/Networker.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/pve/PveMessages.h"
 #include "pve/views/NewWorldMap.h"
 #include "pve/views/UIWorldMapScene.h"
@@ -37,8 +38,8 @@
 #include "shop/ShopHooksImpl.h"
 #include "shop/stores/ShopSystem.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/framework/UIManagement.h"
 #include "ui/framework/CustomResources.h"
+#include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -395,9 +396,7 @@ std::string UIBuyWorldMapForm::GetBattleUnlockText(std::int32_t id) {
 }
 
 void UIBuyWorldMapForm::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIBuyWorldMapForm>()) return;
-    types.Register<UIBuyWorldMapForm>(std::string(kTypeName))
+    SCREEN_TYPE(UIBuyWorldMapForm)
         .Method("OnClickRewardList", &UIBuyWorldMapForm::OnClickRewardList)
         .Method("OnClickBuyButton", &UIBuyWorldMapForm::OnClickBuyButton)
         .Method("OnClickDiamondBtn", &UIBuyWorldMapForm::OnClickDiamondBtn)

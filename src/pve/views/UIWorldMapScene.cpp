@@ -12,6 +12,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "pve/views/CopyMapScene.h"
 #include "pve/views/ScenePVE.h"
@@ -161,9 +162,7 @@ void UIWorldMapScene::PlayFadeMask() {
 }
 
 void UIWorldMapScene::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIWorldMapScene>()) return;
-    types.Register<UIWorldMapScene>(std::string(kTypeName))
+    SCREEN_TYPE(UIWorldMapScene)
         .Method("BackHome", &UIWorldMapScene::BackHome)
         .Method("EndCallback", &UIWorldMapScene::EndCallback);
 }

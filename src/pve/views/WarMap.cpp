@@ -6,6 +6,7 @@
 #include "app/core/ClientSetting.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuideTypes.h"
+#include "app/hooks/PveHooks.h"
 #include "app/hooks/ShopHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/GameMain.h"
@@ -20,9 +21,9 @@
 #include "config/tables/ShopTables.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
-#include "app/hooks/PveHooks.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "foundation/EventManager.h"
@@ -555,9 +556,7 @@ void WarMap::EnterAchievement() {
 }
 
 void WarMap::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<WarMap>()) return;
-    types.Register<WarMap>(std::string(kTypeName))
+    SCREEN_TYPE(WarMap)
         .Method("onPageUp", &WarMap::onPageUp)
         .Method("onPageDown", &WarMap::onPageDown)
         .Method("ChallengeBattle", &WarMap::ChallengeBattle)

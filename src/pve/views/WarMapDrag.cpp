@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/PointerData.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace pveview {
 
@@ -36,10 +37,6 @@ void WarMapDrag::OnPointerUp(engine::PointerData& data) {
     }
 }
 
-void WarMapDrag::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<WarMapDrag>()) return;
-    types.Register<WarMapDrag>(std::string(kTypeName));
-}
+void WarMapDrag::RegisterTypes() { SCREEN_TYPE(WarMapDrag); }
 
 }  // namespace pveview

@@ -6,6 +6,7 @@
 #include "config/SrcFactory.h"
 #include "config/tables/PveTables.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "pve/views/ViewTools.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
@@ -178,16 +179,8 @@ void WarMapItem::PlayUnlockEffect(float delay) {
     }
 }
 
-void WarMapItem::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<WarMapItem>()) return;
-    types.Register<WarMapItem>(std::string(kTypeName));
-}
+void WarMapItem::RegisterTypes() { SCREEN_TYPE(WarMapItem); }
 
-void WarMapPointsList::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<WarMapPointsList>()) return;
-    types.Register<WarMapPointsList>(std::string(kTypeName));
-}
+void WarMapPointsList::RegisterTypes() { SCREEN_TYPE(WarMapPointsList); }
 
 }  // namespace pveview

@@ -12,6 +12,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -25,8 +26,8 @@
 #include "pve/views/UIBuyWorldMapForm.h"
 #include "pve/views/ViewTools.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/tool/UITool.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
 
 namespace pveview {
 
@@ -166,9 +167,7 @@ void WorldMapProgress::SetBuyButtonHits(bool on) {
 }
 
 void WorldMapProgress::RegisterTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<WorldMapProgress>()) return;
-    types.Register<WorldMapProgress>(std::string(kTypeName))
+    SCREEN_TYPE(WorldMapProgress)
         .Method("OpenBuyWorldMap", &WorldMapProgress::OpenBuyWorldMap)
         .Method("onEnterMap", &WorldMapProgress::onEnterMap);
 }

@@ -225,14 +225,10 @@ void BookItemForm::OnPointDown() {
 void BookItemForm::OnPointUp() { bookitemform_detail::Show(triggerTips, false); }
 
 void RegisterBookItemFormType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<BookItemForm>()) return;
-    types.Register<BookItemForm>(std::string(BookItemForm::kTypeName))
+    SCREEN_TYPE(BookItemForm, historyItemObj, messageItemObj, kingIcon, playerHead, playerFlage, pointImage, sartImage,
+                kingText, playerName, guildName, pointNum, normalNum, nightmareNum, hellNum, playerHeadBtn, pointIcon,
+                startIcon, triggerTips, pointTrigger, tipsText, messageItem, messageNum)
         .Method("OnHeadClick", &BookItemForm::OnHeadClick)
         .Method("OnPointDown", &BookItemForm::OnPointDown)
         .Method("OnPointUp", &BookItemForm::OnPointUp);
-    auto fields = engine::TemplateTypes::Of<BookItemForm>();
-    TEMPLATE_FIELDS(fields, BookItemForm, historyItemObj, messageItemObj, kingIcon, playerHead, playerFlage, pointImage,
-                    sartImage, kingText, playerName, guildName, pointNum, normalNum, nightmareNum, hellNum,
-                    playerHeadBtn, pointIcon, startIcon, triggerTips, pointTrigger, tipsText, messageItem, messageNum);
 }

@@ -5,6 +5,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -82,13 +83,4 @@ void BookPageForm::RefreshTitle(std::int32_t year, std::int32_t month) {
     bookpageform_detail::SetText(mood, LanguageTool::GetTextByKey("brul_名人堂"));
 }
 
-void RegisterBookPageFormType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<BookPageForm>()) return;
-    types.Register<BookPageForm>(std::string(BookPageForm::kTypeName));
-    engine::TemplateTypes::Of<BookPageForm>()
-        .Field("title", &BookPageForm::title)
-        .Field("mood", &BookPageForm::mood)
-        .Field("content", &BookPageForm::content)
-        .Field("dataNull", &BookPageForm::dataNull);
-}
+void RegisterBookPageFormType() { SCREEN_TYPE(BookPageForm, title, mood, content, dataNull); }

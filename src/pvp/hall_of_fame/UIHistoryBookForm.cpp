@@ -8,6 +8,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
@@ -202,18 +203,8 @@ void UIHistoryBookForm::OnClickCloseButton() {
 }
 
 void RegisterUIHistoryBookFormType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIHistoryBookForm>()) return;
-    types.Register<UIHistoryBookForm>(std::string(UIHistoryBookForm::kTypeName))
+    SCREEN_TYPE(UIHistoryBookForm, leftContent, rightContent, closeBtn, leftBtn, rightBtn, leftPage, rightPage)
         .Method("OnClickLeftButton", &UIHistoryBookForm::OnClickLeftButton)
         .Method("OnClickRightButton", &UIHistoryBookForm::OnClickRightButton)
         .Method("OnClickCloseButton", &UIHistoryBookForm::OnClickCloseButton);
-    engine::TemplateTypes::Of<UIHistoryBookForm>()
-        .Field("leftContent", &UIHistoryBookForm::leftContent)
-        .Field("rightContent", &UIHistoryBookForm::rightContent)
-        .Field("closeBtn", &UIHistoryBookForm::closeBtn)
-        .Field("leftBtn", &UIHistoryBookForm::leftBtn)
-        .Field("rightBtn", &UIHistoryBookForm::rightBtn)
-        .Field("leftPage", &UIHistoryBookForm::leftPage)
-        .Field("rightPage", &UIHistoryBookForm::rightPage);
 }

@@ -5,6 +5,7 @@
 
 #include "app/player/Player.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,11 +18,4 @@ void PvpRewardItem::Refresh(std::vector<std::int32_t> ids) {
     if (engine::Text* name = RankName.TryGet()) name->SetText(Player::GetRankTierName(tierIds.front()));
 }
 
-void RegisterPvpRewardItemType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<PvpRewardItem>()) return;
-    types.Register<PvpRewardItem>(std::string(PvpRewardItem::kTypeName));
-    engine::TemplateTypes::Of<PvpRewardItem>()
-        .Field("RankIcon", &PvpRewardItem::RankIcon)
-        .Field("RankName", &PvpRewardItem::RankName);
-}
+void RegisterPvpRewardItemType() { SCREEN_TYPE(PvpRewardItem, RankIcon, RankName); }

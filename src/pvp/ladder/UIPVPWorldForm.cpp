@@ -371,9 +371,11 @@ void UIPVPWorldForm::RaceClick() {
 }
 
 void RegisterUIPVPWorldFormType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIPVPWorldForm>()) return;
-    types.Register<UIPVPWorldForm>(std::string(UIPVPWorldForm::kTypeName))
+    SCREEN_TYPE(UIPVPWorldForm, RewardObj, m_matchBtn, m_championRecordBtn, m_rankBtn, m_closeBtn, TextPlayerRank,
+                TextRankScore, RankTierIcon, ImageRankScoreProgress, m_starPanel1, m_starPanel2, m_starPanel3,
+                rewardIcon1, rewardIcon2, rewardIcon3, rewardText1, rewardText2, rewardText3, NoticeText, m_endTimeText,
+                GroupDeckContent, Content, HelpTipObj, RewardTips, RaceTips, TipsAdd, RaceObj, Race1, Race2, TitleRace1,
+                TitleRace2, TitleRace1_txt, TitleRace2_txt, RaceAdd, PvpReward)
         .Method("Refresh", &UIPVPWorldForm::Refresh)
         .Method("RaceRefresh", &UIPVPWorldForm::RaceRefresh)
         .Method("Match", &UIPVPWorldForm::Match)
@@ -381,10 +383,4 @@ void RegisterUIPVPWorldFormType() {
         .Method("ShowRankUI", &UIPVPWorldForm::ShowRankUI)
         .Method("RewardOnClick", &UIPVPWorldForm::RewardOnClick)
         .Method("RaceClick", &UIPVPWorldForm::RaceClick);
-    auto fields = engine::TemplateTypes::Of<UIPVPWorldForm>();
-    TEMPLATE_FIELDS(fields, UIPVPWorldForm, RewardObj, m_matchBtn, m_championRecordBtn, m_rankBtn, m_closeBtn,
-                    TextPlayerRank, TextRankScore, RankTierIcon, ImageRankScoreProgress, m_starPanel1, m_starPanel2,
-                    m_starPanel3, rewardIcon1, rewardIcon2, rewardIcon3, rewardText1, rewardText2, rewardText3,
-                    NoticeText, m_endTimeText, GroupDeckContent, Content, HelpTipObj, RewardTips, RaceTips, TipsAdd,
-                    RaceObj, Race1, Race2, TitleRace1, TitleRace2, TitleRace1_txt, TitleRace2_txt, RaceAdd, PvpReward);
 }

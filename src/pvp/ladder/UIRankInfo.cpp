@@ -274,17 +274,12 @@ void UIRankInfo::OnGuildClick() {
 }
 
 void RegisterUIRankInfoType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIRankInfo>()) return;
-    types.Register<UIRankInfo>(std::string(UIRankInfo::kTypeName))
+    SCREEN_TYPE(UIRankInfo, RankTierPage, WeeklyMatchPage, MagicBoxPage, TreasuryPage, GuildPage, rankBG, imageRect,
+                Icon, HeadImg, Flag, RangNum, NameText, headBtn, m_guildIcon, m_guildIconFrame, m_iconFrame, m_lv,
+                guildInfoBtn, RankTier, RankTierScore, WeekNum, RankIcon, Stars, WeeklyMatchName, WeeklyMatchMedal,
+                TreasuryName, TreasuryWins, MagicBoxName, MagicBoxWinRate, guildBG, guildLVIcon, guildIcon,
+                guildIconFrame, iconFrame, guildLVNum, guildLV, guildName, guildManagerName, guildHonorNum, guildBtn)
         .Method("OnHeadClick", &UIRankInfo::OnHeadClick)
         .Method("OnGuildClick", &UIRankInfo::OnGuildClick)
         .Method("RefreshStar", &UIRankInfo::RefreshStar);
-    auto fields = engine::TemplateTypes::Of<UIRankInfo>();
-    TEMPLATE_FIELDS(fields, UIRankInfo, RankTierPage, WeeklyMatchPage, MagicBoxPage, TreasuryPage, GuildPage, rankBG,
-                    imageRect, Icon, HeadImg, Flag, RangNum, NameText, headBtn, m_guildIcon, m_guildIconFrame,
-                    m_iconFrame, m_lv, guildInfoBtn, RankTier, RankTierScore, WeekNum, RankIcon, Stars, WeeklyMatchName,
-                    WeeklyMatchMedal, TreasuryName, TreasuryWins, MagicBoxName, MagicBoxWinRate, guildBG, guildLVIcon,
-                    guildIcon, guildIconFrame, iconFrame, guildLVNum, guildLV, guildName, guildManagerName,
-                    guildHonorNum, guildBtn);
 }

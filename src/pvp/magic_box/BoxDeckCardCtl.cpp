@@ -9,6 +9,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
@@ -115,9 +116,7 @@ engine::Routine BoxDeckCardCtl::movedown() {
 }
 
 void RegisterBoxDeckCardCtlType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<BoxDeckCardCtl>()) return;
-    types.Register<BoxDeckCardCtl>(std::string(BoxDeckCardCtl::kTypeName))
+    SCREEN_TYPE(BoxDeckCardCtl)
         .Method("BeginDrag", &BoxDeckCardCtl::BeginDrag)
         .Method("EndDrag", &BoxDeckCardCtl::EndDrag)
         .Method("OnMouseDown", &BoxDeckCardCtl::OnMouseDown)

@@ -516,10 +516,12 @@ void BoxDeckbd::AutoFillClick() {
 void RegisterBoxDeckbdType() {
     RegisterBoxDeckCardCtlType();
     RegisterBoxRaceDeckListType();
-    auto& types = engine::TypeRegistry::Current();
-    if (!types.Find<BoxDeckDropArea>()) types.Register<BoxDeckDropArea>(std::string(BoxDeckDropArea::kTypeName));
-    if (types.Find<BoxDeckbd>()) return;
-    types.Register<BoxDeckbd>(std::string(BoxDeckbd::kTypeName))
+    SCREEN_TYPE(BoxDeckDropArea);
+    SCREEN_TYPE(BoxDeckbd, MeteorBoutPanel, NewCardZone, OpenButton, ConfirmSwapButton, AutoFillButton, BackButton,
+                NextPackRace, MagicBoxAnimation, BoxZone, CardOver, RaceIcons, RaceCounts, DeckCount, AverageCost,
+                CardPower, RacePenalty, RacePenaltyCount, RemainingCount, DeckCountTextScale, RacePenaltyTextScale,
+                RaceForecastChange, FoldedView, DeckZone, Tran, DeckHighlightZone, NewCardZoneHighlight, MagicBoxCenter,
+                DeckDropArea, NewCardDropArea)
         .Method("Open", &BoxDeckbd::Open)
         .Method("Back", &BoxDeckbd::Back)
         .Method("RefreshAll", &BoxDeckbd::RefreshAll)
@@ -529,10 +531,4 @@ void RegisterBoxDeckbdType() {
         .Method("ToggleFoldedView", &BoxDeckbd::ToggleFoldedView)
         .Method("DropToDeck", &BoxDeckbd::DropToDeck)
         .Method("DropToNew", &BoxDeckbd::DropToNew);
-    auto fields = engine::TemplateTypes::Of<BoxDeckbd>();
-    TEMPLATE_FIELDS(fields, BoxDeckbd, MeteorBoutPanel, NewCardZone, OpenButton, ConfirmSwapButton, AutoFillButton,
-                    BackButton, NextPackRace, MagicBoxAnimation, BoxZone, CardOver, RaceIcons, RaceCounts, DeckCount,
-                    AverageCost, CardPower, RacePenalty, RacePenaltyCount, RemainingCount, DeckCountTextScale,
-                    RacePenaltyTextScale, RaceForecastChange, FoldedView, DeckZone, Tran, DeckHighlightZone,
-                    NewCardZoneHighlight, MagicBoxCenter, DeckDropArea, NewCardDropArea);
 }

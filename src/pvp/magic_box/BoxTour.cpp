@@ -492,9 +492,12 @@ std::string BoxTour::getAwardString(const std::string& kind) {
 }
 
 void RegisterBoxTourType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<BoxTour>()) return;
-    types.Register<BoxTour>(std::string(BoxTour::kTypeName))
+    SCREEN_TYPE(BoxTour, EventView, MagicBoxWholeView, DeckBuilder, textPrompt, Wins, Losses, VitalityCost,
+                StarDialAnimation, MagicBoxAnimation, Countdown, StartMatchButton, MatchingInfoWindow, MatchingInfo,
+                MatchCountdown, SignUpButton, m_freeText, ViewBoxButton, ruleObj, BoxTourOpenTime, m_inputPowerPanel,
+                m_inputPowerBtn, m_diamondTog, m_goldTog, m_CritTog, m_CritDesText, rankBtn, canvas, background,
+                PerMatchRewardPanel, PerMatchPrizeCount, TotalRewardPanel, RewardText, PrizeCount, GoldPrize, DustPrize,
+                VitalityPrize, CardPrize, DiamondPrize, CloseButton, CloseButtonLabel, NextDes, FailTip, FailTipText)
         .Method("Refresh", &BoxTour::Refresh)
         .Method("ShowRule", &BoxTour::ShowRule)
         .Method("OpenDeckBuilder", &BoxTour::OpenDeckBuilder)
@@ -502,12 +505,4 @@ void RegisterBoxTourType() {
         .Method("CloseCanvas", &BoxTour::CloseCanvas)
         .Method("Back", &BoxTour::Back)
         .Method("ShowAward", &BoxTour::ShowAward);
-    auto fields = engine::TemplateTypes::Of<BoxTour>();
-    TEMPLATE_FIELDS(fields, BoxTour, EventView, MagicBoxWholeView, DeckBuilder, textPrompt, Wins, Losses, VitalityCost,
-                    StarDialAnimation, MagicBoxAnimation, Countdown, StartMatchButton, MatchingInfoWindow, MatchingInfo,
-                    MatchCountdown, SignUpButton, m_freeText, ViewBoxButton, ruleObj, BoxTourOpenTime,
-                    m_inputPowerPanel, m_inputPowerBtn, m_diamondTog, m_goldTog, m_CritTog, m_CritDesText, rankBtn,
-                    canvas, background, PerMatchRewardPanel, PerMatchPrizeCount, TotalRewardPanel, RewardText,
-                    PrizeCount, GoldPrize, DustPrize, VitalityPrize, CardPrize, DiamondPrize, CloseButton,
-                    CloseButtonLabel, NextDes, FailTip, FailTipText);
 }

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "pvp/screens/SceneTournament.h"
@@ -67,16 +68,8 @@ void GetCard::OKend() {
 }
 
 void RegisterGetCardType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<GetCard>()) return;
-    types.Register<GetCard>(std::string(GetCard::kTypeName))
+    SCREEN_TYPE(GetCard, Card, nwa, OK, ps, PackImage)
         .Method("Begin", &GetCard::Begin)
         .Method("ShowBtn", &GetCard::ShowBtn)
         .Method("OKend", &GetCard::OKend);
-    engine::TemplateTypes::Of<GetCard>()
-        .Field("Card", &GetCard::Card)
-        .Field("nwa", &GetCard::nwa)
-        .Field("OK", &GetCard::OK)
-        .Field("ps", &GetCard::ps)
-        .Field("PackImage", &GetCard::PackImage);
 }

@@ -10,6 +10,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "ui/framework/CustomResources.h"
@@ -62,13 +63,7 @@ void PVPDeckSelect::onSelectOK() {
 }
 
 void RegisterPVPDeckSelectType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<PVPDeckSelect>()) return;
-    types.Register<PVPDeckSelect>(std::string(PVPDeckSelect::kTypeName))
+    SCREEN_TYPE(PVPDeckSelect, groupDeckTran, m_hideToggle, fightBtn)
         .Method("setHideToggle", &PVPDeckSelect::setHideToggle)
         .Method("onSelectOK", &PVPDeckSelect::onSelectOK);
-    engine::TemplateTypes::Of<PVPDeckSelect>()
-        .Field("groupDeckTran", &PVPDeckSelect::groupDeckTran)
-        .Field("m_hideToggle", &PVPDeckSelect::m_hideToggle)
-        .Field("fightBtn", &PVPDeckSelect::fightBtn);
 }

@@ -957,9 +957,17 @@ std::string PvpControl::AddBuffNumber(std::int32_t type, std::int32_t count) {
 }
 
 void RegisterPvpControlType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<PvpControl>()) return;
-    types.Register<PvpControl>(std::string(PvpControl::kTypeName))
+    SCREEN_TYPE(PvpControl, Main, LLZDBtn, PVPWorldBtn, PVPWeekBtn, LLZDSG, PVPWorldSG, PVPWeekSG, LilianLvTxt,
+                PointsMatchCountdownTitle, PVPWeekLvText, NameTxt, playerPVPHead, BackBtn, GoPvp, Info, FunMatchWins,
+                TotalWins, HistoryBest, TextPlayerRankStar, TextPlayerRank, TextRankScore, ImageRankScoreProgress,
+                RankTierIcon, m_awardIcon1, m_awardIcon2, m_awardName1, m_awardName2, m_starPanel1, m_starPanel2,
+                m_awardPanel, m_getAwardItem1, m_getAwardItem2, FunMatchCountdownTitle, PvpResult, WinCountTxt, LLLvTxt,
+                MatchFightMaxTxt, TitleImg, LLSld, LLProgressTxt, LLLvUpAwardImg, LLLvUpAwardTxt, LLLvUpUnlockTxt,
+                rewardBG, rewardBG1, rewardImage, rewardImage1, rewardText, rewardText1, AdvanceRewardBg,
+                GroupDeckContent, TemplatePvpDeck, matching, cancelMatching, GoMatch, TextPvp2, CardInfoWindow, cardCon,
+                cardWindowText, lvUpWindow, lvUpWindowText, one, two, three, goBonus, bonusImage, bonusText,
+                funLvUpBonus, funLvUpBonusImage, funLvUpBonusText, goBonusDouble, bonusDoubleImage, bonusDoubleImage1,
+                bonusDoubleText, bonusDoubleText1, posAnima, m_selectPVPName)
         .Method("Refresh", &PvpControl::Refresh)
         .Method("OnClick", &PvpControl::OnClick)
         .Method("OnBackClicked", &PvpControl::OnBackClicked)
@@ -979,16 +987,4 @@ void RegisterPvpControlType() {
         .Method("showCardUI", &PvpControl::showCardUI)
         .Method("hideCardUI", &PvpControl::hideCardUI)
         .Routine("UpdateMatchTime", &PvpControl::UpdateMatchTime);
-    auto fields = engine::TemplateTypes::Of<PvpControl>();
-    TEMPLATE_FIELDS(fields, PvpControl, Main, LLZDBtn, PVPWorldBtn, PVPWeekBtn, LLZDSG, PVPWorldSG, PVPWeekSG,
-                    LilianLvTxt, PointsMatchCountdownTitle, PVPWeekLvText, NameTxt, playerPVPHead, BackBtn, GoPvp, Info,
-                    FunMatchWins, TotalWins, HistoryBest, TextPlayerRankStar, TextPlayerRank, TextRankScore,
-                    ImageRankScoreProgress, RankTierIcon, m_awardIcon1, m_awardIcon2, m_awardName1, m_awardName2,
-                    m_starPanel1, m_starPanel2, m_awardPanel, m_getAwardItem1, m_getAwardItem2, FunMatchCountdownTitle,
-                    PvpResult, WinCountTxt, LLLvTxt, MatchFightMaxTxt, TitleImg, LLSld, LLProgressTxt, LLLvUpAwardImg,
-                    LLLvUpAwardTxt, LLLvUpUnlockTxt, rewardBG, rewardBG1, rewardImage, rewardImage1, rewardText,
-                    rewardText1, AdvanceRewardBg, GroupDeckContent, TemplatePvpDeck, matching, cancelMatching, GoMatch,
-                    TextPvp2, CardInfoWindow, cardCon, cardWindowText, lvUpWindow, lvUpWindowText, one, two, three,
-                    goBonus, bonusImage, bonusText, funLvUpBonus, funLvUpBonusImage, funLvUpBonusText, goBonusDouble,
-                    bonusDoubleImage, bonusDoubleImage1, bonusDoubleText, bonusDoubleText1, posAnima, m_selectPVPName);
 }

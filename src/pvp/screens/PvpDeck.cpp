@@ -10,11 +10,12 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
-#include "foundation/Callback.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/Callback.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 
@@ -102,20 +103,9 @@ void PvpDeck::DeckOnClick() {
 }
 
 void RegisterPvpDeckType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<PvpDeck>()) return;
-    types.Register<PvpDeck>(std::string(PvpDeck::kTypeName)).Method("DeckOnClick", &PvpDeck::DeckOnClick);
-    engine::TemplateTypes::Of<PvpDeck>()
-        .Field("textDeckName", &PvpDeck::textDeckName)
-        .Field("imageHighlight", &PvpDeck::imageHighlight)
-        .Field("buttonDeck", &PvpDeck::buttonDeck)
-        .Field("imageFrame", &PvpDeck::imageFrame)
-        .Field("imageDeckRace1", &PvpDeck::imageDeckRace1)
-        .Field("imageDeckRace2", &PvpDeck::imageDeckRace2)
-        .Field("textDeckRace1", &PvpDeck::textDeckRace1)
-        .Field("textDeckRace2", &PvpDeck::textDeckRace2)
-        .Field("textSelected", &PvpDeck::textSelected)
-        .Field("attackValueText", &PvpDeck::attackValueText);
+    SCREEN_TYPE(PvpDeck, textDeckName, imageHighlight, buttonDeck, imageFrame, imageDeckRace1, imageDeckRace2,
+                textDeckRace1, textDeckRace2, textSelected, attackValueText)
+        .Method("DeckOnClick", &PvpDeck::DeckOnClick);
 }
 
 void RefreshDeckRows(const std::vector<engine::Ref<BattleDeck>>& rows,

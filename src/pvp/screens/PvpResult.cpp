@@ -12,6 +12,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -166,28 +167,11 @@ engine::Routine PvpResult::RankEffect() {
 }
 
 void RegisterPvpResultType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<PvpResult>()) return;
-    types.Register<PvpResult>(std::string(PvpResult::kTypeName))
+    SCREEN_TYPE(PvpResult, gameCanvas, textPlayerName, textPlayerRank, textPlayerRank2, textRankScore,
+                imageRankScoreProgress, bigIcon, smallIcon, winText, RaceText, m_starPanel1, m_starPanel2, m_starPanel3,
+                ast, addValue, m_progressPanel)
         .Method("InfoInit", &PvpResult::InfoInit)
         .Method("RefreshStar", &PvpResult::RefreshStar)
         .Method("PlayEffect", &PvpResult::PlayEffect)
         .Routine("RankEffect", &PvpResult::RankEffect);
-    engine::TemplateTypes::Of<PvpResult>()
-        .Field("gameCanvas", &PvpResult::gameCanvas)
-        .Field("textPlayerName", &PvpResult::textPlayerName)
-        .Field("textPlayerRank", &PvpResult::textPlayerRank)
-        .Field("textPlayerRank2", &PvpResult::textPlayerRank2)
-        .Field("textRankScore", &PvpResult::textRankScore)
-        .Field("imageRankScoreProgress", &PvpResult::imageRankScoreProgress)
-        .Field("bigIcon", &PvpResult::bigIcon)
-        .Field("smallIcon", &PvpResult::smallIcon)
-        .Field("winText", &PvpResult::winText)
-        .Field("RaceText", &PvpResult::RaceText)
-        .Field("m_starPanel1", &PvpResult::m_starPanel1)
-        .Field("m_starPanel2", &PvpResult::m_starPanel2)
-        .Field("m_starPanel3", &PvpResult::m_starPanel3)
-        .Field("ast", &PvpResult::ast)
-        .Field("addValue", &PvpResult::addValue)
-        .Field("m_progressPanel", &PvpResult::m_progressPanel);
 }

@@ -270,14 +270,9 @@ void RankListControl::OnFrame(float) {
 }
 
 void RegisterRankListControlType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<RankListControl>()) return;
-    types.Register<RankListControl>(std::string(RankListControl::kTypeName))
+    SCREEN_TYPE(RankListControl, RankCanvas, BackBtn, RankDetailContentTrans, RankInfoRowTemplate, group, mButton_Up,
+                mButton_Down, GradeText, WeeklyRankingHint, timer, TreasuryTitle, timeObj, guildInfoConter)
         .Method("Show", &RankListControl::Show)
         .Method("GetRankList", &RankListControl::GetRankList)
         .Method("HideCanvas", &RankListControl::HideCanvas);
-    auto fields = engine::TemplateTypes::Of<RankListControl>();
-    TEMPLATE_FIELDS(fields, RankListControl, RankCanvas, BackBtn, RankDetailContentTrans, RankInfoRowTemplate, group,
-                    mButton_Up, mButton_Down, GradeText, WeeklyRankingHint, timer, TreasuryTitle, timeObj,
-                    guildInfoConter);
 }

@@ -5,6 +5,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
@@ -73,8 +74,4 @@ void FillRankTourRows(std::vector<engine::Ref<RankTourItem>>& rows, engine::Scen
     }
 }
 
-void RegisterRankTourItemType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<RankTourItem>()) return;
-    types.Register<RankTourItem>(std::string(RankTourItem::kTypeName));
-}
+void RegisterRankTourItemType() { SCREEN_TYPE(RankTourItem); }

@@ -438,9 +438,10 @@ void SceneTournament::ShowCard() {
 void RegisterSceneTournamentTypes() {
     RegisterTournamentTypes();
     RegisterGetCardType();
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<SceneTournament>()) return;
-    types.Register<SceneTournament>(std::string(SceneTournament::kTypeName))
+    SCREEN_TYPE(SceneTournament, canvas, imageTournamentList, imageTournament, imageRule, canvasTournamentBonus,
+                buttonMatch, textCountdown, countDownTitle, textName, textWin, textLose, textRule, TreasuryEvent,
+                purchasePanle, textPVP, textPVPButton, textPVP2, RankContent, TemplateRankItem, DeckSelectTram,
+                m_starOceanSG, m_treasurySG, m_boxTourSG)
         .Method("HideTournament", &SceneTournament::HideTournament)
         .Method("HideTournamentList", &SceneTournament::HideTournamentList)
         .Method("ShowRule", &SceneTournament::ShowRule)
@@ -454,9 +455,4 @@ void RegisterSceneTournamentTypes() {
         .Method("UpdateButtonState", &SceneTournament::UpdateButtonState)
         .Method("UpdateTreasuryTime", &SceneTournament::UpdateTreasuryTime)
         .Method("RefreshDeck", &SceneTournament::RefreshDeck);
-    auto fields = engine::TemplateTypes::Of<SceneTournament>();
-    TEMPLATE_FIELDS(fields, SceneTournament, canvas, imageTournamentList, imageTournament, imageRule,
-                    canvasTournamentBonus, buttonMatch, textCountdown, countDownTitle, textName, textWin, textLose,
-                    textRule, TreasuryEvent, purchasePanle, textPVP, textPVPButton, textPVP2, RankContent,
-                    TemplateRankItem, DeckSelectTram, m_starOceanSG, m_treasurySG, m_boxTourSG);
 }

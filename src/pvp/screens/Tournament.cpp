@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/core/StoredPrefs.h"
+#include "app/hooks/AppHook.h"
 #include "app/lobby/GameMain.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
@@ -11,6 +12,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/runtime/WallClock.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,7 +24,6 @@
 #include "pvp/screens/EditTournament.h"
 #include "pvp/screens/SceneTournament.h"
 #include "pvp/screens/TourIcon.h"
-#include "app/hooks/AppHook.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/lang/LanguageTool.h"
 
@@ -189,28 +190,15 @@ void Tournament::OnClick() {
 
 
 void RegisterTournamentTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<Tournament>()) return;
-    types.Register<Tournament>(std::string(Tournament::kTypeName))
-        .Method("OnClick", &Tournament::OnClick)
-        .Method("OnStarPurchase", &Tournament::OnStarPurchase);
     engine::TemplateTypes::Enum<TournamentType>("TournamentType", {{"TreasuryContest", TournamentType::TreasuryContest},
                                                                    {"StarSeaExpedition", TournamentType::StarSeaExpedition},
                                                                    {"MeteorBout", TournamentType::MeteorBout},
                                                                    {"GoldenWeeklyMatch", TournamentType::GoldenWeeklyMatch}});
-    engine::TemplateTypes::Of<Tournament>()
-        .Field("TextName", &Tournament::TextName)
-        .Field("TextOpenTime", &Tournament::TextOpenTime)
-        .Field("TextPrompt", &Tournament::TextPrompt)
-        .Field("TextChallenge", &Tournament::TextChallenge)
-        .Field("TextExplain", &Tournament::TextExplain)
-        .Field("TextDesc", &Tournament::TextDesc)
-        .Field("ImageBg", &Tournament::ImageBg)
-        .Field("Type", &Tournament::Type);
-    types.Register<TourIcon>(std::string(TourIcon::kTypeName))
+    SCREEN_TYPE(Tournament, TextName, TextOpenTime, TextPrompt, TextChallenge, TextExplain, TextDesc, ImageBg, Type)
+        .Method("OnClick", &Tournament::OnClick)
+        .Method("OnStarPurchase", &Tournament::OnStarPurchase);
+    SCREEN_TYPE(TourIcon, imageIcon)
         .Method("RefreshCard", &TourIcon::RefreshCard)
         .Method("IconOnClick", &TourIcon::IconOnClick);
-    engine::TemplateTypes::Of<TourIcon>().Field("imageIcon", &TourIcon::imageIcon);
-    types.Register<EditTournament>(std::string(EditTournament::kTypeName));
-    engine::TemplateTypes::Of<EditTournament>().Field("TournamentName", &EditTournament::TournamentName);
+    SCREEN_TYPE(EditTournament, TournamentName);
 }

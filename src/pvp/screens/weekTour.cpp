@@ -639,9 +639,12 @@ void weekAwardItem::CardBtn() {
 }
 
 void RegisterweekTourType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<weekTour>()) return;
-    types.Register<weekTour>(std::string(weekTour::kTypeName))
+    SCREEN_TYPE(weekTour, gameCanvas, WeeklyMatchView, Countdown, OpenTimeText, WinCountText, ChallengeButton,
+                RaceMarks, OpenAnimator, DescriptionText, Icon, RewardCanvas, LeaderboardHint, m_closeBtn, RewardWindow,
+                RewardDescription, DustRewardIcon, GoldRewardIcon, PrizeCount, RevivedRace, EliminatedRace1,
+                EliminatedRace2, WinCountAnimation, WinDisplay, WinGoldText, MedalCount, MatchingInfoWindow,
+                MatchingInfo, MatchCountdown, DeckSelectContent, AwardContent, TemplateAwardItem, RankContent,
+                TemplateRankItem, OpenTourBonusBtn, RuleObjBtn, UIWeekTourBonusObj, UIRuleObj)
         .Method("Open", &weekTour::Open)
         .Method("RefreshView", &weekTour::RefreshView)
         .Method("StartChallenge", &weekTour::StartChallenge)
@@ -654,21 +657,6 @@ void RegisterweekTourType() {
         .Method("CloseRuleObj", &weekTour::CloseRuleObj)
         .Method("CloseBonusFace", &weekTour::CloseBonusFace)
         .Method("InitRankRewards", &weekTour::InitRankRewards);
-    auto fields = engine::TemplateTypes::Of<weekTour>();
-    TEMPLATE_FIELDS(fields, weekTour, gameCanvas, WeeklyMatchView, Countdown, OpenTimeText, WinCountText,
-                    ChallengeButton, RaceMarks, OpenAnimator, DescriptionText, Icon, RewardCanvas, LeaderboardHint,
-                    m_closeBtn, RewardWindow, RewardDescription, DustRewardIcon, GoldRewardIcon, PrizeCount,
-                    RevivedRace, EliminatedRace1, EliminatedRace2, WinCountAnimation, WinDisplay, WinGoldText,
-                    MedalCount, MatchingInfoWindow, MatchingInfo, MatchCountdown, DeckSelectContent, AwardContent,
-                    TemplateAwardItem, RankContent, TemplateRankItem, OpenTourBonusBtn, RuleObjBtn, UIWeekTourBonusObj,
-                    UIRuleObj);
-    types.Register<weekAwardItem>(std::string(weekAwardItem::kTypeName)).Method("CardBtn", &weekAwardItem::CardBtn);
-    auto rows = engine::TemplateTypes::Of<weekAwardItem>();
-    rows.Field("Icon", &weekAwardItem::Icon)
-        .Field("IconText", &weekAwardItem::IconText)
-        .Field("RankText", &weekAwardItem::RankText)
-        .Field("GoldText", &weekAwardItem::GoldText)
-        .Field("DustText", &weekAwardItem::DustText)
-        .Field("CardImage", &weekAwardItem::CardImage)
-        .Field("CardCountText", &weekAwardItem::CardCountText);
+    SCREEN_TYPE(weekAwardItem, Icon, IconText, RankText, GoldText, DustText, CardImage, CardCountText)
+        .Method("CardBtn", &weekAwardItem::CardBtn);
 }

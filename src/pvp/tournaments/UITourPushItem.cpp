@@ -13,6 +13,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/runtime/WallClock.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
@@ -165,12 +166,6 @@ std::string UITourPushItem::OpenTime() {
 }
 
 void RegisterUITourPushItemType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UITourPushItem>()) return;
-    types.Register<UITourPushItem>(std::string(UITourPushItem::kTypeName))
+    SCREEN_TYPE(UITourPushItem, TourNameText, switchTran, TourOpenTime)
         .Method("OnValueChange", &UITourPushItem::OnValueChange);
-    engine::TemplateTypes::Of<UITourPushItem>()
-        .Field("TourNameText", &UITourPushItem::TourNameText)
-        .Field("switchTran", &UITourPushItem::switchTran)
-        .Field("TourOpenTime", &UITourPushItem::TourOpenTime);
 }

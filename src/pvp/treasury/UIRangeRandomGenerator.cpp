@@ -10,6 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "foundation/FLogger.h"
 #include "ui/tool/UITool.h"
@@ -55,16 +56,6 @@ void UIRangeRandomGenerator::Release(engine::Vector2 pos) {
 }
 
 void RegisterUIRangeRandomGeneratorType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIRangeRandomGenerator>()) return;
-    types.Register<UIRangeRandomGenerator>(std::string(UIRangeRandomGenerator::kTypeName))
+    SCREEN_TYPE(UIRangeRandomGenerator, Num, radius, innerCircleRadius, intervalTime, deathTime, templates, target)
         .Method("StartPlay", &UIRangeRandomGenerator::StartPlay);
-    engine::TemplateTypes::Of<UIRangeRandomGenerator>()
-        .Field("Num", &UIRangeRandomGenerator::Num)
-        .Field("radius", &UIRangeRandomGenerator::radius)
-        .Field("innerCircleRadius", &UIRangeRandomGenerator::innerCircleRadius)
-        .Field("intervalTime", &UIRangeRandomGenerator::intervalTime)
-        .Field("deathTime", &UIRangeRandomGenerator::deathTime)
-        .Field("templates", &UIRangeRandomGenerator::templates)
-        .Field("target", &UIRangeRandomGenerator::target);
 }

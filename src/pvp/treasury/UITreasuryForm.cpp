@@ -444,9 +444,12 @@ void UITreasuryForm::CloseLucklyPanel() { treasuryform_parts::Show(m_lucklyPanel
 
 void RegisterUITreasuryFormType() {
     RegisterUIRangeRandomGeneratorType();
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UITreasuryForm>()) return;
-    types.Register<UITreasuryForm>(std::string(UITreasuryForm::kTypeName))
+    SCREEN_TYPE(UITreasuryForm, canvas, GroupDeckContent, m_matchBtn, m_openBox, NoticeText, m_endTimeText,
+                m_countDownTitle, m_luckRace, m_luckRace_2, m_leaveCoinText, m_addPercentText, m_haveCoinText,
+                m_historyCoinText, m_lucklyPercentText, HelpTipObj, m_closeBtn, m_CoinIconBtn, m_awardPanel,
+                m_progressImage, m_lucklyPanel, m_lucklyMessage1, m_lucklyMessage2, m_lucklyRaceText1,
+                m_lucklyRaceText2, m_lucklyRace1, m_lucklyRace2, m_lucklyOkBtn, m_lucklyBtn, m_lifePanel, m_lastCount,
+                winAnimation, diamondAnimation)
         .Method("Match", &UITreasuryForm::Match)
         .Method("GetWinCoin", &UITreasuryForm::GetWinCoin)
         .Method("ShowCoinTips", &UITreasuryForm::ShowCoinTips)
@@ -457,11 +460,4 @@ void RegisterUITreasuryFormType() {
         .Method("OpenLucklyPanel", &UITreasuryForm::OpenLucklyPanel)
         .Method("CloseLucklyPanel", &UITreasuryForm::CloseLucklyPanel)
         .Method("Refresh", &UITreasuryForm::Refresh);
-    auto fields = engine::TemplateTypes::Of<UITreasuryForm>();
-    TEMPLATE_FIELDS(fields, UITreasuryForm, canvas, GroupDeckContent, m_matchBtn, m_openBox, NoticeText, m_endTimeText,
-                    m_countDownTitle, m_luckRace, m_luckRace_2, m_leaveCoinText, m_addPercentText, m_haveCoinText,
-                    m_historyCoinText, m_lucklyPercentText, HelpTipObj, m_closeBtn, m_CoinIconBtn, m_awardPanel,
-                    m_progressImage, m_lucklyPanel, m_lucklyMessage1, m_lucklyMessage2, m_lucklyRaceText1,
-                    m_lucklyRaceText2, m_lucklyRace1, m_lucklyRace2, m_lucklyOkBtn, m_lucklyBtn, m_lifePanel,
-                    m_lastCount, winAnimation, diamondAnimation);
 }

@@ -18,6 +18,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/render/Material.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -168,8 +169,5 @@ void CardInPack::ClickCard() {
 }
 
 void RegisterCardInPackType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardInPack>()) return;
-    types.Register<CardInPack>(std::string(CardInPack::kTypeName)).Method("ClickCard", &CardInPack::ClickCard);
-    engine::TemplateTypes::Of<CardInPack>().ChildPaths(CardInPack::ChildPaths());
+    SCREEN_TYPE(CardInPack).Method("ClickCard", &CardInPack::ClickCard).ChildPaths(CardInPack::ChildPaths());
 }

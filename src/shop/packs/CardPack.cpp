@@ -494,15 +494,11 @@ void CardPack::PlayAd() {
 // ---- registration ----
 
 void RegisterCardPackType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardPack>()) return;
-    types.Register<CardPack>(std::string(CardPack::kTypeName))
+    SCREEN_TYPE(CardPack, PackImage, PackText, RemainCountText, LockText, IntegralCountText, m_teJia, GoldObj,
+                DiamondObj, DustObj, goldBtn, diamondBtn, dustBtn, goldBtnImage, diamondBtnImage, DustBtnImage,
+                CoinIcon, DiamondIcon, DustIcon, CurrentPackCoinText, DiamondText, DustText, freeAdmissionText,
+                LockImage, tipObj, tips, FBAdsTran, AdIconBtn, AdTextBtn)
         .Method("BuyPack", &CardPack::BuyPack)
-        .Method("OnCardPackClick", &CardPack::OnCardPackClick);
-    auto fields = engine::TemplateTypes::Of<CardPack>();
-    TEMPLATE_FIELDS(fields, CardPack, PackImage, PackText, RemainCountText, LockText, IntegralCountText, m_teJia,
-                    GoldObj, DiamondObj, DustObj, goldBtn, diamondBtn, dustBtn, goldBtnImage, diamondBtnImage,
-                    DustBtnImage, CoinIcon, DiamondIcon, DustIcon, CurrentPackCoinText, DiamondText, DustText,
-                    freeAdmissionText, LockImage, tipObj, tips, FBAdsTran, AdIconBtn, AdTextBtn);
-    fields.ChildPaths({"m_teJia/text"});
+        .Method("OnCardPackClick", &CardPack::OnCardPackClick)
+        .ChildPaths({"m_teJia/text"});
 }

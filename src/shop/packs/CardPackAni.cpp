@@ -21,6 +21,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -364,13 +365,10 @@ void CardPackAni::ReactivateCards() {
 }
 
 void RegisterCardPackAniType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardPackAni>()) return;
-    types.Register<CardPackAni>(std::string(CardPackAni::kTypeName))
+    SCREEN_TYPE(CardPackAni, TipPopupInterval)
         .Method("OKend", &CardPackAni::OKend)
         .Method("ShareFB", &CardPackAni::ShareFB)
         .Method("onBuyGold", &CardPackAni::onBuyGold)
         .Method("onBuyDust", &CardPackAni::onBuyDust)
         .Method("onBuyDiamond", &CardPackAni::onBuyDiamond);
-    engine::TemplateTypes::Of<CardPackAni>().Field("TipPopupInterval", &CardPackAni::TipPopupInterval);
 }

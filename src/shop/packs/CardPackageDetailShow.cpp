@@ -293,13 +293,9 @@ void CardPackageDetailShow::DustBuy() { Buy(PackCurrency::Dust, currentPackDust)
 // ---- registration ----
 
 void RegisterCardPackageDetailShowType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardPackageDetailShow>()) return;
-    types.Register<CardPackageDetailShow>(std::string(CardPackageDetailShow::kTypeName))
+    SCREEN_TYPE(CardPackageDetailShow, buttonGroup1, buttonGroup, titleText, tipText, ruleText, content, mask,
+                btnClickBG, raceList, buttonList, allBtnIcon, goldBtnObj, diamondBtnObj, goldText, diamondText,
+                goldButton, diamondButton, dustBtnObj, dustText, dustButton, scroll, group)
         .Method("Hide", &CardPackageDetailShow::Hide)
         .Method("GetAllCardList", &CardPackageDetailShow::GetAllCardList);
-    auto fields = engine::TemplateTypes::Of<CardPackageDetailShow>();
-    TEMPLATE_FIELDS(fields, CardPackageDetailShow, buttonGroup1, buttonGroup, titleText, tipText, ruleText, content,
-                    mask, btnClickBG, raceList, buttonList, allBtnIcon, goldBtnObj, diamondBtnObj, goldText,
-                    diamondText, goldButton, diamondButton, dustBtnObj, dustText, dustButton, scroll, group);
 }

@@ -16,6 +16,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/Callback.h"
@@ -118,16 +119,8 @@ void CardPaskCt::OKend() { engine::SceneObject::Destroy(Owner()); }
 
 void RegisterCardPaskCtType() {
     RegisterNewCardCtType();
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardPaskCt>()) return;
-    types.Register<CardPaskCt>(std::string(CardPaskCt::kTypeName))
+    SCREEN_TYPE(CardPaskCt, Cards, nwa, OK, ps, PackImage)
         .Method("Begin", &CardPaskCt::Begin)
         .Method("NextCard", &CardPaskCt::NextCard)
         .Method("OKend", &CardPaskCt::OKend);
-    engine::TemplateTypes::Of<CardPaskCt>()
-        .Field("Cards", &CardPaskCt::Cards)
-        .Field("nwa", &CardPaskCt::nwa)
-        .Field("OK", &CardPaskCt::OK)
-        .Field("ps", &CardPaskCt::ps)
-        .Field("PackImage", &CardPaskCt::PackImage);
 }

@@ -7,6 +7,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/FLogger.h"
 #include "shop/stores/ShopControl.h"
@@ -56,8 +57,4 @@ void ShopControl::LoadCardPackBack() {
     made->GetTransform()->SetLocalPosition(engine::Vector3(0, 0, 0));
 }
 
-void RegisterOpenPackageBackType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<OpenPackageBack>()) return;
-    types.Register<OpenPackageBack>(std::string(OpenPackageBack::kTypeName));
-}
+void RegisterOpenPackageBackType() { SCREEN_TYPE(OpenPackageBack); }

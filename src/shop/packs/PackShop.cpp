@@ -13,8 +13,8 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
-#include "ui/framework/CustomResources.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
@@ -24,6 +24,7 @@
 #include "shop/packs/PackSortFunc.h"
 #include "shop/recharge/PackDetailShow.h"
 #include "shop/stores/ShopControl.h"
+#include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
@@ -240,19 +241,9 @@ void PackShopLayerHook::RefreshAdSaleDiscount(std::int32_t packId) {
 // ---- registration ----
 
 void RegisterPackShopType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<PackShop>()) return;
-    types.Register<PackShop>(std::string(PackShop::kTypeName))
+    SCREEN_TYPE(PackShop, CardPackTemplate, PackArea, PackTrans, tempTran, m_leftBtn, m_rightBtn, GuideBuyTran,
+                PackRectTrans)
         .Method("PreOnClick", &PackShop::PreOnClick)
         .Method("NextOnClick", &PackShop::NextOnClick)
         .Routine("RefreshPackRect", &PackShop::RefreshPackRect);
-    auto fields = engine::TemplateTypes::Of<PackShop>();
-    fields.Field("CardPackTemplate", &PackShop::CardPackTemplate)
-        .Field("PackArea", &PackShop::PackArea)
-        .Field("PackTrans", &PackShop::PackTrans)
-        .Field("tempTran", &PackShop::tempTran)
-        .Field("m_leftBtn", &PackShop::m_leftBtn)
-        .Field("m_rightBtn", &PackShop::m_rightBtn)
-        .Field("GuideBuyTran", &PackShop::GuideBuyTran)
-        .Field("PackRectTrans", &PackShop::PackRectTrans);
 }

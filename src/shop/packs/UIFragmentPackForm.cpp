@@ -7,13 +7,14 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
-#include "net/hooks/LoadingTipHook.h"
 #include "net/Network.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "net/older/MsgType.h"
 #include "shop/stores/ShopControl.h"
 #include "ui/framework/CustomResources.h"
@@ -56,14 +57,7 @@ void UIFragmentPackForm::OnCardPackClick() {
 }
 
 void RegisterUIFragmentPackFormType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIFragmentPackForm>()) return;
-    types.Register<UIFragmentPackForm>(std::string(UIFragmentPackForm::kTypeName))
+    SCREEN_TYPE(UIFragmentPackForm, PackImage, PackText, RemainCountText, BuyPackBtn)
         .Method("BuyPack", &UIFragmentPackForm::BuyPack)
         .Method("OnCardPackClick", &UIFragmentPackForm::OnCardPackClick);
-    engine::TemplateTypes::Of<UIFragmentPackForm>()
-        .Field("PackImage", &UIFragmentPackForm::PackImage)
-        .Field("PackText", &UIFragmentPackForm::PackText)
-        .Field("RemainCountText", &UIFragmentPackForm::RemainCountText)
-        .Field("BuyPackBtn", &UIFragmentPackForm::BuyPackBtn);
 }

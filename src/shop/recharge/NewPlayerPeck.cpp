@@ -205,12 +205,7 @@ void NewPlayerPeck::CardReWard(const std::vector<std::shared_ptr<Reward>>& cards
 void NewPlayerPeck::CardShowTips(const std::vector<std::shared_ptr<Reward>>& cards) { PayShop::CardShowTips(cards, true); }
 
 void RegisterNewPlayerPeckType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<NewPlayerPeck>()) return;
-    types.Register<NewPlayerPeck>(std::string(NewPlayerPeck::kTypeName))
+    SCREEN_TYPE(NewPlayerPeck, Icon, Price, ConfirmImg, BuyObj, mTitle, ItemCount, ItemBtns, ItemObj, Itemicon)
         .Method("DaPay", &NewPlayerPeck::DaPay)
         .Method("ClickCard", &NewPlayerPeck::ClickCard);
-    auto fields = engine::TemplateTypes::Of<NewPlayerPeck>();
-    TEMPLATE_FIELDS(fields, NewPlayerPeck, Icon, Price, ConfirmImg, BuyObj, mTitle, ItemCount, ItemBtns, ItemObj,
-                    Itemicon);
 }

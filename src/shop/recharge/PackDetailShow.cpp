@@ -460,15 +460,11 @@ void PackDetailShow::PayItemClick() {
 // ---- registration ----
 
 void RegisterPackDetailShowType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<PackDetailShow>()) return;
-    types.Register<PackDetailShow>(std::string(PackDetailShow::kTypeName))
+    SCREEN_TYPE(PackDetailShow, PackDetailTran, Mask, CardPackItem, PayPackItem, TitleText, PackDesc, DiscolorMaterial,
+                mCardPack, GoldBtn, GoldIamge, GoldNumText, DiamondBtn, DiamondIamge, DiamondNumText, mPayItem,
+                payPrice, payBtn)
         .Method("GoldBuy", &PackDetailShow::GoldBuy)
         .Method("DiamondBuy", &PackDetailShow::DiamondBuy)
         .Method("PayItemClick", &PackDetailShow::PayItemClick)
         .Method("ClosePack", &PackDetailShow::ClosePack);
-    auto fields = engine::TemplateTypes::Of<PackDetailShow>();
-    TEMPLATE_FIELDS(fields, PackDetailShow, PackDetailTran, Mask, CardPackItem, PayPackItem, TitleText, PackDesc,
-                    DiscolorMaterial, mCardPack, GoldBtn, GoldIamge, GoldNumText, DiamondBtn, DiamondIamge,
-                    DiamondNumText, mPayItem, payPrice, payBtn);
 }

@@ -482,12 +482,7 @@ std::int32_t PayItemSortFunc::Compare(const T_gemStoreResolve& x, const T_gemSto
 // ---- registration ----
 
 void RegisterPayItemType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<PayItem>()) return;
-    types.Register<PayItem>(std::string(PayItem::kTypeName))
+    SCREEN_TYPE(PayItem, titleName, Icon, payBtn, payPrice, payTipText, LockText, mConfirm, LockImage, m_teJia)
         .Method("BuyOnClick", &PayItem::BuyOnClick)
         .Method("ShowInfoOnClick", &PayItem::ShowInfoOnClick);
-    auto fields = engine::TemplateTypes::Of<PayItem>();
-    TEMPLATE_FIELDS(fields, PayItem, titleName, Icon, payBtn, payPrice, payTipText, LockText, mConfirm, LockImage,
-                    m_teJia);
 }

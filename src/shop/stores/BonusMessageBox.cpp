@@ -7,6 +7,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -100,10 +101,7 @@ void BonusMessageBox::ShowReward(std::int32_t type, std::int32_t num, bool isSho
 }
 
 void RegisterBonusMessageBoxType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<BonusMessageBox>()) return;
-    types.Register<BonusMessageBox>(std::string(BonusMessageBox::kTypeName))
-        .Method("ShowRewardPopup", &BonusMessageBox::ShowRewardPopup);
+    SCREEN_TYPE(BonusMessageBox).Method("ShowRewardPopup", &BonusMessageBox::ShowRewardPopup);
 }
 
 namespace bonusboxdetail {

@@ -17,6 +17,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -168,16 +169,7 @@ void CardInShop::BuyCardOnClick() {
 }
 
 void RegisterCardInShopType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardInShop>()) return;
-    types.Register<CardInShop>(std::string(CardInShop::kTypeName)).Method("BuyCardOnClick", &CardInShop::BuyCardOnClick);
-    engine::TemplateTypes::Of<CardInShop>()
-        .Field("BuyCardBtn", &CardInShop::BuyCardBtn)
-        .Field("CardTrans", &CardInShop::CardTrans)
-        .Field("SellOutMask", &CardInShop::SellOutMask)
-        .Field("CrystalText", &CardInShop::CrystalText)
-        .Field("StateText", &CardInShop::StateText)
-        .Field("OldPriceText", &CardInShop::OldPriceText)
-        .Field("DiscountText", &CardInShop::DiscountText)
-        .Field("CurrencyIcon", &CardInShop::CurrencyIcon);
+    SCREEN_TYPE(CardInShop, BuyCardBtn, CardTrans, SellOutMask, CrystalText, StateText, OldPriceText, DiscountText,
+                CurrencyIcon)
+        .Method("BuyCardOnClick", &CardInShop::BuyCardOnClick);
 }

@@ -10,6 +10,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
@@ -171,17 +172,6 @@ void GiftShopItem::DoPay() {
 }
 
 void RegisterGiftShopItemType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<GiftShopItem>()) return;
-    types.Register<GiftShopItem>(std::string(GiftShopItem::kTypeName)).Method("DoPay", &GiftShopItem::DoPay);
-    engine::TemplateTypes::Of<GiftShopItem>()
-        .Field("ItemName", &GiftShopItem::ItemName)
-        .Field("ItemDes", &GiftShopItem::ItemDes)
-        .Field("BuyDes", &GiftShopItem::BuyDes)
-        .Field("Tran", &GiftShopItem::Tran)
-        .Field("BuyPrice", &GiftShopItem::BuyPrice)
-        .Field("BuyBtn", &GiftShopItem::BuyBtn)
-        .Field("BuyTime", &GiftShopItem::BuyTime)
-        .Field("BuyConfirm", &GiftShopItem::BuyConfirm)
-        .Field("mgrid", &GiftShopItem::mgrid);
+    SCREEN_TYPE(GiftShopItem, ItemName, ItemDes, BuyDes, Tran, BuyPrice, BuyBtn, BuyTime, BuyConfirm, mgrid)
+        .Method("DoPay", &GiftShopItem::DoPay);
 }

@@ -13,6 +13,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
@@ -187,15 +188,7 @@ void GiftsShop::CardShowTips(const std::vector<std::shared_ptr<Reward>>& rewards
 std::int32_t GiftsShop::GetDustNum(std::int32_t rarity) { return UIGiftCardItem::GetDustNum(rarity); }
 
 void RegisterGiftsShopType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<GiftsShop>()) return;
-    types.Register<GiftsShop>(std::string(GiftsShop::kTypeName))
+    SCREEN_TYPE(GiftsShop, ShopTran, m_leftBtn, m_rightBtn, giftsTrans, shopItem)
         .Method("NextOnClick", &GiftsShop::NextOnClick)
         .Method("PreOnClick", &GiftsShop::PreOnClick);
-    engine::TemplateTypes::Of<GiftsShop>()
-        .Field("ShopTran", &GiftsShop::ShopTran)
-        .Field("m_leftBtn", &GiftsShop::m_leftBtn)
-        .Field("m_rightBtn", &GiftsShop::m_rightBtn)
-        .Field("giftsTrans", &GiftsShop::giftsTrans)
-        .Field("shopItem", &GiftsShop::shopItem);
 }

@@ -500,19 +500,15 @@ void ShopControl::RefreshShopTime(std::istream& body) {
 // ---- registration ----
 
 void RegisterShopControlType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<ShopControl>()) return;
-    types.Register<ShopControl>(std::string(ShopControl::kTypeName))
+    SCREEN_TYPE(ShopControl, ShopCanvas, PackShowCanvas, OpenPackCanvas, CurrencyBar, GoldText, DustText, DiamondText,
+                TitleText, ButtonDown, PlayerDown, AreaLength, BigBackLeft, ShopBack, GiftTip1, GiftTip2, ButtonGroup1,
+                ButtonGroup2, ButtonGroup3, ThirdPayShop, PaySelect, GiftBtnImage, GiftBtnImage2, DescPanel, DescTitle,
+                DescInfo, DescImage, RefreshBox, RefreshBoxText, RefreshBoxToggle, RefreshBoxOkBtn, packShop,
+                packDetailShow, cardDesObj, CardBg)
         .Method("BackOnClick", &ShopControl::BackOnClick)
         .Method("ShowShopSection", &ShopControl::ShowShopSection)
         .Method("GoogleBtn", &ShopControl::GoogleBtn)
         .Method("SelectOtherBtn", &ShopControl::SelectOtherBtn)
         .Method("CloseDesc", &ShopControl::CloseDesc)
         .Routine("RefreshPackRect", &ShopControl::RefreshPackRect);
-    auto fields = engine::TemplateTypes::Of<ShopControl>();
-    TEMPLATE_FIELDS(fields, ShopControl, ShopCanvas, PackShowCanvas, OpenPackCanvas, CurrencyBar, GoldText, DustText,
-                    DiamondText, TitleText, ButtonDown, PlayerDown, AreaLength, BigBackLeft, ShopBack, GiftTip1,
-                    GiftTip2, ButtonGroup1, ButtonGroup2, ButtonGroup3, ThirdPayShop, PaySelect, GiftBtnImage,
-                    GiftBtnImage2, DescPanel, DescTitle, DescInfo, DescImage, RefreshBox, RefreshBoxText,
-                    RefreshBoxToggle, RefreshBoxOkBtn, packShop, packDetailShow, cardDesObj, CardBg);
 }

@@ -8,6 +8,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
@@ -78,11 +79,5 @@ void ShopControl::ShowGetFragmentUI(const std::vector<ClaimResult>& rewardList) 
 }
 
 void RegisterUIGetFragmentFormType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIGetFragmentForm>()) return;
-    types.Register<UIGetFragmentForm>(std::string(UIGetFragmentForm::kTypeName))
-        .Method("CloseFragment", &UIGetFragmentForm::CloseFragment);
-    engine::TemplateTypes::Of<UIGetFragmentForm>()
-        .Field("m_cardItem", &UIGetFragmentForm::m_cardItem)
-        .Field("m_itemParent", &UIGetFragmentForm::m_itemParent);
+    SCREEN_TYPE(UIGetFragmentForm, m_cardItem, m_itemParent).Method("CloseFragment", &UIGetFragmentForm::CloseFragment);
 }

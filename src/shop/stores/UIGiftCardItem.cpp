@@ -17,6 +17,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
@@ -68,14 +69,4 @@ void UIGiftCardItem::ClickCard() {
     if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowCardDetail(mCardID, GetTransform()->Position());
 }
 
-void RegisterUIGiftCardItemType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<UIGiftCardItem>()) return;
-    types.Register<UIGiftCardItem>(std::string(UIGiftCardItem::kTypeName));
-    engine::TemplateTypes::Of<UIGiftCardItem>()
-        .Field("IsHave", &UIGiftCardItem::IsHave)
-        .Field("DustNum", &UIGiftCardItem::DustNum)
-        .Field("DustObj", &UIGiftCardItem::DustObj)
-        .Field("Bg", &UIGiftCardItem::Bg)
-        .Field("cardTran", &UIGiftCardItem::cardTran);
-}
+void RegisterUIGiftCardItemType() { SCREEN_TYPE(UIGiftCardItem, IsHave, DustNum, DustObj, Bg, cardTran); }

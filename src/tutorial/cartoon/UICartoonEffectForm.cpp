@@ -9,6 +9,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Image.h"
@@ -161,31 +162,14 @@ void UICartoonEffectForm::OnClose() {
 }
 
 void RegisterCartoonTypes() {
-    engine::TypeRegistry& types = engine::TypeRegistry::Current();
-    if (!types.Find<UICartoon>()) {
-        types.Register<UICartoon>(UICartoon::kTypeName)
-            .Method("OnTweenAlphaStart", &UICartoon::OnTweenAlphaStart)
-            .Method("OnImmediatelyStop", &UICartoon::OnImmediatelyStop);
-        engine::TemplateTypes::Of<UICartoon>()
-            .Field("imageColor", &UICartoon::imageColor)
-            .Field("tAlpha", &UICartoon::tAlpha)
-            .Field("Index", &UICartoon::Index);
-    }
-    if (!types.Find<UICartoonControl>()) {
-        types.Register<UICartoonControl>(UICartoonControl::kTypeName)
-            .Method("OnTweenAlphaEnd", &UICartoonControl::OnTweenAlphaEnd)
-            .Method("OnImmediatelyStop", static_cast<void (UICartoonControl::*)()>(&UICartoonControl::OnImmediatelyStop));
-        engine::TemplateTypes::Of<UICartoonControl>().Field("Cartoon", &UICartoonControl::Cartoon);
-    }
-    if (!types.Find<UICartoonEffectForm>()) {
-        types.Register<UICartoonEffectForm>(UICartoonEffectForm::kTypeName)
-            .Method("Show", &UICartoonEffectForm::Show)
-            .Method("OnFlip", &UICartoonEffectForm::OnFlip)
-            .Method("OnClose", &UICartoonEffectForm::OnClose);
-        engine::TemplateTypes::Of<UICartoonEffectForm>()
-            .Field("ShowTime", &UICartoonEffectForm::ShowTime)
-            .Field("FlipButton", &UICartoonEffectForm::FlipButton)
-            .Field("LightEffect", &UICartoonEffectForm::LightEffect)
-            .Field("PageObj", &UICartoonEffectForm::PageObj);
-    }
+    SCREEN_TYPE(UICartoon, imageColor, tAlpha, Index)
+        .Method("OnTweenAlphaStart", &UICartoon::OnTweenAlphaStart)
+        .Method("OnImmediatelyStop", &UICartoon::OnImmediatelyStop);
+    SCREEN_TYPE(UICartoonControl, Cartoon)
+        .Method("OnTweenAlphaEnd", &UICartoonControl::OnTweenAlphaEnd)
+        .Method("OnImmediatelyStop", static_cast<void (UICartoonControl::*)()>(&UICartoonControl::OnImmediatelyStop));
+    SCREEN_TYPE(UICartoonEffectForm, ShowTime, FlipButton, LightEffect, PageObj)
+        .Method("Show", &UICartoonEffectForm::Show)
+        .Method("OnFlip", &UICartoonEffectForm::OnFlip)
+        .Method("OnClose", &UICartoonEffectForm::OnClose);
 }
