@@ -27,6 +27,7 @@
 #include "engine/runtime/App.h"
 #include "engine/runtime/EnumValue.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/EventManager.h"
@@ -368,10 +369,10 @@ TEST_F(LobbyTest, TheViewIsTheLiveLobbyWithItsTemplateFieldsAndNoneOnceItIsGone)
         {"PveBtnTran", view->PveBtnTran.TryGet() != nullptr},
     };
     for (const auto& [name, isBound] : bound) {
-        EXPECT_NE(type->FindField(name), nullptr) << name;
+        EXPECT_NE(engine::TemplateTypes::FindField(type, name), nullptr) << name;
         EXPECT_TRUE(isBound) << name;
     }
-    EXPECT_NE(type->FindField("isLoadFinish"), nullptr);
+    EXPECT_NE(engine::TemplateTypes::FindField(type, "isLoadFinish"), nullptr);
 
     // A call through the view is the lobby's own.
     view->ShowMainUIAnima(false);
