@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/core/GameCenter.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -102,7 +102,7 @@ void LabourUnionSystem::ShowBox(const std::string& text, bool isWarning) {
 
 bool LabourUnionSystem::LobbyExists() const {
     if (Lobby.exists) return Lobby.exists();
-    return GameMain::Instance.TryGet() != nullptr;
+    return ::LobbyView::Current() != nullptr;
 }
 
 void LabourUnionSystem::ShowLobbyGuildTip() const {
@@ -111,7 +111,7 @@ void LabourUnionSystem::ShowLobbyGuildTip() const {
         Lobby.showGuildTip(show);
         return;
     }
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowGuildTip(show);
+    if (::LobbyView* lobby = ::LobbyView::Current()) lobby->ShowGuildTip(show);
 }
 
 void LabourUnionSystem::HideSearchGuildForm() const {
@@ -119,7 +119,7 @@ void LabourUnionSystem::HideSearchGuildForm() const {
         if (!Lobby.searchGuildFormShowing || Lobby.searchGuildFormShowing()) Lobby.hideSearchGuildForm();
         return;
     }
-    GameMain* lobby = GameMain::Instance.TryGet();
+    ::LobbyView* lobby = ::LobbyView::Current();
     if (lobby != nullptr && lobby->searchGuildForm && lobby->searchGuildForm->IsShow()) lobby->searchGuildForm->Hide();
 }
 

@@ -10,7 +10,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/StageId.h"
@@ -87,8 +87,8 @@ std::shared_ptr<T_campaignmapBean> DungeonPageOf(std::int32_t campaignId, const 
     return nullptr;
 }
 
-GameMain* Lobby(std::string_view skipped) {
-    GameMain* lobby = GameMain::Instance.TryGet();
+LobbyView* Lobby(std::string_view skipped) {
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) FLogger::LogWarning(std::string("PVESystem: no lobby, skipped ") + std::string(skipped));
     return lobby;
 }
@@ -343,10 +343,10 @@ void PVESystem::RegisterGuideCallbacks() {
     if (!tutorial.HasTutorialForm() || !tutorial.isGuide()) return;
     const std::int32_t guide = Player::PlayerData ? Player::PlayerData->GuideId : 0;
     if (guide >= kFirstExitGuide && guide <= kLastExitGuide) {
-        if (GameMain* lobby = Lobby("AddOverBattleOver")) lobby->AddOverBattleOver(exitBattleGuide_);
+        if (LobbyView* lobby = Lobby("AddOverBattleOver")) lobby->AddOverBattleOver(exitBattleGuide_);
     } else if (guide >= kWarMapGuideFrom) {
         tutorial.isWarMapGuide(true);
-        if (GameMain* lobby = Lobby("AddOverBattleOver")) lobby->AddOverBattleOver(warMapGuide_);
+        if (LobbyView* lobby = Lobby("AddOverBattleOver")) lobby->AddOverBattleOver(warMapGuide_);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/GameDatas.h"
@@ -40,8 +40,8 @@ using pvpmode::SecondsUntil;
 using pvpmode::Send;
 
 // The lobby, or none with a warning naming what was skipped (the handle reads as empty without a lobby).
-GameMain* Lobby(std::string_view skipped) {
-    GameMain* lobby = GameMain::Instance.TryGet();
+LobbyView* Lobby(std::string_view skipped) {
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) FLogger::LogWarning(std::string("PVPSystem: no lobby, skipped ") + std::string(skipped));
     return lobby;
 }
@@ -159,7 +159,7 @@ void PVPSystem::GoBuy() {
 }
 
 void PVPSystem::GoShop() {
-    if (GameMain* lobby = Lobby("EnterDiamondShop")) lobby->EnterDiamondShop();
+    if (LobbyView* lobby = Lobby("EnterDiamondShop")) lobby->EnterDiamondShop();
 }
 
 void PVPSystem::SelectDeck(std::int32_t index) { Player::CurrentDeckNumber(index); }
@@ -174,7 +174,7 @@ void PVPSystem::RequestJiFenScore() {
 }
 
 void PVPSystem::OpenWin() {
-    if (GameMain* lobby = Lobby("ShowPVPWorldForm")) lobby->ShowPVPWorldForm(true);
+    if (LobbyView* lobby = Lobby("ShowPVPWorldForm")) lobby->ShowPVPWorldForm(true);
     EventManager::Instance().Broadcast(UIEventDefine::UIPVPJiFenRefresh);
 }
 
@@ -349,9 +349,9 @@ void PVPSystem::OnRewardMessage(const ResJifenRewardMessage& message) {
         // Below the limit with no reward the panel shows gold 0 without the line.
         const std::string line =
             JiFenRewardTimes < limit ? std::string() : LanguageTool::GetTextByKey("brul_PVP超过奖励次数", limit);
-        if (GameMain* lobby = Lobby("OpenRewardPanel")) {
+        if (LobbyView* lobby = Lobby("OpenRewardPanel")) {
             lobby->OpenRewardPanel(type, count, RewardCallback([](std::int32_t value) {
-                                       if (GameMain* open = Lobby("ShowPVPResult")) open->ShowPVPResult(value);
+                                       if (LobbyView* open = Lobby("ShowPVPResult")) open->ShowPVPResult(value);
                                    }),
                                    AddPVPJiFenScroe, "brul_对战获胜", line);
         }
@@ -417,7 +417,7 @@ void PVPSystem::onResYuleRewardHandler(const ResYuleRewardMessage& message) {
         YuLeString.clear();
         TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
         if (tutorial.HasTutorialForm() && tutorial.isGuide()) {
-            if (GameMain* lobby = Lobby("AddOverBattleOver")) lobby->AddOverBattleOver(exitBattleGuide_);
+            if (LobbyView* lobby = Lobby("AddOverBattleOver")) lobby->AddOverBattleOver(exitBattleGuide_);
         }
     }
     EventManager::Instance().Broadcast(UIEventDefine::UIPVPYuLeRefresh);

@@ -7,7 +7,7 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PveHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/lobby/NewWorldMap.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/lobby/LobbyNeighbours.h"
@@ -291,14 +291,14 @@ public:
         return system != nullptr ? system->IntegralRewards().Count() : 0;
     }
     bool IsLobbyLoadFinish() override {
-        const GameMain* lobby = GameMain::Instance.TryGet();
+        const LobbyView* lobby = LobbyView::Current();
         return lobby != nullptr && lobby->isLoadFinish;
     }
     void LobbyInitGuide() override {
-        if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->initGuide();
+        if (LobbyView* lobby = LobbyView::Current()) lobby->initGuide();
     }
     void RefreshWorldMap() override {
-        GameMain* lobby = GameMain::Instance.TryGet();
+        LobbyView* lobby = LobbyView::Current();
         NewWorldMap* worldMap = lobby != nullptr ? lobby->m_worldMap.TryGet() : nullptr;
         if (worldMap != nullptr) AppHook<PveHooks>::Current().WorldMapRefresh(worldMap);
     }

@@ -8,7 +8,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"
 #include "app/hooks/SdkHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/login/SDKLoginObject.h"
 #include "app/login/Title.h"
 #include "engine/json/BoundedJson.h"
@@ -55,7 +55,7 @@ std::string SignInError(const std::exception& e) {
     return "unreadable sign-in answer";
 }
 
-GameMain* Lobby() { return GameMain::Instance.TryGet(); }
+LobbyView* Lobby() { return LobbyView::Current(); }
 
 void LogOnly(const char* handler, ResultCode rc, const std::string& json) {
     FLogger::Log(std::string(handler) + " " + CodeName(rc) + " " + json);
@@ -302,7 +302,7 @@ void QuorvanSDK::OnGetIsQQLogin(const std::string& json) {
         return;
     }
     system->isQQLogin = false;
-    if (GameMain* lobby = Lobby()) lobby->CheckQQFunc();
+    if (LobbyView* lobby = Lobby()) lobby->CheckQQFunc();
 }
 
 void QuorvanSDK::OnGetAccountBindStausCallback(ResultCode rc, const std::string& json) {
@@ -311,7 +311,7 @@ void QuorvanSDK::OnGetAccountBindStausCallback(ResultCode rc, const std::string&
     if (!system) return;
     if (rc == ResultCode::Success) {
         system->LoginChannel = "OverSea";
-        if (GameMain* lobby = Lobby()) lobby->RefreshAccountStatus();
+        if (LobbyView* lobby = Lobby()) lobby->RefreshAccountStatus();
     }
     system->isFacebookChannel = json == "true";
 }
@@ -319,7 +319,7 @@ void QuorvanSDK::OnGetAccountBindStausCallback(ResultCode rc, const std::string&
 void QuorvanSDK::OnBindAccountCallback(ResultCode rc, const std::string& json) {
     FLogger::Log("OnBindAccountCallback  " + json);
     if (rc != ResultCode::Success) return;
-    if (GameMain* lobby = Lobby()) lobby->BindAccountCallback();
+    if (LobbyView* lobby = Lobby()) lobby->BindAccountCallback();
 }
 
 void QuorvanSDK::OnPreLoadAdsCallback(ResultCode rc, const std::string& json) {
@@ -331,7 +331,7 @@ void QuorvanSDK::OnPreLoadAdsCallback(ResultCode rc, const std::string& json) {
 void QuorvanSDK::OnGetAdAwardSuccess(ResultCode rc) {
     if (rc != ResultCode::Success) return;
     if (SdkSystem* system = SdkSystem::Current()) system->WatchAdsCallback();
-    AppHook<AssetsHooks>::Current().PlayMusic(GameMain::kMusic, true);
+    AppHook<AssetsHooks>::Current().PlayMusic(LobbyView::kMusic, true);
 }
 
 void QuorvanSDK::OnGetStorePermission(ResultCode rc) {

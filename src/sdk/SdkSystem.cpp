@@ -7,7 +7,7 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -68,7 +68,7 @@ std::int32_t SdkSystem::GetAwardDay() const {
 
 void SdkSystem::CloseQQFunc() {
     isOepnQQFunc = false;
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->CheckQQFunc();
+    if (LobbyView* lobby = LobbyView::Current()) lobby->CheckQQFunc();
 }
 
 void SdkSystem::ShareQQFinish() {
@@ -128,7 +128,7 @@ void SdkSystem::CheckAdsStatus() {
     }
     switch (NowAdsPos) {
         case PlayAdsPosP::Main:
-            if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->OpenAds();
+            if (LobbyView* lobby = LobbyView::Current()) lobby->OpenAds();
             break;
         case PlayAdsPosP::DustStore: AppHook<ShopPort>::Current().DustStoreOpenAds(); break;
         case PlayAdsPosP::MysteryStore: AppHook<ShopPort>::Current().MysteryStoreOpenAds(); break;

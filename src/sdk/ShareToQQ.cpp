@@ -1,6 +1,6 @@
 #include "sdk/ShareToQQ.h"
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "config/SrcFactory.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/objects/SceneObject.h"
@@ -69,7 +69,7 @@ void ShareToQQ::OnCreated() {
 }
 
 void ShareToQQ::OnEnabled() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowMainUIAnima(false);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowMainUIAnima(false);
 }
 
 void ShareToQQ::OnDestroyed() {

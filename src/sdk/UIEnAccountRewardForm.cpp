@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "config/SrcFactory.h"
 #include "engine/json/BoundedJson.h"
 #include "engine/objects/SceneObject.h"
@@ -139,7 +139,7 @@ void UIEnAccountRewardForm::GetAward() {
 }
 
 void UIEnAccountRewardForm::Close() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->RefreshAccountStatus();
+    if (LobbyView* lobby = LobbyView::Current()) lobby->RefreshAccountStatus();
     Owner()->SetActive(false);
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "foundation/EventManager.h"
@@ -50,12 +50,12 @@ bool SocialSystem::Busy() { return Player::IsInBattle; }
 
 bool SocialSystem::LobbyExists() const {
     if (Lobby.exists) return Lobby.exists();
-    return GameMain::Instance.TryGet() != nullptr;
+    return ::LobbyView::Current() != nullptr;
 }
 
 bool SocialSystem::SocialVisible() const {
     if (Lobby.isSocilaVisible) return Lobby.isSocilaVisible();
-    GameMain* lobby = GameMain::Instance.TryGet();
+    ::LobbyView* lobby = ::LobbyView::Current();
     return lobby != nullptr && lobby->isSocilaVisible();
 }
 
@@ -64,7 +64,7 @@ void SocialSystem::ShowSocialRedPoint() const {
         Lobby.showSocilaRedPoint(true);
         return;
     }
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->showSocilaRedPoint(true);
+    if (::LobbyView* lobby = ::LobbyView::Current()) lobby->showSocilaRedPoint(true);
 }
 
 bool SocialSystem::UsableChat(const std::shared_ptr<ClientChatInfo>& chat, const char* where) {

@@ -5,7 +5,7 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -149,7 +149,7 @@ void UIGuideManagerForm::EnterBaltte(const std::string& battleId) {
             if (UIGuideManagerForm* form = self.TryGet()) form->PauseEvent();
         });
     }
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->EnterBattle();
+    if (LobbyView* lobby = LobbyView::Current()) lobby->EnterBattle();
     if (BattleGuideHook* controller = gdd::Controller()) controller->InitialBattlefieldDeploy();
 }
 
@@ -483,7 +483,7 @@ bool UIGuideManagerForm::PlayUIGuideEntries(const GuideInfo& step) {
     UploadProgress(false);
     if (queue.empty() && !_NextGuideInfo && !ended_) {
         ended_ = true;
-        if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowShopTip(true);
+        if (LobbyView* lobby = LobbyView::Current()) lobby->ShowShopTip(true);
         Player::isShowShopTip = false;
         FLogger::Log("新手引导结束");
     }
@@ -526,7 +526,7 @@ void UIGuideManagerForm::LoadNext() {
         FinishGuide();
         if (const GuideInfo* current = Now()) ID = current->ID;
         BuildNowQueue();
-        if (GameMain* lobby = GameMain::Instance.TryGet()) {
+        if (LobbyView* lobby = LobbyView::Current()) {
             if (engine::SceneObject* button = lobby->PveBtnTran.TryGet()) {
                 const engine::Canvas* canvas = lobby->GameMainCanvas.TryGet();
                 const engine::Camera* camera = canvas ? canvas->worldCamera.TryGet() : nullptr;

@@ -8,7 +8,7 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -576,7 +576,7 @@ void UIGuideManagerForm::OpenScreens(std::int32_t code) {
     const auto found = std::find_if(codes.begin(), codes.end(), [&](const god::SceneCode& c) { return c.code == code; });
     if (found == codes.end()) return;
     TutorialServices& pve = HookSlot<TutorialServices>::Current();
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     for (god::Screen screen : found->screens) {
         switch (screen) {
             case god::Screen::PveWorld:

@@ -121,7 +121,15 @@ void UninstallLobbyHook() {
     ReplacedLobbyHook().reset();
 }
 
+// A template field the lobby keeps in its view, as a member of the lobby itself.
+template <class F>
+constexpr F GameMain::*ViewField(F LobbyView::*member) {
+    return member;
+}
+
 }  // namespace
+
+LobbyView* LobbyView::Current() { return GameMain::Instance.TryGet(); }
 
 void GameMain::RegisterTypes() {
     auto& types = engine::TypeRegistry::Current();
@@ -160,18 +168,18 @@ void GameMain::RegisterTypes() {
         .Method("HideNationalFlag", &GameMain::HideNationalFlag)
         .Routine("FlyEffect", &GameMain::FlyEffect);
     engine::TemplateTypes::Of<GameMain>()
-        .Field("GameMainCanvasObj", &GameMain::GameMainCanvasObj)
-        .Field("GameMainCanvas", &GameMain::GameMainCanvas)
-        .Field("canvasBonus", &GameMain::canvasBonus)
+        .Field("GameMainCanvasObj", ViewField(&LobbyView::GameMainCanvasObj))
+        .Field("GameMainCanvas", ViewField(&LobbyView::GameMainCanvas))
+        .Field("canvasBonus", ViewField(&LobbyView::canvasBonus))
         .Field("BroadCanvas", &GameMain::BroadCanvas)
         .Field("m_mainUIAnima", &GameMain::m_mainUIAnima)
-        .Field("m_mainGroup", &GameMain::m_mainGroup)
+        .Field("m_mainGroup", ViewField(&LobbyView::m_mainGroup))
         .Field("Bg", &GameMain::Bg)
         .Field("addDiamond", &GameMain::addDiamond)
         .Field("playerNameForm", &GameMain::playerNameForm)
         .Field("taskTipScale", &GameMain::taskTipScale)
         .Field("AchievementTipScale", &GameMain::AchievementTipScale)
-        .Field("DeckTipScale", &GameMain::DeckTipScale)
+        .Field("DeckTipScale", ViewField(&LobbyView::DeckTipScale))
         .Field("BoonTipScale", &GameMain::BoonTipScale)
         .Field("SocialTipScale", &GameMain::SocialTipScale)
         .Field("EmailTipScale", &GameMain::EmailTipScale)
@@ -185,7 +193,7 @@ void GameMain::RegisterTypes() {
         .Field("flyButton", &GameMain::flyButton)
         .Field("GuildLock", &GameMain::GuildLock)
         .Field("GuildLockTips", &GameMain::GuildLockTips)
-        .Field("BlessBtn", &GameMain::BlessBtn)
+        .Field("BlessBtn", ViewField(&LobbyView::BlessBtn))
         .Field("QQVIPBtn", &GameMain::QQVIPBtn)
         .Field("QQGroupBtn", &GameMain::QQGroupBtn)
         .Field("BindAccountBtn", &GameMain::BindAccountBtn)
@@ -193,7 +201,7 @@ void GameMain::RegisterTypes() {
         .Field("halvexTipObj", &GameMain::halvexTipObj)
         .Field("PlayAdsObj", &GameMain::PlayAdsObj)
         .Field("PlayAdBtn", &GameMain::PlayAdBtn)
-        .Field("PveBtnTran", &GameMain::PveBtnTran)
+        .Field("PveBtnTran", ViewField(&LobbyView::PveBtnTran))
         .Field("PvpBtn", &GameMain::PvpBtn)
         .Field("bookBtn", &GameMain::bookBtn)
         .Field("goBonus", &GameMain::goBonus)
@@ -206,7 +214,7 @@ void GameMain::RegisterTypes() {
         .Field("PlayerFlag", &GameMain::PlayerFlag)
         .Field("PlayerSlantedFlag", &GameMain::PlayerSlantedFlag)
         .Field("templateDeckSelect", &GameMain::templateDeckSelect)
-        .Field("isLoadFinish", &GameMain::isLoadFinish);
+        .Field("isLoadFinish", ViewField(&LobbyView::isLoadFinish));
 }
 
 void GameMain::ResetStatics() {

@@ -13,6 +13,7 @@
 #include "engine/runtime/Boxed.h"
 #include "foundation/Callback.h"
 #include "foundation/DateTime.h"
+#include "app/lobby/LobbyView.h"
 #include "hashmap/Map.h"
 
 namespace engine {
@@ -31,11 +32,6 @@ class NewWorldMap;
 class UIChangeScale;
 class UIPlayerNameForm;
 struct guoqitem;
-
-// Runs once after the next completed return from a battle.
-using BattleOverCallback = Callback<>;
-// Takes the reward panel's value when the panel closes.
-using RewardCallback = Callback<std::int32_t>;
 
 // Screens of the later layers that the lobby keeps (opened by the openers below). Their owners define
 // them; the lobby only holds handles.
@@ -57,13 +53,11 @@ class ClientChatInfo;
 //
 // Its event handlers are bound to the component, so a destroyed lobby's handler does nothing even if it
 // were left on the bus; all of them are unregistered when it is destroyed.
-class GameMain : public engine::Script {
+class GameMain : public engine::Script, public LobbyView {
 public:
     static constexpr std::string_view kFormName = "GameMain";
     static constexpr std::string_view kTypeName = "GameMain";
     static constexpr const char* kTemplate = "Templates/UI/UIGameMain";
-    // The lobby music, shared with the title screen.
-    static constexpr const char* kMusic = "Title";
     static constexpr const char* kBackgroundSprite = "Sprites/UI/MainUI/Main_bg";
     static constexpr const char* kSignTemplate = "UI/SignCanvas";
     static constexpr const char* kWorldMapSceneTemplate = "Templates/MapCanvas";
@@ -83,8 +77,6 @@ public:
     static inline engine::Ref<GameMain> Instance;
     // Written by the player record's handler; the lobby never reads it.
     static inline std::int32_t iNewPlayerStep = 0;
-    // Set while the tutorial drives a campaign challenge; every challenge answer clears it.
-    static inline bool InTutorial = false;
 
     // Registers the component, its template fields and the methods its controls bind to. Idempotent.
     static void RegisterTypes();
@@ -92,19 +84,14 @@ public:
     static void ResetStatics();
 
     // ---- fields the template provides ----
-    engine::Ref<engine::SceneObject> GameMainCanvasObj;
-    engine::Ref<engine::Canvas> GameMainCanvas;
-    engine::Ref<engine::Canvas> canvasBonus;
     engine::Ref<engine::Canvas> BroadCanvas;
     engine::Ref<engine::SceneObject> m_mainUIAnima;
-    engine::Ref<engine::SceneObject> m_mainGroup;
     engine::Ref<engine::Image> Bg;
     engine::Ref<engine::Button> addDiamond;
     engine::Ref<UIPlayerNameForm> playerNameForm;
     // Red dots of the lobby buttons.
     engine::Ref<engine::SceneObject> taskTipScale;
     engine::Ref<engine::SceneObject> AchievementTipScale;
-    engine::Ref<engine::SceneObject> DeckTipScale;
     engine::Ref<engine::SceneObject> BoonTipScale;
     engine::Ref<engine::SceneObject> SocialTipScale;
     engine::Ref<engine::SceneObject> EmailTipScale;
@@ -120,7 +107,6 @@ public:
     engine::Ref<engine::SceneObject> flyButton;
     engine::Ref<engine::SceneObject> GuildLock;
     engine::Ref<engine::Text> GuildLockTips;
-    engine::Ref<engine::Button> BlessBtn;
     engine::Ref<engine::Button> QQVIPBtn;
     engine::Ref<engine::Button> QQGroupBtn;
     engine::Ref<engine::Button> BindAccountBtn;
@@ -128,7 +114,6 @@ public:
     engine::Ref<engine::SceneObject> halvexTipObj;
     engine::Ref<engine::SceneObject> PlayAdsObj;
     engine::Ref<engine::Button> PlayAdBtn;
-    engine::Ref<engine::SceneObject> PveBtnTran;
     engine::Ref<engine::Button> PvpBtn;
     engine::Ref<engine::Button> bookBtn;
     // The reward panel.
@@ -145,9 +130,6 @@ public:
     engine::Ref<engine::Image> PlayerSlantedFlag;
     // The deck selection list's template.
     std::shared_ptr<engine::Template> templateDeckSelect;
-    // Read by Player.InitGuide: when set, tutorial progress arriving while the lobby lives is handed over at
-    // once. Only the template sets it.
-    bool isLoadFinish = false;
 
     // ---- fields the lobby fills ----
     // Button id 0 to 11 to unlocked; the cursor marks the unlock being presented.
@@ -165,28 +147,24 @@ public:
     std::int32_t PointsChange = 0;
     RewardCallback BonusCallback;
     BattleOverCallback battleOverCallback;
-    // Stored by the PvE tournament screen; the lobby never runs it.
-    Callback<> battleBeforeCallback;
     // The live battle view, none between battles.
     engine::Ref<engine::SceneObject> PreLoadBattle;
-    std::vector<std::shared_ptr<engine::Sprite>> FlagSprites;
     std::vector<engine::Ref<guoqitem>> SelectableFlags;
     std::int32_t PendingCountry = 0;
     // The object of the campaign map host the lobby opened (the PvE layer's UIWorldMapScene form).
     engine::Ref<engine::SceneObject> m_UIWorldMapScene;
-    // The world map stores itself here when it is created.
-    engine::Ref<NewWorldMap> m_worldMap;
 
     GameMain();
     ~GameMain() override;
 
+    engine::SceneObject* LobbyObject() const override { return Owner(); }
     // The scene object of the static UIWorldMapScene instance (not of m_UIWorldMapScene).
-    engine::SceneObject* M_UIWorldMapScene() const;
+    engine::SceneObject* M_UIWorldMapScene() const override;
 
     // ---- the lobby itself ----
-    void ShowMainUIAnima(bool isShow);
+    void ShowMainUIAnima(bool isShow) override;
     void LoadWarMap();
-    void initGuide();
+    void initGuide() override;
     void GetStoreForKT();
     void KTPlayOnClick() {}
     void OepnQQGroup() {}
@@ -198,17 +176,17 @@ public:
     void SendHeartbeat();
 
     // ---- battle entry and return ----
-    void EnterBattle();
+    void EnterBattle() override;
     void ExitBattle();
     void EnterBattlefield();
-    void AddOverBattleOver(BattleOverCallback callback);
+    void AddOverBattleOver(BattleOverCallback callback) override;
     void OnReplayDataResult();
     void OnBattleReconnectHandshakeDone(const engine::Boxed& ignored);
 
     // ---- function unlocks ----
     // Presents the first locked button whose conditions are now met: its unlock box, then (on OK) the
     // icon's flight, the button's grow and its "new" marker; the next unlock follows the grow.
-    void OnUnlockFunction();
+    void OnUnlockFunction() override;
     void OnUnlockFlyEffect();
     void OnUnlockGuildButton();
     // A routine registered by name (started and stopped as "FlyEffect").
@@ -222,35 +200,34 @@ public:
     static UnlockGroups EvaluateUnlockGroups(const std::vector<std::int32_t>& conditions);
 
     // ---- red dots and notices ----
-    void ShowAndHideMailTip(bool isShow);
-    void ShowGuildTip(bool isShow);
-    void CheckWelfareRedDot();
+    void ShowAndHideMailTip(bool isShow) override;
+    void ShowGuildTip(bool isShow) override;
+    void CheckWelfareRedDot() override;
     bool IsShowWeekSign();
     void ShowBoonTip(bool isShow);
     void RefreshBookTip();
     void ShowBookTip(bool isShow);
     void RefreshReplayTip();
-    void ShowReplayTip(bool isShow);
+    void ShowReplayTip(bool isShow) override;
     void GiftTip();
-    void ShowShopTip(bool isShow);
-    void CardPackageShopTip();
-    void TestingBlessTip();
-    void ShowBlessButton();
-    void ShowAndHideTaskTip(bool isShow);
+    void ShowShopTip(bool isShow) override;
+    void CardPackageShopTip() override;
+    void TestingBlessTip() override;
+    void ShowBlessButton() override;
+    void ShowAndHideTaskTip(bool isShow) override;
     void ShowTaskTip(std::vector<std::int32_t> list);
-    void ShowAndHideAchievementTip(bool isShow);
-    void showSocilaRedPoint(bool isShow);
-    void RefreshAccountStatus();
-    void CheckQQFunc();
+    void ShowAndHideAchievementTip(bool isShow) override;
+    void showSocilaRedPoint(bool isShow) override;
+    void RefreshAccountStatus() override;
+    void CheckQQFunc() override;
     void ShowHalvexTips();
-    void OpenAds();
+    void OpenAds() override;
     void CloseAds();
     // Sends ReqGiftsMessage.
-    void ReqGiftsMess();
+    void ReqGiftsMess() override;
     void CrossDayMess() { ReqGiftsMess(); }
 
     // ---- national flag ----
-    static constexpr const char* kFlagFolder = "guoqi/";
     void InitFlagTable();
     std::shared_ptr<engine::Sprite> GetSlantedFlag(std::int32_t index);
     void SwitchFlag(guoqitem* item);
@@ -263,13 +240,11 @@ public:
     engine::Ref<engine::SceneObject> m_UIPVPForm;
     engine::Ref<engine::SceneObject> m_PVPWorldForm;
     engine::Ref<engine::SceneObject> m_PVPWeek;
-    engine::Ref<engine::SceneObject> m_TreasuryPVPForm;
     engine::Ref<engine::SceneObject> m_PVPChampionForm;
     engine::Ref<engine::SceneObject> m_PVPResultForm;
     engine::Ref<engine::SceneObject> m_UICardManager;
     engine::Ref<engine::SceneObject> m_UICardDetail;
     engine::Ref<engine::SceneObject> m_MessagePieceResult;
-    engine::Ref<::UIBoonForm> UIBoonForm;
     engine::Ref<engine::SceneObject> m_UIHistoryBookForm;
     engine::Ref<engine::SceneObject> m_setPanel;
     engine::Ref<engine::SceneObject> m_renameUI;
@@ -279,46 +254,44 @@ public:
     engine::Ref<UIExpressionForm> m_expressionFrom;
     engine::Ref<UIBlessForm> blessForm;
     engine::Ref<UISignControlForm> SignControl;
-    // The guild search form (a UISearchGuildForm of the guild layer).
-    std::shared_ptr<UIBase> searchGuildForm;
     engine::Ref<UIEnAccountRewardForm> EnAccountRewardForm;
 
-    void EnterPVE();
-    void ShowWorldMapUI(bool isShow);
-    void EnterDeckManager(engine::SceneObject* parentNode);
-    void ShowCardManagerUI(engine::SceneObject* parentNode);
+    void EnterPVE() override;
+    void ShowWorldMapUI(bool isShow) override;
+    void EnterDeckManager(engine::SceneObject* parentNode) override;
+    void ShowCardManagerUI(engine::SceneObject* parentNode) override;
     void LoadCardManagerUI();
-    void EnterShop();
-    void EnterShopObj(engine::SceneObject* parentNode);
-    void EnterDiamondShop();
-    void EnterDiamondShopObj(engine::SceneObject* parentNode, std::int32_t type, std::int32_t EnterType);
-    void OnClickAddDiamondBtn();
-    void EnterRankList(std::int32_t index);
+    void EnterShop() override;
+    void EnterShopObj(engine::SceneObject* parentNode) override;
+    void EnterDiamondShop() override;
+    void EnterDiamondShopObj(engine::SceneObject* parentNode, std::int32_t type, std::int32_t EnterType) override;
+    void OnClickAddDiamondBtn() override;
+    void EnterRankList(std::int32_t index) override;
     void EnterTask();
-    void EnterHonorForm(std::int64_t playerID);
-    void ShowRongYu(bool isShow);
-    void EnterAchievement();
-    void EnterReplay();
-    void EnterTourments();
-    void EnterPvp();
-    void ShowPVP(bool isShow);
+    void EnterHonorForm(std::int64_t playerID) override;
+    void ShowRongYu(bool isShow) override;
+    void EnterAchievement() override;
+    void EnterReplay() override;
+    void EnterTourments() override;
+    void EnterPvp() override;
+    void ShowPVP(bool isShow) override;
     bool isPVPShow();
-    void ShowPVPWorldForm(bool isShow);
+    void ShowPVPWorldForm(bool isShow) override;
     void LoadPVPWorldForm();
-    bool isPVPWorldShow();
-    void ShowPVPWeekForm(bool isShow);
+    bool isPVPWorldShow() override;
+    void ShowPVPWeekForm(bool isShow) override;
     void LoadPVPWeekForm();
-    void ShowTreasuryPVPForm(bool isShow);
+    void ShowTreasuryPVPForm(bool isShow) override;
     void LoadTreasuryPVPForm();
     void OpenPVPForm();
-    bool isTreasuryPVPShow();
-    void ShowPVPChampion();
-    void ShowPVPResult(std::int32_t value);
+    bool isTreasuryPVPShow() override;
+    void ShowPVPChampion() override;
+    void ShowPVPResult(std::int32_t value) override;
     void OpenUnion();
     void LoadSearchGuildForm();
-    void ShowBless();
+    void ShowBless() override;
     void OpenUIBoonForm();
-    void OpenUICardForm(std::int32_t index);
+    void OpenUICardForm(std::int32_t index) override;
     void ShowHistoryBook();
     void ReqHistoryBook();
     void HistoryBookForm();
@@ -329,26 +302,26 @@ public:
     void CloseSetPanelByKey();
     void CloseRenameByKey();
     void BindAccount();
-    void BindAccountCallback();
+    void BindAccountCallback() override;
     void OnPlayAdBtnClick();
     void PlayAd();
 
     void LoadSocialTemplate();
-    void ShowSocialUI(bool ignored);
-    void HideocialUI();
-    bool isSocilaVisible();
-    void ShowSearchFriend();
-    void ShowExpression(bool isShow, std::int64_t playerID);
-    void ShowFriendChat(bool isShow, std::int64_t playerID);
-    void AddFriendChat(std::shared_ptr<ClientChatInfo> data, bool isNew);
-    std::int64_t GetChatFriendID();
-    void ShowCardDetail(std::int32_t Card, engine::Vector3 cardPos);
-    void ShowDeckList(engine::SceneObject* content, Callback<> selectDeckCall);
+    void ShowSocialUI(bool ignored) override;
+    void HideocialUI() override;
+    bool isSocilaVisible() override;
+    void ShowSearchFriend() override;
+    void ShowExpression(bool isShow, std::int64_t playerID) override;
+    void ShowFriendChat(bool isShow, std::int64_t playerID) override;
+    void AddFriendChat(std::shared_ptr<ClientChatInfo> data, bool isNew) override;
+    std::int64_t GetChatFriendID() override;
+    void ShowCardDetail(std::int32_t Card, engine::Vector3 cardPos) override;
+    void ShowDeckList(engine::SceneObject* content, Callback<> selectDeckCall) override;
     void ShowMessagePieceResult(std::int32_t pieceID, const std::string& message);
     void OpenRewardPanel(std::int32_t type, std::int32_t count, RewardCallback callback, std::int32_t n,
-                         const std::string& titleText = "", const std::string& msgText = "");
+                         const std::string& titleText = "", const std::string& msgText = "") override;
     void CloseRewardPanel();
-    void ShowSignAward();
+    void ShowSignAward() override;
     void OnSignInRefresh();
     // End of openers and social popups
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/CallLog.h"
@@ -25,6 +26,8 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/EnumValue.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/EventManager.h"
@@ -341,6 +344,52 @@ TEST_F(LobbyTest, ShowMainUIAnimaRefreshesTheWealthOnlyWithANameForm) {
     lobby->ShowMainUIAnima(true);
     EXPECT_TRUE(lobby->m_mainUIAnima->ActiveSelf());
     EXPECT_TRUE(CallLog::Entries().empty());
+}
+
+// ---- the view the feature libraries see ----
+
+TEST_F(LobbyTest, TheViewIsTheLiveLobbyWithItsTemplateFieldsAndNoneOnceItIsGone) {
+    EXPECT_EQ(LobbyView::Current(), nullptr);
+    GameMain* lobby = Open();
+    ASSERT_NE(lobby, nullptr);
+    LobbyView* view = LobbyView::Current();
+    ASSERT_EQ(view, static_cast<LobbyView*>(lobby));
+    EXPECT_EQ(view->LobbyObject(), lobby->Owner());
+
+    // The template binds the fields the view holds, as it binds the lobby's own.
+    const engine::TypeInfo* type = engine::TypeRegistry::Current().Find<GameMain>();
+    ASSERT_NE(type, nullptr);
+    const std::vector<std::pair<const char*, bool>> bound = {
+        {"GameMainCanvasObj", view->GameMainCanvasObj.TryGet() != nullptr},
+        {"GameMainCanvas", view->GameMainCanvas.TryGet() != nullptr},
+        {"canvasBonus", view->canvasBonus.TryGet() != nullptr},
+        {"m_mainGroup", view->m_mainGroup.TryGet() != nullptr},
+        {"DeckTipScale", view->DeckTipScale.TryGet() != nullptr},
+        {"BlessBtn", view->BlessBtn.TryGet() != nullptr},
+        {"PveBtnTran", view->PveBtnTran.TryGet() != nullptr},
+    };
+    for (const auto& [name, isBound] : bound) {
+        EXPECT_NE(engine::TemplateTypes::FindField(type, name), nullptr) << name;
+        EXPECT_TRUE(isBound) << name;
+    }
+    EXPECT_NE(engine::TemplateTypes::FindField(type, "isLoadFinish"), nullptr);
+
+    // A call through the view is the lobby's own.
+    view->ShowMainUIAnima(false);
+    EXPECT_FALSE(lobby->m_mainUIAnima->ActiveSelf());
+    view->ShowMainUIAnima(true);
+    EXPECT_TRUE(lobby->m_mainUIAnima->ActiveSelf());
+
+    engine::SceneObject::Destroy(lobby->Owner());
+    Frames(1);
+    EXPECT_EQ(LobbyView::Current(), nullptr);
+}
+
+TEST_F(LobbyTest, TheLobbyResetsTheTutorialMarkItSharesWithTheView) {
+    LobbyView::InTutorial = true;
+    EXPECT_TRUE(GameMain::InTutorial);
+    GameMain::ResetStatics();
+    EXPECT_FALSE(LobbyView::InTutorial);
 }
 
 // ---- the community button ----

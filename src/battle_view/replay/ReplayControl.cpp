@@ -6,7 +6,7 @@
 
 #include "app/core/GameCenter.h"
 #include "app/core/StoredPrefs.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "battle_view/replay/BattleVideoSystem.h"
@@ -133,7 +133,7 @@ void ReplayControl::SetTime() {
         FLogger::LogException(e);
     }
     replaycontrol_detail::SetShown(weekTip, false);
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowReplayTip(false);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowReplayTip(false);
 }
 
 bool ReplayControl::ShowWeek() {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "battle_view/replay/BattleVideoSystem.h"
 #include "battle_view/replay/ReplayControl.h"
@@ -54,11 +54,11 @@ void SetSprite(const engine::Ref<engine::Image>& ref, std::shared_ptr<engine::Sp
 
 // The lobby's flag at `index`; flag 0 for an index outside the list, as the player panels show it.
 void SetFlag(const engine::Ref<engine::Image>& ref, std::int32_t index) {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr || lobby->FlagSprites.empty()) return;
     const auto count = static_cast<std::int32_t>(lobby->FlagSprites.size());
     const auto& flag = lobby->FlagSprites[static_cast<std::size_t>(index < 0 || index >= count ? 0 : index)];
-    if (flag) SetSprite(ref, CustomResources::GetSpriteByName(GameMain::kFlagFolder + flag->Name()));
+    if (flag) SetSprite(ref, CustomResources::GetSpriteByName(LobbyView::kFlagFolder + flag->Name()));
 }
 
 // The head picture of a t_head id; row 1 for an id the table lacks.
@@ -237,7 +237,7 @@ void ReplayItem::RequestReplay() {
 }
 
 void ReplayItem::ShowPlayerInfo(std::int64_t playerId) {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->EnterHonorForm(playerId);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->EnterHonorForm(playerId);
 }
 
 const std::vector<ReplayItem::ImageField>& ReplayItem::RaceImageFields() {

@@ -9,8 +9,8 @@
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/ShopHooks.h"
-#include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
+#include "app/lobby/LobbyView.h"
 #include "battle/BattleServices.h"
 #include "battle_view/screen/BattleUI_Sys.h"
 #include "battlesession/BattleScreenSession.h"
@@ -258,7 +258,7 @@ void BattleUI_Sys::hoverSurr(bool On) {
 
 void BattleUI_Sys::GoDeckBtnOnClick() {
     CloseAllFace();
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         engine::Canvas* canvas = lobby->GameMainCanvas.TryGet();
         lobby->EnterDeckManager(canvas ? canvas->Owner() : nullptr);
     }
@@ -266,12 +266,12 @@ void BattleUI_Sys::GoDeckBtnOnClick() {
 
 void BattleUI_Sys::GoPackShopBtnOnClick() {
     CloseAllFace();
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->EnterShop();
+    if (LobbyView* lobby = LobbyView::Current()) lobby->EnterShop();
 }
 
 void BattleUI_Sys::GoVideoBtnClick() {
     CloseAllFace();
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->EnterReplay();
+    if (LobbyView* lobby = LobbyView::Current()) lobby->EnterReplay();
 }
 
 void BattleUI_Sys::CloseAllFace() {
@@ -279,7 +279,7 @@ void BattleUI_Sys::CloseAllFace() {
     BattleSystem* session = system_;
     if (session != nullptr) session->IsDefeatGuide = true;
     ReturnToMenu();
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     PveHooks& pve = AppHook<PveHooks>::Current();
     PvpHooks& pvp = AppHook<PvpHooks>::Current();
     if (pve.ScenePveExists() && pve.IsCanvasPveActive()) {

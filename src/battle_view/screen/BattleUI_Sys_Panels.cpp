@@ -8,7 +8,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"
 #include "app/hooks/PveHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "battle/BattleServices.h"
 #include "battle_view/board/BattleBGSC.h"
@@ -220,7 +220,7 @@ void BattleUI_Sys::DressPanels(const PanelDressing& how) {
     playBattleData& local = system_->LocalPlayerData();
     playBattleData& opponent = system_->OpponentPlayerData();
     const std::vector<std::shared_ptr<engine::Sprite>>* flags = nullptr;
-    if (GameMain* lobby = GameMain::Instance.TryGet()) flags = &lobby->FlagSprites;
+    if (LobbyView* lobby = LobbyView::Current()) flags = &lobby->FlagSprites;
     const std::size_t flagCount = flags ? flags->size() : 0;
     for (auto [player, image] : {std::pair{&local, &P1Flag}, std::pair{&opponent, &P2Flag}}) {
         std::int32_t index = player->Flag;

@@ -6,7 +6,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "battle/BattleState.h"
 #include "battle/GamePhase.h"
@@ -181,7 +181,7 @@ void BattleVSEffect::SetRoleInfo() {
     }
     if (local.Flag >= 0 && opponent.Flag >= 0) {
         const std::vector<std::shared_ptr<engine::Sprite>>* flags = nullptr;
-        if (GameMain* lobby = GameMain::Instance.TryGet()) flags = &lobby->FlagSprites;
+        if (LobbyView* lobby = LobbyView::Current()) flags = &lobby->FlagSprites;
         for (auto [player, flag] : {std::pair{&local, &L_Flag}, std::pair{&opponent, &R_Flag}}) {
             engine::Image* image = flag->TryGet();
             if (image == nullptr) continue;

@@ -10,8 +10,8 @@
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "cards/decks/CardControlTool.h"
 #include "cards/model/CardScreens.h"
@@ -107,7 +107,7 @@ constexpr TournamentMode kTournamentModes[3] = {
 
 void LeaveForTournament(std::int32_t position) {
     AppHook<PvpHooks>::Current().ShowTournamentList();
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     switch (position) {
         case 0:
             if (lobby) lobby->ShowMainUIAnima(false);

@@ -6,7 +6,7 @@
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TaskHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "cards/ui/UICardCommonForm.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -57,7 +57,7 @@ void CardBoxItem::OnCardCheckChanged() {
 
 void CardBoxItem::ClickCard() {
     if (GameMainSystem* system = GameCenter::gameMainSystem.get()) system->PreCardPage = PreCardDetailPage::None;
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowCardDetail(mCardId, Owner()->GetTransform()->Position());
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowCardDetail(mCardId, Owner()->GetTransform()->Position());
 }
 
 void RegisterCardBoxItemType() {

@@ -12,7 +12,7 @@
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/ShopHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "cards/model/CardSystem.h"
 #include "cards/model/DeckTile.h"
@@ -340,7 +340,7 @@ void CardControl::Show() {
     if (engine::UiRect* group = DeckGroupTrans.TryGet()) {
         group->SetAnchoredPosition(engine::Vector2(group->AnchoredPosition().x, 0));
     }
-    if (GameMain* lobby = GameMain::Instance.TryGet()) SetShown(lobby->DeckTipScale, false);
+    if (LobbyView* lobby = LobbyView::Current()) SetShown(lobby->DeckTipScale, false);
     const StoredPrefs::IntKey raceTip = StoredPrefs::RaceTip(ClientSetting::Account);
     if (RaceList.size() >= 3 && raceTip.Get() != 1 && !TutorialRunning()) {
         SetShown(tipDialogObj, true);
@@ -373,7 +373,7 @@ void CardControl::QuitCardManager() {
         return;
     }
     if (!CardSystem::isInDeckFace) Owner()->SetActive(false);
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (engine::SceneObject* last = m_lastCavas.TryGet()) {
         if (lobby == nullptr || last != lobby->GameMainCanvasObj.TryGet()) last->SetActive(true);
     }

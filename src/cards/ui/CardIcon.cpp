@@ -4,7 +4,7 @@
 
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "config/DBtools.h"
 #include "config/dCard.h"
 #include "engine/objects/SceneObject.h"
@@ -34,7 +34,7 @@ void CardIcon::IconOnClick() {
     if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->PreCardPage = PreCardDetailPage::None;
     engine::Image* image = imageIcon.TryGet();
     const engine::Vector3 at = image != nullptr ? image->Owner()->GetTransform()->Position() : engine::Vector3();
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowCardDetail(card_id, at);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowCardDetail(card_id, at);
 }
 
 void RegisterCardIconTypes() { SCREEN_TYPE(CardIcon, imageIcon, button).Method("IconOnClick", &CardIcon::IconOnClick); }

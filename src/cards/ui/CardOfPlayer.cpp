@@ -7,7 +7,7 @@
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "cards/model/CardSystem.h"
 #include "cards/ui/CardControl.h"
@@ -158,7 +158,7 @@ void CardOfPlayer::ClickCard() {
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
     const std::int32_t guideId = Player::PlayerData ? Player::PlayerData->GuideId : 0;
     if (tutorial.HasTutorialForm() && guideId < kDetailGuideStep) return;
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowCardDetail(CardId, Owner()->GetTransform()->Position());
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowCardDetail(CardId, Owner()->GetTransform()->Position());
 }
 
 bool CardOfPlayer::CanDrag() const { return CardSystem::isInDeckFace && !isRaceLimit && !isNumLimit; }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "cards/model/CardSystem.h"
 #include "cards/ui/CardControl.h"
 #include "cards/ui/CardInDeck.h"
@@ -55,7 +55,7 @@ void MoveCardInfo::MeasureScreen() {
     const int height = engine::Screen::Height();
     screenOffset = engine::Vector3(static_cast<float>(width / 2), static_cast<float>(height / 2), 0);
     engine::Vector2 reference{static_cast<float>(width), static_cast<float>(height)};
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         if (engine::Canvas* canvas = lobby->GameMainCanvas.TryGet()) {
             if (auto* scaler = canvas->Owner()->GetComponent<engine::CanvasScale>()) reference = scaler->referenceResolution;
         }
@@ -66,7 +66,7 @@ void MoveCardInfo::MeasureScreen() {
 
 engine::Vector3 MoveCardInfo::PointerToWorld(engine::Vector2 pointer) const {
     engine::Vector3 canvasScale{1, 1, 1};
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         if (engine::SceneObject* canvas = lobby->GameMainCanvasObj.TryGet()) canvasScale = canvas->GetTransform()->LocalScale();
     }
     return engine::Vector3((pointer.x - screenOffset.x) * canvasScale.x * screenScale.x,

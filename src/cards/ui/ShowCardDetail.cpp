@@ -9,7 +9,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/ShopHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "cards/decks/CardControlTool.h"
 #include "cards/model/CardScreens.h"
@@ -222,7 +222,7 @@ void ShowCardDetail::OnOneKeyGroupCard() {
     if (showcarddetail::PreCardPage() == PreCardDetailPage::OpenCardPackage) {
         ShopHooks& shop = AppHook<ShopHooks>::Current();
         PveHooks& pve = AppHook<PveHooks>::Current();
-        GameMain* lobby = GameMain::Instance.TryGet();
+        LobbyView* lobby = LobbyView::Current();
         shop.FinishOpenPack();
         if (lobby != nullptr) lobby->CheckWelfareRedDot();
         if (pve.WarMapActive()) {

@@ -6,7 +6,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/ShopHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/GameDataEnums.h"
@@ -314,7 +314,7 @@ void UIGuildWeekTaskItemForm::Open(const GoCall& call) {
         OpenHook(call);
         return;
     }
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     switch (call.step) {
         case GoStep::ShopShow:
             if (AppHook<ShopHooks>::Current().ShopExists()) AppHook<ShopHooks>::Current().Show(static_cast<std::int32_t>(call.arg));

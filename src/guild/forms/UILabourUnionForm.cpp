@@ -1,7 +1,7 @@
 #include "guild/forms/UILabourUnionForm.h"
 
 #include "app/core/GameCenter.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -86,7 +86,7 @@ LabourUnionSystem* UILabourUnionForm::System() { return CurrentLabourUnionSystem
 void UILabourUnionForm::ShowDeckList(engine::SceneObject* content, Callback<> confirm) {
     if (Lobby.showDeckList) {
         Lobby.showDeckList(content, std::move(confirm));
-    } else if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    } else if (::LobbyView* lobby = ::LobbyView::Current()) {
         lobby->ShowDeckList(content, std::move(confirm));
     }
     // A guild challenge always asks for its deck: the picker's "do not ask again" toggle is hidden.
@@ -98,7 +98,7 @@ void UILabourUnionForm::EnterHonorForm(std::int64_t playerId) {
         Lobby.enterHonorForm(playerId);
         return;
     }
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->EnterHonorForm(playerId);
+    if (::LobbyView* lobby = ::LobbyView::Current()) lobby->EnterHonorForm(playerId);
 }
 
 // ---- element look-up and initialisation ----

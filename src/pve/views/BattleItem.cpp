@@ -5,8 +5,8 @@
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/AppHook.h"
-#include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/SaveRecords.h"
 #include "config/ListCell.h"
@@ -374,7 +374,7 @@ void BossIcon::Refresh(std::int32_t cardId) {
 
 void BossIcon::IconOnClick() {
     if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->PreCardPage = PreCardDetailPage::None;
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) {
         FLogger::LogWarning("BossIcon: no lobby for the card detail of " + std::to_string(card_id));
         return;

@@ -6,7 +6,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/ShopHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/SaveRecords.h"
@@ -285,7 +285,7 @@ void CopyMapScene::CancelBuy() { Show(_BuyLifeObject, false); }
 
 void CopyMapScene::ShowDiamond() {
     if (WarMap* map = WarMap::Instance()) map->CloseBattleDesc();
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) {
         FLogger::LogWarning("CopyMapScene: no lobby for the diamond shop");
         return;
@@ -296,7 +296,7 @@ void CopyMapScene::ShowDiamond() {
 }
 
 void CopyMapScene::UnEnoughDiamond() {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) {
         FLogger::LogWarning("CopyMapScene: no lobby for the shop");
         return;

@@ -10,7 +10,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -154,7 +154,7 @@ void NewWorldMap::OnCreated() {
     }
     FLogger::Log("newworldmap");
     // The scene controller on the same root hides it once it starts (the root is the world map's object).
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->m_worldMap = engine::Ref<::NewWorldMap>(this);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->m_worldMap = engine::Ref<::NewWorldMap>(this);
 }
 
 void NewWorldMap::OnDestroyed() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/core/GameCenter.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "cards/ui/BattleDeck.h"
@@ -309,7 +309,7 @@ void PveTournament::OnCreated() {
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UIStarOceanUnlock,
                                                  Callback<>(self, &PveTournament::ShowClearTip));
     registered_ = true;
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->battleBeforeCallback = Callback<>(self, &PveTournament::GoBattleCloseFace);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->battleBeforeCallback = Callback<>(self, &PveTournament::GoBattleCloseFace);
     if (UIManagement* e = BackEntry(PveTourCanvas.TryGet())) {
         canvasMent = engine::Ref<UIManagement>(e);
         e->callback = Callback<>(self, &PveTournament::BackBtnOnClick);
@@ -576,14 +576,14 @@ void PveTournament::CloseRule() {
 }
 
 void PveTournament::ShowDeck() {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) return;
-    engine::Transform* parent = lobby->Owner()->GetTransform()->Parent();
+    engine::Transform* parent = lobby->LobbyObject()->GetTransform()->Parent();
     lobby->ShowCardManagerUI(parent != nullptr ? parent->Owner() : nullptr);
 }
 
 void PveTournament::ShowDeckList() {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     engine::Transform* content = DeckContent.TryGet();
     if (lobby != nullptr) lobby->ShowDeckList(content != nullptr ? content->Owner() : nullptr, {});
 }

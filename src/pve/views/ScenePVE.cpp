@@ -7,8 +7,8 @@
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
+#include "app/lobby/LobbyView.h"
 #include "app/lobby/NewWorldMap.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
@@ -39,8 +39,8 @@ constexpr std::int32_t kClearCampaignRedDotMsg = 10014;
 
 TutorialHooks& SceneGuide() { return AppHook<TutorialHooks>::Current(); }
 
-GameMain* SceneLobby(const char* what) {
-    GameMain* lobby = GameMain::Instance.TryGet();
+LobbyView* SceneLobby(const char* what) {
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) FLogger::LogWarning(std::string("ScenePVE: no lobby for ") + what);
     return lobby;
 }
@@ -87,7 +87,7 @@ void ScenePVE::OnStarted() {
 }
 
 void ScenePVE::AttachToLobby() {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby != nullptr && !lobby->m_worldMap.TryGet() && worldMap.TryGet()) lobby->m_worldMap = worldMap;
 }
 
@@ -108,7 +108,7 @@ void ScenePVE::ShowWorldMapScene(bool show) {
 void ScenePVE::ShowWarMap(std::int32_t id, std::int32_t kind) {
     requested_ = true;
     AttachToLobby();
-    if (GameMain* lobby = SceneLobby("the world map")) lobby->ShowWorldMapUI(true);
+    if (LobbyView* lobby = SceneLobby("the world map")) lobby->ShowWorldMapUI(true);
     if (!Owner()->ActiveSelf()) Owner()->SetActive(true);
     ReqDungoenFailTimesMessage failTimes;
     failTimes.BattleId(id);
@@ -171,13 +171,13 @@ void ScenePVE::BackHome() {
         map->Owner()->SetActive(false);
         ShowWorldMapScene(true);
         map->SavePosition();
-    } else if (GameMain* lobby = SceneLobby("the way back")) {
+    } else if (LobbyView* lobby = SceneLobby("the way back")) {
         lobby->ShowWorldMapUI(false);
         if (Player::SaveData && Player::SaveData->SignInDays == 0) lobby->ShowSignAward();
         lobby->OnUnlockFunction();
     }
     if (SceneGuide().HasTutorialForm()) SceneGuide().DoGuideUI(GuideValue(UIGuide::TapCampaignBack), 0);
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->CardPackageShopTip();
+    if (LobbyView* lobby = LobbyView::Current()) lobby->CardPackageShopTip();
 }
 
 void ScenePVE::ShowWorldMap() {

@@ -7,7 +7,7 @@
 #include "app/hooks/Money.h"
 #include "app/hooks/ShopHooks.h"
 #include "app/hooks/TaskHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "cards/model/CardSort.h"
@@ -298,7 +298,7 @@ void UIBuyWorldMapForm::OnClickDiamondBtn() {
     EventManager::Instance().UnRegisterType(UIEventDefine::CloseCurrentForm);
     MessageBox::ShowMessage("brul_提示", LanguageTool::GetTextByKey("brul_活力购买前往充值提示", price), true,
                             MessageBoxButtonChoice::OkAndCancel, Callback<>([] {
-                                GameMain* lobby = GameMain::Instance.TryGet();
+                                LobbyView* lobby = LobbyView::Current();
                                 UIWorldMapScene* host = UIWorldMapScene::Instance();
                                 if (lobby != nullptr)
                                     lobby->EnterDiamondShopObj(host != nullptr ? host->Owner() : nullptr,
@@ -376,7 +376,7 @@ void UIBuyWorldMapForm::RefreshBuyOkPanel(std::shared_ptr<const ResBuyBattleMess
             SetSprite(npcIcon, CampaignSprite(row->Lock_pic()), false);
         }
         SetText(unlockText, GetBattleUnlockText(message->BattleId()));
-        if (GameMain* lobby = GameMain::Instance.TryGet()) {
+        if (LobbyView* lobby = LobbyView::Current()) {
             if (auto* map = dynamic_cast<NewWorldMap*>(lobby->m_worldMap.TryGet())) map->Refresh();
         }
         Show(buyInfo, false);

@@ -4,7 +4,7 @@
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/lobby/NewWorldMap.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PveTables.h"
@@ -121,7 +121,7 @@ void UIWorldMapScene::BackHome() {
     CopyMapScene* dungeon = m_CopyMapScene();
     if (map == nullptr || !map->Owner()->ActiveSelf()) {
         PveHooks& pve = AppHook<PveHooks>::Current();
-        if (GameMain* lobby = GameMain::Instance.TryGet()) {
+        if (LobbyView* lobby = LobbyView::Current()) {
             if (ScenePVE* scene = ScenePVE::Instance()) pve.ShowSceneCamera(scene->worldMap.TryGet(), false);
             lobby->ShowWorldMapUI(false);
             IsShowCloseBtn(false);

@@ -9,7 +9,7 @@
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/ShopHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/SaveRecords.h"
@@ -271,7 +271,7 @@ void WarMap::OnStarted() {
 }
 
 void WarMap::EnterDiamondShopFromBar() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         lobby->OnClickAddDiamondBtn();
     } else {
         FLogger::LogWarning("WarMap: no lobby for the add-diamond button");
@@ -515,7 +515,7 @@ engine::Vector3 WarMap::GetGuideBattleItemPos() {
 }
 
 void WarMap::EnterDeckManager(engine::SceneObject* parentNode) {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) {
         FLogger::LogWarning("WarMap: no lobby for the deck manager");
         return;
@@ -525,7 +525,7 @@ void WarMap::EnterDeckManager(engine::SceneObject* parentNode) {
 }
 
 void WarMap::EnterShop(engine::SceneObject* parentNode) {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) {
         FLogger::LogWarning("WarMap: no lobby for the shop");
         return;
@@ -537,7 +537,7 @@ void WarMap::EnterShop(engine::SceneObject* parentNode) {
 }
 
 void WarMap::EnterDiamondShop(engine::SceneObject* parentNode) {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) {
         FLogger::LogWarning("WarMap: no lobby for the diamond shop");
         return;
@@ -547,7 +547,7 @@ void WarMap::EnterDiamondShop(engine::SceneObject* parentNode) {
 }
 
 void WarMap::EnterAchievement() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         lobby->EnterAchievement();
     } else {
         FLogger::LogWarning("WarMap: no lobby for the achievements");

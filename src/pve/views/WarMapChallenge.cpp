@@ -7,9 +7,9 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/PveHooks.h"
+#include "app/lobby/LobbyView.h"
 #include "ui/framework/UIManagement.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/SaveRecords.h"
@@ -307,7 +307,7 @@ constexpr const char* kRefusals[] = {
 }  // namespace warmapchallengedetail
 
 void WarMap::OnChallengeStageResult(bool, std::shared_ptr<const ResChallengeBattleMessage> message) {
-    GameMain::InTutorial = false;
+    LobbyView::InTutorial = false;
     const std::int32_t result = message ? message->Result() : -1;
     FLogger::LogError(" 消息处理_请求挑战关卡结果   " + std::to_string(result));
     if (auto tips = Hook<LoadingTipHook>::Get()) tips->EndLoading();

@@ -11,7 +11,7 @@
 #include "app/hooks/ShopHooks.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/profile/Balloon.h"
@@ -176,7 +176,7 @@ void WarMap::BuyEnergyResult(std::int32_t ms) {
 
 void WarMap::OnClickGoStore() {
     Show(goBuyDiamond, false);
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) {
         FLogger::LogWarning("WarMap: no lobby for the diamond shop");
         return;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "config/SrcFactory.h"
 #include "config/tables/TextTables.h"
@@ -200,7 +200,7 @@ void BookItemForm::StarSea(std::int32_t param) {
 }
 
 void BookItemForm::OnHeadClick() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->EnterHonorForm(playerID);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->EnterHonorForm(playerID);
 }
 
 void BookItemForm::OnPointDown() {

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -48,7 +48,7 @@ std::int32_t UIHistoryBookForm::GetNextDate(std::int32_t date, std::int32_t n) {
 }
 
 void UIHistoryBookForm::OnCreated() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         engine::Canvas* own = Owner()->GetComponent<engine::Canvas>();
         engine::Canvas* main = lobby->GameMainCanvas.TryGet();
         if (own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
@@ -198,7 +198,7 @@ void UIHistoryBookForm::OnClickRightButton() {
 }
 
 void UIHistoryBookForm::OnClickCloseButton() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowMainUIAnima(true);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowMainUIAnima(true);
     Owner()->SetActive(false);
 }
 

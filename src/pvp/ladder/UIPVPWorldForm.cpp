@@ -6,7 +6,7 @@
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
 #include "app/core/StoredPrefs.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "cards/ui/BattleDeck.h"
@@ -93,7 +93,7 @@ std::int32_t UIPVPWorldForm::LuckyBonus() {
 // ---- lifecycle ----
 
 void UIPVPWorldForm::OnCreated() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         engine::Canvas* own = Owner()->GetComponent<engine::Canvas>();
         engine::Canvas* main = lobby->GameMainCanvas.TryGet();
         if (own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
@@ -348,15 +348,15 @@ void UIPVPWorldForm::Match() {
 }
 
 void UIPVPWorldForm::ShowChampionRecordUI() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowPVPChampion();
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowPVPChampion();
 }
 
 void UIPVPWorldForm::ShowRankUI() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->EnterRankList(0);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->EnterRankList(0);
 }
 
 void UIPVPWorldForm::OnCloseClick() {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) return;
     // Back to the PvP lobby: the world form, drawn over it, goes.
     lobby->ShowPVPWorldForm(false);

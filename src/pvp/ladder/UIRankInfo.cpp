@@ -5,7 +5,7 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
@@ -263,7 +263,7 @@ void UIRankInfo::RefreshStar(std::int32_t count) {
 }
 
 void UIRankInfo::OnHeadClick() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->EnterHonorForm(playerID);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->EnterHonorForm(playerID);
 }
 
 void UIRankInfo::OnGuildClick() {

@@ -8,8 +8,8 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PvpHooks.h"
-#include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "cards/ui/UICardCommonForm.h"
@@ -133,7 +133,7 @@ void BoxTour::OnCreated() {
     }
     if (engine::Button* b = rankBtn.TryGet()) {
         Own(b->onClick.AddListener(Callback<>([] {
-            if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->EnterRankList(2);
+            if (LobbyView* lobby = LobbyView::Current()) lobby->EnterRankList(2);
         })));
     }
     if (engine::Button* b = StartMatchButton.TryGet()) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "cards/ui/NewCardAward.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Particles.h"
@@ -61,7 +61,7 @@ void GetCard::ShowBtn() {
 
 void GetCard::OKend() {
     if (SceneTournament* lobby = SceneTournament::_instance.TryGet()) lobby->ShowTournament(TournamentType::TreasuryContest);
-    if (GameMain* main = GameMain::Instance.TryGet()) {
+    if (LobbyView* main = LobbyView::Current()) {
         if (engine::SceneObject* canvas = main->GameMainCanvasObj.TryGet()) canvas->SetActive(true);
     }
     engine::SceneObject::Destroy(Owner());

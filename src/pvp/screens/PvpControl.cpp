@@ -9,8 +9,8 @@
 #include "app/core/Launcher.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/PlayerSaveData.h"
@@ -134,7 +134,7 @@ std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i, bool& pres
     return present ? list[i] : 0;
 }
 
-GameMain* Lobby() { return GameMain::Instance.TryGet(); }
+LobbyView* Lobby() { return LobbyView::Current(); }
 
 }  // namespace pvpcontrol_detail
 
@@ -144,7 +144,7 @@ using namespace pvpcontrol_detail;
 
 void PvpControl::OnCreated() {
     Instance = engine::Ref<PvpControl>(this);
-    if (GameMain* lobby = Lobby()) {
+    if (LobbyView* lobby = Lobby()) {
         engine::Canvas* own = Owner()->GetComponent<engine::Canvas>();
         engine::Canvas* main = lobby->GameMainCanvas.TryGet();
         if (own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
@@ -195,7 +195,7 @@ void PvpControl::OnStarted() {
     SetText(NameTxt, Player::Name);
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
     if (tutorial.isGuide()) {
-        GameMain* lobby = Lobby();
+        LobbyView* lobby = Lobby();
         engine::Canvas* canvas = lobby != nullptr ? lobby->GameMainCanvas.TryGet() : nullptr;
         const engine::Camera* camera = canvas != nullptr ? canvas->worldCamera.TryGet() : nullptr;
         if (engine::Button* b = LLZDBtn.TryGet()) {
@@ -363,7 +363,7 @@ void PvpControl::OnClick(std::string which) {
         }
     } else if (which == kWeek) {
         if (isUnlockWeek) {
-            if (GameMain* lobby = Lobby()) lobby->ShowPVPWeekForm(true);
+            if (LobbyView* lobby = Lobby()) lobby->ShowPVPWeekForm(true);
         } else {
             Refusal(LanguageTool::GetTextByKey("brul_冠军周赛解锁提示", Player::GetRankTierName(FunctionValue(kWeekRow))));
         }
@@ -381,7 +381,7 @@ void PvpControl::OnClick(std::string which) {
 
 void PvpControl::OnBackClicked() {
     engine::SceneObject* info = Info.TryGet();
-    GameMain* lobby = Lobby();
+    LobbyView* lobby = Lobby();
     if (info != nullptr && info->ActiveInHierarchy()) {
         info->SetActive(false);
         Show(Main, true);

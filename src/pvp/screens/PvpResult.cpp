@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -45,7 +45,7 @@ void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
 
 
 void PvpResult::OnCreated() {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     engine::Canvas* main = lobby != nullptr ? lobby->GameMainCanvas.TryGet() : nullptr;
     if (engine::Canvas* own = gameCanvas.TryGet(); own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
 }

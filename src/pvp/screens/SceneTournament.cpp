@@ -5,8 +5,8 @@
 
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
-#include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/PlayerSaveData.h"
@@ -363,7 +363,7 @@ void SceneTournament::HideTournament() {
 }
 
 void SceneTournament::HideTournamentList() {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (CanvasShown()) {
         ShowCanvas(false);
         scenetournament_detail::Show(canvasTournamentBonus, false);
@@ -382,7 +382,7 @@ void SceneTournament::OnHideTournamentList() {
         ShowCanvas(false);
         scenetournament_detail::Show(canvasTournamentBonus, false);
     }
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowMainUIAnima(true);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowMainUIAnima(true);
 }
 
 void SceneTournament::HideTournamentPanel() {
@@ -392,7 +392,7 @@ void SceneTournament::HideTournamentPanel() {
 void SceneTournament::SettleTreasury() { ShowCanvas(true); }
 
 void SceneTournament::ShowDeckList() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowDeckList(DeckSelectTram.TryGet(), {});
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowDeckList(DeckSelectTram.TryGet(), {});
 }
 
 // ---- the perfect-run card ----
@@ -423,7 +423,7 @@ void SceneTournament::ShowCard() {
         made->GetTransform()->SetLocalScale({1, 1, 1});
         made->GetTransform()->SetLocalPosition({0, 0, 0});
     }
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         if (engine::SceneObject* main = lobby->GameMainCanvasObj.TryGet()) main->SetActive(false);
     }
     ShowCanvas(false);

@@ -4,7 +4,7 @@
 
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
@@ -21,5 +21,5 @@ void TourIcon::RefreshCard(std::int32_t card) {
 
 void TourIcon::IconOnClick() {
     if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->PreCardPage = PreCardDetailPage::None;
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowCardDetail(card_id, Owner()->GetTransform()->Position());
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowCardDetail(card_id, Owner()->GetTransform()->Position());
 }

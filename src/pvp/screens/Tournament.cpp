@@ -4,7 +4,7 @@
 
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -178,7 +178,7 @@ void Tournament::OnClick() {
             tournament_detail::LockedBox("brul_金库争夺解锁提示", kTreasuryRow);
             return;
         }
-        if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowTreasuryPVPForm(true);
+        if (LobbyView* lobby = LobbyView::Current()) lobby->ShowTreasuryPVPForm(true);
         const std::string account = Player::PlayerData ? Player::PlayerData->PlayerAccount : std::string();
         const auto reminder = StoredPrefs::TreasuryReminder(account);
         if (reminder.Get() == 0) {

@@ -7,8 +7,8 @@
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/AppHook.h"
-#include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/PlayerSaveData.h"
@@ -111,7 +111,7 @@ std::string WinsText() {
 
 void weekTour::OnCreated() {
     me = engine::Ref<weekTour>(this);
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         engine::Canvas* own = gameCanvas.TryGet();
         engine::Canvas* main = lobby->GameMainCanvas.TryGet();
         if (own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
@@ -122,7 +122,7 @@ void weekTour::OnCreated() {
     if (engine::Button* b = ChallengeButton.TryGet()) Own(b->onClick.AddListener(Callback<>(self, &weekTour::StartChallenge)));
     if (engine::Button* b = m_closeBtn.TryGet()) {
         Own(b->onClick.AddListener([] {
-            if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowPVPWeekForm(false);
+            if (LobbyView* lobby = LobbyView::Current()) lobby->ShowPVPWeekForm(false);
         }));
     }
     if (engine::SceneObject* window = RewardWindow.TryGet()) {
@@ -568,7 +568,7 @@ engine::Routine weekTour::RankRewardTip(std::int32_t ticket, MsgWeeklyMatchRankR
 // ---- small actions ----
 
 void weekTour::ShowDeckList() {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby != nullptr) lobby->ShowDeckList(DeckSelectContent.TryGet(), {});
 }
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "cards/ui/BattleDeck.h"
@@ -93,7 +93,7 @@ std::string RaceWord(std::int32_t race) {
 // ---- lifecycle ----
 
 void UITreasuryForm::OnCreated() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         engine::Canvas* own = canvas.TryGet();
         engine::Canvas* main = lobby->GameMainCanvas.TryGet();
         if (own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
@@ -426,7 +426,7 @@ void UITreasuryForm::Match() {
 }
 
 void UITreasuryForm::Close() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         lobby->ShowTreasuryPVPForm(false);
     } else {
         Owner()->SetActive(false);
@@ -434,7 +434,7 @@ void UITreasuryForm::Close() {
 }
 
 void UITreasuryForm::ShowRankUI() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->EnterRankList(3);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->EnterRankList(3);
 }
 
 void UITreasuryForm::OpenHelpTip() { treasuryform_parts::Show(HelpTipObj, true); }

@@ -9,7 +9,7 @@
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/ShopHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "config/GameDatas.h"
 #include "config/SrcFactory.h"
@@ -345,7 +345,7 @@ void AchievementControl::ComputeRedDots(std::int32_t category) {
         if (const engine::Image* image = dot.TryGet(); image != nullptr && image->Enabled()) any = true;
     }
     UITool::isAchievementTip = any;
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowAndHideAchievementTip(any);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowAndHideAchievementTip(any);
     PveHooks& pve = AppHook<PveHooks>::Current();
     if (pve.ScenePveExists()) pve.ShowOrHideAchievement(any);
 }
@@ -504,7 +504,7 @@ void AchievementControl::CloseAchievement() {
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
     if (tutorial.HasTutorialForm()) tutorial.DoGuideUI(achievementcontrol_detail::kCloseAchievementScreen, 0);
     achievementcontrol_detail::SetShown(AchievementCanvas, false);
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         lobby->ShowMainUIAnima(true);
         lobby->CardPackageShopTip();
         lobby->OnUnlockFunction();

@@ -7,7 +7,7 @@
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/ShopHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/lobby/NewWorldMap.h"
 #include "app/player/Player.h"
 #include "config/DBtools.h"
@@ -222,7 +222,7 @@ void AchievementItem::Refresh(std::shared_ptr<T_taskBean> task, std::shared_ptr<
             campaign->CampaignId = race->campaign;
             Player::SaveData->CampaignRecords.push_back(std::move(campaign));
         }
-        if (GameMain* lobby = GameMain::Instance.TryGet()) {
+        if (LobbyView* lobby = LobbyView::Current()) {
             AppHook<PveHooks>::Current().WorldMapRefresh(lobby->m_worldMap.TryGet());
         }
     }
@@ -273,7 +273,7 @@ void AchievementItem::AchievementBtnOnClick() {
 }
 
 void AchievementItem::GoTo(std::int32_t skip) {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     PveHooks& pve = AppHook<PveHooks>::Current();
     const bool campaignShowing = pve.ScenePveExists() && pve.IsCanvasPveActive();
     switch (skip) {
@@ -344,7 +344,7 @@ void AchievementItem::ShowCard(std::int32_t type) {
 }
 
 void AchievementItem::HideAchievement() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         lobby->ShowMainUIAnima(true);
         lobby->CardPackageShopTip();
     }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/core/GameCenter.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "config/SrcFactory.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
@@ -16,7 +16,7 @@ namespace signsystem_detail {
 constexpr std::array<std::string_view, 4> kRefusals = {"", "今日已签到", "所有签到已签完", "签到参数错误"};
 
 void CheckLobbyWelfareDot() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->CheckWelfareRedDot();
+    if (LobbyView* lobby = LobbyView::Current()) lobby->CheckWelfareRedDot();
 }
 
 }  // namespace signsystem_detail

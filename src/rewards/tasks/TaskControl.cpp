@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/core/CallLog.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "config/SrcFactory.h"
 #include "engine/input/PointerRelay.h"
@@ -162,7 +162,7 @@ void TaskControl::HideTask() {
     // The screen's own press anchor hangs under the canvas, which the screen outlives.
     OnUnPressMp(0);
     taskcontrol_detail::SetActive(TaskCanvas, false);
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         lobby->ShowMainUIAnima(true);
         lobby->CardPackageShopTip();
         lobby->OnUnlockFunction();
@@ -228,7 +228,7 @@ void TaskControl::RefreshTips() {
     TaskSystem* store = CurrentTaskSystem();
     const bool daily = store != nullptr && !store->AvailableTask.empty();
     const bool week = store != nullptr && !store->WeekAvailableTask.empty();
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowAndHideTaskTip(daily || week || !isHave.empty());
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowAndHideTaskTip(daily || week || !isHave.empty());
     taskcontrol_detail::SetActive(TaskTips0, daily);
     taskcontrol_detail::SetActive(TaskTips1, week);
 }

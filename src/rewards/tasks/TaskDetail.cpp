@@ -8,7 +8,7 @@
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/ShopHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "config/GameDataEnums.h"
 #include "config/SrcFactory.h"
 #include "engine/input/PointerRelay.h"
@@ -221,7 +221,7 @@ void TaskDetail::taskBtnOnClick() {
 void TaskDetail::GoTo(std::int32_t skip) {
     if (skip < 1 || skip > 18) return;
     if (TaskControl* screen = TaskControl::Instance.TryGet()) screen->HideTask();
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     PveHooks& pve = AppHook<PveHooks>::Current();
     ShopHooks& shop = AppHook<ShopHooks>::Current();
     const auto hidePveCanvas = [&pve] {

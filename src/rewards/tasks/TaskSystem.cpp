@@ -6,7 +6,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/TaskHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "config/SrcFactory.h"
 #include "engine/runtime/Errors.h"
 #include "foundation/EventManager.h"
@@ -307,7 +307,7 @@ void TaskSystem::SetTaskRedDot() {
     const bool show = !AvailableTask.empty() || !WeekAvailableTask.empty();
     if (Lobby.showAndHideTaskTip) {
         Lobby.showAndHideTaskTip(show);
-    } else if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    } else if (LobbyView* lobby = LobbyView::Current()) {
         lobby->ShowAndHideTaskTip(show);
     }
 }
@@ -321,7 +321,7 @@ void TaskSystem::ShowAchievementTip() {
     for (const auto& pair : mAchievement) IsAchieveMentTips = IsAchieveMentTips || pair.Value;
     if (Lobby.showAndHideAchievementTip) {
         Lobby.showAndHideAchievementTip(IsAchieveMentTips);
-    } else if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    } else if (LobbyView* lobby = LobbyView::Current()) {
         lobby->ShowAndHideAchievementTip(IsAchieveMentTips);
     }
     PveHooks& pve = AppHook<PveHooks>::Current();

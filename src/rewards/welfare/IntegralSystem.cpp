@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
@@ -48,7 +48,7 @@ void IntegralSystem::ResIntegralRewards(std::shared_ptr<ResCardPointRewardMessag
         if (auto boxes = Hook<MessageBoxHook>::Get()) {
             boxes->ShowReward(rewards, {}, Callback<>([rewards] { CardShowTips(rewards); }), true);
         }
-        if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->CheckWelfareRedDot();
+        if (LobbyView* lobby = LobbyView::Current()) lobby->CheckWelfareRedDot();
         EventManager::Instance().Broadcast(UIEventDefine::UIIntegral_Refresh);
         return;
     }

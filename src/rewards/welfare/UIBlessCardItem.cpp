@@ -8,7 +8,7 @@
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/AppHook.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
@@ -150,7 +150,7 @@ void UIBlessCardPackItem::ShowCard(std::int32_t cardID, engine::ScrollView* scro
 
 void UIBlessCardPackItem::ClickCard() {
     if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->PreCardPage = PreCardDetailPage::None;
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowCardDetail(mCardID, Owner()->GetTransform()->Position());
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowCardDetail(mCardID, Owner()->GetTransform()->Position());
 }
 
 void RegisterUIBlessCardItemTypes() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/hooks/AppHook.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "config/SrcFactory.h"
 #include "config/tables/TaskTables.h"
@@ -45,7 +45,7 @@ void SetIcon(const std::vector<engine::Ref<engine::Image>>& icons, std::size_t i
 
 void UIBoonForm::OnCreated() {
     live = engine::Ref<UIBoonForm>(this);
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     engine::Canvas* lobbyCanvas = lobby != nullptr ? lobby->GameMainCanvas.TryGet() : nullptr;
     engine::Canvas* own = Owner()->GetComponent<engine::Canvas>();
     if (own != nullptr && lobbyCanvas != nullptr) own->worldCamera = lobbyCanvas->worldCamera;
@@ -128,7 +128,7 @@ void UIBoonForm::Show(std::int32_t id) {
 }
 
 void UIBoonForm::Hide() {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby != nullptr) {
         lobby->CheckWelfareRedDot();
         lobby->CardPackageShopTip();

@@ -4,7 +4,7 @@
 
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/BattleDataEnums.h"
@@ -141,7 +141,7 @@ void UIIntegrationForm::ShowFixedCard(const std::vector<std::int32_t>& entry, co
         engine::Ref<UIIntegrationForm> self(this);
         Callback<> open([self, cardId] {
             UIIntegrationForm* page = self.TryGet();
-            GameMain* lobby = GameMain::Instance.TryGet();
+            LobbyView* lobby = LobbyView::Current();
             if (page != nullptr && lobby != nullptr) lobby->ShowCardDetail(cardId, page->Owner()->GetTransform()->Position());
         });
         b->onClick.AddListener(open.Target(), [open] { open.Invoke(); }).Release();
@@ -244,7 +244,7 @@ void UIIntegrationForm::ShowCardList() {
 }
 
 void UIIntegrationForm::GetPoints() {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     engine::SceneObject* canvas = lobby != nullptr ? lobby->GameMainCanvasObj.TryGet() : nullptr;
     if (canvas != nullptr && canvas->ActiveInHierarchy()) {
         // From the lobby: to the card shop, and the welfare hub closes as its own close does.

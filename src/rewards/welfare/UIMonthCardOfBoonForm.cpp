@@ -6,7 +6,7 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/ShopHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/PlayerRulesHooks.h"
 #include "config/BeanExcel.h"
 #include "config/SrcFactory.h"
@@ -114,7 +114,7 @@ void UICardOfBoonPage::GoMonthCard() {
     for (int i = 0; i < 3 && window != nullptr; ++i) window = window->Parent();
     if (window != nullptr) window->Owner()->SetActive(false);
     AppHook<RewardsServices>::Current().ShopShow(ShopHooks::BlessShop);
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowMainUIAnima(true);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowMainUIAnima(true);
 }
 
 void UIMonthCardOfBoonForm::Describe() {

@@ -7,7 +7,7 @@
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "cards/ui/UICardCommonForm.h"
 #include "config/BattleDataEnums.h"
@@ -165,7 +165,7 @@ void CardInPack::ClickCard() {
     if (tutorial.HasTutorialForm() && tutorial.GuideId() < kFirstTappableGuide) return;
     if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->PreCardPage = PreCardDetailPage::OpenCardPackage;
     if (mCardID < 1) return;
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowCardDetail(mCardID, Owner()->GetTransform()->Position());
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowCardDetail(mCardID, Owner()->GetTransform()->Position());
 }
 
 void RegisterCardInPackType() {

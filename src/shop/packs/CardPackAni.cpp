@@ -9,7 +9,7 @@
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/PlayerRulesHooks.h"
 #include "app/profile/UIPrieceForm.h"
 #include "cards/ui/UIRecommendCardsTips.h"
@@ -313,7 +313,7 @@ void CardPackAni::OKend() {
     HideTip();
     Owner()->SetActive(false);
     if (ShopControl* hub = ShopControl::Current.Get()) hub->FinishOpenPack();
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby != nullptr) lobby->ShowMainUIAnima(true);
     cardpackani_detail::Show(m_progressSliderObj, false);
     const PackStruc& pack = ShopControl::CurrentPurchasePack;
@@ -340,7 +340,7 @@ void CardPackAni::OKend() {
 }
 
 void CardPackAni::StarterBlessingOk() {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby != nullptr) lobby->ShowBlessButton();
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
     if (tutorial.HasTutorialForm()) tutorial.DoGuideUI(GuideValue(UIGuide::ExitPackOpeningAnimation), 0);

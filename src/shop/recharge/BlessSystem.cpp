@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/core/GameCenter.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "config/SrcFactory.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
@@ -29,7 +29,7 @@ const char* ClaimFailureKey(std::int32_t result) {
 }
 
 void TestingBlessTip() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->TestingBlessTip();
+    if (LobbyView* lobby = LobbyView::Current()) lobby->TestingBlessTip();
 }
 
 }  // namespace blesssystemdetail
@@ -80,7 +80,7 @@ void BlessSystem::OnSetReward(const std::shared_ptr<const ResSumActiveRewardMess
 }
 
 void BlessSystem::OnRewardClosed() {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (!lobby) return;
     const auto& table = SrcFactory::t_sumRechargeContainer;
     const std::size_t rows = table ? table->GetList().size() : 0;

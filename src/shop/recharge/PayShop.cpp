@@ -7,7 +7,7 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "config/SrcFactory.h"
 #include "engine/device/Device.h"
@@ -322,14 +322,14 @@ void PayShop::GoToWelfare(std::int32_t tab) {
         if (PackDetailShow* popup = hub->packDetailShow.TryGet()) popup->ClosePack();
         payshopdetail::Show(hub->ShopCanvas, false);
     }
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         lobby->OpenUICardForm(tab);
         lobby->ShowWorldMapUI(false);
     }
 }
 
 void PayShop::GoUIBoon() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ReqGiftsMess();
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ReqGiftsMess();
     FLogger::Log("月卡二次弹窗");
     const std::vector<std::int32_t> b = payshopdetail::ToolsBuffCell();
     const std::vector<std::int32_t> g = payshopdetail::GiftsCell();
@@ -343,7 +343,7 @@ void PayShop::GoUIBoon() {
 }
 
 void PayShop::GoWeekBoon() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ReqGiftsMess();
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ReqGiftsMess();
     FLogger::Log("月卡二次弹窗");
     const auto row = RechargeGoods::Row(RechargeGoods::Id(RechargeGoods::Special::WeekCard));
     const std::string text =

@@ -1,6 +1,6 @@
 #include "shop/stores/GiftSystem.h"
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/MessageBoxHook.h"
@@ -11,7 +11,7 @@ void GiftSystem::GetGiftMap(std::shared_ptr<GiftInfo> info) {
     const std::int32_t id = info->GiftId();
     MapGifts[id] = std::move(info);
     EventManager::Instance().Broadcast(UIEventDefine::GetMonthCardRefresh, id);
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->CheckWelfareRedDot();
+    if (LobbyView* lobby = LobbyView::Current()) lobby->CheckWelfareRedDot();
 }
 
 void GiftSystem::ShowGiftReward(const std::shared_ptr<const ResGiftRewardMessage>& msg) {

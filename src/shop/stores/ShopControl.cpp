@@ -14,7 +14,7 @@
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/lobby/NewWorldMap.h"
 #include "app/player/Player.h"
 #include "config/SrcFactory.h"
@@ -341,7 +341,7 @@ void ShopControl::ShowShopSection(std::int32_t index) {
         StoredPrefs::SignTime(shopcontroldetail::PlayerId()).Set(ServerTime());
         shopcontroldetail::Show(GiftTip1, false);
         shopcontroldetail::Show(GiftTip2, false);
-        if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowShopTip(false);
+        if (LobbyView* lobby = LobbyView::Current()) lobby->ShowShopTip(false);
         if (GiftsShop* gifts = GiftsShop::Instance.Get()) gifts->ShowGiftsShop();
     } else if (index == 6) {
         if (NewPlayerPeck* offer = NewPlayerPeck::Instance.Get()) offer->ShowItem();
@@ -439,7 +439,7 @@ void ShopControl::RefreshCardPackage(std::int32_t index) {
 // ---- leaving ----
 
 void ShopControl::BackOnClick() {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby != nullptr) {
         lobby->ShowMainUIAnima(true);
         lobby->CheckWelfareRedDot();

@@ -11,7 +11,7 @@
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "cards/model/CardSystem.h"
 #include "config/DBtools.h"
@@ -44,7 +44,7 @@ void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
 }
 
 void LobbyPanel(bool on) {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) Show(lobby->GameMainCanvasObj, on);
+    if (LobbyView* lobby = LobbyView::Current()) Show(lobby->GameMainCanvasObj, on);
 }
 
 void Box(const std::string& text, bool isWarning, std::int32_t mode, Callback<> onOk, Callback<> onCancel,
@@ -119,7 +119,7 @@ void ShopControl::BuyPackCallback(std::shared_ptr<const ResBuyCardPackageMessage
         drawn.push_back(reward->RewardId());
     }
     if (CurrentPurchasePack.cardBean) {
-        if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->CheckWelfareRedDot();
+        if (LobbyView* lobby = LobbyView::Current()) lobby->CheckWelfareRedDot();
     }
     EventManager::Instance().Broadcast(UIEventDefine::UICardUnlockHint);
     RefreshCardPackage(0);

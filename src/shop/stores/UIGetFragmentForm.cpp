@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "cards/ui/UICardCommonForm.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
@@ -41,7 +41,7 @@ void UIGetFragmentForm::Show(const std::vector<ClaimResult>& rewardList) {
 void UIGetFragmentForm::CloseFragment() {
     Owner()->SetActive(false);
     if (ShopControl* hub = ShopControl::Current.Get()) hub->Show(static_cast<std::int32_t>(ShopsType::CardShop));
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         if (engine::SceneObject* panel = lobby->GameMainCanvasObj.TryGet()) panel->SetActive(true);
     }
     engine::Transform* parent = m_itemParent.TryGet();
@@ -70,7 +70,7 @@ void ShopControl::ShowGetFragmentUI(const std::vector<ClaimResult>& rewardList) 
         getFragmentForm = engine::Ref<UIGetFragmentForm>(form);
     }
     if (engine::SceneObject* open = OpenPackCanvas.TryGet()) open->SetActive(true);
-    if (GameMain* lobby = GameMain::Instance.TryGet()) {
+    if (LobbyView* lobby = LobbyView::Current()) {
         if (engine::SceneObject* main = lobby->GameMainCanvasObj.TryGet()) main->SetActive(false);
     }
     if (engine::SceneObject* shop = ShopCanvas.TryGet()) shop->SetActive(false);

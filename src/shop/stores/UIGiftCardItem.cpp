@@ -7,7 +7,7 @@
 
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "cards/ui/UICardCommonForm.h"
 #include "config/DBtools.h"
@@ -66,7 +66,7 @@ std::int32_t UIGiftCardItem::GetDustNum(std::int32_t rarity) {
 void UIGiftCardItem::ClickCard() {
     if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->PreCardPage = PreCardDetailPage::None;
     if (mCardID < 1) return;
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowCardDetail(mCardID, GetTransform()->Position());
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowCardDetail(mCardID, GetTransform()->Position());
 }
 
 void RegisterUIGiftCardItemType() { SCREEN_TYPE(UIGiftCardItem, IsHave, DustNum, DustObj, Bg, cardTran); }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/profile/PlayerCheck.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
@@ -99,7 +99,7 @@ void ChallengeItem::OnAccept() {
     const auto& sender = m_challengeInfo->Challenge()->Sender();
     if (sender && socialforms::IsSelf(sender->PlayerId())) return;
     const std::int64_t id = ChallengeID();
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     socialforms::WithDeck(lobby != nullptr ? lobby->GameMainCanvasObj.TryGet() : nullptr, Callback<>([id] {
                               if (SocialSystem* system = socialforms::System()) system->SendAcceptChallengeMsg(id);
                           }),
@@ -112,7 +112,7 @@ void ChallengeItem::OnCancel() {
 
 void ChallengeItem::OpenCard(const std::shared_ptr<ChallengerInfo>& side, const std::shared_ptr<ShowInfo>& face) {
     if (!side || socialforms::IsSelf(side->PlayerId())) return;
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     PlayerCheck::Instance().Show(lobby != nullptr ? lobby->GameMainCanvasObj.TryGet() : nullptr, face, side->PlayerId());
 }
 

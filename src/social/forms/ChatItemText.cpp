@@ -1,6 +1,6 @@
 #include "social/forms/ChatItemText.h"
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
 #include "engine/objects/SceneObject.h"
@@ -19,7 +19,7 @@ void ChatItemBase::OnCreated() {
 }
 
 void ChatItemBase::ShowPlayerInfo() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->EnterHonorForm(m_playerID);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->EnterHonorForm(m_playerID);
 }
 
 bool ChatItemBase::FillSender(const std::shared_ptr<ClientChatInfo>& msg, bool InGuild) {

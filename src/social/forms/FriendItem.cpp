@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "engine/objects/SceneObject.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "social/SocialSystem.h"
@@ -82,11 +82,11 @@ void FriendItem::OnDelFriend() {
 }
 
 void FriendItem::OnChat() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowFriendChat(true, PlayerAccount());
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowFriendChat(true, PlayerAccount());
 }
 
 void FriendItem::OnProfile() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->EnterHonorForm(m_playerID);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->EnterHonorForm(m_playerID);
 }
 
 void FriendItem::OnChallenge() {
@@ -102,7 +102,7 @@ void FriendItem::OnChallenge() {
         socialforms::Tip("brul_好友挑战冷却倒计时", {engine::Boxed(static_cast<std::int32_t>(std::trunc(system->BattleChallengeCD())))});
         return;
     }
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     socialforms::WithDeck(lobby != nullptr ? lobby->GameMainCanvasObj.TryGet() : nullptr, Callback<>([account] {
                               if (SocialSystem* system = socialforms::System()) system->SendChallengeMsg(account);
                           }),

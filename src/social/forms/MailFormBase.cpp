@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "engine/objects/UiRect.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/Selectable.h"
@@ -31,25 +31,25 @@ void SetLocalY(engine::Transform* t, float y) {
 }  // namespace mailformbase_detail
 
 MailFormBase::LobbyView MailFormBase::GameMainLobby() {
-    auto lobby = [] { return GameMain::Instance.TryGet(); };
+    auto lobby = [] { return ::LobbyView::Current(); };
     LobbyView view;
     view.ShowAndHideMailTip = [lobby](bool b) {
-        if (GameMain* g = lobby()) g->ShowAndHideMailTip(b);
+        if (::LobbyView* g = lobby()) g->ShowAndHideMailTip(b);
     };
     view.ShowMainUIAnima = [lobby](bool b) {
-        if (GameMain* g = lobby()) g->ShowMainUIAnima(b);
+        if (::LobbyView* g = lobby()) g->ShowMainUIAnima(b);
     };
     view.CardPackageShopTip = [lobby] {
-        if (GameMain* g = lobby()) g->CardPackageShopTip();
+        if (::LobbyView* g = lobby()) g->CardPackageShopTip();
     };
     view.OnUnlockFunction = [lobby] {
-        if (GameMain* g = lobby()) g->OnUnlockFunction();
+        if (::LobbyView* g = lobby()) g->OnUnlockFunction();
     };
     view.ShowCardDetail = [lobby](std::int32_t card, engine::Vector3 pos) {
-        if (GameMain* g = lobby()) g->ShowCardDetail(card, pos);
+        if (::LobbyView* g = lobby()) g->ShowCardDetail(card, pos);
     };
     view.GameMainCanvasObj = [lobby]() -> engine::Transform* {
-        GameMain* g = lobby();
+        ::LobbyView* g = lobby();
         engine::SceneObject* canvas = g != nullptr ? g->GameMainCanvasObj.TryGet() : nullptr;
         return canvas != nullptr ? canvas->GetTransform() : nullptr;
     };

@@ -4,7 +4,7 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/CardHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "engine/objects/UiRect.h"
 #include "net/hooks/LoadingTipHook.h"
@@ -118,7 +118,7 @@ void WithDeck(engine::SceneObject* canvas, Callback<> action, bool toggleVisible
         if (action) action();
         return;
     }
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) {
         FLogger::LogWarning("no lobby: the deck picker is not shown");
         return;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/FLogger.h"
 #include "social/SocialSystem.h"
@@ -22,7 +22,7 @@ void UIFriendChatForm::OnCreated() {
 void UIFriendChatForm::OnFrame(float) { updatePosition(false); }
 
 void UIFriendChatForm::OpenExpression() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowExpression(true, m_playerID);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowExpression(true, m_playerID);
 }
 
 void UIFriendChatForm::ShowFrinedChat(std::int64_t playerID) {
@@ -88,7 +88,7 @@ void UIFriendChatForm::SendChatText() {
 }
 
 void UIFriendChatForm::CloseForm() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowFriendChat(false, 0);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowFriendChat(false, 0);
 }
 
 void UIFriendChatForm::updatePosition(bool isForce) {

@@ -5,7 +5,7 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -53,7 +53,7 @@ void UIFriendForm::InitFBFriendItem() {
         form->Owner()->SetActive(true);
         return;
     }
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     engine::SceneObject* canvas = lobby != nullptr ? lobby->GameMainCanvasObj.TryGet() : nullptr;
     const std::shared_ptr<engine::Template> shape = CustomResources::GetTemplateByName(UIFBFriendListForm::kTemplate);
     if (canvas == nullptr || !shape) {
@@ -85,7 +85,7 @@ void UIFriendForm::OnDestroyed() {
 void UIFriendForm::OnFrame(float) { updatePosition(false); }
 
 void UIFriendForm::onShowSearchFriend() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowSearchFriend();
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowSearchFriend();
 }
 
 void UIFriendForm::RefreshFriendItem() {
@@ -187,7 +187,7 @@ bool UIFriendForm::AnyRowUnread() const {
 }
 
 void UIFriendForm::RefreshRedPoint(std::int64_t account, bool isNew) {
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     const std::int64_t open = lobby != nullptr ? lobby->GetChatFriendID() : 0;
     bool result = false;
     if (account != open) {
@@ -247,7 +247,7 @@ void UIFriendForm::OnChallengeCancel(std::int64_t) {
 
 void UIFriendForm::AcceptChallenge() {
     const std::int64_t id = SelfChallengeID();
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     engine::Canvas* bonus = lobby != nullptr ? lobby->canvasBonus.TryGet() : nullptr;
     socialforms::WithDeck(bonus != nullptr ? bonus->Owner() : nullptr, Callback<>([id] {
                               if (SocialSystem* system = socialforms::System()) system->SendAcceptChallengeMsg(id);

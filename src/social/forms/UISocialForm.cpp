@@ -1,7 +1,7 @@
 #include "social/forms/UISocialForm.h"
 
 #include "app/core/Launcher.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
@@ -100,7 +100,7 @@ void UISocialForm::Hide() {
     // A cancel goes out on every hide, pending challenge or not.
     CancelChallenge();
     m_selectPage = Page::socialNull;
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowMainUIAnima(true);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowMainUIAnima(true);
 }
 
 void UISocialForm::ShowChatPage(Page page) {
@@ -133,7 +133,7 @@ void UISocialForm::ShowChatPage(Page page) {
 
 void UISocialForm::ShowFriendRedPoint(bool isShow) {
     socialforms::Show(m_friendRedPoint, isShow);
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->showSocilaRedPoint(isShow);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->showSocilaRedPoint(isShow);
 }
 
 void UISocialForm::AddChatData(std::shared_ptr<ClientChatInfo> msg, SocialSystem::ChatTypeEnum chatType) {
@@ -142,7 +142,7 @@ void UISocialForm::AddChatData(std::shared_ptr<ClientChatInfo> msg, SocialSystem
         const ChatInfo& chat = *msg->Chat();
         const std::int64_t other = socialforms::IsSelf(chat.Sender()) ? chat.Receiver() : chat.Sender();
         if (UIFriendForm* friends = m_friendForm.TryGet()) friends->RefreshRedPoint(other, true);
-        GameMain* lobby = GameMain::Instance.TryGet();
+        LobbyView* lobby = LobbyView::Current();
         if (lobby != nullptr) lobby->AddFriendChat(msg, true);
         if (m_selectPage != Page::SocialPageFriend || lobby == nullptr || !lobby->isSocilaVisible()) ShowFriendRedPoint(true);
     } else if (chatType == SocialSystem::ChatTypeEnum::ChatType_World) {
@@ -216,7 +216,7 @@ void UISocialForm::Challenge() {
             return;
         }
     }
-    GameMain* lobby = GameMain::Instance.TryGet();
+    LobbyView* lobby = LobbyView::Current();
     socialforms::WithDeck(lobby != nullptr ? lobby->GameMainCanvasObj.TryGet() : nullptr,
                           Callback<>(engine::Ref<UISocialForm>(this), &UISocialForm::ChallengeDeck), false);
 }
@@ -254,5 +254,5 @@ void UISocialForm::SendChatText() {
 }
 
 void UISocialForm::OpenExpression() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowExpression(true, 0);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowExpression(true, 0);
 }

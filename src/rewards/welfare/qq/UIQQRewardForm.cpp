@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "config/BeanExcel.h"
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
@@ -86,11 +86,11 @@ void UIQQRewardForm::OnDestroyed() {
 void UIQQRewardForm::OnEnabled() {
     RefreshTextInfo();
     RefreshReward();
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowMainUIAnima(false);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowMainUIAnima(false);
 }
 
 void UIQQRewardForm::Close() {
-    if (GameMain* lobby = GameMain::Instance.TryGet()) lobby->ShowMainUIAnima(true);
+    if (LobbyView* lobby = LobbyView::Current()) lobby->ShowMainUIAnima(true);
     Owner()->SetActive(false);
 }
 
