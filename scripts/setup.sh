@@ -18,7 +18,7 @@ packages=(
     libsqlite3-dev libboost-stacktrace-dev zlib1g-dev libprotobuf-dev protobuf-compiler
     nlohmann-json3-dev libpugixml-dev libssl-dev libcurl4-openssl-dev libzip-dev libicu-dev
     libpcre2-dev libhowardhinnant-date-dev tzdata libfmt-dev libabsl-dev libspdlog-dev
-    libpng-dev libjpeg62-turbo-dev
+    libpng-dev libjpeg62-turbo-dev libdeflate-dev
     # time-zone data and a backtrace helper for the console's stack traces
     binutils
     # the stack-trace decoder's reader of the debug information (elfutils)

@@ -1,6 +1,7 @@
 #include "config/ByteBufferUtil.h"
 
 #include <fcntl.h>
+#include <libdeflate.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "engine/runtime/Errors.h"
@@ -18,13 +21,55 @@ std::unique_ptr<ByteBuffer> ByteBufferUtil::Decompress(ByteBuffer& buffer, std::
     return ByteBuffer::Inflate(buffer, maxOutput);
 }
 
+namespace {
+
+// This thread's whole-buffer inflater (one may not be shared between threads), made at first use; none
+// when it cannot be made, and zlib does the work alone.
+libdeflate_decompressor* ThreadDecompressor() {
+    struct Held {
+        libdeflate_decompressor* one = libdeflate_alloc_decompressor();
+        ~Held() { libdeflate_free_decompressor(one); }
+    };
+    thread_local Held held;
+    return held.one;
+}
+
+// The stream inflated whole into `out` by libdeflate, with `out` grown (doubling up to `ceiling`) while
+// it is too small; the inflated size, or none when libdeflate refuses the stream or it does not fit
+// below `ceiling`. Bytes after the stream's end are left unread, as zlib leaves them.
+std::optional<std::size_t> InflateWhole(std::span<const std::uint8_t> input, std::size_t guess, std::size_t ceiling,
+                                        std::vector<std::uint8_t>& out) {
+    libdeflate_decompressor* inflater = ThreadDecompressor();
+    if (!inflater) return std::nullopt;
+    std::size_t room = std::min(std::max(out.size(), guess), ceiling);
+    for (;;) {
+        if (out.size() < room) out.resize(room);
+        std::size_t used = 0;
+        std::size_t made = 0;
+        const libdeflate_result rc =
+            libdeflate_zlib_decompress_ex(inflater, input.data(), input.size(), out.data(), room, &used, &made);
+        if (rc == LIBDEFLATE_SUCCESS) return made;
+        if (rc != LIBDEFLATE_INSUFFICIENT_SPACE || room >= ceiling) return std::nullopt;
+        room = std::min(room * 2, ceiling);
+    }
+}
+
+}  // namespace
+
 std::size_t ByteBufferUtil::DecompressInto(ByteBuffer& buffer, std::size_t maxOutput, std::vector<std::uint8_t>& out) {
     const std::span<const std::uint8_t> input = buffer.Unread();
     buffer.Position(buffer.Limit());
-    ZlibInflate<engine::FormatError> zlib(input, maxOutput);
-    const std::size_t ceiling = zlib.Ceiling();
+    // One byte over the cap is room enough to tell it was passed (no buffer holds more than 2^31 - 1).
+    constexpr std::size_t kMaxBuffer = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+    const std::size_t ceiling = std::min(maxOutput, kMaxBuffer - 1) + 1;
     // As ByteBuffer::Inflate's first guess, for storage that holds less.
     const std::size_t guess = std::min(ceiling, std::max<std::size_t>(input.size() * 4, 256));
+    if (const std::optional<std::size_t> made = InflateWhole(input, guess, ceiling, out); made && *made <= maxOutput) {
+        return *made;
+    }
+    // A stream libdeflate refuses, or one past the cap: zlib inflates it again and words the failure, so
+    // every failure and its text is Decompress's.
+    ZlibInflate<engine::FormatError> zlib(input, maxOutput);
     if (out.size() < guess) out.resize(guess);
     for (;;) {
         const std::size_t produced = zlib.Produced();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "config/ByteBufferUtil.h"
@@ -79,7 +80,11 @@ std::unique_ptr<ByteBuffer> DataFileLoader::Load(const std::string& name, std::s
         const std::size_t readCap = cap + cap / 512 + 1024;
         ByteBuffer buffer = ByteBufferUtil::ReadFile(path, readCap);
         datafileloader_detail::ReuseStorage& reuse = datafileloader_detail::reuse;
-        if (reuse.scopes == 0) return ByteBufferUtil::Decompress(buffer, cap);
+        if (reuse.scopes == 0) {
+            std::vector<std::uint8_t> bytes;
+            const std::size_t size = ByteBufferUtil::DecompressInto(buffer, cap, bytes);
+            return std::make_unique<ByteBuffer>(ByteBuffer::Own(std::move(bytes), size));
+        }
         const std::size_t size = ByteBufferUtil::DecompressInto(buffer, cap, reuse.bytes);
         return std::make_unique<ByteBuffer>(ByteBuffer::WrapView(std::span<const std::uint8_t>(reuse.bytes.data(), size)));
     } catch (const std::exception& e) {

@@ -193,6 +193,15 @@ TEST(ByteBufferUtilTest, DecompressIntoGivesWhatDecompressGives) {
     auto damaged = stream;
     damaged[damaged.size() / 2] ^= 0x5A;
     damaged[damaged.size() / 2 + 1] ^= 0xA5;
+    // The data inflates whole but its checksum (the last four bytes) no longer matches.
+    auto badChecksum = stream;
+    badChecksum.back() ^= 0x01;
+    // Bytes after the stream's end are not part of it.
+    auto trailing = stream;
+    trailing.insert(trailing.end(), {0x12, 0x34, 0x56, 0x78, 0x9A});
+    // A stream of a small table: far under the first guess at its size.
+    const std::vector<std::uint8_t> small(100, 0x41);
+    const auto smallStream = ByteBufferUtil::Compress(small);
     struct Case {
         const char* name;
         const std::vector<std::uint8_t>* stream;
@@ -208,6 +217,10 @@ TEST(ByteBufferUtilTest, DecompressIntoGivesWhatDecompressGives) {
         {"under the cap with a large out", &stream, 4096, 400000},
         {"truncated", &truncated, ByteBufferUtil::kDefaultMaxInflated, 0},
         {"damaged", &damaged, ByteBufferUtil::kDefaultMaxInflated, 400000},
+        {"checksum spoilt", &badChecksum, ByteBufferUtil::kDefaultMaxInflated, 0},
+        {"bytes after the stream", &trailing, ByteBufferUtil::kDefaultMaxInflated, 0},
+        {"small stream", &smallStream, ByteBufferUtil::kDefaultMaxInflated, 0},
+        {"small stream over the cap", &smallStream, 99, 0},
         {"empty stream", nullptr, ByteBufferUtil::kDefaultMaxInflated, 0},
     };
     const std::vector<std::uint8_t> none;
