@@ -1,13 +1,15 @@
 // Loading the config tables through SrcFactory (read, inflate, parse every row and JSON cell, build the
 // keyed maps and resolved rows) against only reading the same files with read(2) and inflating them with
-// zlib's uncompress into a buffer of the known size: the difference is the cost of the table runtime itself.
+// zlib's uncompress into a buffer of the known size, the obvious way to get the same bytes. The load
+// inflates with libdeflate (zlib only for a stream libdeflate refuses), so the difference is the table
+// runtime's cost less what its inflater saves over uncompress.
 //
 // Every table of SrcFactory's list gets R made-up rows whose text cells all hold JSON. Before timing,
 // both contenders run once: the load must report no failure and give R rows, and uncompress must give
 // the inflated sizes; else the program aborts. CARDCLIENT_BENCH_SMOKE=1 keeps the sizes small.
 //
 // The load benchmarks time the raw read + inflate of the same files in the same iteration, untimed, and
-// report `x_raw`: load time over raw read + inflate time (the goal is at most 2). The containers of the
+// report `x_raw`: load time over raw read + inflate time (the goal is at most 1.5). The containers of the
 // previous iteration (and of the check before the first) are dropped outside the timed part, as a
 // start-up load has none to drop.
 //

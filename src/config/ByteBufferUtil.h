@@ -22,8 +22,9 @@ public:
     // The same into `out`, from its start: the bytes it holds are written over (none zero-filled first),
     // it grows (doubling) only when the stream needs more than its size, and it never shrinks. Gives the
     // inflated size; the failures and their texts are Decompress's. The stream is inflated whole by
-    // libdeflate; one that libdeflate refuses or that passes the cap is inflated again by zlib, as
-    // Decompress inflates it, which gives the failure.
+    // libdeflate, started over with `out` doubled while it is too small (so it pays where `out` is kept
+    // from file to file); one that libdeflate refuses or that passes the cap is inflated again by zlib,
+    // as Decompress inflates it, which gives the failure.
     static std::size_t DecompressInto(ByteBuffer& buffer, std::size_t maxOutput, std::vector<std::uint8_t>& out);
 
     // The whole file at `path` in a buffer sized from the file, read with one read(2) (more only if the

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "config/ByteBufferUtil.h"
@@ -80,11 +79,9 @@ std::unique_ptr<ByteBuffer> DataFileLoader::Load(const std::string& name, std::s
         const std::size_t readCap = cap + cap / 512 + 1024;
         ByteBuffer buffer = ByteBufferUtil::ReadFile(path, readCap);
         datafileloader_detail::ReuseStorage& reuse = datafileloader_detail::reuse;
-        if (reuse.scopes == 0) {
-            std::vector<std::uint8_t> bytes;
-            const std::size_t size = ByteBufferUtil::DecompressInto(buffer, cap, bytes);
-            return std::make_unique<ByteBuffer>(ByteBuffer::Own(std::move(bytes), size));
-        }
+        // One file alone goes through zlib's streaming inflate, whose output grows without a fill and
+        // without starting over; the whole-buffer inflater pays off only with storage kept across files.
+        if (reuse.scopes == 0) return ByteBufferUtil::Decompress(buffer, cap);
         const std::size_t size = ByteBufferUtil::DecompressInto(buffer, cap, reuse.bytes);
         return std::make_unique<ByteBuffer>(ByteBuffer::WrapView(std::span<const std::uint8_t>(reuse.bytes.data(), size)));
     } catch (const std::exception& e) {
