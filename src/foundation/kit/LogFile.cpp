@@ -722,8 +722,10 @@ void LogFile::GatherBeforePass() {
     // With processors of its own the writer waits by pausing instead: a yield on a busy machine can hand
     // its core to another process for a whole time slice while the queue grows, and every look at the
     // counters pulls their cache line away from the producers, so it looks once per round of pauses.
-    constexpr std::uint64_t kEnoughBytes = 16 * 1024;
-    constexpr int kMaxYields = 64;
+    // Every pass costs a producer the writer's wake-up and a hand-over of the queue; a block's worth (64
+    // KiB) per pass keeps those few, while one write, which a producer may have to wait for, stays short.
+    constexpr std::uint64_t kEnoughBytes = 64 * 1024;
+    constexpr int kMaxYields = 256;
     constexpr int kQuietYields = 3;
     constexpr int kPausesPerRound = 128;
     const std::vector<std::shared_ptr<Group>> groups = Snapshot();
