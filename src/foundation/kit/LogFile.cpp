@@ -6,15 +6,20 @@
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__x86_64__)
+#include <x86intrin.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "engine/console/Console.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/WallClock.h"
 #include "foundation/DateTime.h"
@@ -149,6 +154,18 @@ void PrepareRunFolder() {
 
 }  // namespace
 
+std::uint64_t logfiledetail::StampCounterSpan(std::int64_t utcNanos, double ticksPerNs) {
+    // A stamp shows ten-thousandths of a second; the margin covers the counter's disagreement between
+    // cores and the wall clock's slewing.
+    constexpr std::int64_t kStampNs = 100'000;
+    constexpr std::int64_t kMarginNs = 2'000;
+    if (!(ticksPerNs > 0.0)) return 0;
+    const std::int64_t into = ((utcNanos % kStampNs) + kStampNs) % kStampNs;
+    const std::int64_t left = kStampNs - into - kMarginNs;
+    if (left <= 0) return 0;
+    return static_cast<std::uint64_t>(static_cast<double>(left) * ticksPerNs);
+}
+
 // ---------------------------------------------------------------- LogTextList
 
 namespace {
@@ -252,11 +269,66 @@ void CpuRelax() {
 #endif
 }
 
+// The processor's time-stamp counter, 0 where it is not read. Reading the wall clock is most of a short
+// entry's cost (tens of nanoseconds, more in a virtual machine); the counter costs a fraction of that.
+std::uint64_t ReadCounter() {
+#if defined(__x86_64__)
+    return __rdtsc();
+#else
+    return 0;
+#endif
+}
+
+// Whether the kernel itself keeps time by that counter: then it runs at one rate, never stops and agrees
+// between cores, as a count of elapsed time must when a thread moves between them.
+bool KernelKeepsTimeByCounter() {
+    static const bool byCounter = [] {
+        std::ifstream in("/sys/devices/system/clocksource/clocksource0/current_clocksource");
+        std::string name;
+        return static_cast<bool>(in >> name) && name == "tsc";
+    }();
+    return byCounter;
+}
+
+// The counter's ticks per nanosecond, measured once per process against the steady clock over at least
+// 10 ms and counted 2 % low, so a time worked out from it is never too short; 0 until it is measured and
+// where the counter is not to be trusted.
+double CounterTicksPerNs(std::uint64_t counter) {
+    static std::atomic<double> rate{0.0};
+    static std::mutex mutex;
+    static std::uint64_t firstCounter = 0;
+    static std::int64_t firstSteadyNs = 0;
+    const double known = rate.load(std::memory_order_relaxed);
+    if (known != 0.0) return known > 0.0 ? known : 0.0;
+    if (counter == 0 || !KernelKeepsTimeByCounter()) {
+        rate.store(-1.0, std::memory_order_relaxed);
+        return 0.0;
+    }
+    // Counter and steady clock read back to back; a pair the thread lost its processor between is not used.
+    const std::int64_t steadyNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const std::uint64_t after = ReadCounter();
+    if (after < counter || after - counter > 100000) return 0.0;
+    std::lock_guard lock(mutex);
+    if (firstCounter == 0) {
+        firstCounter = counter;
+        firstSteadyNs = steadyNs;
+        return 0.0;
+    }
+    const std::int64_t elapsedNs = steadyNs - firstSteadyNs;
+    if (elapsedNs < 10'000'000 || counter <= firstCounter) return 0.0;
+    const double measured = static_cast<double>(counter - firstCounter) / static_cast<double>(elapsedNs) * 0.98;
+    // Outside 10 MHz..100 GHz something went wrong in the measuring: the counter is not used.
+    rate.store(measured > 0.01 && measured < 100.0 ? measured : -1.0, std::memory_order_relaxed);
+    return 0.0;
+}
+
 // The writer holds a group's lock for one write of its queue, a few microseconds: a producer that finds
 // it taken spins that long before it sleeps, so neither side pays a sleep and a wake-up per pass.
-void LockSpinningFirst(std::mutex& mutex) {
-    constexpr int kSpins = 1000;
-    for (int i = 0; i < kSpins; ++i) {
+constexpr int kSpinsBehindWrite = 1000;
+constexpr int kSpinsBehindAdd = 64;
+void LockSpinningFirst(std::mutex& mutex, int spins) {
+    for (int i = 0; i < spins; ++i) {
         if (mutex.try_lock()) return;
         CpuRelax();
     }
@@ -266,14 +338,33 @@ void LockSpinningFirst(std::mutex& mutex) {
 }  // namespace
 
 bool LogFile::Group::Add(std::string_view text) {
-    LockSpinningFirst(m_locker);
+    // Behind the writer's write a producer spins its length. Behind another producer it spins only a few
+    // appends' worth: past that, with more producers than processors, the holder has lost its processor,
+    // and a sleep lets it go on adding with its caches warm instead of handing the queue's lines to a
+    // spinner for every entry.
+    LockSpinningFirst(m_locker, m_writerHolds.load(std::memory_order_relaxed) ? kSpinsBehindWrite : kSpinsBehindAdd);
     std::lock_guard lock(m_locker, std::adopt_lock);
-    const auto now = UtcNow();
-    // The text shows ten-thousandths of a second, so one formatting serves every entry of that 100 us.
-    const std::int64_t ticks = TicksOf(now) / 1000;
-    if (ticks != m_lastStampTicks) {
-        m_lastStampTicks = ticks;
-        m_lastStampText = LocalText(now, kTimeFormat);
+    // Read before the clock, so the clock's reading is never earlier than the counter's.
+    const std::uint64_t counter = ReadCounter();
+    engine::Runtime* const runtime = engine::Runtime::Current();
+    const engine::Clock* const clock = runtime ? &runtime->GetClock() : nullptr;
+    // Unsigned: a counter behind the last reading (another core's) wraps far past the span.
+    if (clock == nullptr || clock != m_stampClock || counter - m_stampCounter >= m_stampCounterSpan) {
+        const auto now = UtcNow();
+        // The text shows ten-thousandths of a second, so one formatting serves every entry of that 100 us.
+        const std::int64_t ticks = TicksOf(now) / 1000;
+        if (ticks != m_lastStampTicks) {
+            m_lastStampTicks = ticks;
+            m_lastStampText = LocalText(now, kTimeFormat);
+        }
+        m_stampClock = clock;
+        m_stampCounter = counter;
+        m_stampCounterSpan = 0;
+        if (counter != 0 && dynamic_cast<const engine::SystemClock*>(clock) != nullptr) {
+            m_stampCounterSpan = logfiledetail::StampCounterSpan(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count(),
+                CounterTicksPerNs(counter));
+        }
     }
     // Only a file that will not open lets the queue grow without bound; an open one drains every pass.
     if (m_fd < 0 && m_content.size() >= MaxQueuedEntries) {
@@ -315,7 +406,10 @@ void LogFile::Group::_CheckStream() {
 }
 
 void LogFile::Group::ToFile() {
-    std::lock_guard lock(m_locker);
+    // The producers hold the lock for one append: the writer spins that long too, so it does not sleep on
+    // the lock and make the producer that lets it go pay a wake-up call.
+    LockSpinningFirst(m_locker, kSpinsBehindWrite);
+    std::lock_guard lock(m_locker, std::adopt_lock);
     if (m_outFilePath.empty()) {
         // No run folder: nothing will ever be written, so the queue is not kept.
         m_content.Clear();
@@ -324,8 +418,10 @@ void LogFile::Group::ToFile() {
     _CheckStream();
     if (m_fd < 0 || m_content.empty()) return;
     const int fd = m_fd;
+    m_writerHolds.store(true, std::memory_order_relaxed);
     const bool written = m_content.WriteTo([fd](const char* data, std::size_t size) { return WriteAll(fd, data, size); });
     const int error = errno;
+    m_writerHolds.store(false, std::memory_order_relaxed);
     m_content.Clear();
     if (!written) {
         if (m_ioErrorCount < MaxReportedIoErrors) {
@@ -626,8 +722,10 @@ void LogFile::GatherBeforePass() {
     // With processors of its own the writer waits by pausing instead: a yield on a busy machine can hand
     // its core to another process for a whole time slice while the queue grows, and every look at the
     // counters pulls their cache line away from the producers, so it looks once per round of pauses.
-    constexpr std::uint64_t kEnoughBytes = 16 * 1024;
-    constexpr int kMaxYields = 64;
+    // Every pass costs a producer the writer's wake-up and a hand-over of the queue; a block's worth (64
+    // KiB) per pass keeps those few, while one write, which a producer may have to wait for, stays short.
+    constexpr std::uint64_t kEnoughBytes = 64 * 1024;
+    constexpr int kMaxYields = 256;
     constexpr int kQuietYields = 3;
     constexpr int kPausesPerRound = 128;
     const std::vector<std::shared_ptr<Group>> groups = Snapshot();

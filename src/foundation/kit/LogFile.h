@@ -22,7 +22,16 @@
 #include "foundation/kit/StringUtils.h"
 #include "foundation/kit/UDebug.h"
 
+namespace engine {
+class Clock;
+}
+
 namespace logfiledetail {
+
+// Counter ticks for which a stamp read at utcNanos keeps its text: the time to the next ten-thousandth of a
+// second less a safety margin, at ticksPerNs (already counted low); 0 when too little is left or the rate
+// is unknown (0).
+std::uint64_t StampCounterSpan(std::int64_t utcNanos, double ticksPerNs);
 
 // One to three typed format arguments; an argument list or a lone nullopt takes the list form instead.
 template <class... A>
@@ -140,9 +149,18 @@ public:
         // The time text of the last stamp, reused while the clock stays within the same 100 us.
         std::int64_t m_lastStampTicks = -1;
         std::string m_lastStampText;
+        // With the machine's own clock the text is reused without reading the clock while the processor's
+        // time-stamp counter has moved less than m_stampCounterSpan since m_stampCounter: the time left of
+        // that 100 us when the clock was read, counted short. m_stampClock is the clock read.
+        std::uint64_t m_stampCounter = 0;
+        std::uint64_t m_stampCounterSpan = 0;
+        const engine::Clock* m_stampClock = nullptr;
+        // Set by the writer while it writes under the lock, for the producers that find the lock taken.
+        std::atomic<bool> m_writerHolds{false};
         // Bytes of text ever queued here, counted under the lock (no shared counter for the producers to
         // contend on); the writer reads it without the lock while it gathers.
-        std::atomic<std::uint64_t> m_queuedBytes{0};
+        // On a line of its own, so the writer's looks do not pull the producers' fields away from them.
+        alignas(64) std::atomic<std::uint64_t> m_queuedBytes{0};
     };
 
     LogFile();

@@ -4,8 +4,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <future>
+#include <limits>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -278,6 +281,88 @@ TEST(LogTextListTest, EntriesOfEverySizeAcrossBlockEndsReadBackInOrder) {
     EXPECT_TRUE(list.empty());
     list.Add(kStamp, "again");
     EXPECT_EQ(readBack(), Entry(number, "again"));
+}
+
+// How long a stamp's text may be reused without reading the clock: never up to the next ten-thousandth of
+// a second, whatever the reading's place in its 100 us, its sign or the counter's rate.
+TEST(LogFileStampSpan, AReusedStampNeverReachesTheNextTenThousandth) {
+    constexpr std::int64_t kDay = 1'767'225'600'000'000'000;  // 2026-01-01T00:00:00Z in ns
+    struct Case {
+        std::int64_t utcNanos;
+        double ticksPerNs;
+        std::uint64_t span;
+    };
+    const Case cases[] = {
+        {kDay + 50'000, 3.0, 144'000},  // half-way: what is left less the 2 us margin
+        {kDay, 1.0, 98'000},
+        {kDay + 97'999, 2.0, 2},
+        {kDay + 98'000, 2.0, 0},  // inside the margin: the clock is read
+        {kDay + 99'999, 2.0, 0},
+        {kDay + 100'000 + 25'000, 2.5, 182'500},
+        {-60'000, 1.0, 58'000},  // before the epoch the place in the 100 us still counts forward
+        {-1, 1.0, 0},
+        {kDay + 10'000, 0.0, 0},  // no rate measured
+        {kDay + 10'000, -1.0, 0},
+        {kDay + 10'000, std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t span = logfiledetail::StampCounterSpan(c.utcNanos, c.ticksPerNs);
+        EXPECT_EQ(span, c.span) << c.utcNanos << " at " << c.ticksPerNs;
+        if (span > 0) {
+            const std::int64_t into = ((c.utcNanos % 100'000) + 100'000) % 100'000;
+            EXPECT_LT(static_cast<double>(into) + static_cast<double>(span) / c.ticksPerNs, 100'000.0) << c.utcNanos;
+        }
+    }
+}
+
+// On the machine's own clock a stamp lies between the clock's readings just before and just after its
+// logging call, also when calls fall just past a change of the ten-thousandths (stamps are reused without
+// reading the clock while the processor's counter says the text still holds).
+TEST(LogFileMachineClock, EveryStampLiesBetweenTheClockReadingsAroundItsCall) {
+    engine::StaticResets::ResetAll();
+    engine::test::TempFolder temp;
+    engine::RuntimeConfig config;
+    config.persistentDataPath = temp / "persistent";
+    config.clock = std::make_shared<engine::SystemClock>();
+    auto runtime = std::make_unique<engine::test::ScopedRuntime>(config);
+    {
+        LogFile logger;
+        logger._EngineLogFile();
+        struct Call {
+            std::string before;
+            std::string after;
+        };
+        std::vector<Call> calls;
+        const auto start = std::chrono::steady_clock::now();
+        // Long enough for the counter's rate to be measured (10 ms) and used for most of the calls; the
+        // gaps between calls step through the 100 us so that calls land at every place in it.
+        for (int i = 0; i < 600 || std::chrono::steady_clock::now() - start < std::chrono::milliseconds(40); ++i) {
+            const auto gapEnd = std::chrono::steady_clock::now() + std::chrono::microseconds(i % 7 * 17);
+            while (std::chrono::steady_clock::now() < gapEnd) {
+            }
+            Call call;
+            call.before = LogFile::GetFormatedTimeText();
+            logger.GLog("clock", std::string_view("e"));
+            call.after = LogFile::GetFormatedTimeText();
+            calls.push_back(std::move(call));
+        }
+        const std::string path = LogFile::OutDir() + "/clock.txt";
+        logger.Exit();
+        std::istringstream lines(ReadFile(path));
+        std::string line;
+        std::size_t n = 0;
+        while (std::getline(lines, line)) {
+            if (line.empty() || line.find("<") == std::string::npos) continue;
+            const std::string stamp = line.substr(line.find("> ") + 2);
+            ASSERT_LT(n, calls.size());
+            EXPECT_LE(calls[n].before, stamp) << n;
+            EXPECT_LE(stamp, calls[n].after) << n;
+            ++n;
+        }
+        EXPECT_EQ(n, calls.size());
+    }
+    runtime.reset();
+    engine::StaticResets::ResetAll();
 }
 
 TEST_F(LogFileTest, FilesAre0600AndFolders0700) {
