@@ -77,7 +77,8 @@ std::string DeviceIdFromMachineId() {
 
 // A case that returns the enumerator's own name.
 #define NAME_CASE(Enum, value) \
-    case Enum::value: return #value;
+    case Enum::value:          \
+        return #value;
 
 const char* ToString(SystemLanguage language) {
     switch (language) {

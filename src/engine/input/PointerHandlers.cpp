@@ -19,17 +19,28 @@ bool Call(Component* c, PointerData* d, void (I::*on)(PointerData&)) {
 bool Dispatch(Component* c, PointerEventKind kind, PointerData* d) {
     // With no data, only asks whether the component takes the kind.
     switch (kind) {
-        case PointerEventKind::Enter: return Call(c, d, &PointerEnterHandler::OnPointerEnter);
-        case PointerEventKind::Exit: return Call(c, d, &PointerExitHandler::OnPointerExit);
-        case PointerEventKind::Down: return Call(c, d, &PointerDownHandler::OnPointerDown);
-        case PointerEventKind::Up: return Call(c, d, &PointerUpHandler::OnPointerUp);
-        case PointerEventKind::Click: return Call(c, d, &PointerClickHandler::OnPointerClick);
-        case PointerEventKind::InitDrag: return Call(c, d, &InitDragHandler::OnInitializePotentialDrag);
-        case PointerEventKind::BeginDrag: return Call(c, d, &BeginDragHandler::OnBeginDrag);
-        case PointerEventKind::Drag: return Call(c, d, &DragHandler::OnDrag);
-        case PointerEventKind::EndDrag: return Call(c, d, &EndDragHandler::OnEndDrag);
-        case PointerEventKind::Drop: return Call(c, d, &DropHandler::OnDrop);
-        case PointerEventKind::Scroll: return Call(c, d, &ScrollHandler::OnScroll);
+        case PointerEventKind::Enter:
+            return Call(c, d, &PointerEnterHandler::OnPointerEnter);
+        case PointerEventKind::Exit:
+            return Call(c, d, &PointerExitHandler::OnPointerExit);
+        case PointerEventKind::Down:
+            return Call(c, d, &PointerDownHandler::OnPointerDown);
+        case PointerEventKind::Up:
+            return Call(c, d, &PointerUpHandler::OnPointerUp);
+        case PointerEventKind::Click:
+            return Call(c, d, &PointerClickHandler::OnPointerClick);
+        case PointerEventKind::InitDrag:
+            return Call(c, d, &InitDragHandler::OnInitializePotentialDrag);
+        case PointerEventKind::BeginDrag:
+            return Call(c, d, &BeginDragHandler::OnBeginDrag);
+        case PointerEventKind::Drag:
+            return Call(c, d, &DragHandler::OnDrag);
+        case PointerEventKind::EndDrag:
+            return Call(c, d, &EndDragHandler::OnEndDrag);
+        case PointerEventKind::Drop:
+            return Call(c, d, &DropHandler::OnDrop);
+        case PointerEventKind::Scroll:
+            return Call(c, d, &ScrollHandler::OnScroll);
     }
     return false;
 }

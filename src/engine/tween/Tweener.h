@@ -22,10 +22,14 @@ struct TweenValue {
     static T Add(T base, T offset) { return base + offset; }
     static T At(T start, Change change, float amount) { return start + change * amount; }
     static T Snap(T v) {
-        if constexpr (std::is_same_v<T, float>) return std::nearbyint(v);
-        else if constexpr (std::is_same_v<T, Vector2>) return {std::nearbyint(v.x), std::nearbyint(v.y)};
-        else if constexpr (std::is_same_v<T, Vector3>) return {std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)};
-        else return v;
+        if constexpr (std::is_same_v<T, float>)
+            return std::nearbyint(v);
+        else if constexpr (std::is_same_v<T, Vector2>)
+            return {std::nearbyint(v.x), std::nearbyint(v.y)};
+        else if constexpr (std::is_same_v<T, Vector3>)
+            return {std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)};
+        else
+            return v;
     }
 };
 
