@@ -9,6 +9,7 @@
 #include "engine/animation/SpriteView.h"
 #include "engine/animation/TrailView.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 
 namespace engine {
@@ -60,40 +61,19 @@ void RegisterAnimationTypes() {
     }
 
     TemplateTypes::Of<SpriteView>().Field("size", &SpriteView::size);
-    TemplateTypes::Of<LineView>()
-        .Field("startWidth", &LineView::startWidth)
-        .Field("endWidth", &LineView::endWidth)
-        .Field("startColor", &LineView::startColor)
-        .Field("endColor", &LineView::endColor)
-        .Field("useWorldSpace", &LineView::useWorldSpace)
-        .Field("loop", &LineView::loop);
-    TemplateTypes::Of<TrailView>()
-        .Field("time", &TrailView::time)
-        .Field("emitting", &TrailView::emitting)
-        .Field("minVertexDistance", &TrailView::minVertexDistance)
-        .Field("startWidth", &TrailView::startWidth)
-        .Field("endWidth", &TrailView::endWidth)
-        .Field("startColor", &TrailView::startColor)
-        .Field("endColor", &TrailView::endColor);
-    TemplateTypes::Of<Animator>().Field("controller", &Animator::controller).Field("speed", &Animator::speed);
+    TEMPLATE_FIELDS(TemplateTypes::Of<LineView>(), LineView, startWidth, endWidth, startColor, endColor, useWorldSpace,
+                    loop);
+    TEMPLATE_FIELDS(TemplateTypes::Of<TrailView>(), TrailView, time, emitting, minVertexDistance, startWidth, endWidth,
+                    startColor, endColor);
+    TEMPLATE_FIELDS(TemplateTypes::Of<Animator>(), Animator, controller, speed);
     SkeletonFields<SkeletonView>();
     SkeletonFields<SkeletonUi>();
     TemplateTypes::Enum<Particles::StopAction>("ParticleStopAction", {{"None", Particles::StopAction::None},
                                                                       {"Disable", Particles::StopAction::Disable},
                                                                       {"Destroy", Particles::StopAction::Destroy},
                                                                       {"Callback", Particles::StopAction::Callback}});
-    TemplateTypes::Of<Particles>()
-        .Field("duration", &Particles::duration)
-        .Field("loop", &Particles::loop)
-        .Field("playOnAwake", &Particles::playOnAwake)
-        .Field("simulationSpeed", &Particles::simulationSpeed)
-        .Field("startDelay", &Particles::startDelay)
-        .Field("startLifetime", &Particles::startLifetime)
-        .Field("rateOverTime", &Particles::rateOverTime)
-        .Field("maxParticles", &Particles::maxParticles)
-        .Field("useUnscaledTime", &Particles::useUnscaledTime)
-        .Field("useAutoRandomSeed", &Particles::useAutoRandomSeed)
-        .Field("stopAction", &Particles::stopAction);
+    TEMPLATE_FIELDS(TemplateTypes::Of<Particles>(), Particles, duration, loop, playOnAwake, simulationSpeed, startDelay,
+                    startLifetime, rateOverTime, maxParticles, useUnscaledTime, useAutoRandomSeed, stopAction);
 }
 
 }  // namespace engine

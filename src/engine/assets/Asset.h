@@ -52,6 +52,15 @@ private:
     bool unloaded_ = false;
 };
 
+// Base of the asset types of one kind: kKind and Kind() from the kind.
+template <AssetKind K>
+class AssetOfKind : public Asset {
+public:
+    static constexpr AssetKind kKind = K;
+    using Asset::Asset;
+    AssetKind Kind() const override { return K; }
+};
+
 // Each asset type names its kind as `static constexpr AssetKind kKind`.
 template <class T>
 concept AssetType = std::is_base_of_v<Asset, T> && requires { T::kKind; };

@@ -21,11 +21,9 @@ enum class TextureFormat { RGBA32, RGB24 };
 // Headless, a texture is its size and, once something paints, decodes or captures into it, its pixels.
 // Pixels run in rows from the bottom row up, left to right; a texture without pixel data reads as
 // transparent black. The pixel and codec members are defined in engine/media/ImageCodec.cpp.
-class Texture : public Asset {
+class Texture : public AssetOfKind<AssetKind::Texture> {
 public:
-    static constexpr AssetKind kKind = AssetKind::Texture;
-    using Asset::Asset;
-    AssetKind Kind() const override { return kKind; }
+    using AssetOfKind::AssetOfKind;
 
     int width = 0;
     int height = 0;
@@ -60,11 +58,9 @@ public:
 
 // A rect of a texture in pixels, with a normalised pivot, a 9-slice border (left, bottom, right, top) and
 // the pixels per world unit.
-class Sprite : public Asset {
+class Sprite : public AssetOfKind<AssetKind::Sprite> {
 public:
-    static constexpr AssetKind kKind = AssetKind::Sprite;
-    using Asset::Asset;
-    AssetKind Kind() const override { return kKind; }
+    using AssetOfKind::AssetOfKind;
 
     std::shared_ptr<Texture> texture;
     Rect rect;
@@ -79,21 +75,17 @@ public:
 };
 
 // A texture and named rects on it.
-class SpriteAtlasData : public Asset {
+class SpriteAtlasData : public AssetOfKind<AssetKind::SpriteAtlasData> {
 public:
-    static constexpr AssetKind kKind = AssetKind::SpriteAtlasData;
-    using Asset::Asset;
-    AssetKind Kind() const override { return kKind; }
+    using AssetOfKind::AssetOfKind;
 
     std::shared_ptr<Texture> texture;
     std::map<std::string, Rect> rects;
 };
 
-class SoundClip : public Asset {
+class SoundClip : public AssetOfKind<AssetKind::SoundClip> {
 public:
-    static constexpr AssetKind kKind = AssetKind::SoundClip;
-    using Asset::Asset;
-    AssetKind Kind() const override { return kKind; }
+    using AssetOfKind::AssetOfKind;
 
     float length = 0;
     int channels = 1;
@@ -104,11 +96,9 @@ public:
     LoadState loadState = LoadState::Loaded;
 };
 
-class MovieClip : public Asset {
+class MovieClip : public AssetOfKind<AssetKind::MovieClip> {
 public:
-    static constexpr AssetKind kKind = AssetKind::MovieClip;
-    using Asset::Asset;
-    AssetKind Kind() const override { return kKind; }
+    using AssetOfKind::AssetOfKind;
 
     float length = 0;
     int width = 0;
@@ -116,11 +106,9 @@ public:
 };
 
 // The bytes of a text or binary file; Text() reads them as UTF-8.
-class TextBlob : public Asset {
+class TextBlob : public AssetOfKind<AssetKind::TextBlob> {
 public:
-    static constexpr AssetKind kKind = AssetKind::TextBlob;
-    using Asset::Asset;
-    AssetKind Kind() const override { return kKind; }
+    using AssetOfKind::AssetOfKind;
 
     const std::string& Bytes() const { return bytes; }
     const std::string& Text() const { return bytes; }
@@ -129,11 +117,9 @@ public:
 };
 
 // Headless, a font is its name.
-class Font : public Asset {
+class Font : public AssetOfKind<AssetKind::Font> {
 public:
-    static constexpr AssetKind kKind = AssetKind::Font;
-    using Asset::Asset;
-    AssetKind Kind() const override { return kKind; }
+    using AssetOfKind::AssetOfKind;
 };
 
 }  // namespace engine

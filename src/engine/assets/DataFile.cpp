@@ -44,6 +44,19 @@ void RequireFormat(const Json& doc, const std::string& format, int version, cons
     }
 }
 
+const Json* Optional(const Json& v, const char* key) {
+    auto it = v.find(key);
+    return it == v.end() || it->is_null() ? nullptr : &*it;
+}
+
+const Json& Array(const Json& v, const char* key, const std::string& where) {
+    static const Json empty = Json::array();
+    const Json* a = Optional(v, key);
+    if (!a) return empty;
+    if (!a->is_array()) throw DataFormatError(where + "." + key + ": expected an array, got " + KindName(*a));
+    return *a;
+}
+
 std::string KindName(const Json& v) {
     if (v.is_null()) return "null";
     if (v.is_boolean()) return "a boolean";

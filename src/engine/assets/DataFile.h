@@ -53,6 +53,11 @@ Json VectorJson(std::initializer_list<float> values);
 // "#RRGGBBAA" when every channel is a whole byte, four floats otherwise: both read back the same.
 Json ColorJson(Color color);
 
+// A member that is there and not null, else none.
+const Json* Optional(const Json& v, const char* key);
+// An array member: a missing (or null) one reads as empty, any other kind is a DataFormatError naming `where`.
+const Json& Array(const Json& v, const char* key, const std::string& where);
+
 // The kind of a JSON value in words, for messages ("a string", "an array").
 std::string KindName(const Json& v);
 

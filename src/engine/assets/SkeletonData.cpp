@@ -4,27 +4,14 @@ namespace engine {
 
 namespace {
 
-const Json* Opt(const Json& v, const char* key) {
-    auto it = v.find(key);
-    return it == v.end() || it->is_null() ? nullptr : &*it;
-}
-
 std::string Req(const Json& v, const char* key, const std::string& where) {
-    const Json* x = Opt(v, key);
+    const Json* x = datafile::Optional(v, key);
     if (!x) throw DataFormatError(where + ": \"" + key + "\" is missing");
     return datafile::String(*x, where + "." + key);
 }
 
-const Json& List(const Json& v, const char* key, const std::string& where) {
-    static const Json empty = Json::array();
-    const Json* a = Opt(v, key);
-    if (!a) return empty;
-    if (!a->is_array()) throw DataFormatError(where + "." + key + ": expected an array, got " + datafile::KindName(*a));
-    return *a;
-}
-
 void Num(const Json& v, const char* key, const std::string& where, float& out) {
-    if (const Json* x = Opt(v, key)) out = datafile::Number(*x, where + "." + key);
+    if (const Json* x = datafile::Optional(v, key)) out = datafile::Number(*x, where + "." + key);
 }
 
 }  // namespace
@@ -47,12 +34,12 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std:
     const std::string file = path + ".skeleton.json";
     datafile::RequireFormat(doc, "engine-skeleton", 1, file);
     auto sk = std::make_shared<SkeletonData>(path);
-    const Json& bones = List(doc, "bones", file);
+    const Json& bones = datafile::Array(doc, "bones", file);
     for (std::size_t i = 0; i < bones.size(); ++i) {
         std::string w = file + ": bones[" + std::to_string(i) + "]";
         Bone b;
         b.name = Req(bones[i], "name", w);
-        if (const Json* p = Opt(bones[i], "parent")) {
+        if (const Json* p = datafile::Optional(bones[i], "parent")) {
             b.parent = datafile::String(*p, w + ".parent");
             if (!sk->FindBone(b.parent)) throw DataFormatError(w + ".parent: unknown bone \"" + b.parent + "\"");
         }
@@ -63,18 +50,19 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std:
         Num(bones[i], "scaleY", w, b.scaleY);
         sk->bones.push_back(b);
     }
-    const Json& slots = List(doc, "slots", file);
+    const Json& slots = datafile::Array(doc, "slots", file);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         std::string w = file + ": slots[" + std::to_string(i) + "]";
         Slot s;
         s.name = Req(slots[i], "name", w);
         s.bone = Req(slots[i], "bone", w);
         if (!sk->FindBone(s.bone)) throw DataFormatError(w + ".bone: unknown bone \"" + s.bone + "\"");
-        if (const Json* a = Opt(slots[i], "attachment")) s.attachment = datafile::String(*a, w + ".attachment");
-        if (const Json* c = Opt(slots[i], "color")) s.color = datafile::ReadColor(*c, w + ".color");
+        if (const Json* a = datafile::Optional(slots[i], "attachment"))
+            s.attachment = datafile::String(*a, w + ".attachment");
+        if (const Json* c = datafile::Optional(slots[i], "color")) s.color = datafile::ReadColor(*c, w + ".color");
         sk->slots.push_back(s);
     }
-    if (const Json* skins = Opt(doc, "skins")) {
+    if (const Json* skins = datafile::Optional(doc, "skins")) {
         if (!skins->is_object()) throw DataFormatError(file + ": skins: expected an object");
         for (auto& [skin, slotMap] : skins->items()) {
             std::string w = file + ": skins." + skin;
@@ -86,21 +74,23 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std:
             }
         }
     }
-    const Json& anims = List(doc, "animations", file);
+    const Json& anims = datafile::Array(doc, "animations", file);
     for (std::size_t i = 0; i < anims.size(); ++i) {
         std::string w = file + ": animations[" + std::to_string(i) + "]";
         Animation a;
         a.name = Req(anims[i], "name", w);
         Num(anims[i], "duration", w, a.duration);
-        const Json& events = List(anims[i], "events", w);
+        const Json& events = datafile::Array(anims[i], "events", w);
         for (std::size_t e = 0; e < events.size(); ++e) {
             std::string ew = w + ".events[" + std::to_string(e) + "]";
             Event ev;
             Num(events[e], "time", ew, ev.time);
             ev.name = Req(events[e], "name", ew);
-            if (const Json* x = Opt(events[e], "int")) ev.intValue = datafile::Integer(*x, ew + ".int");
-            if (const Json* x = Opt(events[e], "float")) ev.floatValue = datafile::Number(*x, ew + ".float");
-            if (const Json* x = Opt(events[e], "string")) ev.stringValue = datafile::String(*x, ew + ".string");
+            if (const Json* x = datafile::Optional(events[e], "int")) ev.intValue = datafile::Integer(*x, ew + ".int");
+            if (const Json* x = datafile::Optional(events[e], "float"))
+                ev.floatValue = datafile::Number(*x, ew + ".float");
+            if (const Json* x = datafile::Optional(events[e], "string"))
+                ev.stringValue = datafile::String(*x, ew + ".string");
             a.events.push_back(std::move(ev));
         }
         sk->animations.push_back(std::move(a));

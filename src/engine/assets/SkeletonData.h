@@ -13,11 +13,9 @@
 namespace engine {
 
 // A skeletal model's description: bones, slots, skins and the animations with their timed events.
-class SkeletonData : public Asset {
+class SkeletonData : public AssetOfKind<AssetKind::SkeletonData> {
 public:
-    static constexpr AssetKind kKind = AssetKind::SkeletonData;
-    using Asset::Asset;
-    AssetKind Kind() const override { return kKind; }
+    using AssetOfKind::AssetOfKind;
 
     struct Bone {
         std::string name;

@@ -12,11 +12,9 @@
 namespace engine {
 
 // The description an animator runs: parameters and layers of states with timed events and transitions.
-class StateMachineAsset : public Asset {
+class StateMachineAsset : public AssetOfKind<AssetKind::StateMachineAsset> {
 public:
-    static constexpr AssetKind kKind = AssetKind::StateMachineAsset;
-    using Asset::Asset;
-    AssetKind Kind() const override { return kKind; }
+    using AssetOfKind::AssetOfKind;
 
     enum class ParamKind { Bool, Int, Float, Trigger };
     enum class Op { Trigger, True, False, Eq, Ne, Gt, Lt };

@@ -72,16 +72,23 @@ void SoundSource::SetTime(float seconds) {
 
 bool SoundSource::IsPlaying() const { return !paused_ && (state_ != State::Stopped || !oneShots_.empty()); }
 
-void SoundSource::Play() {
+// Play's and PlayDelayed's shared part: false (with the warning for a disabled source) when nothing can
+// play, else the main clip stopped and set to start from 0 after `delay` seconds.
+bool SoundSource::RestartMain(double delay) {
     if (!IsActiveAndEnabled()) {
         Console::Warning("SoundSource: cannot play a disabled source" + (Owner() ? " at " + Owner()->Path() : ""));
-        return;
+        return false;
     }
-    if (!clip_) return;
+    if (!clip_) return false;
     StopMain();
     paused_ = false;
     time_ = 0;
-    delay_ = 0;
+    delay_ = delay;
+    return true;
+}
+
+void SoundSource::Play() {
+    if (!RestartMain(0)) return;
     state_ = State::Playing;
     Report(AudioEventKind::Start, clip_, 1, false, loop_);
 }
@@ -91,16 +98,7 @@ void SoundSource::PlayDelayed(float delay) {
         Play();
         return;
     }
-    if (!IsActiveAndEnabled()) {
-        Console::Warning("SoundSource: cannot play a disabled source" + (Owner() ? " at " + Owner()->Path() : ""));
-        return;
-    }
-    if (!clip_) return;
-    StopMain();
-    paused_ = false;
-    time_ = 0;
-    delay_ = delay;
-    state_ = State::Delayed;
+    if (RestartMain(delay)) state_ = State::Delayed;
 }
 
 void SoundSource::PlayOneShot(std::shared_ptr<SoundClip> clip, float volumeScale) {

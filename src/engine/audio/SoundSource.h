@@ -71,6 +71,7 @@ private:
     float Heard(float scale) const { return mute_ ? 0.0f : volume_ * scale; }
     void Report(AudioEventKind kind, const std::shared_ptr<SoundClip>& clip, float scale, bool oneShot, bool loop);
     void StopMain();
+    bool RestartMain(double delay);
 
     std::shared_ptr<SoundClip> clip_;
     bool loop_ = false;

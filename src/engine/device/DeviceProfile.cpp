@@ -75,65 +75,51 @@ std::string DeviceIdFromMachineId() {
 
 }  // namespace
 
+// A case that returns the enumerator's own name.
+#define NAME_CASE(Enum, value) \
+    case Enum::value:          \
+        return #value;
+
 const char* ToString(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::Chinese:
-            return "Chinese";
-        case SystemLanguage::ChineseSimplified:
-            return "ChineseSimplified";
-        case SystemLanguage::ChineseTraditional:
-            return "ChineseTraditional";
-        case SystemLanguage::English:
-            return "English";
-        case SystemLanguage::French:
-            return "French";
-        case SystemLanguage::German:
-            return "German";
-        case SystemLanguage::Russian:
-            return "Russian";
-        case SystemLanguage::Thai:
-            return "Thai";
-        case SystemLanguage::Spanish:
-            return "Spanish";
-        case SystemLanguage::Portuguese:
-            return "Portuguese";
-        case SystemLanguage::Italian:
-            return "Italian";
-        case SystemLanguage::Indonesian:
-            return "Indonesian";
-        case SystemLanguage::Unknown:
-            return "Unknown";
+        NAME_CASE(SystemLanguage, Chinese)
+        NAME_CASE(SystemLanguage, ChineseSimplified)
+        NAME_CASE(SystemLanguage, ChineseTraditional)
+        NAME_CASE(SystemLanguage, English)
+        NAME_CASE(SystemLanguage, French)
+        NAME_CASE(SystemLanguage, German)
+        NAME_CASE(SystemLanguage, Russian)
+        NAME_CASE(SystemLanguage, Thai)
+        NAME_CASE(SystemLanguage, Spanish)
+        NAME_CASE(SystemLanguage, Portuguese)
+        NAME_CASE(SystemLanguage, Italian)
+        NAME_CASE(SystemLanguage, Indonesian)
+        NAME_CASE(SystemLanguage, Unknown)
     }
     return "Unknown";
 }
 
 const char* ToString(NetworkReachability reachability) {
     switch (reachability) {
-        case NetworkReachability::NotReachable:
-            return "NotReachable";
-        case NetworkReachability::ReachableViaCarrierDataNetwork:
-            return "ReachableViaCarrierDataNetwork";
-        case NetworkReachability::ReachableViaLocalAreaNetwork:
-            return "ReachableViaLocalAreaNetwork";
+        NAME_CASE(NetworkReachability, NotReachable)
+        NAME_CASE(NetworkReachability, ReachableViaCarrierDataNetwork)
+        NAME_CASE(NetworkReachability, ReachableViaLocalAreaNetwork)
     }
     return "NotReachable";
 }
 
 const char* ToString(ScreenOrientation orientation) {
     switch (orientation) {
-        case ScreenOrientation::Portrait:
-            return "Portrait";
-        case ScreenOrientation::PortraitUpsideDown:
-            return "PortraitUpsideDown";
-        case ScreenOrientation::LandscapeLeft:
-            return "LandscapeLeft";
-        case ScreenOrientation::LandscapeRight:
-            return "LandscapeRight";
-        case ScreenOrientation::AutoRotation:
-            return "AutoRotation";
+        NAME_CASE(ScreenOrientation, Portrait)
+        NAME_CASE(ScreenOrientation, PortraitUpsideDown)
+        NAME_CASE(ScreenOrientation, LandscapeLeft)
+        NAME_CASE(ScreenOrientation, LandscapeRight)
+        NAME_CASE(ScreenOrientation, AutoRotation)
     }
     return "Portrait";
 }
+
+#undef NAME_CASE
 
 std::vector<NetworkInterfaceInfo> ReadNetworkInterfaces() {
     std::vector<NetworkInterfaceInfo> interfaces;

@@ -7,40 +7,40 @@ namespace engine::pointer {
 
 namespace {
 
-template <class I, class F>
-bool Call(Component* c, F&& f) {
-    if (auto* h = dynamic_cast<I*>(c)) {
-        f(*h);
-        return true;
-    }
-    return false;
+// Calls the handler method `on` with the data when the component is an I; with no data, only says
+// whether it is one.
+template <class I>
+bool Call(Component* c, PointerData* d, void (I::*on)(PointerData&)) {
+    auto* h = dynamic_cast<I*>(c);
+    if (h && d) (h->*on)(*d);
+    return h != nullptr;
 }
 
 bool Dispatch(Component* c, PointerEventKind kind, PointerData* d) {
     // With no data, only asks whether the component takes the kind.
     switch (kind) {
         case PointerEventKind::Enter:
-            return Call<PointerEnterHandler>(c, [&](auto& h) { if (d) h.OnPointerEnter(*d); });
+            return Call(c, d, &PointerEnterHandler::OnPointerEnter);
         case PointerEventKind::Exit:
-            return Call<PointerExitHandler>(c, [&](auto& h) { if (d) h.OnPointerExit(*d); });
+            return Call(c, d, &PointerExitHandler::OnPointerExit);
         case PointerEventKind::Down:
-            return Call<PointerDownHandler>(c, [&](auto& h) { if (d) h.OnPointerDown(*d); });
+            return Call(c, d, &PointerDownHandler::OnPointerDown);
         case PointerEventKind::Up:
-            return Call<PointerUpHandler>(c, [&](auto& h) { if (d) h.OnPointerUp(*d); });
+            return Call(c, d, &PointerUpHandler::OnPointerUp);
         case PointerEventKind::Click:
-            return Call<PointerClickHandler>(c, [&](auto& h) { if (d) h.OnPointerClick(*d); });
+            return Call(c, d, &PointerClickHandler::OnPointerClick);
         case PointerEventKind::InitDrag:
-            return Call<InitDragHandler>(c, [&](auto& h) { if (d) h.OnInitializePotentialDrag(*d); });
+            return Call(c, d, &InitDragHandler::OnInitializePotentialDrag);
         case PointerEventKind::BeginDrag:
-            return Call<BeginDragHandler>(c, [&](auto& h) { if (d) h.OnBeginDrag(*d); });
+            return Call(c, d, &BeginDragHandler::OnBeginDrag);
         case PointerEventKind::Drag:
-            return Call<DragHandler>(c, [&](auto& h) { if (d) h.OnDrag(*d); });
+            return Call(c, d, &DragHandler::OnDrag);
         case PointerEventKind::EndDrag:
-            return Call<EndDragHandler>(c, [&](auto& h) { if (d) h.OnEndDrag(*d); });
+            return Call(c, d, &EndDragHandler::OnEndDrag);
         case PointerEventKind::Drop:
-            return Call<DropHandler>(c, [&](auto& h) { if (d) h.OnDrop(*d); });
+            return Call(c, d, &DropHandler::OnDrop);
         case PointerEventKind::Scroll:
-            return Call<ScrollHandler>(c, [&](auto& h) { if (d) h.OnScroll(*d); });
+            return Call(c, d, &ScrollHandler::OnScroll);
     }
     return false;
 }

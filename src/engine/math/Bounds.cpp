@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
 
 namespace engine {
 
@@ -73,6 +74,15 @@ float Bounds::SqrDistance(Vector3 point) const { return (ClosestPoint(point) - p
 
 std::ostream& operator<<(std::ostream& os, const Bounds& bounds) {
     return os << "Center: " << bounds.center << ", Extents: " << bounds.extents;
+}
+
+Bounds TransformedBounds(const Matrix4x4& m, const Bounds& local) {
+    const Vector3 lo = local.min(), hi = local.max();
+    Bounds out(m.MultiplyPoint3x4(lo), Vector3::zero);
+    for (int i = 1; i < 8; ++i) {
+        out.Encapsulate(m.MultiplyPoint3x4({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
+    }
+    return out;
 }
 
 }  // namespace engine

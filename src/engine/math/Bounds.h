@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct Matrix4x4;
+
 // An axis-aligned box given by its centre and its half-size (extents). Faces count as inside.
 struct Bounds {
     Vector3 center;
@@ -44,6 +46,9 @@ struct Bounds {
 
 constexpr bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
 constexpr bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
+
+// The axis-aligned box holding the eight corners of `local` carried through `m` (local to world, say).
+Bounds TransformedBounds(const Matrix4x4& m, const Bounds& local);
 
 // Prints "Center: (x, y, z), Extents: (x, y, z)" for logs and test failures.
 std::ostream& operator<<(std::ostream& os, const Bounds& bounds);

@@ -60,15 +60,7 @@ Vector3 PerpendicularForLookRotation(Vector3 n) {
 
 }  // namespace
 
-float Quaternion::operator[](int index) const {
-    switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
-        default: throw std::out_of_range("Quaternion index out of range");
-    }
-}
+float Quaternion::operator[](int index) const { return const_cast<Quaternion&>(*this)[index]; }
 
 float& Quaternion::operator[](int index) {
     switch (index) {

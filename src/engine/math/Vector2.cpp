@@ -8,13 +8,7 @@
 
 namespace engine {
 
-float Vector2::operator[](int index) const {
-    switch (index) {
-        case 0: return x;
-        case 1: return y;
-        default: throw std::out_of_range("Vector2 index out of range");
-    }
-}
+float Vector2::operator[](int index) const { return const_cast<Vector2&>(*this)[index]; }
 
 float& Vector2::operator[](int index) {
     switch (index) {

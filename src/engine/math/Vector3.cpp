@@ -38,14 +38,7 @@ float ClampedMove(float from, float to, float maxDelta) {
 
 }  // namespace
 
-float Vector3::operator[](int index) const {
-    switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        default: throw std::out_of_range("Vector3 index out of range");
-    }
-}
+float Vector3::operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
 
 float& Vector3::operator[](int index) {
     switch (index) {

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 
 namespace engine {
@@ -57,11 +58,9 @@ void RegisterPhysicsTypes() {
     types.Register<BoxCollider2D>("BoxCollider2D", "Engine.BoxCollider2D").Base<Collider>();
     types.Register<MeshCollider>("MeshCollider", "Engine.MeshCollider").Base<Collider>();
     TemplateTypes::Of<Collider>().Field("isTrigger", &Collider::isTrigger);
-    TemplateTypes::Of<BoxCollider>().Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
-    TemplateTypes::Of<MeshCollider>()
-        .Field("vertices", &MeshCollider::vertices)
-        .Field("triangles", &MeshCollider::triangles);
-    TemplateTypes::Of<BoxCollider2D>().Field("offset", &BoxCollider2D::offset).Field("size", &BoxCollider2D::size);
+    TEMPLATE_FIELDS(TemplateTypes::Of<BoxCollider>(), BoxCollider, center, size);
+    TEMPLATE_FIELDS(TemplateTypes::Of<MeshCollider>(), MeshCollider, vertices, triangles);
+    TEMPLATE_FIELDS(TemplateTypes::Of<BoxCollider2D>(), BoxCollider2D, offset, size);
 }
 
 }  // namespace engine

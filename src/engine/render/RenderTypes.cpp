@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 
 namespace engine {
@@ -18,25 +19,13 @@ void RegisterRenderTypes() {
                                                                {"SolidColor", CameraClearFlags::SolidColor},
                                                                {"Depth", CameraClearFlags::Depth},
                                                                {"Nothing", CameraClearFlags::Nothing}});
-    TemplateTypes::Of<Camera>()
-        .Field("orthographic", &Camera::orthographic)
-        .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("fieldOfView", &Camera::fieldOfView)
-        .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("depth", &Camera::depth)
-        .Field("cullingMask", &Camera::cullingMask)
-        .Field("clearFlags", &Camera::clearFlags)
-        .Field("backgroundColor", &Camera::backgroundColor);
+    TEMPLATE_FIELDS(TemplateTypes::Of<Camera>(), Camera, orthographic, orthographicSize, fieldOfView, nearClipPlane,
+                    farClipPlane, depth, cullingMask, clearFlags, backgroundColor);
     TemplateTypes::Of<Renderer>()
         .Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials)
         .Field("sortingLayer", &Renderer::sortingLayer)
         .Field("sortingOrder", &Renderer::sortingOrder);
-    TemplateTypes::Of<SpriteRenderer>()
-        .Field("sprite", &SpriteRenderer::sprite)
-        .Field("color", &SpriteRenderer::color)
-        .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY);
+    TEMPLATE_FIELDS(TemplateTypes::Of<SpriteRenderer>(), SpriteRenderer, sprite, color, flipX, flipY);
 }
 
 }  // namespace engine

@@ -76,14 +76,7 @@ Bounds Renderer::bounds() const {
 
 Bounds Renderer::WorldBounds(const Bounds& local) const {
     const Transform* t = GetTransform();
-    if (!t) return local;
-    const Matrix4x4 m = t->LocalToWorld();
-    const Vector3 lo = local.min(), hi = local.max();
-    Bounds out(m.MultiplyPoint3x4(lo), Vector3::zero);
-    for (int i = 1; i < 8; ++i) {
-        out.Encapsulate(m.MultiplyPoint3x4({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
-    }
-    return out;
+    return t ? TransformedBounds(t->LocalToWorld(), local) : local;
 }
 
 SpriteRenderer::SpriteRenderer() { SetSharedMaterial(DefaultMaterial()); }

@@ -13,11 +13,9 @@ namespace engine {
 class Texture;
 
 // A named property set with defaults; headless there is no shader code.
-class Shader : public Asset {
+class Shader : public AssetOfKind<AssetKind::Shader> {
 public:
-    static constexpr AssetKind kKind = AssetKind::Shader;
-    using Asset::Asset;
-    AssetKind Kind() const override { return kKind; }
+    using AssetOfKind::AssetOfKind;
 
     // From the catalogue (the materials manifest or a registration); null when unknown.
     static std::shared_ptr<Shader> Find(const std::string& name);

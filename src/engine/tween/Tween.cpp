@@ -323,12 +323,11 @@ void Tween::TogglePause() {
     else Play();
 }
 
-void Tween::Restart(bool includeDelay) {
-    if (killed_ || sequenced_) return;
-    auto keep = shared_from_this();
+// Restart's and Rewind's shared part: back to the start without callbacks (a completed tween too when
+// `evenIfComplete`), so a sequence's children are where they began, and forward from there.
+void Tween::BackToStart(bool evenIfComplete) {
     ++generation_;
-    if (valuesReady_ && (completedLoops_ > 0 || loopPos_ > 0)) {
-        // Back to the start without callbacks, so a sequence's children are where they began.
+    if (valuesReady_ && ((evenIfComplete && complete_) || completedLoops_ > 0 || loopPos_ > 0)) {
         Advance(completedLoops_ * duration_ + loopPos_, true, Mode::Silent);
     }
     ++generation_;
@@ -336,6 +335,12 @@ void Tween::Restart(bool includeDelay) {
     loopPos_ = 0;
     complete_ = false;
     backwards_ = false;
+}
+
+void Tween::Restart(bool includeDelay) {
+    if (killed_ || sequenced_) return;
+    auto keep = shared_from_this();
+    BackToStart(false);
     playing_ = true;
     playPending_ = true;
     if (includeDelay) {
@@ -349,15 +354,7 @@ void Tween::Restart(bool includeDelay) {
 void Tween::Rewind(bool includeDelay) {
     if (killed_ || sequenced_) return;
     auto keep = shared_from_this();
-    ++generation_;
-    if (valuesReady_ && (complete_ || completedLoops_ > 0 || loopPos_ > 0)) {
-        Advance(completedLoops_ * duration_ + loopPos_, true, Mode::Silent);
-    }
-    ++generation_;
-    completedLoops_ = 0;
-    loopPos_ = 0;
-    complete_ = false;
-    backwards_ = false;
+    BackToStart(true);
     playing_ = false;
     if (includeDelay) {
         delayElapsed_ = 0;

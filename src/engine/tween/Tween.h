@@ -151,6 +151,7 @@ private:
     // As a sequence's child: to `position` seconds of the child's own time.
     void GotoNested(double position, bool forward, Mode mode);
     void EnsureCaptured();
+    void BackToStart(bool evenIfComplete);
     void RenderLoop(double from, double to, int loop, Mode mode);
     bool TargetDead() const { return !target_.IsNull() && !target_.Alive(); }
     void KillInternal(bool silent);

@@ -4,6 +4,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
@@ -116,21 +117,8 @@ void RegisterTweenClipTypes() {
     TemplateTypes::Enum<LoopType>("LoopType", {{"Restart", LoopType::Restart},
                                                {"Yoyo", LoopType::Yoyo},
                                                {"Incremental", LoopType::Incremental}});
-    TemplateTypes::Of<TweenClip>()
-        .Field("kind", &TweenClip::kind)
-        .Field("endValueV3", &TweenClip::endValueV3)
-        .Field("endValueV2", &TweenClip::endValueV2)
-        .Field("endValueFloat", &TweenClip::endValueFloat)
-        .Field("endValueColor", &TweenClip::endValueColor)
-        .Field("duration", &TweenClip::duration)
-        .Field("ease", &TweenClip::ease)
-        .Field("loops", &TweenClip::loops)
-        .Field("loopType", &TweenClip::loopType)
-        .Field("delay", &TweenClip::delay)
-        .Field("isRelative", &TweenClip::isRelative)
-        .Field("autoPlay", &TweenClip::autoPlay)
-        .Field("autoKill", &TweenClip::autoKill)
-        .Field("id", &TweenClip::id)
+    TEMPLATE_FIELDS(TemplateTypes::Of<TweenClip>(), TweenClip, kind, endValueV3, endValueV2, endValueFloat,
+                    endValueColor, duration, ease, loops, loopType, delay, isRelative, autoPlay, autoKill, id)
         .Event("onComplete", &TweenClip::onComplete);
 }
 

@@ -62,11 +62,6 @@ protected:
         k->Restart(duration);
         return k;
     }
-    // Apply of such a kind: the straight mix of from and to.
-    template <class K>
-    static void ApplyMix(K& k, float amount) {
-        k.SetValue(k.from + (k.to - k.from) * amount);
-    }
 
 private:
     float factor_ = 0;

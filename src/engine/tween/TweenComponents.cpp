@@ -5,6 +5,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -22,15 +23,22 @@ K* Reuse(SceneObject* object) {
 
 }  // namespace
 
+template <class K, class V>
+K* ValueTweenComponent<K, V>::Begin(SceneObject* object, float duration, V to) {
+    return RestartTo(Reuse<K>(object), duration, to);
+}
+template class ValueTweenComponent<ScaleTweener, Vector3>;
+template class ValueTweenComponent<PositionTweener, Vector3>;
+template class ValueTweenComponent<RotationTweener, Vector3>;
+template class ValueTweenComponent<SizeTweener, Vector2>;
+template class ValueTweenComponent<AlphaTweener, float>;
+template class ValueTweenComponent<ColorTweener, Color>;
+
 // ---- scale ----
 
 Vector3 ScaleTweener::value() const { return GetTransform() ? GetTransform()->LocalScale() : Vector3::one; }
 void ScaleTweener::SetValue(Vector3 v) {
     if (Transform* t = GetTransform()) t->SetLocalScale(v);
-}
-void ScaleTweener::Apply(float amount, bool) { ApplyMix(*this, amount); }
-ScaleTweener* ScaleTweener::Begin(SceneObject* object, float duration, Vector3 to) {
-    return RestartTo(Reuse<ScaleTweener>(object), duration, to);
 }
 
 // ---- position ----
@@ -46,7 +54,6 @@ void PositionTweener::SetValue(Vector3 v) {
     if (worldSpace) t->SetPosition(v);
     else t->SetLocalPosition(v);
 }
-void PositionTweener::Apply(float amount, bool) { ApplyMix(*this, amount); }
 PositionTweener* PositionTweener::Begin(SceneObject* object, float duration, Vector3 to, bool worldSpace) {
     auto* k = Reuse<PositionTweener>(object);
     k->worldSpace = worldSpace;
@@ -59,10 +66,6 @@ Vector3 RotationTweener::value() const { return GetTransform() ? GetTransform()-
 void RotationTweener::SetValue(Vector3 v) {
     if (Transform* t = GetTransform()) t->SetLocalEulerAngles(v);
 }
-void RotationTweener::Apply(float amount, bool) { ApplyMix(*this, amount); }
-RotationTweener* RotationTweener::Begin(SceneObject* object, float duration, Vector3 to) {
-    return RestartTo(Reuse<RotationTweener>(object), duration, to);
-}
 
 // ---- size ----
 
@@ -72,10 +75,6 @@ Vector2 SizeTweener::value() const {
 }
 void SizeTweener::SetValue(Vector2 v) {
     if (auto* r = dynamic_cast<UiRect*>(GetTransform())) r->SetSizeDelta(v);
-}
-void SizeTweener::Apply(float amount, bool) { ApplyMix(*this, amount); }
-SizeTweener* SizeTweener::Begin(SceneObject* object, float duration, Vector2 to) {
-    return RestartTo(Reuse<SizeTweener>(object), duration, to);
 }
 
 // ---- alpha ----
@@ -97,10 +96,6 @@ void AlphaTweener::SetValue(float v) {
         s->color.a = v;
     }
 }
-void AlphaTweener::Apply(float amount, bool) { ApplyMix(*this, amount); }
-AlphaTweener* AlphaTweener::Begin(SceneObject* object, float duration, float to) {
-    return RestartTo(Reuse<AlphaTweener>(object), duration, to);
-}
 
 // ---- colour ----
 
@@ -113,12 +108,17 @@ void ColorTweener::SetValue(Color v) {
     if (auto* g = GetComponent<Graphic>()) g->SetColor(v);
     else if (auto* s = GetComponent<SpriteRenderer>()) s->color = v;
 }
-void ColorTweener::Apply(float amount, bool) { ApplyMix(*this, amount); }
-ColorTweener* ColorTweener::Begin(SceneObject* object, float duration, Color to) {
-    return RestartTo(Reuse<ColorTweener>(object), duration, to);
-}
 
 // ---- registration ----
+
+namespace {
+
+template <class K>
+TemplateTypes::Builder<K> FromTo() {
+    return TEMPLATE_FIELDS(TemplateTypes::Of<K>(), K, from, to);
+}
+
+}  // namespace
 
 void RegisterTweenComponentTypes() {
     auto& types = TypeRegistry::Current();
@@ -133,23 +133,15 @@ void RegisterTweenComponentTypes() {
     TemplateTypes::Enum<TweenComponent::Style>("TweenStyle", {{"Once", TweenComponent::Style::Once},
                                                               {"Loop", TweenComponent::Style::Loop},
                                                               {"PingPong", TweenComponent::Style::PingPong}});
-    TemplateTypes::Of<TweenComponent>()
-        .Field("duration", &TweenComponent::duration)
-        .Field("delay", &TweenComponent::delay)
-        .Field("style", &TweenComponent::style)
-        .Field("curve", &TweenComponent::curve)
-        .Field("ignoreTimeScale", &TweenComponent::ignoreTimeScale)
-        .Field("group", &TweenComponent::group)
+    TEMPLATE_FIELDS(TemplateTypes::Of<TweenComponent>(), TweenComponent, duration, delay, style, curve, ignoreTimeScale,
+                    group)
         .Event("onFinished", &TweenComponent::onFinished);
-    TemplateTypes::Of<ScaleTweener>().Field("from", &ScaleTweener::from).Field("to", &ScaleTweener::to);
-    TemplateTypes::Of<PositionTweener>()
-        .Field("from", &PositionTweener::from)
-        .Field("to", &PositionTweener::to)
-        .Field("worldSpace", &PositionTweener::worldSpace);
-    TemplateTypes::Of<RotationTweener>().Field("from", &RotationTweener::from).Field("to", &RotationTweener::to);
-    TemplateTypes::Of<SizeTweener>().Field("from", &SizeTweener::from).Field("to", &SizeTweener::to);
-    TemplateTypes::Of<AlphaTweener>().Field("from", &AlphaTweener::from).Field("to", &AlphaTweener::to);
-    TemplateTypes::Of<ColorTweener>().Field("from", &ColorTweener::from).Field("to", &ColorTweener::to);
+    FromTo<ScaleTweener>();
+    FromTo<PositionTweener>().Field("worldSpace", &PositionTweener::worldSpace);
+    FromTo<RotationTweener>();
+    FromTo<SizeTweener>();
+    FromTo<AlphaTweener>();
+    FromTo<ColorTweener>();
 }
 
 }  // namespace engine

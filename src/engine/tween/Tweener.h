@@ -13,17 +13,24 @@
 
 namespace engine {
 
-// The arithmetic a Tweener needs of its value type.
+// The arithmetic a Tweener needs of its value type: by default the type's own difference, sum and
+// scaling, snapped to whole numbers component by component (colours are not snapped).
 template <class T>
-struct TweenValue;
-
-template <>
-struct TweenValue<float> {
-    using Change = float;
-    static Change Difference(float end, float start) { return end - start; }
-    static float Add(float base, float offset) { return base + offset; }
-    static float At(float start, Change change, float amount) { return start + change * amount; }
-    static float Snap(float v) { return std::nearbyint(v); }
+struct TweenValue {
+    using Change = T;
+    static Change Difference(T end, T start) { return end - start; }
+    static T Add(T base, T offset) { return base + offset; }
+    static T At(T start, Change change, float amount) { return start + change * amount; }
+    static T Snap(T v) {
+        if constexpr (std::is_same_v<T, float>)
+            return std::nearbyint(v);
+        else if constexpr (std::is_same_v<T, Vector2>)
+            return {std::nearbyint(v.x), std::nearbyint(v.y)};
+        else if constexpr (std::is_same_v<T, Vector3>)
+            return {std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)};
+        else
+            return v;
+    }
 };
 
 // Ints are tweened through float and rounded (to even) when set.
@@ -36,33 +43,6 @@ struct TweenValue<int> {
         return static_cast<int>(std::nearbyint(static_cast<double>(start) + static_cast<double>(change) * amount));
     }
     static int Snap(int v) { return v; }
-};
-
-template <>
-struct TweenValue<Vector2> {
-    using Change = Vector2;
-    static Change Difference(Vector2 end, Vector2 start) { return end - start; }
-    static Vector2 Add(Vector2 base, Vector2 offset) { return base + offset; }
-    static Vector2 At(Vector2 start, Change change, float amount) { return start + change * amount; }
-    static Vector2 Snap(Vector2 v) { return {std::nearbyint(v.x), std::nearbyint(v.y)}; }
-};
-
-template <>
-struct TweenValue<Vector3> {
-    using Change = Vector3;
-    static Change Difference(Vector3 end, Vector3 start) { return end - start; }
-    static Vector3 Add(Vector3 base, Vector3 offset) { return base + offset; }
-    static Vector3 At(Vector3 start, Change change, float amount) { return start + change * amount; }
-    static Vector3 Snap(Vector3 v) { return {std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)}; }
-};
-
-template <>
-struct TweenValue<Color> {
-    using Change = Color;
-    static Change Difference(Color end, Color start) { return end - start; }
-    static Color Add(Color base, Color offset) { return base + offset; }
-    static Color At(Color start, Change change, float amount) { return start + change * amount; }
-    static Color Snap(Color v) { return v; }
 };
 
 // One value tweened from its start (read through the getter when the tween starts) to an end, written

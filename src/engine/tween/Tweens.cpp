@@ -9,32 +9,18 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/Errors.h"
+#include "engine/tween/ComponentTween.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
 
 namespace {
 
+using tweendetail::Of;
+using tweendetail::PartOf;
+
 void RequireTarget(const void* target, const char* what) {
     if (!target) throw ArgumentError(std::string("Tweens::") + what + ": the target is null", "target");
-}
-
-// A tween of one value of a component, read and written through the handle so a dead target is never
-// touched, and targeted at it.
-template <class T, class C, class Get, class Set>
-std::shared_ptr<Tweener<T>> Of(C* component, T end, float duration, Get get, Set set) {
-    Ref<C> ref(component);
-    auto tween = Tweens::To<T>(
-        [ref, get]() -> T {
-            C* c = ref.TryGet();
-            return c ? get(*c) : T{};
-        },
-        [ref, set](T value) {
-            if (C* c = ref.TryGet()) set(*c, value);
-        },
-        end, duration);
-    tween->SetTarget(ref);
-    return tween;
 }
 
 bool Matches(const Tween& tween, const RefBase& target) {
@@ -82,10 +68,7 @@ SequencePtr Tweens::Sequence() {
 // ---- transforms ----
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform* transform, Vector3 end, float duration) {
-    RequireTarget(transform, "Scale");
-    return Of<Vector3>(
-        transform, end, duration, [](Transform& t) { return t.LocalScale(); },
-        [](Transform& t, Vector3 v) { t.SetLocalScale(v); });
+    return Of<Vector3>(transform, "Scale", end, duration, &Transform::LocalScale, &Transform::SetLocalScale);
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform* transform, float end, float duration) {
@@ -93,90 +76,42 @@ std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform* transform, float end,
 }
 
 std::shared_ptr<Tweener<float>> Tweens::ScaleX(Transform* transform, float end, float duration) {
-    RequireTarget(transform, "ScaleX");
-    return Of<float>(
-        transform, end, duration, [](Transform& t) { return t.LocalScale().x; },
-        [](Transform& t, float v) {
-            Vector3 s = t.LocalScale();
-            s.x = v;
-            t.SetLocalScale(s);
-        });
+    return PartOf(transform, "ScaleX", end, duration, &Vector3::x, &Transform::LocalScale, &Transform::SetLocalScale);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::ScaleY(Transform* transform, float end, float duration) {
-    RequireTarget(transform, "ScaleY");
-    return Of<float>(
-        transform, end, duration, [](Transform& t) { return t.LocalScale().y; },
-        [](Transform& t, float v) {
-            Vector3 s = t.LocalScale();
-            s.y = v;
-            t.SetLocalScale(s);
-        });
+    return PartOf(transform, "ScaleY", end, duration, &Vector3::y, &Transform::LocalScale, &Transform::SetLocalScale);
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::LocalMove(Transform* transform, Vector3 end, float duration) {
-    RequireTarget(transform, "LocalMove");
-    return Of<Vector3>(
-        transform, end, duration, [](Transform& t) { return t.LocalPosition(); },
-        [](Transform& t, Vector3 v) { t.SetLocalPosition(v); });
+    return Of<Vector3>(transform, "LocalMove", end, duration, &Transform::LocalPosition, &Transform::SetLocalPosition);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::LocalMoveX(Transform* transform, float end, float duration) {
-    RequireTarget(transform, "LocalMoveX");
-    return Of<float>(
-        transform, end, duration, [](Transform& t) { return t.LocalPosition().x; },
-        [](Transform& t, float v) {
-            Vector3 p = t.LocalPosition();
-            p.x = v;
-            t.SetLocalPosition(p);
-        });
+    return PartOf(transform, "LocalMoveX", end, duration, &Vector3::x, &Transform::LocalPosition,
+                  &Transform::SetLocalPosition);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::LocalMoveY(Transform* transform, float end, float duration) {
-    RequireTarget(transform, "LocalMoveY");
-    return Of<float>(
-        transform, end, duration, [](Transform& t) { return t.LocalPosition().y; },
-        [](Transform& t, float v) {
-            Vector3 p = t.LocalPosition();
-            p.y = v;
-            t.SetLocalPosition(p);
-        });
+    return PartOf(transform, "LocalMoveY", end, duration, &Vector3::y, &Transform::LocalPosition,
+                  &Transform::SetLocalPosition);
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Move(Transform* transform, Vector3 end, float duration) {
-    RequireTarget(transform, "Move");
-    return Of<Vector3>(
-        transform, end, duration, [](Transform& t) { return t.Position(); },
-        [](Transform& t, Vector3 v) { t.SetPosition(v); });
+    return Of<Vector3>(transform, "Move", end, duration, &Transform::Position, &Transform::SetPosition);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::MoveX(Transform* transform, float end, float duration) {
-    RequireTarget(transform, "MoveX");
-    return Of<float>(
-        transform, end, duration, [](Transform& t) { return t.Position().x; },
-        [](Transform& t, float v) {
-            Vector3 p = t.Position();
-            p.x = v;
-            t.SetPosition(p);
-        });
+    return PartOf(transform, "MoveX", end, duration, &Vector3::x, &Transform::Position, &Transform::SetPosition);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::MoveY(Transform* transform, float end, float duration) {
-    RequireTarget(transform, "MoveY");
-    return Of<float>(
-        transform, end, duration, [](Transform& t) { return t.Position().y; },
-        [](Transform& t, float v) {
-            Vector3 p = t.Position();
-            p.y = v;
-            t.SetPosition(p);
-        });
+    return PartOf(transform, "MoveY", end, duration, &Vector3::y, &Transform::Position, &Transform::SetPosition);
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::LocalRotate(Transform* transform, Vector3 endDegrees, float duration) {
-    RequireTarget(transform, "LocalRotate");
-    auto tween = Of<Vector3>(
-        transform, endDegrees, duration, [](Transform& t) { return t.LocalEulerAngles(); },
-        [](Transform& t, Vector3 v) { t.SetLocalEulerAngles(v); });
+    auto tween = Of<Vector3>(transform, "LocalRotate", endDegrees, duration, &Transform::LocalEulerAngles,
+                             &Transform::SetLocalEulerAngles);
     // The angles read back are normalised to [0, 360), so the end is moved next to them.
     tween->SetEndFromStart([](Vector3 start, Vector3 end) {
         return Vector3(start.x + Mathf::DeltaAngle(start.x, end.x), start.y + Mathf::DeltaAngle(start.y, end.y),
@@ -197,31 +132,21 @@ std::shared_ptr<Tweener<Vector3>> Tweens::PunchScale(Transform* transform, Vecto
 // ---- UI rects ----
 
 std::shared_ptr<Tweener<Vector2>> Tweens::AnchorPos(UiRect* rect, Vector2 end, float duration) {
-    RequireTarget(rect, "AnchorPos");
-    return Of<Vector2>(
-        rect, end, duration, [](UiRect& r) { return r.AnchoredPosition(); },
-        [](UiRect& r, Vector2 v) { r.SetAnchoredPosition(v); });
+    return Of<Vector2>(rect, "AnchorPos", end, duration, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::AnchorPosX(UiRect* rect, float end, float duration) {
-    RequireTarget(rect, "AnchorPosX");
-    return Of<float>(
-        rect, end, duration, [](UiRect& r) { return r.AnchoredPosition().x; },
-        [](UiRect& r, float v) { r.SetAnchoredPosition({v, r.AnchoredPosition().y}); });
+    return PartOf(rect, "AnchorPosX", end, duration, &Vector2::x, &UiRect::AnchoredPosition,
+                  &UiRect::SetAnchoredPosition);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::AnchorPosY(UiRect* rect, float end, float duration) {
-    RequireTarget(rect, "AnchorPosY");
-    return Of<float>(
-        rect, end, duration, [](UiRect& r) { return r.AnchoredPosition().y; },
-        [](UiRect& r, float v) { r.SetAnchoredPosition({r.AnchoredPosition().x, v}); });
+    return PartOf(rect, "AnchorPosY", end, duration, &Vector2::y, &UiRect::AnchoredPosition,
+                  &UiRect::SetAnchoredPosition);
 }
 
 std::shared_ptr<Tweener<Vector2>> Tweens::SizeDelta(UiRect* rect, Vector2 end, float duration) {
-    RequireTarget(rect, "SizeDelta");
-    return Of<Vector2>(
-        rect, end, duration, [](UiRect& r) { return r.SizeDelta(); },
-        [](UiRect& r, Vector2 v) { r.SetSizeDelta(v); });
+    return Of<Vector2>(rect, "SizeDelta", end, duration, &UiRect::SizeDelta, &UiRect::SetSizeDelta);
 }
 
 // ---- by target and id ----

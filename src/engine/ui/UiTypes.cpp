@@ -6,6 +6,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -103,125 +104,49 @@ void RegisterUiTypes() {
                                                                 {"Password", TextInput::ContentType::Password},
                                                                 {"Pin", TextInput::ContentType::Pin}});
 
-    TemplateTypes::Of<Canvas>()
-        .Field("renderMode", &Canvas::renderMode)
-        .Field("worldCamera", &Canvas::worldCamera)
-        .Field("planeDistance", &Canvas::planeDistance)
-        .Field("overrideSorting", &Canvas::overrideSorting)
-        .Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("sortingLayer", &Canvas::sortingLayer);
-    TemplateTypes::Of<CanvasScale>()
-        .Field("uiScaleMode", &CanvasScale::uiScaleMode)
-        .Field("scaleFactor", &CanvasScale::scaleFactor)
-        .Field("referenceResolution", &CanvasScale::referenceResolution)
-        .Field("matchWidthOrHeight", &CanvasScale::matchWidthOrHeight);
-    TemplateTypes::Of<FadeGroup>()
-        .Field("alpha", &FadeGroup::alpha)
-        .Field("interactable", &FadeGroup::interactable)
-        .Field("blocksPointer", &FadeGroup::blocksPointer)
-        .Field("ignoreParentGroups", &FadeGroup::ignoreParentGroups);
+    TEMPLATE_FIELDS(TemplateTypes::Of<Canvas>(), Canvas, renderMode, worldCamera, planeDistance, overrideSorting,
+                    sortingOrder, sortingLayer);
+    TEMPLATE_FIELDS(TemplateTypes::Of<CanvasScale>(), CanvasScale, uiScaleMode, scaleFactor, referenceResolution,
+                    matchWidthOrHeight);
+    TEMPLATE_FIELDS(TemplateTypes::Of<FadeGroup>(), FadeGroup, alpha, interactable, blocksPointer, ignoreParentGroups);
     TemplateTypes::Of<ClipRect>().Field("showMaskGraphic", &ClipRect::showMaskGraphic);
-    TemplateTypes::Of<Graphic>().Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
-    TemplateTypes::Of<Image>()
-        .Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
-        .Field("fillAmount", &Image::fillAmount)
-        .Field("fillMethod", &Image::fillMethod)
-        .Field("fillOrigin", &Image::fillOrigin)
-        .Field("fillClockwise", &Image::fillClockwise)
-        .Field("preserveAspect", &Image::preserveAspect);
+    TEMPLATE_FIELDS(TemplateTypes::Of<Graphic>(), Graphic, color, raycastTarget);
+    TEMPLATE_FIELDS(TemplateTypes::Of<Image>(), Image, sprite, type, fillAmount, fillMethod, fillOrigin, fillClockwise,
+                    preserveAspect);
     TemplateTypes::Of<TextureImage>().Field("texture", &TextureImage::texture);
-    TemplateTypes::Of<Text>()
-        .Field("text", &Text::text)
-        .Field("font", &Text::font)
-        .Field("fontSize", &Text::fontSize)
-        .Field("fontStyle", &Text::fontStyle)
-        .Field("lineSpacing", &Text::lineSpacing)
-        .Field("alignment", &Text::alignment)
-        .Field("richText", &Text::richText)
-        .Field("horizontalOverflow", &Text::horizontalOverflow)
-        .Field("verticalOverflow", &Text::verticalOverflow);
-    TemplateTypes::Of<Shadow>()
-        .Field("effectColor", &Shadow::effectColor)
-        .Field("effectDistance", &Shadow::effectDistance)
-        .Field("useGraphicAlpha", &Shadow::useGraphicAlpha);
-    TemplateTypes::Of<Selectable>()
-        .Field("interactable", &Selectable::interactable)
-        .Field("targetGraphic", &Selectable::targetGraphic);
+    TEMPLATE_FIELDS(TemplateTypes::Of<Text>(), Text, text, font, fontSize, fontStyle, lineSpacing, alignment, richText,
+                    horizontalOverflow, verticalOverflow);
+    TEMPLATE_FIELDS(TemplateTypes::Of<Shadow>(), Shadow, effectColor, effectDistance, useGraphicAlpha);
+    TEMPLATE_FIELDS(TemplateTypes::Of<Selectable>(), Selectable, interactable, targetGraphic);
     TemplateTypes::Of<Button>().Event("onClick", &Button::onClick);
     TemplateTypes::Of<PointerRelay>().Field("passOnUnhandled", &PointerRelay::passOnUnhandled);
-    TemplateTypes::Of<Toggle>()
-        .Field("isOn", &Toggle::isOn)
-        .Field("graphic", &Toggle::graphic)
-        .Field("group", &Toggle::group)
+    TEMPLATE_FIELDS(TemplateTypes::Of<Toggle>(), Toggle, isOn, graphic, group)
         .Event("onValueChanged", &Toggle::onValueChanged);
     TemplateTypes::Of<ToggleGroup>().Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-    TemplateTypes::Of<Slider>()
-        .Field("minValue", &Slider::minValue)
-        .Field("maxValue", &Slider::maxValue)
-        .Field("wholeNumbers", &Slider::wholeNumbers)
-        .Field("value", &Slider::value)
-        .Field("direction", &Slider::direction)
-        .Field("fillRect", &Slider::fillRect)
-        .Field("handleRect", &Slider::handleRect)
+    TEMPLATE_FIELDS(TemplateTypes::Of<Slider>(), Slider, minValue, maxValue, wholeNumbers, value, direction, fillRect,
+                    handleRect)
         .Event("onValueChanged", &Slider::onValueChanged);
-    TemplateTypes::Of<Scrollbar>()
-        .Field("value", &Scrollbar::value)
-        .Field("size", &Scrollbar::size)
-        .Field("direction", &Scrollbar::direction)
-        .Field("handleRect", &Scrollbar::handleRect)
+    TEMPLATE_FIELDS(TemplateTypes::Of<Scrollbar>(), Scrollbar, value, size, direction, handleRect)
         .Event("onValueChanged", &Scrollbar::onValueChanged);
-    TemplateTypes::Of<Dropdown>()
-        .Field("value", &Dropdown::value)
-        .Field("captionText", &Dropdown::captionText)
-        .Field("captionImage", &Dropdown::captionImage)
+    TEMPLATE_FIELDS(TemplateTypes::Of<Dropdown>(), Dropdown, value, captionText, captionImage)
         .Field("template", &Dropdown::templateRect)
         .Field("itemText", &Dropdown::itemText)
         .Field("itemImage", &Dropdown::itemImage)
         .Event("onValueChanged", &Dropdown::onValueChanged);
-    TemplateTypes::Of<TextInput>()
-        .Field("text", &TextInput::text)
-        .Field("characterLimit", &TextInput::characterLimit)
-        .Field("contentType", &TextInput::contentType)
-        .Field("textComponent", &TextInput::textComponent)
-        .Field("placeholder", &TextInput::placeholder)
+    TEMPLATE_FIELDS(TemplateTypes::Of<TextInput>(), TextInput, text, characterLimit, contentType, textComponent,
+                    placeholder)
         .Event("onValueChanged", &TextInput::onValueChanged)
         .Event("onEndEdit", &TextInput::onEndEdit);
-    TemplateTypes::Of<ScrollView>()
-        .Field("content", &ScrollView::content)
-        .Field("viewport", &ScrollView::viewport)
-        .Field("horizontal", &ScrollView::horizontal)
-        .Field("vertical", &ScrollView::vertical)
-        .Field("movementType", &ScrollView::movementType)
-        .Field("elasticity", &ScrollView::elasticity)
-        .Field("inertia", &ScrollView::inertia)
-        .Field("decelerationRate", &ScrollView::decelerationRate)
-        .Field("scrollSensitivity", &ScrollView::scrollSensitivity)
+    TEMPLATE_FIELDS(TemplateTypes::Of<ScrollView>(), ScrollView, content, viewport, horizontal, vertical, movementType,
+                    elasticity, inertia, decelerationRate, scrollSensitivity)
         .Event("onValueChanged", &ScrollView::onValueChanged);
-    TemplateTypes::Of<LayoutHints>()
-        .Field("ignoreLayout", &LayoutHints::ignoreLayout)
-        .Field("minWidth", &LayoutHints::minWidth)
-        .Field("minHeight", &LayoutHints::minHeight)
-        .Field("preferredWidth", &LayoutHints::preferredWidth)
-        .Field("preferredHeight", &LayoutHints::preferredHeight)
-        .Field("flexibleWidth", &LayoutHints::flexibleWidth)
-        .Field("flexibleHeight", &LayoutHints::flexibleHeight)
-        .Field("layoutPriority", &LayoutHints::layoutPriority);
+    TEMPLATE_FIELDS(TemplateTypes::Of<LayoutHints>(), LayoutHints, ignoreLayout, minWidth, minHeight, preferredWidth,
+                    preferredHeight, flexibleWidth, flexibleHeight, layoutPriority);
     TemplateTypes::Of<LayoutGroup>().Field("childAlignment", &LayoutGroup::childAlignment);
-    TemplateTypes::Of<LinearLayout>()
-        .Field("spacing", &LinearLayout::spacing)
-        .Field("childForceExpandWidth", &LinearLayout::childForceExpandWidth)
-        .Field("childForceExpandHeight", &LinearLayout::childForceExpandHeight)
-        .Field("childControlWidth", &LinearLayout::childControlWidth)
-        .Field("childControlHeight", &LinearLayout::childControlHeight)
-        .Field("reverseArrangement", &LinearLayout::reverseArrangement);
-    TemplateTypes::Of<GridLayout>()
-        .Field("cellSize", &GridLayout::cellSize)
-        .Field("spacing", &GridLayout::spacing)
-        .Field("constraintCount", &GridLayout::constraintCount);
-    TemplateTypes::Of<SizeFitter>()
-        .Field("horizontalFit", &SizeFitter::horizontalFit)
-        .Field("verticalFit", &SizeFitter::verticalFit);
+    TEMPLATE_FIELDS(TemplateTypes::Of<LinearLayout>(), LinearLayout, spacing, childForceExpandWidth,
+                    childForceExpandHeight, childControlWidth, childControlHeight, reverseArrangement);
+    TEMPLATE_FIELDS(TemplateTypes::Of<GridLayout>(), GridLayout, cellSize, spacing, constraintCount);
+    TEMPLATE_FIELDS(TemplateTypes::Of<SizeFitter>(), SizeFitter, horizontalFit, verticalFit);
     TemplateTypes::Of<UiInput>().Field("dragThreshold", &UiInput::dragThreshold);
 }
 

@@ -114,6 +114,19 @@ std::string ConfigReadBinaryText(BinaryReader& reader, std::int64_t length, cons
 
 float ConfigNarrow(double value) { return static_cast<float>(value); }
 
+// Links a loaded child after `tail` (first when there is none yet) and makes it the tail.
+template <class Node>
+void ConfigAppendChild(Node& parent, Node*& tail, std::unique_ptr<Node> child) {
+    child->parent = &parent;
+    Node* added = child.get();
+    if (tail == nullptr) {
+        parent.firstChild = std::move(child);
+    } else {
+        tail->nextSibling = std::move(child);
+    }
+    tail = added;
+}
+
 }  // namespace
 
 const std::array<std::string_view, 9> ConfigFile::DataTypeName = {
@@ -268,14 +281,7 @@ bool ConfigFile::LoadXmlItem(TreeNode& toLoadItem, const pugi::xml_node& se, std
             ++toLoadItem.childCount;
             auto child = std::make_unique<TreeNode>();
             LoadXmlItem(*child, element, depth + 1);
-            child->parent = &toLoadItem;
-            TreeNode* added = child.get();
-            if (tail == nullptr) {
-                toLoadItem.firstChild = std::move(child);
-            } else {
-                tail->nextSibling = std::move(child);
-            }
-            tail = added;
+            ConfigAppendChild(toLoadItem, tail, std::move(child));
         }
     });
     return ok;
@@ -375,14 +381,7 @@ bool ConfigFile::ReadBinaryItem(TreeNode& toLoadItem, BinaryReader& reader, std:
     for (std::int32_t i = 0; i < childCount; ++i) {
         auto child = std::make_unique<TreeNode>();
         ReadBinaryItem(*child, reader, depth + 1);
-        child->parent = &toLoadItem;
-        TreeNode* added = child.get();
-        if (tail == nullptr) {
-            toLoadItem.firstChild = std::move(child);
-        } else {
-            tail->nextSibling = std::move(child);
-        }
-        tail = added;
+        ConfigAppendChild(toLoadItem, tail, std::move(child));
     }
     return true;
 }

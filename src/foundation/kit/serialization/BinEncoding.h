@@ -169,4 +169,26 @@ std::optional<std::vector<T>> ReadList(R& reader, F readOne) {
     return out;
 }
 
+// Vectors and quaternions: their 32-bit floats x, y, then z and w where the type has them, in that order.
+template <class V, class Reader>
+void ReadFloats(Reader& reader, V& value) {
+    value.x = reader.ReadSingle();
+    value.y = reader.ReadSingle();
+    if constexpr (requires { value.z; }) value.z = reader.ReadSingle();
+    if constexpr (requires { value.w; }) value.w = reader.ReadSingle();
+}
+template <class V, class Reader>
+V ReadFloats(Reader& reader) {
+    V value;
+    ReadFloats(reader, value);
+    return value;
+}
+template <class V, class Writer>
+void WriteFloats(Writer& writer, const V& value) {
+    writer.Write(value.x);
+    writer.Write(value.y);
+    if constexpr (requires { value.z; }) writer.Write(value.z);
+    if constexpr (requires { value.w; }) writer.Write(value.w);
+}
+
 }  // namespace binencoding

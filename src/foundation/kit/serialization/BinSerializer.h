@@ -17,6 +17,7 @@
 #include "foundation/kit/io/BinaryWriter.h"
 #include "foundation/kit/io/FastestBinaryReader.h"
 #include "foundation/kit/io/FastestBinaryWriter.h"
+#include "foundation/kit/serialization/ListCalls.h"
 
 namespace Common {
 
@@ -77,49 +78,8 @@ public:
     static std::optional<std::vector<std::uint8_t>> Read_RawString(BinaryReader& reader, bool cstyle);
 
     // Counted lists: none and an empty list both write the count 0, which reads back as none.
-    static std::optional<std::vector<bool>> ReadList_Boolean(BinaryReader& reader);
-    static void WriteList_Boolean(BinaryWriter& writer, const std::vector<bool>& list);
-    static void WriteList_Boolean(BinaryWriter& writer, const std::optional<std::vector<bool>>& list);
-    static std::optional<std::vector<std::int8_t>> ReadList_SByte(BinaryReader& reader);
-    static void WriteList_SByte(BinaryWriter& writer, const std::vector<std::int8_t>& list);
-    static void WriteList_SByte(BinaryWriter& writer, const std::optional<std::vector<std::int8_t>>& list);
-    static std::optional<std::vector<std::uint8_t>> ReadList_Byte(BinaryReader& reader);
-    static void WriteList_Byte(BinaryWriter& writer, const std::vector<std::uint8_t>& list);
-    static void WriteList_Byte(BinaryWriter& writer, const std::optional<std::vector<std::uint8_t>>& list);
-    static std::optional<std::vector<std::int16_t>> ReadList_Int16(BinaryReader& reader);
-    static void WriteList_Int16(BinaryWriter& writer, const std::vector<std::int16_t>& list);
-    static void WriteList_Int16(BinaryWriter& writer, const std::optional<std::vector<std::int16_t>>& list);
-    static std::optional<std::vector<std::uint16_t>> ReadList_UInt16(BinaryReader& reader);
-    static void WriteList_UInt16(BinaryWriter& writer, const std::vector<std::uint16_t>& list);
-    static void WriteList_UInt16(BinaryWriter& writer, const std::optional<std::vector<std::uint16_t>>& list);
-    static std::optional<std::vector<std::int32_t>> ReadList_Int32(BinaryReader& reader);
-    static void WriteList_Int32(BinaryWriter& writer, const std::vector<std::int32_t>& list);
-    static void WriteList_Int32(BinaryWriter& writer, const std::optional<std::vector<std::int32_t>>& list);
-    static std::optional<std::vector<std::uint32_t>> ReadList_UInt32(BinaryReader& reader);
-    static void WriteList_UInt32(BinaryWriter& writer, const std::vector<std::uint32_t>& list);
-    static void WriteList_UInt32(BinaryWriter& writer, const std::optional<std::vector<std::uint32_t>>& list);
-    static std::optional<std::vector<std::int64_t>> ReadList_Int64(BinaryReader& reader);
-    static void WriteList_Int64(BinaryWriter& writer, const std::vector<std::int64_t>& list);
-    static void WriteList_Int64(BinaryWriter& writer, const std::optional<std::vector<std::int64_t>>& list);
-    static std::optional<std::vector<std::uint64_t>> ReadList_UInt64(BinaryReader& reader);
-    static void WriteList_UInt64(BinaryWriter& writer, const std::vector<std::uint64_t>& list);
-    static void WriteList_UInt64(BinaryWriter& writer, const std::optional<std::vector<std::uint64_t>>& list);
-    static std::optional<std::vector<float>> ReadList_Single(BinaryReader& reader);
-    static void WriteList_Single(BinaryWriter& writer, const std::vector<float>& list);
-    static void WriteList_Single(BinaryWriter& writer, const std::optional<std::vector<float>>& list);
-    static std::optional<std::vector<double>> ReadList_Double(BinaryReader& reader);
-    static void WriteList_Double(BinaryWriter& writer, const std::vector<double>& list);
-    static void WriteList_Double(BinaryWriter& writer, const std::optional<std::vector<double>>& list);
-    static std::optional<std::vector<std::vector<std::uint8_t>>> ReadList_Bytes(BinaryReader& reader);
-    static void WriteList_Bytes(BinaryWriter& writer, const std::vector<std::vector<std::uint8_t>>& list);
-    static void WriteList_Bytes(BinaryWriter& writer,
-                                const std::optional<std::vector<std::vector<std::uint8_t>>>& list);
-    static std::optional<std::vector<std::string>> ReadList_String(BinaryReader& reader);
-    static void WriteList_String(BinaryWriter& writer, const std::vector<std::string>& list);
-    static void WriteList_String(BinaryWriter& writer, const std::optional<std::vector<std::string>>& list);
-    static std::optional<std::vector<engine::Color32>> ReadList_Color32(BinaryReader& reader);
-    static void WriteList_Color32(BinaryWriter& writer, const std::vector<engine::Color32>& list);
-    static void WriteList_Color32(BinaryWriter& writer, const std::optional<std::vector<engine::Color32>>& list);
+    KIT_LIST_ELEMENT_TYPES(KIT_DECLARE_LIST_CALLS, BinaryReader, BinaryWriter)
+    KIT_DECLARE_LIST_CALLS(BinaryReader, BinaryWriter, Color32, engine::Color32)
 
     // Vectors and quaternions: 32-bit floats x, y, z, w.
     static engine::Vector2 Read_Vector2(BinaryReader& reader);
@@ -184,46 +144,7 @@ public:
     static std::optional<std::vector<std::uint8_t>> Read_RawString(FastestBinaryReader& reader, bool cstyle);
 
     // Counted lists: none and an empty list both write the count 0, which reads back as none.
-    static std::optional<std::vector<bool>> ReadList_Boolean(FastestBinaryReader& reader);
-    static void WriteList_Boolean(FastestBinaryWriter& writer, const std::vector<bool>& list);
-    static void WriteList_Boolean(FastestBinaryWriter& writer, const std::optional<std::vector<bool>>& list);
-    static std::optional<std::vector<std::int8_t>> ReadList_SByte(FastestBinaryReader& reader);
-    static void WriteList_SByte(FastestBinaryWriter& writer, const std::vector<std::int8_t>& list);
-    static void WriteList_SByte(FastestBinaryWriter& writer, const std::optional<std::vector<std::int8_t>>& list);
-    static std::optional<std::vector<std::uint8_t>> ReadList_Byte(FastestBinaryReader& reader);
-    static void WriteList_Byte(FastestBinaryWriter& writer, const std::vector<std::uint8_t>& list);
-    static void WriteList_Byte(FastestBinaryWriter& writer, const std::optional<std::vector<std::uint8_t>>& list);
-    static std::optional<std::vector<std::int16_t>> ReadList_Int16(FastestBinaryReader& reader);
-    static void WriteList_Int16(FastestBinaryWriter& writer, const std::vector<std::int16_t>& list);
-    static void WriteList_Int16(FastestBinaryWriter& writer, const std::optional<std::vector<std::int16_t>>& list);
-    static std::optional<std::vector<std::uint16_t>> ReadList_UInt16(FastestBinaryReader& reader);
-    static void WriteList_UInt16(FastestBinaryWriter& writer, const std::vector<std::uint16_t>& list);
-    static void WriteList_UInt16(FastestBinaryWriter& writer, const std::optional<std::vector<std::uint16_t>>& list);
-    static std::optional<std::vector<std::int32_t>> ReadList_Int32(FastestBinaryReader& reader);
-    static void WriteList_Int32(FastestBinaryWriter& writer, const std::vector<std::int32_t>& list);
-    static void WriteList_Int32(FastestBinaryWriter& writer, const std::optional<std::vector<std::int32_t>>& list);
-    static std::optional<std::vector<std::uint32_t>> ReadList_UInt32(FastestBinaryReader& reader);
-    static void WriteList_UInt32(FastestBinaryWriter& writer, const std::vector<std::uint32_t>& list);
-    static void WriteList_UInt32(FastestBinaryWriter& writer, const std::optional<std::vector<std::uint32_t>>& list);
-    static std::optional<std::vector<std::int64_t>> ReadList_Int64(FastestBinaryReader& reader);
-    static void WriteList_Int64(FastestBinaryWriter& writer, const std::vector<std::int64_t>& list);
-    static void WriteList_Int64(FastestBinaryWriter& writer, const std::optional<std::vector<std::int64_t>>& list);
-    static std::optional<std::vector<std::uint64_t>> ReadList_UInt64(FastestBinaryReader& reader);
-    static void WriteList_UInt64(FastestBinaryWriter& writer, const std::vector<std::uint64_t>& list);
-    static void WriteList_UInt64(FastestBinaryWriter& writer, const std::optional<std::vector<std::uint64_t>>& list);
-    static std::optional<std::vector<float>> ReadList_Single(FastestBinaryReader& reader);
-    static void WriteList_Single(FastestBinaryWriter& writer, const std::vector<float>& list);
-    static void WriteList_Single(FastestBinaryWriter& writer, const std::optional<std::vector<float>>& list);
-    static std::optional<std::vector<double>> ReadList_Double(FastestBinaryReader& reader);
-    static void WriteList_Double(FastestBinaryWriter& writer, const std::vector<double>& list);
-    static void WriteList_Double(FastestBinaryWriter& writer, const std::optional<std::vector<double>>& list);
-    static std::optional<std::vector<std::vector<std::uint8_t>>> ReadList_Bytes(FastestBinaryReader& reader);
-    static void WriteList_Bytes(FastestBinaryWriter& writer, const std::vector<std::vector<std::uint8_t>>& list);
-    static void WriteList_Bytes(FastestBinaryWriter& writer,
-                                const std::optional<std::vector<std::vector<std::uint8_t>>>& list);
-    static std::optional<std::vector<std::string>> ReadList_String(FastestBinaryReader& reader);
-    static void WriteList_String(FastestBinaryWriter& writer, const std::vector<std::string>& list);
-    static void WriteList_String(FastestBinaryWriter& writer, const std::optional<std::vector<std::string>>& list);
+    KIT_LIST_ELEMENT_TYPES(KIT_DECLARE_LIST_CALLS, FastestBinaryReader, FastestBinaryWriter)
 
     // Vectors and quaternions: 32-bit floats x, y, z, w.
     static engine::Vector2 Read_Vector2(FastestBinaryReader& reader);

@@ -55,193 +55,29 @@ std::optional<std::vector<std::uint8_t>> BinarySerializer::Read_RawString(Common
     return binencoding::ReadRawString(reader, cstyle);
 }
 
-std::optional<std::vector<bool>> BinarySerializer::ReadList_Boolean(Common::BinaryReader& reader) {
-    return binencoding::ReadList<bool>(reader, static_cast<bool (*)(Common::BinaryReader&)>(&Read_Boolean));
-}
-void BinarySerializer::WriteList_Boolean(Common::BinaryWriter& writer, const std::vector<bool>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const bool& v) { Write_Boolean(w, v); });
-}
-void BinarySerializer::WriteList_Boolean(Common::BinaryWriter& writer, const std::optional<std::vector<bool>>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const bool& v) { Write_Boolean(w, v); });
-}
-std::optional<std::vector<std::int8_t>> BinarySerializer::ReadList_SByte(Common::BinaryReader& reader) {
-    return binencoding::ReadList<std::int8_t>(reader, static_cast<std::int8_t (*)(Common::BinaryReader&)>(&Read_SByte));
-}
-void BinarySerializer::WriteList_SByte(Common::BinaryWriter& writer, const std::vector<std::int8_t>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::int8_t& v) { Write_SByte(w, v); });
-}
-void BinarySerializer::WriteList_SByte(Common::BinaryWriter& writer,
-                                       const std::optional<std::vector<std::int8_t>>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::int8_t& v) { Write_SByte(w, v); });
-}
-std::optional<std::vector<std::uint8_t>> BinarySerializer::ReadList_Byte(Common::BinaryReader& reader) {
-    return binencoding::ReadList<std::uint8_t>(reader,
-                                               static_cast<std::uint8_t (*)(Common::BinaryReader&)>(&Read_Byte));
-}
-void BinarySerializer::WriteList_Byte(Common::BinaryWriter& writer, const std::vector<std::uint8_t>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::uint8_t& v) { Write_Byte(w, v); });
-}
-void BinarySerializer::WriteList_Byte(Common::BinaryWriter& writer,
-                                      const std::optional<std::vector<std::uint8_t>>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::uint8_t& v) { Write_Byte(w, v); });
-}
-std::optional<std::vector<std::int16_t>> BinarySerializer::ReadList_Int16(Common::BinaryReader& reader) {
-    return binencoding::ReadList<std::int16_t>(reader,
-                                               static_cast<std::int16_t (*)(Common::BinaryReader&)>(&Read_Int16));
-}
-void BinarySerializer::WriteList_Int16(Common::BinaryWriter& writer, const std::vector<std::int16_t>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::int16_t& v) { Write_Int16(w, v); });
-}
-void BinarySerializer::WriteList_Int16(Common::BinaryWriter& writer,
-                                       const std::optional<std::vector<std::int16_t>>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::int16_t& v) { Write_Int16(w, v); });
-}
-std::optional<std::vector<std::uint16_t>> BinarySerializer::ReadList_UInt16(Common::BinaryReader& reader) {
-    return binencoding::ReadList<std::uint16_t>(reader,
-                                                static_cast<std::uint16_t (*)(Common::BinaryReader&)>(&Read_UInt16));
-}
-void BinarySerializer::WriteList_UInt16(Common::BinaryWriter& writer, const std::vector<std::uint16_t>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::uint16_t& v) { Write_UInt16(w, v); });
-}
-void BinarySerializer::WriteList_UInt16(Common::BinaryWriter& writer,
-                                        const std::optional<std::vector<std::uint16_t>>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::uint16_t& v) { Write_UInt16(w, v); });
-}
-std::optional<std::vector<std::int32_t>> BinarySerializer::ReadList_Int32(Common::BinaryReader& reader) {
-    return binencoding::ReadList<std::int32_t>(reader,
-                                               static_cast<std::int32_t (*)(Common::BinaryReader&)>(&Read_Int32));
-}
-void BinarySerializer::WriteList_Int32(Common::BinaryWriter& writer, const std::vector<std::int32_t>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::int32_t& v) { Write_Int32(w, v); });
-}
-void BinarySerializer::WriteList_Int32(Common::BinaryWriter& writer,
-                                       const std::optional<std::vector<std::int32_t>>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::int32_t& v) { Write_Int32(w, v); });
-}
-std::optional<std::vector<std::uint32_t>> BinarySerializer::ReadList_UInt32(Common::BinaryReader& reader) {
-    return binencoding::ReadList<std::uint32_t>(reader,
-                                                static_cast<std::uint32_t (*)(Common::BinaryReader&)>(&Read_UInt32));
-}
-void BinarySerializer::WriteList_UInt32(Common::BinaryWriter& writer, const std::vector<std::uint32_t>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::uint32_t& v) { Write_UInt32(w, v); });
-}
-void BinarySerializer::WriteList_UInt32(Common::BinaryWriter& writer,
-                                        const std::optional<std::vector<std::uint32_t>>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::uint32_t& v) { Write_UInt32(w, v); });
-}
-std::optional<std::vector<std::int64_t>> BinarySerializer::ReadList_Int64(Common::BinaryReader& reader) {
-    return binencoding::ReadList<std::int64_t>(reader,
-                                               static_cast<std::int64_t (*)(Common::BinaryReader&)>(&Read_Int64));
-}
-void BinarySerializer::WriteList_Int64(Common::BinaryWriter& writer, const std::vector<std::int64_t>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::int64_t& v) { Write_Int64(w, v); });
-}
-void BinarySerializer::WriteList_Int64(Common::BinaryWriter& writer,
-                                       const std::optional<std::vector<std::int64_t>>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::int64_t& v) { Write_Int64(w, v); });
-}
-std::optional<std::vector<std::uint64_t>> BinarySerializer::ReadList_UInt64(Common::BinaryReader& reader) {
-    return binencoding::ReadList<std::uint64_t>(reader,
-                                                static_cast<std::uint64_t (*)(Common::BinaryReader&)>(&Read_UInt64));
-}
-void BinarySerializer::WriteList_UInt64(Common::BinaryWriter& writer, const std::vector<std::uint64_t>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::uint64_t& v) { Write_UInt64(w, v); });
-}
-void BinarySerializer::WriteList_UInt64(Common::BinaryWriter& writer,
-                                        const std::optional<std::vector<std::uint64_t>>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::uint64_t& v) { Write_UInt64(w, v); });
-}
-std::optional<std::vector<float>> BinarySerializer::ReadList_Single(Common::BinaryReader& reader) {
-    return binencoding::ReadList<float>(reader, static_cast<float (*)(Common::BinaryReader&)>(&Read_Single));
-}
-void BinarySerializer::WriteList_Single(Common::BinaryWriter& writer, const std::vector<float>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const float& v) { Write_Single(w, v); });
-}
-void BinarySerializer::WriteList_Single(Common::BinaryWriter& writer, const std::optional<std::vector<float>>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const float& v) { Write_Single(w, v); });
-}
-std::optional<std::vector<double>> BinarySerializer::ReadList_Double(Common::BinaryReader& reader) {
-    return binencoding::ReadList<double>(reader, static_cast<double (*)(Common::BinaryReader&)>(&Read_Double));
-}
-void BinarySerializer::WriteList_Double(Common::BinaryWriter& writer, const std::vector<double>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const double& v) { Write_Double(w, v); });
-}
-void BinarySerializer::WriteList_Double(Common::BinaryWriter& writer, const std::optional<std::vector<double>>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const double& v) { Write_Double(w, v); });
-}
-std::optional<std::vector<std::vector<std::uint8_t>>> BinarySerializer::ReadList_Bytes(Common::BinaryReader& reader) {
-    return binencoding::ReadList<std::vector<std::uint8_t>>(
-        reader, static_cast<std::vector<std::uint8_t> (*)(Common::BinaryReader&)>(&Read_Bytes));
-}
-void BinarySerializer::WriteList_Bytes(Common::BinaryWriter& writer,
-                                       const std::vector<std::vector<std::uint8_t>>& list) {
-    binencoding::WriteList(writer, list,
-                           [](Common::BinaryWriter& w, const std::vector<std::uint8_t>& v) { Write_Bytes(w, v); });
-}
-void BinarySerializer::WriteList_Bytes(Common::BinaryWriter& writer,
-                                       const std::optional<std::vector<std::vector<std::uint8_t>>>& list) {
-    binencoding::WriteList(writer, list,
-                           [](Common::BinaryWriter& w, const std::vector<std::uint8_t>& v) { Write_Bytes(w, v); });
-}
-std::optional<std::vector<std::string>> BinarySerializer::ReadList_String(Common::BinaryReader& reader) {
-    return binencoding::ReadList<std::string>(reader,
-                                              static_cast<std::string (*)(Common::BinaryReader&)>(&Read_String));
-}
-void BinarySerializer::WriteList_String(Common::BinaryWriter& writer, const std::vector<std::string>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::string& v) { Write_String(w, v); });
-}
-void BinarySerializer::WriteList_String(Common::BinaryWriter& writer,
-                                        const std::optional<std::vector<std::string>>& list) {
-    binencoding::WriteList(writer, list, [](Common::BinaryWriter& w, const std::string& v) { Write_String(w, v); });
-}
+KIT_LIST_ELEMENT_TYPES(KIT_DEFINE_LIST_CALLS, BinarySerializer, Common::BinaryReader, Common::BinaryWriter)
 
 engine::Vector2 BinarySerializer::Read_Vector2(Common::BinaryReader& reader) {
-    engine::Vector2 value;
-    value.x = reader.ReadSingle();
-    value.y = reader.ReadSingle();
-    return value;
+    return binencoding::ReadFloats<engine::Vector2>(reader);
 }
 void BinarySerializer::Write_Vector2(Common::BinaryWriter& writer, const engine::Vector2& value) {
-    writer.Write(value.x);
-    writer.Write(value.y);
+    binencoding::WriteFloats(writer, value);
 }
 engine::Vector3 BinarySerializer::Read_Vector3(Common::BinaryReader& reader) {
-    engine::Vector3 value;
-    value.x = reader.ReadSingle();
-    value.y = reader.ReadSingle();
-    value.z = reader.ReadSingle();
-    return value;
+    return binencoding::ReadFloats<engine::Vector3>(reader);
 }
 void BinarySerializer::Write_Vector3(Common::BinaryWriter& writer, const engine::Vector3& value) {
-    writer.Write(value.x);
-    writer.Write(value.y);
-    writer.Write(value.z);
+    binencoding::WriteFloats(writer, value);
 }
 engine::Vector4 BinarySerializer::Read_Vector4(Common::BinaryReader& reader) {
-    engine::Vector4 value;
-    value.x = reader.ReadSingle();
-    value.y = reader.ReadSingle();
-    value.z = reader.ReadSingle();
-    value.w = reader.ReadSingle();
-    return value;
+    return binencoding::ReadFloats<engine::Vector4>(reader);
 }
 void BinarySerializer::Write_Vector4(Common::BinaryWriter& writer, const engine::Vector4& value) {
-    writer.Write(value.x);
-    writer.Write(value.y);
-    writer.Write(value.z);
-    writer.Write(value.w);
+    binencoding::WriteFloats(writer, value);
 }
 engine::Quaternion BinarySerializer::Read_Quaternion(Common::BinaryReader& reader) {
-    engine::Quaternion value;
-    value.x = reader.ReadSingle();
-    value.y = reader.ReadSingle();
-    value.z = reader.ReadSingle();
-    value.w = reader.ReadSingle();
-    return value;
+    return binencoding::ReadFloats<engine::Quaternion>(reader);
 }
 void BinarySerializer::Write_Quaternion(Common::BinaryWriter& writer, const engine::Quaternion& value) {
-    writer.Write(value.x);
-    writer.Write(value.y);
-    writer.Write(value.z);
-    writer.Write(value.w);
+    binencoding::WriteFloats(writer, value);
 }

@@ -15,6 +15,7 @@
 #include "engine/math/Vector4.h"
 #include "foundation/kit/io/BinaryReader.h"
 #include "foundation/kit/io/BinaryWriter.h"
+#include "foundation/kit/serialization/ListCalls.h"
 
 // The game's own copy of the kit serializer's stream set: the same bytes, without colours, by-reference
 // vectors or the pinned set. It keeps no scratch, so several threads may use it at once, each with its own
@@ -67,46 +68,7 @@ public:
     static std::optional<std::vector<std::uint8_t>> Read_RawString(Common::BinaryReader& reader, bool cstyle);
 
     // Counted lists: none and an empty list both write the count 0, which reads back as none.
-    static std::optional<std::vector<bool>> ReadList_Boolean(Common::BinaryReader& reader);
-    static void WriteList_Boolean(Common::BinaryWriter& writer, const std::vector<bool>& list);
-    static void WriteList_Boolean(Common::BinaryWriter& writer, const std::optional<std::vector<bool>>& list);
-    static std::optional<std::vector<std::int8_t>> ReadList_SByte(Common::BinaryReader& reader);
-    static void WriteList_SByte(Common::BinaryWriter& writer, const std::vector<std::int8_t>& list);
-    static void WriteList_SByte(Common::BinaryWriter& writer, const std::optional<std::vector<std::int8_t>>& list);
-    static std::optional<std::vector<std::uint8_t>> ReadList_Byte(Common::BinaryReader& reader);
-    static void WriteList_Byte(Common::BinaryWriter& writer, const std::vector<std::uint8_t>& list);
-    static void WriteList_Byte(Common::BinaryWriter& writer, const std::optional<std::vector<std::uint8_t>>& list);
-    static std::optional<std::vector<std::int16_t>> ReadList_Int16(Common::BinaryReader& reader);
-    static void WriteList_Int16(Common::BinaryWriter& writer, const std::vector<std::int16_t>& list);
-    static void WriteList_Int16(Common::BinaryWriter& writer, const std::optional<std::vector<std::int16_t>>& list);
-    static std::optional<std::vector<std::uint16_t>> ReadList_UInt16(Common::BinaryReader& reader);
-    static void WriteList_UInt16(Common::BinaryWriter& writer, const std::vector<std::uint16_t>& list);
-    static void WriteList_UInt16(Common::BinaryWriter& writer, const std::optional<std::vector<std::uint16_t>>& list);
-    static std::optional<std::vector<std::int32_t>> ReadList_Int32(Common::BinaryReader& reader);
-    static void WriteList_Int32(Common::BinaryWriter& writer, const std::vector<std::int32_t>& list);
-    static void WriteList_Int32(Common::BinaryWriter& writer, const std::optional<std::vector<std::int32_t>>& list);
-    static std::optional<std::vector<std::uint32_t>> ReadList_UInt32(Common::BinaryReader& reader);
-    static void WriteList_UInt32(Common::BinaryWriter& writer, const std::vector<std::uint32_t>& list);
-    static void WriteList_UInt32(Common::BinaryWriter& writer, const std::optional<std::vector<std::uint32_t>>& list);
-    static std::optional<std::vector<std::int64_t>> ReadList_Int64(Common::BinaryReader& reader);
-    static void WriteList_Int64(Common::BinaryWriter& writer, const std::vector<std::int64_t>& list);
-    static void WriteList_Int64(Common::BinaryWriter& writer, const std::optional<std::vector<std::int64_t>>& list);
-    static std::optional<std::vector<std::uint64_t>> ReadList_UInt64(Common::BinaryReader& reader);
-    static void WriteList_UInt64(Common::BinaryWriter& writer, const std::vector<std::uint64_t>& list);
-    static void WriteList_UInt64(Common::BinaryWriter& writer, const std::optional<std::vector<std::uint64_t>>& list);
-    static std::optional<std::vector<float>> ReadList_Single(Common::BinaryReader& reader);
-    static void WriteList_Single(Common::BinaryWriter& writer, const std::vector<float>& list);
-    static void WriteList_Single(Common::BinaryWriter& writer, const std::optional<std::vector<float>>& list);
-    static std::optional<std::vector<double>> ReadList_Double(Common::BinaryReader& reader);
-    static void WriteList_Double(Common::BinaryWriter& writer, const std::vector<double>& list);
-    static void WriteList_Double(Common::BinaryWriter& writer, const std::optional<std::vector<double>>& list);
-    static std::optional<std::vector<std::vector<std::uint8_t>>> ReadList_Bytes(Common::BinaryReader& reader);
-    static void WriteList_Bytes(Common::BinaryWriter& writer, const std::vector<std::vector<std::uint8_t>>& list);
-    static void WriteList_Bytes(Common::BinaryWriter& writer,
-                                const std::optional<std::vector<std::vector<std::uint8_t>>>& list);
-    static std::optional<std::vector<std::string>> ReadList_String(Common::BinaryReader& reader);
-    static void WriteList_String(Common::BinaryWriter& writer, const std::vector<std::string>& list);
-    static void WriteList_String(Common::BinaryWriter& writer, const std::optional<std::vector<std::string>>& list);
+    KIT_LIST_ELEMENT_TYPES(KIT_DECLARE_LIST_CALLS, Common::BinaryReader, Common::BinaryWriter)
 
     // Vectors and quaternions: 32-bit floats x, y, z, w.
     static engine::Vector2 Read_Vector2(Common::BinaryReader& reader);
