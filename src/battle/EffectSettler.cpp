@@ -1,6 +1,9 @@
 #include "battle/EffectSettler.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "battle/EffectFrame.h"
@@ -25,122 +28,84 @@ constexpr std::array<std::string_view, 67> kEffectTypeNames = {
     "GrowIntoBigTree", "MoveToRandomRow", "SacrificeAdjacent", "SearchEpicCard",
 };
 
-bool IsBeneficial(EffectType type) {
-    switch (type) {
-        case EffectType::AddBuff:
-        case EffectType::SummonUnit:
-        case EffectType::AddAttack:
-        case EffectType::AddLife:
-        case EffectType::AddAttackAndLife:
-        case EffectType::AddTemporaryAttack:
-        case EffectType::ReduceAttack:
-        case EffectType::ReduceLife:
-        case EffectType::ReduceAttackAndLife:
-        case EffectType::ReduceTemporaryAttack:
-        case EffectType::AddArmor:
-        case EffectType::MoveToRowWithoutEnemies:
-        case EffectType::ReviveRoundDeadAlly:
-        case EffectType::ReviveRoundDeadEnemy:
-        case EffectType::MoveToRandomRow:
-            return true;
-        default:
-            return false;
-    }
+// A highlight only marks the trigger cell.
+void HighlightTriggerCell(EffectContext& c) {
+    c.settlement.HintCells.emplace_back(c.event.TriggerX, c.event.TriggerY);
+    c.settlement.HadEffect = true;
 }
 
-// The rules' settlement: one switch over every type, each family in its own file, then the presentation.
-class EffectTypeRules final : public EffectSettler {
+// Which family's file settles a type, and whether its hint reads as a gain. Types in no family list (and
+// values past the last type, from newer data) have no steps, only the presentation.
+using SettleFamily = void (*)(EffectContext&);
+
+struct EffectTypeRules {
+    std::array<SettleFamily, kEffectTypeNames.size()> settle{};
+    std::array<bool, kEffectTypeNames.size()> beneficial{};
+};
+
+constexpr EffectTypeRules MakeEffectTypeRules() {
+    using enum EffectType;
+    EffectTypeRules rules;
+    const auto family = [&rules](SettleFamily settle, std::initializer_list<EffectType> types) {
+        for (const EffectType type : types) rules.settle[static_cast<std::size_t>(type)] = settle;
+    };
+    family(&EffectFamilies::SettleDamageEffect,
+           {Damage, MultipleDamage, HealUnit, OwnKingGainLife, EnemyKingGainLife, OwnKingDamage, EnemyKingDamage,
+            BothKingsDamage, DrainEnemyLife, DrainOwnLife, FallingDamage, FallingDamageAndFreeze,
+            DiscardHandForMultipleDamage});
+    family(&EffectFamilies::SettleCardEffect, {SelfDraw,
+                                               SelfGainFixedCard,
+                                               SelfDiscardRandom,
+                                               OpponentDraw,
+                                               OpponentGainFixedCard,
+                                               OpponentDiscardRandom,
+                                               BothDraw,
+                                               TakeOpponentHandCard,
+                                               DrawFromOpponentLibrary,
+                                               RefillHandToX,
+                                               ExposeOwnHandCards,
+                                               InsightOpponentHandCards,
+                                               SearchLegendaryCard,
+                                               SearchSpellElseGainCard,
+                                               SearchCostAboveNElseGainLife,
+                                               InsightAndAdjustCost,
+                                               ExposeAndAdjustCost,
+                                               AdjustEnemyCardCosts,
+                                               AdjustOwnCardCosts,
+                                               SearchEpicCard});
+    family(&EffectFamilies::SettleBuffEffect,
+           {AddBuff, AddAttack, AddLife, AddAttackAndLife, AddTemporaryAttack, ReduceAttack, ReduceLife,
+            ReduceAttackAndLife, ReduceTemporaryAttack, AddArmor, Freeze, AddBuffAndFreeze, FreezeBuffExceptWinterGod,
+            Inheritance});
+    family(&EffectFamilies::SettleUnitEffect,
+           {ReturnToHand, StealUnitToHand, StealUnitToField, Destroy, CopyTargetToField, CopyTargetToHand,
+            IllusionVanish, SacrificeAdjacent, SummonUnit, ReviveRoundDeadAlly, ReviveRoundDeadEnemy, ReplaceUnit,
+            GrowIntoBigTree, SwapAdjacent, MoveToRowWithoutEnemies, MoveToRandomRow});
+    family(&HighlightTriggerCell, {HighlightCell});
+    for (const EffectType type :
+         {AddBuff, SummonUnit, AddAttack, AddLife, AddAttackAndLife, AddTemporaryAttack, ReduceAttack, ReduceLife,
+          ReduceAttackAndLife, ReduceTemporaryAttack, AddArmor, MoveToRowWithoutEnemies, ReviveRoundDeadAlly,
+          ReviveRoundDeadEnemy, MoveToRandomRow}) {
+        rules.beneficial[static_cast<std::size_t>(type)] = true;
+    }
+    return rules;
+}
+
+constexpr EffectTypeRules kEffectTypeRules = MakeEffectTypeRules();
+
+// The rules' settlement: the type's family, each in its own file, then the presentation.
+class EffectTypeSettler final : public EffectSettler {
 public:
     float SettleByEffectType(BattleState& state, const EffectData& effect, std::int32_t amount,
                              TriggeredEvent& event) override {
         if (effect.Effect == EffectType::None) return 0;
+        const auto index = static_cast<std::size_t>(static_cast<std::int32_t>(effect.Effect));
+        const bool known = index < kEffectTypeNames.size();
         EffectSettlement settlement;
-        settlement.HintType = IsBeneficial(effect.Effect) ? BattleState::AbilityHintType::Beneficial
-                                                          : BattleState::AbilityHintType::Harmful;
+        settlement.HintType = known && kEffectTypeRules.beneficial[index] ? BattleState::AbilityHintType::Beneficial
+                                                                          : BattleState::AbilityHintType::Harmful;
         EffectContext context{state, effect, amount, event, settlement};
-        switch (effect.Effect) {
-            case EffectType::Damage:
-            case EffectType::MultipleDamage:
-            case EffectType::HealUnit:
-            case EffectType::OwnKingGainLife:
-            case EffectType::EnemyKingGainLife:
-            case EffectType::OwnKingDamage:
-            case EffectType::EnemyKingDamage:
-            case EffectType::BothKingsDamage:
-            case EffectType::DrainEnemyLife:
-            case EffectType::DrainOwnLife:
-            case EffectType::FallingDamage:
-            case EffectType::FallingDamageAndFreeze:
-            case EffectType::DiscardHandForMultipleDamage:
-                EffectFamilies::SettleDamageEffect(context);
-                break;
-            case EffectType::SelfDraw:
-            case EffectType::SelfGainFixedCard:
-            case EffectType::SelfDiscardRandom:
-            case EffectType::OpponentDraw:
-            case EffectType::OpponentGainFixedCard:
-            case EffectType::OpponentDiscardRandom:
-            case EffectType::BothDraw:
-            case EffectType::TakeOpponentHandCard:
-            case EffectType::DrawFromOpponentLibrary:
-            case EffectType::RefillHandToX:
-            case EffectType::ExposeOwnHandCards:
-            case EffectType::InsightOpponentHandCards:
-            case EffectType::SearchLegendaryCard:
-            case EffectType::SearchSpellElseGainCard:
-            case EffectType::SearchCostAboveNElseGainLife:
-            case EffectType::InsightAndAdjustCost:
-            case EffectType::ExposeAndAdjustCost:
-            case EffectType::AdjustEnemyCardCosts:
-            case EffectType::AdjustOwnCardCosts:
-            case EffectType::SearchEpicCard:
-                EffectFamilies::SettleCardEffect(context);
-                break;
-            case EffectType::AddBuff:
-            case EffectType::AddAttack:
-            case EffectType::AddLife:
-            case EffectType::AddAttackAndLife:
-            case EffectType::AddTemporaryAttack:
-            case EffectType::ReduceAttack:
-            case EffectType::ReduceLife:
-            case EffectType::ReduceAttackAndLife:
-            case EffectType::ReduceTemporaryAttack:
-            case EffectType::AddArmor:
-            case EffectType::Freeze:
-            case EffectType::AddBuffAndFreeze:
-            case EffectType::FreezeBuffExceptWinterGod:
-            case EffectType::Inheritance:
-                EffectFamilies::SettleBuffEffect(context);
-                break;
-            case EffectType::ReturnToHand:
-            case EffectType::StealUnitToHand:
-            case EffectType::StealUnitToField:
-            case EffectType::Destroy:
-            case EffectType::CopyTargetToField:
-            case EffectType::CopyTargetToHand:
-            case EffectType::IllusionVanish:
-            case EffectType::SacrificeAdjacent:
-            case EffectType::SummonUnit:
-            case EffectType::ReviveRoundDeadAlly:
-            case EffectType::ReviveRoundDeadEnemy:
-            case EffectType::ReplaceUnit:
-            case EffectType::GrowIntoBigTree:
-            case EffectType::SwapAdjacent:
-            case EffectType::MoveToRowWithoutEnemies:
-            case EffectType::MoveToRandomRow:
-                EffectFamilies::SettleUnitEffect(context);
-                break;
-            case EffectType::HighlightCell:
-                settlement.HintCells.emplace_back(event.TriggerX, event.TriggerY);
-                settlement.HadEffect = true;
-                break;
-            case EffectType::Nullify:
-            case EffectType::ReviveRoundDeadUnit:
-                break;
-            default:
-                // Values past the last type (newer data) have no steps, only the presentation.
-                break;
-        }
+        if (known && kEffectTypeRules.settle[index] != nullptr) kEffectTypeRules.settle[index](context);
         return Present(state, effect, event, settlement);
     }
 };
@@ -232,7 +197,7 @@ void PlayTargetFx(BattleState& state, const EffectData& effect, const TriggeredE
 }  // namespace
 
 EffectSettler& EffectSettler::Rules() {
-    static EffectTypeRules settler;
+    static EffectTypeSettler settler;
     return settler;
 }
 

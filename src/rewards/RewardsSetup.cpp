@@ -314,27 +314,27 @@ void RegisterRewardsStatics() {
 
 void InstallRewards() {
     RegisterRewardsStatics();
-    auto& types = engine::TypeRegistry::Current();
-    if (!types.Find<UISliderChange>()) RegisterUISliderChangeType();
-    if (!types.Find<UIIntegrationForm>()) RegisterUIIntegrationFormType();
-    if (!types.Find<UIBlessCardItem>()) RegisterUIBlessCardItemTypes();
-    if (!types.Find<UISignWeekRewardForm>()) RegisterUISignWeekRewardFormType();
-    if (!types.Find<UIBlessForm>()) RegisterUIBlessFormType();
-    if (!types.Find<TaskBoxDes>()) RegisterTaskBoxTypes();
-    if (!types.Find<TaskControl>()) RegisterTaskControlType();
-    if (!types.Find<AchievementItem>()) RegisterAchievementItemTypes();
-    if (!types.Find<AchievementControl>()) RegisterAchievementControlType();
-    if (!types.Find<TaskDetail>()) RegisterTaskDetailType();
-    if (!types.Find<LivenessAwardItem>()) RegisterLivenessAwardItemType();
-    if (!types.Find<UISignItemForm>()) RegisterUISignItemFormType();
-    if (!types.Find<UISignSelectItem>()) RegisterUISignSelectItemType();
-    if (!types.Find<UISignSelectForm>()) RegisterUISignSelectFormType();
-    if (!types.Find<UISignInOfBoonForm>()) RegisterUISignInOfBoonFormType();
-    if (!types.Find<UISignControlForm>()) RegisterUISignControlFormType();
-    if (!types.Find<UIMonthCardOfBoonForm>()) RegisterUIMonthCardOfBoonFormTypes();
-    if (!types.Find<UIBoonForm>()) RegisterUIBoonFormType();
-    if (!types.Find<UIRewardItemForm>()) RegisterUIRewardItemFormType();
-    if (!types.Find<UIQQRewardForm>()) RegisterUIQQRewardFormType();
+    // Each screen registers itself once; a second install adds nothing.
+    RegisterUISliderChangeType();
+    RegisterUIIntegrationFormType();
+    RegisterUIBlessCardItemTypes();
+    RegisterUISignWeekRewardFormType();
+    RegisterUIBlessFormType();
+    RegisterTaskBoxTypes();
+    RegisterTaskControlType();
+    RegisterAchievementItemTypes();
+    RegisterAchievementControlType();
+    RegisterTaskDetailType();
+    RegisterLivenessAwardItemType();
+    RegisterUISignItemFormType();
+    RegisterUISignSelectItemType();
+    RegisterUISignSelectFormType();
+    RegisterUISignInOfBoonFormType();
+    RegisterUISignControlFormType();
+    RegisterUIMonthCardOfBoonFormTypes();
+    RegisterUIBoonFormType();
+    RegisterUIRewardItemFormType();
+    RegisterUIQQRewardFormType();
     GameCenter::RegisterSystemFactory("taskSystem", [] { return std::make_unique<TaskSystem>(); });
     GameCenter::RegisterSystemFactory("buffSystem", [] { return std::make_unique<BuffSystem>(); });
     GameCenter::RegisterSystemFactory("integralSystem", [] { return std::make_unique<IntegralSystem>(); });

@@ -3,6 +3,7 @@
 #include "config/UnitData.h"
 #include "engine/animation/Animator.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/templates/TemplateFields.h"
 
 const std::array<AbiIconZone::Keyword, AbiIconZone::kKeywords>& AbiIconZone::Keywords() {
     using Z = AbiIconZone;
@@ -55,4 +56,11 @@ void AbiIconZone::Refresh(const UnitData& data) {
         old = shown;
     }
     OldData = &data;
+}
+
+void RegisterAbiIconZoneType() {
+    auto zone = SCREEN_TYPE(AbiIconZone);
+    if (!zone.Fresh()) return;
+    for (const AbiIconZone::Keyword& k : AbiIconZone::Keywords())
+        zone.Fields().Field(k.iconName, k.icon).Field(k.gainName, k.gain);
 }

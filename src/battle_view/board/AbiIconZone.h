@@ -47,3 +47,6 @@ public:
     // In the order Refresh walks them.
     static const std::array<Keyword, kKeywords>& Keywords();
 };
+
+// Registers the ability icon strip with an icon and a gain field for each keyword.
+void RegisterAbiIconZoneType();

@@ -7,6 +7,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Boxed.h"
+#include "engine/templates/TemplateFields.h"
 
 void BattleBGSC::Strength() {
     const auto* sprite = GetComponent<engine::SpriteRenderer>();
@@ -23,3 +24,5 @@ void BattleBGSC::Strength() {
     engine::Console::Log("Sprite scale: " + engine::Boxed(s).ToString());
     GetTransform()->SetLocalScale(engine::Vector3(s, s, 1));
 }
+
+void RegisterBattleBGSCType() { SCREEN_TYPE(BattleBGSC); }

@@ -11,3 +11,6 @@ public:
     // Also called once the controller has chosen the background.
     void Strength();
 };
+
+// Registers the battle background with the fields its template sets.
+void RegisterBattleBGSCType();

@@ -29,10 +29,11 @@
 #include "engine/objects/UiRect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/templates/Instantiate.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/Boxed.h"
 #include "engine/runtime/Time.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
@@ -496,4 +497,10 @@ void BattleCell::OnPointerLeaveCollider() {
         ToggleDeployedUnitView();
         if (BattleUI_Sys* screen = BattleUI_Sys::Current()) screen->ToggleDeployHover(GlobalX(), Y, false);
     }
+}
+
+void RegisterBattleCellType() {
+    SCREEN_TYPE(BattleCell, playerindex, landpoint, cellZone, HPUI, HPtext, ATKUI, ATKtext, UseCardHoverIcon,
+                GroundChange, AbilityIcons, TwinkleEffect, DeployedAuxCardArea)
+        .ChildPaths({BattleCell::kLandpointPath});
 }

@@ -213,3 +213,6 @@ private:
     engine::RoutineHandle blinkRoutine_;
     static engine::Routine eventblink(engine::Ref<BattleCell> cell, float duration, CellZoneState state);
 };
+
+// Registers the board cell with the fields its template sets.
+void RegisterBattleCellType();

@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Random.h"
 #include "engine/templates/Instantiate.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
 #include "foundation/TimeUtils.h"
@@ -146,4 +147,11 @@ void HAND_UI::OnFrame(float /*frameTime*/) {
     if (BattleSystem* session = BattleSessionSystem::Current()) {
         if (BattleGuideHook* guide = session->Services().GuideController()) guide->SetVornSuspend(true);
     }
+}
+
+void RegisterHAND_UIType() {
+    SCREEN_TYPE(HAND_UI, CELLS, LeftHand, KingPos, KingUi, ClashFxPos, StrikeFxPos, RowFxPositions, HpAnimator,
+                BigRockFall, SmallRockFall)
+        .Method("bang", &HAND_UI::bang)
+        .Method("whoo", &HAND_UI::whoo);
 }

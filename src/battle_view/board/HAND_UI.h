@@ -73,3 +73,6 @@ private:
     engine::Routine popdam(std::int32_t amount, float delay);
     void Layout(std::int32_t playerIndex, CellGrid& grid, bool allLocal);
 };
+
+// Registers a side of the board with the fields its template sets.
+void RegisterHAND_UIType();

@@ -5,6 +5,7 @@
 
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 
 void Bezier::Init() {
@@ -65,3 +66,5 @@ void Bezier::OnFrame(float dt) {
     ++item;
     if (item >= count) item = 1;
 }
+
+void RegisterBezierType() { SCREEN_TYPE(Bezier, points, point_tranList, pointCount, lookTarget, ball, time0); }

@@ -35,3 +35,6 @@ public:
     // Builds the samples; with fewer than six control points or fewer than two samples there is no path.
     void Init();
 };
+
+// Registers the curve with the fields its template sets.
+void RegisterBezierType();

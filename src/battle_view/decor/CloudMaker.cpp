@@ -7,6 +7,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/templates/Instantiate.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace {
 
@@ -55,3 +56,5 @@ void CloudMaker::Step(float s) {
     record.nowDist = 0;
     cloudList.push_back(record);
 }
+
+void RegisterCloudMakerType() { SCREEN_TYPE(CloudMaker, CloudObjs, Speed, ZoneWidth, ZoneLength, Ratio); }

@@ -45,3 +45,6 @@ public:
 private:
     static void Move(moveingcloud& cloud, float s);
 };
+
+// Registers the drifting clouds with the fields its template sets.
+void RegisterCloudMakerType();

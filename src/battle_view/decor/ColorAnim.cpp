@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Graphic.h"
 
 void ColorAnim::OnStarted() {
@@ -22,3 +23,5 @@ void ColorAnim::OnFrame(float frameTime) {
     if (engine::Graphic* g = GraphicTarget.TryGet()) g->SetColor(engine::Color::Lerp(stcolor, edcolor, k));
     if (dt > dtime || dtime <= 0) engine::SceneObject::RemoveComponent(this);
 }
+
+void RegisterColorAnimType() { SCREEN_TYPE(ColorAnim, GraphicTarget, edcolor, STtime, dtime, justAlpha); }

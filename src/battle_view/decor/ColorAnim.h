@@ -26,3 +26,6 @@ public:
     void OnStarted() override;
     void OnFrame(float frameTime) override;
 };
+
+// Registers the colour fade with the fields its template sets.
+void RegisterColorAnimType();

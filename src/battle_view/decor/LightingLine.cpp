@@ -4,6 +4,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/templates/TemplateFields.h"
 
 void LightingLine::OnStarted() {
     engine::LineView* view = line.TryGet();
@@ -27,3 +28,5 @@ void LightingLine::OnFrame(float frameTime) {
     ma->SetFloat("_texoff", static_cast<float>(n) * kTextureStep);
     ma->SetFloat("_long", dt);
 }
+
+void RegisterLightingLineType() { SCREEN_TYPE(LightingLine, ma, line, stpos, edpos); }

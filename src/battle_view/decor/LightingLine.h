@@ -28,3 +28,6 @@ public:
     void OnStarted() override;
     void OnFrame(float frameTime) override;
 };
+
+// Registers the lightning line with the fields its template sets.
+void RegisterLightingLineType();

@@ -19,6 +19,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Time.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -395,4 +396,11 @@ engine::Routine BattleUI_HandCard::FlashCost() {
         co_await engine::NextFrame{};
     }
     if (engine::Text* cost = Cost.TryGet()) Scale(cost->GetTransform(), 1);
+}
+
+void RegisterBattleUI_HandCardType() {
+    SCREEN_TYPE(BattleUI_HandCard, pic, Cost, CardName, boarder, RaceBg, et, Body, le, DeployMarkTrigger, CancelHint,
+                UnitSprite, DiscardAnim, ShowEffect, DeployMarkUi, DeployMarkIcon, CommonFrame, RareFrame, EpicFrame,
+                LegendaryFrame, CommonFrameEdge, RareFrameEdge, EpicFrameEdge, LegendaryFrameEdge, bg, UnitFrame,
+                MagicFrame, ShowWhenInsighted, twinkle);
 }

@@ -162,3 +162,6 @@ private:
     engine::Ref<engine::Script> controller_;
     engine::Ref<BattleCell> isused;
 };
+
+// Registers the hand card with the fields its template sets.
+void RegisterBattleUI_HandCardType();

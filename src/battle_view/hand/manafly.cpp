@@ -6,6 +6,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Time.h"
+#include "engine/templates/TemplateFields.h"
 
 void manafly::Init(engine::Vector2 start, engine::Vector2 arrival) {
     const engine::SceneObject* ball = obj.TryGet();
@@ -42,3 +43,5 @@ engine::Routine manafly::end() {
     }
     engine::SceneObject::Destroy(Owner());
 }
+
+void RegisterManaflyType() { SCREEN_TYPE(manafly, obj, manaball, flycurv, flytime); }

@@ -36,3 +36,6 @@ private:
     engine::Routine fly();
     engine::Routine end();
 };
+
+// Registers the flying mana orb with the fields its template sets.
+void RegisterManaflyType();

@@ -9,6 +9,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Renderer.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 
 void ShowCardIcon(engine::Image* image, const dCard* card, float share) {
@@ -98,4 +99,11 @@ void delayEn::OnFrame(float frameTime) {
     if (dt >= 0) return;
     if (engine::SceneObject* object = co.TryGet()) object->SetActive(true);
     engine::SceneObject::RemoveComponent(this);
+}
+
+void RegisterBattleFxScriptTypes() {
+    SCREEN_TYPE(getcardefc, destime, fltdelay, sp, sr);
+    SCREEN_TYPE(spellTip, Icon);
+    SCREEN_TYPE(drainSp, target, parts, Gav, randomForce, upForce, arriveOpenGo);
+    SCREEN_TYPE(delayEn, dt, co);
 }

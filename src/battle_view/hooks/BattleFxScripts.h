@@ -86,3 +86,6 @@ public:
 // Shows a card's icon on `image` at its native size, scaled by (IconScale + 1) × `share` and offset by the
 // card's icon offsets; without a card no sprite at scale 1 and position zero.
 void ShowCardIcon(engine::Image* image, const dCard* card, float share = 1);
+
+// Registers the small effect scripts with the fields their templates set.
+void RegisterBattleFxScriptTypes();

@@ -18,6 +18,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/Time.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -165,4 +166,8 @@ void EventUIItemCtrl::Onhover(bool on) {
     }
     screen->CloseCardTip();
     screen->ClearThreatRangeDisplay();
+}
+
+void RegisterEventUIItemCtrlType() {
+    SCREEN_TYPE(EventUIItemCtrl, body, DescriptionArea, Icon, Twinkle, BurnCardHint, DiscardHint, DeathHint, piv, le);
 }

@@ -81,3 +81,6 @@ private:
     engine::Routine PlayAnimation(float duration);
     void SetBodyWidth(float width);
 };
+
+// Registers the trigger info item with the fields its template sets.
+void RegisterEventUIItemCtrlType();

@@ -7,6 +7,7 @@
 #include "battlesession/BattleSystem.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
@@ -66,3 +67,5 @@ void BattleLoading::ShowText(bool shown) {
         text->GetTransform()->SetLocalScale({s, s, s});
     }
 }
+
+void RegisterBattleLoadingType() { SCREEN_TYPE(BattleLoading, Loading, LoadingText); }

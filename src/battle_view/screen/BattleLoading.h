@@ -45,3 +45,6 @@ private:
 
     bool running_ = false;
 };
+
+// Registers the loading splash with the fields its template sets.
+void RegisterBattleLoadingType();

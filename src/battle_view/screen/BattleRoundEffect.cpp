@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -141,3 +142,8 @@ void BattleRoundEffect::AnimationEvent(Which which, const engine::SkeletonEvent&
 }
 
 void BattleRoundEffect::ScaledOut(Which which) { roundfx::PlayOnce(Of(which).animation->TryGet(), "idle"); }
+
+void RegisterBattleRoundEffectType() {
+    SCREEN_TYPE(BattleRoundEffect, RoundRoot, RoundImage, RoundNum, RoundAnimation, BattleRoot, BattleImage,
+                BattleAnimation);
+}

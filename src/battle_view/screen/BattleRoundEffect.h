@@ -71,3 +71,6 @@ private:
     Banner battle_{&BattleRoot, &BattleImage, &BattleAnimation, &StartBattleTween, &EndBattleTween, 0.5f, {}, {}};
     bool registered_ = false;
 };
+
+// Registers the round and battle banners with the fields its template sets.
+void RegisterBattleRoundEffectType();

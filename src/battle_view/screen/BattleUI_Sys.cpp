@@ -17,21 +17,29 @@
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonUi.h"
 #include "engine/input/PointerRelay.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/runtime/Time.h"
+#include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/tween/TweenComponents.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
-#include "foundation/Timer.h"
 #include "foundation/FLogger.h"
 #include "foundation/GameEventType.h"
 #include "foundation/LanguageText.h"
+#include "foundation/Timer.h"
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "protocol/fight/FightMessages.h"
@@ -529,4 +537,32 @@ void BattleUI_Sys::AISendWord(float delay, const std::string& text) { BeginAISen
 
 void BattleUI_Sys::StartScreenRoutine(engine::Routine routine) {
     if (routine.IsStartable()) StartRoutine(std::move(routine));
+}
+
+void RegisterBattleUI_SysType() {
+    SCREEN_TYPE(
+        BattleUI_Sys, P1Arm, P2Arm, HandCardsZone, P1BloodBar, P2BloodBar, LeftVornTran, RightVornTran, PVEHides,
+        backgroundImage, vornLeft, vornRight, P1Name, P2Name, playerHead, opponentHead, P1Flag, P2Flag, P1RANK, P2RANK,
+        P1RankTier, P2RankTier, P1Stars, P2Stars, P1Race1, P1Race2, P2Race1, P2Race2, P1Race1TwinkleMark1,
+        P1Race1TwinkleMark2, P2Race1TwinkleMark1, P2Race1TwinkleMark2, EndTurnButton1, Timer, ManaNum, EnManaNum,
+        ManeButton, EndTurnButton, Boom, BoomEffect, ReadyHint, WaitMask, OpponentThinkingHint, SettlementWait,
+        m_ChangeCardPanel, m_enemyChangeCarding, VictoryScreen, VictoryScreenText, m_winSkeleton, m_failSkeleton,
+        LoseHelp, AnnouncementTemplate, CenterTipTemplate, SurButton, lvObj, lvText, sliderText, lvSlider, strengthText,
+        strengthTween, effectText, effectTween, effectAlpha, DefeatScreen, GoDeckBtn, GoPackShopBtn, GoVideoBtn,
+        OwnTriggerEffectInfoArea, EnemyTriggerEffectInfoArea, m_chatPanel, SettingsPanel, audioTogle, audioSlider,
+        soundToggle, soundSlider, speechToggle, speechSlider, TipInterval, GuideTran, TutorialTime, Cam,
+        BattleCanvasRect, LoadingUI, PcDamTemplate, PcHealTemplate, AnnouncementPos, TextPopTemplate, Card_inHand,
+        EnCard_inHand, EnHandCardsZone, CardInfobox, BurnZone, BurnHintAnimator, BurnLoc, BurnCardHint, BurnLimitHint,
+        ManaAnim, MaxManaUpHint, ManaRestoreHint, ExtraManaFx, replayHandZone, ConfirmEndTurnWindow, ConfirmEndTurnOk,
+        ConfirmEndTurnCancel, FinalRoundHint, FinalRoundText, popTips, CloudAnimator, ArmAnimator, CloneUnitFx,
+        DamTemplate, Normshader, outlineshader, BlurAnimator, AbilityCreatedCardFx, CloneCardFx, AbilityReturnCardFx,
+        IllusionVanishFx, OwnSpellHintTemplate, EnemySpellHintTemplate, CenterTipPos, GlobalEffectPos,
+        OwnTriggerEffectInfoItem, EnemyTriggerEffectInfoItem, TriggerEffectInfoArea, RepZone, RepPlayButton,
+        RepPauseButton, replaytime, repmana, ReplayReadyHints, videoMask)
+        .ChildPaths({std::string("m_ChangeCardPanel/") + BattleUI_Sys::kChangeButtonPath,
+                     std::string("m_ChangeCardPanel/") + BattleUI_Sys::kChangeTimePath,
+                     std::string("m_ChangeCardPanel/") + BattleUI_Sys::kCardPanelPath,
+                     std::string("m_chatPanel/") + BattleUI_Sys::kSelfChatPath,
+                     std::string("m_chatPanel/") + BattleUI_Sys::kTargetChatPath,
+                     std::string("m_chatPanel/") + BattleUI_Sys::kChatNodePath});
 }

@@ -694,6 +694,5 @@ private:
     bool left_ = false;
 };
 
-// The replay controls' fields the battle view's template sets (BattleUI_Sys_Replay.cpp); the battle
-// screen's start-up registers them with the screen's other fields.
-void RegisterReplayScreenFields();
+// Registers the screen's type and the fields its template sets, the replay controls' among them.
+void RegisterBattleUI_SysType();

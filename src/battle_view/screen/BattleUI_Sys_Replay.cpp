@@ -74,17 +74,6 @@ void BeginCooldown() { EventManager::Instance().Broadcast(UIEventDefine::UIBegin
 
 }  // namespace battleui_replay_detail
 
-void RegisterReplayScreenFields() {
-    engine::TemplateTypes::Of<BattleUI_Sys>()
-        .Field("RepZone", &BattleUI_Sys::RepZone)
-        .Field("RepPlayButton", &BattleUI_Sys::RepPlayButton)
-        .Field("RepPauseButton", &BattleUI_Sys::RepPauseButton)
-        .Field("replaytime", &BattleUI_Sys::replaytime)
-        .Field("repmana", &BattleUI_Sys::repmana)
-        .Field("ReplayReadyHints", &BattleUI_Sys::ReplayReadyHints)
-        .Field("videoMask", &BattleUI_Sys::videoMask);
-}
-
 bool BattleUI_Sys::WatchingReplay() const {
     if (battleui_replay_detail::Recording() != nullptr) return true;
     return system_ != nullptr && system_->Services().IsWatchingReplay();

@@ -22,6 +22,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/render/Material.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -358,4 +359,10 @@ void BattleVSEffect::OnStartChat() {
         EventManager::Instance().Broadcast(UIEventDefine::UIBattleEnd);
     }
     Heid();
+}
+
+void RegisterBattleVSEffectType() {
+    SCREEN_TYPE(BattleVSEffect, L_RoleInfo, R_RoleInfo, VS_Object, ManeObjce, FogObjce, BookObjce, HandCardRoot,
+                L_HandCard, R_HandCard, StartBattleBut, ExchangeCard, RoleBack, VSBack, SettingObj, ChatObj, L_Mana,
+                R_Mana);
 }

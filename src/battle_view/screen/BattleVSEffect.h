@@ -69,3 +69,6 @@ private:
     engine::Subscription vsEvent_;
     bool registered_ = false;
 };
+
+// Registers the versus intro with the fields its template sets.
+void RegisterBattleVSEffectType();

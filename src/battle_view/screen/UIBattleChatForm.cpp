@@ -12,6 +12,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
@@ -109,4 +110,8 @@ void UIBattleChatForm::SendBattleChat(const std::string& chatText) {
         FLogger::LogError("UIBattleChatForm: no battle; the line is not sent");
     }
     Owner()->SetActive(false);
+}
+
+void RegisterUIBattleChatFormType() {
+    SCREEN_TYPE(UIBattleChatForm, m_expressionScrollView, m_textScrollView, m_textItem);
 }

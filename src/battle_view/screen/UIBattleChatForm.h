@@ -46,3 +46,6 @@ private:
     void BuildExpressions();
     void BuildQuickChat();
 };
+
+// Registers the battle chat form with the fields its template sets.
+void RegisterUIBattleChatFormType();

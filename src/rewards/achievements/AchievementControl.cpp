@@ -16,9 +16,10 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
-#include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/TemplateTypes.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -520,39 +521,14 @@ void AchievementControl::CloseAward() {
 void AchievementControl::ShareFB() { AppHook<SdkHooks>::Current().ShareFB(); }
 
 void RegisterAchievementControlType() {
-    engine::TypeRegistry::Current()
-        .Register<AchievementControl>(std::string(AchievementControl::kTypeName))
+    SCREEN_TYPE(AchievementControl, AchievementCanvas, ContentTran, btnImageList, SpriteBtnUp, SpriteBtnDown,
+                finishRateList, TipImage, InfoFace, InfoImage, InfoFrame, InfoText, AwardFace, AwardImage, AwardTitle,
+                AwardNum, AwardDesc, OtherFace, CardFace, CardDesc, quitBtnText, quitBtnImage, AwardQuitBtn,
+                GoToShopButton, TutorialHintText, ShareQQTextBtn, ShareFbBtn)
+        .Field("AchievementItem", &AchievementControl::AchievementItemObject)
         .Method("ShowAchievement", &AchievementControl::ShowAchievement)
         .Method("CloseAchievement", &AchievementControl::CloseAchievement)
         .Method("CloseAward", &AchievementControl::CloseAward)
         .Method("GoToShop", &AchievementControl::GoToShop)
         .Method("UnlockCampaign", &AchievementControl::UnlockCampaign);
-    engine::TemplateTypes::Of<AchievementControl>()
-        .Field("AchievementCanvas", &AchievementControl::AchievementCanvas)
-        .Field("ContentTran", &AchievementControl::ContentTran)
-        .Field("AchievementItem", &AchievementControl::AchievementItemObject)
-        .Field("btnImageList", &AchievementControl::btnImageList)
-        .Field("SpriteBtnUp", &AchievementControl::SpriteBtnUp)
-        .Field("SpriteBtnDown", &AchievementControl::SpriteBtnDown)
-        .Field("finishRateList", &AchievementControl::finishRateList)
-        .Field("TipImage", &AchievementControl::TipImage)
-        .Field("InfoFace", &AchievementControl::InfoFace)
-        .Field("InfoImage", &AchievementControl::InfoImage)
-        .Field("InfoFrame", &AchievementControl::InfoFrame)
-        .Field("InfoText", &AchievementControl::InfoText)
-        .Field("AwardFace", &AchievementControl::AwardFace)
-        .Field("AwardImage", &AchievementControl::AwardImage)
-        .Field("AwardTitle", &AchievementControl::AwardTitle)
-        .Field("AwardNum", &AchievementControl::AwardNum)
-        .Field("AwardDesc", &AchievementControl::AwardDesc)
-        .Field("OtherFace", &AchievementControl::OtherFace)
-        .Field("CardFace", &AchievementControl::CardFace)
-        .Field("CardDesc", &AchievementControl::CardDesc)
-        .Field("quitBtnText", &AchievementControl::quitBtnText)
-        .Field("quitBtnImage", &AchievementControl::quitBtnImage)
-        .Field("AwardQuitBtn", &AchievementControl::AwardQuitBtn)
-        .Field("GoToShopButton", &AchievementControl::GoToShopButton)
-        .Field("TutorialHintText", &AchievementControl::TutorialHintText)
-        .Field("ShareQQTextBtn", &AchievementControl::ShareQQTextBtn)
-        .Field("ShareFbBtn", &AchievementControl::ShareFbBtn);
 }

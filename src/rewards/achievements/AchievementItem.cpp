@@ -17,6 +17,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -24,8 +25,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
 #include "foundation/FLogger.h"
-#include "net/hooks/MessageBoxHook.h"
 #include "net/Networker.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/task/TaskMessages.h"
 #include "rewards/achievements/AchievementControl.h"
 #include "rewards/achievements/RomanNumerals.h"
@@ -375,26 +376,7 @@ void ActiveReward::ShowReward(std::int32_t type, std::int32_t num, bool isShow) 
 }
 
 void RegisterAchievementItemTypes() {
-    engine::TypeRegistry::Current().Register<AchievementItem>(std::string(AchievementItem::kTypeName));
-    engine::TemplateTypes::Of<AchievementItem>()
-        .Field("taskBtn", &AchievementItem::taskBtn)
-        .Field("buttonImage", &AchievementItem::buttonImage)
-        .Field("GoText", &AchievementItem::GoText)
-        .Field("GetText", &AchievementItem::GetText)
-        .Field("FinishText", &AchievementItem::FinishText)
-        .Field("taskSlider", &AchievementItem::taskSlider)
-        .Field("progressText", &AchievementItem::progressText)
-        .Field("taskDesc", &AchievementItem::taskDesc)
-        .Field("taskDescUnLock", &AchievementItem::taskDescUnLock)
-        .Field("Icon", &AchievementItem::Icon)
-        .Field("IconBtn", &AchievementItem::IconBtn)
-        .Field("rewardNumText", &AchievementItem::rewardNumText)
-        .Field("UnlockIcon", &AchievementItem::UnlockIcon)
-        .Field("UnlockImage", &AchievementItem::UnlockImage);
-    engine::TypeRegistry::Current().Register<ActiveReward>(std::string(ActiveReward::kTypeName));
-    engine::TemplateTypes::Of<ActiveReward>()
-        .Field("AwardIcon", &ActiveReward::AwardIcon)
-        .Field("AwardText", &ActiveReward::AwardText)
-        .Field("rewardType", &ActiveReward::rewardType)
-        .Field("rewardNum", &ActiveReward::rewardNum);
+    SCREEN_TYPE(AchievementItem, taskBtn, buttonImage, GoText, GetText, FinishText, taskSlider, progressText, taskDesc,
+                taskDescUnLock, Icon, IconBtn, rewardNumText, UnlockIcon, UnlockImage);
+    SCREEN_TYPE(ActiveReward, AwardIcon, AwardText, rewardType, rewardNum);
 }

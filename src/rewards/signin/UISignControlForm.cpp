@@ -10,13 +10,14 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/hooks/MessageBoxHook.h"
 #include "net/Networker.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/signin/SigninMessages.h"
 #include "rewards/signin/SignRound.h"
 #include "rewards/signin/UISignItemForm.h"
@@ -48,20 +49,16 @@ void UISignControlForm::RefreshAward() {
     const std::int32_t animated = signedDays - 1 > 0 ? signedDays - 1 : 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto index = static_cast<std::int32_t>(i);
-        engine::SceneObject* parent = (index < kUpperRowDays ? UpGroupTran : DownGroupTran).TryGet();
-        engine::SceneObject* object = UITool::CreateObject(itemTemplate_, parent != nullptr ? parent->GetTransform() : nullptr);
-        UISignItemForm* cell = object != nullptr ? object->GetComponent<UISignItemForm>() : nullptr;
-        if (cell == nullptr) {
-            FLogger::LogWarning("UISignControlForm: the day cell template is missing");
-            if (object != nullptr) engine::SceneObject::Destroy(object);
-            return;
-        }
+        UISignItemForm* cell = welfarelayout::CreateUnderWith<UISignItemForm>(
+            itemTemplate_, index < kUpperRowDays ? UpGroupTran : DownGroupTran,
+            "UISignControlForm: the day cell template is missing");
+        if (cell == nullptr) return;
         // The day signed last is drawn open, to be animated.
         const bool isSigned = index < signedDays - 1;
         cell->Resfresh(entries[i], index + 1, isSigned ? SignOutBgSprite : NoSignOutBgSprite,
                        isSigned ? SignInBgSprite : NoSignInBgSprite, isSigned);
         if (index == animated) SignItemCache = cell;
-        object->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        cell->Owner()->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
     }
     StartRoutine(ShowAwarDialog());
     RegisterClose();
@@ -110,13 +107,6 @@ void UISignControlForm::OnDestroyed() {
 }
 
 void RegisterUISignControlFormType() {
-    engine::TypeRegistry::Current().Register<UISignControlForm>(std::string(UISignControlForm::kTypeName));
-    engine::TemplateTypes::Of<UISignControlForm>()
-        .Field("SignInBgSprite", &UISignControlForm::SignInBgSprite)
-        .Field("SignOutBgSprite", &UISignControlForm::SignOutBgSprite)
-        .Field("NoSignInBgSprite", &UISignControlForm::NoSignInBgSprite)
-        .Field("NoSignOutBgSprite", &UISignControlForm::NoSignOutBgSprite)
-        .Field("UpGroupTran", &UISignControlForm::UpGroupTran)
-        .Field("DownGroupTran", &UISignControlForm::DownGroupTran)
-        .Field("TitleText", &UISignControlForm::TitleText);
+    SCREEN_TYPE(UISignControlForm, SignInBgSprite, SignOutBgSprite, NoSignInBgSprite, NoSignOutBgSprite, UpGroupTran,
+                DownGroupTran, TitleText);
 }

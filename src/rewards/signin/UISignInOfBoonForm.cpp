@@ -7,13 +7,15 @@
 #include "app/core/StoredPrefs.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
+#include "config/BeanExcel.h"
 #include "config/SrcFactory.h"
 #include "config/tables/TaskTables.h"
-#include "engine/math/Color.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/math/Color.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Image.h"
@@ -23,9 +25,9 @@
 #include "foundation/FLogger.h"
 #include "foundation/ServerClock.h"
 #include "foundation/UIEventDefine.h"
+#include "net/Networker.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
-#include "net/Networker.h"
 #include "protocol/signin/SigninMessages.h"
 #include "rewards/signin/SignRound.h"
 #include "rewards/signin/SignSystem.h"
@@ -37,7 +39,6 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
-#include "config/BeanExcel.h"
 
 namespace uisigninofboonform_detail {
 
@@ -364,23 +365,7 @@ void UISignInOfBoonForm::GetStayDayReward(std::shared_ptr<const ResGetStayReward
 }
 
 void RegisterUISignInOfBoonFormType() {
-    engine::TypeRegistry::Current().Register<UISignInOfBoonForm>(std::string(UISignInOfBoonForm::kTypeName));
-    engine::TemplateTypes::Of<UISignInOfBoonForm>()
-        .Field("GroupTran", &UISignInOfBoonForm::GroupTran)
-        .Field("SignInBgSprite", &UISignInOfBoonForm::SignInBgSprite)
-        .Field("SignOutBgSprite", &UISignInOfBoonForm::SignOutBgSprite)
-        .Field("NoSignInBgSprite", &UISignInOfBoonForm::NoSignInBgSprite)
-        .Field("NoSignOutBgSprite", &UISignInOfBoonForm::NoSignOutBgSprite)
-        .Field("DiscolorMaterial", &UISignInOfBoonForm::DiscolorMaterial)
-        .Field("SignBtnImg", &UISignInOfBoonForm::SignBtnImg)
-        .Field("SignText", &UISignInOfBoonForm::SignText)
-        .Field("SignBtn", &UISignInOfBoonForm::SignBtn)
-        .Field("selectForm", &UISignInOfBoonForm::selectForm)
-        .Field("tipImage", &UISignInOfBoonForm::tipImage)
-        .Field("tipDes", &UISignInOfBoonForm::tipDes)
-        .Field("StayAwardTip", &UISignInOfBoonForm::StayAwardTip)
-        .Field("stayText", &UISignInOfBoonForm::stayText)
-        .Field("stayBG", &UISignInOfBoonForm::stayBG)
-        .Field("stayButton", &UISignInOfBoonForm::stayButton)
-        .Field("stayMessageBox", &UISignInOfBoonForm::stayMessageBox);
+    SCREEN_TYPE(UISignInOfBoonForm, GroupTran, SignInBgSprite, SignOutBgSprite, NoSignInBgSprite, NoSignOutBgSprite,
+                DiscolorMaterial, SignBtnImg, SignText, SignBtn, selectForm, tipImage, tipDes, StayAwardTip, stayText,
+                stayBG, stayButton, stayMessageBox);
 }

@@ -10,6 +10,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Image.h"
@@ -130,18 +131,6 @@ void UISignItemForm::PlayGetAward(std::shared_ptr<engine::Sprite> outer, std::sh
 void UISignItemForm::SignOnClick() { signround::Explain(AwardType, ID, Num, Day); }
 
 void RegisterUISignItemFormType() {
-    engine::TypeRegistry::Current().Register<UISignItemForm>(std::string(UISignItemForm::kTypeName));
-    engine::TemplateTypes::Of<UISignItemForm>()
-        .Field("OutBg", &UISignItemForm::OutBg)
-        .Field("InBg", &UISignItemForm::InBg)
-        .Field("AwardIcon", &UISignItemForm::AwardIcon)
-        .Field("GetIcon", &UISignItemForm::GetIcon)
-        .Field("AwardNumText", &UISignItemForm::AwardNumText)
-        .Field("DayIndexText", &UISignItemForm::DayIndexText)
-        .Field("OutBgTween", &UISignItemForm::OutBgTween)
-        .Field("GetIconTween", &UISignItemForm::GetIconTween)
-        .Field("CardOrPieceObj", &UISignItemForm::CardOrPieceObj)
-        .Field("CardIcon", &UISignItemForm::CardIcon)
-        .Field("LightImage", &UISignItemForm::LightImage)
-        .Field("ItemClick", &UISignItemForm::ItemClick);
+    SCREEN_TYPE(UISignItemForm, OutBg, InBg, AwardIcon, GetIcon, AwardNumText, DayIndexText, OutBgTween, GetIconTween,
+                CardOrPieceObj, CardIcon, LightImage, ItemClick);
 }

@@ -8,6 +8,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -15,8 +16,8 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/hooks/MessageBoxHook.h"
 #include "net/Networker.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/signin/SigninMessages.h"
 #include "rewards/signin/SignRound.h"
 #include "rewards/signin/UISignSelectItem.h"
@@ -67,16 +68,12 @@ void UISignSelectForm::ShowReward(std::int32_t day) {
     }
     MaxCount = (*entry)[1];
     welfarelayout::SetText(TextDes, LanguageTool::GetTextByKey("brul_签到可选卡牌提示", MaxCount));
-    engine::SceneObject* parent = Tran.TryGet();
     for (std::size_t a = 2; a < entry->size(); ++a) {
         const auto position = static_cast<std::int32_t>(a - 2);
-        engine::SceneObject* object = UITool::CreateObject(itemTemplate_, parent != nullptr ? parent->GetTransform() : nullptr);
-        UISignSelectItem* item = object != nullptr ? object->GetComponent<UISignSelectItem>() : nullptr;
-        if (item == nullptr) {
-            FLogger::LogWarning("UISignSelectForm: the card item template is missing");
-            if (object != nullptr) engine::SceneObject::Destroy(object);
-            return;
-        }
+        UISignSelectItem* item = welfarelayout::CreateUnderWith<UISignSelectItem>(
+            itemTemplate_, Tran, "UISignSelectForm: the card item template is missing");
+        if (item == nullptr) return;
+        engine::SceneObject* object = item->Owner();
         object->GetTransform()->SetLocalScale(engine::Vector3(uisignselectform_detail::kItemScale,
                                                               uisignselectform_detail::kItemScale, 1));
         item->ShowCard((*entry)[a]);
@@ -153,12 +150,5 @@ void UISignSelectForm::OnDestroyed() {
 }
 
 void RegisterUISignSelectFormType() {
-    engine::TypeRegistry::Current().Register<UISignSelectForm>(std::string(UISignSelectForm::kTypeName));
-    engine::TemplateTypes::Of<UISignSelectForm>()
-        .Field("TextDes", &UISignSelectForm::TextDes)
-        .Field("Tran", &UISignSelectForm::Tran)
-        .Field("SignBtn", &UISignSelectForm::SignBtn)
-        .Field("SignBtnImg", &UISignSelectForm::SignBtnImg)
-        .Field("SignText", &UISignSelectForm::SignText)
-        .Field("DiscolorMaterial", &UISignSelectForm::DiscolorMaterial);
+    SCREEN_TYPE(UISignSelectForm, TextDes, Tran, SignBtn, SignBtnImg, SignText, DiscolorMaterial);
 }

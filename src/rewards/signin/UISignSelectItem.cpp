@@ -6,19 +6,20 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/FLogger.h"
+#include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/hooks/CardUiHooks.h"
 #include "ui/tool/UITool.h"
 
 void UISignSelectItem::ShowCard(std::int32_t cardId) {
     if (!cardForm) {
-        engine::SceneObject* parent = mCardTran.TryGet();
-        engine::SceneObject* view = UITool::CreateObject(CustomResources::GetTemplateByName(kCardViewTemplate),
-                                                         parent != nullptr ? parent->GetTransform() : nullptr);
+        engine::SceneObject* view =
+            welfarelayout::CreateUnder(CustomResources::GetTemplateByName(kCardViewTemplate), mCardTran);
         if (view == nullptr) {
             FLogger::LogWarning("UISignSelectItem: the card view template is missing");
         } else {
@@ -52,10 +53,4 @@ void UISignSelectItem::OnToggleClick() {
     if (toggle != nullptr) Light(toggle->isOn);
 }
 
-void RegisterUISignSelectItemType() {
-    engine::TypeRegistry::Current().Register<UISignSelectItem>(std::string(UISignSelectItem::kTypeName));
-    engine::TemplateTypes::Of<UISignSelectItem>()
-        .Field("mCofirm", &UISignSelectItem::mCofirm)
-        .Field("mToggle", &UISignSelectItem::mToggle)
-        .Field("mCardTran", &UISignSelectItem::mCardTran);
-}
+void RegisterUISignSelectItemType() { SCREEN_TYPE(UISignSelectItem, mCofirm, mToggle, mCardTran); }

@@ -11,6 +11,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -18,8 +19,8 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/hooks/LoadingTipHook.h"
 #include "net/Networker.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "protocol/sumactive/SumActiveMessages.h"
 #include "rewards/RewardsServices.h"
@@ -228,16 +229,8 @@ void UISignWeekRewardForm::Close() { engine::SceneObject::Destroy(Owner()); }
 
 void RegisterUISignWeekRewardFormType() {
     // The two confirm buttons and the close button are bound in the form's template.
-    engine::TypeRegistry::Current()
-        .Register<UISignWeekRewardForm>(std::string(UISignWeekRewardForm::kTypeName))
+    SCREEN_TYPE(UISignWeekRewardForm, GroupTran, title, DetermineBtn, okBtn, checkBox, scrollView)
         .Method("OnClickOk", &UISignWeekRewardForm::OnClickOk)
         .Method("OnClickPointOK", &UISignWeekRewardForm::OnClickPointOK)
         .Method("Close", &UISignWeekRewardForm::Close);
-    engine::TemplateTypes::Of<UISignWeekRewardForm>()
-        .Field("GroupTran", &UISignWeekRewardForm::GroupTran)
-        .Field("title", &UISignWeekRewardForm::title)
-        .Field("DetermineBtn", &UISignWeekRewardForm::DetermineBtn)
-        .Field("okBtn", &UISignWeekRewardForm::okBtn)
-        .Field("checkBox", &UISignWeekRewardForm::checkBox)
-        .Field("scrollView", &UISignWeekRewardForm::scrollView);
 }

@@ -9,11 +9,12 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "net/hooks/MessageBoxHook.h"
 #include "net/Networker.h"
+#include "net/hooks/MessageBoxHook.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/tips/MessageTipControl.h"
 
@@ -83,12 +84,5 @@ void LivenessAwardItem::GetLivenessReward(std::int32_t id) {
 }
 
 void RegisterLivenessAwardItemType() {
-    engine::TypeRegistry::Current().Register<LivenessAwardItem>(std::string(LivenessAwardItem::kTypeName));
-    engine::TemplateTypes::Of<LivenessAwardItem>()
-        .Field("rewardText", &LivenessAwardItem::rewardText)
-        .Field("boxButton", &LivenessAwardItem::boxButton)
-        .Field("mask", &LivenessAwardItem::mask)
-        .Field("planRect", &LivenessAwardItem::planRect)
-        .Field("openBox", &LivenessAwardItem::openBox)
-        .Field("unOpenBox", &LivenessAwardItem::unOpenBox);
+    SCREEN_TYPE(LivenessAwardItem, rewardText, boxButton, mask, planRect, openBox, unOpenBox);
 }

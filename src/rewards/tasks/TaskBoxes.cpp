@@ -4,6 +4,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -175,31 +176,12 @@ void TaskBoxItem::ShowBoxRewards(const std::shared_ptr<T_activeResolve>& row) {
 }
 
 void RegisterTaskBoxTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    types.Register<TaskBoxDes>(std::string(TaskBoxDes::kTypeName)).Method("CloseWindow", &TaskBoxDes::CloseWindow);
-    engine::TemplateTypes::Of<TaskBoxDes>()
-        .Field("IconObj", &TaskBoxDes::IconObj)
-        .Field("IconImage", &TaskBoxDes::IconImage)
-        .Field("IconText", &TaskBoxDes::IconText)
-        .Field("DesContent", &TaskBoxDes::DesContent)
-        .Field("DesContent_2", &TaskBoxDes::DesContent_2)
-        .Field("CardObj", &TaskBoxDes::CardObj)
-        .Field("CardPng", &TaskBoxDes::CardPng)
-        .Field("CardNum", &TaskBoxDes::CardNum)
-        .Field("Title", &TaskBoxDes::Title)
-        .Field("CardPiece", &TaskBoxDes::CardPiece);
+    SCREEN_TYPE(TaskBoxDes, IconObj, IconImage, IconText, DesContent, DesContent_2, CardObj, CardPng, CardNum, Title,
+                CardPiece)
+        .Method("CloseWindow", &TaskBoxDes::CloseWindow);
     engine::TemplateTypes::Enum<BoxSize>("BoxSize", {{"SmallBox", BoxSize::SmallBox}, {"BigBox", BoxSize::BigBox}});
-    types.Register<TaskBoxItem>(std::string(TaskBoxItem::kTypeName))
+    SCREEN_TYPE(TaskBoxItem, RewardAmount, mboxPng, BoxSprites, BoxEffect, Tipsbox, TipsObj, CurrentType, mItemindex)
         .Method("DailyBoxButton", &TaskBoxItem::DailyBoxButton)
         .Method("OnPressMp", &TaskBoxItem::OnPressMp)
         .Method("OnUnPressMp", &TaskBoxItem::OnUnPressMp);
-    engine::TemplateTypes::Of<TaskBoxItem>()
-        .Field("RewardAmount", &TaskBoxItem::RewardAmount)
-        .Field("mboxPng", &TaskBoxItem::mboxPng)
-        .Field("BoxSprites", &TaskBoxItem::BoxSprites)
-        .Field("BoxEffect", &TaskBoxItem::BoxEffect)
-        .Field("Tipsbox", &TaskBoxItem::Tipsbox)
-        .Field("TipsObj", &TaskBoxItem::TipsObj)
-        .Field("CurrentType", &TaskBoxItem::CurrentType)
-        .Field("mItemindex", &TaskBoxItem::mItemindex);
 }

@@ -9,11 +9,12 @@
 #include "engine/input/PointerRelay.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
-#include "engine/objects/UiRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -398,28 +399,8 @@ void TaskControl::OnFrame(float delta) {
 }
 
 void RegisterTaskControlType() {
-    engine::TypeRegistry::Current()
-        .Register<TaskControl>(std::string(TaskControl::kTypeName))
+    SCREEN_TYPE(TaskControl, TaskCanvas, scrollTrans, CloseBtn, ButtonUp0, ButtonUp1, ButtonDown0, ButtonDown1,
+                TaskTips0, TaskTips1, timeText, WeekTime, DailySlider, playerLiveness, ActiveObj, ActiveText, activePng,
+                TipsBox, TipsBoxText, itemList, sliderBG)
         .Method("StartProgress", &TaskControl::StartProgress);
-    engine::TemplateTypes::Of<TaskControl>()
-        .Field("TaskCanvas", &TaskControl::TaskCanvas)
-        .Field("scrollTrans", &TaskControl::scrollTrans)
-        .Field("CloseBtn", &TaskControl::CloseBtn)
-        .Field("ButtonUp0", &TaskControl::ButtonUp0)
-        .Field("ButtonUp1", &TaskControl::ButtonUp1)
-        .Field("ButtonDown0", &TaskControl::ButtonDown0)
-        .Field("ButtonDown1", &TaskControl::ButtonDown1)
-        .Field("TaskTips0", &TaskControl::TaskTips0)
-        .Field("TaskTips1", &TaskControl::TaskTips1)
-        .Field("timeText", &TaskControl::timeText)
-        .Field("WeekTime", &TaskControl::WeekTime)
-        .Field("DailySlider", &TaskControl::DailySlider)
-        .Field("playerLiveness", &TaskControl::playerLiveness)
-        .Field("ActiveObj", &TaskControl::ActiveObj)
-        .Field("ActiveText", &TaskControl::ActiveText)
-        .Field("activePng", &TaskControl::activePng)
-        .Field("TipsBox", &TaskControl::TipsBox)
-        .Field("TipsBoxText", &TaskControl::TipsBoxText)
-        .Field("itemList", &TaskControl::itemList)
-        .Field("sliderBG", &TaskControl::sliderBG);
 }

@@ -15,6 +15,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -309,6 +310,4 @@ void TaskDetail::OnFrame(float delta) {
     screen->ShowBubbleAt(target, -120, tran);
 }
 
-void RegisterTaskDetailType() {
-    engine::TypeRegistry::Current().Register<TaskDetail>(std::string(TaskDetail::kTypeName));
-}
+void RegisterTaskDetailType() { SCREEN_TYPE(TaskDetail); }

@@ -8,63 +8,63 @@
 // The task ids and categories, and the claim refusals, with the member names that language keys and log
 // lines are made of. A value without a member prints as its decimal digits.
 
-// A task's category (the `t_task` row's taskType). Every value other than 0 and 5 is an achievement category.
-enum class TaskType : std::int32_t {
-    DailyTasks = 0,
-    RoadToGrowth = 1,
-    ExperienceJourney = 2,
-    JourneyOfHonor = 3,
-    TrialOfTaste = 4,
-    WeekTask = 5,
-};
+#define TASKENUMS_MEMBER_(member, value, ...) member = value,
 
-// A task's id, which is also the id of its `t_task` row.
-enum class TaskSubdivideType : std::int32_t {
-    DailyRandomRace = 1,
-    DailyIntegration = 2,
-    NumberOfParticipantsInPVE = 3,
-    DailyStarCraft = 4,
-    DailyTreasury = 5,
-    FirstCampaignBattle = 6,
-    OverlordBattles = 7,
-    BattleOfArcadia = 8,
-    BattleOfBliss = 9,
-    AbyssBattle = 10,
-    ArmageddonMission = 11,
-    UltimateArtBattle = 12,
-    ImperialGloryCampaign = 13,
-    Nothing = 14,
-    CardGroupCombatCapability = 15,
-    AllBattle = 16,
-    IntegralMatchTotalField = 17,
-    HighestRankPointsRace = 18,
-    EntertainmentGameAlwaysWins = 19,
-    SupremeVault = 20,
-    StarSeaRecord = 21,
-    TotalAccumulatedYardCount = 22,
-    FirstPassNightmareDifficultStarSea = 23,
-    FirstPassHellDifficultStarSea = 24,
-    PossessionCard = 100,
-    HaveStoneCard = 101,
-    HaveWithZenCard = 102,
-    HaveParadiseCard = 103,
-    HaveSecretCards = 104,
-    HaveAbyssCard = 105,
-    HaveWithWinterGodCards = 106,
-    HaveEmpireCards = 107,
-    NumberOfPacks = 150,
-    MatchFieldCoveredWith9Units = 200,
-    PointsPerGameScore = 201,
-    PointsMatchUnitLifeRecord = 202,
-    Only1BloodWinsInTheScoringMatch = 203,
-    DailyPVE = 204,
-    TheDuelWin = 205,
-    DailyLandingGame = 206,
-    DailyPacket = 207,
-    DailyNewRaceTask = 208,
-    WeeklyStarSea = 209,
-    NewDailyPointsMatch = 210,
-};
+// A task's category (the `t_task` row's taskType). Every value other than 0 and 5 is an achievement category.
+#define TASK_TYPES(X) \
+    X(DailyTasks, 0) X(RoadToGrowth, 1) X(ExperienceJourney, 2) X(JourneyOfHonor, 3) X(TrialOfTaste, 4) X(WeekTask, 5)
+enum class TaskType : std::int32_t { TASK_TYPES(TASKENUMS_MEMBER_) };
+
+// A task's id, which is also the id of its `t_task` row: each once, with its member name and the TaskKind
+// member of the same value (the description key's suffix). TaskKind has no member 210. Task 6 names the
+// first campaign map in the manner of tasks 7 to 13.
+#define TASK_SUBDIVIDE_TYPES(X)                                       \
+    X(DailyRandomRace, 1, "每日随机种族任务")                         \
+    X(DailyIntegration, 2, "每日积分赛")                              \
+    X(NumberOfParticipantsInPVE, 3, "参与PVE次数")                    \
+    X(DailyStarCraft, 4, "每日星海")                                  \
+    X(DailyTreasury, 5, "每日金库")                                   \
+    X(FirstCampaignBattle, 6, "新手平原战役")                         \
+    X(OverlordBattles, 7, "原野霸主战役")                             \
+    X(BattleOfArcadia, 8, "世外桃源战役")                             \
+    X(BattleOfBliss, 9, "极乐天地战役")                               \
+    X(AbyssBattle, 10, "无尽深渊战役")                                \
+    X(ArmageddonMission, 11, "末日使命战役")                          \
+    X(UltimateArtBattle, 12, "终极艺术战役")                          \
+    X(ImperialGloryCampaign, 13, "帝国荣耀战役")                      \
+    X(Nothing, 14, "无")                                              \
+    X(CardGroupCombatCapability, 15, "卡组战力")                      \
+    X(AllBattle, 16, "所有战役")                                      \
+    X(IntegralMatchTotalField, 17, "积分赛总胜场")                    \
+    X(HighestRankPointsRace, 18, "积分赛最高段位")                    \
+    X(EntertainmentGameAlwaysWins, 19, "娱乐赛总胜场")                \
+    X(SupremeVault, 20, "金库最高胜场")                               \
+    X(StarSeaRecord, 21, "星海记录")                                  \
+    X(TotalAccumulatedYardCount, 22, "金库累计胜场数")                \
+    X(FirstPassNightmareDifficultStarSea, 23, "首次通关噩梦难度星海") \
+    X(FirstPassHellDifficultStarSea, 24, "首次通关地狱难度星海")      \
+    X(PossessionCard, 100, "拥有卡牌")                                \
+    X(HaveStoneCard, 101, "拥有蛮石卡牌")                             \
+    X(HaveWithZenCard, 102, "拥有禅意卡牌")                           \
+    X(HaveParadiseCard, 103, "拥有天堂卡牌")                          \
+    X(HaveSecretCards, 104, "拥有隐秘卡牌")                           \
+    X(HaveAbyssCard, 105, "拥有深渊卡牌")                             \
+    X(HaveWithWinterGodCards, 106, "拥有冬神卡牌")                    \
+    X(HaveEmpireCards, 107, "拥有帝国卡牌")                           \
+    X(NumberOfPacks, 150, "抽包次数")                                 \
+    X(MatchFieldCoveredWith9Units, 200, "积分赛战场铺满9个单位")      \
+    X(PointsPerGameScore, 201, "积分赛单位攻击力纪录")                \
+    X(PointsMatchUnitLifeRecord, 202, "积分赛单位生命纪录")           \
+    X(Only1BloodWinsInTheScoringMatch, 203, "积分赛只剩1血获胜")      \
+    X(DailyPVE, 204, "每日PVE")                                       \
+    X(TheDuelWin, 205, "魔盒对决获得胜利")                            \
+    X(DailyLandingGame, 206, "每日登陆游戏")                          \
+    X(DailyPacket, 207, "每日抽取卡包")                               \
+    X(DailyNewRaceTask, 208, "每日新种族任务")                        \
+    X(WeeklyStarSea, 209, "每周星海")                                 \
+    X(NewDailyPointsMatch, 210, {})
+enum class TaskSubdivideType : std::int32_t { TASK_SUBDIVIDE_TYPES(TASKENUMS_MEMBER_) };
+#undef TASKENUMS_MEMBER_
 
 // Why a tier claim was refused (the claim answer's result).
 enum class ClaimTaskResultEnum : std::int32_t {
@@ -80,69 +80,19 @@ struct NamedValue {
     std::string_view name;
 };
 
-// TaskSubdivideType's members with the TaskKind member of the same value: the description key's suffix.
-// TaskKind has no member 210. Task 6 names the first campaign map in the manner of tasks 7 to 13.
 struct TaskNames {
     std::int32_t value;
     std::string_view member;
     std::string_view kind;
 };
 
-inline constexpr std::array<TaskNames, 44> kTaskNames{{
-    {1, "DailyRandomRace", "每日随机种族任务"},
-    {2, "DailyIntegration", "每日积分赛"},
-    {3, "NumberOfParticipantsInPVE", "参与PVE次数"},
-    {4, "DailyStarCraft", "每日星海"},
-    {5, "DailyTreasury", "每日金库"},
-    {6, "FirstCampaignBattle", "新手平原战役"},
-    {7, "OverlordBattles", "原野霸主战役"},
-    {8, "BattleOfArcadia", "世外桃源战役"},
-    {9, "BattleOfBliss", "极乐天地战役"},
-    {10, "AbyssBattle", "无尽深渊战役"},
-    {11, "ArmageddonMission", "末日使命战役"},
-    {12, "UltimateArtBattle", "终极艺术战役"},
-    {13, "ImperialGloryCampaign", "帝国荣耀战役"},
-    {14, "Nothing", "无"},
-    {15, "CardGroupCombatCapability", "卡组战力"},
-    {16, "AllBattle", "所有战役"},
-    {17, "IntegralMatchTotalField", "积分赛总胜场"},
-    {18, "HighestRankPointsRace", "积分赛最高段位"},
-    {19, "EntertainmentGameAlwaysWins", "娱乐赛总胜场"},
-    {20, "SupremeVault", "金库最高胜场"},
-    {21, "StarSeaRecord", "星海记录"},
-    {22, "TotalAccumulatedYardCount", "金库累计胜场数"},
-    {23, "FirstPassNightmareDifficultStarSea", "首次通关噩梦难度星海"},
-    {24, "FirstPassHellDifficultStarSea", "首次通关地狱难度星海"},
-    {100, "PossessionCard", "拥有卡牌"},
-    {101, "HaveStoneCard", "拥有蛮石卡牌"},
-    {102, "HaveWithZenCard", "拥有禅意卡牌"},
-    {103, "HaveParadiseCard", "拥有天堂卡牌"},
-    {104, "HaveSecretCards", "拥有隐秘卡牌"},
-    {105, "HaveAbyssCard", "拥有深渊卡牌"},
-    {106, "HaveWithWinterGodCards", "拥有冬神卡牌"},
-    {107, "HaveEmpireCards", "拥有帝国卡牌"},
-    {150, "NumberOfPacks", "抽包次数"},
-    {200, "MatchFieldCoveredWith9Units", "积分赛战场铺满9个单位"},
-    {201, "PointsPerGameScore", "积分赛单位攻击力纪录"},
-    {202, "PointsMatchUnitLifeRecord", "积分赛单位生命纪录"},
-    {203, "Only1BloodWinsInTheScoringMatch", "积分赛只剩1血获胜"},
-    {204, "DailyPVE", "每日PVE"},
-    {205, "TheDuelWin", "魔盒对决获得胜利"},
-    {206, "DailyLandingGame", "每日登陆游戏"},
-    {207, "DailyPacket", "每日抽取卡包"},
-    {208, "DailyNewRaceTask", "每日新种族任务"},
-    {209, "WeeklyStarSea", "每周星海"},
-    {210, "NewDailyPointsMatch", {}},
-}};
+#define TASKENUMS_TASK_NAME_(member, value, kind) TaskNames{value, #member, kind},
+inline constexpr auto kTaskNames = std::to_array({TASK_SUBDIVIDE_TYPES(TASKENUMS_TASK_NAME_)});
+#undef TASKENUMS_TASK_NAME_
 
-inline constexpr std::array<NamedValue, 6> kTaskTypeNames{{
-    {0, "DailyTasks"},
-    {1, "RoadToGrowth"},
-    {2, "ExperienceJourney"},
-    {3, "JourneyOfHonor"},
-    {4, "TrialOfTaste"},
-    {5, "WeekTask"},
-}};
+#define TASKENUMS_NAMED_(member, value) NamedValue{value, #member},
+inline constexpr auto kTaskTypeNames = std::to_array({TASK_TYPES(TASKENUMS_NAMED_)});
+#undef TASKENUMS_NAMED_
 
 inline constexpr std::array<NamedValue, 3> kClaimResultNames{{
     {1, "该任务已完结无法领取"},

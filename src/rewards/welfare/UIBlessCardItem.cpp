@@ -17,6 +17,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
@@ -154,20 +155,6 @@ void UIBlessCardPackItem::ClickCard() {
 }
 
 void RegisterUIBlessCardItemTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    types.Register<UIBlessCardItem>(std::string(UIBlessCardItem::kTypeName));
-    engine::TemplateTypes::Of<UIBlessCardItem>()
-        .Field("IsHave", &UIBlessCardItem::IsHave)
-        .Field("DustNum", &UIBlessCardItem::DustNum)
-        .Field("DustObj", &UIBlessCardItem::DustObj)
-        .Field("Bg", &UIBlessCardItem::Bg)
-        .Field("rewardOobj", &UIBlessCardItem::rewardOobj)
-        .Field("uiOnClick", &UIBlessCardItem::uiOnClick)
-        .Field("cardTran", &UIBlessCardItem::cardTran);
-    types.Register<UIBlessCardPackItem>(std::string(UIBlessCardPackItem::kTypeName));
-    engine::TemplateTypes::Of<UIBlessCardPackItem>()
-        .Field("IsHave", &UIBlessCardPackItem::IsHave)
-        .Field("Bg", &UIBlessCardPackItem::Bg)
-        .Field("uiOnClick", &UIBlessCardPackItem::uiOnClick)
-        .Field("cardTran", &UIBlessCardPackItem::cardTran);
+    SCREEN_TYPE(UIBlessCardItem, IsHave, DustNum, DustObj, Bg, rewardOobj, uiOnClick, cardTran);
+    SCREEN_TYPE(UIBlessCardPackItem, IsHave, Bg, uiOnClick, cardTran);
 }

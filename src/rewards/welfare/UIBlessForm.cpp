@@ -13,6 +13,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -282,31 +283,12 @@ void UIBlessForm::RefreshBless(std::int32_t index) {
 
 void RegisterUIBlessFormType() {
     // The arrows, the claim button and the recharge button are bound in the form's template.
-    engine::TypeRegistry::Current()
-        .Register<UIBlessForm>(std::string(UIBlessForm::kTypeName))
+    SCREEN_TYPE(UIBlessForm, blessSlider, blessLv, blessText, rewardNum, rewardCradNum, rewardBack, rewardIcon,
+                resReward, cradReward, zika, chengka, LeftBtn, RightBtn, BuyBtn, GoBtn, helpObj, helpText, receiveTip,
+                countdown)
         .Method("OnPageLeft", &UIBlessForm::OnPageLeft)
         .Method("OnPageRight", &UIBlessForm::OnPageRight)
         .Method("OnClickBuy", &UIBlessForm::OnClickBuy)
         .Method("OnClickSwitched", &UIBlessForm::OnClickSwitched)
         .Method("ShowHelp", &UIBlessForm::ShowHelp);
-    engine::TemplateTypes::Of<UIBlessForm>()
-        .Field("blessSlider", &UIBlessForm::blessSlider)
-        .Field("blessLv", &UIBlessForm::blessLv)
-        .Field("blessText", &UIBlessForm::blessText)
-        .Field("rewardNum", &UIBlessForm::rewardNum)
-        .Field("rewardCradNum", &UIBlessForm::rewardCradNum)
-        .Field("rewardBack", &UIBlessForm::rewardBack)
-        .Field("rewardIcon", &UIBlessForm::rewardIcon)
-        .Field("resReward", &UIBlessForm::resReward)
-        .Field("cradReward", &UIBlessForm::cradReward)
-        .Field("zika", &UIBlessForm::zika)
-        .Field("chengka", &UIBlessForm::chengka)
-        .Field("LeftBtn", &UIBlessForm::LeftBtn)
-        .Field("RightBtn", &UIBlessForm::RightBtn)
-        .Field("BuyBtn", &UIBlessForm::BuyBtn)
-        .Field("GoBtn", &UIBlessForm::GoBtn)
-        .Field("helpObj", &UIBlessForm::helpObj)
-        .Field("helpText", &UIBlessForm::helpText)
-        .Field("receiveTip", &UIBlessForm::receiveTip)
-        .Field("countdown", &UIBlessForm::countdown);
 }

@@ -11,6 +11,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -113,9 +114,8 @@ void UIBoonForm::Show(std::int32_t id) {
     }
     ShowBoonTip();
     if (uiboonform_detail::Page(_BoonFace, kPointsPage) == nullptr) {
-        engine::SceneObject* parent = InfoFaceTran.TryGet();
-        engine::SceneObject* points = UITool::CreateObject(CustomResources::GetTemplateByName(kPointsTemplate),
-                                                           parent != nullptr ? parent->GetTransform() : nullptr);
+        engine::SceneObject* points =
+            welfarelayout::CreateUnder(CustomResources::GetTemplateByName(kPointsTemplate), InfoFaceTran);
         if (points == nullptr) {
             FLogger::LogWarning("UIBoonForm: the points page template is missing");
         } else {
@@ -230,21 +230,7 @@ void UIBoonForm::RrefreshCardTip(std::int32_t) {
 void UIBoonForm::OnClick() { FLogger::LogError("        BoonBtnType    "); }
 
 void RegisterUIBoonFormType() {
-    engine::TypeRegistry::Current().Register<UIBoonForm>(std::string(UIBoonForm::kTypeName));
-    engine::TemplateTypes::Of<UIBoonForm>()
-        .Field("InfoFaceTran", &UIBoonForm::InfoFaceTran)
-        .Field("ToggleBtn_3", &UIBoonForm::ToggleBtn_3)
-        .Field("ToggleBtn_2", &UIBoonForm::ToggleBtn_2)
-        .Field("_Toggles", &UIBoonForm::_Toggles)
-        .Field("_ToggleIcons", &UIBoonForm::_ToggleIcons)
-        .Field("_Toggles_2", &UIBoonForm::_Toggles_2)
-        .Field("_ToggleIcons_2", &UIBoonForm::_ToggleIcons_2)
-        .Field("_BoonFace", &UIBoonForm::_BoonFace)
-        .Field("BoonMainFace", &UIBoonForm::BoonMainFace)
-        .Field("IntegrationTip", &UIBoonForm::IntegrationTip)
-        .Field("MonthCardTip", &UIBoonForm::MonthCardTip)
-        .Field("WeekCardTip", &UIBoonForm::WeekCardTip)
-        .Field("SignInOfWeekTip", &UIBoonForm::SignInOfWeekTip)
-        .Field("IntegrationTip_2", &UIBoonForm::IntegrationTip_2)
-        .Field("MonthCardTip_2", &UIBoonForm::MonthCardTip_2);
+    SCREEN_TYPE(UIBoonForm, InfoFaceTran, ToggleBtn_3, ToggleBtn_2, _Toggles, _ToggleIcons, _Toggles_2, _ToggleIcons_2,
+                _BoonFace, BoonMainFace, IntegrationTip, MonthCardTip, WeekCardTip, SignInOfWeekTip, IntegrationTip_2,
+                MonthCardTip_2);
 }

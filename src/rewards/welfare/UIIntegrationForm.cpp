@@ -14,6 +14,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -22,12 +23,12 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/hooks/LoadingTipHook.h"
 #include "net/Networker.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
-#include "rewards/welfare/UIBoonForm.h"
 #include "rewards/welfare/IntegralSystem.h"
+#include "rewards/welfare/UIBoonForm.h"
 #include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
@@ -260,35 +261,12 @@ void UIIntegrationForm::GetPoints() {
 
 void RegisterUIIntegrationFormType() {
     // The arrows, the claim button and the earn-points button are bound in the page's template.
-    engine::TypeRegistry::Current()
-        .Register<UIIntegrationForm>(std::string(UIIntegrationForm::kTypeName))
+    SCREEN_TYPE(UIIntegrationForm, LeftBtn, RightBtn, mPlayerCurrentPoints, mPageCurrentPoints, progressSlider,
+                progressText, Claimed, ClaimButton, receiveBtn, rewardBG, rewardText, lanka, zika, chengka,
+                singleCardLis, oneCardObg, oneCardIcon, oneText, oneBtn, twoCardObg, twoCardIcon, twoText, twoBtn,
+                cardReward)
         .Method("SlideLeft", &UIIntegrationForm::SlideLeft)
         .Method("SlideRight", &UIIntegrationForm::SlideRight)
         .Method("ClaimPoints", &UIIntegrationForm::ClaimPoints)
         .Method("GetPoints", &UIIntegrationForm::GetPoints);
-    engine::TemplateTypes::Of<UIIntegrationForm>()
-        .Field("LeftBtn", &UIIntegrationForm::LeftBtn)
-        .Field("RightBtn", &UIIntegrationForm::RightBtn)
-        .Field("mPlayerCurrentPoints", &UIIntegrationForm::mPlayerCurrentPoints)
-        .Field("mPageCurrentPoints", &UIIntegrationForm::mPageCurrentPoints)
-        .Field("progressSlider", &UIIntegrationForm::progressSlider)
-        .Field("progressText", &UIIntegrationForm::progressText)
-        .Field("Claimed", &UIIntegrationForm::Claimed)
-        .Field("ClaimButton", &UIIntegrationForm::ClaimButton)
-        .Field("receiveBtn", &UIIntegrationForm::receiveBtn)
-        .Field("rewardBG", &UIIntegrationForm::rewardBG)
-        .Field("rewardText", &UIIntegrationForm::rewardText)
-        .Field("lanka", &UIIntegrationForm::lanka)
-        .Field("zika", &UIIntegrationForm::zika)
-        .Field("chengka", &UIIntegrationForm::chengka)
-        .Field("singleCardLis", &UIIntegrationForm::singleCardLis)
-        .Field("oneCardObg", &UIIntegrationForm::oneCardObg)
-        .Field("oneCardIcon", &UIIntegrationForm::oneCardIcon)
-        .Field("oneText", &UIIntegrationForm::oneText)
-        .Field("oneBtn", &UIIntegrationForm::oneBtn)
-        .Field("twoCardObg", &UIIntegrationForm::twoCardObg)
-        .Field("twoCardIcon", &UIIntegrationForm::twoCardIcon)
-        .Field("twoText", &UIIntegrationForm::twoText)
-        .Field("twoBtn", &UIIntegrationForm::twoBtn)
-        .Field("cardReward", &UIIntegrationForm::cardReward);
 }

@@ -13,6 +13,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -130,25 +131,7 @@ void UIMonthCardOfBoonForm::Describe() {
     welfarelayout::SetText(MoonCardText, LanguageTool::GetTextByKey("brul_福利界面_月卡描述", days, giftValue, first, second));
 }
 
-namespace uimonthcardofboonform_detail {
-
-template <class Page>
-engine::TemplateTypes::Builder<Page> PageFields() {
-    auto builder = engine::TemplateTypes::Of<Page>();
-    builder.Field("MonthCardTipText", static_cast<engine::Ref<engine::Text> Page::*>(&Page::MonthCardTipText))
-        .Field("GoBuyMonthCardBtn", static_cast<engine::Ref<engine::Button> Page::*>(&Page::GoBuyMonthCardBtn))
-        .Field("GetMonthCardBtn", static_cast<engine::Ref<engine::Button> Page::*>(&Page::GetMonthCardBtn))
-        .Field("HasGetText", static_cast<engine::Ref<engine::SceneObject> Page::*>(&Page::HasGetText));
-    return builder;
-}
-
-}  // namespace uimonthcardofboonform_detail
-
 void RegisterUIMonthCardOfBoonFormTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    types.Register<UIMonthCardOfBoonForm>(std::string(UIMonthCardOfBoonForm::kTypeName));
-    types.Register<UIWeekCardOfBoonForm>(std::string(UIWeekCardOfBoonForm::kTypeName));
-    uimonthcardofboonform_detail::PageFields<UIMonthCardOfBoonForm>().Field("MoonCardText",
-                                                                          &UIMonthCardOfBoonForm::MoonCardText);
-    uimonthcardofboonform_detail::PageFields<UIWeekCardOfBoonForm>();
+    SCREEN_TYPE(UIMonthCardOfBoonForm, MonthCardTipText, GoBuyMonthCardBtn, GetMonthCardBtn, HasGetText, MoonCardText);
+    SCREEN_TYPE(UIWeekCardOfBoonForm, MonthCardTipText, GoBuyMonthCardBtn, GetMonthCardBtn, HasGetText);
 }

@@ -10,6 +10,7 @@
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -99,12 +100,5 @@ void UISliderChange::RefreshSlider() {
 }
 
 void RegisterUISliderChangeType() {
-    engine::TypeRegistry::Current().Register<UISliderChange>(std::string(UISliderChange::kTypeName));
-    engine::TemplateTypes::Of<UISliderChange>()
-        .Field("m_value", &UISliderChange::m_value)
-        .Field("m_rate", &UISliderChange::m_rate)
-        .Field("m_tips", &UISliderChange::m_tips)
-        .Field("m_slider", &UISliderChange::m_slider)
-        .Field("m_btn", &UISliderChange::m_btn)
-        .Field("pointChange", &UISliderChange::pointChange);
+    SCREEN_TYPE(UISliderChange, m_value, m_rate, m_tips, m_slider, m_btn, pointChange);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-// Small display steps the welfare and reward-card screens share: showing by activation or by scale, texts,
-// and the rarity look of a reward panel.
+// Small display steps the welfare, sign-in and reward-card screens share: copies of a template under a parent,
+// showing by activation or by scale, texts, and the rarity look of a reward panel.
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "config/BattleDataEnums.h"
 #include "engine/math/Color.h"
@@ -13,11 +14,35 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/templates/Template.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/FLogger.h"
+#include "ui/tool/UITool.h"
 
 namespace welfarelayout {
+
+// A copy of `source` under `parent` (at the scene's root without one).
+inline engine::SceneObject* CreateUnder(const std::shared_ptr<engine::Template>& source,
+                                        const engine::Ref<engine::SceneObject>& parent) {
+    engine::SceneObject* under = parent.TryGet();
+    return UITool::CreateObject(source, under != nullptr ? under->GetTransform() : nullptr);
+}
+
+// As CreateUnder, for a copy that must carry a T: a copy without one is destroyed and `missing` is logged as a
+// warning, and the answer is null.
+template <class T>
+T* CreateUnderWith(const std::shared_ptr<engine::Template>& source, const engine::Ref<engine::SceneObject>& parent,
+                   std::string_view missing) {
+    engine::SceneObject* object = CreateUnder(source, parent);
+    T* component = object != nullptr ? object->GetComponent<T>() : nullptr;
+    if (component == nullptr) {
+        FLogger::LogWarning(std::string(missing));
+        if (object != nullptr) engine::SceneObject::Destroy(object);
+    }
+    return component;
+}
 
 inline void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.TryGet()) o->SetActive(shown);

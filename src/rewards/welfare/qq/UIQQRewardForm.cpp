@@ -9,6 +9,7 @@
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -17,8 +18,8 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/hooks/SdkHook.h"
 #include "net/Networker.h"
+#include "net/hooks/SdkHook.h"
 #include "protocol/qq/QQMessages.h"
 #include "rewards/welfare/WelfareLayout.h"
 #include "rewards/welfare/qq/UIRewardItemForm.h"
@@ -126,15 +127,10 @@ void UIQQRewardForm::RefreshReward() {
     FLogger::Log("t_qqreward rows: " + std::to_string(table ? table->GetList().size() : 0));
     const auto entries = Entries(Sdk() != nullptr ? Sdk()->GetAwardDay() : 0);
     if (!entries) return;
-    engine::SceneObject* parent = ItemGroupTran.TryGet();
     while (rewardItemList.size() < entries->size()) {
-        engine::SceneObject* object = UITool::CreateObject(RewardItem, parent != nullptr ? parent->GetTransform() : nullptr);
-        UIRewardItemForm* cell = object != nullptr ? object->GetComponent<UIRewardItemForm>() : nullptr;
-        if (cell == nullptr) {
-            FLogger::LogWarning("UIQQRewardForm: the reward cell template is missing");
-            if (object != nullptr) engine::SceneObject::Destroy(object);
-            return;
-        }
+        UIRewardItemForm* cell = welfarelayout::CreateUnderWith<UIRewardItemForm>(
+            RewardItem, ItemGroupTran, "UIQQRewardForm: the reward cell template is missing");
+        if (cell == nullptr) return;
         rewardItemList.emplace_back(cell);
     }
     for (std::size_t i = entries->size(); i < rewardItemList.size(); ++i) {
@@ -166,13 +162,5 @@ void UIQQRewardForm::GetVipReward() {
 }
 
 void RegisterUIQQRewardFormType() {
-    engine::TypeRegistry::Current().Register<UIQQRewardForm>(std::string(UIQQRewardForm::kTypeName));
-    engine::TemplateTypes::Of<UIQQRewardForm>()
-        .Field("TitleText", &UIQQRewardForm::TitleText)
-        .Field("DescHeadText", &UIQQRewardForm::DescHeadText)
-        .Field("DescBottomText", &UIQQRewardForm::DescBottomText)
-        .Field("BtnText", &UIQQRewardForm::BtnText)
-        .Field("GetBtn", &UIQQRewardForm::GetBtn)
-        .Field("CloseBtn", &UIQQRewardForm::CloseBtn)
-        .Field("ItemGroupTran", &UIQQRewardForm::ItemGroupTran);
+    SCREEN_TYPE(UIQQRewardForm, TitleText, DescHeadText, DescBottomText, BtnText, GetBtn, CloseBtn, ItemGroupTran);
 }

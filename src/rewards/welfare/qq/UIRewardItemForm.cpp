@@ -6,6 +6,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -52,9 +53,8 @@ void UIRewardItemForm::Refresh(std::int32_t rewardType, std::int32_t Num, std::i
     }
     if (rewardType != kCard) return;
     if (!CardCommon) {
-        engine::SceneObject* parent = CardTran.TryGet();
-        engine::SceneObject* view = UITool::CreateObject(CustomResources::GetTemplateByName(kCardViewTemplate),
-                                                         parent != nullptr ? parent->GetTransform() : nullptr);
+        engine::SceneObject* view =
+            welfarelayout::CreateUnder(CustomResources::GetTemplateByName(kCardViewTemplate), CardTran);
         if (view == nullptr) {
             FLogger::LogWarning("UIRewardItemForm: the card view template is missing");
         } else {
@@ -72,11 +72,4 @@ void UIRewardItemForm::Refresh(std::int32_t rewardType, std::int32_t Num, std::i
     if (icon != nullptr) icon->SetEnabled(false);
 }
 
-void RegisterUIRewardItemFormType() {
-    engine::TypeRegistry::Current().Register<UIRewardItemForm>(std::string(UIRewardItemForm::kTypeName));
-    engine::TemplateTypes::Of<UIRewardItemForm>()
-        .Field("RewardIcon", &UIRewardItemForm::RewardIcon)
-        .Field("RewardNumText", &UIRewardItemForm::RewardNumText)
-        .Field("CardTran", &UIRewardItemForm::CardTran)
-        .Field("CardNumText", &UIRewardItemForm::CardNumText);
-}
+void RegisterUIRewardItemFormType() { SCREEN_TYPE(UIRewardItemForm, RewardIcon, RewardNumText, CardTran, CardNumText); }
