@@ -11,9 +11,8 @@
 #include "cards/model/CardScreens.h"
 #include "cards/model/CardSystem.h"
 #include "cards/model/DeckTools.h"
-#include "cards/ui/CreateDeck.h"
+#include "cards/ui/DeckEndTiles.h"
 #include "cards/ui/DeckLooks.h"
-#include "cards/ui/MaxDeck.h"
 #include "config/DeckRecord.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -131,17 +130,12 @@ void Deck::ShowTips() {
     }
 }
 
-void CreateDeck::OnCreated() {
+void DeckEndTile::OnCreated() {
     tween = decktile::SlideIn(DeckTran);
-    decktile::Bind(this, DeckInfoBtn, &CreateDeck::CreateDeckClick);
+    decktile::Bind(this, DeckInfoBtn, &DeckEndTile::Clicked);
 }
 
 void CreateDeck::CreateDeckClick() { AppHook<CardScreens>::Current().AddNewDeckOnClick(); }
-
-void MaxDeck::OnCreated() {
-    tween = decktile::SlideIn(DeckTran);
-    decktile::Bind(this, DeckInfoBtn, &MaxDeck::MaxDeckOnClick);
-}
 
 void MaxDeck::MaxDeckOnClick() {
     const auto* data = Player::PlayerData.get();
