@@ -24,6 +24,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/recharge/RechargeMessages.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/ShopWidgets.h"
 #include "shop/recharge/PackDetailShow.h"
 #include "shop/recharge/PayItem.h"
 #include "shop/recharge/RechargeGoods.h"
@@ -35,9 +36,7 @@ namespace payshopdetail {
 
 using RechargeGoods::Special;
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
-}
+using shopwidgets::Show;
 
 void Box(const std::string& text, bool isWarning, Callback<> onOk = {}) {
     if (auto box = Hook<MessageBoxHook>::Get()) box->ShowMessage("brul_提示", text, isWarning, 1, std::move(onOk), {}, "", "");
@@ -76,6 +75,21 @@ std::vector<std::int32_t> GiftsCell() {
     const auto row = table ? table->GetBean(1) : nullptr;
     if (!row) FLogger::LogWarning("recharge: t_gifts has no row 1");
     return row ? RechargeGoods::IntArrayCell(row->Gifts()) : std::vector<std::int32_t>{};
+}
+
+// Every tile takes the store's new prices; a price list that fails to apply is logged, not thrown on.
+template <class Prices>
+void RefreshPrices(const std::vector<engine::Ref<PayItem>>& tiles, const Prices& prices,
+                   void (PayItem::*refresh)(const Prices&), const char* listName) {
+    try {
+        for (const auto& ref : tiles) {
+            if (PayItem* tile = ref.TryGet()) (tile->*refresh)(prices);
+        }
+        FLogger::Log(std::string("GameCenter.shopSystem.") + listName + " size = " + std::to_string(prices.size()));
+        FLogger::Log("成功刷新GP商品价格");
+    } catch (const std::exception& e) {
+        FLogger::LogError(std::string("刷新价格出错") + e.what());
+    }
 }
 
 }  // namespace payshopdetail
@@ -234,15 +248,7 @@ void PayShop::RefreshItem() { RefreshTiles(); }
 void PayShop::RefreshPrice() {
     ShopSystem* shop = shopsystems::Shop();
     if (shop == nullptr) return;
-    try {
-        for (const auto& ref : payItemList) {
-            if (PayItem* tile = ref.TryGet()) tile->RefrshEnPrice(shop->GpProductPrices);
-        }
-        FLogger::Log("GameCenter.shopSystem.GP商品价格 size = " + std::to_string(shop->GpProductPrices.size()));
-        FLogger::Log("成功刷新GP商品价格");
-    } catch (const std::exception& e) {
-        FLogger::LogError(std::string("刷新价格出错") + e.what());
-    }
+    payshopdetail::RefreshPrices(payItemList, shop->GpProductPrices, &PayItem::RefrshEnPrice, "GP商品价格");
 }
 
 void PayShop::PayShow() {
@@ -422,15 +428,7 @@ void PaymentShop::RefreshPrice() {
     FLogger::Log("回调刷新第三方价格 ");
     FLogger::Log("DicGoodsPrices Count" + std::to_string(shop->DicGoodsPrices.size()) + " payItemList Count" +
                  std::to_string(payItemList.size()));
-    try {
-        for (const auto& ref : payItemList) {
-            if (PayItem* tile = ref.TryGet()) tile->RefrshPayMentPrice(shop->DicGoodsPrices);
-        }
-        FLogger::Log("GameCenter.shopSystem.DicGoodsPrices size = " + std::to_string(shop->DicGoodsPrices.size()));
-        FLogger::Log("成功刷新GP商品价格");
-    } catch (const std::exception& e) {
-        FLogger::LogError(std::string("刷新价格出错") + e.what());
-    }
+    payshopdetail::RefreshPrices(payItemList, shop->DicGoodsPrices, &PayItem::RefrshPayMentPrice, "DicGoodsPrices");
 }
 
 void PaymentShop::BuyProductCallBack(std::shared_ptr<const ResRechargeMessage> msg, std::int32_t shopType) {
