@@ -22,6 +22,7 @@
 #include "cards/ui/DeckDetail.h"
 #include "cards/ui/DeckEndTiles.h"
 #include "cards/ui/ManaFilter.h"
+#include "cards/ui/ScreenParts.h"
 #include "cards/ui/UIBuildDeckForm.h"
 #include "cards/ui/UIRaceSelectForm.h"
 #include "config/DeckRecord.h"
@@ -135,12 +136,7 @@ void SetShown(const engine::Ref<T>& component, bool shown) {
     if (T* c = component.TryGet()) c->Owner()->SetActive(shown);
 }
 
-template <class T>
-void Bind(CardControl* self, const engine::Ref<engine::Button>& button, void (CardControl::*method)()) {
-    if (engine::Button* b = button.TryGet()) {
-        self->Own(b->onClick.AddListener(engine::Delegate<void()>(engine::Ref<CardControl>(self), method)));
-    }
-}
+using cardscreenparts::BindClick;
 
 engine::Transform* TransformOf(const engine::Ref<engine::UiRect>& rect) {
     engine::UiRect* r = rect.TryGet();
@@ -262,15 +258,7 @@ void CardControl::OnCreated() {
     if (engine::SceneObject* dialog = tipDialogObj.TryGet()) {
         if (dialog->GetComponent<UIManagement>() == nullptr) dialog->AddComponent<UIManagement>();
     }
-    engine::Ref<CardControl> self(this);
-    AssetLoader::LoadAsync<engine::Sprite>(kBackground, [self](bool ok, std::shared_ptr<engine::Sprite> sprite) {
-        CardControl* screen = self.TryGet();
-        if (!ok || screen == nullptr || !sprite) return;
-        if (engine::Image* image = screen->bg.TryGet()) {
-            image->SetEnabled(true);
-            image->sprite = std::move(sprite);
-        }
-    });
+    cardscreenparts::LoadBackground(this, kBackground);
     if (engine::Transform* root = RecommendRoot.TryGet()) {
         if (auto* tips = UIManager::Instance().Open<UIRecommendCardsTips>(kTipsTemplate, root)) {
             uiRecommendCardsTips = tips;
@@ -304,8 +292,8 @@ void CardControl::Initialization() {
     initialised_ = true;
     RaceCount = kRaceCount;
     pageNow = 1;
-    Bind<CardControl>(this, prePageBtn, &CardControl::PrePageOnClick);
-    Bind<CardControl>(this, nextPageBtn, &CardControl::NextPageOnClick);
+    BindClick(this, prePageBtn, &CardControl::PrePageOnClick);
+    BindClick(this, nextPageBtn, &CardControl::NextPageOnClick);
     engine::Transform* tabs = RaceFilterTrans.TryGet();
     for (std::int32_t i = 0; i < RaceCount && raceTabTemplate_; ++i) {
         engine::SceneObject* tab = UITool::CreateObject(raceTabTemplate_, tabs != nullptr ? tabs : Owner()->GetTransform());

@@ -13,6 +13,7 @@
 #include "cards/model/DeckTools.h"
 #include "cards/ui/DeckEndTiles.h"
 #include "cards/ui/DeckLooks.h"
+#include "cards/ui/ScreenParts.h"
 #include "config/DeckRecord.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -53,12 +54,7 @@ engine::TweenPtr SlideIn(const engine::Ref<engine::Transform>& body) {
     return slide;
 }
 
-template <class T>
-void Bind(T* tile, const engine::Ref<engine::Button>& button, void (T::*method)()) {
-    if (engine::Button* b = button.TryGet()) {
-        tile->Own(b->onClick.AddListener(engine::Delegate<void()>(engine::Ref<T>(tile), method)));
-    }
-}
+using cardscreenparts::BindClick;
 
 }  // namespace decktile
 
@@ -69,7 +65,7 @@ void Deck::OnCreated() {
     UnRecBg = CustomResources::GetSpriteByName(kUnRecBg);
 }
 
-void Deck::OnStarted() { decktile::Bind(this, DeckInfoBtn, &Deck::ShowDeckInfo); }
+void Deck::OnStarted() { decktile::BindClick(this, DeckInfoBtn, &Deck::ShowDeckInfo); }
 
 void Deck::RefreshDeck(std::int32_t index, const std::shared_ptr<DeckRecord>& DeckTemp) {
     myDeck = DeckTemp;
@@ -132,7 +128,7 @@ void Deck::ShowTips() {
 
 void DeckEndTile::OnCreated() {
     tween = decktile::SlideIn(DeckTran);
-    decktile::Bind(this, DeckInfoBtn, &DeckEndTile::Clicked);
+    decktile::BindClick(this, DeckInfoBtn, &DeckEndTile::Clicked);
 }
 
 void CreateDeck::CreateDeckClick() { AppHook<CardScreens>::Current().AddNewDeckOnClick(); }
