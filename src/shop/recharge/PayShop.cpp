@@ -92,6 +92,22 @@ void RefreshPrices(const std::vector<engine::Ref<PayItem>>& tiles, const Prices&
     }
 }
 
+// A recharge shop's handlers, added or removed: the recharge result, and the arrival of its own price list.
+template <class S, class E>
+void Listen(S* shop, E priceEvent, bool on) {
+    const engine::Ref<S> self(shop);
+    const Callback<std::shared_ptr<const ResRechargeMessage>, std::int32_t> result(self, &S::BuyProductCallBack);
+    const Callback<> prices(self, &S::RefreshPrice);
+    EventManager& events = EventManager::Instance();
+    if (on) {
+        events.RegisterEventHandle(UIEventDefine::UIShop_ResRecharge, result);
+        events.RegisterEventHandle(priceEvent, prices);
+    } else {
+        events.UnRegisterEventHandle(UIEventDefine::UIShop_ResRecharge, result);
+        events.UnRegisterEventHandle(priceEvent, prices);
+    }
+}
+
 }  // namespace payshopdetail
 
 // ---- pages ----
@@ -200,19 +216,11 @@ void RechargePages::ResultBox(const ResRechargeMessage& msg, const std::shared_p
 
 void PayShop::OnCreated() {
     Instance.Set(this);
-    const engine::Ref<PayShop> self(this);
-    EventManager::Instance().RegisterEventHandle(
-        UIEventDefine::UIShop_ResRecharge,
-        Callback<std::shared_ptr<const ResRechargeMessage>, std::int32_t>(self, &PayShop::BuyProductCallBack));
-    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIShop_RefreshPrice, Callback<>(self, &PayShop::RefreshPrice));
+    payshopdetail::Listen(this, UIEventDefine::UIShop_RefreshPrice, true);
 }
 
 void PayShop::OnDestroyed() {
-    const engine::Ref<PayShop> self(this);
-    EventManager::Instance().UnRegisterEventHandle(
-        UIEventDefine::UIShop_ResRecharge,
-        Callback<std::shared_ptr<const ResRechargeMessage>, std::int32_t>(self, &PayShop::BuyProductCallBack));
-    EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIShop_RefreshPrice, Callback<>(self, &PayShop::RefreshPrice));
+    payshopdetail::Listen(this, UIEventDefine::UIShop_RefreshPrice, false);
     if (Instance.Get() == this) Instance.Reset();
 }
 
@@ -387,21 +395,11 @@ void PaymentShop::ShowRow(PayItem& tile, const std::shared_ptr<T_gemStoreResolve
 
 void PaymentShop::OnCreated() {
     Instance.Set(this);
-    const engine::Ref<PaymentShop> self(this);
-    EventManager::Instance().RegisterEventHandle(
-        UIEventDefine::UIShop_ResRecharge,
-        Callback<std::shared_ptr<const ResRechargeMessage>, std::int32_t>(self, &PaymentShop::BuyProductCallBack));
-    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIShop_RefreshThirdPrice,
-                                                 Callback<>(self, &PaymentShop::RefreshPrice));
+    payshopdetail::Listen(this, UIEventDefine::UIShop_RefreshThirdPrice, true);
 }
 
 void PaymentShop::OnDestroyed() {
-    const engine::Ref<PaymentShop> self(this);
-    EventManager::Instance().UnRegisterEventHandle(
-        UIEventDefine::UIShop_ResRecharge,
-        Callback<std::shared_ptr<const ResRechargeMessage>, std::int32_t>(self, &PaymentShop::BuyProductCallBack));
-    EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIShop_RefreshThirdPrice,
-                                                   Callback<>(self, &PaymentShop::RefreshPrice));
+    payshopdetail::Listen(this, UIEventDefine::UIShop_RefreshThirdPrice, false);
     if (Instance.Get() == this) Instance.Reset();
 }
 
