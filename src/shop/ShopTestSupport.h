@@ -120,28 +120,27 @@ std::shared_ptr<playertest::RowsOf<C>> RowsIn(std::shared_ptr<C>& field) {
     return playertest::Table(field);
 }
 
-inline void CardShopRow(std::int32_t id, std::int32_t num) {
-    auto table = RowsIn(SrcFactory::t_cardshopContainer);
-    auto row = std::make_shared<T_cardshopResolve>();
+// A row with `id`, filled by `fill`, put in `table`.
+template <class Row, class Table, class Fill>
+void PutRow(const std::shared_ptr<Table>& table, std::int32_t id, Fill fill) {
+    auto row = std::make_shared<Row>();
     row->SetId(id);
-    row->SetNum(num);
+    fill(*row);
     table->Put(row);
 }
 
+inline void CardShopRow(std::int32_t id, std::int32_t num) {
+    PutRow<T_cardshopResolve>(RowsIn(SrcFactory::t_cardshopContainer), id, [&](auto& row) { row.SetNum(num); });
+}
+
+// A text row in a new global table; an int row in the one a test already made.
 inline void GlobalRow(std::int32_t id, const std::string& text) {
-    auto table = playertest::Table(SrcFactory::t_globalContainer);
-    auto row = std::make_shared<T_globalBean>();
-    row->SetId(id);
-    row->SetStringValue(text);
-    table->Put(row);
+    PutRow<T_globalBean>(playertest::Table(SrcFactory::t_globalContainer), id,
+                         [&](auto& row) { row.SetStringValue(text); });
 }
 
 inline void GlobalIntRow(std::int32_t id, std::int32_t value) {
-    auto table = RowsIn(SrcFactory::t_globalContainer);
-    auto row = std::make_shared<T_globalBean>();
-    row->SetId(id);
-    row->SetIntValue(value);
-    table->Put(row);
+    PutRow<T_globalBean>(RowsIn(SrcFactory::t_globalContainer), id, [&](auto& row) { row.SetIntValue(value); });
 }
 
 }  // namespace shoptest

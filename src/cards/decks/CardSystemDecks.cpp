@@ -61,6 +61,16 @@ void Box(const std::string& text, bool isWarning = false, Callback<> onOk = {}) 
 
 CardScreens& Screens() { return AppHook<CardScreens>::Current(); }
 
+// A new deck goes to the end of the player's list with a tile of its own and becomes the deck in hand.
+void Append(CardSystem& cards, const std::shared_ptr<DeckRecord>& deck) {
+    DeckTools::RecalculateDeck(*deck);
+    auto& decks = CardSystem::PlayerDeckList();
+    decks.push_back(deck);
+    Screens().CreateDeckDisplayObject(deck);
+    cards.deckInfo = deck;
+    cards.deckIndex = static_cast<std::int32_t>(decks.size()) - 1;
+}
+
 bool InList(std::int32_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < CardSystem::PlayerDeckList().size();
 }
@@ -196,12 +206,7 @@ void CardSystem::OnResCreateCardGroup(const ResCreateCardGroupResultMessage& msg
     deck->Name = GetDeckName(LanguageTool::GetTextByKey(key));
     deck->Deck = CardControlTool::BuildDeck(RaceIndex);
     deck->GroupId = msg.GroupId();
-    DeckTools::RecalculateDeck(*deck);
-    auto& decks = PlayerDeckList();
-    decks.push_back(deck);
-    Screens().CreateDeckDisplayObject(deck);
-    deckInfo = deck;
-    deckIndex = static_cast<std::int32_t>(decks.size()) - 1;
+    Append(*this, deck);
     RefreshCardInfo();
     Screens().DeckDetailRefresh(deckInfo);
     Screens().DeckMove();
@@ -371,12 +376,7 @@ void CardSystem::OnReqCopyDeckCallback(const ResCopyCardGroupInfoMessage& msg) {
     deck->Name = GetDeckName(group->Name());
     deck->Deck = group->Cards();
     deck->recommedId = group->RecommedId();
-    DeckTools::RecalculateDeck(*deck);
-    auto& decks = PlayerDeckList();
-    decks.push_back(deck);
-    Screens().CreateDeckDisplayObject(deck);
-    deckInfo = deck;
-    deckIndex = static_cast<std::int32_t>(decks.size()) - 1;
+    Append(*this, deck);
     isInDeckFace = true;
     RefreshCardAll(false);
     Screens().HideDialog();

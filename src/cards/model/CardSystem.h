@@ -11,12 +11,9 @@
 #include "config/CardInfo.h"
 #include "config/DeckRecord.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/UiForward.h"
 #include "hashmap/Map.h"
 #include "protocol/cards/DeckRecords.h"
-
-namespace engine {
-class Material;
-}  // namespace engine
 
 class T_cardRecommendResolve;
 class DeckTile;

@@ -22,6 +22,15 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 
+namespace battledeckdetail {
+
+// The refresh handler of the mode the tile started in: a select tile redraws its state, any other its deck.
+Callback<> Handler(BattleDeck* tile, bool select) {
+    return Callback<>(engine::Ref<BattleDeck>(tile), select ? &BattleDeck::ChangeState : &BattleDeck::RefreshCurrentDeck);
+}
+
+}  // namespace battledeckdetail
+
 void BattleDeck::OnCreated() {
     decklooks::ClearTwinkleLook(TwinkleBack, imageDeckRace1, imageDeckRace2, RaceStar1, RaceStar2);
     UnRecBg = CustomResources::GetSpriteByName(kUnRecBg);
@@ -35,14 +44,9 @@ void BattleDeck::OnStarted() {
     }
     registered_ = true;
     registeredSelect_ = CurrentMode == DeckSelectMode::Select;
-    if (registeredSelect_) {
-        EventManager::Instance().RegisterEventHandle(UIEventDefine::UISelectDeck_Refresh,
-                                                     Callback<>(engine::Ref<BattleDeck>(this), &BattleDeck::ChangeState));
-    } else {
-        EventManager::Instance().RegisterEventHandle(
-            UIEventDefine::UISelectDeck_Refresh, Callback<>(engine::Ref<BattleDeck>(this), &BattleDeck::RefreshCurrentDeck));
-        RefreshCurrentDeck();
-    }
+    EventManager::Instance().RegisterEventHandle(UIEventDefine::UISelectDeck_Refresh,
+                                                 battledeckdetail::Handler(this, registeredSelect_));
+    if (!registeredSelect_) RefreshCurrentDeck();
 }
 
 void BattleDeck::OnEnabled() {
@@ -52,13 +56,8 @@ void BattleDeck::OnEnabled() {
 
 void BattleDeck::OnDestroyed() {
     if (!registered_) return;
-    if (registeredSelect_) {
-        EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UISelectDeck_Refresh,
-                                                       Callback<>(engine::Ref<BattleDeck>(this), &BattleDeck::ChangeState));
-    } else {
-        EventManager::Instance().UnRegisterEventHandle(
-            UIEventDefine::UISelectDeck_Refresh, Callback<>(engine::Ref<BattleDeck>(this), &BattleDeck::RefreshCurrentDeck));
-    }
+    EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UISelectDeck_Refresh,
+                                                   battledeckdetail::Handler(this, registeredSelect_));
 }
 
 void BattleDeck::Refresh(std::shared_ptr<DeckRecord> shown, std::int32_t index, DeckSelectMode selectMode) {

@@ -7,14 +7,7 @@
 #include "config/DeckRecord.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class Button;
-class Image;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // How a deck row answers a click.
 enum class DeckSelectMode : std::int32_t {

@@ -5,13 +5,9 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
 class UICardCommonForm;
-
-namespace engine {
-class Text;
-class Toggle;
-}  // namespace engine
 
 // A reward card with its count and a check box, for a form where the player picks one card among several
 // (the points-exchange page keeps these cells). A tap on the card opens the card detail.

@@ -18,11 +18,11 @@
 #include "cards/model/DeckTile.h"
 #include "cards/ui/CardOfPlayer.h"
 #include "cards/ui/CardPanels.h"
-#include "cards/ui/CreateDeck.h"
 #include "cards/ui/Deck.h"
 #include "cards/ui/DeckDetail.h"
+#include "cards/ui/DeckEndTiles.h"
 #include "cards/ui/ManaFilter.h"
-#include "cards/ui/MaxDeck.h"
+#include "cards/ui/ScreenParts.h"
 #include "cards/ui/UIBuildDeckForm.h"
 #include "cards/ui/UIRaceSelectForm.h"
 #include "config/DeckRecord.h"
@@ -136,12 +136,7 @@ void SetShown(const engine::Ref<T>& component, bool shown) {
     if (T* c = component.TryGet()) c->Owner()->SetActive(shown);
 }
 
-template <class T>
-void Bind(CardControl* self, const engine::Ref<engine::Button>& button, void (CardControl::*method)()) {
-    if (engine::Button* b = button.TryGet()) {
-        self->Own(b->onClick.AddListener(engine::Delegate<void()>(engine::Ref<CardControl>(self), method)));
-    }
-}
+using cardscreenparts::BindClick;
 
 engine::Transform* TransformOf(const engine::Ref<engine::UiRect>& rect) {
     engine::UiRect* r = rect.TryGet();
@@ -180,6 +175,40 @@ Deck* MakeDeckTile(const std::shared_ptr<engine::Template>& tmpl, engine::Transf
 void PlaceOnScreen(engine::SceneObject* owner) {
     if (auto* canvas = owner->GetComponent<engine::Canvas>(); canvas != nullptr && canvas->IsRoot()) canvas->UpdateRootRect();
 }
+
+// An end tile of the deck list, made once under `parent` (the card rules get a handle on it), then put last.
+template <class T>
+void EndTile(engine::Ref<T>& kept, const std::shared_ptr<engine::Template>& from, engine::Transform* parent,
+             std::shared_ptr<DeckTile>* handle, bool shown) {
+    if (!kept && from) {
+        if (engine::SceneObject* made = UITool::CreateObject(from, parent)) {
+            made->GetTransform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+            made->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
+            if (auto* tile = made->GetComponent<T>()) {
+                kept = tile;
+                if (handle != nullptr) *handle = std::make_shared<TileHandle<T>>(tile);
+            }
+        }
+    }
+    if (T* tile = kept.TryGet()) {
+        tile->Owner()->SetActive(shown);
+        tile->Owner()->GetTransform()->SetAsLastSibling();
+    }
+}
+
+// A card's mark in the preference store: 0 not met yet, 1 met and not looked at, 2 looked at.
+struct CardMark {
+    StoredPrefs::IntKey key;
+    void Met() const {
+        if (key.Get() == 0) key.Set(1);
+    }
+    void Seen() const {
+        if (Unseen()) key.Set(2);
+    }
+    bool Unseen() const { return key.Get() == 1; }
+};
+CardMark CollectMark(std::int32_t cfgID) { return {StoredPrefs::Collect(PlayerId(), cfgID)}; }
+CardMark RecomCardMark(std::int32_t cfgID) { return {StoredPrefs::RecomCard(PlayerId(), cfgID)}; }
 
 }  // namespace cardcontroldetail
 
@@ -229,15 +258,7 @@ void CardControl::OnCreated() {
     if (engine::SceneObject* dialog = tipDialogObj.TryGet()) {
         if (dialog->GetComponent<UIManagement>() == nullptr) dialog->AddComponent<UIManagement>();
     }
-    engine::Ref<CardControl> self(this);
-    AssetLoader::LoadAsync<engine::Sprite>(kBackground, [self](bool ok, std::shared_ptr<engine::Sprite> sprite) {
-        CardControl* screen = self.TryGet();
-        if (!ok || screen == nullptr || !sprite) return;
-        if (engine::Image* image = screen->bg.TryGet()) {
-            image->SetEnabled(true);
-            image->sprite = std::move(sprite);
-        }
-    });
+    cardscreenparts::LoadBackground(this, kBackground);
     if (engine::Transform* root = RecommendRoot.TryGet()) {
         if (auto* tips = UIManager::Instance().Open<UIRecommendCardsTips>(kTipsTemplate, root)) {
             uiRecommendCardsTips = tips;
@@ -271,8 +292,8 @@ void CardControl::Initialization() {
     initialised_ = true;
     RaceCount = kRaceCount;
     pageNow = 1;
-    Bind<CardControl>(this, prePageBtn, &CardControl::PrePageOnClick);
-    Bind<CardControl>(this, nextPageBtn, &CardControl::NextPageOnClick);
+    BindClick(this, prePageBtn, &CardControl::PrePageOnClick);
+    BindClick(this, nextPageBtn, &CardControl::NextPageOnClick);
     engine::Transform* tabs = RaceFilterTrans.TryGet();
     for (std::int32_t i = 0; i < RaceCount && raceTabTemplate_; ++i) {
         engine::SceneObject* tab = UITool::CreateObject(raceTabTemplate_, tabs != nullptr ? tabs : Owner()->GetTransform());
@@ -515,34 +536,9 @@ void CardControl::RefreshDeck() {
     CardSystem* cards = cardcontroldetail::Cards();
     engine::Transform* group = cardcontroldetail::TransformOf(DeckGroupTrans);
     engine::Transform* parent = group != nullptr ? group : Owner()->GetTransform();
-    if (!maxDeck && maxDeckTemplate_) {
-        if (engine::SceneObject* made = UITool::CreateObject(maxDeckTemplate_, parent)) {
-            made->GetTransform()->SetLocalPosition(engine::Vector3(0, 0, 0));
-            made->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
-            if (auto* tile = made->GetComponent<MaxDeck>()) {
-                maxDeck = tile;
-                if (cards != nullptr) cards->maxDeckTile = std::make_shared<cardcontroldetail::TileHandle<MaxDeck>>(tile);
-            }
-        }
-    }
-    if (!createDeck && createDeckTemplate_) {
-        if (engine::SceneObject* made = UITool::CreateObject(createDeckTemplate_, parent)) {
-            made->GetTransform()->SetLocalPosition(engine::Vector3(0, 0, 0));
-            made->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
-            if (auto* tile = made->GetComponent<CreateDeck>()) {
-                createDeck = tile;
-                if (cards != nullptr) cards->createDeckTile = std::make_shared<cardcontroldetail::TileHandle<CreateDeck>>(tile);
-            }
-        }
-    }
-    if (MaxDeck* tile = maxDeck.TryGet()) {
-        tile->Owner()->SetActive(false);
-        tile->Owner()->GetTransform()->SetAsLastSibling();
-    }
-    if (CreateDeck* tile = createDeck.TryGet()) {
-        tile->Owner()->SetActive(true);
-        tile->Owner()->GetTransform()->SetAsLastSibling();
-    }
+    using cardcontroldetail::EndTile;
+    EndTile(maxDeck, maxDeckTemplate_, parent, cards != nullptr ? &cards->maxDeckTile : nullptr, false);
+    EndTile(createDeck, createDeckTemplate_, parent, cards != nullptr ? &cards->createDeckTile : nullptr, true);
 }
 
 void CardControl::ShowDeckTips() {
@@ -760,31 +756,13 @@ bool CardControl::GetDeckState(std::int64_t groupsID) {
     return StoredPrefs::Recom(cardcontroldetail::PlayerId(), groupsID).Get() == 1;
 }
 
-void CardControl::SetInitCollect(std::int32_t cfgID) {
-    auto key = StoredPrefs::Collect(cardcontroldetail::PlayerId(), cfgID);
-    if (key.Get() == 0) key.Set(1);
-}
+void CardControl::SetInitCollect(std::int32_t cfgID) { cardcontroldetail::CollectMark(cfgID).Met(); }
+void CardControl::SetCollectCardState(std::int32_t cfgID) { cardcontroldetail::CollectMark(cfgID).Seen(); }
+bool CardControl::GetCollectCardState(std::int32_t cfgID) { return cardcontroldetail::CollectMark(cfgID).Unseen(); }
 
-void CardControl::SetCollectCardState(std::int32_t cfgID) {
-    if (GetCollectCardState(cfgID)) StoredPrefs::Collect(cardcontroldetail::PlayerId(), cfgID).Set(2);
-}
-
-bool CardControl::GetCollectCardState(std::int32_t cfgID) {
-    return StoredPrefs::Collect(cardcontroldetail::PlayerId(), cfgID).Get() == 1;
-}
-
-void CardControl::SetInitState(std::int32_t cfgID) {
-    auto key = StoredPrefs::RecomCard(cardcontroldetail::PlayerId(), cfgID);
-    if (key.Get() == 0) key.Set(1);
-}
-
-void CardControl::SetRecomCardState(std::int32_t cfgID) {
-    if (GetRecCardState(cfgID)) StoredPrefs::RecomCard(cardcontroldetail::PlayerId(), cfgID).Set(2);
-}
-
-bool CardControl::GetRecCardState(std::int32_t cfgID) {
-    return StoredPrefs::RecomCard(cardcontroldetail::PlayerId(), cfgID).Get() == 1;
-}
+void CardControl::SetInitState(std::int32_t cfgID) { cardcontroldetail::RecomCardMark(cfgID).Met(); }
+void CardControl::SetRecomCardState(std::int32_t cfgID) { cardcontroldetail::RecomCardMark(cfgID).Seen(); }
+bool CardControl::GetRecCardState(std::int32_t cfgID) { return cardcontroldetail::RecomCardMark(cfgID).Unseen(); }
 
 // ---- embedded panels ----
 

@@ -13,6 +13,7 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/TweenComponents.h"
+#include "engine/ui/UiForward.h"
 
 class CardInfo;
 class CardOfPlayer;
@@ -26,15 +27,7 @@ class UIRaceSelectForm;
 struct DeckRecord;
 
 namespace engine {
-class Button;
-class Image;
 class PointerData;
-class SceneObject;
-class Template;
-class Text;
-class Toggle;
-class Transform;
-class UiRect;
 }  // namespace engine
 
 // The card manager: the owned collection page by page with its filters, the deck list with the

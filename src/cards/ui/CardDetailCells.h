@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "engine/objects/Ref.h"
+#include "engine/ui/UiForward.h"
 
 class T_cardshowResolve;
 class UICardCommonForm;
-
-namespace engine {
-class SceneObject;
-class Template;
-class Text;
-class UiRect;
-}  // namespace engine
 
 // What the card detail view and the store panel's information half share: the configuration cells with
 // their count badges, the t_cardshow row of a card, the rarity texts and the total.
@@ -32,6 +26,23 @@ struct Cells {
     std::array<engine::Ref<engine::SceneObject>, kCellCount> views;
     std::array<engine::Ref<UICardCommonForm>, kCellCount> faces;
     std::array<engine::Ref<engine::SceneObject>, kCellCount> badges;
+};
+
+// The template parts both screens have: the configuration's texts and statistics, and its cells.
+struct DetailParts {
+    engine::Ref<engine::Text> RecommendText;
+    engine::Ref<engine::Text> CardRarity;
+    engine::Ref<engine::Text> CardAttackValue;
+    engine::Ref<engine::Text> CardBattleCount;
+    engine::Ref<engine::Text> CardHurt;
+    engine::Ref<engine::Text> CardInfo;
+    engine::Ref<engine::Text> CardNum;
+    std::shared_ptr<engine::Template> UICardCommon;
+    engine::Ref<engine::UiRect> cardContent;
+    std::shared_ptr<engine::Template> cardNumInfo;
+    engine::Ref<engine::SceneObject> isDoneImage;
+    // cells.faces are the configuration cells (cardInfos), cells.badges their count badges (cardNumInfos).
+    Cells cells;
 };
 
 // Makes the 30 cells under `content`: each view hidden with its second child shown and its drag relay

@@ -8,36 +8,17 @@
 #include "cards/ui/CardDetailCells.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
 class CardStatisticsInfo;
-
-namespace engine {
-class SceneObject;
-class Template;
-class Text;
-class UiRect;
-}  // namespace engine
 
 // The information half of the store purchase panel: the offered card's rarity, combat power, the last
 // statistics received, its description and its recommended configuration with a count badge per listed
 // card and a total. Sends nothing and builds no deck.
-class CardDetailInfo : public engine::Script {
+class CardDetailInfo : public engine::Script, public carddetail::DetailParts {
 public:
     static constexpr std::string_view kTypeName = "CardDetailInfo";
 
-    engine::Ref<engine::Text> RecommendText;
-    engine::Ref<engine::Text> CardRarity;
-    engine::Ref<engine::Text> CardAttackValue;
-    engine::Ref<engine::Text> CardBattleCount;
-    engine::Ref<engine::Text> CardHurt;
-    engine::Ref<engine::Text> CardInfo;
-    engine::Ref<engine::Text> CardNum;
-    std::shared_ptr<engine::Template> UICardCommon;
-    engine::Ref<engine::UiRect> cardContent;
-    std::shared_ptr<engine::Template> cardNumInfo;
-    engine::Ref<engine::SceneObject> isDoneImage;
-    // cells.faces are the configuration cells (cardInfos), cells.badges their count badges (cardNumInfos).
-    carddetail::Cells cells;
     std::vector<std::int32_t> allCardArray;
     std::vector<std::int32_t> needCardArray;
 

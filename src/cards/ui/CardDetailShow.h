@@ -8,21 +8,12 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
 class CardDetailInfo;
 class T_libraryBean;
 class UICardCommonForm;
 class UIManagement;
-
-namespace engine {
-class Button;
-class Canvas;
-class Image;
-class Material;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 // The panel a tap on a card of the dust store or the mystery store opens: the card, its information, the
 // price with its currency's icon and a buy button enabled only when the purchase is allowed. Drawn above

@@ -5,11 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class Button;
-class Image;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // A card's icon on the campaign map: the card's sprite with its own offset and scale; a click opens the
 // card's detail.

@@ -34,6 +34,13 @@ std::string_view RarityNameColor(std::int32_t rarity) {
     return kColors[static_cast<std::size_t>(rarity)];
 }
 
+void ShowRarityName(engine::Text* name, std::int32_t rarity, std::int32_t baseId) {
+    const std::string_view color = RarityNameColor(rarity);
+    if (name != nullptr && !color.empty()) {
+        name->SetText(UITool::AddColor(color, LanguageTool::GetTextByKey("brul_Name" + std::to_string(baseId))));
+    }
+}
+
 namespace cardindeckdetail {
 
 template <class T>
@@ -69,10 +76,7 @@ void CardInDeck::Refresh(const std::shared_ptr<CardInfo>& card) {
     const dCard& def = *cardInfo->dCardInfo;
     const std::int32_t id = cardInfo->GetCardID();
     const std::int32_t baseId = id > CardSystem::TwinkleIDMin ? id % CardSystem::TwinkleIDMin : id;
-    const std::string_view color = RarityNameColor(static_cast<std::int32_t>(def.Rarity));
-    if (engine::Text* name = CardNameText.TryGet(); name != nullptr && !color.empty()) {
-        name->SetText(UITool::AddColor(color, LanguageTool::GetTextByKey("brul_Name" + std::to_string(baseId))));
-    }
+    ShowRarityName(CardNameText.TryGet(), static_cast<std::int32_t>(def.Rarity), baseId);
     if (engine::Text* num = CardNumText.TryGet()) num->SetText(std::to_string(cardInfo->CardNum));
     if (engine::Text* cost = CardCostText.TryGet()) cost->SetText(std::to_string(def.Cost));
     DrawArtStrip(CardIcon.TryGet(), def, id, cardScale);

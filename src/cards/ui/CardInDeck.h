@@ -10,17 +10,13 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiForward.h"
 
 class CardInfo;
 struct dCard;
 
 namespace engine {
-class Image;
 class ScaleTweener;
-class SceneObject;
-class ScrollView;
-class Text;
-class Transform;
 }  // namespace engine
 
 // One row of the deck editor's list: the card's name in its rarity colour, cost, copies in the deck, its
@@ -100,5 +96,7 @@ void DrawArtStrip(engine::Image* icon, const dCard& def, std::int32_t rateId, en
 
 // The rarity colour of a card name; empty for a rarity outside the table.
 std::string_view RarityNameColor(std::int32_t rarity);
+// The name of card `baseId` in its rarity colour; a name of a rarity outside the table is left as it is.
+void ShowRarityName(engine::Text* name, std::int32_t rarity, std::int32_t baseId);
 
 void RegisterCardInDeckType();

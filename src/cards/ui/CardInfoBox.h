@@ -11,18 +11,12 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/UiForward.h"
 
 class BattlefieldUnit;
 class UICardCommonForm;
 struct UnitData;
 struct dCard;
-
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace engine
 
 // One ability line of the battle card info box: its icon, text and background.
 class BattleCardInfoAbi : public engine::Script {

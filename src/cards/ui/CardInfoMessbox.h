@@ -6,15 +6,10 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
 class UICardCommonForm;
-
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
 
 // The small popup that presents one card, or shards of one card, that the player gets or got: the face,
 // the name (with the shard word for shards), the shard mark, a title and a description. The message box

@@ -8,14 +8,12 @@
 #include "cards/ui/UICardCommonForm.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
 class CardInfo;
 
 namespace engine {
 class PointerData;
-class SceneObject;
-class Text;
-class Transform;
 }  // namespace engine
 
 // One collection tile of the card manager: the card view with its free and owned counts, the covers of a

@@ -8,6 +8,7 @@
 #include "app/player/Player.h"
 #include "cards/model/CardSystem.h"
 #include "cards/ui/CardControl.h"
+#include "cards/ui/ScreenParts.h"
 #include "cards/ui/UIRecommendCardsTips.h"
 #include "cards/ui/UIRecommendContent.h"
 #include "config/tables/CardDisplayTables.h"
@@ -137,15 +138,7 @@ void CardRecommendControl::OnCreated() {
             Callback<std::shared_ptr<T_cardRecommendResolve>>(this, &CardRecommendControl::SelectRecomClick);
     }
     if (InfinityGridLayoutGroup* grid = mGroup.TryGet()) grid->SetEnabled(false);
-    engine::Ref<CardRecommendControl> self(this);
-    AssetLoader::LoadAsync<engine::Sprite>(kBackground, [self](bool ok, std::shared_ptr<engine::Sprite> sprite) {
-        CardRecommendControl* page = self.TryGet();
-        if (!ok || page == nullptr || !sprite) return;
-        if (engine::Image* image = page->bg.TryGet()) {
-            image->SetEnabled(true);
-            image->sprite = std::move(sprite);
-        }
-    });
+    cardscreenparts::LoadBackground(this, kBackground);
 }
 
 void CardRecommendControl::ShowRace() {

@@ -9,6 +9,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
 class InfinityGridLayoutGroup;
 class T_cardRecommendResolve;
@@ -16,16 +17,6 @@ class UIManagement;
 class UIRecSelectForm;
 class UIRecommendContent;
 class UIRecomCard;
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Template;
-class Text;
-class Transform;
-class UiRect;
-}  // namespace engine
 
 // The order of the decks of a page: more owned cards first, then the lower id. The owned counts are taken
 // once, before the sort, so the comparison is a strict weak ordering that never reads the collection.

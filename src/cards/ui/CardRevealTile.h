@@ -8,15 +8,14 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/UiForward.h"
 
 class CardRevealOwner;
 class UICardCommonForm;
 struct dCard;
 
 namespace engine {
-class Animator;
 class SoundSource;
-class Text;
 }  // namespace engine
 
 // What the two reveal tiles share: the won card, its marks and the reveal that flies the tile to its

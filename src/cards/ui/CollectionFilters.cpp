@@ -5,6 +5,7 @@
 #include "cards/ui/ManaFilter.h"
 #include "cards/ui/RaceFilter.h"
 #include "cards/ui/RaceRank.h"
+#include "cards/ui/ScreenParts.h"
 #include "cards/ui/UIRaceSelectForm.h"
 #include "config/BattleDataEnums.h"
 #include "engine/objects/SceneObject.h"
@@ -28,12 +29,7 @@ C* ChildComponent(engine::SceneObject* owner, const char* path) {
     return node != nullptr ? node->Owner()->GetComponent<C>() : nullptr;
 }
 
-template <class T>
-void BindClick(T* self, const engine::Ref<engine::Button>& button, void (T::*method)()) {
-    if (engine::Button* b = button.TryGet()) {
-        self->Own(b->onClick.AddListener(engine::Delegate<void()>(engine::Ref<T>(self), method)));
-    }
-}
+using cardscreenparts::BindClick;
 
 }  // namespace collectionfilters
 

@@ -11,9 +11,9 @@
 #include "cards/model/CardScreens.h"
 #include "cards/model/CardSystem.h"
 #include "cards/model/DeckTools.h"
-#include "cards/ui/CreateDeck.h"
+#include "cards/ui/DeckEndTiles.h"
 #include "cards/ui/DeckLooks.h"
-#include "cards/ui/MaxDeck.h"
+#include "cards/ui/ScreenParts.h"
 #include "config/DeckRecord.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -54,12 +54,7 @@ engine::TweenPtr SlideIn(const engine::Ref<engine::Transform>& body) {
     return slide;
 }
 
-template <class T>
-void Bind(T* tile, const engine::Ref<engine::Button>& button, void (T::*method)()) {
-    if (engine::Button* b = button.TryGet()) {
-        tile->Own(b->onClick.AddListener(engine::Delegate<void()>(engine::Ref<T>(tile), method)));
-    }
-}
+using cardscreenparts::BindClick;
 
 }  // namespace decktile
 
@@ -70,7 +65,7 @@ void Deck::OnCreated() {
     UnRecBg = CustomResources::GetSpriteByName(kUnRecBg);
 }
 
-void Deck::OnStarted() { decktile::Bind(this, DeckInfoBtn, &Deck::ShowDeckInfo); }
+void Deck::OnStarted() { decktile::BindClick(this, DeckInfoBtn, &Deck::ShowDeckInfo); }
 
 void Deck::RefreshDeck(std::int32_t index, const std::shared_ptr<DeckRecord>& DeckTemp) {
     myDeck = DeckTemp;
@@ -131,17 +126,12 @@ void Deck::ShowTips() {
     }
 }
 
-void CreateDeck::OnCreated() {
+void DeckEndTile::OnCreated() {
     tween = decktile::SlideIn(DeckTran);
-    decktile::Bind(this, DeckInfoBtn, &CreateDeck::CreateDeckClick);
+    decktile::BindClick(this, DeckInfoBtn, &DeckEndTile::Clicked);
 }
 
 void CreateDeck::CreateDeckClick() { AppHook<CardScreens>::Current().AddNewDeckOnClick(); }
-
-void MaxDeck::OnCreated() {
-    tween = decktile::SlideIn(DeckTran);
-    decktile::Bind(this, DeckInfoBtn, &MaxDeck::MaxDeckOnClick);
-}
 
 void MaxDeck::MaxDeckOnClick() {
     const auto* data = Player::PlayerData.get();

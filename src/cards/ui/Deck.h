@@ -10,16 +10,9 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiForward.h"
 
 struct DeckRecord;
-
-namespace engine {
-class Button;
-class Image;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace engine
 
 // One deck tile of the card manager's deck list: name, race badges with card counts, the look of the deck
 // (complete or not, own or recommended, all twinkle) and a tip mark; a click opens the deck in the editor.

@@ -7,10 +7,9 @@
 #include "engine/math/Color.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
 namespace engine {
-class Image;
-class Text;
 class TweenClip;
 }  // namespace engine
 

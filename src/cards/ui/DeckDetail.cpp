@@ -22,6 +22,7 @@
 #include "cards/ui/CardControl.h"
 #include "cards/ui/CardInDeck.h"
 #include "cards/ui/DeckAttackValue.h"
+#include "cards/ui/ScreenParts.h"
 #include "config/DeckRecord.h"
 #include "config/tables/CardDisplayTables.h"
 #include "engine/objects/SceneObject.h"
@@ -127,12 +128,7 @@ void SetText(const engine::Ref<engine::Text>& ref, const std::string& text) {
     if (engine::Text* t = ref.TryGet()) t->SetText(text);
 }
 
-template <class T>
-void Bind(DeckDetail* self, const engine::Ref<engine::Button>& button, void (T::*method)()) {
-    if (engine::Button* b = button.TryGet()) {
-        self->Own(b->onClick.AddListener(engine::Delegate<void()>(engine::Ref<DeckDetail>(self), method)));
-    }
-}
+using cardscreenparts::BindClick;
 
 // The integer a text shows; 0 when it is empty or no number.
 std::int32_t ShownNumber(const std::string& text) {
@@ -190,15 +186,15 @@ void DeckDetail::Init() {
     manaTemplate_ = CustomResources::GetTemplateByName(kManaTemplate);
     if (!templateAttackValue) templateAttackValue = CustomResources::GetTemplateByName(kAttackValueTemplate);
     if (engine::Button* mask = MaskBtn.TryGet()) mask->Owner()->SetActive(false);
-    Bind(this, DeckBtn, &DeckDetail::ShowDialog);
-    Bind(this, DeleteDeckBtn, &DeckDetail::RemoveDeck);
-    Bind(this, CopyBtn, &DeckDetail::CopyDeck);
-    Bind(this, MaskBtn, &DeckDetail::HideDialog);
-    Bind(this, ChangeCancelBtn, &DeckDetail::CancelChangeName);
-    Bind(this, ChangeConfirmBtn, &DeckDetail::ChangeName);
-    Bind(this, RenameBtn, &DeckDetail::ShowChangeNameObj);
-    Bind(this, RemoveRaceBtn, &DeckDetail::RaceRemoveFromDeck);
-    Bind(this, CombatValueExplain, &DeckDetail::OpenCombatValueExplain);
+    BindClick(this, DeckBtn, &DeckDetail::ShowDialog);
+    BindClick(this, DeleteDeckBtn, &DeckDetail::RemoveDeck);
+    BindClick(this, CopyBtn, &DeckDetail::CopyDeck);
+    BindClick(this, MaskBtn, &DeckDetail::HideDialog);
+    BindClick(this, ChangeCancelBtn, &DeckDetail::CancelChangeName);
+    BindClick(this, ChangeConfirmBtn, &DeckDetail::ChangeName);
+    BindClick(this, RenameBtn, &DeckDetail::ShowChangeNameObj);
+    BindClick(this, RemoveRaceBtn, &DeckDetail::RaceRemoveFromDeck);
+    BindClick(this, CombatValueExplain, &DeckDetail::OpenCombatValueExplain);
     engine::UiRect* content = CardInGroupTrans.TryGet();
     engine::Transform* rows = content != nullptr ? static_cast<engine::Transform*>(content) : Owner()->GetTransform();
     for (std::int32_t i = 0; i < kRows && rowTemplate_; ++i) {

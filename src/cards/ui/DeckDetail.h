@@ -11,6 +11,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiForward.h"
 #include "ui/anim/UITextChangeValue.h"
 
 class CardInDeck;
@@ -18,17 +19,6 @@ class DeckAttackValue;
 class UIManagement;
 class UIManaCountForm;
 struct DeckRecord;
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Template;
-class Text;
-class TextInput;
-class Transform;
-class UiRect;
-}  // namespace engine
 
 // The deck editor panel of the card manager: the deck under edit as rows, its name, count, races, combat
 // power and mana curve, the one-click build, and the deck dialog with delete, copy and rename.

@@ -4,14 +4,9 @@
 #include <string>
 
 #include "engine/objects/Ref.h"
+#include "engine/ui/UiForward.h"
 
 struct DeckRecord;
-
-namespace engine {
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
 
 // What the deck rows of the pickers and the deck tiles of the card manager draw alike: the name of the
 // newbie deck, race badges, and the look of a deck of twinkle copies only.

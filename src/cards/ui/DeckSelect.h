@@ -7,18 +7,11 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
 class BattleDeck;
 class UIManagement;
-
-namespace engine {
-class SceneObject;
-class Template;
-class Toggle;
-class Transform;
-class UiRect;
-}  // namespace engine
 
 // The deck picker that friend and guild challenges open before they send or accept a challenge: one
 // selectable row per deck of the player and a confirm button. One at a time.

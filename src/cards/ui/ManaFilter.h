@@ -6,14 +6,8 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
-
-namespace engine {
-class Button;
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
 
 // A cost button of the collection filters. It shows its own look and reports its value through the
 // screen's action; it never unselects itself (the screen does).

@@ -100,10 +100,7 @@ void MoveCardInfo::Refresh(const std::shared_ptr<CardInfo>& card) {
     const dCard& def = *card->dCardInfo;
     const std::int32_t id = card->GetCardID();
     const std::int32_t baseId = id > CardSystem::TwinkleIDMin ? id % CardSystem::TwinkleIDMin : id;
-    const std::string_view color = RarityNameColor(static_cast<std::int32_t>(def.Rarity));
-    if (engine::Text* name = CardNameText.TryGet(); name != nullptr && !color.empty()) {
-        name->SetText(UITool::AddColor(color, LanguageTool::GetTextByKey("brul_Name" + std::to_string(baseId))));
-    }
+    ShowRarityName(CardNameText.TryGet(), static_cast<std::int32_t>(def.Rarity), baseId);
     if (engine::Text* cost = CardCostText.TryGet()) cost->SetText(std::to_string(def.Cost));
     DrawArtStrip(CardIcon.TryGet(), def, baseId, cardScale);
     const auto race = static_cast<std::int32_t>(card->GetCardRace());

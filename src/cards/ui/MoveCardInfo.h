@@ -10,17 +10,11 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
 class CardInfo;
 class CardInDeck;
 class UICardCommonForm;
-
-namespace engine {
-class Image;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 // The card manager's drag layer: carries a collection card onto the deck and a deck row back. Over the
 // collection it shows a big card under the pointer, over the deck a deck-row look; the drop decides what

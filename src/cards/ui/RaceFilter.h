@@ -8,13 +8,8 @@
 #include "engine/math/Color.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
-
-namespace engine {
-class Button;
-class Image;
-class Sprite;
-}  // namespace engine
 
 // A race button of the card shard browser: locked until its first Refresh, then selected or not. A
 // selected button cannot be pressed; only its screen unselects it.

@@ -4,11 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // A race rank display with no behaviour of its own; kept for the templates that carry it.
 class RaceRank : public engine::Script {

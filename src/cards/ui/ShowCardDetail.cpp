@@ -52,6 +52,23 @@ std::int32_t Base(std::int32_t id) { return id % CardSystem::TwinkleIDMin; }
 
 }  // namespace showcarddetail
 
+// The detail's handlers of the card screens' events, added or removed.
+void ShowCardDetail::Listen(bool on) {
+    const showcarddetail::Self self(this);
+    auto& events = EventManager::Instance();
+    const auto handle = [&](auto event, const auto& callback) {
+        if (on) {
+            events.RegisterEventHandle(event, callback);
+        } else {
+            events.UnRegisterEventHandle(event, callback);
+        }
+    };
+    handle(UIEventDefine::UICardStatistics_Refresh,
+           Callback<std::shared_ptr<CardStatisticsInfo>>(self, &ShowCardDetail::RefreshCardStatistics));
+    handle(UIEventDefine::UICardInfoOpen, Callback<>(self, &ShowCardDetail::AddCardInfo));
+    handle(UIEventDefine::UIOneKeyGroupCardSave, Callback<>(self, &ShowCardDetail::OnOneKeyGroupCard));
+}
+
 void ShowCardDetail::OnCreated() { Create(); }
 
 void ShowCardDetail::Create() {
@@ -59,12 +76,7 @@ void ShowCardDetail::Create() {
     created_ = true;
     Instance.Set(this);
     UICardCommon = CustomResources::GetTemplateByName(UICardCommonForm::kTemplate);
-    const showcarddetail::Self self(this);
-    auto& events = EventManager::Instance();
-    events.RegisterEventHandle(UIEventDefine::UICardStatistics_Refresh,
-                               Callback<std::shared_ptr<CardStatisticsInfo>>(self, &ShowCardDetail::RefreshCardStatistics));
-    events.RegisterEventHandle(UIEventDefine::UICardInfoOpen, Callback<>(self, &ShowCardDetail::AddCardInfo));
-    events.RegisterEventHandle(UIEventDefine::UIOneKeyGroupCardSave, Callback<>(self, &ShowCardDetail::OnOneKeyGroupCard));
+    Listen(true);
     carddetail::MakeCells(cells, UICardCommon, cardContent.TryGet(), cardNumInfo);
     if (engine::SceneObject* mask = MaskFace.TryGet()) {
         if (mask->GetComponent<UIManagement>() == nullptr) mask->AddComponent<UIManagement>();
@@ -73,13 +85,9 @@ void ShowCardDetail::Create() {
 
 void ShowCardDetail::OnDestroyed() {
     if (!created_) return;
-    const showcarddetail::Self self(this);
-    auto& events = EventManager::Instance();
-    events.UnRegisterEventHandle(UIEventDefine::UICardStatistics_Refresh,
-                                 Callback<std::shared_ptr<CardStatisticsInfo>>(self, &ShowCardDetail::RefreshCardStatistics));
-    events.UnRegisterEventHandle(UIEventDefine::UICardInfoOpen, Callback<>(self, &ShowCardDetail::AddCardInfo));
-    events.UnRegisterEventHandle(UIEventDefine::UIOneKeyGroupCardSave, Callback<>(self, &ShowCardDetail::OnOneKeyGroupCard));
-    events.UnRegisterEventHandle(UIEventDefine::CloseCurrentForm, Callback<>(self, &ShowCardDetail::CloseCardDetail));
+    Listen(false);
+    EventManager::Instance().UnRegisterEventHandle(UIEventDefine::CloseCurrentForm,
+                                                   Callback<>(showcarddetail::Self(this), &ShowCardDetail::CloseCardDetail));
 }
 
 void ShowCardDetail::ShowCardInfo(std::int32_t Card, engine::Vector3) {

@@ -10,23 +10,16 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
 class CardStatisticsInfo;
 class UICardCommonForm;
-
-namespace engine {
-class SceneObject;
-class Template;
-class Text;
-class Transform;
-class UiRect;
-}  // namespace engine
 
 // The view of one card that a tap on a card opens almost anywhere: the big card, its rarity and combat
 // power, the server's statistics of the card and its recommended configuration with a count badge per
 // listed card; opened from the collection or a pack it also builds a new deck from the configuration.
 // The lobby creates it once from "UI/UIShowCardDetailForm" and keeps it.
-class ShowCardDetail : public engine::Script {
+class ShowCardDetail : public engine::Script, public carddetail::DetailParts {
 public:
     static constexpr std::string_view kTypeName = "ShowCardDetail";
     static constexpr const char* kTemplate = "UI/UIShowCardDetailForm";
@@ -45,22 +38,9 @@ public:
     engine::Ref<engine::UiRect> FaceTran;
     engine::Ref<engine::Transform> CardTran;
     engine::Ref<UICardCommonForm> cardFace;
-    engine::Ref<engine::Text> RecommendText;
-    engine::Ref<engine::Text> CardRarity;
-    engine::Ref<engine::Text> CardAttackValue;
-    engine::Ref<engine::Text> CardBattleCount;
-    engine::Ref<engine::Text> CardHurt;
-    engine::Ref<engine::Text> CardInfo;
-    engine::Ref<engine::Text> CardNum;
     // The card shown, twinkle ids included; the deck made from the configuration is named after its row.
     std::int32_t CardId = 0;
-    std::shared_ptr<engine::Template> UICardCommon;
-    engine::Ref<engine::UiRect> cardContent;
-    std::shared_ptr<engine::Template> cardNumInfo;
     engine::Ref<engine::SceneObject> CreateBtn;
-    engine::Ref<engine::SceneObject> isDoneImage;
-    // cells.faces are the configuration cells (cardInfos), cells.badges their count badges (cardNumInfos).
-    carddetail::Cells cells;
     std::vector<std::int32_t> TmpDeck;
     // The cells drawn on the last show.
     std::vector<CreateCardInfo> shownCells;
@@ -79,6 +59,7 @@ public:
     static void ResetStatics() { Instance.Reset(); }
 
 private:
+    void Listen(bool on);
     // Creation, once: the instance, the card view template, the events, the cells, the back key.
     void Create();
     // The configuration list of the shown card with the card put at its head when absent (steps 6 and 7).

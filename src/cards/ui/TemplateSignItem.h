@@ -6,11 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class Template;
-class Transform;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One card of a reward list (the sign-in week reward form fills one cell per card id): every call adds one
 // more card view under CardTran.

@@ -7,17 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Template;
-class Text;
-class Toggle;
-class Transform;
-class UiRect;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The build-deck-by-race form: seven race toggles, a tip that follows the choice and a build button. Its
 // race choice (at most two races, oldest first) is what the one-key deck build reads. Main thread only.

@@ -11,18 +11,15 @@
 #include "cards/ui/UISplash.h"
 #include "engine/objects/Ref.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
 class T_cardactionResolve;
 
 namespace engine {
-class Button;
-class Image;
 class PointerData;
 class PointerRelay;
-class SceneObject;
 class SkeletonUi;
-class Text;
 }  // namespace engine
 
 // The card face: every screen that shows a whole card instantiates "UI/CardManager/UICardCommonForm" and

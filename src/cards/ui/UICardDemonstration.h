@@ -7,13 +7,9 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/UiForward.h"
 
 class UICardCommonForm;
-
-namespace engine {
-class Image;
-class SceneObject;
-}  // namespace engine
 
 // The optimisation demonstration: after the deck editor rebuilt a recommended deck, the cards that left
 // slide out to the left, then the added cards that fill the recommendation (each raising the tip's count)

@@ -7,19 +7,12 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
 class CardInfo;
 class CardOfPlayer;
 class ManaFilter;
 class RaceFilter;
-
-namespace engine {
-class Button;
-class Template;
-class Text;
-class Toggle;
-class Transform;
-}  // namespace engine
 
 // The order of the shard list: an absent record first, then rarity descending, race ascending, cost
 // ascending, id descending.

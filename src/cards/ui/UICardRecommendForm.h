@@ -10,14 +10,10 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiForward.h"
 
 class CardStatisticsInfo;
 class UICardCommonForm;
-
-namespace engine {
-class Text;
-class Transform;
-}  // namespace engine
 
 // One card with what goes well with it and how it fares: up to three companion cards, a recommendation
 // text, the rarity and its combat power, and the server's statistics with the win rate. Each

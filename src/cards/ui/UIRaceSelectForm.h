@@ -5,12 +5,8 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
-
-namespace engine {
-class Button;
-class Image;
-}  // namespace engine
 
 // A race tab of the card manager. Its highlight follows the race broadcast; its click reports its race.
 class UIRaceSelectForm : public engine::Script {

@@ -8,19 +8,11 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiForward.h"
 
 class T_cardRecommendResolve;
 class UICardCommonForm;
 struct DeckRecord;
-
-namespace engine {
-class Button;
-class Image;
-class Slider;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace engine
 
 // The recommended-deck tip: slides out when the count of the current deck's cards that belong to its
 // recommendation changes, stays StayTime seconds and slides back. One lives on the card manager, one on

@@ -8,15 +8,10 @@
 #include "cards/ui/UISplash.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
 class T_cardRecommendResolve;
-
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
 
 // One page tab of the recommendation page. RaceIndex is a page of recommended decks (0 novice, 1 advanced,
 // 2 ranking), not a race. Page 2 is never open; a later page opens once enough decks of the page before it

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "engine/objects/Ref.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
 namespace engine {
 class FadeGroup;
-class SceneObject;
 }  // namespace engine
 
 enum class FadeStatus : std::int32_t {

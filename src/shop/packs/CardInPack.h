@@ -8,14 +8,8 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Template;
-class Text;
-}  // namespace engine
 class UICardCommonForm;
 
 // One card tile of the pack opening screen: the card, its "new" mark, its rarity label and frame, and the

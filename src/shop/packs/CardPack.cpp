@@ -28,8 +28,10 @@
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/ShopWidgets.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/packs/CardPackageDetailShow.h"
+#include "shop/packs/PackSortFunc.h"
 #include "shop/recharge/PackDetailShow.h"
 #include "shop/stores/CurrencyUtil.h"
 #include "shop/stores/ShopControl.h"
@@ -41,13 +43,8 @@
 
 namespace cardpackdetail {
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (engine::Text* label = t.TryGet()) label->SetText(text);
-}
+using shopwidgets::SetText;
+using shopwidgets::Show;
 
 std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->GetText() : std::string(); }
 
@@ -83,13 +80,6 @@ std::int32_t CountOf(Map<std::int32_t, std::int32_t>* map, std::int32_t id) {
     std::int32_t n = 0;
     if (map != nullptr) map->TryGetValue(id, n);
     return n;
-}
-
-bool InHalfPriceList(std::int32_t id) {
-    CardPackageSystem* packs = shopsystems::CardPacks();
-    if (packs == nullptr) return false;
-    const auto& daily = packs->DailyPackage();
-    return std::find(daily.begin(), daily.end(), id) != daily.end();
 }
 
 StoredPrefs::IntKey PackTipsKey(std::int32_t packId) {
@@ -153,7 +143,7 @@ void CardPack::Prices(const T_cardshopResolve& row, std::int32_t opened) {
         price.gold = 0;
     } else if (_packCache.extractNum < 1) {
         price = currency.GetCardCurrencyOrPrice(row.Id(), 0);
-        if (cardpackdetail::InHalfPriceList(row.Id())) {
+        if (PackSortFunc::InHalfPriceList(row.Id())) {
             price.diamond /= 2;
         } else if (row.Id() == 3 && Player::IsFunctionUnlocked(row.Unlock())) {
             price.diamond /= 2;
@@ -177,7 +167,7 @@ void CardPack::BadgeAndPoints(const T_cardshopResolve& row) {
     };
     cardpackdetail::Show(m_teJia, false);
     SetText(IntegralCountText, "");
-    if (!(_packCache.extractNum > 0 || id == 1 || id == 2) && (cardpackdetail::InHalfPriceList(id) || id == 3)) {
+    if (!(_packCache.extractNum > 0 || id == 1 || id == 2) && (PackSortFunc::InHalfPriceList(id) || id == 3)) {
         SetText(IntegralCountText, LanguageTool::GetTextByKey("brul_种族包首次购买显示"));
         if (m_teJia) {
             cardpackdetail::Show(m_teJia, true);

@@ -6,14 +6,9 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "shop/packs/CardPackageSystem.h"
 
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Text;
-}  // namespace engine
 class UICardSkeleton;
 
 // One pack on a page of the pack store: its model, name, price rows, what is left to buy, why it is

@@ -1,7 +1,9 @@
 #include "shop/packs/CardPackAni.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "app/core/ClientSetting.h"
 #include "app/core/StoredPrefs.h"
@@ -30,6 +32,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/ShopWidgets.h"
 #include "shop/packs/CardInPack.h"
 #include "shop/packs/CardPackageSystem.h"
 #include "shop/recharge/BlessSystem.h"
@@ -57,9 +60,7 @@ engine::Ref<T> Get(engine::Transform* root, const std::string& path) {
     }
 }
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
-}
+using shopwidgets::Show;
 
 void Bind(const engine::Ref<engine::Button>& button, Callback<> action) {
     if (engine::Button* b = button.TryGet()) b->onClick.AddListener(std::move(action)).Release();
@@ -72,7 +73,8 @@ struct RarityEffects {
     engine::Vector3 at;
 };
 
-const char* const kEffectNames[] = {"card/particle", "card/particle1", "card/particlefenchen"};
+// The names of the effects an opening leaves under a tile: rarity border, rarity glow, dust.
+constexpr std::array<std::string_view, 3> kEffectNames = {"particle", "particle1", "particlefenchen"};
 
 std::int32_t PackTimesOf(std::int32_t packId) {
     CardPackageSystem* packs = shopsystems::CardPacks();
@@ -207,13 +209,14 @@ void CardPackAni::OnDisabled() { cardpackani_detail::Show(m_progressSliderObj, f
 // hidden, so only objects this opening did not make are destroyed: a slot whose earlier card had no
 // effect keeps the new card's.
 void CardPackAni::ClearOldEffects() {
+    namespace d = cardpackani_detail;
     for (std::int32_t i = 0; i < CardPackCount; ++i) {
         engine::Transform* slot = m_packCard[static_cast<std::size_t>(i)].TryGet();
         engine::Transform* tile = slot != nullptr ? slot->Find("card") : nullptr;
         if (tile == nullptr) continue;
         for (engine::Transform* child : tile->Children()) {
             const std::string& name = child->Owner()->Name();
-            if (name != "particle" && name != "particle1" && name != "particlefenchen") continue;
+            if (std::find(d::kEffectNames.begin(), d::kEffectNames.end(), name) == d::kEffectNames.end()) continue;
             const bool current = std::any_of(currentEffects.begin(), currentEffects.end(),
                                              [child](const engine::Ref<engine::SceneObject>& e) { return e.TryGet() == child->Owner(); });
             if (!current) engine::SceneObject::Destroy(child->Owner());
@@ -258,14 +261,14 @@ void CardPackAni::OpenPack(const Ints& cardIds, const Flags& newFlags, const Int
             border->GetTransform()->SetLocalPosition(fx.at);
             border->GetTransform()->SetLocalScale(engine::Vector3(1000, 1000, 1000));
             border->GetTransform()->SetLocalEulerAngles(engine::Vector3(0, 180, 0));
-            border->SetName("particle");
+            border->SetName(std::string(d::kEffectNames[0]));
             currentEffects.emplace_back(border);
         }
         if (engine::SceneObject* glow = fx.glow ? UITool::CreateObject(fx.glow, at) : nullptr) {
             glow->GetTransform()->SetLocalPosition(engine::Vector3(0, 0, 0));
             glow->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
             glow->GetTransform()->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
-            glow->SetName("particle1");
+            glow->SetName(std::string(d::kEffectNames[1]));
             currentEffects.emplace_back(glow);
         }
         tempPar.push_back(border != nullptr ? engine::Ref<engine::SceneObject>(border) : engine::Ref<engine::SceneObject>());

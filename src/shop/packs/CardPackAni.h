@@ -11,16 +11,9 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/UiForward.h"
 #include "hashmap/Map.h"
 
-namespace engine {
-class Animator;
-class Button;
-class Image;
-class SceneObject;
-class Template;
-class Transform;
-}  // namespace engine
 class CardInPack;
 class UIBoonForm;
 class UIManagement;

@@ -29,6 +29,18 @@ const char* ShortageText(std::int32_t currency) {
     }
 }
 
+// The request for `pack` in `currency`; the wait for its reply starts and the currency is kept for the reply.
+void Send(const PackStruc& pack, std::int32_t currency) {
+    ReqBuyCardPackageMessage request;
+    request.PayTimes(pack.extractNum);
+    request.PackageId(pack.cardBean->Id());
+    request.Currency(currency);
+    Networker::Instance().SendMessage(request, ReqBuyCardPackageMessage::ID);
+    CardPackPurchase::isOpening = true;
+    CardPackPurchase::openedAt = engine::Time::UnscaledNow();
+    ShopControl::mPackShopConsumeType = currency;
+}
+
 }  // namespace cardpackpurchasedetail
 
 bool CardPackPurchase::IsOpening() {
@@ -51,14 +63,7 @@ bool CardPackPurchase::Buy(const PackStruc& pack, std::int32_t currency, std::in
     if (auto tips = Hook<LoadingTipHook>::Get()) tips->BeginLoading(kOverlaySeconds);
     ShopControl::CurrentPurchasePack = pack;
     if (CardSystem* cards = GameCenter::System<CardSystem>(GameCenter::cardSystem)) cards->ClearNewCardListFive();
-    ReqBuyCardPackageMessage request;
-    request.PayTimes(pack.extractNum);
-    request.PackageId(pack.cardBean->Id());
-    request.Currency(currency);
-    Networker::Instance().SendMessage(request, ReqBuyCardPackageMessage::ID);
-    isOpening = true;
-    openedAt = engine::Time::UnscaledNow();
-    ShopControl::mPackShopConsumeType = currency;
+    cardpackpurchasedetail::Send(pack, currency);
     if (ownSteps) ownSteps();
     return true;
 }
@@ -70,14 +75,7 @@ bool CardPackPurchase::BuyAgain(const PackStruc& pack, std::int32_t currency) {
         return false;
     }
     if (auto tips = Hook<LoadingTipHook>::Get()) tips->BeginLoading(kOverlaySeconds);
-    ReqBuyCardPackageMessage request;
-    request.PayTimes(pack.extractNum);
-    request.PackageId(pack.cardBean->Id());
-    request.Currency(currency);
-    Networker::Instance().SendMessage(request, ReqBuyCardPackageMessage::ID);
-    isOpening = true;
-    openedAt = engine::Time::UnscaledNow();
-    ShopControl::mPackShopConsumeType = currency;
+    cardpackpurchasedetail::Send(pack, currency);
     return true;
 }
 

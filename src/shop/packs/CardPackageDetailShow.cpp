@@ -19,6 +19,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/ShopWidgets.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/stores/CurrencyUtil.h"
 #include "ui/framework/UIManagement.h"
@@ -28,13 +29,8 @@
 
 namespace packdetaildetail {
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (engine::Text* label = t.TryGet()) label->SetText(text);
-}
+using shopwidgets::SetText;
+using shopwidgets::Show;
 
 std::shared_ptr<T_functionBean> UnlockRow(const T_cardshopResolve& row) {
     const auto& table = SrcFactory::t_functionContainer;
@@ -258,21 +254,17 @@ void CardPackageDetailShow::RefreshButton(bool isUnlocked) {
     }
 }
 
-void CardPackageDetailShow::SetButtonEnable() {
-    for (const auto& ref : {goldButton, diamondButton, dustButton}) {
-        engine::Button* b = ref.TryGet();
-        if (b == nullptr) continue;
-        if (auto* image = b->Owner()->GetComponent<engine::Image>()) image->SetMaterial(nullptr);
-        b->SetInteractable(true);
-    }
-}
+void CardPackageDetailShow::SetButtonEnable() { SetBuyButtons(true); }
 
-void CardPackageDetailShow::SetButtonDisable() {
+void CardPackageDetailShow::SetButtonDisable() { SetBuyButtons(false); }
+
+// The three buy buttons take taps, or are greyed and take none.
+void CardPackageDetailShow::SetBuyButtons(bool enabled) {
     for (const auto& ref : {goldButton, diamondButton, dustButton}) {
         engine::Button* b = ref.TryGet();
         if (b == nullptr) continue;
-        if (auto* image = b->Owner()->GetComponent<engine::Image>()) image->SetMaterial(disColorMat);
-        b->SetInteractable(false);
+        if (auto* image = b->Owner()->GetComponent<engine::Image>()) image->SetMaterial(enabled ? nullptr : disColorMat);
+        b->SetInteractable(enabled);
     }
 }
 

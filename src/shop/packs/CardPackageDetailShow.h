@@ -9,18 +9,9 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "shop/packs/CardPackageSystem.h"
 
-namespace engine {
-class Button;
-class Canvas;
-class Image;
-class Material;
-class SceneObject;
-class ScrollView;
-class Text;
-class Transform;
-}  // namespace engine
 class InfinityGridLayoutGroup;
 class T_cardshopResolve;
 class UIManagement;
@@ -111,6 +102,7 @@ public:
     void OnDestroyed() override;
 
 private:
+    void SetBuyButtons(bool enabled);
     void CreateCells();
     void FillGrid(const std::vector<std::int32_t>& list, bool allCards);
     void ShowCount(std::size_t count);

@@ -10,13 +10,10 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/UiForward.h"
 
 namespace engine {
-class Animator;
-class Button;
 class Particles;
-class Sprite;
-class SpriteRenderer;
 }  // namespace engine
 class NewCardCt;
 struct dCard;

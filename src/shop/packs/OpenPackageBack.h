@@ -4,11 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The backdrop of a pack opening: the share buttons and the currency bar. Its template carries no
 // component; the hub adds this one (ShopControl::LoadCardPackBack), which finds its parts on creation.

@@ -20,6 +20,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/MessageBoxHook.h"
+#include "shop/ShopWidgets.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/PackSortFunc.h"
 #include "shop/recharge/PackDetailShow.h"
@@ -31,9 +32,7 @@
 
 namespace packshopdetail {
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
-}
+using shopwidgets::Show;
 
 const std::vector<std::shared_ptr<T_cardshopResolve>>* Rows() {
     const auto& table = SrcFactory::t_cardshopContainer;

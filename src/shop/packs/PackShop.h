@@ -9,15 +9,10 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/UiForward.h"
 #include "net/hooks/PackShopHook.h"
 #include "shop/packs/CardPackageSystem.h"
 
-namespace engine {
-class SceneObject;
-class ScrollView;
-class Transform;
-class Template;
-}  // namespace engine
 class CardPack;
 
 // The card-pack section of the hub: pages of up to 100 store items in store order, with arrows between

@@ -16,17 +16,17 @@ std::int32_t TodayCount(std::int32_t packId) {
     return count;
 }
 
-bool InHalfPriceList(std::int32_t packId) {
+// -1, 0 or 1 from two keys where the smaller comes first.
+std::int32_t Order(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+}  // namespace packsortdetail
+
+bool PackSortFunc::InHalfPriceList(std::int32_t packId) {
     CardPackageSystem* packs = shopsystems::CardPacks();
     if (packs == nullptr) return false;
     const auto& daily = packs->DailyPackage();
     return std::find(daily.begin(), daily.end(), packId) != daily.end();
 }
-
-// -1, 0 or 1 from two keys where the smaller comes first.
-std::int32_t Order(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
-
-}  // namespace packsortdetail
 
 std::int32_t PackSortFunc::isTodayOver(const T_cardshopResolve& row) {
     if (row.DayTimes() < 1) return 1;
@@ -35,7 +35,7 @@ std::int32_t PackSortFunc::isTodayOver(const T_cardshopResolve& row) {
 
 std::int32_t PackSortFunc::GetRaceSort(const T_cardshopResolve& row) {
     if (row.CardType() != 2) return -1;
-    if (!packsortdetail::InHalfPriceList(row.Id())) return 1;
+    if (!InHalfPriceList(row.Id())) return 1;
     return packsortdetail::TodayCount(row.Id()) >= 1 ? 1 : 0;
 }
 

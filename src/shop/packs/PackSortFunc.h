@@ -33,4 +33,6 @@ public:
     static bool IsOnSale(const T_cardshopResolve& row);
     // A pack structure of the row with today's count as its extractNum.
     static PackStruc MakePack(const Row& row);
+    // Whether the pack is in today's half-price list.
+    static bool InHalfPriceList(std::int32_t packId);
 };

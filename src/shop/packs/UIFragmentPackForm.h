@@ -6,12 +6,8 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
 class T_giftsBean;
 
 // A pack of card fragments from t_gifts, with the purchases left; its buy button claims it on the older

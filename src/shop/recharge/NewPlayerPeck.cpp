@@ -23,6 +23,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/recharge/RechargeMessages.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/ShopWidgets.h"
 #include "shop/recharge/PayItem.h"
 #include "shop/recharge/PayShop.h"
 #include "shop/recharge/RechargeGoods.h"
@@ -35,13 +36,8 @@
 
 namespace newplayerpeckdetail {
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (engine::Text* label = t.TryGet()) label->SetText(text);
-}
+using shopwidgets::SetText;
+using shopwidgets::Show;
 
 template <class T>
 const engine::Ref<T>* At(const std::vector<engine::Ref<T>>& list, std::size_t k) {

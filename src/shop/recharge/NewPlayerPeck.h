@@ -9,13 +9,8 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Text;
-}  // namespace engine
 class ResRechargeMessage;
 class Reward;
 class T_gemStoreResolve;

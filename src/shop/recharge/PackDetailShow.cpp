@@ -27,6 +27,7 @@
 #include "foundation/FLogger.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/ShopWidgets.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/recharge/PayItem.h"
@@ -42,13 +43,8 @@ namespace packdetailshowdetail {
 
 using RechargeGoods::Special;
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (engine::Text* label = t.TryGet()) label->SetText(text);
-}
+using shopwidgets::SetText;
+using shopwidgets::Show;
 
 void SetColour(const engine::Ref<engine::Text>& t, engine::Color colour) {
     if (engine::Text* label = t.TryGet()) label->color = colour;

@@ -7,16 +7,10 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "shop/packs/CardPackageSystem.h"
 #include "shop/stores/ShopSystem.h"
 
-namespace engine {
-class Button;
-class Image;
-class Material;
-class SceneObject;
-class Text;
-}  // namespace engine
 class CardPack;
 class PayItem;
 class UIManagement;

@@ -22,6 +22,7 @@
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/ShopWidgets.h"
 #include "shop/recharge/PackDetailShow.h"
 #include "shop/recharge/PayShop.h"
 #include "shop/recharge/RechargeGoods.h"
@@ -34,13 +35,8 @@ namespace payitemdetail {
 
 using RechargeGoods::Special;
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (engine::Text* label = t.TryGet()) label->SetText(text);
-}
+using shopwidgets::SetText;
+using shopwidgets::Show;
 
 void ShowText(const engine::Ref<engine::Text>& t, bool on) {
     if (engine::Text* label = t.TryGet()) label->Owner()->SetActive(on);

@@ -10,13 +10,9 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "shop/stores/ShopSystem.h"
 
-namespace engine {
-class Image;
-class SceneObject;
-class Text;
-}  // namespace engine
 class UICardSkeleton;
 
 // One tile of a recharge shop: a t_gemStore goods paid with real money, shown either through the Google

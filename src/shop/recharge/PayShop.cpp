@@ -24,6 +24,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/recharge/RechargeMessages.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/ShopWidgets.h"
 #include "shop/recharge/PackDetailShow.h"
 #include "shop/recharge/PayItem.h"
 #include "shop/recharge/RechargeGoods.h"
@@ -35,9 +36,7 @@ namespace payshopdetail {
 
 using RechargeGoods::Special;
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
-}
+using shopwidgets::Show;
 
 void Box(const std::string& text, bool isWarning, Callback<> onOk = {}) {
     if (auto box = Hook<MessageBoxHook>::Get()) box->ShowMessage("brul_提示", text, isWarning, 1, std::move(onOk), {}, "", "");
@@ -76,6 +75,37 @@ std::vector<std::int32_t> GiftsCell() {
     const auto row = table ? table->GetBean(1) : nullptr;
     if (!row) FLogger::LogWarning("recharge: t_gifts has no row 1");
     return row ? RechargeGoods::IntArrayCell(row->Gifts()) : std::vector<std::int32_t>{};
+}
+
+// Every tile takes the store's new prices; a price list that fails to apply is logged, not thrown on.
+template <class Prices>
+void RefreshPrices(const std::vector<engine::Ref<PayItem>>& tiles, const Prices& prices,
+                   void (PayItem::*refresh)(const Prices&), const char* listName) {
+    try {
+        for (const auto& ref : tiles) {
+            if (PayItem* tile = ref.TryGet()) (tile->*refresh)(prices);
+        }
+        FLogger::Log(std::string("GameCenter.shopSystem.") + listName + " size = " + std::to_string(prices.size()));
+        FLogger::Log("成功刷新GP商品价格");
+    } catch (const std::exception& e) {
+        FLogger::LogError(std::string("刷新价格出错") + e.what());
+    }
+}
+
+// A recharge shop's handlers, added or removed: the recharge result, and the arrival of its own price list.
+template <class S, class E>
+void Listen(S* shop, E priceEvent, bool on) {
+    const engine::Ref<S> self(shop);
+    const Callback<std::shared_ptr<const ResRechargeMessage>, std::int32_t> result(self, &S::BuyProductCallBack);
+    const Callback<> prices(self, &S::RefreshPrice);
+    EventManager& events = EventManager::Instance();
+    if (on) {
+        events.RegisterEventHandle(UIEventDefine::UIShop_ResRecharge, result);
+        events.RegisterEventHandle(priceEvent, prices);
+    } else {
+        events.UnRegisterEventHandle(UIEventDefine::UIShop_ResRecharge, result);
+        events.UnRegisterEventHandle(priceEvent, prices);
+    }
 }
 
 }  // namespace payshopdetail
@@ -186,19 +216,11 @@ void RechargePages::ResultBox(const ResRechargeMessage& msg, const std::shared_p
 
 void PayShop::OnCreated() {
     Instance.Set(this);
-    const engine::Ref<PayShop> self(this);
-    EventManager::Instance().RegisterEventHandle(
-        UIEventDefine::UIShop_ResRecharge,
-        Callback<std::shared_ptr<const ResRechargeMessage>, std::int32_t>(self, &PayShop::BuyProductCallBack));
-    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIShop_RefreshPrice, Callback<>(self, &PayShop::RefreshPrice));
+    payshopdetail::Listen(this, UIEventDefine::UIShop_RefreshPrice, true);
 }
 
 void PayShop::OnDestroyed() {
-    const engine::Ref<PayShop> self(this);
-    EventManager::Instance().UnRegisterEventHandle(
-        UIEventDefine::UIShop_ResRecharge,
-        Callback<std::shared_ptr<const ResRechargeMessage>, std::int32_t>(self, &PayShop::BuyProductCallBack));
-    EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIShop_RefreshPrice, Callback<>(self, &PayShop::RefreshPrice));
+    payshopdetail::Listen(this, UIEventDefine::UIShop_RefreshPrice, false);
     if (Instance.Get() == this) Instance.Reset();
 }
 
@@ -234,15 +256,7 @@ void PayShop::RefreshItem() { RefreshTiles(); }
 void PayShop::RefreshPrice() {
     ShopSystem* shop = shopsystems::Shop();
     if (shop == nullptr) return;
-    try {
-        for (const auto& ref : payItemList) {
-            if (PayItem* tile = ref.TryGet()) tile->RefrshEnPrice(shop->GpProductPrices);
-        }
-        FLogger::Log("GameCenter.shopSystem.GP商品价格 size = " + std::to_string(shop->GpProductPrices.size()));
-        FLogger::Log("成功刷新GP商品价格");
-    } catch (const std::exception& e) {
-        FLogger::LogError(std::string("刷新价格出错") + e.what());
-    }
+    payshopdetail::RefreshPrices(payItemList, shop->GpProductPrices, &PayItem::RefrshEnPrice, "GP商品价格");
 }
 
 void PayShop::PayShow() {
@@ -381,21 +395,11 @@ void PaymentShop::ShowRow(PayItem& tile, const std::shared_ptr<T_gemStoreResolve
 
 void PaymentShop::OnCreated() {
     Instance.Set(this);
-    const engine::Ref<PaymentShop> self(this);
-    EventManager::Instance().RegisterEventHandle(
-        UIEventDefine::UIShop_ResRecharge,
-        Callback<std::shared_ptr<const ResRechargeMessage>, std::int32_t>(self, &PaymentShop::BuyProductCallBack));
-    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIShop_RefreshThirdPrice,
-                                                 Callback<>(self, &PaymentShop::RefreshPrice));
+    payshopdetail::Listen(this, UIEventDefine::UIShop_RefreshThirdPrice, true);
 }
 
 void PaymentShop::OnDestroyed() {
-    const engine::Ref<PaymentShop> self(this);
-    EventManager::Instance().UnRegisterEventHandle(
-        UIEventDefine::UIShop_ResRecharge,
-        Callback<std::shared_ptr<const ResRechargeMessage>, std::int32_t>(self, &PaymentShop::BuyProductCallBack));
-    EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIShop_RefreshThirdPrice,
-                                                   Callback<>(self, &PaymentShop::RefreshPrice));
+    payshopdetail::Listen(this, UIEventDefine::UIShop_RefreshThirdPrice, false);
     if (Instance.Get() == this) Instance.Reset();
 }
 
@@ -422,15 +426,7 @@ void PaymentShop::RefreshPrice() {
     FLogger::Log("回调刷新第三方价格 ");
     FLogger::Log("DicGoodsPrices Count" + std::to_string(shop->DicGoodsPrices.size()) + " payItemList Count" +
                  std::to_string(payItemList.size()));
-    try {
-        for (const auto& ref : payItemList) {
-            if (PayItem* tile = ref.TryGet()) tile->RefrshPayMentPrice(shop->DicGoodsPrices);
-        }
-        FLogger::Log("GameCenter.shopSystem.DicGoodsPrices size = " + std::to_string(shop->DicGoodsPrices.size()));
-        FLogger::Log("成功刷新GP商品价格");
-    } catch (const std::exception& e) {
-        FLogger::LogError(std::string("刷新价格出错") + e.what());
-    }
+    payshopdetail::RefreshPrices(payItemList, shop->DicGoodsPrices, &PayItem::RefrshPayMentPrice, "DicGoodsPrices");
 }
 
 void PaymentShop::BuyProductCallBack(std::shared_ptr<const ResRechargeMessage> msg, std::int32_t shopType) {

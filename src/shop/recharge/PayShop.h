@@ -10,13 +10,9 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
-namespace engine {
-class Image;
-class SceneObject;
-class Transform;
-}  // namespace engine
 class PayItem;
 class ResRechargeMessage;
 class Reward;

@@ -6,14 +6,8 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Text;
-}  // namespace engine
 
 // The queued reward popup: currency and activity-point rewards shown one after another, each OK showing
 // the next. The UI framework's reward-kind popup object gets this component when it is set up: the

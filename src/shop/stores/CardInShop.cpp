@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/ShopWidgets.h"
 #include "shop/stores/CurrencyUtil.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
@@ -31,9 +32,7 @@
 
 namespace cardinshopdetail {
 
-void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (engine::Text* label = t.TryGet()) label->SetText(text);
-}
+using shopwidgets::SetText;
 
 void Enable(const engine::Ref<engine::Text>& t, bool on) {
     if (engine::Text* label = t.TryGet()) label->SetEnabled(on);

@@ -9,15 +9,9 @@
 #include "config/BattleDataEnums.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "shop/stores/ShopSystem.h"
 
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 class T_libraryBean;
 class UICardCommonForm;
 

@@ -23,6 +23,7 @@
 #include "net/Networker.h"
 #include "protocol/shop/ShopMessages.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/ShopWidgets.h"
 #include "shop/stores/CardInShop.h"
 #include "shop/stores/CurrencyUtil.h"
 #include "shop/stores/ShopControl.h"
@@ -33,9 +34,7 @@
 
 namespace cardstoredetail {
 
-void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (engine::Text* label = t.TryGet()) label->SetText(text);
-}
+using shopwidgets::SetText;
 
 void EnableText(const engine::Ref<engine::Text>& t, bool on) {
     if (engine::Text* label = t.TryGet()) label->SetEnabled(on);

@@ -8,16 +8,10 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateTypes.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "shop/stores/ShopSystem.h"
 
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 class CardInShop;
 class T_refreshBean;
 
@@ -99,18 +93,6 @@ private:
     void RefuseRefresh(const std::string& text);
 };
 
-// Registers the shared template fields on a store type (its own differently named fields it adds itself).
-template <class T>
-void RegisterCardStoreFields(engine::TemplateTypes::Builder<T> fields) {
-    using engine::Ref;
-    fields.template Field<Ref<engine::Transform>>("Layout", &T::Layout)
-        .template Field<Ref<engine::SceneObject>>("TemplateCardInShop", &T::TemplateCardInShop)
-        .template Field<Ref<engine::Text>>("RefreshCount", &T::RefreshCount)
-        .template Field<Ref<engine::Image>>("RefreshIcon", &T::RefreshIcon)
-        .template Field<Ref<engine::SceneObject>>("AllItem", &T::AllItem)
-        .template Field<Ref<engine::SceneObject>>("NullTips", &T::NullTips)
-        .template Field<Ref<engine::SceneObject>>("FBAdsObj", &T::FBAdsObj)
-        .template Field<Ref<engine::Button>>("FbAdsTextBtn", &T::FbAdsTextBtn)
-        .template Field<Ref<engine::Button>>("FbAdsIconBtn", &T::FbAdsIconBtn)
-        .template Field<Ref<engine::Button>>("RefreshBtn", &T::RefreshBtn);
-}
+// The template fields every store has; a store lists them first among its own in its SCREEN_TYPE.
+#define CARD_STORE_FIELDS \
+    Layout, TemplateCardInShop, RefreshCount, RefreshIcon, AllItem, NullTips, FBAdsObj, FbAdsTextBtn, FbAdsIconBtn, RefreshBtn

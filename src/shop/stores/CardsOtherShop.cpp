@@ -9,6 +9,7 @@
 #include "config/tables/PlayerTables.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -77,18 +78,8 @@ void CardsOtherShop::ShowFreeRefreshes(std::int32_t left) {
 }
 
 void RegisterCardsOtherShopType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardsOtherShop>()) return;
-    types.Register<CardsOtherShop>(std::string(CardsOtherShop::kTypeName))
+    SCREEN_TYPE(CardsOtherShop, CARD_STORE_FIELDS, RefreshTimeText, RefreshMoneyText, Icon, cardIcon, cardIconBg,
+                LockText, tween)
         .Method("Show", &CardsOtherShop::Show)
         .Method("RefreshCardsShop", &CardsOtherShop::RefreshCardsShop);
-    auto fields = engine::TemplateTypes::Of<CardsOtherShop>();
-    RegisterCardStoreFields(fields);
-    fields.Field("RefreshTimeText", &CardsOtherShop::RefreshTimeText)
-        .Field("RefreshMoneyText", &CardsOtherShop::RefreshMoneyText)
-        .Field("Icon", &CardsOtherShop::Icon)
-        .Field("cardIcon", &CardsOtherShop::cardIcon)
-        .Field("cardIconBg", &CardsOtherShop::cardIconBg)
-        .Field("LockText", &CardsOtherShop::LockText)
-        .Field("tween", &CardsOtherShop::tween);
 }

@@ -6,6 +6,7 @@
 #include "app/hooks/SdkHooks.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -47,12 +48,7 @@ void CardsShop::ShowFreeRefreshes(std::int32_t left) {
 }
 
 void RegisterCardsShopType() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<CardsShop>()) return;
-    types.Register<CardsShop>(std::string(CardsShop::kTypeName))
+    SCREEN_TYPE(CardsShop, CARD_STORE_FIELDS, RefreshTime, RefresMoneyText)
         .Method("Show", &CardsShop::Show)
         .Method("RefreshCardsShop", &CardsShop::RefreshCardsShop);
-    auto fields = engine::TemplateTypes::Of<CardsShop>();
-    RegisterCardStoreFields(fields);
-    fields.Field("RefreshTime", &CardsShop::RefreshTime).Field("RefresMoneyText", &CardsShop::RefresMoneyText);
 }

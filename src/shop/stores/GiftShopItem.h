@@ -7,14 +7,10 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
 namespace engine {
-class Button;
 class HorizontalLayout;
-class SceneObject;
-class Template;
-class Text;
-class Transform;
 }  // namespace engine
 class GoodsInfo;
 class T_deckgiftResolve;

@@ -20,6 +20,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/records/RewardRecords.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/ShopWidgets.h"
 #include "shop/stores/GiftShopItem.h"
 #include "shop/stores/ShopSystem.h"
 #include "shop/stores/UIGiftCardItem.h"
@@ -36,11 +37,26 @@ std::shared_ptr<ShopRefreshInfo> GiftRecord() {
     return info;
 }
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
-}
+using shopwidgets::Show;
 
 }  // namespace giftsshopdetail
+
+// The store's handlers of the shop state's events, added or removed.
+void GiftsShop::Listen(bool on) {
+    const engine::Ref<GiftsShop> self(this);
+    EventManager& events = EventManager::Instance();
+    const auto handle = [&](auto event, const auto& callback) {
+        if (on) {
+            events.RegisterEventHandle(event, callback);
+        } else {
+            events.UnRegisterEventHandle(event, callback);
+        }
+    };
+    handle(UIEventDefine::UIShop_Refresh_Goods, Callback<std::int32_t>(self, &GiftsShop::RefreshShop));
+    handle(UIEventDefine::UIShop_RefreshBuy_Goods, Callback<std::int32_t>(self, &GiftsShop::RefreshBuyGoods));
+    handle(UIEventDefine::UIShop_GiftBuy_Goods,
+           Callback<std::vector<std::shared_ptr<Reward>>>(self, &GiftsShop::BuyGoodRewards));
+}
 
 // ---- lifecycle ----
 
@@ -49,22 +65,10 @@ void GiftsShop::OnCreated() {
     mGiftShopItem = CustomResources::GetTemplateByName(kPageTemplate);
 }
 
-void GiftsShop::OnStarted() {
-    const engine::Ref<GiftsShop> self(this);
-    EventManager& events = EventManager::Instance();
-    events.RegisterEventHandle(UIEventDefine::UIShop_Refresh_Goods, Callback<std::int32_t>(self, &GiftsShop::RefreshShop));
-    events.RegisterEventHandle(UIEventDefine::UIShop_RefreshBuy_Goods, Callback<std::int32_t>(self, &GiftsShop::RefreshBuyGoods));
-    events.RegisterEventHandle(UIEventDefine::UIShop_GiftBuy_Goods,
-                               Callback<std::vector<std::shared_ptr<Reward>>>(self, &GiftsShop::BuyGoodRewards));
-}
+void GiftsShop::OnStarted() { Listen(true); }
 
 void GiftsShop::OnDestroyed() {
-    const engine::Ref<GiftsShop> self(this);
-    EventManager& events = EventManager::Instance();
-    events.UnRegisterEventHandle(UIEventDefine::UIShop_Refresh_Goods, Callback<std::int32_t>(self, &GiftsShop::RefreshShop));
-    events.UnRegisterEventHandle(UIEventDefine::UIShop_RefreshBuy_Goods, Callback<std::int32_t>(self, &GiftsShop::RefreshBuyGoods));
-    events.UnRegisterEventHandle(UIEventDefine::UIShop_GiftBuy_Goods,
-                                 Callback<std::vector<std::shared_ptr<Reward>>>(self, &GiftsShop::BuyGoodRewards));
+    Listen(false);
     if (Instance.Get() == this) Instance.Reset();
 }
 

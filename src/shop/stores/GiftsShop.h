@@ -9,12 +9,8 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class SceneObject;
-class Template;
-class Transform;
-}  // namespace engine
 class GiftShopItem;
 class GoodsInfo;
 class Reward;
@@ -67,6 +63,7 @@ public:
     void OnDestroyed() override;
 
 private:
+    void Listen(bool on);
     void BuildPages();
     void PlacePages();
 };

@@ -40,6 +40,7 @@
 #include "foundation/proto/DateTime.pb.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/ShopWidgets.h"
 #include "shop/packs/CardPackageDetailShow.h"
 #include "shop/packs/PackShop.h"
 #include "shop/recharge/NewPlayerPeck.h"
@@ -55,13 +56,8 @@
 
 namespace shopcontroldetail {
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (engine::Text* label = t.TryGet()) label->SetText(text);
-}
+using shopwidgets::SetText;
+using shopwidgets::Show;
 
 void Enable(const engine::Ref<engine::Image>& image, bool on) {
     if (engine::Image* i = image.TryGet()) i->SetEnabled(on);

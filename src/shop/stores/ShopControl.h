@@ -14,18 +14,11 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "foundation/DateTime.h"
 #include "shop/packs/CardPackageSystem.h"
 
-namespace engine {
-class Image;
-class SceneObject;
-class Text;
-class Button;
-class Toggle;
-class Sprite;
-}  // namespace engine
 class UIManagement;
 class PackShop;
 class PackDetailShow;

@@ -27,6 +27,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "shop/ShopHooksImpl.h"
+#include "shop/ShopWidgets.h"
 #include "shop/packs/CardPackAni.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/packs/CardPackageDetailShow.h"
@@ -39,9 +40,7 @@
 
 namespace shopcontrolpackresults_detail {
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
-}
+using shopwidgets::Show;
 
 void LobbyPanel(bool on) {
     if (LobbyView* lobby = LobbyView::Current()) Show(lobby->GameMainCanvasObj, on);

@@ -6,11 +6,7 @@
 #include "app/player/SaveRecords.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The fragments popup: one row per card shard a claim gave, then back to the card-pack store.
 class UIGetFragmentForm : public engine::Script {

@@ -5,12 +5,8 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 class UICardCommonForm;
 
 // One card of a gift pack on the gift shop's page: the card, and for an owned card the dust it would give.
