@@ -22,8 +22,8 @@
 #include "config/ListCell.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PveTables.h"
-#include "pve/views/BattleItem.h"
-#include "pve/views/WarMapItem.h"
+#include "pve/screens/BattleItem.h"
+#include "pve/screens/WarMapItem.h"
 
 namespace {
 

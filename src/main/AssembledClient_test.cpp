@@ -28,7 +28,7 @@
 #include "main/HookSlots.h"
 #include "net/hooks/SdkHook.h"
 #include "net/older/Network.h"
-#include "pve/views/PveSceneTestFixture.h"
+#include "pve/screens/PveSceneTestFixture.h"
 #include "pvp/screens/PvpControl.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "sdk/SdkTestSupport.h"

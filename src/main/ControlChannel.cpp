@@ -49,6 +49,16 @@ constexpr const char* kCommands =
 
 Json Refuse(std::string why) { return Json{{"ok", false}, {"error", std::move(why)}}; }
 
+// Where a finger touches a target: the point it names, or where a finger reaches the object; when none
+// reaches it, `error` says so ("PATH cannot be VERB: why").
+std::optional<engine::Vector2> TouchPoint(const control::Target& target, const char* verb, std::string& error) {
+    if (target.object == nullptr) return target.point;
+    std::string why;
+    std::optional<engine::Vector2> at = control::Reach(target.object, why);
+    if (!at) error = target.path + " cannot be " + verb + ": " + why;
+    return at;
+}
+
 std::optional<double> Number(const std::string& text) {
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
@@ -608,10 +618,9 @@ std::optional<ControlChannel::Json> ControlChannel::Tap(const std::vector<std::s
     std::string error;
     const std::optional<control::Target> target = control::Resolve(w[1], error);
     if (!target) return Refuse(error);
-    std::optional<engine::Vector2> at = target->point;
+    const std::optional<engine::Vector2> at = TouchPoint(*target, "tapped", error);
+    if (!at) return Refuse(error);
     if (target->object != nullptr) {
-        at = control::Reach(target->object, error);
-        if (!at) return Refuse(target->path + " cannot be tapped: " + error);
         if (!control::Describe(*target->object).value("enabled", true)) return Refuse(target->path + " is not enabled");
         recordedTarget_ = w[1].rfind("card:", 0) == 0 || w[1].rfind("cell:", 0) == 0 || w[1] == "strike" ? w[1] : target->path;
     } else {
@@ -645,11 +654,8 @@ std::optional<ControlChannel::Json> ControlChannel::Drag(const std::vector<std::
     if (!from) return Refuse(error);
     const std::optional<control::Target> to = control::Resolve(w[2], error);
     if (!to) return Refuse(error);
-    std::optional<engine::Vector2> start = from->point;
-    if (from->object != nullptr) {
-        start = control::Reach(from->object, error);
-        if (!start) return Refuse(from->path + " cannot be dragged: " + error);
-    }
+    const std::optional<engine::Vector2> start = TouchPoint(*from, "dragged", error);
+    if (!start) return Refuse(error);
     const std::optional<engine::Vector2> end = to->point ? to->point : control::PointOf(to->object);
     if (!end) return Refuse(to->path + " is on no screen");
     if (!control::OnScreen(*end)) return Refuse(to->path + " cannot be dragged to: its point is outside the screen");
@@ -695,11 +701,8 @@ std::optional<ControlChannel::Json> ControlChannel::Hold(const std::vector<std::
     std::string error;
     const std::optional<control::Target> target = control::Resolve(w[1], error);
     if (!target) return Refuse(error);
-    std::optional<engine::Vector2> at = target->point;
-    if (target->object != nullptr) {
-        at = control::Reach(target->object, error);
-        if (!at) return Refuse(target->path + " cannot be held: " + error);
-    }
+    const std::optional<engine::Vector2> at = TouchPoint(*target, "held", error);
+    if (!at) return Refuse(error);
     recordedTarget_ = target->object != nullptr ? target->path : control::PathAt(*at);
     BeginAction();
     finger_.Down(*at);
@@ -724,11 +727,8 @@ std::optional<ControlChannel::Json> ControlChannel::Scroll(const std::vector<std
     std::string error;
     const std::optional<control::Target> target = control::Resolve(w[1], error);
     if (!target) return Refuse(error);
-    std::optional<engine::Vector2> at = target->point;
-    if (target->object != nullptr) {
-        at = control::Reach(target->object, error);
-        if (!at) return Refuse(target->path + " cannot be scrolled: " + error);
-    }
+    const std::optional<engine::Vector2> at = TouchPoint(*target, "scrolled", error);
+    if (!at) return Refuse(error);
     recordedTarget_ = target->object != nullptr ? target->path : control::PathAt(*at);
     BeginAction();
     engine::Input::InjectMousePosition(*at);

@@ -9,7 +9,7 @@
 
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
-#include "app/lobby/GameMain.h"
+#include "app/lobby/LobbyView.h"
 #include "battle/BattleState.h"
 #include "battle/GamePhase.h"
 #include "battle/HandCard.h"
@@ -107,7 +107,7 @@ private:
     // template on the top form layer. The comic comes before the game world, so it is drawn and touched in
     // front of the guide's overlay, which a fresh player's lobby has already put up.
     Step OpenComic() {
-        if (GameMain::Instance.TryGet() == nullptr) return Fail("the lobby is gone");
+        if (LobbyView::Current() == nullptr) return Fail("the lobby is gone");
         auto tpl = CustomResources::GetTemplateByName(UICartoonEffectForm::kTemplate);
         engine::Transform* layer = UIManager::HasInstance() ? UIManager::Instance().LevelRoot(UILevelDefine::KUp) : nullptr;
         engine::SceneObject* made = tpl ? UITool::CreateObject(tpl, layer) : nullptr;
@@ -432,7 +432,7 @@ private:
     }
 
     Step AwaitLobby() {
-        GameMain* lobby = GameMain::Instance.TryGet();
+        LobbyView* lobby = LobbyView::Current();
         if (lobby == nullptr) return Fail("the lobby is gone");
         const engine::Canvas* canvas = lobby->GameMainCanvas.TryGet();
         const bool inBattle = GameCenter::gameMainSystem && GameCenter::gameMainSystem->IsInBattle;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/StarSeaExpedition.h"
+#include "config/SettingFields.h"
 #include "foundation/Fields.h"
 
 // The campaign content model (a campaign, its map pages, their stages), the static campaign list and the
@@ -14,106 +15,66 @@
 // PveDB's list, so its look-ups answer none and 0. Member numbers are those of a serialised copy.
 
 // One stage of a map page: "campaign_stage" id, unlock rule, enemy, costs and rewards.
+// StageType: 0 small, 1 medium, 2 large.
+#define CampaignStage_FIELDS(F)                                                         \
+    F(String, std::string, Id, 1)                                                       \
+    F(Int, std::int32_t, RequiredCampaignId, 11)                                        \
+    F(Int, std::int32_t, RequiredStageCount, 2)                                         \
+    F(String, std::string, Name, 3)                                                     \
+    F(String, std::string, IconName, 4)                                                 \
+    F(Int, std::int32_t, ClearsToComplete, 5)                                           \
+    F(List, std::vector<std::int32_t>, DisplayedEnemyCardIds, 7)                        \
+    F(Int, std::int32_t, IconCardId, 21)                                                \
+    F(List, std::vector<std::int32_t>, EnemyCardIds, 8)                                 \
+    F(List, std::vector<std::shared_ptr<BattlefieldInitialUnit>>, InitialEnemyUnits, 9) \
+    F(UInt32, std::uint32_t, VitalityCost, 10)                                          \
+    F(Int, std::int32_t, FirstWinGold, 101)                                             \
+    F(Int, std::int32_t, SecondWinGold, 102)                                            \
+    F(Int, std::int32_t, ThirdWinGold, 103)                                             \
+    F(List, std::vector<std::int32_t>, FirstWinCardIds, 104)                            \
+    F(Float, float, PosX, 12)                                                           \
+    F(Float, float, PosY, 13)                                                           \
+    F(Bool, bool, RandomDraw, 14)                                                       \
+    F(List, std::vector<std::int32_t>, SecondWinCardIds, 105)                           \
+    F(List, std::vector<std::int32_t>, ThirdWinCardIds, 106)                            \
+    F(Int, std::int32_t, StageType, 201)
 struct CampaignStage {
     // The most cards in the opening hand.
     static constexpr std::int32_t MaxOpeningHand = 9;
 
-    std::string Id;
-    std::int32_t RequiredCampaignId = 0;
-    std::int32_t RequiredStageCount = 0;
-    std::string Name;
-    std::string IconName;
-    std::int32_t ClearsToComplete = 0;
-    std::vector<std::int32_t> DisplayedEnemyCardIds;
-    std::int32_t IconCardId = 0;
-    std::vector<std::int32_t> EnemyCardIds;
-    std::vector<std::shared_ptr<BattlefieldInitialUnit>> InitialEnemyUnits;
-    std::uint32_t VitalityCost = 0;
-    std::int32_t FirstWinGold = 0;
-    std::int32_t SecondWinGold = 0;
-    std::int32_t ThirdWinGold = 0;
-    std::vector<std::int32_t> FirstWinCardIds;
-    float PosX = 0;
-    float PosY = 0;
-    bool RandomDraw = false;
-    std::vector<std::int32_t> SecondWinCardIds;
-    std::vector<std::int32_t> ThirdWinCardIds;
-    // 0 small, 1 medium, 2 large.
-    std::int32_t StageType = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.String("Id", Id, Pb{1});
-        v.Int("RequiredCampaignId", RequiredCampaignId, Pb{11});
-        v.Int("RequiredStageCount", RequiredStageCount, Pb{2});
-        v.String("Name", Name, Pb{3});
-        v.String("IconName", IconName, Pb{4});
-        v.Int("ClearsToComplete", ClearsToComplete, Pb{5});
-        v.List("DisplayedEnemyCardIds", DisplayedEnemyCardIds, Pb{7});
-        v.Int("IconCardId", IconCardId, Pb{21});
-        v.List("EnemyCardIds", EnemyCardIds, Pb{8});
-        v.List("InitialEnemyUnits", InitialEnemyUnits, Pb{9});
-        v.UInt32("VitalityCost", VitalityCost, Pb{10});
-        v.Int("FirstWinGold", FirstWinGold, Pb{101});
-        v.Int("SecondWinGold", SecondWinGold, Pb{102});
-        v.Int("ThirdWinGold", ThirdWinGold, Pb{103});
-        v.List("FirstWinCardIds", FirstWinCardIds, Pb{104});
-        v.Float("PosX", PosX, Pb{12});
-        v.Float("PosY", PosY, Pb{13});
-        v.Bool("RandomDraw", RandomDraw, Pb{14});
-        v.List("SecondWinCardIds", SecondWinCardIds, Pb{105});
-        v.List("ThirdWinCardIds", ThirdWinCardIds, Pb{106});
-        v.Int("StageType", StageType, Pb{201});
-    }
+    SETTING_FIELDS(CampaignStage_FIELDS)
 };
+#undef CampaignStage_FIELDS
 
 // One map page of a campaign (a t_campaignmap id).
+#define CampaignMap_FIELDS(F)                                       \
+    F(Int, std::int32_t, Id, 1)                                     \
+    F(String, std::string, Name, 2)                                 \
+    F(String, std::string, BackgroundSprite, 3)                     \
+    F(List, std::vector<std::shared_ptr<CampaignStage>>, Stages, 4)
 struct CampaignMap {
-    std::int32_t Id = 0;
-    std::string Name;
-    std::string BackgroundSprite;
-    std::vector<std::shared_ptr<CampaignStage>> Stages;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Id", Id, Pb{1});
-        v.String("Name", Name, Pb{2});
-        v.String("BackgroundSprite", BackgroundSprite, Pb{3});
-        v.List("Stages", Stages, Pb{4});
-    }
+    SETTING_FIELDS(CampaignMap_FIELDS)
 };
+#undef CampaignMap_FIELDS
 
 // One campaign with its pages.
+#define Campaign_FIELDS(F)                                      \
+    F(Int, std::int32_t, Id, 1)                                 \
+    F(String, std::string, Name, 2)                             \
+    F(String, std::string, BackgroundFile, 10)                  \
+    F(String, std::string, Description, 3)                      \
+    F(String, std::string, UnlockConditionText, 4)              \
+    F(Int, std::int32_t, MainRace, 6)                           \
+    F(Int, std::int32_t, MainRaceMinCards, 7)                   \
+    F(List, std::vector<std::shared_ptr<CampaignMap>>, Maps, 8) \
+    F(String, std::string, SmallIslandIcon, 12)                 \
+    F(String, std::string, LargeIslandIcon, 13)                 \
+    F(Bool, bool, IsShown, 14)
 struct Campaign {
-    std::int32_t Id = 0;
-    std::string Name;
-    std::string BackgroundFile;
-    std::string Description;
-    std::string UnlockConditionText;
-    std::int32_t MainRace = 0;
-    std::int32_t MainRaceMinCards = 0;
-    std::vector<std::shared_ptr<CampaignMap>> Maps;
-    std::string SmallIslandIcon;
-    std::string LargeIslandIcon;
-    bool IsShown = false;
+    SETTING_FIELDS(Campaign_FIELDS)
     // Not serialised: the cached stage total (0 until computed) and the stage index by stage number.
     std::int32_t TotalStageCountCache = 0;
     std::map<std::int32_t, std::shared_ptr<CampaignStage>> dictBattles;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("Id", Id, Pb{1});
-        v.String("Name", Name, Pb{2});
-        v.String("BackgroundFile", BackgroundFile, Pb{10});
-        v.String("Description", Description, Pb{3});
-        v.String("UnlockConditionText", UnlockConditionText, Pb{4});
-        v.Int("MainRace", MainRace, Pb{6});
-        v.Int("MainRaceMinCards", MainRaceMinCards, Pb{7});
-        v.List("Maps", Maps, Pb{8});
-        v.String("SmallIslandIcon", SmallIslandIcon, Pb{12});
-        v.String("LargeIslandIcon", LargeIslandIcon, Pb{13});
-        v.Bool("IsShown", IsShown, Pb{14});
-    }
 
     // The stages over all pages; counted while the cache is below 1, then kept (also if pages change).
     std::int32_t TotalStageCount();
@@ -128,6 +89,7 @@ struct Campaign {
 private:
     std::int32_t CountOfType(std::int32_t type) const;
 };
+#undef Campaign_FIELDS
 
 // The static campaign list; absent until something assigns it (nothing in the client does).
 class PveDB {

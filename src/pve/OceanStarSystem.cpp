@@ -16,7 +16,7 @@
 #include "protocol/records/PlayerRecords.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/xinghai/XinghaiMessages.h"
-#include "pve/views/PveTournament.h"
+#include "pve/screens/PveTournament.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageLoadingSystem.h"

@@ -16,7 +16,7 @@
 #include "protocol/records/RewardRecords.h"
 #include "protocol/xinghai/XinghaiMessages.h"
 #include "pve/PveTestFixture.h"
-#include "pve/views/PveTournament.h"
+#include "pve/screens/PveTournament.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 #include "ui/tips/MessageLoadingSystem.h"

@@ -27,7 +27,7 @@
 #include "protocol/pve/PveRecords.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/vitality/VitalityMessages.h"
-#include "pve/views/WarMap.h"
+#include "pve/screens/WarMap.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/tool/UITool.h"
 

@@ -14,7 +14,7 @@
 #include "pve/PveTestFixture.h"
 #include "engine/ui/Text.h"
 #include "net/hooks/PveHook.h"
-#include "pve/views/WarMap.h"
+#include "pve/screens/WarMap.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 #include "ui/hooks/PveUiHooks.h"

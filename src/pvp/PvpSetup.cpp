@@ -81,119 +81,78 @@ public:
     }
 };
 
-// The main link's answers go to whichever PvP system the hub holds now (it is made anew on a reset); an
-// answer without its message or before the hub made the system is dropped.
+// The link's answers each go to the system the hub holds now (made anew on a reset); an answer before the
+// hub made its system, or without its message, is dropped.
+template <class S, class M, class F>
+void ToSystem(S* system, const std::shared_ptr<M>& message, F method) {
+    if (system != nullptr && message) (system->*method)(*message);
+}
+
+// A hook's handler of `Message` that hands it to the same-named handler of the system `current()` returns.
+#define REPLY_TO_SYSTEM(current, System, handler, Message) \
+    void handler(std::shared_ptr<const Message> m) override { ToSystem(current(), m, &System::handler); }
+
 class PvpReplies : public PvpHook {
 public:
-    template <class M, class F>
-    static void To(const std::shared_ptr<M>& message, F method) {
-        PVPSystem* system = CurrentPvpSystem();
-        if (system != nullptr && message) (system->*method)(*message);
+    void ResMatchPVP(std::shared_ptr<ResMatchPvpMessage> m) override {
+        ToSystem(CurrentPvpSystem(), m, &PVPSystem::ResMatchPVP);
     }
-    void ResMatchPVP(std::shared_ptr<ResMatchPvpMessage> m) override { To(m, &PVPSystem::ResMatchPVP); }
     void onResMatchFailedHandler(std::shared_ptr<ResMatchFailedMessage> m) override {
-        To(m, &PVPSystem::onResMatchFailedHandler);
+        ToSystem(CurrentPvpSystem(), m, &PVPSystem::onResMatchFailedHandler);
     }
-    void onResMatchHandler(std::shared_ptr<ResMatchMessage> m) override { To(m, &PVPSystem::onResMatchHandler); }
+    void onResMatchHandler(std::shared_ptr<ResMatchMessage> m) override {
+        ToSystem(CurrentPvpSystem(), m, &PVPSystem::onResMatchHandler);
+    }
     void RequestYuLeWinTimes() override {
         if (PVPSystem* system = CurrentPvpSystem()) system->RequestYuLeWinTimes();
     }
     void RequestWinTimes() override {
         if (TreasuryPVPSystem* system = CurrentTreasurySystem()) system->RequestWinTimes();
     }
-    void ResEnterPVP(std::shared_ptr<const ResEnterPvpMessage> m) override { To(m, &PVPSystem::ResEnterPVP); }
-    void onResYuleRewardHandler(std::shared_ptr<const ResYuleRewardMessage> m) override {
-        To(m, &PVPSystem::onResYuleRewardHandler);
-    }
-    void onResYuleLevelRewardHandler(std::shared_ptr<const ResYuleLevelRewardMessage> m) override {
-        To(m, &PVPSystem::onResYuleLevelRewardHandler);
-    }
-    void onResJifenScoreHandler(std::shared_ptr<const ResJifenScoreMessage> m) override {
-        To(m, &PVPSystem::onResJifenScoreHandler);
-    }
-    void OnRewardMessage(std::shared_ptr<const ResJifenRewardMessage> m) override {
-        To(m, &PVPSystem::OnRewardMessage);
-    }
-    void OnScoreRewardInfoMessage(std::shared_ptr<const ResJifenScoreRewardInfoMessage> m) override {
-        To(m, &PVPSystem::OnScoreRewardInfoMessage);
-    }
-    void OnScoreRewardMessage(std::shared_ptr<const ResJifenScoreRewardMessage> m) override {
-        To(m, &PVPSystem::OnScoreRewardMessage);
-    }
-    void OnResJifenRace(std::shared_ptr<const ResJifenInfoMessage> m) override { To(m, &PVPSystem::OnResJifenRace); }
-    void GetBuyPvpTimesReslut(std::shared_ptr<const ResBuyJifenFightTimesResultMessage> m) override {
-        To(m, &PVPSystem::GetBuyPvpTimesReslut);
-    }
+    REPLY_TO_SYSTEM(CurrentPvpSystem, PVPSystem, ResEnterPVP, ResEnterPvpMessage)
+    REPLY_TO_SYSTEM(CurrentPvpSystem, PVPSystem, onResYuleRewardHandler, ResYuleRewardMessage)
+    REPLY_TO_SYSTEM(CurrentPvpSystem, PVPSystem, onResYuleLevelRewardHandler, ResYuleLevelRewardMessage)
+    REPLY_TO_SYSTEM(CurrentPvpSystem, PVPSystem, onResJifenScoreHandler, ResJifenScoreMessage)
+    REPLY_TO_SYSTEM(CurrentPvpSystem, PVPSystem, OnRewardMessage, ResJifenRewardMessage)
+    REPLY_TO_SYSTEM(CurrentPvpSystem, PVPSystem, OnScoreRewardInfoMessage, ResJifenScoreRewardInfoMessage)
+    REPLY_TO_SYSTEM(CurrentPvpSystem, PVPSystem, OnScoreRewardMessage, ResJifenScoreRewardMessage)
+    REPLY_TO_SYSTEM(CurrentPvpSystem, PVPSystem, OnResJifenRace, ResJifenInfoMessage)
+    REPLY_TO_SYSTEM(CurrentPvpSystem, PVPSystem, GetBuyPvpTimesReslut, ResBuyJifenFightTimesResultMessage)
     void SetBuyInfo(std::int32_t buyTimes) override {
         if (PVPSystem* system = CurrentPvpSystem()) system->SetBuyInfo(buyTimes);
     }
 };
 
-// The answers of the timed modes and the leaderboards, each to the system the hub holds now; an answer
-// before the hub made its system, or without its message, is dropped.
-template <class S, class M, class F>
-void ToSystem(S* system, const std::shared_ptr<M>& message, F method) {
-    if (system != nullptr && message) (system->*method)(*message);
-}
-
 class TreasuryReplies : public TreasuryHook {
 public:
-    void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage> m) override {
-        ToSystem(CurrentTreasurySystem(), m, &TreasuryPVPSystem::onResEnterPvpHandler);
-    }
-    void onResJinkuWinTimesHandler(std::shared_ptr<const ResJinkuWinTimesMessage> m) override {
-        ToSystem(CurrentTreasurySystem(), m, &TreasuryPVPSystem::onResJinkuWinTimesHandler);
-    }
-    void onResJinkuRewardHandler(std::shared_ptr<const ResJinkuRewardMessage> m) override {
-        ToSystem(CurrentTreasurySystem(), m, &TreasuryPVPSystem::onResJinkuRewardHandler);
-    }
-    void onResJinkuCompleteVictoryRewardHandler(std::shared_ptr<const ResJinkuCompleteVictoryRewardMessage> m) override {
-        ToSystem(CurrentTreasurySystem(), m, &TreasuryPVPSystem::onResJinkuCompleteVictoryRewardHandler);
-    }
-    void onResJinkuTurnTimesResultHandler(std::shared_ptr<const ResJinkuTurnTimesResultMessage> m) override {
-        ToSystem(CurrentTreasurySystem(), m, &TreasuryPVPSystem::onResJinkuTurnTimesResultHandler);
-    }
-    void onResJinkuGetGoldResultHandler(std::shared_ptr<const ResJinkuGetGoldResultMessage> m) override {
-        ToSystem(CurrentTreasurySystem(), m, &TreasuryPVPSystem::onResJinkuGetGoldResultHandler);
-    }
+    REPLY_TO_SYSTEM(CurrentTreasurySystem, TreasuryPVPSystem, onResEnterPvpHandler, ResEnterPvpMessage)
+    REPLY_TO_SYSTEM(CurrentTreasurySystem, TreasuryPVPSystem, onResJinkuWinTimesHandler, ResJinkuWinTimesMessage)
+    REPLY_TO_SYSTEM(CurrentTreasurySystem, TreasuryPVPSystem, onResJinkuRewardHandler, ResJinkuRewardMessage)
+    REPLY_TO_SYSTEM(CurrentTreasurySystem, TreasuryPVPSystem, onResJinkuCompleteVictoryRewardHandler,
+                    ResJinkuCompleteVictoryRewardMessage)
+    REPLY_TO_SYSTEM(CurrentTreasurySystem, TreasuryPVPSystem, onResJinkuTurnTimesResultHandler,
+                    ResJinkuTurnTimesResultMessage)
+    REPLY_TO_SYSTEM(CurrentTreasurySystem, TreasuryPVPSystem, onResJinkuGetGoldResultHandler,
+                    ResJinkuGetGoldResultMessage)
 };
 
 class WeekReplies : public WeekMatchHook {
 public:
-    void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage> m) override {
-        ToSystem(CurrentWeekSystem(), m, &WeekPVPSystem::onResEnterPvpHandler);
-    }
-    void onResZhousaiWinTimesHandler(std::shared_ptr<const ResZhousaiWinTimesMessage> m) override {
-        ToSystem(CurrentWeekSystem(), m, &WeekPVPSystem::onResZhousaiWinTimesHandler);
-    }
-    void onResZhousaiRewardHandler(std::shared_ptr<const ResZhousaiRewardMessage> m) override {
-        ToSystem(CurrentWeekSystem(), m, &WeekPVPSystem::onResZhousaiRewardHandler);
-    }
+    REPLY_TO_SYSTEM(CurrentWeekSystem, WeekPVPSystem, onResEnterPvpHandler, ResEnterPvpMessage)
+    REPLY_TO_SYSTEM(CurrentWeekSystem, WeekPVPSystem, onResZhousaiWinTimesHandler, ResZhousaiWinTimesMessage)
+    REPLY_TO_SYSTEM(CurrentWeekSystem, WeekPVPSystem, onResZhousaiRewardHandler, ResZhousaiRewardMessage)
 };
 
 class MagicBoxReplies : public MagicBoxHook {
 public:
-    void onResEnterPvpHandler(std::shared_ptr<const ResEnterPvpMessage> m) override {
-        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResEnterPvpHandler);
-    }
-    void onResMoheWinTimesHandler(std::shared_ptr<const ResMoheWinTimesMessage> m) override {
-        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResMoheWinTimesHandler);
-    }
-    void onResMoheRewardHandler(std::shared_ptr<const ResMoheRewardMessage> m) override {
-        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResMoheRewardHandler);
-    }
-    void onResMoheCompleteVictoryRewardHandler(std::shared_ptr<const ResMoheCompleteVictoryRewardMessage> m) override {
-        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResMoheCompleteVictoryRewardHandler);
-    }
-    void onResOpenMoheFailMessage(std::shared_ptr<const ResOpenMoheFailMessage> m) override {
-        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResOpenMoheFailMessage);
-    }
-    void onResDrawMoheFailHandler(std::shared_ptr<const ResDrawMoheFailMessage> m) override {
-        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResDrawMoheFailHandler);
-    }
-    void onResSaveMoheFailHandler(std::shared_ptr<const ResSaveMoheFailMessage> m) override {
-        ToSystem(CurrentMagicBoxSystem(), m, &MagicBoxPVPSystem::onResSaveMoheFailHandler);
-    }
+    REPLY_TO_SYSTEM(CurrentMagicBoxSystem, MagicBoxPVPSystem, onResEnterPvpHandler, ResEnterPvpMessage)
+    REPLY_TO_SYSTEM(CurrentMagicBoxSystem, MagicBoxPVPSystem, onResMoheWinTimesHandler, ResMoheWinTimesMessage)
+    REPLY_TO_SYSTEM(CurrentMagicBoxSystem, MagicBoxPVPSystem, onResMoheRewardHandler, ResMoheRewardMessage)
+    REPLY_TO_SYSTEM(CurrentMagicBoxSystem, MagicBoxPVPSystem, onResMoheCompleteVictoryRewardHandler,
+                    ResMoheCompleteVictoryRewardMessage)
+    REPLY_TO_SYSTEM(CurrentMagicBoxSystem, MagicBoxPVPSystem, onResOpenMoheFailMessage, ResOpenMoheFailMessage)
+    REPLY_TO_SYSTEM(CurrentMagicBoxSystem, MagicBoxPVPSystem, onResDrawMoheFailHandler, ResDrawMoheFailMessage)
+    REPLY_TO_SYSTEM(CurrentMagicBoxSystem, MagicBoxPVPSystem, onResSaveMoheFailHandler, ResSaveMoheFailMessage)
 };
 
 class RankListReplies : public RankListHook {
@@ -209,10 +168,10 @@ public:
 // The books answer goes to the hub's hall-of-fame system; before the hub made it, it is dropped.
 class BookReplies : public BookHook {
 public:
-    void ResBooksInfo(std::shared_ptr<const ResBooksMessage> m) override {
-        ToSystem(CurrentBookSystem(), m, &BookSystem::ResBooksInfo);
-    }
+    REPLY_TO_SYSTEM(CurrentBookSystem, BookSystem, ResBooksInfo, ResBooksMessage)
 };
+
+#undef REPLY_TO_SYSTEM
 
 // The lobby's PvP hooks: the PvP lobby screen, opened once from its template and then the live one; the
 // battle return reads the PvP system's race refresh and training-ground rewards and the magic-box system's

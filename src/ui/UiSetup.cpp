@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenClip.h"
 #include "engine/tween/TweenComponents.h"
@@ -39,15 +40,6 @@
 #include "ui/widgets/UUICenterOnChild.h"
 #include "ui/widgets/effects/EffectTypes.h"
 
-namespace {
-
-template <class T>
-void RegisterUiTypes(engine::TypeRegistry& types) {
-    types.Register<T>(std::string(T::kTypeName));
-}
-
-}  // namespace
-
 void RegisterUiFrameworkTypes() {
     auto& types = engine::TypeRegistry::Current();
     if (!types.Find<engine::Button>()) engine::RegisterUiTypes();
@@ -55,19 +47,7 @@ void RegisterUiFrameworkTypes() {
     // Templates carry clips of the tween library (the deck editor's power change display).
     if (!types.Find<engine::TweenClip>()) engine::RegisterTweenClipTypes();
 
-    RegisterUiTypes<UIManagement>(types);
-    RegisterUiTypes<AddCanvas>(types);
-    RegisterUiTypes<IphoneXIndent>(types);
-    RegisterUiTypes<NSUIControl>(types);
-    RegisterUiTypes<NSUIExport>(types);
-    RegisterUiTypes<LanguageChange>(types);
-    RegisterUiTypes<Multilingual>(types);
-    RegisterUiTypes<MultilingualSprite>(types);
-    RegisterUiTypes<LanguageSwitch>(types);
-    RegisterUiTypes<ShowState>(types);
-    RegisterUiTypes<SGUITes>(types);
-    RegisterUiTypes<HyperlinkText>(types);
-
+    // The enumeration the language fields read is known before them.
     engine::TemplateTypes::Enum<LanguageEnum>("LanguageEnum", {{"Language_CN", LanguageEnum::Language_CN},
                                                                {"Language_EN", LanguageEnum::Language_EN},
                                                                {"Language_FR", LanguageEnum::Language_FR},
@@ -79,39 +59,32 @@ void RegisterUiFrameworkTypes() {
                                                                {"Language_ita", LanguageEnum::Language_ita},
                                                                {"Language_indonesia", LanguageEnum::Language_indonesia},
                                                                {"Language_tc", LanguageEnum::Language_tc}});
-    engine::TemplateTypes::Of<UIManagement>().Field("isCanClose", &UIManagement::isCanClose);
-    engine::TemplateTypes::Of<AddCanvas>().Field("Sorting", &AddCanvas::Sorting);
-    engine::TemplateTypes::Of<LanguageChange>().Field("key", &LanguageChange::key);
-    engine::TemplateTypes::Of<Multilingual>()
-        .Field("key", &Multilingual::key)
-        .Field("language", &Multilingual::language);
-    engine::TemplateTypes::Of<MultilingualSprite>()
-        .Field("key", &MultilingualSprite::key)
-        .Field("language", &MultilingualSprite::language);
+    SCREEN_TYPE(UIManagement, isCanClose);
+    SCREEN_TYPE(AddCanvas, Sorting);
+    SCREEN_TYPE(IphoneXIndent);
+    SCREEN_TYPE(NSUIControl);
+    SCREEN_TYPE(NSUIExport);
+    SCREEN_TYPE(LanguageChange, key);
+    SCREEN_TYPE(Multilingual, key, language);
+    SCREEN_TYPE(MultilingualSprite, key, language);
+    SCREEN_TYPE(LanguageSwitch);
+    SCREEN_TYPE(ShowState);
+    SCREEN_TYPE(SGUITes);
+    SCREEN_TYPE(HyperlinkText);
     // The list and text widgets, with the settings their templates carry.
-    RegisterUiTypes<UUICenterOnChild>(types);
-    RegisterUiTypes<ScrollRectHelper>(types);
-    RegisterUiTypes<DragMovePage>(types);
-    RegisterUiTypes<UIOnDragAndClick>(types);
-    RegisterUiTypes<PopItem>(types);
-    RegisterUiTypes<InfinityGridLayoutGroup>(types);
-    RegisterUiTypes<InlieText>(types);
-    RegisterUiTypes<SpriteGraphic>(types);
-    RegisterUiTypes<TextCircle>(types);
-    // The social layer's tests register it on their own.
-    if (!types.Find<UISpriteAnimation>()) RegisterUiTypes<UISpriteAnimation>(types);
-    RegisterUiTypes<UISwitchToggleForm>(types);
-    RegisterUiTypes<UIManaCountForm>(types);
-    engine::TemplateTypes::Of<UUICenterOnChild>().Field("scrollSpeed", &UUICenterOnChild::scrollSpeed);
-    engine::TemplateTypes::Of<ScrollRectHelper>()
-        .Field("smooting", &ScrollRectHelper::smooting)
-        .Field("pageCount", &ScrollRectHelper::pageCount);
-    engine::TemplateTypes::Of<PopItem>().Field("DelayDes", &PopItem::DelayDes);
-    engine::TemplateTypes::Of<InfinityGridLayoutGroup>().Field("minAmount", &InfinityGridLayoutGroup::minAmount);
-    engine::TemplateTypes::Of<TextCircle>()
-        .Field("radius", &TextCircle::radius)
-        .Field("spaceCoff", &TextCircle::spaceCoff)
-        .Field("invert", &TextCircle::invert);
+    SCREEN_TYPE(UUICenterOnChild, scrollSpeed);
+    SCREEN_TYPE(ScrollRectHelper, smooting, pageCount);
+    SCREEN_TYPE(DragMovePage);
+    SCREEN_TYPE(UIOnDragAndClick);
+    SCREEN_TYPE(PopItem, DelayDes);
+    SCREEN_TYPE(InfinityGridLayoutGroup, minAmount);
+    SCREEN_TYPE(InlieText);
+    SCREEN_TYPE(SpriteGraphic);
+    SCREEN_TYPE(TextCircle, radius, spaceCoff, invert);
+    // The social layer's tests register it on their own; the first registration stands.
+    SCREEN_TYPE(UISpriteAnimation);
+    SCREEN_TYPE(UISwitchToggleForm);
+    SCREEN_TYPE(UIManaCountForm);
     RegisterUiEffectTypes();
     RegisterUiAnimTypes();
     RegisterUiTipsTypes();

@@ -27,7 +27,7 @@
 #include "pve/editor/CurveBuilder.h"
 #include "pve/editor/EditBattle.h"
 #include "pve/editor/MapItem.h"
-#include "pve/views/PveTournament.h"
+#include "pve/screens/PveTournament.h"
 #include "ui/UiSetup.h"
 #include "ui/hooks/CatalogAssetLoader.h"
 

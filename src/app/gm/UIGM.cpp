@@ -16,6 +16,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
@@ -165,13 +166,7 @@ void UIGM::OnGmCommandResult(const GmCommandResult& result, const ClaimResult& c
 
 void UIGM::Register() {
     SCREEN_TYPE(UIGM, mChatInput, mChatSend, mActiveBtn, mUnActiveBtn, mPanel, IP)
-        .Method("ActiveBtn", &UIGM::ActiveBtn)
-        .Method("UnActiveBtn", &UIGM::UnActiveBtn)
-        .Method("SendMsg", &UIGM::SendMsg)
-        .Method("OnClick", &UIGM::OnClick)
-        .Method("SetThailand", &UIGM::SetThailand)
-        .Method("SetYINNI", &UIGM::SetYINNI)
-        .Method("SetChoukaCishu", &UIGM::SetChoukaCishu)
+        SCREEN_METHODS(UIGM, ActiveBtn, UnActiveBtn, SendMsg, OnClick, SetThailand, SetYINNI, SetChoukaCishu)
         .Routine("GetGoldCard", &UIGM::GetGoldCard);
     SCREEN_TYPE(loopFlip, sp);
 }

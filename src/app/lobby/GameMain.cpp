@@ -29,6 +29,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -127,6 +128,20 @@ constexpr F GameMain::*ViewField(F LobbyView::*member) {
     return member;
 }
 
+// A click of the lobby's button calls the lobby's method while the lobby lives; a button the template lacks
+// is passed over. The listener goes with the lobby.
+void CallOnClick(const engine::Ref<engine::Button>& button, const engine::Ref<GameMain>& self,
+                 void (GameMain::*method)()) {
+    engine::Button* b = button.TryGet();
+    if (b == nullptr) return;
+    b->onClick
+        .AddListener(engine::DelegateTarget::Closure(self),
+                     [self, method] {
+                         if (GameMain* lobby = self.TryGet()) (lobby->*method)();
+                     })
+        .Release();
+}
+
 }  // namespace
 
 LobbyView* LobbyView::Current() { return GameMain::Instance.TryGet(); }
@@ -142,30 +157,12 @@ void GameMain::RegisterTypes() {
     // The rename window's component, for the template the lobby opens.
     CreatePlayer::RegisterTypes();
     types.Register<GameMain>(std::string(kTypeName))
-        .Method("ShowMainUIAnima", &GameMain::ShowMainUIAnima)
-        .Method("KTPlayOnClick", &GameMain::KTPlayOnClick)
-        .Method("OepnQQGroup", &GameMain::OepnQQGroup)
-        .Method("OpenQQVip", &GameMain::OpenQQVip)
-        .Method("Test", &GameMain::Test)
-        .Method("GetStoreForKT", &GameMain::GetStoreForKT)
-        .Method("EnterPVE", &GameMain::EnterPVE)
-        .Method("EnterPvp", &GameMain::EnterPvp)
-        .Method("EnterShop", &GameMain::EnterShop)
+        SCREEN_METHODS(GameMain, ShowMainUIAnima, KTPlayOnClick, OepnQQGroup, OpenQQVip, Test, GetStoreForKT, EnterPVE,
+            EnterPvp, EnterShop)
         .Method("EnterDeckManager", &GameMain::EnterDeckManagerFromLayout)
-        .Method("EnterRankList", &GameMain::EnterRankList)
-        .Method("ShowSocialUI", &GameMain::ShowSocialUI)
-        .Method("EnterTask", &GameMain::EnterTask)
-        .Method("EnterAchievement", &GameMain::EnterAchievement)
-        .Method("EnterReplay", &GameMain::EnterReplay)
-        .Method("EnterTourments", &GameMain::EnterTourments)
-        .Method("OpenUnion", &GameMain::OpenUnion)
-        .Method("ShowBless", &GameMain::ShowBless)
-        .Method("OpenUIBoonForm", &GameMain::OpenUIBoonForm)
-        .Method("ShowHistoryBook", &GameMain::ShowHistoryBook)
-        .Method("CloseRewardPanel", &GameMain::CloseRewardPanel)
-        .Method("OnUnlockFunction", &GameMain::OnUnlockFunction)
-        .Method("ConfirmCountryChange", &GameMain::ConfirmCountryChange)
-        .Method("HideNationalFlag", &GameMain::HideNationalFlag)
+        SCREEN_METHODS(GameMain, EnterRankList, ShowSocialUI, EnterTask, EnterAchievement, EnterReplay, EnterTourments,
+            OpenUnion, ShowBless, OpenUIBoonForm, ShowHistoryBook, CloseRewardPanel, OnUnlockFunction,
+            ConfirmCountryChange, HideNationalFlag)
         .Routine("FlyEffect", &GameMain::FlyEffect);
     engine::TemplateTypes::Of<GameMain>()
         .Field("GameMainCanvasObj", ViewField(&LobbyView::GameMainCanvasObj))
@@ -261,36 +258,15 @@ void GameMain::OnCreated() {
     engine::Transform* mailButton = mailTip != nullptr ? mailTip->GetTransform()->Parent() : nullptr;
     AppHook<SocialHooks>::Current().AttachBroadcast(broadCanvas, mailButton != nullptr ? mailButton->Owner() : nullptr);
 
-    if (engine::Button* plus = addDiamond.TryGet()) {
-        plus->onClick
-            .AddListener(engine::DelegateTarget::Closure(self),
-                         [self] {
-                             if (GameMain* lobby = self.TryGet()) lobby->OnClickAddDiamondBtn();
-                         })
-            .Release();
-    }
+    CallOnClick(addDiamond, self, &GameMain::OnClickAddDiamondBtn);
 
     Network::Instance();
     Network::isLogin = true;
 
     FindPlatformButtons();
 
-    if (engine::Button* halvex = HalvexBtn.TryGet()) {
-        halvex->onClick
-            .AddListener(engine::DelegateTarget::Closure(self),
-                         [self] {
-                             if (GameMain* lobby = self.TryGet()) lobby->OnHalvexClick();
-                         })
-            .Release();
-    }
-    if (engine::Button* bind = BindAccountBtn.TryGet()) {
-        bind->onClick
-            .AddListener(engine::DelegateTarget::Closure(self),
-                         [self] {
-                             if (GameMain* lobby = self.TryGet()) lobby->BindAccount();
-                         })
-            .Release();
-    }
+    CallOnClick(HalvexBtn, self, &GameMain::OnHalvexClick);
+    CallOnClick(BindAccountBtn, self, &GameMain::BindAccount);
 
     // The advert button is optional: only a template that has it shows adverts.
     engine::SceneObject* canvasObj = GameMainCanvasObj.TryGet();
@@ -300,14 +276,7 @@ void GameMain::OnCreated() {
             holder->GetTransform()->SetLocalScale(engine::Vector3(0, 0, 0));
         }
         PlayAdBtn = adPath->Owner()->GetComponent<engine::Button>();
-        if (engine::Button* ad = PlayAdBtn.TryGet()) {
-            ad->onClick
-                .AddListener(engine::DelegateTarget::Closure(self),
-                             [self] {
-                                 if (GameMain* lobby = self.TryGet()) lobby->OnPlayAdBtnClick();
-                             })
-                .Release();
-        }
+        CallOnClick(PlayAdBtn, self, &GameMain::OnPlayAdBtnClick);
         AppHook<SdkHooks>::Current().CheckAdsStatus();
         EventManager::Instance().RegisterEventHandle(UIEventDefine::CloseAds, Callback<>(self, &GameMain::CloseAds));
         adsHandlerRegistered_ = true;
@@ -316,22 +285,8 @@ void GameMain::OnCreated() {
 
     Neighbours().GetAccountBindStaus();
 
-    if (engine::Button* group = QQGroupBtn.TryGet()) {
-        group->onClick
-            .AddListener(engine::DelegateTarget::Closure(self),
-                         [self] {
-                             if (GameMain* lobby = self.TryGet()) lobby->OepnQQGroup();
-                         })
-            .Release();
-    }
-    if (engine::Button* vip = QQVIPBtn.TryGet()) {
-        vip->onClick
-            .AddListener(engine::DelegateTarget::Closure(self),
-                         [self] {
-                             if (GameMain* lobby = self.TryGet()) lobby->OpenQQVip();
-                         })
-            .Release();
-    }
+    CallOnClick(QQGroupBtn, self, &GameMain::OepnQQGroup);
+    CallOnClick(QQVIPBtn, self, &GameMain::OpenQQVip);
 
     Send(ReqLoadMainFinishMessage());
 

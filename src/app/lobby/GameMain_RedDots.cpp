@@ -22,14 +22,13 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/ServerClock.h"
+#include "ui/tool/TemplateParts.h"
 
 namespace gamemain_reddots {
 
 constexpr std::int64_t kDaySeconds = 86400;
 
-void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
+using uiparts::Show;
 
 // Notice buttons show at scale one and hide at scale zero; `z` is the shown z (0 for the QQ, binding
 // and advert buttons, whose hidden scale keeps z 0 as well).

@@ -9,6 +9,7 @@
 #include "engine/input/PointerRelay.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
@@ -120,8 +121,7 @@ void CreatePlayer::Hide(engine::PointerData&) { createplayerdetail::CloseWindow(
 
 void CreatePlayer::RegisterTypes() {
     SCREEN_TYPE(CreatePlayer, inputName, CreateButton, HintText, inputCode, m_closeBtn, m_event)
-        .Method("CheckRoleNameLength", &CreatePlayer::CheckRoleNameLength)
-        .Method("OnCreateRoleClick", &CreatePlayer::OnCreateRoleClick);
+        SCREEN_METHODS(CreatePlayer, CheckRoleNameLength, OnCreateRoleClick);
 }
 
 void CreatePlayer::OnCreated() {

@@ -25,6 +25,7 @@
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponents.h"
@@ -121,11 +122,7 @@ void Title::RegisterTypes() {
                 toggleSavePassword, dropdownServers, QuorVanObj, Loading_CN, Logo_CN, Loading_EN, Logo_EN, m_rightSG,
                 WhiteListIP, LoadingObj, StaticTips, WhiteListBut, AccountManagementObj, ContactUsObj,
                 LoginSuccessTween, LoginHint)
-        .Method("DoLogin", &Title::DoLogin)
-        .Method("OnWhiteList", &Title::OnWhiteList)
-        .Method("OnDropdownServersValueChanged", &Title::OnDropdownServersValueChanged)
-        .Method("ContactUs", &Title::ContactUs)
-        .Method("AccountManagement", &Title::AccountManagement);
+        SCREEN_METHODS(Title, DoLogin, OnWhiteList, OnDropdownServersValueChanged, ContactUs, AccountManagement);
 }
 
 void Title::BuildScene() {

@@ -36,6 +36,7 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace honorformdetail {
@@ -49,14 +50,10 @@ void Shown(const engine::Ref<C>& part, bool shown) {
 }
 void Shown(const engine::Ref<engine::SceneObject>& part, bool shown) { Scale(part.TryGet(), shown ? 1.0f : 0.0f); }
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.TryGet()) t->SetText(value);
-}
-void SetNumber(const engine::Ref<engine::Text>& text, std::int32_t value) { SetText(text, std::to_string(value)); }
+using uiparts::SetText;
+using uiparts::SetSprite;
 
-void SetSprite(const engine::Ref<engine::Image>& image, std::shared_ptr<engine::Sprite> sprite) {
-    if (engine::Image* i = image.TryGet()) i->SetSprite(std::move(sprite));
-}
+void SetNumber(const engine::Ref<engine::Text>& text, std::int32_t value) { SetText(text, std::to_string(value)); }
 
 // "UI/Head/" and the avatar's picture; none for an avatar without a row.
 std::shared_ptr<engine::Sprite> HeadSprite(std::int32_t headId) {

@@ -13,6 +13,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
@@ -48,9 +49,7 @@ void ShowAmount(engine::Text* text, UITextChangeValue* roller, std::int32_t amou
 void UIPlayerNameForm::RegisterTypes() {
     SCREEN_TYPE(UIPlayerNameForm, playerIcon, playerName, plyaerLv, diamondText, fenchenText, goldText, diamondValue,
                 fenchenValue, goldValue, m_renameBtn, m_renameTips)
-        .Method("OnOpenHeadIonc", &UIPlayerNameForm::OnOpenHeadIonc)
-        .Method("OnOpenNationalFlag", &UIPlayerNameForm::OnOpenNationalFlag)
-        .Method("showRenameUI", &UIPlayerNameForm::showRenameUI);
+        SCREEN_METHODS(UIPlayerNameForm, OnOpenHeadIonc, OnOpenNationalFlag, showRenameUI);
 }
 
 void UIPlayerNameForm::RefreshWealthInfo() {

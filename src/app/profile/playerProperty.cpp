@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
@@ -43,8 +44,7 @@ std::optional<std::int32_t> Amount(const engine::Ref<engine::Text>& input) {
 void playerProperty::RegisterTypes() {
     SCREEN_TYPE(playerProperty, playerCoinText, playerCrystalText, AddAllBtn, TempAddCoinInput, TempAddDiamondInput,
                 TempAddCrystalInput, TempAddBtn, UnlockBtn, AddDiomondBtn, CloseAddMoneyBtn, AddMoneyObj)
-        .Method("AddMoney", &playerProperty::AddMoney)
-        .Method("Refresh", &playerProperty::Refresh);
+        SCREEN_METHODS(playerProperty, AddMoney, Refresh);
 }
 
 bool playerProperty::Disabled() {

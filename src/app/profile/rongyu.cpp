@@ -12,6 +12,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
@@ -37,8 +38,7 @@ void rongyu::RegisterTypes() {
                 NormalStarSeaClears, NightmareStarSeaClears, HellStarSeaClears, TreasuryPerfectRuns,
                 MeteorBoutPerfectRuns, PVPRank, m_starPanel1, m_starPanel2, m_starPanel3, ShareQQTextBtn,
                 ShareQQIconBtn, ShareFbBtn)
-        .Method("ShareFB", &rongyu::ShareFB)
-        .Method("ShareQQ", &rongyu::ShareQQ);
+        SCREEN_METHODS(rongyu, ShareFB, ShareQQ);
 }
 
 void rongyu::OnCreated() {

@@ -25,6 +25,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Dropdown.h"
@@ -125,8 +126,7 @@ void GameSetting::Register() {
     SCREEN_TYPE(GameSetting, SettingBtn, PushBtn, CloseBtn, LogoutBtn, CallcenterBtn, PushBtnIcon, languaneObj,
                 BgmToggle, BgmSlider, soundToggle, soundSlider, speechToggle, speechSlider, guildTip, TourPushGroup,
                 GameSettingGroup, LanguageDropDown, WhiteListIP, TourPushTran)
-        .Method("SpeechToggleChange", &GameSetting::SpeechToggleChange)
-        .Method("SpeechSliderChange", &GameSetting::SpeechSliderChange);
+        SCREEN_METHODS(GameSetting, SpeechToggleChange, SpeechSliderChange);
 }
 
 void GameSetting::OnCreated() {

@@ -8,6 +8,7 @@
 
 #include "engine/objects/Script.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateTypes.h"
 
 namespace engine {
@@ -101,6 +102,36 @@ TEST(TemplateFieldsTest, ScreenTypeRegistersTypeFieldsAndMethodsOnce) {
     ASSERT_NE(click, nullptr);
     click->call(form, ReflectValue());
     EXPECT_EQ(form.clicks, 1);
+}
+
+class MethodsForm : public Script {
+public:
+    static constexpr const char* kTypeName = "MethodsForm";
+    std::vector<std::string> calls;
+    void Open() { calls.push_back("Open"); }
+    void Close() { calls.push_back("Close"); }
+    void Pick(std::int32_t index) { calls.push_back("Pick" + std::to_string(index)); }
+};
+
+// Each listed method is registered under its own name and calls that member, taking its argument when it
+// has one; a second start-up lists none of them twice.
+TEST(TemplateFieldsTest, ScreenMethodsRegistersEachNamedMethodOnce) {
+    for (int i = 0; i < 2; ++i) SCREEN_TYPE(MethodsForm) SCREEN_METHODS(MethodsForm, Open, Pick, Close);
+
+    const TypeInfo* info = TypeRegistry::Current().Find("MethodsForm");
+    ASSERT_NE(info, nullptr);
+    std::vector<std::string> names;
+    for (const auto& m : info->methods) names.push_back(m.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Open", "Pick", "Close"}));
+
+    MethodsForm form;
+    const MethodInfo* pick = info->FindMethod("Pick");
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->arity, 1);
+    pick->call(form, ReflectValue(std::int32_t{4}));
+    info->FindMethod("Close")->call(form, ReflectValue());
+    info->FindMethod("Open")->call(form, ReflectValue());
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"Pick4", "Close", "Open"}));
 }
 
 // A screen with no template fields is still registered under its name.

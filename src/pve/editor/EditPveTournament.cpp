@@ -9,7 +9,7 @@
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
-#include "pve/views/PveTournament.h"
+#include "pve/screens/PveTournament.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "pve/PveTestFixture.h"
 #include "pve/editor/EditPveTournament.h"
-#include "pve/views/PveTournament.h"
+#include "pve/screens/PveTournament.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

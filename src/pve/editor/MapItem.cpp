@@ -24,7 +24,7 @@
 #include "pve/editor/EditBattle.h"
 #include "pve/editor/EditPveTournament.h"
 #include "pve/editor/EditorTables.h"
-#include "pve/views/ViewTools.h"
+#include "pve/screens/ViewTools.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

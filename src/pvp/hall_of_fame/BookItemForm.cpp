@@ -9,6 +9,7 @@
 #include "engine/input/PointerRelay.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
@@ -21,29 +22,15 @@
 #include "pvp/hall_of_fame/BookSystem.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace bookitemform_detail {
 
-void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
-
-template <class T>
-void Enable(const engine::Ref<T>& ref, bool on) {
-    if (T* c = ref.TryGet()) c->SetEnabled(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
-
-void SetSprite(const engine::Ref<engine::Image>& ref, std::shared_ptr<engine::Sprite> sprite, bool native = false) {
-    engine::Image* image = ref.TryGet();
-    if (image == nullptr) return;
-    image->SetSprite(std::move(sprite));
-    if (native) image->SetNativeSize();
-}
+using uiparts::Show;
+using uiparts::Enable;
+using uiparts::SetText;
+using uiparts::SetSprite;
 
 // One competition of the winner face, by kind 1 to 5.
 struct Competition {
@@ -228,7 +215,5 @@ void RegisterBookItemFormType() {
     SCREEN_TYPE(BookItemForm, historyItemObj, messageItemObj, kingIcon, playerHead, playerFlage, pointImage, sartImage,
                 kingText, playerName, guildName, pointNum, normalNum, nightmareNum, hellNum, playerHeadBtn, pointIcon,
                 startIcon, triggerTips, pointTrigger, tipsText, messageItem, messageNum)
-        .Method("OnHeadClick", &BookItemForm::OnHeadClick)
-        .Method("OnPointDown", &BookItemForm::OnPointDown)
-        .Method("OnPointUp", &BookItemForm::OnPointUp);
+        SCREEN_METHODS(BookItemForm, OnHeadClick, OnPointDown, OnPointUp);
 }

@@ -14,6 +14,7 @@
 #include "pvp/hall_of_fame/BookSystem.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace bookpageform_detail {
@@ -24,9 +25,7 @@ void SetSpacing(const engine::Ref<engine::SceneObject>& content, float spacing) 
     if (layout != nullptr) layout->spacing = spacing;
 }
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using uiparts::SetText;
 
 }  // namespace bookpageform_detail
 

@@ -8,6 +8,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
@@ -204,7 +205,5 @@ void UIHistoryBookForm::OnClickCloseButton() {
 
 void RegisterUIHistoryBookFormType() {
     SCREEN_TYPE(UIHistoryBookForm, leftContent, rightContent, closeBtn, leftBtn, rightBtn, leftPage, rightPage)
-        .Method("OnClickLeftButton", &UIHistoryBookForm::OnClickLeftButton)
-        .Method("OnClickRightButton", &UIHistoryBookForm::OnClickRightButton)
-        .Method("OnClickCloseButton", &UIHistoryBookForm::OnClickCloseButton);
+        SCREEN_METHODS(UIHistoryBookForm, OnClickLeftButton, OnClickRightButton, OnClickCloseButton);
 }

@@ -24,6 +24,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
@@ -40,26 +41,15 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace uipvpworldform_detail {
 
-void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
-
-template <class T>
-void ShowOwner(const engine::Ref<T>& ref, bool on) {
-    if (T* c = ref.TryGet()) c->Owner()->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
-
-void SetSprite(const engine::Ref<engine::Image>& ref, std::shared_ptr<engine::Sprite> sprite) {
-    if (engine::Image* image = ref.TryGet()) image->SetSprite(std::move(sprite));
-}
+using uiparts::Show;
+using uiparts::ShowOwner;
+using uiparts::SetText;
+using uiparts::SetSprite;
 
 std::shared_ptr<T_arenaRankResolve> RankRow(std::int32_t tier) {
     return SrcFactory::t_arenaRankContainer ? SrcFactory::t_arenaRankContainer->GetBean(tier) : nullptr;
@@ -376,11 +366,6 @@ void RegisterUIPVPWorldFormType() {
                 rewardIcon1, rewardIcon2, rewardIcon3, rewardText1, rewardText2, rewardText3, NoticeText, m_endTimeText,
                 GroupDeckContent, Content, HelpTipObj, RewardTips, RaceTips, TipsAdd, RaceObj, Race1, Race2, TitleRace1,
                 TitleRace2, TitleRace1_txt, TitleRace2_txt, RaceAdd, PvpReward)
-        .Method("Refresh", &UIPVPWorldForm::Refresh)
-        .Method("RaceRefresh", &UIPVPWorldForm::RaceRefresh)
-        .Method("Match", &UIPVPWorldForm::Match)
-        .Method("ShowChampionRecordUI", &UIPVPWorldForm::ShowChampionRecordUI)
-        .Method("ShowRankUI", &UIPVPWorldForm::ShowRankUI)
-        .Method("RewardOnClick", &UIPVPWorldForm::RewardOnClick)
-        .Method("RaceClick", &UIPVPWorldForm::RaceClick);
+        SCREEN_METHODS(UIPVPWorldForm, Refresh, RaceRefresh, Match, ShowChampionRecordUI, ShowRankUI, RewardOnClick,
+            RaceClick);
 }

@@ -13,6 +13,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,7 @@
 #include "pvp/PvpModeTools.h"
 #include "pvp/RankListSystem.h"
 #include "ui/framework/CustomResources.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace uirankinfo_detail {
@@ -57,16 +59,8 @@ void SetFullSize(const engine::Ref<T>& ref, bool full) {
     if (engine::SceneObject* object = ObjectOf(ref)) object->GetTransform()->SetLocalScale({s, s, s});
 }
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
-
-void SetSprite(const engine::Ref<engine::Image>& ref, std::shared_ptr<engine::Sprite> sprite, bool native = false) {
-    engine::Image* image = ref.TryGet();
-    if (image == nullptr) return;
-    image->SetSprite(std::move(sprite));
-    if (native) image->SetNativeSize();
-}
+using uiparts::SetText;
+using uiparts::SetSprite;
 
 const char* const kMedals[] = {"UI/Common/rank_first", "UI/Common/rank_second", "UI/Common/rank_third"};
 
@@ -279,7 +273,5 @@ void RegisterUIRankInfoType() {
                 guildInfoBtn, RankTier, RankTierScore, WeekNum, RankIcon, Stars, WeeklyMatchName, WeeklyMatchMedal,
                 TreasuryName, TreasuryWins, MagicBoxName, MagicBoxWinRate, guildBG, guildLVIcon, guildIcon,
                 guildIconFrame, iconFrame, guildLVNum, guildLV, guildName, guildManagerName, guildHonorNum, guildBtn)
-        .Method("OnHeadClick", &UIRankInfo::OnHeadClick)
-        .Method("OnGuildClick", &UIRankInfo::OnGuildClick)
-        .Method("RefreshStar", &UIRankInfo::RefreshStar);
+        SCREEN_METHODS(UIRankInfo, OnHeadClick, OnGuildClick, RefreshStar);
 }

@@ -9,6 +9,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "ui/framework/CustomResources.h"
@@ -117,10 +118,5 @@ engine::Routine BoxDeckCardCtl::movedown() {
 
 void RegisterBoxDeckCardCtlType() {
     SCREEN_TYPE(BoxDeckCardCtl)
-        .Method("BeginDrag", &BoxDeckCardCtl::BeginDrag)
-        .Method("EndDrag", &BoxDeckCardCtl::EndDrag)
-        .Method("OnMouseDown", &BoxDeckCardCtl::OnMouseDown)
-        .Method("OnMouseUp", &BoxDeckCardCtl::OnMouseUp)
-        .Method("AutoFill", &BoxDeckCardCtl::AutoFill)
-        .Method("ResetAnim", &BoxDeckCardCtl::ResetAnim);
+        SCREEN_METHODS(BoxDeckCardCtl, BeginDrag, EndDrag, OnMouseDown, OnMouseUp, AutoFill, ResetAnim);
 }

@@ -15,6 +15,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponent.h"
@@ -34,23 +35,15 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/buttons/UIButtonCooldowns.h"
 
 namespace boxdeckbd_detail {
 
-void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
-
-template <class T>
-void ShowOwner(const engine::Ref<T>& ref, bool on) {
-    if (T* c = ref.TryGet()) c->Owner()->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using uiparts::Show;
+using uiparts::ShowOwner;
+using uiparts::SetText;
 
 void Pulse(const engine::Ref<engine::TweenComponent>& ref) {
     if (engine::TweenComponent* tween = ref.TryGet()) {
@@ -522,13 +515,6 @@ void RegisterBoxDeckbdType() {
                 CardPower, RacePenalty, RacePenaltyCount, RemainingCount, DeckCountTextScale, RacePenaltyTextScale,
                 RaceForecastChange, FoldedView, DeckZone, Tran, DeckHighlightZone, NewCardZoneHighlight, MagicBoxCenter,
                 DeckDropArea, NewCardDropArea)
-        .Method("Open", &BoxDeckbd::Open)
-        .Method("Back", &BoxDeckbd::Back)
-        .Method("RefreshAll", &BoxDeckbd::RefreshAll)
-        .Method("OpenClick", &BoxDeckbd::OpenClick)
-        .Method("ConfirmClick", &BoxDeckbd::ConfirmClick)
-        .Method("AutoFillClick", &BoxDeckbd::AutoFillClick)
-        .Method("ToggleFoldedView", &BoxDeckbd::ToggleFoldedView)
-        .Method("DropToDeck", &BoxDeckbd::DropToDeck)
-        .Method("DropToNew", &BoxDeckbd::DropToNew);
+        SCREEN_METHODS(BoxDeckbd, Open, Back, RefreshAll, OpenClick, ConfirmClick, AutoFillClick, ToggleFoldedView,
+            DropToDeck, DropToNew);
 }

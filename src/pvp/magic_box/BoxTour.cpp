@@ -27,6 +27,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/runtime/WallClock.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
@@ -498,11 +499,5 @@ void RegisterBoxTourType() {
                 m_inputPowerBtn, m_diamondTog, m_goldTog, m_CritTog, m_CritDesText, rankBtn, canvas, background,
                 PerMatchRewardPanel, PerMatchPrizeCount, TotalRewardPanel, RewardText, PrizeCount, GoldPrize, DustPrize,
                 VitalityPrize, CardPrize, DiamondPrize, CloseButton, CloseButtonLabel, NextDes, FailTip, FailTipText)
-        .Method("Refresh", &BoxTour::Refresh)
-        .Method("ShowRule", &BoxTour::ShowRule)
-        .Method("OpenDeckBuilder", &BoxTour::OpenDeckBuilder)
-        .Method("CancelMatchClick", &BoxTour::CancelMatchClick)
-        .Method("CloseCanvas", &BoxTour::CloseCanvas)
-        .Method("Back", &BoxTour::Back)
-        .Method("ShowAward", &BoxTour::ShowAward);
+        SCREEN_METHODS(BoxTour, Refresh, ShowRule, OpenDeckBuilder, CancelMatchClick, CloseCanvas, Back, ShowAward);
 }

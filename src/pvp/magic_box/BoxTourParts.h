@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/tool/TemplateParts.h"
 
 namespace boxtour_parts {
 
@@ -26,13 +27,8 @@ inline const MiscGameData::MeteorBoutConfig* Settings() {
     return data && data->MeteorBoutSettings ? data->MeteorBoutSettings.get() : nullptr;
 }
 
-inline void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
-
-inline void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
+using uiparts::SetText;
+using uiparts::Show;
 
 inline bool Shown(const engine::Ref<engine::SceneObject>& ref) {
     const engine::SceneObject* o = ref.TryGet();

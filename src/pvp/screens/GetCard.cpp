@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
@@ -69,7 +70,5 @@ void GetCard::OKend() {
 
 void RegisterGetCardType() {
     SCREEN_TYPE(GetCard, Card, nwa, OK, ps, PackImage)
-        .Method("Begin", &GetCard::Begin)
-        .Method("ShowBtn", &GetCard::ShowBtn)
-        .Method("OKend", &GetCard::OKend);
+        SCREEN_METHODS(GetCard, Begin, ShowBtn, OKend);
 }

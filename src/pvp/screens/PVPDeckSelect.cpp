@@ -10,6 +10,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
@@ -64,6 +65,5 @@ void PVPDeckSelect::onSelectOK() {
 
 void RegisterPVPDeckSelectType() {
     SCREEN_TYPE(PVPDeckSelect, groupDeckTran, m_hideToggle, fightBtn)
-        .Method("setHideToggle", &PVPDeckSelect::setHideToggle)
-        .Method("onSelectOK", &PVPDeckSelect::onSelectOK);
+        SCREEN_METHODS(PVPDeckSelect, setHideToggle, onSelectOK);
 }

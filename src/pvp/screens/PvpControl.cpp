@@ -32,6 +32,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponent.h"
@@ -57,6 +58,7 @@
 #include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace pvpcontrol_detail {
@@ -74,13 +76,8 @@ constexpr std::int32_t kPointPvpMatch = 18;
 // The t_function condition type of a training-ground level.
 constexpr std::int32_t kFunLevelCondition = 24;
 
-void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using uiparts::Show;
+using uiparts::SetText;
 
 void SetIcon(engine::Image* image, std::shared_ptr<engine::Sprite> sprite, bool native) {
     if (image == nullptr) return;
@@ -968,23 +965,8 @@ void RegisterPvpControlType() {
                 cardWindowText, lvUpWindow, lvUpWindowText, one, two, three, goBonus, bonusImage, bonusText,
                 funLvUpBonus, funLvUpBonusImage, funLvUpBonusText, goBonusDouble, bonusDoubleImage, bonusDoubleImage1,
                 bonusDoubleText, bonusDoubleText1, posAnima, m_selectPVPName)
-        .Method("Refresh", &PvpControl::Refresh)
-        .Method("OnClick", &PvpControl::OnClick)
-        .Method("OnBackClicked", &PvpControl::OnBackClicked)
-        .Method("OpenPage", &PvpControl::OpenPage)
-        .Method("ClosePage", &PvpControl::ClosePage)
-        .Method("RefreshPlayerRank", &PvpControl::RefreshPlayerRank)
-        .Method("ShowFunMatch", &PvpControl::ShowFunMatch)
-        .Method("refreshStar", &PvpControl::refreshStar)
-        .Method("showAwardPanel", &PvpControl::showAwardPanel)
-        .Method("updateRankAward", &PvpControl::updateRankAward)
-        .Method("getRankAward", &PvpControl::getRankAward)
-        .Method("ShowPvpResult", &PvpControl::ShowPvpResult)
-        .Method("StartMatch_OnClick", &PvpControl::StartMatch_OnClick)
-        .Method("AbandonPvp_OnClick", &PvpControl::AbandonPvp_OnClick)
-        .Method("SelectDeck", &PvpControl::SelectDeck)
-        .Method("selectPVPType", &PvpControl::selectPVPType)
-        .Method("showCardUI", &PvpControl::showCardUI)
-        .Method("hideCardUI", &PvpControl::hideCardUI)
+        SCREEN_METHODS(PvpControl, Refresh, OnClick, OnBackClicked, OpenPage, ClosePage, RefreshPlayerRank,
+            ShowFunMatch, refreshStar, showAwardPanel, updateRankAward, getRankAward, ShowPvpResult, StartMatch_OnClick,
+            AbandonPvp_OnClick, SelectDeck, selectPVPType, showCardUI, hideCardUI)
         .Routine("UpdateMatchTime", &PvpControl::UpdateMatchTime);
 }

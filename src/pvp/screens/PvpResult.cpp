@@ -12,6 +12,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,7 @@
 #include "foundation/UIEventDefine.h"
 #include "pvp/PVPSystem.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace pvpresult_detail {
@@ -33,16 +35,10 @@ std::int32_t Width(std::int32_t tier) {
     return static_cast<std::int32_t>(Player::GetRankTierScoreCap(tier) - Player::GetRankTierScoreCap(tier - 1));
 }
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
-
-void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
+using uiparts::SetText;
+using uiparts::Show;
 
 }  // namespace pvpresult_detail
-
 
 void PvpResult::OnCreated() {
     LobbyView* lobby = LobbyView::Current();
@@ -170,8 +166,6 @@ void RegisterPvpResultType() {
     SCREEN_TYPE(PvpResult, gameCanvas, textPlayerName, textPlayerRank, textPlayerRank2, textRankScore,
                 imageRankScoreProgress, bigIcon, smallIcon, winText, RaceText, m_starPanel1, m_starPanel2, m_starPanel3,
                 ast, addValue, m_progressPanel)
-        .Method("InfoInit", &PvpResult::InfoInit)
-        .Method("RefreshStar", &PvpResult::RefreshStar)
-        .Method("PlayEffect", &PvpResult::PlayEffect)
+        SCREEN_METHODS(PvpResult, InfoInit, RefreshStar, PlayEffect)
         .Routine("RankEffect", &PvpResult::RankEffect);
 }

@@ -9,6 +9,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +24,7 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/InfinityGridLayoutGroup.h"
 
@@ -36,9 +38,7 @@ void ShowText(const engine::Ref<engine::Text>& ref, bool on) {
     if (engine::Text* t = ref.TryGet()) t->Owner()->SetActive(on);
 }
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using uiparts::SetText;
 
 // The list kind of each tab.
 constexpr NewRankType kTabKinds[] = {NewRankType::RANK_JIFEN, NewRankType::RANK_ZHOUSAI, NewRankType::RANK_MOHE,
@@ -272,7 +272,5 @@ void RankListControl::OnFrame(float) {
 void RegisterRankListControlType() {
     SCREEN_TYPE(RankListControl, RankCanvas, BackBtn, RankDetailContentTrans, RankInfoRowTemplate, group, mButton_Up,
                 mButton_Down, GradeText, WeeklyRankingHint, timer, TreasuryTitle, timeObj, guildInfoConter)
-        .Method("Show", &RankListControl::Show)
-        .Method("GetRankList", &RankListControl::GetRankList)
-        .Method("HideCanvas", &RankListControl::HideCanvas);
+        SCREEN_METHODS(RankListControl, Show, GetRankList, HideCanvas);
 }

@@ -26,6 +26,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/runtime/WallClock.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
@@ -52,6 +53,7 @@
 #include "ui/hooks/AssetLoader.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace scenetournament_detail {
@@ -59,13 +61,8 @@ namespace scenetournament_detail {
 constexpr std::int32_t kQueryTreasuryOpenTime = 50044;
 constexpr const char* kWhiteDash = "<color=#ffffff>-</color>";
 
-void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using uiparts::Show;
+using uiparts::SetText;
 
 void Refusal(const std::string& key) { MessageBox::ShowMessage("brul_提示", key, true, MessageBoxButtonChoice::Ok); }
 
@@ -107,7 +104,6 @@ void SendEnterInfoRequest() {
 std::int32_t LossCap() { return GameDatas::clientGameData ? GameDatas::clientGameData->TreasuryDailyLossCap : 0; }
 
 }  // namespace scenetournament_detail
-
 
 SceneTournament* SceneTournament::Instance() {
     if (SceneTournament* live = _instance.TryGet()) return live;
@@ -442,17 +438,7 @@ void RegisterSceneTournamentTypes() {
                 buttonMatch, textCountdown, countDownTitle, textName, textWin, textLose, textRule, TreasuryEvent,
                 purchasePanle, textPVP, textPVPButton, textPVP2, RankContent, TemplateRankItem, DeckSelectTram,
                 m_starOceanSG, m_treasurySG, m_boxTourSG)
-        .Method("HideTournament", &SceneTournament::HideTournament)
-        .Method("HideTournamentList", &SceneTournament::HideTournamentList)
-        .Method("ShowRule", &SceneTournament::ShowRule)
-        .Method("HideRule", &SceneTournament::HideRule)
-        .Method("ShowDeckList", &SceneTournament::ShowDeckList)
-        .Method("StartTournamentOnClick", &SceneTournament::StartTournamentOnClick)
-        .Method("RefreshTreasuryState", &SceneTournament::RefreshTreasuryState)
-        .Method("IsTreasuryAllWin", &SceneTournament::IsTreasuryAllWin)
-        .Method("ShowCard", &SceneTournament::ShowCard)
-        .Method("SettleTreasury", &SceneTournament::SettleTreasury)
-        .Method("UpdateButtonState", &SceneTournament::UpdateButtonState)
-        .Method("UpdateTreasuryTime", &SceneTournament::UpdateTreasuryTime)
-        .Method("RefreshDeck", &SceneTournament::RefreshDeck);
+        SCREEN_METHODS(SceneTournament, HideTournament, HideTournamentList, ShowRule, HideRule, ShowDeckList,
+            StartTournamentOnClick, RefreshTreasuryState, IsTreasuryAllWin, ShowCard, SettleTreasury, UpdateButtonState,
+            UpdateTreasuryTime, RefreshDeck);
 }

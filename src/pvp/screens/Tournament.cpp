@@ -12,6 +12,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/runtime/WallClock.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,7 @@
 #include "pvp/screens/TourIcon.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 
 namespace tournament_detail {
 
@@ -39,9 +41,7 @@ std::int32_t FunctionValue(std::int32_t row) {
     return bean ? bean->Value() : 0;
 }
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using uiparts::SetText;
 
 void Enable(const engine::Ref<engine::Text>& ref, bool on) {
     if (engine::Text* t = ref.TryGet()) t->SetEnabled(on);
@@ -55,7 +55,6 @@ void LockedBox(const std::string& key, std::int32_t row) {
 }
 
 }  // namespace tournament_detail
-
 
 std::string TournamentTypeName(TournamentType type) {
     switch (type) {
@@ -188,17 +187,14 @@ void Tournament::OnClick() {
     }
 }
 
-
 void RegisterTournamentTypes() {
     engine::TemplateTypes::Enum<TournamentType>("TournamentType", {{"TreasuryContest", TournamentType::TreasuryContest},
                                                                    {"StarSeaExpedition", TournamentType::StarSeaExpedition},
                                                                    {"MeteorBout", TournamentType::MeteorBout},
                                                                    {"GoldenWeeklyMatch", TournamentType::GoldenWeeklyMatch}});
     SCREEN_TYPE(Tournament, TextName, TextOpenTime, TextPrompt, TextChallenge, TextExplain, TextDesc, ImageBg, Type)
-        .Method("OnClick", &Tournament::OnClick)
-        .Method("OnStarPurchase", &Tournament::OnStarPurchase);
+        SCREEN_METHODS(Tournament, OnClick, OnStarPurchase);
     SCREEN_TYPE(TourIcon, imageIcon)
-        .Method("RefreshCard", &TourIcon::RefreshCard)
-        .Method("IconOnClick", &TourIcon::IconOnClick);
+        SCREEN_METHODS(TourIcon, RefreshCard, IconOnClick);
     SCREEN_TYPE(EditTournament, TournamentName);
 }

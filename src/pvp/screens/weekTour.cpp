@@ -25,6 +25,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponent.h"
@@ -47,6 +48,7 @@
 #include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace weektour_detail {
@@ -60,9 +62,7 @@ void Show(engine::SceneObject* o, bool on) {
 }
 void Show(const engine::Ref<engine::SceneObject>& ref, bool on) { Show(ref.TryGet(), on); }
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using uiparts::SetText;
 
 void ShowParentOf(engine::SceneObject* o, bool on) {
     engine::Transform* parent = o != nullptr ? o->GetTransform()->Parent() : nullptr;
@@ -105,7 +105,6 @@ std::string WinsText() {
 }
 
 }  // namespace weektour_detail
-
 
 // ---- lifecycle ----
 
@@ -645,18 +644,8 @@ void RegisterweekTourType() {
                 EliminatedRace2, WinCountAnimation, WinDisplay, WinGoldText, MedalCount, MatchingInfoWindow,
                 MatchingInfo, MatchCountdown, DeckSelectContent, AwardContent, TemplateAwardItem, RankContent,
                 TemplateRankItem, OpenTourBonusBtn, RuleObjBtn, UIWeekTourBonusObj, UIRuleObj)
-        .Method("Open", &weekTour::Open)
-        .Method("RefreshView", &weekTour::RefreshView)
-        .Method("StartChallenge", &weekTour::StartChallenge)
-        .Method("CancelMatch_OnClick", &weekTour::CancelMatch_OnClick)
-        .Method("ShowDeckList", &weekTour::ShowDeckList)
-        .Method("OpenLadder", &weekTour::OpenLadder)
-        .Method("OpenTourBonus", &weekTour::OpenTourBonus)
-        .Method("CloseTourBonus", &weekTour::CloseTourBonus)
-        .Method("OpenRuleObj", &weekTour::OpenRuleObj)
-        .Method("CloseRuleObj", &weekTour::CloseRuleObj)
-        .Method("CloseBonusFace", &weekTour::CloseBonusFace)
-        .Method("InitRankRewards", &weekTour::InitRankRewards);
+        SCREEN_METHODS(weekTour, Open, RefreshView, StartChallenge, CancelMatch_OnClick, ShowDeckList, OpenLadder,
+            OpenTourBonus, CloseTourBonus, OpenRuleObj, CloseRuleObj, CloseBonusFace, InitRankRewards);
     SCREEN_TYPE(weekAwardItem, Icon, IconText, RankText, GoldText, DustText, CardImage, CardCountText)
         .Method("CardBtn", &weekAwardItem::CardBtn);
 }

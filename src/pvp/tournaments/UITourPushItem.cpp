@@ -21,6 +21,7 @@
 #include "foundation/UIEventDefine.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/UISwitchToggleForm.h"
 
@@ -51,9 +52,7 @@ std::optional<std::vector<std::int32_t>> CellInts(const std::string& cell, std::
     return out;
 }
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using uiparts::SetText;
 
 }  // namespace uitourpushitem_detail
 

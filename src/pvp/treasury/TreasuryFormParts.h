@@ -10,16 +10,12 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
 #include "ui/anim/UITextChangeValue.h"
+#include "ui/tool/TemplateParts.h"
 
 namespace treasuryform_parts {
 
-inline void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
-
-inline void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
+using uiparts::SetText;
+using uiparts::Show;
 
 inline UITextChangeValue* RollOf(const engine::Ref<engine::Text>& ref) {
     engine::Text* t = ref.TryGet();

@@ -22,6 +22,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/Tween.h"
@@ -450,14 +451,6 @@ void RegisterUITreasuryFormType() {
                 m_progressImage, m_lucklyPanel, m_lucklyMessage1, m_lucklyMessage2, m_lucklyRaceText1,
                 m_lucklyRaceText2, m_lucklyRace1, m_lucklyRace2, m_lucklyOkBtn, m_lucklyBtn, m_lifePanel, m_lastCount,
                 winAnimation, diamondAnimation)
-        .Method("Match", &UITreasuryForm::Match)
-        .Method("GetWinCoin", &UITreasuryForm::GetWinCoin)
-        .Method("ShowCoinTips", &UITreasuryForm::ShowCoinTips)
-        .Method("Close", &UITreasuryForm::Close)
-        .Method("ShowRankUI", &UITreasuryForm::ShowRankUI)
-        .Method("OpenHelpTip", &UITreasuryForm::OpenHelpTip)
-        .Method("CloseHelpTip", &UITreasuryForm::CloseHelpTip)
-        .Method("OpenLucklyPanel", &UITreasuryForm::OpenLucklyPanel)
-        .Method("CloseLucklyPanel", &UITreasuryForm::CloseLucklyPanel)
-        .Method("Refresh", &UITreasuryForm::Refresh);
+        SCREEN_METHODS(UITreasuryForm, Match, GetWinCoin, ShowCoinTips, Close, ShowRankUI, OpenHelpTip, CloseHelpTip,
+            OpenLucklyPanel, CloseLucklyPanel, Refresh);
 }
