@@ -6,6 +6,7 @@
 #include "config/SrcFactory.h"
 #include "config/tables/PvpTables.h"
 #include "engine/objects/UiRect.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "foundation/TimeUtils.h"
 #include "guild/GuildServices.h"
@@ -71,3 +72,5 @@ void UIFightNoticeItem::OnFrame(float) {
                                                  TimeUtils::FormatTimeSS(static_cast<std::int32_t>(remaining % 86400))));
     }
 }
+
+void RegisterUIFightNoticeItemTypes() { SCREEN_TYPE(UIFightNoticeItem, DeckTran, mDownTime, Cancle, MaskObj); }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "app/lobby/LobbyCalls.h"
 #include "app/player/Player.h"
 #include "config/GameDataEnums.h"
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
 #include "config/tables/TutorialTables.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Graphic.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
@@ -250,7 +252,7 @@ void UIGuildRewardItem::ClickTip() {
 }
 
 void UIGuildRewardItem::HeadOnclick() {
-    if (mInfo) UILabourUnionForm::EnterHonorForm(mInfo->PlayerId());
+    if (mInfo) LobbyCalls::EnterHonorForm(mInfo->PlayerId());
 }
 
 void UIGuildRewardItem::UpdateBoxImage(BoxState state) {
@@ -363,3 +365,9 @@ void UIGuildContributionPanel::CloseOnClick() {
 void UIGuildContributionPanel::TipOnClick() { guildforms::SetActive(TipsObject, true); }
 
 void UIGuildContributionPanel::CloseTipOnClick() { guildforms::SetActive(TipsObject, false); }
+
+void RegisterUIGuildContributionPanelTypes() {
+    SCREEN_TYPE(UIGuildRewardItem);
+    SCREEN_TYPE(UIGuildContributionPanel, MaskPanel, NeedConValue, AddConValue, ContriTran, NullCon, CloseBtn, TipBtn,
+                CloseTipBtn, TipsObject, RuleDes, mGuildRewardItem);
+}

@@ -1,5 +1,7 @@
 #include "guild/forms/UIGuildFightInfo.h"
 
+#include "app/lobby/LobbyCalls.h"
+#include "engine/templates/TemplateFields.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
@@ -83,4 +85,9 @@ void UIGuildFightInfo::ChanllageOnClick() {
                                     }));
 }
 
-void UIGuildFightInfo::HeadOnClick() { UILabourUnionForm::EnterHonorForm(player1_ID); }
+void UIGuildFightInfo::HeadOnClick() { LobbyCalls::EnterHonorForm(player1_ID); }
+
+void RegisterUIGuildFightInfoTypes() {
+    SCREEN_TYPE(UIGuildFightInfo, HeadButton, headImage, PlayerName, PlayerTime, PlayerContent, ChanllageBtn,
+                CancelBtn);
+}

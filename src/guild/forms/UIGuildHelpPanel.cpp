@@ -2,6 +2,7 @@
 
 #include "config/SrcFactory.h"
 #include "engine/runtime/Boxed.h"
+#include "engine/templates/TemplateFields.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildPanelRows.h"
@@ -169,4 +170,11 @@ void UIGuildHelpPanel::ShowGuildHelpPanel(std::int32_t level, std::int32_t today
     show(MinObject, false);
     show(NextObject, false);
     for (std::int32_t k = 0; k < kBenefits; ++k) fill(MaxDicItems, k, GetCurValue(k, *cur), false);
+}
+
+void RegisterUIGuildHelpPanelTypes() {
+    SCREEN_TYPE(UIGuildHelpItem, CurDes, CurValue, Next);
+    SCREEN_TYPE(UIGuildHelpPanel, GuildHelpBg, HelpCloseBtn, HelpBtn, ExpBtn, CurTran, NextTran, ExpValue,
+                ExpValue_text, GuildContrion_text, Today_text, UnionItemObject, UnionHelpItemObj, HonorHelpTran,
+                CloseHonorBtn, HonorHelpMask, MaxTran, MinObject, NextObject, MaxObject);
 }

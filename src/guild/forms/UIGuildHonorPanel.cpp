@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "app/lobby/LobbyCalls.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
 #include "config/tables/TutorialTables.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "guild/GuildServices.h"
@@ -41,7 +43,7 @@ void UIGuildHonorItem::OnCreated() {
     if (engine::Button* b = headBtn.TryGet()) {
         const engine::Ref<UIGuildHonorItem> self(this);
         b->onClick.AddPersistentListener(engine::Signal<>::Listener([self] {
-            if (UIGuildHonorItem* item = self.TryGet()) UILabourUnionForm::EnterHonorForm(item->playerID);
+            if (UIGuildHonorItem* item = self.TryGet()) LobbyCalls::EnterHonorForm(item->playerID);
         }));
     }
 }
@@ -161,4 +163,9 @@ void UIGuildHonorPanel::RefreshMembers(Members members) {
         mListObjs.emplace_back(made);
         if (auto* item = made->GetComponent<UIGuildHonorItem>()) item->RefreshInfo(*pair->memberIbfo, *pair->honorInfo);
     }
+}
+
+void RegisterUIGuildHonorPanelTypes() {
+    SCREEN_TYPE(UIGuildHonorItem, headImage, flagImage, nameText, gameText, rankText, honorText, RankImage, headBtn);
+    SCREEN_TYPE(UIGuildHonorPanel, UIGuildHonorMask, CloseBtn, HelpBtn, LabourUnionLvTips, Tran, GuildHonorItem);
 }

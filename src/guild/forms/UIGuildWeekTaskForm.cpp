@@ -8,6 +8,7 @@
 #include "config/tables/GuildTables.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -269,4 +270,8 @@ void UIGuildWeekTaskForm::ShowTaskReward(std::shared_ptr<ResGuildTaskRewardMessa
         GuildTaskRewardForm->Show();
     }
     GuildTaskRewardForm->Refresh(msg);
+}
+
+void RegisterUIGuildWeekTaskFormTypes() {
+    SCREEN_TYPE_NAMED(UIGuildWeekTaskForm, std::string(UIGuildWeekTaskForm::kFormName));
 }

@@ -1,7 +1,7 @@
 #include "guild/forms/UILabourUnionForm.h"
 
 #include "app/core/GameCenter.h"
-#include "app/lobby/LobbyView.h"
+#include "app/lobby/LobbyCalls.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -20,6 +20,7 @@
 #include "guild/forms/UIGuildContributionPanel.h"
 #include "guild/forms/UIGuildHelpPanel.h"
 #include "guild/forms/UIGuildHonorPanel.h"
+#include "guild/forms/UIGuildWeekTaskForm.h"
 #include "guild/forms/UIPlayerHonorPanel.h"
 #include "guild/forms/UIRoleDevotePanel.h"
 #include "guild/forms/UIGuildMemberForm.h"
@@ -84,21 +85,9 @@ namespace lufd = labourunionform_detail;
 LabourUnionSystem* UILabourUnionForm::System() { return CurrentLabourUnionSystem(); }
 
 void UILabourUnionForm::ShowDeckList(engine::SceneObject* content, Callback<> confirm) {
-    if (Lobby.showDeckList) {
-        Lobby.showDeckList(content, std::move(confirm));
-    } else if (::LobbyView* lobby = ::LobbyView::Current()) {
-        lobby->ShowDeckList(content, std::move(confirm));
-    }
+    LobbyCalls::ShowDeckList(content, std::move(confirm));
     // A guild challenge always asks for its deck: the picker's "do not ask again" toggle is hidden.
     if (DeckSelect* picker = DeckSelect::Instance.Get()) picker->setHideToggle(false);
-}
-
-void UILabourUnionForm::EnterHonorForm(std::int64_t playerId) {
-    if (Lobby.enterHonorForm) {
-        Lobby.enterHonorForm(playerId);
-        return;
-    }
-    if (::LobbyView* lobby = ::LobbyView::Current()) lobby->EnterHonorForm(playerId);
 }
 
 // ---- element look-up and initialisation ----

@@ -61,15 +61,8 @@ public:
     // How many history entries the list starts with.
     static constexpr std::size_t kHistoryEntries = 30;
 
-    // What the form asks of the lobby. Empty members read GameMain.Instance.
-    struct LobbyView {
-        std::function<void(engine::SceneObject*, Callback<>)> showDeckList;
-        std::function<void(std::int64_t)> enterHonorForm;
-    };
-    static inline LobbyView Lobby;
-    static void ResetStatics() { Lobby = LobbyView{}; }
+    // Shows the lobby's deck picker under `content` for a guild challenge.
     static void ShowDeckList(engine::SceneObject* content, Callback<> confirm);
-    static void EnterHonorForm(std::int64_t playerId);
 
     std::string TemplateName() const override { return kTemplate; }
     std::string_view ClassName() const override { return kFormName; }

@@ -2,6 +2,7 @@
 
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "guild/GuildServices.h"
@@ -87,4 +88,10 @@ void UIPlayerHonorPanel::RefreshMembers(Members members) {
         mListObjs.emplace_back(made);
         if (auto* item = made->GetComponent<UIPlayerHonorItem>()) item->RefreshInfo(*entry);
     }
+}
+
+void RegisterUIPlayerHonorPanelTypes() {
+    SCREEN_TYPE(UIPlayerHonorItem, GameName, GameRank, HonorValue, RanKIcon);
+    SCREEN_TYPE(UIPlayerHonorPanel, UIPalyerHonorMask, CloseBtn, HelpBtn, LabourUnionLvTips, Tran, mPlayerHonorItem,
+                NullText);
 }
