@@ -7,6 +7,7 @@
 #include "config/tables/PvpTables.h"
 #include "engine/objects/UiRect.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/Image.h"
 #include "foundation/FLogger.h"
 #include "foundation/TimeUtils.h"
 #include "guild/GuildServices.h"
