@@ -53,6 +53,8 @@ void LabourUnionSystem::Close() {
     if (labourUnionForm) labourUnionForm->Hide();
 }
 
+GuildHomeCalls* LabourUnionSystem::HomeScreen() const { return labourUnionForm.get(); }
+
 UIGuildFightInfo* LabourUnionSystem::GetGuildFightInfo(std::int64_t mFightID) const {
     engine::Ref<UIGuildFightInfo> info;
     mDicGuildFightInfo.TryGetValue(mFightID, info);

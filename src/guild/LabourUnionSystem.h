@@ -17,6 +17,7 @@
 #include "protocol/lamp/LampMessages.h"
 #include "protocol/lamp/LampRecords.h"
 
+class GuildHomeCalls;
 class GuildInfo;
 class Message;
 class UICreateGuildForm;
@@ -77,6 +78,8 @@ public:
     // Entries are handles: an entry whose chat item was destroyed reads as empty.
     void AddDicGuildFightInfo(std::int64_t mFightID, engine::Ref<UIGuildFightInfo> info);
     UIGuildFightInfo* GetGuildFightInfo(std::int64_t mFightID) const;
+    // The home screen as its panels call it; none before the lobby made it.
+    GuildHomeCalls* HomeScreen() const;
     std::vector<std::int64_t>& AppliedIds();
     void AppliedIds(std::vector<std::int64_t> ids) { appliedIds = std::move(ids); }
     void ChangeTask();

@@ -16,8 +16,8 @@
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "guild/forms/GuildPanelRows.h"
-#include "guild/forms/UILabourUnionForm.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/guild/GuildComparers.h"
 #include "protocol/guild/GuildReplyMessages.h"
@@ -359,7 +359,7 @@ void UIGuildContributionPanel::CloseOnClick() {
     LabourUnionSystem* system = CurrentLabourUnionSystem();
     if (system == nullptr) return;
     system->ChangeGuildType(2, false);
-    if (system->labourUnionForm) system->labourUnionForm->ShowGuildHonorTip(system->GetGuildType(2));
+    if (GuildHomeCalls* home = system->HomeScreen()) home->ShowGuildHonorTip(system->GetGuildType(2));
 }
 
 void UIGuildContributionPanel::TipOnClick() { guildforms::SetActive(TipsObject, true); }

@@ -5,7 +5,7 @@
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
-#include "guild/forms/UILabourUnionForm.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "social/SocialServices.h"
 #include "social/SocialSystem.h"
 #include "ui/lang/LanguageTool.h"
@@ -76,13 +76,12 @@ void UIGuildFightInfo::ChanllageOnClick() {
     if (!mChallengeInfo) return;
     const std::int64_t challengeId = mChallengeInfo->ChallengeId();
     LabourUnionSystem* system = CurrentLabourUnionSystem();
-    engine::SceneObject* anchor =
-        system != nullptr && system->labourUnionForm ? system->labourUnionForm->DeckListObj() : nullptr;
-    UILabourUnionForm::ShowDeckList(anchor, Callback<>([challengeId] {
-                                        if (SocialSystem* social = CurrentSocialSystem()) {
-                                            social->SendAcceptChallengeMsg(challengeId);
-                                        }
-                                    }));
+    GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr;
+    GuildHomeCalls::ShowDeckList(home != nullptr ? home->DeckListObj() : nullptr, Callback<>([challengeId] {
+                                     if (SocialSystem* social = CurrentSocialSystem()) {
+                                         social->SendAcceptChallengeMsg(challengeId);
+                                     }
+                                 }));
 }
 
 void UIGuildFightInfo::HeadOnClick() { LobbyCalls::EnterHonorForm(player1_ID); }

@@ -5,8 +5,8 @@
 #include "engine/templates/TemplateFields.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "guild/forms/GuildPanelRows.h"
-#include "guild/forms/UILabourUnionForm.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace guildhelppanel_detail {
@@ -94,7 +94,7 @@ void UIGuildHelpPanel::Build() {
     });
     bind(HelpBtn, [](UIGuildHelpPanel&) {
         LabourUnionSystem* system = CurrentLabourUnionSystem();
-        if (system != nullptr && system->labourUnionForm) system->labourUnionForm->OpenRoleDevote();
+        if (GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr) home->OpenRoleDevote();
     });
     bind(CloseHonorBtn, [](UIGuildHelpPanel& panel) {
         if (engine::SceneObject* mask = panel.HonorHelpMask.TryGet()) mask->SetActive(false);
@@ -138,9 +138,9 @@ void UIGuildHelpPanel::ShowGuildHelpPanel(std::int32_t level, std::int32_t today
         t->SetText(LanguageTool::GetTextByKey("brul_联盟贡献_今日联盟贡献", todayContribution, cur->Contribute_limit()));
     }
     LabourUnionSystem* system = CurrentLabourUnionSystem();
-    UILabourUnionForm::LevelProgress progress;
+    GuildHomeCalls::LevelProgress progress;
     const std::int32_t contribute = system != nullptr && system->myGuildInfo ? system->myGuildInfo->Contribute() : 0;
-    if (system != nullptr && UILabourUnionForm::GetLevelProgress(system->GuildLv, contribute, progress)) {
+    if (system != nullptr && GuildHomeCalls::GetLevelProgress(system->GuildLv, contribute, progress)) {
         if (engine::Text* t = ExpValue_text.TryGet()) t->SetText(std::to_string(progress.progress) + "/" + std::to_string(progress.span));
         if (engine::Slider* s = ExpValue.TryGet()) s->SetValue(progress.fill);
     }

@@ -13,9 +13,9 @@
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "guild/forms/GuildPanelRows.h"
 #include "guild/forms/UIGuildInfoForm.h"
-#include "guild/forms/UILabourUnionForm.h"
 #include "protocol/guild/GuildComparers.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
@@ -84,7 +84,7 @@ void UIGuildHonorPanel::Create() {
             LabourUnionSystem* system = CurrentLabourUnionSystem();
             if (panel == nullptr || system == nullptr) return;
             if (panel->mflag) {
-                if (system->labourUnionForm) system->labourUnionForm->HonorHelpClick();
+                if (GuildHomeCalls* home = system->HomeScreen()) home->HonorHelpClick();
             } else if (system->guildInfoForm) {
                 system->guildInfoForm->HonorHelpClick();
             }

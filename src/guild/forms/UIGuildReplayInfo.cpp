@@ -7,7 +7,7 @@
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
-#include "guild/forms/UILabourUnionForm.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/fightrecord/FightRecordMessages.h"
@@ -51,7 +51,8 @@ void UIGuildReplayInfo::Refresh(const std::shared_ptr<ResChallengeFightResultMes
 
 void UIGuildReplayInfo::ReplayClick() {
     LabourUnionSystem* system = CurrentLabourUnionSystem();
-    if (system != nullptr && system->labourUnionForm && system->labourUnionForm->IsInFight) {
+    GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr;
+    if (home != nullptr && home->OwnChallengeWaiting()) {
         if (auto boxes = Hook<MessageBoxHook>::Get()) {
             boxes->ShowMessage("brul_提示", "brul_公会挑战无法查看录像", true, 1, {}, {}, "", "");
         }

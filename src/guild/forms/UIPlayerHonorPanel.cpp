@@ -8,9 +8,9 @@
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "guild/forms/GuildPanelRows.h"
 #include "guild/forms/UIGuildHonorPanel.h"
-#include "guild/forms/UILabourUnionForm.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -36,7 +36,7 @@ void UIPlayerHonorPanel::Create() {
     if (engine::Button* b = HelpBtn.TryGet()) {
         b->onClick.AddPersistentListener(engine::Signal<>::Listener([] {
             LabourUnionSystem* system = CurrentLabourUnionSystem();
-            if (system != nullptr && system->labourUnionForm) system->labourUnionForm->HonorHelpClick();
+            if (GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr) home->HonorHelpClick();
         }));
     }
 }
