@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/AppTestFixture.h"
+#include "app/lobby/LobbyCalls.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "guild/LabourUnionSystem.h"
@@ -35,9 +36,9 @@ protected:
         Hook<MessageBoxHook>::Set(boxes);
         Player::PlayerData = std::make_shared<PlayerDataInfo>();
         Player::PlayerData->PlayerId = kSelf;
-        LabourUnionSystem::Lobby.exists = [] { return true; };
-        LabourUnionSystem::Lobby.showGuildTip = [this](bool on) { lobbyDots.push_back(on); };
-        LabourUnionSystem::Lobby.hideSearchGuildForm = [] {};
+        LobbyCalls::Seams.exists = [] { return true; };
+        LobbyCalls::Seams.showGuildTip = [this](bool on) { lobbyDots.push_back(on); };
+        LobbyCalls::Seams.hideSearchGuildForm = [] {};
         system = std::make_shared<LabourUnionSystem>();
         system->Initialization();
         Hook<GuildHook>::Set(system);

@@ -1,5 +1,6 @@
 #include "guild/GuildSetup.h"
 
+#include <functional>
 #include <memory>
 
 #include "app/core/GameCenter.h"
@@ -16,28 +17,29 @@
 #include "guild/PopupTipsConfig.h"
 #include "guild/PopupTipsSystem.h"
 #include "guild/forms/ChoseGuildIcon.h"
-#include "guild/forms/GuildForms.h"
 #include "guild/forms/GuildIcon.h"
+#include "guild/forms/SearchGuildItem.h"
+#include "guild/forms/UIFightNoticeItem.h"
 #include "guild/forms/UIGuildContributionPanel.h"
+#include "guild/forms/UIGuildFightInfo.h"
 #include "guild/forms/UIGuildHelpPanel.h"
 #include "guild/forms/UIGuildHonorPanel.h"
-#include "guild/forms/UIPlayerHonorPanel.h"
-#include "guild/forms/UIRoleDevotePanel.h"
-#include "guild/forms/UIGuildWeekTaskItemForm.h"
-#include "guild/forms/UIFightNoticeItem.h"
-#include "guild/forms/UIGuildFightInfo.h"
+#include "guild/forms/UIGuildInfoForm.h"
 #include "guild/forms/UIGuildLampMessage.h"
 #include "guild/forms/UIGuildMemberForm.h"
-#include "guild/forms/SearchGuildItem.h"
 #include "guild/forms/UIGuildReplayInfo.h"
+#include "guild/forms/UIGuildWeekTaskForm.h"
+#include "guild/forms/UIGuildWeekTaskItemForm.h"
 #include "guild/forms/UIHonorDetailsItem.h"
 #include "guild/forms/UIHonorDetailsPanel.h"
 #include "guild/forms/UILabourUnionForm.h"
+#include "guild/forms/UIPlayerHonorPanel.h"
+#include "guild/forms/UIRoleDevotePanel.h"
 #include "guild/forms/UISearchGuildForm.h"
 #include "guild/forms/UIUnionNoticePanel.h"
-#include "ui/framework/UIManager.h"
 #include "net/hooks/GuildHook.h"
 #include "net/hooks/PopupTipsHook.h"
+#include "ui/framework/UIManager.h"
 
 namespace guildsetup_detail {
 
@@ -46,7 +48,6 @@ void ResetGuildStatics() {
     PopupTipsSystem::ResetStatics();
     UIGuildWeekTaskForm::Instance.Reset();
     UIGuildWeekTaskItemForm::OpenHook = nullptr;
-    UILabourUnionForm::ResetStatics();
     UIGuildMemberForm::Instance.reset();
 }
 
@@ -123,19 +124,23 @@ public:
 
 // What the app and the lobby ask of the guild layer.
 class GuildLayerHooks : public GuildHooks {
+    using GuildInfoPtr = std::shared_ptr<GuildInfo>;
+    // The current guild system's member or answer; `none` before the hub made the system.
+    template <class R, class M>
+    static R Ask(R none, M member) {
+        LabourUnionSystem* system = CurrentLabourUnionSystem();
+        return system != nullptr ? R(std::invoke(member, *system)) : none;
+    }
+
 public:
     void ShowTime(std::int64_t value) override {
         if (PopupTipsSystem* tips = CurrentPopupTipsSystem()) tips->ShowTime = value;
     }
     void IsShowTip(bool show) override { PopupTipsSystem::IsShowTip = show; }
     bool IsShowTip() override { return PopupTipsSystem::IsShowTip; }
-    bool GuildLock() override {
-        LabourUnionSystem* system = CurrentLabourUnionSystem();
-        return system != nullptr && system->GuildLock();
-    }
+    bool GuildLock() override { return Ask(false, &LabourUnionSystem::GuildLock); }
     std::vector<std::string> GuildTip() override {
-        LabourUnionSystem* system = CurrentLabourUnionSystem();
-        return system != nullptr ? system->GuildTip() : std::vector<std::string>{};
+        return Ask(std::vector<std::string>{}, &LabourUnionSystem::GuildTip);
     }
     void Open() override {
         if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->Open();
@@ -159,28 +164,18 @@ public:
     void ChangeGuildType(std::int32_t index, bool flag) override {
         if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->ChangeGuildType(index, flag);
     }
-    std::shared_ptr<GuildInfo> myGuildInfo() override {
-        LabourUnionSystem* system = CurrentLabourUnionSystem();
-        return system != nullptr ? system->myGuildInfo : nullptr;
-    }
-    std::shared_ptr<GuildInfo> nowGuildInfo() override {
-        LabourUnionSystem* system = CurrentLabourUnionSystem();
-        return system != nullptr ? system->nowGuildInfo : nullptr;
-    }
+    std::shared_ptr<GuildInfo> myGuildInfo() override { return Ask(GuildInfoPtr{}, &LabourUnionSystem::myGuildInfo); }
+    std::shared_ptr<GuildInfo> nowGuildInfo() override { return Ask(GuildInfoPtr{}, &LabourUnionSystem::nowGuildInfo); }
     void ShowGuildInfoForm(engine::Transform* content, std::shared_ptr<GuildInfo> info) override {
         UIGuildInfoForm::ShowIn(content, std::move(info));
     }
     std::shared_ptr<UIGuildInfoForm> guildInfoForm() override {
-        LabourUnionSystem* system = CurrentLabourUnionSystem();
-        return system != nullptr ? system->guildInfoForm : nullptr;
+        return Ask(std::shared_ptr<UIGuildInfoForm>{}, &LabourUnionSystem::guildInfoForm);
     }
     void StartTips() override {
         if (PopupTipsSystem* tips = CurrentPopupTipsSystem()) tips->StartTips();
     }
-    bool GetDicGuildPointBool() override {
-        LabourUnionSystem* system = CurrentLabourUnionSystem();
-        return system != nullptr && system->GetDicGuildPointBool();
-    }
+    bool GetDicGuildPointBool() override { return Ask(false, &LabourUnionSystem::GetDicGuildPointBool); }
     void ReqGuildHonorRewards() override {
         if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->ReqGuildHonorRewards();
     }
@@ -201,111 +196,6 @@ private:
     std::int32_t guildTranValue_ = Search;
 };
 
-// The week-task screen and the honour, help and contribution panels with the fields their templates bind.
-void RegisterGuildPanelTypes(engine::TypeRegistry& types) {
-    if (!types.Find<UIGuildWeekTaskForm>()) types.Register<UIGuildWeekTaskForm>(std::string(UIGuildWeekTaskForm::kFormName));
-    if (!types.Find<UIGuildHelpItem>()) {
-        types.Register<UIGuildHelpItem>(std::string(UIGuildHelpItem::kTypeName));
-        engine::TemplateTypes::Of<UIGuildHelpItem>()
-            .Field("CurDes", &UIGuildHelpItem::CurDes)
-            .Field("CurValue", &UIGuildHelpItem::CurValue)
-            .Field("Next", &UIGuildHelpItem::Next);
-    }
-    if (!types.Find<UIGuildHelpPanel>()) {
-        types.Register<UIGuildHelpPanel>(std::string(UIGuildHelpPanel::kTypeName));
-        engine::TemplateTypes::Of<UIGuildHelpPanel>()
-            .Field("GuildHelpBg", &UIGuildHelpPanel::GuildHelpBg)
-            .Field("HelpCloseBtn", &UIGuildHelpPanel::HelpCloseBtn)
-            .Field("HelpBtn", &UIGuildHelpPanel::HelpBtn)
-            .Field("ExpBtn", &UIGuildHelpPanel::ExpBtn)
-            .Field("CurTran", &UIGuildHelpPanel::CurTran)
-            .Field("NextTran", &UIGuildHelpPanel::NextTran)
-            .Field("ExpValue", &UIGuildHelpPanel::ExpValue)
-            .Field("ExpValue_text", &UIGuildHelpPanel::ExpValue_text)
-            .Field("GuildContrion_text", &UIGuildHelpPanel::GuildContrion_text)
-            .Field("Today_text", &UIGuildHelpPanel::Today_text)
-            .Field("UnionItemObject", &UIGuildHelpPanel::UnionItemObject)
-            .Field("UnionHelpItemObj", &UIGuildHelpPanel::UnionHelpItemObj)
-            .Field("HonorHelpTran", &UIGuildHelpPanel::HonorHelpTran)
-            .Field("CloseHonorBtn", &UIGuildHelpPanel::CloseHonorBtn)
-            .Field("HonorHelpMask", &UIGuildHelpPanel::HonorHelpMask)
-            .Field("MaxTran", &UIGuildHelpPanel::MaxTran)
-            .Field("MinObject", &UIGuildHelpPanel::MinObject)
-            .Field("NextObject", &UIGuildHelpPanel::NextObject)
-            .Field("MaxObject", &UIGuildHelpPanel::MaxObject);
-    }
-    if (!types.Find<UIRoleDevotePanel>()) {
-        types.Register<UIRoleDevotePanel>(std::string(UIRoleDevotePanel::kTypeName));
-        engine::TemplateTypes::Of<UIRoleDevotePanel>()
-            .Field("RoleMaskBg", &UIRoleDevotePanel::RoleMaskBg)
-            .Field("HelpCloseBtn", &UIRoleDevotePanel::HelpCloseBtn)
-            .Field("RoleInfoBtn", &UIRoleDevotePanel::RoleInfoBtn)
-            .Field("TipsCloseBtn", &UIRoleDevotePanel::TipsCloseBtn)
-            .Field("RoleTips", &UIRoleDevotePanel::RoleTips)
-            .Field("ExpValue", &UIRoleDevotePanel::ExpValue)
-            .Field("ExpValue_text", &UIRoleDevotePanel::ExpValue_text)
-            .Field("MaxTran", &UIRoleDevotePanel::MaxTran)
-            .Field("UnionHelpItemObj", &UIRoleDevotePanel::UnionHelpItemObj);
-    }
-    if (!types.Find<UIGuildHonorItem>()) {
-        types.Register<UIGuildHonorItem>(std::string(UIGuildHonorItem::kTypeName));
-        engine::TemplateTypes::Of<UIGuildHonorItem>()
-            .Field("headImage", &UIGuildHonorItem::headImage)
-            .Field("flagImage", &UIGuildHonorItem::flagImage)
-            .Field("nameText", &UIGuildHonorItem::nameText)
-            .Field("gameText", &UIGuildHonorItem::gameText)
-            .Field("rankText", &UIGuildHonorItem::rankText)
-            .Field("honorText", &UIGuildHonorItem::honorText)
-            .Field("RankImage", &UIGuildHonorItem::RankImage)
-            .Field("headBtn", &UIGuildHonorItem::headBtn);
-    }
-    if (!types.Find<UIGuildHonorPanel>()) {
-        types.Register<UIGuildHonorPanel>(std::string(UIGuildHonorPanel::kTypeName));
-        engine::TemplateTypes::Of<UIGuildHonorPanel>()
-            .Field("UIGuildHonorMask", &UIGuildHonorPanel::UIGuildHonorMask)
-            .Field("CloseBtn", &UIGuildHonorPanel::CloseBtn)
-            .Field("HelpBtn", &UIGuildHonorPanel::HelpBtn)
-            .Field("LabourUnionLvTips", &UIGuildHonorPanel::LabourUnionLvTips)
-            .Field("Tran", &UIGuildHonorPanel::Tran)
-            .Field("GuildHonorItem", &UIGuildHonorPanel::GuildHonorItem);
-    }
-    if (!types.Find<UIPlayerHonorItem>()) {
-        types.Register<UIPlayerHonorItem>(std::string(UIPlayerHonorItem::kTypeName));
-        engine::TemplateTypes::Of<UIPlayerHonorItem>()
-            .Field("GameName", &UIPlayerHonorItem::GameName)
-            .Field("GameRank", &UIPlayerHonorItem::GameRank)
-            .Field("HonorValue", &UIPlayerHonorItem::HonorValue)
-            .Field("RanKIcon", &UIPlayerHonorItem::RanKIcon);
-    }
-    if (!types.Find<UIPlayerHonorPanel>()) {
-        types.Register<UIPlayerHonorPanel>(std::string(UIPlayerHonorPanel::kTypeName));
-        engine::TemplateTypes::Of<UIPlayerHonorPanel>()
-            .Field("UIPalyerHonorMask", &UIPlayerHonorPanel::UIPalyerHonorMask)
-            .Field("CloseBtn", &UIPlayerHonorPanel::CloseBtn)
-            .Field("HelpBtn", &UIPlayerHonorPanel::HelpBtn)
-            .Field("LabourUnionLvTips", &UIPlayerHonorPanel::LabourUnionLvTips)
-            .Field("Tran", &UIPlayerHonorPanel::Tran)
-            .Field("mPlayerHonorItem", &UIPlayerHonorPanel::mPlayerHonorItem)
-            .Field("NullText", &UIPlayerHonorPanel::NullText);
-    }
-    if (!types.Find<UIGuildRewardItem>()) types.Register<UIGuildRewardItem>(std::string(UIGuildRewardItem::kTypeName));
-    if (!types.Find<UIGuildContributionPanel>()) {
-        types.Register<UIGuildContributionPanel>(std::string(UIGuildContributionPanel::kTypeName));
-        engine::TemplateTypes::Of<UIGuildContributionPanel>()
-            .Field("MaskPanel", &UIGuildContributionPanel::MaskPanel)
-            .Field("NeedConValue", &UIGuildContributionPanel::NeedConValue)
-            .Field("AddConValue", &UIGuildContributionPanel::AddConValue)
-            .Field("ContriTran", &UIGuildContributionPanel::ContriTran)
-            .Field("NullCon", &UIGuildContributionPanel::NullCon)
-            .Field("CloseBtn", &UIGuildContributionPanel::CloseBtn)
-            .Field("TipBtn", &UIGuildContributionPanel::TipBtn)
-            .Field("CloseTipBtn", &UIGuildContributionPanel::CloseTipBtn)
-            .Field("TipsObject", &UIGuildContributionPanel::TipsObject)
-            .Field("RuleDes", &UIGuildContributionPanel::RuleDes)
-            .Field("mGuildRewardItem", &UIGuildContributionPanel::mGuildRewardItem);
-    }
-}
-
 void RegisterGuildTypes() {
     auto& types = engine::TypeRegistry::Current();
     // The guild templates name rects and transforms as reference targets.
@@ -318,104 +208,25 @@ void RegisterGuildTypes() {
             .Field("PlayTimeSlowInterval", &PopupTipsConfig::PlayTimeSlowInterval)
             .Field("PausePlayTime", &PopupTipsConfig::PausePlayTime);
     }
-    if (!types.Find<GuildIcon>()) {
-        types.Register<GuildIcon>(std::string(GuildIcon::kTypeName))
-            .Field("btn", &GuildIcon::btn)
-            .Field("icon", &GuildIcon::icon)
-            .Field("hiLight", &GuildIcon::hiLight)
-            .Field("index", &GuildIcon::index);
-    }
     if (!types.Find<UIGuildLampMessage>()) {
         types.Register<UIGuildLampMessage>(std::string(UIGuildLampMessage::kTypeName))
             .Field("LampText", &UIGuildLampMessage::LampText);
         engine::TemplateTypes::Of<UIGuildLampMessage>().Field("LampText", &UIGuildLampMessage::LampText);
     }
-    if (!types.Find<UIGuildFightInfo>()) {
-        types.Register<UIGuildFightInfo>(std::string(UIGuildFightInfo::kTypeName));
-        engine::TemplateTypes::Of<UIGuildFightInfo>()            .Field("HeadButton", &UIGuildFightInfo::HeadButton)
-            .Field("headImage", &UIGuildFightInfo::headImage)
-            .Field("PlayerName", &UIGuildFightInfo::PlayerName)
-            .Field("PlayerTime", &UIGuildFightInfo::PlayerTime)
-            .Field("PlayerContent", &UIGuildFightInfo::PlayerContent)
-            .Field("ChanllageBtn", &UIGuildFightInfo::ChanllageBtn)
-            .Field("CancelBtn", &UIGuildFightInfo::CancelBtn);
-    }
-    if (!types.Find<UIFightNoticeItem>()) {
-        types.Register<UIFightNoticeItem>(std::string(UIFightNoticeItem::kTypeName));
-        engine::TemplateTypes::Of<UIFightNoticeItem>()            .Field("DeckTran", &UIFightNoticeItem::DeckTran)
-            .Field("mDownTime", &UIFightNoticeItem::mDownTime)
-            .Field("Cancle", &UIFightNoticeItem::Cancle)
-            .Field("MaskObj", &UIFightNoticeItem::MaskObj);
-    }
-    if (!types.Find<UIGuildReplayInfo>()) {
-        types.Register<UIGuildReplayInfo>(std::string(UIGuildReplayInfo::kTypeName));
-        engine::TemplateTypes::Of<UIGuildReplayInfo>()            .Field("Player1_Head", &UIGuildReplayInfo::Player1_Head)
-            .Field("Player1_Name", &UIGuildReplayInfo::Player1_Name)
-            .Field("Player1_Flag", &UIGuildReplayInfo::Player1_Flag)
-            .Field("Player1_Result", &UIGuildReplayInfo::Player1_Result)
-            .Field("Player2_Head", &UIGuildReplayInfo::Player2_Head)
-            .Field("Player2_Name", &UIGuildReplayInfo::Player2_Name)
-            .Field("Player2_Result", &UIGuildReplayInfo::Player2_Result)
-            .Field("Player2_Flag", &UIGuildReplayInfo::Player2_Flag)
-            .Field("ReplayBtn", &UIGuildReplayInfo::ReplayBtn)
-            .Field("Player1HeadBtn", &UIGuildReplayInfo::Player1HeadBtn)
-            .Field("Player2HeadBtn", &UIGuildReplayInfo::Player2HeadBtn);
-    }
-    if (!types.Find<UIUnionNoticePanel>()) {
-        types.Register<UIUnionNoticePanel>(std::string(UIUnionNoticePanel::kTypeName));
-        engine::TemplateTypes::Of<UIUnionNoticePanel>()            .Field("NoticeInput", &UIUnionNoticePanel::NoticeInput)
-            .Field("SaveButton", &UIUnionNoticePanel::SaveButton)
-            .Field("CanclButton", &UIUnionNoticePanel::CanclButton)
-            .Field("MaskObj", &UIUnionNoticePanel::MaskObj);
-    }
-    if (!types.Find<ChoseGuildIcon>()) {
-        types.Register<ChoseGuildIcon>(std::string(ChoseGuildIcon::kTypeName));
-        engine::TemplateTypes::Of<ChoseGuildIcon>()
-            .Field("content", &ChoseGuildIcon::content)
-            .Field("okBtn", &ChoseGuildIcon::okBtn);
-        engine::TemplateTypes::Of<GuildIcon>()
-            .Field("btn", &GuildIcon::btn)
-            .Field("icon", &GuildIcon::icon)
-            .Field("hiLight", &GuildIcon::hiLight);
-    }
-    if (!types.Find<SearchGuildItem>()) {
-        types.Register<SearchGuildItem>(std::string(SearchGuildItem::kTypeName));
-        engine::TemplateTypes::Of<SearchGuildItem>()
-            .Field("clickBtn", &SearchGuildItem::clickBtn)
-            .Field("itemBG", &SearchGuildItem::itemBG)
-            .Field("guildIcon", &SearchGuildItem::guildIcon)
-            .Field("guildIconFrame", &SearchGuildItem::guildIconFrame)
-            .Field("guildLevel", &SearchGuildItem::guildLevel)
-            .Field("livenessIcon", &SearchGuildItem::livenessIcon)
-            .Field("guildIconLv", &SearchGuildItem::guildIconLv)
-            .Field("guildName", &SearchGuildItem::guildName)
-            .Field("guildBossName", &SearchGuildItem::guildBossName)
-            .Field("guildPeopelNum", &SearchGuildItem::guildPeopelNum)
-            .Field("guildHonorCount", &SearchGuildItem::guildHonorCount)
-            .Field("joinState", &SearchGuildItem::joinState)
-            .Field("invitedState", &SearchGuildItem::invitedState)
-            .Field("invitedText", &SearchGuildItem::invitedText)
-            .Field("joinText", &SearchGuildItem::joinText)
-            .Field("tip", &SearchGuildItem::tip);
-    }
-    if (!types.Find<UIHonorDetailsPanel>()) {
-        types.Register<UIHonorDetailsPanel>(std::string(UIHonorDetailsPanel::kTypeName));
-        engine::TemplateTypes::Of<UIHonorDetailsPanel>()
-            .Field("UIHonorDetailMask", &UIHonorDetailsPanel::UIHonorDetailMask)
-            .Field("CloseBtn", &UIHonorDetailsPanel::CloseBtn)
-            .Field("Tran", &UIHonorDetailsPanel::Tran)
-            .Field("DetailObj", &UIHonorDetailsPanel::DetailObj);
-    }
-    if (!types.Find<UIHonorDetailsItem>()) {
-        types.Register<UIHonorDetailsItem>(std::string(UIHonorDetailsItem::kTypeName));
-        engine::TemplateTypes::Of<UIHonorDetailsItem>()
-            .Field("RankText", &UIHonorDetailsItem::RankText)
-            .Field("JinkuText", &UIHonorDetailsItem::JinkuText)
-            .Field("MoheText", &UIHonorDetailsItem::MoheText)
-            .Field("GuanJunText", &UIHonorDetailsItem::GuanJunText)
-            .Field("TianTiText", &UIHonorDetailsItem::TianTiText);
-    }
-    RegisterGuildPanelTypes(types);
+    RegisterUIGuildFightInfoTypes();
+    RegisterUIFightNoticeItemTypes();
+    RegisterUIGuildReplayInfoTypes();
+    RegisterUIUnionNoticePanelTypes();
+    RegisterChoseGuildIconTypes();
+    RegisterSearchGuildItemTypes();
+    RegisterUIHonorDetailsPanelTypes();
+    RegisterUIHonorDetailsItemTypes();
+    RegisterUIGuildWeekTaskFormTypes();
+    RegisterUIGuildHelpPanelTypes();
+    RegisterUIRoleDevotePanelTypes();
+    RegisterUIGuildHonorPanelTypes();
+    RegisterUIPlayerHonorPanelTypes();
+    RegisterUIGuildContributionPanelTypes();
     // The challenge notice draws the card layer's deck tile.
     RegisterDeckTileTypes();
 }

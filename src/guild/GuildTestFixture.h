@@ -15,6 +15,7 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
+#include "app/lobby/LobbyCalls.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -23,11 +24,16 @@
 #include "engine/objects/SceneObject.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "guild/GuildSetup.h"
 #include "guild/GuildServices.h"
+#include "guild/GuildSetup.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/PopupTipsSystem.h"
-#include "guild/forms/GuildForms.h"
+#include "guild/forms/UICreateGuildForm.h"
+#include "guild/forms/UIGuildEditorForm.h"
+#include "guild/forms/UIGuildFightInfo.h"
+#include "guild/forms/UIGuildInfoForm.h"
+#include "guild/forms/UIGuildWeekTaskForm.h"
+#include "guild/forms/UILabourUnionForm.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "social/SocialSystem.h"
@@ -163,10 +169,10 @@ public:
         };
         LabourUnionSystem::ServerNow = [this] { return serverTime; };
         LabourUnionSystem::DeviceNowMs = [this] { return deviceMs; };
-        LabourUnionSystem::Lobby.exists = [this] { return lobbyExists; };
-        LabourUnionSystem::Lobby.showGuildTip = [this](bool on) { lobbyDots.push_back(on); };
-        LabourUnionSystem::Lobby.searchGuildFormShowing = [this] { return searchShowing; };
-        LabourUnionSystem::Lobby.hideSearchGuildForm = [this] {
+        LobbyCalls::Seams.exists = [this] { return lobbyExists; };
+        LobbyCalls::Seams.showGuildTip = [this](bool on) { lobbyDots.push_back(on); };
+        LobbyCalls::Seams.searchGuildFormShowing = [this] { return searchShowing; };
+        LobbyCalls::Seams.hideSearchGuildForm = [this] {
             searchShowing = false;
             log.push_back("search hidden");
         };

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/lobby/LobbyCalls.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -14,9 +15,13 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
+#include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/PopupTipsSystem.h"
-#include "guild/GuildServices.h"
+#include "guild/forms/UICreateGuildForm.h"
+#include "guild/forms/UIGuildInfoForm.h"
+#include "guild/forms/UIGuildWeekTaskForm.h"
+#include "guild/forms/UILabourUnionForm.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "net/hooks/PopupTipsHook.h"
 #include "ui/lang/LanguageTool.h"
@@ -140,7 +145,7 @@ void LabourUnionSystem::OnOperationSucceeded(std::int32_t type, std::int32_t) {
     const std::int64_t viewedGuild = nowGuildInfo ? nowGuildInfo->GuildId() : 0;
     switch (type) {
         case 0:
-            HideSearchGuildForm();
+            LobbyCalls::HideSearchGuildForm();
             if (createGuildForm) createGuildForm->Hide();
             if (Player::PlayerData) Player::PlayerData->isJoinGuild = true;
             break;
@@ -189,7 +194,7 @@ void LabourUnionSystem::OnOperationSucceeded(std::int32_t type, std::int32_t) {
             break;
         case 10:
             if (guildInfoForm) guildInfoForm->Hide();
-            HideSearchGuildForm();
+            LobbyCalls::HideSearchGuildForm();
             if (labourUnionForm) labourUnionForm->Show();
             if (Player::PlayerData) Player::PlayerData->isJoinGuild = true;
             break;
@@ -292,7 +297,7 @@ void LabourUnionSystem::JoinGuild(std::int64_t guildId) {
         Player::PlayerData->isJoinGuild = true;
     }
     AppliedIds().clear();
-    HideSearchGuildForm();
+    LobbyCalls::HideSearchGuildForm();
     if (guildInfoForm) guildInfoForm->Show();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/core/GameCenter.h"
-#include "app/lobby/LobbyView.h"
+#include "app/lobby/LobbyCalls.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -22,7 +22,6 @@
 #include "social/ServerTextParams.h"
 #include "social/SocialServices.h"
 #include "social/SocialSystem.h"
-#include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace labourunion_detail {
@@ -63,7 +62,7 @@ void LabourUnionSystem::ResetStatics() {
     SendHook = nullptr;
     DeviceNowMs = nullptr;
     ServerNow = nullptr;
-    Lobby = LobbyView{};
+    LobbyCalls::Reset();
 }
 
 // ---- neighbours ----
@@ -100,28 +99,7 @@ void LabourUnionSystem::ShowBox(const std::string& text, bool isWarning) {
     if (auto boxes = Hook<MessageBoxHook>::Get()) boxes->ShowMessage("brul_提示", text, isWarning, 1, {}, {}, "", "");
 }
 
-bool LabourUnionSystem::LobbyExists() const {
-    if (Lobby.exists) return Lobby.exists();
-    return ::LobbyView::Current() != nullptr;
-}
-
-void LabourUnionSystem::ShowLobbyGuildTip() const {
-    const bool show = GetDicGuildPointBool();
-    if (Lobby.showGuildTip) {
-        Lobby.showGuildTip(show);
-        return;
-    }
-    if (::LobbyView* lobby = ::LobbyView::Current()) lobby->ShowGuildTip(show);
-}
-
-void LabourUnionSystem::HideSearchGuildForm() const {
-    if (Lobby.hideSearchGuildForm) {
-        if (!Lobby.searchGuildFormShowing || Lobby.searchGuildFormShowing()) Lobby.hideSearchGuildForm();
-        return;
-    }
-    ::LobbyView* lobby = ::LobbyView::Current();
-    if (lobby != nullptr && lobby->searchGuildForm && lobby->searchGuildForm->IsShow()) lobby->searchGuildForm->Hide();
-}
+void LabourUnionSystem::ShowLobbyGuildTip() const { LobbyCalls::ShowGuildTip(GetDicGuildPointBool()); }
 
 // ---- lifecycle ----
 
@@ -151,17 +129,6 @@ void LabourUnionSystem::Initialization() {
     editorGuildForm.reset();
 }
 
-void LabourUnionSystem::Update(float deltaTime) {
-    if (labourUnionForm) labourUnionForm->Update(deltaTime);
-    if (UIGuildWeekTaskForm* tasks = UIGuildWeekTaskForm::Instance.Get()) {
-        if (isUpdateTime && delay > 1.0f) {
-            delay = 0;
-            tasks->RefreshTime();
-        }
-        delay += deltaTime;
-    }
-}
-
 void LabourUnionSystem::UnInitialization() {
     ResetPlayerData();
     ClearChatItems();
@@ -172,37 +139,6 @@ void LabourUnionSystem::UnInitialization() {
     createGuildForm.reset();
     editorGuildForm.reset();
     LeaveJob = -1;
-}
-
-// ---- screens ----
-
-void LabourUnionSystem::Open() {
-    if (labourUnionForm) {
-        labourUnionForm->RefreshPlayerGuildInfo(PlayerGuildImsg);
-        labourUnionForm->Show();
-        return;
-    }
-    if (!UIManager::HasInstance()) return;
-    labourUnionForm = UIManager::Instance().Open<UILabourUnionForm>(UILevelDefine::KNone);
-}
-
-void LabourUnionSystem::InitLabourUnion() {
-    if (labourUnionForm || !UIManager::HasInstance()) return;
-    labourUnionForm = UIManager::Instance().Open<UILabourUnionForm>(UILevelDefine::KNone);
-    if (labourUnionForm) labourUnionForm->Hide();
-}
-
-void LabourUnionSystem::OpenEditorGuildForm() {
-    if (editorGuildForm) {
-        editorGuildForm->Show();
-        return;
-    }
-    if (!UIManager::HasInstance()) return;
-    editorGuildForm = UIManager::Instance().Open<UIGuildEditorForm>(UILevelDefine::KNone);
-}
-
-void LabourUnionSystem::Close() {
-    if (labourUnionForm) labourUnionForm->Hide();
 }
 
 // ---- requests ----
@@ -260,7 +196,7 @@ bool LabourUnionSystem::GetGuildType(std::int32_t index) const {
 
 void LabourUnionSystem::ChangeGuildType(std::int32_t index, bool flag) {
     DicGuildPoint[index] = flag;
-    if (LobbyExists()) ShowLobbyGuildTip();
+    if (LobbyCalls::Exists()) ShowLobbyGuildTip();
 }
 
 std::int32_t LabourUnionSystem::GetPlayerHonorValue() const {
@@ -292,12 +228,6 @@ bool LabourUnionSystem::isComeUpJob() const {
 
 void LabourUnionSystem::AddDicGuildFightInfo(std::int64_t mFightID, engine::Ref<UIGuildFightInfo> info) {
     if (!mDicGuildFightInfo.ContainsKey(mFightID)) mDicGuildFightInfo.Add(mFightID, std::move(info));
-}
-
-UIGuildFightInfo* LabourUnionSystem::GetGuildFightInfo(std::int64_t mFightID) const {
-    engine::Ref<UIGuildFightInfo> info;
-    mDicGuildFightInfo.TryGetValue(mFightID, info);
-    return info.TryGet();
 }
 
 std::vector<std::int64_t>& LabourUnionSystem::AppliedIds() {
@@ -332,14 +262,6 @@ void LabourUnionSystem::AfterDeleteMember() {
 
 void LabourUnionSystem::BroadcastMembers() const {
     EventManager::Instance().Broadcast(UIEventDefine::UIRefreshGuildMembers, guildMembersInfo);
-}
-
-void LabourUnionSystem::ClearChatItems() {
-    mDicGuildFightInfo.Clear();
-    if (labourUnionForm) labourUnionForm->ClearChatObj();
-    if (SocialSystem* social = CurrentSocialSystem()) social->ClearGuildMess();
-    mDicMessageInfo.Clear();
-    mMessInfoSendTimes.clear();
 }
 
 bool LabourUnionSystem::CanHonorRewardFlag() const {
@@ -469,15 +391,4 @@ void LabourUnionSystem::SetGuildLv(std::int32_t level) {
     const auto count = static_cast<std::int32_t>(SrcFactory::t_unionContainer->GetList().size());
     const auto last = SrcFactory::t_unionContainer->GetBean(count);
     if (last && level >= last->Id()) GuildLv = last->Id();
-}
-
-void LabourUnionSystem::ResGuildBriefInfoMsg(const std::shared_ptr<ResGuildInfoMessage>& msg) {
-    if (!msg || !msg->Info() || !msg->Info()->GuildBriefInfo()) return;
-    const std::int64_t self = Player::PlayerData ? Player::PlayerData->PlayerId : 0;
-    if (msg->Info()->GuildBriefInfo()->BossId() != self) {
-        if (labourUnionForm) labourUnionForm->OpenCreateGuildInfoForm();
-        return;
-    }
-    nowGuildInfo = msg->Info();
-    if (Player::PlayerData) Player::PlayerData->guildIcon = msg->Info()->GuildBriefInfo()->Icon();
 }

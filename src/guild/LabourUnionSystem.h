@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/core/LogicSystem.h"
-#include "guild/forms/GuildForms.h"
+#include "engine/objects/Ref.h"
 #include "hashmap/Map.h"
 #include "net/hooks/GuildHook.h"
 #include "protocol/guild/GuildMessages.h"
@@ -17,7 +17,14 @@
 #include "protocol/lamp/LampMessages.h"
 #include "protocol/lamp/LampRecords.h"
 
+class GuildHomeCalls;
+class GuildInfo;
 class Message;
+class UICreateGuildForm;
+class UIGuildEditorForm;
+class UIGuildFightInfo;
+class UIGuildInfoForm;
+class UILabourUnionForm;
 
 // The guild logic system (GameCenter.labourUnionSystem): what the client knows of the player's own guild
 // and of the guild being viewed, the guild's red points, the join cool-down and the reward lock. The main
@@ -39,14 +46,6 @@ public:
     // t_buttonLock row of the guild button, and the guild button among the server's unlocked buttons.
     static constexpr std::int32_t kGuildButtonLockRow = 12;
     static constexpr std::int32_t kGuildUnlockButton = 11;
-
-    // What the system reads and sets of the lobby. Empty members read GameMain.Instance.
-    struct LobbyView {
-        std::function<bool()> exists;
-        std::function<void(bool)> showGuildTip;
-        std::function<bool()> searchGuildFormShowing;
-        std::function<void()> hideSearchGuildForm;
-    };
 
     LabourUnionSystem();
 
@@ -79,6 +78,8 @@ public:
     // Entries are handles: an entry whose chat item was destroyed reads as empty.
     void AddDicGuildFightInfo(std::int64_t mFightID, engine::Ref<UIGuildFightInfo> info);
     UIGuildFightInfo* GetGuildFightInfo(std::int64_t mFightID) const;
+    // The home screen as its panels call it; none before the lobby made it.
+    GuildHomeCalls* HomeScreen() const;
     std::vector<std::int64_t>& AppliedIds();
     void AppliedIds(std::vector<std::int64_t> ids) { appliedIds = std::move(ids); }
     void ChangeTask();
@@ -133,7 +134,6 @@ public:
     static inline std::function<std::int64_t()> DeviceNowMs;
     // The server time in seconds; the heartbeat's unless a test sets it.
     static inline std::function<std::int64_t()> ServerNow;
-    static inline LobbyView Lobby;
     static void ResetStatics();
     // Sends through SendHook or the main link; the guild screens send their requests here too.
     static void Send(const Message& message);
@@ -199,10 +199,8 @@ private:
     static std::int32_t GlobalInt(std::int32_t row);
     // A box titled "brul_提示" with the OK button only.
     static void ShowBox(const std::string& text, bool isWarning = true);
-    bool LobbyExists() const;
     void ShowLobbyGuildTip() const;
     void RefreshLobbyGuildTip() const { ShowLobbyGuildTip(); }
-    void HideSearchGuildForm() const;
     void SetGuildLv(std::int32_t level);
     void ResetPlayerData();
     void ResetRedPoints();

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/EventManager.h"
+#include "app/lobby/LobbyCalls.h"
 #include "foundation/UIEventDefine.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
@@ -55,9 +56,9 @@ protected:
         auto deck = std::make_shared<DeckRecord>();
         deck->GroupId = 7001;
         Player::PlayerData->DeckList = {deck};
-        SocialSystem::Lobby.exists = [] { return false; };
-        SocialSystem::Lobby.isSocilaVisible = [] { return false; };
-        SocialSystem::Lobby.showSocilaRedPoint = [](bool) {};
+        LobbyCalls::Seams.exists = [] { return false; };
+        LobbyCalls::Seams.isSocilaVisible = [] { return false; };
+        LobbyCalls::Seams.showSocilaRedPoint = [](bool) {};
         system = std::make_shared<SocialSystem>();
         system->Initialization();
         Hook<SocialHook>::Set(system);

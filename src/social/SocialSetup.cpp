@@ -5,9 +5,9 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SocialHooks.h"
-#include "engine/runtime/StaticResets.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/UiRect.h"
+#include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
 #include "foundation/FLogger.h"
@@ -18,20 +18,28 @@
 #include "social/LampMessagelSystem.h"
 #include "social/SocialServices.h"
 #include "social/SocialSystem.h"
+#include "social/WordFilter.h"
+#include "social/forms/BroadcastSys.h"
+#include "social/forms/ChallengeItem.h"
 #include "social/forms/ChatItemText.h"
 #include "social/forms/FriendItem.h"
+#include "social/forms/MailFormBase.h"
+#include "social/forms/NoticeItem.h"
+#include "social/forms/UIBlackListForm.h"
+#include "social/forms/UIEmail.h"
+#include "social/forms/UIEmailCard.h"
+#include "social/forms/UIEmailForm.h"
+#include "social/forms/UIEmailItem.h"
 #include "social/forms/UIExpressionForm.h"
+#include "social/forms/UIFBFriendGroup.h"
+#include "social/forms/UIFBFriendItemForm.h"
+#include "social/forms/UIFBFriendListForm.h"
 #include "social/forms/UIFriendChatForm.h"
 #include "social/forms/UIFriendForm.h"
 #include "social/forms/UIPlayerCheckForm.h"
 #include "social/forms/UISearchPlayerForm.h"
 #include "social/forms/UISocialForm.h"
-#include "social/forms/BroadcastSys.h"
-#include "social/forms/MailFormBase.h"
-#include "social/forms/NoticeItem.h"
-#include "social/forms/UIEmail.h"
-#include "social/forms/UIEmailForm.h"
-#include "social/WordFilter.h"
+#include "social/forms/UIWorldForm.h"
 
 namespace socialsetup_detail {
 
@@ -40,7 +48,6 @@ void ResetSocialStatics() {
     BroadcastSys::Instance.Set(nullptr);
     UIEmailForm::Instance.Reset();
     UIEmail::Instance.Reset();
-    MailFormBase::ResetStatics();
     SocialSystem::ResetStatics();
 }
 
@@ -185,38 +192,12 @@ void RegisterSocialTypes() {
     // The templates' transform and rect refs name these.
     if (!types.Find<engine::Transform>()) types.Register<engine::Transform>("Transform");
     if (!types.Find<engine::UiRect>()) types.Register<engine::UiRect>("UiRect");
-    if (!types.Find<NoticeItem>()) {
-        types.Register<NoticeItem>(std::string(NoticeItem::kTypeName)).Method("OnClick", &NoticeItem::OnClick);
-        engine::TemplateTypes::Of<NoticeItem>()
-            .Field("AnnouncementTitle", &NoticeItem::AnnouncementTitle)
-            .Field("AnnouncementTime", &NoticeItem::AnnouncementTime)
-            .Field("ReadState", &NoticeItem::ReadState)
-            .Field("PrizeIcon", &NoticeItem::PrizeIcon)
-            .Field("Bg", &NoticeItem::Bg);
-    }
-    if (!types.Find<BroadcastSys>()) {
-        types.Register<BroadcastSys>(std::string(BroadcastSys::kTypeName))
-            .Method("OpenMail", &BroadcastSys::OpenMail)
-            .Method("OpenAnnouncements", &BroadcastSys::OpenAnnouncements)
-            .Method("ClaimAnnouncementReward", &BroadcastSys::ClaimAnnouncementReward);
-        engine::TemplateTypes::Of<BroadcastSys>()
-            .Field("MarqueeText", &BroadcastSys::MarqueeText)
-            .Field("broadTran", &BroadcastSys::broadTran)
-            .Field("TemplateNoticeItem", &BroadcastSys::TemplateNoticeItem)
-            .Field("content", &BroadcastSys::content)
-            .Field("AnnouncementObj", &BroadcastSys::AnnouncementObj)
-            .Field("AnnouncementDetail", &BroadcastSys::AnnouncementDetail)
-            .Field("AnnouncementContentRect", &BroadcastSys::AnnouncementContentRect)
-            .Field("AnnouncementInfoRect", &BroadcastSys::AnnouncementInfoRect)
-            .Field("AnnouncementTitle", &BroadcastSys::AnnouncementTitle)
-            .Field("AnnouncementInfo", &BroadcastSys::AnnouncementInfo)
-            .Field("AnnouncementButtonText", &BroadcastSys::AnnouncementButtonText)
-            .Field("AnnouncementRewardIcon", &BroadcastSys::AnnouncementRewardIcon)
-            .Field("RewardAmount", &BroadcastSys::RewardAmount)
-            .Field("NoticeTip", &BroadcastSys::NoticeTip)
-            .Field("NoticeTipScale", &BroadcastSys::NoticeTipScale);
-    }
-    RegisterMailFormTypes();
+    RegisterNoticeItemTypes();
+    RegisterBroadcastSysTypes();
+    RegisterUIEmailItemTypes();
+    RegisterUIEmailCardTypes();
+    RegisterUIEmailFormTypes();
+    RegisterUIEmailTypes();
 }
 
 }  // namespace socialsetup_detail
@@ -231,7 +212,19 @@ void InstallSocial() {
     RegisterSocialStatics();
     socialsetup_detail::RegisterSocialTypes();
     RegisterChatLineTypes();
-    RegisterFriendScreenTypes();
+    RegisterUIFBFriendItemFormTypes();
+    RegisterUIFBFriendGroupTypes();
+    RegisterUIFBFriendListFormTypes();
+    RegisterUIExpressionFormTypes();
+    RegisterUISocialFormTypes();
+    RegisterUIWorldFormTypes();
+    RegisterChallengeItemTypes();
+    RegisterUIFriendFormTypes();
+    RegisterUIFriendChatFormTypes();
+    RegisterFriendItemTypes();
+    RegisterUIPlayerCheckFormTypes();
+    RegisterUISearchPlayerFormTypes();
+    RegisterUIBlackListFormTypes();
     GameCenter::RegisterSystemFactory("socialSystem", [] { return std::make_unique<SocialSystem>(); });
     GameCenter::RegisterSystemFactory("emailSystem", [] { return std::make_unique<EmailSystem>(); });
     GameCenter::RegisterSystemFactory("lampMessagelSystem", [] { return std::make_unique<LampMessagelSystem>(); });

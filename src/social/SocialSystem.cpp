@@ -5,7 +5,7 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
-#include "app/lobby/LobbyView.h"
+#include "app/lobby/LobbyCalls.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "foundation/EventManager.h"
@@ -23,7 +23,7 @@ SocialSystem::SocialSystem() : m_worldChatHistory(std::make_shared<ChatMap>()) {
 
 void SocialSystem::ResetStatics() {
     SendHook = nullptr;
-    Lobby = LobbyView{};
+    LobbyCalls::Reset();
 }
 
 // ---- neighbours ----
@@ -47,25 +47,6 @@ void SocialSystem::ShowBox(const std::string& text) {
 std::int64_t SocialSystem::SelfId() { return Player::PlayerData ? Player::PlayerData->PlayerId : 0; }
 
 bool SocialSystem::Busy() { return Player::IsInBattle; }
-
-bool SocialSystem::LobbyExists() const {
-    if (Lobby.exists) return Lobby.exists();
-    return ::LobbyView::Current() != nullptr;
-}
-
-bool SocialSystem::SocialVisible() const {
-    if (Lobby.isSocilaVisible) return Lobby.isSocilaVisible();
-    ::LobbyView* lobby = ::LobbyView::Current();
-    return lobby != nullptr && lobby->isSocilaVisible();
-}
-
-void SocialSystem::ShowSocialRedPoint() const {
-    if (Lobby.showSocilaRedPoint) {
-        Lobby.showSocilaRedPoint(true);
-        return;
-    }
-    if (::LobbyView* lobby = ::LobbyView::Current()) lobby->showSocilaRedPoint(true);
-}
 
 bool SocialSystem::UsableChat(const std::shared_ptr<ClientChatInfo>& chat, const char* where) {
     if (chat && chat->Chat() && chat->ShowInfo()) return true;
@@ -143,7 +124,7 @@ void SocialSystem::OnReceiveChatMsg(std::shared_ptr<ResChatMessage> message) {
     case ChatTypeEnum::ChatType_Private:
         AddFriendMsg(chat);
         EventManager::Instance().Broadcast(UIEventDefine::UISocialReceiveFriendMsg, chat);
-        if (!SocialVisible()) ShowSocialRedPoint();
+        if (!LobbyCalls::IsSocialVisible()) LobbyCalls::ShowSocialRedPoint(true);
         break;
     case ChatTypeEnum::ChatType_PVP:
         EventManager::Instance().Broadcast(UIEventDefine::UISocialReceivePVPMsg, chat->Chat()->Sender(),
@@ -234,7 +215,7 @@ void SocialSystem::OnFriendChatHistory(std::shared_ptr<ResChatsMessage> message)
     }
     FLogger::Log("OnFriendChatHistory: filed " + std::to_string(world) + " world, " + std::to_string(privateLines) +
                  " private and " + std::to_string(guildLines) + " guild lines");
-    if (LobbyExists() && !SocialVisible() && isHaveUnread()) ShowSocialRedPoint();
+    if (LobbyCalls::Exists() && !LobbyCalls::IsSocialVisible() && isHaveUnread()) LobbyCalls::ShowSocialRedPoint(true);
 }
 
 // ---- read-more ----

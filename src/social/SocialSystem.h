@@ -47,14 +47,6 @@ public:
 
     using ChatMap = Map<std::int64_t, std::shared_ptr<ClientChatInfo>>;
 
-    // What the system reads of the lobby: whether it exists, whether its social form shows, and its social
-    // red point. The default reads GameMain.Instance.
-    struct LobbyView {
-        std::function<bool()> exists;
-        std::function<bool()> isSocilaVisible;
-        std::function<void(bool)> showSocilaRedPoint;
-    };
-
     SocialSystem();
 
     // ---- lifecycle ----
@@ -125,7 +117,6 @@ public:
     // Where requests go: the main link unless a test records them.
     static inline std::function<void(const Message&)> SendHook;
     // The lobby as the system sees it; empty members read GameMain.Instance.
-    static inline LobbyView Lobby;
     static void ResetStatics();
 
     // ---- state (named as the game names it) ----
@@ -157,9 +148,6 @@ private:
     static void ShowBox(const std::string& text);
     static std::int64_t SelfId();
     static bool Busy();
-    bool LobbyExists() const;
-    bool SocialVisible() const;
-    void ShowSocialRedPoint() const;
 
     void AddWorldMsg(const std::shared_ptr<ClientChatInfo>& chat);
     void AddFriendMsg(const std::shared_ptr<ClientChatInfo>& chat);

@@ -13,6 +13,7 @@
 #include "app/hooks/GuildHooks.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/TutorialHooks.h"
+#include "app/lobby/LobbyCalls.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "foundation/EventManager.h"
@@ -188,9 +189,9 @@ protected:
         // The challenges ask the tutorial form, a later layer: its recording double (no tutorial).
         AppHook<TutorialHooks>::Set(std::make_shared<RecordingTutorialHooks>());
         SocialSystem::SendHook = [this](const Message& m) { sent.push_back(Record(m)); };
-        SocialSystem::Lobby.exists = [this] { return lobbyExists; };
-        SocialSystem::Lobby.isSocilaVisible = [this] { return socialVisible; };
-        SocialSystem::Lobby.showSocilaRedPoint = [this](bool on) { redPoints.push_back(on); };
+        LobbyCalls::Seams.exists = [this] { return lobbyExists; };
+        LobbyCalls::Seams.isSocilaVisible = [this] { return socialVisible; };
+        LobbyCalls::Seams.showSocilaRedPoint = [this](bool on) { redPoints.push_back(on); };
         Player::PlayerData = std::make_shared<PlayerDataInfo>();
         Player::PlayerData->PlayerId = kSelf;
         Player::Name = "me";

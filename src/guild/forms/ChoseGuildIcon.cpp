@@ -5,6 +5,7 @@
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
 #include "engine/math/Vector3.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -73,3 +74,18 @@ void ChoseGuildIcon::ChangeGuildIcon(GuildIcon* icon) {
 }
 
 void ChoseGuildIcon::OnClickOkBtn() { EventManager::Instance().Broadcast(UIEventDefine::UIGuildIcon, currentIcon); }
+
+void RegisterChoseGuildIconTypes() {
+    if (!engine::TypeRegistry::Current().Find<GuildIcon>()) {
+        engine::TypeRegistry::Current()
+            .Register<GuildIcon>(std::string(GuildIcon::kTypeName))
+            .Field("btn", &GuildIcon::btn)
+            .Field("icon", &GuildIcon::icon)
+            .Field("hiLight", &GuildIcon::hiLight)
+            .Field("index", &GuildIcon::index);
+    }
+    // The picker's tiles bind their template fields with the picker.
+    if (SCREEN_TYPE(ChoseGuildIcon, content, okBtn).Fresh()) {
+        TEMPLATE_FIELDS(engine::TemplateTypes::Of<GuildIcon>(), GuildIcon, btn, icon, hiLight);
+    }
+}

@@ -38,3 +38,6 @@ public:
 private:
     bool built_ = false;
 };
+
+// Registers the picker and its icon tile with the fields they bind; the guild start-up calls it.
+void RegisterChoseGuildIconTypes();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/SrcFactory.h"
+#include "app/lobby/LobbyCalls.h"
 #include "config/tables/GuildTables.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetTypes.h"
@@ -80,7 +81,7 @@ public:
             buf.Flip();
             wire.push_back({m.GetId(), hex::ToHex(buf.Unread())});
         };
-        UILabourUnionForm::Lobby.enterHonorForm = [this](std::int64_t id) { honorForms.push_back(id); };
+        LobbyCalls::Seams.enterHonorForm = [this](std::int64_t id) { honorForms.push_back(id); };
         hostA = engine::SceneObject::CreateUi("HostA");
         hostB = engine::SceneObject::CreateUi("HostB");
     }

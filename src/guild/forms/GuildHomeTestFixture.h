@@ -13,6 +13,7 @@
 
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
+#include "app/lobby/LobbyCalls.h"
 #include "config/DeckRecord.h"
 #include "config/tables/PvpTables.h"
 #include "config/tables/TutorialTables.h"
@@ -96,11 +97,11 @@ public:
             if (auto* notice = dynamic_cast<const ReqUpdateGuildInfoMessage*>(&m)) notices.push_back(notice->Notice());
             if (auto* record = dynamic_cast<const ReqFightRecordMessage*>(&m)) fightTypes.push_back(record->FightType());
         };
-        UILabourUnionForm::Lobby.showDeckList = [this](engine::SceneObject* anchor, Callback<> confirm) {
+        LobbyCalls::Seams.showDeckList = [this](engine::SceneObject* anchor, Callback<> confirm) {
             deckAnchors.push_back(anchor);
             deckConfirm = std::move(confirm);
         };
-        UILabourUnionForm::Lobby.enterHonorForm = [this](std::int64_t id) { honorForms.push_back(id); };
+        LobbyCalls::Seams.enterHonorForm = [this](std::int64_t id) { honorForms.push_back(id); };
         matches = std::make_shared<MatchRows>();
         SrcFactory::t_matchContainer = matches;
         Player::PlayerData->isJoinGuild = true;

@@ -5,6 +5,7 @@
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
 #include "engine/math/Vector3.h"
+#include "engine/templates/TemplateFields.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
@@ -94,4 +95,10 @@ void SearchGuildItem::OnClickGuildItem() {
     request.GuildId(guildID);
     LabourUnionSystem::Send(request);
     if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->guildTran = LabourUnionSystem::ShowGuildInfoTran::Search;
+}
+
+void RegisterSearchGuildItemTypes() {
+    SCREEN_TYPE(SearchGuildItem, clickBtn, itemBG, guildIcon, guildIconFrame, guildLevel, livenessIcon, guildIconLv,
+                guildName, guildBossName, guildPeopelNum, guildHonorCount, joinState, invitedState, invitedText,
+                joinText, tip);
 }

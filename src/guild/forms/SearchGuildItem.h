@@ -42,3 +42,6 @@ public:
     void Refresh(const std::shared_ptr<GuildSearchResultInfo>& entry);
     void OnClickGuildItem();
 };
+
+// Registers the search row with the template fields it binds; the guild start-up calls it.
+void RegisterSearchGuildItemTypes();

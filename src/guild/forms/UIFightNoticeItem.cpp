@@ -6,6 +6,8 @@
 #include "config/SrcFactory.h"
 #include "config/tables/PvpTables.h"
 #include "engine/objects/UiRect.h"
+#include "engine/templates/TemplateFields.h"
+#include "engine/ui/Image.h"
 #include "foundation/FLogger.h"
 #include "foundation/TimeUtils.h"
 #include "guild/GuildServices.h"
@@ -71,3 +73,5 @@ void UIFightNoticeItem::OnFrame(float) {
                                                  TimeUtils::FormatTimeSS(static_cast<std::int32_t>(remaining % 86400))));
     }
 }
+
+void RegisterUIFightNoticeItemTypes() { SCREEN_TYPE(UIFightNoticeItem, DeckTran, mDownTime, Cancle, MaskObj); }

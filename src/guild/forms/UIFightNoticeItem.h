@@ -34,3 +34,6 @@ public:
     void Close();
     bool IsShown() const;
 };
+
+// Registers the challenge notice with the template fields it binds; the guild start-up calls it.
+void RegisterUIFightNoticeItemTypes();

@@ -1,11 +1,12 @@
 #include "guild/forms/UIGuildAchievementItemForm.h"
 
+#include "app/lobby/LobbyCalls.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
 #include "foundation/DateTime.h"
 #include "foundation/FLogger.h"
+#include "guild/GuildServices.h"
 #include "guild/forms/GuildFormTools.h"
-#include "guild/forms/UILabourUnionForm.h"
 #include "protocol/guild/GuildRecords.h"
 #include "ui/lang/LanguageTool.h"
 
@@ -51,4 +52,4 @@ void UIGuildAchievementItemForm::Refresh(const std::shared_ptr<GuildAchievementI
     if (face) guildforms::SetHead(HeadIcon, face->Head());
 }
 
-void UIGuildAchievementItemForm::HeadOnClick() { UILabourUnionForm::EnterHonorForm(playID); }
+void UIGuildAchievementItemForm::HeadOnClick() { LobbyCalls::EnterHonorForm(playID); }

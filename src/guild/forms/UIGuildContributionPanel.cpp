@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <array>
 
+#include "app/lobby/LobbyCalls.h"
 #include "app/player/Player.h"
 #include "config/GameDataEnums.h"
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
 #include "config/tables/TutorialTables.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Graphic.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "guild/forms/GuildPanelRows.h"
-#include "guild/forms/UILabourUnionForm.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/guild/GuildComparers.h"
 #include "protocol/guild/GuildReplyMessages.h"
@@ -250,7 +252,7 @@ void UIGuildRewardItem::ClickTip() {
 }
 
 void UIGuildRewardItem::HeadOnclick() {
-    if (mInfo) UILabourUnionForm::EnterHonorForm(mInfo->PlayerId());
+    if (mInfo) LobbyCalls::EnterHonorForm(mInfo->PlayerId());
 }
 
 void UIGuildRewardItem::UpdateBoxImage(BoxState state) {
@@ -357,9 +359,15 @@ void UIGuildContributionPanel::CloseOnClick() {
     LabourUnionSystem* system = CurrentLabourUnionSystem();
     if (system == nullptr) return;
     system->ChangeGuildType(2, false);
-    if (system->labourUnionForm) system->labourUnionForm->ShowGuildHonorTip(system->GetGuildType(2));
+    if (GuildHomeCalls* home = system->HomeScreen()) home->ShowGuildHonorTip(system->GetGuildType(2));
 }
 
 void UIGuildContributionPanel::TipOnClick() { guildforms::SetActive(TipsObject, true); }
 
 void UIGuildContributionPanel::CloseTipOnClick() { guildforms::SetActive(TipsObject, false); }
+
+void RegisterUIGuildContributionPanelTypes() {
+    SCREEN_TYPE(UIGuildRewardItem);
+    SCREEN_TYPE(UIGuildContributionPanel, MaskPanel, NeedConValue, AddConValue, ContriTran, NullCon, CloseBtn, TipBtn,
+                CloseTipBtn, TipsObject, RuleDes, mGuildRewardItem);
+}

@@ -113,3 +113,6 @@ private:
     bool emptied_ = false;
     Callback<std::int64_t, std::int64_t> handler_;
 };
+
+// Registers the contribution panel and its reward rows with the template fields it binds; the guild start-up calls it.
+void RegisterUIGuildContributionPanelTypes();

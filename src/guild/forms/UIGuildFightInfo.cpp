@@ -1,9 +1,11 @@
 #include "guild/forms/UIGuildFightInfo.h"
 
+#include "app/lobby/LobbyCalls.h"
+#include "engine/templates/TemplateFields.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
-#include "guild/forms/UILabourUnionForm.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "social/SocialServices.h"
 #include "social/SocialSystem.h"
 #include "ui/lang/LanguageTool.h"
@@ -74,13 +76,17 @@ void UIGuildFightInfo::ChanllageOnClick() {
     if (!mChallengeInfo) return;
     const std::int64_t challengeId = mChallengeInfo->ChallengeId();
     LabourUnionSystem* system = CurrentLabourUnionSystem();
-    engine::SceneObject* anchor =
-        system != nullptr && system->labourUnionForm ? system->labourUnionForm->DeckListObj() : nullptr;
-    UILabourUnionForm::ShowDeckList(anchor, Callback<>([challengeId] {
-                                        if (SocialSystem* social = CurrentSocialSystem()) {
-                                            social->SendAcceptChallengeMsg(challengeId);
-                                        }
-                                    }));
+    GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr;
+    GuildHomeCalls::ShowDeckList(home != nullptr ? home->DeckListObj() : nullptr, Callback<>([challengeId] {
+                                     if (SocialSystem* social = CurrentSocialSystem()) {
+                                         social->SendAcceptChallengeMsg(challengeId);
+                                     }
+                                 }));
 }
 
-void UIGuildFightInfo::HeadOnClick() { UILabourUnionForm::EnterHonorForm(player1_ID); }
+void UIGuildFightInfo::HeadOnClick() { LobbyCalls::EnterHonorForm(player1_ID); }
+
+void RegisterUIGuildFightInfoTypes() {
+    SCREEN_TYPE(UIGuildFightInfo, HeadButton, headImage, PlayerName, PlayerTime, PlayerContent, ChanllageBtn,
+                CancelBtn);
+}

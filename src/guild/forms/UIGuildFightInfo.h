@@ -44,3 +44,6 @@ public:
 private:
     void HideButtons();
 };
+
+// Registers the chat's challenge line with the template fields it binds; the guild start-up calls it.
+void RegisterUIGuildFightInfoTypes();

@@ -2,10 +2,11 @@
 
 #include "config/SrcFactory.h"
 #include "engine/runtime/Boxed.h"
+#include "engine/templates/TemplateFields.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "guild/forms/GuildPanelRows.h"
-#include "guild/forms/UILabourUnionForm.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace guildhelppanel_detail {
@@ -93,7 +94,7 @@ void UIGuildHelpPanel::Build() {
     });
     bind(HelpBtn, [](UIGuildHelpPanel&) {
         LabourUnionSystem* system = CurrentLabourUnionSystem();
-        if (system != nullptr && system->labourUnionForm) system->labourUnionForm->OpenRoleDevote();
+        if (GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr) home->OpenRoleDevote();
     });
     bind(CloseHonorBtn, [](UIGuildHelpPanel& panel) {
         if (engine::SceneObject* mask = panel.HonorHelpMask.TryGet()) mask->SetActive(false);
@@ -137,9 +138,9 @@ void UIGuildHelpPanel::ShowGuildHelpPanel(std::int32_t level, std::int32_t today
         t->SetText(LanguageTool::GetTextByKey("brul_联盟贡献_今日联盟贡献", todayContribution, cur->Contribute_limit()));
     }
     LabourUnionSystem* system = CurrentLabourUnionSystem();
-    UILabourUnionForm::LevelProgress progress;
+    GuildHomeCalls::LevelProgress progress;
     const std::int32_t contribute = system != nullptr && system->myGuildInfo ? system->myGuildInfo->Contribute() : 0;
-    if (system != nullptr && UILabourUnionForm::GetLevelProgress(system->GuildLv, contribute, progress)) {
+    if (system != nullptr && GuildHomeCalls::GetLevelProgress(system->GuildLv, contribute, progress)) {
         if (engine::Text* t = ExpValue_text.TryGet()) t->SetText(std::to_string(progress.progress) + "/" + std::to_string(progress.span));
         if (engine::Slider* s = ExpValue.TryGet()) s->SetValue(progress.fill);
     }
@@ -169,4 +170,11 @@ void UIGuildHelpPanel::ShowGuildHelpPanel(std::int32_t level, std::int32_t today
     show(MinObject, false);
     show(NextObject, false);
     for (std::int32_t k = 0; k < kBenefits; ++k) fill(MaxDicItems, k, GetCurValue(k, *cur), false);
+}
+
+void RegisterUIGuildHelpPanelTypes() {
+    SCREEN_TYPE(UIGuildHelpItem, CurDes, CurValue, Next);
+    SCREEN_TYPE(UIGuildHelpPanel, GuildHelpBg, HelpCloseBtn, HelpBtn, ExpBtn, CurTran, NextTran, ExpValue,
+                ExpValue_text, GuildContrion_text, Today_text, UnionItemObject, UnionHelpItemObj, HonorHelpTran,
+                CloseHonorBtn, HonorHelpMask, MaxTran, MinObject, NextObject, MaxObject);
 }

@@ -77,3 +77,6 @@ private:
     bool built_ = false;
     bool helpBuilt_ = false;
 };
+
+// Registers the help panel and its rows with the template fields it binds; the guild start-up calls it.
+void RegisterUIGuildHelpPanelTypes();

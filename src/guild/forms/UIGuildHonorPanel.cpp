@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
+#include "app/lobby/LobbyCalls.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
 #include "config/tables/TutorialTables.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "guild/forms/GuildPanelRows.h"
 #include "guild/forms/UIGuildInfoForm.h"
-#include "guild/forms/UILabourUnionForm.h"
 #include "protocol/guild/GuildComparers.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
@@ -41,7 +43,7 @@ void UIGuildHonorItem::OnCreated() {
     if (engine::Button* b = headBtn.TryGet()) {
         const engine::Ref<UIGuildHonorItem> self(this);
         b->onClick.AddPersistentListener(engine::Signal<>::Listener([self] {
-            if (UIGuildHonorItem* item = self.TryGet()) UILabourUnionForm::EnterHonorForm(item->playerID);
+            if (UIGuildHonorItem* item = self.TryGet()) LobbyCalls::EnterHonorForm(item->playerID);
         }));
     }
 }
@@ -82,7 +84,7 @@ void UIGuildHonorPanel::Create() {
             LabourUnionSystem* system = CurrentLabourUnionSystem();
             if (panel == nullptr || system == nullptr) return;
             if (panel->mflag) {
-                if (system->labourUnionForm) system->labourUnionForm->HonorHelpClick();
+                if (GuildHomeCalls* home = system->HomeScreen()) home->HonorHelpClick();
             } else if (system->guildInfoForm) {
                 system->guildInfoForm->HonorHelpClick();
             }
@@ -161,4 +163,9 @@ void UIGuildHonorPanel::RefreshMembers(Members members) {
         mListObjs.emplace_back(made);
         if (auto* item = made->GetComponent<UIGuildHonorItem>()) item->RefreshInfo(*pair->memberIbfo, *pair->honorInfo);
     }
+}
+
+void RegisterUIGuildHonorPanelTypes() {
+    SCREEN_TYPE(UIGuildHonorItem, headImage, flagImage, nameText, gameText, rankText, honorText, RankImage, headBtn);
+    SCREEN_TYPE(UIGuildHonorPanel, UIGuildHonorMask, CloseBtn, HelpBtn, LabourUnionLvTips, Tran, GuildHonorItem);
 }

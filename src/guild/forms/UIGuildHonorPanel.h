@@ -73,3 +73,6 @@ private:
     bool created_ = false;
     Callback<Members> handler_;
 };
+
+// Registers the guild honour panel and its rows with the template fields it binds; the guild start-up calls it.
+void RegisterUIGuildHonorPanelTypes();

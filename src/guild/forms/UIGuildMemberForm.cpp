@@ -15,9 +15,9 @@
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "guild/forms/UIGuildInfoForm.h"
 #include "guild/forms/UIGuildMemberItemForm.h"
-#include "guild/forms/UILabourUnionForm.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildRecords.h"
@@ -223,8 +223,8 @@ void UIGuildMemberForm::ShowMembers(std::int32_t tab) {
         if (WaitJoinHandleTween) WaitJoinHandleTween->Rewind();
         system->ChangeGuildType(gmfd::kApplicantPoint, false);
         // The home form's applicant dot goes with red point 3; its week-task dot is red point 1's.
-        if (system->labourUnionForm) {
-            if (engine::SceneObject* tip = system->labourUnionForm->JoinTipObj()) tip->SetActive(false);
+        if (GuildHomeCalls* home = system->HomeScreen()) {
+            if (engine::SceneObject* tip = home->JoinTipObj()) tip->SetActive(false);
         }
         guildforms::SetActive(JoinPoint, false);
         RefreshJoinMembers(system->WaitJoinMembers);
@@ -461,8 +461,8 @@ void UIGuildMemberForm::CloseGuildMember() {
     LabourUnionSystem* system = System();
     if (system == nullptr) return;
     const bool pending = system->GetGuildType(gmfd::kApplicantPoint);
-    if (system->labourUnionForm) {
-        if (engine::SceneObject* tip = system->labourUnionForm->JoinTipObj()) tip->SetActive(pending);
+    if (GuildHomeCalls* home = system->HomeScreen()) {
+        if (engine::SceneObject* tip = home->JoinTipObj()) tip->SetActive(pending);
     }
     if (system->guildInfoForm) guildforms::SetActive(system->guildInfoForm->JoinTip, pending);
 }

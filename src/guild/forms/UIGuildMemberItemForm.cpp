@@ -1,5 +1,6 @@
 #include "guild/forms/UIGuildMemberItemForm.h"
 
+#include "app/lobby/LobbyCalls.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -13,7 +14,6 @@
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "guild/forms/UIGuildMemberForm.h"
-#include "guild/forms/UILabourUnionForm.h"
 #include "protocol/guild/GuildRecords.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
@@ -317,4 +317,4 @@ void UIGuildMemberItemForm::DeleteMembers() {
     if (auto form = owner_.lock()) form->ManagerDeleteMember(playerId);
 }
 
-void UIGuildMemberItemForm::ShowHonor() { UILabourUnionForm::EnterHonorForm(playerId); }
+void UIGuildMemberItemForm::ShowHonor() { LobbyCalls::EnterHonorForm(playerId); }

@@ -1,14 +1,16 @@
 #include "guild/forms/UIGuildReplayInfo.h"
 
+#include "app/hooks/AppHook.h"
+#include "app/hooks/BattleViewHooks.h"
+#include "app/lobby/LobbyCalls.h"
+#include "engine/templates/TemplateFields.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
-#include "guild/forms/UILabourUnionForm.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/fightrecord/FightRecordMessages.h"
-#include "app/hooks/AppHook.h"
-#include "app/hooks/BattleViewHooks.h"
 #include "ui/lang/LanguageTool.h"
 
 void UIGuildReplayInfo::OnCreated() {
@@ -16,12 +18,12 @@ void UIGuildReplayInfo::OnCreated() {
     if (engine::Button* b = ReplayBtn.TryGet()) b->onClick.AddPersistentListener(Listener(this, &UIGuildReplayInfo::ReplayClick));
     if (engine::Button* b = Player1HeadBtn.TryGet()) {
         b->onClick.AddPersistentListener(Listener([self = engine::Ref<UIGuildReplayInfo>(this)] {
-            if (UIGuildReplayInfo* line = self.TryGet()) UILabourUnionForm::EnterHonorForm(line->player1_ID);
+            if (UIGuildReplayInfo* line = self.TryGet()) LobbyCalls::EnterHonorForm(line->player1_ID);
         }));
     }
     if (engine::Button* b = Player2HeadBtn.TryGet()) {
         b->onClick.AddPersistentListener(Listener([self = engine::Ref<UIGuildReplayInfo>(this)] {
-            if (UIGuildReplayInfo* line = self.TryGet()) UILabourUnionForm::EnterHonorForm(line->player2_ID);
+            if (UIGuildReplayInfo* line = self.TryGet()) LobbyCalls::EnterHonorForm(line->player2_ID);
         }));
     }
 }
@@ -49,7 +51,8 @@ void UIGuildReplayInfo::Refresh(const std::shared_ptr<ResChallengeFightResultMes
 
 void UIGuildReplayInfo::ReplayClick() {
     LabourUnionSystem* system = CurrentLabourUnionSystem();
-    if (system != nullptr && system->labourUnionForm && system->labourUnionForm->IsInFight) {
+    GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr;
+    if (home != nullptr && home->OwnChallengeWaiting()) {
         if (auto boxes = Hook<MessageBoxHook>::Get()) {
             boxes->ShowMessage("brul_提示", "brul_公会挑战无法查看录像", true, 1, {}, {}, "", "");
         }
@@ -61,4 +64,9 @@ void UIGuildReplayInfo::ReplayClick() {
     request.FightType(AppHook<BattleViewHooks>::Current().ReplayFightType().value_or(kGuildFightType));
     LabourUnionSystem::Send(request);
     if (auto overlay = Hook<LoadingTipHook>::Get()) overlay->BeginLoading(3);
+}
+
+void RegisterUIGuildReplayInfoTypes() {
+    SCREEN_TYPE(UIGuildReplayInfo, Player1_Head, Player1_Name, Player1_Flag, Player1_Result, Player2_Head, Player2_Name,
+                Player2_Result, Player2_Flag, ReplayBtn, Player1HeadBtn, Player2HeadBtn);
 }

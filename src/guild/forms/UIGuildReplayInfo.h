@@ -38,3 +38,6 @@ public:
     void Refresh(const std::shared_ptr<ResChallengeFightResultMessage>& result);
     void ReplayClick();
 };
+
+// Registers the chat's replay line with the template fields it binds; the guild start-up calls it.
+void RegisterUIGuildReplayInfoTypes();

@@ -8,17 +8,18 @@
 #include "config/tables/GuildTables.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "guild/forms/GuildPanelRows.h"
 #include "guild/forms/UIGuildTaskRankForm.h"
 #include "guild/forms/UIGuildWeekTaskItemForm.h"
 #include "guild/forms/UIGuildWeekTaskRewardForm.h"
-#include "guild/forms/UILabourUnionForm.h"
 #include "protocol/guild/GuildReplyMessages.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
@@ -127,7 +128,7 @@ void UIGuildWeekTaskForm::OnDisabled() {
     LabourUnionSystem* system = CurrentLabourUnionSystem();
     if (system == nullptr) return;
     system->ChangeGuildType(1, false);
-    if (system->labourUnionForm) system->labourUnionForm->ShowGuildTaskTip(system->GetGuildType(1));
+    if (GuildHomeCalls* home = system->HomeScreen()) home->ShowGuildTaskTip(system->GetGuildType(1));
 }
 
 void UIGuildWeekTaskForm::OnDestroyed() {
@@ -205,7 +206,7 @@ void UIGuildWeekTaskForm::RefreshTaskItem() {
     }
     if (system->CanGetAwardTaskNum == 0) {
         system->ChangeGuildType(1, false);
-        if (system->labourUnionForm) system->labourUnionForm->ShowGuildTaskTip(false);
+        if (GuildHomeCalls* home = system->HomeScreen()) home->ShowGuildTaskTip(false);
     }
 }
 
@@ -269,4 +270,8 @@ void UIGuildWeekTaskForm::ShowTaskReward(std::shared_ptr<ResGuildTaskRewardMessa
         GuildTaskRewardForm->Show();
     }
     GuildTaskRewardForm->Refresh(msg);
+}
+
+void RegisterUIGuildWeekTaskFormTypes() {
+    SCREEN_TYPE_NAMED(UIGuildWeekTaskForm, std::string(UIGuildWeekTaskForm::kFormName));
 }

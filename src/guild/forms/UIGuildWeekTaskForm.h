@@ -92,3 +92,6 @@ private:
     Callback<std::shared_ptr<ResGuildTaskRewardMessage>> rewardHandler_;
     bool initialised_ = false;
 };
+
+// Registers the week-task screen with the template fields it binds; the guild start-up calls it.
+void RegisterUIGuildWeekTaskFormTypes();

@@ -20,9 +20,9 @@
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "guild/forms/GuildPanelRows.h"
 #include "guild/forms/UIGuildWeekTaskForm.h"
-#include "guild/forms/UILabourUnionForm.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/guild/GuildMessages.h"
@@ -277,7 +277,8 @@ void UIGuildWeekTaskItemForm::AfterGetReward() {
 
 void UIGuildWeekTaskItemForm::GoToTarget() {
     LabourUnionSystem* system = CurrentLabourUnionSystem();
-    const bool inFight = system != nullptr && system->labourUnionForm && system->labourUnionForm->IsInFight;
+    GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr;
+    const bool inFight = home != nullptr && home->OwnChallengeWaiting();
     if (!inFight) {
         GoToTask();
         return;
@@ -344,7 +345,7 @@ void UIGuildWeekTaskItemForm::Open(const GoCall& call) {
 void UIGuildWeekTaskItemForm::GoToTask() {
     if (UIGuildWeekTaskForm* form = owner.TryGet()) form->Hide();
     LabourUnionSystem* system = CurrentLabourUnionSystem();
-    if (system != nullptr && system->labourUnionForm) system->labourUnionForm->Hide();
+    if (GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr) home->HideHome();
     if (!resolve) return;
     for (const GoCall& call : GoFaceCalls(resolve->Goface())) Open(call);
 }

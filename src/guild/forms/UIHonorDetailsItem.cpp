@@ -1,6 +1,7 @@
 #include "guild/forms/UIHonorDetailsItem.h"
 
 #include "config/tables/GuildTables.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "guild/forms/GuildFormTools.h"
 
@@ -20,4 +21,8 @@ void UIHonorDetailsItem::RefreshInfo(const T_unionRankBean& row) {
     guildforms::SetText(MoheText, std::to_string(row.Box_match()));
     guildforms::SetText(GuanJunText, std::to_string(row.Week_match()));
     guildforms::SetText(TianTiText, std::to_string(row.Ladder_match()));
+}
+
+void RegisterUIHonorDetailsItemTypes() {
+    SCREEN_TYPE(UIHonorDetailsItem, RankText, JinkuText, MoheText, GuanJunText, TianTiText);
 }

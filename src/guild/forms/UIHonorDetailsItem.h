@@ -25,3 +25,6 @@ public:
     // The band's text: its only number, or the first and last joined by " ~ "; empty for an empty band.
     static std::string RankRange(const T_unionRankBean& row);
 };
+
+// Registers the honour table's row with the template fields it binds; the guild start-up calls it.
+void RegisterUIHonorDetailsItemTypes();

@@ -3,6 +3,7 @@
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
 #include "engine/math/Vector3.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "guild/forms/UIHonorDetailsItem.h"
 #include "ui/framework/CustomResources.h"
@@ -47,4 +48,8 @@ void UIHonorDetailsPanel::CloseInfo() {
 bool UIHonorDetailsPanel::IsOpen() const {
     const engine::SceneObject* mask = UIHonorDetailMask.TryGet();
     return mask != nullptr && mask->ActiveSelf();
+}
+
+void RegisterUIHonorDetailsPanelTypes() {
+    SCREEN_TYPE(UIHonorDetailsPanel, UIHonorDetailMask, CloseBtn, Tran, DetailObj);
 }

@@ -30,3 +30,6 @@ private:
     void Build();
     bool built_ = false;
 };
+
+// Registers the honour table with the template fields it binds; the guild start-up calls it.
+void RegisterUIHonorDetailsPanelTypes();

@@ -1,7 +1,6 @@
 #include "guild/forms/UILabourUnionForm.h"
 
 #include "app/core/GameCenter.h"
-#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -20,10 +19,10 @@
 #include "guild/forms/UIGuildContributionPanel.h"
 #include "guild/forms/UIGuildHelpPanel.h"
 #include "guild/forms/UIGuildHonorPanel.h"
+#include "guild/forms/UIGuildWeekTaskForm.h"
 #include "guild/forms/UIPlayerHonorPanel.h"
 #include "guild/forms/UIRoleDevotePanel.h"
 #include "guild/forms/UIGuildMemberForm.h"
-#include "cards/ui/DeckSelect.h"
 #include "guild/forms/UIFightNoticeItem.h"
 #include "guild/forms/UIGuildFightInfo.h"
 #include "guild/forms/UIGuildInfoForm.h"
@@ -82,24 +81,6 @@ namespace lufd = labourunionform_detail;
 // ---- neighbours ----
 
 LabourUnionSystem* UILabourUnionForm::System() { return CurrentLabourUnionSystem(); }
-
-void UILabourUnionForm::ShowDeckList(engine::SceneObject* content, Callback<> confirm) {
-    if (Lobby.showDeckList) {
-        Lobby.showDeckList(content, std::move(confirm));
-    } else if (::LobbyView* lobby = ::LobbyView::Current()) {
-        lobby->ShowDeckList(content, std::move(confirm));
-    }
-    // A guild challenge always asks for its deck: the picker's "do not ask again" toggle is hidden.
-    if (DeckSelect* picker = DeckSelect::Instance.Get()) picker->setHideToggle(false);
-}
-
-void UILabourUnionForm::EnterHonorForm(std::int64_t playerId) {
-    if (Lobby.enterHonorForm) {
-        Lobby.enterHonorForm(playerId);
-        return;
-    }
-    if (::LobbyView* lobby = ::LobbyView::Current()) lobby->EnterHonorForm(playerId);
-}
 
 // ---- element look-up and initialisation ----
 
@@ -454,23 +435,6 @@ void UILabourUnionForm::RefreshContribution(std::int32_t shown, std::int32_t fil
     // A cap of 0 or less would give an undefined bar: full once anything was given, else empty.
     const float fill = cap > 0 ? static_cast<float>(filled) / static_cast<float>(cap) : (filled > 0 ? 1.0f : 0.0f);
     lufd::SetSlider(RoleSlider, fill);
-}
-
-bool UILabourUnionForm::GetLevelProgress(std::int32_t level, std::int32_t contribute, LevelProgress& out) {
-    return GetLevelProgress(level, level - 1, contribute, out);
-}
-
-bool UILabourUnionForm::GetLevelProgress(std::int32_t level, std::int32_t previousLevel, std::int32_t contribute,
-                                         LevelProgress& out) {
-    const auto cur = lufd::UnionRow(level);
-    if (!cur) return false;
-    const auto prevRow = lufd::UnionRow(previousLevel);
-    const std::int32_t prev = prevRow ? prevRow->Level_up() : 0;
-    out.progress = contribute - prev;
-    out.span = cur->Level_up() - prev;
-    // A span of 0 or less has no inside: the bar shows full.
-    out.fill = out.span > 0 ? static_cast<float>(out.progress) / static_cast<float>(out.span) : 1.0f;
-    return true;
 }
 
 void UILabourUnionForm::RefreshLevelProgress(std::int32_t level, std::int32_t contribute) {

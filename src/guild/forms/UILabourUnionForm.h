@@ -21,6 +21,7 @@
 #include "engine/ui/TextInput.h"
 #include "foundation/Callback.h"
 #include "foundation/UIEventDefine.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "hashmap/Map.h"
 #include "ui/framework/UIBase.h"
 
@@ -49,8 +50,8 @@ class LabourUnionSystem;
 // The guild home screen: the player's guild card and the guild card, the function buttons, the notice,
 // the level-change panel, and one chat list of guild chat, news, challenges and replays. The lobby makes
 // it once, hidden; from then on it is shown and hidden and keeps its list. The calls the guild system makes
-// are virtual so that tests can stand in for the screen.
-class UILabourUnionForm : public UIBase {
+// are virtual so that tests can stand in for the screen; what its panels call is GuildHomeCalls.
+class UILabourUnionForm : public UIBase, public GuildHomeCalls {
 public:
     static constexpr std::string_view kFormName = "UILabourUnionForm";
     static constexpr const char* kTemplate = "Templates/UI/Guild/UILabourUnionForm";
@@ -60,16 +61,6 @@ public:
     static constexpr int kMaxChatItems = 50;
     // How many history entries the list starts with.
     static constexpr std::size_t kHistoryEntries = 30;
-
-    // What the form asks of the lobby. Empty members read GameMain.Instance.
-    struct LobbyView {
-        std::function<void(engine::SceneObject*, Callback<>)> showDeckList;
-        std::function<void(std::int64_t)> enterHonorForm;
-    };
-    static inline LobbyView Lobby;
-    static void ResetStatics() { Lobby = LobbyView{}; }
-    static void ShowDeckList(engine::SceneObject* content, Callback<> confirm);
-    static void EnterHonorForm(std::int64_t playerId);
 
     std::string TemplateName() const override { return kTemplate; }
     std::string_view ClassName() const override { return kFormName; }
@@ -86,30 +77,22 @@ public:
     virtual void RefreshGuild(const std::shared_ptr<GuildInfo>& info);
     virtual void RefreshHonor();
     virtual void RefreshJob(std::int32_t job);
-    virtual void ShowGuildHonorTip(bool show);
-    virtual void ShowGuildTaskTip(bool show);
+    void ShowGuildHonorTip(bool show) override;
+    void ShowGuildTaskTip(bool show) override;
     virtual void ShowGuildShopTip(bool show);
-    virtual void HonorHelpClick();
-    virtual void OpenRoleDevote();
+    void HonorHelpClick() override;
+    void OpenRoleDevote() override;
     virtual void OpenCreateGuildInfoForm();
     virtual void ClearChatObj();
-    engine::SceneObject* DeckListObj() const { return DeckList.TryGet(); }
-    engine::SceneObject* JoinTipObj() const { return JoinTip.TryGet(); }
+    engine::SceneObject* DeckListObj() const override { return DeckList.TryGet(); }
+    engine::SceneObject* JoinTipObj() const override { return JoinTip.TryGet(); }
+    bool OwnChallengeWaiting() const override { return IsInFight; }
+    void HideHome() override { Hide(); }
 
     // The job's name: leader (3), administrator (2), member (anything else).
     static std::string GetGuildPlayerJob(std::int32_t job);
     // The changed benefits between t_union rows level - 1 and level, one line each.
     static std::string LvChangeInfo(std::int32_t level);
-    // Progress and span inside level `level` for contribution `contribute`; false without the level's row.
-    struct LevelProgress {
-        std::int32_t progress = 0;
-        std::int32_t span = 0;
-        float fill = 0;
-    };
-    static bool GetLevelProgress(std::int32_t level, std::int32_t contribute, LevelProgress& out);
-    // The same, counted from the threshold of `previousLevel`.
-    static bool GetLevelProgress(std::int32_t level, std::int32_t previousLevel, std::int32_t contribute,
-                                 LevelProgress& out);
 
     // ---- buttons and steps ----
     void Close();

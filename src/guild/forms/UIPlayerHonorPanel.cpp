@@ -2,14 +2,15 @@
 
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
+#include "guild/forms/GuildHomeCalls.h"
 #include "guild/forms/GuildPanelRows.h"
 #include "guild/forms/UIGuildHonorPanel.h"
-#include "guild/forms/UILabourUnionForm.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -35,7 +36,7 @@ void UIPlayerHonorPanel::Create() {
     if (engine::Button* b = HelpBtn.TryGet()) {
         b->onClick.AddPersistentListener(engine::Signal<>::Listener([] {
             LabourUnionSystem* system = CurrentLabourUnionSystem();
-            if (system != nullptr && system->labourUnionForm) system->labourUnionForm->HonorHelpClick();
+            if (GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr) home->HonorHelpClick();
         }));
     }
 }
@@ -87,4 +88,10 @@ void UIPlayerHonorPanel::RefreshMembers(Members members) {
         mListObjs.emplace_back(made);
         if (auto* item = made->GetComponent<UIPlayerHonorItem>()) item->RefreshInfo(*entry);
     }
+}
+
+void RegisterUIPlayerHonorPanelTypes() {
+    SCREEN_TYPE(UIPlayerHonorItem, GameName, GameRank, HonorValue, RanKIcon);
+    SCREEN_TYPE(UIPlayerHonorPanel, UIPalyerHonorMask, CloseBtn, HelpBtn, LabourUnionLvTips, Tran, mPlayerHonorItem,
+                NullText);
 }

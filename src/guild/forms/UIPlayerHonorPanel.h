@@ -56,3 +56,6 @@ private:
     bool created_ = false;
     Callback<Members> handler_;
 };
+
+// Registers the player honour panel and its rows with the template fields it binds; the guild start-up calls it.
+void RegisterUIPlayerHonorPanelTypes();

@@ -4,6 +4,7 @@
 
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
+#include "engine/templates/TemplateFields.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildPanelRows.h"
@@ -61,4 +62,9 @@ void UIRoleDevotePanel::TipsCloseClick() {
 bool UIRoleDevotePanel::IsOpen() const {
     const engine::SceneObject* root = RoleMaskBg.TryGet();
     return root != nullptr && root->ActiveSelf();
+}
+
+void RegisterUIRoleDevotePanelTypes() {
+    SCREEN_TYPE(UIRoleDevotePanel, RoleMaskBg, HelpCloseBtn, RoleInfoBtn, TipsCloseBtn, RoleTips, ExpValue,
+                ExpValue_text, MaxTran, UnionHelpItemObj);
 }

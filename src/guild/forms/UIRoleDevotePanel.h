@@ -41,3 +41,6 @@ private:
     void Build();
     bool built_ = false;
 };
+
+// Registers the role panel with the template fields it binds; the guild start-up calls it.
+void RegisterUIRoleDevotePanelTypes();

@@ -14,6 +14,7 @@
 #include "guild/LabourUnionSystem.h"
 #include "guild/forms/GuildFormTools.h"
 #include "guild/forms/SearchGuildItem.h"
+#include "guild/forms/UICreateGuildForm.h"
 #include "guild/forms/UIGuildInfoForm.h"
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildRecords.h"

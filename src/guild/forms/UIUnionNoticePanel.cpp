@@ -1,5 +1,6 @@
 #include "guild/forms/UIUnionNoticePanel.h"
 
+#include "engine/templates/TemplateFields.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "social/TextRules.h"
@@ -32,4 +33,8 @@ void UIUnionNoticePanel::Save() {
 void UIUnionNoticePanel::Cancel() {
     if (engine::SceneObject* mask = MaskObj.TryGet()) mask->SetActive(false);
     if (engine::TextInput* input = NoticeInput.TryGet()) input->SetText("");
+}
+
+void RegisterUIUnionNoticePanelTypes() {
+    SCREEN_TYPE(UIUnionNoticePanel, NoticeInput, SaveButton, CanclButton, MaskObj);
 }

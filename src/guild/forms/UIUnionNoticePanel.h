@@ -26,3 +26,6 @@ public:
     void Cancel();
     bool IsOpen() const;
 };
+
+// Registers the notice editor with the template fields it binds; the guild start-up calls it.
+void RegisterUIUnionNoticePanelTypes();

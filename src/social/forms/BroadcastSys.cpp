@@ -6,15 +6,17 @@
 #include <string>
 
 #include "app/hooks/AppHook.h"
+#include "app/lobby/LobbyCalls.h"
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
 #include "engine/templates/Instantiate.h"
-#include "engine/ui/Selectable.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
@@ -258,7 +260,7 @@ BroadcastSys* BroadcastSys::AttachTo(engine::SceneObject* broadCanvas, engine::S
 
 void BroadcastSys::OpenMail() {
     if (!_UIEmailForm.TryGet()) {
-        engine::Transform* canvas = MailFormBase::Lobby.GameMainCanvasObj ? MailFormBase::Lobby.GameMainCanvasObj() : nullptr;
+        engine::Transform* canvas = LobbyCalls::GameMainCanvasObj();
         UITool::CreateObject(CustomResources::GetTemplateByName(UIEmailForm::kTemplate), canvas);
         _UIEmailForm = engine::Ref<UIEmailForm>(UIEmailForm::Instance.Get());
     }
@@ -268,7 +270,7 @@ void BroadcastSys::OpenMail() {
         return;
     }
     form->ShowEmail();
-    if (MailFormBase::Lobby.ShowMainUIAnima) MailFormBase::Lobby.ShowMainUIAnima(false);
+    LobbyCalls::ShowMainUIAnima(false);
 }
 
 void BroadcastSys::ShowAnnouncementInfo(std::shared_ptr<Notice> announcement, NoticeItem* row) {
@@ -373,4 +375,13 @@ void BroadcastSys::OnAnnouncementViewResult(std::istream& body) {
             break;
     }
     CalcRedDot();
+}
+
+void RegisterBroadcastSysTypes() {
+    SCREEN_TYPE(BroadcastSys, MarqueeText, broadTran, TemplateNoticeItem, content, AnnouncementObj, AnnouncementDetail,
+                AnnouncementContentRect, AnnouncementInfoRect, AnnouncementTitle, AnnouncementInfo,
+                AnnouncementButtonText, AnnouncementRewardIcon, RewardAmount, NoticeTip, NoticeTipScale)
+        .Method("OpenMail", &BroadcastSys::OpenMail)
+        .Method("OpenAnnouncements", &BroadcastSys::OpenAnnouncements)
+        .Method("ClaimAnnouncementReward", &BroadcastSys::ClaimAnnouncementReward);
 }

@@ -111,3 +111,6 @@ private:
     bool firstEnable = true;
     bool lampBusy = false;
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterBroadcastSysTypes();

@@ -5,6 +5,7 @@
 #include "app/lobby/LobbyView.h"
 #include "app/profile/PlayerCheck.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "social/forms/ChatItemText.h"
 #include "social/forms/SocialFormSupport.h"
@@ -126,4 +127,10 @@ void ChallengeItem::OnAccepterClick() {
     if (m_challengeInfo && m_challengeInfo->Challenge()) {
         OpenCard(m_challengeInfo->Challenge()->Receiver(), m_challengeInfo->ReceiverShowInfo());
     }
+}
+
+void RegisterChallengeItemTypes() {
+    SCREEN_TYPE(ChallengeItem, m_acceptedPanel, m_acceptedInfo, m_challengePanel, m_requesterHead, m_requesterName,
+                m_requesterBtn, m_accepterPanel, m_accepterHead, m_accepterName, m_accepterBtn, m_acceptBtn,
+                m_cancelBtn, m_requesterWin, m_accepterWin);
 }

@@ -52,3 +52,6 @@ public:
 private:
     void OpenCard(const std::shared_ptr<ChallengerInfo>& side, const std::shared_ptr<ShowInfo>& face);
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterChallengeItemTypes();

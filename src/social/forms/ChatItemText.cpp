@@ -6,11 +6,12 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "social/WordFilter.h"
-#include "ui/widgets/UISpriteAnimation.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
+#include "ui/widgets/UISpriteAnimation.h"
 
 void ChatItemBase::OnCreated() {
     if (engine::Button* button = m_playerBtn.TryGet()) {
@@ -75,26 +76,9 @@ void ChatItemExpression::loadExpression(const std::string& expression) {
 }
 
 void RegisterChatLineTypes() {
-    auto& types = engine::TypeRegistry::Current();
-    if (!types.Find<UISpriteAnimation>()) types.Register<UISpriteAnimation>(std::string(UISpriteAnimation::kTypeName));
-    if (!types.Find<ChatItemBase>()) {
-        types.Register<ChatItemBase>("ChatItemBase");
-        engine::TemplateTypes::Of<ChatItemBase>()            .Field("m_playerHead", &ChatItemBase::m_playerHead)
-            .Field("m_playerName", &ChatItemBase::m_playerName)
-            .Field("m_playerBtn", &ChatItemBase::m_playerBtn)
-            .Field("m_playerSendTime", &ChatItemBase::m_playerSendTime)
-            .Field("m_guildName", &ChatItemBase::m_guildName);
-    }
-    if (!types.Find<ChatItemText>()) {
-        types.Register<ChatItemText>(std::string(ChatItemText::kTypeName))
-            .Base<ChatItemBase>();
-        engine::TemplateTypes::Of<ChatItemText>()
-            .Field("m_chatText", &ChatItemText::m_chatText);
-    }
-    if (!types.Find<ChatItemExpression>()) {
-        types.Register<ChatItemExpression>(std::string(ChatItemExpression::kTypeName))
-            .Base<ChatItemBase>();
-        engine::TemplateTypes::Of<ChatItemExpression>()
-            .Field("m_spriteAnimation", &ChatItemExpression::m_spriteAnimation);
-    }
+    SCREEN_TYPE(UISpriteAnimation);
+    SCREEN_TYPE_NAMED(ChatItemBase, "ChatItemBase", m_playerHead, m_playerName, m_playerBtn, m_playerSendTime,
+                      m_guildName);
+    SCREEN_TYPE(ChatItemText, m_chatText).Base<ChatItemBase>();
+    SCREEN_TYPE(ChatItemExpression, m_spriteAnimation).Base<ChatItemBase>();
 }

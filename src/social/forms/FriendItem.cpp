@@ -5,6 +5,7 @@
 
 #include "app/lobby/LobbyView.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/templates/TemplateFields.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "social/SocialSystem.h"
 #include "social/forms/ChatItemText.h"
@@ -107,4 +108,9 @@ void FriendItem::OnChallenge() {
                               if (SocialSystem* system = socialforms::System()) system->SendChallengeMsg(account);
                           }),
                           false);
+}
+
+void RegisterFriendItemTypes() {
+    SCREEN_TYPE(FriendItem, m_head, m_playerName, m_guildName, m_addFriendBtn, m_delFriendBtn, m_chatBtn,
+                m_challengeBtn, m_headBtn, m_profileBtn, m_addFBFriendBtn, m_redPoint, m_selectMark, m_onlinePanel);
 }

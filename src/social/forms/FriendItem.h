@@ -55,7 +55,5 @@ public:
     void OnCreated() override;
 };
 
-// Registers the chat and friend screens' components (the social and world forms, the friend page and rows,
-// the private chat, the player card and search, the blacklist, the world challenge item and the emote
-// picker) with the type registry.
-void RegisterFriendScreenTypes();
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterFriendItemTypes();

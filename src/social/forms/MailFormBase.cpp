@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/lobby/LobbyView.h"
 #include "engine/objects/UiRect.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/Selectable.h"
@@ -29,32 +28,6 @@ void SetLocalY(engine::Transform* t, float y) {
 }
 
 }  // namespace mailformbase_detail
-
-MailFormBase::LobbyView MailFormBase::GameMainLobby() {
-    auto lobby = [] { return ::LobbyView::Current(); };
-    LobbyView view;
-    view.ShowAndHideMailTip = [lobby](bool b) {
-        if (::LobbyView* g = lobby()) g->ShowAndHideMailTip(b);
-    };
-    view.ShowMainUIAnima = [lobby](bool b) {
-        if (::LobbyView* g = lobby()) g->ShowMainUIAnima(b);
-    };
-    view.CardPackageShopTip = [lobby] {
-        if (::LobbyView* g = lobby()) g->CardPackageShopTip();
-    };
-    view.OnUnlockFunction = [lobby] {
-        if (::LobbyView* g = lobby()) g->OnUnlockFunction();
-    };
-    view.ShowCardDetail = [lobby](std::int32_t card, engine::Vector3 pos) {
-        if (::LobbyView* g = lobby()) g->ShowCardDetail(card, pos);
-    };
-    view.GameMainCanvasObj = [lobby]() -> engine::Transform* {
-        ::LobbyView* g = lobby();
-        engine::SceneObject* canvas = g != nullptr ? g->GameMainCanvasObj.TryGet() : nullptr;
-        return canvas != nullptr ? canvas->GetTransform() : nullptr;
-    };
-    return view;
-}
 
 void MailFormBase::Send(const Message& message) {
     if (SocialSystem::SendHook) {

@@ -26,20 +26,6 @@ class MailFormBase : public engine::Script {
 public:
     static constexpr std::size_t kShownAttachments = 4;
 
-    // The lobby as the mailbox screens reach it; the defaults go to GameMain.Instance and do nothing
-    // without a lobby. Tests replace members to observe the calls.
-    struct LobbyView {
-        std::function<void(bool)> ShowAndHideMailTip;
-        std::function<void(bool)> ShowMainUIAnima;
-        std::function<void()> CardPackageShopTip;
-        std::function<void()> OnUnlockFunction;
-        std::function<void(std::int32_t card, engine::Vector3 pos)> ShowCardDetail;
-        // GameMain.GameMainCanvasObj, the parent of the mail form.
-        std::function<engine::Transform*()> GameMainCanvasObj;
-    };
-    static LobbyView GameMainLobby();
-    static inline LobbyView Lobby = GameMainLobby();
-    static void ResetStatics() { Lobby = GameMainLobby(); }
 
     // Where the mail requests go: SocialSystem.SendHook when a test set it, else the main link.
     static void Send(const Message& message);
@@ -111,6 +97,7 @@ private:
     void CollectSlots();
 };
 
-// Registers the mailbox screens, their rows and card slots with the type registry, with the template
-// fields and the button methods. Idempotent.
-void RegisterMailFormTypes();
+// The template fields both mailbox screens bind, for their SCREEN_TYPE lists.
+#define MAIL_FORM_FIELDS                                                                                     \
+    mEmail_Content, mEmail_Title, mEmail_Addresser, mEmail_Time, mEmailItem, DelectBtn, RecBtn, scrollTrans, \
+        UnEmailTitle, EmailCanvas, ItemsClaimedMark, ClaimedIcon, ItemSlots, CardSlots

@@ -16,6 +16,7 @@
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/CardHooks.h"
+#include "app/lobby/LobbyCalls.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/PlayerTestTables.h"
@@ -98,11 +99,11 @@ protected:
         mailbox = CurrentEmailSystem();
         EventManager::Instance().RegisterEventHandle(UIEventDefine::UIEmail_Refresh, Callback<>([this] { listed = true; }));
 
-        MailFormBase::Lobby.ShowAndHideMailTip = [this](bool b) { lobby.push_back(std::string("MailTip ") + (b ? "on" : "off")); };
-        MailFormBase::Lobby.ShowMainUIAnima = [this](bool b) { lobby.push_back(std::string("MainUIAnima ") + (b ? "on" : "off")); };
-        MailFormBase::Lobby.CardPackageShopTip = [this] { lobby.push_back("CardPackageShopTip"); };
-        MailFormBase::Lobby.OnUnlockFunction = [this] { lobby.push_back("OnUnlockFunction"); };
-        MailFormBase::Lobby.ShowCardDetail = [this](std::int32_t card, engine::Vector3) {
+        LobbyCalls::Seams.showAndHideMailTip = [this](bool b) { lobby.push_back(std::string("MailTip ") + (b ? "on" : "off")); };
+        LobbyCalls::Seams.showMainUIAnima = [this](bool b) { lobby.push_back(std::string("MainUIAnima ") + (b ? "on" : "off")); };
+        LobbyCalls::Seams.cardPackageShopTip = [this] { lobby.push_back("CardPackageShopTip"); };
+        LobbyCalls::Seams.onUnlockFunction = [this] { lobby.push_back("OnUnlockFunction"); };
+        LobbyCalls::Seams.showCardDetail = [this](std::int32_t card, engine::Vector3) {
             lobby.push_back("ShowCardDetail " + std::to_string(card));
         };
 
@@ -120,7 +121,7 @@ protected:
         server.reset();
         peer.reset();
         SocialSystem::SendHook = nullptr;
-        MailFormBase::ResetStatics();
+        LobbyCalls::Reset();
         GameCenter::emailSystem.reset();
         GameCenter::gameMainSystem.reset();
         AppHook<CardHooks>::Reset();

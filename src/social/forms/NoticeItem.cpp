@@ -6,6 +6,7 @@
 
 #include "app/core/ClientSetting.h"
 #include "app/player/Player.h"
+#include "engine/templates/TemplateFields.h"
 #include "net/older/OlderTime.h"
 #include "social/forms/BroadcastSys.h"
 #include "ui/framework/CustomResources.h"
@@ -116,4 +117,9 @@ void NoticeItem::UpdateState() {
 
 void NoticeItem::OnClick() {
     if (BroadcastSys* board = BroadcastSys::Instance.Get()) board->ShowAnnouncementInfo(_NoticeInfo, this);
+}
+
+void RegisterNoticeItemTypes() {
+    SCREEN_TYPE(NoticeItem, AnnouncementTitle, AnnouncementTime, ReadState, PrizeIcon, Bg)
+        .Method("OnClick", &NoticeItem::OnClick);
 }

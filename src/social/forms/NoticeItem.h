@@ -49,3 +49,6 @@ public:
     std::shared_ptr<engine::Sprite> UnreadBg;
     std::shared_ptr<engine::Sprite> ReadBg;
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterNoticeItemTypes();

@@ -1,6 +1,7 @@
 #include "social/forms/UIBlackListForm.h"
 
 #include "engine/objects/SceneObject.h"
+#include "engine/templates/TemplateFields.h"
 #include "social/forms/FriendItem.h"
 
 void UIBlackListForm::RefreshBlackListItem() {
@@ -18,3 +19,5 @@ void UIBlackListForm::onSelectPlayer(std::int64_t account) {
         if (row != nullptr && row->PlayerAccount() == account) row->Check(!row->isCheck());
     }
 }
+
+void RegisterUIBlackListFormTypes() { SCREEN_TYPE(UIBlackListForm, m_scrollView); }

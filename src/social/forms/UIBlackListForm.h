@@ -25,3 +25,6 @@ public:
     void RefreshBlackListItem();
     void onSelectPlayer(std::int64_t account);
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterUIBlackListFormTypes();

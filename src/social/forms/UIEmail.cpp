@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/templates/TemplateFields.h"
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
@@ -83,3 +84,13 @@ void UIEmail::EMailBtnClick(std::int32_t index) {
 }
 
 void UIEmail::CloseEmail() { ShowActive(EmailCanvas, false); }
+
+void RegisterUIEmailTypes() {
+    SCREEN_TYPE(UIEmail, MAIL_FORM_FIELDS, LeftUnEmail, RightUnEmail, scrollTransContent, aReward)
+        .Method("Rec_Email", &UIEmail::Rec_Email)
+        .Method("RecAll", &UIEmail::RecAll)
+        .Method("Delect_Email", &UIEmail::Delect_Email)
+        .Method("DelectAll", &UIEmail::DelectAll)
+        .Method("EMailBtnClick", &UIEmail::EMailBtnClick)
+        .Method("CloseEmail", &UIEmail::CloseEmail);
+}

@@ -48,3 +48,6 @@ protected:
 private:
     bool firstEnable = true;
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterUIEmailTypes();

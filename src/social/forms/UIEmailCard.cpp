@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/templates/TemplateFields.h"
 #include "ui/hooks/CardUiHooks.h"
 
 void UIEmailCard::ShowCard(std::int32_t /*type*/, std::int32_t num, std::int32_t cardId) {
@@ -13,3 +14,5 @@ void UIEmailCard::ShowCard(std::int32_t /*type*/, std::int32_t num, std::int32_t
     engine::SceneObject* view = UICardCommonForm.TryGet();
     if (view != nullptr) HookSlot<CardUiHooks>::Current().RefreshCardView(view, cardId, 0);
 }
+
+void RegisterUIEmailCardTypes() { SCREEN_TYPE(UIEmailCard, cardNum, cardPiece, UICardCommonForm); }

@@ -22,3 +22,6 @@ public:
     // The card view the card layer refreshes.
     engine::Ref<engine::SceneObject> UICardCommonForm;
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterUIEmailCardTypes();

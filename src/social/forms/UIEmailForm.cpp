@@ -2,10 +2,12 @@
 
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
+#include "app/lobby/LobbyCalls.h"
 #include "app/login/LoginNoticeUI.h"
 #include "app/player/Player.h"
 #include "config/DBtools.h"
 #include "engine/runtime/App.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
@@ -154,17 +156,17 @@ void UIEmailForm::MailItemClick(std::int32_t index) {
             at = icon->Owner()->GetTransform()->Position();
         }
     }
-    if (Lobby.ShowCardDetail) Lobby.ShowCardDetail(reward.cardId, at);
+    LobbyCalls::ShowCardDetail(reward.cardId, at);
 }
 
 void UIEmailForm::CloseEmail() {
     EmailSystem* mailbox = Mailbox();
     const bool tip = mailbox != nullptr && mailbox->UpdateMailTips();
-    if (Lobby.ShowAndHideMailTip) Lobby.ShowAndHideMailTip(tip);
+    LobbyCalls::ShowAndHideMailTip(tip);
     ShowActive(EmailCanvas, false);
-    if (Lobby.ShowMainUIAnima) Lobby.ShowMainUIAnima(true);
-    if (Lobby.CardPackageShopTip) Lobby.CardPackageShopTip();
-    if (Lobby.OnUnlockFunction) Lobby.OnUnlockFunction();
+    LobbyCalls::ShowMainUIAnima(true);
+    LobbyCalls::CardPackageShopTip();
+    LobbyCalls::OnUnlockFunction();
 }
 
 void UIEmailForm::onClickURL(const std::string& url) {
@@ -174,4 +176,14 @@ void UIEmailForm::onClickURL(const std::string& url) {
         return;
     }
     engine::App::OpenUrl(url);
+}
+
+void RegisterUIEmailFormTypes() {
+    SCREEN_TYPE(UIEmailForm, MAIL_FORM_FIELDS, UnEmail)
+        .Method("Rec_Email", &UIEmailForm::Rec_Email)
+        .Method("RecAll", &UIEmailForm::RecAll)
+        .Method("Delect_Email", &UIEmailForm::Delect_Email)
+        .Method("DelectAll", &UIEmailForm::DelectAll)
+        .Method("MailItemClick", &UIEmailForm::MailItemClick)
+        .Method("CloseEmail", &UIEmailForm::CloseEmail);
 }

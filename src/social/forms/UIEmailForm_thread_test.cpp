@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lobby/LobbyCalls.h"
 #include "engine/runtime/App.h"
 #include "engine/ui/Selectable.h"
 #include "social/forms/BroadcastSys.h"
@@ -252,7 +253,7 @@ TEST_F(UIEmailFormTest, ClosingSetsTheLobbyBadgeFromTheMailbox) {
 TEST_F(UIEmailFormTest, TheLobbyMailButtonMakesTheFormOnceAndShowsIt) {
     ASSERT_TRUE(Connect({Mail(1, "[[1,1]]")}));
     engine::SceneObject* canvas = engine::SceneObject::CreateUi("GameMainCanvas");
-    MailFormBase::Lobby.GameMainCanvasObj = [canvas] { return canvas->GetTransform(); };
+    LobbyCalls::Seams.gameMainCanvasObj = [canvas] { return canvas->GetTransform(); };
     BroadcastSys* board = canvas->AddComponent<BroadcastSys>();
     board->OpenMail();
     UIEmailForm* made = board->_UIEmailForm.TryGet();

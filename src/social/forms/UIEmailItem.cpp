@@ -1,6 +1,7 @@
 #include "social/forms/UIEmailItem.h"
 
 #include "engine/objects/SceneObject.h"
+#include "engine/templates/TemplateFields.h"
 #include "social/EmailSystem.h"
 #include "social/SocialServices.h"
 #include "ui/framework/CustomResources.h"
@@ -42,3 +43,5 @@ void UIEmailItem::ShowEmail() {
 void UIEmailItem::UpdateState(bool flag) {
     if (engine::Image* light = LightImage.TryGet()) light->Owner()->SetActive(flag);
 }
+
+void RegisterUIEmailItemTypes() { SCREEN_TYPE(UIEmailItem, ItemState, Itemlift, ItemTitle, MailBtn, LightImage); }

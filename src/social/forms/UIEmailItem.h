@@ -38,3 +38,6 @@ public:
 protected:
     void OnCreated() override;
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterUIEmailItemTypes();

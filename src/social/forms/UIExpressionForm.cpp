@@ -2,13 +2,14 @@
 
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/UiRect.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/Callback.h"
 #include "social/SocialServices.h"
-#include "ui/widgets/UISpriteAnimation.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/tool/UITool.h"
+#include "ui/widgets/UISpriteAnimation.h"
 
 void UIExpressionForm::OnCreated() {
     UIManagement* back = Owner()->GetComponent<UIManagement>();
@@ -80,3 +81,5 @@ void UIExpressionForm::sendExpression(const std::string& expression) {
     if (system == nullptr) return;
     if (system->SendChatMsg(m_chatType, m_playerID, expression)) Hide();
 }
+
+void RegisterUIExpressionFormTypes() { SCREEN_TYPE(UIExpressionForm, m_transform, m_scrollView); }

@@ -46,3 +46,6 @@ public:
 private:
     void Hide();
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterUIExpressionFormTypes();

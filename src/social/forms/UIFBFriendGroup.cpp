@@ -3,6 +3,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/templates/TemplateFields.h"
 #include "social/forms/SocialFormSupport.h"
 #include "social/forms/UIFBFriendItemForm.h"
 #include "ui/tool/UITool.h"
@@ -37,3 +38,5 @@ void UIFBFriendGroup::Refresh(std::int32_t page) {
         item->Refresh(friends[j]);
     }
 }
+
+void RegisterUIFBFriendGroupTypes() { SCREEN_TYPE(UIFBFriendGroup, pageIndex); }

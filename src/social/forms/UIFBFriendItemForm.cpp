@@ -16,6 +16,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/json/BoundedJson.h"
 #include "engine/runtime/App.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "foundation/Utf16.h"
 #include "net/HttpRequest.h"
@@ -153,3 +154,5 @@ engine::Routine UIFBFriendItemForm::DownLoadImage(std::string url) {
     }
     if (engine::TextureImage* icon = HeadIcon.TryGet()) icon->SetTexture(texture);
 }
+
+void RegisterUIFBFriendItemFormTypes() { SCREEN_TYPE(UIFBFriendItemForm, HeadIcon, NameText, SelectToggle); }

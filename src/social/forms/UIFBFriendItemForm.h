@@ -51,3 +51,6 @@ public:
 private:
     std::string CacheFile(const std::string& url) const { return path + CacheName(url); }
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterUIFBFriendItemFormTypes();

@@ -6,6 +6,7 @@
 #include "app/hooks/SdkHooks.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/Boxed.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -200,3 +201,8 @@ void UIFBFriendListForm::UpdateChildren(int) {
 void UIFBFriendListForm::SendInviteFriends() { Sdk().InviteFBFriend(Sdk().FriendUserIds()); }
 
 void UIFBFriendListForm::Close() { Owner()->SetActive(false); }
+
+void RegisterUIFBFriendListFormTypes() {
+    SCREEN_TYPE(UIFBFriendListForm, ContentTran, SendBtn, CloseBtn, FBFriendScroll, PageText, centerOnChild,
+                ScrollRectTran, srollBar, horiGroup);
+}

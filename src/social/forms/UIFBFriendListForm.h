@@ -71,3 +71,6 @@ private:
     float BarValue() const;
     bool created_ = false;
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterUIFBFriendListFormTypes();

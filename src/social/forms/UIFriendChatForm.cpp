@@ -4,6 +4,7 @@
 
 #include "app/lobby/LobbyView.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "social/SocialSystem.h"
 #include "ui/framework/UIManagement.h"
@@ -93,4 +94,8 @@ void UIFriendChatForm::CloseForm() {
 
 void UIFriendChatForm::updatePosition(bool isForce) {
     socialforms::Repin(m_chatScrollView.TryGet(), m_chatItemCount, m_chatHeight, isForce);
+}
+
+void RegisterUIFriendChatFormTypes() {
+    SCREEN_TYPE(UIFriendChatForm, m_chatScrollView, m_closeBtn, m_sendBtn, m_expressionBtn, m_inputText, m_title);
 }

@@ -50,3 +50,6 @@ private:
     void OpenExpression();
     std::int64_t m_playerID = 0;
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterUIFriendChatFormTypes();

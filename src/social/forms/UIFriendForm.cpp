@@ -8,18 +8,19 @@
 #include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/FLogger.h"
 #include "pvp/PVPSystem.h"
 #include "social/FriendSortFunc.h"
 #include "social/forms/FriendItem.h"
 #include "social/forms/UIFBFriendListForm.h"
-#include "ui/framework/CustomResources.h"
-#include "ui/tips/MessageTipControl.h"
-#include "ui/tool/UITool.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageBoxTime.h"
+#include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tips/MessageTipControl.h"
+#include "ui/tool/UITool.h"
 
 void UIFriendForm::OnCreated() {
     socialforms::Kept(m_friendItem, kFriendItemTemplate);
@@ -267,4 +268,9 @@ void UIFriendForm::DestoryChatItem() { socialforms::DestroyChildren(m_chatScroll
 
 void UIFriendForm::updatePosition(bool isForce) {
     socialforms::Repin(m_chatScrollView.TryGet(), m_chatItemCount, m_chatHeight, isForce);
+}
+
+void RegisterUIFriendFormTypes() {
+    SCREEN_TYPE(UIFriendForm, m_transform, m_friendScrollView, m_chatScrollView, m_searchFriend, m_blackListBtn,
+                m_fbFriendsBtn, m_friendCount);
 }

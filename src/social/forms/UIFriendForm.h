@@ -95,3 +95,6 @@ private:
     std::int64_t selfChallengeID_ = 0;
     bool hidden_ = false;
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterUIFriendFormTypes();

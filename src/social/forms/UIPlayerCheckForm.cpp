@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/objects/SceneObject.h"
+#include "engine/templates/TemplateFields.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "social/SocialSystem.h"
 #include "social/forms/ChatItemText.h"
@@ -58,4 +59,8 @@ void UIPlayerCheckForm::OnDelFriend() {
                            }),
                            {}, "", "");
     }
+}
+
+void RegisterUIPlayerCheckFormTypes() {
+    SCREEN_TYPE(UIPlayerCheckForm, m_head, m_playerName, m_level, m_addFriendBtn, m_delFriendBtn, m_blackListBtn);
 }

@@ -36,3 +36,6 @@ public:
 
     void OnCreated() override;
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterUIPlayerCheckFormTypes();

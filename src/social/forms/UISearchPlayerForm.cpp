@@ -1,8 +1,9 @@
 #include "social/forms/UISearchPlayerForm.h"
 
 #include "engine/objects/SceneObject.h"
-#include "social/forms/SocialFormSupport.h"
+#include "engine/templates/TemplateFields.h"
 #include "social/SocialSystem.h"
+#include "social/forms/SocialFormSupport.h"
 #include "ui/framework/UIManagement.h"
 
 void UISearchPlayerForm::OnCreated() {
@@ -25,3 +26,5 @@ void UISearchPlayerForm::OnAdd() {
 }
 
 void UISearchPlayerForm::OnClose() { Owner()->SetActive(false); }
+
+void RegisterUISearchPlayerFormTypes() { SCREEN_TYPE(UISearchPlayerForm, m_inputName, m_addBtn, m_closeBtn); }

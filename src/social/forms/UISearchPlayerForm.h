@@ -21,3 +21,6 @@ public:
     void OnClose();
     void OnCreated() override;
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterUISearchPlayerFormTypes();

@@ -3,6 +3,7 @@
 #include "app/core/Launcher.h"
 #include "app/lobby/LobbyView.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/MessageBoxHook.h"
@@ -255,4 +256,10 @@ void UISocialForm::SendChatText() {
 
 void UISocialForm::OpenExpression() {
     if (LobbyView* lobby = LobbyView::Current()) lobby->ShowExpression(true, 0);
+}
+
+void RegisterUISocialFormTypes() {
+    SCREEN_TYPE(UISocialForm, m_worldBtn, m_friendBtn, m_guildBtn, m_challengeBtn, m_sendBtn, m_expressionBtn,
+                m_cancelChallengeBtn, m_worldChatPanel, m_friendChatPanel, m_friendRedPoint, m_inputText,
+                m_expressionUINode, m_friendChatNode, m_closeBtn, m_maskBtn, m_battlePanel);
 }

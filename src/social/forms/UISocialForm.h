@@ -81,3 +81,6 @@ private:
     void Handlers(bool add);
     bool registered_ = false;
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterUISocialFormTypes();

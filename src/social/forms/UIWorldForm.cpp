@@ -5,6 +5,7 @@
 
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/UiRect.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/EventManager.h"
@@ -156,3 +157,5 @@ void UIWorldForm::OnFrame(float) {
     }
     if (y < kFollowThreshold && !SelfPostion) SelfPostion = true;
 }
+
+void RegisterUIWorldFormTypes() { SCREEN_TYPE(UIWorldForm, m_chatScrollView, mscrollRect); }

@@ -72,3 +72,6 @@ private:
     std::int64_t selfChallengeID_ = 0;
     bool registered_ = false;
 };
+
+// Registers the component with the template fields it binds; the social start-up calls it.
+void RegisterUIWorldFormTypes();
