@@ -31,6 +31,7 @@
 #include "rewards/achievements/AchievementItem.h"
 #include "rewards/achievements/RomanNumerals.h"
 #include "rewards/tasks/TaskSystem.h"
+#include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManager.h"
@@ -83,9 +84,7 @@ void Enable(const engine::Ref<T>& ref, bool on) {
     if (T* c = ref.TryGet()) c->SetEnabled(on);
 }
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using welfarelayout::SetText;
 
 // One decimal place and "%".
 std::string Percent(double value) {

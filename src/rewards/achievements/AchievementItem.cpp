@@ -31,6 +31,7 @@
 #include "rewards/achievements/AchievementControl.h"
 #include "rewards/achievements/RomanNumerals.h"
 #include "rewards/tasks/TaskEnums.h"
+#include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
@@ -54,9 +55,7 @@ inline void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
     if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
 }
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using welfarelayout::SetText;
 
 void Enable(const engine::Ref<engine::Text>& ref, bool on) {
     if (engine::Text* t = ref.TryGet()) t->SetEnabled(on);

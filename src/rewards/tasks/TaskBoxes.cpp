@@ -12,6 +12,7 @@
 #include "net/Networker.h"
 #include "protocol/task/TaskMessages.h"
 #include "rewards/tasks/TaskControl.h"
+#include "rewards/welfare/WelfareLayout.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
@@ -29,9 +30,7 @@ void SetShown(const engine::Ref<T>& ref, bool on) {
     if (T* c = ref.TryGet()) c->Owner()->SetActive(on);
 }
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using welfarelayout::SetText;
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, std::size_t i) {

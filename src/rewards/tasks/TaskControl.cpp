@@ -28,6 +28,7 @@
 #include "rewards/tasks/TaskBoxes.h"
 #include "rewards/tasks/TaskDetail.h"
 #include "rewards/tasks/TaskSystem.h"
+#include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
@@ -41,9 +42,7 @@ void SetActive(const engine::Ref<engine::SceneObject>& ref, bool active) {
     if (engine::SceneObject* o = ref.TryGet()) o->SetActive(active);
 }
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using welfarelayout::SetText;
 
 std::int32_t WeekLiveness() { return Player::PlayerData ? Player::PlayerData->WeekLiveness : 0; }
 

@@ -25,6 +25,7 @@
 #include "rewards/RewardsServices.h"
 #include "rewards/tasks/TaskControl.h"
 #include "rewards/tasks/TaskSystem.h"
+#include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
@@ -43,9 +44,7 @@ engine::Ref<engine::SceneObject> ObjectAt(engine::SceneObject* root, const std::
     return engine::Ref<engine::SceneObject>(t != nullptr ? t->Owner() : nullptr);
 }
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using welfarelayout::SetText;
 
 template <class T>
 void Show(const engine::Ref<T>& ref, bool active) {

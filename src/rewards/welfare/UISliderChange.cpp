@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
 #include "rewards/RewardsServices.h"
+#include "rewards/welfare/WelfareLayout.h"
 #include "ui/anim/UITextChangeValue.h"
 #include "ui/lang/LanguageTool.h"
 
@@ -34,9 +35,7 @@ std::int32_t ShownPoints(const engine::Text* text) {
     return error == std::errc() && end == s.data() + s.size() ? value : 0;
 }
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using welfarelayout::SetText;
 
 void Roll(UITextChangeValue* roll, std::int32_t from, std::int32_t to) {
     if (roll == nullptr) return;
