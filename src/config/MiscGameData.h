@@ -18,40 +18,27 @@
 // absent. The computer-opponent records at the end are edited in the designers' tools and never loaded.
 
 // One server of a region.
-#define IPitem_FIELDS(F)              \
-    F(String, std::string, IP, 1)     \
-    F(UInt16, std::uint16_t, PORT, 2) \
-    F(String, std::string, IPV6, 3)
-struct IPitem {
-    SETTING_FIELDS(IPitem_FIELDS)
-};
-#undef IPitem_FIELDS
+SETTING_RECORD(IPitem,
+    (String, std::string, IP, 1)
+    (UInt16, std::uint16_t, PORT, 2)
+    (String, std::string, IPV6, 3));
 
 // One region's server list.
-#define AreaServerlist_FIELDS(F)          \
-    F(String, std::string, RegionName, 1) \
-    F(List, std::optional<std::vector<std::shared_ptr<IPitem>>>, ServerList, 2)
-struct AreaServerlist {
-    SETTING_FIELDS(AreaServerlist_FIELDS)
-};
-#undef AreaServerlist_FIELDS
+SETTING_RECORD(AreaServerlist,
+    (String, std::string, RegionName, 1)
+    (List, std::optional<std::vector<std::shared_ptr<IPitem>>>, ServerList, 2));
 
-#define ChannelDownloadUrl_FIELDS(F)       \
-    F(String, std::string, ChannelName, 1) \
-    F(String, std::string, DownloadUrl, 2)
-struct ChannelDownloadUrl {
-    SETTING_FIELDS(ChannelDownloadUrl_FIELDS)
-};
-#undef ChannelDownloadUrl_FIELDS
+SETTING_RECORD(ChannelDownloadUrl,
+    (String, std::string, ChannelName, 1)
+    (String, std::string, DownloadUrl, 2));
 
 // One value per card rarity.
-#define RarityWeight_FIELDS(F)         \
-    F(Int, std::int32_t, Legendary, 1) \
-    F(Int, std::int32_t, Epic, 2)      \
-    F(Int, std::int32_t, Rare, 3)      \
-    F(Int, std::int32_t, Common, 4)
 struct RarityWeight {
-    SETTING_FIELDS(RarityWeight_FIELDS)
+    SETTING_FIELDS(
+        (Int, std::int32_t, Legendary, 1)
+        (Int, std::int32_t, Epic, 2)
+        (Int, std::int32_t, Rare, 3)
+        (Int, std::int32_t, Common, 4))
 
     std::int32_t Total() const { return Legendary + Epic + Rare + Common; }
     // By rarity code: 1 Rare, 2 Epic, 3 Legendary, anything else Common.
@@ -69,16 +56,11 @@ struct RarityWeight {
     }
     std::int32_t operator[](std::int32_t n) const { return Get(n); }
 };
-#undef RarityWeight_FIELDS
 
-#define OpenTimeSetting_FIELDS(F)                \
-    F(Int, std::int32_t, FirstOpenUtcTime, 1)    \
-    F(Double, double, IntervalMinutes, 2, 120.0) \
-    F(Double, double, OpenMinutes, 3, 60.0)
-struct OpenTimeSetting {
-    SETTING_FIELDS(OpenTimeSetting_FIELDS)
-};
-#undef OpenTimeSetting_FIELDS
+SETTING_RECORD(OpenTimeSetting,
+    (Int, std::int32_t, FirstOpenUtcTime, 1)
+    (Double, double, IntervalMinutes, 2, 120.0)
+    (Double, double, OpenMinutes, 3, 60.0));
 
 struct LeagueOpenTimeSettingItem {
     // Day of the week: 0 Sunday to 6 Saturday.
@@ -92,10 +74,8 @@ struct LeagueOpenTimeSettingItem {
     }
 };
 
-#define LeagueOpenTimeSetting_FIELDS(F) \
-    F(List, std::optional<std::vector<std::shared_ptr<LeagueOpenTimeSettingItem>>>, OpenTimes, 1)
 struct LeagueOpenTimeSetting {
-    SETTING_FIELDS(LeagueOpenTimeSetting_FIELDS)
+    SETTING_FIELDS((List, std::optional<std::vector<std::shared_ptr<LeagueOpenTimeSettingItem>>>, OpenTimes, 1))
 
     // The slot queries, over a time given in UTC and answered in UTC. Whether `t`'s hour is an open slot.
     bool IsOpenTime(std::chrono::sys_seconds t) const;
@@ -105,68 +85,47 @@ struct LeagueOpenTimeSetting {
     // slots.
     std::chrono::sys_seconds NextRoundStartTime(std::chrono::sys_seconds t) const;
 };
-#undef LeagueOpenTimeSetting_FIELDS
 
-#define WeeklyMatchRankReward_FIELDS(F)  \
-    F(Int, std::int32_t, LowestPlace, 1) \
-    F(Int, std::int32_t, Gold, 2)        \
-    F(Int, std::int32_t, Dust, 3)        \
-    F(Int, std::int32_t, OrangeCards, 4) \
-    F(Int, std::int32_t, PurpleCards, 5)
-struct WeeklyMatchRankReward {
-    SETTING_FIELDS(WeeklyMatchRankReward_FIELDS)
-};
-#undef WeeklyMatchRankReward_FIELDS
+SETTING_RECORD(WeeklyMatchRankReward,
+    (Int, std::int32_t, LowestPlace, 1)
+    (Int, std::int32_t, Gold, 2)
+    (Int, std::int32_t, Dust, 3)
+    (Int, std::int32_t, OrangeCards, 4)
+    (Int, std::int32_t, PurpleCards, 5));
 
-#define LimitedMatchChestRewardSetting_FIELDS(F)   \
-    F(Enum, RewardType, Type, 1, RewardType::Gold) \
-    F(Int, std::int32_t, Weight, 2)                \
-    F(Int, std::int32_t, MinAmount, 3)             \
-    F(Int, std::int32_t, MaxAmount, 4)
-struct LimitedMatchChestRewardSetting {
-    SETTING_FIELDS(LimitedMatchChestRewardSetting_FIELDS)
-};
-#undef LimitedMatchChestRewardSetting_FIELDS
+SETTING_RECORD(LimitedMatchChestRewardSetting,
+    (Enum, RewardType, Type, 1, RewardType::Gold)
+    (Int, std::int32_t, Weight, 2)
+    (Int, std::int32_t, MinAmount, 3)
+    (Int, std::int32_t, MaxAmount, 4));
 
-#define MatchEventFixedReward_FIELDS(F)               \
-    F(Int, std::int32_t, PointsMatchWinDiamonds, 1)   \
-    F(Int, std::int32_t, PointsMatchLossDiamonds, 2)  \
-    F(Int, std::int32_t, FunMatchWinDiamonds, 3)      \
-    F(Int, std::int32_t, FunMatchLossDiamonds, 4)     \
-    F(Int, std::int32_t, GoldenWeeklyWinDiamonds, 5)  \
-    F(Int, std::int32_t, GoldenWeeklyLossDiamonds, 6) \
-    F(Int, std::int32_t, TreasuryWinDiamonds, 7)      \
-    F(Int, std::int32_t, TreasuryLossDiamonds, 8)     \
-    F(Int, std::int32_t, MagicBoxWinDiamonds, 9)      \
-    F(Int, std::int32_t, MagicBoxLossDiamonds, 10)    \
-    F(Int, std::int32_t, StarSeaWinDiamonds, 11)      \
-    F(Int, std::int32_t, StarSeaLossDiamonds, 12)
-struct MatchEventFixedReward {
-    SETTING_FIELDS(MatchEventFixedReward_FIELDS)
-};
-#undef MatchEventFixedReward_FIELDS
+SETTING_RECORD(MatchEventFixedReward,
+    (Int, std::int32_t, PointsMatchWinDiamonds, 1)
+    (Int, std::int32_t, PointsMatchLossDiamonds, 2)
+    (Int, std::int32_t, FunMatchWinDiamonds, 3)
+    (Int, std::int32_t, FunMatchLossDiamonds, 4)
+    (Int, std::int32_t, GoldenWeeklyWinDiamonds, 5)
+    (Int, std::int32_t, GoldenWeeklyLossDiamonds, 6)
+    (Int, std::int32_t, TreasuryWinDiamonds, 7)
+    (Int, std::int32_t, TreasuryLossDiamonds, 8)
+    (Int, std::int32_t, MagicBoxWinDiamonds, 9)
+    (Int, std::int32_t, MagicBoxLossDiamonds, 10)
+    (Int, std::int32_t, StarSeaWinDiamonds, 11)
+    (Int, std::int32_t, StarSeaLossDiamonds, 12));
 
-#define MagicBoxDuelAiSetting_FIELDS(F)       \
-    F(Int, std::int32_t, MinRandomRaces, 1)   \
-    F(Int, std::int32_t, MaxRandomRaces, 2)   \
-    F(Int, std::int32_t, WhiteCardWeight, 3)  \
-    F(Int, std::int32_t, BlueCardWeight, 4)   \
-    F(Int, std::int32_t, PurpleCardWeight, 5) \
-    F(Int, std::int32_t, OrangeCardWeight, 6) \
-    F(Int, std::int32_t, GuaranteedPurpleCards, 7)
-struct MagicBoxDuelAiSetting {
-    SETTING_FIELDS(MagicBoxDuelAiSetting_FIELDS)
-};
-#undef MagicBoxDuelAiSetting_FIELDS
+SETTING_RECORD(MagicBoxDuelAiSetting,
+    (Int, std::int32_t, MinRandomRaces, 1)
+    (Int, std::int32_t, MaxRandomRaces, 2)
+    (Int, std::int32_t, WhiteCardWeight, 3)
+    (Int, std::int32_t, BlueCardWeight, 4)
+    (Int, std::int32_t, PurpleCardWeight, 5)
+    (Int, std::int32_t, OrangeCardWeight, 6)
+    (Int, std::int32_t, GuaranteedPurpleCards, 7));
 
 // The computer-opponent weight of one rank tier.
-#define MatchAiWeight_FIELDS(F)         \
-    F(Int, std::int32_t, AiRankTier, 1) \
-    F(Int, std::int32_t, AiWeight, 2)
-struct MatchAiWeight {
-    SETTING_FIELDS(MatchAiWeight_FIELDS)
-};
-#undef MatchAiWeight_FIELDS
+SETTING_RECORD(MatchAiWeight,
+    (Int, std::int32_t, AiRankTier, 1)
+    (Int, std::int32_t, AiWeight, 2));
 
 struct ExperienceRankSetting {
     struct MatchAi : MatchAiWeight {};
@@ -516,36 +475,24 @@ struct MiscGameData {
 
 // ---- Computer-opponent records ----
 
-#define AiDeck_FIELDS(F)                                              \
-    F(String, std::string, Name, 1)                                   \
-    F(List, std::optional<std::vector<std::int32_t>>, FixedCards, 2)  \
-    F(List, std::optional<std::vector<std::int32_t>>, RandomCards, 3) \
-    F(Bool, bool, BannedInPointsMatch, 4)                             \
-    F(Bool, bool, BannedInFunMatch, 5)                                \
-    F(Bool, bool, BannedInTreasury, 6)
-struct AiDeck {
-    SETTING_FIELDS(AiDeck_FIELDS)
-};
-#undef AiDeck_FIELDS
+SETTING_RECORD(AiDeck,
+    (String, std::string, Name, 1)
+    (List, std::optional<std::vector<std::int32_t>>, FixedCards, 2)
+    (List, std::optional<std::vector<std::int32_t>>, RandomCards, 3)
+    (Bool, bool, BannedInPointsMatch, 4)
+    (Bool, bool, BannedInFunMatch, 5)
+    (Bool, bool, BannedInTreasury, 6));
 
-#define AiRegionWeight_FIELDS(F)                          \
-    F(Enum, ServerRegion, Region, 1, ServerRegion::China) \
-    F(Int, std::int32_t, Weight, 2, 1000)
-struct AiRegionWeight {
-    SETTING_FIELDS(AiRegionWeight_FIELDS)
-};
-#undef AiRegionWeight_FIELDS
+SETTING_RECORD(AiRegionWeight,
+    (Enum, ServerRegion, Region, 1, ServerRegion::China)
+    (Int, std::int32_t, Weight, 2, 1000));
 
-#define AIdatas_FIELDS(F)                                                                    \
-    F(List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier1, 1)         \
-    F(List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier2, 2)         \
-    F(List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier3, 3)         \
-    F(Int, std::int32_t, AiMaxOpponentRankTier, 4)                                           \
-    F(List, std::optional<std::vector<std::shared_ptr<AiRegionWeight>>>, AiRegionWeights, 5) \
-    F(List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier4, 6)         \
-    F(List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier5, 7)         \
-    F(List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier6, 8)
-struct AIdatas {
-    SETTING_FIELDS(AIdatas_FIELDS)
-};
-#undef AIdatas_FIELDS
+SETTING_RECORD(AIdatas,
+    (List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier1, 1)
+    (List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier2, 2)
+    (List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier3, 3)
+    (Int, std::int32_t, AiMaxOpponentRankTier, 4)
+    (List, std::optional<std::vector<std::shared_ptr<AiRegionWeight>>>, AiRegionWeights, 5)
+    (List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier4, 6)
+    (List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier5, 7)
+    (List, std::optional<std::vector<std::shared_ptr<AiDeck>>>, AiDeckPoolTier6, 8));

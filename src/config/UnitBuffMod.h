@@ -14,17 +14,13 @@
 
 // A buff definition: a named bundle of attribute changes, possibly with trigger effects of its own. Most
 // come from Buffs.pb; the built-in ones come from the battle rules (BuiltinBuffsHook).
-#define UnitBuffMod_FIELDS(F)                                    \
-    F(Int, std::int32_t, ID, 2)                                  \
-    F(String, std::string, Description, 1)                       \
-    F(Bool, bool, ExpiresAtRoundEnd, 3)                          \
-    F(Enum, BuffTypeEnum, BuffType, 6, BuffTypeEnum::Beneficial) \
-    F(Bean, std::shared_ptr<UnitData>, Data, 4)                  \
-    F(Bean, std::shared_ptr<BoundTriggerEffects>, AddedTriggerEffects, 5)
-struct UnitBuffMod {
-    SETTING_FIELDS(UnitBuffMod_FIELDS)
-};
-#undef UnitBuffMod_FIELDS
+SETTING_RECORD(UnitBuffMod,
+    (Int, std::int32_t, ID, 2)
+    (String, std::string, Description, 1)
+    (Bool, bool, ExpiresAtRoundEnd, 3)
+    (Enum, BuffTypeEnum, BuffType, 6, BuffTypeEnum::Beneficial)
+    (Bean, std::shared_ptr<UnitData>, Data, 4)
+    (Bean, std::shared_ptr<BoundTriggerEffects>, AddedTriggerEffects, 5));
 
 // The built-in buffs (UnitBuffMod.SystemBuffs), which the battle rules build and register at start-up;
 // the game data adds them after the buffs of Buffs.pb.

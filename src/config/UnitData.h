@@ -8,40 +8,39 @@
 // The numeric attributes of a unit: attack, life and the ability levels. The same record holds a unit
 // card's printed values, the changes a buff applies and a board unit's live values. An ability is on at 1
 // or more. Fields in declaration order; the Pb numbers are those of the data files.
-#define UnitData_FIELDS(F)                            \
-    F(Int, std::int32_t, Attack, 1)                   \
-    F(Int, std::int32_t, Life, 2)                     \
-    F(Int, std::int32_t, ImmuneToNewUnitDamage, 21)   \
-    F(Int, std::int32_t, ExtraDamageToKing, 3)        \
-    F(Int, std::int32_t, Ward, 4)                     \
-    F(Int, std::int32_t, Trample, 5)                  \
-    F(Int, std::int32_t, AttackArmor, 6)              \
-    F(Int, std::int32_t, Armor, 7)                    \
-    F(Int, std::int32_t, FirstStrike, 8)              \
-    F(Int, std::int32_t, OwnExtraMana, 9)             \
-    F(Int, std::int32_t, EnemyExtraMana, 10)          \
-    F(Int, std::int32_t, Garrison, 11)                \
-    F(Int, std::int32_t, Silence, 12)                 \
-    F(Int, std::int32_t, Pierce, 13)                  \
-    F(Int, std::int32_t, ExtraAttackCount, 14)        \
-    F(Int, std::int32_t, Assist, 15)                  \
-    F(Int, std::int32_t, Inheritance, 16)             \
-    F(Int, std::int32_t, Veil, 17)                    \
-    F(Int, std::int32_t, Lifelink, 18)                \
-    F(Int, std::int32_t, LastWords, 19)               \
-    F(Int, std::int32_t, TriggeredAbility, 20)        \
-    F(Int, std::int32_t, DoubleCast, 22)              \
-    F(Int, std::int32_t, Ethereal, 23)                \
-    F(Int, std::int32_t, PreDeployInsight, 24)        \
-    F(Int, std::int32_t, Deathtouch, 25)              \
-    F(Int, std::int32_t, PreDeployExposed, 26)        \
-    F(Int, std::int32_t, DoubleLifeGain, 27)          \
-    F(Int, std::int32_t, ReturnsToHandAfterSpell, 28) \
-    F(Int, std::int32_t, CounterWhenDamaged, 29)      \
-    F(Int, std::int32_t, OwnSideCannotGainLife, 30)   \
-    F(Int, std::int32_t, EnemySideCannotGainLife, 31)
 struct UnitData {
-    SETTING_FIELDS(UnitData_FIELDS)
+    SETTING_FIELDS(
+        (Int, std::int32_t, Attack, 1)
+        (Int, std::int32_t, Life, 2)
+        (Int, std::int32_t, ImmuneToNewUnitDamage, 21)
+        (Int, std::int32_t, ExtraDamageToKing, 3)
+        (Int, std::int32_t, Ward, 4)
+        (Int, std::int32_t, Trample, 5)
+        (Int, std::int32_t, AttackArmor, 6)
+        (Int, std::int32_t, Armor, 7)
+        (Int, std::int32_t, FirstStrike, 8)
+        (Int, std::int32_t, OwnExtraMana, 9)
+        (Int, std::int32_t, EnemyExtraMana, 10)
+        (Int, std::int32_t, Garrison, 11)
+        (Int, std::int32_t, Silence, 12)
+        (Int, std::int32_t, Pierce, 13)
+        (Int, std::int32_t, ExtraAttackCount, 14)
+        (Int, std::int32_t, Assist, 15)
+        (Int, std::int32_t, Inheritance, 16)
+        (Int, std::int32_t, Veil, 17)
+        (Int, std::int32_t, Lifelink, 18)
+        (Int, std::int32_t, LastWords, 19)
+        (Int, std::int32_t, TriggeredAbility, 20)
+        (Int, std::int32_t, DoubleCast, 22)
+        (Int, std::int32_t, Ethereal, 23)
+        (Int, std::int32_t, PreDeployInsight, 24)
+        (Int, std::int32_t, Deathtouch, 25)
+        (Int, std::int32_t, PreDeployExposed, 26)
+        (Int, std::int32_t, DoubleLifeGain, 27)
+        (Int, std::int32_t, ReturnsToHandAfterSpell, 28)
+        (Int, std::int32_t, CounterWhenDamaged, 29)
+        (Int, std::int32_t, OwnSideCannotGainLife, 30)
+        (Int, std::int32_t, EnemySideCannotGainLife, 31))
 
     // Adds `d` field by field, or subtracts it when `na`. Removing a life bonus never kills a unit and
     // never revives a dead one: when subtracting, a Life above 0 stays at least 1 and a Life of 0 or less
@@ -71,4 +70,3 @@ struct UnitData {
         }
     }
 };
-#undef UnitData_FIELDS

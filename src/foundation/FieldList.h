@@ -2,40 +2,46 @@
 
 #include <utility>
 
+#include "foundation/FieldSeq.h"
 #include "foundation/Fields.h"
 
-// A record declared once: one line a field, in wire order, and the member, its accessors and the
-// `Fields(v)` entry every codec reads all come from that line.
+// A record declared once: its name, its base's arguments, then one parenthesised line a field in wire order,
+// and the class, its members, their accessors and the `Fields(v)` entry every codec reads all come from
+// that declaration.
 //
-//     #define ResBooksMessage_FIELDS(F)
-//         F(List, std::vector<std::shared_ptr<::BooksInfo>>, books, Books)
-//         F(Int, std::int32_t, jifenTime, JifenTime)
-//     class ResBooksMessage : public MessageOf<ResBooksMessage, 134101> {
-//         RECORD_FIELDS(ResBooksMessage_FIELDS)
-//     };
-//     #undef ResBooksMessage_FIELDS
+//     // The player's books.
+//     RECORD_MESSAGE(ResBooksMessage, 134101,
+//         (List, std::vector<std::shared_ptr<::BooksInfo>>, books, Books)
+//         (Int, std::int32_t, jifenTime, JifenTime));
 //
-// (the list's lines joined by backslashes).
-// A line is F(kind, C++ type, member, Accessor): the kind is the visitor's call (`v.Int("jifenTime", …)`,
-// the member's name is the field's key) and picks the accessors: Int, Id and Long a getter by value and a
-// setter; String and Bean a const reference getter and a moving setter; List both reference getters and a
-// moving setter. Options of the field follow the accessor's name (`F(String, std::string, token, Token,
-// Secret)`). Members start value-initialised (0, empty, none). The macro leaves the class's access
-// private. A record whose accessors are of another shape writes them out.
+// RECORD_MESSAGE (net/Message.h) makes a message with its id, RECORD_BEAN (net/Bean.h) a nested record. A
+// line is (kind, C++ type, member, Accessor): the kind is the visitor's call (`v.Int("jifenTime", …)`, the
+// member's name is the field's key) and picks the accessors: Int, Id and Long a getter by value and a setter;
+// String and Bean a const reference getter and a moving setter; List both reference getters and a moving
+// setter. Options of the field follow the accessor's name (`(String, std::string, token, Token, Secret)`).
+// Members start value-initialised (0, empty, none); the lines are not separated by commas, and a C++ type
+// with a comma is named by an alias. A record with more in its class (accessors of another shape, helpers)
+// writes the class and puts `RECORD_FIELDS(lines)` in it; the macro leaves the class's access private.
 
-#define RECORD_FIELDS(LIST)                      \
-public:                                          \
-    LIST(RECORD_FIELD_ACCESSORS_)                \
-                                                 \
-private:                                         \
-    friend struct FieldAccess;                   \
-    template <class V>                           \
-    void Fields(V& v) { LIST(RECORD_FIELD_VISIT_) } \
-    LIST(RECORD_FIELD_MEMBER_)
+#define RECORD_FIELDS(SEQ)                                        \
+public:                                                           \
+    FIELD_SEQ_EACH(RECORD_FIELD_ACCESSORS, SEQ)                   \
+                                                                  \
+private:                                                          \
+    friend struct ::FieldAccess;                                  \
+    template <class V>                                            \
+    void Fields(V& v) { FIELD_SEQ_EACH(RECORD_FIELD_VISIT, SEQ) } \
+    FIELD_SEQ_EACH(RECORD_FIELD_MEMBER, SEQ)
 
 #define RECORD_FIELD_VISIT_(kind, type, member, Accessor, ...) v.kind(#member, member __VA_OPT__(, ) __VA_ARGS__);
 #define RECORD_FIELD_MEMBER_(kind, type, member, Accessor, ...) type member{};
 #define RECORD_FIELD_ACCESSORS_(kind, type, member, Accessor, ...) RECORD_ACCESSORS_##kind(type, member, Accessor)
+#define RECORD_FIELD_VISIT_A(...) __VA_OPT__(RECORD_FIELD_VISIT_(__VA_ARGS__) RECORD_FIELD_VISIT_B)
+#define RECORD_FIELD_VISIT_B(...) __VA_OPT__(RECORD_FIELD_VISIT_(__VA_ARGS__) RECORD_FIELD_VISIT_A)
+#define RECORD_FIELD_MEMBER_A(...) __VA_OPT__(RECORD_FIELD_MEMBER_(__VA_ARGS__) RECORD_FIELD_MEMBER_B)
+#define RECORD_FIELD_MEMBER_B(...) __VA_OPT__(RECORD_FIELD_MEMBER_(__VA_ARGS__) RECORD_FIELD_MEMBER_A)
+#define RECORD_FIELD_ACCESSORS_A(...) __VA_OPT__(RECORD_FIELD_ACCESSORS_(__VA_ARGS__) RECORD_FIELD_ACCESSORS_B)
+#define RECORD_FIELD_ACCESSORS_B(...) __VA_OPT__(RECORD_FIELD_ACCESSORS_(__VA_ARGS__) RECORD_FIELD_ACCESSORS_A)
 
 #define RECORD_ACCESSORS_BY_VALUE_(type, member, Accessor) \
     type Accessor() const { return member; }               \

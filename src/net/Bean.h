@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/ByteBuffer.h"
+#include "foundation/FieldList.h"
 #include "foundation/FieldLogForm.h"
 #include "net/WireReader.h"
 #include "net/WireWriter.h"
@@ -47,3 +48,8 @@ public:
 private:
     const T& Self() const { return static_cast<const T&>(*this); }
 };
+
+// A nested record declared once, its name, then its field lines (foundation/FieldList.h):
+// `RECORD_BEAN(Reward, (Int, std::int32_t, type, Type) (Int, std::int32_t, count, Count));`.
+#define RECORD_BEAN(Name, SEQ) \
+    class Name : public BeanOf<Name> { RECORD_FIELDS(SEQ) }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/FieldList.h"
 #include "net/Bean.h"
 
 // Base of every main-link message: a record with an id of six decimal digits MMMKNN (module, direction
@@ -23,6 +24,11 @@ public:
     static constexpr std::int32_t ID = MsgId;
     std::int32_t GetId() const override { return MsgId; }
 };
+
+// A message declared once, its name, its id, then its field lines (foundation/FieldList.h):
+// `RECORD_MESSAGE(ResKickedMessage, 136107, (Id, std::int64_t, playerId, PlayerId));`.
+#define RECORD_MESSAGE(Name, MsgId, SEQ) \
+    class Name : public MessageOf<Name, MsgId> { RECORD_FIELDS(SEQ) }
 
 // A message that carries no fields, declared in one line: `class ReqQuitPlayerMessage : public
 // EmptyMessageOf<ReqQuitPlayerMessage, 101202> {};`.

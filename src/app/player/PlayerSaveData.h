@@ -37,146 +37,6 @@ void SaveFields(CardStatsData& stats, V& v) {
 // created empty by the first base-info reply; the client fills a few fields and reads others.
 // Not copyable (its maps are not); held by shared pointer. NextStarSeaDifficulty and StarSeaDifficulty hold a
 // StarOceanDifficultyLevelEnum value.
-#define PlayerSaveData_FIELDS(F)                                                      \
-    F(String, std::string, EmailAddress, 7)                                           \
-    F(Int, std::int32_t, Country, 1)                                                  \
-    F(Int, std::int32_t, Gold, 2)                                                     \
-    F(Int, std::int32_t, Vitality, 3)                                                 \
-    F(Time, DateTime, LastVitalityRecoverTime, 4)                                     \
-    F(List, std::vector<std::shared_ptr<DeckRecord>>, DeckList, 5)                    \
-    F(List, std::vector<std::int32_t>, OwnedCards, 6)                                 \
-    F(Int, std::int32_t, FunPvpCount, 8)                                              \
-    F(Int, std::int32_t, FunPvpWins, 9)                                               \
-    F(List, std::vector<std::int32_t>, TutorialProgress, 10)                          \
-    F(Int, std::int32_t, TotalClears, 14)                                             \
-    F(Int, std::int32_t, TotalWins, 15)                                               \
-    F(Int, std::int32_t, TotalChallenges, 17)                                         \
-    F(Dict, PackCounts, PurchasedPacks, 18)                                           \
-    F(Int, std::int32_t, Dust, 22)                                                    \
-    F(Int, std::int32_t, EpicDropInterval, 23)                                        \
-    F(Int, std::int32_t, LegendDropInterval, 21)                                      \
-    F(List, std::optional<std::vector<std::int32_t>>, BlackMarketCards, 26)           \
-    F(List, std::optional<std::vector<bool>>, BlackMarketPurchased, 27)               \
-    F(Int, std::int32_t, LastDailyTaskDay, 38)                                        \
-    F(Dict, TaskSaves, TodayTasks, 39)                                                \
-    F(List, std::vector<std::int32_t>, TodayTaskRaces, 41)                            \
-    F(Dict, TaskSaves, Achievements, 40)                                              \
-    F(Int, std::int32_t, TotalOnlineTime, 100)                                        \
-    F(List, std::vector<std::shared_ptr<PlayerCampaignRecord>>, CampaignRecords, 101) \
-    F(Int, std::int32_t, PlayerProgress, 200)                                         \
-    F(List, std::vector<std::int32_t>, NewCards, 201)                                 \
-    F(Bool, bool, FirstDeckVisit, 202)                                                \
-    F(Int, std::int32_t, Version, 9999)                                               \
-    F(Int, std::int32_t, RankScore, 301)                                              \
-    F(Int, std::int32_t, RankMatchCount, 302)                                         \
-    F(Int, std::int32_t, RankBest, 303)                                               \
-    F(Int, std::int32_t, RankWins, 304)                                               \
-    F(Int, std::int32_t, FunLossStreak, 305)                                          \
-    F(Int, std::int32_t, StarSeaLossStreak, 306)                                      \
-    F(Int, std::int32_t, PointsLossStreak, 307)                                       \
-    F(Int, std::int32_t, LastPvpDay, 308)                                             \
-    F(Int, std::int32_t, LastPointsPvpCount, 309)                                     \
-    F(Int, std::int32_t, LastFunPvpCount, 310)                                        \
-    F(Int, std::int32_t, TreasuryWinStreak, 311)                                      \
-    F(Int, std::int32_t, StarSeaExpeditionWinStreak, 312)                             \
-    F(Int, std::int32_t, GoldenWeeklyWinStreak, 313)                                  \
-    F(Int, std::int32_t, FunWinStreak, 314)                                           \
-    F(Int, std::int32_t, PointsWinStreak, 315)                                        \
-    F(Int, std::int32_t, RankPointsPeriod, 321)                                       \
-    F(Int, std::int32_t, LastRankTier, 322)                                           \
-    F(Int, std::int32_t, RankRewardClaimPeriod, 323)                                  \
-    F(Time, DateTime, CreatedAt, 403)                                                 \
-    F(Bool, bool, IsNewbieAccount, 404)                                               \
-    F(Bool, bool, LastPointsRankingWasNewbie, 405)                                    \
-    F(Bool, bool, LastWeeklyRankingWasNewbie, 406)                                    \
-    F(List, std::vector<std::int32_t>, StarSeaBannedRaces, 500)                       \
-    F(Int, std::int32_t, StarSeaClearsToday, 501)                                     \
-    F(Int, std::int32_t, StarSeaLastRefreshDay, 505)                                  \
-    F(Int, std::int32_t, StarSeaExpeditionWins, 503)                                  \
-    F(Int, std::int32_t, LastShopRefreshPeriod, 504)                                  \
-    F(Bool, bool, HasOrder, 601)                                                      \
-    F(Int, std::int32_t, LastBlackMarketRefreshPeriod, 602)                           \
-    F(List, std::optional<std::vector<std::int32_t>>, MysteryShopCards, 603)          \
-    F(List, std::optional<std::vector<bool>>, MysteryShopPurchased, 604)              \
-    F(Int, std::int32_t, PacksOpened, 605)                                            \
-    F(Int, std::int32_t, NextStarSeaDifficulty, 606)                                  \
-    F(List, std::optional<std::vector<std::int32_t>>, StarSeaStageList, 607)          \
-    F(Int, std::int32_t, StarSeaDifficulty, 608)                                      \
-    F(Int, std::int32_t, TreasuryLossesToday, 609)                                    \
-    F(Int, std::int32_t, TreasuryWinsToday, 610)                                      \
-    F(Int, std::int32_t, LastTreasuryRefreshDay, 611)                                 \
-    F(Int, std::int32_t, MaxCombatPower, 612)                                         \
-    F(List, std::vector<std::int32_t>, ViewedNotices, 613)                            \
-    F(Int, std::int32_t, VitalityBalloonRefreshPeriod, 614)                           \
-    F(Int, std::int32_t, VitalityBalloonCount, 615)                                   \
-    F(Dict, IntCounts, PayCount, 617)                                                 \
-    F(List, std::vector<std::string>, DeliveredOrders, 618)                           \
-    F(Int, std::int32_t, TotalGoldIncome, 619)                                        \
-    F(Int, std::int32_t, TotalDustIncome, 620)                                        \
-    F(List, std::vector<std::int32_t>, WeeklyBannedRaces, 621)                        \
-    F(Int, std::int32_t, WeeklyWins, 622)                                             \
-    F(Int, std::int32_t, LastWeeklyPeriod, 623)                                       \
-    F(Int, std::int32_t, LastWeekWins, 624)                                           \
-    F(Int, std::int32_t, LimitedRunWins, 625)                                         \
-    F(List, std::vector<std::int32_t>, LimitedDeck, 626)                              \
-    F(Int, std::int32_t, LimitedLosses, 627)                                          \
-    F(Int, std::int32_t, LimitedPacksAvailable, 628)                                  \
-    F(List, std::vector<std::int32_t>, LimitedNewCards, 629)                          \
-    F(Int, std::int32_t, LimitedPackRace, 630)                                        \
-    F(Bool, bool, LimitedInProgress, 631)                                             \
-    F(Int, std::int32_t, BetaCompensationClaims, 632)                                 \
-    F(Int, std::int32_t, WeeklyBestPlace, 633)                                        \
-    F(Int, std::int32_t, WeeklyThirdPlaces, 634)                                      \
-    F(Int, std::int32_t, WeeklySecondPlaces, 635)                                     \
-    F(Int, std::int32_t, WeeklyFirstPlaces, 636)                                      \
-    F(Int, std::int32_t, TreasuryPerfectRuns, 637)                                    \
-    F(Int, std::int32_t, LimitedPerfectRuns, 638)                                     \
-    F(Int, std::int32_t, NormalStarSeaClears, 639)                                    \
-    F(Int, std::int32_t, NightmareStarSeaClears, 640)                                 \
-    F(Int, std::int32_t, HellStarSeaClears, 641)                                      \
-    F(Int, std::int32_t, LimitedRareCardsOpened, 642)                                 \
-    F(Int, std::int32_t, MiraCompensationPending, 643)                                \
-    F(Int, std::int32_t, SignInDays, 644)                                             \
-    F(Bool, bool, SignedInToday, 645)                                                 \
-    F(Int, std::int32_t, SignInRounds, 646)                                           \
-    F(Int, std::int32_t, MaxSignInRounds, 647)                                        \
-    F(Time, DateTime, SignInTime, 648)                                                \
-    F(Int, std::int32_t, LastLivenessDay, 701)                                        \
-    F(Time, DateTime, LastLivenessTime, 702)                                          \
-    F(Int, std::int32_t, DailyLiveness, 703)                                          \
-    F(Int, std::int32_t, WeeklyLiveness, 704)                                         \
-    F(Dict, IntCounts, DailyLivenessRewards, 705)                                     \
-    F(Dict, IntCounts, WeeklyLivenessRewards, 706)                                    \
-    F(Int, std::int32_t, Head, 710)                                                   \
-    F(Dict, IntTimes, TimedHeads, 711)                                                \
-    F(List, std::vector<std::int32_t>, PermanentHeads, 712)                           \
-    F(Dict, Mails, GroupMails, 713)                                                   \
-    F(Dict, Mails, PersonalMails, 714)                                                \
-    F(Dict, CardStatsMap, CardStatistics, 720)                                        \
-    F(Int, std::int32_t, Diamonds, 730)                                               \
-    F(Int, std::int32_t, RechargedDiamonds, 731)                                      \
-    F(Int, std::int32_t, Level, 740)                                                  \
-    F(Int, std::int32_t, Exp, 741)                                                    \
-    F(Dict, IntTimes, LevelGifts, 742)                                                \
-    F(Dict, IntCounts, LevelGiftCounts, 743)                                          \
-    F(Dict, TextCounts, DiamondPayCounts, 750)                                        \
-    F(Int, std::int32_t, PayAmount, 751)                                              \
-    F(Dict, Buffs, BUFFS, 760)                                                        \
-    F(Dict, IntCounts, RewardGiftCounts, 770)                                         \
-    F(Dict, IntCounts, RewardGiftClaimCounts, 771)                                    \
-    F(Dict, IntTimes, RewardGiftClaimTimes, 772)                                      \
-    F(Dict, IntCounts, Pieces, 780)                                                   \
-    F(Dict, IntCounts, PackDrawCounts, 790)                                           \
-    F(Int, std::int32_t, PackDrawPoints, 791)                                         \
-    F(Dict, IntCounts, PointRewardsClaimed, 792)                                      \
-    F(Dict, IntCounts, DailyPaidPackDraws, 793)                                       \
-    F(Time, DateTime, LastPackRefreshTime, 794)                                       \
-    F(Dict, IntLists, ShopGoods, 800)                                                 \
-    F(Dict, FlagLists, ShopGoodsPurchased, 801)                                       \
-    F(Dict, IntCounts, StockGoodsBuyCounts, 802)                                      \
-    F(Dict, IntCounts, ShopRefreshPeriods, 803)                                       \
-    F(Dict, ShopRefreshes, ShopRefreshInfo, 804)                                      \
-    F(Bool, bool, LostByDisconnect, 810)
 class PlayerSaveData {
 public:
     // The maps of the record, each named once so that a field is one line of its list.
@@ -192,7 +52,146 @@ public:
     using FlagLists = Map<std::int32_t, std::vector<bool>>;
     using ShopRefreshes = Map<std::int32_t, std::shared_ptr<ShopRefreshData>>;
 
-    PB_RECORD_FIELDS(PlayerSaveData_FIELDS)
+    PB_RECORD_FIELDS(
+        (String, std::string, EmailAddress, 7)
+        (Int, std::int32_t, Country, 1)
+        (Int, std::int32_t, Gold, 2)
+        (Int, std::int32_t, Vitality, 3)
+        (Time, DateTime, LastVitalityRecoverTime, 4)
+        (List, std::vector<std::shared_ptr<DeckRecord>>, DeckList, 5)
+        (List, std::vector<std::int32_t>, OwnedCards, 6)
+        (Int, std::int32_t, FunPvpCount, 8)
+        (Int, std::int32_t, FunPvpWins, 9)
+        (List, std::vector<std::int32_t>, TutorialProgress, 10)
+        (Int, std::int32_t, TotalClears, 14)
+        (Int, std::int32_t, TotalWins, 15)
+        (Int, std::int32_t, TotalChallenges, 17)
+        (Dict, PackCounts, PurchasedPacks, 18)
+        (Int, std::int32_t, Dust, 22)
+        (Int, std::int32_t, EpicDropInterval, 23)
+        (Int, std::int32_t, LegendDropInterval, 21)
+        (List, std::optional<std::vector<std::int32_t>>, BlackMarketCards, 26)
+        (List, std::optional<std::vector<bool>>, BlackMarketPurchased, 27)
+        (Int, std::int32_t, LastDailyTaskDay, 38)
+        (Dict, TaskSaves, TodayTasks, 39)
+        (List, std::vector<std::int32_t>, TodayTaskRaces, 41)
+        (Dict, TaskSaves, Achievements, 40)
+        (Int, std::int32_t, TotalOnlineTime, 100)
+        (List, std::vector<std::shared_ptr<PlayerCampaignRecord>>, CampaignRecords, 101)
+        (Int, std::int32_t, PlayerProgress, 200)
+        (List, std::vector<std::int32_t>, NewCards, 201)
+        (Bool, bool, FirstDeckVisit, 202)
+        (Int, std::int32_t, Version, 9999)
+        (Int, std::int32_t, RankScore, 301)
+        (Int, std::int32_t, RankMatchCount, 302)
+        (Int, std::int32_t, RankBest, 303)
+        (Int, std::int32_t, RankWins, 304)
+        (Int, std::int32_t, FunLossStreak, 305)
+        (Int, std::int32_t, StarSeaLossStreak, 306)
+        (Int, std::int32_t, PointsLossStreak, 307)
+        (Int, std::int32_t, LastPvpDay, 308)
+        (Int, std::int32_t, LastPointsPvpCount, 309)
+        (Int, std::int32_t, LastFunPvpCount, 310)
+        (Int, std::int32_t, TreasuryWinStreak, 311)
+        (Int, std::int32_t, StarSeaExpeditionWinStreak, 312)
+        (Int, std::int32_t, GoldenWeeklyWinStreak, 313)
+        (Int, std::int32_t, FunWinStreak, 314)
+        (Int, std::int32_t, PointsWinStreak, 315)
+        (Int, std::int32_t, RankPointsPeriod, 321)
+        (Int, std::int32_t, LastRankTier, 322)
+        (Int, std::int32_t, RankRewardClaimPeriod, 323)
+        (Time, DateTime, CreatedAt, 403)
+        (Bool, bool, IsNewbieAccount, 404)
+        (Bool, bool, LastPointsRankingWasNewbie, 405)
+        (Bool, bool, LastWeeklyRankingWasNewbie, 406)
+        (List, std::vector<std::int32_t>, StarSeaBannedRaces, 500)
+        (Int, std::int32_t, StarSeaClearsToday, 501)
+        (Int, std::int32_t, StarSeaLastRefreshDay, 505)
+        (Int, std::int32_t, StarSeaExpeditionWins, 503)
+        (Int, std::int32_t, LastShopRefreshPeriod, 504)
+        (Bool, bool, HasOrder, 601)
+        (Int, std::int32_t, LastBlackMarketRefreshPeriod, 602)
+        (List, std::optional<std::vector<std::int32_t>>, MysteryShopCards, 603)
+        (List, std::optional<std::vector<bool>>, MysteryShopPurchased, 604)
+        (Int, std::int32_t, PacksOpened, 605)
+        (Int, std::int32_t, NextStarSeaDifficulty, 606)
+        (List, std::optional<std::vector<std::int32_t>>, StarSeaStageList, 607)
+        (Int, std::int32_t, StarSeaDifficulty, 608)
+        (Int, std::int32_t, TreasuryLossesToday, 609)
+        (Int, std::int32_t, TreasuryWinsToday, 610)
+        (Int, std::int32_t, LastTreasuryRefreshDay, 611)
+        (Int, std::int32_t, MaxCombatPower, 612)
+        (List, std::vector<std::int32_t>, ViewedNotices, 613)
+        (Int, std::int32_t, VitalityBalloonRefreshPeriod, 614)
+        (Int, std::int32_t, VitalityBalloonCount, 615)
+        (Dict, IntCounts, PayCount, 617)
+        (List, std::vector<std::string>, DeliveredOrders, 618)
+        (Int, std::int32_t, TotalGoldIncome, 619)
+        (Int, std::int32_t, TotalDustIncome, 620)
+        (List, std::vector<std::int32_t>, WeeklyBannedRaces, 621)
+        (Int, std::int32_t, WeeklyWins, 622)
+        (Int, std::int32_t, LastWeeklyPeriod, 623)
+        (Int, std::int32_t, LastWeekWins, 624)
+        (Int, std::int32_t, LimitedRunWins, 625)
+        (List, std::vector<std::int32_t>, LimitedDeck, 626)
+        (Int, std::int32_t, LimitedLosses, 627)
+        (Int, std::int32_t, LimitedPacksAvailable, 628)
+        (List, std::vector<std::int32_t>, LimitedNewCards, 629)
+        (Int, std::int32_t, LimitedPackRace, 630)
+        (Bool, bool, LimitedInProgress, 631)
+        (Int, std::int32_t, BetaCompensationClaims, 632)
+        (Int, std::int32_t, WeeklyBestPlace, 633)
+        (Int, std::int32_t, WeeklyThirdPlaces, 634)
+        (Int, std::int32_t, WeeklySecondPlaces, 635)
+        (Int, std::int32_t, WeeklyFirstPlaces, 636)
+        (Int, std::int32_t, TreasuryPerfectRuns, 637)
+        (Int, std::int32_t, LimitedPerfectRuns, 638)
+        (Int, std::int32_t, NormalStarSeaClears, 639)
+        (Int, std::int32_t, NightmareStarSeaClears, 640)
+        (Int, std::int32_t, HellStarSeaClears, 641)
+        (Int, std::int32_t, LimitedRareCardsOpened, 642)
+        (Int, std::int32_t, MiraCompensationPending, 643)
+        (Int, std::int32_t, SignInDays, 644)
+        (Bool, bool, SignedInToday, 645)
+        (Int, std::int32_t, SignInRounds, 646)
+        (Int, std::int32_t, MaxSignInRounds, 647)
+        (Time, DateTime, SignInTime, 648)
+        (Int, std::int32_t, LastLivenessDay, 701)
+        (Time, DateTime, LastLivenessTime, 702)
+        (Int, std::int32_t, DailyLiveness, 703)
+        (Int, std::int32_t, WeeklyLiveness, 704)
+        (Dict, IntCounts, DailyLivenessRewards, 705)
+        (Dict, IntCounts, WeeklyLivenessRewards, 706)
+        (Int, std::int32_t, Head, 710)
+        (Dict, IntTimes, TimedHeads, 711)
+        (List, std::vector<std::int32_t>, PermanentHeads, 712)
+        (Dict, Mails, GroupMails, 713)
+        (Dict, Mails, PersonalMails, 714)
+        (Dict, CardStatsMap, CardStatistics, 720)
+        (Int, std::int32_t, Diamonds, 730)
+        (Int, std::int32_t, RechargedDiamonds, 731)
+        (Int, std::int32_t, Level, 740)
+        (Int, std::int32_t, Exp, 741)
+        (Dict, IntTimes, LevelGifts, 742)
+        (Dict, IntCounts, LevelGiftCounts, 743)
+        (Dict, TextCounts, DiamondPayCounts, 750)
+        (Int, std::int32_t, PayAmount, 751)
+        (Dict, Buffs, BUFFS, 760)
+        (Dict, IntCounts, RewardGiftCounts, 770)
+        (Dict, IntCounts, RewardGiftClaimCounts, 771)
+        (Dict, IntTimes, RewardGiftClaimTimes, 772)
+        (Dict, IntCounts, Pieces, 780)
+        (Dict, IntCounts, PackDrawCounts, 790)
+        (Int, std::int32_t, PackDrawPoints, 791)
+        (Dict, IntCounts, PointRewardsClaimed, 792)
+        (Dict, IntCounts, DailyPaidPackDraws, 793)
+        (Time, DateTime, LastPackRefreshTime, 794)
+        (Dict, IntLists, ShopGoods, 800)
+        (Dict, FlagLists, ShopGoodsPurchased, 801)
+        (Dict, IntCounts, StockGoodsBuyCounts, 802)
+        (Dict, IntCounts, ShopRefreshPeriods, 803)
+        (Dict, ShopRefreshes, ShopRefreshInfo, 804)
+        (Bool, bool, LostByDisconnect, 810))
 
     PlayerSaveData() : Version(3), RankBest(1) {}
     PlayerSaveData(const PlayerSaveData&) = delete;
@@ -209,4 +208,3 @@ public:
     // cut short, so a caller keeps the record it had.
     static std::shared_ptr<PlayerSaveData> FromBytes(const std::string& bytes);
 };
-#undef PlayerSaveData_FIELDS

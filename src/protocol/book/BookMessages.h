@@ -19,15 +19,11 @@ class ReqBooksYearMessage : public EmptyMessageOf<ReqBooksYearMessage, 134201> {
 
 // The hall of fame by month, and the points match's opening time; the weekly and treasury times are read
 // and not used.
-#define ResBooksMessage_FIELDS(F)                                    \
-    F(List, std::vector<std::shared_ptr<::BooksInfo>>, books, Books) \
-    F(Int, std::int32_t, jifenTime, JifenTime)                       \
-    F(Int, std::int32_t, zhousaiTime, ZhousaiTime)                   \
-    F(Int, std::int32_t, jinkuTime, JinkuTime)
-class ResBooksMessage : public MessageOf<ResBooksMessage, 134101> {
-    RECORD_FIELDS(ResBooksMessage_FIELDS)
-};
-#undef ResBooksMessage_FIELDS
+RECORD_MESSAGE(ResBooksMessage, 134101,
+    (List, std::vector<std::shared_ptr<::BooksInfo>>, books, Books)
+    (Int, std::int32_t, jifenTime, JifenTime)
+    (Int, std::int32_t, zhousaiTime, ZhousaiTime)
+    (Int, std::int32_t, jinkuTime, JinkuTime));
 
 // Registers the messages of this file (with the handlers of its answers).
 void RegisterBookMessages(MessageCatalogue& catalogue);

@@ -11,44 +11,28 @@
 // The player's decks and cards as the server holds them, and the deck-list order.
 
 // One deck as the server stores it; `recommedId` the recommended deck it came from, 0 none.
-#define CardGroupInfo_FIELDS(F)                      \
-    F(Id, std::int64_t, groupId, GroupId)            \
-    F(String, std::string, name, Name)               \
-    F(List, std::vector<std::int32_t>, cards, Cards) \
-    F(Int, std::int32_t, recommedId, RecommedId)
-class CardGroupInfo : public BeanOf<CardGroupInfo> {
-    RECORD_FIELDS(CardGroupInfo_FIELDS)
-};
-#undef CardGroupInfo_FIELDS
+RECORD_BEAN(CardGroupInfo,
+    (Id, std::int64_t, groupId, GroupId)
+    (String, std::string, name, Name)
+    (List, std::vector<std::int32_t>, cards, Cards)
+    (Int, std::int32_t, recommedId, RecommedId));
 
 // The server's default deck for one kind of battle; the client reads only kind 1.
-#define DefalutCardGroupInfo_FIELDS(F)         \
-    F(Int, std::int32_t, fightType, FightType) \
-    F(Id, std::int64_t, groupId, GroupId)
-class DefalutCardGroupInfo : public BeanOf<DefalutCardGroupInfo> {
-    RECORD_FIELDS(DefalutCardGroupInfo_FIELDS)
-};
-#undef DefalutCardGroupInfo_FIELDS
+RECORD_BEAN(DefalutCardGroupInfo,
+    (Int, std::int32_t, fightType, FightType)
+    (Id, std::int64_t, groupId, GroupId));
 
 // Owned copies of one card.
-#define CardLibInfo_FIELDS(F)            \
-    F(Int, std::int32_t, cardId, CardId) \
-    F(Int, std::int32_t, num, Num)
-class CardLibInfo : public BeanOf<CardLibInfo> {
-    RECORD_FIELDS(CardLibInfo_FIELDS)
-};
-#undef CardLibInfo_FIELDS
+RECORD_BEAN(CardLibInfo,
+    (Int, std::int32_t, cardId, CardId)
+    (Int, std::int32_t, num, Num));
 
 // Battle statistics of one card across the game.
-#define CardStatisticsInfo_FIELDS(F)                   \
-    F(Int, std::int32_t, cardId, CardId)               \
-    F(Int, std::int32_t, damageToBoxer, DamageToBoxer) \
-    F(Int, std::int32_t, successTimes, SuccessTimes)   \
-    F(Int, std::int32_t, fightTimes, FightTimes)
-class CardStatisticsInfo : public BeanOf<CardStatisticsInfo> {
-    RECORD_FIELDS(CardStatisticsInfo_FIELDS)
-};
-#undef CardStatisticsInfo_FIELDS
+RECORD_BEAN(CardStatisticsInfo,
+    (Int, std::int32_t, cardId, CardId)
+    (Int, std::int32_t, damageToBoxer, DamageToBoxer)
+    (Int, std::int32_t, successTimes, SuccessTimes)
+    (Int, std::int32_t, fightTimes, FightTimes));
 
 // The deck-list order: ascending `groupId`, an absent deck before a present one, two absent decks equal.
 struct DeckSort {

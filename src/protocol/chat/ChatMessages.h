@@ -13,60 +13,34 @@
 // The chat module (131): sending a line and receiving lines and the history.
 
 // One chat line to send.
-#define ReqChatMessage_FIELDS(F)             \
-    F(Int, std::int32_t, chatType, ChatType) \
-    F(Id, std::int64_t, receiver, Receiver)  \
-    F(String, std::string, content, Content)
-class ReqChatMessage : public MessageOf<ReqChatMessage, 131201> {
-    RECORD_FIELDS(ReqChatMessage_FIELDS)
-};
-#undef ReqChatMessage_FIELDS
+RECORD_MESSAGE(ReqChatMessage, 131201,
+    (Int, std::int32_t, chatType, ChatType)
+    (Id, std::int64_t, receiver, Receiver)
+    (String, std::string, content, Content));
 
 // A batch of chat history.
-#define ResChatsMessage_FIELDS(F)                                         \
-    F(List, std::vector<std::shared_ptr<::ClientChatInfo>>, chats, Chats)
-class ResChatsMessage : public MessageOf<ResChatsMessage, 131101> {
-    RECORD_FIELDS(ResChatsMessage_FIELDS)
-};
-#undef ResChatsMessage_FIELDS
+RECORD_MESSAGE(ResChatsMessage, 131101, (List, std::vector<std::shared_ptr<::ClientChatInfo>>, chats, Chats));
 
 // One new chat line; `reason` is not read.
-#define ResChatMessage_FIELDS(F)                           \
-    F(Int, std::int32_t, reason, Reason)                   \
-    F(Bean, std::shared_ptr<::ClientChatInfo>, chat, Chat)
-class ResChatMessage : public MessageOf<ResChatMessage, 131102> {
-    RECORD_FIELDS(ResChatMessage_FIELDS)
-};
-#undef ResChatMessage_FIELDS
+RECORD_MESSAGE(ResChatMessage, 131102,
+    (Int, std::int32_t, reason, Reason)
+    (Bean, std::shared_ptr<::ClientChatInfo>, chat, Chat));
 
 // ---- Older world-chat lines and the two read requests ----
 
 // Older world-chat lines, the answer to ReqReadMoreChatMessage.
-#define ResReadMoreChatsMessage_FIELDS(F)                                 \
-    F(List, std::vector<std::shared_ptr<::ClientChatInfo>>, chats, Chats)
-class ResReadMoreChatsMessage : public MessageOf<ResReadMoreChatsMessage, 131103> {
-    RECORD_FIELDS(ResReadMoreChatsMessage_FIELDS)
-};
-#undef ResReadMoreChatsMessage_FIELDS
+RECORD_MESSAGE(ResReadMoreChatsMessage, 131103, (List, std::vector<std::shared_ptr<::ClientChatInfo>>, chats, Chats));
 
 // Marks a friend's private lines read up to the line shown.
-#define ReqReadChatMessage_FIELDS(F)        \
-    F(Id, std::int64_t, senderId, SenderId) \
-    F(Id, std::int64_t, chatId, ChatId)
-class ReqReadChatMessage : public MessageOf<ReqReadChatMessage, 131202> {
-    RECORD_FIELDS(ReqReadChatMessage_FIELDS)
-};
-#undef ReqReadChatMessage_FIELDS
+RECORD_MESSAGE(ReqReadChatMessage, 131202,
+    (Id, std::int64_t, senderId, SenderId)
+    (Id, std::int64_t, chatId, ChatId));
 
 // Asks for `chatNum` lines of the channel older than `chatId`.
-#define ReqReadMoreChatMessage_FIELDS(F)     \
-    F(Int, std::int32_t, chatType, ChatType) \
-    F(Id, std::int64_t, chatId, ChatId)      \
-    F(Int, std::int32_t, chatNum, ChatNum)
-class ReqReadMoreChatMessage : public MessageOf<ReqReadMoreChatMessage, 131203> {
-    RECORD_FIELDS(ReqReadMoreChatMessage_FIELDS)
-};
-#undef ReqReadMoreChatMessage_FIELDS
+RECORD_MESSAGE(ReqReadMoreChatMessage, 131203,
+    (Int, std::int32_t, chatType, ChatType)
+    (Id, std::int64_t, chatId, ChatId)
+    (Int, std::int32_t, chatNum, ChatNum));
 
 // Registers the messages of this file (with the handlers of its answers).
 void RegisterChatMessages(MessageCatalogue& catalogue);

@@ -13,15 +13,11 @@
 
 // A currency's new total: `currency` a RewardType value (0 gold, 1 dust, 13 diamonds), `number` the total;
 // `changeNumber` and `reason` are carried but not read.
-#define ResCurrencyChangeMessage_FIELDS(F)           \
-    F(Int, std::int32_t, currency, Currency)         \
-    F(Int, std::int32_t, number, Number)             \
-    F(Int, std::int32_t, changeNumber, ChangeNumber) \
-    F(Int, std::int32_t, reason, Reason)
-class ResCurrencyChangeMessage : public MessageOf<ResCurrencyChangeMessage, 110101> {
-    RECORD_FIELDS(ResCurrencyChangeMessage_FIELDS)
-};
-#undef ResCurrencyChangeMessage_FIELDS
+RECORD_MESSAGE(ResCurrencyChangeMessage, 110101,
+    (Int, std::int32_t, currency, Currency)
+    (Int, std::int32_t, number, Number)
+    (Int, std::int32_t, changeNumber, ChangeNumber)
+    (Int, std::int32_t, reason, Reason));
 
 // Registers 110101 with its handler.
 void RegisterCurrencyMessages(MessageCatalogue& catalogue);

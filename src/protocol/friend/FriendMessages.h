@@ -13,47 +13,23 @@
 // The friend module (130): adding and removing friends.
 
 // Asks to befriend a player by id.
-#define ReqAddFriendMessage_FIELDS(F)       \
-    F(Id, std::int64_t, friendId, FriendId)
-class ReqAddFriendMessage : public MessageOf<ReqAddFriendMessage, 130201> {
-    RECORD_FIELDS(ReqAddFriendMessage_FIELDS)
-};
-#undef ReqAddFriendMessage_FIELDS
+RECORD_MESSAGE(ReqAddFriendMessage, 130201, (Id, std::int64_t, friendId, FriendId));
 
 // Asks to befriend a player by name.
-#define ReqAddFriendByNameMessage_FIELDS(F)        \
-    F(String, std::string, friendName, FriendName)
-class ReqAddFriendByNameMessage : public MessageOf<ReqAddFriendByNameMessage, 130202> {
-    RECORD_FIELDS(ReqAddFriendByNameMessage_FIELDS)
-};
-#undef ReqAddFriendByNameMessage_FIELDS
+RECORD_MESSAGE(ReqAddFriendByNameMessage, 130202, (String, std::string, friendName, FriendName));
 
 // Removes a friend.
-#define ReqDelFriendMessage_FIELDS(F)       \
-    F(Id, std::int64_t, friendId, FriendId)
-class ReqDelFriendMessage : public MessageOf<ReqDelFriendMessage, 130203> {
-    RECORD_FIELDS(ReqDelFriendMessage_FIELDS)
-};
-#undef ReqDelFriendMessage_FIELDS
+RECORD_MESSAGE(ReqDelFriendMessage, 130203, (Id, std::int64_t, friendId, FriendId));
 
 // A friend was removed; `reason` is not read.
-#define ResDelFriendMessage_FIELDS(F)       \
-    F(Int, std::int32_t, reason, Reason)    \
-    F(Id, std::int64_t, friendId, FriendId)
-class ResDelFriendMessage : public MessageOf<ResDelFriendMessage, 130103> {
-    RECORD_FIELDS(ResDelFriendMessage_FIELDS)
-};
-#undef ResDelFriendMessage_FIELDS
+RECORD_MESSAGE(ResDelFriendMessage, 130103,
+    (Int, std::int32_t, reason, Reason)
+    (Id, std::int64_t, friendId, FriendId));
 
 // ---- The friend list, the add-friend reply and one friend's change ----
 
 // The friend list.
-#define ResFriendsMessage_FIELDS(F)                                       \
-    F(List, std::vector<std::shared_ptr<::FriendInfo>>, friends, Friends)
-class ResFriendsMessage : public MessageOf<ResFriendsMessage, 130101> {
-    RECORD_FIELDS(ResFriendsMessage_FIELDS)
-};
-#undef ResFriendsMessage_FIELDS
+RECORD_MESSAGE(ResFriendsMessage, 130101, (List, std::vector<std::shared_ptr<::FriendInfo>>, friends, Friends));
 
 // The add-friend reply: `reason` 0 added, else an AddFriendResult code.
 class ResAddFriendMessage : public MessageOf<ResAddFriendMessage, 130102> {

@@ -12,10 +12,6 @@
 // A friend of the player.
 
 // One friend (or a temporary friend made from a private line).
-#define FriendInfo_FIELDS(F)                                 \
-    F(Id, std::int64_t, friendId, FriendId)                  \
-    F(Bean, std::shared_ptr<::ShowInfo>, showInfo, ShowInfo)
-class FriendInfo : public BeanOf<FriendInfo> {
-    RECORD_FIELDS(FriendInfo_FIELDS)
-};
-#undef FriendInfo_FIELDS
+RECORD_BEAN(FriendInfo,
+    (Id, std::int64_t, friendId, FriendId)
+    (Bean, std::shared_ptr<::ShowInfo>, showInfo, ShowInfo));

@@ -13,75 +13,39 @@
 // The guild module (136): the requests that list, view, create, join and run guilds, and four notices.
 
 // Asks for the default guild list (`isDefault` 1) or a search by name and join method (`isDefault` 0).
-#define ReqGuildsMessage_FIELDS(F)               \
-    F(Int, std::int32_t, isDefault, IsDefault)   \
-    F(String, std::string, name, Name)           \
-    F(Int, std::int32_t, joinMethod, JoinMethod)
-class ReqGuildsMessage : public MessageOf<ReqGuildsMessage, 136202> {
-    RECORD_FIELDS(ReqGuildsMessage_FIELDS)
-};
-#undef ReqGuildsMessage_FIELDS
+RECORD_MESSAGE(ReqGuildsMessage, 136202,
+    (Int, std::int32_t, isDefault, IsDefault)
+    (String, std::string, name, Name)
+    (Int, std::int32_t, joinMethod, JoinMethod));
 
 // Creates a guild.
-#define ReqCreateGuildMessage_FIELDS(F)          \
-    F(String, std::string, name, Name)           \
-    F(Int, std::int32_t, icon, Icon)             \
-    F(String, std::string, introduce, Introduce) \
-    F(Int, std::int32_t, joinMethod, JoinMethod)
-class ReqCreateGuildMessage : public MessageOf<ReqCreateGuildMessage, 136203> {
-    RECORD_FIELDS(ReqCreateGuildMessage_FIELDS)
-};
-#undef ReqCreateGuildMessage_FIELDS
+RECORD_MESSAGE(ReqCreateGuildMessage, 136203,
+    (String, std::string, name, Name)
+    (Int, std::int32_t, icon, Icon)
+    (String, std::string, introduce, Introduce)
+    (Int, std::int32_t, joinMethod, JoinMethod));
 
 // Applies to join a guild.
-#define ReqApplyGuildMessage_FIELDS(F)    \
-    F(Id, std::int64_t, guildId, GuildId)
-class ReqApplyGuildMessage : public MessageOf<ReqApplyGuildMessage, 136205> {
-    RECORD_FIELDS(ReqApplyGuildMessage_FIELDS)
-};
-#undef ReqApplyGuildMessage_FIELDS
+RECORD_MESSAGE(ReqApplyGuildMessage, 136205, (Id, std::int64_t, guildId, GuildId));
 
 // Invites a player into the own guild.
-#define ReqInviteMessage_FIELDS(F)          \
-    F(Id, std::int64_t, playerId, PlayerId)
-class ReqInviteMessage : public MessageOf<ReqInviteMessage, 136206> {
-    RECORD_FIELDS(ReqInviteMessage_FIELDS)
-};
-#undef ReqInviteMessage_FIELDS
+RECORD_MESSAGE(ReqInviteMessage, 136206, (Id, std::int64_t, playerId, PlayerId));
 
 // Asks for a guild's detail (answered with the guild info refresh).
-#define ReqGuildDetailInfoMessage_FIELDS(F) \
-    F(Id, std::int64_t, guildId, GuildId)
-class ReqGuildDetailInfoMessage : public MessageOf<ReqGuildDetailInfoMessage, 136207> {
-    RECORD_FIELDS(ReqGuildDetailInfoMessage_FIELDS)
-};
-#undef ReqGuildDetailInfoMessage_FIELDS
+RECORD_MESSAGE(ReqGuildDetailInfoMessage, 136207, (Id, std::int64_t, guildId, GuildId));
 
 // Gives a member a job: 1 member, 2 administrator, 3 leader.
-#define ReqChangeJobMessage_FIELDS(F)       \
-    F(Id, std::int64_t, playerId, PlayerId) \
-    F(Int, std::int32_t, job, Job)
-class ReqChangeJobMessage : public MessageOf<ReqChangeJobMessage, 136208> {
-    RECORD_FIELDS(ReqChangeJobMessage_FIELDS)
-};
-#undef ReqChangeJobMessage_FIELDS
+RECORD_MESSAGE(ReqChangeJobMessage, 136208,
+    (Id, std::int64_t, playerId, PlayerId)
+    (Int, std::int32_t, job, Job));
 
 // Asks for a guild's member list.
-#define ReqGuildMembersMessage_FIELDS(F)  \
-    F(Id, std::int64_t, guildId, GuildId)
-class ReqGuildMembersMessage : public MessageOf<ReqGuildMembersMessage, 136210> {
-    RECORD_FIELDS(ReqGuildMembersMessage_FIELDS)
-};
-#undef ReqGuildMembersMessage_FIELDS
+RECORD_MESSAGE(ReqGuildMembersMessage, 136210, (Id, std::int64_t, guildId, GuildId));
 
 // Answers an application: `type` 1 accept, 0 refuse.
-#define ReqAgreeApplicationMessage_FIELDS(F) \
-    F(Id, std::int64_t, playerId, PlayerId) \
-    F(Int, std::int32_t, type, Type)
-class ReqAgreeApplicationMessage : public MessageOf<ReqAgreeApplicationMessage, 136211> {
-    RECORD_FIELDS(ReqAgreeApplicationMessage_FIELDS)
-};
-#undef ReqAgreeApplicationMessage_FIELDS
+RECORD_MESSAGE(ReqAgreeApplicationMessage, 136211,
+    (Id, std::int64_t, playerId, PlayerId)
+    (Int, std::int32_t, type, Type));
 
 // Asks for the own guild's weekly tasks.
 class ReqGuildTasksMessage : public EmptyMessageOf<ReqGuildTasksMessage, 136212> {};
@@ -90,24 +54,15 @@ class ReqGuildTasksMessage : public EmptyMessageOf<ReqGuildTasksMessage, 136212>
 class ReqGuildApplicationsMessage : public EmptyMessageOf<ReqGuildApplicationsMessage, 136213> {};
 
 // Claims the reward of a weekly task.
-#define ReqGuildTaskRewardMessage_FIELDS(F) \
-    F(Int, std::int32_t, taskId, TaskId)
-class ReqGuildTaskRewardMessage : public MessageOf<ReqGuildTaskRewardMessage, 136215> {
-    RECORD_FIELDS(ReqGuildTaskRewardMessage_FIELDS)
-};
-#undef ReqGuildTaskRewardMessage_FIELDS
+RECORD_MESSAGE(ReqGuildTaskRewardMessage, 136215, (Int, std::int32_t, taskId, TaskId));
 
 // Asks for the guild's honour gifts.
 class ReqGuildHonourRewardsMessage : public EmptyMessageOf<ReqGuildHonourRewardsMessage, 136216> {};
 
 // Claims the honour gift of an achievement entry.
-#define ReqGetHonourRewardMessage_FIELDS(F) \
-    F(Id, std::int64_t, playerId, PlayerId) \
-    F(Id, std::int64_t, honourId, HonourId)
-class ReqGetHonourRewardMessage : public MessageOf<ReqGetHonourRewardMessage, 136217> {
-    RECORD_FIELDS(ReqGetHonourRewardMessage_FIELDS)
-};
-#undef ReqGetHonourRewardMessage_FIELDS
+RECORD_MESSAGE(ReqGetHonourRewardMessage, 136217,
+    (Id, std::int64_t, playerId, PlayerId)
+    (Id, std::int64_t, honourId, HonourId));
 
 // A new invitation; the client takes no action.
 class ResNewInvitationMessage : public EmptyMessageOf<ResNewInvitationMessage, 136111> {};
@@ -116,20 +71,10 @@ class ResNewInvitationMessage : public EmptyMessageOf<ResNewInvitationMessage, 1
 class ResNewApplicationMessage : public EmptyMessageOf<ResNewApplicationMessage, 136113> {};
 
 // The member who would lead after the leader leaves; empty when the guild would be dissolved.
-#define ResNewBossNameMessage_FIELDS(F) \
-    F(String, std::string, name, Name)
-class ResNewBossNameMessage : public MessageOf<ResNewBossNameMessage, 136114> {
-    RECORD_FIELDS(ResNewBossNameMessage_FIELDS)
-};
-#undef ResNewBossNameMessage_FIELDS
+RECORD_MESSAGE(ResNewBossNameMessage, 136114, (String, std::string, name, Name));
 
 // The contribution counters' reset: `type` 1 daily, 2 weekly.
-#define ResContributeRefreshMessage_FIELDS(F) \
-    F(Int, std::int32_t, type, Type)
-class ResContributeRefreshMessage : public MessageOf<ResContributeRefreshMessage, 136122> {
-    RECORD_FIELDS(ResContributeRefreshMessage_FIELDS)
-};
-#undef ResContributeRefreshMessage_FIELDS
+RECORD_MESSAGE(ResContributeRefreshMessage, 136122, (Int, std::int32_t, type, Type));
 
 // Registers the messages of this file (with the handlers of its answers).
 void RegisterGuildMessages(MessageCatalogue& catalogue);

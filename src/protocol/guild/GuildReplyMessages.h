@@ -18,221 +18,116 @@
 // edit and successor requests.
 
 // A guild search or the default list; entries of type 0 invited the player.
-#define ResGuildsMessage_FIELDS(F)                                                 \
-    F(List, std::vector<std::shared_ptr<::GuildSearchResultInfo>>, guilds, Guilds)
-class ResGuildsMessage : public MessageOf<ResGuildsMessage, 136101> {
-    RECORD_FIELDS(ResGuildsMessage_FIELDS)
-};
-#undef ResGuildsMessage_FIELDS
+RECORD_MESSAGE(ResGuildsMessage, 136101, (List, std::vector<std::shared_ptr<::GuildSearchResultInfo>>, guilds, Guilds));
 
 // The result of a guild operation: `type` the operation, `result` an OperationResult code.
-#define ResGuildsOperationResultMessage_FIELDS(F) \
-    F(Int, std::int32_t, type, Type)     \
-    F(Int, std::int32_t, result, Result)
-class ResGuildsOperationResultMessage : public MessageOf<ResGuildsOperationResultMessage, 136102> {
-    RECORD_FIELDS(ResGuildsOperationResultMessage_FIELDS)
-};
-#undef ResGuildsOperationResultMessage_FIELDS
+RECORD_MESSAGE(ResGuildsOperationResultMessage, 136102,
+    (Int, std::int32_t, type, Type)
+    (Int, std::int32_t, result, Result));
 
 // The invitations; the client drops them.
-#define ResInvitationsMessage_FIELDS(F)                                                    \
-    F(List, std::vector<std::shared_ptr<::GuildInvitationInfo>>, invitations, Invitations)
-class ResInvitationsMessage : public MessageOf<ResInvitationsMessage, 136103> {
-    RECORD_FIELDS(ResInvitationsMessage_FIELDS)
-};
-#undef ResInvitationsMessage_FIELDS
+RECORD_MESSAGE(ResInvitationsMessage, 136103,
+    (List, std::vector<std::shared_ptr<::GuildInvitationInfo>>, invitations, Invitations));
 
 // The guild being viewed, or the own guild.
-#define ResGuildInfoMessage_FIELDS(F)                 \
-    F(Bean, std::shared_ptr<::GuildInfo>, info, Info)
-class ResGuildInfoMessage : public MessageOf<ResGuildInfoMessage, 136104> {
-    RECORD_FIELDS(ResGuildInfoMessage_FIELDS)
-};
-#undef ResGuildInfoMessage_FIELDS
+RECORD_MESSAGE(ResGuildInfoMessage, 136104, (Bean, std::shared_ptr<::GuildInfo>, info, Info));
 
 // The own guild's waiting applications.
-#define ResApplicationsMessage_FIELDS(F)                                                      \
-    F(List, std::vector<std::shared_ptr<::GuildApplicationInfo>>, applications, Applications)
-class ResApplicationsMessage : public MessageOf<ResApplicationsMessage, 136105> {
-    RECORD_FIELDS(ResApplicationsMessage_FIELDS)
-};
-#undef ResApplicationsMessage_FIELDS
+RECORD_MESSAGE(ResApplicationsMessage, 136105,
+    (List, std::vector<std::shared_ptr<::GuildApplicationInfo>>, applications, Applications));
 
 // The player's job changed: 1 member, 2 administrator, 3 leader.
-#define ResJobChangedMessage_FIELDS(F)      \
-    F(Id, std::int64_t, playerId, PlayerId) \
-    F(Int, std::int32_t, job, Job)
-class ResJobChangedMessage : public MessageOf<ResJobChangedMessage, 136106> {
-    RECORD_FIELDS(ResJobChangedMessage_FIELDS)
-};
-#undef ResJobChangedMessage_FIELDS
+RECORD_MESSAGE(ResJobChangedMessage, 136106,
+    (Id, std::int64_t, playerId, PlayerId)
+    (Int, std::int32_t, job, Job));
 
 // The player was removed from the guild; `canJoinTime` in milliseconds since 1970.
-#define ResKickedMessage_FIELDS(F)                  \
-    F(Id, std::int64_t, playerId, PlayerId)         \
-    F(Long, std::int64_t, canJoinTime, CanJoinTime)
-class ResKickedMessage : public MessageOf<ResKickedMessage, 136107> {
-    RECORD_FIELDS(ResKickedMessage_FIELDS)
-};
-#undef ResKickedMessage_FIELDS
+RECORD_MESSAGE(ResKickedMessage, 136107,
+    (Id, std::int64_t, playerId, PlayerId)
+    (Long, std::int64_t, canJoinTime, CanJoinTime));
 
 // The player's own guild record, with the action notices delivered with it.
-#define ResPlayerGuildInfoMessage_FIELDS(F)                                            \
-    F(Bean, std::shared_ptr<::GuildInfo>, info, Info)                                  \
-    F(Int, std::int32_t, job, Job)                                                     \
-    F(Int, std::int32_t, dailyContribute, DailyContribute)                             \
-    F(Int, std::int32_t, weeklyContribute, WeeklyContribute)                           \
-    F(Int, std::int32_t, totalContribute, TotalContribute)                             \
-    F(Long, std::int64_t, canJoinTime, CanJoinTime)                                    \
-    F(List, std::vector<std::shared_ptr<::GuildActionInfo>>, actionInfos, ActionInfos)
-class ResPlayerGuildInfoMessage : public MessageOf<ResPlayerGuildInfoMessage, 136108> {
-    RECORD_FIELDS(ResPlayerGuildInfoMessage_FIELDS)
-};
-#undef ResPlayerGuildInfoMessage_FIELDS
+RECORD_MESSAGE(ResPlayerGuildInfoMessage, 136108,
+    (Bean, std::shared_ptr<::GuildInfo>, info, Info)
+    (Int, std::int32_t, job, Job)
+    (Int, std::int32_t, dailyContribute, DailyContribute)
+    (Int, std::int32_t, weeklyContribute, WeeklyContribute)
+    (Int, std::int32_t, totalContribute, TotalContribute)
+    (Long, std::int64_t, canJoinTime, CanJoinTime)
+    (List, std::vector<std::shared_ptr<::GuildActionInfo>>, actionInfos, ActionInfos));
 
 // A guild's member list.
-#define ResMembersInfoMessage_FIELDS(F)                                        \
-    F(List, std::vector<std::shared_ptr<::GuildMemberInfo>>, members, Members)
-class ResMembersInfoMessage : public MessageOf<ResMembersInfoMessage, 136109> {
-    RECORD_FIELDS(ResMembersInfoMessage_FIELDS)
-};
-#undef ResMembersInfoMessage_FIELDS
+RECORD_MESSAGE(ResMembersInfoMessage, 136109,
+    (List, std::vector<std::shared_ptr<::GuildMemberInfo>>, members, Members));
 
 // The player has become a member of the guild.
-#define ResJoinGuildMessage_FIELDS(F)     \
-    F(Id, std::int64_t, guildId, GuildId)
-class ResJoinGuildMessage : public MessageOf<ResJoinGuildMessage, 136110> {
-    RECORD_FIELDS(ResJoinGuildMessage_FIELDS)
-};
-#undef ResJoinGuildMessage_FIELDS
+RECORD_MESSAGE(ResJoinGuildMessage, 136110, (Id, std::int64_t, guildId, GuildId));
 
 // The guilds the player has an open application to.
-#define ResAppliedIdsMessage_FIELDS(F)                         \
-    F(List, std::vector<std::int64_t>, appliedIds, AppliedIds)
-class ResAppliedIdsMessage : public MessageOf<ResAppliedIdsMessage, 136121> {
-    RECORD_FIELDS(ResAppliedIdsMessage_FIELDS)
-};
-#undef ResAppliedIdsMessage_FIELDS
+RECORD_MESSAGE(ResAppliedIdsMessage, 136121, (List, std::vector<std::int64_t>, appliedIds, AppliedIds));
 
 // The application to the guild was turned down.
-#define ResRejectedMessage_FIELDS(F)      \
-    F(Id, std::int64_t, guildId, GuildId)
-class ResRejectedMessage : public MessageOf<ResRejectedMessage, 136123> {
-    RECORD_FIELDS(ResRejectedMessage_FIELDS)
-};
-#undef ResRejectedMessage_FIELDS
+RECORD_MESSAGE(ResRejectedMessage, 136123, (Id, std::int64_t, guildId, GuildId));
 
 // Leaves the guild (`targetId` the own id) or removes a member (`targetId` the member).
-#define ReqQuitGuildMessage_FIELDS(F)       \
-    F(Id, std::int64_t, playerId, PlayerId) \
-    F(Id, std::int64_t, targetId, TargetId)
-class ReqQuitGuildMessage : public MessageOf<ReqQuitGuildMessage, 136204> {
-    RECORD_FIELDS(ReqQuitGuildMessage_FIELDS)
-};
-#undef ReqQuitGuildMessage_FIELDS
+RECORD_MESSAGE(ReqQuitGuildMessage, 136204,
+    (Id, std::int64_t, playerId, PlayerId)
+    (Id, std::int64_t, targetId, TargetId));
 
 // Changes the guild's information or notice.
-#define ReqUpdateGuildInfoMessage_FIELDS(F)      \
-    F(Id, std::int64_t, guildId, GuildId)        \
-    F(String, std::string, name, Name)           \
-    F(Int, std::int32_t, icon, Icon)             \
-    F(String, std::string, notice, Notice)       \
-    F(String, std::string, introduce, Introduce) \
-    F(Int, std::int32_t, joinMethod, JoinMethod)
-class ReqUpdateGuildInfoMessage : public MessageOf<ReqUpdateGuildInfoMessage, 136209> {
-    RECORD_FIELDS(ReqUpdateGuildInfoMessage_FIELDS)
-};
-#undef ReqUpdateGuildInfoMessage_FIELDS
+RECORD_MESSAGE(ReqUpdateGuildInfoMessage, 136209,
+    (Id, std::int64_t, guildId, GuildId)
+    (String, std::string, name, Name)
+    (Int, std::int32_t, icon, Icon)
+    (String, std::string, notice, Notice)
+    (String, std::string, introduce, Introduce)
+    (Int, std::int32_t, joinMethod, JoinMethod));
 
 // Asks, before the leader leaves, who would lead the guild next.
 class ReqNewBossNameMessage : public EmptyMessageOf<ReqNewBossNameMessage, 136214> {};
 
 // The guild's week tasks; both bonuses in tenths of a percent.
-#define ResGuildTasksMessage_FIELDS(F)                                   \
-    F(Int, std::int32_t, levelBonus, LevelBonus)                         \
-    F(Int, std::int32_t, numBonus, NumBonus)                             \
-    F(List, std::vector<std::shared_ptr<::GuildTaskInfo>>, tasks, Tasks)
-class ResGuildTasksMessage : public MessageOf<ResGuildTasksMessage, 136112> {
-    RECORD_FIELDS(ResGuildTasksMessage_FIELDS)
-};
-#undef ResGuildTasksMessage_FIELDS
+RECORD_MESSAGE(ResGuildTasksMessage, 136112,
+    (Int, std::int32_t, levelBonus, LevelBonus)
+    (Int, std::int32_t, numBonus, NumBonus)
+    (List, std::vector<std::shared_ptr<::GuildTaskInfo>>, tasks, Tasks));
 
 // The result of taking a week-task reward: 0 success.
-#define ResGuildTaskRewardMessage_FIELDS(F)                           \
-    F(Int, std::int32_t, result, Result)                              \
-    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
-class ResGuildTaskRewardMessage : public MessageOf<ResGuildTaskRewardMessage, 136115> {
-    RECORD_FIELDS(ResGuildTaskRewardMessage_FIELDS)
-};
-#undef ResGuildTaskRewardMessage_FIELDS
+RECORD_MESSAGE(ResGuildTaskRewardMessage, 136115,
+    (Int, std::int32_t, result, Result)
+    (List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards));
 
 // The guild's honour rewards; `levelBonus` comes after the list and is not used.
-#define ResGuildHonourRewardsMessage_FIELDS(F)                                                  \
-    F(List, std::vector<std::shared_ptr<::GuildAchievementInfo>>, honourRewards, HonourRewards) \
-    F(Int, std::int32_t, levelBonus, LevelBonus)
-class ResGuildHonourRewardsMessage : public MessageOf<ResGuildHonourRewardsMessage, 136116> {
-    RECORD_FIELDS(ResGuildHonourRewardsMessage_FIELDS)
-};
-#undef ResGuildHonourRewardsMessage_FIELDS
+RECORD_MESSAGE(ResGuildHonourRewardsMessage, 136116,
+    (List, std::vector<std::shared_ptr<::GuildAchievementInfo>>, honourRewards, HonourRewards)
+    (Int, std::int32_t, levelBonus, LevelBonus));
 
 // The result of taking an honour reward: 0 success, 19 a failure shown as nothing.
-#define ResGetHonourRewardMessage_FIELDS(F)                           \
-    F(Int, std::int32_t, result, Result)                              \
-    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
-class ResGetHonourRewardMessage : public MessageOf<ResGetHonourRewardMessage, 136117> {
-    RECORD_FIELDS(ResGetHonourRewardMessage_FIELDS)
-};
-#undef ResGetHonourRewardMessage_FIELDS
+RECORD_MESSAGE(ResGetHonourRewardMessage, 136117,
+    (Int, std::int32_t, result, Result)
+    (List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards));
 
 // The guild's new level and what it brings.
-#define ResGuildLevelChangeMessage_FIELDS(F)                          \
-    F(Int, std::int32_t, level, Level)                                \
-    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
-class ResGuildLevelChangeMessage : public MessageOf<ResGuildLevelChangeMessage, 136118> {
-    RECORD_FIELDS(ResGuildLevelChangeMessage_FIELDS)
-};
-#undef ResGuildLevelChangeMessage_FIELDS
+RECORD_MESSAGE(ResGuildLevelChangeMessage, 136118,
+    (Int, std::int32_t, level, Level)
+    (List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards));
 
 // The player's contribution today and this week after a change.
-#define ResPlayerContributeChangeMessage_FIELDS(F)           \
-    F(Int, std::int32_t, dailyContribute, DailyContribute)   \
-    F(Int, std::int32_t, weeklyContribute, WeeklyContribute)
-class ResPlayerContributeChangeMessage : public MessageOf<ResPlayerContributeChangeMessage, 136119> {
-    RECORD_FIELDS(ResPlayerContributeChangeMessage_FIELDS)
-};
-#undef ResPlayerContributeChangeMessage_FIELDS
+RECORD_MESSAGE(ResPlayerContributeChangeMessage, 136119,
+    (Int, std::int32_t, dailyContribute, DailyContribute)
+    (Int, std::int32_t, weeklyContribute, WeeklyContribute));
 
 // One guild news entry.
-#define ResGuildUpdatingMessage_FIELDS(F)                   \
-    F(Bean, std::shared_ptr<::LampMessageInfo>, info, Info)
-class ResGuildUpdatingMessage : public MessageOf<ResGuildUpdatingMessage, 136120> {
-    RECORD_FIELDS(ResGuildUpdatingMessage_FIELDS)
-};
-#undef ResGuildUpdatingMessage_FIELDS
+RECORD_MESSAGE(ResGuildUpdatingMessage, 136120, (Bean, std::shared_ptr<::LampMessageInfo>, info, Info));
 
 // Red points to switch on: 1 week tasks, 2 honours.
-#define ResGuildRedPointMessage_FIELDS(F)                  \
-    F(List, std::vector<std::int32_t>, position, Position)
-class ResGuildRedPointMessage : public MessageOf<ResGuildRedPointMessage, 136124> {
-    RECORD_FIELDS(ResGuildRedPointMessage_FIELDS)
-};
-#undef ResGuildRedPointMessage_FIELDS
+RECORD_MESSAGE(ResGuildRedPointMessage, 136124, (List, std::vector<std::int32_t>, position, Position));
 
 // One honour value of the player; `type` counts from 1 in the player's honour list.
-#define ResPlayerHonorChangeMessage_FIELDS(F)                \
-    F(Bean, std::shared_ptr<::GuildHonorInfo>, honor, Honor)
-class ResPlayerHonorChangeMessage : public MessageOf<ResPlayerHonorChangeMessage, 136125> {
-    RECORD_FIELDS(ResPlayerHonorChangeMessage_FIELDS)
-};
-#undef ResPlayerHonorChangeMessage_FIELDS
+RECORD_MESSAGE(ResPlayerHonorChangeMessage, 136125, (Bean, std::shared_ptr<::GuildHonorInfo>, honor, Honor));
 
 // One action notice of a member, for the popup tips.
-#define ResGuildActionNoticeMessage_FIELDS(F)                   \
-    F(Bean, std::shared_ptr<::GuildActionInfo>, action, Action)
-class ResGuildActionNoticeMessage : public MessageOf<ResGuildActionNoticeMessage, 136126> {
-    RECORD_FIELDS(ResGuildActionNoticeMessage_FIELDS)
-};
-#undef ResGuildActionNoticeMessage_FIELDS
+RECORD_MESSAGE(ResGuildActionNoticeMessage, 136126, (Bean, std::shared_ptr<::GuildActionInfo>, action, Action));
 
 // Registers the classes of this file (with the handlers of the replies); called by RegisterGuildMessages.
 void RegisterGuildReplyMessages(MessageCatalogue& catalogue);

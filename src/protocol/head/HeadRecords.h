@@ -11,10 +11,6 @@
 // The heads (avatars) a player owns.
 
 // One owned head (a t_head row); `limit` 0 for a permanent head, else the time it runs out.
-#define HeadInfo_FIELDS(F)               \
-    F(Int, std::int32_t, headId, HeadId) \
-    F(Int, std::int32_t, limit, Limit)
-class HeadInfo : public BeanOf<HeadInfo> {
-    RECORD_FIELDS(HeadInfo_FIELDS)
-};
-#undef HeadInfo_FIELDS
+RECORD_BEAN(HeadInfo,
+    (Int, std::int32_t, headId, HeadId)
+    (Int, std::int32_t, limit, Limit));

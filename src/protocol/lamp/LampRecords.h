@@ -12,13 +12,9 @@
 
 // One marquee or guild-news line: `lampModel` 0 parsed text, 1 a language key with the JSON arguments of
 // `lampParameter`, else the text as it is.
-#define LampMessageInfo_FIELDS(F)                        \
-    F(Id, std::int64_t, lampId, LampId)                  \
-    F(Int, std::int32_t, lampModel, LampModel)           \
-    F(String, std::string, lampContent, LampContent)     \
-    F(String, std::string, lampParameter, LampParameter) \
-    F(Int, std::int32_t, sendTime, SendTime)
-class LampMessageInfo : public BeanOf<LampMessageInfo> {
-    RECORD_FIELDS(LampMessageInfo_FIELDS)
-};
-#undef LampMessageInfo_FIELDS
+RECORD_BEAN(LampMessageInfo,
+    (Id, std::int64_t, lampId, LampId)
+    (Int, std::int32_t, lampModel, LampModel)
+    (String, std::string, lampContent, LampContent)
+    (String, std::string, lampParameter, LampParameter)
+    (Int, std::int32_t, sendTime, SendTime));

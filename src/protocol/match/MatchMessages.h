@@ -14,105 +14,63 @@
 // no registry entry.
 
 // Asks for an opponent in a PvP mode (a FightType) with the deck to play.
-#define ReqMatchPvpMessage_FIELDS(F)              \
-    F(Int, std::int32_t, fightType, FightType)    \
-    F(Id, std::int64_t, cardGroupId, CardGroupId)
-class ReqMatchPvpMessage : public MessageOf<ReqMatchPvpMessage, 120202> {
-    RECORD_FIELDS(ReqMatchPvpMessage_FIELDS)
-};
-#undef ReqMatchPvpMessage_FIELDS
+RECORD_MESSAGE(ReqMatchPvpMessage, 120202,
+    (Int, std::int32_t, fightType, FightType)
+    (Id, std::int64_t, cardGroupId, CardGroupId));
 
 // The state of the search or its refusal by `result`.
-#define ResMatchPvpMessage_FIELDS(F)               \
-    F(Int, std::int32_t, fightType, FightType)     \
-    F(Int, std::int32_t, result, Result)           \
-    F(Int, std::int32_t, playerState, PlayerState) \
-    F(Int, std::int32_t, enterTime, EnterTime)
-class ResMatchPvpMessage : public MessageOf<ResMatchPvpMessage, 120103> {
-    RECORD_FIELDS(ResMatchPvpMessage_FIELDS)
-};
-#undef ResMatchPvpMessage_FIELDS
+RECORD_MESSAGE(ResMatchPvpMessage, 120103,
+    (Int, std::int32_t, fightType, FightType)
+    (Int, std::int32_t, result, Result)
+    (Int, std::int32_t, playerState, PlayerState)
+    (Int, std::int32_t, enterTime, EnterTime));
 
 // The search ended without an opponent.
-#define ResMatchFailedMessage_FIELDS(F)        \
-    F(Int, std::int32_t, fightType, FightType) \
-    F(Int, std::int32_t, reason, Reason)
-class ResMatchFailedMessage : public MessageOf<ResMatchFailedMessage, 150101> {
-    RECORD_FIELDS(ResMatchFailedMessage_FIELDS)
-};
-#undef ResMatchFailedMessage_FIELDS
+RECORD_MESSAGE(ResMatchFailedMessage, 150101,
+    (Int, std::int32_t, fightType, FightType)
+    (Int, std::int32_t, reason, Reason));
 
 // An opponent was found; its public face.
-#define ResMatchMessage_FIELDS(F)                                \
-    F(Int, std::int32_t, fightType, FightType)                   \
-    F(Bean, std::shared_ptr<::ShowInfo>, targetShow, TargetShow)
-class ResMatchMessage : public MessageOf<ResMatchMessage, 150103> {
-    RECORD_FIELDS(ResMatchMessage_FIELDS)
-};
-#undef ResMatchMessage_FIELDS
+RECORD_MESSAGE(ResMatchMessage, 150103,
+    (Int, std::int32_t, fightType, FightType)
+    (Bean, std::shared_ptr<::ShowInfo>, targetShow, TargetShow));
 
 // Joining the matched battle failed; the fields are not used.
-#define ResJoinFailedMessage_FIELDS(F)         \
-    F(Int, std::int32_t, fightType, FightType) \
-    F(Int, std::int32_t, reason, Reason)
-class ResJoinFailedMessage : public MessageOf<ResJoinFailedMessage, 150104> {
-    RECORD_FIELDS(ResJoinFailedMessage_FIELDS)
-};
-#undef ResJoinFailedMessage_FIELDS
+RECORD_MESSAGE(ResJoinFailedMessage, 150104,
+    (Int, std::int32_t, fightType, FightType)
+    (Int, std::int32_t, reason, Reason));
 
 // ---- the PvP modes' open state and the match cancel ----
 
 // A matched player; nothing carries it and the client neither builds nor reads it.
-#define MatchInfo_FIELDS(F)                                  \
-    F(Id, std::int64_t, playerId, PlayerId)                  \
-    F(Int, std::int32_t, serverKey, ServerKey)               \
-    F(Bean, std::shared_ptr<::ShowInfo>, showInfo, ShowInfo) \
-    F(Int, std::int32_t, ai, Ai)                             \
-    F(List, std::vector<std::int32_t>, cards, Cards)         \
-    F(Long, std::int64_t, parameter1, Parameter1)            \
-    F(Long, std::int64_t, parameter2, Parameter2)            \
-    F(Long, std::int64_t, parameter3, Parameter3)
-class MatchInfo : public BeanOf<MatchInfo> {
-    RECORD_FIELDS(MatchInfo_FIELDS)
-};
-#undef MatchInfo_FIELDS
+RECORD_BEAN(MatchInfo,
+    (Id, std::int64_t, playerId, PlayerId)
+    (Int, std::int32_t, serverKey, ServerKey)
+    (Bean, std::shared_ptr<::ShowInfo>, showInfo, ShowInfo)
+    (Int, std::int32_t, ai, Ai)
+    (List, std::vector<std::int32_t>, cards, Cards)
+    (Long, std::int64_t, parameter1, Parameter1)
+    (Long, std::int64_t, parameter2, Parameter2)
+    (Long, std::int64_t, parameter3, Parameter3));
 
 // When a mode opens or closes next; accepted and ignored.
-#define ResEnterPvpTimeMessage_FIELDS(F)       \
-    F(Int, std::int32_t, fightType, FightType) \
-    F(Int, std::int32_t, enterTime, EnterTime)
-class ResEnterPvpTimeMessage : public MessageOf<ResEnterPvpTimeMessage, 120101> {
-    RECORD_FIELDS(ResEnterPvpTimeMessage_FIELDS)
-};
-#undef ResEnterPvpTimeMessage_FIELDS
+RECORD_MESSAGE(ResEnterPvpTimeMessage, 120101,
+    (Int, std::int32_t, fightType, FightType)
+    (Int, std::int32_t, enterTime, EnterTime));
 
 // Whether a PvP mode (a FightType) is open (`result` 0) and the server time its state changes next;
 // `playerState` is not read.
-#define ResEnterPvpMessage_FIELDS(F)               \
-    F(Int, std::int32_t, fightType, FightType)     \
-    F(Int, std::int32_t, result, Result)           \
-    F(Int, std::int32_t, playerState, PlayerState) \
-    F(Int, std::int32_t, enterTime, EnterTime)
-class ResEnterPvpMessage : public MessageOf<ResEnterPvpMessage, 120102> {
-    RECORD_FIELDS(ResEnterPvpMessage_FIELDS)
-};
-#undef ResEnterPvpMessage_FIELDS
+RECORD_MESSAGE(ResEnterPvpMessage, 120102,
+    (Int, std::int32_t, fightType, FightType)
+    (Int, std::int32_t, result, Result)
+    (Int, std::int32_t, playerState, PlayerState)
+    (Int, std::int32_t, enterTime, EnterTime));
 
 // A match search was cancelled; accepted and ignored.
-#define ResCancelMatchPvpMessage_FIELDS(F)     \
-    F(Int, std::int32_t, fightType, FightType)
-class ResCancelMatchPvpMessage : public MessageOf<ResCancelMatchPvpMessage, 120104> {
-    RECORD_FIELDS(ResCancelMatchPvpMessage_FIELDS)
-};
-#undef ResCancelMatchPvpMessage_FIELDS
+RECORD_MESSAGE(ResCancelMatchPvpMessage, 120104, (Int, std::int32_t, fightType, FightType));
 
 // Asks whether a PvP mode is open.
-#define ReqEnterPvpMessage_FIELDS(F)           \
-    F(Int, std::int32_t, fightType, FightType)
-class ReqEnterPvpMessage : public MessageOf<ReqEnterPvpMessage, 120201> {
-    RECORD_FIELDS(ReqEnterPvpMessage_FIELDS)
-};
-#undef ReqEnterPvpMessage_FIELDS
+RECORD_MESSAGE(ReqEnterPvpMessage, 120201, (Int, std::int32_t, fightType, FightType));
 
 // Cancels the running match search.
 class ReqCancelMatchPvpMessage : public EmptyMessageOf<ReqCancelMatchPvpMessage, 120203> {};

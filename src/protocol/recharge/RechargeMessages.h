@@ -13,20 +13,10 @@
 // The recharge module (303): a platform payment's product.
 
 // Announces a payment for a recharge product (a t_gemStore row id).
-#define ReqBuyRechargeMessage_FIELDS(F)      \
-    F(String, std::string, goodsId, GoodsId)
-class ReqBuyRechargeMessage : public MessageOf<ReqBuyRechargeMessage, 303202> {
-    RECORD_FIELDS(ReqBuyRechargeMessage_FIELDS)
-};
-#undef ReqBuyRechargeMessage_FIELDS
+RECORD_MESSAGE(ReqBuyRechargeMessage, 303202, (String, std::string, goodsId, GoodsId));
 
 // Drops a pending recharge product; nothing in the client sends it.
-#define ReqDelRechargeMessage_FIELDS(F)      \
-    F(String, std::string, goodsId, GoodsId)
-class ReqDelRechargeMessage : public MessageOf<ReqDelRechargeMessage, 303203> {
-    RECORD_FIELDS(ReqDelRechargeMessage_FIELDS)
-};
-#undef ReqDelRechargeMessage_FIELDS
+RECORD_MESSAGE(ReqDelRechargeMessage, 303203, (String, std::string, goodsId, GoodsId));
 
 // ---- the recharge list and the answers to paid products ----
 
@@ -34,36 +24,24 @@ class ReqDelRechargeMessage : public MessageOf<ReqDelRechargeMessage, 303203> {
 class ReqRechargesMessage : public EmptyMessageOf<ReqRechargesMessage, 303201> {};
 
 // A paid product granted: `goodsId` its t_gemStore key ("190016" the QQ membership).
-#define ResRechargeMessage_FIELDS(F)                                  \
-    F(String, std::string, goodsId, GoodsId)                          \
-    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
-class ResRechargeMessage : public MessageOf<ResRechargeMessage, 303101> {
-    RECORD_FIELDS(ResRechargeMessage_FIELDS)
-};
-#undef ResRechargeMessage_FIELDS
+RECORD_MESSAGE(ResRechargeMessage, 303101,
+    (String, std::string, goodsId, GoodsId)
+    (List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards));
 
 // The recharge list with the player's totals, the Mira gem box counters and the week's honour figures.
-#define ResRechargesMessage_FIELDS(F)                                           \
-    F(List, std::vector<std::shared_ptr<::RechargeInfo>>, recharges, Recharges) \
-    F(Int, std::int32_t, rechargeMoney, RechargeMoney)                          \
-    F(Int, std::int32_t, rechargeDiamond, RechargeDiamond)                      \
-    F(Int, std::int32_t, milaCanBuyTimes, MilaCanBuyTimes)                      \
-    F(Int, std::int32_t, nextMilaAblePackageCount, NextMilaAblePackageCount)    \
-    F(Int, std::int32_t, weekFirstGradeHonor, WeekFirstGradeHonor)              \
-    F(Int, std::int32_t, weekSecondGradeHonor, WeekSecondGradeHonor)
-class ResRechargesMessage : public MessageOf<ResRechargesMessage, 303102> {
-    RECORD_FIELDS(ResRechargesMessage_FIELDS)
-};
-#undef ResRechargesMessage_FIELDS
+RECORD_MESSAGE(ResRechargesMessage, 303102,
+    (List, std::vector<std::shared_ptr<::RechargeInfo>>, recharges, Recharges)
+    (Int, std::int32_t, rechargeMoney, RechargeMoney)
+    (Int, std::int32_t, rechargeDiamond, RechargeDiamond)
+    (Int, std::int32_t, milaCanBuyTimes, MilaCanBuyTimes)
+    (Int, std::int32_t, nextMilaAblePackageCount, NextMilaAblePackageCount)
+    (Int, std::int32_t, weekFirstGradeHonor, WeekFirstGradeHonor)
+    (Int, std::int32_t, weekSecondGradeHonor, WeekSecondGradeHonor));
 
 // The server's result for a product order; the client only logs it.
-#define ResBuyRechargeMessage_FIELDS(F)      \
-    F(String, std::string, goodsId, GoodsId) \
-    F(Int, std::int32_t, result, Result)
-class ResBuyRechargeMessage : public MessageOf<ResBuyRechargeMessage, 303103> {
-    RECORD_FIELDS(ResBuyRechargeMessage_FIELDS)
-};
-#undef ResBuyRechargeMessage_FIELDS
+RECORD_MESSAGE(ResBuyRechargeMessage, 303103,
+    (String, std::string, goodsId, GoodsId)
+    (Int, std::int32_t, result, Result));
 
 // Registers the messages of this file (with the handlers of its answers).
 void RegisterRechargeMessages(MessageCatalogue& catalogue);

@@ -44,77 +44,49 @@ private:
 };
 
 // One stall of a refreshable shop; `discount` 1 to 99 is the price share in percent.
-#define GoodsInfo_FIELDS(F)                      \
-    F(Int, std::int32_t, goodsId, GoodsId)       \
-    F(Int, std::int32_t, buy, Buy)               \
-    F(Int, std::int32_t, buyedTimes, BuyedTimes) \
-    F(Int, std::int32_t, discount, Discount)
-class GoodsInfo : public BeanOf<GoodsInfo> {
-    RECORD_FIELDS(GoodsInfo_FIELDS)
-};
-#undef GoodsInfo_FIELDS
+RECORD_BEAN(GoodsInfo,
+    (Int, std::int32_t, goodsId, GoodsId)
+    (Int, std::int32_t, buy, Buy)
+    (Int, std::int32_t, buyedTimes, BuyedTimes)
+    (Int, std::int32_t, discount, Discount));
 
 // How often one recharge product was bought and may be bought.
-#define RechargeInfo_FIELDS(F)                   \
-    F(String, std::string, goodsId, GoodsId)     \
-    F(Int, std::int32_t, buyedTimes, BuyedTimes) \
-    F(Int, std::int32_t, buyTimes, BuyTimes)
-class RechargeInfo : public BeanOf<RechargeInfo> {
-    RECORD_FIELDS(RechargeInfo_FIELDS)
-};
-#undef RechargeInfo_FIELDS
+RECORD_BEAN(RechargeInfo,
+    (String, std::string, goodsId, GoodsId)
+    (Int, std::int32_t, buyedTimes, BuyedTimes)
+    (Int, std::int32_t, buyTimes, BuyTimes));
 
 // One claimed tier of the cumulative-recharge rewards and the cards taken there.
-#define SumRechargeIndex_FIELDS(F)                           \
-    F(Int, std::int32_t, index, Index)                       \
-    F(List, std::vector<std::int32_t>, cardIndex, CardIndex)
-class SumRechargeIndex : public BeanOf<SumRechargeIndex> {
-    RECORD_FIELDS(SumRechargeIndex_FIELDS)
-};
-#undef SumRechargeIndex_FIELDS
+RECORD_BEAN(SumRechargeIndex,
+    (Int, std::int32_t, index, Index)
+    (List, std::vector<std::int32_t>, cardIndex, CardIndex));
 
 // The player's state in the cumulative-recharge activity; `time` 0: not open.
-#define SumRechargeInfo_FIELDS(F)                                                       \
-    F(Int, std::int32_t, time, Time)                                                    \
-    F(List, std::vector<std::shared_ptr<::SumRechargeIndex>>, rewardIndex, RewardIndex) \
-    F(Int, std::int32_t, sumRecharge, SumRecharge)                                      \
-    F(Int, std::int32_t, card, Card)
-class SumRechargeInfo : public BeanOf<SumRechargeInfo> {
-    RECORD_FIELDS(SumRechargeInfo_FIELDS)
-};
-#undef SumRechargeInfo_FIELDS
+RECORD_BEAN(SumRechargeInfo,
+    (Int, std::int32_t, time, Time)
+    (List, std::vector<std::shared_ptr<::SumRechargeIndex>>, rewardIndex, RewardIndex)
+    (Int, std::int32_t, sumRecharge, SumRecharge)
+    (Int, std::int32_t, card, Card));
 
 // One weekly activity box; `reward` 1: claimed.
-#define LivenessRewardInfo_FIELDS(F)         \
-    F(Int, std::int32_t, rewardId, RewardId) \
-    F(Int, std::int32_t, reward, Reward)
-class LivenessRewardInfo : public BeanOf<LivenessRewardInfo> {
-    RECORD_FIELDS(LivenessRewardInfo_FIELDS)
-};
-#undef LivenessRewardInfo_FIELDS
+RECORD_BEAN(LivenessRewardInfo,
+    (Int, std::int32_t, rewardId, RewardId)
+    (Int, std::int32_t, reward, Reward));
 
 // One active player buff: its t_toolsbuf row, its stacks and its expiry in server seconds.
-#define BuffInfo_FIELDS(F)               \
-    F(Int, std::int32_t, buffId, BuffId) \
-    F(Int, std::int32_t, num, Num)       \
-    F(Int, std::int32_t, limit, Limit)
-class BuffInfo : public BeanOf<BuffInfo> {
-    RECORD_FIELDS(BuffInfo_FIELDS)
-};
-#undef BuffInfo_FIELDS
+RECORD_BEAN(BuffInfo,
+    (Int, std::int32_t, buffId, BuffId)
+    (Int, std::int32_t, num, Num)
+    (Int, std::int32_t, limit, Limit));
 
 // One timed player operation of a recorded battle (`operateType` a PlayerOperationType).
-#define OperateInfo_FIELDS(F)                                  \
-    F(Int, std::int32_t, boxerIndex, BoxerIndex)               \
-    F(Long, std::int64_t, seed, Seed)                          \
-    F(Int, std::int32_t, round, Round)                         \
-    F(Int, std::int32_t, durationRoundTime, DurationRoundTime) \
-    F(Bean, std::shared_ptr<::Deploy>, deploy, Deploy)         \
-    F(Int, std::int32_t, operateType, OperateType)
-class OperateInfo : public BeanOf<OperateInfo> {
-    RECORD_FIELDS(OperateInfo_FIELDS)
-};
-#undef OperateInfo_FIELDS
+RECORD_BEAN(OperateInfo,
+    (Int, std::int32_t, boxerIndex, BoxerIndex)
+    (Long, std::int64_t, seed, Seed)
+    (Int, std::int32_t, round, Round)
+    (Int, std::int32_t, durationRoundTime, DurationRoundTime)
+    (Bean, std::shared_ptr<::Deploy>, deploy, Deploy)
+    (Int, std::int32_t, operateType, OperateType));
 
 // A plain holder of text lists by key; it has no wire form and nothing fills it.
 class ResConfig {

@@ -8,12 +8,7 @@
 #include "net/MessageCatalogue.h"
 
 // The heartbeat response: the server's clock in whole seconds. Its handler runs on the network thread.
-#define ResHeartMessage_FIELDS(F)    \
-    F(Int, std::int32_t, time, Time)
-class ResHeartMessage : public MessageOf<ResHeartMessage, 100101> {
-    RECORD_FIELDS(ResHeartMessage_FIELDS)
-};
-#undef ResHeartMessage_FIELDS
+RECORD_MESSAGE(ResHeartMessage, 100101, (Int, std::int32_t, time, Time));
 
 // Hands the server's time to the link's heartbeat; without one it logs an error line.
 class ResHeartHandler : public HandlerOf<ResHeartMessage> {

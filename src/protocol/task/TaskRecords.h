@@ -7,11 +7,7 @@
 
 // One task's standing: the `t_task` row, its progress count and the tiers already claimed (the index of
 // the next tier threshold of the row).
-#define TaskInfo_FIELDS(F)               \
-    F(Int, std::int32_t, taskId, TaskId) \
-    F(Int, std::int32_t, rate, Rate)     \
-    F(Int, std::int32_t, reward, Reward)
-class TaskInfo : public BeanOf<TaskInfo> {
-    RECORD_FIELDS(TaskInfo_FIELDS)
-};
-#undef TaskInfo_FIELDS
+RECORD_BEAN(TaskInfo,
+    (Int, std::int32_t, taskId, TaskId)
+    (Int, std::int32_t, rate, Rate)
+    (Int, std::int32_t, reward, Reward));

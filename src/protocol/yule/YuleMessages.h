@@ -13,33 +13,21 @@
 // The fun match (125): its responses and the state request.
 
 // The fun-match win count; `rewardTimes` is not read.
-#define ResYuleWinTimesMessage_FIELDS(F)           \
-    F(Int, std::int32_t, winTimes, WinTimes)       \
-    F(Int, std::int32_t, rewardTimes, RewardTimes)
-class ResYuleWinTimesMessage : public MessageOf<ResYuleWinTimesMessage, 125101> {
-    RECORD_FIELDS(ResYuleWinTimesMessage_FIELDS)
-};
-#undef ResYuleWinTimesMessage_FIELDS
+RECORD_MESSAGE(ResYuleWinTimesMessage, 125101,
+    (Int, std::int32_t, winTimes, WinTimes)
+    (Int, std::int32_t, rewardTimes, RewardTimes));
 
 // A fun-match battle's result: `win` 1 for a won battle.
-#define ResYuleRewardMessage_FIELDS(F)                                \
-    F(Int, std::int32_t, winTimes, WinTimes)                          \
-    F(Int, std::int32_t, win, Win)                                    \
-    F(Int, std::int32_t, rewardTimes, RewardTimes)                    \
-    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
-class ResYuleRewardMessage : public MessageOf<ResYuleRewardMessage, 125102> {
-    RECORD_FIELDS(ResYuleRewardMessage_FIELDS)
-};
-#undef ResYuleRewardMessage_FIELDS
+RECORD_MESSAGE(ResYuleRewardMessage, 125102,
+    (Int, std::int32_t, winTimes, WinTimes)
+    (Int, std::int32_t, win, Win)
+    (Int, std::int32_t, rewardTimes, RewardTimes)
+    (List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards));
 
 // A new fun-match level and its rewards.
-#define ResYuleLevelRewardMessage_FIELDS(F)                           \
-    F(Int, std::int32_t, yuleLevel, YuleLevel)                        \
-    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
-class ResYuleLevelRewardMessage : public MessageOf<ResYuleLevelRewardMessage, 125103> {
-    RECORD_FIELDS(ResYuleLevelRewardMessage_FIELDS)
-};
-#undef ResYuleLevelRewardMessage_FIELDS
+RECORD_MESSAGE(ResYuleLevelRewardMessage, 125103,
+    (Int, std::int32_t, yuleLevel, YuleLevel)
+    (List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards));
 
 // Asks for the fun-match state.
 class ReqYuleWinTimesMessage : public EmptyMessageOf<ReqYuleWinTimesMessage, 125201> {};

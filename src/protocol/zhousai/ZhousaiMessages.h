@@ -13,28 +13,20 @@
 // The weekly match (127): its responses and the state request. `forbidden` lists the races no longer usable in the run.
 
 // The weekly-match run: wins, losses and the forbidden races.
-#define ResZhousaiWinTimesMessage_FIELDS(F)                  \
-    F(Int, std::int32_t, winTimes, WinTimes)                 \
-    F(Int, std::int32_t, failTimes, FailTimes)               \
-    F(List, std::vector<std::int32_t>, forbidden, Forbidden)
-class ResZhousaiWinTimesMessage : public MessageOf<ResZhousaiWinTimesMessage, 127101> {
-    RECORD_FIELDS(ResZhousaiWinTimesMessage_FIELDS)
-};
-#undef ResZhousaiWinTimesMessage_FIELDS
+RECORD_MESSAGE(ResZhousaiWinTimesMessage, 127101,
+    (Int, std::int32_t, winTimes, WinTimes)
+    (Int, std::int32_t, failTimes, FailTimes)
+    (List, std::vector<std::int32_t>, forbidden, Forbidden));
 
 // A weekly-match battle's result: `relive` a race usable again (11 and more: none), `win` 1 for a won
 // battle.
-#define ResZhousaiRewardMessage_FIELDS(F)                             \
-    F(Int, std::int32_t, winTimes, WinTimes)                          \
-    F(Int, std::int32_t, failTimes, FailTimes)                        \
-    F(List, std::vector<std::int32_t>, forbidden, Forbidden)          \
-    F(Int, std::int32_t, relive, Relive)                              \
-    F(Int, std::int32_t, win, Win)                                    \
-    F(List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards)
-class ResZhousaiRewardMessage : public MessageOf<ResZhousaiRewardMessage, 127102> {
-    RECORD_FIELDS(ResZhousaiRewardMessage_FIELDS)
-};
-#undef ResZhousaiRewardMessage_FIELDS
+RECORD_MESSAGE(ResZhousaiRewardMessage, 127102,
+    (Int, std::int32_t, winTimes, WinTimes)
+    (Int, std::int32_t, failTimes, FailTimes)
+    (List, std::vector<std::int32_t>, forbidden, Forbidden)
+    (Int, std::int32_t, relive, Relive)
+    (Int, std::int32_t, win, Win)
+    (List, std::vector<std::shared_ptr<::Reward>>, rewards, Rewards));
 
 // Asks for the weekly-match state.
 class ReqZhousaiWinTimesMessage : public EmptyMessageOf<ReqZhousaiWinTimesMessage, 127201> {};
