@@ -16,62 +16,55 @@
 
 // One stage of a map page: "campaign_stage" id, unlock rule, enemy, costs and rewards.
 // StageType: 0 small, 1 medium, 2 large.
-#define CampaignStage_FIELDS(F)                                                         \
-    F(String, std::string, Id, 1)                                                       \
-    F(Int, std::int32_t, RequiredCampaignId, 11)                                        \
-    F(Int, std::int32_t, RequiredStageCount, 2)                                         \
-    F(String, std::string, Name, 3)                                                     \
-    F(String, std::string, IconName, 4)                                                 \
-    F(Int, std::int32_t, ClearsToComplete, 5)                                           \
-    F(List, std::vector<std::int32_t>, DisplayedEnemyCardIds, 7)                        \
-    F(Int, std::int32_t, IconCardId, 21)                                                \
-    F(List, std::vector<std::int32_t>, EnemyCardIds, 8)                                 \
-    F(List, std::vector<std::shared_ptr<BattlefieldInitialUnit>>, InitialEnemyUnits, 9) \
-    F(UInt32, std::uint32_t, VitalityCost, 10)                                          \
-    F(Int, std::int32_t, FirstWinGold, 101)                                             \
-    F(Int, std::int32_t, SecondWinGold, 102)                                            \
-    F(Int, std::int32_t, ThirdWinGold, 103)                                             \
-    F(List, std::vector<std::int32_t>, FirstWinCardIds, 104)                            \
-    F(Float, float, PosX, 12)                                                           \
-    F(Float, float, PosY, 13)                                                           \
-    F(Bool, bool, RandomDraw, 14)                                                       \
-    F(List, std::vector<std::int32_t>, SecondWinCardIds, 105)                           \
-    F(List, std::vector<std::int32_t>, ThirdWinCardIds, 106)                            \
-    F(Int, std::int32_t, StageType, 201)
 struct CampaignStage {
     // The most cards in the opening hand.
     static constexpr std::int32_t MaxOpeningHand = 9;
 
-    SETTING_FIELDS(CampaignStage_FIELDS)
+    SETTING_FIELDS(
+        (String, std::string, Id, 1)
+        (Int, std::int32_t, RequiredCampaignId, 11)
+        (Int, std::int32_t, RequiredStageCount, 2)
+        (String, std::string, Name, 3)
+        (String, std::string, IconName, 4)
+        (Int, std::int32_t, ClearsToComplete, 5)
+        (List, std::vector<std::int32_t>, DisplayedEnemyCardIds, 7)
+        (Int, std::int32_t, IconCardId, 21)
+        (List, std::vector<std::int32_t>, EnemyCardIds, 8)
+        (List, std::vector<std::shared_ptr<BattlefieldInitialUnit>>, InitialEnemyUnits, 9)
+        (UInt32, std::uint32_t, VitalityCost, 10)
+        (Int, std::int32_t, FirstWinGold, 101)
+        (Int, std::int32_t, SecondWinGold, 102)
+        (Int, std::int32_t, ThirdWinGold, 103)
+        (List, std::vector<std::int32_t>, FirstWinCardIds, 104)
+        (Float, float, PosX, 12)
+        (Float, float, PosY, 13)
+        (Bool, bool, RandomDraw, 14)
+        (List, std::vector<std::int32_t>, SecondWinCardIds, 105)
+        (List, std::vector<std::int32_t>, ThirdWinCardIds, 106)
+        (Int, std::int32_t, StageType, 201))
 };
-#undef CampaignStage_FIELDS
 
 // One map page of a campaign (a t_campaignmap id).
-#define CampaignMap_FIELDS(F)                                       \
-    F(Int, std::int32_t, Id, 1)                                     \
-    F(String, std::string, Name, 2)                                 \
-    F(String, std::string, BackgroundSprite, 3)                     \
-    F(List, std::vector<std::shared_ptr<CampaignStage>>, Stages, 4)
-struct CampaignMap {
-    SETTING_FIELDS(CampaignMap_FIELDS)
-};
-#undef CampaignMap_FIELDS
+SETTING_RECORD(CampaignMap,
+    (Int, std::int32_t, Id, 1)
+    (String, std::string, Name, 2)
+    (String, std::string, BackgroundSprite, 3)
+    (List, std::vector<std::shared_ptr<CampaignStage>>, Stages, 4));
 
 // One campaign with its pages.
-#define Campaign_FIELDS(F)                                      \
-    F(Int, std::int32_t, Id, 1)                                 \
-    F(String, std::string, Name, 2)                             \
-    F(String, std::string, BackgroundFile, 10)                  \
-    F(String, std::string, Description, 3)                      \
-    F(String, std::string, UnlockConditionText, 4)              \
-    F(Int, std::int32_t, MainRace, 6)                           \
-    F(Int, std::int32_t, MainRaceMinCards, 7)                   \
-    F(List, std::vector<std::shared_ptr<CampaignMap>>, Maps, 8) \
-    F(String, std::string, SmallIslandIcon, 12)                 \
-    F(String, std::string, LargeIslandIcon, 13)                 \
-    F(Bool, bool, IsShown, 14)
 struct Campaign {
-    SETTING_FIELDS(Campaign_FIELDS)
+    SETTING_FIELDS(
+        (Int, std::int32_t, Id, 1)
+        (String, std::string, Name, 2)
+        (String, std::string, BackgroundFile, 10)
+        (String, std::string, Description, 3)
+        (String, std::string, UnlockConditionText, 4)
+        (Int, std::int32_t, MainRace, 6)
+        (Int, std::int32_t, MainRaceMinCards, 7)
+        (List, std::vector<std::shared_ptr<CampaignMap>>, Maps, 8)
+        (String, std::string, SmallIslandIcon, 12)
+        (String, std::string, LargeIslandIcon, 13)
+        (Bool, bool, IsShown, 14))
     // Not serialised: the cached stage total (0 until computed) and the stage index by stage number.
     std::int32_t TotalStageCountCache = 0;
     std::map<std::int32_t, std::shared_ptr<CampaignStage>> dictBattles;
@@ -89,7 +82,6 @@ struct Campaign {
 private:
     std::int32_t CountOfType(std::int32_t type) const;
 };
-#undef Campaign_FIELDS
 
 // The static campaign list; absent until something assigns it (nothing in the client does).
 class PveDB {
