@@ -27,7 +27,7 @@
 #include "app/core/GameCenter.h"
 #include "cards/CardsSetup.h"
 #include "cards/model/CardSystem.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "config/DBtools.h"
 #include "config/GameDatas.h"
 #include "config/dCard_Other.h"

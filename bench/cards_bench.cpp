@@ -42,7 +42,7 @@
 #include "cards/model/CardSort.h"
 #include "cards/model/CardSystem.h"
 #include "cards/model/GlobalRowValues.h"
-#include "cards/ui/CardRecommendControl.h"
+#include "cards/screens/CardRecommendControl.h"
 #include "config/DBtools.h"
 #include "config/GameDatas.h"
 #include "config/SrcFactory.h"

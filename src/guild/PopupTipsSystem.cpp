@@ -3,7 +3,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "foundation/FLogger.h"
-#include "guild/forms/UIPopupTipsForm.h"
+#include "guild/screens/UIPopupTipsForm.h"
 #include "ui/framework/UIManager.h"
 
 void PopupTipsSystem::EnsureForm() {

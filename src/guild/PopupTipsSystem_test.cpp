@@ -10,7 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Time.h"
 #include "guild/GuildTestFixture.h"
-#include "guild/forms/UIPopupTipsForm.h"
+#include "guild/screens/UIPopupTipsForm.h"
 #include "ui/framework/UIManager.h"
 
 namespace PopupTipsSystem_test {

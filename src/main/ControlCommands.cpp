@@ -20,7 +20,7 @@
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
 #include "cards/model/CardSystem.h"
-#include "cards/ui/CardOfPlayer.h"
+#include "cards/screens/CardOfPlayer.h"
 #include "config/DeckRecord.h"
 #include "config/dCard.h"
 #include "engine/device/Device.h"

@@ -10,10 +10,10 @@
 #include "app/lobby/GameMain.h"
 #include "app/profile/UIPlayerHeadIconForm.h"
 #include "battle_view/replay/ReplayControl.h"
-#include "cards/ui/CardControl.h"
+#include "cards/screens/CardControl.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "guild/forms/UISearchGuildForm.h"
+#include "guild/screens/UISearchGuildForm.h"
 #include "main/WalkChannel.h"
 #include "pve/screens/NewWorldMap.h"
 #include "pve/screens/UIWorldMapScene.h"
@@ -26,8 +26,8 @@
 #include "rewards/welfare/UIBlessForm.h"
 #include "rewards/welfare/UIBoonForm.h"
 #include "shop/stores/ShopControl.h"
-#include "social/forms/UIEmailForm.h"
-#include "social/forms/UISocialForm.h"
+#include "social/screens/UIEmailForm.h"
+#include "social/screens/UISocialForm.h"
 #include "ui/widgets/UIChangeScale.h"
 
 namespace cardclient {

@@ -12,8 +12,8 @@
 #include "main/Trace.h"
 #include "updater/flow/UpdateManager.h"
 #include "updater/screens/UIUpdateForm.h"
-#include "updater/ui/UIMsgBoxForm.h"
-#include "updater/ui/UpdateText.h"
+#include "updater/screens/UIMsgBoxForm.h"
+#include "updater/screens/UpdateText.h"
 
 namespace cardclient {
 

@@ -8,7 +8,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "main/Trace.h"
-#include "updater/ui/UpdateText.h"
+#include "updater/screens/UpdateText.h"
 
 namespace cardclient {
 namespace UpdateWatch_test {

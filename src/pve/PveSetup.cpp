@@ -30,7 +30,7 @@
 #include "pvp/screens/SceneTournament.h"
 #include "pve/screens/UIBuyWorldMapForm.h"
 #include "pve/screens/WorldMapProgress.h"
-#include "cards/ui/CardIcon.h"
+#include "cards/screens/CardIcon.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "pve/screens/CopyMapScene.h"
 #include "pve/screens/ScenePVE.h"

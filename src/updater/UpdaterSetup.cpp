@@ -25,8 +25,8 @@
 #include "updater/screens/UIUpdateNoticeForm.h"
 #include "updater/screens/UpdateSystem.h"
 #include "updater/tween/MyTween.h"
-#include "updater/ui/UIMsgBoxForm.h"
-#include "updater/ui/UpdateText.h"
+#include "updater/screens/UIMsgBoxForm.h"
+#include "updater/screens/UpdateText.h"
 
 void ResetUpdaterStatics() {
     // First, so that the background workers' transfers end before the pools are stopped and joined.

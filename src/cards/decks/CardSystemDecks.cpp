@@ -18,7 +18,7 @@
 #include "cards/model/CardSystem.h"
 #include "cards/model/DeckTile.h"
 #include "cards/model/DeckTools.h"
-#include "cards/ui/UIBuildDeckForm.h"
+#include "cards/screens/UIBuildDeckForm.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"
 #include "config/SrcFactory.h"

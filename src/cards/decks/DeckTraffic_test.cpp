@@ -13,7 +13,7 @@
 #include "cards/CardsTestFixture.h"
 #include "cards/decks/CardControlTool.h"
 #include "cards/model/DeckTile.h"
-#include "cards/ui/UIBuildDeckForm.h"
+#include "cards/screens/UIBuildDeckForm.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/LoadingTipHook.h"

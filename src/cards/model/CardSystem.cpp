@@ -14,7 +14,7 @@
 #include "cards/model/CardScreens.h"
 #include "cards/model/DeckTools.h"
 #include "cards/model/GlobalRowValues.h"
-#include "cards/ui/UIBuildDeckForm.h"
+#include "cards/screens/UIBuildDeckForm.h"
 #include "config/DBtools.h"
 #include "config/JsonCell.h"
 #include "config/SrcFactory.h"

@@ -9,7 +9,7 @@
 
 #include "cards/CardsTestFixture.h"
 #include "cards/model/CardBattleRecord.h"
-#include "cards/ui/CardBase.h"
+#include "cards/screens/CardBase.h"
 #include "config/CardUnit.h"
 #include "engine/assets/AssetTypes.h"
 #include "support/SampleGameData.h"

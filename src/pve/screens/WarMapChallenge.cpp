@@ -13,7 +13,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/SaveRecords.h"
-#include "cards/ui/CardIcon.h"
+#include "cards/screens/CardIcon.h"
 #include "config/DBtools.h"
 #include "config/DeckRecord.h"
 #include "config/SrcFactory.h"

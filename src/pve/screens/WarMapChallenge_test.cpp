@@ -8,7 +8,7 @@
 #include "config/DBtools.h"
 #include "config/DeckRecord.h"
 #include "app/core/ClientSetting.h"
-#include "cards/ui/CardIcon.h"
+#include "cards/screens/CardIcon.h"
 #include "config/dCard.h"
 #include "config/dCard_Other.h"
 #include "config/dCard_Unit.h"

@@ -6,7 +6,7 @@
 
 #include "app/core/GameMainSystem.h"
 #include "app/core/StoredPrefs.h"
-#include "cards/ui/BattleDeck.h"
+#include "cards/screens/BattleDeck.h"
 #include "engine/render/Material.h"
 #include "engine/runtime/Clock.h"
 #include "engine/ui/Selectable.h"

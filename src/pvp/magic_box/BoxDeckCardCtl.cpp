@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Time.h"

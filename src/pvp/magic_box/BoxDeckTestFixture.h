@@ -15,7 +15,7 @@
 #include "app/core/GameCenter.h"
 #include "app/core/StoredPrefs.h"
 #include "app/player/Player.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "config/DBtools.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"

@@ -5,7 +5,7 @@
 #include "app/core/Launcher.h"
 #include "app/core/StoredPrefs.h"
 #include "app/player/Player.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"
 #include "engine/animation/Animator.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "engine/input/Input.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"

@@ -12,7 +12,7 @@
 #include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "config/GameDataEnums.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"

@@ -7,7 +7,7 @@
 #include "app/core/GameCenter.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerSaveData.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "config/GameDataEnums.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"

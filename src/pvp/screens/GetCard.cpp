@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/lobby/LobbyView.h"
-#include "cards/ui/NewCardAward.h"
+#include "cards/screens/NewCardAward.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Particles.h"
 #include "engine/objects/SceneObject.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/player/PlayerSaveData.h"
-#include "cards/ui/NewCardAward.h"
+#include "cards/screens/NewCardAward.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Particles.h"
 #include "engine/ui/Selectable.h"

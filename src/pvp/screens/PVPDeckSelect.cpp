@@ -5,7 +5,7 @@
 
 #include "app/player/Player.h"
 #include "app/player/PlayerSaveData.h"
-#include "cards/ui/BattleDeck.h"
+#include "cards/screens/BattleDeck.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/player/PlayerSaveData.h"
-#include "cards/ui/BattleDeck.h"
+#include "cards/screens/BattleDeck.h"
 #include "config/DeckRecord.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"

@@ -14,7 +14,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/PlayerSaveData.h"
-#include "cards/ui/BattleDeck.h"
+#include "cards/screens/BattleDeck.h"
 #include "config/DBtools.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"

@@ -12,7 +12,7 @@
 #include "app/core/Launcher.h"
 #include "app/hooks/PvpHooks.h"
 #include "app/player/PlayerSaveData.h"
-#include "cards/ui/BattleDeck.h"
+#include "cards/screens/BattleDeck.h"
 #include "config/DeckRecord.h"
 #include "config/tables/PlayerTables.h"
 #include "config/tables/PvpTables.h"

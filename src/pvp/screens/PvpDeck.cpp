@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/player/Player.h"
-#include "cards/ui/BattleDeck.h"
+#include "cards/screens/BattleDeck.h"
 #include "config/DeckRecord.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"

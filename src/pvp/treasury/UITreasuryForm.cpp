@@ -8,7 +8,7 @@
 #include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
-#include "cards/ui/BattleDeck.h"
+#include "cards/screens/BattleDeck.h"
 #include "config/BattleDataEnums.h"
 #include "config/DeckRecord.h"
 #include "config/GameDatas.h"

@@ -9,7 +9,7 @@
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "config/BattleDataEnums.h"
 #include "config/DBtools.h"
 #include "engine/math/Vector3.h"

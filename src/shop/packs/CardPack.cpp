@@ -7,7 +7,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/player/Player.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "config/SrcFactory.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

@@ -14,7 +14,7 @@
 #include "app/lobby/LobbyView.h"
 #include "app/player/PlayerRulesHooks.h"
 #include "app/profile/UIPrieceForm.h"
-#include "cards/ui/UIRecommendCardsTips.h"
+#include "cards/screens/UIRecommendCardsTips.h"
 #include "config/BattleDataEnums.h"
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"

@@ -12,7 +12,7 @@
 #include "app/player/PlayerRulesHooks.h"
 #include "app/profile/UIPrieceForm.h"
 #include "cards/model/CardSystem.h"
-#include "cards/ui/UIRecommendCardsTips.h"
+#include "cards/screens/UIRecommendCardsTips.h"
 #include "config/SrcFactory.h"
 #include "config/dCard.h"
 #include "engine/objects/SceneObject.h"

@@ -16,7 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/UiRect.h"
 #include "engine/templates/Template.h"
-#include "cards/ui/UIRecommendCardsTips.h"
+#include "cards/screens/UIRecommendCardsTips.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

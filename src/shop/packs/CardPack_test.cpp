@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/player/PlayerTestTables.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/DumpTree.h"

@@ -6,7 +6,7 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/ShopHooks.h"
-#include "cards/ui/NewCardCt.h"
+#include "cards/screens/NewCardCt.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Particles.h"
 #include "engine/math/Quaternion.h"

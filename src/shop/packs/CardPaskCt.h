@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/ui/CardRevealOwner.h"
+#include "cards/screens/CardRevealOwner.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"

@@ -12,7 +12,7 @@
 #include "app/hooks/ShopHooks.h"
 #include "app/profile/UIPrieceForm.h"
 #include "cards/CardsTestFixture.h"
-#include "cards/ui/NewCardCt.h"
+#include "cards/screens/NewCardCt.h"
 #include "config/DBtools.h"
 #include "config/dCard.h"
 #include "engine/animation/Animator.h"

@@ -9,7 +9,7 @@
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/player/Player.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "config/SrcFactory.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/objects/SceneObject.h"

@@ -8,7 +8,7 @@
 #include "app/hooks/Money.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerRulesHooks.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"

@@ -16,7 +16,7 @@
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/player/PlayerRulesHooks.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"
 #include "engine/templates/Template.h"

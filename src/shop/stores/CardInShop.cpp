@@ -8,7 +8,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/CardHooks.h"
 #include "app/player/Player.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "config/DBtools.h"
 #include "config/dCard.h"
 #include "config/tables/ShopTables.h"

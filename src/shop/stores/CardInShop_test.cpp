@@ -9,7 +9,7 @@
 #include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/CardHooks.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "engine/objects/SceneObject.h"
 #include "shop/stores/CardStoreTestSupport.h"
 #include "ui/tool/UITool.h"

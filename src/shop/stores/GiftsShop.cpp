@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "cards/ui/ShowCardDetail.h"
+#include "cards/screens/ShowCardDetail.h"
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
 #include "config/dCard.h"

@@ -10,7 +10,7 @@
 #include "app/core/StoredPrefs.h"
 #include "app/player/PlayerRulesHooks.h"
 #include "cards/CardsTestFixture.h"
-#include "cards/ui/UIRecommendCardsTips.h"
+#include "cards/screens/UIRecommendCardsTips.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

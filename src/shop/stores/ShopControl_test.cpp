@@ -15,7 +15,7 @@
 #include "app/hooks/SdkHooks.h"
 #include "app/player/PlayerRulesHooks.h"
 #include "app/player/PlayerTestTables.h"
-#include "cards/ui/CardDetailShow.h"
+#include "cards/screens/CardDetailShow.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/TemplateChecks.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/lobby/LobbyView.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"

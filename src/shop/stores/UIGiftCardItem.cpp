@@ -9,7 +9,7 @@
 #include "app/core/GameMainSystem.h"
 #include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
-#include "cards/ui/UICardCommonForm.h"
+#include "cards/screens/UICardCommonForm.h"
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
 #include "config/dCard.h"

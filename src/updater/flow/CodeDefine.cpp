@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "updater/ui/UpdateText.h"
+#include "updater/screens/UpdateText.h"
 
 namespace Quorvan::Update {
 namespace {

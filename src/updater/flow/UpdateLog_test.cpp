@@ -15,7 +15,7 @@
 #include "updater/UpdaterTestLog.h"
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/CodeDefine.h"
-#include "updater/ui/UpdateText.h"
+#include "updater/screens/UpdateText.h"
 
 namespace UpdateLog_test {
 

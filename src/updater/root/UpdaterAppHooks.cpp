@@ -6,7 +6,7 @@
 #include "updater/movie/MoviePlayer.h"
 #include "updater/root/UpdateCenter.h"
 #include "updater/screens/UIUpdateForm.h"
-#include "updater/ui/UIMsgBoxForm.h"
+#include "updater/screens/UIMsgBoxForm.h"
 
 namespace Quorvan::Update {
 

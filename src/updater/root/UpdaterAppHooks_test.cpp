@@ -20,8 +20,8 @@
 #include "updater/flow/TransResource.h"
 #include "updater/root/UpdateCenter.h"
 #include "updater/screens/UIUpdateForm.h"
-#include "updater/ui/MsgBoxTestKit.h"
-#include "updater/ui/UIMsgBoxForm.h"
+#include "updater/screens/MsgBoxTestKit.h"
+#include "updater/screens/UIMsgBoxForm.h"
 
 namespace UpdaterAppHooks_test {
 

@@ -25,8 +25,8 @@
 #include "updater/flow/CodeDefine.h"
 #include "updater/flow/UpdateLog.h"
 #include "updater/flow/UpdateManager.h"
-#include "updater/ui/UIMsgBoxForm.h"
-#include "updater/ui/UpdateText.h"
+#include "updater/screens/UIMsgBoxForm.h"
+#include "updater/screens/UpdateText.h"
 
 namespace Quorvan::Update {
 namespace update_form_detail {

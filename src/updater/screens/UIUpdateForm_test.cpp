@@ -41,7 +41,7 @@
 #include "updater/root/UpdaterAppHooks.h"
 #include "updater/screens/UIUpdateNoticeForm.h"
 #include "updater/screens/UpdateInfo.h"
-#include "updater/ui/UIMsgBoxForm.h"
+#include "updater/screens/UIMsgBoxForm.h"
 #include "support/WaitBounds.h"
 #include "support/hooks/RecordingAssetsHooks.h"
 

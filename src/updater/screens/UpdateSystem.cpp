@@ -7,7 +7,7 @@
 #include "foundation/CompositeFormat.h"
 #include "updater/UpdaterServices.h"
 #include "updater/flow/UpdateManager.h"
-#include "updater/ui/UIMsgBoxForm.h"
+#include "updater/screens/UIMsgBoxForm.h"
 
 using Quorvan::Update::UpdateManager;
 

@@ -14,8 +14,8 @@
 #include "updater/flow/UpdateManager.h"
 #include "engine/input/InputDriver.h"
 #include "support/ScopedRuntime.h"
-#include "updater/ui/MsgBoxTestKit.h"
-#include "updater/ui/UIMsgBoxForm.h"
+#include "updater/screens/MsgBoxTestKit.h"
+#include "updater/screens/UIMsgBoxForm.h"
 
 namespace UpdateSystem_test {
 

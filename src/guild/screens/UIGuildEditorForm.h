@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "foundation/Callback.h"
+#include "foundation/UIEventDefine.h"
+#include "guild/screens/UICreateGuildForm.h"
+#include "ui/framework/UIBase.h"
+
+class UIManagement;
+
+// Editing the viewed guild: introduction, icon and join method (the name is shown only).
+class UIGuildEditorForm : public UIBase {
+public:
+    static constexpr std::string_view kFormName = "UIGuildEditorForm";
+    static constexpr const char* kTemplate = "Templates/UI/Guild/UIGuildEditorForm";
+    std::string TemplateName() const override { return kTemplate; }
+    std::string_view ClassName() const override { return kFormName; }
+
+    void InitEntity() override;
+    void OnInit() override;
+    void OnShow() override;
+    void OnDestroy() override;
+
+    void Refresh();
+    void OnClickSaveBtn();
+    void OnClickOKGuildIconBtn(std::int32_t num);
+    void Choose(std::int32_t method);
+
+    // ---- state (named as the game names it) ----
+    std::int32_t choiceMethod = 0;
+    std::int64_t guildID = 0;
+    bool isInfoRight = false;
+    std::int32_t currentIcon = 0;
+    engine::Ref<UIManagement> ment;
+
+    // ---- elements ----
+    engine::Ref<engine::Button> closeBtn;
+    engine::Ref<engine::Text> guildTitleText;
+    engine::Ref<engine::Image> guildIcon;
+    engine::Ref<engine::Image> guildIconFrame;
+    engine::Ref<engine::Button> editIcon;
+    engine::Ref<engine::TextInput> guildInfoInput;
+    GuildJoinChoices joinChoices;
+    engine::Ref<engine::Button> saveBtn;
+    engine::Ref<engine::SceneObject> picker;
+
+private:
+    void ShowIcon(std::int32_t num);
+    std::vector<std::pair<UIEventDefine, Delegate>> handlers_;
+};

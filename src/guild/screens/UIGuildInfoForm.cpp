@@ -1,0 +1,491 @@
+#include "guild/screens/UIGuildInfoForm.h"
+
+#include <algorithm>
+
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
+#include "config/SrcFactory.h"
+#include "config/tables/GuildTables.h"
+#include "config/tables/PlayerTables.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/UiRect.h"
+#include "foundation/EventManager.h"
+#include "foundation/FLogger.h"
+#include "guild/GuildServices.h"
+#include "guild/LabourUnionSystem.h"
+#include "guild/screens/GuildFormTools.h"
+#include "guild/screens/UIGuildHonorPanel.h"
+#include "guild/screens/UIGuildAchievementItemForm.h"
+#include "guild/screens/UIGuildMemberForm.h"
+#include "guild/screens/UIHonorDetailsPanel.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "protocol/guild/GuildComparers.h"
+#include "protocol/guild/GuildMessages.h"
+#include "protocol/guild/GuildRecords.h"
+#include "protocol/guild/GuildReplyMessages.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/framework/UIManagement.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
+
+namespace guildinfoform_detail {
+
+constexpr const char* kContent = "Bg/Scroll View/Viewport/Content";
+constexpr const char* kTop = "Bg/Scroll View/Viewport/Content/Top/TopBg/";
+constexpr const char* kRecordNames[UIGuildInfoForm::kRecordCount] = {
+    "BoxName", "RankHistoryName", "WeekWinName", "TotalHonorName", "GoldWinName", "GoldNumName",
+    "BoxWinRateName", "BoxWinNumName", "RankScoreName", "WeekWinNumName", "ContributeName"};
+// The guild's rank when it never had one.
+constexpr std::int32_t kNoRank = 999;
+
+template <class M>
+void Bind(const engine::Ref<engine::Button>& button, const std::weak_ptr<UIBase>& weak, M method) {
+    engine::Button* target = button.TryGet();
+    if (target == nullptr) return;
+    target->onClick.AddPersistentListener(engine::Signal<>::Listener([weak, method] {
+        if (auto self = std::static_pointer_cast<UIGuildInfoForm>(weak.lock())) ((*self).*method)();
+    }));
+}
+
+void SetSprite(const engine::Ref<engine::Image>& image, const std::string& name) {
+    if (engine::Image* target = image.TryGet()) target->SetSprite(CustomResources::GetSpriteByName(name));
+}
+
+engine::UiRect* RectOf(const engine::Ref<engine::SceneObject>& node) {
+    engine::SceneObject* object = node.TryGet();
+    return object != nullptr ? object->GetTransform()->AsUiRect() : nullptr;
+}
+
+void SetSize(const engine::Ref<engine::SceneObject>& node, float width, float height) {
+    if (engine::UiRect* rect = RectOf(node)) rect->SetSizeDelta(engine::Vector2(width, height));
+}
+
+void SetHeight(const engine::Ref<engine::SceneObject>& node, float height) {
+    if (engine::UiRect* rect = RectOf(node)) rect->SetSizeDelta(engine::Vector2(rect->SizeDelta().x, height));
+}
+
+void SetAnchored(const engine::Ref<engine::SceneObject>& node, float x, float y) {
+    if (engine::UiRect* rect = RectOf(node)) rect->SetAnchoredPosition(engine::Vector2(x, y));
+}
+
+void SetScale(const engine::Ref<engine::Button>& button, float scale) {
+    if (engine::Button* b = button.TryGet()) b->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+}
+
+template <class T>
+void SetEnabled(const engine::Ref<T>& component, bool enabled) {
+    if (T* c = component.TryGet()) c->SetEnabled(enabled);
+}
+
+template <class T>
+engine::Ref<T> MakePanel(const char* templateName, const engine::Ref<engine::SceneObject>& holder) {
+    engine::SceneObject* parent = holder.TryGet();
+    engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(templateName),
+                                                     parent != nullptr ? parent->GetTransform() : nullptr);
+    if (made == nullptr) {
+        FLogger::LogWarning(std::string("UIGuildInfoForm: the panel ") + templateName + " could not be made");
+        return {};
+    }
+    made->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    made->GetTransform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    return engine::Ref<T>(made->GetComponent<T>());
+}
+
+std::int32_t GlobalInt(std::int32_t row) {
+    auto bean = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(row) : nullptr;
+    if (!bean) {
+        FLogger::LogWarning("UIGuildInfoForm: t_global row " + std::to_string(row) + " is missing, 0 is used");
+        return 0;
+    }
+    return bean->IntValue();
+}
+
+}  // namespace guildinfoform_detail
+
+namespace gifd = guildinfoform_detail;
+
+LabourUnionSystem* UIGuildInfoForm::System() { return CurrentLabourUnionSystem(); }
+
+std::shared_ptr<UIGuildInfoForm> UIGuildInfoForm::ShowIn(engine::Transform* container, std::shared_ptr<GuildInfo> info) {
+    LabourUnionSystem* system = System();
+    if (system == nullptr) return nullptr;
+    if (system->guildInfoForm && system->guildInfoForm->CurrentEntity() != nullptr) {
+        system->guildInfoForm->Show();
+        system->guildInfoForm->ChangeContent(container);
+    } else {
+        engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(kTemplateName), container);
+        if (made == nullptr) {
+            FLogger::LogWarning("UIGuildInfoForm: the form's template could not be made");
+            return nullptr;
+        }
+        made->SetActive(true);
+        auto form = std::make_shared<UIGuildInfoForm>();
+        form->Init(made);
+        system->guildInfoForm = form;
+    }
+    system->nowGuildInfo = std::move(info);
+    system->guildInfoForm->RefreshGuildInfo(system->nowGuildInfo);
+    return system->guildInfoForm;
+}
+
+// ---- element look-up and lifecycle ----
+
+void UIGuildInfoForm::InitEntity() {
+    using namespace guildforms;
+    const engine::SceneObject* root = CurrentEntity();
+    const std::string top = gifd::kTop;
+    const std::string content = gifd::kContent;
+    MaskBtn = Element<engine::Button>(root, "Mask");
+    CloseBtn = Element<engine::Button>(root, "Bg/CloseBtn");
+    Content = Node(root, content);
+    MembersTran = Node(root, "MembersTran");
+    GuildHonorPanelTran = Node(root, "GuildHonorPanel");
+    GuildHonorHelpTran = Node(root, "GuildHonorHelp");
+    GuildName = Element<engine::Text>(root, top + "Title/GuildName");
+    GuildIcon = Element<engine::Image>(root, top + "GuildIcon");
+    GuildInfoIcon = Element<engine::Image>(root, top + "GuildIcon/GuildInfoIcon");
+    RankIcon = Element<engine::Image>(root, top + "GuildIcon/RankIcon");
+    GuildRank = Element<engine::Text>(root, top + "GuildIcon/RankIcon/GuildRank");
+    HonorBtn = Element<engine::Button>(root, top + "Honor");
+    GuildHonor = Element<engine::Text>(root, top + "Honor/GuildHonor");
+    JoinBtn = Element<engine::Button>(root, top + "JoinBtn");
+    JoinBtnImage = Element<engine::Image>(root, top + "JoinBtn");
+    JoinBtnInfo = Element<engine::Text>(root, top + "JoinBtn/JoinBtnInfo");
+    LeaveBtn = Element<engine::Button>(root, top + "LeaveBtn");
+    ApplyHint = Element<engine::Text>(root, top + "ApplyHint");
+    MemberBtn = Element<engine::Button>(root, top + "MemberBtn");
+    MemberNum = Element<engine::Text>(root, top + "MemberBtn/MemberNum");
+    JoinTip = Node(root, top + "MemberBtn/JoinTip");
+    NoticeBtn = Element<engine::Button>(root, top + "Notice/NoticeBtn");
+    GuildNoticeInfo = Element<engine::Text>(root, top + "Notice/GuildNoticeInfo");
+    Mid = Node(root, content + "/Mid");
+    MidBg = Node(root, content + "/Mid/Bottom/Bg");
+    AchievementContent = Node(root, content + "/Mid/Bottom/Bg/AchievementContent");
+    Bottom = Node(root, content + "/Bottom");
+    InfoFace = Node(root, content + "/Bottom/InfoFace");
+    for (int i = 0; i < kRecordCount; ++i) {
+        const std::string item = i == 0 ? "GuildPersonInfoItem" : "GuildPersonInfoItem (" + std::to_string(i) + ")";
+        Records[i] = Element<engine::Text>(root, content + "/Bottom/InfoFace/" + item + "/" + gifd::kRecordNames[i]);
+    }
+}
+
+void UIGuildInfoForm::BindButtons() {
+    const std::weak_ptr<UIBase> weak = weak_from_this();
+    const auto hide = [weak] {
+        if (auto self = weak.lock()) self->Hide();
+    };
+    if (engine::Button* b = CloseBtn.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(hide));
+    if (engine::Button* b = MaskBtn.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(hide));
+    gifd::Bind(JoinBtn, weak, &UIGuildInfoForm::JoinGuild);
+    gifd::Bind(LeaveBtn, weak, &UIGuildInfoForm::LeaveGuildOnClick);
+    gifd::Bind(MemberBtn, weak, &UIGuildInfoForm::ShowMembers);
+    gifd::Bind(HonorBtn, weak, &UIGuildInfoForm::ShowHonor);
+    gifd::Bind(NoticeBtn, weak, &UIGuildInfoForm::ShowGuildEditorForm);
+}
+
+void UIGuildInfoForm::ToTop() {
+    if (engine::UiRect* rect = gifd::RectOf(Content)) rect->SetAnchoredPosition(engine::Vector2(0, 0));
+}
+
+void UIGuildInfoForm::SendApplicationsWhenApprover() {
+    LabourUnionSystem* system = System();
+    if (system != nullptr && system->isComeUpJob()) LabourUnionSystem::Send(ReqGuildApplicationsMessage());
+}
+
+void UIGuildInfoForm::OnInit() {
+    engine::SceneObject* root = CurrentEntity();
+    if (root == nullptr) return;
+    UIManagement* management = root->GetComponent<UIManagement>();
+    if (management == nullptr) management = root->AddComponent<UIManagement>();
+    ment = engine::Ref<UIManagement>(management);
+    ToTop();
+    if (engine::UiRect* rect = root->GetTransform()->AsUiRect()) {
+        rect->SetAnchorMin(engine::Vector2(0, 0));
+        rect->SetAnchorMax(engine::Vector2(1, 1));
+        rect->SetAnchoredPosition(engine::Vector2(0, 0));
+    }
+    BindButtons();
+    const std::weak_ptr<UIGuildInfoForm> self = std::static_pointer_cast<UIGuildInfoForm>(shared_from_this());
+    const auto add = [this](UIEventDefine id, Delegate handler) {
+        handlers_.emplace_back(id, handler);
+        EventManager::Instance().RegisterEventHandle(id, handler);
+    };
+    add(UIEventDefine::UIGuildInfoRefresh, Callback<std::shared_ptr<GuildInfo>>(self, &UIGuildInfoForm::RefreshGuildInfo));
+    add(UIEventDefine::UIGuildMembersCount, Callback<>(self, &UIGuildInfoForm::RefreshMembersCount));
+    SendApplicationsWhenApprover();
+    InstanceGuildHonorPanel();
+    InstanceHonorDetailsePanel();
+}
+
+void UIGuildInfoForm::OnShow() {
+    if (UIManagement* management = ment.TryGet()) {
+        const std::weak_ptr<UIBase> weak = weak_from_this();
+        management->SetOpenAction(Callback<>([weak] {
+            if (auto self = weak.lock()) self->Hide();
+        }));
+    }
+    ToTop();
+    SendApplicationsWhenApprover();
+}
+
+void UIGuildInfoForm::OnDestroy() {
+    if (EventManager::HasInstance()) {
+        for (const auto& [id, handler] : handlers_) EventManager::Instance().UnRegisterEventHandle(id, handler);
+    }
+    handlers_.clear();
+    // The member list lives and dies with this form.
+    if (guildMemberForm) guildMemberForm->Destroy();
+    guildMemberForm.reset();
+}
+
+void UIGuildInfoForm::InstanceGuildHonorPanel() {
+    if (!uiGuildHonor) uiGuildHonor = gifd::MakePanel<UIGuildHonorPanel>(UIGuildHonorPanel::kTemplate, GuildHonorPanelTran);
+}
+
+void UIGuildInfoForm::InstanceHonorDetailsePanel() {
+    if (!uiHonorDetails) {
+        uiHonorDetails = gifd::MakePanel<UIHonorDetailsPanel>(UIHonorDetailsPanel::kTemplate, GuildHonorHelpTran);
+    }
+}
+
+void UIGuildInfoForm::ChangeContent(engine::Transform* parent) {
+    engine::SceneObject* root = CurrentEntity();
+    if (root == nullptr) return;
+    engine::Transform* transform = root->GetTransform();
+    transform->SetParent(parent, false);
+    const engine::Vector3 scale = transform->LocalScale();
+    transform->SetLocalScale(engine::Vector3(1, 1, scale.z));
+    if (engine::UiRect* rect = transform->AsUiRect()) {
+        rect->SetAnchorMin(engine::Vector2(0, 0));
+        rect->SetAnchorMax(engine::Vector2(1, 1));
+        rect->SetAnchoredPosition(engine::Vector2(0, 0));
+    }
+}
+
+// ---- refresh ----
+
+std::string UIGuildInfoForm::RecordText(const std::shared_ptr<GuildHonourRecordInfo>& record, bool rate) {
+    if (!record) return "";
+    if (rate) return record->Player() + " : " + std::to_string(record->Value() / 10) + "%";
+    return record->Player() + " : " + std::to_string(record->Value());
+}
+
+void UIGuildInfoForm::RefreshLevel(std::int32_t level, std::int32_t icon) {
+    if (SrcFactory::t_unionPicContainer) {
+        if (auto pic = SrcFactory::t_unionPicContainer->GetBean(icon)) gifd::SetSprite(GuildIcon, "UI/union/" + pic->Pic_1());
+    }
+    if (!SrcFactory::t_unionContainer) return;
+    // Levels at or above the table's last row use that row; an empty table leaves the pictures.
+    const auto count = static_cast<std::int32_t>(SrcFactory::t_unionContainer->GetList().size());
+    if (count == 0) return;
+    auto row = SrcFactory::t_unionContainer->GetBean(std::min(level, count));
+    if (!row) {
+        FLogger::LogWarning("UIGuildInfoForm: no t_union row for level " + std::to_string(level));
+        return;
+    }
+    gifd::SetSprite(GuildInfoIcon, "UI/union/" + row->Pic_1());
+    gifd::SetSprite(RankIcon, "UI/union/" + row->Pic_2());
+}
+
+void UIGuildInfoForm::RefreshRecords(const GuildInfo& info) {
+    using namespace guildforms;
+    SetText(Records[BoxName], RecordText(info.MoheAllWinMost()));
+    SetText(Records[WeekWinName], RecordText(info.ZhousaiMostVictory()));
+    SetText(Records[GoldWinName], RecordText(info.JinkuMostGold()));
+    SetText(Records[BoxWinRateName], RecordText(info.MoheWinRateHighest(), true));
+    SetText(Records[RankScoreName], RecordText(info.JifenRankHighest()));
+    SetText(Records[ContributeName], RecordText(info.ContriHighest()));
+    SetText(Records[RankHistoryName], info.GuildRankHighest() == gifd::kNoRank ? LanguageTool::GetTextByKey("brul_暂无")
+                                                                              : std::to_string(info.GuildRankHighest()));
+    SetText(Records[TotalHonorName], std::to_string(info.HonourGiftTimes()));
+    SetText(Records[GoldNumName], std::to_string(info.JinkuTotalGold()));
+    SetText(Records[BoxWinNumName], std::to_string(info.MoheTotalVictory()));
+    SetText(Records[WeekWinNumName], std::to_string(info.ZhousaiTotalVictory()));
+}
+
+void UIGuildInfoForm::RefreshAchievementRank(std::vector<std::shared_ptr<GuildAchievementInfo>>& list) {
+    // Null entries would sort first and leave rows without content; they are dropped.
+    std::erase(list, nullptr);
+    const auto n = static_cast<int>(list.size());
+    if (n == 0) {
+        guildforms::SetActive(Mid, false);
+        gifd::SetSize(Bottom, 100, 180);
+        gifd::SetAnchored(InfoFace, 400, 65);
+        return;
+    }
+    gifd::SetSize(Bottom, 100, static_cast<float>(10 * n + 150));
+    gifd::SetAnchored(InfoFace, 400, 100);
+    if (engine::SceneObject* mid = Mid.TryGet(); mid != nullptr && !mid->ActiveSelf()) mid->SetActive(true);
+    std::stable_sort(list.begin(), list.end(), GuildAchievementInfoSortByTimeFunc());
+    engine::SceneObject* holder = AchievementContent.TryGet();
+    while (static_cast<int>(achievementList.size()) < n) {
+        engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(kAchievementTemplate),
+                                                         holder != nullptr ? holder->GetTransform() : nullptr);
+        if (made == nullptr) {
+            FLogger::LogWarning("UIGuildInfoForm: the achievement row could not be made");
+            break;
+        }
+        auto row = std::make_shared<UIGuildAchievementItemForm>();
+        row->Init(made);
+        achievementList.push_back(row);
+    }
+    gifd::SetHeight(MidBg, static_cast<float>(80 * n + 80));
+    gifd::SetHeight(Mid, static_cast<float>(60 * n + 80));
+    for (std::size_t i = 0; i < achievementList.size(); ++i) {
+        const bool used = i < list.size();
+        if (engine::SceneObject* entity = achievementList[i]->CurrentEntity()) entity->SetActive(used);
+        if (used) achievementList[i]->Refresh(list[i]);
+    }
+}
+
+void UIGuildInfoForm::RefreshButtons(const GuildInfo& info) {
+    using namespace guildforms;
+    LabourUnionSystem* system = System();
+    auto& data = Player::PlayerData;
+    if (system == nullptr || !data) return;
+    if (data->isJoinGuild) {
+        gifd::SetEnabled(ApplyHint, false);
+        SetActive(JoinBtn, false);
+        if (data->joinGuildID == 0 && system->myGuildInfo) data->joinGuildID = system->myGuildInfo->GuildId();
+        if (data->joinGuildID == info.GuildId()) {
+            SetActive(LeaveBtn, true);
+            gifd::SetScale(NoticeBtn, system->PlayerJob >= 2 ? 1.0f : 0.0f);
+            SetActive(JoinTip, system->GetGuildType(3));
+        } else {
+            gifd::SetScale(NoticeBtn, 0);
+            SetActive(LeaveBtn, false);
+            SetActive(JoinTip, false);
+        }
+        return;
+    }
+    SetActive(JoinTip, false);
+    gifd::SetScale(NoticeBtn, 0);
+    SetActive(LeaveBtn, false);
+    const auto& applied = system->AppliedIds();
+    if (std::find(applied.begin(), applied.end(), info.GuildId()) != applied.end()) {
+        SetActive(JoinBtn, false);
+        gifd::SetEnabled(ApplyHint, true);
+        return;
+    }
+    SetActive(JoinBtn, true);
+    gifd::SetEnabled(ApplyHint, false);
+    const bool unlocked = system->GuildLock();
+    if (engine::Image* image = JoinBtnImage.TryGet()) image->SetMaterial(unlocked ? nullptr : UITool::DisColor());
+    if (engine::Text* label = JoinBtnInfo.TryGet()) {
+        label->color = unlocked ? engine::Color::white : engine::Color(UITool::GreyFont);
+    }
+}
+
+void UIGuildInfoForm::RefreshGuildInfo(const std::shared_ptr<GuildInfo>& info) {
+    // A form whose host went away does nothing until a host shows it again.
+    if (!info || CurrentEntity() == nullptr) return;
+    if (LabourUnionSystem* system = System()) system->SendMemberInfo(info->GuildId());
+    mGuildInfo = info;
+    const auto& brief = info->GuildBriefInfo();
+    using namespace guildforms;
+    if (brief) {
+        RefreshLevel(brief->GuildLevel(), brief->Icon());
+        SetText(GuildName, brief->GuildName());
+        SetText(GuildRank, std::to_string(brief->GuildLevel()));
+        SetText(GuildHonor, std::to_string(brief->Honour()));
+        SetText(MemberNum, std::to_string(brief->MemberNum()) + "/" + std::to_string(brief->MemberLimit()));
+        SetText(JoinBtnInfo, LanguageTool::GetTextByKey(brief->JoinMethod() == 0 ? "brul_公会界面_加入联盟"
+                                                                                  : "brul_公会界面_申请加入"));
+    }
+    SetText(GuildNoticeInfo, info->Introduce().empty() ? LanguageTool::GetTextByKey("brul_暂无公告") : info->Introduce());
+    RefreshRecords(*info);
+    RefreshAchievementRank(info->Achievements());
+    RefreshButtons(*info);
+}
+
+void UIGuildInfoForm::RefreshMembersCount() {
+    LabourUnionSystem* system = System();
+    if (system == nullptr || !system->nowGuildInfo || !system->guildMembersInfo) return;
+    const auto& brief = system->nowGuildInfo->GuildBriefInfo();
+    guildforms::SetText(MemberNum, std::to_string(system->guildMembersInfo->size()) + "/" +
+                                       std::to_string(brief ? brief->MemberLimit() : 0));
+}
+
+void UIGuildInfoForm::ApplyGuild() {
+    guildforms::SetActive(JoinBtn, false);
+    guildforms::SetActive(LeaveBtn, false);
+    gifd::SetEnabled(ApplyHint, true);
+    LabourUnionSystem* system = System();
+    if (system != nullptr && mGuildInfo) system->AppliedIds().push_back(mGuildInfo->GuildId());
+}
+
+void UIGuildInfoForm::HonorHelpClick() {
+    if (UIHonorDetailsPanel* panel = uiHonorDetails.TryGet()) panel->ShowInfo();
+}
+
+// ---- buttons ----
+
+void UIGuildInfoForm::JoinGuild() {
+    LabourUnionSystem* system = System();
+    if (system == nullptr) return;
+    if (system->GuildLock()) {
+        if (!system->nowGuildInfo) return;
+        ReqApplyGuildMessage request;
+        request.GuildId(system->nowGuildInfo->GuildId());
+        LabourUnionSystem::Send(request);
+        return;
+    }
+    std::vector<std::string> tip = system->GuildTip();
+    tip.resize(3);
+    if (auto boxes = Hook<MessageBoxHook>::Get()) {
+        boxes->ShowMessage("提示", LanguageTool::GetTextByKey("brul_公会解锁提示", tip[0], tip[1], tip[2]), false, 1, {}, {},
+                           "", "");
+    }
+}
+
+void UIGuildInfoForm::LeaveGuildOnClick() {
+    LabourUnionSystem* system = System();
+    if (system == nullptr) return;
+    if (system->PlayerJob == 3) {
+        LabourUnionSystem::Send(ReqNewBossNameMessage());
+        return;
+    }
+    const std::string name = mGuildInfo && mGuildInfo->GuildBriefInfo() ? mGuildInfo->GuildBriefInfo()->GuildName() : "";
+    const std::string text = LanguageTool::GetTextByKey("brul_公会提示_成员离开", name,
+                                                        gifd::GlobalInt(LabourUnionSystem::kJoinCoolDownRow) / 3600,
+                                                        gifd::GlobalInt(LabourUnionSystem::kRewardLockRow) / 3600);
+    auto boxes = Hook<MessageBoxHook>::Get();
+    if (!boxes) return;
+    const std::weak_ptr<UIBase> weak = weak_from_this();
+    boxes->ShowMessage("brul_提示", text, false, 2, Callback<>([weak] {
+                           if (auto self = std::static_pointer_cast<UIGuildInfoForm>(weak.lock())) self->LeaveGuild();
+                       }),
+                       Callback<>(), "", "");
+}
+
+bool UIGuildInfoForm::LeaveGuild() {
+    LabourUnionSystem* system = System();
+    if (system == nullptr || !Player::PlayerData) return false;
+    ReqQuitGuildMessage request;
+    request.PlayerId(Player::PlayerData->PlayerId);
+    request.TargetId(Player::PlayerData->PlayerId);
+    LabourUnionSystem::Send(request);
+    system->CancelChallengeMessage();
+    return true;
+}
+
+void UIGuildInfoForm::ShowMembers() {
+    if (guildMemberForm && guildMemberForm->CurrentEntity() != nullptr) {
+        guildMemberForm->Show();
+        return;
+    }
+    engine::SceneObject* holder = MembersTran.TryGet();
+    guildMemberForm = UIGuildMemberForm::Create(holder != nullptr ? holder->GetTransform() : nullptr);
+}
+
+void UIGuildInfoForm::ShowHonor() {
+    LabourUnionSystem* system = System();
+    if (system == nullptr) return;
+    system->SendMemberInfo(mGuildInfo ? mGuildInfo->GuildId() : 0);
+    if (UIGuildHonorPanel* panel = uiGuildHonor.TryGet()) panel->ShowHonorPanel(false);
+}
+
+void UIGuildInfoForm::ShowGuildEditorForm() {
+    if (LabourUnionSystem* system = System()) system->OpenEditorGuildForm();
+}

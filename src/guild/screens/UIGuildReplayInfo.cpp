@@ -1,0 +1,72 @@
+#include "guild/screens/UIGuildReplayInfo.h"
+
+#include "app/hooks/AppHook.h"
+#include "app/hooks/BattleViewHooks.h"
+#include "app/lobby/LobbyCalls.h"
+#include "engine/templates/TemplateFields.h"
+#include "guild/GuildServices.h"
+#include "guild/LabourUnionSystem.h"
+#include "guild/screens/GuildFormTools.h"
+#include "guild/screens/GuildHomeCalls.h"
+#include "net/hooks/LoadingTipHook.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "protocol/fightrecord/FightRecordMessages.h"
+#include "ui/lang/LanguageTool.h"
+
+void UIGuildReplayInfo::OnCreated() {
+    using Listener = engine::Signal<>::Listener;
+    if (engine::Button* b = ReplayBtn.TryGet()) b->onClick.AddPersistentListener(Listener(this, &UIGuildReplayInfo::ReplayClick));
+    if (engine::Button* b = Player1HeadBtn.TryGet()) {
+        b->onClick.AddPersistentListener(Listener([self = engine::Ref<UIGuildReplayInfo>(this)] {
+            if (UIGuildReplayInfo* line = self.TryGet()) LobbyCalls::EnterHonorForm(line->player1_ID);
+        }));
+    }
+    if (engine::Button* b = Player2HeadBtn.TryGet()) {
+        b->onClick.AddPersistentListener(Listener([self = engine::Ref<UIGuildReplayInfo>(this)] {
+            if (UIGuildReplayInfo* line = self.TryGet()) LobbyCalls::EnterHonorForm(line->player2_ID);
+        }));
+    }
+}
+
+void UIGuildReplayInfo::Refresh(const std::shared_ptr<ResChallengeFightResultMessage>& result) {
+    if (!result || !result->Challenge()) return;
+    const ClientChallengeInfo& info = *result->Challenge();
+    if (const auto& challenge = info.Challenge()) {
+        player1_ID = challenge->Sender() ? challenge->Sender()->PlayerId() : 0;
+        player2_ID = challenge->Receiver() ? challenge->Receiver()->PlayerId() : 0;
+    }
+    FightID = result->FightId();
+    if (const auto& sender = info.SenderShowInfo()) {
+        guildforms::SetHead(Player1_Head, sender->Head());
+        guildforms::SetText(Player1_Name, sender->Name());
+    }
+    if (const auto& receiver = info.ReceiverShowInfo()) {
+        guildforms::SetHead(Player2_Head, receiver->Head());
+        guildforms::SetText(Player2_Name, receiver->Name());
+    }
+    const bool receiverWon = result->Winner() != 0;
+    guildforms::SetText(Player1_Result, LanguageTool::GetTextByKey(receiverWon ? "brul_失败" : "brul_胜利"));
+    guildforms::SetText(Player2_Result, LanguageTool::GetTextByKey(receiverWon ? "brul_胜利" : "brul_失败"));
+}
+
+void UIGuildReplayInfo::ReplayClick() {
+    LabourUnionSystem* system = CurrentLabourUnionSystem();
+    GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr;
+    if (home != nullptr && home->OwnChallengeWaiting()) {
+        if (auto boxes = Hook<MessageBoxHook>::Get()) {
+            boxes->ShowMessage("brul_提示", "brul_公会挑战无法查看录像", true, 1, {}, {}, "", "");
+        }
+        return;
+    }
+    ReqFightRecordMessage request;
+    request.FightId(FightID);
+    // The replay list's own kind while that list exists; the guild battle's otherwise.
+    request.FightType(AppHook<BattleViewHooks>::Current().ReplayFightType().value_or(kGuildFightType));
+    LabourUnionSystem::Send(request);
+    if (auto overlay = Hook<LoadingTipHook>::Get()) overlay->BeginLoading(3);
+}
+
+void RegisterUIGuildReplayInfoTypes() {
+    SCREEN_TYPE(UIGuildReplayInfo, Player1_Head, Player1_Name, Player1_Flag, Player1_Result, Player2_Head, Player2_Name,
+                Player2_Result, Player2_Flag, ReplayBtn, Player1HeadBtn, Player2HeadBtn);
+}

@@ -1,0 +1,105 @@
+#include "guild/screens/UIGuildTaskRankForm.h"
+
+#include <algorithm>
+
+#include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
+#include "foundation/FLogger.h"
+#include "guild/GuildMemberSorts.h"
+#include "guild/screens/GuildFormTools.h"
+#include "protocol/guild/GuildRecords.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/framework/UIManagement.h"
+#include "ui/tool/UITool.h"
+
+void UIGuildTaskRankItemForm::InitEntity() {
+    using namespace guildforms;
+    const engine::SceneObject* root = CurrentEntity();
+    HeadIcon = Element<engine::Image>(root, "HeadIcon");
+    Name = Element<engine::Text>(root, "TitleName (1)/Name");
+    RankIcon = Element<engine::Image>(root, "TitleName (1)/RankIcon");
+    RankIndex = Element<engine::Text>(root, "TitleName (1)/RankIndex");
+    ContibiteValue = Element<engine::Text>(root, "TitleName (1)/ContibiteValue");
+}
+
+void UIGuildTaskRankItemForm::Refresh(const std::shared_ptr<GuildTaskContributeInfo>& info, std::int32_t index) {
+    if (!info) return;
+    if (const auto& face = info->Info()) {
+        guildforms::SetHead(HeadIcon, face->Head());
+        guildforms::SetText(Name, face->Name());
+    }
+    static constexpr const char* kMedals[] = {"UI/Common/rank_first", "UI/Common/rank_second", "UI/Common/rank_third"};
+    const bool medal = index >= 0 && index < 3;
+    guildforms::SetActive(RankIcon, medal);
+    guildforms::SetActive(RankIndex, !medal);
+    if (medal) {
+        if (engine::Image* icon = RankIcon.TryGet()) icon->SetSprite(CustomResources::GetSpriteByName(kMedals[index]));
+    } else {
+        guildforms::SetText(RankIndex, std::to_string(index + 1));
+    }
+    guildforms::SetText(ContibiteValue, std::to_string(info->Contribute()));
+}
+
+void UIGuildTaskRankForm::InitEntity() {
+    using namespace guildforms;
+    const engine::SceneObject* root = CurrentEntity();
+    Mask = Element<engine::Button>(root, "Mask");
+    CloseBtn = Element<engine::Button>(root, "Bg/CloseBtn");
+    Content = Node(root, "Bg/Scroll View/Viewport/Content");
+}
+
+void UIGuildTaskRankForm::OnInit() {
+    engine::SceneObject* root = CurrentEntity();
+    if (root == nullptr) return;
+    if (engine::UiRect* rect = root->GetTransform()->AsUiRect()) {
+        rect->SetAnchorMin(engine::Vector2(0, 0));
+        rect->SetAnchorMax(engine::Vector2(1, 1));
+        rect->SetAnchoredPosition(engine::Vector2(0, 0));
+    }
+    const std::weak_ptr<UIBase> weak = weak_from_this();
+    const auto hide = [weak] {
+        if (auto self = weak.lock()) self->Hide();
+    };
+    if (engine::Button* b = Mask.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(hide));
+    if (engine::Button* b = CloseBtn.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(hide));
+    UIManagement* management = root->GetComponent<UIManagement>();
+    if (management == nullptr) management = root->AddComponent<UIManagement>();
+    ment = engine::Ref<UIManagement>(management);
+}
+
+void UIGuildTaskRankForm::OnShow() {
+    if (UIManagement* m = ment.TryGet()) m->SetOpenAction(Callback<>(weak_from_this(), &UIBase::Hide));
+    if (engine::SceneObject* content = Content.TryGet()) {
+        if (engine::UiRect* rect = content->GetTransform()->AsUiRect()) rect->SetAnchoredPosition(engine::Vector2(0, 0));
+    }
+}
+
+void UIGuildTaskRankForm::Refresh(std::vector<std::shared_ptr<GuildTaskContributeInfo>>* players) {
+    if (players == nullptr) return;
+    engine::SceneObject* content = Content.TryGet();
+    while (taskRankItems.size() < players->size()) {
+        engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(UIGuildTaskRankItemForm::kTemplate),
+                                                         content != nullptr ? content->GetTransform() : nullptr);
+        if (made == nullptr) {
+            FLogger::LogWarning("UIGuildTaskRankForm: the row template could not be made");
+            break;
+        }
+        auto row = std::make_shared<UIGuildTaskRankItemForm>();
+        row->Init(made);
+        taskRankItems.push_back(row);
+    }
+    std::stable_sort(players->begin(), players->end(), SortMemberByContribute::Less());
+    for (std::size_t i = 0; i < taskRankItems.size(); ++i) {
+        if (i < players->size()) {
+            taskRankItems[i]->Refresh((*players)[i], static_cast<std::int32_t>(i));
+            taskRankItems[i]->Show();
+        } else {
+            taskRankItems[i]->Hide();
+        }
+    }
+}
+
+int UIGuildTaskRankForm::ShownRows() const {
+    return static_cast<int>(std::count_if(taskRankItems.begin(), taskRankItems.end(),
+                                          [](const auto& row) { return row && row->IsShow(); }));
+}

@@ -1,0 +1,277 @@
+#include "guild/screens/UIGuildWeekTaskForm.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "config/SrcFactory.h"
+#include "config/tables/GuildTables.h"
+#include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
+#include "engine/templates/TemplateFields.h"
+#include "foundation/EventManager.h"
+#include "foundation/FLogger.h"
+#include "foundation/UIEventDefine.h"
+#include "guild/GuildServices.h"
+#include "guild/LabourUnionSystem.h"
+#include "guild/screens/GuildFormTools.h"
+#include "guild/screens/GuildHomeCalls.h"
+#include "guild/screens/GuildPanelRows.h"
+#include "guild/screens/UIGuildTaskRankForm.h"
+#include "guild/screens/UIGuildWeekTaskItemForm.h"
+#include "guild/screens/UIGuildWeekTaskRewardForm.h"
+#include "protocol/guild/GuildReplyMessages.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/framework/UIManagement.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
+
+namespace weektaskform_detail {
+
+// A bonus with exactly one decimal and "%" (12.5%, 0.0%).
+std::string BonusText(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f%%", static_cast<double>(value));
+    return buffer;
+}
+
+engine::Transform* TransformOf(const engine::Ref<engine::SceneObject>& node) {
+    engine::SceneObject* n = node.TryGet();
+    return n != nullptr ? n->GetTransform() : nullptr;
+}
+
+}  // namespace weektaskform_detail
+
+namespace wtfd = weektaskform_detail;
+
+UIGuildWeekTaskForm::UIGuildWeekTaskForm() = default;
+UIGuildWeekTaskForm::~UIGuildWeekTaskForm() = default;
+
+bool UIGuildWeekTaskForm::IsShow() const { return Owner() != nullptr && Owner()->ActiveInHierarchy(); }
+
+void UIGuildWeekTaskForm::Hide() {
+    if (engine::SceneObject* owner = Owner()) owner->SetActive(false);
+}
+
+void UIGuildWeekTaskForm::BindElements() {
+    using namespace guildforms;
+    const engine::SceneObject* root = Owner();
+    Mask = Element<engine::Button>(root, "Mask");
+    needValue = Element<engine::Text>(root, "WeekTaskBg/TopInfo/needValue");
+    GuildlevelValue = Element<engine::Text>(root, "WeekTaskBg/TopInfo/GuildlevelValue");
+    GuildMembersNum = Element<engine::Text>(root, "WeekTaskBg/TopInfo/GuildMembersNum");
+    LevelBuffValue = Element<engine::Text>(root, "WeekTaskBg/TopInfo/LevelBuffValue");
+    MembersBuffValue = Element<engine::Text>(root, "WeekTaskBg/TopInfo/MembersBuffValue");
+    Content = Node(root, "WeekTaskBg/Bottom/Scroll View/Viewport/Content");
+    RuleBtn = Element<engine::Button>(root, "WeekTaskBg/RuleBtn");
+    CloseBtn = Element<engine::Button>(root, "WeekTaskBg/CloseBtn");
+    time = Element<engine::Text>(root, "WeekTaskBg/TimeObj/refreshTime/time");
+    RuleObj = Node(root, "RuleObj");
+    RuleMask = Element<engine::Button>(root, "RuleObj/RuleMask");
+    RuleDesc = Element<engine::Text>(root, "RuleObj/Bg/Scroll View/Viewport/RuleDesc");
+    Confirm = Element<engine::Button>(root, "RuleObj/Bg/Confirm");
+    ContibuteRankContent = Node(root, "ContibuteRankContent");
+    RewardContent = Node(root, "RewardContent");
+}
+
+void UIGuildWeekTaskForm::BindButtons() {
+    const auto bind = [this](const engine::Ref<engine::Button>& button, void (UIGuildWeekTaskForm::*method)()) {
+        if (engine::Button* b = button.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(this, method));
+    };
+    bind(Mask, &UIGuildWeekTaskForm::Hide);
+    bind(CloseBtn, &UIGuildWeekTaskForm::Hide);
+    bind(RuleBtn, &UIGuildWeekTaskForm::ShowRuleObj);
+    bind(Confirm, &UIGuildWeekTaskForm::CloseRuleObj);
+    bind(RuleMask, &UIGuildWeekTaskForm::CloseRuleObj);
+}
+
+void UIGuildWeekTaskForm::OnEnabled() {
+    if (!initialised_) {
+        initialised_ = true;
+        Initialise();
+        return;
+    }
+    OnShow();
+}
+
+void UIGuildWeekTaskForm::Initialise() {
+    BindElements();
+    if (engine::UiRect* rect = Owner()->GetTransform()->AsUiRect()) {
+        rect->SetAnchorMin(engine::Vector2(0, 0));
+        rect->SetAnchorMax(engine::Vector2(1, 1));
+        rect->SetAnchoredPosition(engine::Vector2(0, 0));
+    }
+    UIManagement* management = Owner()->GetComponent<UIManagement>();
+    if (management == nullptr) management = Owner()->AddComponent<UIManagement>();
+    ment = engine::Ref<UIManagement>(management);
+    needWeekValue = guildpanelrows::GlobalInt(LabourUnionSystem::kRewardContributeRow, "UIGuildWeekTaskForm");
+    Instance.Set(this);
+    RefreshTaskInfo();
+    RefreshTaskItem();
+    rewardHandler_ = Callback<std::shared_ptr<ResGuildTaskRewardMessage>>(engine::Ref<UIGuildWeekTaskForm>(this),
+                                                                          &UIGuildWeekTaskForm::ShowTaskReward);
+    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIGuildTaskReward, rewardHandler_);
+    BindButtons();
+    RefreshTime();
+    guildforms::SetText(RuleDesc, LanguageTool::GetTextByKey("brul_公会周任务_规则内容", needWeekValue));
+    if (UIManagement* m = ment.TryGet()) m->SetOpenAction(Callback<>(engine::Ref<UIGuildWeekTaskForm>(this), &UIGuildWeekTaskForm::Hide));
+}
+
+void UIGuildWeekTaskForm::OnShow() {
+    if (UIManagement* m = ment.TryGet()) m->SetOpenAction(Callback<>(engine::Ref<UIGuildWeekTaskForm>(this), &UIGuildWeekTaskForm::Hide));
+    RefreshTaskInfo();
+    RefreshTaskItem();
+    RefreshTime();
+}
+
+void UIGuildWeekTaskForm::OnDisabled() {
+    LabourUnionSystem* system = CurrentLabourUnionSystem();
+    if (system == nullptr) return;
+    system->ChangeGuildType(1, false);
+    if (GuildHomeCalls* home = system->HomeScreen()) home->ShowGuildTaskTip(system->GetGuildType(1));
+}
+
+void UIGuildWeekTaskForm::OnDestroyed() {
+    if (rewardHandler_ && EventManager::HasInstance()) {
+        EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIGuildTaskReward, rewardHandler_);
+    }
+    for (const auto& item : taskItems) {
+        if (item) item->OnDestroy();
+    }
+    if (GuildTaskRankForm) GuildTaskRankForm->OnDestroy();
+    if (GuildTaskRewardForm) GuildTaskRewardForm->OnDestroy();
+}
+
+void UIGuildWeekTaskForm::RefreshTaskInfo() {
+    LabourUnionSystem* system = CurrentLabourUnionSystem();
+    if (system == nullptr) return;
+    guildforms::SetText(MembersBuffValue, wtfd::BonusText(system->taskNumBonus));
+    guildforms::SetText(LevelBuffValue, wtfd::BonusText(system->taskLevelBonus));
+    if (system->myGuildInfo && system->myGuildInfo->GuildBriefInfo()) {
+        const auto& brief = system->myGuildInfo->GuildBriefInfo();
+        guildforms::SetText(GuildlevelValue, std::to_string(brief->GuildLevel()));
+        guildforms::SetText(GuildMembersNum, std::to_string(brief->MemberNum()));
+    }
+    guildforms::SetText(needValue, std::to_string(system->WeeklyContribute) + "/" + std::to_string(needWeekValue));
+}
+
+void UIGuildWeekTaskForm::RefreshTaskItem() {
+    LabourUnionSystem* system = CurrentLabourUnionSystem();
+    if (system == nullptr) return;
+    system->CanGetAwardTaskNum = 0;
+    std::int32_t open = 0;
+    if (system->myGuildInfo && system->myGuildInfo->GuildBriefInfo() && SrcFactory::t_unionContainer) {
+        if (auto row = SrcFactory::t_unionContainer->GetBean(system->myGuildInfo->GuildBriefInfo()->GuildLevel())) {
+            open = row->Week_task_num();
+        }
+    }
+    while (static_cast<int>(taskItems.size()) < kSlotCount) {
+        engine::SceneObject* made = UITool::CreateRectObject(
+            CustomResources::GetTemplateByName(UIGuildWeekTaskItemForm::kTemplate), wtfd::TransformOf(Content));
+        if (made == nullptr) {
+            FLogger::LogWarning("UIGuildWeekTaskForm: the slot template could not be made");
+            return;
+        }
+        auto item = std::make_shared<UIGuildWeekTaskItemForm>();
+        item->owner = engine::Ref<UIGuildWeekTaskForm>(this);
+        item->Init(made);
+        item->Show();
+        taskItems.push_back(item);
+    }
+    const std::size_t received = system->weekTasks ? system->weekTasks->size() : 0;
+    const bool reached = system->WeeklyContribute >= needWeekValue;
+    for (int i = 0; i < kSlotCount; ++i) {
+        UIGuildWeekTaskItemForm& item = *taskItems[static_cast<std::size_t>(i)];
+        if (static_cast<std::size_t>(i) < received && (*system->weekTasks)[static_cast<std::size_t>(i)]) {
+            item.Refresh((*system->weekTasks)[static_cast<std::size_t>(i)], reached);
+        } else if (i < open) {
+            item.Deblock();
+        } else {
+            std::shared_ptr<const T_unionBean> opener;
+            if (SrcFactory::t_unionContainer) {
+                for (const auto& row : SrcFactory::t_unionContainer->GetList()) {
+                    if (row && row->Week_task_num() == i + 1) {
+                        opener = row;
+                        break;
+                    }
+                }
+            }
+            if (opener) {
+                item.UnLock(opener->Id());
+            } else {
+                FLogger::LogWarning("UIGuildWeekTaskForm: no guild level opens slot " + std::to_string(i + 1));
+                item.UnLockUnknown();
+            }
+        }
+    }
+    if (system->CanGetAwardTaskNum == 0) {
+        system->ChangeGuildType(1, false);
+        if (GuildHomeCalls* home = system->HomeScreen()) home->ShowGuildTaskTip(false);
+    }
+}
+
+std::int64_t UIGuildWeekTaskForm::NextWeeklyReset(std::int64_t now) {
+    // Floor division keeps the weekday right before 1970 too; 1970-01-01 was a Thursday (4).
+    const std::int64_t days = now >= 0 ? now / kDay : -((-now + kDay - 1) / kDay);
+    const std::int64_t midnight = days * kDay;
+    const std::int64_t weekday = ((days + 4) % 7 + 7) % 7;
+    if (weekday == 0) return midnight + kDay;
+    return midnight + 8 * kDay - weekday * kDay;
+}
+
+std::int64_t UIGuildWeekTaskForm::WeekDateTime() const { return NextWeeklyReset(LabourUnionSystem::ServerTime()); }
+
+void UIGuildWeekTaskForm::RefreshTime() {
+    const std::int64_t now = LabourUnionSystem::ServerTime();
+    weeklocalTime = NextWeeklyReset(now);
+    const std::int64_t remaining = weeklocalTime - now;
+    if (remaining > 0) guildforms::SetText(time, UITool::dateWeekTime(remaining));
+    if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->isUpdateTime = remaining < kDay;
+}
+
+void UIGuildWeekTaskForm::ShowRuleObj() {
+    guildforms::SetActive(RuleObj, true);
+    if (engine::Text* desc = RuleDesc.TryGet()) {
+        if (engine::UiRect* rect = desc->GetTransform()->AsUiRect()) rect->SetAnchoredPosition(engine::Vector2(0, -66.5f));
+    }
+}
+
+void UIGuildWeekTaskForm::CloseRuleObj() { guildforms::SetActive(RuleObj, false); }
+
+void UIGuildWeekTaskForm::OpenOrCreateTaskRank(std::vector<std::shared_ptr<GuildTaskContributeInfo>>* players) {
+    if (GuildTaskRankForm && GuildTaskRankForm->CurrentEntity() != nullptr) {
+        GuildTaskRankForm->Show();
+    } else {
+        engine::SceneObject* made = UITool::CreateRectObject(CustomResources::GetTemplateByName(kRankTemplate),
+                                                             wtfd::TransformOf(ContibuteRankContent));
+        if (made == nullptr) {
+            FLogger::LogWarning("UIGuildWeekTaskForm: the ranking template could not be made");
+            return;
+        }
+        GuildTaskRankForm = std::make_shared<UIGuildTaskRankForm>();
+        GuildTaskRankForm->Init(made);
+        GuildTaskRankForm->Show();
+    }
+    GuildTaskRankForm->Refresh(players);
+}
+
+void UIGuildWeekTaskForm::ShowTaskReward(std::shared_ptr<ResGuildTaskRewardMessage> msg) {
+    if (GuildTaskRewardForm && GuildTaskRewardForm->CurrentEntity() != nullptr) {
+        GuildTaskRewardForm->Show();
+    } else {
+        engine::SceneObject* made = UITool::CreateRectObject(CustomResources::GetTemplateByName(kRewardTemplate),
+                                                             wtfd::TransformOf(RewardContent));
+        if (made == nullptr) {
+            FLogger::LogWarning("UIGuildWeekTaskForm: the reward template could not be made");
+            return;
+        }
+        GuildTaskRewardForm = std::make_shared<UIGuildWeekTaskRewardForm>();
+        GuildTaskRewardForm->Init(made);
+        GuildTaskRewardForm->Show();
+    }
+    GuildTaskRewardForm->Refresh(msg);
+}
+
+void RegisterUIGuildWeekTaskFormTypes() {
+    SCREEN_TYPE_NAMED(UIGuildWeekTaskForm, std::string(UIGuildWeekTaskForm::kFormName));
+}

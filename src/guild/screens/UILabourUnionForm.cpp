@@ -1,0 +1,638 @@
+#include "guild/screens/UILabourUnionForm.h"
+
+#include "app/core/GameCenter.h"
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
+#include "config/SrcFactory.h"
+#include "config/tables/GuildTables.h"
+#include "config/tables/PlayerTables.h"
+#include "config/tables/TutorialTables.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Boxed.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/EventManager.h"
+#include "foundation/FLogger.h"
+#include "foundation/UIEventDefine.h"
+#include "guild/GuildServices.h"
+#include "guild/LabourUnionSystem.h"
+#include "guild/screens/GuildFormTools.h"
+#include "guild/screens/UIGuildContributionPanel.h"
+#include "guild/screens/UIGuildHelpPanel.h"
+#include "guild/screens/UIGuildHonorPanel.h"
+#include "guild/screens/UIGuildWeekTaskForm.h"
+#include "guild/screens/UIPlayerHonorPanel.h"
+#include "guild/screens/UIRoleDevotePanel.h"
+#include "guild/screens/UIGuildMemberForm.h"
+#include "guild/screens/UIFightNoticeItem.h"
+#include "guild/screens/UIGuildFightInfo.h"
+#include "guild/screens/UIGuildInfoForm.h"
+#include "guild/screens/UIHonorDetailsPanel.h"
+#include "guild/screens/UIUnionNoticePanel.h"
+#include "net/hooks/MessageBoxHook.h"
+#include "protocol/challenge/ChallengeMessages.h"
+#include "protocol/guild/GuildMessages.h"
+#include "protocol/guild/GuildReplyMessages.h"
+#include "social/WordFilter.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManager.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
+
+namespace labourunionform_detail {
+
+constexpr const char* kRole = "LabourUnionMask/Left/RoleBg/";
+constexpr const char* kGuild = "LabourUnionMask/Left/LabourUnionInfo/";
+constexpr const char* kButtons = "LabourUnionMask/Left/ButtonGroup/";
+constexpr const char* kCenter = "LabourUnionMask/Center/";
+constexpr const char* kLvUp = "LabourUnionMask/UnionLvUpBG/UnionLvUpBg2/frame/";
+
+std::string Join(std::int32_t a, std::int32_t b) { return std::to_string(a) + "/" + std::to_string(b); }
+
+std::shared_ptr<const T_unionBean> UnionRow(std::int32_t level) {
+    return SrcFactory::t_unionContainer ? SrcFactory::t_unionContainer->GetBean(level) : nullptr;
+}
+
+void SetSlider(const engine::Ref<engine::Slider>& slider, float value) {
+    if (engine::Slider* s = slider.TryGet()) s->SetValue(value);
+}
+
+void SetSprite(const engine::Ref<engine::Image>& image, const std::string& name, bool nativeSize = false) {
+    engine::Image* target = image.TryGet();
+    if (target == nullptr) return;
+    target->SetSprite(CustomResources::GetSpriteByName(name));
+    if (nativeSize) target->SetNativeSize();
+}
+
+// A float's shortest text with up to seven significant digits.
+std::string FloatText(float value) { return engine::Boxed(value).ToString(); }
+
+// The chance of one week-task weight among the four; a weight sum of 0 gives 0.
+float Chance(const T_unionBean& row, std::int32_t weight) {
+    const std::int64_t sum = static_cast<std::int64_t>(row.Week_task_1()) + row.Week_task_2() + row.Week_task_3() +
+                             row.Week_task_4();
+    return sum == 0 ? 0.0f : static_cast<float>(weight) / static_cast<float>(sum);
+}
+
+}  // namespace labourunionform_detail
+
+namespace lufd = labourunionform_detail;
+
+// ---- neighbours ----
+
+LabourUnionSystem* UILabourUnionForm::System() { return CurrentLabourUnionSystem(); }
+
+// ---- element look-up and initialisation ----
+
+void UILabourUnionForm::InitEntity() {
+    using namespace guildforms;
+    const engine::SceneObject* root = CurrentEntity();
+    const std::string role = lufd::kRole;
+    RoleName = Element<engine::Text>(root, role + "RoleInfoBg/RoleName");
+    RoleFlag = Element<engine::Image>(root, role + "RoleInfoBg/RoleFlag");
+    RoleHead = Element<engine::Image>(root, role + "RoleInfoBg/RoleHead");
+    RolePost = Element<engine::Text>(root, role + "RoleInfoBg/RolePost");
+    RoleContBtn = Element<engine::Button>(root, role + "RoleInfoBg/RoleContBtn");
+    HonorValue = Element<engine::Text>(root, role + "RoleHonor/HonorValue");
+    RoleHonorBtn = Element<engine::Button>(root, role + "RoleHonor/RoleHonorBtn");
+    ContributionValue = Element<engine::Text>(root, role + "Rolecontribution/contributionBg/ContributionValue");
+    RoleSlider = Element<engine::Slider>(root, role + "Rolecontribution/contributionBg/RoleSlider");
+    const std::string guild = lufd::kGuild;
+    UnionName = Element<engine::Text>(root, guild + "UnionTitle/UnionName");
+    UnionIcon = Element<engine::Image>(root, guild + "LabourUnionBg/UnionIcon");
+    UnionIconBtn = Element<engine::Button>(root, guild + "LabourUnionBg/UnionIcon");
+    UnionIconBg = Element<engine::Image>(root, guild + "LabourUnionBg/UnionIconBg");
+    LabourUnionLvBg = Element<engine::Image>(root, guild + "LabourUnionBg/UnionIconBg/LabourUnionLvBg");
+    LabourUnionLv = Element<engine::Text>(root, guild + "LabourUnionBg/LabourUnionLv");
+    UnionSlider = Element<engine::Slider>(root, guild + "UnionSlider");
+    LabourUnionLvText = Element<engine::Text>(root, guild + "UnionSlider/LabourUnionLvText");
+    UnionHonorValue = Element<engine::Text>(root, guild + "UnionHonor/UnionHonorValue");
+    GuildHonorBtn = Element<engine::Button>(root, guild + "UnionHonor/GuildHonorBtn");
+    GuildContriBtn = Element<engine::Button>(root, guild + "GuildContriBtn");
+    const auto function = [root](const std::string& name) {
+        const std::string at = std::string(lufd::kButtons) + "Union" + name + "Btn";
+        FunctionButton b;
+        b.button = Element<engine::Button>(root, at);
+        b.image = Element<engine::Image>(root, at);
+        b.icon = Element<engine::Image>(root, at + "/Union" + name + "Icon");
+        b.label = Element<engine::Text>(root, at + "/Union" + name + "Text");
+        b.lock = Node(root, at + "/Union" + name + "Lock");
+        b.tip = Node(root, at + "/Union" + name + "Tip");
+        return b;
+    };
+    TaskButton = function("Task");
+    HonorButton = function("Honor");
+    ShopButton = function("Shop");
+    UnionHelp = Element<engine::Button>(root, "LabourUnionMask/Left/UnionHelp");
+    LabourUnionMask = Node(root, "LabourUnionMask");
+    const std::string center = lufd::kCenter;
+    BackBtn = Element<engine::Button>(root, center + "BackBtn");
+    UnionMember = Element<engine::Button>(root, center + "UnionMember");
+    UnionMemberText = Element<engine::Text>(root, center + "UnionMember/UnionMemberText");
+    JoinTip = Node(root, center + "UnionMember/JoinTip");
+    UnionNoticeBtn = Element<engine::Button>(root, center + "UnionNoticeBg");
+    UnionNoticeText = Element<engine::Text>(root, center + "UnionNoticeBg/UnionNoticeText");
+    NoticeIcon = Element<engine::Image>(root, center + "UnionNoticeBg/NoticeIcon");
+    if (engine::SceneObject* content = Node(root, center +
+                                                      "UnionChatMask/UnionChatGrid/UnionChatScrollView/"
+                                                      "UnionChatVieport/UnionChatContent")
+                                           .TryGet()) {
+        UnionChatContent = engine::Ref<engine::UiRect>(content->GetTransform()->AsUiRect());
+    }
+    SendText = Element<engine::TextInput>(root, center + "UnionInputField/SendText");
+    UnionChat = Element<engine::Button>(root, center + "UnionChat");
+    UnionExpression = Element<engine::Button>(root, center + "UnionExpression");
+    UnionFight = Element<engine::Button>(root, center + "UnionFight");
+    ExpressionTran = Node(root, center + "ExpressionTran");
+    DeckList = Node(root, center + "DeckList");
+    UiFighDeckTran = Node(root, center + "UiFighDeckTran");
+    JobChangeTip = Node(root, center + "JobChangeTip");
+    JobChangeText = Element<engine::Text>(root, center + "JobChangeTip/JobChangeText");
+    JobChangeCloseBtn = Element<engine::Button>(root, center + "JobChangeTip/JobChangeCloseBtn");
+    MemberInfoFace = Node(root, "LabourUnionMask/MemberInfoFace");
+    WeekTaskFace = Node(root, "LabourUnionMask/WeekTaskFace");
+    UnionLvUpBG = Node(root, "LabourUnionMask/UnionLvUpBG");
+    LvChangeContent = Element<engine::Text>(root, std::string(lufd::kLvUp) + "Scroll View/Viewport/Content/LvChangeContent");
+    LvUpOkBtn = Element<engine::Button>(root, std::string(lufd::kLvUp) + "LvUpOkBtn");
+}
+
+namespace labourunionform_detail {
+
+// Binds a button to a member of the form, held weakly: the button does nothing once the form is gone.
+template <class M>
+void Bind(const engine::Ref<engine::Button>& button, const std::weak_ptr<UIBase>& weak, M method) {
+    engine::Button* target = button.TryGet();
+    if (target == nullptr) return;
+    target->onClick.AddPersistentListener(engine::Signal<>::Listener([weak, method] {
+        if (auto self = std::static_pointer_cast<UILabourUnionForm>(weak.lock())) ((*self).*method)();
+    }));
+}
+
+template <class T>
+engine::Ref<T> CreatePanel(const char* templateName, const engine::Ref<engine::SceneObject>& holder) {
+    engine::SceneObject* parent = holder.TryGet();
+    engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(templateName),
+                                                     parent != nullptr ? parent->GetTransform() : nullptr);
+    if (made == nullptr) {
+        FLogger::LogWarning(std::string("UILabourUnionForm: the panel ") + templateName + " could not be made");
+        return {};
+    }
+    made->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    made->GetTransform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    return engine::Ref<T>(made->GetComponent<T>());
+}
+
+}  // namespace labourunionform_detail
+
+void UILabourUnionForm::BindButtons() {
+    const std::weak_ptr<UIBase> weak = weak_from_this();
+    lufd::Bind(BackBtn, weak, &UILabourUnionForm::Close);
+    lufd::Bind(UnionIconBtn, weak, &UILabourUnionForm::OpenCreateGuildInfoForm);
+    lufd::Bind(UnionChat, weak, &UILabourUnionForm::SendChat);
+    lufd::Bind(UnionFight, weak, &UILabourUnionForm::StartChallenge);
+    if (engine::Button* honor = HonorButton.button.TryGet()) {
+        honor->onClick.AddPersistentListener(engine::Signal<>::Listener([] {
+            if (LabourUnionSystem* system = System()) system->ReqGuildHonorRewards();
+        }));
+    }
+    lufd::Bind(UnionNoticeBtn, weak, &UILabourUnionForm::OpenNotice);
+    lufd::Bind(LvUpOkBtn, weak, &UILabourUnionForm::LvUpOk);
+    lufd::Bind(UnionExpression, weak, &UILabourUnionForm::ShowExpression);
+    if (engine::Button* button = GuildHonorBtn.TryGet()) {
+        button->onClick.AddPersistentListener(engine::Signal<>::Listener([weak] {
+            auto self = std::static_pointer_cast<UILabourUnionForm>(weak.lock());
+            LabourUnionSystem* system = System();
+            if (!self || system == nullptr) return;
+            system->SendMemberInfo(system->myGuildInfo ? system->myGuildInfo->GuildId() : 0);
+            if (UIGuildHonorPanel* panel = self->guildHonorPanel.TryGet()) panel->ShowHonorPanel(true);
+        }));
+    }
+    if (engine::Button* button = RoleHonorBtn.TryGet()) {
+        button->onClick.AddPersistentListener(engine::Signal<>::Listener([weak] {
+            auto self = std::static_pointer_cast<UILabourUnionForm>(weak.lock());
+            LabourUnionSystem* system = System();
+            if (!self || system == nullptr) return;
+            system->SendMemberInfo(system->myGuildInfo ? system->myGuildInfo->GuildId() : 0);
+            if (UIPlayerHonorPanel* panel = self->playerHonorPanel.TryGet()) panel->ShowHonorPanel();
+        }));
+    }
+    if (engine::Button* button = GuildContriBtn.TryGet()) {
+        button->onClick.AddPersistentListener(engine::Signal<>::Listener([weak] {
+            auto self = std::static_pointer_cast<UILabourUnionForm>(weak.lock());
+            LabourUnionSystem* system = System();
+            if (!self || system == nullptr || !system->myGuildInfo) return;
+            if (UIGuildHelpPanel* panel = self->helpPanel.TryGet()) {
+                panel->ShowGuildHelpPanel(system->GuildLv, system->myGuildInfo->TodayContribute());
+            }
+        }));
+    }
+    lufd::Bind(RoleContBtn, weak, &UILabourUnionForm::OpenRoleDevote);
+    if (engine::Button* button = JobChangeCloseBtn.TryGet()) {
+        button->onClick.AddPersistentListener(engine::Signal<>::Listener([weak] {
+            if (auto self = std::static_pointer_cast<UILabourUnionForm>(weak.lock())) guildforms::SetActive(self->JobChangeTip, false);
+        }));
+    }
+}
+
+void UILabourUnionForm::CreatePanels() {
+    if (!contributionPanel) {
+        contributionPanel = lufd::CreatePanel<UIGuildContributionPanel>(UIGuildContributionPanel::kTemplate,
+                                                                        guildforms::Node(CurrentEntity(), std::string(lufd::kCenter) + "UnionContributionPanel"));
+    }
+    if (!helpPanel) {
+        helpPanel = lufd::CreatePanel<UIGuildHelpPanel>(UIGuildHelpPanel::kTemplate,
+                                                        guildforms::Node(CurrentEntity(), std::string(lufd::kCenter) + "UnionHelpPanel"));
+    }
+    if (!noticePanel) {
+        noticePanel = lufd::CreatePanel<UIUnionNoticePanel>(UIUnionNoticePanel::kTemplate,
+                                                            guildforms::Node(CurrentEntity(), std::string(lufd::kCenter) + "UnionNoticePanel"));
+    }
+    if (!fightNotice) fightNotice = lufd::CreatePanel<UIFightNoticeItem>("UI/UIGuild/UnionNoticeFightItem", UiFighDeckTran);
+    if (!guildHonorPanel) {
+        guildHonorPanel = lufd::CreatePanel<UIGuildHonorPanel>(UIGuildHonorPanel::kTemplate,
+                                                               guildforms::Node(CurrentEntity(), "LabourUnionMask/GuildHonorPanel"));
+    }
+    if (!playerHonorPanel) {
+        playerHonorPanel = lufd::CreatePanel<UIPlayerHonorPanel>(UIPlayerHonorPanel::kTemplate,
+                                                                 guildforms::Node(CurrentEntity(), "LabourUnionMask/RoleHonorPanel"));
+    }
+    if (!honorDetailsPanel) {
+        honorDetailsPanel = lufd::CreatePanel<UIHonorDetailsPanel>(
+            UIHonorDetailsPanel::kTemplate, guildforms::Node(CurrentEntity(), "LabourUnionMask/GuildHonorDetailPanel"));
+    }
+    if (!roleDevotePanel) {
+        roleDevotePanel = lufd::CreatePanel<UIRoleDevotePanel>(UIRoleDevotePanel::kTemplate,
+                                                               guildforms::Node(CurrentEntity(), std::string(lufd::kCenter) + "RoleDevotePanel"));
+    }
+}
+
+void UILabourUnionForm::RegisterEvents() {
+    const std::weak_ptr<UILabourUnionForm> self = std::static_pointer_cast<UILabourUnionForm>(shared_from_this());
+    const auto add = [this](UIEventDefine id, Delegate handler) {
+        handlers_.emplace_back(id, handler);
+        EventManager::Instance().RegisterEventHandle(id, handler);
+    };
+    add(UIEventDefine::UIGuildPlayerInfoRefresh,
+        Callback<std::shared_ptr<ResPlayerGuildInfoMessage>>(self, &UILabourUnionForm::RefreshPlayerGuildInfo));
+    add(UIEventDefine::UIGuildInfoRefresh, Callback<std::shared_ptr<GuildInfo>>(self, &UILabourUnionForm::RefreshGuild));
+    add(UIEventDefine::UIGuildLvChange, Callback<std::shared_ptr<ResGuildLevelChangeMessage>>(self, &UILabourUnionForm::OnLvChange));
+    add(UIEventDefine::UIGuildChatInfo, Callback<std::shared_ptr<ClientChatInfo>>(self, &UILabourUnionForm::AddChatLine));
+    add(UIEventDefine::UICancelGuildChallenge,
+        Callback<std::shared_ptr<ClientChallengeInfo>>(self, &UILabourUnionForm::OnChallengeCancelled));
+    add(UIEventDefine::UIGuildChallenge, Callback<std::shared_ptr<ClientChallengeInfo>>(self, &UILabourUnionForm::OnChallengePosted));
+    add(UIEventDefine::UITimeOutGuildChallenge,
+        Callback<std::shared_ptr<ClientChallengeInfo>>(self, &UILabourUnionForm::OnChallengeTimedOut));
+    add(UIEventDefine::UIGuildAccpetChallenge,
+        Callback<std::shared_ptr<ClientChallengeInfo>>(self, &UILabourUnionForm::OnChallengeAccepted));
+    add(UIEventDefine::UIGuildHonorList, Callback<std::shared_ptr<ResGuildHonourRewardsMessage>>(self, &UILabourUnionForm::OnHonorList));
+    add(UIEventDefine::UIGuildNotice, Callback<std::string>(self, &UILabourUnionForm::RefreshNotice));
+    add(UIEventDefine::UIGuildJobChanged, Callback<std::int32_t>(self, &UILabourUnionForm::RefreshJob));
+    add(UIEventDefine::UIGuildChallengeOver,
+        Callback<std::shared_ptr<ResChallengeFightResultMessage>>(self, &UILabourUnionForm::OnChallengeOver));
+    add(UIEventDefine::UIGuildMembersCount, Callback<>(self, &UILabourUnionForm::OnMembersCount));
+    add(UIEventDefine::UIGuildUpdateMeassage, Callback<std::shared_ptr<LampMessageInfo>>(self, &UILabourUnionForm::AddNewsLine));
+    // The member list is the member form's; the home screen takes it and does nothing with it.
+    add(UIEventDefine::UIRefreshGuildMembers,
+        Callback<LabourUnionSystem::SharedList<GuildMemberInfo>>([](LabourUnionSystem::SharedList<GuildMemberInfo>) {}));
+}
+
+void UILabourUnionForm::UnregisterEvents() {
+    if (EventManager::HasInstance()) {
+        for (const auto& [id, handler] : handlers_) EventManager::Instance().UnRegisterEventHandle(id, handler);
+    }
+    handlers_.clear();
+}
+
+void UILabourUnionForm::OnInit() {
+    BindButtons();
+    CreatePanels();
+    const std::weak_ptr<UIBase> weak = weak_from_this();
+    lufd::Bind(UnionMember, weak, &UILabourUnionForm::OpenMemberForm);
+    lufd::Bind(TaskButton.button, weak, &UILabourUnionForm::OpenWeekTask);
+    RegisterEvents();
+    FillHistory();
+    if (engine::SceneObject* root = CurrentEntity()) {
+        if (auto* canvas = root->GetComponent<engine::Canvas>(); canvas != nullptr && UIManager::HasInstance()) {
+            canvas->worldCamera = engine::Ref<engine::Camera>(UIManager::Instance().UICamera());
+        }
+    }
+    if (engine::SceneObject* mask = LabourUnionMask.TryGet()) {
+        UIManagement* management = mask->GetComponent<UIManagement>();
+        if (management == nullptr) management = mask->AddComponent<UIManagement>();
+        management->SetOpenAction(Callback<>(std::static_pointer_cast<UILabourUnionForm>(shared_from_this()), &UILabourUnionForm::Close));
+    }
+}
+
+void UILabourUnionForm::OnDestroy() {
+    UnregisterEvents();
+    // The member list lives and dies with this screen.
+    if (guildMemberForm) guildMemberForm->Destroy();
+    guildMemberForm.reset();
+}
+
+// ---- show and hide ----
+
+void UILabourUnionForm::ApplyButtonLook(const FunctionButton& b, bool locked) {
+    const std::shared_ptr<engine::Material> material = locked ? UITool::DisColor() : nullptr;
+    if (engine::Image* image = b.image.TryGet()) image->SetMaterial(material);
+    if (engine::Image* icon = b.icon.TryGet()) icon->SetMaterial(material);
+    if (engine::Text* label = b.label.TryGet()) {
+        label->color = locked ? engine::Color(UITool::GreyFont) : engine::Color::white;
+    }
+    guildforms::SetActive(b.lock, locked);
+}
+
+void UILabourUnionForm::OnShow() {
+    LabourUnionSystem* system = System();
+    if (system == nullptr) return;
+    if (system->guildInfoForm) system->guildInfoForm->Hide();
+    guildforms::SetActive(LabourUnionMask, true);
+    LabourUnionSystem::Send(ReqGuildTasksMessage());
+    ApplyButtonLook(ShopButton, true);
+    ApplyButtonLook(HonorButton, false);
+    ApplyButtonLook(TaskButton, false);
+    ShowGuildHonorTip(system->GetGuildType(2));
+    ShowGuildTaskTip(system->GetGuildType(1));
+    if (system->LeaveJob != -1) {
+        RefreshJob(system->LeaveJob);
+        system->LeaveJob = -1;
+    }
+    if (system->isComeUpJob()) {
+        LabourUnionSystem::Send(ReqGuildApplicationsMessage());
+        system->SendMemberInfo(system->myGuildInfo ? system->myGuildInfo->GuildId() : 0);
+    }
+    guildforms::SetActive(JoinTip, system->GetGuildType(3));
+    RefreshPlayerCard();
+    if (auto row = lufd::UnionRow(system->GuildLv)) {
+        RefreshContribution(system->PlayerDailyContribute, system->PlayerDailyContribute);
+        lufd::SetSprite(UnionIconBg, "UI/union/" + row->Pic_1(), true);
+        lufd::SetSprite(LabourUnionLvBg, "UI/union/" + row->Pic_2(), true);
+    }
+    if (system->myGuildInfo && system->myGuildInfo->GuildBriefInfo() && SrcFactory::t_unionPicContainer) {
+        if (auto pic = SrcFactory::t_unionPicContainer->GetBean(system->myGuildInfo->GuildBriefInfo()->Icon())) {
+            lufd::SetSprite(UnionIcon, "UI/union/" + pic->Pic_1());
+        }
+    }
+    guildforms::SetText(LabourUnionLv, std::to_string(system->GuildLv));
+}
+
+void UILabourUnionForm::OnHide() {
+    CloseFightNotice();
+    guildforms::SetActive(LabourUnionMask, false);
+    if (LabourUnionSystem* system = System()) {
+        for (const std::int32_t key : {4, 5, 6}) system->ChangeGuildType(key, false);
+    }
+}
+
+void UILabourUnionForm::Close() {
+    if (!IsInFight) {
+        OnHide();
+        return;
+    }
+    auto boxes = Hook<MessageBoxHook>::Get();
+    if (!boxes) return;
+    const std::weak_ptr<UIBase> weak = weak_from_this();
+    boxes->ShowMessage("brul_提示", "brul_公会挑战退出提示", false, 2, Callback<>([weak] {
+                           LabourUnionSystem::Send(ReqCancelChallengeMessage());
+                           if (auto self = weak.lock()) self->OnHide();
+                       }),
+                       Callback<>(), "", "");
+}
+
+void UILabourUnionForm::OnUpdate(float) { AutoScroll(); }
+
+// ---- cards ----
+
+std::string UILabourUnionForm::GetGuildPlayerJob(std::int32_t job) {
+    switch (job) {
+        case 3: return LanguageTool::GetTextByKey("brul_公会身份_会长");
+        case 2: return LanguageTool::GetTextByKey("brul_公会身份_管理员");
+        default: return LanguageTool::GetTextByKey("brul_公会身份_成员");
+    }
+}
+
+void UILabourUnionForm::RefreshPlayerCard() {
+    LabourUnionSystem* system = System();
+    const auto& data = Player::PlayerData;
+    if (data) {
+        if (SrcFactory::t_flagContainer) {
+            if (auto flag = SrcFactory::t_flagContainer->GetBean(data->Country)) lufd::SetSprite(RoleFlag, "guoqi/" + flag->Pic());
+        }
+        guildforms::SetHead(RoleHead, data->Head);
+    }
+    if (system != nullptr) {
+        guildforms::SetText(RolePost, GetGuildPlayerJob(system->PlayerJob));
+        guildforms::SetText(HonorValue, std::to_string(system->GetPlayerHonorValue()));
+    }
+}
+
+void UILabourUnionForm::RefreshContribution(std::int32_t shown, std::int32_t filled) {
+    const std::shared_ptr<const T_globalBean> capRow =
+        SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(kDailyCapRow) : nullptr;
+    if (!capRow) FLogger::LogWarning("UILabourUnionForm: t_global row 83 is missing, the cap reads as 0");
+    const std::int32_t cap = capRow ? capRow->IntValue() : 0;
+    guildforms::SetText(ContributionValue, lufd::Join(shown, cap));
+    // A cap of 0 or less would give an undefined bar: full once anything was given, else empty.
+    const float fill = cap > 0 ? static_cast<float>(filled) / static_cast<float>(cap) : (filled > 0 ? 1.0f : 0.0f);
+    lufd::SetSlider(RoleSlider, fill);
+}
+
+void UILabourUnionForm::RefreshLevelProgress(std::int32_t level, std::int32_t contribute) {
+    RefreshLevelProgress(level, level - 1, contribute);
+}
+
+void UILabourUnionForm::RefreshLevelProgress(std::int32_t level, std::int32_t previousLevel, std::int32_t contribute) {
+    LevelProgress progress;
+    if (!GetLevelProgress(level, previousLevel, contribute, progress)) return;
+    guildforms::SetText(LabourUnionLvText, lufd::Join(progress.progress, progress.span));
+    lufd::SetSlider(UnionSlider, progress.fill);
+}
+
+void UILabourUnionForm::RefreshMemberCount(const std::shared_ptr<GuildInfo>& info) {
+    if (!info || !info->GuildBriefInfo()) return;
+    guildforms::SetText(UnionMemberText, lufd::Join(info->GuildBriefInfo()->MemberNum(), info->GuildBriefInfo()->MemberLimit()));
+}
+
+void UILabourUnionForm::RefreshPlayerGuildInfo(const std::shared_ptr<ResPlayerGuildInfoMessage>&) {
+    LabourUnionSystem* system = System();
+    if (system == nullptr) return;
+    guildforms::SetText(RoleName, Player::Name);
+    RefreshPlayerCard();
+    RefreshContribution(system->PlayerDailyContribute, system->PlayerDailyContribute);
+    const auto& mine = system->myGuildInfo;
+    if (mine) {
+        if (const auto& brief = mine->GuildBriefInfo()) {
+            guildforms::SetText(UnionName, brief->GuildName());
+            guildforms::SetText(UnionHonorValue, std::to_string(brief->Honour()));
+        }
+        RefreshNotice(mine->Notice());
+        RefreshMemberCount(mine);
+    }
+    guildforms::SetText(LabourUnionLv, std::to_string(system->GuildLv));
+    if (mine) {
+        // The previous threshold is the one below the level the guild record holds.
+        const std::int32_t recordLevel = mine->GuildBriefInfo() ? mine->GuildBriefInfo()->GuildLevel() : system->GuildLv;
+        RefreshLevelProgress(system->GuildLv, recordLevel - 1, mine->Contribute());
+    }
+}
+
+void UILabourUnionForm::RefreshGuild(const std::shared_ptr<GuildInfo>& info) {
+    LabourUnionSystem* system = System();
+    if (system == nullptr || !info) return;
+    // Another guild's record (search, leaderboard, hall of honour) belongs to the guild info form.
+    if (!Player::PlayerData || info->GuildId() != Player::PlayerData->joinGuildID) return;
+    guildforms::SetText(RoleName, Player::Name);
+    RefreshPlayerCard();
+    RefreshContribution(system->DailyContribute, system->PlayerDailyContribute);
+    if (const auto& brief = info->GuildBriefInfo()) {
+        guildforms::SetText(UnionName, brief->GuildName());
+        guildforms::SetText(LabourUnionLv, std::to_string(brief->GuildLevel()));
+        guildforms::SetText(UnionHonorValue, std::to_string(brief->Honour()));
+    }
+    RefreshNotice(info->Notice());
+    RefreshMemberCount(info);
+    RefreshLevelProgress(system->GuildLv, info->Contribute());
+}
+
+void UILabourUnionForm::RefreshHonor() {
+    if (LabourUnionSystem* system = System()) guildforms::SetText(HonorValue, std::to_string(system->GetPlayerHonorValue()));
+}
+
+void UILabourUnionForm::RefreshJob(std::int32_t job) {
+    guildforms::SetText(RolePost, GetGuildPlayerJob(job));
+    guildforms::SetActive(JobChangeTip, true);
+    static constexpr const char* kTips[] = {"brul_公会权限被动变化_成员", "brul_公会权限被动变化_管理员",
+                                            "brul_公会权限被动变化_会长"};
+    if (job >= 1 && job <= 3) guildforms::SetText(JobChangeText, LanguageTool::GetTextByKey(kTips[job - 1]));
+}
+
+void UILabourUnionForm::OnMembersCount() {
+    LabourUnionSystem* system = System();
+    if (system == nullptr || !system->nowGuildInfo || !system->nowGuildInfo->GuildBriefInfo()) return;
+    if (!lufd::UnionRow(system->nowGuildInfo->GuildBriefInfo()->GuildLevel())) return;
+    RefreshMemberCount(system->myGuildInfo);
+}
+
+void UILabourUnionForm::ShowGuildHonorTip(bool show) { guildforms::SetActive(HonorButton.tip, show); }
+void UILabourUnionForm::ShowGuildTaskTip(bool show) { guildforms::SetActive(TaskButton.tip, show); }
+void UILabourUnionForm::ShowGuildShopTip(bool show) { guildforms::SetActive(ShopButton.tip, show); }
+
+void UILabourUnionForm::HonorHelpClick() {
+    if (UIHonorDetailsPanel* panel = honorDetailsPanel.TryGet()) panel->ShowInfo();
+}
+
+void UILabourUnionForm::OpenRoleDevote() {
+    if (UIRoleDevotePanel* panel = roleDevotePanel.TryGet()) panel->ShowInfo();
+}
+
+void UILabourUnionForm::OnHonorList(const std::shared_ptr<ResGuildHonourRewardsMessage>& msg) {
+    if (UIGuildContributionPanel* panel = contributionPanel.TryGet()) panel->ShowGuildConPanel(msg);
+}
+
+// ---- sub-forms ----
+
+void UILabourUnionForm::OpenCreateGuildInfoForm() {
+    LabourUnionSystem* system = System();
+    if (system == nullptr) return;
+    engine::SceneObject* face = MemberInfoFace.TryGet();
+    UIGuildInfoForm::ShowIn(face != nullptr ? face->GetTransform() : nullptr, system->myGuildInfo);
+}
+
+void UILabourUnionForm::OpenMemberForm() {
+    if (guildMemberForm && guildMemberForm->CurrentEntity() != nullptr) {
+        guildMemberForm->Show();
+        return;
+    }
+    engine::SceneObject* face = MemberInfoFace.TryGet();
+    guildMemberForm = UIGuildMemberForm::Create(face != nullptr ? face->GetTransform() : nullptr);
+}
+
+void UILabourUnionForm::OpenWeekTask() {
+    LabourUnionSystem* system = System();
+    if (system != nullptr && system->myGuildInfo) system->nowGuildInfo = system->myGuildInfo;
+    if (UIGuildWeekTaskForm* form = guildWeekTaskForm.TryGet()) {
+        form->Owner()->SetActive(true);
+        return;
+    }
+    engine::SceneObject* face = WeekTaskFace.TryGet();
+    if (face == nullptr) return;
+    if (engine::SceneObject* made =
+            UITool::CreateRectObject(CustomResources::GetTemplateByName("UI/UIGuildWeekTaskForm"), face->GetTransform())) {
+        guildWeekTaskForm = engine::Ref<UIGuildWeekTaskForm>(made->GetComponent<UIGuildWeekTaskForm>());
+    }
+}
+
+// ---- notice ----
+
+void UILabourUnionForm::OpenNotice() {
+    LabourUnionSystem* system = System();
+    if (system != nullptr && system->PlayerJob > 1) {
+        if (UIUnionNoticePanel* panel = noticePanel.TryGet()) panel->ShowNotice();
+        return;
+    }
+    if (auto boxes = Hook<MessageBoxHook>::Get()) boxes->ShowMessage("brul_提示", "brul_公会公告无权修改提示", true, 1, {}, {}, "", "");
+}
+
+void UILabourUnionForm::RefreshNotice(const std::string& text) {
+    if (text.empty()) {
+        guildforms::SetText(UnionNoticeText, LanguageTool::GetTextByKey("brul_暂无公告"));
+        return;
+    }
+    std::string matched;
+    guildforms::SetText(UnionNoticeText, WordFilter::ReplaceKeyWordsEx(text, matched));
+    if (LabourUnionSystem* system = System()) system->ChangeGuildType(4, true);
+}
+
+// ---- level change ----
+
+std::string UILabourUnionForm::LvChangeInfo(std::int32_t level) {
+    const auto oldRow = lufd::UnionRow(level - 1);
+    const auto newRow = lufd::UnionRow(level);
+    if (!oldRow || !newRow) return {};
+    std::string text;
+    const auto plain = [&text](const char* key, std::int32_t from, std::int32_t to) {
+        if (from != to) text += LanguageTool::GetTextByKey(key) + std::to_string(from) + "→" + std::to_string(to) + "\n";
+    };
+    const auto percent = [&text](const char* key, float from, float to) {
+        if (from != to) {
+            text += LanguageTool::GetTextByKey(key) + lufd::FloatText(from * 100.0f) + "%→" + lufd::FloatText(to * 100.0f) + "%\n";
+        }
+    };
+    plain("brul_公会信息_公会日贡献上限", oldRow->Contribute_limit(), newRow->Contribute_limit());
+    plain("brul_公会信息_公会人数上限", oldRow->Num(), newRow->Num());
+    plain("brul_公会信息_公会周任务数量", oldRow->Week_task_num(), newRow->Week_task_num());
+    if (oldRow->Week_task_reward() != newRow->Week_task_reward()) {
+        text += LanguageTool::GetTextByKey("brul_公会信息_周任务奖励加成") +
+                lufd::FloatText(static_cast<float>(oldRow->Week_task_reward()) / 1000.0f * 100.0f) + "%→" +
+                lufd::FloatText(static_cast<float>(newRow->Week_task_reward()) / 1000.0f * 100.0f) + "%\n";
+    }
+    percent("brul_公会信息_稀有周任务概率", lufd::Chance(*oldRow, oldRow->Week_task_2()), lufd::Chance(*newRow, newRow->Week_task_2()));
+    percent("brul_公会信息_史诗周任务概率", lufd::Chance(*oldRow, oldRow->Week_task_3()), lufd::Chance(*newRow, newRow->Week_task_3()));
+    percent("brul_公会信息_传说周任务概率", lufd::Chance(*oldRow, oldRow->Week_task_4()), lufd::Chance(*newRow, newRow->Week_task_4()));
+    return text;
+}
+
+void UILabourUnionForm::OnLvChange(const std::shared_ptr<ResGuildLevelChangeMessage>& msg) {
+    LabourUnionSystem* system = System();
+    if (!msg || system == nullptr) return;
+    guildforms::SetActive(UnionLvUpBG, true);
+    nowLvChange = msg->Level();
+    lvChangeReward = msg->Rewards();
+    guildforms::SetText(LvChangeContent,
+                        LanguageTool::GetTextByKey("brul_公会升级提示", nowLvChange) + "\n" + LvChangeInfo(nowLvChange));
+    system->GuildLv = nowLvChange;
+    if (system->myGuildInfo) {
+        RefreshLevelProgress(system->GuildLv, system->myGuildInfo->Contribute());
+        RefreshMemberCount(system->myGuildInfo);
+    }
+    system->ChangeGuildType(5, true);
+}
+
+void UILabourUnionForm::LvUpOk() {
+    const bool any = std::any_of(lvChangeReward.begin(), lvChangeReward.end(),
+                                 [](const auto& reward) { return reward && reward->RewardNumber() != 0; });
+    if (any) {
+        if (auto boxes = Hook<MessageBoxHook>::Get()) boxes->ShowReward(lvChangeReward, {}, {}, false);
+    }
+    guildforms::SetActive(UnionLvUpBG, false);
+}

@@ -1,0 +1,97 @@
+#include "guild/screens/UIPlayerHonorPanel.h"
+
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
+#include "engine/templates/TemplateFields.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+#include "guild/GuildServices.h"
+#include "guild/LabourUnionSystem.h"
+#include "guild/screens/GuildFormTools.h"
+#include "guild/screens/GuildHomeCalls.h"
+#include "guild/screens/GuildPanelRows.h"
+#include "guild/screens/UIGuildHonorPanel.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
+
+void UIPlayerHonorItem::RefreshInfo(const GuildHonorInfo& entry) {
+    guildforms::SetText(GameName, UITool::GetMatchName(entry.Type()));
+    guildforms::SetText(HonorValue, std::to_string(entry.Value()));
+    UIGuildHonorItem::ShowRank(RanKIcon, GameRank, entry.Rank());
+}
+
+void UIPlayerHonorPanel::OnCreated() { Create(); }
+
+void UIPlayerHonorPanel::Create() {
+    if (created_) return;
+    created_ = true;
+    handler_ = Callback<Members>(engine::Ref<UIPlayerHonorPanel>(this), &UIPlayerHonorPanel::RefreshMembers);
+    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIRefreshGuildMembers, handler_);
+    const engine::Ref<UIPlayerHonorPanel> self(this);
+    if (engine::Button* b = CloseBtn.TryGet()) {
+        b->onClick.AddPersistentListener(engine::Signal<>::Listener([self] {
+            if (UIPlayerHonorPanel* panel = self.TryGet()) guildforms::SetActive(panel->UIPalyerHonorMask, false);
+        }));
+    }
+    if (engine::Button* b = HelpBtn.TryGet()) {
+        b->onClick.AddPersistentListener(engine::Signal<>::Listener([] {
+            LabourUnionSystem* system = CurrentLabourUnionSystem();
+            if (GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr) home->HonorHelpClick();
+        }));
+    }
+}
+
+void UIPlayerHonorPanel::OnDestroyed() {
+    if (handler_ && EventManager::HasInstance()) EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIRefreshGuildMembers, handler_);
+}
+
+bool UIPlayerHonorPanel::IsOpen() const {
+    const engine::SceneObject* body = UIPalyerHonorMask.TryGet();
+    return body != nullptr && body->ActiveSelf();
+}
+
+void UIPlayerHonorPanel::ShowHonorPanel() {
+    Create();
+    guildforms::SetActive(UIPalyerHonorMask, true);
+}
+
+std::int32_t UIPlayerHonorPanel::GetHonor(const GuildMemberInfo& member) {
+    std::int64_t sum = 0;
+    for (const auto& entry : member.Honor()) sum += entry ? entry->Value() : 0;
+    return static_cast<std::int32_t>(sum);
+}
+
+void UIPlayerHonorPanel::RefreshMembers(Members members) {
+    if (!members) return;
+    const std::int64_t self = Player::PlayerData ? Player::PlayerData->PlayerId : 0;
+    std::shared_ptr<GuildMemberInfo> mine;
+    for (const auto& member : *members) {
+        if (member && member->PlayerId() == self) {
+            mine = member;
+            break;
+        }
+    }
+    if (!mine) return;
+    mMemberInfo = mine;
+    for (const auto& row : mListObjs) {
+        if (engine::SceneObject* object = row.TryGet()) engine::SceneObject::Destroy(object);
+    }
+    mListObjs.clear();
+    const std::int32_t sum = GetHonor(*mine);
+    guildforms::SetText(LabourUnionLvTips, LanguageTool::GetTextByKey("brul_个人荣誉_当前值", sum));
+    guildforms::SetActive(NullText, sum == 0);
+    if (sum == 0) return;
+    for (const auto& entry : mine->Honor()) {
+        if (!entry || entry->Value() <= 0) continue;
+        engine::SceneObject* made = guildpanelrows::MakeRow(mPlayerHonorItem, kItemTemplate, Tran.TryGet(), "UIPlayerHonorPanel");
+        if (made == nullptr) return;
+        mListObjs.emplace_back(made);
+        if (auto* item = made->GetComponent<UIPlayerHonorItem>()) item->RefreshInfo(*entry);
+    }
+}
+
+void RegisterUIPlayerHonorPanelTypes() {
+    SCREEN_TYPE(UIPlayerHonorItem, GameName, GameRank, HonorValue, RanKIcon);
+    SCREEN_TYPE(UIPlayerHonorPanel, UIPalyerHonorMask, CloseBtn, HelpBtn, LabourUnionLvTips, Tran, mPlayerHonorItem,
+                NullText);
+}

@@ -1,0 +1,70 @@
+#include "guild/screens/UIRoleDevotePanel.h"
+
+#include <algorithm>
+
+#include "config/SrcFactory.h"
+#include "config/tables/GuildTables.h"
+#include "engine/templates/TemplateFields.h"
+#include "guild/GuildServices.h"
+#include "guild/LabourUnionSystem.h"
+#include "guild/screens/GuildPanelRows.h"
+#include "guild/screens/UIGuildHelpPanel.h"
+#include "ui/lang/LanguageTool.h"
+
+void UIRoleDevotePanel::OnEnabled() { Build(); }
+
+void UIRoleDevotePanel::Build() {
+    if (built_) return;
+    built_ = true;
+    const auto bind = [this](const engine::Ref<engine::Button>& button, void (UIRoleDevotePanel::*method)()) {
+        if (engine::Button* b = button.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(this, method));
+    };
+    bind(HelpCloseBtn, &UIRoleDevotePanel::CloseInfo);
+    bind(RoleInfoBtn, &UIRoleDevotePanel::TipsShowClick);
+    bind(TipsCloseBtn, &UIRoleDevotePanel::TipsCloseClick);
+    if (!SrcFactory::t_unionDevoteNumContainer) return;
+    for (const auto& row : SrcFactory::t_unionDevoteNumContainer->GetList()) {
+        if (!row) continue;
+        engine::SceneObject* made = guildpanelrows::MakeRow(UnionHelpItemObj, kItemTemplate, MaxTran.TryGet(), "UIRoleDevotePanel");
+        if (made == nullptr) return;
+        if (auto* item = made->GetComponent<UIGuildHelpItem>()) {
+            item->RefreshInfo(LanguageTool::GetTextByKey("brul_" + row->Content()), "+" + std::to_string(row->Num()), true);
+        }
+    }
+}
+
+void UIRoleDevotePanel::ShowInfo() {
+    Build();
+    if (engine::SceneObject* root = RoleMaskBg.TryGet()) root->SetActive(true);
+    LabourUnionSystem* system = CurrentLabourUnionSystem();
+    const std::int32_t daily = system != nullptr ? system->DailyContribute : 0;
+    auto capRow = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(kDailyCapRow) : nullptr;
+    if (!capRow) FLogger::LogWarning("UIRoleDevotePanel: t_global row 83 is missing, the cap reads as 0");
+    const std::int32_t cap = capRow ? capRow->IntValue() : 0;
+    if (engine::Text* text = ExpValue_text.TryGet()) text->SetText(std::to_string(daily) + "/" + std::to_string(cap));
+    // Without a cap the bar is full once anything was given, else empty.
+    const float fill = cap > 0 ? std::min(1.0f, static_cast<float>(daily) / static_cast<float>(cap)) : (daily > 0 ? 1.0f : 0.0f);
+    if (engine::Slider* bar = ExpValue.TryGet()) bar->SetValue(fill);
+}
+
+void UIRoleDevotePanel::CloseInfo() {
+    if (engine::SceneObject* root = RoleMaskBg.TryGet()) root->SetActive(false);
+}
+
+void UIRoleDevotePanel::TipsShowClick() {
+    if (engine::SceneObject* tips = RoleTips.TryGet()) tips->SetActive(true);
+}
+
+void UIRoleDevotePanel::TipsCloseClick() {
+    if (engine::SceneObject* tips = RoleTips.TryGet()) tips->SetActive(false);
+}
+
+bool UIRoleDevotePanel::IsOpen() const {
+    const engine::SceneObject* root = RoleMaskBg.TryGet();
+    return root != nullptr && root->ActiveSelf();
+}
+
+void RegisterUIRoleDevotePanelTypes() {
+    SCREEN_TYPE(UIRoleDevotePanel, RoleMaskBg, HelpCloseBtn, RoleInfoBtn, TipsCloseBtn, RoleTips, ExpValue,
+                ExpValue_text, MaxTran, UnionHelpItemObj);
+}

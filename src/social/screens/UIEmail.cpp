@@ -1,0 +1,96 @@
+#include "social/screens/UIEmail.h"
+
+#include <algorithm>
+
+#include "engine/templates/TemplateFields.h"
+#include "foundation/Callback.h"
+#include "foundation/EventManager.h"
+#include "foundation/UIEventDefine.h"
+#include "protocol/mail/MailMessages.h"
+#include "protocol/records/RewardRecords.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
+
+void UIEmail::OnCreated() {
+    MailFormBase::OnCreated();
+    Instance.Set(this);
+}
+
+void UIEmail::OnEnabled() {
+    if (!firstEnable) return;
+    firstEnable = false;
+    const engine::Ref<UIEmail> self(this);
+    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIEmail_Refresh, Callback<>(self, &UIEmail::UpdateItem));
+    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIEmail_Receive_Item,
+                                                 Callback<std::vector<std::shared_ptr<Reward>>>(self, &UIEmail::OnReceiveItem));
+}
+
+void UIEmail::OnDestroyed() {
+    const engine::Ref<UIEmail> self(this);
+    EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIEmail_Refresh,
+                                                   Callback<>(self, &UIEmail::UpdateItem));
+    EventManager::Instance().UnRegisterEventHandle(
+        UIEventDefine::UIEmail_Receive_Item, Callback<std::vector<std::shared_ptr<Reward>>>(self, &UIEmail::OnReceiveItem));
+    if (Instance.Get() == this) Instance.Reset();
+}
+
+void UIEmail::ShowEmail() {
+    ShowActive(EmailCanvas, true);
+    UpdateItem();
+}
+
+void UIEmail::OnReceiveItem(std::vector<std::shared_ptr<Reward>> /*rewards*/) { RefreshReceive(); }
+
+void UIEmail::ShowPanels(bool anyMail) {
+    ShowActive(UnEmailTitle, !anyMail);
+    ShowActive(LeftUnEmail, anyMail);
+    ShowActive(RightUnEmail, anyMail);
+}
+
+std::string UIEmail::SenderLine(EmailSystem& mailbox, std::int64_t mailId) {
+    return LanguageTool::GetTextByKey("brul_发件人:") + mailbox.GetEmailAddresser(mailId, false);
+}
+
+void UIEmail::ShowAttachments(const std::vector<MailReward>& rewards) {
+    for (std::size_t i = 0; i < std::min(rewards.size(), kShownAttachments); ++i) {
+        const MailReward& reward = rewards[i];
+        if (reward.cardId != 0) {
+            if (i >= mEmailC.size() || i >= mEmailCard.size()) continue;
+            ShowActive(mEmailC[i], true);
+            if (UIEmailCard* card = mEmailCard[i].TryGet()) card->ShowCard(reward.type, reward.num, reward.cardId);
+            MailCardRewards[static_cast<std::int32_t>(i)] = reward;
+            continue;
+        }
+        engine::SceneObject* slot = nullptr;
+        engine::Image* icon = nullptr;
+        engine::Text* num = nullptr;
+        if (!ItemSlot(i, slot, icon, num)) continue;
+        if (slot != nullptr) slot->SetActive(true);
+        if (icon != nullptr) icon->SetSprite(UITool::GetRewardIcon(static_cast<RewardType>(reward.type)));
+        if (num != nullptr) num->SetText("X" + std::to_string(reward.num));
+    }
+}
+
+void UIEmail::DelectAll() {
+    Send(ReqBatchDeleteMailMessage{});
+    MailDeleteMode = 2;
+}
+
+void UIEmail::EMailBtnClick(std::int32_t index) {
+    MailReward reward;
+    if (!MailCardRewards.TryGetValue(index, reward)) return;
+    MessageBox::ShowCardPopup(reward.cardId, reward.type, reward.num, "", "");
+}
+
+void UIEmail::CloseEmail() { ShowActive(EmailCanvas, false); }
+
+void RegisterUIEmailTypes() {
+    SCREEN_TYPE(UIEmail, MAIL_FORM_FIELDS, LeftUnEmail, RightUnEmail, scrollTransContent, aReward)
+        .Method("Rec_Email", &UIEmail::Rec_Email)
+        .Method("RecAll", &UIEmail::RecAll)
+        .Method("Delect_Email", &UIEmail::Delect_Email)
+        .Method("DelectAll", &UIEmail::DelectAll)
+        .Method("EMailBtnClick", &UIEmail::EMailBtnClick)
+        .Method("CloseEmail", &UIEmail::CloseEmail);
+}
