@@ -28,7 +28,7 @@
 #include "battle/GamePhase.h"
 #include "battle/playBattleData.h"
 #include "battle_view/BattleViewTestWorld.h"
-#include "battle_view/screen/BattleVSEffect.h"
+#include "battle_view/screens/BattleVSEffect.h"
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "battle_view/screen/BattleUI_Sys.h"
-#include "battle_view/screen/BattleViewTemplate.h"
+#include "battle_view/screens/BattleUI_Sys.h"
+#include "battle_view/screens/BattleViewTemplate.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/templates/Instantiate.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/player/Player.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "cards/model/CardSystem.h"
 #include "cards/model/DeckTools.h"
 #include "cards/screens/CardControl.h"

@@ -18,7 +18,7 @@
 #include "app/lobby/LobbyTestFixture.h"
 #include "app/player/Player.h"
 #include "assets/loading/AssetManager.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/UiInput.h"
 #include "engine/objects/SceneObject.h"

@@ -4,7 +4,7 @@
 
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Selectable.h"
 

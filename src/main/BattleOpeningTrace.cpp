@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "battle_view/screen/BattleLoading.h"
-#include "battle_view/screen/BattleUI_Sys.h"
-#include "battle_view/screen/BattleVSEffect.h"
+#include "battle_view/screens/BattleLoading.h"
+#include "battle_view/screens/BattleUI_Sys.h"
+#include "battle_view/screens/BattleVSEffect.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"

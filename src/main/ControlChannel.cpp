@@ -14,7 +14,7 @@
 
 #include "battle/BattleState.h"
 #include "battle/GamePhase.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
 #include "engine/input/Input.h"

@@ -4,7 +4,7 @@
 
 #include "battle/HandCard.h"
 #include "battle/playBattleData.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 
 namespace cardclient {
 

@@ -21,7 +21,7 @@
 #include "app/lobby/GameMain.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "config/DeckRecord.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"

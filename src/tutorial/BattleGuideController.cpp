@@ -14,7 +14,7 @@
 #include "battle/BattleState.h"
 #include "battle/GamePhase.h"
 #include "battle/playBattleData.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleScreen.h"
 #include "battlesession/BattleScreenSession.h"
 #include "battlesession/BattleStateClient.h"

@@ -19,7 +19,7 @@
 #include "app/hooks/TutorialHooks.h"
 #include "battle/BattleServices.h"
 #include "support/BattleServicesDouble.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"

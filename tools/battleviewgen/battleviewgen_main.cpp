@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "battle_view/screen/BattleViewTemplate.h"
+#include "battle_view/screens/BattleViewTemplate.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -14,7 +14,7 @@
 #include "battle_view/BattleViewSetup.h"
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"

@@ -22,7 +22,7 @@
 #include "battle/BattlefieldUnit.h"
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/BattleViewTestWorld.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorLog.h"
 #include "engine/animation/Skeleton.h"

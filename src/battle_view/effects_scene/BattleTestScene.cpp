@@ -6,7 +6,7 @@
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/effects_scene/BattleTest.h"
 #include "battle_view/effects_scene/UIBattleTest.h"
-#include "battle_view/screen/BattleViewTemplate.h"
+#include "battle_view/screens/BattleViewTemplate.h"
 #include "engine/animation/Animator.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateFields.h"

@@ -11,7 +11,7 @@
 #include "battle/BattlefieldUnit.h"
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/HAND_UI.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
 #include "config/GameDatas.h"

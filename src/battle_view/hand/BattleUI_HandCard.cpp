@@ -5,8 +5,8 @@
 
 #include "battle/playBattleData.h"
 #include "battle_view/board/BattleCell.h"
-#include "battle_view/screen/BattleSessionSystem.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleSessionSystem.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
 #include "config/GameDatas.h"

@@ -14,7 +14,7 @@
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/hand/manafly.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "battlesession/BattleScreenSession.h"
 #include "battlesession/BattleSystem.h"
 #include "engine/animation/Animator.h"

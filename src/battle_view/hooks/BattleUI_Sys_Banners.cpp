@@ -3,7 +3,7 @@
 
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/hooks/EventUIItemCtrl.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "config/GameDatas.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"

@@ -9,7 +9,7 @@
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/hooks/BattleBoardViews.h"
 #include "battle_view/hooks/BattleFxScripts.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "battlesession/BattleSystem.h"
 #include "config/GameDatas.h"
 #include "config/dCard_Other.h"

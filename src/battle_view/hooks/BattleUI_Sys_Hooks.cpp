@@ -13,7 +13,7 @@
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/hooks/BattleBoardViews.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "battlesession/BattleSystem.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"

@@ -8,7 +8,7 @@
 #include "battle/playBattleData.h"
 #include "battle_view/replay/ReplayControl.h"
 #include "battle_view/replay/ReplaySortFunc.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
 #include "engine/objects/SceneObject.h"

@@ -7,7 +7,7 @@
 #include "app/player/Player.h"
 #include "battle_view/replay/BattleVideoSystem.h"
 #include "battle_view/replay/ReplayControl.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
 #include "config/SrcFactory.h"

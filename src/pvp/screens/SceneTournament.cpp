@@ -10,7 +10,7 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/PlayerSaveData.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleSystem.h"
 #include "config/DBtools.h"
 #include "config/DeckRecord.h"

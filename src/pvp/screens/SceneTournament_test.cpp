@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/core/StoredPrefs.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleSystem.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/DeckRecord.h"

@@ -1,4 +1,4 @@
-#include "battle_view/screen/BattleVSEffect.h"
+#include "battle_view/screens/BattleVSEffect.h"
 
 #include <cstdio>
 #include <exception>
@@ -11,7 +11,7 @@
 #include "battle/BattleState.h"
 #include "battle/GamePhase.h"
 #include "battle/playBattleData.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleScreenSession.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "battlesession/BattleSystem.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"

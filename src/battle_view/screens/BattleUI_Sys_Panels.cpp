@@ -13,7 +13,7 @@
 #include "battle/BattleServices.h"
 #include "battle_view/board/BattleBGSC.h"
 #include "battle_view/board/HAND_UI.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "battlesession/BattleScreenSession.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"

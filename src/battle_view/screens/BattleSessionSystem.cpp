@@ -1,4 +1,4 @@
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "battle_view/screen/BattleViewTemplate.h"
+#include "battle_view/screens/BattleViewTemplate.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -9,7 +9,7 @@
 #include "battle_view/board/AbiIconZone.h"
 #include "battle_view/replay/ReplayControl.h"
 #include "battle_view/replay/ReplayTemplate.h"
-#include "battle_view/screen/BattleOpeningTemplate.h"
+#include "battle_view/screens/BattleOpeningTemplate.h"
 #include "engine/assets/DataFile.h"
 
 namespace battle_view {

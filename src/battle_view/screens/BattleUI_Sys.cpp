@@ -1,5 +1,5 @@
-#include "battle_view/screen/BattleUI_Sys.h"
-#include "battle_view/screen/BattleUI_SysViews.h"
+#include "battle_view/screens/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_SysViews.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,8 +12,8 @@
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
-#include "battle_view/screen/BattleLoading.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleLoading.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"

@@ -12,7 +12,7 @@
 #include "app/core/GameCenter.h"
 #include "app/lobby/GameMain.h"
 #include "app/player/PlayerTestTables.h"
-#include "battle_view/screen/BattleLoading.h"
+#include "battle_view/screens/BattleLoading.h"
 #include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/replay/BattleVideoSystem.h"
 #include "battle_view/replay/ReplayControl.h"

@@ -1,4 +1,4 @@
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@
 #include "battle/playBattleData.h"
 #include "battle_view/BattleViewSetup.h"
 #include "battle_view/board/HAND_UI.h"
-#include "battle_view/screen/BattleSessionSystem.h"
-#include "battle_view/screen/BattleViewTemplate.h"
+#include "battle_view/screens/BattleSessionSystem.h"
+#include "battle_view/screens/BattleViewTemplate.h"
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"

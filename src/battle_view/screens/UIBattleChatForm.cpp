@@ -1,11 +1,11 @@
-#include "battle_view/screen/UIBattleChatForm.h"
+#include "battle_view/screens/UIBattleChatForm.h"
 
 #include <string>
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SocialHooks.h"
 #include "battle/playBattleData.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleSystem.h"
 #include "config/GameDatas.h"
 #include "engine/assets/AssetTypes.h"

@@ -2,9 +2,9 @@
 #include <utility>
 
 #include "app/player/Player.h"
-#include "battle_view/screen/BattleUI_Sys.h"
-#include "battle_view/screen/BattleUI_SysViews.h"
-#include "battle_view/screen/UIBattleChatForm.h"
+#include "battle_view/screens/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_SysViews.h"
+#include "battle_view/screens/UIBattleChatForm.h"
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleSystem.h"
 #include "config/GameDatas.h"

@@ -12,7 +12,7 @@
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/lobby/LobbyView.h"
 #include "battle/BattleServices.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "battlesession/BattleScreenSession.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"

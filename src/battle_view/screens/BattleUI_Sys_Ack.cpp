@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/BattleState.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "battlesession/BattleScreenSession.h"
 #include "foundation/FLogger.h"
 #include "protocol/fight/FightMessages.h"

@@ -1,4 +1,4 @@
-#include "battle_view/screen/BattleOpeningTemplate.h"
+#include "battle_view/screens/BattleOpeningTemplate.h"
 
 #include <initializer_list>
 

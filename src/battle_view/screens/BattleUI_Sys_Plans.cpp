@@ -10,7 +10,7 @@
 #include "battle/BattleScreenRules.h"
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
-#include "battle_view/screen/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_Sys.h"
 #include "battlesession/BattleSystem.h"
 #include "engine/math/Rng.h"
 #include "engine/objects/SceneObject.h"

@@ -1,8 +1,8 @@
-#include "battle_view/screen/BattleLoading.h"
+#include "battle_view/screens/BattleLoading.h"
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/CardHooks.h"
-#include "battle_view/screen/BattleSessionSystem.h"
+#include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleScreenSession.h"
 #include "battlesession/BattleSystem.h"
 #include "engine/objects/SceneObject.h"

@@ -10,7 +10,7 @@
 #include "app/hooks/SocialHooks.h"
 #include "app/player/Player.h"
 #include "battle_view/BattleViewTestWorld.h"
-#include "battle_view/screen/UIBattleChatForm.h"
+#include "battle_view/screens/UIBattleChatForm.h"
 #include "battlesession/BattleAIChat.h"
 #include "config/GameDatas.h"
 #include "config/tables/AiBehaviorTables.h"

@@ -1,4 +1,4 @@
-#include "battle_view/screen/BattleRoundEffect.h"
+#include "battle_view/screens/BattleRoundEffect.h"
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"
