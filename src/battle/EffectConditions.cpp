@@ -1,5 +1,6 @@
 // Effect conditions: whether an ability's condition holds when its event settles.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,66 +16,11 @@ constexpr std::string_view kConditionText = " 效应条件判断:";
 
 // The condition as the log names it; a value with no name by its number.
 std::string ConditionName(std::int32_t value) {
-    using C = EffectCondition;
-    static constexpr std::pair<C, std::string_view> kNames[] = {
-        {C::None, "None"},
-        {C::CellUnitJustEntered, "CellUnitJustEntered"},
-        {C::EnemyRowEmpty, "EnemyRowEmpty"},
-        {C::OppositeUnitJustEntered, "OppositeUnitJustEntered"},
-        {C::DealtDamageThisRound, "DealtDamageThisRound"},
-        {C::TookDamageThisRound, "TookDamageThisRound"},
-        {C::HalfChance, "HalfChance"},
-        {C::OneThirdChance, "OneThirdChance"},
-        {C::OneQuarterChance, "OneQuarterChance"},
-        {C::OtherAlliesBesidesCell, "OtherAlliesBesidesCell"},
-        {C::EnemyHasUnits, "EnemyHasUnits"},
-        {C::OwnSideHasUnits, "OwnSideHasUnits"},
-        {C::CellInFrontColumn, "CellInFrontColumn"},
-        {C::CellInMiddleColumn, "CellInMiddleColumn"},
-        {C::CellInBackColumn, "CellInBackColumn"},
-        {C::CellInTopRow, "CellInTopRow"},
-        {C::CellInMiddleRow, "CellInMiddleRow"},
-        {C::CellInBottomRow, "CellInBottomRow"},
-        {C::DealtUnitDamageThisRound, "DealtUnitDamageThisRound"},
-        {C::DealtKingDamageThisRound, "DealtKingDamageThisRound"},
-        {C::EnemyBurnedCardThisRound, "EnemyBurnedCardThisRound"},
-        {C::OwnSideBurnedCardThisRound, "OwnSideBurnedCardThisRound"},
-        {C::Corpses1, "Corpses1"},
-        {C::Corpses2, "Corpses2"},
-        {C::Corpses3, "Corpses3"},
-        {C::Corpses4, "Corpses4"},
-        {C::Corpses5, "Corpses5"},
-        {C::Corpses6, "Corpses6"},
-        {C::Corpses7, "Corpses7"},
-        {C::Corpses8, "Corpses8"},
-        {C::Corpses9, "Corpses9"},
-        {C::CellFrozen, "CellFrozen"},
-        {C::WholeFieldFrozen, "WholeFieldFrozen"},
-        {C::CellOnEnemySide, "CellOnEnemySide"},
-        {C::CellHasUnit, "CellHasUnit"},
-        {C::AllyUnitDied, "AllyUnitDied"},
-        {C::CellUnitHasInheritance, "CellUnitHasInheritance"},
-        {C::EnemyHasHandCards, "EnemyHasHandCards"},
-        {C::OwnSideHasHandCards, "OwnSideHasHandCards"},
-        {C::MoreLifeThanOpponent, "MoreLifeThanOpponent"},
-        {C::MoreUnitsThanOpponent, "MoreUnitsThanOpponent"},
-        {C::MoreHandCardsThanOpponent, "MoreHandCardsThanOpponent"},
-        {C::AdjacentCellHasUnit, "AdjacentCellHasUnit"},
-        {C::OtherAlliesInRow, "OtherAlliesInRow"},
-        {C::PlayedSeveralUnitCardsThisRound, "PlayedSeveralUnitCardsThisRound"},
-        {C::HasEmpireUnit, "HasEmpireUnit"},
-        {C::HasStoneUnit, "HasStoneUnit"},
-        {C::HasAbyssUnit, "HasAbyssUnit"},
-        {C::HasWinterGodUnit, "HasWinterGodUnit"},
-        {C::HasZenUnit, "HasZenUnit"},
-        {C::HasSecretUnit, "HasSecretUnit"},
-        {C::HasParadiseUnit, "HasParadiseUnit"},
-        {C::CellBehindHasUnit, "CellBehindHasUnit"},
-        {C::FewerUnitsThanOpponent, "FewerUnitsThanOpponent"},
-        {C::FewerHandCardsThanOpponent, "FewerHandCardsThanOpponent"},
-    };
+#define EFFECTCONDITIONS_NAME_(name, value) std::pair<std::int32_t, std::string_view>{value, #name},
+    static constexpr auto kNames = std::to_array({EFFECT_CONDITIONS(EFFECTCONDITIONS_NAME_)});
+#undef EFFECTCONDITIONS_NAME_
     for (const auto& [condition, name] : kNames) {
-        if (static_cast<std::int32_t>(condition) == value) return std::string(name);
+        if (condition == value) return std::string(name);
     }
     return std::to_string(value);
 }

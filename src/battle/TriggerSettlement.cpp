@@ -18,12 +18,10 @@ namespace {
 
 constexpr std::string_view kDrawWinnerTag = "游戏结束原因.平局随机胜负  ==  获取随机数 == BattleState == 2125 == ";
 
-// Indexed by the timing's value, 0-15.
-constexpr std::array<std::string_view, 16> kTimingNames = {
-    "UnitEnter", "UnitBeforeAttack", "UnitAfterAttack", "UnitRoundEnd", "UnitDeath", "SpellEnter", "SpellRoundEnd",
-    "UnitOtherAllyDies", "UnitOtherEnemyDies", "UnitOtherUnitDies", "UnitGainsInheritance", "UnitOwnKingGainsLife",
-    "UnitEnemyKingGainsLife", "UnitDamaged", "UnitOwnKingDamaged", "UnitEnemyKingDamaged",
-};
+// Indexed by the timing's value.
+#define TRIGGERSETTLEMENT_NAME_(name) std::string_view(#name),
+constexpr auto kTimingNames = std::to_array({ABILITY_TRIGGER_TIMINGS(TRIGGERSETTLEMENT_NAME_)});
+#undef TRIGGERSETTLEMENT_NAME_
 
 std::string TimingName(AbilityTriggerTiming timing) {
     const auto value = static_cast<std::int32_t>(timing);

@@ -6,25 +6,15 @@
 // their effects. They are read as plain numbers, so a value may name no member; its reader decides what
 // that means. The battle rules give them their meaning.
 
-// When a binding fires.
-enum class AbilityTriggerTiming : std::int32_t {
-    UnitEnter = 0,
-    UnitBeforeAttack = 1,
-    UnitAfterAttack = 2,
-    UnitRoundEnd = 3,
-    UnitDeath = 4,
-    SpellEnter = 5,
-    SpellRoundEnd = 6,
-    UnitOtherAllyDies = 7,
-    UnitOtherEnemyDies = 8,
-    UnitOtherUnitDies = 9,
-    UnitGainsInheritance = 10,
-    UnitOwnKingGainsLife = 11,
-    UnitEnemyKingGainsLife = 12,
-    UnitDamaged = 13,
-    UnitOwnKingDamaged = 14,
-    UnitEnemyKingDamaged = 15,
-};
+// When a binding fires: each timing once, in value order from 0 without gaps (the rules index their names by
+// value).
+#define ABILITY_TRIGGER_TIMINGS(X) \
+    X(UnitEnter) X(UnitBeforeAttack) X(UnitAfterAttack) X(UnitRoundEnd) X(UnitDeath) X(SpellEnter) X(SpellRoundEnd) \
+    X(UnitOtherAllyDies) X(UnitOtherEnemyDies) X(UnitOtherUnitDies) X(UnitGainsInheritance) X(UnitOwnKingGainsLife) \
+    X(UnitEnemyKingGainsLife) X(UnitDamaged) X(UnitOwnKingDamaged) X(UnitEnemyKingDamaged)
+#define BATTLEDATAENUMS_MEMBER_(name) name,
+enum class AbilityTriggerTiming : std::int32_t { ABILITY_TRIGGER_TIMINGS(BATTLEDATAENUMS_MEMBER_) };
+#undef BATTLEDATAENUMS_MEMBER_
 
 enum class EffectRange : std::int32_t {
     TriggerCell = 0,
@@ -189,133 +179,44 @@ enum class EffectPlayMode : std::int32_t {
     FieldCentre = 5,
 };
 
-enum class EffectCondition : std::int32_t {
-    None = 0,
-    CellUnitJustEntered = 1,
-    EnemyRowEmpty = 2,
-    OppositeUnitJustEntered = 3,
-    DealtDamageThisRound = 4,
-    TookDamageThisRound = 5,
-    HalfChance = 6,
-    OneThirdChance = 7,
-    OneQuarterChance = 8,
-    OtherAlliesBesidesCell = 9,
-    EnemyHasUnits = 10,
-    OwnSideHasUnits = 11,
-    CellInFrontColumn = 12,
-    CellInMiddleColumn = 13,
-    CellInBackColumn = 14,
-    CellInTopRow = 15,
-    CellInMiddleRow = 16,
-    CellInBottomRow = 17,
-    DealtUnitDamageThisRound = 18,
-    DealtKingDamageThisRound = 19,
-    EnemyBurnedCardThisRound = 20,
-    OwnSideBurnedCardThisRound = 21,
-    Corpses1 = 101,
-    Corpses2 = 102,
-    Corpses3 = 103,
-    Corpses4 = 104,
-    Corpses5 = 105,
-    Corpses6 = 106,
-    Corpses7 = 107,
-    Corpses8 = 108,
-    Corpses9 = 109,
-    CellFrozen = 110,
-    WholeFieldFrozen = 111,
-    CellOnEnemySide = 112,
-    CellHasUnit = 113,
-    AllyUnitDied = 114,
-    CellUnitHasInheritance = 115,
-    EnemyHasHandCards = 116,
-    OwnSideHasHandCards = 117,
-    MoreLifeThanOpponent = 118,
-    MoreUnitsThanOpponent = 119,
-    MoreHandCardsThanOpponent = 120,
-    AdjacentCellHasUnit = 121,
-    OtherAlliesInRow = 122,
-    PlayedSeveralUnitCardsThisRound = 123,
-    HasEmpireUnit = 1000,
-    HasStoneUnit = 1001,
-    HasAbyssUnit = 1002,
-    HasWinterGodUnit = 1003,
-    HasZenUnit = 1004,
-    HasSecretUnit = 1005,
-    HasParadiseUnit = 1006,
-    CellBehindHasUnit = 1007,
-    FewerUnitsThanOpponent = 1008,
-    FewerHandCardsThanOpponent = 1009,
-};
+// Each condition once with its value; the rules log a condition by its member name.
+#define EFFECT_CONDITIONS(X) \
+    X(None, 0) X(CellUnitJustEntered, 1) X(EnemyRowEmpty, 2) X(OppositeUnitJustEntered, 3) \
+    X(DealtDamageThisRound, 4) X(TookDamageThisRound, 5) X(HalfChance, 6) X(OneThirdChance, 7) \
+    X(OneQuarterChance, 8) X(OtherAlliesBesidesCell, 9) X(EnemyHasUnits, 10) X(OwnSideHasUnits, 11) \
+    X(CellInFrontColumn, 12) X(CellInMiddleColumn, 13) X(CellInBackColumn, 14) X(CellInTopRow, 15) \
+    X(CellInMiddleRow, 16) X(CellInBottomRow, 17) X(DealtUnitDamageThisRound, 18) X(DealtKingDamageThisRound, 19) \
+    X(EnemyBurnedCardThisRound, 20) X(OwnSideBurnedCardThisRound, 21) X(Corpses1, 101) X(Corpses2, 102) \
+    X(Corpses3, 103) X(Corpses4, 104) X(Corpses5, 105) X(Corpses6, 106) X(Corpses7, 107) X(Corpses8, 108) \
+    X(Corpses9, 109) X(CellFrozen, 110) X(WholeFieldFrozen, 111) X(CellOnEnemySide, 112) X(CellHasUnit, 113) \
+    X(AllyUnitDied, 114) X(CellUnitHasInheritance, 115) X(EnemyHasHandCards, 116) X(OwnSideHasHandCards, 117) \
+    X(MoreLifeThanOpponent, 118) X(MoreUnitsThanOpponent, 119) X(MoreHandCardsThanOpponent, 120) \
+    X(AdjacentCellHasUnit, 121) X(OtherAlliesInRow, 122) X(PlayedSeveralUnitCardsThisRound, 123) \
+    X(HasEmpireUnit, 1000) X(HasStoneUnit, 1001) X(HasAbyssUnit, 1002) X(HasWinterGodUnit, 1003) X(HasZenUnit, 1004) \
+    X(HasSecretUnit, 1005) X(HasParadiseUnit, 1006) X(CellBehindHasUnit, 1007) X(FewerUnitsThanOpponent, 1008) \
+    X(FewerHandCardsThanOpponent, 1009)
+#define BATTLEDATAENUMS_VALUE_(name, value) name = value,
+enum class EffectCondition : std::int32_t { EFFECT_CONDITIONS(BATTLEDATAENUMS_VALUE_) };
+#undef BATTLEDATAENUMS_VALUE_
 
-enum class EffectType : std::int32_t {
-    None = 0,
-    Damage = 1,
-    AddBuff = 2,
-    SelfDraw = 3,
-    SelfGainFixedCard = 4,
-    SelfDiscardRandom = 5,
-    OpponentDraw = 6,
-    OpponentGainFixedCard = 7,
-    OpponentDiscardRandom = 8,
-    ReturnToHand = 9,
-    StealUnitToHand = 10,
-    StealUnitToField = 11,
-    Destroy = 12,
-    OwnKingGainLife = 13,
-    EnemyKingGainLife = 14,
-    OwnKingDamage = 15,
-    EnemyKingDamage = 16,
-    HealUnit = 17,
-    SummonUnit = 18,
-    ReplaceUnit = 19,
-    Nullify = 20,
-    BothDraw = 21,
-    CopyTargetToField = 22,
-    CopyTargetToHand = 23,
-    Inheritance = 24,
-    AddAttack = 25,
-    AddLife = 26,
-    AddAttackAndLife = 27,
-    AddTemporaryAttack = 28,
-    ReduceAttack = 29,
-    ReduceLife = 30,
-    ReduceAttackAndLife = 31,
-    ReduceTemporaryAttack = 32,
-    Freeze = 33,
-    SwapAdjacent = 34,
-    TakeOpponentHandCard = 35,
-    DrawFromOpponentLibrary = 36,
-    BothKingsDamage = 37,
-    DrainEnemyLife = 38,
-    DrainOwnLife = 39,
-    MultipleDamage = 40,
-    RefillHandToX = 41,
-    AddArmor = 42,
-    HighlightCell = 43,
-    ExposeOwnHandCards = 44,
-    InsightOpponentHandCards = 45,
-    AddBuffAndFreeze = 46,
-    SearchLegendaryCard = 47,
-    ReviveRoundDeadUnit = 48,
-    MoveToRowWithoutEnemies = 49,
-    ReviveRoundDeadAlly = 50,
-    ReviveRoundDeadEnemy = 51,
-    FallingDamage = 52,
-    IllusionVanish = 53,
-    FallingDamageAndFreeze = 54,
-    SearchSpellElseGainCard = 55,
-    SearchCostAboveNElseGainLife = 56,
-    InsightAndAdjustCost = 57,
-    ExposeAndAdjustCost = 58,
-    AdjustEnemyCardCosts = 59,
-    AdjustOwnCardCosts = 60,
-    DiscardHandForMultipleDamage = 61,
-    FreezeBuffExceptWinterGod = 62,
-    GrowIntoBigTree = 63,
-    MoveToRandomRow = 64,
-    SacrificeAdjacent = 65,
-    SearchEpicCard = 66,
-};
+// Each effect type once, in value order from 0 without gaps: the battle rules index their tables by value.
+#define EFFECT_TYPES(X) \
+    X(None) X(Damage) X(AddBuff) X(SelfDraw) X(SelfGainFixedCard) X(SelfDiscardRandom) X(OpponentDraw) \
+    X(OpponentGainFixedCard) X(OpponentDiscardRandom) X(ReturnToHand) X(StealUnitToHand) X(StealUnitToField) \
+    X(Destroy) X(OwnKingGainLife) X(EnemyKingGainLife) X(OwnKingDamage) X(EnemyKingDamage) X(HealUnit) X(SummonUnit) \
+    X(ReplaceUnit) X(Nullify) X(BothDraw) X(CopyTargetToField) X(CopyTargetToHand) X(Inheritance) X(AddAttack) \
+    X(AddLife) X(AddAttackAndLife) X(AddTemporaryAttack) X(ReduceAttack) X(ReduceLife) X(ReduceAttackAndLife) \
+    X(ReduceTemporaryAttack) X(Freeze) X(SwapAdjacent) X(TakeOpponentHandCard) X(DrawFromOpponentLibrary) \
+    X(BothKingsDamage) X(DrainEnemyLife) X(DrainOwnLife) X(MultipleDamage) X(RefillHandToX) X(AddArmor) \
+    X(HighlightCell) X(ExposeOwnHandCards) X(InsightOpponentHandCards) X(AddBuffAndFreeze) X(SearchLegendaryCard) \
+    X(ReviveRoundDeadUnit) X(MoveToRowWithoutEnemies) X(ReviveRoundDeadAlly) X(ReviveRoundDeadEnemy) \
+    X(FallingDamage) X(IllusionVanish) X(FallingDamageAndFreeze) X(SearchSpellElseGainCard) \
+    X(SearchCostAboveNElseGainLife) X(InsightAndAdjustCost) X(ExposeAndAdjustCost) X(AdjustEnemyCardCosts) \
+    X(AdjustOwnCardCosts) X(DiscardHandForMultipleDamage) X(FreezeBuffExceptWinterGod) X(GrowIntoBigTree) \
+    X(MoveToRandomRow) X(SacrificeAdjacent) X(SearchEpicCard)
+#define BATTLEDATAENUMS_MEMBER_(name) name,
+enum class EffectType : std::int32_t { EFFECT_TYPES(BATTLEDATAENUMS_MEMBER_) };
+#undef BATTLEDATAENUMS_MEMBER_
 
 enum class CostModifierType : std::int32_t {
     Normal = 0,
