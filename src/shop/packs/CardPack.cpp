@@ -28,7 +28,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "shop/ShopHooksImpl.h"
-#include "shop/ShopWidgets.h"
+#include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/packs/CardPackageDetailShow.h"
 #include "shop/packs/PackSortFunc.h"
@@ -43,8 +43,8 @@
 
 namespace cardpackdetail {
 
-using shopwidgets::SetText;
-using shopwidgets::Show;
+using uiparts::SetText;
+using uiparts::Show;
 
 std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->GetText() : std::string(); }
 

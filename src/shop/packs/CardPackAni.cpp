@@ -32,7 +32,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "shop/ShopHooksImpl.h"
-#include "shop/ShopWidgets.h"
+#include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardInPack.h"
 #include "shop/packs/CardPackageSystem.h"
 #include "shop/recharge/BlessSystem.h"
@@ -60,7 +60,7 @@ engine::Ref<T> Get(engine::Transform* root, const std::string& path) {
     }
 }
 
-using shopwidgets::Show;
+using uiparts::Show;
 
 void Bind(const engine::Ref<engine::Button>& button, Callback<> action) {
     if (engine::Button* b = button.TryGet()) b->onClick.AddListener(std::move(action)).Release();

@@ -19,7 +19,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "shop/ShopHooksImpl.h"
-#include "shop/ShopWidgets.h"
+#include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/stores/CurrencyUtil.h"
 #include "ui/framework/UIManagement.h"
@@ -29,8 +29,8 @@
 
 namespace packdetaildetail {
 
-using shopwidgets::SetText;
-using shopwidgets::Show;
+using uiparts::SetText;
+using uiparts::Show;
 
 std::shared_ptr<T_functionBean> UnlockRow(const T_cardshopResolve& row) {
     const auto& table = SrcFactory::t_functionContainer;

@@ -20,7 +20,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/MessageBoxHook.h"
-#include "shop/ShopWidgets.h"
+#include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/PackSortFunc.h"
 #include "shop/recharge/PackDetailShow.h"
@@ -32,7 +32,7 @@
 
 namespace packshopdetail {
 
-using shopwidgets::Show;
+using uiparts::Show;
 
 const std::vector<std::shared_ptr<T_cardshopResolve>>* Rows() {
     const auto& table = SrcFactory::t_cardshopContainer;

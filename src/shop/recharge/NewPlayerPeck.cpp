@@ -23,7 +23,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/recharge/RechargeMessages.h"
 #include "shop/ShopHooksImpl.h"
-#include "shop/ShopWidgets.h"
+#include "ui/tool/TemplateParts.h"
 #include "shop/recharge/PayItem.h"
 #include "shop/recharge/PayShop.h"
 #include "shop/recharge/RechargeGoods.h"
@@ -36,8 +36,8 @@
 
 namespace newplayerpeckdetail {
 
-using shopwidgets::SetText;
-using shopwidgets::Show;
+using uiparts::SetText;
+using uiparts::Show;
 
 template <class T>
 const engine::Ref<T>* At(const std::vector<engine::Ref<T>>& list, std::size_t k) {

@@ -27,7 +27,7 @@
 #include "foundation/FLogger.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "shop/ShopHooksImpl.h"
-#include "shop/ShopWidgets.h"
+#include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/recharge/PayItem.h"
@@ -43,8 +43,8 @@ namespace packdetailshowdetail {
 
 using RechargeGoods::Special;
 
-using shopwidgets::SetText;
-using shopwidgets::Show;
+using uiparts::SetText;
+using uiparts::Show;
 
 void SetColour(const engine::Ref<engine::Text>& t, engine::Color colour) {
     if (engine::Text* label = t.TryGet()) label->color = colour;

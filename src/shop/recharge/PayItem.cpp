@@ -22,7 +22,7 @@
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "shop/ShopHooksImpl.h"
-#include "shop/ShopWidgets.h"
+#include "ui/tool/TemplateParts.h"
 #include "shop/recharge/PackDetailShow.h"
 #include "shop/recharge/PayShop.h"
 #include "shop/recharge/RechargeGoods.h"
@@ -35,8 +35,8 @@ namespace payitemdetail {
 
 using RechargeGoods::Special;
 
-using shopwidgets::SetText;
-using shopwidgets::Show;
+using uiparts::SetText;
+using uiparts::Show;
 
 void ShowText(const engine::Ref<engine::Text>& t, bool on) {
     if (engine::Text* label = t.TryGet()) label->Owner()->SetActive(on);

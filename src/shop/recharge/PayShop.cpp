@@ -24,7 +24,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/recharge/RechargeMessages.h"
 #include "shop/ShopHooksImpl.h"
-#include "shop/ShopWidgets.h"
+#include "ui/tool/TemplateParts.h"
 #include "shop/recharge/PackDetailShow.h"
 #include "shop/recharge/PayItem.h"
 #include "shop/recharge/RechargeGoods.h"
@@ -36,7 +36,7 @@ namespace payshopdetail {
 
 using RechargeGoods::Special;
 
-using shopwidgets::Show;
+using uiparts::Show;
 
 void Box(const std::string& text, bool isWarning, Callback<> onOk = {}) {
     if (auto box = Hook<MessageBoxHook>::Get()) box->ShowMessage("brul_提示", text, isWarning, 1, std::move(onOk), {}, "", "");

@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
 #include "shop/ShopHooksImpl.h"
-#include "shop/ShopWidgets.h"
+#include "ui/tool/TemplateParts.h"
 #include "shop/stores/CurrencyUtil.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
@@ -32,7 +32,7 @@
 
 namespace cardinshopdetail {
 
-using shopwidgets::SetText;
+using uiparts::SetText;
 
 void Enable(const engine::Ref<engine::Text>& t, bool on) {
     if (engine::Text* label = t.TryGet()) label->SetEnabled(on);

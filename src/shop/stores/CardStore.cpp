@@ -23,7 +23,7 @@
 #include "net/Networker.h"
 #include "protocol/shop/ShopMessages.h"
 #include "shop/ShopHooksImpl.h"
-#include "shop/ShopWidgets.h"
+#include "ui/tool/TemplateParts.h"
 #include "shop/stores/CardInShop.h"
 #include "shop/stores/CurrencyUtil.h"
 #include "shop/stores/ShopControl.h"
@@ -34,7 +34,7 @@
 
 namespace cardstoredetail {
 
-using shopwidgets::SetText;
+using uiparts::SetText;
 
 void EnableText(const engine::Ref<engine::Text>& t, bool on) {
     if (engine::Text* label = t.TryGet()) label->SetEnabled(on);

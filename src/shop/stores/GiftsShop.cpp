@@ -20,7 +20,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/records/RewardRecords.h"
 #include "shop/ShopHooksImpl.h"
-#include "shop/ShopWidgets.h"
+#include "ui/tool/TemplateParts.h"
 #include "shop/stores/GiftShopItem.h"
 #include "shop/stores/ShopSystem.h"
 #include "shop/stores/UIGiftCardItem.h"
@@ -37,7 +37,7 @@ std::shared_ptr<ShopRefreshInfo> GiftRecord() {
     return info;
 }
 
-using shopwidgets::Show;
+using uiparts::Show;
 
 }  // namespace giftsshopdetail
 

@@ -40,7 +40,7 @@
 #include "foundation/proto/DateTime.pb.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "shop/ShopHooksImpl.h"
-#include "shop/ShopWidgets.h"
+#include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardPackageDetailShow.h"
 #include "shop/packs/PackShop.h"
 #include "shop/recharge/NewPlayerPeck.h"
@@ -56,8 +56,8 @@
 
 namespace shopcontroldetail {
 
-using shopwidgets::SetText;
-using shopwidgets::Show;
+using uiparts::SetText;
+using uiparts::Show;
 
 void Enable(const engine::Ref<engine::Image>& image, bool on) {
     if (engine::Image* i = image.TryGet()) i->SetEnabled(on);

@@ -27,7 +27,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "shop/ShopHooksImpl.h"
-#include "shop/ShopWidgets.h"
+#include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardPackAni.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/packs/CardPackageDetailShow.h"
@@ -40,7 +40,7 @@
 
 namespace shopcontrolpackresults_detail {
 
-using shopwidgets::Show;
+using uiparts::Show;
 
 void LobbyPanel(bool on) {
     if (LobbyView* lobby = LobbyView::Current()) Show(lobby->GameMainCanvasObj, on);
