@@ -8,6 +8,10 @@ bool JsonScanContinuation(unsigned char c, unsigned char lo = 0x80, unsigned cha
 
 }  // namespace
 
+void JsonCellScan::SkipSpaceRun() {
+    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+}
+
 bool JsonCellScan::ReadScalar(Scalar& out) {
     if (p_ == end_) return false;
     switch (*p_) {

@@ -50,14 +50,12 @@ public:
         SkipSpace();
         return AtArray();
     }
-    void SkipSpace() {
-        // Most bytes are no space at all: one test rules them out.
-        while (p_ != end_ && static_cast<unsigned char>(*p_) <= ' ' &&
-               (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) {
-            ++p_;
-        }
+    // Called around every value and separator, so it is inlined at each: most bytes are no space at all
+    // and one test rules them out; the loop over actual white space stays out of line.
+    [[gnu::always_inline]] void SkipSpace() {
+        if (p_ != end_ && static_cast<unsigned char>(*p_) <= ' ') [[unlikely]] SkipSpaceRun();
     }
-    bool AtArray() const { return p_ != end_ && *p_ == '['; }
+    [[gnu::always_inline]] bool AtArray() const { return p_ != end_ && *p_ == '['; }
 
     // On the '[' of an array at nesting `depth` (the top level is 1): `element()` runs once per element,
     // with the reader on its first byte, and must read the element whole.
@@ -127,6 +125,7 @@ public:
     }
 
 private:
+    void SkipSpaceRun();
     bool ReadNumber(Scalar& out);
     bool ReadString(Scalar& out);
     bool ReadWord(std::string_view word);

@@ -28,6 +28,7 @@ void T_aiBehaviorContainer::Init() {
 void T_aiBehaviorOtherResolve::Take(T_aiBehaviorOtherResolve& r, const T_aiBehaviorOtherBean& row) {
     r.id = row.Id();
     beanexcel::WithArrayCell(row.Num(), CellSite::Of("num", row.Id()), [&](const auto& cell) {
+        r.weights.reserve(cell.Size());
         for (const auto& pair : cell.Items()) r.weights.push_back(pair.At(1).AsInt());
     });
     for (const auto& [text, column] : {std::pair{&row.Expression(), "expression"}, std::pair{&row.Txt(), "txt"}}) {

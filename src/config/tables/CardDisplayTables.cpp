@@ -29,12 +29,15 @@ void T_cardRecommendResolve::Take(T_cardRecommendResolve& r, T_cardRecommendBean
     const CellSite site = CellSite::Of("content", r.id);
     beanexcel::WithArrayCell(row.Content(), site, [&](const auto& cell) {
         bool misshapen = false;
+        r.contentList.reserve(cell.Size());
+        r.cardIDList.reserve(cell.Size());
         for (const auto& entry : cell.Items()) {
             std::vector<std::int32_t>& inner = r.contentList.emplace_back();
             if (entry.Size() == 0) {  // not an array, or an empty one: no card
                 misshapen = true;
                 continue;
             }
+            inner.reserve(entry.Size());
             for (const auto& item : entry.Items()) inner.push_back(item.AsInt());
             r.cardIDList.push_back(inner[0]);
             // A card named twice throws the map's repeated-key failure: the table's load ends at this row.

@@ -17,8 +17,10 @@ IntLists FeeFromTree(bool (*parse)(const std::string&, const CellSite&, JsonCell
         beanexcel::WarnCellShape(site, "element 0 is not an array of entries, read as no fee");
         return fee;
     }
+    fee.reserve(entries.Size());
     for (const JsonCell& entry : entries.Items()) {
         std::vector<std::int32_t>& inner = fee.emplace_back();
+        inner.reserve(entry.Size());
         for (const JsonCell& item : entry.Items()) inner.push_back(item.AsInt());
     }
     return fee;
@@ -51,6 +53,8 @@ void T_arenaRankResolve::Take(T_arenaRankResolve& r, T_arenaRankBean& row) {
     const CellSite site = CellSite::Of("reward", r.id);
     beanexcel::WithArrayCell(row.Reward(), site, [&](const auto& cell) {
         bool misshapen = false;
+        r.rewardType.reserve(cell.Size());
+        r.rewardNum.reserve(cell.Size());
         for (const auto& entry : cell.Items()) {
             misshapen = misshapen || !entry.IsArray();
             r.rewardType.push_back(entry.At(0).AsInt());

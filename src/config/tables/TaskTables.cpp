@@ -22,6 +22,8 @@ void T_activeResolve::Take(T_activeResolve& r, const T_activeBean& row) {
     r.modelID = row.ModelID();
     r.num = row.Num();
     beanexcel::WithArrayCell(row.Reward(), CellSite::Of("reward", row.Id()), [&](const auto& cell) {
+        r.rewardType.reserve(cell.Size());
+        r.rewardNum.reserve(cell.Size());
         for (const auto& pair : cell.Items()) {
             r.rewardType.push_back(pair.At(0).AsInt());
             r.rewardNum.push_back(pair.At(1).AsInt());
