@@ -487,7 +487,20 @@ void LogFile::AutoResetEvent::Wait() {
 
 // ---------------------------------------------------------------- LogFile
 
-LogFile::LogFile() { PrepareRunFolder(); }
+namespace {
+std::atomic<std::uint64_t> g_loggerSerial{0};
+
+// The group a thread last logged to and the logger it belongs to: a thread mostly logs to one group, and
+// finding it again this way costs a name comparison instead of the list's shared lock (two atomic writes
+// on one line for every producer) and a binary search.
+struct LastGroup {
+    std::uint64_t logger = 0;
+    LogFile::Group* group = nullptr;
+};
+thread_local LastGroup t_lastGroup;
+}  // namespace
+
+LogFile::LogFile() : m_serial(g_loggerSerial.fetch_add(1, std::memory_order_relaxed) + 1) { PrepareRunFolder(); }
 
 LogFile::~LogFile() { Dispose(); }
 
@@ -586,20 +599,23 @@ void LogFile::AddLog(std::string_view text, std::string_view group) {
     // After Exit no writer is left to write the entry.
     if (m_disposed.load() || m_willExit.load()) return;
     const std::string_view name = group.empty() ? DefaultLogFileName : group;
-    bool wake = false;
-    bool found = false;
-    {
-        // An existing group is written to under the list's shared lock (the list before the group, as
-        // the lock order says), with no count taken on it.
-        std::shared_lock lock(m_content_locker);
-        const auto index = static_cast<std::size_t>(LowerBound(name));
-        if (index < m_content.size() && m_content[index]->groupName == name) {
-            found = true;
-            wake = m_content[index]->Add(text);
+    // Serials are never reused, so a matching one means the group is this logger's, and a logger's groups
+    // live as long as it does (Exit keeps them aside); the name is fixed at the group's making.
+    LastGroup& last = t_lastGroup;
+    Group* target = last.logger == m_serial ? last.group : nullptr;
+    if (target == nullptr || target->groupName != name) {
+        target = nullptr;
+        {
+            // An existing group is found under the list's shared lock (the list before the group, as the
+            // lock order says), with no count taken on it.
+            std::shared_lock lock(m_content_locker);
+            const auto index = static_cast<std::size_t>(LowerBound(name));
+            if (index < m_content.size() && m_content[index]->groupName == name) target = m_content[index].get();
         }
+        if (target == nullptr) target = GetGroup(name).get();
+        last = {m_serial, target};
     }
-    if (!found) wake = GetGroup(name)->Add(text);
-    if (wake) m_event.Set();
+    if (target->Add(text)) m_event.Set();
 }
 
 std::int32_t LogFile::LowerBound(std::string_view key) const {
@@ -789,7 +805,10 @@ void LogFile::Exit() {
         }
     }
     std::unique_lock lock(m_content_locker);
-    for (const auto& group : m_content) group->Dispose();
+    for (auto& group : m_content) {
+        group->Dispose();
+        m_retired.push_back(std::move(group));
+    }
     m_content.clear();
 }
 

@@ -364,6 +364,11 @@ private:
     AutoResetEvent m_event;
     mutable std::shared_mutex m_content_locker;
     std::vector<std::shared_ptr<Group>> m_content;
+    // Groups taken out of the list by Exit. They live as long as the logger, so a group a thread found
+    // before (see AddLog) is never freed under it.
+    std::vector<std::shared_ptr<Group>> m_retired;
+    // This logger's number among the process's loggers; a thread's last group found is known by it.
+    const std::uint64_t m_serial;
     std::atomic<bool> m_willExit{false};
     std::atomic<bool> m_enable{true};
     const bool m_stackTraceEnable = true;
