@@ -252,6 +252,20 @@ void LogFile::LogTextList::Clear() {
     m_first = 0;
 }
 
+void LogFile::LogTextList::MoveTo(LogTextList& into) {
+    std::swap(m_blocks, into.m_blocks);
+    std::swap(m_lastUsed, into.m_lastUsed);
+    std::swap(m_base, into.m_base);
+    std::swap(m_headPosition, into.m_headPosition);
+    std::swap(m_ends, into.m_ends);
+    std::swap(m_first, into.m_first);
+    // The written blocks come back through `into`'s spares; the appending list is the one that needs them.
+    while (!into.m_spare.empty() && m_spare.size() < kKeptBlocks) {
+        m_spare.push_back(std::move(into.m_spare.back()));
+        into.m_spare.pop_back();
+    }
+}
+
 // ---------------------------------------------------------------- Group
 
 LogFile::Group::Group(std::string name, std::string outFilePath)
@@ -323,9 +337,10 @@ double CounterTicksPerNs(std::uint64_t counter) {
     return 0.0;
 }
 
-// The writer holds a group's lock for one write of its queue, a few microseconds: a producer that finds
-// it taken spins that long before it sleeps, so neither side pays a sleep and a wake-up per pass.
-constexpr int kSpinsBehindWrite = 1000;
+// The queue's lock is held for one append, or for the writer's taking of the queue: a thread that finds
+// it taken spins a few appends' worth before it sleeps. Past that, with more producers than processors, the
+// holder has lost its processor, and a sleep lets it go on adding with its caches warm instead of handing
+// the queue's lines to a spinner for every entry.
 constexpr int kSpinsBehindAdd = 64;
 void LockSpinningFirst(std::mutex& mutex, int spins) {
     for (int i = 0; i < spins; ++i) {
@@ -338,24 +353,35 @@ void LockSpinningFirst(std::mutex& mutex, int spins) {
 }  // namespace
 
 bool LogFile::Group::Add(std::string_view text) {
-    // Behind the writer's write a producer spins its length. Behind another producer it spins only a few
-    // appends' worth: past that, with more producers than processors, the holder has lost its processor,
-    // and a sleep lets it go on adding with its caches warm instead of handing the queue's lines to a
-    // spinner for every entry.
-    LockSpinningFirst(m_locker, m_writerHolds.load(std::memory_order_relaxed) ? kSpinsBehindWrite : kSpinsBehindAdd);
-    std::lock_guard lock(m_locker, std::adopt_lock);
-    // Read before the clock, so the clock's reading is never earlier than the counter's.
+    // Read before the lock and the clock, so the clock's reading is never earlier than the counter's.
     const std::uint64_t counter = ReadCounter();
+    LockSpinningFirst(m_queueLocker, kSpinsBehindAdd);
+    std::lock_guard lock(m_queueLocker, std::adopt_lock);
     engine::Runtime* const runtime = engine::Runtime::Current();
     const engine::Clock* const clock = runtime ? &runtime->GetClock() : nullptr;
-    // Unsigned: a counter behind the last reading (another core's) wraps far past the span.
+    // Unsigned: a counter behind the last reading (another core's, or one read before a wait for the
+    // lock) wraps far past the span, and the clock is read.
     if (clock == nullptr || clock != m_stampClock || counter - m_stampCounter >= m_stampCounterSpan) {
         const auto now = UtcNow();
         // The text shows ten-thousandths of a second, so one formatting serves every entry of that 100 us.
         const std::int64_t ticks = TicksOf(now) / 1000;
         if (ticks != m_lastStampTicks) {
+            // Within one second of the same clock only the ten-thousandths change (a zone's offset is whole
+            // seconds), so the text keeps its date and time and gets the four digits in its brackets.
+            constexpr std::int64_t kPerSecond = 10'000;
+            const std::size_t size = m_lastStampText.size();
+            if (ticks >= 0 && m_lastStampTicks >= 0 && ticks / kPerSecond == m_lastStampTicks / kPerSecond &&
+                clock == m_stampClock && size >= 6 && m_lastStampText[size - 6] == '(' &&
+                m_lastStampText[size - 1] == ')') {
+                std::int64_t digits = ticks % kPerSecond;
+                for (std::size_t at = size - 2; at >= size - 5; --at) {
+                    m_lastStampText[at] = static_cast<char>('0' + digits % 10);
+                    digits /= 10;
+                }
+            } else {
+                m_lastStampText = LocalText(now, kTimeFormat);
+            }
             m_lastStampTicks = ticks;
-            m_lastStampText = LocalText(now, kTimeFormat);
         }
         m_stampClock = clock;
         m_stampCounter = counter;
@@ -366,14 +392,15 @@ bool LogFile::Group::Add(std::string_view text) {
                 CounterTicksPerNs(counter));
         }
     }
+    const bool open = m_fileOpen.load(std::memory_order_relaxed);
     // Only a file that will not open lets the queue grow without bound; an open one drains every pass.
-    if (m_fd < 0 && m_content.size() >= MaxQueuedEntries) {
+    if (!open && m_content.size() >= MaxQueuedEntries) {
         m_content.DropOldest();
         ++m_dropped;
     }
     // Entries already queued in front of an open file were signalled and not yet taken: the writer's
     // pass still to come takes this one with them. A file that is not open is tried again on each entry.
-    const bool wake = m_content.empty() || m_fd < 0;
+    const bool wake = m_content.empty() || !open;
     m_content.Add(m_lastStampText, text);
     m_queuedBytes.store(m_queuedBytes.load(std::memory_order_relaxed) + text.size() + 1, std::memory_order_relaxed);
     return wake;
@@ -395,10 +422,15 @@ void LogFile::Group::_CheckStream() {
             struct stat info {};
             if (::fstat(fd, &info) == 0 && info.st_size == 0) WriteAll(fd, kBom, 3);
             m_fd = fd;
-            if (m_dropped > 0) {
-                engine::Console::Warning("LogFile: " + std::to_string(m_dropped) + " entries of " + m_outFilePath +
+            std::int64_t dropped = 0;
+            {
+                std::lock_guard queueLock(m_queueLocker);
+                m_fileOpen.store(true, std::memory_order_relaxed);
+                dropped = std::exchange(m_dropped, 0);
+            }
+            if (dropped > 0) {
+                engine::Console::Warning("LogFile: " + std::to_string(dropped) + " entries of " + m_outFilePath +
                                          " were dropped while the file could not be opened");
-                m_dropped = 0;
             }
         }
     }
@@ -406,23 +438,27 @@ void LogFile::Group::_CheckStream() {
 }
 
 void LogFile::Group::ToFile() {
-    // The producers hold the lock for one append: the writer spins that long too, so it does not sleep on
-    // the lock and make the producer that lets it go pay a wake-up call.
-    LockSpinningFirst(m_locker, kSpinsBehindWrite);
-    std::lock_guard lock(m_locker, std::adopt_lock);
+    std::lock_guard lock(m_locker);
     if (m_outFilePath.empty()) {
         // No run folder: nothing will ever be written, so the queue is not kept.
+        std::lock_guard queueLock(m_queueLocker);
         m_content.Clear();
         return;
     }
     _CheckStream();
-    if (m_fd < 0 || m_content.empty()) return;
+    if (m_fd < 0) return;
+    {
+        // The producers wait only for this hand-over, not for the write: they append to a fresh queue
+        // while the taken one is written under the group's lock.
+        LockSpinningFirst(m_queueLocker, kSpinsBehindAdd);
+        std::lock_guard queueLock(m_queueLocker, std::adopt_lock);
+        if (m_content.empty()) return;
+        m_content.MoveTo(m_writing);
+    }
     const int fd = m_fd;
-    m_writerHolds.store(true, std::memory_order_relaxed);
-    const bool written = m_content.WriteTo([fd](const char* data, std::size_t size) { return WriteAll(fd, data, size); });
+    const bool written = m_writing.WriteTo([fd](const char* data, std::size_t size) { return WriteAll(fd, data, size); });
     const int error = errno;
-    m_writerHolds.store(false, std::memory_order_relaxed);
-    m_content.Clear();
+    m_writing.Clear();
     if (!written) {
         if (m_ioErrorCount < MaxReportedIoErrors) {
             ++m_ioErrorCount;
@@ -435,6 +471,7 @@ void LogFile::Group::ToFile() {
 
 void LogFile::Group::CloseLocked() {
     if (m_fd >= 0) {
+        m_fileOpen.store(false, std::memory_order_relaxed);
         ::close(m_fd);
         m_fd = -1;
     }
@@ -448,12 +485,14 @@ void LogFile::Group::Close() {
 void LogFile::Group::Dispose() { Close(); }
 
 std::size_t LogFile::Group::QueuedCount() {
+    // Under the group's lock no write is under way, so no entry is between the two queues.
     std::lock_guard lock(m_locker);
-    return m_content.size();
+    std::lock_guard queueLock(m_queueLocker);
+    return m_content.size() + m_writing.size();
 }
 
 std::int32_t LogFile::Group::TotalCount() {
-    std::lock_guard lock(m_locker);
+    std::lock_guard queueLock(m_queueLocker);
     return m_content.totalCount;
 }
 
@@ -487,7 +526,20 @@ void LogFile::AutoResetEvent::Wait() {
 
 // ---------------------------------------------------------------- LogFile
 
-LogFile::LogFile() { PrepareRunFolder(); }
+namespace {
+std::atomic<std::uint64_t> g_loggerSerial{0};
+
+// The group a thread last logged to and the logger it belongs to: a thread mostly logs to one group, and
+// finding it again this way costs a name comparison instead of the list's shared lock (two atomic writes
+// on one line for every producer) and a binary search.
+struct LastGroup {
+    std::uint64_t logger = 0;
+    LogFile::Group* group = nullptr;
+};
+thread_local LastGroup t_lastGroup;
+}  // namespace
+
+LogFile::LogFile() : m_serial(g_loggerSerial.fetch_add(1, std::memory_order_relaxed) + 1) { PrepareRunFolder(); }
 
 LogFile::~LogFile() { Dispose(); }
 
@@ -586,20 +638,23 @@ void LogFile::AddLog(std::string_view text, std::string_view group) {
     // After Exit no writer is left to write the entry.
     if (m_disposed.load() || m_willExit.load()) return;
     const std::string_view name = group.empty() ? DefaultLogFileName : group;
-    bool wake = false;
-    bool found = false;
-    {
-        // An existing group is written to under the list's shared lock (the list before the group, as
-        // the lock order says), with no count taken on it.
-        std::shared_lock lock(m_content_locker);
-        const auto index = static_cast<std::size_t>(LowerBound(name));
-        if (index < m_content.size() && m_content[index]->groupName == name) {
-            found = true;
-            wake = m_content[index]->Add(text);
+    // Serials are never reused, so a matching one means the group is this logger's, and a logger's groups
+    // live as long as it does (Exit keeps them aside); the name is fixed at the group's making.
+    LastGroup& last = t_lastGroup;
+    Group* target = last.logger == m_serial ? last.group : nullptr;
+    if (target == nullptr || target->groupName != name) {
+        target = nullptr;
+        {
+            // An existing group is found under the list's shared lock (the list before the group, as the
+            // lock order says), with no count taken on it.
+            std::shared_lock lock(m_content_locker);
+            const auto index = static_cast<std::size_t>(LowerBound(name));
+            if (index < m_content.size() && m_content[index]->groupName == name) target = m_content[index].get();
         }
+        if (target == nullptr) target = GetGroup(name).get();
+        last = {m_serial, target};
     }
-    if (!found) wake = GetGroup(name)->Add(text);
-    if (wake) m_event.Set();
+    if (target->Add(text)) m_event.Set();
 }
 
 std::int32_t LogFile::LowerBound(std::string_view key) const {
@@ -789,7 +844,10 @@ void LogFile::Exit() {
         }
     }
     std::unique_lock lock(m_content_locker);
-    for (const auto& group : m_content) group->Dispose();
+    for (auto& group : m_content) {
+        group->Dispose();
+        m_retired.push_back(std::move(group));
+    }
     m_content.clear();
 }
 

@@ -88,6 +88,9 @@ public:
         }
         void DropOldest();
         void Clear();
+        // Hands every queued entry to `into`, which must be empty, and takes back its spare blocks; the
+        // count of entries ever added stays here.
+        void MoveTo(LogTextList& into);
         std::int32_t totalCount = 0;
 
     private:
@@ -108,7 +111,8 @@ public:
         std::size_t m_first = 0;
     };
 
-    // One log file. Its own lock guards the queue and the file.
+    // One log file. Its lock guards the file and the entries being written to it; the producers append to
+    // the next queue under a lock of its own, so they go on while the file is written.
     class Group {
     public:
         Group(std::string name, std::string outFilePath);
@@ -139,14 +143,17 @@ public:
         void _CheckStream();
         void CloseLocked();
 
+        // The producers' side, on lines of its own so the writer's reads while it writes do not pull it
+        // away from them: the queue's lock and what it guards.
+        // Lock order: m_locker before m_queueLocker. The writer holds m_locker for a whole write and
+        // m_queueLocker only to take the queue; a producer takes m_queueLocker alone.
+        alignas(64) std::mutex m_queueLocker;
+        // The entries queued and not yet taken by the writer.
         LogTextList m_content;
-        std::mutex m_locker;
-        std::string m_outFilePath;
-        int m_fd = -1;
-        std::int32_t m_ioErrorCount = 0;
-        std::int32_t m_streamCheck = 0;
+        // Entries dropped while the file would not open.
         std::int64_t m_dropped = 0;
-        // The time text of the last stamp, reused while the clock stays within the same 100 us.
+        // The time text of the last stamp, reused while the clock stays within the same 100 us; its
+        // second is reused while the clock stays within that second and m_stampClock stays the clock.
         std::int64_t m_lastStampTicks = -1;
         std::string m_lastStampText;
         // With the machine's own clock the text is reused without reading the clock while the processor's
@@ -155,10 +162,19 @@ public:
         std::uint64_t m_stampCounter = 0;
         std::uint64_t m_stampCounterSpan = 0;
         const engine::Clock* m_stampClock = nullptr;
-        // Set by the writer while it writes under the lock, for the producers that find the lock taken.
-        std::atomic<bool> m_writerHolds{false};
-        // Bytes of text ever queued here, counted under the lock (no shared counter for the producers to
-        // contend on); the writer reads it without the lock while it gathers.
+        // Whether m_fd is open, for the producers, which do not take m_locker.
+        std::atomic<bool> m_fileOpen{false};
+
+        // The writer's side: the group's lock guards the file and the entries being written.
+        alignas(64) std::mutex m_locker;
+        // The entries the writer took and is writing; empty between writes.
+        LogTextList m_writing;
+        std::string m_outFilePath;
+        int m_fd = -1;
+        std::int32_t m_ioErrorCount = 0;
+        std::int32_t m_streamCheck = 0;
+        // Bytes of text ever queued here, counted under the queue's lock (no shared counter for the
+        // producers to contend on); the writer reads it without the lock while it gathers.
         // On a line of its own, so the writer's looks do not pull the producers' fields away from them.
         alignas(64) std::atomic<std::uint64_t> m_queuedBytes{0};
     };
@@ -364,6 +380,11 @@ private:
     AutoResetEvent m_event;
     mutable std::shared_mutex m_content_locker;
     std::vector<std::shared_ptr<Group>> m_content;
+    // Groups taken out of the list by Exit. They live as long as the logger, so a group a thread found
+    // before (see AddLog) is never freed under it.
+    std::vector<std::shared_ptr<Group>> m_retired;
+    // This logger's number among the process's loggers; a thread's last group found is known by it.
+    const std::uint64_t m_serial;
     std::atomic<bool> m_willExit{false};
     std::atomic<bool> m_enable{true};
     const bool m_stackTraceEnable = true;

@@ -243,6 +243,42 @@ TEST_F(LogFileTest, EntriesQueuedOverManyPassesAndDropsAreWrittenByteForByte) {
     EXPECT_EQ(ReadFile(path), expected);
 }
 
+// Each entry's time text is the clock's at its call, whether the clock moves within a ten-thousandth, to
+// another within the same second, by a whole second or just short of one, or back.
+TEST_F(LogFileTest, StampsFollowTheClockWithinAndAcrossSeconds) {
+    struct Step {
+        std::chrono::nanoseconds by;
+        const char* stamp;
+    };
+    using std::chrono::nanoseconds;
+    const Step steps[] = {
+        {nanoseconds(0), "2026-01-01 00-00-00 (0000)"},
+        {nanoseconds(99'999), "2026-01-01 00-00-00 (0000)"},
+        {nanoseconds(1), "2026-01-01 00-00-00 (0001)"},
+        {nanoseconds(123'400'000), "2026-01-01 00-00-00 (1235)"},
+        {nanoseconds(876'400'000), "2026-01-01 00-00-00 (9999)"},
+        {nanoseconds(100'000), "2026-01-01 00-00-01 (0000)"},
+        {nanoseconds(907'100'000), "2026-01-01 00-00-01 (9071)"},
+        {nanoseconds(3'600'000'000'000), "2026-01-01 01-00-01 (9071)"},
+        {nanoseconds(-3'600'500'000'000), "2026-01-01 00-00-01 (4071)"},
+        {nanoseconds(-1'000'000'000), "2026-01-01 00-00-00 (4071)"},
+        {nanoseconds(-2'000'000'000), "2025-12-31 23-59-58 (4071)"},
+    };
+    auto logger = Common::ULogFile::sharedInstance();
+    auto now = engine::FakeClock::DefaultStart();
+    std::string expected = kBom;
+    int number = 0;
+    for (const Step& step : steps) {
+        now += std::chrono::duration_cast<std::chrono::system_clock::duration>(step.by);
+        kit.Clock().SetUtc(now);
+        logger->GLog("stamps", "m" + std::to_string(number));
+        expected += "<" + std::to_string(number) + "> " + step.stamp + "\nm" + std::to_string(number) + "\n\n";
+        ++number;
+    }
+    ASSERT_TRUE(logger->Flush());
+    EXPECT_EQ(ReadFile(LogFile::OutDir() + "/stamps.txt"), expected);
+}
+
 // The queue's own text: entries that fit the current block, fill it to the byte, cross one or several
 // block ends, or are empty, read back as the file would get them, before and after dropping the oldest.
 TEST(LogTextListTest, EntriesOfEverySizeAcrossBlockEndsReadBackInOrder) {
