@@ -2,6 +2,7 @@
 // random picks of a range mode.
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/BattleState.h"
 #include "battle/BattlefieldUnit.h"
@@ -55,141 +56,112 @@ std::int32_t CountFrozenCells(const BattleState& state) {
     return count;
 }
 
+// What a source reads at trigger time, seen from the event's owner.
+struct SourceReading {
+    const BattleState& state;
+    const BattlefieldUnit* unit;
+    std::int32_t own;
+    std::int32_t enemy;
+    const playBattleData* owner;
+    const playBattleData* opponent;
+    std::int32_t row;
+};
+
+using S = EffectValueSource;
+using R = const SourceReading&;
+
+// A pair of sources on one quantity: the Add form adds it to base, the Multiply form multiplies base by it
+// (a source with no Multiply form names its Add form twice). A quantity of the unit gives 0 without a unit;
+// one of a player counts 0 without that player.
+struct SourcePair {
+    S add;
+    S multiply;
+    bool ofUnit;
+    std::int32_t (*quantity)(R);
+};
+
+constexpr bool kOfUnit = true;
+constexpr bool kOfBoard = false;
+
+constexpr SourcePair kSourcePairs[] = {
+    {S::AddAttack, S::MultiplyAttack, kOfUnit, [](R r) { return std::max(0, r.unit->Data.Attack); }},
+    {S::AddDamageTakenThisRound, S::MultiplyDamageTakenThisRound, kOfUnit,
+     [](R r) { return r.unit->DamageTakenThisRound; }},
+    {S::AddLife, S::MultiplyLife, kOfUnit, [](R r) { return std::max(0, r.unit->Data.Life); }},
+    {S::AddEnemyUnitsInRow, S::MultiplyEnemyUnitsInRow, kOfBoard,
+     [](R r) { return TriggeredEvent::CountUnitsOnHalf(r.state, r.enemy, r.row); }},
+    {S::AddEnemyUnitCount, S::MultiplyEnemyUnitCount, kOfBoard,
+     [](R r) { return TriggeredEvent::CountUnitsOnHalf(r.state, r.enemy); }},
+    {S::AddOwnUnitsInRow, S::MultiplyOwnUnitsInRow, kOfBoard,
+     [](R r) { return TriggeredEvent::CountUnitsOnHalf(r.state, r.own, r.row); }},
+    {S::AddOwnUnitCount, S::MultiplyOwnUnitCount, kOfBoard,
+     [](R r) { return TriggeredEvent::CountUnitsOnHalf(r.state, r.own); }},
+    {S::AddDamageDealtThisRound, S::MultiplyDamageDealtThisRound, kOfUnit,
+     [](R r) { return r.unit->DamageDealtThisRound; }},
+    {S::AddKingDamageThisRound, S::MultiplyKingDamageThisRound, kOfUnit,
+     [](R r) { return r.unit->KingDamageThisRound; }},
+    {S::AddRoundEnemyDeaths, S::MultiplyRoundEnemyDeaths, kOfBoard, [](R r) { return SideDeaths(r.state, r.enemy); }},
+    {S::AddRoundOwnDeaths, S::MultiplyRoundOwnDeaths, kOfBoard, [](R r) { return SideDeaths(r.state, r.own); }},
+    {S::AddRoundDeathsBothSides, S::MultiplyRoundDeathsBothSides, kOfBoard,
+     [](R r) { return r.state.RoundDeathCount; }},
+    {S::AddUnitsDestroyedThisRound, S::MultiplyUnitsDestroyedThisRound, kOfUnit,
+     [](R r) { return r.unit->UnitsDestroyedThisRound; }},
+    {S::AddOwnRemainingMana, S::MultiplyOwnRemainingMana, kOfBoard,
+     [](R r) { return r.owner ? r.owner->RemainingMana() : 0; }},
+    {S::AddOpponentRemainingMana, S::MultiplyOpponentRemainingMana, kOfBoard,
+     [](R r) { return r.opponent ? r.opponent->RemainingMana() : 0; }},
+    {S::AddOwnHandCount, S::MultiplyOwnHandCount, kOfBoard, [](R r) { return r.owner ? r.owner->HandCount() : 0; }},
+    {S::AddOpponentHandCount, S::MultiplyOpponentHandCount, kOfBoard,
+     [](R r) { return r.opponent ? r.opponent->HandCount() : 0; }},
+    {S::AddFrozenCellCount, S::MultiplyFrozenCellCount, kOfBoard, [](R r) { return r.state.FrozenCellCount; }},
+    {S::AddEnemyLife, S::AddEnemyLife, kOfBoard, [](R r) { return r.opponent ? r.opponent->Life() : 0; }},
+    {S::AddOwnLife, S::AddOwnLife, kOfBoard, [](R r) { return r.owner ? r.owner->Life() : 0; }},
+    {S::AddCost, S::MultiplyCost, kOfUnit, [](R r) { return std::max(0, CardCost(*r.unit)); }},
+    {S::AddOwnMaxMana, S::MultiplyOwnMaxMana, kOfBoard, [](R r) { return r.owner ? r.owner->RoundMana : 0; }},
+    {S::AddOwnFrozenCellCount, S::MultiplyOwnFrozenCellCount, kOfBoard, [](R r) { return SideFrozen(r.state, r.own); }},
+    {S::AddEnemyFrozenCellCount, S::MultiplyEnemyFrozenCellCount, kOfBoard,
+     [](R r) { return SideFrozen(r.state, r.enemy); }},
+    {S::AddSpellsCastThisRound, S::MultiplySpellsCastThisRound, kOfBoard,
+     [](R r) { return r.owner ? r.owner->RoundSpellsCast : 0; }},
+    {S::AddEnemySpellsCastThisRound, S::MultiplyEnemySpellsCastThisRound, kOfBoard,
+     [](R r) { return r.opponent ? r.opponent->RoundSpellsCast : 0; }},
+};
+
+// The pair `source` belongs to; none for Fixed, Random, the target and race sources and undefined values.
+const SourcePair* PairOf(S source) {
+    for (const SourcePair& pair : kSourcePairs) {
+        if (source == pair.add || source == pair.multiply) return &pair;
+    }
+    return nullptr;
+}
+
+SourceReading ReadingOf(const TriggeredEvent& event, const BattleState& state, const BattlefieldUnit* unit) {
+    const std::int32_t own = event.OwnerIndex();
+    return {state, unit, own, 1 - own, event.OwenPlayer.get(), PlayerOf(state, 1 - own), event.TriggerY};
+}
+
 }  // namespace
 
 std::int32_t TriggeredEvent::GetParameter(const BattleState& state, const BattlefieldUnit* unit,
                                           EffectValueSource source, std::int32_t base) const {
-    using S = EffectValueSource;
-    const std::int32_t own = OwnerIndex();
-    const std::int32_t enemy = 1 - own;
-    const playBattleData* owner = OwenPlayer.get();
-    const playBattleData* opponent = PlayerOf(state, enemy);
-    const auto add = [base](std::int32_t value) { return WrapAdd(base, value); };
-    const auto times = [base](std::int32_t value) { return WrapMultiply(base, value); };
-    // Sources that read the unit give 0 without one; those that read a player count 0 without that player.
-    const auto ofPlayer = [](const playBattleData* player, auto read) { return player != nullptr ? read(*player) : 0; };
-    const auto attack = [](const BattlefieldUnit& u) { return std::max(0, u.Data.Attack); };
-    const auto life = [](const BattlefieldUnit& u) { return std::max(0, u.Data.Life); };
-    const auto cost = [](const BattlefieldUnit& u) { return std::max(0, CardCost(u)); };
-
-    switch (source) {
-        case S::Fixed:
-        case S::Random:  // no draw, here or when the effect is applied
-            return base;
-        case S::AddAttack:
-            return unit ? add(attack(*unit)) : 0;
-        case S::MultiplyAttack:
-            return unit ? times(attack(*unit)) : 0;
-        case S::AddDamageTakenThisRound:
-            return unit ? add(unit->DamageTakenThisRound) : 0;
-        case S::MultiplyDamageTakenThisRound:
-            return unit ? times(unit->DamageTakenThisRound) : 0;
-        case S::AddLife:
-            return unit ? add(life(*unit)) : 0;
-        case S::MultiplyLife:
-            return unit ? times(life(*unit)) : 0;
-        case S::AddEnemyUnitsInRow:
-            return add(CountUnitsOnHalf(state, enemy, TriggerY));
-        case S::MultiplyEnemyUnitsInRow:
-            return times(CountUnitsOnHalf(state, enemy, TriggerY));
-        case S::AddEnemyUnitCount:
-            return add(CountUnitsOnHalf(state, enemy));
-        case S::MultiplyEnemyUnitCount:
-            return times(CountUnitsOnHalf(state, enemy));
-        case S::AddOwnUnitsInRow:
-            return add(CountUnitsOnHalf(state, own, TriggerY));
-        case S::MultiplyOwnUnitsInRow:
-            return times(CountUnitsOnHalf(state, own, TriggerY));
-        case S::AddOwnUnitCount:
-            return add(CountUnitsOnHalf(state, own));
-        case S::MultiplyOwnUnitCount:
-            return times(CountUnitsOnHalf(state, own));
-        case S::AddDamageDealtThisRound:
-            return unit ? add(unit->DamageDealtThisRound) : 0;
-        case S::MultiplyDamageDealtThisRound:
-            return unit ? times(unit->DamageDealtThisRound) : 0;
-        case S::AddKingDamageThisRound:
-            return unit ? add(unit->KingDamageThisRound) : 0;
-        case S::MultiplyKingDamageThisRound:
-            return unit ? times(unit->KingDamageThisRound) : 0;
-        case S::AddRoundEnemyDeaths:
-            return add(SideDeaths(state, enemy));
-        case S::MultiplyRoundEnemyDeaths:
-            return times(SideDeaths(state, enemy));
-        case S::AddRoundOwnDeaths:
-            return add(SideDeaths(state, own));
-        case S::MultiplyRoundOwnDeaths:
-            return times(SideDeaths(state, own));
-        case S::AddRoundDeathsBothSides:
-            return add(state.RoundDeathCount);
-        case S::MultiplyRoundDeathsBothSides:
-            return times(state.RoundDeathCount);
-        case S::AddUnitsDestroyedThisRound:
-            return unit ? add(unit->UnitsDestroyedThisRound) : 0;
-        case S::MultiplyUnitsDestroyedThisRound:
-            return unit ? times(unit->UnitsDestroyedThisRound) : 0;
-        case S::AddOwnRemainingMana:
-            return add(ofPlayer(owner, [](const playBattleData& p) { return p.RemainingMana(); }));
-        case S::MultiplyOwnRemainingMana:
-            return times(ofPlayer(owner, [](const playBattleData& p) { return p.RemainingMana(); }));
-        case S::AddOpponentRemainingMana:
-            return add(ofPlayer(opponent, [](const playBattleData& p) { return p.RemainingMana(); }));
-        case S::MultiplyOpponentRemainingMana:
-            return times(ofPlayer(opponent, [](const playBattleData& p) { return p.RemainingMana(); }));
-        case S::AddOwnHandCount:
-            return add(ofPlayer(owner, [](const playBattleData& p) { return p.HandCount(); }));
-        case S::MultiplyOwnHandCount:
-            return times(ofPlayer(owner, [](const playBattleData& p) { return p.HandCount(); }));
-        case S::AddOpponentHandCount:
-            return add(ofPlayer(opponent, [](const playBattleData& p) { return p.HandCount(); }));
-        case S::MultiplyOpponentHandCount:
-            return times(ofPlayer(opponent, [](const playBattleData& p) { return p.HandCount(); }));
-        case S::AddFrozenCellCount:
-            return add(state.FrozenCellCount);
-        case S::MultiplyFrozenCellCount:
-            return times(state.FrozenCellCount);
-        case S::AddEnemyLife:
-            return add(ofPlayer(opponent, [](const playBattleData& p) { return p.Life(); }));
-        case S::AddOwnLife:
-            return add(ofPlayer(owner, [](const playBattleData& p) { return p.Life(); }));
-        case S::AddCost:
-            return unit ? add(cost(*unit)) : 0;
-        case S::MultiplyCost:
-            return unit ? times(cost(*unit)) : 0;
-        case S::AddOwnMaxMana:
-            return add(ofPlayer(owner, [](const playBattleData& p) { return p.RoundMana; }));
-        case S::MultiplyOwnMaxMana:
-            return times(ofPlayer(owner, [](const playBattleData& p) { return p.RoundMana; }));
-        case S::AddOwnFrozenCellCount:
-            return add(SideFrozen(state, own));
-        case S::MultiplyOwnFrozenCellCount:
-            return times(SideFrozen(state, own));
-        case S::AddEnemyFrozenCellCount:
-            return add(SideFrozen(state, enemy));
-        case S::MultiplyEnemyFrozenCellCount:
-            return times(SideFrozen(state, enemy));
-        case S::AddSpellsCastThisRound:
-            return add(ofPlayer(owner, [](const playBattleData& p) { return p.RoundSpellsCast; }));
-        case S::MultiplySpellsCastThisRound:
-            return times(ofPlayer(owner, [](const playBattleData& p) { return p.RoundSpellsCast; }));
-        case S::AddEnemySpellsCastThisRound:
-            return add(ofPlayer(opponent, [](const playBattleData& p) { return p.RoundSpellsCast; }));
-        case S::MultiplyEnemySpellsCastThisRound:
-            return times(ofPlayer(opponent, [](const playBattleData& p) { return p.RoundSpellsCast; }));
-        default:
-            break;
+    // Fixed and Random (no draw, here or when the effect is applied) keep base.
+    if (source == S::Fixed || source == S::Random) return base;
+    if (const SourcePair* pair = PairOf(source)) {
+        if (pair->ofUnit && unit == nullptr) return 0;
+        const std::int32_t value = pair->quantity(ReadingOf(*this, state, unit));
+        return source == pair->add ? WrapAdd(base, value) : WrapMultiply(base, value);
     }
+    const std::int32_t own = OwnerIndex();
     // Every other source (the target sources, the race sources and undefined values) is the race count, with
     // the race read from the condition, not from the source: bindings and data rely on this.
     const std::int32_t condition = Mod ? static_cast<std::int32_t>(Mod->Condition) : 0;
-    if (condition >= 1000 && condition <= 1099) return add(CountRaceOnHalf(state, own, condition, 1000));
-    if (condition >= 1100 && condition <= 1199) return times(CountRaceOnHalf(state, own, condition, 1100));
+    if (condition >= 1000 && condition <= 1099) return WrapAdd(base, CountRaceOnHalf(state, own, condition, 1000));
+    if (condition >= 1100 && condition <= 1199) return WrapMultiply(base, CountRaceOnHalf(state, own, condition, 1100));
     return 0;
 }
 
 std::int32_t TriggeredEvent::GetSettleParameter(const BattlefieldUnit* unit, EffectValueSource source,
                                                 std::int32_t amount, std::int32_t base) {
-    using S = EffectValueSource;
     if (unit == nullptr) return amount;
     const auto capped = [](std::int32_t value) { return std::min(99, value); };
     switch (source) {
@@ -213,11 +185,15 @@ std::int32_t TriggeredEvent::GetSettleParameter(const BattlefieldUnit* unit, Eff
 std::int32_t TriggeredEvent::ComputeRandomCount(RangeSelectMode mode, const BattleState& state,
                                                 std::int32_t limit) const {
     using M = RangeSelectMode;
-    const std::int32_t own = OwnerIndex();
-    const std::int32_t enemy = 1 - own;
-    const playBattleData* owner = OwenPlayer.get();
-    const playBattleData* opponent = PlayerOf(state, enemy);
-    std::int32_t count = limit;
+    // The modes that count what a value source reads.
+    static constexpr std::pair<M, S> kCountsOfSources[] = {
+        {M::ByEnemyUnitCount, S::AddEnemyUnitCount},       {M::ByOwnUnitCount, S::AddOwnUnitCount},
+        {M::ByOpponentHandCount, S::AddOpponentHandCount}, {M::ByOwnRemainingMana, S::AddOwnRemainingMana},
+        {M::ByOwnHandCount, S::AddOwnHandCount},           {M::ByOwnUnitsInRow, S::AddOwnUnitsInRow},
+        {M::ByEnemyUnitsInRow, S::AddEnemyUnitsInRow},     {M::ByRoundDeathsBothSides, S::AddRoundDeathsBothSides},
+        {M::ByRoundOwnDeaths, S::AddRoundOwnDeaths},       {M::ByRoundEnemyDeaths, S::AddRoundEnemyDeaths},
+    };
+    std::int32_t count = limit;  // AllInRange and unknown modes: the limit itself
     switch (mode) {
         case M::Random1InRange:
         case M::Random2InRange:
@@ -227,36 +203,6 @@ std::int32_t TriggeredEvent::ComputeRandomCount(RangeSelectMode mode, const Batt
         case M::Random6InRange:
             count = static_cast<std::int32_t>(mode);
             break;
-        case M::ByEnemyUnitCount:
-            count = CountUnitsOnHalf(state, enemy);
-            break;
-        case M::ByOwnUnitCount:
-            count = CountUnitsOnHalf(state, own);
-            break;
-        case M::ByOpponentHandCount:
-            count = opponent ? opponent->HandCount() : 0;
-            break;
-        case M::ByOwnRemainingMana:
-            count = owner ? owner->RemainingMana() : 0;
-            break;
-        case M::ByOwnHandCount:
-            count = owner ? owner->HandCount() : 0;
-            break;
-        case M::ByOwnUnitsInRow:
-            count = CountUnitsOnHalf(state, own, TriggerY);
-            break;
-        case M::ByEnemyUnitsInRow:
-            count = CountUnitsOnHalf(state, enemy, TriggerY);
-            break;
-        case M::ByRoundDeathsBothSides:
-            count = state.RoundDeathCount;
-            break;
-        case M::ByRoundOwnDeaths:
-            count = SideDeaths(state, own);
-            break;
-        case M::ByRoundEnemyDeaths:
-            count = SideDeaths(state, enemy);
-            break;
         case M::ByFrozenCellCount:
             count = CountFrozenCells(state);
             break;
@@ -264,7 +210,10 @@ std::int32_t TriggeredEvent::ComputeRandomCount(RangeSelectMode mode, const Batt
             count = SubjectUnit ? SubjectUnit->Data.Attack : 0;
             break;
         default:
-            break;  // AllInRange and unknown modes: the limit itself
+            for (const auto& [counting, source] : kCountsOfSources) {
+                if (counting == mode) count = PairOf(source)->quantity(ReadingOf(*this, state, nullptr));
+            }
+            break;
     }
     return std::min(count, limit);
 }

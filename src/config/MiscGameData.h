@@ -140,7 +140,8 @@ struct ExperienceRankSetting {
     }
 };
 
-struct TreasuryOpenSetting {
+// A mode's computer-opponent rules: the weights by rank tier, and nothing else.
+struct MatchAiRules {
     struct MatchAi : MatchAiWeight {};
 
     std::optional<std::vector<std::shared_ptr<MatchAi>>> MatchAiConfig;
@@ -151,16 +152,8 @@ struct TreasuryOpenSetting {
     }
 };
 
-struct WeeklyMatchOpenSetting {
-    struct MatchAi : MatchAiWeight {};
-
-    std::optional<std::vector<std::shared_ptr<MatchAi>>> MatchAiConfig;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("MatchAiConfig", MatchAiConfig, Pb{1});
-    }
-};
+struct TreasuryOpenSetting : MatchAiRules {};
+struct WeeklyMatchOpenSetting : MatchAiRules {};
 
 // The settings record of MiscDatas.pb, fields in declaration order.
 struct MiscGameData {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/BattleDataEnums.h"
+#include "foundation/Fields.h"
 
 // A card definition, the fixed template of one card: a unit card (dCard_Unit) or a support card
 // (dCard_Other). The properties both kinds share live here; unit-only and support-only data are reached by
@@ -38,6 +39,19 @@ struct dCard {
     std::string SpriteName() const;
 
 protected:
+    // The columns of both kinds' files that come first, in this order; each kind's Fields adds its own.
+    template <class V>
+    void SharedFields(V& v) {
+        v.Int("ID", ID, Pb{1});
+        v.String("Name", Name, Pb{2});
+        v.Int("Cost", Cost, Pb{3});
+        v.Enum("CostModifier", CostModifier, Pb{4});
+        v.Enum("Rarity", Rarity, Pb{7});
+        v.Enum("Type", Type, Pb{8});
+        v.Enum("Race", Race, Pb{9});
+        v.String("Description", Description, Pb{10});
+    }
+
     // Takes every shared property of `base`, under the twinkle copy's id (wrapping like the game's 32-bit ids).
     void CopySharedAsTwinkle(const dCard& base) {
         *this = base;

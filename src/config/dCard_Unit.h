@@ -42,14 +42,7 @@ struct dCard_Unit : dCard {
 
     template <class V>
     void Fields(V& v) {
-        v.Int("ID", ID, Pb{1});
-        v.String("Name", Name, Pb{2});
-        v.Int("Cost", Cost, Pb{3});
-        v.Enum("CostModifier", CostModifier, Pb{4});
-        v.Enum("Rarity", Rarity, Pb{7});
-        v.Enum("Type", Type, Pb{8});
-        v.Enum("Race", Race, Pb{9});
-        v.String("Description", Description, Pb{10});
+        SharedFields(v);
         v.Float("BattleCardOffsetX", BattleCardOffsetX, Pb{123});
         v.Float("BattleCardOffsetY", BattleCardOffsetY, Pb{124});
         v.Float("StripArtOffsetX", StripArtOffsetX, Pb{131});

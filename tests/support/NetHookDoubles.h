@@ -53,6 +53,17 @@ public:
     void ShowMessage(const std::string& /*key*/, FLogger::Args /*args*/) override {}
 };
 
+// LoadingTipHook that keeps the seconds of each loading overlay begun and counts the ends.
+class LoadingTipRecorder : public LoadingTipHookDouble {
+public:
+    void BeginLoading(std::int32_t seconds) override { begins.push_back(seconds); }
+    void ShowReconnect() override {}
+    void HideReconnect() override {}
+    void EndLoading() override { ++ends; }
+    std::vector<std::int32_t> begins;
+    int ends = 0;
+};
+
 // GameStateHook with the answers of a hook that has nothing to report: no effect, false, zero, empty.
 class GameStateHookDouble : public GameStateHook {
 public:

@@ -1,7 +1,6 @@
 #include "battle_view/effects_scene/BattleTestScene.h"
 
 #include <string>
-#include <tuple>
 
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/effects_scene/BattleTest.h"
@@ -68,19 +67,8 @@ engine::TemplateBuilder BattleTestSceneTemplate() {
     HandlerButton(root, "Board/Buttons/Skill", "OnSkill");
     HandlerButton(root, "Board/Buttons/Spell", "OnSpell");
 
-    // The card flights: an icon that waits, flies to the centre tips and destroys itself; the illusion's
-    // picture fades. As on the battle screen.
-    for (const auto& [name, wait, flight] :
-         {std::tuple{"AbilityCreatedCardFx", 0.3f, 0.6f}, std::tuple{"CloneCardFx", 0.2f, 0.6f},
-          std::tuple{"AbilityReturnCardFx", 0.0f, 0.5f}}) {
-        const std::string path = std::string("Board/Templates/") + name;
-        TemplateBuilder::NodeRef card = root.Child(path).Active(false);
-        card.Child("Icon").Add("Image");
-        card.Add("getcardefc").Set("destime", flight).Set("fltdelay", wait).Ref("sp", path + "/Icon", "Image");
-    }
-    TemplateBuilder::NodeRef illusion = root.Child("Board/Templates/IllusionVanishFx").Active(false);
-    illusion.Add("SpriteRenderer");
-    illusion.Add("EffectScript").Set("LifeTime", 1.0f).Set("IsLoop", false);
+    // The card flights, as on the battle screen.
+    AddCardFlightTemplates(root, "Board/Templates/");
 
     root.Child(kBoard)
         .Add(UIBattleTest::kTypeName)

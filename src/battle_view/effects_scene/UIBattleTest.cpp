@@ -211,59 +211,11 @@ void UIBattleTest::InitSkeletonUnit() {
 
 // ---- The battle screen's views on this board ----
 
-BattleBoardViews::Fields UIBattleTest::BoardViews() {
-    BattleBoardViews::Fields f;
-    f.CellsGird = &CellsGird;
-    f.P1Arm = P1Arm;
-    f.P2Arm = P2Arm;
-    f.ArmAnimator = ArmAnimator;
-    f.AbilityCreatedCardFx = AbilityCreatedCardFx;
-    f.CloneCardFx = CloneCardFx;
-    f.AbilityReturnCardFx = AbilityReturnCardFx;
-    f.IllusionVanishFx = IllusionVanishFx;
-    f.CenterTipPos = CenterTipPos;
-    f.GlobalEffectPos = GlobalEffectPos;
-    f.LocalPlayerIndex = LocalPlayerIndex;
-    return f;
-}
-
-void UIBattleTest::StartStrikeClashAnimation() { BattleBoardViews::StartStrikeClashAnimation(BoardViews()); }
-
-void UIBattleTest::StrikeDestroyAnimation(std::int32_t side) {
-    BattleBoardViews::StrikeDestroyAnimation(BoardViews(), side);
-}
-
-void UIBattleTest::ShowAbilityCreatedCard(Vect triggerCell, std::int32_t cardId, float delay) {
-    StartRoutine(BattleBoardViews::AbilityCreatedCard(BoardViews(), triggerCell, cardId, delay));
-}
-
-void UIBattleTest::ShowClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId, float delay) {
-    if (delay > 0) {
-        StartRoutine(BattleBoardViews::DelayedClonedCard(BoardViews(), x, y, cardId, delay));
-    } else {
-        ShowClonedCard(x, y, cardId);
-    }
-}
-
-void UIBattleTest::ShowClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId) {
-    BattleBoardViews::ClonedCard(BoardViews(), x, y, cardId);
-}
-
-void UIBattleTest::ShowReturnToHandCard(engine::Transform* parent, std::int32_t cardId) {
-    BattleBoardViews::ReturnToHandCard(BoardViews(), parent, cardId);
-}
-
-void UIBattleTest::ShowIllusionVanish(engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite) {
-    BattleBoardViews::IllusionVanish(BoardViews(), parent, std::move(sprite));
-}
+BattleBoardViews::Fields UIBattleTest::BoardViews() { return BattleBoardViews::FieldsOf(*this, LocalPlayerIndex); }
 
 void UIBattleTest::ShowTargetEffect(std::int32_t playerIndex, const std::string& effectId, std::int32_t X,
                                     std::int32_t Y, std::int32_t x, std::int32_t y, float /*delay*/) {
     BattleBoardViews::TargetEffect(BoardViews(), playerIndex, effectId, X, Y, x, y);
-}
-
-void UIBattleTest::ShowMindControl(BattlefieldUnit* unit, std::int32_t x, std::int32_t y, float delay) {
-    BattleBoardViews::MindControl(BoardViews(), unit, x, y, delay);
 }
 
 void UIBattleTest::RespawnUnits(const std::vector<std::shared_ptr<BaseFighter>>& fighters) {

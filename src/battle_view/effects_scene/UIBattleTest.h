@@ -35,7 +35,7 @@ class Transform;
 // cell and one for a spell, and the buttons that put unit models on the own cells, play their attack and
 // skill animations and a spell's effect. The views it shares with the battle screen run the battle
 // screen's code on this board's fields.
-class UIBattleTest : public engine::Script {
+class UIBattleTest : public engine::Script, public BattleBoardViewCalls<UIBattleTest> {
 public:
     static constexpr const char* kTypeName = "UIBattleTest";
     static constexpr const char* kMusic = "Galdrenvoke_战斗_完整版5";
@@ -61,18 +61,10 @@ public:
     // The opponent cells [4, 0..2] each get the model of a t_cardaction row drawn at random.
     void InitSkeletonUnit();
 
-    // ---- The battle screen's views on this board ----
+    // ---- The battle screen's views on this board (the rest come with BattleBoardViewCalls) ----
 
-    void StartStrikeClashAnimation();
-    void StrikeDestroyAnimation(std::int32_t side);
-    void ShowAbilityCreatedCard(Vect triggerCell, std::int32_t cardId, float delay);
-    void ShowClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId, float delay);
-    void ShowClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId);
-    void ShowReturnToHandCard(engine::Transform* parent, std::int32_t cardId);
-    void ShowIllusionVanish(engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite);
     void ShowTargetEffect(std::int32_t playerIndex, const std::string& effectId, std::int32_t X, std::int32_t Y,
                           std::int32_t x, std::int32_t y, float delay);
-    void ShowMindControl(BattlefieldUnit* unit, std::int32_t x, std::int32_t y, float delay);
     void RespawnUnits(const std::vector<std::shared_ptr<BaseFighter>>& fighters);
     // Every unit of the scene's board leaves with mode System.
     void ClearBattlefield();

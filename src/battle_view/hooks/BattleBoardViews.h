@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/Vect.h"
@@ -44,6 +45,24 @@ public:
         engine::Ref<engine::Transform> GlobalEffectPos;
         std::int32_t LocalPlayerIndex = 0;
     };
+
+    // A board's fields of these names, as the views read them.
+    template <class Board>
+    static Fields FieldsOf(Board& board, std::int32_t localPlayerIndex) {
+        Fields f;
+        f.CellsGird = &board.CellsGird;
+        f.P1Arm = board.P1Arm;
+        f.P2Arm = board.P2Arm;
+        f.ArmAnimator = board.ArmAnimator;
+        f.AbilityCreatedCardFx = board.AbilityCreatedCardFx;
+        f.CloneCardFx = board.CloneCardFx;
+        f.AbilityReturnCardFx = board.AbilityReturnCardFx;
+        f.IllusionVanishFx = board.IllusionVanishFx;
+        f.CenterTipPos = board.CenterTipPos;
+        f.GlobalEffectPos = board.GlobalEffectPos;
+        f.LocalPlayerIndex = localPlayerIndex;
+        return f;
+    }
 
     // Where an effect aimed by (x, y) goes, and its mirror factor for the player.
     struct EffectTarget {
@@ -92,4 +111,45 @@ public:
     // The side's strike breaks, with the explosion's sound.
     static void StrikeDestroyAnimation(const Fields& f, std::int32_t side);
     static constexpr const char* kExplosionSound = "EXPLOSION_Long_Distant_with_Tail_stereo";
+};
+
+// The views as a board's own calls. Board derives from this and gives BoardViews() (its fields) and
+// StartRoutine() (the component the delayed forms run on); Base is the interface the calls implement (the
+// battle screen's) or NoViewInterface.
+struct NoViewInterface {};
+
+template <class Board, class Base = NoViewInterface>
+class BattleBoardViewCalls : public Base {
+public:
+    void StartStrikeClashAnimation() { BattleBoardViews::StartStrikeClashAnimation(Views()); }
+    void StrikeDestroyAnimation(std::int32_t side) { BattleBoardViews::StrikeDestroyAnimation(Views(), side); }
+    void ShowAbilityCreatedCard(Vect triggerCell, std::int32_t cardId, float delay) {
+        Self().StartRoutine(BattleBoardViews::AbilityCreatedCard(Views(), triggerCell, cardId, delay));
+    }
+    void ShowClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId, float delay) {
+        if (delay > 0) {
+            Self().StartRoutine(BattleBoardViews::DelayedClonedCard(Views(), x, y, cardId, delay));
+        } else {
+            ShowClonedCard(x, y, cardId);
+        }
+    }
+    // The body of the delayed form.
+    void ShowClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId) {
+        BattleBoardViews::ClonedCard(Views(), x, y, cardId);
+    }
+    // A leaving unit's card flies to the hand; an illusion's last picture fades (under the cell's anchor
+    // parent).
+    void ShowReturnToHandCard(engine::Transform* parent, std::int32_t cardId) {
+        BattleBoardViews::ReturnToHandCard(Views(), parent, cardId);
+    }
+    void ShowIllusionVanish(engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite) {
+        BattleBoardViews::IllusionVanish(Views(), parent, std::move(sprite));
+    }
+    void ShowMindControl(BattlefieldUnit* unit, std::int32_t x, std::int32_t y, float delay) {
+        BattleBoardViews::MindControl(Views(), unit, x, y, delay);
+    }
+
+private:
+    Board& Self() { return static_cast<Board&>(*this); }
+    BattleBoardViews::Fields Views() { return Self().BoardViews(); }
 };

@@ -26,45 +26,7 @@ float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 }  // namespace battle_ui_sys_effects_local
 
 BattleBoardViews::Fields BattleUI_Sys::BoardViews() {
-    BattleBoardViews::Fields f;
-    f.CellsGird = &CellsGird;
-    f.P1Arm = P1Arm;
-    f.P2Arm = P2Arm;
-    f.ArmAnimator = ArmAnimator;
-    f.AbilityCreatedCardFx = AbilityCreatedCardFx;
-    f.CloneCardFx = CloneCardFx;
-    f.AbilityReturnCardFx = AbilityReturnCardFx;
-    f.IllusionVanishFx = IllusionVanishFx;
-    f.CenterTipPos = CenterTipPos;
-    f.GlobalEffectPos = GlobalEffectPos;
-    f.LocalPlayerIndex = system_ ? system_->LocalPlayerIndex : 0;
-    return f;
-}
-
-// ---- Card flights ----
-
-void BattleUI_Sys::ShowAbilityCreatedCard(Vect triggerCell, std::int32_t cardId, float delay) {
-    StartRoutine(BattleBoardViews::AbilityCreatedCard(BoardViews(), triggerCell, cardId, delay));
-}
-
-void BattleUI_Sys::ShowClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId, float delay) {
-    if (delay > 0) {
-        StartRoutine(BattleBoardViews::DelayedClonedCard(BoardViews(), x, y, cardId, delay));
-    } else {
-        ShowClonedCard(x, y, cardId);
-    }
-}
-
-void BattleUI_Sys::ShowClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId) {
-    BattleBoardViews::ClonedCard(BoardViews(), x, y, cardId);
-}
-
-void BattleUI_Sys::ShowReturnToHandCard(engine::Transform* parent, std::int32_t cardId) {
-    BattleBoardViews::ReturnToHandCard(BoardViews(), parent, cardId);
-}
-
-void BattleUI_Sys::ShowIllusionVanish(engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite) {
-    BattleBoardViews::IllusionVanish(BoardViews(), parent, std::move(sprite));
+    return BattleBoardViews::FieldsOf(*this, system_ ? system_->LocalPlayerIndex : 0);
 }
 
 // ---- Target effects ----

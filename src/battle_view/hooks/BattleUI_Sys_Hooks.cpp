@@ -101,10 +101,6 @@ void BattleUI_Sys::ShowKingDamaged(std::int32_t playerIndex, std::int32_t damage
     if (HAND_UI* side = (local ? P1Arm : P2Arm).TryGet()) side->PopDam(damage, delay);
 }
 
-void BattleUI_Sys::ShowMindControl(BattlefieldUnit* unit, std::int32_t x, std::int32_t y, float delay) {
-    BattleBoardViews::MindControl(BoardViews(), unit, x, y, delay);
-}
-
 void BattleUI_Sys::ShowCardTip(const std::shared_ptr<const dCard>& card, engine::Vector3 position,
                                BattlefieldUnit* unit) {
     AppHook<CardHooks>::Current().OpenCardInfoBox(card, position, unit);

@@ -28,15 +28,7 @@
 
 namespace replaytest {
 
-class RecordingOverlay : public LoadingTipHookDouble {
-public:
-    void BeginLoading(std::int32_t seconds) override { begins.push_back(seconds); }
-    void ShowReconnect() override {}
-    void HideReconnect() override {}
-    void EndLoading() override { ++ends; }
-    std::vector<std::int32_t> begins;
-    int ends = 0;
-};
+using RecordingOverlay = LoadingTipRecorder;
 
 class ReplayTest : public modestest::ModesTest {
 protected:

@@ -66,6 +66,22 @@ T* ChildComponent(const engine::SceneObject* root, const char* path) {
 
 engine::Vector3 WorldOf(const engine::Transform* node) { return node ? node->Position() : engine::Vector3{}; }
 
+// The screen's event handlers, each given to `apply` with its event: registering and unregistering walk
+// the one list.
+template <class Apply>
+void EachHandler(BattleUI_Sys& screen, Apply apply) {
+    const engine::Ref<BattleUI_Sys> self(&screen);
+    apply(UIEventDefine::UIBattleInitInfo, Callback<>(self, &BattleUI_Sys::InitPlayerInfo));
+    apply(UIEventDefine::UIDeployState, Callback<>(self, &BattleUI_Sys::HandleRoundStartPhase));
+    apply(UIEventDefine::UIDeployEndState, Callback<>(self, &BattleUI_Sys::EndDeployPhase));
+    apply(UIEventDefine::UIDeployRemainingTime, Callback<float>(self, &BattleUI_Sys::ShowDeployTimeLeft));
+    apply(UIEventDefine::UIOtherBurnCard, Callback<Vect>(self, &BattleUI_Sys::HintOpponentBurnCard));
+    apply(UIEventDefine::UIBattleVideoInitInfo, Callback<>(self, &BattleUI_Sys::InitReplayInfo));
+    apply(UIEventDefine::UISocialReceivePVPMsg, Callback<std::int64_t, std::string>(self, &BattleUI_Sys::ShowChatMsg));
+    apply(UIEventDefine::UIBattleWaiting, Callback<>(self, &BattleUI_Sys::OnBattleWaiting));
+    apply(GameEventType::OnConnect, Callback<>(self, &BattleUI_Sys::BeginReconnect));
+}
+
 }  // namespace battle_ui_sys_local
 
 using namespace battle_ui_sys_local;
@@ -240,19 +256,7 @@ void BattleUI_Sys::SetUpControls() {
 void BattleUI_Sys::RegisterHandlers() {
     if (handlersRegistered_) return;
     EventManager& events = EventManager::Instance();
-    const engine::Ref<BattleUI_Sys> self(this);
-    events.RegisterEventHandle(UIEventDefine::UIBattleInitInfo, Callback<>(self, &BattleUI_Sys::InitPlayerInfo));
-    events.RegisterEventHandle(UIEventDefine::UIDeployState, Callback<>(self, &BattleUI_Sys::HandleRoundStartPhase));
-    events.RegisterEventHandle(UIEventDefine::UIDeployEndState, Callback<>(self, &BattleUI_Sys::EndDeployPhase));
-    events.RegisterEventHandle(UIEventDefine::UIDeployRemainingTime,
-                               Callback<float>(self, &BattleUI_Sys::ShowDeployTimeLeft));
-    events.RegisterEventHandle(UIEventDefine::UIOtherBurnCard,
-                               Callback<Vect>(self, &BattleUI_Sys::HintOpponentBurnCard));
-    events.RegisterEventHandle(UIEventDefine::UIBattleVideoInitInfo, Callback<>(self, &BattleUI_Sys::InitReplayInfo));
-    events.RegisterEventHandle(UIEventDefine::UISocialReceivePVPMsg,
-                               Callback<std::int64_t, std::string>(self, &BattleUI_Sys::ShowChatMsg));
-    events.RegisterEventHandle(UIEventDefine::UIBattleWaiting, Callback<>(self, &BattleUI_Sys::OnBattleWaiting));
-    events.RegisterEventHandle(GameEventType::OnConnect, Callback<>(self, &BattleUI_Sys::BeginReconnect));
+    EachHandler(*this, [&](auto event, const auto& handler) { events.RegisterEventHandle(event, handler); });
     handlersRegistered_ = true;
 }
 
@@ -260,19 +264,7 @@ void BattleUI_Sys::UnregisterHandlers() {
     if (!handlersRegistered_) return;
     handlersRegistered_ = false;
     EventManager& events = EventManager::Instance();
-    const engine::Ref<BattleUI_Sys> self(this);
-    events.UnRegisterEventHandle(UIEventDefine::UIBattleInitInfo, Callback<>(self, &BattleUI_Sys::InitPlayerInfo));
-    events.UnRegisterEventHandle(UIEventDefine::UIDeployState, Callback<>(self, &BattleUI_Sys::HandleRoundStartPhase));
-    events.UnRegisterEventHandle(UIEventDefine::UIDeployEndState, Callback<>(self, &BattleUI_Sys::EndDeployPhase));
-    events.UnRegisterEventHandle(UIEventDefine::UIDeployRemainingTime,
-                                 Callback<float>(self, &BattleUI_Sys::ShowDeployTimeLeft));
-    events.UnRegisterEventHandle(UIEventDefine::UIOtherBurnCard,
-                                 Callback<Vect>(self, &BattleUI_Sys::HintOpponentBurnCard));
-    events.UnRegisterEventHandle(UIEventDefine::UIBattleVideoInitInfo, Callback<>(self, &BattleUI_Sys::InitReplayInfo));
-    events.UnRegisterEventHandle(UIEventDefine::UISocialReceivePVPMsg,
-                                 Callback<std::int64_t, std::string>(self, &BattleUI_Sys::ShowChatMsg));
-    events.UnRegisterEventHandle(UIEventDefine::UIBattleWaiting, Callback<>(self, &BattleUI_Sys::OnBattleWaiting));
-    events.UnRegisterEventHandle(GameEventType::OnConnect, Callback<>(self, &BattleUI_Sys::BeginReconnect));
+    EachHandler(*this, [&](auto event, const auto& handler) { events.UnRegisterEventHandle(event, handler); });
 }
 
 void BattleUI_Sys::OnDestroyed() {

@@ -61,7 +61,7 @@ class UiRect;
 // battle entry instantiates it), it becomes the session's screen, wires the battle UI events and its
 // controls, and each frame drives the rules, the mana display, the event queue and one battle message.
 // Destroying it takes the handlers and the session's screen back.
-class BattleUI_Sys : public engine::Script, public BattleScreen {
+class BattleUI_Sys : public engine::Script, public BattleBoardViewCalls<BattleUI_Sys, BattleScreen> {
 public:
     static constexpr const char* kTypeName = "BattleUI_Sys";
     // The audio player looks it up under "Sound/Music/".
@@ -143,10 +143,9 @@ public:
 
     static constexpr const char* kFinalRoundKey = "brul_对局结束";
     static constexpr const char* kExplosionSound = BattleBoardViews::kExplosionSound;
-    // The end displays as routines created suspended; ShowVictory and ShowDefeat start them (their first
-    // step runs inside the start, so the phase is 100 before the start returns).
-    engine::Routine VictoryRoutine();
-    engine::Routine DefeatRoutine();
+    // The victory (won) or defeat display as a routine created suspended; ShowVictory and ShowDefeat start
+    // it (its first step runs inside the start, so the phase is 100 before the start returns).
+    engine::Routine EndRoutine(bool won);
     // The end screens' "in" finished: "idle" loops.
     void Win_AnimationState_End(engine::TrackEntry& entry);
     void Fail_AnimationState_End(engine::TrackEntry& entry);
@@ -258,7 +257,6 @@ public:
     static constexpr float kFuseTick = 0.68f;
     static constexpr float kFuseFadeSeconds = 2.0f;
     static constexpr const char* kFuseLoopSound = "LeadCombustion";
-    void StartStrikeClashAnimation() override;
     void NewRoundStart(std::int32_t round) { ServerCurrentRound = round; }
     // The confirmation window's controls: the confirm ends the turn while the deploy phase lasts.
     void ConfirmEndTurn();
@@ -302,7 +300,6 @@ public:
     void onClickChangeCard(engine::SceneObject* noSelectImage);
     // The fake opponent changes its cards after a random 1-14 s.
     engine::Routine WaitForChangeCard();
-    void ShowMindControl(BattlefieldUnit* unit, std::int32_t x, std::int32_t y, float delay) override;
     void RevealInitialDeployment() {}
     void ShowVictory() override;
     void ShowDefeat() override;
@@ -313,7 +310,6 @@ public:
     void ShowWaitMask(bool shown) override;
     void HideCardChangePanel() override;
     void CenterTip(const std::string& text) override;
-    void StrikeDestroyAnimation(std::int32_t side) override;
     void ShowKingDamaged(std::int32_t playerIndex, std::int32_t damage, float delay) override;
     void ShowCardTip(const std::shared_ptr<const dCard>& card, engine::Vector3 position,
                      BattlefieldUnit* unit) override;
@@ -332,16 +328,9 @@ public:
     void BlinkUnitOnAbility(std::int32_t x, std::int32_t y, float duration, bool outline) override;
     void AISendWord(float delay, const std::string& text) override;
 
-    // ---- Card flights, target effects and spell hints ----
+    // ---- Target effects and spell hints (card flights, mind control and the strikes come with
+    // BattleBoardViewCalls) ----
 
-    void ShowAbilityCreatedCard(Vect triggerCell, std::int32_t cardId, float delay) override;
-    void ShowClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId, float delay) override;
-    // The body of the delayed form.
-    void ShowClonedCard(std::int32_t x, std::int32_t y, std::int32_t cardId);
-    // A leaving unit's card flies to the hand; an illusion's last picture fades (under the cell's anchor
-    // parent).
-    void ShowReturnToHandCard(engine::Transform* parent, std::int32_t cardId);
-    void ShowIllusionVanish(engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite);
     void ShowTargetEffect(std::int32_t playerIndex, const std::string& effectId, std::int32_t X, std::int32_t Y,
                           std::int32_t x, std::int32_t y, float delay) override;
     void ShowTargetEffect(std::int32_t playerIndex, const std::string& effectId, std::int32_t X, std::int32_t Y,
@@ -665,6 +654,7 @@ private:
                          const std::shared_ptr<const dCard>& card, std::optional<Vect> position,
                          const std::optional<std::vector<Vect>>& area, BattleState::AbilityHintType type);
     // The board's fields for the views it shares with the effects test scene.
+    friend class BattleBoardViewCalls<BattleUI_Sys, BattleScreen>;
     BattleBoardViews::Fields BoardViews();
     engine::Routine DelayedTargetEffect(std::int32_t playerIndex, std::string effectId, std::int32_t X, std::int32_t Y,
                                         std::int32_t x, std::int32_t y, float delay);

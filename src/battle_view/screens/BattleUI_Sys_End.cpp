@@ -99,27 +99,35 @@ void BattleUI_Sys::UpdatePlayerHealthBars() {
     state->Logdebug("收到部署 刷新血量  ==========   【自己】 ======  ", own, "=====  【对手】 ====  ", opponent);
 }
 
-void BattleUI_Sys::StrikeDestroyAnimation(std::int32_t side) {
-    BattleBoardViews::StrikeDestroyAnimation(BoardViews(), side);
-}
-
 // ---- The end displays ----
 
-void BattleUI_Sys::ShowVictory() { StartRoutine(VictoryRoutine()); }
+void BattleUI_Sys::ShowVictory() { StartRoutine(EndRoutine(true)); }
 
-void BattleUI_Sys::ShowDefeat() { StartRoutine(DefeatRoutine()); }
+void BattleUI_Sys::ShowDefeat() { StartRoutine(EndRoutine(false)); }
 
-engine::Routine BattleUI_Sys::VictoryRoutine() {
+engine::Routine BattleUI_Sys::EndRoutine(bool won) {
     if (engine::Button* settings = SettingsPanel.TryGet()) settings->Owner()->SetActive(false);
     if (engine::Text* hint = FinalRoundText.TryGet()) hint->SetText(LanguageText(kFinalRoundKey));
     ShowObject(FinalRoundHint, true);
     // The phase, the broken strike and the reason's pop or centre tip.
-    if (system_ == nullptr || !BattleScreenSession::BeginBattleEnd(*system_, *this, true)) co_return;
+    if (system_ == nullptr || !BattleScreenSession::BeginBattleEnd(*system_, *this, won)) co_return;
     co_await engine::Seconds{2};
 
-    AppHook<AssetsHooks>::Current().PlayUI("Victory");
-    ShowObject(VictoryScreen, true);
-    RegisterCloseWindow(*this, VictoryScreen.TryGet(), winMent);
+    AppHook<AssetsHooks>::Current().PlayUI(won ? "Victory" : "Defeat");
+    engine::Ref<engine::SceneObject>& screen = won ? VictoryScreen : DefeatScreen;
+    ShowObject(screen, true);
+    RegisterCloseWindow(*this, screen.TryGet(), won ? winMent : loseMent);
+    if (!won) {
+        if (system_ != nullptr) system_->isFail = false;
+        TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
+        const bool guiding =
+            tutorial.HasTutorialForm() && tutorial.isGuide() && tutorial.GuideId() < kLoseHelpGuideStep;
+        const bool meteorBout =
+            GameCenter::gameMainSystem && GameCenter::gameMainSystem->PreBattlePage == PreBattlePageKind::MeteorBout;
+        ShowObject(LoseHelp, !guiding && !meteorBout);
+        PlayIn(*this, m_failSkeleton.TryGet(), &BattleUI_Sys::Fail_AnimationState_End);
+        co_return;
+    }
     PlayIn(*this, m_winSkeleton.TryGet(), &BattleUI_Sys::Win_AnimationState_End);
     const char* key = nullptr;
     switch (EndReason) {
@@ -133,25 +141,6 @@ engine::Routine BattleUI_Sys::VictoryRoutine() {
     if (engine::Text* text = VictoryScreenText.TryGet(); text != nullptr && key != nullptr) {
         text->SetText(LanguageText(key));
     }
-}
-
-engine::Routine BattleUI_Sys::DefeatRoutine() {
-    if (engine::Button* settings = SettingsPanel.TryGet()) settings->Owner()->SetActive(false);
-    if (engine::Text* hint = FinalRoundText.TryGet()) hint->SetText(LanguageText(kFinalRoundKey));
-    ShowObject(FinalRoundHint, true);
-    if (system_ == nullptr || !BattleScreenSession::BeginBattleEnd(*system_, *this, false)) co_return;
-    co_await engine::Seconds{2};
-
-    AppHook<AssetsHooks>::Current().PlayUI("Defeat");
-    ShowObject(DefeatScreen, true);
-    RegisterCloseWindow(*this, DefeatScreen.TryGet(), loseMent);
-    if (system_ != nullptr) system_->isFail = false;
-    TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
-    const bool guiding = tutorial.HasTutorialForm() && tutorial.isGuide() && tutorial.GuideId() < kLoseHelpGuideStep;
-    const bool meteorBout =
-        GameCenter::gameMainSystem && GameCenter::gameMainSystem->PreBattlePage == PreBattlePageKind::MeteorBout;
-    ShowObject(LoseHelp, !guiding && !meteorBout);
-    PlayIn(*this, m_failSkeleton.TryGet(), &BattleUI_Sys::Fail_AnimationState_End);
 }
 
 void BattleUI_Sys::Win_AnimationState_End(engine::TrackEntry&) { PlayIdle(m_winSkeleton.TryGet()); }

@@ -207,8 +207,6 @@ void BattleUI_Sys::EndDeployPhase() {
     BattleScreenSession::EndDeployPhase(*system_, *this);
 }
 
-void BattleUI_Sys::StartStrikeClashAnimation() { BattleBoardViews::StartStrikeClashAnimation(BoardViews()); }
-
 void BattleUI_Sys::SetArmAnimatorBool(std::int32_t side, const std::string& parameter, bool value) {
     BattleBoardViews::SetArmAnimatorBool(BoardViews(), side, parameter, value);
 }

@@ -98,6 +98,20 @@ void Side(TemplateBuilder::NodeRef parent, const std::string& name, bool leftHan
 
 }  // namespace
 
+void AddCardFlightTemplates(engine::TemplateBuilder::NodeRef root, const std::string& folder) {
+    for (const auto& [name, wait, flight] : {std::tuple{"AbilityCreatedCardFx", 0.3f, 0.6f},
+                                             std::tuple{"CloneCardFx", 0.2f, 0.6f},
+                                             std::tuple{"AbilityReturnCardFx", 0.0f, 0.5f}}) {
+        const std::string path = folder + name;
+        TemplateBuilder::NodeRef card = root.Child(path).Active(false);
+        card.Child("Icon").Add("Image");
+        card.Add("getcardefc").Set("destime", flight).Set("fltdelay", wait).Ref("sp", path + "/Icon", "Image");
+    }
+    TemplateBuilder::NodeRef illusion = root.Child(folder + "IllusionVanishFx").Active(false);
+    illusion.Add("SpriteRenderer");
+    illusion.Add("EffectScript").Set("LifeTime", 1.0f).Set("IsLoop", false);
+}
+
 void AddBoardSide(engine::TemplateBuilder::NodeRef parent, const std::string& path, bool leftHand) {
     Side(parent, path, leftHand);
 }
@@ -475,18 +489,7 @@ engine::TemplateBuilder BattleViewTemplate() {
     dam.Add("EffectScript").Set("LifeTime", 1.0f).Set("IsLoop", false);
     dam.Child("Text").Add("Text");
     root.Child("Blur").Add("Animator");
-    // The card flights: an icon that waits, flies to the centre tips and destroys itself.
-    for (const auto& [name, wait, flight] : {std::tuple{"AbilityCreatedCardFx", 0.3f, 0.6f},
-                                             std::tuple{"CloneCardFx", 0.2f, 0.6f},
-                                             std::tuple{"AbilityReturnCardFx", 0.0f, 0.5f}}) {
-        const std::string path = std::string("Templates/") + name;
-        TemplateBuilder::NodeRef card = root.Child(path).Active(false);
-        card.Child("Icon").Add("Image");
-        card.Add("getcardefc").Set("destime", flight).Set("fltdelay", wait).Ref("sp", path + "/Icon", "Image");
-    }
-    TemplateBuilder::NodeRef illusion = root.Child("Templates/IllusionVanishFx").Active(false);
-    illusion.Add("SpriteRenderer");
-    illusion.Add("EffectScript").Set("LifeTime", 1.0f).Set("IsLoop", false);
+    AddCardFlightTemplates(root, "Templates/");
     // The spell hints of each side; the opponent's faces the other way.
     for (const auto& [name, mirror] : {std::pair{"OwnSpellHintTemplate", 1.0f}, std::pair{"EnemySpellHintTemplate", -1.0f}}) {
         const std::string path = std::string("Templates/") + name;

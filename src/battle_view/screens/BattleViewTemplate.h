@@ -52,6 +52,10 @@ inline constexpr float kStrikeMeetTime = 0.5f;
 // One side of the board at `path` below `parent` (a path from the template's root): nine cells in layout
 // order, the avatar and the strike anchors, with its HAND_UI. The effects test scene's board has two.
 void AddBoardSide(engine::TemplateBuilder::NodeRef parent, const std::string& path, bool leftHand);
+// The card flights' originals under `folder` (a path from the template's root, ending in "/"): for a
+// card created by an ability, cloned or returned to a hand, an icon that waits, flies to the centre tips
+// and destroys itself; and the illusion's picture that fades. The effects test scene's board has them too.
+void AddCardFlightTemplates(engine::TemplateBuilder::NodeRef root, const std::string& folder);
 
 // The battle view as the controller expects it: every view field bound, the child paths the set-up looks
 // up, and two sides of nine cells. tools/battleviewgen writes it out; the shipped file must equal it.
