@@ -10,13 +10,12 @@
 namespace engine {
 
 AnimationDriver& AnimationDriver::Current() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) throw InvalidOperationError("animation needs a running engine runtime");
-    AnimationDriver& driver = runtime->Extension<AnimationDriver>();
+    Runtime& runtime = Runtime::Require("animation needs a running engine runtime");
+    AnimationDriver& driver = runtime.Extension<AnimationDriver>();
     if (!driver.attached_) {
         driver.attached_ = true;
         // The driver lives as long as the runtime's extensions, which outlive every frame.
-        runtime->AddStageHook(FrameStage::Animation, [&driver] { driver.Run(); });
+        runtime.AddStageHook(FrameStage::Animation, [&driver] { driver.Run(); });
     }
     return driver;
 }

@@ -7,16 +7,14 @@
 namespace engine::test {
 
 AnimatorLog& AnimatorLog::Start() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) throw InvalidOperationError("the animator log needs a running engine runtime");
-    AnimatorLog& log = runtime->Extension<AnimatorLog>();
+    Runtime& runtime = Runtime::Require("the animator log needs a running engine runtime");
+    AnimatorLog& log = runtime.Extension<AnimatorLog>();
     log.recording_ = true;
     return log;
 }
 
 AnimatorLog* AnimatorLog::Active() {
-    Runtime* runtime = Runtime::Current();
-    AnimatorLog* log = runtime ? runtime->FindExtension<AnimatorLog>() : nullptr;
+    AnimatorLog* log = Runtime::FindCurrent<AnimatorLog>();
     return log && log->recording_ ? log : nullptr;
 }
 

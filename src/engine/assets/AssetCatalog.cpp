@@ -109,11 +109,10 @@ AssetCatalog::AssetCatalog() {
 AssetCatalog::~AssetCatalog() = default;
 
 AssetCatalog& AssetCatalog::Current() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) throw InvalidOperationError("the asset catalogue needs a current runtime");
-    if (auto* catalog = runtime->FindExtension<AssetCatalog>()) return *catalog;
-    AssetCatalog& catalog = runtime->Extension<AssetCatalog>();
-    runtime->AddStageHook(FrameStage::AsyncOperations, [&catalog] { catalog.Pump(); });
+    Runtime& runtime = Runtime::Require("the asset catalogue needs a current runtime");
+    if (auto* catalog = runtime.FindExtension<AssetCatalog>()) return *catalog;
+    AssetCatalog& catalog = runtime.Extension<AssetCatalog>();
+    runtime.AddStageHook(FrameStage::AsyncOperations, [&catalog] { catalog.Pump(); });
     return catalog;
 }
 

@@ -42,12 +42,11 @@ struct BundlePending {
 };
 
 void Later(std::function<void()> finish, void (*pump)()) {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) throw InvalidOperationError("bundles need a current runtime");
-    auto& pending = runtime->Extension<BundlePending>();
+    Runtime& runtime = Runtime::Require("bundles need a current runtime");
+    auto& pending = runtime.Extension<BundlePending>();
     if (!pending.hooked) {
         pending.hooked = true;
-        runtime->AddStageHook(FrameStage::AsyncOperations, pump);
+        runtime.AddStageHook(FrameStage::AsyncOperations, pump);
     }
     pending.items.push_back({Time::FrameCount() + 1, std::move(finish)});
 }

@@ -1,5 +1,7 @@
 #include "engine/assets/SkeletonData.h"
 
+#include "engine/runtime/FindByName.h"
+
 namespace engine {
 
 namespace {
@@ -16,18 +18,10 @@ void Num(const Json& v, const char* key, const std::string& where, float& out) {
 
 }  // namespace
 
-const SkeletonData::Bone* SkeletonData::FindBone(const std::string& n) const {
-    for (const auto& b : bones) {
-        if (b.name == n) return &b;
-    }
-    return nullptr;
-}
+const SkeletonData::Bone* SkeletonData::FindBone(const std::string& n) const { return FindByName(bones, n); }
 
 const SkeletonData::Animation* SkeletonData::FindAnimation(const std::string& n) const {
-    for (const auto& a : animations) {
-        if (a.name == n) return &a;
-    }
-    return nullptr;
+    return FindByName(animations, n);
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std::string& path) {

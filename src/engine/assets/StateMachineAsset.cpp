@@ -1,5 +1,7 @@
 #include "engine/assets/StateMachineAsset.h"
 
+#include "engine/runtime/FindByName.h"
+
 namespace engine {
 
 namespace {
@@ -30,17 +32,11 @@ ReflectValue EventArg(const Json& v, const std::string& where) {
 }  // namespace
 
 const StateMachineAsset::State* StateMachineAsset::Layer::FindState(const std::string& n) const {
-    for (const auto& s : states) {
-        if (s.name == n) return &s;
-    }
-    return nullptr;
+    return FindByName(states, n);
 }
 
 const StateMachineAsset::Parameter* StateMachineAsset::FindParameter(const std::string& n) const {
-    for (const auto& p : parameters) {
-        if (p.name == n) return &p;
-    }
-    return nullptr;
+    return FindByName(parameters, n);
 }
 
 std::shared_ptr<StateMachineAsset> StateMachineAsset::FromJson(const Json& doc, const std::string& path) {

@@ -13,23 +13,19 @@
 namespace engine {
 
 AudioSystem::AudioSystem() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) throw InvalidOperationError("audio needs a running engine runtime");
-    backend_ = runtime->Config().audioBackend;
+    Runtime& runtime = Runtime::Require("audio needs a running engine runtime");
+    backend_ = runtime.Config().audioBackend;
     if (!backend_) backend_ = std::make_shared<NullAudio>();
     // The runtime destroys its extensions only after its last frame, so the hook never outlives `this`.
-    runtime->AddStageHook(FrameStage::Animation, [this] { Advance(Time::UnscaledDelta()); });
+    runtime.AddStageHook(FrameStage::Animation, [this] { Advance(Time::UnscaledDelta()); });
 }
 
 AudioSystem& AudioSystem::Current() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) throw InvalidOperationError("audio needs a running engine runtime");
-    return runtime->Extension<AudioSystem>();
+    return Runtime::Require("audio needs a running engine runtime").Extension<AudioSystem>();
 }
 
 AudioSystem* AudioSystem::Find() {
-    Runtime* runtime = Runtime::Current();
-    return runtime ? runtime->FindExtension<AudioSystem>() : nullptr;
+    return Runtime::FindCurrent<AudioSystem>();
 }
 
 void AudioSystem::Emit(AudioEvent event) {

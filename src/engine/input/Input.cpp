@@ -135,9 +135,7 @@ struct InputState {
 };
 
 InputState& State() {
-    Runtime* rt = Runtime::Current();
-    if (!rt) throw InvalidOperationError("input needs a running engine runtime");
-    return rt->Extension<InputState>();
+    return Runtime::Require("input needs a running engine runtime").Extension<InputState>();
 }
 
 std::size_t KeyIndex(KeyCode key) {

@@ -52,9 +52,7 @@ struct InputModule {
 };
 
 InputModule& Module() {
-    Runtime* rt = Runtime::Current();
-    if (!rt) throw InvalidOperationError("input needs a running engine runtime");
-    return rt->Extension<InputModule>();
+    return Runtime::Require("input needs a running engine runtime").Extension<InputModule>();
 }
 
 
@@ -191,9 +189,7 @@ void ColliderHitTester::OnDisabled() { std::erase(Module().testers, this); }
 // ---- UiInput ----
 
 UiInput* UiInput::Current() {
-    Runtime* rt = Runtime::Current();
-    if (!rt) return nullptr;
-    InputModule* m = rt->FindExtension<InputModule>();
+    InputModule* m = Runtime::FindCurrent<InputModule>();
     return m ? m->Current() : nullptr;
 }
 

@@ -1,20 +1,16 @@
 #include "engine/math/Color.h"
 
 #include <ostream>
-#include <stdexcept>
+
+#include "engine/math/VectorMath.h"
 
 namespace engine {
 
 float Color::operator[](int index) const { return const_cast<Color&>(*this)[index]; }
 
 float& Color::operator[](int index) {
-    switch (index) {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw std::out_of_range("Color index out of range");
-    }
+    static constexpr float Color::*kMembers[] = {&Color::r, &Color::g, &Color::b, &Color::a};
+    return vectormath::Component(*this, index, kMembers, "Color");
 }
 
 std::ostream& operator<<(std::ostream& os, Color c) {

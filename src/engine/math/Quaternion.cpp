@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <ostream>
-#include <stdexcept>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/VectorMath.h"
 
 namespace engine {
 namespace {
@@ -63,13 +63,8 @@ Vector3 PerpendicularForLookRotation(Vector3 n) {
 float Quaternion::operator[](int index) const { return const_cast<Quaternion&>(*this)[index]; }
 
 float& Quaternion::operator[](int index) {
-    switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
-        default: throw std::out_of_range("Quaternion index out of range");
-    }
+    static constexpr float Quaternion::*kMembers[] = {&Quaternion::x, &Quaternion::y, &Quaternion::z, &Quaternion::w};
+    return vectormath::Component(*this, index, kMembers, "Quaternion");
 }
 
 Quaternion Quaternion::Euler(float x, float y, float z) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <ostream>
-#include <stdexcept>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/VectorMath.h"
 
 namespace engine {
 namespace {
@@ -41,57 +41,33 @@ float ClampedMove(float from, float to, float maxDelta) {
 float Vector3::operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
 
 float& Vector3::operator[](int index) {
-    switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        default: throw std::out_of_range("Vector3 index out of range");
-    }
+    static constexpr float Vector3::*kMembers[] = {&Vector3::x, &Vector3::y, &Vector3::z};
+    return vectormath::Component(*this, index, kMembers, "Vector3");
 }
 
 float Vector3::magnitude() const { return std::sqrt(sqrMagnitude()); }
 
-Vector3 Vector3::normalized() const {
-    const float mag = magnitude();
-    if (mag > Mathf::kNormalizeEpsilon) return *this / mag;
-    return zero;
-}
+Vector3 Vector3::normalized() const { return vectormath::Normalized(*this); }
 
 void Vector3::Normalize() { *this = normalized(); }
 
 float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
-    const Vector3 diff = target - current;
-    const float sqrDist = diff.sqrMagnitude();
-    if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= maxDistanceDelta * maxDistanceDelta)) {
-        return target;
-    }
-    return current + diff / std::sqrt(sqrDist) * maxDistanceDelta;
+    return vectormath::MoveTowards(current, target, maxDistanceDelta);
 }
 
-float Vector3::Angle(Vector3 from, Vector3 to) {
-    const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < Mathf::kAngleEpsilonSqr) return 0.0f;
-    const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-    return std::acos(cosine) * Mathf::Rad2Deg;
-}
+float Vector3::Angle(Vector3 from, Vector3 to) { return vectormath::Angle(from, to); }
 
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
 }
 
 Vector3 Vector3::ClampMagnitude(Vector3 vector, float maxLength) {
-    const float sqrMag = vector.sqrMagnitude();
-    if (sqrMag > maxLength * maxLength) return vector / std::sqrt(sqrMag) * maxLength;
-    return vector;
+    return vectormath::ClampMagnitude(vector, maxLength);
 }
 
-Vector3 Vector3::Project(Vector3 vector, Vector3 onNormal) {
-    const float sqrMag = Dot(onNormal, onNormal);
-    if (sqrMag < Mathf::Epsilon) return zero;
-    return onNormal * (Dot(vector, onNormal) / sqrMag);
-}
+Vector3 Vector3::Project(Vector3 vector, Vector3 onNormal) { return vectormath::Project(vector, onNormal); }
 
 Vector3 Vector3::ProjectOnPlane(Vector3 vector, Vector3 planeNormal) {
     const float sqrMag = Dot(planeNormal, planeNormal);
@@ -133,13 +109,11 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
     const float length = ClampedMove(currentMag, targetMag, maxMagnitudeDelta);
     const float step = Mathf::Min(maxRadiansDelta, std::acos(Mathf::Max(cosine, -1.0f)));
     // Opposite directions: every great circle joins them, so pick any.
-    const Vector3 axis = cosine < -1.0f + kParallelEpsilon ? AnyPerpendicular(currentDir)
-                                                          : Cross(currentDir, targetDir).normalized();
+    const Vector3 axis =
+        cosine < -1.0f + kParallelEpsilon ? AnyPerpendicular(currentDir) : Cross(currentDir, targetDir).normalized();
     return RotatePerpendicular(currentDir, axis, step) * length;
 }
 
-std::ostream& operator<<(std::ostream& os, Vector3 v) {
-    return os << '(' << v.x << ", " << v.y << ", " << v.z << ')';
-}
+std::ostream& operator<<(std::ostream& os, Vector3 v) { return os << '(' << v.x << ", " << v.y << ", " << v.z << ')'; }
 
 }  // namespace engine

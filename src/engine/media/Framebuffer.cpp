@@ -12,9 +12,7 @@ namespace engine {
 Framebuffer& Runtime::Framebuffer() { return Extension<engine::Framebuffer>(); }
 
 Framebuffer& Framebuffer::Current() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) throw InvalidOperationError("the framebuffer needs a running engine runtime");
-    return runtime->Framebuffer();
+    return Runtime::Require("the framebuffer needs a running engine runtime").Framebuffer();
 }
 
 void Framebuffer::Fit() {

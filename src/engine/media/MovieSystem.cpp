@@ -25,21 +25,17 @@ const char* ToString(MovieControlMode mode) {
 }
 
 MovieSystem::MovieSystem() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) throw InvalidOperationError("movies need a running engine runtime");
+    Runtime& runtime = Runtime::Require("movies need a running engine runtime");
     // Extensions are destroyed only after the runtime's last frame, so the hook never outlives `this`.
-    runtime->AddStageHook(FrameStage::Animation, [this] { Advance(Time::UnscaledDelta()); });
+    runtime.AddStageHook(FrameStage::Animation, [this] { Advance(Time::UnscaledDelta()); });
 }
 
 MovieSystem& MovieSystem::Current() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) throw InvalidOperationError("movies need a running engine runtime");
-    return runtime->Extension<MovieSystem>();
+    return Runtime::Require("movies need a running engine runtime").Extension<MovieSystem>();
 }
 
 MovieSystem* MovieSystem::Find() {
-    Runtime* runtime = Runtime::Current();
-    return runtime ? runtime->FindExtension<MovieSystem>() : nullptr;
+    return Runtime::FindCurrent<MovieSystem>();
 }
 
 std::shared_ptr<AsyncOp> MovieSystem::PlayFullScreen(const std::string& path, Color background,

@@ -11,15 +11,12 @@
 namespace engine {
 
 PlatformAnswers::PlatformAnswers() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) throw InvalidOperationError("platform answers need a running engine runtime");
-    runtime->AddStageHook(FrameStage::EndOfFrame, [this] { Flush(); });
+    Runtime& runtime = Runtime::Require("platform answers need a running engine runtime");
+    runtime.AddStageHook(FrameStage::EndOfFrame, [this] { Flush(); });
 }
 
 PlatformAnswers& PlatformAnswers::Current() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) throw InvalidOperationError("platform answers need a running engine runtime");
-    return runtime->Extension<PlatformAnswers>();
+    return Runtime::Require("platform answers need a running engine runtime").Extension<PlatformAnswers>();
 }
 
 void PlatformAnswers::Schedule(double delaySeconds, std::string receiver, std::string method, std::string text) {

@@ -9,9 +9,7 @@ namespace engine {
 namespace {
 
 PrefsStore& Store() {
-    Runtime* r = Runtime::Current();
-    if (!r) throw InvalidOperationError("the preference store needs a running runtime");
-    return r->Preferences();
+    return Runtime::Require("the preference store needs a running runtime").Preferences();
 }
 
 }  // namespace

@@ -57,11 +57,7 @@ const char* ToString(RuntimePlatform platform) {
 
 namespace detail {
 
-World& CurrentWorld() {
-    Runtime* r = g_current.load();
-    if (!r) throw InvalidOperationError("no engine runtime is running");
-    return r->World();
-}
+World& CurrentWorld() { return Runtime::Require("no engine runtime is running").World(); }
 
 World* CurrentWorldOrNull() {
     Runtime* r = g_current.load();
@@ -287,6 +283,12 @@ Runtime::~Runtime() {
 }
 
 Runtime* Runtime::Current() { return g_current.load(); }
+
+Runtime& Runtime::Require(const char* what) {
+    Runtime* runtime = Current();
+    if (!runtime) throw InvalidOperationError(what);
+    return *runtime;
+}
 
 detail::World& Runtime::World() { return *world_; }
 

@@ -55,6 +55,15 @@ public:
 
     // The runtime made last and not yet destroyed; null when none.
     static Runtime* Current();
+    // The current runtime for an engine part that cannot work without one: InvalidOperationError(`what`)
+    // when none is running.
+    static Runtime& Require(const char* what);
+    // The current runtime's state T; null when no runtime is running or it has made no T yet.
+    template <class T>
+    static T* FindCurrent() {
+        Runtime* runtime = Current();
+        return runtime ? runtime->FindExtension<T>() : nullptr;
+    }
 
     // One frame of `dt` unscaled seconds.
     void Step(double dt);

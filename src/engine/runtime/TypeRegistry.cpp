@@ -1,5 +1,6 @@
 #include "engine/runtime/TypeRegistry.h"
 
+#include "engine/runtime/FindByName.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
@@ -9,9 +10,7 @@ namespace {
 template <class T>
 const T* FindIn(const TypeInfo* type, const std::vector<T> TypeInfo::*list, const std::string& name) {
     for (const TypeInfo* t = type; t; t = t->base) {
-        for (const auto& item : t->*list) {
-            if (item.name == name) return &item;
-        }
+        if (const T* item = FindByName(t->*list, name)) return item;
     }
     return nullptr;
 }

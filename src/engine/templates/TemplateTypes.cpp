@@ -1,15 +1,11 @@
 #include "engine/templates/TemplateTypes.h"
 
+#include "engine/runtime/FindByName.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
 
-const FieldSpec* RecordSpec::FindField(const std::string& n) const {
-    for (const auto& f : fields) {
-        if (f.name == n) return &f;
-    }
-    return nullptr;
-}
+const FieldSpec* RecordSpec::FindField(const std::string& n) const { return FindByName(fields, n); }
 
 const std::string* EnumSpec::NameOf(std::int64_t value) const {
     for (const auto& [n, v] : members) {
@@ -26,9 +22,7 @@ const std::int64_t* EnumSpec::ValueOf(const std::string& n) const {
 }
 
 TemplateTypes& TemplateTypes::Current() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) throw InvalidOperationError("template types need a current runtime");
-    return runtime->Extension<TemplateTypes>();
+    return Runtime::Require("template types need a current runtime").Extension<TemplateTypes>();
 }
 
 TypeSpec& TemplateTypes::Spec(std::type_index type) {
@@ -61,28 +55,29 @@ std::vector<const TypeSpec*> TemplateTypes::Chain(const TypeInfo* type) {
     return out;
 }
 
-const FieldSpec* TemplateTypes::FindField(const TypeInfo* type, const std::string& name, const TypeSpec** owner) {
-    for (const TypeSpec* s : Chain(type)) {
-        for (const auto& f : s->fields) {
-            if (f.name == name) {
-                if (owner) *owner = s;
-                return &f;
-            }
+namespace {
+
+// The first entry called `name` in the list of the type or its nearest base that has one.
+template <class Entry>
+const Entry* FindNamed(const std::vector<const TypeSpec*>& chain, std::vector<Entry> TypeSpec::*list,
+                       const std::string& name, const TypeSpec** owner) {
+    for (const TypeSpec* s : chain) {
+        if (const Entry* entry = FindByName(s->*list, name)) {
+            if (owner) *owner = s;
+            return entry;
         }
     }
     return nullptr;
 }
 
+}  // namespace
+
+const FieldSpec* TemplateTypes::FindField(const TypeInfo* type, const std::string& name, const TypeSpec** owner) {
+    return FindNamed(Chain(type), &TypeSpec::fields, name, owner);
+}
+
 const EventSpec* TemplateTypes::FindEvent(const TypeInfo* type, const std::string& name, const TypeSpec** owner) {
-    for (const TypeSpec* s : Chain(type)) {
-        for (const auto& e : s->events) {
-            if (e.name == name) {
-                if (owner) *owner = s;
-                return &e;
-            }
-        }
-    }
-    return nullptr;
+    return FindNamed(Chain(type), &TypeSpec::events, name, owner);
 }
 
 }  // namespace engine

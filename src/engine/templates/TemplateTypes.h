@@ -370,18 +370,20 @@ ReflectValue SignalArg(const Args&... args) {
     else return ReflectValue();
 }
 
+// A field read and written straight through the member of an owner (a scripted type or a record).
+template <class Owner, class F>
+FieldSpec MemberField(const std::string& name, F Owner::*member) {
+    return {name, FieldCodec<F>::Type(),
+            [member](const void* self) { return FieldCodec<F>::Get(static_cast<const Owner*>(self)->*member); },
+            [member](void* self, const FieldValue& v) { FieldCodec<F>::Set(static_cast<Owner*>(self)->*member, v); }};
+}
+
 }  // namespace detail
 
 template <class T>
 template <class F>
 TemplateTypes::Builder<T>& TemplateTypes::Builder<T>::Field(const std::string& name, F T::*member) {
-    spec_.fields.push_back({name, detail::FieldCodec<F>::Type(),
-                            [member](const void* self) {
-                                return detail::FieldCodec<F>::Get(static_cast<const T*>(self)->*member);
-                            },
-                            [member](void* self, const FieldValue& v) {
-                                detail::FieldCodec<F>::Set(static_cast<T*>(self)->*member, v);
-                            }});
+    spec_.fields.push_back(detail::MemberField(name, member));
     return *this;
 }
 
@@ -432,13 +434,7 @@ TemplateTypes::Builder<T>& TemplateTypes::Builder<T>::Event(const std::string& n
 template <class R>
 template <class F>
 TemplateTypes::RecordBuilder<R>& TemplateTypes::RecordBuilder<R>::Field(const std::string& name, F R::*member) {
-    spec_.fields.push_back({name, detail::FieldCodec<F>::Type(),
-                            [member](const void* self) {
-                                return detail::FieldCodec<F>::Get(static_cast<const R*>(self)->*member);
-                            },
-                            [member](void* self, const FieldValue& v) {
-                                detail::FieldCodec<F>::Set(static_cast<R*>(self)->*member, v);
-                            }});
+    spec_.fields.push_back(detail::MemberField(name, member));
     return *this;
 }
 

@@ -16,16 +16,14 @@ TweenManager::~TweenManager() {
 }
 
 TweenManager& TweenManager::Current() {
-    Runtime* runtime = Runtime::Current();
-    if (!runtime) throw InvalidOperationError("tweens need a running engine runtime");
-    TweenManager& manager = runtime->Extension<TweenManager>();
-    if (!manager.attached_) manager.Attach(*runtime);
+    Runtime& runtime = Runtime::Require("tweens need a running engine runtime");
+    TweenManager& manager = runtime.Extension<TweenManager>();
+    if (!manager.attached_) manager.Attach(runtime);
     return manager;
 }
 
 TweenManager* TweenManager::Find() {
-    Runtime* runtime = Runtime::Current();
-    return runtime ? runtime->FindExtension<TweenManager>() : nullptr;
+    return Runtime::FindCurrent<TweenManager>();
 }
 
 void TweenManager::Attach(Runtime& runtime) {

@@ -11,9 +11,7 @@ struct GuiRecord {
 };
 
 GuiRecord& Record() {
-    Runtime* rt = Runtime::Current();
-    if (!rt) throw InvalidOperationError("Gui needs a running engine runtime");
-    return rt->Extension<GuiRecord>();
+    return Runtime::Require("Gui needs a running engine runtime").Extension<GuiRecord>();
 }
 }  // namespace
 

@@ -54,9 +54,7 @@ UiSystem::UiSystem() {
 }
 
 UiSystem& UiSystem::Current() {
-    Runtime* rt = Runtime::Current();
-    if (!rt) throw InvalidOperationError("the UI needs a running engine runtime");
-    return rt->Extension<UiSystem>();
+    return Runtime::Require("the UI needs a running engine runtime").Extension<UiSystem>();
 }
 
 UiSystem* UiSystem::CurrentOrNull() {

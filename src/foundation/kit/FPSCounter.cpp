@@ -15,9 +15,7 @@ namespace Common {
 namespace fpscounterdetail {
 
 const engine::Clock& EngineClock() {
-    engine::Runtime* runtime = engine::Runtime::Current();
-    if (!runtime) throw engine::InvalidOperationError("FPSCounter needs a running engine");
-    return runtime->GetClock();
+    return engine::Runtime::Require("FPSCounter needs a running engine").GetClock();
 }
 
 // The engine's stopwatch counts nanoseconds of its clock.

@@ -55,6 +55,24 @@ T* ComponentOf(engine::SceneObject* object) {
     return component ? component : object->AddComponent<T>();
 }
 
+// The popup kept in `slot`, made from `popupTemplate` on first use, then shown; none after a warning when
+// the template is missing.
+template <class T>
+T* ReusedPopup(engine::Ref<T>& slot, const std::shared_ptr<engine::Template>& popupTemplate, const char* kind) {
+    T* popup = slot.TryGet();
+    if (popup == nullptr) {
+        engine::SceneObject* made = UITool::CreateObject(popupTemplate);
+        if (made == nullptr) {
+            engine::Console::Warning(std::string("MessageBox: the template of the ") + kind + " is missing");
+            return nullptr;
+        }
+        popup = ComponentOf<T>(made);
+        slot = popup;
+    }
+    popup->Owner()->SetActive(true);
+    return popup;
+}
+
 // The protocol handlers' view of the message box.
 class MessageBoxAdapter : public MessageBoxHook {
 public:
@@ -175,18 +193,9 @@ void MessageBox::ShowRewardTypePopup(const std::vector<std::int32_t>& rewardType
 void MessageBox::ShowGoToPopup(const std::string& infoStr, Callback<> OkEvent) {
     MessageBox* self = Live("ShowGoToPopup");
     if (self == nullptr) return;
-    UIMessagGoFaceForm* popup = GoFaceBox.TryGet();
-    if (popup == nullptr) {
-        engine::SceneObject* made = UITool::CreateObject(self->UIMessagGoFaceTemplate);
-        if (made == nullptr) {
-            engine::Console::Warning("MessageBox: the template of the go-to popup is missing");
-            return;
-        }
-        popup = ComponentOf<UIMessagGoFaceForm>(made);
-        GoFaceBox = popup;
+    if (UIMessagGoFaceForm* popup = ReusedPopup(GoFaceBox, self->UIMessagGoFaceTemplate, "go-to popup")) {
+        popup->ShowAward(infoStr, std::move(OkEvent));
     }
-    popup->Owner()->SetActive(true);
-    popup->ShowAward(infoStr, std::move(OkEvent));
 }
 
 engine::Routine MessageBox::ShowServerMaintenanceReason() {
@@ -212,20 +221,9 @@ void MessageBox::ShowReward(std::vector<std::shared_ptr<Reward>>& results, const
                             Callback<> OkEvent, bool isBuff) {
     MessageBox* self = Live("ShowReward");
     if (self == nullptr) return;
-    MessageAwardBox* popup = AwardBox.TryGet();
-    if (popup != nullptr) {
-        popup->Owner()->SetActive(true);
-    } else {
-        engine::SceneObject* made = UITool::CreateObject(self->MessageAwardTemplate);
-        if (made == nullptr) {
-            engine::Console::Warning("MessageBox: the template of the reward popup is missing");
-            return;
-        }
-        popup = ComponentOf<MessageAwardBox>(made);
-        AwardBox = popup;
-        made->SetActive(true);
+    if (MessageAwardBox* popup = ReusedPopup(AwardBox, self->MessageAwardTemplate, "reward popup")) {
+        popup->ShowAward(results, InfoStrs, std::move(OkEvent), isBuff);
     }
-    popup->ShowAward(results, InfoStrs, std::move(OkEvent), isBuff);
 }
 
 void MessageBox::ShowReward(std::vector<std::shared_ptr<Reward>>&& results, const std::vector<std::string>& InfoStrs,

@@ -3,11 +3,12 @@
 #include <unicode/ucnv.h>
 
 #include <algorithm>
-#include <cctype>
 #include <span>
+#include <tuple>
 
 #include "engine/runtime/Errors.h"
 #include "foundation/kit/io/FileStream.h"
+#include "foundation/kit/io/TextConverters.h"
 #include "foundation/kit/io/Utf8Text.h"
 
 namespace Common {
@@ -17,16 +18,6 @@ namespace {
 constexpr std::size_t kTextReaderBufferSize = 64 * 1024;
 constexpr std::size_t kTextReaderRawSize = 16 * 1024;
 constexpr std::size_t kTextReaderPivotSize = 1024;
-
-UConverter* OpenTextReaderConverter(std::string_view name) {
-    UErrorCode err = U_ZERO_ERROR;
-    UConverter* conv = ucnv_open(std::string(name).c_str(), &err);
-    if (U_FAILURE(err) || conv == nullptr) {
-        if (conv != nullptr) ucnv_close(conv);
-        throw engine::ArgumentError("Unknown text encoding '" + std::string(name) + "'.", "encoding");
-    }
-    return conv;
-}
 
 // Ill-formed UTF-8 in a line becomes U+FFFD; pure ASCII lines are left alone without a copy.
 void TextReaderRepairUtf8(std::string& text) {
@@ -38,25 +29,11 @@ void TextReaderRepairUtf8(std::string& text) {
 
 }  // namespace
 
-bool TextReader::IsUtf8Name(std::string_view encoding) {
-    std::string lower;
-    for (char c : encoding) {
-        if (c != '-' && c != '_') lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return lower.empty() || lower == "utf8";
-}
-
 TextReader::TextReader(std::unique_ptr<Stream> stream, std::string_view encoding) : stream_(std::move(stream)) {
     if (!stream_) throw engine::ArgumentNullError("stream");
     buf_.resize(kTextReaderBufferSize);
-    if (!IsUtf8Name(encoding)) {
-        source_ = OpenTextReaderConverter(encoding);
-        try {
-            utf8_ = OpenTextReaderConverter("UTF-8");
-        } catch (...) {
-            ucnv_close(source_);
-            throw;
-        }
+    if (!textconverters::IsUtf8Name(encoding)) {
+        std::tie(source_, utf8_) = textconverters::OpenWithUtf8(encoding);
         raw_.resize(kTextReaderRawSize);
         pivot_.resize(kTextReaderPivotSize);
         pivotSource_ = pivotTarget_ = pivot_.data();

@@ -35,7 +35,6 @@ public:
 
 private:
     bool Fill();
-    static bool IsUtf8Name(std::string_view encoding);
 
     std::unique_ptr<Stream> stream_;
     UConverter* source_ = nullptr;  // null for UTF-8 input

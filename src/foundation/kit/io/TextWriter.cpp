@@ -2,13 +2,14 @@
 
 #include <unicode/ucnv.h>
 
-#include <cctype>
 #include <exception>
 #include <span>
+#include <tuple>
 
 #include "engine/runtime/Errors.h"
 #include "foundation/kit/LogFile.h"
 #include "foundation/kit/io/FileStream.h"
+#include "foundation/kit/io/TextConverters.h"
 
 namespace Common {
 
@@ -17,36 +18,12 @@ namespace {
 constexpr std::size_t kTextWriterFlushAt = 64 * 1024;
 constexpr std::size_t kTextWriterPivotSize = 1024;
 
-bool TextWriterIsUtf8(std::string_view encoding) {
-    std::string lower;
-    for (char c : encoding) {
-        if (c != '-' && c != '_') lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return lower.empty() || lower == "utf8";
-}
-
-UConverter* OpenTextWriterConverter(std::string_view name) {
-    UErrorCode err = U_ZERO_ERROR;
-    UConverter* conv = ucnv_open(std::string(name).c_str(), &err);
-    if (U_FAILURE(err) || conv == nullptr) {
-        if (conv != nullptr) ucnv_close(conv);
-        throw engine::ArgumentError("Unknown text encoding '" + std::string(name) + "'.", "encoding");
-    }
-    return conv;
-}
-
 }  // namespace
 
 TextWriter::TextWriter(std::unique_ptr<Stream> stream, std::string_view encoding) : stream_(std::move(stream)) {
     if (!stream_) throw engine::ArgumentNullError("stream");
-    if (!TextWriterIsUtf8(encoding)) {
-        target_ = OpenTextWriterConverter(encoding);
-        try {
-            utf8_ = OpenTextWriterConverter("UTF-8");
-        } catch (...) {
-            ucnv_close(target_);
-            throw;
-        }
+    if (!textconverters::IsUtf8Name(encoding)) {
+        std::tie(target_, utf8_) = textconverters::OpenWithUtf8(encoding);
         pivot_.resize(kTextWriterPivotSize);
         pivotSource_ = pivotTarget_ = pivot_.data();
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/runtime/Errors.h"
+#include "foundation/kit/io/LittleEndian.h"
 #include "foundation/kit/io/Utf8Text.h"
 
 // The kit binary encoding's composite forms, once for every serializer: counted strings and byte blocks,
@@ -170,12 +171,18 @@ std::optional<std::vector<T>> ReadList(R& reader, F readOne) {
 }
 
 // Vectors and quaternions: their 32-bit floats x, y, then z and w where the type has them, in that order.
+template <class V>
+inline constexpr std::size_t kFloatCount = 2 + (requires(V v) { v.z; } ? 1 : 0) + (requires(V v) { v.w; } ? 1 : 0);
+template <class V, class F>
+void EachFloat(V& value, F&& f) {
+    f(value.x);
+    f(value.y);
+    if constexpr (requires { value.z; }) f(value.z);
+    if constexpr (requires { value.w; }) f(value.w);
+}
 template <class V, class Reader>
 void ReadFloats(Reader& reader, V& value) {
-    value.x = reader.ReadSingle();
-    value.y = reader.ReadSingle();
-    if constexpr (requires { value.z; }) value.z = reader.ReadSingle();
-    if constexpr (requires { value.w; }) value.w = reader.ReadSingle();
+    EachFloat(value, [&](float& c) { c = reader.ReadSingle(); });
 }
 template <class V, class Reader>
 V ReadFloats(Reader& reader) {
@@ -185,10 +192,28 @@ V ReadFloats(Reader& reader) {
 }
 template <class V, class Writer>
 void WriteFloats(Writer& writer, const V& value) {
-    writer.Write(value.x);
-    writer.Write(value.y);
-    if constexpr (requires { value.z; }) writer.Write(value.z);
-    if constexpr (requires { value.w; }) writer.Write(value.w);
+    EachFloat(value, [&](float c) { writer.Write(c); });
+}
+// The same floats staged in `stage`, which then holds them, and moved in one block read or write.
+template <class V, class Reader>
+V ReadFloatsStaged(Reader& reader, std::span<std::uint8_t> stage) {
+    reader.Read(stage.first(kFloatCount<V> * 4));
+    V value;
+    std::size_t at = 0;
+    EachFloat(value, [&](float& c) {
+        c = Common::LittleEndian::Load<float>(stage.data() + at);
+        at += 4;
+    });
+    return value;
+}
+template <class V, class Writer>
+void WriteFloatsStaged(Writer& writer, const V& value, std::span<std::uint8_t> stage) {
+    std::size_t at = 0;
+    EachFloat(value, [&](float c) {
+        Common::LittleEndian::Store(c, stage.data() + at);
+        at += 4;
+    });
+    writer.Write(std::span<const std::uint8_t>(stage.first(kFloatCount<V> * 4)));
 }
 
 }  // namespace binencoding
