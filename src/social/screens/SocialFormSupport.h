@@ -30,13 +30,6 @@ const std::shared_ptr<engine::Template>& Kept(std::shared_ptr<engine::Template>&
 // An instance of `shape` under `parent`, at local position zero with scale one; none when it cannot be made.
 engine::SceneObject* Place(const std::shared_ptr<engine::Template>& shape, engine::Transform* parent);
 
-template <class T>
-void Show(const engine::Ref<T>& target, bool on) {
-    if (T* t = target.TryGet()) t->Owner()->SetActive(on);
-}
-inline void Show(const engine::Ref<engine::SceneObject>& target, bool on) {
-    if (engine::SceneObject* o = target.TryGet()) o->SetActive(on);
-}
 inline void ShowChild(engine::Transform* parent, const char* name, bool on) {
     engine::Transform* child = parent != nullptr ? parent->Find(name) : nullptr;
     if (child != nullptr) child->Owner()->SetActive(on);
