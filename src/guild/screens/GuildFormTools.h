@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/SrcFactory.h"
+#include "config/tables/GuildTables.h"
 #include "config/tables/PlayerTables.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
@@ -44,6 +45,18 @@ inline engine::Ref<engine::SceneObject> Node(const engine::SceneObject* root, co
 // takes the sprite's own size.
 inline void SetSprite(const engine::Ref<engine::Image>& image, const std::string& name, bool native = false) {
     if (image.TryGet() != nullptr) uiparts::SetSprite(image, CustomResources::GetSpriteByName(name), native);
+}
+
+// A guild's icon: "UI/union/" + the Pic_1 of its t_unionPic row; the image is left without the row.
+inline void SetGuildIcon(const engine::Ref<engine::Image>& image, std::int32_t icon) {
+    if (!SrcFactory::t_unionPicContainer) return;
+    if (auto pic = SrcFactory::t_unionPicContainer->GetBean(icon)) SetSprite(image, "UI/union/" + pic->Pic_1());
+}
+
+// The part's local scale, the same on all three axes; a missing part is left.
+template <class T>
+void SetScale(const engine::Ref<T>& part, float scale) {
+    if (T* p = part.TryGet()) p->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
 }
 
 // Whether `node` is there and active itself.

@@ -15,16 +15,6 @@
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/TemplateParts.h"
 
-namespace searchguilditem_detail {
-
-void SetScale(engine::SceneObject* node, float scale) {
-    if (node != nullptr) node->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
-}
-
-}  // namespace searchguilditem_detail
-
-namespace sgid = searchguilditem_detail;
-
 void SearchGuildItem::OnCreated() { guildforms::OnClick(clickBtn, this, &SearchGuildItem::OnClickGuildItem); }
 
 void SearchGuildItem::Refresh(const std::shared_ptr<GuildSearchResultInfo>& entry) {
@@ -34,22 +24,19 @@ void SearchGuildItem::Refresh(const std::shared_ptr<GuildSearchResultInfo>& entr
     if (entry->Type() != 0) {
         uiparts::SetText(joinText,
                          LanguageTool::GetTextByKey(brief.JoinMethod() == 0 ? "brul_自由加入" : "brul_审核加入"));
-        sgid::SetScale(joinState.TryGet(), 1);
-        sgid::SetScale(invitedState.TryGet(), 0);
+        guildforms::SetScale(joinState, 1);
+        guildforms::SetScale(invitedState, 0);
         uiparts::Show(tip, false);
         guildforms::SetSprite(itemBG, "UI/union/union_search_bg_01");
     } else {
         uiparts::SetText(invitedText,
                          LanguageTool::GetTextByKey(brief.JoinMethod() == 0 ? "brul_邀请加入" : "brul_推荐加入"));
-        sgid::SetScale(joinState.TryGet(), 0);
-        sgid::SetScale(invitedState.TryGet(), 1);
+        guildforms::SetScale(joinState, 0);
+        guildforms::SetScale(invitedState, 1);
         uiparts::Show(tip, true);
         guildforms::SetSprite(itemBG, "UI/union/union_search_bg_02");
     }
-    if (SrcFactory::t_unionPicContainer) {
-        if (auto pic = SrcFactory::t_unionPicContainer->GetBean(brief.Icon()))
-            guildforms::SetSprite(guildIcon, "UI/union/" + pic->Pic_1());
-    }
+    guildforms::SetGuildIcon(guildIcon, brief.Icon());
     // Levels above the table show its last row; an empty table leaves the pictures and shows the level.
     std::int32_t level = brief.GuildLevel();
     const auto count = SrcFactory::t_unionContainer
@@ -64,14 +51,14 @@ void SearchGuildItem::Refresh(const std::shared_ptr<GuildSearchResultInfo>& entr
     }
     uiparts::SetText(guildLevel, std::to_string(level));
     switch (brief.Active()) {
-        case 1: sgid::SetScale(livenessIcon ? livenessIcon->Owner() : nullptr, 0); break;
+        case 1: guildforms::SetScale(livenessIcon, 0); break;
         case 2:
             guildforms::SetSprite(livenessIcon, "UI/union/union_active_01");
-            sgid::SetScale(livenessIcon ? livenessIcon->Owner() : nullptr, 1);
+            guildforms::SetScale(livenessIcon, 1);
             break;
         case 3:
             guildforms::SetSprite(livenessIcon, "UI/union/union_active");
-            sgid::SetScale(livenessIcon ? livenessIcon->Owner() : nullptr, 1);
+            guildforms::SetScale(livenessIcon, 1);
             break;
         default: break;
     }

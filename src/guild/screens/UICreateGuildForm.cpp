@@ -111,10 +111,6 @@ void UICreateGuildForm::OnClickCreateGuildBtn() {
 
 void UICreateGuildForm::OnClickOKGuildIconBtn(std::int32_t num) {
     currentIcon = num;
-    if (SrcFactory::t_unionPicContainer && guildIcon) {
-        if (auto pic = SrcFactory::t_unionPicContainer->GetBean(num)) {
-            guildIcon->SetSprite(CustomResources::GetSpriteByName("UI/union/" + pic->Pic_1()));
-        }
-    }
+    guildforms::SetGuildIcon(guildIcon, num);
     uiparts::Show(picker, false);
 }

@@ -76,11 +76,7 @@ void UIGuildEditorForm::Refresh() {
 
 void UIGuildEditorForm::ShowIcon(std::int32_t num) {
     currentIcon = num;
-    if (SrcFactory::t_unionPicContainer && guildIcon) {
-        if (auto pic = SrcFactory::t_unionPicContainer->GetBean(num)) {
-            guildIcon->SetSprite(CustomResources::GetSpriteByName("UI/union/" + pic->Pic_1()));
-        }
-    }
+    guildforms::SetGuildIcon(guildIcon, num);
 }
 
 void UIGuildEditorForm::OnClickOKGuildIconBtn(std::int32_t num) {

@@ -58,10 +58,6 @@ void SetAnchored(const engine::Ref<engine::SceneObject>& node, float x, float y)
     if (engine::UiRect* rect = RectOf(node)) rect->SetAnchoredPosition(engine::Vector2(x, y));
 }
 
-void SetScale(const engine::Ref<engine::Button>& button, float scale) {
-    if (engine::Button* b = button.TryGet()) b->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
-}
-
 std::int32_t GlobalInt(std::int32_t row) {
     auto bean = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(row) : nullptr;
     if (!bean) {
@@ -221,10 +217,7 @@ std::string UIGuildInfoForm::RecordText(const std::shared_ptr<GuildHonourRecordI
 }
 
 void UIGuildInfoForm::RefreshLevel(std::int32_t level, std::int32_t icon) {
-    if (SrcFactory::t_unionPicContainer) {
-        if (auto pic = SrcFactory::t_unionPicContainer->GetBean(icon))
-            guildforms::SetSprite(GuildIcon, "UI/union/" + pic->Pic_1());
-    }
+    guildforms::SetGuildIcon(GuildIcon, icon);
     if (!SrcFactory::t_unionContainer) return;
     // Levels at or above the table's last row use that row; an empty table leaves the pictures.
     const auto count = static_cast<std::int32_t>(SrcFactory::t_unionContainer->GetList().size());
@@ -299,17 +292,17 @@ void UIGuildInfoForm::RefreshButtons(const GuildInfo& info) {
         if (data->joinGuildID == 0 && system->myGuildInfo) data->joinGuildID = system->myGuildInfo->GuildId();
         if (data->joinGuildID == info.GuildId()) {
             uiparts::ShowOwner(LeaveBtn, true);
-            gifd::SetScale(NoticeBtn, system->PlayerJob >= 2 ? 1.0f : 0.0f);
+            guildforms::SetScale(NoticeBtn, system->PlayerJob >= 2 ? 1.0f : 0.0f);
             uiparts::Show(JoinTip, system->GetGuildType(3));
         } else {
-            gifd::SetScale(NoticeBtn, 0);
+            guildforms::SetScale(NoticeBtn, 0);
             uiparts::ShowOwner(LeaveBtn, false);
             uiparts::Show(JoinTip, false);
         }
         return;
     }
     uiparts::Show(JoinTip, false);
-    gifd::SetScale(NoticeBtn, 0);
+    guildforms::SetScale(NoticeBtn, 0);
     uiparts::ShowOwner(LeaveBtn, false);
     const auto& applied = system->AppliedIds();
     if (std::find(applied.begin(), applied.end(), info.GuildId()) != applied.end()) {

@@ -303,10 +303,8 @@ void UILabourUnionForm::OnShow() {
         guildforms::SetSprite(UnionIconBg, "UI/union/" + row->Pic_1(), true);
         guildforms::SetSprite(LabourUnionLvBg, "UI/union/" + row->Pic_2(), true);
     }
-    if (system->myGuildInfo && system->myGuildInfo->GuildBriefInfo() && SrcFactory::t_unionPicContainer) {
-        if (auto pic = SrcFactory::t_unionPicContainer->GetBean(system->myGuildInfo->GuildBriefInfo()->Icon())) {
-            guildforms::SetSprite(UnionIcon, "UI/union/" + pic->Pic_1());
-        }
+    if (system->myGuildInfo && system->myGuildInfo->GuildBriefInfo()) {
+        guildforms::SetGuildIcon(UnionIcon, system->myGuildInfo->GuildBriefInfo()->Icon());
     }
     uiparts::SetText(LabourUnionLv, std::to_string(system->GuildLv));
 }

@@ -27,10 +27,6 @@
 
 namespace popuptipsform_detail {
 
-void SetScale(engine::Component* component, float scale) {
-    if (component != nullptr) component->Owner()->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
-}
-
 // An action parameter read by `parse` (std::stoi or std::stof); false when it is missing, is not a number
 // or has text after the number.
 template <class N, class Parse>
@@ -225,20 +221,20 @@ void UIPopupTipsForm::SetTipsInfo(const std::shared_ptr<GuildActionInfo>& info) 
     bool unreadable = false;
     switch (info->Type()) {
         case 3: {
-            ptfd::SetScale(Slider.TryGet(), 0);
+            guildforms::SetScale(Slider, 0);
             SetIcon("UI/union/union_honor");
             std::int32_t kind = 0;
             if (!ptfd::ParseInt(params, 0, kind)) unreadable = true;
             static constexpr const char* kKinds[] = {"brul_积分赛排行", "brul_周赛排行", "brul_魔盒排行", "brul_金库排行"};
             const std::string kindText = kind >= 1 && kind <= 4 ? LanguageTool::GetTextByKey(kKinds[kind - 1]) : "";
             if (engine::Text* title = TitleText.TryGet()) title->SetText(kindText + ":" + ptfd::Param(params, 1));
-            ptfd::SetScale(TipsText.TryGet(), 1);
+            guildforms::SetScale(TipsText, 1);
             if (engine::Text* tips = TipsText.TryGet()) tips->SetText(ptfd::Param(params, 2));
             if (params.size() < 3) unreadable = true;
             break;
         }
         case 1: {
-            ptfd::SetScale(Slider.TryGet(), 0);
+            guildforms::SetScale(Slider, 0);
             SetIcon("UI/union/union_devote");
             std::int32_t rowId = 0;
             if (!ptfd::ParseInt(params, 0, rowId)) {
@@ -257,12 +253,12 @@ void UIPopupTipsForm::SetTipsInfo(const std::shared_ptr<GuildActionInfo>& info) 
                 title = LanguageTool::GetTextByKey("brul_获得活跃点", ptfd::Param(params, 1));
             }
             if (engine::Text* text = TitleText.TryGet()) text->SetText(title);
-            ptfd::SetScale(TipsText.TryGet(), 1);
+            guildforms::SetScale(TipsText, 1);
             if (engine::Text* tips = TipsText.TryGet()) tips->SetText("+ " + std::to_string(row->Num()));
             break;
         }
         case 2: {
-            ptfd::SetScale(TipsText.TryGet(), 0);
+            guildforms::SetScale(TipsText, 0);
             SetIcon("UI/union/union_task");
             std::int32_t rowId = 0;
             if (ptfd::ParseInt(params, 0, rowId)) {
@@ -282,7 +278,7 @@ void UIPopupTipsForm::SetTipsInfo(const std::shared_ptr<GuildActionInfo>& info) 
                 unreadable = true;
                 break;
             }
-            ptfd::SetScale(Slider.TryGet(), 1);
+            guildforms::SetScale(Slider, 1);
             // A target of 0 or less shows a full bar rather than an undefined one.
             if (engine::Slider* slider = Slider.TryGet()) slider->SetValue(target > 0 ? progress / target : 1.0f);
             if (engine::Text* text = SliderText.TryGet()) {

@@ -28,10 +28,6 @@ namespace searchguildform_detail {
 
 constexpr const char* kSearch = "BG/right/searchBG/";
 
-void SetScale(const engine::Ref<engine::SceneObject>& node, float scale) {
-    if (engine::SceneObject* n = node.TryGet()) n->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
-}
-
 }  // namespace searchguildform_detail
 
 namespace sgfd = searchguildform_detail;
@@ -137,14 +133,14 @@ void UISearchGuildForm::ReqSearchGuildMsg() {
 
 void UISearchGuildForm::OnClickAnyBtn() {
     joinMethod = 0;
-    sgfd::SetScale(JoinAnyMark, 1);
-    sgfd::SetScale(JoinApplyMark, 0);
+    guildforms::SetScale(JoinAnyMark, 1);
+    guildforms::SetScale(JoinApplyMark, 0);
 }
 
 void UISearchGuildForm::OnClickApplyBtn() {
     joinMethod = 1;
-    sgfd::SetScale(JoinAnyMark, 0);
-    sgfd::SetScale(JoinApplyMark, 1);
+    guildforms::SetScale(JoinAnyMark, 0);
+    guildforms::SetScale(JoinApplyMark, 1);
 }
 
 void UISearchGuildForm::OnClickCloseBtn() { Hide(); }
