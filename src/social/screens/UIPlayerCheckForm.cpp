@@ -18,7 +18,7 @@ void UIPlayerCheckForm::OnCreated() {
     Bind(m_delFriendBtn, this, &UIPlayerCheckForm::OnDelFriend);
     Bind(m_blackListBtn, this, &UIPlayerCheckForm::OnBlackList);
     // The back key hides the card.
-    if (Owner()->GetComponent<UIManagement>() == nullptr) Owner()->AddComponent<UIManagement>();
+    socialforms::BackKey(Owner());
 }
 
 void UIPlayerCheckForm::Show(bool isShow) { Owner()->SetActive(isShow); }

@@ -23,10 +23,7 @@ using ChallengeCall = Callback<std::shared_ptr<ClientChallengeInfo>, SocialSyste
 
 void UISocialForm::OnCreated() {
     using socialforms::Bind;
-    UIManagement* back = Owner()->GetComponent<UIManagement>();
-    if (back == nullptr) back = Owner()->AddComponent<UIManagement>();
-    back->callback = Callback<>(engine::Ref<UISocialForm>(this), &UISocialForm::Hide);
-    m_UIment = back;
+    m_UIment = socialforms::BackKey(Owner(), Callback<>(engine::Ref<UISocialForm>(this), &UISocialForm::Hide));
 
     if (engine::SceneObject* panel = m_friendChatPanel.TryGet()) {
         std::shared_ptr<engine::Template> shape;
