@@ -9,6 +9,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
+#include "guild/screens/GuildFormTools.h"
 #include "guild/screens/GuildIcon.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
@@ -31,9 +32,7 @@ void ChoseGuildIcon::OnCreated() {
     built_ = true;
     iconItem = CustomResources::GetTemplateByName(kIconTemplate);
     OnInitGuildIcon();
-    if (engine::Button* ok = okBtn.TryGet()) {
-        ok->onClick.AddPersistentListener(engine::Signal<>::Listener(this, &ChoseGuildIcon::OnClickOkBtn));
-    }
+    guildforms::OnClick(okBtn, this, &ChoseGuildIcon::OnClickOkBtn);
 }
 
 void ChoseGuildIcon::OnInitGuildIcon() {

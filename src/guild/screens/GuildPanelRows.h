@@ -2,14 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "config/SrcFactory.h"
+#include "config/tables/GuildTables.h"
+#include "config/tables/PlayerTables.h"
+#include "config/tables/TutorialTables.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "config/SrcFactory.h"
-#include "config/tables/PlayerTables.h"
 #include "foundation/FLogger.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
@@ -32,9 +36,25 @@ inline engine::SceneObject* MakeRow(const engine::Ref<engine::SceneObject>& rowO
     return made;
 }
 
+// Destroys the made rows that are still there and forgets them all.
+inline void DestroyRows(std::vector<engine::Ref<engine::SceneObject>>& rows) {
+    for (const auto& row : rows) {
+        if (engine::SceneObject* object = row.TryGet()) engine::SceneObject::Destroy(object);
+    }
+    rows.clear();
+}
+
 inline engine::Transform* TransformOf(const engine::Ref<engine::SceneObject>& node) {
     engine::SceneObject* n = node.TryGet();
     return n != nullptr ? n->GetTransform() : nullptr;
+}
+
+// The t_union row of a guild level, and the t_boxTreasure row of a box; none without the table or row.
+inline std::shared_ptr<const T_unionBean> UnionRow(std::int32_t level) {
+    return SrcFactory::t_unionContainer ? SrcFactory::t_unionContainer->GetBean(level) : nullptr;
+}
+inline std::shared_ptr<const T_boxTreasureBean> BoxRow(std::int32_t id) {
+    return SrcFactory::t_boxTreasureContainer ? SrcFactory::t_boxTreasureContainer->GetBean(id) : nullptr;
 }
 
 // A t_global row's IntValue; 0 with a warning naming `owner` when the row is missing.

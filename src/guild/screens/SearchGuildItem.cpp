@@ -13,51 +13,30 @@
 #include "protocol/guild/GuildRecords.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 
-namespace searchguilditem_detail {
-
-void SetSprite(const engine::Ref<engine::Image>& image, const std::string& name, bool nativeSize = false) {
-    engine::Image* target = image.TryGet();
-    if (target == nullptr) return;
-    target->SetSprite(CustomResources::GetSpriteByName(name));
-    if (nativeSize) target->SetNativeSize();
-}
-
-void SetScale(engine::SceneObject* node, float scale) {
-    if (node != nullptr) node->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
-}
-
-}  // namespace searchguilditem_detail
-
-namespace sgid = searchguilditem_detail;
-
-void SearchGuildItem::OnCreated() {
-    if (engine::Button* button = clickBtn.TryGet()) {
-        button->onClick.AddPersistentListener(engine::Signal<>::Listener(this, &SearchGuildItem::OnClickGuildItem));
-    }
-}
+void SearchGuildItem::OnCreated() { guildforms::OnClick(clickBtn, this, &SearchGuildItem::OnClickGuildItem); }
 
 void SearchGuildItem::Refresh(const std::shared_ptr<GuildSearchResultInfo>& entry) {
     if (!entry || !entry->GuildBriefInfo()) return;
     const GuildBriefInfo& brief = *entry->GuildBriefInfo();
     guildID = brief.GuildId();
     if (entry->Type() != 0) {
-        guildforms::SetText(joinText, LanguageTool::GetTextByKey(brief.JoinMethod() == 0 ? "brul_自由加入" : "brul_审核加入"));
-        sgid::SetScale(joinState.TryGet(), 1);
-        sgid::SetScale(invitedState.TryGet(), 0);
-        guildforms::SetActive(tip, false);
-        sgid::SetSprite(itemBG, "UI/union/union_search_bg_01");
+        uiparts::SetText(joinText,
+                         LanguageTool::GetTextByKey(brief.JoinMethod() == 0 ? "brul_自由加入" : "brul_审核加入"));
+        guildforms::SetScale(joinState, 1);
+        guildforms::SetScale(invitedState, 0);
+        uiparts::Show(tip, false);
+        guildforms::SetSprite(itemBG, "UI/union/union_search_bg_01");
     } else {
-        guildforms::SetText(invitedText,
-                            LanguageTool::GetTextByKey(brief.JoinMethod() == 0 ? "brul_邀请加入" : "brul_推荐加入"));
-        sgid::SetScale(joinState.TryGet(), 0);
-        sgid::SetScale(invitedState.TryGet(), 1);
-        guildforms::SetActive(tip, true);
-        sgid::SetSprite(itemBG, "UI/union/union_search_bg_02");
+        uiparts::SetText(invitedText,
+                         LanguageTool::GetTextByKey(brief.JoinMethod() == 0 ? "brul_邀请加入" : "brul_推荐加入"));
+        guildforms::SetScale(joinState, 0);
+        guildforms::SetScale(invitedState, 1);
+        uiparts::Show(tip, true);
+        guildforms::SetSprite(itemBG, "UI/union/union_search_bg_02");
     }
-    if (SrcFactory::t_unionPicContainer) {
-        if (auto pic = SrcFactory::t_unionPicContainer->GetBean(brief.Icon())) sgid::SetSprite(guildIcon, "UI/union/" + pic->Pic_1());
-    }
+    guildforms::SetGuildIcon(guildIcon, brief.Icon());
     // Levels above the table show its last row; an empty table leaves the pictures and shows the level.
     std::int32_t level = brief.GuildLevel();
     const auto count = SrcFactory::t_unionContainer
@@ -66,31 +45,31 @@ void SearchGuildItem::Refresh(const std::shared_ptr<GuildSearchResultInfo>& entr
     if (count > 0) {
         if (level > count) level = count;
         if (auto row = SrcFactory::t_unionContainer->GetBean(level)) {
-            sgid::SetSprite(guildIconFrame, "UI/union/" + row->Pic_1());
-            sgid::SetSprite(guildIconLv, "UI/union/" + row->Pic_2(), true);
+            guildforms::SetSprite(guildIconFrame, "UI/union/" + row->Pic_1());
+            guildforms::SetSprite(guildIconLv, "UI/union/" + row->Pic_2(), true);
         }
     }
-    guildforms::SetText(guildLevel, std::to_string(level));
+    uiparts::SetText(guildLevel, std::to_string(level));
     switch (brief.Active()) {
-        case 1: sgid::SetScale(livenessIcon ? livenessIcon->Owner() : nullptr, 0); break;
+        case 1: guildforms::SetScale(livenessIcon, 0); break;
         case 2:
-            sgid::SetSprite(livenessIcon, "UI/union/union_active_01");
-            sgid::SetScale(livenessIcon ? livenessIcon->Owner() : nullptr, 1);
+            guildforms::SetSprite(livenessIcon, "UI/union/union_active_01");
+            guildforms::SetScale(livenessIcon, 1);
             break;
         case 3:
-            sgid::SetSprite(livenessIcon, "UI/union/union_active");
-            sgid::SetScale(livenessIcon ? livenessIcon->Owner() : nullptr, 1);
+            guildforms::SetSprite(livenessIcon, "UI/union/union_active");
+            guildforms::SetScale(livenessIcon, 1);
             break;
         default: break;
     }
-    guildforms::SetText(guildName, brief.GuildName());
-    guildforms::SetText(guildBossName, brief.ShowInfo() ? brief.ShowInfo()->Name() : std::string());
-    guildforms::SetText(guildPeopelNum, std::to_string(brief.MemberNum()) + "/" + std::to_string(brief.MemberLimit()));
-    guildforms::SetText(guildHonorCount, std::to_string(brief.Honour()));
+    uiparts::SetText(guildName, brief.GuildName());
+    uiparts::SetText(guildBossName, brief.ShowInfo() ? brief.ShowInfo()->Name() : std::string());
+    uiparts::SetText(guildPeopelNum, std::to_string(brief.MemberNum()) + "/" + std::to_string(brief.MemberLimit()));
+    uiparts::SetText(guildHonorCount, std::to_string(brief.Honour()));
 }
 
 void SearchGuildItem::OnClickGuildItem() {
-    guildforms::SetActive(tip, false);
+    uiparts::Show(tip, false);
     ReqGuildDetailInfoMessage request;
     request.GuildId(guildID);
     LabourUnionSystem::Send(request);

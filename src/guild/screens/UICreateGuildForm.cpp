@@ -11,6 +11,7 @@
 #include "protocol/guild/GuildMessages.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace guildcreateform_detail {
@@ -53,53 +54,32 @@ void UICreateGuildForm::InitEntity() {
 void UICreateGuildForm::OnInit() {
     engine::SceneObject* root = CurrentEntity();
     if (root == nullptr) return;
-    UIManagement* management = root->GetComponent<UIManagement>();
-    if (management == nullptr) management = root->AddComponent<UIManagement>();
-    ment = engine::Ref<UIManagement>(management);
+    ment = guildforms::Management(root);
     const std::weak_ptr<UICreateGuildForm> self = std::static_pointer_cast<UICreateGuildForm>(shared_from_this());
-    const auto bind = [self](const engine::Ref<engine::Button>& button, void (UICreateGuildForm::*method)()) {
-        if (engine::Button* b = button.TryGet()) {
-            b->onClick.AddPersistentListener(engine::Signal<>::Listener([self, method] {
-                if (auto form = self.lock()) ((*form).*method)();
-            }));
-        }
-    };
-    bind(createBtn, &UICreateGuildForm::OnClickCreateGuildBtn);
-    bind(closeBtn, &UIBase::Hide);
-    bind(joinChoices.buttons[0], &UICreateGuildForm::OnClickJoinAnyBtn);
-    bind(joinChoices.buttons[1], &UICreateGuildForm::OnClickJoinManagerBtn);
-    bind(joinChoices.buttons[2], &UICreateGuildForm::OnClickJoinBossBtn);
+    guildforms::OnClick(createBtn, self, &UICreateGuildForm::OnClickCreateGuildBtn);
+    guildforms::OnClick(closeBtn, self, &UIBase::Hide);
+    guildforms::OnClick(joinChoices.buttons[0], self, &UICreateGuildForm::OnClickJoinAnyBtn);
+    guildforms::OnClick(joinChoices.buttons[1], self, &UICreateGuildForm::OnClickJoinManagerBtn);
+    guildforms::OnClick(joinChoices.buttons[2], self, &UICreateGuildForm::OnClickJoinBossBtn);
     if (engine::Button* b = guildIconBtn.TryGet()) {
         const engine::Ref<engine::SceneObject> shown = picker;
-        b->onClick.AddPersistentListener(engine::Signal<>::Listener([shown] { guildforms::SetActive(shown, true); }));
+        b->onClick.AddPersistentListener(engine::Signal<>::Listener([shown] { uiparts::Show(shown, true); }));
     }
     Refresh();
-    const Delegate handler = Callback<std::int32_t>(self, &UICreateGuildForm::OnClickOKGuildIconBtn);
-    handlers_.emplace_back(UIEventDefine::UIGuildIcon, handler);
-    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIGuildIcon, handler);
+    handlers_.Add(UIEventDefine::UIGuildIcon, Callback<std::int32_t>(self, &UICreateGuildForm::OnClickOKGuildIconBtn));
 }
 
 void UICreateGuildForm::OnShow() {
-    if (UIManagement* management = ment.TryGet()) {
-        const std::weak_ptr<UIBase> weak = weak_from_this();
-        management->SetOpenAction(Callback<>([weak] {
-            if (auto self = weak.lock()) self->Hide();
-        }));
-    }
+    guildforms::HideOnBack(ment, *this);
     Refresh();
 }
 
-void UICreateGuildForm::OnDestroy() {
-    if (EventManager::HasInstance()) {
-        for (const auto& [id, handler] : handlers_) EventManager::Instance().UnRegisterEventHandle(id, handler);
-    }
-    handlers_.clear();
-}
+void UICreateGuildForm::OnDestroy() { handlers_.Clear(); }
 
 void UICreateGuildForm::Refresh() {
     if (const auto cost = LabourUnionSystem::CreationCost()) {
         if (engine::Image* icon = material.TryGet()) icon->SetSprite(UITool::GetRewardIcon(static_cast<RewardType>(cost->kind)));
-        guildforms::SetText(materialText, std::to_string(cost->amount));
+        uiparts::SetText(materialText, std::to_string(cost->amount));
     }
     OnClickJoinAnyBtn();
     if (engine::TextInput* input = guildName.TryGet()) input->SetText("");
@@ -131,10 +111,6 @@ void UICreateGuildForm::OnClickCreateGuildBtn() {
 
 void UICreateGuildForm::OnClickOKGuildIconBtn(std::int32_t num) {
     currentIcon = num;
-    if (SrcFactory::t_unionPicContainer && guildIcon) {
-        if (auto pic = SrcFactory::t_unionPicContainer->GetBean(num)) {
-            guildIcon->SetSprite(CustomResources::GetSpriteByName("UI/union/" + pic->Pic_1()));
-        }
-    }
-    guildforms::SetActive(picker, false);
+    guildforms::SetGuildIcon(guildIcon, num);
+    uiparts::Show(picker, false);
 }

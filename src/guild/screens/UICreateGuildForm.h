@@ -14,6 +14,7 @@
 #include "engine/ui/TextInput.h"
 #include "foundation/Callback.h"
 #include "foundation/UIEventDefine.h"
+#include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
 
 class ChoseGuildIcon;
@@ -31,12 +32,10 @@ struct GuildJoinChoices {
 
 // Founding a guild: name, introduction, icon and join method, with the cost on the create button. Lives in
 // the search form's creation container.
-class UICreateGuildForm : public UIBase {
+class UICreateGuildForm : public guildforms::GuildForm<UICreateGuildForm> {
 public:
     static constexpr std::string_view kFormName = "UICreateGuildForm";
     static constexpr const char* kTemplate = "Templates/UI/Guild/UICreateGuildForm";
-    std::string TemplateName() const override { return kTemplate; }
-    std::string_view ClassName() const override { return kFormName; }
 
     void InitEntity() override;
     void OnInit() override;
@@ -73,5 +72,5 @@ public:
 
 private:
     void Choose(std::int32_t method);
-    std::vector<std::pair<UIEventDefine, Delegate>> handlers_;
+    guildforms::FormEvents handlers_;
 };

@@ -14,6 +14,7 @@
 #include "guild/LabourUnionSystem.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 void UIFightNoticeItem::OnCreated() {
@@ -25,7 +26,7 @@ void UIFightNoticeItem::OnCreated() {
             deck = engine::Ref<Deck>(tile->GetComponent<Deck>());
         }
     }
-    if (engine::SceneObject* mask = MaskObj.TryGet()) mask->SetActive(false);
+    uiparts::Show(MaskObj, false);
     if (engine::Button* cancel = Cancle.TryGet()) {
         cancel->onClick.AddPersistentListener(engine::Signal<>::Listener([] {
             if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->CancelChallengeMessage();
@@ -48,16 +49,14 @@ void UIFightNoticeItem::Show() {
         }
         tile->Owner()->SetActive(known);
     }
-    if (engine::SceneObject* mask = MaskObj.TryGet()) mask->SetActive(true);
+    uiparts::Show(MaskObj, true);
     std::shared_ptr<const T_matchBean> row =
         SrcFactory::t_matchContainer ? SrcFactory::t_matchContainer->GetBean(kGuildMatchRow) : nullptr;
     if (!row) FLogger::LogWarning("UIFightNoticeItem: t_match row 9 is missing; the challenge shows no countdown");
     TimeOut = (row ? row->MatchingTime() : 0) + LabourUnionSystem::ServerTime();
 }
 
-void UIFightNoticeItem::Close() {
-    if (engine::SceneObject* mask = MaskObj.TryGet()) mask->SetActive(false);
-}
+void UIFightNoticeItem::Close() { uiparts::Show(MaskObj, false); }
 
 bool UIFightNoticeItem::IsShown() const {
     const engine::SceneObject* mask = MaskObj.TryGet();

@@ -9,6 +9,7 @@
 #include "guild/screens/GuildFormTools.h"
 #include "protocol/guild/GuildRecords.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 
 void UIGuildAchievementItemForm::InitEntity() {
     using namespace guildforms;
@@ -36,7 +37,7 @@ DateTime UIGuildAchievementItemForm::ConvertLongToDateTime(std::int64_t d) {
 void UIGuildAchievementItemForm::Refresh(const std::shared_ptr<GuildAchievementInfo>& info) {
     if (!info) return;
     const auto& face = info->ShowInfo();
-    guildforms::SetText(Name, face ? face->Name() : std::string());
+    uiparts::SetText(Name, face ? face->Name() : std::string());
     std::string honour;
     const auto& names = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GuildHonor
                                                       : std::vector<std::string>{};
@@ -46,8 +47,8 @@ void UIGuildAchievementItemForm::Refresh(const std::shared_ptr<GuildAchievementI
     } else {
         FLogger::LogWarning("UIGuildAchievementItemForm: honour " + std::to_string(index) + " is not in the honour list");
     }
-    guildforms::SetText(Info, honour);
-    guildforms::SetText(Num, ConvertLongToDateTime(info->Time()).ToString("yyyy/MM/dd"));
+    uiparts::SetText(Info, honour);
+    uiparts::SetText(Num, ConvertLongToDateTime(info->Time()).ToString("yyyy/MM/dd"));
     playID = info->PlayerId();
     if (face) guildforms::SetHead(HeadIcon, face->Head());
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
 
 class DateTime;
@@ -16,12 +17,10 @@ class GuildAchievementInfo;
 
 // One row of a guild's achievement list: who earned which honour, and when. The head opens the earner's
 // hall of honour.
-class UIGuildAchievementItemForm : public UIBase {
+class UIGuildAchievementItemForm : public guildforms::GuildForm<UIGuildAchievementItemForm> {
 public:
     static constexpr std::string_view kFormName = "UIGuildAchievementItemForm";
     static constexpr const char* kTemplate = "UI/UIGuildAchievementItemForm";
-    std::string TemplateName() const override { return kTemplate; }
-    std::string_view ClassName() const override { return kFormName; }
 
     void InitEntity() override;
     void OnInit() override;

@@ -22,6 +22,7 @@
 #include "protocol/guild/GuildComparers.h"
 #include "protocol/guild/GuildReplyMessages.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace contributionpanel_detail {
@@ -41,16 +42,8 @@ bool FirstReward(const T_honorShowBean& row, std::int32_t& kind, std::int32_t& v
     return true;
 }
 
-std::shared_ptr<const T_boxTreasureBean> BoxRow(std::int32_t id) {
-    return SrcFactory::t_boxTreasureContainer ? SrcFactory::t_boxTreasureContainer->GetBean(id) : nullptr;
-}
-
 void Box(const std::string& title, const std::string& text, bool isWarning) {
     if (auto boxes = Hook<MessageBoxHook>::Get()) boxes->ShowMessage(title, text, isWarning, 1, {}, {}, "", "");
-}
-
-void SetIcon(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite) {
-    if (engine::Image* icon = image.TryGet()) icon->SetSprite(sprite);
 }
 
 }  // namespace contributionpanel_detail
@@ -89,69 +82,69 @@ void UIGuildRewardItem::Bind() {
     openBox = Node(root, "Box/openBox");
     unOpenBox = Node(root, "Box/unOpenBox");
     boxSkeleton = Element<engine::SkeletonView>(root, "Box/BoxSkeleton");
-    const auto bind = [this](const engine::Ref<engine::Button>& button, void (UIGuildRewardItem::*method)()) {
-        if (engine::Button* b = button.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(this, method));
-    };
-    bind(RewardBtn, &UIGuildRewardItem::RewardOnclick);
-    bind(RewardTipBtn, &UIGuildRewardItem::ClickTip);
-    bind(headBtn, &UIGuildRewardItem::HeadOnclick);
+    guildforms::OnClick(RewardBtn, this, &UIGuildRewardItem::RewardOnclick);
+    guildforms::OnClick(RewardTipBtn, this, &UIGuildRewardItem::ClickTip);
+    guildforms::OnClick(headBtn, this, &UIGuildRewardItem::HeadOnclick);
 }
 
 void UIGuildRewardItem::ShowLeaveNum(std::int32_t honorTimes) {
     if (honorTimes == -1) {
-        guildforms::SetText(LeaveNum, "");
+        uiparts::SetText(LeaveNum, "");
         return;
     }
-    guildforms::SetText(LeaveNum, LanguageTool::GetTextByKey("brul_联盟荣耀之礼_剩余可领取次数",
-                                                            mInfo->CanGetTimes() - mInfo->GotTimes(), mInfo->CanGetTimes()));
+    uiparts::SetText(LeaveNum,
+                     LanguageTool::GetTextByKey("brul_联盟荣耀之礼_剩余可领取次数",
+                                                mInfo->CanGetTimes() - mInfo->GotTimes(), mInfo->CanGetTimes()));
 }
 
 void UIGuildRewardItem::ShowClaims(std::int32_t honorTimes) {
     if (honorTimes == -1) {
-        guildforms::SetActive(HaveRewardNum, false);
-        guildforms::SetActive(BtnObj, mInfo->Got() == 0);
+        uiparts::Show(HaveRewardNum, false);
+        uiparts::Show(BtnObj, mInfo->Got() == 0);
         return;
     }
     const bool exhausted = mInfo->CanGetTimes() - mInfo->GotTimes() < 1;
-    guildforms::SetActive(HaveRewardNum, exhausted);
-    guildforms::SetActive(BtnObj, !exhausted && mInfo->Got() == 0);
-    guildforms::SetActive(HaveRewardDes, !exhausted && mInfo->Got() == 1);
+    uiparts::Show(HaveRewardNum, exhausted);
+    uiparts::Show(BtnObj, !exhausted && mInfo->Got() == 0);
+    uiparts::Show(HaveRewardDes, !exhausted && mInfo->Got() == 1);
 }
 
 void UIGuildRewardItem::RefreshInfo(const std::shared_ptr<GuildAchievementInfo>& info) {
     Bind();
     if (!info) return;
     mInfo = info;
-    guildforms::SetText(RewardTip, LanguageTool::GetTextByKey("brul_公会荣誉奖励_奖励提示"));
+    uiparts::SetText(RewardTip, LanguageTool::GetTextByKey("brul_公会荣誉奖励_奖励提示"));
     LabourUnionSystem* system = CurrentLabourUnionSystem();
     const auto row = cpd::HonorRow(info->Achievement());
     if (row) {
-        if (system != nullptr) guildforms::SetText(RewardDes, system->GetLampMessageInfo(row->Key(), info->Extend()));
+        if (system != nullptr) uiparts::SetText(RewardDes, system->GetLampMessageInfo(row->Key(), info->Extend()));
         std::int32_t kind = 0;
         std::int32_t value = 0;
         if (cpd::FirstReward(*row, kind, value)) {
             if (kind == kBoxKind) {
-                guildforms::SetText(RewardText[0], "");
-                if (auto box = cpd::BoxRow(value)) {
-                    cpd::SetIcon(RewardIcon[0], CustomResources::GetSpriteByName("UI/union/" + (info->Got() >= 1 ? box->Pic_open() : box->Pic_close())));
+                uiparts::SetText(RewardText[0], "");
+                if (auto box = guildpanelrows::BoxRow(value)) {
+                    uiparts::SetSprite(RewardIcon[0],
+                                       CustomResources::GetSpriteByName(
+                                           "UI/union/" + (info->Got() >= 1 ? box->Pic_open() : box->Pic_close())));
                 }
                 ShowLeaveNum(row->Honor_times());
             } else {
-                cpd::SetIcon(RewardIcon[0], UITool::GetRewardIcon(static_cast<RewardType>(kind)));
-                guildforms::SetText(RewardText[0], std::to_string(value));
-                guildforms::SetText(LeaveNum, "");
+                uiparts::SetSprite(RewardIcon[0], UITool::GetRewardIcon(static_cast<RewardType>(kind)));
+                uiparts::SetText(RewardText[0], std::to_string(value));
+                uiparts::SetText(LeaveNum, "");
             }
         }
-        guildforms::SetActive(RewardIcon[1], false);
-        guildforms::SetActive(RewardIcon[0], true);
+        uiparts::ShowOwner(RewardIcon[1], false);
+        uiparts::ShowOwner(RewardIcon[0], true);
         if (engine::Image* icon = RewardIcon[0].TryGet()) icon->SetNativeSize();
     } else {
         FLogger::LogWarning("UIGuildRewardItem: t_honorShow has no row " + std::to_string(info->Achievement()));
     }
     guildforms::SetHead(headImage, info->ShowInfo() ? info->ShowInfo()->Head() : 1);
-    guildforms::SetText(Btntext, LanguageTool::GetTextByKey(info->Got() != 0 ? "brul_已领取" : "brul_领取"));
-    guildforms::SetActive(HaveRewardDes, info->Got() != 0);
-    guildforms::SetActive(BtnObj, info->Got() == 0);
+    uiparts::SetText(Btntext, LanguageTool::GetTextByKey(info->Got() != 0 ? "brul_已领取" : "brul_领取"));
+    uiparts::Show(HaveRewardDes, info->Got() != 0);
+    uiparts::Show(BtnObj, info->Got() == 0);
     sendTime = info->Time() / 1000;
     const std::int32_t g69 = guildpanelrows::GlobalInt(LabourUnionSystem::kRewardContributeRow, cpd::kOwner);
     const std::int32_t g76 = guildpanelrows::GlobalInt(LabourUnionSystem::kHonourClaimSecondsRow, cpd::kOwner);
@@ -160,12 +153,12 @@ void UIGuildRewardItem::RefreshInfo(const std::shared_ptr<GuildAchievementInfo>&
     if (LabourUnionSystem::ServerTime() < sendTime + g76) {
         Updateflag = true;
         grey = info->Got() != 0 || weekly < g69 || !CanGetRewardFlag();
-        guildforms::SetText(RewardTime, localTime(sendTime));
+        uiparts::SetText(RewardTime, localTime(sendTime));
     } else {
         Updateflag = false;
-        guildforms::SetText(RewardTime, LanguageTool::GetTextByKey("brul_已过期"));
-        guildforms::SetActive(HaveRewardDes, false);
-        guildforms::SetActive(BtnObj, info->Got() == 0);
+        uiparts::SetText(RewardTime, LanguageTool::GetTextByKey("brul_已过期"));
+        uiparts::Show(HaveRewardDes, false);
+        uiparts::Show(BtnObj, info->Got() == 0);
     }
     if (engine::Image* image = BtnImage.TryGet()) image->SetMaterial(grey ? UITool::DisColor() : nullptr);
     if (engine::Text* text = Btntext.TryGet()) text->color = engine::Color::white;
@@ -176,24 +169,25 @@ void UIGuildRewardItem::RefreshInfo(const std::shared_ptr<GuildAchievementInfo>&
 void UIGuildRewardItem::RefreshInfo(std::int64_t infoPlayId, std::int64_t honorID) {
     if (!mInfo || mInfo->Id() != honorID || mInfo->PlayerId() != infoPlayId) return;
     mInfo->Got(1);
-    guildforms::SetActive(HaveRewardDes, true);
-    guildforms::SetActive(BtnObj, false);
+    uiparts::Show(HaveRewardDes, true);
+    uiparts::Show(BtnObj, false);
     const auto row = cpd::HonorRow(mInfo->Achievement());
     std::int32_t kind = 0;
     std::int32_t value = 0;
     if (row && cpd::FirstReward(*row, kind, value) && kind == kBoxKind) {
-        if (auto box = cpd::BoxRow(value)) cpd::SetIcon(RewardIcon[0], CustomResources::GetSpriteByName("UI/union/" + box->Pic_open()));
+        if (auto box = guildpanelrows::BoxRow(value))
+            uiparts::SetSprite(RewardIcon[0], CustomResources::GetSpriteByName("UI/union/" + box->Pic_open()));
         ShowLeaveNum(row->Honor_times());
     }
     ShowClaims(row ? row->Honor_times() : -1);
-    guildforms::SetActive(RewardIcon[1], false);
-    guildforms::SetActive(RewardIcon[0], true);
+    uiparts::ShowOwner(RewardIcon[1], false);
+    uiparts::ShowOwner(RewardIcon[0], true);
     if (engine::Image* icon = RewardIcon[0].TryGet()) icon->SetNativeSize();
     if (engine::ScaleTweener* scale = mscale.TryGet()) scale->SetEnabled(false);
 }
 
 void UIGuildRewardItem::OnFrame(float) {
-    if (Updateflag) guildforms::SetText(RewardTime, localTime(sendTime));
+    if (Updateflag) uiparts::SetText(RewardTime, localTime(sendTime));
 }
 
 std::string UIGuildRewardItem::localTime(std::int64_t second) const {
@@ -238,7 +232,7 @@ void UIGuildRewardItem::ClickTip() {
     std::int32_t kind = 0;
     std::int32_t value = 0;
     if (!row || !cpd::FirstReward(*row, kind, value) || kind != kBoxKind) return;
-    const auto box = cpd::BoxRow(value);
+    const auto box = guildpanelrows::BoxRow(value);
     if (!box) return;
     std::string suffix;
     if (row->Honor_times() != -1) {
@@ -258,12 +252,12 @@ void UIGuildRewardItem::HeadOnclick() {
 void UIGuildRewardItem::UpdateBoxImage(BoxState state) {
     switch (state) {
         case BoxState::NotClaimable:
-            guildforms::SetActive(unOpenBox, true);
-            guildforms::SetActive(openBox, false);
+            uiparts::Show(unOpenBox, true);
+            uiparts::Show(openBox, false);
             break;
         case BoxState::Claimed:
-            guildforms::SetActive(unOpenBox, false);
-            guildforms::SetActive(openBox, true);
+            uiparts::Show(unOpenBox, false);
+            uiparts::Show(openBox, true);
             break;
         case BoxState::Claimable:
             if (engine::SkeletonView* view = boxSkeleton.TryGet()) {
@@ -286,29 +280,22 @@ void UIGuildContributionPanel::Create() {
         if (auto* outline = rule->Owner()->GetComponent<engine::Shadow>()) outline->SetEnabled(false);
         rule->SetText(RuleText());
     }
-    const auto bind = [this](const engine::Ref<engine::Button>& button, void (UIGuildContributionPanel::*method)()) {
-        if (engine::Button* b = button.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(this, method));
-    };
-    bind(CloseBtn, &UIGuildContributionPanel::CloseOnClick);
-    bind(TipBtn, &UIGuildContributionPanel::TipOnClick);
-    bind(CloseTipBtn, &UIGuildContributionPanel::CloseTipOnClick);
-    handler_ = Callback<std::int64_t, std::int64_t>(engine::Ref<UIGuildContributionPanel>(this), &UIGuildContributionPanel::RefreshInfo);
-    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIGuildHonorReward, handler_);
+    guildforms::OnClick(CloseBtn, this, &UIGuildContributionPanel::CloseOnClick);
+    guildforms::OnClick(TipBtn, this, &UIGuildContributionPanel::TipOnClick);
+    guildforms::OnClick(CloseTipBtn, this, &UIGuildContributionPanel::CloseTipOnClick);
+    events_.Add(UIEventDefine::UIGuildHonorReward,
+                Callback<std::int64_t, std::int64_t>(engine::Ref<UIGuildContributionPanel>(this),
+                                                     &UIGuildContributionPanel::RefreshInfo));
 }
 
-void UIGuildContributionPanel::OnDestroyed() {
-    if (handler_ && EventManager::HasInstance()) EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIGuildHonorReward, handler_);
-}
+void UIGuildContributionPanel::OnDestroyed() { events_.Clear(); }
 
 std::string UIGuildContributionPanel::RuleText() const {
     return LanguageTool::GetTextByKey("brul_公会荣誉奖励_规则内容", g90, Player::PlayerFirstCharge, g90, g91,
                                       Player::PlayerSecondCharge, g91);
 }
 
-bool UIGuildContributionPanel::IsOpen() const {
-    const engine::SceneObject* mask = MaskPanel.TryGet();
-    return mask != nullptr && mask->ActiveSelf();
-}
+bool UIGuildContributionPanel::IsOpen() const { return guildforms::Shown(MaskPanel); }
 
 void UIGuildContributionPanel::ShowGuildConPanel(const std::shared_ptr<ResGuildHonourRewardsMessage>& msg) {
     Create();
@@ -318,12 +305,14 @@ void UIGuildContributionPanel::ShowGuildConPanel(const std::shared_ptr<ResGuildH
     Objs.clear();
     LabourUnionSystem* system = CurrentLabourUnionSystem();
     const std::int32_t weekly = system != nullptr ? system->PlayerWeeklyContribute : 0;
-    guildforms::SetText(NeedConValue, LanguageTool::GetTextByKey("brul_公会荣誉奖励_领奖条件", weekly,
-                                                                guildpanelrows::GlobalInt(LabourUnionSystem::kRewardContributeRow, cpd::kOwner)));
-    guildforms::SetActive(MaskPanel, true);
+    uiparts::SetText(
+        NeedConValue,
+        LanguageTool::GetTextByKey("brul_公会荣誉奖励_领奖条件", weekly,
+                                   guildpanelrows::GlobalInt(LabourUnionSystem::kRewardContributeRow, cpd::kOwner)));
+    uiparts::Show(MaskPanel, true);
     if (!emptied_) {
         emptied_ = true;
-        guildforms::SetText(AddConValue, "");
+        uiparts::SetText(AddConValue, "");
     }
     ListReward.clear();
     if (msg) {
@@ -344,8 +333,8 @@ void UIGuildContributionPanel::ShowGuildConPanel(const std::shared_ptr<ResGuildH
         }
     }
     // Decided after the expired entries are gone: empty exactly when no row remains.
-    guildforms::SetActive(NullCon, Objs.empty());
-    guildforms::SetText(RuleDes, RuleText());
+    uiparts::Show(NullCon, Objs.empty());
+    uiparts::SetText(RuleDes, RuleText());
 }
 
 void UIGuildContributionPanel::RefreshInfo(std::int64_t playerID, std::int64_t honorID) {
@@ -355,16 +344,16 @@ void UIGuildContributionPanel::RefreshInfo(std::int64_t playerID, std::int64_t h
 }
 
 void UIGuildContributionPanel::CloseOnClick() {
-    guildforms::SetActive(MaskPanel, false);
+    uiparts::Show(MaskPanel, false);
     LabourUnionSystem* system = CurrentLabourUnionSystem();
     if (system == nullptr) return;
     system->ChangeGuildType(2, false);
     if (GuildHomeCalls* home = system->HomeScreen()) home->ShowGuildHonorTip(system->GetGuildType(2));
 }
 
-void UIGuildContributionPanel::TipOnClick() { guildforms::SetActive(TipsObject, true); }
+void UIGuildContributionPanel::TipOnClick() { uiparts::Show(TipsObject, true); }
 
-void UIGuildContributionPanel::CloseTipOnClick() { guildforms::SetActive(TipsObject, false); }
+void UIGuildContributionPanel::CloseTipOnClick() { uiparts::Show(TipsObject, false); }
 
 void RegisterUIGuildContributionPanelTypes() {
     SCREEN_TYPE(UIGuildRewardItem);

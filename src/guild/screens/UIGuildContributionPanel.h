@@ -17,6 +17,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
+#include "guild/screens/GuildFormBase.h"
 #include "protocol/guild/GuildRecords.h"
 
 class ResGuildHonourRewardsMessage;
@@ -111,7 +112,7 @@ private:
     void Create();
     bool created_ = false;
     bool emptied_ = false;
-    Callback<std::int64_t, std::int64_t> handler_;
+    guildforms::FormEvents events_;
 };
 
 // Registers the contribution panel and its reward rows with the template fields it binds; the guild start-up calls it.

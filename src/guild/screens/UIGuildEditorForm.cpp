@@ -12,6 +12,7 @@
 #include "protocol/guild/GuildReplyMessages.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/tool/TemplateParts.h"
 
 void UIGuildEditorForm::InitEntity() {
     using namespace guildforms;
@@ -30,43 +31,23 @@ void UIGuildEditorForm::InitEntity() {
 void UIGuildEditorForm::OnInit() {
     engine::SceneObject* root = CurrentEntity();
     if (root == nullptr) return;
-    UIManagement* management = root->GetComponent<UIManagement>();
-    if (management == nullptr) management = root->AddComponent<UIManagement>();
-    ment = engine::Ref<UIManagement>(management);
+    ment = guildforms::Management(root);
     const std::weak_ptr<UIGuildEditorForm> self = std::static_pointer_cast<UIGuildEditorForm>(shared_from_this());
-    const auto bind = [self](const engine::Ref<engine::Button>& button, auto action) {
-        if (engine::Button* b = button.TryGet()) {
-            b->onClick.AddPersistentListener(engine::Signal<>::Listener([self, action] {
-                if (auto form = self.lock()) action(*form);
-            }));
-        }
-    };
-    bind(saveBtn, [](UIGuildEditorForm& f) { f.OnClickSaveBtn(); });
-    bind(closeBtn, [](UIGuildEditorForm& f) { f.Hide(); });
-    for (std::int32_t i = 0; i < 3; ++i) bind(joinChoices.buttons[i], [i](UIGuildEditorForm& f) { f.Choose(i); });
-    bind(editIcon, [](UIGuildEditorForm& f) { guildforms::SetActive(f.picker, true); });
+    guildforms::OnClick(saveBtn, self, &UIGuildEditorForm::OnClickSaveBtn);
+    guildforms::OnClick(closeBtn, self, &UIBase::Hide);
+    for (std::int32_t i = 0; i < 3; ++i)
+        guildforms::OnClick(joinChoices.buttons[i], self, [i](UIGuildEditorForm& f) { f.Choose(i); });
+    guildforms::OnClick(editIcon, self, [](UIGuildEditorForm& f) { uiparts::Show(f.picker, true); });
     Refresh();
-    const Delegate handler = Callback<std::int32_t>(self, &UIGuildEditorForm::OnClickOKGuildIconBtn);
-    handlers_.emplace_back(UIEventDefine::UIGuildIcon, handler);
-    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIGuildIcon, handler);
+    handlers_.Add(UIEventDefine::UIGuildIcon, Callback<std::int32_t>(self, &UIGuildEditorForm::OnClickOKGuildIconBtn));
 }
 
 void UIGuildEditorForm::OnShow() {
-    if (UIManagement* management = ment.TryGet()) {
-        const std::weak_ptr<UIBase> weak = weak_from_this();
-        management->SetOpenAction(Callback<>([weak] {
-            if (auto self = weak.lock()) self->Hide();
-        }));
-    }
+    guildforms::HideOnBack(ment, *this);
     Refresh();
 }
 
-void UIGuildEditorForm::OnDestroy() {
-    if (EventManager::HasInstance()) {
-        for (const auto& [id, handler] : handlers_) EventManager::Instance().UnRegisterEventHandle(id, handler);
-    }
-    handlers_.clear();
-}
+void UIGuildEditorForm::OnDestroy() { handlers_.Clear(); }
 
 void UIGuildEditorForm::Choose(std::int32_t method) {
     choiceMethod = method;
@@ -81,7 +62,7 @@ void UIGuildEditorForm::Refresh() {
     if (engine::TextInput* input = guildInfoInput.TryGet()) input->SetText(info.Introduce());
     const auto& brief = info.GuildBriefInfo();
     if (!brief) return;
-    guildforms::SetText(guildTitleText, brief->GuildName());
+    uiparts::SetText(guildTitleText, brief->GuildName());
     // The level is looked up as it is; a level without a row leaves the frame.
     if (auto row = SrcFactory::t_unionContainer ? SrcFactory::t_unionContainer->GetBean(brief->GuildLevel()) : nullptr) {
         if (engine::Image* frame = guildIconFrame.TryGet()) frame->SetSprite(CustomResources::GetSpriteByName("UI/union/" + row->Pic_1()));
@@ -95,16 +76,12 @@ void UIGuildEditorForm::Refresh() {
 
 void UIGuildEditorForm::ShowIcon(std::int32_t num) {
     currentIcon = num;
-    if (SrcFactory::t_unionPicContainer && guildIcon) {
-        if (auto pic = SrcFactory::t_unionPicContainer->GetBean(num)) {
-            guildIcon->SetSprite(CustomResources::GetSpriteByName("UI/union/" + pic->Pic_1()));
-        }
-    }
+    guildforms::SetGuildIcon(guildIcon, num);
 }
 
 void UIGuildEditorForm::OnClickOKGuildIconBtn(std::int32_t num) {
     ShowIcon(num);
-    guildforms::SetActive(picker, false);
+    uiparts::Show(picker, false);
 }
 
 void UIGuildEditorForm::OnClickSaveBtn() {

@@ -14,18 +14,17 @@
 #include "engine/ui/TextInput.h"
 #include "foundation/Callback.h"
 #include "foundation/UIEventDefine.h"
+#include "guild/screens/GuildFormBase.h"
 #include "guild/screens/UICreateGuildForm.h"
 #include "ui/framework/UIBase.h"
 
 class UIManagement;
 
 // Editing the viewed guild: introduction, icon and join method (the name is shown only).
-class UIGuildEditorForm : public UIBase {
+class UIGuildEditorForm : public guildforms::GuildForm<UIGuildEditorForm> {
 public:
     static constexpr std::string_view kFormName = "UIGuildEditorForm";
     static constexpr const char* kTemplate = "Templates/UI/Guild/UIGuildEditorForm";
-    std::string TemplateName() const override { return kTemplate; }
-    std::string_view ClassName() const override { return kFormName; }
 
     void InitEntity() override;
     void OnInit() override;
@@ -57,5 +56,5 @@ public:
 
 private:
     void ShowIcon(std::int32_t num);
-    std::vector<std::pair<UIEventDefine, Delegate>> handlers_;
+    guildforms::FormEvents handlers_;
 };

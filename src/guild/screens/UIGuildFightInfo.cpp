@@ -9,6 +9,7 @@
 #include "social/SocialServices.h"
 #include "social/SocialSystem.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace guildfightinfo_detail {
@@ -23,49 +24,46 @@ const std::string& NameOf(const std::shared_ptr<ShowInfo>& face) {
 using guildfightinfo_detail::NameOf;
 
 void UIGuildFightInfo::OnCreated() {
-    using Listener = engine::Signal<>::Listener;
-    if (engine::Button* b = CancelBtn.TryGet()) b->onClick.AddPersistentListener(Listener(this, &UIGuildFightInfo::CancelOnClick));
-    if (engine::Button* b = ChanllageBtn.TryGet()) {
-        b->onClick.AddPersistentListener(Listener(this, &UIGuildFightInfo::ChanllageOnClick));
-    }
-    if (engine::Button* b = HeadButton.TryGet()) b->onClick.AddPersistentListener(Listener(this, &UIGuildFightInfo::HeadOnClick));
+    guildforms::OnClick(CancelBtn, this, &UIGuildFightInfo::CancelOnClick);
+    guildforms::OnClick(ChanllageBtn, this, &UIGuildFightInfo::ChanllageOnClick);
+    guildforms::OnClick(HeadButton, this, &UIGuildFightInfo::HeadOnClick);
 }
 
 void UIGuildFightInfo::SendPlayerInfo(const std::shared_ptr<ShowInfo>& senderShowInfo,
                                       const std::shared_ptr<ChallengeInfo>& challenge) {
     player1_ID = challenge && challenge->Sender() ? challenge->Sender()->PlayerId() : 0;
     if (senderShowInfo) guildforms::SetHead(headImage, senderShowInfo->Head());
-    guildforms::SetText(PlayerName, NameOf(senderShowInfo));
-    if (challenge) guildforms::SetText(PlayerTime, UITool::localTime(challenge->SendTime()));
+    uiparts::SetText(PlayerName, NameOf(senderShowInfo));
+    if (challenge) uiparts::SetText(PlayerTime, UITool::localTime(challenge->SendTime()));
     mChallengeInfo = challenge;
 }
 
 void UIGuildFightInfo::RefreshBtn(bool isSelf, const std::shared_ptr<ShowInfo>& senderShowInfo) {
-    guildforms::SetActive(ChanllageBtn, !isSelf);
-    guildforms::SetActive(CancelBtn, isSelf);
-    guildforms::SetText(PlayerContent, LanguageTool::GetTextByKey("brul_公会_发起挑战", NameOf(senderShowInfo)));
+    uiparts::ShowOwner(ChanllageBtn, !isSelf);
+    uiparts::ShowOwner(CancelBtn, isSelf);
+    uiparts::SetText(PlayerContent, LanguageTool::GetTextByKey("brul_公会_发起挑战", NameOf(senderShowInfo)));
 }
 
 void UIGuildFightInfo::HideButtons() {
-    guildforms::SetActive(ChanllageBtn, false);
-    guildforms::SetActive(CancelBtn, false);
+    uiparts::ShowOwner(ChanllageBtn, false);
+    uiparts::ShowOwner(CancelBtn, false);
 }
 
 void UIGuildFightInfo::CancelFightInfo(const std::shared_ptr<ShowInfo>& showInfo) {
     HideButtons();
-    guildforms::SetText(PlayerContent, LanguageTool::GetTextByKey("brul_取消挑战", NameOf(showInfo)));
+    uiparts::SetText(PlayerContent, LanguageTool::GetTextByKey("brul_取消挑战", NameOf(showInfo)));
 }
 
 void UIGuildFightInfo::TimeOutFightInfo() {
     HideButtons();
-    guildforms::SetText(PlayerContent, LanguageTool::GetTextByKey("brul_挑战超时"));
+    uiparts::SetText(PlayerContent, LanguageTool::GetTextByKey("brul_挑战超时"));
 }
 
 void UIGuildFightInfo::AcceptChallenge(const std::shared_ptr<ClientChallengeInfo>& info) {
     HideButtons();
     if (!info) return;
-    guildforms::SetText(PlayerContent, LanguageTool::GetTextByKey("brul_接受挑战", NameOf(info->ReceiverShowInfo()),
-                                                                  NameOf(info->SenderShowInfo())));
+    uiparts::SetText(PlayerContent, LanguageTool::GetTextByKey("brul_接受挑战", NameOf(info->ReceiverShowInfo()),
+                                                               NameOf(info->SenderShowInfo())));
 }
 
 void UIGuildFightInfo::CancelOnClick() {

@@ -5,15 +5,12 @@
 #include "engine/templates/TemplateFields.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
+#include "guild/screens/GuildFormTools.h"
 #include "guild/screens/GuildHomeCalls.h"
 #include "guild/screens/GuildPanelRows.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace guildhelppanel_detail {
-
-std::shared_ptr<const T_unionBean> UnionRow(std::int32_t level) {
-    return SrcFactory::t_unionContainer ? SrcFactory::t_unionContainer->GetBean(level) : nullptr;
-}
 
 // A percentage's text: worked out in double and rounded to single precision once, so that a third of 100
 // reads 33.33333 and not the 33.33334 that single-precision steps give; shortest form, seven digits.
@@ -73,32 +70,19 @@ void UIGuildHelpPanel::OnEnabled() { Build(); }
 
 void UIGuildHelpPanel::OnStarted() { BuildHelpList(); }
 
-bool UIGuildHelpPanel::IsOpen() const {
-    const engine::SceneObject* body = GuildHelpBg.TryGet();
-    return body != nullptr && body->ActiveSelf();
-}
+bool UIGuildHelpPanel::IsOpen() const { return guildforms::Shown(GuildHelpBg); }
 
 void UIGuildHelpPanel::Build() {
     if (built_) return;
     built_ = true;
     const engine::Ref<UIGuildHelpPanel> self(this);
-    const auto bind = [self](const engine::Ref<engine::Button>& button, void (*action)(UIGuildHelpPanel&)) {
-        engine::Button* b = button.TryGet();
-        if (b == nullptr) return;
-        b->onClick.AddPersistentListener(engine::Signal<>::Listener([self, action] {
-            if (UIGuildHelpPanel* panel = self.TryGet()) action(*panel);
-        }));
-    };
-    bind(HelpCloseBtn, [](UIGuildHelpPanel& panel) {
-        if (engine::SceneObject* body = panel.GuildHelpBg.TryGet()) body->SetActive(false);
-    });
-    bind(HelpBtn, [](UIGuildHelpPanel&) {
+    guildforms::OnClick(HelpCloseBtn, self, [](UIGuildHelpPanel& panel) { uiparts::Show(panel.GuildHelpBg, false); });
+    guildforms::OnClick(HelpBtn, self, [](UIGuildHelpPanel&) {
         LabourUnionSystem* system = CurrentLabourUnionSystem();
         if (GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr) home->OpenRoleDevote();
     });
-    bind(CloseHonorBtn, [](UIGuildHelpPanel& panel) {
-        if (engine::SceneObject* mask = panel.HonorHelpMask.TryGet()) mask->SetActive(false);
-    });
+    guildforms::OnClick(CloseHonorBtn, self,
+                        [](UIGuildHelpPanel& panel) { uiparts::Show(panel.HonorHelpMask, false); });
     const auto rows = [this](const engine::Ref<engine::Transform>& parent, Map<std::int32_t, engine::Ref<UIGuildHelpItem>>& into) {
         for (std::int32_t k = 0; k < kBenefits; ++k) {
             engine::SceneObject* made = guildpanelrows::MakeRow(UnionItemObject, kItemTemplate, parent.TryGet(), "UIGuildHelpPanel");
@@ -127,9 +111,9 @@ void UIGuildHelpPanel::BuildHelpList() {
 
 void UIGuildHelpPanel::ShowGuildHelpPanel(std::int32_t level, std::int32_t todayContribution) {
     Build();
-    if (engine::SceneObject* body = GuildHelpBg.TryGet()) body->SetActive(true);
-    const auto cur = ghpd::UnionRow(level);
-    const auto next = ghpd::UnionRow(level + 1);
+    uiparts::Show(GuildHelpBg, true);
+    const auto cur = guildpanelrows::UnionRow(level);
+    const auto next = guildpanelrows::UnionRow(level + 1);
     if (!cur) {
         FLogger::LogWarning("UIGuildHelpPanel: t_union has no row " + std::to_string(level));
         return;
@@ -149,9 +133,7 @@ void UIGuildHelpPanel::ShowGuildHelpPanel(std::int32_t level, std::int32_t today
         if (!items.TryGetValue(k, item)) return;
         if (UIGuildHelpItem* row = item.TryGet()) row->RefreshInfo(LanguageTool::GetTextByKey(TipsStr[static_cast<std::size_t>(k)]), value, isNext);
     };
-    const auto show = [](engine::Ref<engine::SceneObject> node, bool on) {
-        if (engine::SceneObject* n = node.TryGet()) n->SetActive(on);
-    };
+    const auto show = [](engine::Ref<engine::SceneObject> node, bool on) { uiparts::Show(node, on); };
     if (next) {
         show(MaxObject, false);
         show(MinObject, true);

@@ -18,6 +18,7 @@
 #include "guild/screens/UIGuildInfoForm.h"
 #include "protocol/guild/GuildComparers.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 void UIGuildHonorItem::ShowRank(const engine::Ref<engine::Image>& image, const engine::Ref<engine::Text>& text, std::int32_t rank) {
@@ -51,9 +52,9 @@ void UIGuildHonorItem::OnCreated() {
 void UIGuildHonorItem::RefreshInfo(const GuildMemberInfo& member, const GuildHonorInfo& entry) {
     playerID = member.PlayerId();
     const auto& face = member.Info();
-    guildforms::SetText(nameText, face ? face->Name() : "");
-    guildforms::SetText(gameText, UITool::GetMatchName(entry.Type()));
-    guildforms::SetText(honorText, std::to_string(entry.Value()));
+    uiparts::SetText(nameText, face ? face->Name() : "");
+    uiparts::SetText(gameText, UITool::GetMatchName(entry.Type()));
+    uiparts::SetText(honorText, std::to_string(entry.Value()));
     if (face) {
         if (engine::Image* flag = flagImage.TryGet(); flag != nullptr && SrcFactory::t_flagContainer) {
             if (auto row = SrcFactory::t_flagContainer->GetBean(face->Country())) {
@@ -70,50 +71,33 @@ void UIGuildHonorPanel::OnCreated() { Create(); }
 void UIGuildHonorPanel::Create() {
     if (created_) return;
     created_ = true;
-    handler_ = Callback<Members>(engine::Ref<UIGuildHonorPanel>(this), &UIGuildHonorPanel::RefreshMembers);
-    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIRefreshGuildMembers, handler_);
+    events_.Add(UIEventDefine::UIRefreshGuildMembers,
+                Callback<Members>(engine::Ref<UIGuildHonorPanel>(this), &UIGuildHonorPanel::RefreshMembers));
     const engine::Ref<UIGuildHonorPanel> self(this);
-    if (engine::Button* b = CloseBtn.TryGet()) {
-        b->onClick.AddPersistentListener(engine::Signal<>::Listener([self] {
-            if (UIGuildHonorPanel* panel = self.TryGet()) guildforms::SetActive(panel->UIGuildHonorMask, false);
-        }));
-    }
-    if (engine::Button* b = HelpBtn.TryGet()) {
-        b->onClick.AddPersistentListener(engine::Signal<>::Listener([self] {
-            UIGuildHonorPanel* panel = self.TryGet();
-            LabourUnionSystem* system = CurrentLabourUnionSystem();
-            if (panel == nullptr || system == nullptr) return;
-            if (panel->mflag) {
-                if (GuildHomeCalls* home = system->HomeScreen()) home->HonorHelpClick();
-            } else if (system->guildInfoForm) {
-                system->guildInfoForm->HonorHelpClick();
-            }
-        }));
-    }
+    guildforms::OnClick(CloseBtn, self, [](UIGuildHonorPanel& panel) { uiparts::Show(panel.UIGuildHonorMask, false); });
+    guildforms::OnClick(HelpBtn, self, [](UIGuildHonorPanel& panel) {
+        LabourUnionSystem* system = CurrentLabourUnionSystem();
+        if (system == nullptr) return;
+        if (panel.mflag) {
+            if (GuildHomeCalls* home = system->HomeScreen()) home->HonorHelpClick();
+        } else if (system->guildInfoForm) {
+            system->guildInfoForm->HonorHelpClick();
+        }
+    });
 }
 
-void UIGuildHonorPanel::OnDestroyed() {
-    if (handler_ && EventManager::HasInstance()) EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIRefreshGuildMembers, handler_);
-}
+void UIGuildHonorPanel::OnDestroyed() { events_.Clear(); }
 
-bool UIGuildHonorPanel::IsOpen() const {
-    const engine::SceneObject* body = UIGuildHonorMask.TryGet();
-    return body != nullptr && body->ActiveSelf();
-}
+bool UIGuildHonorPanel::IsOpen() const { return guildforms::Shown(UIGuildHonorMask); }
 
 void UIGuildHonorPanel::ShowHonorPanel(bool flag) {
     Create();
     mflag = flag;
-    guildforms::SetActive(UIGuildHonorMask, true);
+    uiparts::Show(UIGuildHonorMask, true);
     ClearObjs();
 }
 
-void UIGuildHonorPanel::ClearObjs() {
-    for (const auto& row : mListObjs) {
-        if (engine::SceneObject* object = row.TryGet()) engine::SceneObject::Destroy(object);
-    }
-    mListObjs.clear();
-}
+void UIGuildHonorPanel::ClearObjs() { guildpanelrows::DestroyRows(mListObjs); }
 
 std::int32_t UIGuildHonorPanel::Guildhonor(const std::vector<std::shared_ptr<GuildMemberInfo>>& members) {
     std::int64_t sum = 0;
@@ -142,7 +126,7 @@ void UIGuildHonorPanel::RefreshMembers(Members members) {
     } else {
         total = Guildhonor(*members);
     }
-    guildforms::SetText(LabourUnionLvTips, LanguageTool::GetTextByKey("brul_联盟荣誉_当前值", total));
+    uiparts::SetText(LabourUnionLvTips, LanguageTool::GetTextByKey("brul_联盟荣誉_当前值", total));
     honorInfos.clear();
     mListMemberInfo = members;
     for (const auto& member : *members) {

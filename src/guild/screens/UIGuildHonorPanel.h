@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
+#include "guild/screens/GuildFormBase.h"
 #include "protocol/guild/GuildRecords.h"
 
 // One member's honour entry in the guild honour list: head, flag, name, competition, rank and value.
@@ -71,7 +72,7 @@ public:
 private:
     void Create();
     bool created_ = false;
-    Callback<Members> handler_;
+    guildforms::FormEvents events_;
 };
 
 // Registers the guild honour panel and its rows with the template fields it binds; the guild start-up calls it.

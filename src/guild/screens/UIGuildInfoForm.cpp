@@ -15,8 +15,9 @@
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/screens/GuildFormTools.h"
-#include "guild/screens/UIGuildHonorPanel.h"
+#include "guild/screens/GuildPanelRows.h"
 #include "guild/screens/UIGuildAchievementItemForm.h"
+#include "guild/screens/UIGuildHonorPanel.h"
 #include "guild/screens/UIGuildMemberForm.h"
 #include "guild/screens/UIHonorDetailsPanel.h"
 #include "net/hooks/MessageBoxHook.h"
@@ -27,6 +28,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace guildinfoform_detail {
@@ -38,19 +40,6 @@ constexpr const char* kRecordNames[UIGuildInfoForm::kRecordCount] = {
     "BoxWinRateName", "BoxWinNumName", "RankScoreName", "WeekWinNumName", "ContributeName"};
 // The guild's rank when it never had one.
 constexpr std::int32_t kNoRank = 999;
-
-template <class M>
-void Bind(const engine::Ref<engine::Button>& button, const std::weak_ptr<UIBase>& weak, M method) {
-    engine::Button* target = button.TryGet();
-    if (target == nullptr) return;
-    target->onClick.AddPersistentListener(engine::Signal<>::Listener([weak, method] {
-        if (auto self = std::static_pointer_cast<UIGuildInfoForm>(weak.lock())) ((*self).*method)();
-    }));
-}
-
-void SetSprite(const engine::Ref<engine::Image>& image, const std::string& name) {
-    if (engine::Image* target = image.TryGet()) target->SetSprite(CustomResources::GetSpriteByName(name));
-}
 
 engine::UiRect* RectOf(const engine::Ref<engine::SceneObject>& node) {
     engine::SceneObject* object = node.TryGet();
@@ -67,29 +56,6 @@ void SetHeight(const engine::Ref<engine::SceneObject>& node, float height) {
 
 void SetAnchored(const engine::Ref<engine::SceneObject>& node, float x, float y) {
     if (engine::UiRect* rect = RectOf(node)) rect->SetAnchoredPosition(engine::Vector2(x, y));
-}
-
-void SetScale(const engine::Ref<engine::Button>& button, float scale) {
-    if (engine::Button* b = button.TryGet()) b->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
-}
-
-template <class T>
-void SetEnabled(const engine::Ref<T>& component, bool enabled) {
-    if (T* c = component.TryGet()) c->SetEnabled(enabled);
-}
-
-template <class T>
-engine::Ref<T> MakePanel(const char* templateName, const engine::Ref<engine::SceneObject>& holder) {
-    engine::SceneObject* parent = holder.TryGet();
-    engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(templateName),
-                                                     parent != nullptr ? parent->GetTransform() : nullptr);
-    if (made == nullptr) {
-        FLogger::LogWarning(std::string("UIGuildInfoForm: the panel ") + templateName + " could not be made");
-        return {};
-    }
-    made->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
-    made->GetTransform()->SetLocalPosition(engine::Vector3(0, 0, 0));
-    return engine::Ref<T>(made->GetComponent<T>());
 }
 
 std::int32_t GlobalInt(std::int32_t row) {
@@ -171,17 +137,14 @@ void UIGuildInfoForm::InitEntity() {
 }
 
 void UIGuildInfoForm::BindButtons() {
-    const std::weak_ptr<UIBase> weak = weak_from_this();
-    const auto hide = [weak] {
-        if (auto self = weak.lock()) self->Hide();
-    };
-    if (engine::Button* b = CloseBtn.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(hide));
-    if (engine::Button* b = MaskBtn.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(hide));
-    gifd::Bind(JoinBtn, weak, &UIGuildInfoForm::JoinGuild);
-    gifd::Bind(LeaveBtn, weak, &UIGuildInfoForm::LeaveGuildOnClick);
-    gifd::Bind(MemberBtn, weak, &UIGuildInfoForm::ShowMembers);
-    gifd::Bind(HonorBtn, weak, &UIGuildInfoForm::ShowHonor);
-    gifd::Bind(NoticeBtn, weak, &UIGuildInfoForm::ShowGuildEditorForm);
+    const auto weak = guildforms::WeakSelf(*this);
+    guildforms::OnClick(CloseBtn, weak, &UIBase::Hide);
+    guildforms::OnClick(MaskBtn, weak, &UIBase::Hide);
+    guildforms::OnClick(JoinBtn, weak, &UIGuildInfoForm::JoinGuild);
+    guildforms::OnClick(LeaveBtn, weak, &UIGuildInfoForm::LeaveGuildOnClick);
+    guildforms::OnClick(MemberBtn, weak, &UIGuildInfoForm::ShowMembers);
+    guildforms::OnClick(HonorBtn, weak, &UIGuildInfoForm::ShowHonor);
+    guildforms::OnClick(NoticeBtn, weak, &UIGuildInfoForm::ShowGuildEditorForm);
 }
 
 void UIGuildInfoForm::ToTop() {
@@ -196,56 +159,42 @@ void UIGuildInfoForm::SendApplicationsWhenApprover() {
 void UIGuildInfoForm::OnInit() {
     engine::SceneObject* root = CurrentEntity();
     if (root == nullptr) return;
-    UIManagement* management = root->GetComponent<UIManagement>();
-    if (management == nullptr) management = root->AddComponent<UIManagement>();
-    ment = engine::Ref<UIManagement>(management);
+    ment = guildforms::Management(root);
     ToTop();
-    if (engine::UiRect* rect = root->GetTransform()->AsUiRect()) {
-        rect->SetAnchorMin(engine::Vector2(0, 0));
-        rect->SetAnchorMax(engine::Vector2(1, 1));
-        rect->SetAnchoredPosition(engine::Vector2(0, 0));
-    }
+    guildforms::Stretch(root->GetTransform());
     BindButtons();
     const std::weak_ptr<UIGuildInfoForm> self = std::static_pointer_cast<UIGuildInfoForm>(shared_from_this());
-    const auto add = [this](UIEventDefine id, Delegate handler) {
-        handlers_.emplace_back(id, handler);
-        EventManager::Instance().RegisterEventHandle(id, handler);
-    };
-    add(UIEventDefine::UIGuildInfoRefresh, Callback<std::shared_ptr<GuildInfo>>(self, &UIGuildInfoForm::RefreshGuildInfo));
-    add(UIEventDefine::UIGuildMembersCount, Callback<>(self, &UIGuildInfoForm::RefreshMembersCount));
+    handlers_.Add(UIEventDefine::UIGuildInfoRefresh,
+                  Callback<std::shared_ptr<GuildInfo>>(self, &UIGuildInfoForm::RefreshGuildInfo));
+    handlers_.Add(UIEventDefine::UIGuildMembersCount, Callback<>(self, &UIGuildInfoForm::RefreshMembersCount));
     SendApplicationsWhenApprover();
     InstanceGuildHonorPanel();
     InstanceHonorDetailsePanel();
 }
 
 void UIGuildInfoForm::OnShow() {
-    if (UIManagement* management = ment.TryGet()) {
-        const std::weak_ptr<UIBase> weak = weak_from_this();
-        management->SetOpenAction(Callback<>([weak] {
-            if (auto self = weak.lock()) self->Hide();
-        }));
-    }
+    guildforms::HideOnBack(ment, *this);
     ToTop();
     SendApplicationsWhenApprover();
 }
 
 void UIGuildInfoForm::OnDestroy() {
-    if (EventManager::HasInstance()) {
-        for (const auto& [id, handler] : handlers_) EventManager::Instance().UnRegisterEventHandle(id, handler);
-    }
-    handlers_.clear();
+    handlers_.Clear();
     // The member list lives and dies with this form.
     if (guildMemberForm) guildMemberForm->Destroy();
     guildMemberForm.reset();
 }
 
 void UIGuildInfoForm::InstanceGuildHonorPanel() {
-    if (!uiGuildHonor) uiGuildHonor = gifd::MakePanel<UIGuildHonorPanel>(UIGuildHonorPanel::kTemplate, GuildHonorPanelTran);
+    if (!uiGuildHonor)
+        uiGuildHonor = guildforms::MakePanel<UIGuildHonorPanel>(UIGuildHonorPanel::kTemplate, GuildHonorPanelTran,
+                                                                "UIGuildInfoForm");
 }
 
 void UIGuildInfoForm::InstanceHonorDetailsePanel() {
     if (!uiHonorDetails) {
-        uiHonorDetails = gifd::MakePanel<UIHonorDetailsPanel>(UIHonorDetailsPanel::kTemplate, GuildHonorHelpTran);
+        uiHonorDetails = guildforms::MakePanel<UIHonorDetailsPanel>(UIHonorDetailsPanel::kTemplate, GuildHonorHelpTran,
+                                                                    "UIGuildInfoForm");
     }
 }
 
@@ -256,11 +205,7 @@ void UIGuildInfoForm::ChangeContent(engine::Transform* parent) {
     transform->SetParent(parent, false);
     const engine::Vector3 scale = transform->LocalScale();
     transform->SetLocalScale(engine::Vector3(1, 1, scale.z));
-    if (engine::UiRect* rect = transform->AsUiRect()) {
-        rect->SetAnchorMin(engine::Vector2(0, 0));
-        rect->SetAnchorMax(engine::Vector2(1, 1));
-        rect->SetAnchoredPosition(engine::Vector2(0, 0));
-    }
+    guildforms::Stretch(transform);
 }
 
 // ---- refresh ----
@@ -272,9 +217,7 @@ std::string UIGuildInfoForm::RecordText(const std::shared_ptr<GuildHonourRecordI
 }
 
 void UIGuildInfoForm::RefreshLevel(std::int32_t level, std::int32_t icon) {
-    if (SrcFactory::t_unionPicContainer) {
-        if (auto pic = SrcFactory::t_unionPicContainer->GetBean(icon)) gifd::SetSprite(GuildIcon, "UI/union/" + pic->Pic_1());
-    }
+    guildforms::SetGuildIcon(GuildIcon, icon);
     if (!SrcFactory::t_unionContainer) return;
     // Levels at or above the table's last row use that row; an empty table leaves the pictures.
     const auto count = static_cast<std::int32_t>(SrcFactory::t_unionContainer->GetList().size());
@@ -284,24 +227,24 @@ void UIGuildInfoForm::RefreshLevel(std::int32_t level, std::int32_t icon) {
         FLogger::LogWarning("UIGuildInfoForm: no t_union row for level " + std::to_string(level));
         return;
     }
-    gifd::SetSprite(GuildInfoIcon, "UI/union/" + row->Pic_1());
-    gifd::SetSprite(RankIcon, "UI/union/" + row->Pic_2());
+    guildforms::SetSprite(GuildInfoIcon, "UI/union/" + row->Pic_1());
+    guildforms::SetSprite(RankIcon, "UI/union/" + row->Pic_2());
 }
 
 void UIGuildInfoForm::RefreshRecords(const GuildInfo& info) {
-    using namespace guildforms;
-    SetText(Records[BoxName], RecordText(info.MoheAllWinMost()));
-    SetText(Records[WeekWinName], RecordText(info.ZhousaiMostVictory()));
-    SetText(Records[GoldWinName], RecordText(info.JinkuMostGold()));
-    SetText(Records[BoxWinRateName], RecordText(info.MoheWinRateHighest(), true));
-    SetText(Records[RankScoreName], RecordText(info.JifenRankHighest()));
-    SetText(Records[ContributeName], RecordText(info.ContriHighest()));
-    SetText(Records[RankHistoryName], info.GuildRankHighest() == gifd::kNoRank ? LanguageTool::GetTextByKey("brul_暂无")
-                                                                              : std::to_string(info.GuildRankHighest()));
-    SetText(Records[TotalHonorName], std::to_string(info.HonourGiftTimes()));
-    SetText(Records[GoldNumName], std::to_string(info.JinkuTotalGold()));
-    SetText(Records[BoxWinNumName], std::to_string(info.MoheTotalVictory()));
-    SetText(Records[WeekWinNumName], std::to_string(info.ZhousaiTotalVictory()));
+    uiparts::SetText(Records[BoxName], RecordText(info.MoheAllWinMost()));
+    uiparts::SetText(Records[WeekWinName], RecordText(info.ZhousaiMostVictory()));
+    uiparts::SetText(Records[GoldWinName], RecordText(info.JinkuMostGold()));
+    uiparts::SetText(Records[BoxWinRateName], RecordText(info.MoheWinRateHighest(), true));
+    uiparts::SetText(Records[RankScoreName], RecordText(info.JifenRankHighest()));
+    uiparts::SetText(Records[ContributeName], RecordText(info.ContriHighest()));
+    uiparts::SetText(Records[RankHistoryName], info.GuildRankHighest() == gifd::kNoRank
+                                                   ? LanguageTool::GetTextByKey("brul_暂无")
+                                                   : std::to_string(info.GuildRankHighest()));
+    uiparts::SetText(Records[TotalHonorName], std::to_string(info.HonourGiftTimes()));
+    uiparts::SetText(Records[GoldNumName], std::to_string(info.JinkuTotalGold()));
+    uiparts::SetText(Records[BoxWinNumName], std::to_string(info.MoheTotalVictory()));
+    uiparts::SetText(Records[WeekWinNumName], std::to_string(info.ZhousaiTotalVictory()));
 }
 
 void UIGuildInfoForm::RefreshAchievementRank(std::vector<std::shared_ptr<GuildAchievementInfo>>& list) {
@@ -309,7 +252,7 @@ void UIGuildInfoForm::RefreshAchievementRank(std::vector<std::shared_ptr<GuildAc
     std::erase(list, nullptr);
     const auto n = static_cast<int>(list.size());
     if (n == 0) {
-        guildforms::SetActive(Mid, false);
+        uiparts::Show(Mid, false);
         gifd::SetSize(Bottom, 100, 180);
         gifd::SetAnchored(InfoFace, 400, 65);
         return;
@@ -340,36 +283,35 @@ void UIGuildInfoForm::RefreshAchievementRank(std::vector<std::shared_ptr<GuildAc
 }
 
 void UIGuildInfoForm::RefreshButtons(const GuildInfo& info) {
-    using namespace guildforms;
     LabourUnionSystem* system = System();
     auto& data = Player::PlayerData;
     if (system == nullptr || !data) return;
     if (data->isJoinGuild) {
-        gifd::SetEnabled(ApplyHint, false);
-        SetActive(JoinBtn, false);
+        uiparts::Enable(ApplyHint, false);
+        uiparts::ShowOwner(JoinBtn, false);
         if (data->joinGuildID == 0 && system->myGuildInfo) data->joinGuildID = system->myGuildInfo->GuildId();
         if (data->joinGuildID == info.GuildId()) {
-            SetActive(LeaveBtn, true);
-            gifd::SetScale(NoticeBtn, system->PlayerJob >= 2 ? 1.0f : 0.0f);
-            SetActive(JoinTip, system->GetGuildType(3));
+            uiparts::ShowOwner(LeaveBtn, true);
+            guildforms::SetScale(NoticeBtn, system->PlayerJob >= 2 ? 1.0f : 0.0f);
+            uiparts::Show(JoinTip, system->GetGuildType(3));
         } else {
-            gifd::SetScale(NoticeBtn, 0);
-            SetActive(LeaveBtn, false);
-            SetActive(JoinTip, false);
+            guildforms::SetScale(NoticeBtn, 0);
+            uiparts::ShowOwner(LeaveBtn, false);
+            uiparts::Show(JoinTip, false);
         }
         return;
     }
-    SetActive(JoinTip, false);
-    gifd::SetScale(NoticeBtn, 0);
-    SetActive(LeaveBtn, false);
+    uiparts::Show(JoinTip, false);
+    guildforms::SetScale(NoticeBtn, 0);
+    uiparts::ShowOwner(LeaveBtn, false);
     const auto& applied = system->AppliedIds();
     if (std::find(applied.begin(), applied.end(), info.GuildId()) != applied.end()) {
-        SetActive(JoinBtn, false);
-        gifd::SetEnabled(ApplyHint, true);
+        uiparts::ShowOwner(JoinBtn, false);
+        uiparts::Enable(ApplyHint, true);
         return;
     }
-    SetActive(JoinBtn, true);
-    gifd::SetEnabled(ApplyHint, false);
+    uiparts::ShowOwner(JoinBtn, true);
+    uiparts::Enable(ApplyHint, false);
     const bool unlocked = system->GuildLock();
     if (engine::Image* image = JoinBtnImage.TryGet()) image->SetMaterial(unlocked ? nullptr : UITool::DisColor());
     if (engine::Text* label = JoinBtnInfo.TryGet()) {
@@ -383,17 +325,17 @@ void UIGuildInfoForm::RefreshGuildInfo(const std::shared_ptr<GuildInfo>& info) {
     if (LabourUnionSystem* system = System()) system->SendMemberInfo(info->GuildId());
     mGuildInfo = info;
     const auto& brief = info->GuildBriefInfo();
-    using namespace guildforms;
     if (brief) {
         RefreshLevel(brief->GuildLevel(), brief->Icon());
-        SetText(GuildName, brief->GuildName());
-        SetText(GuildRank, std::to_string(brief->GuildLevel()));
-        SetText(GuildHonor, std::to_string(brief->Honour()));
-        SetText(MemberNum, std::to_string(brief->MemberNum()) + "/" + std::to_string(brief->MemberLimit()));
-        SetText(JoinBtnInfo, LanguageTool::GetTextByKey(brief->JoinMethod() == 0 ? "brul_公会界面_加入联盟"
-                                                                                  : "brul_公会界面_申请加入"));
+        uiparts::SetText(GuildName, brief->GuildName());
+        uiparts::SetText(GuildRank, std::to_string(brief->GuildLevel()));
+        uiparts::SetText(GuildHonor, std::to_string(brief->Honour()));
+        uiparts::SetText(MemberNum, std::to_string(brief->MemberNum()) + "/" + std::to_string(brief->MemberLimit()));
+        uiparts::SetText(JoinBtnInfo, LanguageTool::GetTextByKey(brief->JoinMethod() == 0 ? "brul_公会界面_加入联盟"
+                                                                                          : "brul_公会界面_申请加入"));
     }
-    SetText(GuildNoticeInfo, info->Introduce().empty() ? LanguageTool::GetTextByKey("brul_暂无公告") : info->Introduce());
+    uiparts::SetText(GuildNoticeInfo,
+                     info->Introduce().empty() ? LanguageTool::GetTextByKey("brul_暂无公告") : info->Introduce());
     RefreshRecords(*info);
     RefreshAchievementRank(info->Achievements());
     RefreshButtons(*info);
@@ -403,14 +345,14 @@ void UIGuildInfoForm::RefreshMembersCount() {
     LabourUnionSystem* system = System();
     if (system == nullptr || !system->nowGuildInfo || !system->guildMembersInfo) return;
     const auto& brief = system->nowGuildInfo->GuildBriefInfo();
-    guildforms::SetText(MemberNum, std::to_string(system->guildMembersInfo->size()) + "/" +
-                                       std::to_string(brief ? brief->MemberLimit() : 0));
+    uiparts::SetText(MemberNum, std::to_string(system->guildMembersInfo->size()) + "/" +
+                                    std::to_string(brief ? brief->MemberLimit() : 0));
 }
 
 void UIGuildInfoForm::ApplyGuild() {
-    guildforms::SetActive(JoinBtn, false);
-    guildforms::SetActive(LeaveBtn, false);
-    gifd::SetEnabled(ApplyHint, true);
+    uiparts::ShowOwner(JoinBtn, false);
+    uiparts::ShowOwner(LeaveBtn, false);
+    uiparts::Enable(ApplyHint, true);
     LabourUnionSystem* system = System();
     if (system != nullptr && mGuildInfo) system->AppliedIds().push_back(mGuildInfo->GuildId());
 }
@@ -471,12 +413,7 @@ bool UIGuildInfoForm::LeaveGuild() {
 }
 
 void UIGuildInfoForm::ShowMembers() {
-    if (guildMemberForm && guildMemberForm->CurrentEntity() != nullptr) {
-        guildMemberForm->Show();
-        return;
-    }
-    engine::SceneObject* holder = MembersTran.TryGet();
-    guildMemberForm = UIGuildMemberForm::Create(holder != nullptr ? holder->GetTransform() : nullptr);
+    UIGuildMemberForm::Open(guildMemberForm, guildpanelrows::TransformOf(MembersTran));
 }
 
 void UIGuildInfoForm::ShowHonor() {

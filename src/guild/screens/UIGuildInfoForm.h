@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
 #include "foundation/UIEventDefine.h"
+#include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
 
 class GuildAchievementInfo;
@@ -32,7 +33,7 @@ class LabourUnionSystem;
 // screen that shows a guild; it has no screen of its own and lives under the container of whichever
 // screen asked last (LabourUnionSystem.guildTran tells them apart). The calls the guild system makes are
 // virtual so that tests can stand in for the form.
-class UIGuildInfoForm : public UIBase {
+class UIGuildInfoForm : public guildforms::GuildForm<UIGuildInfoForm> {
 public:
     static constexpr std::string_view kFormName = "UIGuildInfoForm";
     static constexpr const char* kTemplate = "Templates/UI/Guild/UIGuildInfoForm";
@@ -40,8 +41,6 @@ public:
     static constexpr const char* kTemplateName = "UI/Guild/UIGuildInfoForm";
     static constexpr const char* kAchievementTemplate = "UI/UIGuildAchievementItemForm";
     static constexpr const char* kMemberTemplate = "UI/UIGuildMemberForm";
-    std::string TemplateName() const override { return kTemplate; }
-    std::string_view ClassName() const override { return kFormName; }
 
     // The host's step: shows the one form under `container` (made from its template and kept in the guild
     // system the first time), makes `info` the viewed guild and refreshes the form with it. None without a
@@ -129,5 +128,5 @@ private:
     void InstanceGuildHonorPanel();
     void InstanceHonorDetailsePanel();
 
-    std::vector<std::pair<UIEventDefine, Delegate>> handlers_;
+    guildforms::FormEvents handlers_;
 };

@@ -25,6 +25,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace guildmemberform_detail {
@@ -36,15 +37,6 @@ constexpr const char* kCommonFace = "MemberBg/HandlePanel/CommonHandleFace";
 constexpr const char* kWaitFace = "MemberBg/HandlePanel/WatiJoinHandleFace";
 // Red point 3: new applicants.
 constexpr std::int32_t kApplicantPoint = 3;
-
-template <class T>
-void SetEnabled(const engine::Ref<T>& component, bool enabled) {
-    if (T* c = component.TryGet()) c->SetEnabled(enabled);
-}
-
-void SetSprite(const engine::Ref<engine::Image>& image, const std::string& name) {
-    if (engine::Image* target = image.TryGet()) target->SetSprite(CustomResources::GetSpriteByName(name));
-}
 
 // The face's slide to anchored x 0 in 0.3 s, kept for playing back and forth.
 engine::TweenPtr Slide(const engine::Ref<engine::SceneObject>& face) {
@@ -77,6 +69,14 @@ std::shared_ptr<UIGuildMemberForm> UIGuildMemberForm::Create(engine::Transform* 
     return form;
 }
 
+void UIGuildMemberForm::Open(std::shared_ptr<UIGuildMemberForm>& form, engine::Transform* parent) {
+    if (form && form->CurrentEntity() != nullptr) {
+        form->Show();
+        return;
+    }
+    form = Create(parent);
+}
+
 // ---- element look-up and lifecycle ----
 
 void UIGuildMemberForm::InitEntity() {
@@ -106,13 +106,9 @@ void UIGuildMemberForm::InitEntity() {
 }
 
 void UIGuildMemberForm::BindButtons() {
-    const std::weak_ptr<UIBase> weak = weak_from_this();
-    const auto bind = [&weak](const engine::Ref<engine::Button>& button, std::function<void(UIGuildMemberForm&)> action) {
-        if (engine::Button* b = button.TryGet()) {
-            b->onClick.AddPersistentListener(engine::Signal<>::Listener([weak, action] {
-                if (auto self = std::static_pointer_cast<UIGuildMemberForm>(weak.lock())) action(*self);
-            }));
-        }
+    const auto weak = guildforms::WeakSelf(*this);
+    const auto bind = [&weak](const engine::Ref<engine::Button>& button, auto action) {
+        guildforms::OnClick(button, weak, action);
     };
     for (std::int32_t tab = 0; tab < 4; ++tab) bind(TabButtons[tab], [tab](UIGuildMemberForm& f) { f.ShowMembers(tab); });
     bind(WaitJoinBtn, [](UIGuildMemberForm& f) { f.ShowMembers(WaitJoin); });
@@ -130,26 +126,22 @@ void UIGuildMemberForm::RegisterEvents() {
     using List = std::shared_ptr<std::vector<std::shared_ptr<GuildMemberInfo>>>;
     using Applicants = std::shared_ptr<std::vector<std::shared_ptr<GuildApplicationInfo>>>;
     const std::weak_ptr<UIGuildMemberForm> self = std::static_pointer_cast<UIGuildMemberForm>(shared_from_this());
-    const auto add = [this](UIEventDefine id, Delegate handler) {
-        handlers_.emplace_back(id, handler);
-        EventManager::Instance().RegisterEventHandle(id, handler);
-    };
-    add(UIEventDefine::UIRefreshGuildMembers, Callback<List>(self, &UIGuildMemberForm::RefreshMembers));
-    add(UIEventDefine::UIGuildMemberHandlePanel,
-        Callback<engine::Vector3, std::int64_t, Callback<>>(self, &UIGuildMemberForm::ShowMembersHandlePanel));
-    add(UIEventDefine::UIGuildWaitJoinMemberPanel,
-        Callback<engine::Vector3, std::int64_t, Callback<>>(self, &UIGuildMemberForm::ShowWaitJoinPanel));
-    add(UIEventDefine::UIGuildDeleteMember, Callback<std::int64_t>(self, &UIGuildMemberForm::ManagerDeleteMember));
-    add(UIEventDefine::UIRefreshGuildJoinMembers, Callback<Applicants>(self, &UIGuildMemberForm::RefreshJoinMembers));
-    add(UIEventDefine::UIGuildMemersCloseHandle, Callback<>(self, &UIGuildMemberForm::CloseMembersHandle));
+    handlers_.Add(UIEventDefine::UIRefreshGuildMembers, Callback<List>(self, &UIGuildMemberForm::RefreshMembers));
+    handlers_.Add(UIEventDefine::UIGuildMemberHandlePanel, Callback<engine::Vector3, std::int64_t, Callback<>>(
+                                                               self, &UIGuildMemberForm::ShowMembersHandlePanel));
+    handlers_.Add(UIEventDefine::UIGuildWaitJoinMemberPanel,
+                  Callback<engine::Vector3, std::int64_t, Callback<>>(self, &UIGuildMemberForm::ShowWaitJoinPanel));
+    handlers_.Add(UIEventDefine::UIGuildDeleteMember,
+                  Callback<std::int64_t>(self, &UIGuildMemberForm::ManagerDeleteMember));
+    handlers_.Add(UIEventDefine::UIRefreshGuildJoinMembers,
+                  Callback<Applicants>(self, &UIGuildMemberForm::RefreshJoinMembers));
+    handlers_.Add(UIEventDefine::UIGuildMemersCloseHandle, Callback<>(self, &UIGuildMemberForm::CloseMembersHandle));
 }
 
 void UIGuildMemberForm::OnInit() {
     engine::SceneObject* root = CurrentEntity();
     if (root == nullptr) return;
-    UIManagement* management = root->GetComponent<UIManagement>();
-    if (management == nullptr) management = root->AddComponent<UIManagement>();
-    ment = engine::Ref<UIManagement>(management);
+    ment = guildforms::Management(root);
     Instance = std::static_pointer_cast<UIGuildMemberForm>(shared_from_this());
     BindButtons();
     RegisterEvents();
@@ -159,12 +151,7 @@ void UIGuildMemberForm::OnInit() {
 }
 
 void UIGuildMemberForm::OnShow() {
-    if (UIManagement* management = ment.TryGet()) {
-        const std::weak_ptr<UIBase> weak = weak_from_this();
-        management->SetOpenAction(Callback<>([weak] {
-            if (auto self = weak.lock()) self->Hide();
-        }));
-    }
+    guildforms::HideOnBack(ment, *this);
     ChooseTab(false);
 }
 
@@ -173,10 +160,7 @@ void UIGuildMemberForm::OnHide() { EventManager::Instance().Broadcast(UIEventDef
 
 // The form dies with its host; a broadcast afterwards must not reach it.
 void UIGuildMemberForm::OnDestroy() {
-    if (EventManager::HasInstance()) {
-        for (const auto& [id, handler] : handlers_) EventManager::Instance().UnRegisterEventHandle(id, handler);
-    }
-    handlers_.clear();
+    handlers_.Clear();
     if (HandleTween) HandleTween->Kill();
     if (WaitJoinHandleTween) WaitJoinHandleTween->Kill();
     for (const auto& row : uiGuildMemberItems) {
@@ -191,17 +175,17 @@ void UIGuildMemberForm::ChooseTab(bool touchRedDot) {
     if (system == nullptr) return;
     const bool pending = system->GetGuildType(gmfd::kApplicantPoint) || gmfd::HasEntries(*system);
     if (system->isComeUpJob()) {
-        if (touchRedDot) guildforms::SetActive(JoinPoint, pending);
+        if (touchRedDot) uiparts::Show(JoinPoint, pending);
         if (engine::Button* button = WaitJoinBtn.TryGet()) button->SetInteractable(true);
         if (engine::Image* image = BtnSprites[4].TryGet()) image->SetMaterial(nullptr);
         ShowMembers(pending ? WaitJoin : WeekContribution);
         return;
     }
-    if (touchRedDot) guildforms::SetActive(JoinPoint, false);
+    if (touchRedDot) uiparts::Show(JoinPoint, false);
     ShowMembers(WeekContribution);
     if (engine::Button* button = WaitJoinBtn.TryGet()) button->SetInteractable(false);
     if (engine::Image* image = BtnSprites[4].TryGet()) image->SetMaterial(UITool::DisColor());
-    gmfd::SetEnabled(HandleMaskImage, false);
+    uiparts::Enable(HandleMaskImage, false);
 }
 
 // ---- tabs and rows ----
@@ -226,7 +210,7 @@ void UIGuildMemberForm::ShowMembers(std::int32_t tab) {
         if (GuildHomeCalls* home = system->HomeScreen()) {
             if (engine::SceneObject* tip = home->JoinTipObj()) tip->SetActive(false);
         }
-        guildforms::SetActive(JoinPoint, false);
+        uiparts::Show(JoinPoint, false);
         RefreshJoinMembers(system->WaitJoinMembers);
     } else {
         if (HandleTween) HandleTween->Rewind();
@@ -242,9 +226,11 @@ void UIGuildMemberForm::ShowMembers(std::int32_t tab) {
 void UIGuildMemberForm::ChangeBtnState(std::int32_t tab) {
     const auto edge = [](std::int32_t t) { return t == 0 || t == 4; };
     if (lastBtnIndex >= 0) {
-        gmfd::SetSprite(BtnSprites[lastBtnIndex], edge(lastBtnIndex) ? "UI/Common/new_tag_five_up" : "UI/Common/new_tag_five_mid_up");
+        guildforms::SetSprite(BtnSprites[lastBtnIndex],
+                              edge(lastBtnIndex) ? "UI/Common/new_tag_five_up" : "UI/Common/new_tag_five_mid_up");
     }
-    gmfd::SetSprite(BtnSprites[tab], edge(tab) ? "UI/Common/new_tag_five_down" : "UI/Common/new_tag_five_mid_down");
+    guildforms::SetSprite(BtnSprites[tab],
+                          edge(tab) ? "UI/Common/new_tag_five_down" : "UI/Common/new_tag_five_mid_down");
     lastBtnIndex = tab;
 }
 
@@ -309,8 +295,8 @@ void UIGuildMemberForm::RefreshHandlePanel(const std::string& name, std::int32_t
     targetName = name;
     isAdmin = job == 2;
     // The name is an argument, never a format.
-    guildforms::SetText(SetAdminOrMemberText,
-                        LanguageTool::GetTextByKey(isAdmin ? "brul_公会界面_设为成员" : "brul_公会界面_设为管理员", name));
+    uiparts::SetText(SetAdminOrMemberText,
+                     LanguageTool::GetTextByKey(isAdmin ? "brul_公会界面_设为成员" : "brul_公会界面_设为管理员", name));
 }
 
 void UIGuildMemberForm::ShowMembersHandlePanel(engine::Vector3 position, std::int64_t id, Callback<> reset) {
@@ -333,14 +319,7 @@ void UIGuildMemberForm::ShowMembersHandlePanel(engine::Vector3 position, std::in
         at->SetPosition(placed);
         panel->SetActive(true);
     }
-    if (HandleTween) {
-        HandleTween->Rewind();
-        HandleTween->PlayForward();
-    }
-    isShowHandle = true;
-    gmfd::SetEnabled(HandleMaskImage, true);
-    targetPlayerId = id;
-    lastAction = std::move(reset);
+    HandleOpened(HandleTween, id, std::move(reset));
 }
 
 void UIGuildMemberForm::ShowWaitJoinPanel(engine::Vector3 position, std::int64_t id, Callback<> reset) {
@@ -355,21 +334,26 @@ void UIGuildMemberForm::ShowWaitJoinPanel(engine::Vector3 position, std::int64_t
         const engine::Vector3 now = at->Position();
         at->SetPosition(engine::Vector3(now.x, position.y - 30, now.z));
         face->SetActive(true);
-        if (engine::SceneObject* panel = HandlePanelObj.TryGet()) panel->SetActive(true);
+        uiparts::Show(HandlePanelObj, true);
     }
-    if (WaitJoinHandleTween) {
-        WaitJoinHandleTween->Rewind();
-        WaitJoinHandleTween->PlayForward();
+    HandleOpened(WaitJoinHandleTween, id, std::move(reset));
+}
+
+// The handle panel of `id` opens with `tween`; `reset` runs when it next closes.
+void UIGuildMemberForm::HandleOpened(const engine::TweenPtr& tween, std::int64_t id, Callback<> reset) {
+    if (tween) {
+        tween->Rewind();
+        tween->PlayForward();
     }
     isShowHandle = true;
-    gmfd::SetEnabled(HandleMaskImage, true);
+    uiparts::Enable(HandleMaskImage, true);
     targetPlayerId = id;
     lastAction = std::move(reset);
 }
 
 void UIGuildMemberForm::CloseMembersHandle() {
     isShowHandle = false;
-    gmfd::SetEnabled(HandleMaskImage, false);
+    uiparts::Enable(HandleMaskImage, false);
     PlayBackIfActive(HandleTween);
     PlayBackIfActive(WaitJoinHandleTween);
     if (lastAction) lastAction.Invoke();
@@ -464,5 +448,5 @@ void UIGuildMemberForm::CloseGuildMember() {
     if (GuildHomeCalls* home = system->HomeScreen()) {
         if (engine::SceneObject* tip = home->JoinTipObj()) tip->SetActive(pending);
     }
-    if (system->guildInfoForm) guildforms::SetActive(system->guildInfoForm->JoinTip, pending);
+    if (system->guildInfoForm) uiparts::Show(system->guildInfoForm->JoinTip, pending);
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
 #include "foundation/UIEventDefine.h"
+#include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
 
 class GuildApplicationInfo;
@@ -41,6 +42,8 @@ public:
 
     // Made under `parent` from its template and initialised; none when the template cannot be made.
     static std::shared_ptr<UIGuildMemberForm> Create(engine::Transform* parent);
+    // Shows `form`, first making it under `parent` when there is none or its object is gone.
+    static void Open(std::shared_ptr<UIGuildMemberForm>& form, engine::Transform* parent);
 
     void InitEntity() override;
     void OnInit() override;
@@ -112,6 +115,7 @@ private:
     void SendJob(std::int32_t job);
     UIGuildMemberItemForm* GrowPool(std::size_t count, std::size_t index);
     static void PlayBackIfActive(const engine::TweenPtr& tween);
+    void HandleOpened(const engine::TweenPtr& tween, std::int64_t id, Callback<> reset);
 
-    std::vector<std::pair<UIEventDefine, Delegate>> handlers_;
+    guildforms::FormEvents handlers_;
 };

@@ -17,24 +17,13 @@
 #include "protocol/guild/GuildRecords.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 
 namespace guildmemberitem_detail {
 
 // Jobs: 1 member, 2 administrator, 3 leader.
 constexpr std::int32_t kLeader = 3;
 constexpr std::int32_t kAdmin = 2;
-
-void SetSprite(const engine::Ref<engine::Image>& image, const std::string& name, bool nativeSize = false) {
-    engine::Image* target = image.TryGet();
-    if (target == nullptr) return;
-    target->SetSprite(CustomResources::GetSpriteByName(name));
-    if (nativeSize) target->SetNativeSize();
-}
-
-template <class T>
-void SetEnabled(const engine::Ref<T>& component, bool enabled) {
-    if (T* c = component.TryGet()) c->SetEnabled(enabled);
-}
 
 bool OwnGuildViewed(const LabourUnionSystem& system) {
     return Player::PlayerData && system.nowGuildInfo && Player::PlayerData->joinGuildID == system.nowGuildInfo->GuildId();
@@ -80,16 +69,9 @@ void UIGuildMemberItemForm::InitEntity() {
 }
 
 void UIGuildMemberItemForm::OnInit() {
-    const std::weak_ptr<UIBase> weak = weak_from_this();
-    const auto bind = [&weak](const engine::Ref<engine::Button>& button, void (UIGuildMemberItemForm::*method)()) {
-        if (engine::Button* b = button.TryGet()) {
-            b->onClick.AddPersistentListener(engine::Signal<>::Listener([weak, method] {
-                if (auto self = std::static_pointer_cast<UIGuildMemberItemForm>(weak.lock())) ((*self).*method)();
-            }));
-        }
-    };
-    bind(ManagerDeleteBtn, &UIGuildMemberItemForm::DeleteMembers);
-    bind(Btn, &UIGuildMemberItemForm::ShowHonor);
+    const auto weak = guildforms::WeakSelf(*this);
+    guildforms::OnClick(ManagerDeleteBtn, weak, &UIGuildMemberItemForm::DeleteMembers);
+    guildforms::OnClick(Btn, weak, &UIGuildMemberItemForm::ShowHonor);
     if (engine::Button* arrow = HandleBtn.TryGet()) {
         handleTween = engine::Tweens::LocalRotate(arrow->GetTransform(), engine::Vector3(0, 0, 180), 0.3f);
         handleTween->SetEase(engine::Ease::InCirc).SetUpdate(true).SetAutoKill(false).SetTarget(arrow->Owner());
@@ -115,27 +97,27 @@ void UIGuildMemberItemForm::SetHeadAndFlag(std::int32_t head, std::int32_t count
     guildforms::SetHead(HeadIcon, head);
     auto flag = SrcFactory::t_flagContainer ? SrcFactory::t_flagContainer->GetBean(country) : nullptr;
     // A country without a flag row keeps the template's flag.
-    if (flag) gmid::SetSprite(FlagIcon, "guoqi/" + flag->Pic());
+    if (flag) guildforms::SetSprite(FlagIcon, "guoqi/" + flag->Pic());
 }
 
 void UIGuildMemberItemForm::SetActionButtons(bool handle, bool other, bool remove) {
-    guildforms::SetActive(HandleBtn, handle);
-    gmid::SetEnabled(OtherHandleBtn, other);
-    guildforms::SetActive(ManagerDeleteBtn, remove);
+    uiparts::ShowOwner(HandleBtn, handle);
+    uiparts::Enable(OtherHandleBtn, other);
+    uiparts::ShowOwner(ManagerDeleteBtn, remove);
 }
 
 void UIGuildMemberItemForm::SetBadge(std::int32_t tab, std::int32_t position) {
     if (position < 1) return;
-    gmid::SetEnabled(Index2, false);
+    uiparts::Enable(Index2, false);
     static constexpr const char* kTop[] = {"UI/Common/rank_first", "UI/Common/rank_second", "UI/Common/rank_third"};
     if (position <= 3) {
-        gmid::SetSprite(Index, kTop[position - 1]);
+        guildforms::SetSprite(Index, kTop[position - 1]);
     } else if (position <= 9) {
-        gmid::SetSprite(Index, "UI/Num/rank_" + std::to_string(position));
+        guildforms::SetSprite(Index, "UI/Num/rank_" + std::to_string(position));
     } else {
-        gmid::SetSprite(Index, "UI/Num/rank_" + std::to_string(position % 10));
-        gmid::SetSprite(Index2, "UI/Num/rank_" + std::to_string(position / 10), true);
-        gmid::SetEnabled(Index2, tab < 3);
+        guildforms::SetSprite(Index, "UI/Num/rank_" + std::to_string(position % 10));
+        guildforms::SetSprite(Index2, "UI/Num/rank_" + std::to_string(position / 10), true);
+        uiparts::Enable(Index2, tab < 3);
     }
     if (engine::Image* ones = Index.TryGet()) ones->SetNativeSize();
 }
@@ -148,39 +130,40 @@ void UIGuildMemberItemForm::RefreshInfo(const std::shared_ptr<GuildMemberInfo>& 
     if (!member) return;
     const std::shared_ptr<ShowInfo>& face = member->Info();
     SetHeadAndFlag(face ? face->Head() : 0, face ? face->Country() : 0);
-    guildforms::SetActive(ManagerDeleteBtn, false);
+    uiparts::ShowOwner(ManagerDeleteBtn, false);
     BindActions(&UIGuildMemberItemForm::HandlePanel);
-    gmid::SetEnabled(OtherHandleBtn, true);
+    uiparts::Enable(OtherHandleBtn, true);
     playerId = member->PlayerId();
     playerJob = member->Job();
     playName = face ? face->Name() : "";
-    guildforms::SetText(MemberName, playName);
+    uiparts::SetText(MemberName, playName);
 
     SetBadge(tab, position);
-    gmid::SetEnabled(Index, tab < 3);
-    gmid::SetEnabled(WeekContribution, tab < 4);
-    gmid::SetEnabled(WeekIcon, tab < 3);
+    uiparts::Enable(Index, tab < 3);
+    uiparts::Enable(WeekContribution, tab < 4);
+    uiparts::Enable(WeekIcon, tab < 3);
     switch (tab) {
         case UIGuildMemberForm::WeekContribution:
-            guildforms::SetText(WeekContribution, std::to_string(member->WeekContribute()));
-            gmid::SetSprite(WeekIcon, "UI/union/union_devote", true);
+            uiparts::SetText(WeekContribution, std::to_string(member->WeekContribute()));
+            guildforms::SetSprite(WeekIcon, "UI/union/union_devote", true);
             break;
         case UIGuildMemberForm::TotalContribution:
-            guildforms::SetText(WeekContribution, std::to_string(member->TotalContribute()));
-            gmid::SetSprite(WeekIcon, "UI/union/union_devote", true);
+            uiparts::SetText(WeekContribution, std::to_string(member->TotalContribute()));
+            guildforms::SetSprite(WeekIcon, "UI/union/union_devote", true);
             break;
         case UIGuildMemberForm::Honor:
-            guildforms::SetText(WeekContribution, std::to_string(HonorValue(member->Honor())));
-            gmid::SetSprite(WeekIcon, "UI/union/union_honor", true);
+            uiparts::SetText(WeekContribution, std::to_string(HonorValue(member->Honor())));
+            guildforms::SetSprite(WeekIcon, "UI/union/union_honor", true);
             break;
         case UIGuildMemberForm::Online:
-            guildforms::SetText(WeekContribution, OnlineText(face ? face->Online() : 0, face ? face->LastActiveTime() : 0));
+            uiparts::SetText(WeekContribution,
+                             OnlineText(face ? face->Online() : 0, face ? face->LastActiveTime() : 0));
             break;
         default:
             break;
     }
-    gmid::SetEnabled(Position, true);
-    guildforms::SetText(Position, gmid::JobName(playerJob));
+    uiparts::Enable(Position, true);
+    uiparts::SetText(Position, gmid::JobName(playerJob));
 
     // Nobody acts on the leader or on themself, and only inside the own guild.
     const LabourUnionSystem* system = CurrentLabourUnionSystem();
@@ -201,18 +184,18 @@ void UIGuildMemberItemForm::RefreshJoinInfo(const std::shared_ptr<GuildApplicati
     if (engine::SceneObject* root = CurrentEntity()) root->SetActive(true);
     ResetArrow();
     isShowHandle = false;
-    gmid::SetEnabled(Position, false);
-    gmid::SetEnabled(Index, false);
-    gmid::SetEnabled(Index2, false);
-    gmid::SetEnabled(WeekContribution, false);
-    gmid::SetEnabled(WeekIcon, false);
+    uiparts::Enable(Position, false);
+    uiparts::Enable(Index, false);
+    uiparts::Enable(Index2, false);
+    uiparts::Enable(WeekContribution, false);
+    uiparts::Enable(WeekIcon, false);
     BindActions(&UIGuildMemberItemForm::JoinHandlePanel);
     if (!applicant) return;
     const std::shared_ptr<ShowInfo>& face = applicant->Info();
     SetHeadAndFlag(face ? face->Head() : 0, face ? face->Country() : 0);
-    guildforms::SetActive(ManagerDeleteBtn, false);
+    uiparts::ShowOwner(ManagerDeleteBtn, false);
     playerId = applicant->PlayerId();
-    guildforms::SetText(MemberName, face ? face->Name() : "");
+    uiparts::SetText(MemberName, face ? face->Name() : "");
 
     const LabourUnionSystem* system = CurrentLabourUnionSystem();
     const std::shared_ptr<GuildBriefInfo> brief =

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
 
 class GuildApplicationInfo;
@@ -23,13 +24,11 @@ class UIGuildMemberForm;
 // One row of the guild member list: a member under one of the four orderings, or an applicant. The row
 // keeps a handle to the member form that made it and reports its taps to that form only, so two member
 // forms alive at once never act on each other's rows.
-class UIGuildMemberItemForm : public UIBase {
+class UIGuildMemberItemForm : public guildforms::GuildForm<UIGuildMemberItemForm> {
 public:
     static constexpr std::string_view kFormName = "UIGuildMemberItemForm";
     static constexpr const char* kTemplateName = "UI/UIGuildMemberItemForm";
     static constexpr const char* kTemplate = "Templates/UI/UIGuildMemberItemForm";
-    std::string TemplateName() const override { return kTemplate; }
-    std::string_view ClassName() const override { return kFormName; }
 
     explicit UIGuildMemberItemForm(std::weak_ptr<UIGuildMemberForm> owner) : owner_(std::move(owner)) {}
 

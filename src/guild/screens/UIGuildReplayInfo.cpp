@@ -12,20 +12,15 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/fightrecord/FightRecordMessages.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 
 void UIGuildReplayInfo::OnCreated() {
-    using Listener = engine::Signal<>::Listener;
-    if (engine::Button* b = ReplayBtn.TryGet()) b->onClick.AddPersistentListener(Listener(this, &UIGuildReplayInfo::ReplayClick));
-    if (engine::Button* b = Player1HeadBtn.TryGet()) {
-        b->onClick.AddPersistentListener(Listener([self = engine::Ref<UIGuildReplayInfo>(this)] {
-            if (UIGuildReplayInfo* line = self.TryGet()) LobbyCalls::EnterHonorForm(line->player1_ID);
-        }));
-    }
-    if (engine::Button* b = Player2HeadBtn.TryGet()) {
-        b->onClick.AddPersistentListener(Listener([self = engine::Ref<UIGuildReplayInfo>(this)] {
-            if (UIGuildReplayInfo* line = self.TryGet()) LobbyCalls::EnterHonorForm(line->player2_ID);
-        }));
-    }
+    const engine::Ref<UIGuildReplayInfo> self(this);
+    guildforms::OnClick(ReplayBtn, this, &UIGuildReplayInfo::ReplayClick);
+    guildforms::OnClick(Player1HeadBtn, self,
+                        [](UIGuildReplayInfo& line) { LobbyCalls::EnterHonorForm(line.player1_ID); });
+    guildforms::OnClick(Player2HeadBtn, self,
+                        [](UIGuildReplayInfo& line) { LobbyCalls::EnterHonorForm(line.player2_ID); });
 }
 
 void UIGuildReplayInfo::Refresh(const std::shared_ptr<ResChallengeFightResultMessage>& result) {
@@ -38,15 +33,15 @@ void UIGuildReplayInfo::Refresh(const std::shared_ptr<ResChallengeFightResultMes
     FightID = result->FightId();
     if (const auto& sender = info.SenderShowInfo()) {
         guildforms::SetHead(Player1_Head, sender->Head());
-        guildforms::SetText(Player1_Name, sender->Name());
+        uiparts::SetText(Player1_Name, sender->Name());
     }
     if (const auto& receiver = info.ReceiverShowInfo()) {
         guildforms::SetHead(Player2_Head, receiver->Head());
-        guildforms::SetText(Player2_Name, receiver->Name());
+        uiparts::SetText(Player2_Name, receiver->Name());
     }
     const bool receiverWon = result->Winner() != 0;
-    guildforms::SetText(Player1_Result, LanguageTool::GetTextByKey(receiverWon ? "brul_失败" : "brul_胜利"));
-    guildforms::SetText(Player2_Result, LanguageTool::GetTextByKey(receiverWon ? "brul_胜利" : "brul_失败"));
+    uiparts::SetText(Player1_Result, LanguageTool::GetTextByKey(receiverWon ? "brul_失败" : "brul_胜利"));
+    uiparts::SetText(Player2_Result, LanguageTool::GetTextByKey(receiverWon ? "brul_胜利" : "brul_失败"));
 }
 
 void UIGuildReplayInfo::ReplayClick() {

@@ -10,6 +10,7 @@
 #include "protocol/guild/GuildRecords.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 void UIGuildTaskRankItemForm::InitEntity() {
@@ -26,18 +27,18 @@ void UIGuildTaskRankItemForm::Refresh(const std::shared_ptr<GuildTaskContributeI
     if (!info) return;
     if (const auto& face = info->Info()) {
         guildforms::SetHead(HeadIcon, face->Head());
-        guildforms::SetText(Name, face->Name());
+        uiparts::SetText(Name, face->Name());
     }
     static constexpr const char* kMedals[] = {"UI/Common/rank_first", "UI/Common/rank_second", "UI/Common/rank_third"};
     const bool medal = index >= 0 && index < 3;
-    guildforms::SetActive(RankIcon, medal);
-    guildforms::SetActive(RankIndex, !medal);
+    uiparts::ShowOwner(RankIcon, medal);
+    uiparts::ShowOwner(RankIndex, !medal);
     if (medal) {
         if (engine::Image* icon = RankIcon.TryGet()) icon->SetSprite(CustomResources::GetSpriteByName(kMedals[index]));
     } else {
-        guildforms::SetText(RankIndex, std::to_string(index + 1));
+        uiparts::SetText(RankIndex, std::to_string(index + 1));
     }
-    guildforms::SetText(ContibiteValue, std::to_string(info->Contribute()));
+    uiparts::SetText(ContibiteValue, std::to_string(info->Contribute()));
 }
 
 void UIGuildTaskRankForm::InitEntity() {
@@ -51,24 +52,15 @@ void UIGuildTaskRankForm::InitEntity() {
 void UIGuildTaskRankForm::OnInit() {
     engine::SceneObject* root = CurrentEntity();
     if (root == nullptr) return;
-    if (engine::UiRect* rect = root->GetTransform()->AsUiRect()) {
-        rect->SetAnchorMin(engine::Vector2(0, 0));
-        rect->SetAnchorMax(engine::Vector2(1, 1));
-        rect->SetAnchoredPosition(engine::Vector2(0, 0));
-    }
-    const std::weak_ptr<UIBase> weak = weak_from_this();
-    const auto hide = [weak] {
-        if (auto self = weak.lock()) self->Hide();
-    };
-    if (engine::Button* b = Mask.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(hide));
-    if (engine::Button* b = CloseBtn.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(hide));
-    UIManagement* management = root->GetComponent<UIManagement>();
-    if (management == nullptr) management = root->AddComponent<UIManagement>();
-    ment = engine::Ref<UIManagement>(management);
+    guildforms::Stretch(root->GetTransform());
+    const auto weak = guildforms::WeakSelf(*this);
+    guildforms::OnClick(Mask, weak, &UIBase::Hide);
+    guildforms::OnClick(CloseBtn, weak, &UIBase::Hide);
+    ment = guildforms::Management(root);
 }
 
 void UIGuildTaskRankForm::OnShow() {
-    if (UIManagement* m = ment.TryGet()) m->SetOpenAction(Callback<>(weak_from_this(), &UIBase::Hide));
+    guildforms::HideOnBack(ment, *this);
     if (engine::SceneObject* content = Content.TryGet()) {
         if (engine::UiRect* rect = content->GetTransform()->AsUiRect()) rect->SetAnchoredPosition(engine::Vector2(0, 0));
     }

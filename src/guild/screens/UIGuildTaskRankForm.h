@@ -11,18 +11,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
 
 class GuildTaskContributeInfo;
 class UIManagement;
 
 // One member's contribution to a week task: head, name, rank (a medal for the first three) and value.
-class UIGuildTaskRankItemForm : public UIBase {
+class UIGuildTaskRankItemForm : public guildforms::GuildForm<UIGuildTaskRankItemForm> {
 public:
     static constexpr std::string_view kFormName = "UIGuildTaskRankItemForm";
     static constexpr const char* kTemplate = "UI/UIGuildTaskRankItemForm";
-    std::string TemplateName() const override { return kTemplate; }
-    std::string_view ClassName() const override { return kFormName; }
 
     void InitEntity() override;
     void Refresh(const std::shared_ptr<GuildTaskContributeInfo>& info, std::int32_t index);
@@ -36,12 +35,10 @@ public:
 
 // The members' contributions to one week task, best first. Rows are made on demand and kept; a shorter list
 // hides the surplus ones.
-class UIGuildTaskRankForm : public UIBase {
+class UIGuildTaskRankForm : public guildforms::GuildForm<UIGuildTaskRankForm> {
 public:
     static constexpr std::string_view kFormName = "UIGuildTaskRankForm";
     static constexpr const char* kTemplate = "UI/UIGuildTaskRankForm";
-    std::string TemplateName() const override { return kTemplate; }
-    std::string_view ClassName() const override { return kFormName; }
 
     void InitEntity() override;
     void OnInit() override;

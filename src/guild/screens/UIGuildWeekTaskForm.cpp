@@ -24,6 +24,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace weektaskform_detail {
@@ -35,9 +36,25 @@ std::string BonusText(float value) {
     return buffer;
 }
 
-engine::Transform* TransformOf(const engine::Ref<engine::SceneObject>& node) {
-    engine::SceneObject* n = node.TryGet();
-    return n != nullptr ? n->GetTransform() : nullptr;
+// Shows the sub-form in `slot`, first making it from `templateName` under `parent` when it has none or its
+// object is gone; false, with a warning naming `what`, when the template cannot be made.
+template <class Form>
+bool ShowMade(std::shared_ptr<Form>& slot, const char* templateName, const engine::Ref<engine::SceneObject>& parent,
+              const char* what) {
+    if (slot && slot->CurrentEntity() != nullptr) {
+        slot->Show();
+        return true;
+    }
+    engine::SceneObject* made =
+        UITool::CreateRectObject(CustomResources::GetTemplateByName(templateName), guildpanelrows::TransformOf(parent));
+    if (made == nullptr) {
+        FLogger::LogWarning(std::string("UIGuildWeekTaskForm: the ") + what + " template could not be made");
+        return false;
+    }
+    slot = std::make_shared<Form>();
+    slot->Init(made);
+    slot->Show();
+    return true;
 }
 
 }  // namespace weektaskform_detail
@@ -75,14 +92,11 @@ void UIGuildWeekTaskForm::BindElements() {
 }
 
 void UIGuildWeekTaskForm::BindButtons() {
-    const auto bind = [this](const engine::Ref<engine::Button>& button, void (UIGuildWeekTaskForm::*method)()) {
-        if (engine::Button* b = button.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(this, method));
-    };
-    bind(Mask, &UIGuildWeekTaskForm::Hide);
-    bind(CloseBtn, &UIGuildWeekTaskForm::Hide);
-    bind(RuleBtn, &UIGuildWeekTaskForm::ShowRuleObj);
-    bind(Confirm, &UIGuildWeekTaskForm::CloseRuleObj);
-    bind(RuleMask, &UIGuildWeekTaskForm::CloseRuleObj);
+    guildforms::OnClick(Mask, this, &UIGuildWeekTaskForm::Hide);
+    guildforms::OnClick(CloseBtn, this, &UIGuildWeekTaskForm::Hide);
+    guildforms::OnClick(RuleBtn, this, &UIGuildWeekTaskForm::ShowRuleObj);
+    guildforms::OnClick(Confirm, this, &UIGuildWeekTaskForm::CloseRuleObj);
+    guildforms::OnClick(RuleMask, this, &UIGuildWeekTaskForm::CloseRuleObj);
 }
 
 void UIGuildWeekTaskForm::OnEnabled() {
@@ -96,24 +110,18 @@ void UIGuildWeekTaskForm::OnEnabled() {
 
 void UIGuildWeekTaskForm::Initialise() {
     BindElements();
-    if (engine::UiRect* rect = Owner()->GetTransform()->AsUiRect()) {
-        rect->SetAnchorMin(engine::Vector2(0, 0));
-        rect->SetAnchorMax(engine::Vector2(1, 1));
-        rect->SetAnchoredPosition(engine::Vector2(0, 0));
-    }
-    UIManagement* management = Owner()->GetComponent<UIManagement>();
-    if (management == nullptr) management = Owner()->AddComponent<UIManagement>();
-    ment = engine::Ref<UIManagement>(management);
+    guildforms::Stretch(Owner()->GetTransform());
+    ment = guildforms::Management(Owner());
     needWeekValue = guildpanelrows::GlobalInt(LabourUnionSystem::kRewardContributeRow, "UIGuildWeekTaskForm");
     Instance.Set(this);
     RefreshTaskInfo();
     RefreshTaskItem();
-    rewardHandler_ = Callback<std::shared_ptr<ResGuildTaskRewardMessage>>(engine::Ref<UIGuildWeekTaskForm>(this),
-                                                                          &UIGuildWeekTaskForm::ShowTaskReward);
-    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIGuildTaskReward, rewardHandler_);
+    events_.Add(UIEventDefine::UIGuildTaskReward,
+                Callback<std::shared_ptr<ResGuildTaskRewardMessage>>(engine::Ref<UIGuildWeekTaskForm>(this),
+                                                                     &UIGuildWeekTaskForm::ShowTaskReward));
     BindButtons();
     RefreshTime();
-    guildforms::SetText(RuleDesc, LanguageTool::GetTextByKey("brul_公会周任务_规则内容", needWeekValue));
+    uiparts::SetText(RuleDesc, LanguageTool::GetTextByKey("brul_公会周任务_规则内容", needWeekValue));
     if (UIManagement* m = ment.TryGet()) m->SetOpenAction(Callback<>(engine::Ref<UIGuildWeekTaskForm>(this), &UIGuildWeekTaskForm::Hide));
 }
 
@@ -132,9 +140,7 @@ void UIGuildWeekTaskForm::OnDisabled() {
 }
 
 void UIGuildWeekTaskForm::OnDestroyed() {
-    if (rewardHandler_ && EventManager::HasInstance()) {
-        EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIGuildTaskReward, rewardHandler_);
-    }
+    events_.Clear();
     for (const auto& item : taskItems) {
         if (item) item->OnDestroy();
     }
@@ -145,14 +151,14 @@ void UIGuildWeekTaskForm::OnDestroyed() {
 void UIGuildWeekTaskForm::RefreshTaskInfo() {
     LabourUnionSystem* system = CurrentLabourUnionSystem();
     if (system == nullptr) return;
-    guildforms::SetText(MembersBuffValue, wtfd::BonusText(system->taskNumBonus));
-    guildforms::SetText(LevelBuffValue, wtfd::BonusText(system->taskLevelBonus));
+    uiparts::SetText(MembersBuffValue, wtfd::BonusText(system->taskNumBonus));
+    uiparts::SetText(LevelBuffValue, wtfd::BonusText(system->taskLevelBonus));
     if (system->myGuildInfo && system->myGuildInfo->GuildBriefInfo()) {
         const auto& brief = system->myGuildInfo->GuildBriefInfo();
-        guildforms::SetText(GuildlevelValue, std::to_string(brief->GuildLevel()));
-        guildforms::SetText(GuildMembersNum, std::to_string(brief->MemberNum()));
+        uiparts::SetText(GuildlevelValue, std::to_string(brief->GuildLevel()));
+        uiparts::SetText(GuildMembersNum, std::to_string(brief->MemberNum()));
     }
-    guildforms::SetText(needValue, std::to_string(system->WeeklyContribute) + "/" + std::to_string(needWeekValue));
+    uiparts::SetText(needValue, std::to_string(system->WeeklyContribute) + "/" + std::to_string(needWeekValue));
 }
 
 void UIGuildWeekTaskForm::RefreshTaskItem() {
@@ -166,8 +172,9 @@ void UIGuildWeekTaskForm::RefreshTaskItem() {
         }
     }
     while (static_cast<int>(taskItems.size()) < kSlotCount) {
-        engine::SceneObject* made = UITool::CreateRectObject(
-            CustomResources::GetTemplateByName(UIGuildWeekTaskItemForm::kTemplate), wtfd::TransformOf(Content));
+        engine::SceneObject* made =
+            UITool::CreateRectObject(CustomResources::GetTemplateByName(UIGuildWeekTaskItemForm::kTemplate),
+                                     guildpanelrows::TransformOf(Content));
         if (made == nullptr) {
             FLogger::LogWarning("UIGuildWeekTaskForm: the slot template could not be made");
             return;
@@ -225,51 +232,27 @@ void UIGuildWeekTaskForm::RefreshTime() {
     const std::int64_t now = LabourUnionSystem::ServerTime();
     weeklocalTime = NextWeeklyReset(now);
     const std::int64_t remaining = weeklocalTime - now;
-    if (remaining > 0) guildforms::SetText(time, UITool::dateWeekTime(remaining));
+    if (remaining > 0) uiparts::SetText(time, UITool::dateWeekTime(remaining));
     if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->isUpdateTime = remaining < kDay;
 }
 
 void UIGuildWeekTaskForm::ShowRuleObj() {
-    guildforms::SetActive(RuleObj, true);
+    uiparts::Show(RuleObj, true);
     if (engine::Text* desc = RuleDesc.TryGet()) {
         if (engine::UiRect* rect = desc->GetTransform()->AsUiRect()) rect->SetAnchoredPosition(engine::Vector2(0, -66.5f));
     }
 }
 
-void UIGuildWeekTaskForm::CloseRuleObj() { guildforms::SetActive(RuleObj, false); }
+void UIGuildWeekTaskForm::CloseRuleObj() { uiparts::Show(RuleObj, false); }
 
 void UIGuildWeekTaskForm::OpenOrCreateTaskRank(std::vector<std::shared_ptr<GuildTaskContributeInfo>>* players) {
-    if (GuildTaskRankForm && GuildTaskRankForm->CurrentEntity() != nullptr) {
-        GuildTaskRankForm->Show();
-    } else {
-        engine::SceneObject* made = UITool::CreateRectObject(CustomResources::GetTemplateByName(kRankTemplate),
-                                                             wtfd::TransformOf(ContibuteRankContent));
-        if (made == nullptr) {
-            FLogger::LogWarning("UIGuildWeekTaskForm: the ranking template could not be made");
-            return;
-        }
-        GuildTaskRankForm = std::make_shared<UIGuildTaskRankForm>();
-        GuildTaskRankForm->Init(made);
-        GuildTaskRankForm->Show();
-    }
-    GuildTaskRankForm->Refresh(players);
+    if (wtfd::ShowMade(GuildTaskRankForm, kRankTemplate, ContibuteRankContent, "ranking"))
+        GuildTaskRankForm->Refresh(players);
 }
 
 void UIGuildWeekTaskForm::ShowTaskReward(std::shared_ptr<ResGuildTaskRewardMessage> msg) {
-    if (GuildTaskRewardForm && GuildTaskRewardForm->CurrentEntity() != nullptr) {
-        GuildTaskRewardForm->Show();
-    } else {
-        engine::SceneObject* made = UITool::CreateRectObject(CustomResources::GetTemplateByName(kRewardTemplate),
-                                                             wtfd::TransformOf(RewardContent));
-        if (made == nullptr) {
-            FLogger::LogWarning("UIGuildWeekTaskForm: the reward template could not be made");
-            return;
-        }
-        GuildTaskRewardForm = std::make_shared<UIGuildWeekTaskRewardForm>();
-        GuildTaskRewardForm->Init(made);
-        GuildTaskRewardForm->Show();
-    }
-    GuildTaskRewardForm->Refresh(msg);
+    if (wtfd::ShowMade(GuildTaskRewardForm, kRewardTemplate, RewardContent, "reward"))
+        GuildTaskRewardForm->Refresh(msg);
 }
 
 void RegisterUIGuildWeekTaskFormTypes() {

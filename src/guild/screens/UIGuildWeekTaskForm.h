@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
+#include "guild/screens/GuildFormBase.h"
 
 class GuildTaskContributeInfo;
 class ResGuildTaskRewardMessage;
@@ -89,7 +90,7 @@ private:
     void BindElements();
     void BindButtons();
     void OnShow();
-    Callback<std::shared_ptr<ResGuildTaskRewardMessage>> rewardHandler_;
+    guildforms::FormEvents events_;
     bool initialised_ = false;
 };
 

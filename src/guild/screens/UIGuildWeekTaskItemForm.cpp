@@ -29,6 +29,7 @@
 #include "protocol/guild/GuildRecords.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace weektaskitem_detail {
@@ -36,17 +37,6 @@ namespace weektaskitem_detail {
 constexpr std::array<std::int32_t, 8> kCampaignMaps{1, 8, 2, 5, 6, 3, 7, 4};
 constexpr std::array<const char*, 4> kQualitySprites{"UI/union/union_quality_0", "UI/union/union_quality_1",
                                                      "UI/union/union_quality_2", "UI/union/union_quality_3"};
-
-std::shared_ptr<const T_boxTreasureBean> BoxRow(std::int32_t id) {
-    return SrcFactory::t_boxTreasureContainer ? SrcFactory::t_boxTreasureContainer->GetBean(id) : nullptr;
-}
-
-void SetSprite(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite) {
-    engine::Image* target = image.TryGet();
-    if (target == nullptr) return;
-    target->SetSprite(sprite);
-    target->SetNativeSize();
-}
 
 void ShowBox(const std::string& title, const std::string& text, bool isWarning, std::int32_t mode = 1,
              Callback<> onOk = {}) {
@@ -92,18 +82,11 @@ void UIGuildWeekTaskItemForm::OnInit() {
     if (auto row = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(LabourUnionSystem::kRewardContributeRow) : nullptr) {
         needWeekValue = row->IntValue();
     }
-    const std::weak_ptr<UIBase> weak = weak_from_this();
-    const auto bind = [weak](const engine::Ref<engine::Button>& button, void (UIGuildWeekTaskItemForm::*method)()) {
-        engine::Button* b = button.TryGet();
-        if (b == nullptr) return;
-        b->onClick.AddPersistentListener(engine::Signal<>::Listener([weak, method] {
-            if (auto self = std::static_pointer_cast<UIGuildWeekTaskItemForm>(weak.lock())) ((*self).*method)();
-        }));
-    };
-    bind(BgBtn, &UIGuildWeekTaskItemForm::ShowContributeInfo);
-    bind(GetRewardBtn, &UIGuildWeekTaskItemForm::GetReward);
-    bind(GoToBtn, &UIGuildWeekTaskItemForm::GoToTarget);
-    bind(Reward1Btn, &UIGuildWeekTaskItemForm::BoxTip);
+    const auto weak = guildforms::WeakSelf(*this);
+    guildforms::OnClick(BgBtn, weak, &UIGuildWeekTaskItemForm::ShowContributeInfo);
+    guildforms::OnClick(GetRewardBtn, weak, &UIGuildWeekTaskItemForm::GetReward);
+    guildforms::OnClick(GoToBtn, weak, &UIGuildWeekTaskItemForm::GoToTarget);
+    guildforms::OnClick(Reward1Btn, weak, &UIGuildWeekTaskItemForm::BoxTip);
 }
 
 void UIGuildWeekTaskItemForm::OnShow() {
@@ -130,19 +113,20 @@ RewardPair UIGuildWeekTaskItemForm::ShownReward() const {
 void UIGuildWeekTaskItemForm::SetBoxPicture(bool open) {
     const RewardPair reward = ShownReward();
     if (reward[0] != kBoxKind) return;
-    auto box = wtid::BoxRow(reward[1]);
+    auto box = guildpanelrows::BoxRow(reward[1]);
     if (!box) {
         FLogger::LogWarning("UIGuildWeekTaskItemForm: t_boxTreasure has no row " + std::to_string(reward[1]));
         return;
     }
-    wtid::SetSprite(Reward1, CustomResources::GetSpriteByName("UI/union/" + (open ? box->Pic_open() : box->Pic_close())));
+    uiparts::SetSprite(
+        Reward1, CustomResources::GetSpriteByName("UI/union/" + (open ? box->Pic_open() : box->Pic_close())), true);
 }
 
 void UIGuildWeekTaskItemForm::Refresh(const std::shared_ptr<GuildTaskInfo>& info, bool b) {
     if (!info) return;
     mInfo = info;
-    guildforms::SetActive(Bg, true);
-    guildforms::SetActive(TaskMask, false);
+    uiparts::Show(Bg, true);
+    uiparts::Show(TaskMask, false);
     resolve = SrcFactory::t_unionWeekTaskContainer ? SrcFactory::t_unionWeekTaskContainer->GetBean(info->TaskId()) : nullptr;
     if (!resolve) {
         FLogger::LogWarning("UIGuildWeekTaskItemForm: t_unionWeekTask has no row " + std::to_string(info->TaskId()));
@@ -154,42 +138,43 @@ void UIGuildWeekTaskItemForm::Refresh(const std::shared_ptr<GuildTaskInfo>& info
         }
     }
     isOverValue = info->OverValue() == 1;
-    guildforms::SetActive(OverFlowIcon, isOverValue);
-    if (resolve) guildforms::SetText(taskDesc, LanguageTool::GetTextByKey("brul_" + resolve->Task_content(), info->TaskQuest()));
+    uiparts::Show(OverFlowIcon, isOverValue);
+    if (resolve)
+        uiparts::SetText(taskDesc, LanguageTool::GetTextByKey("brul_" + resolve->Task_content(), info->TaskQuest()));
     // A target of 0 or less has nothing left to do: the bar shows full.
     const float progress = info->TaskQuest() > 0
                                ? static_cast<float>(info->TaskRare()) / static_cast<float>(info->TaskQuest())
                                : 1.0f;
     if (engine::Slider* slider = TaskSlider.TryGet()) slider->SetValue(progress);
-    guildforms::SetText(ProgressText, std::to_string(info->TaskRare()) + "/" + std::to_string(info->TaskQuest()));
+    uiparts::SetText(ProgressText, std::to_string(info->TaskRare()) + "/" + std::to_string(info->TaskQuest()));
     if (resolve) {
         const RewardPair reward = ShownReward();
         if (reward[0] == kBoxKind) {
             SetBoxPicture(info->RewardGot() >= 1);
-            guildforms::SetText(rewardNum, "");
+            uiparts::SetText(rewardNum, "");
         } else {
-            wtid::SetSprite(Reward1, UITool::GetRewardIcon(static_cast<RewardType>(reward[0])));
-            guildforms::SetText(rewardNum, std::to_string(reward[1]));
+            uiparts::SetSprite(Reward1, UITool::GetRewardIcon(static_cast<RewardType>(reward[0])), true);
+            uiparts::SetText(rewardNum, std::to_string(reward[1]));
         }
     }
     if (engine::Image* bg = BgImage.TryGet()) {
         bg->SetMaterial(isOverValue ? CustomResources::GetMatByName("TwinkleUnit_GuildTask_" + std::to_string(quality)) : nullptr);
     }
     if (engine::ScaleTweener* scale = Reward1Scale.TryGet()) scale->SetEnabled(false);
-    guildforms::SetActive(Reward2, false);
+    uiparts::Show(Reward2, false);
     players = &info->Players();
     if (info->RewardGot() >= 1) {
         ShowClaimed();
         return;
     }
-    guildforms::SetActive(HasGot, false);
+    uiparts::Show(HasGot, false);
     if (info->TaskRare() < info->TaskQuest()) {
-        guildforms::SetActive(GetRewardObj, false);
-        guildforms::SetActive(GoToObj, true);
+        uiparts::Show(GetRewardObj, false);
+        uiparts::Show(GoToObj, true);
         return;
     }
-    guildforms::SetActive(GetRewardObj, true);
-    guildforms::SetActive(GoToObj, false);
+    uiparts::Show(GetRewardObj, true);
+    uiparts::Show(GoToObj, false);
     const bool claimable = b && CanGetRewardFlag();
     if (engine::Image* image = GetRewardImage.TryGet()) image->SetMaterial(claimable ? nullptr : UITool::DisColor());
     if (claimable) {
@@ -198,36 +183,36 @@ void UIGuildWeekTaskItemForm::Refresh(const std::shared_ptr<GuildTaskInfo>& info
 }
 
 void UIGuildWeekTaskItemForm::ShowClaimed() {
-    guildforms::SetActive(GetRewardObj, false);
-    guildforms::SetActive(GoToObj, false);
-    guildforms::SetActive(HasGot, true);
+    uiparts::Show(GetRewardObj, false);
+    uiparts::Show(GoToObj, false);
+    uiparts::Show(HasGot, true);
 }
 
 void UIGuildWeekTaskItemForm::Deblock() {
-    guildforms::SetActive(Bg, false);
-    guildforms::SetActive(TaskMask, true);
-    guildforms::SetActive(DeblockTime, true);
+    uiparts::Show(Bg, false);
+    uiparts::Show(TaskMask, true);
+    uiparts::Show(DeblockTime, true);
     if (engine::SceneObject* node = DeblockTime.TryGet()) {
         if (auto* text = node->GetComponent<engine::Text>()) text->SetText(LanguageTool::GetTextByKey("brul_公会周任务_解锁后显示"));
     }
-    guildforms::SetActive(LockCondition, false);
+    uiparts::Show(LockCondition, false);
 }
 
 void UIGuildWeekTaskItemForm::UnLock(std::int32_t level) {
-    guildforms::SetActive(Bg, false);
-    guildforms::SetActive(TaskMask, true);
-    guildforms::SetActive(LockCondition, true);
+    uiparts::Show(Bg, false);
+    uiparts::Show(TaskMask, true);
+    uiparts::Show(LockCondition, true);
     if (engine::SceneObject* node = LockCondition.TryGet()) {
         if (auto* text = node->GetComponent<engine::Text>()) text->SetText(LanguageTool::GetTextByKey("brul_公会周任务_解锁条件", level));
     }
-    guildforms::SetActive(DeblockTime, false);
+    uiparts::Show(DeblockTime, false);
 }
 
 void UIGuildWeekTaskItemForm::UnLockUnknown() {
-    guildforms::SetActive(Bg, false);
-    guildforms::SetActive(TaskMask, true);
-    guildforms::SetActive(LockCondition, false);
-    guildforms::SetActive(DeblockTime, false);
+    uiparts::Show(Bg, false);
+    uiparts::Show(TaskMask, true);
+    uiparts::Show(LockCondition, false);
+    uiparts::Show(DeblockTime, false);
 }
 
 bool UIGuildWeekTaskItemForm::CanGetRewardFlag() const {
@@ -353,7 +338,7 @@ void UIGuildWeekTaskItemForm::GoToTask() {
 void UIGuildWeekTaskItemForm::BoxTip() {
     const RewardPair reward = ShownReward();
     if (reward[0] != kBoxKind) return;
-    auto box = wtid::BoxRow(reward[1]);
+    auto box = guildpanelrows::BoxRow(reward[1]);
     if (!box) return;
     const char* title = nullptr;
     const char* text = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
+#include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
 
 class GuildTaskInfo;
@@ -24,15 +25,12 @@ class UIGuildWeekTaskForm;
 
 // One week-task slot: locked by level, open without a task, or a task with its progress, its reward and
 // its claim, go-to or claimed state. Made by the week-task screen, which keeps five of them.
-class UIGuildWeekTaskItemForm : public UIBase {
+class UIGuildWeekTaskItemForm : public guildforms::GuildForm<UIGuildWeekTaskItemForm> {
 public:
     static constexpr std::string_view kFormName = "UIGuildWeekTaskItemForm";
     static constexpr const char* kTemplate = "UI/UIGuildWeekTaskItemForm";
     // The reward kind of a treasure box, whose value is a t_boxTreasure row.
     static constexpr std::int32_t kBoxKind = 37;
-
-    std::string TemplateName() const override { return kTemplate; }
-    std::string_view ClassName() const override { return kFormName; }
 
     void InitEntity() override;
     void OnInit() override;

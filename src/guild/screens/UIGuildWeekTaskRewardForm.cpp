@@ -18,6 +18,7 @@
 #include "protocol/records/RewardRecords.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace weektaskreward_detail {
@@ -91,15 +92,8 @@ void UIGuildWeekTaskRewardForm::InitEntity() {
 void UIGuildWeekTaskRewardForm::OnInit() {
     engine::SceneObject* root = CurrentEntity();
     if (root == nullptr) return;
-    const std::weak_ptr<UIBase> weak = weak_from_this();
-    if (engine::Button* b = ConfirmBtn.TryGet()) {
-        b->onClick.AddPersistentListener(engine::Signal<>::Listener([weak] {
-            if (auto self = weak.lock()) self->Hide();
-        }));
-    }
-    UIManagement* management = root->GetComponent<UIManagement>();
-    if (management == nullptr) management = root->AddComponent<UIManagement>();
-    ment = engine::Ref<UIManagement>(management);
+    guildforms::OnClick(ConfirmBtn, guildforms::WeakSelf(*this), &UIBase::Hide);
+    ment = guildforms::Management(root);
     if (!CardCommon) {
         engine::SceneObject* tran = CardTran.TryGet();
         engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(kCardTemplate),
@@ -113,9 +107,7 @@ void UIGuildWeekTaskRewardForm::OnInit() {
     }
 }
 
-void UIGuildWeekTaskRewardForm::OnShow() {
-    if (UIManagement* m = ment.TryGet()) m->SetOpenAction(Callback<>(weak_from_this(), &UIBase::Hide));
-}
+void UIGuildWeekTaskRewardForm::OnShow() { guildforms::HideOnBack(ment, *this); }
 
 void UIGuildWeekTaskRewardForm::Refresh(const std::shared_ptr<ResGuildTaskRewardMessage>& msg) {
     LabourUnionSystem* system = CurrentLabourUnionSystem();
@@ -133,8 +125,8 @@ void UIGuildWeekTaskRewardForm::Refresh(const std::shared_ptr<ResGuildTaskReward
     const RewardPair pair = system->taskInfo->OverValue() < 1 ? row->Base_reward() : row->Extra_reward();
     const std::int32_t kind = pair[0];
     const std::int32_t otherNum = pair[1];
-    guildforms::SetActive(UNCard, false);
-    guildforms::SetActive(Card, false);
+    uiparts::Show(UNCard, false);
+    uiparts::Show(Card, false);
     const Reward& reward = *msg->Rewards().front();
     const auto type = static_cast<std::int32_t>(reward.RewardType());
     std::int32_t num = 0;
@@ -143,7 +135,7 @@ void UIGuildWeekTaskRewardForm::Refresh(const std::shared_ptr<ResGuildTaskReward
         case RewardType::Dust:
         case RewardType::Stamina:
         case RewardType::Diamond: {
-            guildforms::SetActive(UNCard, true);
+            uiparts::Show(UNCard, true);
             for (const auto* icon : {&RewardMainIcon, &GuildLevelBuffIcon, &GuildMemberBuffIcon, &ShopBuffIcon}) {
                 if (engine::Image* image = icon->TryGet()) image->SetSprite(UITool::GetSmallRewardIcon(reward.RewardType()));
             }
@@ -151,7 +143,7 @@ void UIGuildWeekTaskRewardForm::Refresh(const std::shared_ptr<ResGuildTaskReward
             break;
         }
         case RewardType::Card:
-            guildforms::SetActive(Card, true);
+            uiparts::Show(Card, true);
             if (UICardCommonForm* view = CardCommon.TryGet()) view->Refresh(reward.RewardId(), 0);
             break;
         default: break;
@@ -160,8 +152,8 @@ void UIGuildWeekTaskRewardForm::Refresh(const std::shared_ptr<ResGuildTaskReward
         if (engine::Image* image = icon->TryGet()) image->SetNativeSize();
     }
     const OutNum out = GetOutNum(num, type, kind != 37, otherNum);
-    guildforms::SetText(GuildLevelBuffReward, std::to_string(out.level));
-    guildforms::SetText(GuildMemberBuffReward, std::to_string(out.members));
-    guildforms::SetText(ShopBuffReward, std::to_string(out.income));
-    guildforms::SetText(RewardCount, std::to_string(out.base));
+    uiparts::SetText(GuildLevelBuffReward, std::to_string(out.level));
+    uiparts::SetText(GuildMemberBuffReward, std::to_string(out.members));
+    uiparts::SetText(ShopBuffReward, std::to_string(out.income));
+    uiparts::SetText(RewardCount, std::to_string(out.base));
 }

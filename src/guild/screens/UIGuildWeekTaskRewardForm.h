@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
 
 class ResGuildTaskRewardMessage;
@@ -18,13 +19,11 @@ class UIManagement;
 
 // What a week-task claim paid, split into the base amount and the shares of the guild-level, member-count
 // and income bonuses; a card reward shows the card instead. Only displays: the server has credited it.
-class UIGuildWeekTaskRewardForm : public UIBase {
+class UIGuildWeekTaskRewardForm : public guildforms::GuildForm<UIGuildWeekTaskRewardForm> {
 public:
     static constexpr std::string_view kFormName = "UIGuildWeekTaskRewardForm";
     static constexpr const char* kTemplate = "UI/UIGuildWeekTaskRewardForm";
     static constexpr const char* kCardTemplate = "UI/CardManager/UICardCommonForm";
-    std::string TemplateName() const override { return kTemplate; }
-    std::string_view ClassName() const override { return kFormName; }
 
     void InitEntity() override;
     void OnInit() override;

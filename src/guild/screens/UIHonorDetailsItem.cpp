@@ -4,6 +4,7 @@
 #include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "guild/screens/GuildFormTools.h"
+#include "ui/tool/TemplateParts.h"
 
 std::string UIHonorDetailsItem::RankRange(const T_unionRankBean& row) {
     const auto& ranks = row.RankList();
@@ -16,11 +17,11 @@ std::string UIHonorDetailsItem::RankRange(const T_unionRankBean& row) {
 }
 
 void UIHonorDetailsItem::RefreshInfo(const T_unionRankBean& row) {
-    guildforms::SetText(RankText, RankRange(row));
-    guildforms::SetText(JinkuText, std::to_string(row.Gold_match()));
-    guildforms::SetText(MoheText, std::to_string(row.Box_match()));
-    guildforms::SetText(GuanJunText, std::to_string(row.Week_match()));
-    guildforms::SetText(TianTiText, std::to_string(row.Ladder_match()));
+    uiparts::SetText(RankText, RankRange(row));
+    uiparts::SetText(JinkuText, std::to_string(row.Gold_match()));
+    uiparts::SetText(MoheText, std::to_string(row.Box_match()));
+    uiparts::SetText(GuanJunText, std::to_string(row.Week_match()));
+    uiparts::SetText(TianTiText, std::to_string(row.Ladder_match()));
 }
 
 void RegisterUIHonorDetailsItemTypes() {

@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
+#include "guild/screens/GuildFormTools.h"
 #include "guild/screens/UIHonorDetailsItem.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
@@ -16,9 +17,7 @@ void UIHonorDetailsPanel::OnEnabled() {
 }
 
 void UIHonorDetailsPanel::Build() {
-    if (engine::Button* close = CloseBtn.TryGet()) {
-        close->onClick.AddPersistentListener(engine::Signal<>::Listener(this, &UIHonorDetailsPanel::CloseInfo));
-    }
+    guildforms::OnClick(CloseBtn, this, &UIHonorDetailsPanel::CloseInfo);
     if (!SrcFactory::t_unionRankContainer) return;
     std::shared_ptr<engine::Template> rowTemplate;
     if (!DetailObj) rowTemplate = CustomResources::GetTemplateByName(UIHonorDetailsItem::kTemplate);
@@ -37,18 +36,11 @@ void UIHonorDetailsPanel::Build() {
     }
 }
 
-void UIHonorDetailsPanel::ShowInfo() {
-    if (engine::SceneObject* mask = UIHonorDetailMask.TryGet()) mask->SetActive(true);
-}
+void UIHonorDetailsPanel::ShowInfo() { uiparts::Show(UIHonorDetailMask, true); }
 
-void UIHonorDetailsPanel::CloseInfo() {
-    if (engine::SceneObject* mask = UIHonorDetailMask.TryGet()) mask->SetActive(false);
-}
+void UIHonorDetailsPanel::CloseInfo() { uiparts::Show(UIHonorDetailMask, false); }
 
-bool UIHonorDetailsPanel::IsOpen() const {
-    const engine::SceneObject* mask = UIHonorDetailMask.TryGet();
-    return mask != nullptr && mask->ActiveSelf();
-}
+bool UIHonorDetailsPanel::IsOpen() const { return guildforms::Shown(UIHonorDetailMask); }
 
 void RegisterUIHonorDetailsPanelTypes() {
     SCREEN_TYPE(UIHonorDetailsPanel, UIHonorDetailMask, CloseBtn, Tran, DetailObj);

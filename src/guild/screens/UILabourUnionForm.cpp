@@ -16,17 +16,18 @@
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/screens/GuildFormTools.h"
+#include "guild/screens/GuildPanelRows.h"
+#include "guild/screens/UIFightNoticeItem.h"
 #include "guild/screens/UIGuildContributionPanel.h"
+#include "guild/screens/UIGuildFightInfo.h"
 #include "guild/screens/UIGuildHelpPanel.h"
 #include "guild/screens/UIGuildHonorPanel.h"
+#include "guild/screens/UIGuildInfoForm.h"
+#include "guild/screens/UIGuildMemberForm.h"
 #include "guild/screens/UIGuildWeekTaskForm.h"
+#include "guild/screens/UIHonorDetailsPanel.h"
 #include "guild/screens/UIPlayerHonorPanel.h"
 #include "guild/screens/UIRoleDevotePanel.h"
-#include "guild/screens/UIGuildMemberForm.h"
-#include "guild/screens/UIFightNoticeItem.h"
-#include "guild/screens/UIGuildFightInfo.h"
-#include "guild/screens/UIGuildInfoForm.h"
-#include "guild/screens/UIHonorDetailsPanel.h"
 #include "guild/screens/UIUnionNoticePanel.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/challenge/ChallengeMessages.h"
@@ -37,6 +38,7 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace labourunionform_detail {
@@ -49,19 +51,8 @@ constexpr const char* kLvUp = "LabourUnionMask/UnionLvUpBG/UnionLvUpBg2/frame/";
 
 std::string Join(std::int32_t a, std::int32_t b) { return std::to_string(a) + "/" + std::to_string(b); }
 
-std::shared_ptr<const T_unionBean> UnionRow(std::int32_t level) {
-    return SrcFactory::t_unionContainer ? SrcFactory::t_unionContainer->GetBean(level) : nullptr;
-}
-
 void SetSlider(const engine::Ref<engine::Slider>& slider, float value) {
     if (engine::Slider* s = slider.TryGet()) s->SetValue(value);
-}
-
-void SetSprite(const engine::Ref<engine::Image>& image, const std::string& name, bool nativeSize = false) {
-    engine::Image* target = image.TryGet();
-    if (target == nullptr) return;
-    target->SetSprite(CustomResources::GetSpriteByName(name));
-    if (nativeSize) target->SetNativeSize();
 }
 
 // A float's shortest text with up to seven significant digits.
@@ -156,159 +147,103 @@ void UILabourUnionForm::InitEntity() {
     LvUpOkBtn = Element<engine::Button>(root, std::string(lufd::kLvUp) + "LvUpOkBtn");
 }
 
-namespace labourunionform_detail {
-
-// Binds a button to a member of the form, held weakly: the button does nothing once the form is gone.
-template <class M>
-void Bind(const engine::Ref<engine::Button>& button, const std::weak_ptr<UIBase>& weak, M method) {
-    engine::Button* target = button.TryGet();
-    if (target == nullptr) return;
-    target->onClick.AddPersistentListener(engine::Signal<>::Listener([weak, method] {
-        if (auto self = std::static_pointer_cast<UILabourUnionForm>(weak.lock())) ((*self).*method)();
-    }));
-}
-
-template <class T>
-engine::Ref<T> CreatePanel(const char* templateName, const engine::Ref<engine::SceneObject>& holder) {
-    engine::SceneObject* parent = holder.TryGet();
-    engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(templateName),
-                                                     parent != nullptr ? parent->GetTransform() : nullptr);
-    if (made == nullptr) {
-        FLogger::LogWarning(std::string("UILabourUnionForm: the panel ") + templateName + " could not be made");
-        return {};
-    }
-    made->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
-    made->GetTransform()->SetLocalPosition(engine::Vector3(0, 0, 0));
-    return engine::Ref<T>(made->GetComponent<T>());
-}
-
-}  // namespace labourunionform_detail
-
 void UILabourUnionForm::BindButtons() {
-    const std::weak_ptr<UIBase> weak = weak_from_this();
-    lufd::Bind(BackBtn, weak, &UILabourUnionForm::Close);
-    lufd::Bind(UnionIconBtn, weak, &UILabourUnionForm::OpenCreateGuildInfoForm);
-    lufd::Bind(UnionChat, weak, &UILabourUnionForm::SendChat);
-    lufd::Bind(UnionFight, weak, &UILabourUnionForm::StartChallenge);
+    const auto weak = guildforms::WeakSelf(*this);
+    guildforms::OnClick(BackBtn, weak, &UILabourUnionForm::Close);
+    guildforms::OnClick(UnionIconBtn, weak, &UILabourUnionForm::OpenCreateGuildInfoForm);
+    guildforms::OnClick(UnionChat, weak, &UILabourUnionForm::SendChat);
+    guildforms::OnClick(UnionFight, weak, &UILabourUnionForm::StartChallenge);
     if (engine::Button* honor = HonorButton.button.TryGet()) {
         honor->onClick.AddPersistentListener(engine::Signal<>::Listener([] {
             if (LabourUnionSystem* system = System()) system->ReqGuildHonorRewards();
         }));
     }
-    lufd::Bind(UnionNoticeBtn, weak, &UILabourUnionForm::OpenNotice);
-    lufd::Bind(LvUpOkBtn, weak, &UILabourUnionForm::LvUpOk);
-    lufd::Bind(UnionExpression, weak, &UILabourUnionForm::ShowExpression);
-    if (engine::Button* button = GuildHonorBtn.TryGet()) {
-        button->onClick.AddPersistentListener(engine::Signal<>::Listener([weak] {
-            auto self = std::static_pointer_cast<UILabourUnionForm>(weak.lock());
-            LabourUnionSystem* system = System();
-            if (!self || system == nullptr) return;
-            system->SendMemberInfo(system->myGuildInfo ? system->myGuildInfo->GuildId() : 0);
-            if (UIGuildHonorPanel* panel = self->guildHonorPanel.TryGet()) panel->ShowHonorPanel(true);
-        }));
-    }
-    if (engine::Button* button = RoleHonorBtn.TryGet()) {
-        button->onClick.AddPersistentListener(engine::Signal<>::Listener([weak] {
-            auto self = std::static_pointer_cast<UILabourUnionForm>(weak.lock());
-            LabourUnionSystem* system = System();
-            if (!self || system == nullptr) return;
-            system->SendMemberInfo(system->myGuildInfo ? system->myGuildInfo->GuildId() : 0);
-            if (UIPlayerHonorPanel* panel = self->playerHonorPanel.TryGet()) panel->ShowHonorPanel();
-        }));
-    }
-    if (engine::Button* button = GuildContriBtn.TryGet()) {
-        button->onClick.AddPersistentListener(engine::Signal<>::Listener([weak] {
-            auto self = std::static_pointer_cast<UILabourUnionForm>(weak.lock());
-            LabourUnionSystem* system = System();
-            if (!self || system == nullptr || !system->myGuildInfo) return;
-            if (UIGuildHelpPanel* panel = self->helpPanel.TryGet()) {
-                panel->ShowGuildHelpPanel(system->GuildLv, system->myGuildInfo->TodayContribute());
-            }
-        }));
-    }
-    lufd::Bind(RoleContBtn, weak, &UILabourUnionForm::OpenRoleDevote);
-    if (engine::Button* button = JobChangeCloseBtn.TryGet()) {
-        button->onClick.AddPersistentListener(engine::Signal<>::Listener([weak] {
-            if (auto self = std::static_pointer_cast<UILabourUnionForm>(weak.lock())) guildforms::SetActive(self->JobChangeTip, false);
-        }));
-    }
+    guildforms::OnClick(UnionNoticeBtn, weak, &UILabourUnionForm::OpenNotice);
+    guildforms::OnClick(LvUpOkBtn, weak, &UILabourUnionForm::LvUpOk);
+    guildforms::OnClick(UnionExpression, weak, &UILabourUnionForm::ShowExpression);
+    // Both honour panels show the members' figures: ask for them as the panel opens.
+    const auto askMembers = [] {
+        LabourUnionSystem* system = System();
+        if (system != nullptr) system->SendMemberInfo(system->myGuildInfo ? system->myGuildInfo->GuildId() : 0);
+        return system != nullptr;
+    };
+    guildforms::OnClick(GuildHonorBtn, weak, [askMembers](UILabourUnionForm& self) {
+        if (!askMembers()) return;
+        if (UIGuildHonorPanel* panel = self.guildHonorPanel.TryGet()) panel->ShowHonorPanel(true);
+    });
+    guildforms::OnClick(RoleHonorBtn, weak, [askMembers](UILabourUnionForm& self) {
+        if (!askMembers()) return;
+        if (UIPlayerHonorPanel* panel = self.playerHonorPanel.TryGet()) panel->ShowHonorPanel();
+    });
+    guildforms::OnClick(GuildContriBtn, weak, [](UILabourUnionForm& self) {
+        LabourUnionSystem* system = System();
+        if (system == nullptr || !system->myGuildInfo) return;
+        if (UIGuildHelpPanel* panel = self.helpPanel.TryGet())
+            panel->ShowGuildHelpPanel(system->GuildLv, system->myGuildInfo->TodayContribute());
+    });
+    guildforms::OnClick(RoleContBtn, weak, &UILabourUnionForm::OpenRoleDevote);
+    guildforms::OnClick(JobChangeCloseBtn, weak,
+                        [](UILabourUnionForm& self) { uiparts::Show(self.JobChangeTip, false); });
 }
 
 void UILabourUnionForm::CreatePanels() {
-    if (!contributionPanel) {
-        contributionPanel = lufd::CreatePanel<UIGuildContributionPanel>(UIGuildContributionPanel::kTemplate,
-                                                                        guildforms::Node(CurrentEntity(), std::string(lufd::kCenter) + "UnionContributionPanel"));
-    }
-    if (!helpPanel) {
-        helpPanel = lufd::CreatePanel<UIGuildHelpPanel>(UIGuildHelpPanel::kTemplate,
-                                                        guildforms::Node(CurrentEntity(), std::string(lufd::kCenter) + "UnionHelpPanel"));
-    }
-    if (!noticePanel) {
-        noticePanel = lufd::CreatePanel<UIUnionNoticePanel>(UIUnionNoticePanel::kTemplate,
-                                                            guildforms::Node(CurrentEntity(), std::string(lufd::kCenter) + "UnionNoticePanel"));
-    }
-    if (!fightNotice) fightNotice = lufd::CreatePanel<UIFightNoticeItem>("UI/UIGuild/UnionNoticeFightItem", UiFighDeckTran);
-    if (!guildHonorPanel) {
-        guildHonorPanel = lufd::CreatePanel<UIGuildHonorPanel>(UIGuildHonorPanel::kTemplate,
-                                                               guildforms::Node(CurrentEntity(), "LabourUnionMask/GuildHonorPanel"));
-    }
-    if (!playerHonorPanel) {
-        playerHonorPanel = lufd::CreatePanel<UIPlayerHonorPanel>(UIPlayerHonorPanel::kTemplate,
-                                                                 guildforms::Node(CurrentEntity(), "LabourUnionMask/RoleHonorPanel"));
-    }
-    if (!honorDetailsPanel) {
-        honorDetailsPanel = lufd::CreatePanel<UIHonorDetailsPanel>(
-            UIHonorDetailsPanel::kTemplate, guildforms::Node(CurrentEntity(), "LabourUnionMask/GuildHonorDetailPanel"));
-    }
-    if (!roleDevotePanel) {
-        roleDevotePanel = lufd::CreatePanel<UIRoleDevotePanel>(UIRoleDevotePanel::kTemplate,
-                                                               guildforms::Node(CurrentEntity(), std::string(lufd::kCenter) + "RoleDevotePanel"));
-    }
+    // Each panel is made once, under its holder in the form.
+    const auto make = []<class T>(engine::Ref<T>& panel, const char* templateName,
+                                  const engine::Ref<engine::SceneObject>& holder) {
+        if (!panel) panel = guildforms::MakePanel<T>(templateName, holder, "UILabourUnionForm");
+    };
+    const auto at = [this](const std::string& path) { return guildforms::Node(CurrentEntity(), path); };
+    const std::string center = lufd::kCenter;
+    make(contributionPanel, UIGuildContributionPanel::kTemplate, at(center + "UnionContributionPanel"));
+    make(helpPanel, UIGuildHelpPanel::kTemplate, at(center + "UnionHelpPanel"));
+    make(noticePanel, UIUnionNoticePanel::kTemplate, at(center + "UnionNoticePanel"));
+    make(fightNotice, "UI/UIGuild/UnionNoticeFightItem", UiFighDeckTran);
+    make(guildHonorPanel, UIGuildHonorPanel::kTemplate, at("LabourUnionMask/GuildHonorPanel"));
+    make(playerHonorPanel, UIPlayerHonorPanel::kTemplate, at("LabourUnionMask/RoleHonorPanel"));
+    make(honorDetailsPanel, UIHonorDetailsPanel::kTemplate, at("LabourUnionMask/GuildHonorDetailPanel"));
+    make(roleDevotePanel, UIRoleDevotePanel::kTemplate, at(center + "RoleDevotePanel"));
 }
 
 void UILabourUnionForm::RegisterEvents() {
     const std::weak_ptr<UILabourUnionForm> self = std::static_pointer_cast<UILabourUnionForm>(shared_from_this());
-    const auto add = [this](UIEventDefine id, Delegate handler) {
-        handlers_.emplace_back(id, handler);
-        EventManager::Instance().RegisterEventHandle(id, handler);
-    };
-    add(UIEventDefine::UIGuildPlayerInfoRefresh,
-        Callback<std::shared_ptr<ResPlayerGuildInfoMessage>>(self, &UILabourUnionForm::RefreshPlayerGuildInfo));
-    add(UIEventDefine::UIGuildInfoRefresh, Callback<std::shared_ptr<GuildInfo>>(self, &UILabourUnionForm::RefreshGuild));
-    add(UIEventDefine::UIGuildLvChange, Callback<std::shared_ptr<ResGuildLevelChangeMessage>>(self, &UILabourUnionForm::OnLvChange));
-    add(UIEventDefine::UIGuildChatInfo, Callback<std::shared_ptr<ClientChatInfo>>(self, &UILabourUnionForm::AddChatLine));
-    add(UIEventDefine::UICancelGuildChallenge,
-        Callback<std::shared_ptr<ClientChallengeInfo>>(self, &UILabourUnionForm::OnChallengeCancelled));
-    add(UIEventDefine::UIGuildChallenge, Callback<std::shared_ptr<ClientChallengeInfo>>(self, &UILabourUnionForm::OnChallengePosted));
-    add(UIEventDefine::UITimeOutGuildChallenge,
-        Callback<std::shared_ptr<ClientChallengeInfo>>(self, &UILabourUnionForm::OnChallengeTimedOut));
-    add(UIEventDefine::UIGuildAccpetChallenge,
-        Callback<std::shared_ptr<ClientChallengeInfo>>(self, &UILabourUnionForm::OnChallengeAccepted));
-    add(UIEventDefine::UIGuildHonorList, Callback<std::shared_ptr<ResGuildHonourRewardsMessage>>(self, &UILabourUnionForm::OnHonorList));
-    add(UIEventDefine::UIGuildNotice, Callback<std::string>(self, &UILabourUnionForm::RefreshNotice));
-    add(UIEventDefine::UIGuildJobChanged, Callback<std::int32_t>(self, &UILabourUnionForm::RefreshJob));
-    add(UIEventDefine::UIGuildChallengeOver,
-        Callback<std::shared_ptr<ResChallengeFightResultMessage>>(self, &UILabourUnionForm::OnChallengeOver));
-    add(UIEventDefine::UIGuildMembersCount, Callback<>(self, &UILabourUnionForm::OnMembersCount));
-    add(UIEventDefine::UIGuildUpdateMeassage, Callback<std::shared_ptr<LampMessageInfo>>(self, &UILabourUnionForm::AddNewsLine));
+    handlers_.Add(UIEventDefine::UIGuildPlayerInfoRefresh, Callback<std::shared_ptr<ResPlayerGuildInfoMessage>>(
+                                                               self, &UILabourUnionForm::RefreshPlayerGuildInfo));
+    handlers_.Add(UIEventDefine::UIGuildInfoRefresh,
+                  Callback<std::shared_ptr<GuildInfo>>(self, &UILabourUnionForm::RefreshGuild));
+    handlers_.Add(UIEventDefine::UIGuildLvChange,
+                  Callback<std::shared_ptr<ResGuildLevelChangeMessage>>(self, &UILabourUnionForm::OnLvChange));
+    handlers_.Add(UIEventDefine::UIGuildChatInfo,
+                  Callback<std::shared_ptr<ClientChatInfo>>(self, &UILabourUnionForm::AddChatLine));
+    handlers_.Add(UIEventDefine::UICancelGuildChallenge,
+                  Callback<std::shared_ptr<ClientChallengeInfo>>(self, &UILabourUnionForm::OnChallengeCancelled));
+    handlers_.Add(UIEventDefine::UIGuildChallenge,
+                  Callback<std::shared_ptr<ClientChallengeInfo>>(self, &UILabourUnionForm::OnChallengePosted));
+    handlers_.Add(UIEventDefine::UITimeOutGuildChallenge,
+                  Callback<std::shared_ptr<ClientChallengeInfo>>(self, &UILabourUnionForm::OnChallengeTimedOut));
+    handlers_.Add(UIEventDefine::UIGuildAccpetChallenge,
+                  Callback<std::shared_ptr<ClientChallengeInfo>>(self, &UILabourUnionForm::OnChallengeAccepted));
+    handlers_.Add(UIEventDefine::UIGuildHonorList,
+                  Callback<std::shared_ptr<ResGuildHonourRewardsMessage>>(self, &UILabourUnionForm::OnHonorList));
+    handlers_.Add(UIEventDefine::UIGuildNotice, Callback<std::string>(self, &UILabourUnionForm::RefreshNotice));
+    handlers_.Add(UIEventDefine::UIGuildJobChanged, Callback<std::int32_t>(self, &UILabourUnionForm::RefreshJob));
+    handlers_.Add(UIEventDefine::UIGuildChallengeOver,
+                  Callback<std::shared_ptr<ResChallengeFightResultMessage>>(self, &UILabourUnionForm::OnChallengeOver));
+    handlers_.Add(UIEventDefine::UIGuildMembersCount, Callback<>(self, &UILabourUnionForm::OnMembersCount));
+    handlers_.Add(UIEventDefine::UIGuildUpdateMeassage,
+                  Callback<std::shared_ptr<LampMessageInfo>>(self, &UILabourUnionForm::AddNewsLine));
     // The member list is the member form's; the home screen takes it and does nothing with it.
-    add(UIEventDefine::UIRefreshGuildMembers,
-        Callback<LabourUnionSystem::SharedList<GuildMemberInfo>>([](LabourUnionSystem::SharedList<GuildMemberInfo>) {}));
+    handlers_.Add(UIEventDefine::UIRefreshGuildMembers, Callback<LabourUnionSystem::SharedList<GuildMemberInfo>>(
+                                                            [](LabourUnionSystem::SharedList<GuildMemberInfo>) {}));
 }
 
-void UILabourUnionForm::UnregisterEvents() {
-    if (EventManager::HasInstance()) {
-        for (const auto& [id, handler] : handlers_) EventManager::Instance().UnRegisterEventHandle(id, handler);
-    }
-    handlers_.clear();
-}
+void UILabourUnionForm::UnregisterEvents() { handlers_.Clear(); }
 
 void UILabourUnionForm::OnInit() {
     BindButtons();
     CreatePanels();
-    const std::weak_ptr<UIBase> weak = weak_from_this();
-    lufd::Bind(UnionMember, weak, &UILabourUnionForm::OpenMemberForm);
-    lufd::Bind(TaskButton.button, weak, &UILabourUnionForm::OpenWeekTask);
+    const auto weak = guildforms::WeakSelf(*this);
+    guildforms::OnClick(UnionMember, weak, &UILabourUnionForm::OpenMemberForm);
+    guildforms::OnClick(TaskButton.button, weak, &UILabourUnionForm::OpenWeekTask);
     RegisterEvents();
     FillHistory();
     if (engine::SceneObject* root = CurrentEntity()) {
@@ -339,14 +274,14 @@ void UILabourUnionForm::ApplyButtonLook(const FunctionButton& b, bool locked) {
     if (engine::Text* label = b.label.TryGet()) {
         label->color = locked ? engine::Color(UITool::GreyFont) : engine::Color::white;
     }
-    guildforms::SetActive(b.lock, locked);
+    uiparts::Show(b.lock, locked);
 }
 
 void UILabourUnionForm::OnShow() {
     LabourUnionSystem* system = System();
     if (system == nullptr) return;
     if (system->guildInfoForm) system->guildInfoForm->Hide();
-    guildforms::SetActive(LabourUnionMask, true);
+    uiparts::Show(LabourUnionMask, true);
     LabourUnionSystem::Send(ReqGuildTasksMessage());
     ApplyButtonLook(ShopButton, true);
     ApplyButtonLook(HonorButton, false);
@@ -361,24 +296,22 @@ void UILabourUnionForm::OnShow() {
         LabourUnionSystem::Send(ReqGuildApplicationsMessage());
         system->SendMemberInfo(system->myGuildInfo ? system->myGuildInfo->GuildId() : 0);
     }
-    guildforms::SetActive(JoinTip, system->GetGuildType(3));
+    uiparts::Show(JoinTip, system->GetGuildType(3));
     RefreshPlayerCard();
-    if (auto row = lufd::UnionRow(system->GuildLv)) {
+    if (auto row = guildpanelrows::UnionRow(system->GuildLv)) {
         RefreshContribution(system->PlayerDailyContribute, system->PlayerDailyContribute);
-        lufd::SetSprite(UnionIconBg, "UI/union/" + row->Pic_1(), true);
-        lufd::SetSprite(LabourUnionLvBg, "UI/union/" + row->Pic_2(), true);
+        guildforms::SetSprite(UnionIconBg, "UI/union/" + row->Pic_1(), true);
+        guildforms::SetSprite(LabourUnionLvBg, "UI/union/" + row->Pic_2(), true);
     }
-    if (system->myGuildInfo && system->myGuildInfo->GuildBriefInfo() && SrcFactory::t_unionPicContainer) {
-        if (auto pic = SrcFactory::t_unionPicContainer->GetBean(system->myGuildInfo->GuildBriefInfo()->Icon())) {
-            lufd::SetSprite(UnionIcon, "UI/union/" + pic->Pic_1());
-        }
+    if (system->myGuildInfo && system->myGuildInfo->GuildBriefInfo()) {
+        guildforms::SetGuildIcon(UnionIcon, system->myGuildInfo->GuildBriefInfo()->Icon());
     }
-    guildforms::SetText(LabourUnionLv, std::to_string(system->GuildLv));
+    uiparts::SetText(LabourUnionLv, std::to_string(system->GuildLv));
 }
 
 void UILabourUnionForm::OnHide() {
     CloseFightNotice();
-    guildforms::SetActive(LabourUnionMask, false);
+    uiparts::Show(LabourUnionMask, false);
     if (LabourUnionSystem* system = System()) {
         for (const std::int32_t key : {4, 5, 6}) system->ChangeGuildType(key, false);
     }
@@ -416,13 +349,14 @@ void UILabourUnionForm::RefreshPlayerCard() {
     const auto& data = Player::PlayerData;
     if (data) {
         if (SrcFactory::t_flagContainer) {
-            if (auto flag = SrcFactory::t_flagContainer->GetBean(data->Country)) lufd::SetSprite(RoleFlag, "guoqi/" + flag->Pic());
+            if (auto flag = SrcFactory::t_flagContainer->GetBean(data->Country))
+                guildforms::SetSprite(RoleFlag, "guoqi/" + flag->Pic());
         }
         guildforms::SetHead(RoleHead, data->Head);
     }
     if (system != nullptr) {
-        guildforms::SetText(RolePost, GetGuildPlayerJob(system->PlayerJob));
-        guildforms::SetText(HonorValue, std::to_string(system->GetPlayerHonorValue()));
+        uiparts::SetText(RolePost, GetGuildPlayerJob(system->PlayerJob));
+        uiparts::SetText(HonorValue, std::to_string(system->GetPlayerHonorValue()));
     }
 }
 
@@ -431,7 +365,7 @@ void UILabourUnionForm::RefreshContribution(std::int32_t shown, std::int32_t fil
         SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(kDailyCapRow) : nullptr;
     if (!capRow) FLogger::LogWarning("UILabourUnionForm: t_global row 83 is missing, the cap reads as 0");
     const std::int32_t cap = capRow ? capRow->IntValue() : 0;
-    guildforms::SetText(ContributionValue, lufd::Join(shown, cap));
+    uiparts::SetText(ContributionValue, lufd::Join(shown, cap));
     // A cap of 0 or less would give an undefined bar: full once anything was given, else empty.
     const float fill = cap > 0 ? static_cast<float>(filled) / static_cast<float>(cap) : (filled > 0 ? 1.0f : 0.0f);
     lufd::SetSlider(RoleSlider, fill);
@@ -444,31 +378,32 @@ void UILabourUnionForm::RefreshLevelProgress(std::int32_t level, std::int32_t co
 void UILabourUnionForm::RefreshLevelProgress(std::int32_t level, std::int32_t previousLevel, std::int32_t contribute) {
     LevelProgress progress;
     if (!GetLevelProgress(level, previousLevel, contribute, progress)) return;
-    guildforms::SetText(LabourUnionLvText, lufd::Join(progress.progress, progress.span));
+    uiparts::SetText(LabourUnionLvText, lufd::Join(progress.progress, progress.span));
     lufd::SetSlider(UnionSlider, progress.fill);
 }
 
 void UILabourUnionForm::RefreshMemberCount(const std::shared_ptr<GuildInfo>& info) {
     if (!info || !info->GuildBriefInfo()) return;
-    guildforms::SetText(UnionMemberText, lufd::Join(info->GuildBriefInfo()->MemberNum(), info->GuildBriefInfo()->MemberLimit()));
+    uiparts::SetText(UnionMemberText,
+                     lufd::Join(info->GuildBriefInfo()->MemberNum(), info->GuildBriefInfo()->MemberLimit()));
 }
 
 void UILabourUnionForm::RefreshPlayerGuildInfo(const std::shared_ptr<ResPlayerGuildInfoMessage>&) {
     LabourUnionSystem* system = System();
     if (system == nullptr) return;
-    guildforms::SetText(RoleName, Player::Name);
+    uiparts::SetText(RoleName, Player::Name);
     RefreshPlayerCard();
     RefreshContribution(system->PlayerDailyContribute, system->PlayerDailyContribute);
     const auto& mine = system->myGuildInfo;
     if (mine) {
         if (const auto& brief = mine->GuildBriefInfo()) {
-            guildforms::SetText(UnionName, brief->GuildName());
-            guildforms::SetText(UnionHonorValue, std::to_string(brief->Honour()));
+            uiparts::SetText(UnionName, brief->GuildName());
+            uiparts::SetText(UnionHonorValue, std::to_string(brief->Honour()));
         }
         RefreshNotice(mine->Notice());
         RefreshMemberCount(mine);
     }
-    guildforms::SetText(LabourUnionLv, std::to_string(system->GuildLv));
+    uiparts::SetText(LabourUnionLv, std::to_string(system->GuildLv));
     if (mine) {
         // The previous threshold is the one below the level the guild record holds.
         const std::int32_t recordLevel = mine->GuildBriefInfo() ? mine->GuildBriefInfo()->GuildLevel() : system->GuildLv;
@@ -481,13 +416,13 @@ void UILabourUnionForm::RefreshGuild(const std::shared_ptr<GuildInfo>& info) {
     if (system == nullptr || !info) return;
     // Another guild's record (search, leaderboard, hall of honour) belongs to the guild info form.
     if (!Player::PlayerData || info->GuildId() != Player::PlayerData->joinGuildID) return;
-    guildforms::SetText(RoleName, Player::Name);
+    uiparts::SetText(RoleName, Player::Name);
     RefreshPlayerCard();
     RefreshContribution(system->DailyContribute, system->PlayerDailyContribute);
     if (const auto& brief = info->GuildBriefInfo()) {
-        guildforms::SetText(UnionName, brief->GuildName());
-        guildforms::SetText(LabourUnionLv, std::to_string(brief->GuildLevel()));
-        guildforms::SetText(UnionHonorValue, std::to_string(brief->Honour()));
+        uiparts::SetText(UnionName, brief->GuildName());
+        uiparts::SetText(LabourUnionLv, std::to_string(brief->GuildLevel()));
+        uiparts::SetText(UnionHonorValue, std::to_string(brief->Honour()));
     }
     RefreshNotice(info->Notice());
     RefreshMemberCount(info);
@@ -495,27 +430,28 @@ void UILabourUnionForm::RefreshGuild(const std::shared_ptr<GuildInfo>& info) {
 }
 
 void UILabourUnionForm::RefreshHonor() {
-    if (LabourUnionSystem* system = System()) guildforms::SetText(HonorValue, std::to_string(system->GetPlayerHonorValue()));
+    if (LabourUnionSystem* system = System())
+        uiparts::SetText(HonorValue, std::to_string(system->GetPlayerHonorValue()));
 }
 
 void UILabourUnionForm::RefreshJob(std::int32_t job) {
-    guildforms::SetText(RolePost, GetGuildPlayerJob(job));
-    guildforms::SetActive(JobChangeTip, true);
+    uiparts::SetText(RolePost, GetGuildPlayerJob(job));
+    uiparts::Show(JobChangeTip, true);
     static constexpr const char* kTips[] = {"brul_公会权限被动变化_成员", "brul_公会权限被动变化_管理员",
                                             "brul_公会权限被动变化_会长"};
-    if (job >= 1 && job <= 3) guildforms::SetText(JobChangeText, LanguageTool::GetTextByKey(kTips[job - 1]));
+    if (job >= 1 && job <= 3) uiparts::SetText(JobChangeText, LanguageTool::GetTextByKey(kTips[job - 1]));
 }
 
 void UILabourUnionForm::OnMembersCount() {
     LabourUnionSystem* system = System();
     if (system == nullptr || !system->nowGuildInfo || !system->nowGuildInfo->GuildBriefInfo()) return;
-    if (!lufd::UnionRow(system->nowGuildInfo->GuildBriefInfo()->GuildLevel())) return;
+    if (!guildpanelrows::UnionRow(system->nowGuildInfo->GuildBriefInfo()->GuildLevel())) return;
     RefreshMemberCount(system->myGuildInfo);
 }
 
-void UILabourUnionForm::ShowGuildHonorTip(bool show) { guildforms::SetActive(HonorButton.tip, show); }
-void UILabourUnionForm::ShowGuildTaskTip(bool show) { guildforms::SetActive(TaskButton.tip, show); }
-void UILabourUnionForm::ShowGuildShopTip(bool show) { guildforms::SetActive(ShopButton.tip, show); }
+void UILabourUnionForm::ShowGuildHonorTip(bool show) { uiparts::Show(HonorButton.tip, show); }
+void UILabourUnionForm::ShowGuildTaskTip(bool show) { uiparts::Show(TaskButton.tip, show); }
+void UILabourUnionForm::ShowGuildShopTip(bool show) { uiparts::Show(ShopButton.tip, show); }
 
 void UILabourUnionForm::HonorHelpClick() {
     if (UIHonorDetailsPanel* panel = honorDetailsPanel.TryGet()) panel->ShowInfo();
@@ -539,12 +475,7 @@ void UILabourUnionForm::OpenCreateGuildInfoForm() {
 }
 
 void UILabourUnionForm::OpenMemberForm() {
-    if (guildMemberForm && guildMemberForm->CurrentEntity() != nullptr) {
-        guildMemberForm->Show();
-        return;
-    }
-    engine::SceneObject* face = MemberInfoFace.TryGet();
-    guildMemberForm = UIGuildMemberForm::Create(face != nullptr ? face->GetTransform() : nullptr);
+    UIGuildMemberForm::Open(guildMemberForm, guildpanelrows::TransformOf(MemberInfoFace));
 }
 
 void UILabourUnionForm::OpenWeekTask() {
@@ -575,19 +506,19 @@ void UILabourUnionForm::OpenNotice() {
 
 void UILabourUnionForm::RefreshNotice(const std::string& text) {
     if (text.empty()) {
-        guildforms::SetText(UnionNoticeText, LanguageTool::GetTextByKey("brul_暂无公告"));
+        uiparts::SetText(UnionNoticeText, LanguageTool::GetTextByKey("brul_暂无公告"));
         return;
     }
     std::string matched;
-    guildforms::SetText(UnionNoticeText, WordFilter::ReplaceKeyWordsEx(text, matched));
+    uiparts::SetText(UnionNoticeText, WordFilter::ReplaceKeyWordsEx(text, matched));
     if (LabourUnionSystem* system = System()) system->ChangeGuildType(4, true);
 }
 
 // ---- level change ----
 
 std::string UILabourUnionForm::LvChangeInfo(std::int32_t level) {
-    const auto oldRow = lufd::UnionRow(level - 1);
-    const auto newRow = lufd::UnionRow(level);
+    const auto oldRow = guildpanelrows::UnionRow(level - 1);
+    const auto newRow = guildpanelrows::UnionRow(level);
     if (!oldRow || !newRow) return {};
     std::string text;
     const auto plain = [&text](const char* key, std::int32_t from, std::int32_t to) {
@@ -615,11 +546,11 @@ std::string UILabourUnionForm::LvChangeInfo(std::int32_t level) {
 void UILabourUnionForm::OnLvChange(const std::shared_ptr<ResGuildLevelChangeMessage>& msg) {
     LabourUnionSystem* system = System();
     if (!msg || system == nullptr) return;
-    guildforms::SetActive(UnionLvUpBG, true);
+    uiparts::Show(UnionLvUpBG, true);
     nowLvChange = msg->Level();
     lvChangeReward = msg->Rewards();
-    guildforms::SetText(LvChangeContent,
-                        LanguageTool::GetTextByKey("brul_公会升级提示", nowLvChange) + "\n" + LvChangeInfo(nowLvChange));
+    uiparts::SetText(LvChangeContent,
+                     LanguageTool::GetTextByKey("brul_公会升级提示", nowLvChange) + "\n" + LvChangeInfo(nowLvChange));
     system->GuildLv = nowLvChange;
     if (system->myGuildInfo) {
         RefreshLevelProgress(system->GuildLv, system->myGuildInfo->Contribute());
@@ -634,5 +565,5 @@ void UILabourUnionForm::LvUpOk() {
     if (any) {
         if (auto boxes = Hook<MessageBoxHook>::Get()) boxes->ShowReward(lvChangeReward, {}, {}, false);
     }
-    guildforms::SetActive(UnionLvUpBG, false);
+    uiparts::Show(UnionLvUpBG, false);
 }

@@ -21,6 +21,7 @@
 #include "engine/ui/TextInput.h"
 #include "foundation/Callback.h"
 #include "foundation/UIEventDefine.h"
+#include "guild/screens/GuildFormBase.h"
 #include "guild/screens/GuildHomeCalls.h"
 #include "hashmap/Map.h"
 #include "ui/framework/UIBase.h"
@@ -51,7 +52,7 @@ class LabourUnionSystem;
 // the level-change panel, and one chat list of guild chat, news, challenges and replays. The lobby makes
 // it once, hidden; from then on it is shown and hidden and keeps its list. The calls the guild system makes
 // are virtual so that tests can stand in for the screen; what its panels call is GuildHomeCalls.
-class UILabourUnionForm : public UIBase, public GuildHomeCalls {
+class UILabourUnionForm : public guildforms::GuildForm<UILabourUnionForm>, public GuildHomeCalls {
 public:
     static constexpr std::string_view kFormName = "UILabourUnionForm";
     static constexpr const char* kTemplate = "Templates/UI/Guild/UILabourUnionForm";
@@ -61,9 +62,6 @@ public:
     static constexpr int kMaxChatItems = 50;
     // How many history entries the list starts with.
     static constexpr std::size_t kHistoryEntries = 30;
-
-    std::string TemplateName() const override { return kTemplate; }
-    std::string_view ClassName() const override { return kFormName; }
 
     void InitEntity() override;
     void OnInit() override;
@@ -223,5 +221,5 @@ private:
     std::shared_ptr<engine::Template> ItemTemplate(const std::string& templateName);
 
     Map<std::string, std::shared_ptr<engine::Template>> itemTemplates_;
-    std::vector<std::pair<UIEventDefine, Delegate>> handlers_;
+    guildforms::FormEvents handlers_;
 };

@@ -12,11 +12,12 @@
 #include "guild/screens/GuildPanelRows.h"
 #include "guild/screens/UIGuildHonorPanel.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 void UIPlayerHonorItem::RefreshInfo(const GuildHonorInfo& entry) {
-    guildforms::SetText(GameName, UITool::GetMatchName(entry.Type()));
-    guildforms::SetText(HonorValue, std::to_string(entry.Value()));
+    uiparts::SetText(GameName, UITool::GetMatchName(entry.Type()));
+    uiparts::SetText(HonorValue, std::to_string(entry.Value()));
     UIGuildHonorItem::ShowRank(RanKIcon, GameRank, entry.Rank());
 }
 
@@ -25,14 +26,11 @@ void UIPlayerHonorPanel::OnCreated() { Create(); }
 void UIPlayerHonorPanel::Create() {
     if (created_) return;
     created_ = true;
-    handler_ = Callback<Members>(engine::Ref<UIPlayerHonorPanel>(this), &UIPlayerHonorPanel::RefreshMembers);
-    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIRefreshGuildMembers, handler_);
+    events_.Add(UIEventDefine::UIRefreshGuildMembers,
+                Callback<Members>(engine::Ref<UIPlayerHonorPanel>(this), &UIPlayerHonorPanel::RefreshMembers));
     const engine::Ref<UIPlayerHonorPanel> self(this);
-    if (engine::Button* b = CloseBtn.TryGet()) {
-        b->onClick.AddPersistentListener(engine::Signal<>::Listener([self] {
-            if (UIPlayerHonorPanel* panel = self.TryGet()) guildforms::SetActive(panel->UIPalyerHonorMask, false);
-        }));
-    }
+    guildforms::OnClick(CloseBtn, self,
+                        [](UIPlayerHonorPanel& panel) { uiparts::Show(panel.UIPalyerHonorMask, false); });
     if (engine::Button* b = HelpBtn.TryGet()) {
         b->onClick.AddPersistentListener(engine::Signal<>::Listener([] {
             LabourUnionSystem* system = CurrentLabourUnionSystem();
@@ -41,18 +39,13 @@ void UIPlayerHonorPanel::Create() {
     }
 }
 
-void UIPlayerHonorPanel::OnDestroyed() {
-    if (handler_ && EventManager::HasInstance()) EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIRefreshGuildMembers, handler_);
-}
+void UIPlayerHonorPanel::OnDestroyed() { events_.Clear(); }
 
-bool UIPlayerHonorPanel::IsOpen() const {
-    const engine::SceneObject* body = UIPalyerHonorMask.TryGet();
-    return body != nullptr && body->ActiveSelf();
-}
+bool UIPlayerHonorPanel::IsOpen() const { return guildforms::Shown(UIPalyerHonorMask); }
 
 void UIPlayerHonorPanel::ShowHonorPanel() {
     Create();
-    guildforms::SetActive(UIPalyerHonorMask, true);
+    uiparts::Show(UIPalyerHonorMask, true);
 }
 
 std::int32_t UIPlayerHonorPanel::GetHonor(const GuildMemberInfo& member) {
@@ -73,13 +66,10 @@ void UIPlayerHonorPanel::RefreshMembers(Members members) {
     }
     if (!mine) return;
     mMemberInfo = mine;
-    for (const auto& row : mListObjs) {
-        if (engine::SceneObject* object = row.TryGet()) engine::SceneObject::Destroy(object);
-    }
-    mListObjs.clear();
+    guildpanelrows::DestroyRows(mListObjs);
     const std::int32_t sum = GetHonor(*mine);
-    guildforms::SetText(LabourUnionLvTips, LanguageTool::GetTextByKey("brul_个人荣誉_当前值", sum));
-    guildforms::SetActive(NullText, sum == 0);
+    uiparts::SetText(LabourUnionLvTips, LanguageTool::GetTextByKey("brul_个人荣誉_当前值", sum));
+    uiparts::Show(NullText, sum == 0);
     if (sum == 0) return;
     for (const auto& entry : mine->Honor()) {
         if (!entry || entry->Value() <= 0) continue;

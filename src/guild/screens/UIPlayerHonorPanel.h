@@ -13,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
+#include "guild/screens/GuildFormBase.h"
 #include "protocol/guild/GuildRecords.h"
 
 // One of the signed-in player's honour entries: competition, rank and value.
@@ -54,7 +55,7 @@ public:
 private:
     void Create();
     bool created_ = false;
-    Callback<Members> handler_;
+    guildforms::FormEvents events_;
 };
 
 // Registers the player honour panel and its rows with the template fields it binds; the guild start-up calls it.

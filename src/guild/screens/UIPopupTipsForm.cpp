@@ -12,52 +12,44 @@
 #include "config/tables/GuildTables.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/FLogger.h"
 #include "foundation/Root.h"
 #include "guild/PopupTipsSystem.h"
+#include "guild/screens/GuildFormTools.h"
+#include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
-#include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 
 namespace popuptipsform_detail {
 
-template <class T>
-engine::Ref<T> Element(engine::SceneObject* root, const std::string& path) {
-    if (root == nullptr) return {};
-    engine::Transform* node = root->GetTransform()->Find(path);
-    return node ? engine::Ref<T>(node->Owner()->GetComponent<T>()) : engine::Ref<T>();
-}
-
-void SetScale(engine::Component* component, float scale) {
-    if (component != nullptr) component->Owner()->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
-}
-
-// A whole number out of an action parameter; false (with nothing changed) when it holds other text.
-bool ParseInt(const std::vector<std::string>& params, std::size_t at, std::int32_t& value) {
+// An action parameter read by `parse` (std::stoi or std::stof); false when it is missing, is not a number
+// or has text after the number.
+template <class N, class Parse>
+bool ParseParam(const std::vector<std::string>& params, std::size_t at, N& value, Parse parse) {
     if (at >= params.size() || params[at].empty()) return false;
     std::size_t used = 0;
     try {
-        value = std::stoi(params[at], &used);
+        value = parse(params[at], &used);
     } catch (const std::exception&) {
         return false;
     }
     return used == params[at].size();
 }
 
+bool ParseInt(const std::vector<std::string>& params, std::size_t at, std::int32_t& value) {
+    return ParseParam(params, at, value,
+                      [](const std::string& text, std::size_t* used) { return std::stoi(text, used); });
+}
+
 bool ParseFloat(const std::vector<std::string>& params, std::size_t at, float& value) {
-    if (at >= params.size() || params[at].empty()) return false;
-    std::size_t used = 0;
-    try {
-        value = std::stof(params[at], &used);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return used == params[at].size() && std::isfinite(value);
+    return ParseParam(params, at, value,
+                      [](const std::string& text, std::size_t* used) { return std::stof(text, used); }) &&
+           std::isfinite(value);
 }
 
 const std::string& Param(const std::vector<std::string>& params, std::size_t at) {
@@ -71,20 +63,20 @@ namespace ptfd = popuptipsform_detail;
 
 void UIPopupTipsForm::InitEntity() {
     engine::SceneObject* root = CurrentEntity();
-    BG = ptfd::Element<engine::Image>(root, "Canvas/BG");
-    BGButton = ptfd::Element<engine::Button>(root, "Canvas/BG");
-    TitleText = ptfd::Element<engine::Text>(root, "Canvas/BG/TitleText");
-    Slider = ptfd::Element<engine::Slider>(root, "Canvas/BG/Slider");
-    SliderText = ptfd::Element<engine::Text>(root, "Canvas/BG/Slider/SliderText");
-    Icon = ptfd::Element<engine::Image>(root, "Canvas/BG/Icon");
-    TipsText = ptfd::Element<engine::Text>(root, "Canvas/BG/TipsText");
-    Head = ptfd::Element<engine::Image>(root, "Canvas/BG/Head");
-    HeadText = ptfd::Element<engine::Text>(root, "Canvas/BG/Head/Text");
+    BG = guildforms::Element<engine::Image>(root, "Canvas/BG");
+    BGButton = guildforms::Element<engine::Button>(root, "Canvas/BG");
+    TitleText = guildforms::Element<engine::Text>(root, "Canvas/BG/TitleText");
+    Slider = guildforms::Element<engine::Slider>(root, "Canvas/BG/Slider");
+    SliderText = guildforms::Element<engine::Text>(root, "Canvas/BG/Slider/SliderText");
+    Icon = guildforms::Element<engine::Image>(root, "Canvas/BG/Icon");
+    TipsText = guildforms::Element<engine::Text>(root, "Canvas/BG/TipsText");
+    Head = guildforms::Element<engine::Image>(root, "Canvas/BG/Head");
+    HeadText = guildforms::Element<engine::Text>(root, "Canvas/BG/Head/Text");
 }
 
 void UIPopupTipsForm::OnInit() {
     engine::SceneObject* root = CurrentEntity();
-    if (engine::Canvas* canvas = ptfd::Element<engine::Canvas>(root, "Canvas").TryGet()) {
+    if (engine::Canvas* canvas = guildforms::Element<engine::Canvas>(root, "Canvas").TryGet()) {
         if (UIManager::HasInstance()) canvas->worldCamera = engine::Ref<engine::Camera>(UIManager::Instance().UICamera());
     }
     if (!config && root != nullptr) config = engine::Ref<PopupTipsConfig>(root->GetComponent<PopupTipsConfig>());
@@ -229,20 +221,20 @@ void UIPopupTipsForm::SetTipsInfo(const std::shared_ptr<GuildActionInfo>& info) 
     bool unreadable = false;
     switch (info->Type()) {
         case 3: {
-            ptfd::SetScale(Slider.TryGet(), 0);
+            guildforms::SetScale(Slider, 0);
             SetIcon("UI/union/union_honor");
             std::int32_t kind = 0;
             if (!ptfd::ParseInt(params, 0, kind)) unreadable = true;
             static constexpr const char* kKinds[] = {"brul_积分赛排行", "brul_周赛排行", "brul_魔盒排行", "brul_金库排行"};
             const std::string kindText = kind >= 1 && kind <= 4 ? LanguageTool::GetTextByKey(kKinds[kind - 1]) : "";
             if (engine::Text* title = TitleText.TryGet()) title->SetText(kindText + ":" + ptfd::Param(params, 1));
-            ptfd::SetScale(TipsText.TryGet(), 1);
+            guildforms::SetScale(TipsText, 1);
             if (engine::Text* tips = TipsText.TryGet()) tips->SetText(ptfd::Param(params, 2));
             if (params.size() < 3) unreadable = true;
             break;
         }
         case 1: {
-            ptfd::SetScale(Slider.TryGet(), 0);
+            guildforms::SetScale(Slider, 0);
             SetIcon("UI/union/union_devote");
             std::int32_t rowId = 0;
             if (!ptfd::ParseInt(params, 0, rowId)) {
@@ -261,12 +253,12 @@ void UIPopupTipsForm::SetTipsInfo(const std::shared_ptr<GuildActionInfo>& info) 
                 title = LanguageTool::GetTextByKey("brul_获得活跃点", ptfd::Param(params, 1));
             }
             if (engine::Text* text = TitleText.TryGet()) text->SetText(title);
-            ptfd::SetScale(TipsText.TryGet(), 1);
+            guildforms::SetScale(TipsText, 1);
             if (engine::Text* tips = TipsText.TryGet()) tips->SetText("+ " + std::to_string(row->Num()));
             break;
         }
         case 2: {
-            ptfd::SetScale(TipsText.TryGet(), 0);
+            guildforms::SetScale(TipsText, 0);
             SetIcon("UI/union/union_task");
             std::int32_t rowId = 0;
             if (ptfd::ParseInt(params, 0, rowId)) {
@@ -286,7 +278,7 @@ void UIPopupTipsForm::SetTipsInfo(const std::shared_ptr<GuildActionInfo>& info) 
                 unreadable = true;
                 break;
             }
-            ptfd::SetScale(Slider.TryGet(), 1);
+            guildforms::SetScale(Slider, 1);
             // A target of 0 or less shows a full bar rather than an undefined one.
             if (engine::Slider* slider = Slider.TryGet()) slider->SetValue(target > 0 ? progress / target : 1.0f);
             if (engine::Text* text = SliderText.TryGet()) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "guild/PopupTipsConfig.h"
+#include "guild/screens/GuildFormBase.h"
 #include "protocol/guild/GuildRecords.h"
 #include "ui/framework/UIBase.h"
 
@@ -21,16 +22,13 @@ class PopupTipsSystem;
 // The guild action tips: a banner that slides into view with one queued action and slides back after its
 // stay time. The routine runs on the root runner, so it outlives hides; it holds the form weakly and ends
 // once the form is gone.
-class UIPopupTipsForm : public UIBase {
+class UIPopupTipsForm : public guildforms::GuildForm<UIPopupTipsForm> {
 public:
     static constexpr std::string_view kFormName = "UIPopupTipsForm";
     static constexpr const char* kTemplate = "Templates/UI/UIPopupTipsForm";
     // Where the banner slides to, and how long the slide takes.
     static constexpr float kShownY = -75.0f;
     static constexpr float kSlideSeconds = 0.3f;
-
-    std::string TemplateName() const override { return kTemplate; }
-    std::string_view ClassName() const override { return kFormName; }
 
     void InitEntity() override;
     void OnInit() override;

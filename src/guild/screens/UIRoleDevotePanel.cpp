@@ -7,6 +7,7 @@
 #include "engine/templates/TemplateFields.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
+#include "guild/screens/GuildFormTools.h"
 #include "guild/screens/GuildPanelRows.h"
 #include "guild/screens/UIGuildHelpPanel.h"
 #include "ui/lang/LanguageTool.h"
@@ -16,12 +17,9 @@ void UIRoleDevotePanel::OnEnabled() { Build(); }
 void UIRoleDevotePanel::Build() {
     if (built_) return;
     built_ = true;
-    const auto bind = [this](const engine::Ref<engine::Button>& button, void (UIRoleDevotePanel::*method)()) {
-        if (engine::Button* b = button.TryGet()) b->onClick.AddPersistentListener(engine::Signal<>::Listener(this, method));
-    };
-    bind(HelpCloseBtn, &UIRoleDevotePanel::CloseInfo);
-    bind(RoleInfoBtn, &UIRoleDevotePanel::TipsShowClick);
-    bind(TipsCloseBtn, &UIRoleDevotePanel::TipsCloseClick);
+    guildforms::OnClick(HelpCloseBtn, this, &UIRoleDevotePanel::CloseInfo);
+    guildforms::OnClick(RoleInfoBtn, this, &UIRoleDevotePanel::TipsShowClick);
+    guildforms::OnClick(TipsCloseBtn, this, &UIRoleDevotePanel::TipsCloseClick);
     if (!SrcFactory::t_unionDevoteNumContainer) return;
     for (const auto& row : SrcFactory::t_unionDevoteNumContainer->GetList()) {
         if (!row) continue;
@@ -35,7 +33,7 @@ void UIRoleDevotePanel::Build() {
 
 void UIRoleDevotePanel::ShowInfo() {
     Build();
-    if (engine::SceneObject* root = RoleMaskBg.TryGet()) root->SetActive(true);
+    uiparts::Show(RoleMaskBg, true);
     LabourUnionSystem* system = CurrentLabourUnionSystem();
     const std::int32_t daily = system != nullptr ? system->DailyContribute : 0;
     auto capRow = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(kDailyCapRow) : nullptr;
@@ -47,22 +45,13 @@ void UIRoleDevotePanel::ShowInfo() {
     if (engine::Slider* bar = ExpValue.TryGet()) bar->SetValue(fill);
 }
 
-void UIRoleDevotePanel::CloseInfo() {
-    if (engine::SceneObject* root = RoleMaskBg.TryGet()) root->SetActive(false);
-}
+void UIRoleDevotePanel::CloseInfo() { uiparts::Show(RoleMaskBg, false); }
 
-void UIRoleDevotePanel::TipsShowClick() {
-    if (engine::SceneObject* tips = RoleTips.TryGet()) tips->SetActive(true);
-}
+void UIRoleDevotePanel::TipsShowClick() { uiparts::Show(RoleTips, true); }
 
-void UIRoleDevotePanel::TipsCloseClick() {
-    if (engine::SceneObject* tips = RoleTips.TryGet()) tips->SetActive(false);
-}
+void UIRoleDevotePanel::TipsCloseClick() { uiparts::Show(RoleTips, false); }
 
-bool UIRoleDevotePanel::IsOpen() const {
-    const engine::SceneObject* root = RoleMaskBg.TryGet();
-    return root != nullptr && root->ActiveSelf();
-}
+bool UIRoleDevotePanel::IsOpen() const { return guildforms::Shown(RoleMaskBg); }
 
 void RegisterUIRoleDevotePanelTypes() {
     SCREEN_TYPE(UIRoleDevotePanel, RoleMaskBg, HelpCloseBtn, RoleInfoBtn, TipsCloseBtn, RoleTips, ExpValue,

@@ -28,19 +28,6 @@ namespace searchguildform_detail {
 
 constexpr const char* kSearch = "BG/right/searchBG/";
 
-template <class M>
-void Bind(const engine::Ref<engine::Button>& button, const std::weak_ptr<UIBase>& weak, M method) {
-    engine::Button* target = button.TryGet();
-    if (target == nullptr) return;
-    target->onClick.AddPersistentListener(engine::Signal<>::Listener([weak, method] {
-        if (auto self = std::static_pointer_cast<UISearchGuildForm>(weak.lock())) ((*self).*method)();
-    }));
-}
-
-void SetScale(const engine::Ref<engine::SceneObject>& node, float scale) {
-    if (engine::SceneObject* n = node.TryGet()) n->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
-}
-
 }  // namespace searchguildform_detail
 
 namespace sgfd = searchguildform_detail;
@@ -91,36 +78,26 @@ void UISearchGuildForm::MakeRows() {
 void UISearchGuildForm::OnInit() {
     engine::SceneObject* root = CurrentEntity();
     if (root == nullptr) return;
-    UIManagement* management = root->GetComponent<UIManagement>();
-    if (management == nullptr) management = root->AddComponent<UIManagement>();
-    ment = engine::Ref<UIManagement>(management);
-    const std::weak_ptr<UIBase> weak = weak_from_this();
-    sgfd::Bind(CloseBtn, weak, &UISearchGuildForm::OnClickCloseBtn);
-    sgfd::Bind(CreateBtn, weak, &UISearchGuildForm::OnClickCreateGuildButton);
-    sgfd::Bind(JoinAnyBtn, weak, &UISearchGuildForm::OnClickAnyBtn);
-    sgfd::Bind(JoinApplyBtn, weak, &UISearchGuildForm::OnClickApplyBtn);
-    sgfd::Bind(SearchBtn, weak, &UISearchGuildForm::ReqSearchGuildMsg);
+    ment = guildforms::Management(root);
+    const auto weak = guildforms::WeakSelf(*this);
+    guildforms::OnClick(CloseBtn, weak, &UISearchGuildForm::OnClickCloseBtn);
+    guildforms::OnClick(CreateBtn, weak, &UISearchGuildForm::OnClickCreateGuildButton);
+    guildforms::OnClick(JoinAnyBtn, weak, &UISearchGuildForm::OnClickAnyBtn);
+    guildforms::OnClick(JoinApplyBtn, weak, &UISearchGuildForm::OnClickApplyBtn);
+    guildforms::OnClick(SearchBtn, weak, &UISearchGuildForm::ReqSearchGuildMsg);
     MakeRows();
     const std::weak_ptr<UISearchGuildForm> self = std::static_pointer_cast<UISearchGuildForm>(shared_from_this());
-    const auto add = [this](UIEventDefine id, Delegate handler) {
-        handlers_.emplace_back(id, handler);
-        EventManager::Instance().RegisterEventHandle(id, handler);
-    };
-    add(UIEventDefine::UIGuildInfoRefresh,
-        Callback<std::shared_ptr<GuildInfo>>(self, &UISearchGuildForm::OpenCreateGuildInfoForm));
-    add(UIEventDefine::UIRefreshGuildList, Callback<ResultList>(self, &UISearchGuildForm::RefreshSearchResult));
+    handlers_.Add(UIEventDefine::UIGuildInfoRefresh,
+                  Callback<std::shared_ptr<GuildInfo>>(self, &UISearchGuildForm::OpenCreateGuildInfoForm));
+    handlers_.Add(UIEventDefine::UIRefreshGuildList,
+                  Callback<ResultList>(self, &UISearchGuildForm::RefreshSearchResult));
     if (auto* canvas = root->GetComponent<engine::Canvas>(); canvas != nullptr && UIManager::HasInstance()) {
         canvas->worldCamera = engine::Ref<engine::Camera>(UIManager::Instance().UICamera());
     }
 }
 
 void UISearchGuildForm::OnShow() {
-    const std::weak_ptr<UIBase> weak = weak_from_this();
-    if (UIManagement* management = ment.TryGet()) {
-        management->SetOpenAction(Callback<>([weak] {
-            if (auto self = weak.lock()) self->Hide();
-        }));
-    }
+    guildforms::HideOnBack(ment, *this);
     if (engine::TextInput* input = GuildNameInput.TryGet()) input->SetText("");
     OnClickAnyBtn();
     ReqDefaultMsg();
@@ -133,12 +110,7 @@ void UISearchGuildForm::OnShow() {
     }
 }
 
-void UISearchGuildForm::OnDestroy() {
-    if (EventManager::HasInstance()) {
-        for (const auto& [id, handler] : handlers_) EventManager::Instance().UnRegisterEventHandle(id, handler);
-    }
-    handlers_.clear();
-}
+void UISearchGuildForm::OnDestroy() { handlers_.Clear(); }
 
 // ---- requests and filters ----
 
@@ -161,14 +133,14 @@ void UISearchGuildForm::ReqSearchGuildMsg() {
 
 void UISearchGuildForm::OnClickAnyBtn() {
     joinMethod = 0;
-    sgfd::SetScale(JoinAnyMark, 1);
-    sgfd::SetScale(JoinApplyMark, 0);
+    guildforms::SetScale(JoinAnyMark, 1);
+    guildforms::SetScale(JoinApplyMark, 0);
 }
 
 void UISearchGuildForm::OnClickApplyBtn() {
     joinMethod = 1;
-    sgfd::SetScale(JoinAnyMark, 0);
-    sgfd::SetScale(JoinApplyMark, 1);
+    guildforms::SetScale(JoinAnyMark, 0);
+    guildforms::SetScale(JoinApplyMark, 1);
 }
 
 void UISearchGuildForm::OnClickCloseBtn() { Hide(); }

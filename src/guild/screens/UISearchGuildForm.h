@@ -14,6 +14,7 @@
 #include "engine/ui/TextInput.h"
 #include "foundation/Callback.h"
 #include "foundation/UIEventDefine.h"
+#include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
 
 class GuildInfo;
@@ -24,7 +25,7 @@ class UIManagement;
 // The guild search: the guilds that invited the player first, then the hits of the last search, over ten
 // recycled rows; a filter by join method and a name; the chosen guild's details and the creation form are
 // hosted inside it.
-class UISearchGuildForm : public UIBase {
+class UISearchGuildForm : public guildforms::GuildForm<UISearchGuildForm> {
 public:
     static constexpr std::string_view kFormName = "UISearchGuildForm";
     static constexpr const char* kTemplate = "Templates/UI/Guild/UISearchGuildForm";
@@ -32,8 +33,6 @@ public:
     static constexpr const char* kCreateTemplate = "UI/Guild/UICreateGuildForm";
     // The rows made once; the grid recycles them over any number of results.
     static constexpr int kRows = 10;
-    std::string TemplateName() const override { return kTemplate; }
-    std::string_view ClassName() const override { return kFormName; }
 
     using ResultList = std::shared_ptr<std::vector<std::shared_ptr<GuildSearchResultInfo>>>;
 
@@ -72,5 +71,5 @@ public:
 
 private:
     void MakeRows();
-    std::vector<std::pair<UIEventDefine, Delegate>> handlers_;
+    guildforms::FormEvents handlers_;
 };

@@ -3,35 +3,29 @@
 #include "engine/templates/TemplateFields.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
+#include "guild/screens/GuildFormTools.h"
 #include "social/TextRules.h"
 
 void UIUnionNoticePanel::OnCreated() {
-    if (engine::Button* save = SaveButton.TryGet()) save->onClick.AddPersistentListener(engine::Signal<>::Listener(this, &UIUnionNoticePanel::Save));
-    if (engine::Button* cancel = CanclButton.TryGet()) {
-        cancel->onClick.AddPersistentListener(engine::Signal<>::Listener(this, &UIUnionNoticePanel::Cancel));
-    }
-    if (engine::SceneObject* mask = MaskObj.TryGet()) mask->SetActive(false);
+    guildforms::OnClick(SaveButton, this, &UIUnionNoticePanel::Save);
+    guildforms::OnClick(CanclButton, this, &UIUnionNoticePanel::Cancel);
+    uiparts::Show(MaskObj, false);
 }
 
-void UIUnionNoticePanel::ShowNotice() {
-    if (engine::SceneObject* mask = MaskObj.TryGet()) mask->SetActive(true);
-}
+void UIUnionNoticePanel::ShowNotice() { uiparts::Show(MaskObj, true); }
 
-bool UIUnionNoticePanel::IsOpen() const {
-    const engine::SceneObject* mask = MaskObj.TryGet();
-    return mask != nullptr && mask->ActiveSelf();
-}
+bool UIUnionNoticePanel::IsOpen() const { return guildforms::Shown(MaskObj); }
 
 void UIUnionNoticePanel::Save() {
     engine::TextInput* input = NoticeInput.TryGet();
     const std::string text = TextRules::ReplaceSurrogates(input != nullptr ? input->GetText() : std::string());
     if (LabourUnionSystem* system = CurrentLabourUnionSystem()) system->SendNotice(text);
     if (input != nullptr) input->SetText("");
-    if (engine::SceneObject* mask = MaskObj.TryGet()) mask->SetActive(false);
+    uiparts::Show(MaskObj, false);
 }
 
 void UIUnionNoticePanel::Cancel() {
-    if (engine::SceneObject* mask = MaskObj.TryGet()) mask->SetActive(false);
+    uiparts::Show(MaskObj, false);
     if (engine::TextInput* input = NoticeInput.TryGet()) input->SetText("");
 }
 

@@ -10,6 +10,7 @@
 #include "social/screens/ChatItemText.h"
 #include "social/screens/SocialFormSupport.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 
 namespace challengeitem_detail {
 
@@ -38,7 +39,7 @@ void ChallengeItem::OnCreated() {
     Bind(m_cancelBtn, this, &ChallengeItem::OnCancel);
     Bind(m_requesterBtn, this, &ChallengeItem::OnRequesterClick);
     Bind(m_accepterBtn, this, &ChallengeItem::OnAccepterClick);
-    socialforms::Show(m_cancelBtn, false);
+    uiparts::ShowOwner(m_cancelBtn, false);
 }
 
 std::int64_t ChallengeItem::ChallengeID() const {
@@ -55,28 +56,28 @@ void ChallengeItem::Refresh(const std::shared_ptr<ClientChallengeInfo>& challeng
     const auto& accepter = challengeInfo->ReceiverShowInfo();
     engine::Transform* panel = m_challengePanel ? m_challengePanel->GetTransform() : nullptr;
     if (state == State::ChallengeStateAccepted) {
-        socialforms::Show(m_acceptedPanel, true);
-        socialforms::Show(m_challengePanel, false);
+        uiparts::Show(m_acceptedPanel, true);
+        uiparts::Show(m_challengePanel, false);
         if (engine::Text* info = m_acceptedInfo.TryGet()) {
             info->SetText(LanguageTool::GetTextByKey("brul_接受了挑战", accepter ? accepter->Name() : std::string(),
                                                      requester ? requester->Name() : std::string()));
         }
     } else {
-        socialforms::Show(m_acceptedPanel, false);
-        socialforms::Show(m_challengePanel, true);
+        uiparts::Show(m_acceptedPanel, false);
+        uiparts::Show(m_challengePanel, true);
         challengeitem_detail::SetName(m_requesterName, requester);
         challengeitem_detail::SetHead(m_requesterHead, requester);
     }
     if (state != State::ChallengeStateOver) {
-        socialforms::Show(m_accepterPanel, false);
-        socialforms::Show(m_acceptBtn, true);
+        uiparts::Show(m_accepterPanel, false);
+        uiparts::ShowOwner(m_acceptBtn, true);
         socialforms::ShowChild(panel, "background", true);
         return;
     }
     challengeitem_detail::SetName(m_accepterName, accepter);
     challengeitem_detail::SetHead(m_accepterHead, accepter);
-    socialforms::Show(m_accepterPanel, true);
-    socialforms::Show(m_acceptBtn, false);
+    uiparts::Show(m_accepterPanel, true);
+    uiparts::ShowOwner(m_acceptBtn, false);
     socialforms::ShowChild(panel, "background", false);
     SocialSystem* system = socialforms::System();
     const std::int32_t winner = system != nullptr ? system->getChallengeResult(ChallengeID()) : -1;
@@ -84,8 +85,8 @@ void ChallengeItem::Refresh(const std::shared_ptr<ClientChallengeInfo>& challeng
         FLogger::LogError("ChallengeResult is Empty, ChallengeId = " + std::to_string(ChallengeID()));
         return;
     }
-    socialforms::Show(m_requesterWin, winner == 0);
-    socialforms::Show(m_accepterWin, winner != 0);
+    uiparts::Show(m_requesterWin, winner == 0);
+    uiparts::Show(m_accepterWin, winner != 0);
 }
 
 void ChallengeItem::OnAccept() {

@@ -12,6 +12,7 @@
 #include "social/screens/SocialFormSupport.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 void FriendItem::OnCreated() {
@@ -22,7 +23,7 @@ void FriendItem::OnCreated() {
     Bind(m_challengeBtn, this, &FriendItem::OnChallenge);
     Bind(m_headBtn, this, &FriendItem::OnHead);
     Bind(m_profileBtn, this, &FriendItem::OnProfile);
-    socialforms::Show(m_redPoint, false);
+    uiparts::Show(m_redPoint, false);
 }
 
 void FriendItem::Refresh(const std::shared_ptr<FriendInfo>& friendInfo) {
@@ -38,10 +39,10 @@ void FriendItem::Refresh(const std::shared_ptr<FriendInfo>& friendInfo) {
     chatitem_detail::FillHead(m_head.TryGet(), face.Head());
     SocialSystem* system = socialforms::System();
     const bool isFriend = system != nullptr && system->FindFriend(m_playerID) != nullptr;
-    socialforms::Show(m_addFriendBtn, !isFriend);
-    socialforms::Show(m_delFriendBtn, isFriend);
-    socialforms::Show(m_challengeBtn, isFriend);
-    socialforms::Show(m_onlinePanel, isFriend);
+    uiparts::ShowOwner(m_addFriendBtn, !isFriend);
+    uiparts::ShowOwner(m_delFriendBtn, isFriend);
+    uiparts::ShowOwner(m_challengeBtn, isFriend);
+    uiparts::Show(m_onlinePanel, isFriend);
     const bool online = face.Online() == 1;
     if (engine::SceneObject* panel = m_onlinePanel.TryGet()) {
         if (engine::Transform* text = panel->GetTransform()->Find("text")) {
@@ -55,17 +56,17 @@ void FriendItem::Refresh(const std::shared_ptr<FriendInfo>& friendInfo) {
         if (auto* look = challenge->Owner()->GetComponent<engine::Image>()) look->SetMaterial(online ? nullptr : UITool::DisColor());
     }
     ShowRedPoint(system != nullptr && system->isHaveUnread(m_playerID));
-    socialforms::Show(m_addFBFriendBtn, false);
+    uiparts::ShowOwner(m_addFBFriendBtn, false);
 }
 
-void FriendItem::ShowRedPoint(bool isShow) { socialforms::Show(m_redPoint, isShow); }
+void FriendItem::ShowRedPoint(bool isShow) { uiparts::Show(m_redPoint, isShow); }
 
 bool FriendItem::isUnread() const {
     engine::SceneObject* point = m_redPoint.TryGet();
     return point != nullptr && point->ActiveSelf();
 }
 
-void FriendItem::Select(bool isSelect) { socialforms::Show(m_selectMark, isSelect); }
+void FriendItem::Select(bool isSelect) { uiparts::Show(m_selectMark, isSelect); }
 
 void FriendItem::OnAddFriend() {
     if (SocialSystem* system = socialforms::System()) system->AddFriendByAccount(PlayerAccount());

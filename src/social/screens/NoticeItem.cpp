@@ -1,6 +1,7 @@
 #include "social/screens/NoticeItem.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
 
@@ -49,26 +50,26 @@ std::string NoticeItem::PrizeSprite(NoticePrizeKind kind) {
     return {};
 }
 
+namespace {
+
+// The one of `texts` (Chinese, English, French, German, Russian) in the client's language (1 to 5); none
+// for another language.
+const std::string* InLanguage(const Notice& info, const std::array<std::string Notice::*, 5>& texts) {
+    const auto language = static_cast<std::int32_t>(ClientSetting::Language);
+    if (language < 1 || language > 5) return nullptr;
+    return &(info.*texts[static_cast<std::size_t>(language - 1)]);
+}
+
+}  // namespace
+
 const std::string* NoticeItem::TitleOf(const Notice& info) {
-    switch (static_cast<std::int32_t>(ClientSetting::Language)) {
-        case 1: return &info.ChineseTitle;
-        case 2: return &info.EnglishTitle;
-        case 3: return &info.FrenchTitle;
-        case 4: return &info.GermanTitle;
-        case 5: return &info.RussianTitle;
-        default: return nullptr;
-    }
+    return InLanguage(info, {&Notice::ChineseTitle, &Notice::EnglishTitle, &Notice::FrenchTitle, &Notice::GermanTitle,
+                             &Notice::RussianTitle});
 }
 
 const std::string* NoticeItem::ContentOf(const Notice& info) {
-    switch (static_cast<std::int32_t>(ClientSetting::Language)) {
-        case 1: return &info.ChineseContent;
-        case 2: return &info.EnglishContent;
-        case 3: return &info.FrenchContent;
-        case 4: return &info.GermanContent;
-        case 5: return &info.RussianContent;
-        default: return nullptr;
-    }
+    return InLanguage(info, {&Notice::ChineseContent, &Notice::EnglishContent, &Notice::FrenchContent,
+                             &Notice::GermanContent, &Notice::RussianContent});
 }
 
 std::string NoticeItem::PublishText(const Notice& info) {

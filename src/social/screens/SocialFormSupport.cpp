@@ -12,9 +12,17 @@
 #include "social/SocialSystem.h"
 #include "social/screens/ChatItemText.h"
 #include "ui/framework/CustomResources.h"
+#include "ui/framework/UIManagement.h"
 #include "ui/tool/UITool.h"
 
 namespace socialforms {
+
+UIManagement* BackKey(engine::SceneObject* root, Callback<> close) {
+    UIManagement* back = root->GetComponent<UIManagement>();
+    if (back == nullptr) back = root->AddComponent<UIManagement>();
+    if (close) back->callback = std::move(close);
+    return back;
+}
 
 const std::shared_ptr<engine::Template>& Kept(std::shared_ptr<engine::Template>& kept, const char* name) {
     if (!kept) kept = CustomResources::GetTemplateByName(name);

@@ -19,6 +19,7 @@ class UiRect;
 }
 
 class SocialSystem;
+class UIManagement;
 
 // What the chat and friend screens share: templates loaded once, the chat lines of the three chat views,
 // the floating tips, the deck picker before a challenge and the re-pin of a chat area.
@@ -30,17 +31,14 @@ const std::shared_ptr<engine::Template>& Kept(std::shared_ptr<engine::Template>&
 // An instance of `shape` under `parent`, at local position zero with scale one; none when it cannot be made.
 engine::SceneObject* Place(const std::shared_ptr<engine::Template>& shape, engine::Transform* parent);
 
-template <class T>
-void Show(const engine::Ref<T>& target, bool on) {
-    if (T* t = target.TryGet()) t->Owner()->SetActive(on);
-}
-inline void Show(const engine::Ref<engine::SceneObject>& target, bool on) {
-    if (engine::SceneObject* o = target.TryGet()) o->SetActive(on);
-}
 inline void ShowChild(engine::Transform* parent, const char* name, bool on) {
     engine::Transform* child = parent != nullptr ? parent->Find(name) : nullptr;
     if (child != nullptr) child->Owner()->SetActive(on);
 }
+
+// The window's UIManagement, added when it has none, so that the back key reaches it; a given `close`
+// becomes its close action (without one the back key hides the window).
+UIManagement* BackKey(engine::SceneObject* root, Callback<> close = {});
 
 // Binds a button of the screen to one of its methods; a callback of a destroyed screen does nothing.
 template <class T>

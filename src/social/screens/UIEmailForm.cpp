@@ -15,6 +15,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/mail/MailMessages.h"
 #include "protocol/records/RewardRecords.h"
+#include "social/screens/SocialFormSupport.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
@@ -38,9 +39,7 @@ void UIEmailForm::OnCreated() {
     MailFormBase::OnCreated();
     Instance.Set(this);
     engine::SceneObject* root = EmailCanvas.TryGet() != nullptr ? EmailCanvas.TryGet() : Owner();
-    UIManagement* back = root->GetComponent<UIManagement>();
-    if (back == nullptr) back = root->AddComponent<UIManagement>();
-    back->callback = Callback<>(engine::Ref<UIEmailForm>(this), &UIEmailForm::CloseEmail);
+    socialforms::BackKey(root, Callback<>(engine::Ref<UIEmailForm>(this), &UIEmailForm::CloseEmail));
 }
 
 void UIEmailForm::OnEnabled() {

@@ -6,16 +6,14 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/Callback.h"
 #include "social/SocialServices.h"
+#include "social/screens/SocialFormSupport.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/UISpriteAnimation.h"
 
 void UIExpressionForm::OnCreated() {
-    UIManagement* back = Owner()->GetComponent<UIManagement>();
-    if (back == nullptr) back = Owner()->AddComponent<UIManagement>();
-    back->callback = Callback<>(engine::Ref<UIExpressionForm>(this), &UIExpressionForm::Hide);
-    m_UIment = back;
+    m_UIment = socialforms::BackKey(Owner(), Callback<>(engine::Ref<UIExpressionForm>(this), &UIExpressionForm::Hide));
     if (!m_transform) m_transform = Owner()->GetTransform();
     m_expressionItem = CustomResources::GetTemplateByName(kItemTemplate);
     StartRoutine(LoadAllSprite());

@@ -41,7 +41,7 @@ void UIFBFriendListForm::OnEnabled() {
     }
     CreateFriends();
     // The back key hides the form (no close action of its own).
-    if (Owner()->GetComponent<UIManagement>() == nullptr) Owner()->AddComponent<UIManagement>();
+    socialforms::BackKey(Owner());
 }
 
 void UIFBFriendListForm::OnStarted() {

@@ -7,6 +7,7 @@
 #include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "social/SocialSystem.h"
+#include "social/screens/SocialFormSupport.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
 
@@ -15,9 +16,7 @@ void UIFriendChatForm::OnCreated() {
     Bind(m_closeBtn, this, &UIFriendChatForm::CloseForm);
     Bind(m_sendBtn, this, &UIFriendChatForm::SendChatText);
     Bind(m_expressionBtn, this, &UIFriendChatForm::OpenExpression);
-    UIManagement* back = Owner()->GetComponent<UIManagement>();
-    if (back == nullptr) back = Owner()->AddComponent<UIManagement>();
-    back->callback = Callback<>(engine::Ref<UIFriendChatForm>(this), &UIFriendChatForm::CloseForm);
+    socialforms::BackKey(Owner(), Callback<>(engine::Ref<UIFriendChatForm>(this), &UIFriendChatForm::CloseForm));
 }
 
 void UIFriendChatForm::OnFrame(float) { updatePosition(false); }

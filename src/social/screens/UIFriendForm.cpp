@@ -20,6 +20,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 void UIFriendForm::OnCreated() {
@@ -36,7 +37,7 @@ void UIFriendForm::OnCreated() {
 
 void UIFriendForm::OnStarted() {
     const bool facebook = AppHook<SdkHooks>::Current().isFacebookChannel();
-    socialforms::Show(m_fbFriendsBtn, facebook);
+    uiparts::ShowOwner(m_fbFriendsBtn, facebook);
     FLogger::Log(std::string("  m_fbFriendsBtn 状态 ") + (facebook ? "true" : "false"));
 }
 

@@ -10,6 +10,7 @@
 #include "social/screens/SocialFormSupport.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/tool/TemplateParts.h"
 
 void UIPlayerCheckForm::OnCreated() {
     using socialforms::Bind;
@@ -17,7 +18,7 @@ void UIPlayerCheckForm::OnCreated() {
     Bind(m_delFriendBtn, this, &UIPlayerCheckForm::OnDelFriend);
     Bind(m_blackListBtn, this, &UIPlayerCheckForm::OnBlackList);
     // The back key hides the card.
-    if (Owner()->GetComponent<UIManagement>() == nullptr) Owner()->AddComponent<UIManagement>();
+    socialforms::BackKey(Owner());
 }
 
 void UIPlayerCheckForm::Show(bool isShow) { Owner()->SetActive(isShow); }
@@ -34,9 +35,9 @@ void UIPlayerCheckForm::Refresh(const std::shared_ptr<ShowInfo>& data, std::int6
         data->Head(known.Head());
         data->Level(known.Level());
     }
-    socialforms::Show(m_addFriendBtn, !entry);
-    socialforms::Show(m_delFriendBtn, entry != nullptr);
-    socialforms::Show(m_blackListBtn, false);
+    uiparts::ShowOwner(m_addFriendBtn, !entry);
+    uiparts::ShowOwner(m_delFriendBtn, entry != nullptr);
+    uiparts::ShowOwner(m_blackListBtn, false);
     if (!data) return;
     if (engine::Text* name = m_playerName.TryGet()) name->SetText(data->Name());
     if (engine::Text* level = m_level.TryGet()) level->SetText(std::to_string(data->Level()));

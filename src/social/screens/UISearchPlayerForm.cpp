@@ -13,7 +13,7 @@ void UISearchPlayerForm::OnCreated() {
     if (engine::Button* b = m_closeBtn.TryGet()) {
         b->onClick.AddPersistentListener(engine::Signal<>::Listener(this, &UISearchPlayerForm::OnClose));
     }
-    if (Owner()->GetComponent<UIManagement>() == nullptr) Owner()->AddComponent<UIManagement>();
+    socialforms::BackKey(Owner());
 }
 
 void UISearchPlayerForm::OnAdd() {

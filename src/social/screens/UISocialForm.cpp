@@ -12,6 +12,7 @@
 #include "social/screens/UIWorldForm.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/tool/TemplateParts.h"
 
 namespace uisocialform_detail {
 
@@ -22,10 +23,7 @@ using ChallengeCall = Callback<std::shared_ptr<ClientChallengeInfo>, SocialSyste
 
 void UISocialForm::OnCreated() {
     using socialforms::Bind;
-    UIManagement* back = Owner()->GetComponent<UIManagement>();
-    if (back == nullptr) back = Owner()->AddComponent<UIManagement>();
-    back->callback = Callback<>(engine::Ref<UISocialForm>(this), &UISocialForm::Hide);
-    m_UIment = back;
+    m_UIment = socialforms::BackKey(Owner(), Callback<>(engine::Ref<UISocialForm>(this), &UISocialForm::Hide));
 
     if (engine::SceneObject* panel = m_friendChatPanel.TryGet()) {
         std::shared_ptr<engine::Template> shape;
@@ -56,7 +54,7 @@ void UISocialForm::OnCreated() {
     Bind(m_maskBtn, this, &UISocialForm::Hide);
     Handlers(true);
     if (engine::Component* tween = posAnima.TryGet()) tween->SetEnabled(false);
-    socialforms::Show(m_friendRedPoint, false);
+    uiparts::Show(m_friendRedPoint, false);
     Owner()->SetActive(false);
 }
 
@@ -116,14 +114,14 @@ void UISocialForm::ShowChatPage(Page page) {
     m_selectPage = page;
     const bool world = page == Page::SocialPageWorld;
     const bool friends = page == Page::SocialPageFriend;
-    socialforms::Show(m_worldChatPanel, world);
-    socialforms::Show(m_battlePanel, world);
+    uiparts::Show(m_worldChatPanel, world);
+    uiparts::Show(m_battlePanel, world);
     socialforms::ShowChild(m_worldBtn ? m_worldBtn->Owner()->GetTransform() : nullptr, "pressDown", world);
-    socialforms::Show(m_friendChatPanel, friends);
+    uiparts::Show(m_friendChatPanel, friends);
     socialforms::ShowChild(m_friendBtn ? m_friendBtn->Owner()->GetTransform() : nullptr, "pressDown", friends);
     if (world) {
-        socialforms::Show(m_challengeBtn, false);
-        socialforms::Show(m_cancelChallengeBtn, false);
+        uiparts::ShowOwner(m_challengeBtn, false);
+        uiparts::ShowOwner(m_cancelChallengeBtn, false);
         if (UIWorldForm* page = m_worldForm.TryGet()) page->ShowWordMsg();
     } else if (friends) {
         if (UIFriendForm* page = m_friendForm.TryGet()) page->RefreshFriendItem();
@@ -133,7 +131,7 @@ void UISocialForm::ShowChatPage(Page page) {
 }
 
 void UISocialForm::ShowFriendRedPoint(bool isShow) {
-    socialforms::Show(m_friendRedPoint, isShow);
+    uiparts::Show(m_friendRedPoint, isShow);
     if (LobbyView* lobby = LobbyView::Current()) lobby->showSocilaRedPoint(isShow);
 }
 
@@ -187,11 +185,11 @@ void UISocialForm::RefreshChallengeButtons() {
     if (m_selectPage == Page::SocialPageFriend) {
         UIFriendForm* friends = m_friendForm.TryGet();
         const bool pending = friends != nullptr && friends->SelfChallengeID() != 0;
-        socialforms::Show(m_challengeBtn, !pending);
-        socialforms::Show(m_cancelChallengeBtn, pending);
+        uiparts::ShowOwner(m_challengeBtn, !pending);
+        uiparts::ShowOwner(m_cancelChallengeBtn, pending);
     } else if (m_selectPage == Page::SocialPageWorld) {
-        socialforms::Show(m_challengeBtn, false);
-        socialforms::Show(m_cancelChallengeBtn, false);
+        uiparts::ShowOwner(m_challengeBtn, false);
+        uiparts::ShowOwner(m_cancelChallengeBtn, false);
     }
 }
 
