@@ -456,7 +456,8 @@ void LogFile::Group::ToFile() {
         m_content.MoveTo(m_writing);
     }
     const int fd = m_fd;
-    const bool written = m_writing.WriteTo([fd](const char* data, std::size_t size) { return WriteAll(fd, data, size); });
+    const bool written =
+        m_writing.WriteTo([fd](const char* data, std::size_t size) { return WriteAll(fd, data, size); });
     const int error = errno;
     m_writing.Clear();
     if (!written) {
