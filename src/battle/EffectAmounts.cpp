@@ -2,6 +2,7 @@
 // random picks of a range mode.
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "battle/BattleState.h"
@@ -127,12 +128,32 @@ constexpr SourcePair kSourcePairs[] = {
      [](R r) { return r.opponent ? r.opponent->RoundSpellsCast : 0; }},
 };
 
-// The pair `source` belongs to; none for Fixed, Random, the target and race sources and undefined values.
-const SourcePair* PairOf(S source) {
-    for (const SourcePair& pair : kSourcePairs) {
+// The target sources, read from the target unit at settlement.
+struct TargetPair {
+    S add;
+    S multiply;
+    std::int32_t (*quantity)(const BattlefieldUnit&);
+};
+
+constexpr TargetPair kTargetPairs[] = {
+    {S::AddTargetAttack, S::MultiplyTargetAttack, [](const BattlefieldUnit& u) { return u.Data.Attack; }},
+    {S::AddTargetCost, S::MultiplyTargetCost, [](const BattlefieldUnit& u) { return CardCost(u); }},
+    {S::AddTargetLife, S::MultiplyTargetLife, [](const BattlefieldUnit& u) { return u.Data.Life; }},
+};
+
+// The pair of `pairs` that `source` belongs to, or none.
+template <class Pair, std::size_t N>
+const Pair* PairOf(const Pair (&pairs)[N], S source) {
+    for (const Pair& pair : pairs) {
         if (source == pair.add || source == pair.multiply) return &pair;
     }
     return nullptr;
+}
+
+// base with the pair's quantity added or multiplied in, as `source` names.
+template <class Pair>
+std::int32_t Apply(const Pair& pair, S source, std::int32_t base, std::int32_t value) {
+    return source == pair.add ? WrapAdd(base, value) : WrapMultiply(base, value);
 }
 
 SourceReading ReadingOf(const TriggeredEvent& event, const BattleState& state, const BattlefieldUnit* unit) {
@@ -146,10 +167,9 @@ std::int32_t TriggeredEvent::GetParameter(const BattleState& state, const Battle
                                           EffectValueSource source, std::int32_t base) const {
     // Fixed and Random (no draw, here or when the effect is applied) keep base.
     if (source == S::Fixed || source == S::Random) return base;
-    if (const SourcePair* pair = PairOf(source)) {
+    if (const SourcePair* pair = PairOf(kSourcePairs, source)) {
         if (pair->ofUnit && unit == nullptr) return 0;
-        const std::int32_t value = pair->quantity(ReadingOf(*this, state, unit));
-        return source == pair->add ? WrapAdd(base, value) : WrapMultiply(base, value);
+        return Apply(*pair, source, base, pair->quantity(ReadingOf(*this, state, unit)));
     }
     const std::int32_t own = OwnerIndex();
     // Every other source (the target sources, the race sources and undefined values) is the race count, with
@@ -162,24 +182,9 @@ std::int32_t TriggeredEvent::GetParameter(const BattleState& state, const Battle
 
 std::int32_t TriggeredEvent::GetSettleParameter(const BattlefieldUnit* unit, EffectValueSource source,
                                                 std::int32_t amount, std::int32_t base) {
-    if (unit == nullptr) return amount;
-    const auto capped = [](std::int32_t value) { return std::min(99, value); };
-    switch (source) {
-        case S::AddTargetAttack:
-            return capped(WrapAdd(base, unit->Data.Attack));
-        case S::AddTargetCost:
-            return capped(WrapAdd(base, CardCost(*unit)));
-        case S::AddTargetLife:
-            return capped(WrapAdd(base, unit->Data.Life));
-        case S::MultiplyTargetAttack:
-            return capped(WrapMultiply(base, unit->Data.Attack));
-        case S::MultiplyTargetCost:
-            return capped(WrapMultiply(base, CardCost(*unit)));
-        case S::MultiplyTargetLife:
-            return capped(WrapMultiply(base, unit->Data.Life));
-        default:
-            return amount;
-    }
+    const TargetPair* pair = PairOf(kTargetPairs, source);
+    if (unit == nullptr || pair == nullptr) return amount;
+    return std::min(99, Apply(*pair, source, base, pair->quantity(*unit)));
 }
 
 std::int32_t TriggeredEvent::ComputeRandomCount(RangeSelectMode mode, const BattleState& state,
@@ -211,7 +216,7 @@ std::int32_t TriggeredEvent::ComputeRandomCount(RangeSelectMode mode, const Batt
             break;
         default:
             for (const auto& [counting, source] : kCountsOfSources) {
-                if (counting == mode) count = PairOf(source)->quantity(ReadingOf(*this, state, nullptr));
+                if (counting == mode) count = PairOf(kSourcePairs, source)->quantity(ReadingOf(*this, state, nullptr));
             }
             break;
     }
