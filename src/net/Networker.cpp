@@ -9,6 +9,7 @@
 #include "engine/runtime/Boxed.h"
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
+#include "foundation/ThreadJoin.h"
 #include "net/hooks/BattleQueueHook.h"
 #include "net/SocketAPI.h"
 #include "net/SocketClient.h"
@@ -143,13 +144,7 @@ void Networker::StopThread() { _enableThread.store(false, std::memory_order_rele
 void Networker::StopAndJoinThread() {
     std::lock_guard lock(threadLock_);
     _enableThread.store(false, std::memory_order_release);
-    if (_thread.joinable()) {
-        if (_thread.get_id() == std::this_thread::get_id()) {
-            FLogger::LogError("Networker: the network thread cannot join itself");
-            return;
-        }
-        _thread.join();
-    }
+    if (!JoinUnlessCurrent(_thread)) FLogger::LogError("Networker: the network thread cannot join itself");
 }
 
 void Networker::AddThreadHandleFunc(std::function<void(float)> func) {

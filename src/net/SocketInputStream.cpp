@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/FLogger.h"
+#include "foundation/ThreadJoin.h"
 #include "net/NetStatics.h"
 #include "net/SocketAPI.h"
 
@@ -71,12 +72,9 @@ SocketInputStream::~SocketInputStream() { CleanUp(); }
 void SocketInputStream::CleanUp() {
     _enableReceive.store(false, std::memory_order_release);
     _runThread.store(false, std::memory_order_release);
-    if (_recvThread.joinable()) {
-        if (_recvThread.get_id() == std::this_thread::get_id()) {
-            FLogger::LogError("SocketInputStream::CleanUp called from its own receive thread");
-            return;
-        }
-        _recvThread.join();
+    if (!JoinUnlessCurrent(_recvThread)) {
+        FLogger::LogError("SocketInputStream::CleanUp called from its own receive thread");
+        return;
     }
     if (_pSocket) _pSocket->close();
     clearDataList();

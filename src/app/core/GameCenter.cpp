@@ -1,5 +1,6 @@
 #include "app/core/GameCenter.h"
 
+#include <initializer_list>
 #include <map>
 
 #include "app/core/CallLog.h"
@@ -85,6 +86,45 @@ void MakeLater(std::string_view name) {
 
 // One step of a fixed order: the call is recorded by name, then made. The log line follows it.
 void Log(const char* line) { FLogger::Log(line); }
+
+AssetsHooks& ManagerAssets() { return AppHook<AssetsHooks>::Current(); }
+
+// The managers, brought up and taken down in this order. The call log records the `traced` ones by name;
+// the console line names the step's verb (the effect manager is "created").
+struct ManagerStep {
+    const char* name;
+    bool traced;
+    const char* upVerb;
+    void (*up)();
+    void (*down)();
+};
+
+const ManagerStep kManagerSteps[] = {
+    {"Networker", true, "Initialize", [] { GameCenter::networker->Initialize(); },
+     [] { GameCenter::networker->Uninitialize(); }},
+    {"TimerManager", true, "Initialize", [] { TimerManager::Initialize(); }, [] { TimerManager::Uninitialize(); }},
+    {"UIManager", true, "Initialize", [] { UIManager::Initialize(); }, [] { UIManager::Uninitialize(); }},
+    {"EffectManager", false, "Create", [] { ManagerAssets().EffectManagerInitialize(); },
+     [] { ManagerAssets().EffectManagerUninitialize(); }},
+    {"GameCaseManager", true, "Initialize", [] { GameCaseManager::Initialize(); },
+     [] { GameCaseManager::Uninitialize(); }},
+    {"SkeletonUnitManager", false, "Initialize", [] { ManagerAssets().SkeletonModelMgrInitialize(); },
+     [] { ManagerAssets().SkeletonModelMgrUninitialize(); }},
+};
+
+void RunManagerStep(const ManagerStep& m, bool up) {
+    if (m.traced) CallLog::Add(std::string(m.name) + (up ? ".Initialize" : ".Uninitialize"));
+    (up ? m.up : m.down)();
+    FLogger::Log(std::string(m.name) + "." + (up ? m.upVerb : "Uninitialize") + "() ok!");
+}
+
+// UnInitialization of the later systems of those fields, in order, each recorded in the call log.
+void UnInitializeLater(LogicSystem* (*later)(std::string_view), std::initializer_list<std::string_view> fields) {
+    for (std::string_view name : fields) {
+        CallLog::Add(std::string(name) + ".UnInitialization");
+        later(name)->UnInitialization();
+    }
+}
 
 }  // namespace
 
@@ -203,89 +243,61 @@ void GameCenter::NewLogicSystem() {
 }
 
 void GameCenter::ManagersInitialize() {
-    AssetsHooks& assets = AppHook<AssetsHooks>::Current();
     CallLog::Add("ServerInfoList.Initialize");
     ServerInfoList::Initialize();
-    CallLog::Add("Networker.Initialize");
-    networker->Initialize();
-    Log("Networker.Initialize() ok!");
-    CallLog::Add("TimerManager.Initialize");
-    TimerManager::Initialize();
-    Log("TimerManager.Initialize() ok!");
-    CallLog::Add("UIManager.Initialize");
-    UIManager::Initialize();
-    Log("UIManager.Initialize() ok!");
-    assets.EffectManagerInitialize();
-    Log("EffectManager.Create() ok!");
-    CallLog::Add("GameCaseManager.Initialize");
-    GameCaseManager::Initialize();
-    Log("GameCaseManager.Initialize() ok!");
-    assets.SkeletonModelMgrInitialize();
-    Log("SkeletonUnitManager.Initialize() ok!");
+    for (const ManagerStep& m : kManagerSteps) RunManagerStep(m, true);
 }
 
 void GameCenter::LogicInitialize() {
-    auto step = [](LogicSystem& system, bool initialize, const char* call, const char* line) {
+    // Each step is recorded by its call, made, and then logged by its line.
+    auto initialization = [](auto& system, const char* call, const char* line) {
         CallLog::Add(call);
-        if (initialize) {
-            system.Initialize();
-        } else {
-            system.Initialization();
-        }
+        system.Initialization();
+        Log(line);
+    };
+    auto initialize = [](auto& system, const char* call, const char* line) {
+        CallLog::Add(call);
+        system.Initialize();
         Log(line);
     };
     AppHook<AssetsHooks>::Current().SkeletonUnitRootInitialize();
     Log("UnitCacheRoot.Initialize() ok!");
-    CallLog::Add("loadingSystem.Initialization");
-    loadingSystem->Initialization();
-    Log("loadingSystem.Initialization() ok!");
-    CallLog::Add("gameMainSystem.Initialization");
-    gameMainSystem->Initialization();
-    Log("gameMainSystem.Initialize() ok!");
-    CallLog::Add("headSystem.Initialize");
-    headSystem->Initialize();
-    Log("headSystem.Initialize() ok!");
-    CallLog::Add("reconnectSystem.Initialize");
-    reconnectSystem->Initialize();
-    Log("reconnectSystem.Initialize() ok!");
+    initialization(*loadingSystem, "loadingSystem.Initialization", "loadingSystem.Initialization() ok!");
+    initialization(*gameMainSystem, "gameMainSystem.Initialization", "gameMainSystem.Initialize() ok!");
+    initialize(*headSystem, "headSystem.Initialize", "headSystem.Initialize() ok!");
+    initialize(*reconnectSystem, "reconnectSystem.Initialize", "reconnectSystem.Initialize() ok!");
     CallLog::Add("Networker.AddThreadHandleFunc");
     // Replaces any function registered before, so a reset leaves exactly one.
     networker->AddThreadHandleFunc([heart = heartSystem.get()](float elapsed) { heart->Update(elapsed); });
     Log("Networker.AddThreadHandleFunc(heartSystem.Update) ok!");
-    step(*shopSystem, false, "shopSystem.Initialization", "shopSystem.Initialization() ok!");
-    step(*cardPackageSystem, false, "cardPackageSystem.Initialization", "MainFunctionSystem.Initialization() ok!");
-    step(*integralSystem, false, "integralSystem.Initialization", "MainFunctionSystem.Initialization() ok!");
-    step(*taskSystem, false, "taskSystem.Initialization", "taskSystem.Initialization() ok!");
-    step(*battleSystem, false, "battleSystem.Initialization", "battleSystem.Initialization() ok!");
-    step(*pveSystem, false, "pveSystem.Initialization", "pveSystem.Initialization() ok!");
-    step(*campaignSystem, false, "campaignSystem.Initialization", "campaignSystem.Initialization() ok!");
-    step(*battleVideoSystem, false, "battleVideoSystem.Initialization", "battleVideoSystem.Initialization() ok!");
-    step(*pvpSystem, false, "pvpSystem.Initialization", "pvpSystem.Initialization() ok!");
-    step(*socialSystem, false, "socialSystem.Initialization", "socialSystem.Initialization() ok!");
-    step(*treasurePVPSystem, false, "treasurePVPSystem.Initialization", "treasurePVPSystem.Initialization() ok!");
-    step(*oceanStarSystem, false, "oceanStarSystem.Initialization", "oceanStarSystem.Initialization() ok!");
-    step(*magicBoxSystem, false, "magicBoxSystem.Initialization", "magicBoxSystem.Initialization() ok!");
-    step(*weekPVPSystem, false, "weekPVPSystem.Initialization", "weekPVPSystem.Initialization() ok!");
-    step(*rankListSystem, false, "rankListSystem.Initialization", "rankListSystem.Initialization() ok!");
-    step(*buffSystem, false, "buffSystem.Initialization", "buffSystem.Initialization() ok!");
-    step(*giftSystem, false, "giftSystem.Initialization", "giftSystem.Initialization() ok!");
-    step(*signSystem, false, "signSystem.Initialization", "signSystem.Initialization() ok!");
-    step(*lampMessagelSystem, false, "lampMessagelSystem.Initialization", "lampMessagelSystem.Initialization() ok!");
-    step(*sdkSytem, false, "sdkSytem.Initialization", "sdkSytem.Initialization() ok!");
-    step(*bookSystem, false, "bookSystem.Initialization", "bookSystem.Initialization() ok!");
-    CallLog::Add("setSystem.Initialization");
-    setSystem->Initialization();
-    Log("setSystem.Initialization() ok!");
-    step(*blessSystem, false, "blessSystem.Initialization", "blessSystem.Initialization() ok!");
-    CallLog::Add("uiManagerSystem.Initialization");
-    uiManagerSystem->Initialization();
-    Log("uiManagerSystem.Initialize() ok!");
-    CallLog::Add("messageLoadingSystem.Initialization");
-    messageLoadingSystem->Initialization();
-    Log("messageLoadingSystem.Initialize() ok!");
-    step(*cardSystem, false, "cardSystem.Initialization", "cardSystem.Initialize() ok!");
-    step(*popupTipsSystem, true, "popupTipsSystem.Initialize", "HolySystem.Initialize() ok!");
-    step(*labourUnionSystem, false, "labourUnionSystem.Initialization", "labourUnionSystem.Initialize() ok!");
+    initialization(*shopSystem, "shopSystem.Initialization", "shopSystem.Initialization() ok!");
+    initialization(*cardPackageSystem, "cardPackageSystem.Initialization", "MainFunctionSystem.Initialization() ok!");
+    initialization(*integralSystem, "integralSystem.Initialization", "MainFunctionSystem.Initialization() ok!");
+    initialization(*taskSystem, "taskSystem.Initialization", "taskSystem.Initialization() ok!");
+    initialization(*battleSystem, "battleSystem.Initialization", "battleSystem.Initialization() ok!");
+    initialization(*pveSystem, "pveSystem.Initialization", "pveSystem.Initialization() ok!");
+    initialization(*campaignSystem, "campaignSystem.Initialization", "campaignSystem.Initialization() ok!");
+    initialization(*battleVideoSystem, "battleVideoSystem.Initialization", "battleVideoSystem.Initialization() ok!");
+    initialization(*pvpSystem, "pvpSystem.Initialization", "pvpSystem.Initialization() ok!");
+    initialization(*socialSystem, "socialSystem.Initialization", "socialSystem.Initialization() ok!");
+    initialization(*treasurePVPSystem, "treasurePVPSystem.Initialization", "treasurePVPSystem.Initialization() ok!");
+    initialization(*oceanStarSystem, "oceanStarSystem.Initialization", "oceanStarSystem.Initialization() ok!");
+    initialization(*magicBoxSystem, "magicBoxSystem.Initialization", "magicBoxSystem.Initialization() ok!");
+    initialization(*weekPVPSystem, "weekPVPSystem.Initialization", "weekPVPSystem.Initialization() ok!");
+    initialization(*rankListSystem, "rankListSystem.Initialization", "rankListSystem.Initialization() ok!");
+    initialization(*buffSystem, "buffSystem.Initialization", "buffSystem.Initialization() ok!");
+    initialization(*giftSystem, "giftSystem.Initialization", "giftSystem.Initialization() ok!");
+    initialization(*signSystem, "signSystem.Initialization", "signSystem.Initialization() ok!");
+    initialization(*lampMessagelSystem, "lampMessagelSystem.Initialization", "lampMessagelSystem.Initialization() ok!");
+    initialization(*sdkSytem, "sdkSytem.Initialization", "sdkSytem.Initialization() ok!");
+    initialization(*bookSystem, "bookSystem.Initialization", "bookSystem.Initialization() ok!");
+    initialization(*setSystem, "setSystem.Initialization", "setSystem.Initialization() ok!");
+    initialization(*blessSystem, "blessSystem.Initialization", "blessSystem.Initialization() ok!");
+    initialization(*uiManagerSystem, "uiManagerSystem.Initialization", "uiManagerSystem.Initialize() ok!");
+    initialization(*messageLoadingSystem, "messageLoadingSystem.Initialization", "messageLoadingSystem.Initialize() ok!");
+    initialization(*cardSystem, "cardSystem.Initialization", "cardSystem.Initialize() ok!");
+    initialize(*popupTipsSystem, "popupTipsSystem.Initialize", "HolySystem.Initialize() ok!");
+    initialization(*labourUnionSystem, "labourUnionSystem.Initialization", "labourUnionSystem.Initialize() ok!");
 }
 
 void GameCenter::Update(float deltaTime) {
@@ -384,18 +396,12 @@ void GameCenter::LogicUninitialize() {
     heartSystem->Uninitialize();
     CallLog::Add("networker.Uninitialize");
     networker->Uninitialize();
-    for (std::string_view name : {"cardSystem", "shopSystem", "cardPackageSystem", "integralSystem", "taskSystem"}) {
-        CallLog::Add(std::string(name) + ".UnInitialization");
-        Later(name)->UnInitialization();
-    }
+    UnInitializeLater(Later, {"cardSystem", "shopSystem", "cardPackageSystem", "integralSystem", "taskSystem"});
     CallLog::Add("battleSystem.UnInitialization");
     battleSystem->UnInitialization();
-    for (std::string_view name : {"pveSystem", "campaignSystem", "battleVideoSystem", "rankListSystem", "buffSystem",
-                                  "giftSystem", "signSystem", "lampMessagelSystem", "sdkSytem", "treasurePVPSystem",
-                                  "bookSystem", "magicBoxSystem", "blessSystem", "pvpSystem", "labourUnionSystem"}) {
-        CallLog::Add(std::string(name) + ".UnInitialization");
-        Later(name)->UnInitialization();
-    }
+    UnInitializeLater(Later, {"pveSystem", "campaignSystem", "battleVideoSystem", "rankListSystem", "buffSystem",
+                              "giftSystem", "signSystem", "lampMessagelSystem", "sdkSytem", "treasurePVPSystem",
+                              "bookSystem", "magicBoxSystem", "blessSystem", "pvpSystem", "labourUnionSystem"});
     CallLog::Add("loadingSystem.UnInitialization");
     loadingSystem->UnInitialization();
     CallLog::Add("popupTipsSystem.UnInitialization");
@@ -403,23 +409,7 @@ void GameCenter::LogicUninitialize() {
 }
 
 void GameCenter::ManagersUninitialize() {
-    AssetsHooks& assets = AppHook<AssetsHooks>::Current();
-    CallLog::Add("Networker.Uninitialize");
-    networker->Uninitialize();
-    Log("Networker.Uninitialize() ok!");
-    CallLog::Add("TimerManager.Uninitialize");
-    TimerManager::Uninitialize();
-    Log("TimerManager.Uninitialize() ok!");
-    CallLog::Add("UIManager.Uninitialize");
-    UIManager::Uninitialize();
-    Log("UIManager.Uninitialize() ok!");
-    assets.EffectManagerUninitialize();
-    Log("EffectManager.Uninitialize() ok!");
-    CallLog::Add("GameCaseManager.Uninitialize");
-    GameCaseManager::Uninitialize();
-    Log("GameCaseManager.Uninitialize() ok!");
-    assets.SkeletonModelMgrUninitialize();
-    Log("SkeletonUnitManager.Uninitialize() ok!");
+    for (const ManagerStep& m : kManagerSteps) RunManagerStep(m, false);
 }
 
 void GameCenter::ResetSystem() {
@@ -430,23 +420,14 @@ void GameCenter::ResetSystem() {
     gameMainSystem->UnInitialization();
     CallLog::Add("heartSystem.Uninitialize");
     heartSystem->Uninitialize();
-    for (std::string_view name : {"shopSystem", "cardSystem", "cardPackageSystem", "integralSystem", "taskSystem"}) {
-        CallLog::Add(std::string(name) + ".UnInitialization");
-        Later(name)->UnInitialization();
-    }
+    UnInitializeLater(Later, {"shopSystem", "cardSystem", "cardPackageSystem", "integralSystem", "taskSystem"});
     CallLog::Add("battleSystem.UnInitialization");
     battleSystem->UnInitialization();
-    for (std::string_view name : {"pveSystem", "campaignSystem", "battleVideoSystem", "rankListSystem", "buffSystem",
-                                  "giftSystem", "pvpSystem", "treasurePVPSystem", "bookSystem"}) {
-        CallLog::Add(std::string(name) + ".UnInitialization");
-        Later(name)->UnInitialization();
-    }
+    UnInitializeLater(Later, {"pveSystem", "campaignSystem", "battleVideoSystem", "rankListSystem", "buffSystem",
+                              "giftSystem", "pvpSystem", "treasurePVPSystem", "bookSystem"});
     CallLog::Add("headSystem.UnInitialization");
     headSystem->UnInitialization();
-    for (std::string_view name : {"magicBoxSystem", "blessSystem", "popupTipsSystem"}) {
-        CallLog::Add(std::string(name) + ".UnInitialization");
-        Later(name)->UnInitialization();
-    }
+    UnInitializeLater(Later, {"magicBoxSystem", "blessSystem", "popupTipsSystem"});
     CallLog::Add("UIManager.CloseAll");
     UIManager::Instance().CloseAll();
     LogicInitialize();

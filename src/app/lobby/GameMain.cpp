@@ -7,6 +7,7 @@
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
 #include "app/core/GameSettingSystem.h"
+#include "app/core/ScreenClicks.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
@@ -126,20 +127,6 @@ void UninstallLobbyHook() {
 template <class F>
 constexpr F GameMain::*ViewField(F LobbyView::*member) {
     return member;
-}
-
-// A click of the lobby's button calls the lobby's method while the lobby lives; a button the template lacks
-// is passed over. The listener goes with the lobby.
-void CallOnClick(const engine::Ref<engine::Button>& button, const engine::Ref<GameMain>& self,
-                 void (GameMain::*method)()) {
-    engine::Button* b = button.TryGet();
-    if (b == nullptr) return;
-    b->onClick
-        .AddListener(engine::DelegateTarget::Closure(self),
-                     [self, method] {
-                         if (GameMain* lobby = self.TryGet()) (lobby->*method)();
-                     })
-        .Release();
 }
 
 }  // namespace

@@ -145,7 +145,14 @@ std::optional<std::size_t> LoginSystem::FindStoredMatch(const std::vector<Server
     return std::nullopt;
 }
 
-void LoginSystem::StoreChoice(const ServerJsonObject& server, const std::string& address) const {
+void LoginSystem::UseServer(const ServerJsonObject& server, const std::string& address, std::int32_t port) const {
+    Networker& link = Link();
+    link.IP = address;
+    link.Port = port;
+    Network::serverStatu = server.status;
+    ClientSetting::ServerKey = ParseLoginInt(server.serverId).value_or(0);
+    ClientSetting::ServerId = ClientSetting::ServerKey & kServerIdMask;
+    ClientSetting::ServerName = server.serverName;
     const std::string& account = ClientSetting::Account;
     StoredPrefs::ServerID(account).Set(server.serverId);
     StoredPrefs::ServerIP(account).Set(address);
@@ -184,14 +191,7 @@ bool LoginSystem::SetServerList(std::vector<ServerJsonObject> list) {
         LinkWait::Fail(LinkWait::Begin("server's address", address, 0), "the server " + address + " cannot be used: " + e.what());
         return false;
     }
-    Networker& link = Link();
-    link.IP = endpoint.address;
-    link.Port = endpoint.port;
-    Network::serverStatu = server.status;
-    ClientSetting::ServerKey = ParseLoginInt(server.serverId).value_or(0);
-    ClientSetting::ServerId = ClientSetting::ServerKey & kServerIdMask;
-    ClientSetting::ServerName = server.serverName;
-    StoreChoice(server, endpoint.address);
+    UseServer(server, endpoint.address, endpoint.port);
     _hasRoleServers = std::move(list);
     chosenIndex_ = chosen;
     return true;
@@ -223,16 +223,9 @@ bool LoginSystem::SetServerChoice(std::size_t index) {
         FLogger::LogError(std::string("LoginSystem.SetServerChoice: the server cannot be used: ") + e.what());
         return false;
     }
-    Networker& link = Link();
-    link.IP = endpoint.address;
-    link.Port = endpoint.port;
-    link.ServerID = server.serverId;
-    Network::serverStatu = server.status;
-    ClientSetting::ServerKey = ParseLoginInt(server.serverId).value_or(0);
-    ClientSetting::ServerId = ClientSetting::ServerKey & kServerIdMask;
-    ClientSetting::ServerName = server.serverName;
+    Link().ServerID = server.serverId;
+    UseServer(server, endpoint.address, endpoint.port);
     _serverId = ClientSetting::ServerId;
-    StoreChoice(server, endpoint.address);
     chosenIndex_ = index;
     return true;
 }
@@ -402,16 +395,10 @@ void LoginSystem::ResetLogin(std::int32_t serverID) {
         ShowCannotConnect();
         return;
     }
-    Networker& link = Link();
-    link.IP = endpoint.address;
-    link.Port = endpoint.port;
-    Network::serverStatu = server.status;
-    link.ServerID = idText;
-    ClientSetting::ServerKey = ParseLoginInt(server.serverId).value_or(0);
-    ClientSetting::ServerId = id;
-    ClientSetting::ServerName = server.serverName;
+    // The entry's id is `idText`, so the settings' id comes out as `id`.
+    Link().ServerID = idText;
+    UseServer(server, endpoint.address, endpoint.port);
     ++LoginCont;
-    StoreChoice(server, endpoint.address);
     _serverId = id;
     chosenIndex_ = found;
     doRealLogin();

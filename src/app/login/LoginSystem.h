@@ -142,8 +142,8 @@ public:
 
 private:
     Networker& Link() const;
-    // The account's three keys of the choice, then the store saved.
-    void StoreChoice(const ServerJsonObject& server, const std::string& address) const;
+    // Points the link and the settings at the server, then saves the account's three keys of the choice.
+    void UseServer(const ServerJsonObject& server, const std::string& address, std::int32_t port) const;
     std::optional<std::size_t> FindStoredMatch(const std::vector<ServerJsonObject>& list) const;
     std::size_t DrawIndex(std::size_t count);
     void ConnectFailed(const std::string& error);

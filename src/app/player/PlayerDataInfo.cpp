@@ -9,18 +9,7 @@ std::int32_t PlayerDataInfo::YuLeLevel() const {
     const auto& table = SrcFactory::t_funMatchContainer;
     // Without rows there is no last level to answer: the first.
     if (!table) return 1;
-    const auto& rows = table->GetList();
-    // A 64-bit sum: the table's spans come from a file and may add up past int32.
-    std::int64_t sum = 0;
-    for (const auto& row : rows) {
-        if (!row) continue;
-        sum += row->Upgrade();
-        if (YuLeWinTime < sum) return row->Id();
-    }
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (*it) return (*it)->Id();
-    }
-    return 1;
+    return TierOfRunningSum(table->GetList(), YuLeWinTime, [](const auto& row) { return row.Upgrade(); }, 1);
 }
 
 void PlayerDataInfo::ClearInof() {

@@ -13,6 +13,23 @@
 // A friend as the social system keeps it; defined by the social layer.
 class FriendInfo;
 
+// Tiers laid end to end, `span` of a row wide and in row order: the id of the row whose running total
+// first passes `value` (a 64-bit sum: the spans come from a file), past the last the last row's id, and
+// `none` without rows.
+template <class Rows, class Span>
+std::int32_t TierOfRunningSum(const Rows& rows, std::int64_t value, Span span, std::int32_t none) {
+    std::int64_t sum = 0;
+    for (const auto& row : rows) {
+        if (!row) continue;
+        sum += span(*row);
+        if (value < sum) return row->Id();
+    }
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        if (*it) return (*it)->Id();
+    }
+    return none;
+}
+
 // The player's account record as the server sends it: currencies, decks, cards, counters, guild. A plain
 // record; main thread only.
 class PlayerDataInfo {

@@ -177,17 +177,7 @@ std::int32_t Player::GetPlayerRankTier(std::int64_t points) {
     if (points <= 0 || !PlayerData) return 1;
     const auto& table = SrcFactory::t_arenaRankContainer;
     if (!table) return 0;
-    const auto& rows = table->GetList();
-    std::int64_t sum = 0;
-    for (const auto& row : rows) {
-        if (!row) continue;
-        sum += row->Max_exp();
-        if (points < sum) return row->Id();
-    }
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (*it) return (*it)->Id();
-    }
-    return 0;
+    return TierOfRunningSum(table->GetList(), points, [](const auto& row) { return row.Max_exp(); }, 0);
 }
 
 std::string Player::GetRankTierName(std::int32_t id) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/core/GameCenter.h"
+#include "app/core/ScreenClicks.h"
 #include "app/player/Player.h"
 #include "app/profile/HeadSystem.h"
 #include "app/profile/UIHeadItem.h"
@@ -77,16 +78,8 @@ void UIHeadList::OnStarted() {
     Listen(true);
     engine::Ref<UIHeadList> self(this);
     KyrEventDispatch::RegisterEvent(GameEventType::LoginOut, DelegateEvent(self, &UIHeadList::OnConnect));
-    if (engine::Button* left = leftBtn.TryGet()) {
-        left->onClick.AddListener([self] {
-            if (UIHeadList* list = self.TryGet()) list->OnPageLeft();
-        }).Release();
-    }
-    if (engine::Button* right = rightBtn.TryGet()) {
-        right->onClick.AddListener([self] {
-            if (UIHeadList* list = self.TryGet()) list->OnPageRight();
-        }).Release();
-    }
+    CallOnClick(leftBtn, self, &UIHeadList::OnPageLeft);
+    CallOnClick(rightBtn, self, &UIHeadList::OnPageRight);
     started_ = true;
 }
 

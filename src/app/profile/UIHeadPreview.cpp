@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "app/core/ScreenClicks.h"
 #include "app/profile/UIHeadItem.h"
 #include "config/GameDatas.h"
 #include "config/dCard_Unit.h"
@@ -45,11 +46,7 @@ std::string UIHeadPreview::ConditionText(const T_headResolve& row) {
 
 void UIHeadPreview::OnStarted() {
     engine::Ref<UIHeadPreview> self(this);
-    if (engine::Button* use = useButton.TryGet()) {
-        use->onClick.AddListener([self] {
-            if (UIHeadPreview* preview = self.TryGet()) preview->OnUseHead();
-        }).Release();
-    }
+    CallOnClick(useButton, self, &UIHeadPreview::OnUseHead);
     EventManager::Instance().RegisterEventHandle(
         UIEventDefine::UIRefreshHeadPreview,
         Callback<engine::Ref<UIHeadItem>>(engine::Ref<UIHeadPreview>(this), &UIHeadPreview::OnRefreshHeadPreview));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/core/ScreenClicks.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
 #include "app/hooks/SdkHooks.h"
@@ -80,11 +81,6 @@ void BindBox(const engine::Ref<engine::Button>& button, const char* key, std::in
     b->onClick.AddListener([key, number] { OkBox(LanguageTool::GetTextByKey(key, number)); }).Release();
 }
 
-template <class Fn>
-void OnClick(const engine::Ref<engine::Button>& button, Fn fn) {
-    if (engine::Button* b = button.TryGet()) b->onClick.AddListener(std::move(fn)).Release();
-}
-
 engine::SceneObject* Star(engine::SceneObject* panel, std::int32_t i) {
     engine::Transform* star = panel->GetTransform()->Find("star" + std::to_string(i));
     return star ? star->Owner() : nullptr;
@@ -119,39 +115,37 @@ void UIHonorForm::OnCreated() {
         uiment = back;
         back->SetOpenAction(Callback<>(self, &UIHonorForm::Close));
     }
-    OnClick(closeBtn, [self] {
-        if (UIHonorForm* form = self.TryGet()) form->Close();
-    });
-    OnClick(guildBtn, [self] {
-        if (UIHonorForm* form = self.TryGet()) form->OnClickItem();
-    });
-    OnClick(inviteGuildBtn, [self] {
-        if (UIHonorForm* form = self.TryGet()) form->OnClickInviteBtn();
-    });
-    auto& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIHonorRefresh, Callback<>(self, &UIHonorForm::RefreshSelf));
-    bus.RegisterEventHandle(UIEventDefine::UIGuildInfoRefresh,
-                            Callback<std::shared_ptr<GuildInfo>>(self, &UIHonorForm::OpenCreateGuildInfoForm));
-    bus.RegisterEventHandle(UIEventDefine::UILookOtherRefresh,
-                            Callback<std::shared_ptr<ResLookOtherMessage>>(self, &UIHonorForm::RefreshOther));
+    CallOnClick(closeBtn, self, &UIHonorForm::Close);
+    CallOnClick(guildBtn, self, &UIHonorForm::OnClickItem);
+    CallOnClick(inviteGuildBtn, self, &UIHonorForm::OnClickInviteBtn);
+    Listen(true);
 }
 
 void UIHonorForm::OnStarted() {
     engine::Ref<UIHonorForm> self(this);
-    OnClick(ShareFbBtn, [self] {
-        if (UIHonorForm* form = self.TryGet()) form->ShareFB();
-    });
+    CallOnClick(ShareFbBtn, self, &UIHonorForm::ShareFB);
     if (engine::Button* qq = ShareQQTextBtn.TryGet()) qq->Owner()->SetActive(false);
 }
 
-void UIHonorForm::OnDestroyed() {
+void UIHonorForm::Listen(bool on) {
     engine::Ref<UIHonorForm> self(this);
     auto& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UIHonorRefresh, Callback<>(self, &UIHonorForm::RefreshSelf));
-    bus.UnRegisterEventHandle(UIEventDefine::UIGuildInfoRefresh,
-                              Callback<std::shared_ptr<GuildInfo>>(self, &UIHonorForm::OpenCreateGuildInfoForm));
-    bus.UnRegisterEventHandle(UIEventDefine::UILookOtherRefresh,
-                              Callback<std::shared_ptr<ResLookOtherMessage>>(self, &UIHonorForm::RefreshOther));
+    auto change = [&bus, on](auto id, const auto& handler) {
+        if (on) {
+            bus.RegisterEventHandle(id, handler);
+        } else {
+            bus.UnRegisterEventHandle(id, handler);
+        }
+    };
+    change(UIEventDefine::UIHonorRefresh, Callback<>(self, &UIHonorForm::RefreshSelf));
+    change(UIEventDefine::UIGuildInfoRefresh,
+           Callback<std::shared_ptr<GuildInfo>>(self, &UIHonorForm::OpenCreateGuildInfoForm));
+    change(UIEventDefine::UILookOtherRefresh,
+           Callback<std::shared_ptr<ResLookOtherMessage>>(self, &UIHonorForm::RefreshOther));
+}
+
+void UIHonorForm::OnDestroyed() {
+    Listen(false);
 }
 
 void UIHonorForm::BindCounts(std::int32_t gold, std::int32_t dust, std::int32_t cards, std::int32_t packs) {

@@ -85,6 +85,8 @@ public:
     void OnDestroyed() override;
 
 private:
+    // Registers (or removes) the honour, guild-info and looked-at-player refreshes.
+    void Listen(bool on);
     // The gold, dust, card and pack labels and their buttons' boxes.
     void BindCounts(std::int32_t gold, std::int32_t dust, std::int32_t cards, std::int32_t packs);
     // The star-sea, treasury and magic-box fields, the same for both.

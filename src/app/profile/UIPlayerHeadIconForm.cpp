@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/core/GameCenter.h"
+#include "app/core/ScreenClicks.h"
 #include "app/lobby/GameMain.h"
 #include "app/profile/HeadSystem.h"
 #include "app/profile/HeadType.h"
@@ -47,23 +48,12 @@ void UIPlayerHeadIconForm::OnCreated() {
 
 void UIPlayerHeadIconForm::OnStarted() {
     engine::Ref<UIPlayerHeadIconForm> self(this);
-    auto bind = [&](const engine::Ref<engine::Toggle>& toggle, void (UIPlayerHeadIconForm::*handler)(bool)) {
-        if (engine::Toggle* t = toggle.TryGet()) {
-            t->onValueChanged.AddListener([self, handler](bool on) {
-                if (UIPlayerHeadIconForm* form = self.TryGet()) (form->*handler)(on);
-            }).Release();
-        }
-    };
-    bind(allButton, &UIPlayerHeadIconForm::OnChangeAllHead);
-    bind(cardButton, &UIPlayerHeadIconForm::OnChangeCardHead);
-    bind(matchButton, &UIPlayerHeadIconForm::OnChangeMatchHead);
-    bind(specialButton, &UIPlayerHeadIconForm::OnChangeSpecialHead);
-    bind(haveHead, &UIPlayerHeadIconForm::OnHaveHead);
-    if (engine::Button* close = closButton.TryGet()) {
-        close->onClick.AddListener([self] {
-            if (UIPlayerHeadIconForm* form = self.TryGet()) form->OnClose();
-        }).Release();
-    }
+    CallOnToggle(allButton, self, &UIPlayerHeadIconForm::OnChangeAllHead);
+    CallOnToggle(cardButton, self, &UIPlayerHeadIconForm::OnChangeCardHead);
+    CallOnToggle(matchButton, self, &UIPlayerHeadIconForm::OnChangeMatchHead);
+    CallOnToggle(specialButton, self, &UIPlayerHeadIconForm::OnChangeSpecialHead);
+    CallOnToggle(haveHead, self, &UIPlayerHeadIconForm::OnHaveHead);
+    CallOnClick(closButton, self, &UIPlayerHeadIconForm::OnClose);
 }
 
 void UIPlayerHeadIconForm::Show() { Owner()->SetActive(true); }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/core/ScreenClicks.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
@@ -59,16 +60,8 @@ void playerProperty::OnStarted() {
         Network::Instance().RegisterMessageHandler(static_cast<std::int32_t>(VornNet::MsgType::S2C_TempAddMoneyResult),
                                                    Network::MessageHandler(self, &playerProperty::AddMoneyCallback));
     }
-    if (engine::Button* all = AddAllBtn.TryGet()) {
-        all->onClick.AddListener([self] {
-            if (playerProperty* panel = self.TryGet()) panel->AddAllCards();
-        }).Release();
-    }
-    if (engine::Button* unlock = UnlockBtn.TryGet()) {
-        unlock->onClick.AddListener([self] {
-            if (playerProperty* panel = self.TryGet()) panel->UnlockPacks();
-        }).Release();
-    }
+    CallOnClick(AddAllBtn, self, &playerProperty::AddAllCards);
+    CallOnClick(UnlockBtn, self, &playerProperty::UnlockPacks);
 }
 
 void playerProperty::AddAllCards() {

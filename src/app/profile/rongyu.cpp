@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/core/ScreenClicks.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/ShopHooks.h"
@@ -47,11 +48,7 @@ void rongyu::OnCreated() {
     uiment = back;
     engine::Ref<rongyu> self(this);
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UIHonorRefresh, Callback<>(self, &rongyu::OnHonorRefresh));
-    if (engine::Button* share = ShareFbBtn.TryGet()) {
-        share->onClick.AddListener([self] {
-            if (rongyu* panel = self.TryGet()) panel->ShareFB();
-        }).Release();
-    }
+    CallOnClick(ShareFbBtn, self, &rongyu::ShareFB);
     if (engine::Button* qq = ShareQQTextBtn.TryGet()) qq->Owner()->GetTransform()->SetLocalScale(engine::Vector3(0, 0, 0));
 }
 

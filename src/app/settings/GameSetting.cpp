@@ -206,28 +206,20 @@ void GameSetting::OnEnabled() {
     }
 }
 
-void GameSetting::OnSettingBtnOnClick() {
-    engine::SceneObject* settings = GameSettingGroup.TryGet();
-    engine::SceneObject* pushes = TourPushGroup.TryGet();
-    if (settings != nullptr && settings->ActiveSelf() && (pushes == nullptr || !pushes->ActiveSelf())) return;
-    if (settings != nullptr) settings->SetActive(true);
-    if (pushes != nullptr) pushes->SetActive(false);
-    if (auto* b = SettingBtn.TryGet()) {
-        if (auto* image = b->Owner()->GetComponent<engine::Image>()) image->SetSprite(OffSp);
-    }
-    if (auto* icon = PushBtnIcon.TryGet()) icon->SetSprite(OnSp);
-}
+void GameSetting::OnSettingBtnOnClick() { ShowTab(true); }
 
-void GameSetting::OnPushBtnOnClick() {
-    engine::SceneObject* settings = GameSettingGroup.TryGet();
-    engine::SceneObject* pushes = TourPushGroup.TryGet();
-    if (pushes != nullptr && pushes->ActiveSelf() && (settings == nullptr || !settings->ActiveSelf())) return;
-    if (pushes != nullptr) pushes->SetActive(true);
-    if (settings != nullptr) settings->SetActive(false);
+void GameSetting::OnPushBtnOnClick() { ShowTab(false); }
+
+void GameSetting::ShowTab(bool settingsTab) {
+    engine::SceneObject* shown = (settingsTab ? GameSettingGroup : TourPushGroup).TryGet();
+    engine::SceneObject* hidden = (settingsTab ? TourPushGroup : GameSettingGroup).TryGet();
+    if (shown != nullptr && shown->ActiveSelf() && (hidden == nullptr || !hidden->ActiveSelf())) return;
+    if (shown != nullptr) shown->SetActive(true);
+    if (hidden != nullptr) hidden->SetActive(false);
     if (auto* b = SettingBtn.TryGet()) {
-        if (auto* image = b->Owner()->GetComponent<engine::Image>()) image->SetSprite(OnSp);
+        if (auto* image = b->Owner()->GetComponent<engine::Image>()) image->SetSprite(settingsTab ? OffSp : OnSp);
     }
-    if (auto* icon = PushBtnIcon.TryGet()) icon->SetSprite(OffSp);
+    if (auto* icon = PushBtnIcon.TryGet()) icon->SetSprite(settingsTab ? OnSp : OffSp);
 }
 
 void GameSetting::BgmToggleChange(bool open) { SettingSwitch(*this, kSettingMusic, open); }

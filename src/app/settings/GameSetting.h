@@ -78,5 +78,8 @@ public:
     static void Register();
 
 private:
+    // Shows the settings group (or the push group), hides the other and swaps the two tab sprites.
+    void ShowTab(bool settingsTab);
+
     bool started_ = false;
 };

@@ -17,6 +17,7 @@
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
+#include "foundation/ThreadJoin.h"
 #include "net/older/OlderLinkWorkers.h"
 #include "net/proto/OlderLinkValues.pb.h"
 
@@ -133,13 +134,9 @@ int LinkInClient::ConnectSocket(const std::string& address, std::int32_t port) {
 LinkInClient::~LinkInClient() {
     stop_.store(true, std::memory_order_release);
     Wake();
-    if (io_.joinable()) {
-        if (io_.get_id() == std::this_thread::get_id()) {
-            FLogger::LogError("LinkInClient " + EP + " destroyed on its own I/O thread");
-            io_.detach();
-        } else {
-            io_.join();
-        }
+    if (!JoinUnlessCurrent(io_)) {
+        FLogger::LogError("LinkInClient " + EP + " destroyed on its own I/O thread");
+        io_.detach();
     }
     CloseSocket();
     if (wake_ >= 0) ::close(wake_);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/FLogger.h"
+#include "foundation/ThreadJoin.h"
 
 namespace VornNet {
 
@@ -76,11 +77,7 @@ void OlderLinkWorkers::Shutdown() {
     pool.wake.notify_all();
     for (std::thread& t : threads) {
         // A task that shuts the pool down from a worker leaves that thread to finish on its own.
-        if (t.get_id() == std::this_thread::get_id()) {
-            t.detach();
-        } else {
-            t.join();
-        }
+        if (!JoinUnlessCurrent(t)) t.detach();
     }
 }
 

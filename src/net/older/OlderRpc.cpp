@@ -20,6 +20,17 @@ std::string DoRPCFunc(const Slot& slot, const olderlink::RPCmsg& call, LinkInCli
     return Encode(slot(link, argument));
 }
 
+// A GM slot stays empty while the GM remote calls are off.
+template <class Slot>
+bool SetGmSlot(Slot& into, Slot slot, const char* name) {
+    if (!OlderLinkSettings::GmRemoteCalls) {
+        FLogger::LogWarning(std::string("RPCFuncs: ") + name + " stays empty while the GM remote calls are off");
+        return false;
+    }
+    into = std::move(slot);
+    return true;
+}
+
 }  // namespace
 
 std::string RPCTYPEName(RPCTYPE function) {
@@ -45,23 +56,9 @@ RPCTYPE RPCFuncs::Select(std::int32_t function) {
     }
 }
 
-bool RPCFuncs::SetGM_GiveGift(GiveGiftSlot slot) {
-    if (!OlderLinkSettings::GmRemoteCalls) {
-        FLogger::LogWarning("RPCFuncs: GM_GiveGift stays empty while the GM remote calls are off");
-        return false;
-    }
-    GM_GiveGift = std::move(slot);
-    return true;
-}
+bool RPCFuncs::SetGM_GiveGift(GiveGiftSlot slot) { return SetGmSlot(GM_GiveGift, std::move(slot), "GM_GiveGift"); }
 
-bool RPCFuncs::SetGM_SeacchPC(SearchPcSlot slot) {
-    if (!OlderLinkSettings::GmRemoteCalls) {
-        FLogger::LogWarning("RPCFuncs: GM_SeacchPC stays empty while the GM remote calls are off");
-        return false;
-    }
-    GM_SeacchPC = std::move(slot);
-    return true;
-}
+bool RPCFuncs::SetGM_SeacchPC(SearchPcSlot slot) { return SetGmSlot(GM_SeacchPC, std::move(slot), "GM_SeacchPC"); }
 
 std::string RPCFuncs::Call(const olderlink::RPCmsg& call, LinkInClient& link) {
     switch (Select(call.function())) {

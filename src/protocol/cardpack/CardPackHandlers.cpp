@@ -39,10 +39,6 @@ void ResCardPointRewardsHandler::Action() {
     if (auto integral = Require<IntegralHook>()) integral->SetIntegralRewards(m->Rewards());
 }
 
-void ResCardPointRewardHandler::Action() {
-    if (auto integral = Require<IntegralHook>()) integral->ResIntegralRewards(SharedMsg());
-}
-
 // ---- pack purchases, half-price packages and purchases left ----
 
 void ResBuyCardPackageHandler::Action() {
@@ -55,6 +51,3 @@ void ResHalfPackageHandler::Action() {
     if (auto packs = Require<CardPackHook>()) packs->GeHalfPackage(std::move(Msg().PackageIds()));
 }
 
-void ResUpdatePackageCanbuyHandler::Action() {
-    if (auto packs = Require<CardPackHook>()) packs->ResUpdatePackageCanbuy(SharedMsg());
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/hooks/CardPackHook.h"
+#include "net/hooks/IntegralHook.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
@@ -8,43 +10,22 @@
 // The pack state, in this order: the pack list (the same records), the discounted pack, then per pack
 // the total added to the player's pack count, the pack's count and its record, then the open purchases.
 // Each list adds its numbers again: the count is never reset here.
-class ResCardPackagesHandler : public SharedHandlerOf<ResCardPackagesMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResCardPackagesHandler, ResCardPackagesMessage);
 
 // Today's counts per pack, then UICardPackage_Refresh.
-class ResCardPackageTimesHandler : public SharedHandlerOf<ResCardPackageTimesMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResCardPackageTimesHandler, ResCardPackageTimesMessage);
 
 // The player's card points, then the claimed rewards.
-class ResCardPointRewardsHandler : public SharedHandlerOf<ResCardPointRewardsMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResCardPointRewardsHandler, ResCardPointRewardsMessage);
 
-class ResCardPointRewardHandler : public SharedHandlerOf<ResCardPointRewardMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResCardPointRewardHandler, ResCardPointRewardMessage, IntegralHook, ResIntegralRewards);
 
 // ---- pack purchases, half-price packages and purchases left ----
 
 // The card points first, whatever the result, so the pack system and the screens read the new value.
-class ResBuyCardPackageHandler : public SharedHandlerOf<ResBuyCardPackageMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResBuyCardPackageHandler, ResBuyCardPackageMessage);
 
 // Hands the list over (moved) to the pack system.
-class ResHalfPackageHandler : public SharedHandlerOf<ResHalfPackageMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResHalfPackageHandler, ResHalfPackageMessage);
 
-class ResUpdatePackageCanbuyHandler : public SharedHandlerOf<ResUpdatePackageCanbuyMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResUpdatePackageCanbuyHandler, ResUpdatePackageCanbuyMessage, CardPackHook, ResUpdatePackageCanbuy);

@@ -14,14 +14,6 @@ void ShowDeckFailureBox(MessageBoxHook& box, const char* text) {
 
 }  // namespace
 
-void ResCardGroupInfoHandler::Action() {
-    if (auto cards = Require<CardHook>()) cards->OnCardGroupInfo(SharedMsg());
-}
-
-void ResCardLibInfoHandler::Action() {
-    if (auto cards = Require<CardHook>()) cards->OnCardLibInfo(SharedMsg());
-}
-
 void ResCreateCardGroupResultHandler::Action() {
     auto m = SharedMsg();
     auto cards = Require<CardHook>();
@@ -48,19 +40,11 @@ void ResNewCardsHandler::Action() {
     if (auto cards = Require<CardHook>()) cards->OnNewCards(std::move(SharedMsg()->CardId()));
 }
 
-void ResCopyCardGroupInfoHandler::Action() {
-    if (auto cards = Require<CardHook>()) cards->OnReqCopyDeckCallback(SharedMsg());
-}
-
 void ResCardStatisticsHandler::Action() {
     EventManager::Instance().Broadcast(UIEventDefine::UICardStatistics_Refresh, Msg().Card());
 }
 
 // ---- deck saving, deck renames and granted cards ----
-
-void ResSetCardGroupNameResultHandler::Action() {
-    if (auto cards = Require<CardHook>()) cards->OnReqChangeDeckNameCallback(SharedMsg());
-}
 
 void ResSetCardGroupResultHandler::Action() {
     const auto& m = Msg();

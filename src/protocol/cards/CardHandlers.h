@@ -1,49 +1,27 @@
 #pragma once
 
+#include "net/hooks/CardHook.h"
 #include "protocol/cards/CardMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
 // The handlers of the card answers: the deck list, the collection and the new cards go to the card system
 // (CardHook); the create and delete results show their failure boxes here.
 
-class ResCardGroupInfoHandler : public SharedHandlerOf<ResCardGroupInfoMessage> {
-public:
-    void Action() override;
-};
-
-class ResCardLibInfoHandler : public SharedHandlerOf<ResCardLibInfoMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResCardGroupInfoHandler, ResCardGroupInfoMessage, CardHook, OnCardGroupInfo);
+FORWARD_HANDLER(ResCardLibInfoHandler, ResCardLibInfoMessage, CardHook, OnCardLibInfo);
 
 // Every result first reaches OnCreateReplyArrived; then 0 hands the deck on, a positive result shows the
 // failure box, a negative one nothing.
-class ResCreateCardGroupResultHandler : public SharedHandlerOf<ResCreateCardGroupResultMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResCreateCardGroupResultHandler, ResCreateCardGroupResultMessage);
 
 // 0 removes the deck, a positive result shows the failure box, a negative one nothing.
-class ResDeleteCardGroupResultHandler : public SharedHandlerOf<ResDeleteCardGroupResultMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResDeleteCardGroupResultHandler, ResDeleteCardGroupResultMessage);
 
-class ResNewCardsHandler : public SharedHandlerOf<ResNewCardsMessage> {
-public:
-    void Action() override;
-};
-
-class ResCopyCardGroupInfoHandler : public SharedHandlerOf<ResCopyCardGroupInfoMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResNewCardsHandler, ResNewCardsMessage);
+FORWARD_HANDLER(ResCopyCardGroupInfoHandler, ResCopyCardGroupInfoMessage, CardHook, OnReqCopyDeckCallback);
 
 // Broadcasts UICardStatistics_Refresh with the card's record.
-class ResCardStatisticsHandler : public SharedHandlerOf<ResCardStatisticsMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResCardStatisticsHandler, ResCardStatisticsMessage);
 
 // The list is decoded and dropped.
 class ResCardStatisticsListHandler : public SharedHandlerOf<ResCardStatisticsListMessage> {
@@ -53,18 +31,10 @@ public:
 
 // ---- deck saving, deck renames and granted cards ----
 
-class ResSetCardGroupNameResultHandler : public SharedHandlerOf<ResSetCardGroupNameResultMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResSetCardGroupNameResultHandler, ResSetCardGroupNameResultMessage, CardHook,
+                OnReqChangeDeckNameCallback);
 
 // 0 completes the save; any other result re-arms the deck editor's save and shows the failure box.
-class ResSetCardGroupResultHandler : public SharedHandlerOf<ResSetCardGroupResultMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResSetCardGroupResultHandler, ResSetCardGroupResultMessage);
 
-class ResAddCardHandler : public SharedHandlerOf<ResAddCardMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResAddCardHandler, ResAddCardMessage);

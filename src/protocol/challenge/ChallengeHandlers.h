@@ -1,48 +1,20 @@
 #pragma once
 
+#include "net/hooks/SocialHook.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
 // The handlers of the challenge answers: each passes its message to the social system (SocialHook).
 
-class ResChallengeHandler : public SharedHandlerOf<ResChallengeMessage> {
-public:
-    void Action() override;
-};
-
-class ResChallengeErrorHandler : public SharedHandlerOf<ResChallengeErrorMessage> {
-public:
-    void Action() override;
-};
-
-class ResChallengeResultHandler : public SharedHandlerOf<ResChallengeResultMessage> {
-public:
-    void Action() override;
-};
-
-class ResChallengeOverdueHandler : public SharedHandlerOf<ResChallengeOverdueMessage> {
-public:
-    void Action() override;
-};
-
-class ResChallengeFightResultHandler : public SharedHandlerOf<ResChallengeFightResultMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResChallengeHandler, ResChallengeMessage, SocialHook, OnChallengeRequest);
+FORWARD_HANDLER(ResChallengeErrorHandler, ResChallengeErrorMessage, SocialHook, OnChallengeError);
+FORWARD_HANDLER(ResChallengeResultHandler, ResChallengeResultMessage, SocialHook, OnChallengeAccept);
+FORWARD_HANDLER(ResChallengeOverdueHandler, ResChallengeOverdueMessage, SocialHook, OnChallengeTimeOut);
+FORWARD_HANDLER(ResChallengeFightResultHandler, ResChallengeFightResultMessage, SocialHook, OnChallengeFightResult);
 
 // The accept error, the refusal notice and the cancellation notice go to the social system.
 
-class ResRespondsChallengeErrorHandler : public SharedHandlerOf<ResRespondsChallengeErrorMessage> {
-public:
-    void Action() override;
-};
-
-class ResRefuseChallengeHandler : public SharedHandlerOf<ResRefuseChallengeMessage> {
-public:
-    void Action() override;
-};
-
-class ResCancelChallengeHandler : public SharedHandlerOf<ResCancelChallengeMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResRespondsChallengeErrorHandler, ResRespondsChallengeErrorMessage, SocialHook,
+                OnRespondsChallengeError);
+FORWARD_HANDLER(ResRefuseChallengeHandler, ResRefuseChallengeMessage, SocialHook, OnChallengeRefuse);
+FORWARD_HANDLER(ResCancelChallengeHandler, ResCancelChallengeMessage, SocialHook, OnChallengeCancel);

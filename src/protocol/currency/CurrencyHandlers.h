@@ -7,7 +7,4 @@
 
 // Sets the diamonds (currency 13), dust (1) or gold (0) to the new total; any other currency changes
 // nothing. UICurrency_Refresh is broadcast in every case.
-class ResCurrencyChangeHandler : public SharedHandlerOf<ResCurrencyChangeMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResCurrencyChangeHandler, ResCurrencyChangeMessage);

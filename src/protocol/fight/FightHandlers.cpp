@@ -135,14 +135,3 @@ void ResStartRoundHandler::Action() {
     BattleLogIdAndTicks(*battle, "开始回合阶段  ===   ");
 }
 
-void ResDeployedHandler::Action() {
-    auto battle = Require<BattleHook>();
-    if (!battle) return;
-    battle->OnResDeploye(SharedMsg());
-}
-
-void ResChangeCardHandler::Action() {
-    auto battle = Require<BattleHook>();
-    if (!battle) return;
-    battle->OnChangeCardHandler(SharedMsg());
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/hooks/BattleHook.h"
 #include "protocol/fight/FightMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
@@ -8,40 +9,14 @@
 
 // Enters the battle, or, while the client re-enters one (isBattleBreak), only clears that flag; then
 // stores the battle's id, kind and card-change phase and sets up the computer opponent's chat.
-class ResEnterFightHandler : public SharedHandlerOf<ResEnterFightMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResEnterFightHandler, ResEnterFightMessage);
 
-class ResBoxerInfoHandler : public SharedHandlerOf<ResBoxerInfoMessage> {
-public:
-    void Action() override;
-};
-
-class ResRoundInfoHandler : public SharedHandlerOf<ResRoundInfoMessage> {
-public:
-    void Action() override;
-};
-
-class ResFightResultHandler : public SharedHandlerOf<ResFightResultMessage> {
-public:
-    void Action() override;
-};
-
-class ResDeployInfoHandler : public SharedHandlerOf<ResDeployInfoMessage> {
-public:
-    void Action() override;
-};
-
-class ResStartDeployHandler : public SharedHandlerOf<ResStartDeployMessage> {
-public:
-    void Action() override;
-};
-
-class ResChangeCardInfoHandler : public SharedHandlerOf<ResChangeCardInfoMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResBoxerInfoHandler, ResBoxerInfoMessage);
+RESPONSE_HANDLER(ResRoundInfoHandler, ResRoundInfoMessage);
+RESPONSE_HANDLER(ResFightResultHandler, ResFightResultMessage);
+RESPONSE_HANDLER(ResDeployInfoHandler, ResDeployInfoMessage);
+RESPONSE_HANDLER(ResStartDeployHandler, ResStartDeployMessage);
+RESPONSE_HANDLER(ResChangeCardInfoHandler, ResChangeCardInfoMessage);
 
 // Brings a re-entered battle to the server's phase: a missed clash is not replayed (phase 80 and the
 // round-finished request), a deploy phase starts with the time already spent taken off.
@@ -56,28 +31,15 @@ public:
     void Action() override;
 };
 
-class ResReconnectFightHandler : public SharedHandlerOf<ResReconnectFightMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResReconnectFightHandler, ResReconnectFightMessage);
 
 // Starts the round in the battle state. The seed is only logged.
-class ResStartRoundHandler : public SharedHandlerOf<ResStartRoundMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResStartRoundHandler, ResStartRoundMessage);
 
 class ResStartChangeHandler : public SharedHandlerOf<ResStartChangeMessage> {
 public:
     void Action() override {}
 };
 
-class ResDeployedHandler : public SharedHandlerOf<ResDeployedMessage> {
-public:
-    void Action() override;
-};
-
-class ResChangeCardHandler : public SharedHandlerOf<ResChangeCardMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResDeployedHandler, ResDeployedMessage, BattleHook, OnResDeploye);
+FORWARD_HANDLER(ResChangeCardHandler, ResChangeCardMessage, BattleHook, OnChangeCardHandler);

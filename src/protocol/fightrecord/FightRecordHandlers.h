@@ -1,15 +1,10 @@
 #pragma once
 
+#include "net/hooks/ReplayHook.h"
 #include "protocol/fightrecord/FightRecordMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
 // Both answers go to the replay system (ReplayHook), which keeps the recording or the list.
-class ResFightRecordHandler : public SharedHandlerOf<ResFightRecordMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResFightRecordHandler, ResFightRecordMessage, ReplayHook, OnFightRecord);
 
-class ResFightRecordListHandler : public SharedHandlerOf<ResFightRecordListMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResFightRecordListHandler, ResFightRecordListMessage, ReplayHook, OnFightRecordList);

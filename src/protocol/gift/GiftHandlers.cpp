@@ -17,6 +17,3 @@ void ResGiftHandler::Action() {
     if (auto giftSystem = Require<GiftHook>()) giftSystem->GetGiftMap(info);
 }
 
-void ResGiftRewardHandler::Action() {
-    if (auto giftSystem = Require<GiftHook>()) giftSystem->ShowGiftReward(SharedMsg());
-}

@@ -1,22 +1,13 @@
 #pragma once
 
+#include "net/hooks/GiftHook.h"
 #include "protocol/gift/GiftMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
 // The handlers of the gift answers: the gift system (GiftHook) owns the gifts.
 
 // Each gift of the list, in list order; an empty list makes no call.
-class ResGiftsHandler : public SharedHandlerOf<ResGiftsMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResGiftsHandler, ResGiftsMessage);
 
-class ResGiftHandler : public SharedHandlerOf<ResGiftMessage> {
-public:
-    void Action() override;
-};
-
-class ResGiftRewardHandler : public SharedHandlerOf<ResGiftRewardMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResGiftHandler, ResGiftMessage);
+FORWARD_HANDLER(ResGiftRewardHandler, ResGiftRewardMessage, GiftHook, ShowGiftReward);

@@ -53,6 +53,3 @@ void ResNewBossNameHandler::Action() {
     box->ShowMessage("brul_提示", text, false, 2, std::move(onOk), {}, "", "");
 }
 
-void ResContributeRefreshHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->ClearContributeRefresh(SharedMsg());
-}

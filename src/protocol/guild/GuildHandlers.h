@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/hooks/GuildHook.h"
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
@@ -20,12 +21,6 @@ public:
 // The leaving leader's confirmation: the dissolve text when nobody would lead, else the leader-leaves
 // text, with the waiting hours of t_global rows 82 and 92; OK leaves through the guild's info screen.
 // A missing row counts as 0 (one error line), no viewed guild gives an empty guild name (a warning).
-class ResNewBossNameHandler : public SharedHandlerOf<ResNewBossNameMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResNewBossNameHandler, ResNewBossNameMessage);
 
-class ResContributeRefreshHandler : public SharedHandlerOf<ResContributeRefreshMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResContributeRefreshHandler, ResContributeRefreshMessage, GuildHook, ClearContributeRefresh);

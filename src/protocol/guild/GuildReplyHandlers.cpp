@@ -8,32 +8,8 @@
 #include "net/hooks/PlayerHook.h"
 #include "net/hooks/PopupTipsHook.h"
 
-void ResGuildsHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->ResGuildsMsg(SharedMsg());
-}
-
-void ResGuildsOperationResultHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->ResGuildsOperationResult(SharedMsg());
-}
-
-void ResGuildInfoHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->GetGuildInfo(SharedMsg());
-}
-
 void ResApplicationsHandler::Action() {
     if (auto guild = Require<GuildHook>()) guild->RefreshJoinGuild(std::move(SharedMsg()->Applications()));
-}
-
-void ResJobChangedHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->RefresJobChanged(SharedMsg());
-}
-
-void ResKickedHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->ResKickedMess(SharedMsg());
-}
-
-void ResPlayerGuildInfoHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->GetPlayerGuildInfo(SharedMsg());
 }
 
 void ResMembersInfoHandler::Action() {
@@ -50,38 +26,6 @@ void ResAppliedIdsHandler::Action() {
 
 void ResRejectedHandler::Action() {
     if (auto guild = Require<GuildHook>()) guild->RejectApply(Msg().GuildId());
-}
-
-void ResGuildTasksHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->RefreshWeekTask(SharedMsg());
-}
-
-void ResGuildTaskRewardHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->GetGuildTaskReward(SharedMsg());
-}
-
-void ResGuildHonourRewardsHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->GetGuildHonorList(SharedMsg());
-}
-
-void ResGetHonourRewardHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->GetGuildHonorReward(SharedMsg());
-}
-
-void ResGuildLevelChangeHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->ResGuildLvChangeMsg(SharedMsg());
-}
-
-void ResPlayerContributeChangeHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->RefreshContibute(SharedMsg());
-}
-
-void ResGuildUpdatingHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->GuildUpdatingMessage(SharedMsg());
-}
-
-void ResGuildRedPointHandler::Action() {
-    if (auto guild = Require<GuildHook>()) guild->GetGuildRedPoint(SharedMsg());
 }
 
 void ResPlayerHonorChangeHandler::Action() {

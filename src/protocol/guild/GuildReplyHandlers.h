@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/hooks/GuildHook.h"
 #include "protocol/guild/GuildReplyMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
@@ -7,15 +8,8 @@
 // takes, to the guild system (GuildHook) or the popup tips; no handler decides anything itself, but the
 // honour change checks its index before it is used.
 
-class ResGuildsHandler : public SharedHandlerOf<ResGuildsMessage> {
-public:
-    void Action() override;
-};
-
-class ResGuildsOperationResultHandler : public SharedHandlerOf<ResGuildsOperationResultMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResGuildsHandler, ResGuildsMessage, GuildHook, ResGuildsMsg);
+FORWARD_HANDLER(ResGuildsOperationResultHandler, ResGuildsOperationResultMessage, GuildHook, ResGuildsOperationResult);
 
 // The invitations are decoded and dropped: the client takes no action.
 class ResInvitationsHandler : public SharedHandlerOf<ResInvitationsMessage> {
@@ -23,99 +17,26 @@ public:
     void Action() override {}
 };
 
-class ResGuildInfoHandler : public SharedHandlerOf<ResGuildInfoMessage> {
-public:
-    void Action() override;
-};
-
-class ResApplicationsHandler : public SharedHandlerOf<ResApplicationsMessage> {
-public:
-    void Action() override;
-};
-
-class ResJobChangedHandler : public SharedHandlerOf<ResJobChangedMessage> {
-public:
-    void Action() override;
-};
-
-class ResKickedHandler : public SharedHandlerOf<ResKickedMessage> {
-public:
-    void Action() override;
-};
-
-class ResPlayerGuildInfoHandler : public SharedHandlerOf<ResPlayerGuildInfoMessage> {
-public:
-    void Action() override;
-};
-
-class ResMembersInfoHandler : public SharedHandlerOf<ResMembersInfoMessage> {
-public:
-    void Action() override;
-};
-
-class ResJoinGuildHandler : public SharedHandlerOf<ResJoinGuildMessage> {
-public:
-    void Action() override;
-};
-
-class ResAppliedIdsHandler : public SharedHandlerOf<ResAppliedIdsMessage> {
-public:
-    void Action() override;
-};
-
-class ResRejectedHandler : public SharedHandlerOf<ResRejectedMessage> {
-public:
-    void Action() override;
-};
-
-class ResGuildTasksHandler : public SharedHandlerOf<ResGuildTasksMessage> {
-public:
-    void Action() override;
-};
-
-class ResGuildTaskRewardHandler : public SharedHandlerOf<ResGuildTaskRewardMessage> {
-public:
-    void Action() override;
-};
-
-class ResGuildHonourRewardsHandler : public SharedHandlerOf<ResGuildHonourRewardsMessage> {
-public:
-    void Action() override;
-};
-
-class ResGetHonourRewardHandler : public SharedHandlerOf<ResGetHonourRewardMessage> {
-public:
-    void Action() override;
-};
-
-class ResGuildLevelChangeHandler : public SharedHandlerOf<ResGuildLevelChangeMessage> {
-public:
-    void Action() override;
-};
-
-class ResPlayerContributeChangeHandler : public SharedHandlerOf<ResPlayerContributeChangeMessage> {
-public:
-    void Action() override;
-};
-
-class ResGuildUpdatingHandler : public SharedHandlerOf<ResGuildUpdatingMessage> {
-public:
-    void Action() override;
-};
-
-class ResGuildRedPointHandler : public SharedHandlerOf<ResGuildRedPointMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResGuildInfoHandler, ResGuildInfoMessage, GuildHook, GetGuildInfo);
+RESPONSE_HANDLER(ResApplicationsHandler, ResApplicationsMessage);
+FORWARD_HANDLER(ResJobChangedHandler, ResJobChangedMessage, GuildHook, RefresJobChanged);
+FORWARD_HANDLER(ResKickedHandler, ResKickedMessage, GuildHook, ResKickedMess);
+FORWARD_HANDLER(ResPlayerGuildInfoHandler, ResPlayerGuildInfoMessage, GuildHook, GetPlayerGuildInfo);
+RESPONSE_HANDLER(ResMembersInfoHandler, ResMembersInfoMessage);
+RESPONSE_HANDLER(ResJoinGuildHandler, ResJoinGuildMessage);
+RESPONSE_HANDLER(ResAppliedIdsHandler, ResAppliedIdsMessage);
+RESPONSE_HANDLER(ResRejectedHandler, ResRejectedMessage);
+FORWARD_HANDLER(ResGuildTasksHandler, ResGuildTasksMessage, GuildHook, RefreshWeekTask);
+FORWARD_HANDLER(ResGuildTaskRewardHandler, ResGuildTaskRewardMessage, GuildHook, GetGuildTaskReward);
+FORWARD_HANDLER(ResGuildHonourRewardsHandler, ResGuildHonourRewardsMessage, GuildHook, GetGuildHonorList);
+FORWARD_HANDLER(ResGetHonourRewardHandler, ResGetHonourRewardMessage, GuildHook, GetGuildHonorReward);
+FORWARD_HANDLER(ResGuildLevelChangeHandler, ResGuildLevelChangeMessage, GuildHook, ResGuildLvChangeMsg);
+FORWARD_HANDLER(ResPlayerContributeChangeHandler, ResPlayerContributeChangeMessage, GuildHook, RefreshContibute);
+FORWARD_HANDLER(ResGuildUpdatingHandler, ResGuildUpdatingMessage, GuildHook, GuildUpdatingMessage);
+FORWARD_HANDLER(ResGuildRedPointHandler, ResGuildRedPointMessage, GuildHook, GetGuildRedPoint);
 
 // Passes `honor` on only when its `type` lies in 1..PlayerHook::HonorListSize(); any other type is logged
 // with the list's size and dropped, as an index out of the list would corrupt it.
-class ResPlayerHonorChangeHandler : public SharedHandlerOf<ResPlayerHonorChangeMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResPlayerHonorChangeHandler, ResPlayerHonorChangeMessage);
 
-class ResGuildActionNoticeHandler : public SharedHandlerOf<ResGuildActionNoticeMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResGuildActionNoticeHandler, ResGuildActionNoticeMessage);

@@ -6,27 +6,15 @@
 // The handler of the head module's response: the head system (HeadHook) owns the heads.
 
 // Asks the head system to mark the head as not owned.
-class ResDelHeadHandler : public SharedHandlerOf<ResDelHeadMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResDelHeadHandler, ResDelHeadMessage);
 
 // ---- the owned heads, a new head and a head change ----
 
 // The shown head, then each owned head in list order; an empty list still sets the shown head.
-class ResHeadInfoHandler : public SharedHandlerOf<ResHeadInfoMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResHeadInfoHandler, ResHeadInfoMessage);
 
-class ResAddHeadHandler : public SharedHandlerOf<ResAddHeadMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResAddHeadHandler, ResAddHeadMessage);
 
 // A refused change does nothing; an accepted one sets the head, refreshes the head form (which only
 // warns when the form is gone) and broadcasts UIChangeHead.
-class ResSetHeadResultHandler : public SharedHandlerOf<ResSetHeadResultMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResSetHeadResultHandler, ResSetHeadResultMessage);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "net/hooks/PvpHook.h"
 #include "protocol/jifen/JifenMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
@@ -14,46 +15,18 @@ inline std::int32_t LadderPointsLow32(std::int64_t points) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(points));
 }
 
-class ResJifenScoreHandler : public SharedHandlerOf<ResJifenScoreMessage> {
-public:
-    void Action() override;
-};
-
-class ResJifenRewardHandler : public SharedHandlerOf<ResJifenRewardMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResJifenScoreHandler, ResJifenScoreMessage, PvpHook, onResJifenScoreHandler);
+FORWARD_HANDLER(ResJifenRewardHandler, ResJifenRewardMessage, PvpHook, OnRewardMessage);
 
 // Before login (no player data) nothing changes and nothing is broadcast; otherwise sets the ladder points
 // to the low 32 bits of `score` and the best tier to `maxGrade`, then broadcasts UIPVPJiFenRefresh with no
 // argument. `historyScore` and `rewardTimes` are not read.
-class ResJifenScoreResetHandler : public SharedHandlerOf<ResJifenScoreResetMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResJifenScoreResetHandler, ResJifenScoreResetMessage);
 
-class ResJifenScoreRewardInfoHandler : public SharedHandlerOf<ResJifenScoreRewardInfoMessage> {
-public:
-    void Action() override;
-};
-
-class ResJifenScoreRewardHandler : public SharedHandlerOf<ResJifenScoreRewardMessage> {
-public:
-    void Action() override;
-};
-
-class ResJifenInfoHandler : public SharedHandlerOf<ResJifenInfoMessage> {
-public:
-    void Action() override;
-};
-
-class ResBuyJifenFightTimesResultHandler : public SharedHandlerOf<ResBuyJifenFightTimesResultMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResJifenScoreRewardInfoHandler, ResJifenScoreRewardInfoMessage, PvpHook, OnScoreRewardInfoMessage);
+FORWARD_HANDLER(ResJifenScoreRewardHandler, ResJifenScoreRewardMessage, PvpHook, OnScoreRewardMessage);
+FORWARD_HANDLER(ResJifenInfoHandler, ResJifenInfoMessage, PvpHook, OnResJifenRace);
+FORWARD_HANDLER(ResBuyJifenFightTimesResultHandler, ResBuyJifenFightTimesResultMessage, PvpHook, GetBuyPvpTimesReslut);
 
 // Passes only `buyTimes` to the PvP system; nothing is shown or broadcast.
-class ResBuyJifenFightTimesInfoHandler : public SharedHandlerOf<ResBuyJifenFightTimesInfoMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResBuyJifenFightTimesInfoHandler, ResBuyJifenFightTimesInfoMessage);

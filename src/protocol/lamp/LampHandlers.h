@@ -1,17 +1,12 @@
 #pragma once
 
+#include "net/hooks/GuildHook.h"
+#include "net/hooks/LampHook.h"
 #include "protocol/lamp/LampMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
 // A marquee line goes to the marquee, which makes its display text; the news feed to the guild system.
 // Neither handler reads the texts: they are the server's and other players' data.
 
-class ResLampHandler : public SharedHandlerOf<ResLampMessage> {
-public:
-    void Action() override;
-};
-
-class ResGuildUpdatingsHandler : public SharedHandlerOf<ResGuildUpdatingsMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResLampHandler, ResLampMessage, LampHook, SetLampMessageInfo);
+FORWARD_HANDLER(ResGuildUpdatingsHandler, ResGuildUpdatingsMessage, GuildHook, GetGuildUpdatingsMessage);

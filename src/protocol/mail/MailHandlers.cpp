@@ -4,6 +4,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/EmailHook.h"
 
+// The mail list goes to the email system whole.
 void ResMailsHandler::Action() {
     if (auto email = Require<EmailHook>()) email->SetEmailInfo(SharedMsg());
 }

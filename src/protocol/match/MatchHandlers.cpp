@@ -1,7 +1,6 @@
 #include "protocol/match/MatchHandlers.h"
 
 #include "foundation/FLogger.h"
-#include "net/hooks/BattleHook.h"
 #include "net/hooks/MagicBoxHook.h"
 #include "net/hooks/PvpHook.h"
 #include "net/hooks/TreasuryHook.h"
@@ -19,12 +18,6 @@ void ResMatchPvpHandler::Action() {
     pvp->ResMatchPVP(SharedMsg());
 }
 
-void ResMatchFailedHandler::Action() {
-    auto pvp = Require<PvpHook>();
-    if (!pvp) return;
-    pvp->onResMatchFailedHandler(SharedMsg());
-}
-
 void ResMatchHandler::Action() {
     auto pvp = Require<PvpHook>();
     if (!pvp) return;
@@ -33,12 +26,6 @@ void ResMatchHandler::Action() {
     FLogger::LogError({engine::Boxed("返回匹配结果 == "), engine::Boxed(FightTypeName(m->FightType())),
                        engine::Boxed("  ==  == "), name});
     pvp->onResMatchHandler(m);
-}
-
-void ResJoinFailedHandler::Action() {
-    auto battle = Require<BattleHook>();
-    if (!battle) return;
-    battle->OnJoinFailed(SharedMsg());
 }
 
 void ResEnterPvpHandler::Action() {

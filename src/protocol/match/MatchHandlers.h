@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/hooks/BattleHook.h"
+#include "net/hooks/PvpHook.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
@@ -8,34 +10,19 @@
 
 // Passes the search state on for the treasury, weekly, points, fun and meteor-bout matches (fight types
 // 3 to 7); any other fight type is ignored.
-class ResMatchPvpHandler : public SharedHandlerOf<ResMatchPvpMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResMatchPvpHandler, ResMatchPvpMessage);
 
-class ResMatchFailedHandler : public SharedHandlerOf<ResMatchFailedMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResMatchFailedHandler, ResMatchFailedMessage, PvpHook, onResMatchFailedHandler);
 
 // Writes the error-log line "返回匹配结果 == ", the fight type's name, "  ==  == ", the opponent's name,
 // then passes the match on.
-class ResMatchHandler : public SharedHandlerOf<ResMatchMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResMatchHandler, ResMatchMessage);
 
-class ResJoinFailedHandler : public SharedHandlerOf<ResJoinFailedMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResJoinFailedHandler, ResJoinFailedMessage, BattleHook, OnJoinFailed);
 
 // The modes' open state, passed on by fight type: 3 to the treasury system, 4 to the weekly system, 5 and
 // 6 to the PvP system, 7 to the magic-box system; any other fight type is ignored.
-class ResEnterPvpHandler : public SharedHandlerOf<ResEnterPvpMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResEnterPvpHandler, ResEnterPvpMessage);
 
 // Accepted and ignored.
 class ResEnterPvpTimeHandler : public SharedHandlerOf<ResEnterPvpTimeMessage> {

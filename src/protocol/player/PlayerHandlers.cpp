@@ -68,12 +68,6 @@ void ResPlayerBaseInfoHandler::Action() {
     }
 }
 
-void ResPlayerNewbieInfoHandler::Action() {
-    auto player = Require<PlayerHook>();
-    if (!player) return;
-    player->InitGuide(SharedMsg());
-}
-
 void ResPlayerHonorHandler::Action() {
     auto player = Require<PlayerHook>();
     if (!player) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/hooks/PlayerHook.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
@@ -19,22 +20,13 @@ public:
     void Action() override;
 };
 
-class ResPlayerNewbieInfoHandler : public SharedHandlerOf<ResPlayerNewbieInfoMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResPlayerNewbieInfoHandler, ResPlayerNewbieInfoMessage, PlayerHook, InitGuide);
 
 // Stores the own honour record and broadcasts UIHonorRefresh.
-class ResPlayerHonorHandler : public SharedHandlerOf<ResPlayerHonorMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResPlayerHonorHandler, ResPlayerHonorMessage);
 
 // Broadcasts UILookOtherRefresh with the message, shared, so a listener may keep it.
-class ResLookOtherHandler : public SharedHandlerOf<ResLookOtherMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResLookOtherHandler, ResLookOtherMessage);
 
 // The answer to a rename: 0 stores the accepted name, lowers the renames left by one and broadcasts
 // RenameRefreshPlayerName; 11003 (the name is taken) and every other code show a floating tip. The tip's

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/hooks/CampaignHook.h"
+#include "net/hooks/PveHook.h"
 #include "protocol/pve/PveMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
@@ -8,37 +10,20 @@
 
 // Broadcasts UIPVEEnterFight with false and the message (a std::shared_ptr<const
 // ResChallengeBattleMessage>); the campaign map handles the result code.
-class ResChallengeBattleHandler : public SharedHandlerOf<ResChallengeBattleMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResChallengeBattleHandler, ResChallengeBattleMessage);
 
 // Passes the stage battle's end to the PvE system.
-class ResChallengeBattleResultHandler : public SharedHandlerOf<ResChallengeBattleResultMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResChallengeBattleResultHandler, ResChallengeBattleResultMessage, PveHook, OnChallengeBattleResult);
 
 // Passes the failure counts, the whole message, to the PvE system.
-class ResDungeonFailTimesHandler : public SharedHandlerOf<ResDungeonFailTimesMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResDungeonFailTimesHandler, ResDungeonFailTimesMessage, PveHook, RefreshFailTimes);
 
 // Passes the campaign progress to the campaign system, also with no campaigns.
-class ResBattlesHandler : public SharedHandlerOf<ResBattlesMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResBattlesHandler, ResBattlesMessage, CampaignHook, OnResBattles);
 
 // Passes a campaign purchase's answer to the PvE system, which shows it.
-class ResBuyBattleHandler : public SharedHandlerOf<ResBuyBattleMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResBuyBattleHandler, ResBuyBattleMessage, PveHook, PayBattleCallBack);
 
 // Passes a portal-attempt purchase's answer to the PvE system, which counts it or shows the refusal.
-class ResBuyChallengeTimesResultHandler : public SharedHandlerOf<ResBuyChallengeTimesResultMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResBuyChallengeTimesResultHandler, ResBuyChallengeTimesResultMessage, PveHook,
+                ResBuyChallengeTimesResult);

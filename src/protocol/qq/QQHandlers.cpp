@@ -36,10 +36,6 @@ void ResFaceBookBindResultHandler::Action() {
     if (auto lobby = Require<LobbyHook>()) lobby->RefreshAccountStatus();
 }
 
-void ResQQInfoHandler::Action() {
-    if (auto sdk = Require<SdkHook>()) sdk->RefreshQQInfo(SharedMsg());
-}
-
 void ResQQVipAwardResultHandler::Action() {
     auto m = SharedMsg();
     if (m->Result() != 0) {

@@ -43,6 +43,3 @@ void ResRechargesHandler::Action() {
     player->SetPlayerSecondCharge(m.WeekSecondGradeHonor());
 }
 
-void ResBuyRechargeHandler::Action() {
-    if (auto shop = Require<ShopHook>()) shop->RefreshPayItemType(SharedMsg());
-}

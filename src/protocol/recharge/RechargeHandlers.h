@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/hooks/ShopHook.h"
 #include "protocol/recharge/RechargeMessages.h"
 #include "protocol/records/HandlerSupport.h"
 
@@ -8,20 +9,11 @@
 
 // The QQ membership product, compared exactly, goes to the platform bridge; every other product to the
 // shop system.
-class ResRechargeHandler : public SharedHandlerOf<ResRechargeMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResRechargeHandler, ResRechargeMessage);
 
 // The list to the shop system (moved), then the save record's totals (only when there is a save record:
 // before the first base-info reply there is none, and one warning says the totals wait for the next
 // list), then the Mira gem box counters and the honour figures, always.
-class ResRechargesHandler : public SharedHandlerOf<ResRechargesMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResRechargesHandler, ResRechargesMessage);
 
-class ResBuyRechargeHandler : public SharedHandlerOf<ResBuyRechargeMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResBuyRechargeHandler, ResBuyRechargeMessage, ShopHook, RefreshPayItemType);

@@ -38,3 +38,25 @@ protected:
                   {engine::Boxed(M::ID), engine::Boxed(std::string(between)), engine::Boxed(DateTime::Now().Ticks())});
     }
 };
+
+// A response's handler with nothing but its action: the class `Name` over the message `M`, whose
+// Action() its source file defines.
+#define RESPONSE_HANDLER(Name, M)            \
+    class Name : public SharedHandlerOf<M> { \
+    public:                                  \
+        void Action() override;              \
+    }
+
+// A handler whose whole action passes its message, shared, to `method` of the hook H; without that hook,
+// Require's error line and nothing else.
+template <class M, class H, auto method>
+class ForwardHandlerOf : public SharedHandlerOf<M> {
+public:
+    void Action() override {
+        if (auto hook = this->template Require<H>()) (hook.get()->*method)(this->SharedMsg());
+    }
+};
+
+// The handler class `Name` of the message `M` that hands the message to `H::method`.
+#define FORWARD_HANDLER(Name, M, H, method) \
+    class Name : public ForwardHandlerOf<M, H, &H::method> {}

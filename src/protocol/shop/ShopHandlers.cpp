@@ -4,10 +4,6 @@
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/ShopHook.h"
 
-void ResGoodsHandler::Action() {
-    if (auto shop = Require<ShopHook>()) shop->SetShopInfo(SharedMsg());
-}
-
 void ResShopRefreshTimesHandler::Action() {
     const auto& m = Msg();
     if (auto shop = Require<ShopHook>()) shop->ShopRefreshTimes(m.ShopType(), m.RefreshTimes());
@@ -19,6 +15,3 @@ void ResShopRefreshResultHandler::Action() {
     EventManager::Instance().Broadcast(UIEventDefine::UIShop_Refresh, m.ShopType());
 }
 
-void ResBuyGoodsResultHandler::Action() {
-    if (auto shop = Require<ShopHook>()) shop->BuyOneCardCallback(SharedMsg());
-}

@@ -7,6 +7,3 @@ void ResSumActiveHandler::Action() {
     if (auto bless = Require<BlessHook>()) bless->OnSetSumRechargeInfo(info);
 }
 
-void ResSumActiveRewardHandler::Action() {
-    if (auto bless = Require<BlessHook>()) bless->OnSetReward(SharedMsg());
-}

@@ -5,18 +5,6 @@
 #include "net/hooks/PlayerHook.h"
 #include "net/hooks/PveHook.h"
 
-void ResVitalityChangeHandler::Action() {
-    auto pve = Require<PveHook>();
-    if (!pve) return;
-    pve->OnChangeStaminaResult(SharedMsg());
-}
-
-void ResVitalityBalloonHandler::Action() {
-    auto pve = Require<PveHook>();
-    if (!pve) return;
-    pve->OnReqBalloon(SharedMsg());
-}
-
 void ResVitalityHandler::Action() {
     if (auto player = Require<PlayerHook>()) player->SetTodayBuyEnergyCount(Msg().BuyNum());
     auto pve = Require<PveHook>();

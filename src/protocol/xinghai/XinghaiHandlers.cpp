@@ -6,7 +6,6 @@
 
 #include "engine/console/Console.h"
 #include "net/hooks/MessageBoxHook.h"
-#include "net/hooks/OceanStarHook.h"
 #include "net/hooks/PurchaseHook.h"
 #include "net/hooks/TournamentHook.h"
 
@@ -31,30 +30,6 @@ const char* XinghaiShortOfKey(std::int32_t currency) {
 }
 
 }  // namespace
-
-void ResChallengeXinghaiBarrierHandler::Action() {
-    auto star = Require<OceanStarHook>();
-    if (!star) return;
-    star->onResChallengeXinghaiBarrierHandler(SharedMsg());
-}
-
-void ResChallengeXinghaiBarrierResultHandler::Action() {
-    auto star = Require<OceanStarHook>();
-    if (!star) return;
-    star->onResChallengeXinghaiBarrierResultHandler(SharedMsg());
-}
-
-void ResXinghaiBarriersHandler::Action() {
-    auto star = Require<OceanStarHook>();
-    if (!star) return;
-    star->onResXinghaiBarriersHandler(SharedMsg());
-}
-
-void ResXinghaiEnterInfoHandler::Action() {
-    auto purchase = Require<PurchaseHook>();
-    if (!purchase) return;
-    purchase->SetPurchaseInfo(SharedMsg());
-}
 
 void ResXinghaiEnterResultHandler::Action() {
     const std::string who = ClassName() + " (" + std::to_string(ResXinghaiEnterResultMessage::ID) + ")";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/hooks/OceanStarHook.h"
+#include "net/hooks/PurchaseHook.h"
 #include "protocol/records/HandlerSupport.h"
 #include "protocol/xinghai/XinghaiMessages.h"
 
@@ -7,34 +9,21 @@
 // scene (TournamentHook) and its ticket panel (PurchaseHook) act on them.
 
 // Passes the challenge's answer to the star-sea system.
-class ResChallengeXinghaiBarrierHandler : public SharedHandlerOf<ResChallengeXinghaiBarrierMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResChallengeXinghaiBarrierHandler, ResChallengeXinghaiBarrierMessage, OceanStarHook,
+                onResChallengeXinghaiBarrierHandler);
 
 // Passes the stage battle's end to the star-sea system.
-class ResChallengeXinghaiBarrierResultHandler : public SharedHandlerOf<ResChallengeXinghaiBarrierResultMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResChallengeXinghaiBarrierResultHandler, ResChallengeXinghaiBarrierResultMessage, OceanStarHook,
+                onResChallengeXinghaiBarrierResultHandler);
 
 // Passes the run to the star-sea system.
-class ResXinghaiBarriersHandler : public SharedHandlerOf<ResXinghaiBarriersMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResXinghaiBarriersHandler, ResXinghaiBarriersMessage, OceanStarHook, onResXinghaiBarriersHandler);
 
 // Passes the entry information to the ticket panel.
-class ResXinghaiEnterInfoHandler : public SharedHandlerOf<ResXinghaiEnterInfoMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResXinghaiEnterInfoHandler, ResXinghaiEnterInfoMessage, PurchaseHook, SetPurchaseInfo);
 
 // The answer to a ticket purchase: 0 enters the star sea through the tournament scene; 1 shows the
 // not-enough box of the panel's currency (gold 0, dust 1, diamonds 13; any other currency shows nothing);
 // 2 shows that no entry is left this week; any other value does nothing. A missing scene or panel is
 // written as one warning line and nothing is done.
-class ResXinghaiEnterResultHandler : public SharedHandlerOf<ResXinghaiEnterResultMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResXinghaiEnterResultHandler, ResXinghaiEnterResultMessage);

@@ -3,7 +3,6 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/PlayerHook.h"
-#include "net/hooks/PvpHook.h"
 
 void ResYuleWinTimesHandler::Action() {
     auto player = Require<PlayerHook>();
@@ -13,14 +12,3 @@ void ResYuleWinTimesHandler::Action() {
     EventManager::Instance().Broadcast(UIEventDefine::UIPVPRefresh);
 }
 
-void ResYuleRewardHandler::Action() {
-    auto pvp = Require<PvpHook>();
-    if (!pvp) return;
-    pvp->onResYuleRewardHandler(SharedMsg());
-}
-
-void ResYuleLevelRewardHandler::Action() {
-    auto pvp = Require<PvpHook>();
-    if (!pvp) return;
-    pvp->onResYuleLevelRewardHandler(SharedMsg());
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/hooks/PvpHook.h"
 #include "protocol/records/HandlerSupport.h"
 #include "protocol/yule/YuleMessages.h"
 
@@ -7,19 +8,10 @@
 
 // Stores the win count as the player's fun-match wins, then broadcasts UIPVPYuLeRefresh and
 // UIPVPRefresh. `rewardTimes` is not read.
-class ResYuleWinTimesHandler : public SharedHandlerOf<ResYuleWinTimesMessage> {
-public:
-    void Action() override;
-};
+RESPONSE_HANDLER(ResYuleWinTimesHandler, ResYuleWinTimesMessage);
 
 // Passes the battle's result to the PvP system's fun-match reward step.
-class ResYuleRewardHandler : public SharedHandlerOf<ResYuleRewardMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResYuleRewardHandler, ResYuleRewardMessage, PvpHook, onResYuleRewardHandler);
 
 // Passes the new level to the PvP system's level reward step.
-class ResYuleLevelRewardHandler : public SharedHandlerOf<ResYuleLevelRewardMessage> {
-public:
-    void Action() override;
-};
+FORWARD_HANDLER(ResYuleLevelRewardHandler, ResYuleLevelRewardMessage, PvpHook, onResYuleLevelRewardHandler);

@@ -35,16 +35,22 @@ std::unique_ptr<IDeviceInfo>& Current() {
     return current;
 }
 
+// The device plug-in's text answer to `method`; none when it gives none.
+std::optional<std::string> AskText(const char* method) {
+    return AndroidPlayer::ShareInstance().CallFuncStatic<std::optional<std::string>>(
+        AndroidDeviceInfo::CN_PLUGIN_DEVICE_INFO_CLASS_NAME, method, engine::PlatformHost::NoArgs());
+}
+
 }  // namespace device_info_detail
 
+using device_info_detail::AskText;
 using device_info_detail::Lower;
 using device_info_detail::Split;
 
 AndroidDeviceInfo::AndroidDeviceInfo() { getMacAddress(); }
 
 void AndroidDeviceInfo::getMacAddress() {
-    const auto answer = AndroidPlayer::ShareInstance().CallFuncStatic<std::optional<std::string>>(
-        CN_PLUGIN_DEVICE_INFO_CLASS_NAME, "getMacAddress", engine::PlatformHost::NoArgs());
+    const auto answer = AskText("getMacAddress");
     if (answer) _macAddress = Lower(*answer);
 }
 
@@ -54,8 +60,7 @@ float AndroidDeviceInfo::GetBatteryRemain() {
 }
 
 std::vector<std::string> AndroidDeviceInfo::getPhoneInfo() {
-    const auto answer = AndroidPlayer::ShareInstance().CallFuncStatic<std::optional<std::string>>(
-        CN_PLUGIN_DEVICE_INFO_CLASS_NAME, "getPhoneInfo", engine::PlatformHost::NoArgs());
+    const auto answer = AskText("getPhoneInfo");
     std::vector<std::string> parts = Split(answer.value_or(""), '/');
     if (parts.size() == 6) {
         _brand = parts[0];
@@ -69,8 +74,7 @@ std::vector<std::string> AndroidDeviceInfo::getPhoneInfo() {
 }
 
 std::vector<std::string> AndroidDeviceInfo::getCpuInfo() {
-    const auto answer = AndroidPlayer::ShareInstance().CallFuncStatic<std::optional<std::string>>(
-        CN_PLUGIN_DEVICE_INFO_CLASS_NAME, "getCpuInfo", engine::PlatformHost::NoArgs());
+    const auto answer = AskText("getCpuInfo");
     std::vector<std::string> parts = Split(answer.value_or(""), '/');
     if (parts.size() == 2) {
         _cpuName = parts[0];

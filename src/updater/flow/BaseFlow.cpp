@@ -1,6 +1,5 @@
 #include "updater/flow/BaseFlow.h"
 
-#include <array>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -12,20 +11,9 @@
 namespace Quorvan::Update {
 namespace {
 
-constexpr std::array<std::pair<const char*, FlowEnum>, 12> kFlowEnumNames = {{
-    {"Flow1TransResource", FlowEnum::Flow1TransResource},
-    {"Flow2LocalXml", FlowEnum::Flow2LocalXml},
-    {"Flow3RemoteXml", FlowEnum::Flow3RemoteXml},
-    {"Flow4DownloadClient", FlowEnum::Flow4DownloadClient},
-    {"Flow5DownloadBaseRes", FlowEnum::Flow5DownloadBaseRes},
-    {"Flow6ReleaseBaseRes", FlowEnum::Flow6ReleaseBaseRes},
-    {"Flow7DownloadMapFile", FlowEnum::Flow7DownloadMapFile},
-    {"Flow7ExDownloadMapFile", FlowEnum::Flow7ExDownloadMapFile},
-    {"Flow8CheckResource", FlowEnum::Flow8CheckResource},
-    {"Flow8ExCheckResource", FlowEnum::Flow8ExCheckResource},
-    {"Flow9RepairResource", FlowEnum::Flow9RepairResource},
-    {"FlowFinish", FlowEnum::FlowFinish},
-}};
+#define UPDATE_FLOW_NAME_(name) {#name, FlowEnum::name},
+constexpr std::pair<const char*, FlowEnum> kFlowEnumNames[] = {UPDATE_FLOW_KINDS(UPDATE_FLOW_NAME_)};
+#undef UPDATE_FLOW_NAME_
 
 std::vector<std::string> SplitOnDots(const std::string& text) {
     std::vector<std::string> parts;

@@ -14,21 +14,15 @@
 
 namespace Quorvan::Update {
 
-// Every step kind; the update screen labels the current step by it.
-enum class FlowEnum : std::int32_t {
-    Flow1TransResource = 0,
-    Flow2LocalXml = 1,
-    Flow3RemoteXml = 2,
-    Flow4DownloadClient = 3,
-    Flow5DownloadBaseRes = 4,
-    Flow6ReleaseBaseRes = 5,
-    Flow7DownloadMapFile = 6,
-    Flow7ExDownloadMapFile = 7,
-    Flow8CheckResource = 8,
-    Flow8ExCheckResource = 9,
-    Flow9RepairResource = 10,
-    FlowFinish = 11,
-};
+// Every step kind, in value order from 0; the update screen labels the current step by it, and a step is
+// found by its FlowName() among the members' names.
+#define UPDATE_FLOW_KINDS(X)                                                                                 \
+    X(Flow1TransResource) X(Flow2LocalXml) X(Flow3RemoteXml) X(Flow4DownloadClient) X(Flow5DownloadBaseRes) \
+    X(Flow6ReleaseBaseRes) X(Flow7DownloadMapFile) X(Flow7ExDownloadMapFile) X(Flow8CheckResource)          \
+    X(Flow8ExCheckResource) X(Flow9RepairResource) X(FlowFinish)
+#define UPDATE_FLOW_MEMBER_(name) name,
+enum class FlowEnum : std::int32_t { UPDATE_FLOW_KINDS(UPDATE_FLOW_MEMBER_) };
+#undef UPDATE_FLOW_MEMBER_
 
 // The member of that name, or none.
 bool FlowEnumFromName(const std::string& name, FlowEnum& out);

@@ -31,20 +31,10 @@ void Flow8ExCheckResource::Inititalize() {
     RepairList = std::make_shared<MapFileDataList>();
 }
 
-void Flow8ExCheckResource::OnEnter(BaseFlow* oldFlow) {
-    BaseFlow::OnEnter(oldFlow);
-    _currentData = CurrentRemoteData.Load();
-    _localXml = LocalXml.Load();
-}
-
-std::int32_t Flow8ExCheckResource::Work() {
-    if (!CheckLastFlowResult()) return LastFlowResult;
-    const std::int32_t result = parseMapFiles();
-    if (result < 1) return result;
+void Flow8ExCheckResource::CheckRecords() {
     const bool bySize = _currentData && _localXml &&
                         CompareVersionFormat(_currentData->PatchVersion, _localXml->PatchResVersion) < 1;
     CheckNeedRepairFiles(!bySize);
-    return CodeDefine::RET_SUCCESS;
 }
 
 std::int32_t Flow8ExCheckResource::parseMapFiles() {
@@ -55,15 +45,10 @@ std::int32_t Flow8ExCheckResource::parseMapFiles() {
         BackDownloadList.clear();
         _backDownloadDict.clear();
     }
-    _parsedMapDataList.clear();
-    _parsedCount = 0;
+    ClearParsed();
     if (!_currentData) return CodeDefine::RET_SUCCESS;
     // Every patch, not only the newer ones: the background lists cover all files of the patches.
-    const std::int32_t result = ReadPatchMapRecords(GetStorePath(), _currentData->VersionModelPatchList, _parsedMapDataList);
-    if (result < 0) return result;
-    _parsedCount = static_cast<std::int64_t>(_parsedMapDataList.size());
-    UpdateLog::DEBUG_LOG("解析map文件---");
-    return CodeDefine::RET_SUCCESS;
+    return ReadMapRecords(_currentData->VersionModelPatchList);
 }
 
 void Flow8ExCheckResource::CheckNeedRepairFiles(bool byDigest) {
@@ -175,12 +160,6 @@ void Flow8ExCheckResource::SetSpecialFilePath(const std::string& path, bool just
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty()) AddSpecial(line);
     }
-}
-
-void Flow8ExCheckResource::GetCurDownInfo(std::string& url, std::int64_t& total, std::int64_t& downloaded) {
-    url.clear();
-    total = _parsedCount;
-    downloaded = _checkedCount;
 }
 
 void Flow8ExCheckResource::Uninitialize() {

@@ -8,23 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "updater/flow/BaseFlow.h"
+#include "updater/flow/PatchFlows.h"
 
 namespace Quorvan::Update {
 
 // The extended check (not in the standard step list): reads the map files of every patch, checks the
 // listed files on four pool threads and sorts them into files to repair now (present but damaged) and
 // files to fetch in the background (present nowhere).
-class Flow8ExCheckResource : public BaseFlow {
+class Flow8ExCheckResource : public MapCheckFlow {
 public:
     static constexpr std::int32_t kCheckThreads = 4;
 
     Flow8ExCheckResource();
     std::string FlowName() const override { return "Flow8ExCheckResource"; }
     void Inititalize() override;
-    void OnEnter(BaseFlow* oldFlow) override;
-    std::int32_t Work() override;
-    void GetCurDownInfo(std::string& url, std::int64_t& total, std::int64_t& downloaded) override;
     void Uninitialize() override;
 
     // The background record of a store path (a relative path is taken below the store), or none.
@@ -34,25 +31,19 @@ public:
     // Store paths whose files are always compared by digest; entries must exist and stay in the store.
     void SetSpecialFileList(const std::vector<std::string>& fileList);
     void SetSpecialFilePath(const std::string& path, bool justCheckSpecialFile);
-    void SetExternalData(std::vector<std::string> forceCheckList) { _forceCheckMd5List = std::move(forceCheckList); }
 
 private:
-    std::int32_t parseMapFiles();
+    std::int32_t parseMapFiles() override;
+    void CheckRecords() override;
     void CheckNeedRepairFiles(bool byDigest);
     void CheckOne(const std::shared_ptr<MapFileData>& record, bool byDigest);
     std::string PackagePath(const MapFileData& record) const;
     void AddSpecial(const std::string& entry);
 
-    std::shared_ptr<DataModel> _currentData;
-    std::shared_ptr<LocalVersionXml> _localXml;
-    MapFileDataList _parsedMapDataList;
-    std::atomic<std::int64_t> _parsedCount{0};
-    std::atomic<std::int64_t> _checkedCount{0};
     mutable std::mutex _locker;  // the lists, the dictionary and the special files
     MapFileDataList BackDownloadList;
     std::map<std::string, std::shared_ptr<MapFileData>> _backDownloadDict;
     std::set<std::string> _specialFileList;
-    std::vector<std::string> _forceCheckMd5List;
     bool _justCheckSpecialFile = false;
 };
 

@@ -119,6 +119,39 @@ void Flow7DownloadMapFile::GetCurDownInfo(std::string& url, std::int64_t& total,
     _fileDownload->GetCurDownInfo(url, total, downloaded);
 }
 
+void MapCheckFlow::OnEnter(BaseFlow* oldFlow) {
+    BaseFlow::OnEnter(oldFlow);
+    _currentData = CurrentRemoteData.Load();
+    _localXml = LocalXml.Load();
+}
+
+std::int32_t MapCheckFlow::Work() {
+    if (!CheckLastFlowResult()) return LastFlowResult;
+    const std::int32_t result = parseMapFiles();
+    if (result < 1) return result;
+    CheckRecords();
+    return CodeDefine::RET_SUCCESS;
+}
+
+void MapCheckFlow::GetCurDownInfo(std::string& url, std::int64_t& total, std::int64_t& downloaded) {
+    url.clear();
+    total = _parsedCount;
+    downloaded = _checkedCount;
+}
+
+void MapCheckFlow::ClearParsed() {
+    _parsedMapDataList.clear();
+    _parsedCount = 0;
+}
+
+std::int32_t MapCheckFlow::ReadMapRecords(const std::vector<VersionModel>& patches) {
+    const std::int32_t result = ReadPatchMapRecords(GetStorePath(), patches, _parsedMapDataList);
+    if (result < 0) return result;
+    _parsedCount = static_cast<std::int64_t>(_parsedMapDataList.size());
+    UpdateLog::DEBUG_LOG("解析map文件---");
+    return CodeDefine::RET_SUCCESS;
+}
+
 Flow8CheckResource::Flow8CheckResource() { Flow8CheckResource::Inititalize(); }
 
 void Flow8CheckResource::Inititalize() {
@@ -126,35 +159,15 @@ void Flow8CheckResource::Inititalize() {
     MapFileDataListForDownload = std::make_shared<MapFileDataList>();
 }
 
-void Flow8CheckResource::OnEnter(BaseFlow* oldFlow) {
-    BaseFlow::OnEnter(oldFlow);
-    _currentData = CurrentRemoteData.Load();
-    _localXml = LocalXml.Load();
-}
-
-std::int32_t Flow8CheckResource::Work() {
-    if (!CheckLastFlowResult()) return LastFlowResult;
-    const std::int32_t result = parseMapFiles();
-    if (result < 1) return result;
-    checkLocalFileMD5();
-    return CodeDefine::RET_SUCCESS;
-}
-
 std::int32_t Flow8CheckResource::parseMapFiles() {
     UpdateLog::DEBUG_LOG("解析map文件+++");
     // A fresh list: the one handed to the repair step of the last run stays with it.
     MapFileDataListForDownload = std::make_shared<MapFileDataList>();
-    _parsedMapDataList.clear();
-    _parsedCount = 0;
+    ClearParsed();
     _checkedCount = 0;
-    std::int32_t result = CodeDefine::RET_SUCCESS;
-    if (!_currentData || !_localXml) return result;
+    if (!_currentData || !_localXml) return CodeDefine::RET_SUCCESS;
     // A file listed twice is checked and fetched once, with the content it must end with.
-    result = ReadPatchMapRecords(GetStorePath(), NewerPatches(*_currentData, *_localXml), _parsedMapDataList);
-    if (result < 0) return result;
-    _parsedCount = static_cast<std::int64_t>(_parsedMapDataList.size());
-    UpdateLog::DEBUG_LOG("解析map文件---");
-    return result;
+    return ReadMapRecords(NewerPatches(*_currentData, *_localXml));
 }
 
 void Flow8CheckResource::checkLocalFileMD5() {
@@ -167,12 +180,6 @@ void Flow8CheckResource::checkLocalFileMD5() {
         ++_checkedCount;
     }
     UpdateLog::DEBUG_LOG("检查本地文件md5---");
-}
-
-void Flow8CheckResource::GetCurDownInfo(std::string& url, std::int64_t& total, std::int64_t& downloaded) {
-    url.clear();
-    total = _parsedCount;
-    downloaded = _checkedCount;
 }
 
 Flow9RepairResource::Flow9RepairResource() { Flow9RepairResource::Inititalize(); }

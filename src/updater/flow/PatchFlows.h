@@ -41,23 +41,21 @@ private:
     std::unique_ptr<FileDownload> _fileDownload;
 };
 
-// Reads the newer patches' map files and lists every listed file whose digest does not match.
-class Flow8CheckResource : public BaseFlow {
+// What the two resource checks share: on entry the remote data and the local version file, a pass that
+// reads the patches' map records and then checks them, and the progress (records checked of those read).
+class MapCheckFlow : public BaseFlow {
 public:
-    Flow8CheckResource();
-    std::string FlowName() const override { return "Flow8CheckResource"; }
-    void Inititalize() override;
     void OnEnter(BaseFlow* oldFlow) override;
     std::int32_t Work() override;
     void GetCurDownInfo(std::string& url, std::int64_t& total, std::int64_t& downloaded) override;
-    std::shared_ptr<MapFileDataList> GetMapListDataToDownload() const { return MapFileDataListForDownload; }
     void SetExternalData(std::vector<std::string> forceCheckList) { _forceCheckMd5List = std::move(forceCheckList); }
-    // Records read by the last check, one per local path.
-    const MapFileDataList& ParsedRecords() const { return _parsedMapDataList; }
 
-private:
-    std::int32_t parseMapFiles();
-    void checkLocalFileMD5();
+protected:
+    virtual std::int32_t parseMapFiles() = 0;
+    virtual void CheckRecords() = 0;
+    void ClearParsed();
+    // Reads the patches' map files into the parsed list and counts them; 1 or the reader's failure.
+    std::int32_t ReadMapRecords(const std::vector<VersionModel>& patches);
 
     std::shared_ptr<DataModel> _currentData;
     std::shared_ptr<LocalVersionXml> _localXml;
@@ -65,6 +63,22 @@ private:
     std::atomic<std::int64_t> _parsedCount{0};
     std::atomic<std::int64_t> _checkedCount{0};
     std::vector<std::string> _forceCheckMd5List;
+};
+
+// Reads the newer patches' map files and lists every listed file whose digest does not match.
+class Flow8CheckResource : public MapCheckFlow {
+public:
+    Flow8CheckResource();
+    std::string FlowName() const override { return "Flow8CheckResource"; }
+    void Inititalize() override;
+    std::shared_ptr<MapFileDataList> GetMapListDataToDownload() const { return MapFileDataListForDownload; }
+    // Records read by the last check, one per local path.
+    const MapFileDataList& ParsedRecords() const { return _parsedMapDataList; }
+
+private:
+    std::int32_t parseMapFiles() override;
+    void CheckRecords() override { checkLocalFileMD5(); }
+    void checkLocalFileMD5();
 };
 
 // Downloads the damaged and missing files (asking first above 2 MiB) and records the versions reached.

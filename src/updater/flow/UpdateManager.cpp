@@ -351,21 +351,23 @@ void UpdateManager::GetVersionInfo(std::string& appVer, std::string& resVer) con
     }
 }
 
-std::string UpdateManager::GetRemoteAppVersion() const {
+std::shared_ptr<DataModel> UpdateManager::RemoteData() const {
     const BaseFlow* flow = CurrentFlow.load();
-    const auto data = flow ? flow->CurrentRemoteData.Load() : nullptr;
+    return flow ? flow->CurrentRemoteData.Load() : nullptr;
+}
+
+std::string UpdateManager::GetRemoteAppVersion() const {
+    const auto data = RemoteData();
     return data ? data->AppVersion : "";
 }
 
 std::string UpdateManager::GetRemoteResVersion() const {
-    const BaseFlow* flow = CurrentFlow.load();
-    const auto data = flow ? flow->CurrentRemoteData.Load() : nullptr;
+    const auto data = RemoteData();
     return data ? data->PatchVersion : "";
 }
 
 std::string UpdateManager::GetClientUrl() const {
-    const BaseFlow* flow = CurrentFlow.load();
-    const auto data = flow ? flow->CurrentRemoteData.Load() : nullptr;
+    const auto data = RemoteData();
     return data ? data->ClientUrl : "";
 }
 

@@ -147,6 +147,8 @@ public:
     void onMyActionCallback(const std::string& path, bool success, std::shared_ptr<void> record);
 
 private:
+    // The remote version data the current step holds; none without a step.
+    std::shared_ptr<DataModel> RemoteData() const;
     friend class Singleton<UpdateManager>;
 
     void AddDataList(const std::vector<std::string>& dataList, DataLevel level, bool append);

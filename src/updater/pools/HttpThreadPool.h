@@ -29,15 +29,7 @@ public:
         : count_(maxThreadCount), state_(std::make_shared<State>()) {
         state_->action = std::move(action);
         ThreadReaper::Track(state_);
-        for (std::int32_t i = 0; i < count_; ++i) {
-            std::string name = "download thread: " + std::to_string(i);
-            std::shared_ptr<State> state = state_;
-            state_->Launch([state, name] {
-                SetUpdaterThreadName(name);
-                threadFunc(*state, name);
-                state->WorkerEnded();
-            });
-        }
+        LaunchNamedWorkers(state_, count_, "download thread: ", &threadFunc);
     }
     ~HttpThreadPool() {
         stop();

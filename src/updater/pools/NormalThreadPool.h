@@ -25,15 +25,7 @@ public:
     NormalThreadPool(std::int32_t maxThreadCount, ThreadPoolAction<T> action) : state_(std::make_shared<State>()) {
         state_->action = std::move(action);
         ThreadReaper::Track(state_);
-        for (std::int32_t i = 0; i < maxThreadCount; ++i) {
-            std::string name = "normal thread " + std::to_string(i);
-            std::shared_ptr<State> state = state_;
-            state_->Launch([state, name] {
-                SetUpdaterThreadName(name);
-                WorkerLoop(*state, name);
-                state->WorkerEnded();
-            });
-        }
+        LaunchNamedWorkers(state_, maxThreadCount, "normal thread ", &WorkerLoop);
         UpdateLog::WARN_LOG("Init ThreadPool");
     }
     ~NormalThreadPool() { WaitForFinish(); }

@@ -1,4 +1,5 @@
 #include "updater/pools/ThreadReaper.h"
+#include "foundation/ThreadJoin.h"
 #include "updater/UpdaterServices.h"
 #include "updater/flow/UpdateLog.h"
 
@@ -116,11 +117,7 @@ void PoolWorkers::StopWorkers() {
 
 void PoolWorkers::JoinWorkers() {
     for (std::thread& thread : TakeThreads()) {
-        if (thread.get_id() == std::this_thread::get_id()) {
-            ThreadReaper::Adopt(std::move(thread));
-        } else {
-            thread.join();
-        }
+        if (!JoinUnlessCurrent(thread)) ThreadReaper::Adopt(std::move(thread));
     }
     WaitNoWorkers();
 }

@@ -76,4 +76,18 @@ void RunPoolAction(const Action& action, T item) {
 // Names the calling thread for the system, cut to the 15 bytes the system keeps.
 void SetUpdaterThreadName(const std::string& name);
 
+// Launches `count` workers of a pool's shared state, the i-th named `prefix` and i: each names its thread,
+// runs `loop(state, name)` and then counts itself ended.
+template <class State, class Loop>
+void LaunchNamedWorkers(const std::shared_ptr<State>& state, std::int32_t count, const std::string& prefix, Loop loop) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::string name = prefix + std::to_string(i);
+        state->Launch([state, name, loop] {
+            SetUpdaterThreadName(name);
+            loop(*state, name);
+            state->WorkerEnded();
+        });
+    }
+}
+
 }  // namespace Quorvan::Update

@@ -296,20 +296,19 @@ void UIUpdateNoticeForm::OnClickNoBtn() {
     if (_centerTrans) _centerTrans->Owner()->SetActive(false);
 }
 
-void UIUpdateNoticeForm::OnClickStopBtn() {
-    if (!_clickEnable) return;
-    UpdateSystem::Instance().PauseAll();
-    SetActive(_playBtn, true);
-    SetActive(_stopBtn, false);
-    _clickEnable = false;
-    _clickEnableTimeDown = 0;
-}
+void UIUpdateNoticeForm::OnClickStopBtn() { PauseDownloads(true); }
 
-void UIUpdateNoticeForm::OnClickPlayBtn() {
+void UIUpdateNoticeForm::OnClickPlayBtn() { PauseDownloads(false); }
+
+void UIUpdateNoticeForm::PauseDownloads(bool pause) {
     if (!_clickEnable) return;
-    UpdateSystem::Instance().ResumeAll();
-    SetActive(_stopBtn, true);
-    SetActive(_playBtn, false);
+    if (pause) {
+        UpdateSystem::Instance().PauseAll();
+    } else {
+        UpdateSystem::Instance().ResumeAll();
+    }
+    SetActive(pause ? _playBtn : _stopBtn, true);
+    SetActive(pause ? _stopBtn : _playBtn, false);
     _clickEnable = false;
     _clickEnableTimeDown = 0;
 }

@@ -59,6 +59,8 @@ public:
     bool ShowBaseResDetail() const { return _showBaseResDetail; }
 
 private:
+    // Pauses (or resumes) every download, swaps the stop and play buttons and holds further clicks a while.
+    void PauseDownloads(bool pause);
     // The element at `name` under the form with its T, added when it has none; none (and an error line)
     // when there is no element at that path.
     template <class T>
