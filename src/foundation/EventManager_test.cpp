@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/runtime/StaticResets.h"
+#include "foundation/EventListen.h"
 #include "foundation/UIEventDefine.h"
 
 namespace EventManager_test {
@@ -211,6 +212,29 @@ TEST_F(EventManagerTest, ABackwardPassSeesHandlersAddedDuringItNextTime) {
     log.clear();
     bus.Broadcast<std::int32_t>(kKey, 2);
     EXPECT_EQ(log, (std::vector<std::string>{"B2", "A2"}));
+}
+
+// One list of handlers, run to register and then to unregister, leaves the bus as it found it, other
+// listeners of the same keys untouched.
+TEST_F(EventManagerTest, OneHandlerListRegistersAndUnregisters) {
+    bus.RegisterEventHandle(kKey, Plain(c));
+    const auto handlers = [this](const auto& handle) {
+        handle(kKey, Plain(a));
+        handle(UIEventDefine::UIBlessTip, Int(b));
+        handle(7, Plain(b));
+    };
+    ListenEvents(true, handlers);
+    bus.Broadcast(kKey);
+    bus.Broadcast<std::int32_t>(UIEventDefine::UIBlessTip, 2);
+    bus.Broadcast(7);
+    EXPECT_EQ(log, (std::vector<std::string>{"C", "A", "B2", "B"}));
+    log.clear();
+    ListenEvents(false, handlers);
+    bus.Broadcast(kKey);
+    bus.Broadcast<std::int32_t>(UIEventDefine::UIBlessTip, 2);
+    bus.Broadcast(7);
+    EXPECT_EQ(log, (std::vector<std::string>{"C"}));
+    EXPECT_EQ(bus.HandlerCount(kKey), 1u);
 }
 
 TEST_F(EventManagerTest, UnRegisterAllEmptiesEveryKey) {

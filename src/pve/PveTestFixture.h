@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/CallLog.h"
@@ -89,39 +90,57 @@ protected:
     OceanStarSystem& Ocean() { return *CurrentOceanStarSystem(); }
     PlayerDataInfo& Data() { return *Player::PlayerData; }
 
+    // A table of one row per entry, each filled by `fill`, written as a file and read by the table's reader.
+    template <class Bean, class C, class Entry, class Fill>
+    static std::shared_ptr<C> LoadRows(std::shared_ptr<C>& field, const std::vector<Entry>& entries, Fill fill) {
+        std::vector<Bean> rows;
+        for (const Entry& entry : entries) {
+            Bean row;
+            fill(row, entry);
+            rows.push_back(std::move(row));
+        }
+        return LoadTable(field, std::move(rows));
+    }
+
+    // The reward columns of a t_pve row: the first and second wins' gold and cards; the third win gives none.
+    static void SetRewards(T_pveBean& b, const std::string& gold1, const std::string& cards1, const std::string& gold2,
+                           const std::string& cards2) {
+        b.SetGold_reward1(gold1);
+        b.SetCard_reward1(cards1);
+        b.SetGold_reward2(gold2);
+        b.SetCard_reward2(cards2);
+        b.SetGold_reward3("[]");
+        b.SetCard_reward3("[]");
+    }
+
+    // The columns that place a t_campaignmap row: its campaign, whether it is a dungeon, the portal stage
+    // that opens it, its stages and its path.
+    static void SetPage(T_campaignmapBean& b, std::int32_t id, std::int32_t campaign, std::int32_t dungeon,
+                        const std::string& portal, const std::string& stages, const std::string& nodes,
+                        const std::string& points) {
+        b.SetId(id);
+        b.SetRelationBattle(campaign);
+        b.SetIsDungeon(dungeon);
+        b.SetRelationBarrier(portal);
+        b.SetMap_list(stages);
+        b.SetPathNode(nodes);
+        b.SetPathPoint(points);
+    }
+
     static void StageTable(const std::vector<StageRow>& rows) {
-        std::vector<T_pveBean> beans;
-        for (const StageRow& r : rows) {
-            T_pveBean b;
+        LoadRows<T_pveBean>(SrcFactory::t_pveContainer, rows, [](T_pveBean& b, const StageRow& r) {
             b.SetId(r.id);
             b.SetType(r.type);
-            b.SetGold_reward1(r.gold1);
-            b.SetCard_reward1(r.cards1);
-            b.SetGold_reward2(r.gold2);
-            b.SetCard_reward2(r.cards2);
-            b.SetGold_reward3("[]");
-            b.SetCard_reward3("[]");
+            SetRewards(b, r.gold1, r.cards1, r.gold2, r.cards2);
             b.SetRelation_id("[]");
             b.SetEnemy_display("[]");
-            beans.push_back(b);
-        }
-        LoadTable(SrcFactory::t_pveContainer, beans);
+        });
     }
 
     static void PageTable(const std::vector<PageRow>& rows) {
-        std::vector<T_campaignmapBean> beans;
-        for (const PageRow& r : rows) {
-            T_campaignmapBean b;
-            b.SetId(r.id);
-            b.SetRelationBattle(r.campaign);
-            b.SetIsDungeon(r.dungeon);
-            b.SetRelationBarrier(r.portal);
-            b.SetMap_list(r.mapList);
-            b.SetPathNode("[]");
-            b.SetPathPoint("[]");
-            beans.push_back(b);
-        }
-        LoadTable(SrcFactory::t_campaignmapContainer, beans);
+        LoadRows<T_campaignmapBean>(SrcFactory::t_campaignmapContainer, rows, [](T_campaignmapBean& b, const PageRow& r) {
+            SetPage(b, r.id, r.campaign, r.dungeon, r.portal, r.mapList, "[]", "[]");
+        });
     }
 
     static void GlobalRows(const std::vector<std::pair<std::int32_t, std::string>>& texts,

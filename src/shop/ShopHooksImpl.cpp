@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -48,6 +49,19 @@ const nlohmann::json& ArrayOfObjects(const nlohmann::json& list) {
         if (!entry.is_object()) throw std::invalid_argument("an entry is not an object");
     }
     return list;
+}
+
+// The prices an SDK's list carries, handed to the shop by `refresh`: an empty list changes nothing, and a
+// list that does not parse is logged after `failure` and changes nothing either.
+template <class Parse, class Refresh>
+void RefreshPrices(const std::string& json, Parse parse, Refresh refresh, const char* caller, const char* failure) {
+    try {
+        const auto entries = parse(json);
+        if (entries.empty()) return;
+        if (ShopSystem* shop = Require(shopsystems::Shop(), caller)) std::invoke(refresh, shop, entries);
+    } catch (const std::exception& e) {
+        FLogger::LogError(std::string(failure) + e.what());
+    }
 }
 
 }  // namespace shophooksdetail
@@ -160,28 +174,14 @@ void ShopLayerHooks::OnPayCallback(std::int32_t code) {
 
 void ShopLayerHooks::OnPayListCallback(std::int32_t code, const std::string& json) {
     FLogger::Log("OnPayListCallback code " + std::to_string(code) + ", " + std::to_string(json.size()) + " bytes");
-    try {
-        std::vector<GoodsObject> goods = GoodsObjectsFromJson(json);
-        if (goods.empty()) return;
-        if (ShopSystem* shop = shophooksdetail::Require(shopsystems::Shop(), "OnPayListCallback")) {
-            shop->RefreshThirdPartyPrices(goods);
-        }
-    } catch (const std::exception& e) {
-        FLogger::LogError(std::string("获取东南亚商品列表失败") + e.what());
-    }
+    shophooksdetail::RefreshPrices(json, GoodsObjectsFromJson, &ShopSystem::RefreshThirdPartyPrices, "OnPayListCallback",
+                                   "获取东南亚商品列表失败");
 }
 
 void ShopLayerHooks::OnGetProductCallback(std::int32_t code, const std::string& json) {
     if (code != 0) return;
-    try {
-        std::vector<ProductJsonObject> products = ProductsFromJson(json);
-        if (products.empty()) return;
-        if (ShopSystem* shop = shophooksdetail::Require(shopsystems::Shop(), "OnGetProductCallback")) {
-            shop->RefreshStorePrices(products);
-        }
-    } catch (const std::exception& e) {
-        FLogger::LogError(std::string("刷新商店出现问题") + e.what());
-    }
+    shophooksdetail::RefreshPrices(json, ProductsFromJson, &ShopSystem::RefreshStorePrices, "OnGetProductCallback",
+                                   "刷新商店出现问题");
 }
 
 // The battle's leave closes a live hub; it never makes one.

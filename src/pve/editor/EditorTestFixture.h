@@ -59,20 +59,15 @@ protected:
 
     // t_pve rows of the given ids, positions and links, read through the table's reader.
     std::shared_ptr<T_pveContainer> StageTable(const std::vector<StageSpec>& specs) {
-        std::vector<T_pveBean> rows;
-        for (const StageSpec& s : specs) {
-            T_pveBean row;
+        std::shared_ptr<T_pveContainer> table;
+        return LoadRows<T_pveBean>(table, specs, [](T_pveBean& row, const StageSpec& s) {
             row.SetId(s.id);
             row.SetPos_x(s.x);
             row.SetPos_y(s.y);
             row.SetRelation_id(s.relation);
             row.SetIcon("isle");
             row.SetScaling(100);
-            rows.push_back(row);
-        }
-        std::shared_ptr<T_pveContainer> table;
-        LoadTable(table, rows);
-        return table;
+        });
     }
 
     std::shared_ptr<T_campaignmapContainer> MapTable(const std::vector<T_campaignmapBean>& rows) {

@@ -18,6 +18,7 @@
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/pve/PveRecords.h"
@@ -53,6 +54,15 @@ std::shared_ptr<engine::Template> EffectOr(const std::shared_ptr<engine::Templat
     return given ? given : CustomResources::GetTemplateByName(name);
 }
 
+// The node's handlers of the dungeon tries, registered as it is made and unregistered as it goes.
+void Listen(BattleItem* node, bool on) {
+    const engine::Ref<BattleItem> self(node);
+    ListenEvents(on, [&self](const auto& handle) {
+        handle(UIEventDefine::UIPVEFailTime_Refresh, Callback<std::shared_ptr<DungeonFailInfo>>(self, &BattleItem::RefreshDungeonLife));
+        handle(UIEventDefine::BuyChallengeTimesResult, Callback<std::string>(self, &BattleItem::RrefreshLife));
+    });
+}
+
 }  // namespace battleitemdetail
 
 using namespace battleitemdetail;
@@ -83,23 +93,13 @@ void BattleItem::OnCreated() {
     if (auto* button = root->GetComponent<engine::Button>()) {
         Own(button->onClick.AddListener(Callback<>(engine::Ref<BattleItem>(this), &BattleItem::OnClick)));
     }
-    const engine::Ref<BattleItem> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIPVEFailTime_Refresh,
-                            Callback<std::shared_ptr<DungeonFailInfo>>(self, &BattleItem::RefreshDungeonLife));
-    bus.RegisterEventHandle(UIEventDefine::BuyChallengeTimesResult,
-                            Callback<std::string>(self, &BattleItem::RrefreshLife));
+    Listen(this, true);
     registered_ = true;
 }
 
 void BattleItem::OnDestroyed() {
     if (!registered_ || !EventManager::HasInstance()) return;
-    const engine::Ref<BattleItem> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UIPVEFailTime_Refresh,
-                              Callback<std::shared_ptr<DungeonFailInfo>>(self, &BattleItem::RefreshDungeonLife));
-    bus.UnRegisterEventHandle(UIEventDefine::BuyChallengeTimesResult,
-                              Callback<std::string>(self, &BattleItem::RrefreshLife));
+    Listen(this, false);
 }
 
 void BattleItem::OnStarted() {

@@ -19,6 +19,7 @@
 #include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/Networker.h"
@@ -56,6 +57,17 @@ std::int32_t Bought() {
 std::int32_t Limit() {
     const PVESystem* pve = CurrentPveSystem();
     return pve != nullptr ? pve->ResBuyChallengeMaxTimes() : 0;
+}
+
+// The tries' handlers, registered as the scene is made and unregistered as it goes.
+void Listen(CopyMapScene* scene, bool on) {
+    const engine::Ref<CopyMapScene> self(scene);
+    ListenEvents(on, [&self](const auto& handle) {
+        handle(UIEventDefine::UIPVEDungeonLife_Refresh, Callback<std::int32_t>(self, &CopyMapScene::RreshLife));
+        handle(UIEventDefine::UIPVEFailTime_Refresh,
+               Callback<std::shared_ptr<DungeonFailInfo>>(self, &CopyMapScene::RefreshDungeonLife));
+        handle(UIEventDefine::BuyChallengeTimesResult, Callback<std::string>(self, &CopyMapScene::RrefreshLife));
+    });
 }
 
 }  // namespace copymapdetail
@@ -99,11 +111,7 @@ void CopyMapScene::OnCreated() {
     Show(mChatObj, false);
     // 4. The tries' events.
     const engine::Ref<CopyMapScene> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIPVEDungeonLife_Refresh, Callback<std::int32_t>(self, &CopyMapScene::RreshLife));
-    bus.RegisterEventHandle(UIEventDefine::UIPVEFailTime_Refresh,
-                            Callback<std::shared_ptr<DungeonFailInfo>>(self, &CopyMapScene::RefreshDungeonLife));
-    bus.RegisterEventHandle(UIEventDefine::BuyChallengeTimesResult, Callback<std::string>(self, &CopyMapScene::RrefreshLife));
+    Listen(this, true);
     registered_ = true;
     // 5. The page of stage nodes.
     if (pageTemplate) {
@@ -133,13 +141,7 @@ void CopyMapScene::OnCreated() {
 void CopyMapScene::OnDestroyed() {
     if (s_instance.TryGet() == this) s_instance = {};
     if (!registered_ || !EventManager::HasInstance()) return;
-    const engine::Ref<CopyMapScene> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UIPVEDungeonLife_Refresh, Callback<std::int32_t>(self, &CopyMapScene::RreshLife));
-    bus.UnRegisterEventHandle(UIEventDefine::UIPVEFailTime_Refresh,
-                              Callback<std::shared_ptr<DungeonFailInfo>>(self, &CopyMapScene::RefreshDungeonLife));
-    bus.UnRegisterEventHandle(UIEventDefine::BuyChallengeTimesResult,
-                              Callback<std::string>(self, &CopyMapScene::RrefreshLife));
+    Listen(this, false);
 }
 
 void CopyMapScene::ShowCopyMap(bool IsShow) {
@@ -286,26 +288,11 @@ void CopyMapScene::CancelBuy() { Show(_BuyLifeObject, false); }
 
 void CopyMapScene::ShowDiamond() {
     if (WarMap* map = WarMap::Instance()) map->CloseBattleDesc();
-    LobbyView* lobby = LobbyView::Current();
-    if (lobby == nullptr) {
-        FLogger::LogWarning("CopyMapScene: no lobby for the diamond shop");
-        return;
-    }
-    engine::Transform* host = Owner()->GetTransform()->Parent();
-    lobby->EnterDiamondShopObj(host != nullptr ? host->Owner() : Owner(), ShopHooks::DiamondShop, -1);
-    lobby->ShowPVP(false);
+    EnterShopFrom(Owner(), ShopHooks::DiamondShop, "CopyMapScene: no lobby for the diamond shop");
 }
 
 void CopyMapScene::UnEnoughDiamond() {
-    LobbyView* lobby = LobbyView::Current();
-    if (lobby == nullptr) {
-        FLogger::LogWarning("CopyMapScene: no lobby for the shop");
-        return;
-    }
-    engine::Transform* host = Owner()->GetTransform()->Parent();
-    lobby->EnterDiamondShopObj(host != nullptr ? host->Owner() : Owner(), ShopHooks::BlessShop, -1);
-    lobby->ShowPVP(false);
-    Show(_BuyLifeObject, false);
+    if (EnterShopFrom(Owner(), ShopHooks::BlessShop, "CopyMapScene: no lobby for the shop")) Show(_BuyLifeObject, false);
 }
 
 void CopyMapScene::RegisterTypes() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/lobby/LobbyView.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -75,6 +76,20 @@ inline void Tint(const engine::Ref<engine::Image>& ref, engine::Color c) {
 }
 inline void Tint(const engine::Ref<engine::Text>& ref, engine::Color c) {
     if (engine::Text* t = ref.TryGet()) t->SetColor(c);
+}
+
+// Opens the lobby's shop on page `type` from a campaign view: the shop comes back to the canvas holding
+// `view`, and the PvP canvas goes. False, after logging `noLobby`, when no lobby is up.
+inline bool EnterShopFrom(engine::SceneObject* view, std::int32_t type, const char* noLobby) {
+    LobbyView* lobby = LobbyView::Current();
+    if (lobby == nullptr) {
+        FLogger::LogWarning(noLobby);
+        return false;
+    }
+    engine::Transform* host = view->GetTransform()->Parent();
+    lobby->EnterDiamondShopObj(host != nullptr ? host->Owner() : view, type, -1);
+    lobby->ShowPVP(false);
+    return true;
 }
 
 }  // namespace pveviewtools

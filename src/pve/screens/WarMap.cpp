@@ -27,6 +27,7 @@
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/pve/PveMessages.h"
@@ -244,22 +245,16 @@ void WarMap::Init() {
 
 void WarMap::Handlers(bool on) {
     const engine::Ref<WarMap> self(this);
-    EventManager& bus = EventManager::Instance();
-    const auto apply = [&bus, on](auto event, const auto& handler) {
-        if (on) {
-            bus.RegisterEventHandle(event, handler);
-        } else {
-            bus.UnRegisterEventHandle(event, handler);
-        }
-    };
-    apply(UIEventDefine::UIPVEEnterFight,
-          Callback<bool, std::shared_ptr<const ResChallengeBattleMessage>>(self, &WarMap::OnChallengeStageResult));
-    apply(UIEventDefine::UIBuyVitality, Callback<std::int32_t>(self, &WarMap::BuyEnergyResult));
-    apply(UIEventDefine::UIRecoveryVitality, Callback<>(self, &WarMap::RecoverVitality));
-    apply(UIEventDefine::UIRefreshPVEAchievementResult,
-          Callback<std::int32_t, std::int32_t>(self, &WarMap::GrantJourneyCardReward));
-    apply(UIEventDefine::UIRefreshPVERewardResult, Callback<std::int32_t, std::int32_t>(self, &WarMap::GrantJourneyReward));
-    apply(UIEventDefine::UICurrency_Refresh, Callback<>(self, &WarMap::RefreshGold));
+    ListenEvents(on, [&self](const auto& apply) {
+        apply(UIEventDefine::UIPVEEnterFight,
+              Callback<bool, std::shared_ptr<const ResChallengeBattleMessage>>(self, &WarMap::OnChallengeStageResult));
+        apply(UIEventDefine::UIBuyVitality, Callback<std::int32_t>(self, &WarMap::BuyEnergyResult));
+        apply(UIEventDefine::UIRecoveryVitality, Callback<>(self, &WarMap::RecoverVitality));
+        apply(UIEventDefine::UIRefreshPVEAchievementResult,
+              Callback<std::int32_t, std::int32_t>(self, &WarMap::GrantJourneyCardReward));
+        apply(UIEventDefine::UIRefreshPVERewardResult, Callback<std::int32_t, std::int32_t>(self, &WarMap::GrantJourneyReward));
+        apply(UIEventDefine::UICurrency_Refresh, Callback<>(self, &WarMap::RefreshGold));
+    });
 }
 
 void WarMap::OnStarted() {

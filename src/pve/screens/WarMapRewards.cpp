@@ -176,15 +176,9 @@ void WarMap::BuyEnergyResult(std::int32_t ms) {
 
 void WarMap::OnClickGoStore() {
     Show(goBuyDiamond, false);
-    LobbyView* lobby = LobbyView::Current();
-    if (lobby == nullptr) {
-        FLogger::LogWarning("WarMap: no lobby for the diamond shop");
-        return;
+    if (EnterShopFrom(Owner(), ShopHooks::DiamondShop, "WarMap: no lobby for the diamond shop") && Shown(deckTip)) {
+        Show(deckTip, false);
     }
-    engine::Transform* host = Owner()->GetTransform()->Parent();
-    lobby->EnterDiamondShopObj(host != nullptr ? host->Owner() : Owner(), ShopHooks::DiamondShop, -1);
-    if (Shown(deckTip)) Show(deckTip, false);
-    lobby->ShowPVP(false);
 }
 
 void WarMap::OnPressMp() {

@@ -85,9 +85,7 @@ protected:
     }
 
     static void Stages(const std::vector<StageSpec>& rows) {
-        std::vector<T_pveBean> beans;
-        for (const StageSpec& r : rows) {
-            T_pveBean b;
+        LoadRows<T_pveBean>(SrcFactory::t_pveContainer, rows, [](T_pveBean& b, const StageSpec& r) {
             b.SetId(r.id);
             b.SetCampId(r.page);
             b.SetType(r.type);
@@ -99,41 +97,24 @@ protected:
             b.SetPos_x(r.x);
             b.SetPos_y(r.y);
             b.SetEnemy_display(r.enemies);
-            b.SetGold_reward1(r.gold1);
-            b.SetCard_reward1(r.cards1);
-            b.SetGold_reward2(r.gold2);
-            b.SetCard_reward2(r.cards2);
-            b.SetGold_reward3("[]");
-            b.SetCard_reward3("[]");
+            SetRewards(b, r.gold1, r.cards1, r.gold2, r.cards2);
             b.SetTransfer_id(r.transfer);
             b.SetPicture(r.picture);
             b.SetReward_icon(r.rewardIcon);
             b.SetPve_num(r.pveNum);
             b.SetName("stage" + r.id);
             b.SetIcon("isle");
-            beans.push_back(b);
-        }
-        LoadTable(SrcFactory::t_pveContainer, beans);
+        });
     }
 
     static void Pages(const std::vector<PageSpec>& rows) {
-        std::vector<T_campaignmapBean> beans;
-        for (const PageSpec& r : rows) {
-            T_campaignmapBean b;
-            b.SetId(r.id);
-            b.SetRelationBattle(r.campaign);
-            b.SetIsDungeon(r.dungeon);
-            b.SetRelationBarrier(r.portal);
-            b.SetMap_list(r.stages);
-            b.SetPathNode(r.nodes);
-            b.SetPathPoint(r.points);
+        LoadRows<T_campaignmapBean>(SrcFactory::t_campaignmapContainer, rows, [](T_campaignmapBean& b, const PageSpec& r) {
+            SetPage(b, r.id, r.campaign, r.dungeon, r.portal, r.stages, r.nodes, r.points);
             b.SetChallengeTimes(r.tries);
             b.SetBackgroundResource("page" + std::to_string(r.id));
             b.SetDungeonMapName(r.name);
             b.SetExplain("explain" + std::to_string(r.id));
-            beans.push_back(b);
-        }
-        LoadTable(SrcFactory::t_campaignmapContainer, beans);
+        });
     }
 
     // Three vitality purchases a day: purchase n costs 10 n diamonds for 20 + n vitality.

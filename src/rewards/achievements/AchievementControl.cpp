@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -112,6 +113,19 @@ std::optional<std::int32_t> TierTarget(const T_taskBean& row, std::int32_t n) {
     return targets[static_cast<std::size_t>(n - 1)];
 }
 
+// The screen's handlers, registered as it starts and unregistered as it goes.
+void Listen(AchievementControl* screen, bool on) {
+    const engine::Ref<AchievementControl> self(screen);
+    ListenEvents(on, [&self](const auto& handle) {
+        handle(UIEventDefine::UIConnect_Refresh, Callback<>(self, &AchievementControl::RefreshAfterReconnect));
+        handle(UIEventDefine::UIRefreshAchievementTask,
+               Callback<std::shared_ptr<TaskInfo>>(self, &AchievementControl::AchievementRefreshCallback));
+        handle(UIEventDefine::UIDelectAchievement, Callback<>(self, &AchievementControl::AchievementDelectCallback));
+        handle(UIEventDefine::UIReceiveAchievementResult,
+               Callback<std::shared_ptr<const ResTaskRewardMessage>>(self, &AchievementControl::AchievementRewardCallback));
+    });
+}
+
 }  // namespace achievementcontrol_detail
 
 const std::vector<TaskSubdivideType>* AchievementControl::CategoryList(std::int32_t category) const {
@@ -171,13 +185,7 @@ void AchievementControl::OnCreated() {
 
 void AchievementControl::OnStarted() {
     const engine::Ref<AchievementControl> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIConnect_Refresh, Callback<>(self, &AchievementControl::RefreshAfterReconnect));
-    bus.RegisterEventHandle(UIEventDefine::UIRefreshAchievementTask,
-                            Callback<std::shared_ptr<TaskInfo>>(self, &AchievementControl::AchievementRefreshCallback));
-    bus.RegisterEventHandle(UIEventDefine::UIDelectAchievement, Callback<>(self, &AchievementControl::AchievementDelectCallback));
-    bus.RegisterEventHandle(UIEventDefine::UIReceiveAchievementResult,
-                            Callback<std::shared_ptr<const ResTaskRewardMessage>>(self, &AchievementControl::AchievementRewardCallback));
+    achievementcontrol_detail::Listen(this, true);
     registered_ = true;
     if (engine::SceneObject* qq = ShareQQTextBtn.TryGet()) qq->GetTransform()->SetLocalScale({0, 0, 0});
     if (engine::SceneObject* fb = ShareFbBtn.TryGet()) {
@@ -188,14 +196,7 @@ void AchievementControl::OnStarted() {
 void AchievementControl::OnDestroyed() {
     if (Instance.TryGet() == this) Instance = {};
     if (!registered_ || !EventManager::HasInstance()) return;
-    const engine::Ref<AchievementControl> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UIConnect_Refresh, Callback<>(self, &AchievementControl::RefreshAfterReconnect));
-    bus.UnRegisterEventHandle(UIEventDefine::UIRefreshAchievementTask,
-                              Callback<std::shared_ptr<TaskInfo>>(self, &AchievementControl::AchievementRefreshCallback));
-    bus.UnRegisterEventHandle(UIEventDefine::UIDelectAchievement, Callback<>(self, &AchievementControl::AchievementDelectCallback));
-    bus.UnRegisterEventHandle(UIEventDefine::UIReceiveAchievementResult,
-                              Callback<std::shared_ptr<const ResTaskRewardMessage>>(self, &AchievementControl::AchievementRewardCallback));
+    achievementcontrol_detail::Listen(this, false);
 }
 
 void AchievementControl::SelectTabSprite(std::int32_t index, bool selected) {

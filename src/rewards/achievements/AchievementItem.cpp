@@ -30,6 +30,7 @@
 #include "protocol/task/TaskMessages.h"
 #include "rewards/achievements/AchievementControl.h"
 #include "rewards/achievements/RomanNumerals.h"
+#include "rewards/tasks/SkipInterface.h"
 #include "rewards/tasks/TaskEnums.h"
 #include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
@@ -42,20 +43,11 @@ namespace achievementitem_detail {
 constexpr std::array<AchievementItem::RaceUnlock, 7> kRaceUnlocks{{
     {101, 1, 2}, {102, 4, 3}, {103, 6, 4}, {104, 5, 7}, {105, 2, 5}, {106, 3, 6}, {107, 0, 8},
 }};
-// The campaign map a go button opens, by skipInterface 10..16.
-constexpr std::array<std::int32_t, 7> kCampaignMaps{8, 2, 5, 6, 3, 7, 4};
 constexpr std::int32_t kCombatPowerTask = 15;
 constexpr float kIconScale = 0.8f;
 
-template <class T>
-void Show(const engine::Ref<T>& ref, bool on) {
-    if (T* c = ref.TryGet()) c->Owner()->SetActive(on);
-}
-inline void Show(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
-
 using welfarelayout::SetText;
+using welfarelayout::Show;
 
 void Enable(const engine::Ref<engine::Text>& ref, bool on) {
     if (engine::Text* t = ref.TryGet()) t->SetEnabled(on);
@@ -274,6 +266,7 @@ void AchievementItem::AchievementBtnOnClick() {
 
 void AchievementItem::GoTo(std::int32_t skip) {
     LobbyView* lobby = LobbyView::Current();
+    if (skipinterface::EnterLobbyPage(lobby, skip)) return;
     PveHooks& pve = AppHook<PveHooks>::Current();
     const bool campaignShowing = pve.ScenePveExists() && pve.IsCanvasPveActive();
     switch (skip) {
@@ -285,9 +278,6 @@ void AchievementItem::GoTo(std::int32_t skip) {
             if (campaignShowing && lobby != nullptr) lobby->ShowWorldMapUI(false);
             AppHook<PvpHooks>::Current().ShowTournamentList();
             break;
-        case 3:
-            if (lobby != nullptr) lobby->EnterShop();
-            break;
         case 4:
             if (lobby != nullptr) lobby->EnterDiamondShop();
             break;
@@ -297,27 +287,13 @@ void AchievementItem::GoTo(std::int32_t skip) {
             if (shop.ShopExists()) shop.Show(skip == 5 ? ShopHooks::DustShop : ShopHooks::MysteriousShop);
             break;
         }
-        case 7:
-            // The card manager returns to the campaign canvas when it was showing; there is no object of
-            // it here, so it returns to the lobby.
-            if (lobby != nullptr) lobby->EnterDeckManager(lobby->GameMainCanvasObj.TryGet());
-            break;
-        case 8:
-            if (lobby != nullptr) lobby->EnterPVE();
-            break;
         case 9:
             if (lobby != nullptr) lobby->EnterPVE();
             pve.ShowWarMap(1, 1);
             break;
-        case 17:
-            if (lobby != nullptr) lobby->ShowRongYu(true);
-            break;
-        case 18:
-            if (lobby != nullptr) lobby->ShowSocialUI(true);
-            break;
         default:
             if (skip >= 10 && skip <= 16) {
-                const std::int32_t map = achievementitem_detail::kCampaignMaps[static_cast<std::size_t>(skip - 10)];
+                const std::int32_t map = skipinterface::CampaignMapOf(skip);
                 if (Player::isUnLockMap(map)) {
                     pve.ShowWarMap(map, 1);
                 } else {

@@ -4,6 +4,11 @@
 
 #include "config/SrcFactory.h"
 #include "config/tables/TaskTables.h"
+#include "engine/math/Color.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "rewards/signin/SignSystem.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
@@ -11,7 +16,6 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
-#include "engine/objects/SceneObject.h"
 
 namespace signround {
 
@@ -65,6 +69,18 @@ void Explain(std::int32_t kind, std::int32_t cardId, std::int32_t num, std::int3
             break;
         default: break;
     }
+}
+
+void ShowSignButton(std::int32_t done, const engine::Ref<engine::Image>& image, const engine::Ref<engine::Button>& button,
+                    const engine::Ref<engine::Text>& text, const std::shared_ptr<engine::Material>& discolor) {
+    const bool signedToday = done == 1;
+    if (engine::Image* i = image.TryGet()) i->SetMaterial(signedToday ? discolor : nullptr);
+    if (engine::Button* b = button.TryGet()) b->SetInteractable(!signedToday);
+    if (engine::Text* t = text.TryGet()) t->SetColor(signedToday ? engine::Color::grey : engine::Color::white);
+}
+
+void FreshSignButton(const engine::Ref<engine::Button>& button) {
+    if (engine::Button* b = button.TryGet()) b->SetInteractable(SignDeal() == 0);
 }
 
 }  // namespace signround

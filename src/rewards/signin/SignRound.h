@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/objects/Ref.h"
+#include "engine/ui/UiForward.h"
+
 class T_signinBean;
 
 // What the sign-in screens read of the t_signin table and the sign-in state: the row of the current round
@@ -34,5 +37,12 @@ std::int32_t SignDeal();
 // Explains a reward that is not signed now: the epic and legendary boxes, the picker's preview of the
 // day's cards (`day` 1-based) and the card popup; other kinds do nothing.
 void Explain(std::int32_t kind, std::int32_t cardId, std::int32_t num, std::int32_t day);
+
+// The sign button of a sign-in screen: greyed (the image in `discolor`, the text grey) and locked once today
+// is signed (`done` 1), clickable and white otherwise.
+void ShowSignButton(std::int32_t done, const engine::Ref<engine::Image>& image, const engine::Ref<engine::Button>& button,
+                    const engine::Ref<engine::Text>& text, const std::shared_ptr<engine::Material>& discolor);
+// The sign button clickable only while today is unsigned.
+void FreshSignButton(const engine::Ref<engine::Button>& button);
 
 }  // namespace signround

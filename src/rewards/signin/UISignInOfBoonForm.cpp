@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/ServerClock.h"
@@ -85,6 +86,20 @@ std::string FirstWeekStamina(std::int32_t day) {
     return std::to_string(days[static_cast<std::size_t>(day)][1]);
 }
 
+// The form's handlers, registered as it first shows and unregistered as it goes.
+void Listen(UISignInOfBoonForm* form, bool on) {
+    const engine::Ref<UISignInOfBoonForm> self(form);
+    ListenEvents(on, [&self](const auto& handle) {
+        handle(UIEventDefine::UISignIn_Tip, Callback<>(self, &UISignInOfBoonForm::RefreshAward));
+        handle(UIEventDefine::UISignIn_Click, Callback<>(self, &UISignInOfBoonForm::FreshClickBtn));
+        handle(UIEventDefine::UIPlayerStayDay, Callback<>(self, &UISignInOfBoonForm::RefreshStayDay));
+        handle(UIEventDefine::UIGetPalyerStayDayAward,
+               Callback<std::shared_ptr<const ResGetStayRewardResultMessage>>(self, &UISignInOfBoonForm::GetStayDayReward));
+        handle(UIEventDefine::UISignIn_Refresh,
+               Callback<std::shared_ptr<const ResSigninRewardMessage>>(self, &UISignInOfBoonForm::ShowSignReward));
+    });
+}
+
 }  // namespace uisigninofboonform_detail
 
 void UISignInOfBoonForm::OnCreated() {
@@ -106,17 +121,7 @@ void UISignInOfBoonForm::OnEnabled() {
     SignOpenTime = StoredPrefs::SignTime(ClientSetting::Account).Get();
     SetTime(SignOpenTime);
     if (!itemTemplate_) {
-        engine::Ref<UISignInOfBoonForm> self(this);
-        EventManager& bus = EventManager::Instance();
-        bus.RegisterEventHandle(UIEventDefine::UISignIn_Tip, Callback<>(self, &UISignInOfBoonForm::RefreshAward));
-        bus.RegisterEventHandle(UIEventDefine::UISignIn_Click, Callback<>(self, &UISignInOfBoonForm::FreshClickBtn));
-        bus.RegisterEventHandle(UIEventDefine::UIPlayerStayDay, Callback<>(self, &UISignInOfBoonForm::RefreshStayDay));
-        bus.RegisterEventHandle(UIEventDefine::UIGetPalyerStayDayAward,
-                                Callback<std::shared_ptr<const ResGetStayRewardResultMessage>>(
-                                    self, &UISignInOfBoonForm::GetStayDayReward));
-        bus.RegisterEventHandle(UIEventDefine::UISignIn_Refresh,
-                                Callback<std::shared_ptr<const ResSigninRewardMessage>>(
-                                    self, &UISignInOfBoonForm::ShowSignReward));
+        uisigninofboonform_detail::Listen(this, true);
         registered_ = true;
         itemTemplate_ = CustomResources::GetTemplateByName(UISignItemForm::kTemplate);
         Index = signround::SignRounds();
@@ -131,17 +136,7 @@ void UISignInOfBoonForm::OnEnabled() {
 
 void UISignInOfBoonForm::OnDestroyed() {
     if (!registered_ || !EventManager::HasInstance()) return;
-    engine::Ref<UISignInOfBoonForm> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UISignIn_Tip, Callback<>(self, &UISignInOfBoonForm::RefreshAward));
-    bus.UnRegisterEventHandle(UIEventDefine::UISignIn_Click, Callback<>(self, &UISignInOfBoonForm::FreshClickBtn));
-    bus.UnRegisterEventHandle(UIEventDefine::UIPlayerStayDay, Callback<>(self, &UISignInOfBoonForm::RefreshStayDay));
-    bus.UnRegisterEventHandle(
-        UIEventDefine::UIGetPalyerStayDayAward,
-        Callback<std::shared_ptr<const ResGetStayRewardResultMessage>>(self, &UISignInOfBoonForm::GetStayDayReward));
-    bus.UnRegisterEventHandle(
-        UIEventDefine::UISignIn_Refresh,
-        Callback<std::shared_ptr<const ResSigninRewardMessage>>(self, &UISignInOfBoonForm::ShowSignReward));
+    uisigninofboonform_detail::Listen(this, false);
 }
 
 void UISignInOfBoonForm::SetTime(std::int32_t storedTime) {
@@ -210,15 +205,10 @@ void UISignInOfBoonForm::RefreshAward() {
 }
 
 void UISignInOfBoonForm::ShowSignState(std::int32_t done) {
-    const bool signedToday = done == 1;
-    if (engine::Image* image = SignBtnImg.TryGet()) image->SetMaterial(signedToday ? DiscolorMaterial : nullptr);
-    if (engine::Button* b = SignBtn.TryGet()) b->SetInteractable(!signedToday);
-    if (engine::Text* text = SignText.TryGet()) text->SetColor(signedToday ? engine::Color::grey : engine::Color::white);
+    signround::ShowSignButton(done, SignBtnImg, SignBtn, SignText, DiscolorMaterial);
 }
 
-void UISignInOfBoonForm::FreshClickBtn() {
-    if (engine::Button* b = SignBtn.TryGet()) b->SetInteractable(signround::SignDeal() == 0);
-}
+void UISignInOfBoonForm::FreshClickBtn() { signround::FreshSignButton(SignBtn); }
 
 void UISignInOfBoonForm::SignToday() {
     const auto row = signround::Row(Index);

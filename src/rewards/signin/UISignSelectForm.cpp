@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -42,6 +43,15 @@ void UISignSelectForm::Clear() {
     TempObjs.clear();
 }
 
+void UISignSelectForm::Listen(bool on) {
+    const engine::Ref<UISignSelectForm> self(this);
+    ListenEvents(on, [&self](const auto& handle) {
+        handle(UIEventDefine::UISignIn_Refresh,
+               Callback<std::shared_ptr<const ResSigninRewardMessage>>(self, &UISignSelectForm::OnSignedIn));
+        handle(UIEventDefine::UISignIn_Click, Callback<>(self, &UISignSelectForm::FreshClickBtn));
+    });
+}
+
 void UISignSelectForm::ShowReward(std::int32_t day) {
     Clear();
     ShowSignState(0);
@@ -49,10 +59,7 @@ void UISignSelectForm::ShowReward(std::int32_t day) {
     engine::Ref<UISignSelectForm> self(this);
     if (!registered_) {
         registered_ = true;
-        EventManager& bus = EventManager::Instance();
-        bus.RegisterEventHandle(UIEventDefine::UISignIn_Refresh,
-                                Callback<std::shared_ptr<const ResSigninRewardMessage>>(self, &UISignSelectForm::OnSignedIn));
-        bus.RegisterEventHandle(UIEventDefine::UISignIn_Click, Callback<>(self, &UISignSelectForm::FreshClickBtn));
+        Listen(true);
         if (engine::Button* b = SignBtn.TryGet()) {
             b->onClick.AddListener(Callback<>(self, &UISignSelectForm::SendMsg)).Release();
         }
@@ -128,25 +135,16 @@ void UISignSelectForm::Close() {
 }
 
 void UISignSelectForm::ShowSignState(std::int32_t done) {
-    const bool signedToday = done == 1;
-    if (engine::Image* image = SignBtnImg.TryGet()) image->SetMaterial(signedToday ? DiscolorMaterial : nullptr);
-    if (engine::Button* b = SignBtn.TryGet()) b->SetInteractable(!signedToday);
-    if (engine::Text* text = SignText.TryGet()) text->SetColor(signedToday ? engine::Color::grey : engine::Color::white);
+    signround::ShowSignButton(done, SignBtnImg, SignBtn, SignText, DiscolorMaterial);
 }
 
-void UISignSelectForm::FreshClickBtn() {
-    if (engine::Button* b = SignBtn.TryGet()) b->SetInteractable(signround::SignDeal() == 0);
-}
+void UISignSelectForm::FreshClickBtn() { signround::FreshSignButton(SignBtn); }
 
 void UISignSelectForm::OnSignedIn(std::shared_ptr<const ResSigninRewardMessage>) { ShowSignState(1); }
 
 void UISignSelectForm::OnDestroyed() {
     if (!registered_ || !EventManager::HasInstance()) return;
-    engine::Ref<UISignSelectForm> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UISignIn_Refresh,
-                              Callback<std::shared_ptr<const ResSigninRewardMessage>>(self, &UISignSelectForm::OnSignedIn));
-    bus.UnRegisterEventHandle(UIEventDefine::UISignIn_Click, Callback<>(self, &UISignSelectForm::FreshClickBtn));
+    Listen(false);
 }
 
 void RegisterUISignSelectFormType() {

@@ -52,6 +52,8 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> TempObjs;
 
 private:
+    // The choice's handlers, registered as it first shows and unregistered as it goes.
+    void Listen(bool on);
     void Clear();
     void OnSignedIn(std::shared_ptr<const ResSigninRewardMessage> reply);
 

@@ -18,19 +18,14 @@
 
 void UISignSelectItem::ShowCard(std::int32_t cardId) {
     if (!cardForm) {
-        engine::SceneObject* view =
-            welfarelayout::CreateUnder(CustomResources::GetTemplateByName(kCardViewTemplate), mCardTran);
-        if (view == nullptr) {
-            FLogger::LogWarning("UISignSelectItem: the card view template is missing");
-        } else {
+        if (engine::SceneObject* view =
+                welfarelayout::CardViewUnder(mCardTran, "UISignSelectItem: the card view template is missing")) {
             view->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
             if (auto* rect = view->GetComponent<engine::UiRect>()) rect->SetAnchoredPosition(engine::Vector2(86, 144));
             cardForm = view;
         }
     }
-    if (engine::SceneObject* view = cardForm.TryGet(); view != nullptr) {
-        HookSlot<CardUiHooks>::Current().RefreshCardView(view, cardId, 0);
-    }
+    welfarelayout::ShowCardIn(cardForm, cardId);
     SetToggleState(false);
 }
 

@@ -17,7 +17,6 @@ class UISignSelectItem : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UISignSelectItem";
     static constexpr const char* kTemplate = "UI/UISignSelectItem";
-    static constexpr const char* kCardViewTemplate = "UI/CardManager/UICardCommonForm";
 
     void ShowCard(std::int32_t cardId);
     // Sets the check mark, the toggle (which runs its change actions) and the card's highlight.

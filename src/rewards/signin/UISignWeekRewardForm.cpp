@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -49,27 +50,24 @@ void Send(const Message& request, std::int32_t id) {
     Networker::Instance().SendMessage(request, id);
 }
 
+// The picker's handlers, registered as it is made and unregistered as it goes.
+void Listen(UISignWeekRewardForm* form, bool on) {
+    const engine::Ref<UISignWeekRewardForm> self(form);
+    ListenEvents(on, [&self](const auto& handle) {
+        handle(UIEventDefine::UIRefreshBlessCard, Callback<engine::SceneObject*>(self, &UISignWeekRewardForm::OnClickCardItem));
+        handle(UIEventDefine::UIRefreshPointCard, Callback<engine::SceneObject*>(self, &UISignWeekRewardForm::OnClickPointItem));
+    });
+}
+
 }  // namespace uisignweekrewardform_detail
 
 void UISignWeekRewardForm::OnCreated() {
     uiment = Owner()->GetComponent<UIManagement>();
     if (!uiment) uiment = Owner()->AddComponent<UIManagement>();
-    engine::Ref<UISignWeekRewardForm> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIRefreshBlessCard,
-                            Callback<engine::SceneObject*>(self, &UISignWeekRewardForm::OnClickCardItem));
-    bus.RegisterEventHandle(UIEventDefine::UIRefreshPointCard,
-                            Callback<engine::SceneObject*>(self, &UISignWeekRewardForm::OnClickPointItem));
+    uisignweekrewardform_detail::Listen(this, true);
 }
 
-void UISignWeekRewardForm::OnDestroyed() {
-    engine::Ref<UISignWeekRewardForm> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UIRefreshBlessCard,
-                              Callback<engine::SceneObject*>(self, &UISignWeekRewardForm::OnClickCardItem));
-    bus.UnRegisterEventHandle(UIEventDefine::UIRefreshPointCard,
-                              Callback<engine::SceneObject*>(self, &UISignWeekRewardForm::OnClickPointItem));
-}
+void UISignWeekRewardForm::OnDestroyed() { uisignweekrewardform_detail::Listen(this, false); }
 
 void UISignWeekRewardForm::Open() {
     UITool::RegisterCurrentForm(Callback<>(engine::Ref<UISignWeekRewardForm>(this), &UISignWeekRewardForm::Close));

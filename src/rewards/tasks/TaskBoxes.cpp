@@ -154,19 +154,11 @@ void TaskBoxItem::OnPressMp(std::int32_t) {
 }
 
 void TaskBoxItem::OnUnPressMp(std::int32_t) {
-    isPressMp = false;
-    mpPressTime = 0;
-    if (TaskControl* screen = TaskControl::Instance.TryGet()) taskboxes_detail::SetShown(screen->ActiveObj, false);
-    if (engine::SceneObject* anchor = tran.TryGet()) engine::SceneObject::Destroy(anchor);
-    tran = {};
+    TaskControl::EndPress(TaskControl::Instance.TryGet(), isPressMp, mpPressTime, tran);
 }
 
 void TaskBoxItem::OnFrame(float delta) {
-    if (!isPressMp) return;
-    mpPressTime += delta;
-    TaskControl* screen = TaskControl::Instance.TryGet();
-    engine::SceneObject* bubble = screen != nullptr ? screen->ActiveObj.TryGet() : nullptr;
-    if (mpPressTime > 0.1f && bubble != nullptr && !bubble->ActiveSelf()) screen->ShowBubbleAt(mTarget.TryGet(), -120, tran);
+    TaskControl::HoldPress(TaskControl::Instance.TryGet(), delta, isPressMp, mpPressTime, 0.1f, mTarget.TryGet(), -120, tran);
 }
 
 void TaskBoxItem::ShowBoxRewards(const std::shared_ptr<T_activeResolve>& row) {

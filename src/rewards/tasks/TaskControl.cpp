@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/ServerClock.h"
@@ -45,6 +46,22 @@ void SetActive(const engine::Ref<engine::SceneObject>& ref, bool active) {
 using welfarelayout::SetText;
 
 std::int32_t WeekLiveness() { return Player::PlayerData ? Player::PlayerData->WeekLiveness : 0; }
+
+// The screen's handlers, registered as it starts and unregistered as it goes.
+void Listen(TaskControl* screen, bool on) {
+    const engine::Ref<TaskControl> self(screen);
+    ListenEvents(on, [&self](const auto& handle) {
+        handle(UIEventDefine::UIReceiveTaskResult,
+               Callback<std::shared_ptr<T_taskBean>>(self, &TaskControl::TaskRewardCallback));
+        handle(UIEventDefine::UIRefreshTaskLiveness,
+               Callback<std::shared_ptr<const ResLivenessMessage>>(self, &TaskControl::GetLiveness));
+        handle(UIEventDefine::UILivenessChange,
+               Callback<std::shared_ptr<const ResLivenessChangeMessage>>(self, &TaskControl::UpdateProgress));
+        handle(UIEventDefine::UIRefreshDailyTask, Callback<>(self, &TaskControl::OnDailyTaskRefresh));
+        handle(UIEventDefine::UIRefreshScheduleTask, Callback<>(self, &TaskControl::UpdateTaskProgress));
+        handle(UIEventDefine::UIPVE_Refresh, Callback<>(self, &TaskControl::RefreshTask));
+    });
+}
 
 }  // namespace taskcontrol_detail
 
@@ -113,16 +130,7 @@ void TaskControl::OnStarted() {
             if (TaskControl* screen = self.TryGet()) screen->OnUnPressMp(0);
         });
     }
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIReceiveTaskResult,
-                            Callback<std::shared_ptr<T_taskBean>>(self, &TaskControl::TaskRewardCallback));
-    bus.RegisterEventHandle(UIEventDefine::UIRefreshTaskLiveness,
-                            Callback<std::shared_ptr<const ResLivenessMessage>>(self, &TaskControl::GetLiveness));
-    bus.RegisterEventHandle(UIEventDefine::UILivenessChange,
-                            Callback<std::shared_ptr<const ResLivenessChangeMessage>>(self, &TaskControl::UpdateProgress));
-    bus.RegisterEventHandle(UIEventDefine::UIRefreshDailyTask, Callback<>(self, &TaskControl::OnDailyTaskRefresh));
-    bus.RegisterEventHandle(UIEventDefine::UIRefreshScheduleTask, Callback<>(self, &TaskControl::UpdateTaskProgress));
-    bus.RegisterEventHandle(UIEventDefine::UIPVE_Refresh, Callback<>(self, &TaskControl::RefreshTask));
+    taskcontrol_detail::Listen(this, true);
     registered_ = true;
     RefreshWeekTask();
     RefreshTask();
@@ -132,19 +140,7 @@ void TaskControl::OnStarted() {
 void TaskControl::OnDestroyed() {
     if (Instance.TryGet() == this) Instance = {};
     if (!registered_ || !EventManager::HasInstance()) return;
-    const engine::Ref<TaskControl> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UIReceiveTaskResult,
-                              Callback<std::shared_ptr<T_taskBean>>(self, &TaskControl::TaskRewardCallback));
-    bus.UnRegisterEventHandle(UIEventDefine::UIRefreshTaskLiveness,
-                              Callback<std::shared_ptr<const ResLivenessMessage>>(self, &TaskControl::GetLiveness));
-    bus.UnRegisterEventHandle(
-        UIEventDefine::UILivenessChange,
-        Callback<std::shared_ptr<const ResLivenessChangeMessage>>(self, &TaskControl::UpdateProgress));
-    bus.UnRegisterEventHandle(UIEventDefine::UIRefreshDailyTask, Callback<>(self, &TaskControl::OnDailyTaskRefresh));
-    bus.UnRegisterEventHandle(UIEventDefine::UIRefreshScheduleTask,
-                              Callback<>(self, &TaskControl::UpdateTaskProgress));
-    bus.UnRegisterEventHandle(UIEventDefine::UIPVE_Refresh, Callback<>(self, &TaskControl::RefreshTask));
+    taskcontrol_detail::Listen(this, false);
 }
 
 void TaskControl::Show() {
@@ -346,12 +342,22 @@ void TaskControl::OnPressMp(std::int32_t index) {
     isPressMp = true;
 }
 
-void TaskControl::OnUnPressMp(std::int32_t) {
-    isPressMp = false;
-    mpPressTime = 0;
-    taskcontrol_detail::SetActive(ActiveObj, false);
-    if (engine::SceneObject* anchor = tran.TryGet()) engine::SceneObject::Destroy(anchor);
-    tran = {};
+void TaskControl::OnUnPressMp(std::int32_t) { EndPress(this, isPressMp, mpPressTime, tran); }
+
+void TaskControl::HoldPress(TaskControl* screen, float delta, bool held, float& heldFor, float delay,
+                            engine::Transform* target, float dy, engine::Ref<engine::SceneObject>& anchor) {
+    if (!held) return;
+    heldFor += delta;
+    engine::SceneObject* bubble = screen != nullptr ? screen->ActiveObj.TryGet() : nullptr;
+    if (heldFor > delay && bubble != nullptr && !bubble->ActiveSelf()) screen->ShowBubbleAt(target, dy, anchor);
+}
+
+void TaskControl::EndPress(TaskControl* screen, bool& held, float& heldFor, engine::Ref<engine::SceneObject>& anchor) {
+    held = false;
+    heldFor = 0;
+    if (screen != nullptr) taskcontrol_detail::SetActive(screen->ActiveObj, false);
+    if (engine::SceneObject* made = anchor.TryGet()) engine::SceneObject::Destroy(made);
+    anchor = {};
 }
 
 void TaskControl::ShowBubbleAt(engine::Transform* target, float dy, engine::Ref<engine::SceneObject>& anchor) {
@@ -378,11 +384,7 @@ void TaskControl::ShowBoxText(const std::string& text) {
 }
 
 void TaskControl::OnFrame(float delta) {
-    if (isPressMp) {
-        mpPressTime += delta;
-        engine::SceneObject* bubble = ActiveObj.TryGet();
-        if (mpPressTime > 0.35f && bubble != nullptr && !bubble->ActiveSelf()) ShowBubbleAt(mTarget.TryGet(), 100, tran);
-    }
+    HoldPress(this, delta, isPressMp, mpPressTime, 0.35f, mTarget.TryGet(), 100, tran);
     engine::SceneObject* canvas = TaskCanvas.TryGet();
     if (canvas == nullptr || !canvas->ActiveInHierarchy()) return;
     const bool weekly = _mTaskBtnType == TaskTabType::WeekTasks;

@@ -69,6 +69,12 @@ public:
 
     // The tip bubble shown for a box's or a row's press, at an anchor made under `target` `dy` above it.
     void ShowBubbleAt(engine::Transform* target, float dy, engine::Ref<engine::SceneObject>& anchor);
+    // A press held on an icon of the screen (or of its boxes and rows, with `screen` the screen up, if any):
+    // once it has lasted past `delay` seconds the bubble shows at `target`, unless it already shows.
+    static void HoldPress(TaskControl* screen, float delta, bool held, float& heldFor, float delay,
+                          engine::Transform* target, float dy, engine::Ref<engine::SceneObject>& anchor);
+    // The press ends: the bubble hides and its anchor goes.
+    static void EndPress(TaskControl* screen, bool& held, float& heldFor, engine::Ref<engine::SceneObject>& anchor);
     // The box description panel with a text.
     void ShowBoxText(const std::string& text);
 

@@ -23,6 +23,7 @@
 #include "net/Networker.h"
 #include "protocol/task/TaskMessages.h"
 #include "rewards/RewardsServices.h"
+#include "rewards/tasks/SkipInterface.h"
 #include "rewards/tasks/TaskControl.h"
 #include "rewards/tasks/TaskSystem.h"
 #include "rewards/welfare/WelfareLayout.h"
@@ -45,20 +46,9 @@ engine::Ref<engine::SceneObject> ObjectAt(engine::SceneObject* root, const std::
 }
 
 using welfarelayout::SetText;
-
-template <class T>
-void Show(const engine::Ref<T>& ref, bool active) {
-    if (T* c = ref.TryGet()) c->Owner()->SetActive(active);
-}
-inline void Show(const engine::Ref<engine::SceneObject>& ref, bool active) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(active);
-}
-
-// The campaign map a go button opens after the task screen closes, by skipInterface 9..16 (0: none).
-constexpr std::array<std::int32_t, 8> kCampaignMaps{1, 8, 2, 5, 6, 3, 7, 4};
+using welfarelayout::Show;
 
 }  // namespace taskdetail_detail
-
 
 void TaskDetail::OnCreated() {
     engine::SceneObject* root = Owner();
@@ -227,6 +217,7 @@ void TaskDetail::GoTo(std::int32_t skip) {
     const auto hidePveCanvas = [&pve] {
         if (pve.ScenePveExists() && pve.IsCanvasPveActive()) pve.HideScenePve();
     };
+    if (skipinterface::EnterLobbyPage(lobby, skip)) return;
     switch (skip) {
         case 1:
             if (lobby != nullptr) lobby->EnterPvp();
@@ -236,30 +227,14 @@ void TaskDetail::GoTo(std::int32_t skip) {
             hidePveCanvas();
             AppHook<PvpHooks>::Current().ShowTournamentList();
             break;
-        case 3:
-            if (lobby != nullptr) lobby->EnterShop();
-            break;
         case 4:
         case 5:
         case 6:
             if (shop.ShopExists()) shop.Show(skip - 3);
             break;
-        case 7:
-            // The card manager comes back to the lobby, under the task screen it replaced.
-            if (lobby != nullptr) lobby->EnterDeckManager(lobby->GameMainCanvasObj.TryGet());
-            break;
-        case 8:
-            if (lobby != nullptr) lobby->EnterPVE();
-            break;
-        case 17:
-            if (lobby != nullptr) lobby->ShowRongYu(true);
-            break;
-        case 18:
-            if (lobby != nullptr) lobby->ShowSocialUI(true);
-            break;
         default:  // 9..16: the campaign maps
             if (skip == 9 && lobby != nullptr) lobby->EnterPVE();
-            if (pve.ScenePveExists()) pve.ShowWarMap(taskdetail_detail::kCampaignMaps[static_cast<std::size_t>(skip - 9)], 1);
+            if (pve.ScenePveExists()) pve.ShowWarMap(skipinterface::CampaignMapOf(skip), 1);
             break;
     }
 }
@@ -291,22 +266,11 @@ void TaskDetail::SetImageIcon(std::int32_t index, engine::Image* image) {
 }
 
 void TaskDetail::OnUnPressMp(std::int32_t) {
-    isPressMp = false;
-    mpPressTime = 0;
-    if (TaskControl* screen = TaskControl::Instance.TryGet()) taskdetail_detail::Show(screen->ActiveObj, false);
-    if (engine::SceneObject* anchor = tran.TryGet()) engine::SceneObject::Destroy(anchor);
-    tran = {};
+    TaskControl::EndPress(TaskControl::Instance.TryGet(), isPressMp, mpPressTime, tran);
 }
 
 void TaskDetail::OnFrame(float delta) {
-    if (!isPressMp) return;
-    mpPressTime += delta;
-    TaskControl* screen = TaskControl::Instance.TryGet();
-    engine::Transform* target = mTarget.TryGet();
-    if (screen == nullptr || target == nullptr || mpPressTime <= 0.1f) return;
-    engine::SceneObject* bubble = screen->ActiveObj.TryGet();
-    if (bubble == nullptr || bubble->ActiveSelf()) return;
-    screen->ShowBubbleAt(target, -120, tran);
+    TaskControl::HoldPress(TaskControl::Instance.TryGet(), delta, isPressMp, mpPressTime, 0.1f, mTarget.TryGet(), -120, tran);
 }
 
 void RegisterTaskDetailType() { SCREEN_TYPE(TaskDetail); }

@@ -38,17 +38,7 @@ namespace uiblesscarditem_detail {
 constexpr std::int32_t kDustRow = 13;
 
 engine::SceneObject* MakeCardView(const engine::Ref<engine::SceneObject>& parent) {
-    engine::SceneObject* p = parent.TryGet();
-    engine::SceneObject* view = UITool::CreateObject(CustomResources::GetTemplateByName(UIBlessCardItem::kCardViewTemplate),
-                                                     p != nullptr ? p->GetTransform() : nullptr);
-    if (view == nullptr) FLogger::LogWarning("UIBlessCardItem: the card view template is missing");
-    return view;
-}
-
-void ShowInView(const engine::Ref<engine::SceneObject>& view, std::int32_t cardId) {
-    if (engine::SceneObject* v = view.TryGet(); v != nullptr) {
-        HookSlot<CardUiHooks>::Current().RefreshCardView(v, cardId, 0);
-    }
+    return welfarelayout::CardViewUnder(parent, "UIBlessCardItem: the card view template is missing");
 }
 
 void Relay(const engine::Ref<UIOnDragAndClick>& relay, engine::ScrollView* scrollView) {
@@ -73,7 +63,7 @@ void UIBlessCardItem::ShowCard(std::int32_t cardID, std::int32_t index, std::int
     mCardID = cardID;
     CardIndex = index;
     Relay(uiOnClick, scrollView);
-    ShowInView(mCard, cardID);
+    welfarelayout::ShowCardIn(mCard, cardID);
 
     bool chosen = false;
     if (const auto info = AppHook<RewardsServices>::Current().SumInfo()) {
@@ -143,7 +133,7 @@ void UIBlessCardPackItem::ShowCard(std::int32_t cardID, engine::ScrollView* scro
     using namespace uiblesscarditem_detail;
     mCardID = cardID;
     Relay(uiOnClick, scrollView);
-    ShowInView(mCard, cardID);
+    welfarelayout::ShowCardIn(mCard, cardID);
     const bool collected = Collected(cardID);
     welfarelayout::SetText(IsHave, collected ? LanguageTool::GetTextByKey("brul_已集齐") : std::string());
     welfarelayout::Show(Bg, collected);

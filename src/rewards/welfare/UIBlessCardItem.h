@@ -20,7 +20,6 @@ class UIBlessCardItem : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIBlessCardItem";
     static constexpr const char* kTemplate = "UI/UIBlessCardItem";
-    static constexpr const char* kCardViewTemplate = "UI/CardManager/UICardCommonForm";
 
     // `page`: the tier (or points reward id) whose claim record marks the chosen card.
     void ShowCard(std::int32_t cardID, std::int32_t index, std::int32_t page, engine::ScrollView* scrollView);

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -58,12 +59,18 @@ void UIBoonForm::OnCreated() {
     }
 }
 
+void UIBoonForm::Listen(bool on) {
+    const engine::Ref<UIBoonForm> self(this);
+    ListenEvents(on, [&self](const auto& handle) {
+        handle(UIEventDefine::UIIntegral_Refresh, Callback<>(self, &UIBoonForm::OnIntegralRefresh));
+        handle(UIEventDefine::UISignIn_Tip, Callback<>(self, &UIBoonForm::OnSignInTip));
+        handle(UIEventDefine::GetMonthCardRefresh, Callback<std::int32_t>(self, &UIBoonForm::RrefreshCardTip));
+    });
+}
+
 void UIBoonForm::OnStarted() {
     engine::Ref<UIBoonForm> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIIntegral_Refresh, Callback<>(self, &UIBoonForm::OnIntegralRefresh));
-    bus.RegisterEventHandle(UIEventDefine::UISignIn_Tip, Callback<>(self, &UIBoonForm::OnSignInTip));
-    bus.RegisterEventHandle(UIEventDefine::GetMonthCardRefresh, Callback<std::int32_t>(self, &UIBoonForm::RrefreshCardTip));
+    Listen(true);
     pointsGiftHandler_ = Callback<std::istream&>(self, &UIBoonForm::NotifyNewPointsGiftAvailable);
     Network::Instance().RegisterMessageHandler(static_cast<std::int32_t>(VornNet::MsgType::S2C_NewPointsGiftAvailable),
                                                pointsGiftHandler_);
@@ -87,14 +94,7 @@ void UIBoonForm::OnStarted() {
 void UIBoonForm::OnDestroyed() {
     if (live.TryGet() == this) live = {};
     if (registered_) {
-        engine::Ref<UIBoonForm> self(this);
-        if (EventManager::HasInstance()) {
-            EventManager& bus = EventManager::Instance();
-            bus.UnRegisterEventHandle(UIEventDefine::UIIntegral_Refresh, Callback<>(self, &UIBoonForm::OnIntegralRefresh));
-            bus.UnRegisterEventHandle(UIEventDefine::UISignIn_Tip, Callback<>(self, &UIBoonForm::OnSignInTip));
-            bus.UnRegisterEventHandle(UIEventDefine::GetMonthCardRefresh,
-                                      Callback<std::int32_t>(self, &UIBoonForm::RrefreshCardTip));
-        }
+        if (EventManager::HasInstance()) Listen(false);
         Network::Instance().UnregisterMessageHandler(static_cast<std::int32_t>(VornNet::MsgType::S2C_NewPointsGiftAvailable),
                                                      pointsGiftHandler_);
     }

@@ -72,6 +72,8 @@ public:
     engine::Ref<UIManagement> uiment;
 
 private:
+    // The hub's handlers of the tips on its tabs, registered as it starts and unregistered as it goes.
+    void Listen(bool on);
     void ApplyToggles(const std::vector<engine::Ref<engine::Toggle>>& toggles,
                       const std::vector<engine::Ref<engine::Image>>& icons);
     void OnIntegralRefresh() { ShowBoonTip(); }

@@ -19,6 +19,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
+#include "ui/framework/CustomResources.h"
+#include "ui/hooks/CardUiHooks.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace welfarelayout {
@@ -44,13 +47,26 @@ T* CreateUnderWith(const std::shared_ptr<engine::Template>& source, const engine
     return component;
 }
 
-inline void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.TryGet()) o->SetActive(shown);
+// The lobby's card face, which the reward screens copy to show a card.
+inline constexpr const char* kCardViewTemplate = "UI/CardManager/UICardCommonForm";
+
+// A copy of the card face under `parent`; none, after `missing` is logged as a warning, without the template.
+inline engine::SceneObject* CardViewUnder(const engine::Ref<engine::SceneObject>& parent, std::string_view missing) {
+    engine::SceneObject* view = CreateUnder(CustomResources::GetTemplateByName(kCardViewTemplate), parent);
+    if (view == nullptr) FLogger::LogWarning(std::string(missing));
+    return view;
 }
+
+// Card `cardId` on a card face made by CardViewUnder, when there is one.
+inline void ShowCardIn(const engine::Ref<engine::SceneObject>& view, std::int32_t cardId) {
+    if (engine::SceneObject* v = view.TryGet()) HookSlot<CardUiHooks>::Current().RefreshCardView(v, cardId, 0);
+}
+
+using uiparts::Show;
 
 template <class T>
 void Show(const engine::Ref<T>& component, bool shown) {
-    if (T* c = component.TryGet()) c->Owner()->SetActive(shown);
+    uiparts::ShowOwner(component, shown);
 }
 
 inline void Scale(engine::SceneObject* object, engine::Vector3 scale) {
@@ -66,9 +82,7 @@ void Scale(const engine::Ref<T>& component, engine::Vector3 scale) {
     if (T* c = component.TryGet()) Scale(c->Owner(), scale);
 }
 
-inline void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
-    if (engine::Text* t = ref.TryGet()) t->SetText(value);
-}
+using uiparts::SetText;
 
 // The graphic's own copy of its material, so a tint or a grey switch changes no other graphic.
 inline engine::Material* OwnMaterial(engine::Graphic* graphic) {

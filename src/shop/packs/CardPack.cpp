@@ -24,6 +24,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/CompositeFormat.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -87,6 +88,16 @@ StoredPrefs::IntKey PackTipsKey(std::int32_t packId) {
     return {std::to_string(player) + "PackTips" + std::to_string(packId), 0};
 }
 
+// The tile's handlers, registered as it starts and unregistered as it goes; the advert handler, which only
+// a pack with adverts adds, goes on its own.
+void Listen(CardPack* tile, bool on) {
+    const engine::Ref<CardPack> self(tile);
+    ListenEvents(on, [&self](const auto& handle) {
+        handle(UIEventDefine::UICardUnlockHint, Callback<>(self, &CardPack::OnCardUnlockHint));
+        handle(UIEventDefine::UIRrefeshBuyInfo, Callback<std::int32_t>(self, &CardPack::RefreshCard));
+    });
+}
+
 }  // namespace cardpackdetail
 
 using cardpackdetail::SetText;
@@ -111,10 +122,7 @@ void CardPack::OnCreated() {
 }
 
 void CardPack::OnStarted() {
-    const engine::Ref<CardPack> self(this);
-    EventManager& events = EventManager::Instance();
-    events.RegisterEventHandle(UIEventDefine::UICardUnlockHint, Callback<>(self, &CardPack::OnCardUnlockHint));
-    events.RegisterEventHandle(UIEventDefine::UIRrefeshBuyInfo, Callback<std::int32_t>(self, &CardPack::RefreshCard));
+    cardpackdetail::Listen(this, true);
     engine::Button* adIcon = AdIconBtn.TryGet();
     if (adIcon == nullptr) return;
     auto decoration = AssetLoader::Load<engine::Template>(kAdvertDecoration);
@@ -126,11 +134,9 @@ void CardPack::OnStarted() {
 }
 
 void CardPack::OnDestroyed() {
-    const engine::Ref<CardPack> self(this);
-    EventManager& events = EventManager::Instance();
-    events.UnRegisterEventHandle(UIEventDefine::UICardUnlockHint, Callback<>(self, &CardPack::OnCardUnlockHint));
-    events.UnRegisterEventHandle(UIEventDefine::UIRrefeshBuyInfo, Callback<std::int32_t>(self, &CardPack::RefreshCard));
-    events.UnRegisterEventHandle(UIEventDefine::CloseAds, Callback<>(self, &CardPack::CardPackCloseAds));
+    cardpackdetail::Listen(this, false);
+    EventManager::Instance().UnRegisterEventHandle(UIEventDefine::CloseAds,
+                                                   Callback<>(engine::Ref<CardPack>(this), &CardPack::CardPackCloseAds));
 }
 
 // ---- refresh ----

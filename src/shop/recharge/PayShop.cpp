@@ -18,6 +18,7 @@
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -96,16 +97,11 @@ void RefreshPrices(const std::vector<engine::Ref<PayItem>>& tiles, const Prices&
 template <class S, class E>
 void Listen(S* shop, E priceEvent, bool on) {
     const engine::Ref<S> self(shop);
-    const Callback<std::shared_ptr<const ResRechargeMessage>, std::int32_t> result(self, &S::BuyProductCallBack);
-    const Callback<> prices(self, &S::RefreshPrice);
-    EventManager& events = EventManager::Instance();
-    if (on) {
-        events.RegisterEventHandle(UIEventDefine::UIShop_ResRecharge, result);
-        events.RegisterEventHandle(priceEvent, prices);
-    } else {
-        events.UnRegisterEventHandle(UIEventDefine::UIShop_ResRecharge, result);
-        events.UnRegisterEventHandle(priceEvent, prices);
-    }
+    ListenEvents(on, [&self, priceEvent](const auto& handle) {
+        handle(UIEventDefine::UIShop_ResRecharge,
+               Callback<std::shared_ptr<const ResRechargeMessage>, std::int32_t>(self, &S::BuyProductCallBack));
+        handle(priceEvent, Callback<>(self, &S::RefreshPrice));
+    });
 }
 
 }  // namespace payshopdetail

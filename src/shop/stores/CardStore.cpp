@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/ServerClock.h"
@@ -46,6 +47,15 @@ void EnableButton(const engine::Ref<engine::Button>& b, bool on) {
 
 void ShowObject(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
+}
+
+// A page's refresh on both shop refreshes, and the advert close, registered or unregistered together.
+void Listen(CardStore* page, const Callback<std::int32_t>& refresh, bool on) {
+    ListenEvents(on, [page, &refresh](const auto& handle) {
+        handle(UIEventDefine::UIShop_Refresh, refresh);
+        handle(UIEventDefine::UIShop_Refresh_Goods, refresh);
+        handle(UIEventDefine::CloseAds, Callback<>(engine::Ref<CardStore>(page), &CardStore::CloseAds));
+    });
 }
 
 }  // namespace cardstoredetail
@@ -237,19 +247,9 @@ void CardStore::Countdown() {
 
 // ---- events and adverts ----
 
-void CardStore::Subscribe(Callback<std::int32_t> refresh) {
-    EventManager& events = EventManager::Instance();
-    events.RegisterEventHandle(UIEventDefine::UIShop_Refresh, refresh);
-    events.RegisterEventHandle(UIEventDefine::UIShop_Refresh_Goods, refresh);
-    events.RegisterEventHandle(UIEventDefine::CloseAds, Callback<>(engine::Ref<CardStore>(this), &CardStore::CloseAds));
-}
+void CardStore::Subscribe(Callback<std::int32_t> refresh) { cardstoredetail::Listen(this, refresh, true); }
 
-void CardStore::Unsubscribe(Callback<std::int32_t> refresh) {
-    EventManager& events = EventManager::Instance();
-    events.UnRegisterEventHandle(UIEventDefine::UIShop_Refresh, refresh);
-    events.UnRegisterEventHandle(UIEventDefine::UIShop_Refresh_Goods, refresh);
-    events.UnRegisterEventHandle(UIEventDefine::CloseAds, Callback<>(engine::Ref<CardStore>(this), &CardStore::CloseAds));
-}
+void CardStore::Unsubscribe(Callback<std::int32_t> refresh) { cardstoredetail::Listen(this, refresh, false); }
 
 void CardStore::BindAdverts() {
     const engine::Ref<CardStore> self(this);

@@ -20,6 +20,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -71,16 +72,11 @@ CardSystem* Cards() { return GameCenter::System<CardSystem>(GameCenter::cardSyst
 
 void ShopControl::ListenPackResults(bool on) {
     const engine::Ref<ShopControl> self(this);
-    EventManager& events = EventManager::Instance();
-    const Callback<std::shared_ptr<const ResBuyCardPackageMessage>> bought(self, &ShopControl::BuyPackCallback);
-    const Callback<> tips(self, &ShopControl::OnShowCardLock);
-    if (on) {
-        events.RegisterEventHandle(UIEventDefine::UICardPackage_Buy, bought);
-        events.RegisterEventHandle(UIEventDefine::UICardUnlokShow, tips);
-    } else {
-        events.UnRegisterEventHandle(UIEventDefine::UICardPackage_Buy, bought);
-        events.UnRegisterEventHandle(UIEventDefine::UICardUnlokShow, tips);
-    }
+    ListenEvents(on, [&self](const auto& handle) {
+        handle(UIEventDefine::UICardPackage_Buy,
+               Callback<std::shared_ptr<const ResBuyCardPackageMessage>>(self, &ShopControl::BuyPackCallback));
+        handle(UIEventDefine::UICardUnlokShow, Callback<>(self, &ShopControl::OnShowCardLock));
+    });
 }
 
 void ShopControl::BuyPackCallback(std::shared_ptr<const ResBuyCardPackageMessage> obj) {

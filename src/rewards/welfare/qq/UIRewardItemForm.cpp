@@ -53,19 +53,14 @@ void UIRewardItemForm::Refresh(std::int32_t rewardType, std::int32_t Num, std::i
     }
     if (rewardType != kCard) return;
     if (!CardCommon) {
-        engine::SceneObject* view =
-            welfarelayout::CreateUnder(CustomResources::GetTemplateByName(kCardViewTemplate), CardTran);
-        if (view == nullptr) {
-            FLogger::LogWarning("UIRewardItemForm: the card view template is missing");
-        } else {
+        if (engine::SceneObject* view =
+                welfarelayout::CardViewUnder(CardTran, "UIRewardItemForm: the card view template is missing")) {
             view->GetTransform()->SetLocalScale(engine::Vector3(0.8f, 0.8f, 0.8f));
             CardCommon = view;
         }
     }
     welfarelayout::Show(CardTran, true);
-    if (engine::SceneObject* view = CardCommon.TryGet(); view != nullptr) {
-        HookSlot<CardUiHooks>::Current().RefreshCardView(view, id, 0);
-    }
+    welfarelayout::ShowCardIn(CardCommon, id);
     EnableText(CardNumText, true);
     welfarelayout::SetText(CardNumText, "X" + std::to_string(Num));
     EnableText(RewardNumText, false);

@@ -18,7 +18,6 @@ class UIRewardItemForm : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIRewardItemForm";
     static constexpr const char* kTemplate = "UI/QQ/UIRewardItemForm";
-    static constexpr const char* kCardViewTemplate = "UI/CardManager/UICardCommonForm";
 
     void Refresh(std::int32_t rewardType, std::int32_t Num, std::int32_t id);
 
