@@ -84,14 +84,15 @@ void PvpDeck::OnDeselected() {
     }
 }
 
-void PvpDeck::DeckOnClick() {
-    engine::Transform* parent = Owner()->GetTransform()->Parent();
-    if (parent != nullptr) {
+void PvpDeck::DeckOnClick() { SelectAmong(Owner()->GetTransform()->Parent(), DeckNumber); }
+
+void PvpDeck::SelectAmong(engine::Transform* rows, std::int32_t index) {
+    if (rows != nullptr) {
         std::int32_t position = 0;
-        for (int i = 0; i < parent->ChildCount(); ++i) {
-            auto* row = parent->GetChild(i)->Owner()->GetComponent<PvpDeck>();
+        for (int i = 0; i < rows->ChildCount(); ++i) {
+            auto* row = rows->GetChild(i)->Owner()->GetComponent<PvpDeck>();
             if (row == nullptr) continue;
-            if (position == DeckNumber) {
+            if (position == index) {
                 row->OnSelected();
             } else {
                 row->OnDeselected();
@@ -99,7 +100,7 @@ void PvpDeck::DeckOnClick() {
             ++position;
         }
     }
-    Player::CurrentDeckNumber(DeckNumber);
+    Player::CurrentDeckNumber(index);
 }
 
 void RegisterPvpDeckType() {

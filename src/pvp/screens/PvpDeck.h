@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class Image;
 class Text;
+class Transform;
 }  // namespace engine
 struct DeckRecord;
 
@@ -30,6 +31,9 @@ public:
     void OnSelected();
     void OnDeselected();
     void DeckOnClick();
+    // Highlights the `index`-th deck row among `rows`' children, plain the others, and makes that deck the
+    // player's current one.
+    static void SelectAmong(engine::Transform* rows, std::int32_t index);
 
     engine::Ref<engine::Text> textDeckName;
     engine::Ref<engine::Image> imageHighlight;
