@@ -38,6 +38,7 @@
 #include "protocol/fight/FightType.h"
 #include "pvp/PVPSystem.h"
 #include "pvp/ladder/PvpRewardItem.h"
+#include "pvp/screens/PvpDeck.h"
 #include "pvp/screens/PvpScreenParts.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
@@ -237,32 +238,10 @@ void UIPVPWorldForm::RefreshDeck() {
     PlayerDataInfo* data = Player::PlayerData.get();
     const std::vector<std::shared_ptr<DeckRecord>> none;
     const auto& decks = data != nullptr ? data->DeckList : none;
-    engine::SceneObject* group = GroupDeckContent.TryGet();
-    while (DeckList.size() < decks.size() && group != nullptr && deckRowTemplate) {
-        engine::SceneObject* made = UITool::CreateObject(deckRowTemplate, group->GetTransform());
-        BattleDeck* row = made != nullptr ? made->GetComponent<BattleDeck>() : nullptr;
-        if (row == nullptr) {
-            FLogger::LogWarning("UIPVPWorldForm: the deck row template holds no deck row");
-            break;
-        }
-        made->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.6f});
-        DeckList.push_back(engine::Ref<BattleDeck>(row));
+    if (!GrowDeckRows(DeckList, decks.size(), GroupDeckContent.TryGet(), deckRowTemplate)) {
+        FLogger::LogWarning("UIPVPWorldForm: the deck row template holds no deck row");
     }
-    for (std::size_t i = 0; i < DeckList.size(); ++i) {
-        BattleDeck* row = DeckList[i].TryGet();
-        if (row == nullptr) continue;
-        if (i >= decks.size()) {
-            row->Owner()->SetActive(false);
-            continue;
-        }
-        const auto index = static_cast<std::int32_t>(i);
-        row->Owner()->SetActive(true);
-        row->deck = decks[i];
-        row->DeckIndex = index;
-        // Drawn first: a new row is selectable only once drawn, so selecting it before would not mark it.
-        row->Refresh(decks[i], index, DeckSelectMode::Select);
-        if (index == Player::CurrentDeckIndex) row->SelectCurrentDeck();
-    }
+    RefreshDeckRows(DeckList, decks, Player::CurrentDeckIndex);
 }
 
 void UIPVPWorldForm::RaceRefresh() {

@@ -658,15 +658,7 @@ void PvpControl::RefreshDeckCard() {
     const auto& decks = data != nullptr ? data->DeckList : none;
     const auto count = static_cast<std::int32_t>(decks.size());
     if (Player::CurrentDeckIndex >= count) Player::CurrentDeckNumber(0);
-    engine::SceneObject* group = GroupDeckContent.TryGet();
-    engine::SceneObject* rowTemplate = TemplatePvpDeck.TryGet();
-    while (static_cast<std::int32_t>(DeckList.size()) < count && group != nullptr && rowTemplate != nullptr) {
-        engine::SceneObject* row = UITool::CreateObject(rowTemplate, group->GetTransform());
-        if (row == nullptr) break;
-        row->SetActive(true);
-        row->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.6f});
-        DeckList.push_back(engine::Ref<BattleDeck>(row->GetComponent<BattleDeck>()));
-    }
+    GrowDeckRows(DeckList, decks.size(), GroupDeckContent.TryGet(), TemplatePvpDeck.TryGet());
     RefreshDeckRows(DeckList, decks, Player::CurrentDeckIndex);
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/Callback.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
 
 namespace pvpdeck_detail {
 
@@ -109,6 +110,36 @@ void RegisterPvpDeckType() {
         .Method("DeckOnClick", &PvpDeck::DeckOnClick);
 }
 
+namespace pvpdeck_detail {
+
+template <class Made>
+bool GrowRows(std::vector<engine::Ref<BattleDeck>>& rows, std::size_t count, engine::SceneObject* parent,
+              const Made& made) {
+    while (rows.size() < count && parent != nullptr && made) {
+        engine::SceneObject* object = UITool::CreateObject(made, parent->GetTransform());
+        BattleDeck* row = object != nullptr ? object->GetComponent<BattleDeck>() : nullptr;
+        if (row == nullptr) {
+            if (object != nullptr) engine::SceneObject::Destroy(object);
+            return false;
+        }
+        object->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.6f});
+        rows.emplace_back(row);
+    }
+    return true;
+}
+
+}  // namespace pvpdeck_detail
+
+bool GrowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, std::size_t count, engine::SceneObject* parent,
+                  const std::shared_ptr<engine::Template>& made) {
+    return pvpdeck_detail::GrowRows(rows, count, parent, made);
+}
+
+bool GrowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, std::size_t count, engine::SceneObject* parent,
+                  const engine::SceneObject* made) {
+    return pvpdeck_detail::GrowRows(rows, count, parent, made);
+}
+
 void RefreshDeckRows(const std::vector<engine::Ref<BattleDeck>>& rows,
                      const std::vector<std::shared_ptr<DeckRecord>>& decks, std::int32_t current) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -119,8 +150,8 @@ void RefreshDeckRows(const std::vector<engine::Ref<BattleDeck>>& rows,
             row->Owner()->SetActive(true);
             row->deck = decks[i];
             row->DeckIndex = index;
-            if (index == current) row->SelectCurrentDeck();
             row->Refresh(decks[i], index, DeckSelectMode::Select);
+            if (index == current) row->SelectCurrentDeck();
         } else {
             row->Owner()->SetActive(false);
         }

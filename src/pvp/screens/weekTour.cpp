@@ -266,15 +266,7 @@ void weekTour::RefreshDeck() {
     PlayerDataInfo* data = Player::PlayerData.get();
     const std::vector<std::shared_ptr<DeckRecord>> none;
     const auto& decks = data != nullptr ? data->DeckList : none;
-    const auto count = static_cast<std::int32_t>(decks.size());
-    engine::SceneObject* content = DeckSelectContent.TryGet();
-    while (static_cast<std::int32_t>(DeckList.size()) < count && content != nullptr && TemplateBattleDeck) {
-        engine::SceneObject* row = UITool::CreateObject(TemplateBattleDeck, content->GetTransform());
-        BattleDeck* deck = row != nullptr ? row->GetComponent<BattleDeck>() : nullptr;
-        if (deck == nullptr) break;
-        row->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.6f});
-        DeckList.push_back(engine::Ref<BattleDeck>(deck));
-    }
+    GrowDeckRows(DeckList, decks.size(), DeckSelectContent.TryGet(), TemplateBattleDeck);
     RefreshDeckRows(DeckList, decks, Player::CurrentDeckNumber());
 }
 

@@ -38,6 +38,7 @@
 #include "protocol/fight/FightType.h"
 #include "pvp/PVPSystem.h"
 #include "pvp/TreasuryPVPSystem.h"
+#include "pvp/screens/PvpDeck.h"
 #include "pvp/screens/PvpScreenParts.h"
 #include "pvp/treasury/TreasuryFormParts.h"
 #include "pvp/treasury/UIRangeRandomGenerator.h"
@@ -277,30 +278,8 @@ void UITreasuryForm::RefreshDeck() {
     PlayerDataInfo* data = Player::PlayerData.get();
     const std::vector<std::shared_ptr<DeckRecord>> none;
     const auto& decks = data != nullptr ? data->DeckList : none;
-    engine::SceneObject* content = GroupDeckContent.TryGet();
-    while (DeckList.size() < decks.size() && content != nullptr && TemplateBattleDeck) {
-        engine::SceneObject* made = UITool::CreateObject(TemplateBattleDeck, content->GetTransform());
-        BattleDeck* row = made != nullptr ? made->GetComponent<BattleDeck>() : nullptr;
-        if (row == nullptr) break;
-        made->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.6f});
-        DeckList.emplace_back(row);
-    }
-    const std::int32_t current = Player::CurrentDeckNumber();
-    for (std::size_t i = 0; i < DeckList.size(); ++i) {
-        BattleDeck* row = DeckList[i].TryGet();
-        if (row == nullptr) continue;
-        const auto index = static_cast<std::int32_t>(i);
-        if (i >= decks.size()) {
-            row->Owner()->SetActive(false);
-            continue;
-        }
-        row->Owner()->SetActive(true);
-        row->deck = decks[i];
-        row->DeckIndex = index;
-        // Drawn first, so a new row is selectable when it is marked as the current one.
-        row->Refresh(decks[i], index, DeckSelectMode::Select);
-        if (index == current) row->SelectCurrentDeck();
-    }
+    GrowDeckRows(DeckList, decks.size(), GroupDeckContent.TryGet(), TemplateBattleDeck);
+    RefreshDeckRows(DeckList, decks, Player::CurrentDeckNumber());
     const TreasuryPVPSystem* treasury = CurrentTreasurySystem();
     if (treasury == nullptr) return;
     treasuryform_parts::SetText(m_lucklyPercentText, std::to_string(treasury->LuckPercent) + "%");
