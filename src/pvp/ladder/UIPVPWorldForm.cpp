@@ -235,13 +235,9 @@ void UIPVPWorldForm::RefreshReward() {
 void UIPVPWorldForm::RefreshDeck() {
     const std::int32_t power = GameDatas::clientGameData ? GameDatas::clientGameData->PointsMatchRequiredCombatPower : 0;
     uipvpworldform_detail::SetText(NoticeText, LanguageTool::GetTextByKey("brul_不足{0}的卡组不能参加积分赛", power));
-    PlayerDataInfo* data = Player::PlayerData.get();
-    const std::vector<std::shared_ptr<DeckRecord>> none;
-    const auto& decks = data != nullptr ? data->DeckList : none;
-    if (!GrowDeckRows(DeckList, decks.size(), GroupDeckContent.TryGet(), deckRowTemplate)) {
+    if (!ShowDeckRows(DeckList, GroupDeckContent.TryGet(), deckRowTemplate, Player::CurrentDeckIndex)) {
         FLogger::LogWarning("UIPVPWorldForm: the deck row template holds no deck row");
     }
-    RefreshDeckRows(DeckList, decks, Player::CurrentDeckIndex);
 }
 
 void UIPVPWorldForm::RaceRefresh() {

@@ -653,13 +653,10 @@ void PvpControl::ShowLevelReward(const std::vector<std::vector<std::int32_t>>& r
 }
 
 void PvpControl::RefreshDeckCard() {
-    PlayerDataInfo* data = Data();
-    const std::vector<std::shared_ptr<DeckRecord>> none;
-    const auto& decks = data != nullptr ? data->DeckList : none;
-    const auto count = static_cast<std::int32_t>(decks.size());
+    const PlayerDataInfo* data = Data();
+    const auto count = data != nullptr ? static_cast<std::int32_t>(data->DeckList.size()) : 0;
     if (Player::CurrentDeckIndex >= count) Player::CurrentDeckNumber(0);
-    GrowDeckRows(DeckList, decks.size(), GroupDeckContent.TryGet(), TemplatePvpDeck.TryGet());
-    RefreshDeckRows(DeckList, decks, Player::CurrentDeckIndex);
+    ShowDeckRows(DeckList, GroupDeckContent.TryGet(), TemplatePvpDeck.TryGet(), Player::CurrentDeckIndex);
 }
 
 void PvpControl::StartMatch_OnClick() {

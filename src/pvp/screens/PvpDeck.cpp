@@ -112,36 +112,27 @@ void RegisterPvpDeckType() {
 
 namespace pvpdeck_detail {
 
+const std::vector<std::shared_ptr<DeckRecord>>& PlayerDecks() {
+    static const std::vector<std::shared_ptr<DeckRecord>> none;
+    return Player::PlayerData ? Player::PlayerData->DeckList : none;
+}
+
 template <class Made>
-bool GrowRows(std::vector<engine::Ref<BattleDeck>>& rows, std::size_t count, engine::SceneObject* parent,
-              const Made& made) {
-    while (rows.size() < count && parent != nullptr && made) {
+bool ShowRows(std::vector<engine::Ref<BattleDeck>>& rows, engine::SceneObject* parent, const Made& made,
+              std::int32_t current) {
+    const auto& decks = PlayerDecks();
+    bool grown = true;
+    while (grown && rows.size() < decks.size() && parent != nullptr && made) {
         engine::SceneObject* object = UITool::CreateObject(made, parent->GetTransform());
         BattleDeck* row = object != nullptr ? object->GetComponent<BattleDeck>() : nullptr;
         if (row == nullptr) {
             if (object != nullptr) engine::SceneObject::Destroy(object);
-            return false;
+            grown = false;
+            break;
         }
         object->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.6f});
         rows.emplace_back(row);
     }
-    return true;
-}
-
-}  // namespace pvpdeck_detail
-
-bool GrowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, std::size_t count, engine::SceneObject* parent,
-                  const std::shared_ptr<engine::Template>& made) {
-    return pvpdeck_detail::GrowRows(rows, count, parent, made);
-}
-
-bool GrowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, std::size_t count, engine::SceneObject* parent,
-                  const engine::SceneObject* made) {
-    return pvpdeck_detail::GrowRows(rows, count, parent, made);
-}
-
-void RefreshDeckRows(const std::vector<engine::Ref<BattleDeck>>& rows,
-                     const std::vector<std::shared_ptr<DeckRecord>>& decks, std::int32_t current) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         BattleDeck* row = rows[i].TryGet();
         if (row == nullptr) continue;
@@ -156,4 +147,17 @@ void RefreshDeckRows(const std::vector<engine::Ref<BattleDeck>>& rows,
             row->Owner()->SetActive(false);
         }
     }
+    return grown;
+}
+
+}  // namespace pvpdeck_detail
+
+bool ShowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, engine::SceneObject* parent,
+                  const std::shared_ptr<engine::Template>& made, std::int32_t current) {
+    return pvpdeck_detail::ShowRows(rows, parent, made, current);
+}
+
+bool ShowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, engine::SceneObject* parent,
+                  const engine::SceneObject* made, std::int32_t current) {
+    return pvpdeck_detail::ShowRows(rows, parent, made, current);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -58,15 +57,12 @@ class SceneObject;
 class Template;
 }  // namespace engine
 
-// Grows a PvP screen's deck rows to `count`, each made from `made` under `parent` at the rows' scale. False
-// when a made object holds no deck row: it is destroyed and no more are made.
-bool GrowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, std::size_t count, engine::SceneObject* parent,
-                  const std::shared_ptr<engine::Template>& made);
-bool GrowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, std::size_t count, engine::SceneObject* parent,
-                  const engine::SceneObject* made);
-
-// The deck rows of a PvP screen: row i below the deck count shows deck i for choosing, drawn before the
-// current one is selected (a row is selectable only once drawn, so a new row is marked on its first draw);
-// the rows beyond it are hidden, not destroyed.
-void RefreshDeckRows(const std::vector<engine::Ref<BattleDeck>>& rows,
-                     const std::vector<std::shared_ptr<DeckRecord>>& decks, std::int32_t current);
+// The deck rows of a PvP screen over the player's decks. Missing rows are made from `made` under `parent`
+// at the rows' scale; row i below the deck count shows deck i for choosing, drawn before the `current` one
+// is selected (a row is selectable only once drawn, so a new row is marked on its first draw); the rows
+// beyond it are hidden, not destroyed. False when a made object holds no deck row: it is destroyed and no
+// more are made.
+bool ShowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, engine::SceneObject* parent,
+                  const std::shared_ptr<engine::Template>& made, std::int32_t current);
+bool ShowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, engine::SceneObject* parent,
+                  const engine::SceneObject* made, std::int32_t current);

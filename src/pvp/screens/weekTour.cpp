@@ -263,11 +263,7 @@ std::string weekTour::OpenHoursText() {
 void weekTour::RefreshOpenTimeHint() { weektour_detail::SetText(OpenTimeText, OpenHoursText()); }
 
 void weekTour::RefreshDeck() {
-    PlayerDataInfo* data = Player::PlayerData.get();
-    const std::vector<std::shared_ptr<DeckRecord>> none;
-    const auto& decks = data != nullptr ? data->DeckList : none;
-    GrowDeckRows(DeckList, decks.size(), DeckSelectContent.TryGet(), TemplateBattleDeck);
-    RefreshDeckRows(DeckList, decks, Player::CurrentDeckNumber());
+    ShowDeckRows(DeckList, DeckSelectContent.TryGet(), TemplateBattleDeck, Player::CurrentDeckNumber());
 }
 
 void weekTour::InitRankRewards() {

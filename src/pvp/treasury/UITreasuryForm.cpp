@@ -275,11 +275,7 @@ void UITreasuryForm::RefreshDeck() {
     const std::int32_t power =
         GameDatas::clientGameData ? GameDatas::clientGameData->PointsMatchRequiredCombatPower : 0;
     treasuryform_parts::SetText(NoticeText, LanguageTool::GetTextByKey("brul_不足{0}的卡组不能参加积分赛", power));
-    PlayerDataInfo* data = Player::PlayerData.get();
-    const std::vector<std::shared_ptr<DeckRecord>> none;
-    const auto& decks = data != nullptr ? data->DeckList : none;
-    GrowDeckRows(DeckList, decks.size(), GroupDeckContent.TryGet(), TemplateBattleDeck);
-    RefreshDeckRows(DeckList, decks, Player::CurrentDeckNumber());
+    ShowDeckRows(DeckList, GroupDeckContent.TryGet(), TemplateBattleDeck, Player::CurrentDeckNumber());
     const TreasuryPVPSystem* treasury = CurrentTreasurySystem();
     if (treasury == nullptr) return;
     treasuryform_parts::SetText(m_lucklyPercentText, std::to_string(treasury->LuckPercent) + "%");
