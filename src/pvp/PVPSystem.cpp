@@ -1,6 +1,9 @@
 #include "pvp/PVPSystem.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
+#include <utility>
 
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
@@ -233,27 +236,18 @@ void PVPSystem::ResMatchPVP(const ResMatchPvpMessage& message) {
 
 void PVPSystem::onResMatchHandler(const ResMatchMessage& message) {
     CloseSearchingBox();
-    PreBattlePageKind page = PreBattlePageKind::None;
-    switch (static_cast<FightType>(message.FightType())) {
-        case FightType::PvpTreasury:
-            page = PreBattlePageKind::Treasury;
-            break;
-        case FightType::PvpWeeklyMatch:
-            page = PreBattlePageKind::WeeklyMatch;
-            break;
-        case FightType::PvpPointsMatch:
-            page = PreBattlePageKind::PointsMatch;
-            break;
-        case FightType::PvpFunMatch:
-            page = PreBattlePageKind::FunMatch;
-            break;
-        case FightType::PvpMeteorBout:
-            page = PreBattlePageKind::MeteorBout;
-            break;
-        default:
-            return;
-    }
-    if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->PreBattlePage = page;
+    // The page the lobby returns to after the battle; other fights leave it as it is.
+    static constexpr std::pair<FightType, PreBattlePageKind> kPages[] = {
+        {FightType::PvpTreasury, PreBattlePageKind::Treasury},
+        {FightType::PvpWeeklyMatch, PreBattlePageKind::WeeklyMatch},
+        {FightType::PvpPointsMatch, PreBattlePageKind::PointsMatch},
+        {FightType::PvpFunMatch, PreBattlePageKind::FunMatch},
+        {FightType::PvpMeteorBout, PreBattlePageKind::MeteorBout},
+    };
+    const auto type = static_cast<FightType>(message.FightType());
+    const auto* page = std::find_if(std::begin(kPages), std::end(kPages), [&](const auto& p) { return p.first == type; });
+    if (page == std::end(kPages)) return;
+    if (GameCenter::gameMainSystem) GameCenter::gameMainSystem->PreBattlePage = page->second;
 }
 
 void PVPSystem::onResMatchFailedHandler(const ResMatchFailedMessage& message) {

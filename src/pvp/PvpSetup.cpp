@@ -60,6 +60,14 @@
 
 namespace pvpsetupdetail {
 
+// Runs `method` on the live screen behind `ref`; whether there was one.
+template <class T, class R>
+bool CallIfLive(const engine::Ref<T>& ref, R (T::*method)()) {
+    T* live = ref.TryGet();
+    if (live != nullptr) (live->*method)();
+    return live != nullptr;
+}
+
 void ResetPvpStatics() {
     PVPSystem::ResetStatics();
     PvpControl::ResetStatics();
@@ -74,10 +82,7 @@ void ResetPvpStatics() {
 class TournamentReplies : public TournamentHook {
 public:
     bool SendEnterStarSea() override {
-        SceneTournament* lobby = SceneTournament::_instance.TryGet();
-        if (lobby == nullptr) return false;
-        lobby->SendEnterStarSea();
-        return true;
+        return CallIfLive(SceneTournament::_instance, &SceneTournament::SendEnterStarSea);
     }
 };
 
@@ -204,14 +209,10 @@ public:
         if (SceneTournament* lobby = SceneTournament::Instance()) lobby->OnReqXinghaiEnterInfo();
     }
     bool OnHideTournamentList() override {
-        SceneTournament* lobby = SceneTournament::_instance.TryGet();
-        if (lobby != nullptr) lobby->OnHideTournamentList();
-        return lobby != nullptr;
+        return CallIfLive(SceneTournament::_instance, &SceneTournament::OnHideTournamentList);
     }
     bool ShowTournamentCanvas() override {
-        SceneTournament* lobby = SceneTournament::_instance.TryGet();
-        if (lobby != nullptr) lobby->SettleTreasury();
-        return lobby != nullptr;
+        return CallIfLive(SceneTournament::_instance, &SceneTournament::SettleTreasury);
     }
     engine::SceneObject* OpenTreasuryForm() override {
         CallLog::Add("UIManager.Open UITreasuryForm");
@@ -237,14 +238,10 @@ public:
     }
     // The magic-box panel lives on the tournament screen and exists once that screen was first shown.
     bool OpenBoxTour() override {
-        BoxTour* panel = BoxTour::me.TryGet();
-        if (panel != nullptr) panel->Open();
-        return panel != nullptr;
+        return CallIfLive(BoxTour::me, &BoxTour::Open);
     }
     bool CloseBoxTour() override {
-        BoxTour* panel = BoxTour::me.TryGet();
-        if (panel != nullptr) panel->CloseBoxTour();
-        return panel != nullptr;
+        return CallIfLive(BoxTour::me, &BoxTour::CloseBoxTour);
     }
     void ReturnToEventView() override { weekTour::ReturnToEventView(); }
     void SettleWeeklyBattle() override { weekTour::SettleWeeklyBattle(); }
@@ -257,9 +254,7 @@ public:
         if (RankListControl* list = RankListControl::Instance.TryGet()) list->Show(index);
     }
     bool HideRankCanvas() override {
-        RankListControl* list = RankListControl::Instance.TryGet();
-        if (list != nullptr) list->HideCanvas();
-        return list != nullptr;
+        return CallIfLive(RankListControl::Instance, &RankListControl::HideCanvas);
     }
     engine::SceneObject* OpenPVPWorldForm() override {
         CallLog::Add("UIManager.Open UIPVPWorldForm");
@@ -294,10 +289,7 @@ public:
         if (PvpResult* result = form != nullptr ? form->GetComponent<PvpResult>() : nullptr) result->PlayEffect(value);
     }
     bool BeforeEnterBattle() override {
-        PvpControl* control = PvpControl::Instance.TryGet();
-        if (control == nullptr) return false;
-        control->BeforeEnterBattle();
-        return true;
+        return CallIfLive(PvpControl::Instance, &PvpControl::BeforeEnterBattle);
     }
     bool isResBookMsg() override {
         const BookSystem* books = CurrentBookSystem();

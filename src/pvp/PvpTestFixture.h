@@ -75,6 +75,14 @@ protected:
 
     PVPSystem& Pvp() { return *CurrentPvpSystem(); }
 
+    // The modes' formatted keys with a screen's own added, loaded as the client's language.
+    static void LoadKeys(const std::vector<uitest::LangRow>& own) {
+        std::vector<uitest::LangRow> rows = modestest::FormattedKeys();
+        rows.insert(rows.end(), own.begin(), own.end());
+        uitest::LoadLanguageTable(rows);
+        LanguageTool::LoadingLanguage();
+    }
+
     // The offers row of t_global holding `cell`, then the system initialised over it.
     void OfferRow(const std::string& cell) {
         T_globalBean row;

@@ -10,12 +10,11 @@
 #include "battle_view/screens/BattleUI_Sys.h"
 #include "battlesession/BattleSystem.h"
 #include "engine/device/Device.h"
-#include "engine/input/Input.h"
+#include "engine/input/PrimaryPointer.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/runtime/App.h"
 #include "engine/ui/Image.h"
 
 namespace battle_ui_handcard_drag_local {
@@ -26,19 +25,6 @@ void ScaleTo(engine::Transform* node, float s) {
 
 void ShowSprite(const engine::Ref<engine::SpriteRenderer>& sprite, bool shown) {
     if (engine::SpriteRenderer* s = sprite.TryGet()) s->SetEnabled(shown);
-}
-
-bool PointerHeld() {
-    if (engine::App::IsMobile()) return engine::Input::TouchCount() > 0;
-    return engine::Input::MouseButton(0);
-}
-
-engine::Vector3 PointerScreen() {
-    if (engine::App::IsMobile() && engine::Input::TouchCount() > 0) {
-        const engine::Vector2 p = engine::Input::GetTouch(0).position;
-        return engine::Vector3(p.x, p.y, 0);
-    }
-    return engine::Input::MousePosition();
 }
 
 }  // namespace battle_ui_handcard_drag_local
@@ -180,14 +166,14 @@ void BattleUI_HandCard::EndDrag(engine::PointerData& /*data*/) {
 
 void BattleUI_HandCard::dragmove() {
     if (!Cardmod || State != CardUiState::Dragging) return;
-    if (!PointerHeld()) {
+    if (!engine::PrimaryPointerHeld()) {
         ShowSprite(UnitSprite, false);
         ScaleTo(DeployMarkUi.TryGet(), 0);
         return;
     }
     BattleUI_Sys* controller = Controller();
     const engine::Camera* camera = controller ? controller->Cam.TryGet() : nullptr;
-    const engine::Vector3 screen = PointerScreen();
+    const engine::Vector3 screen = engine::PrimaryPointerScreen();
     engine::Vector3 point = screen;
     if (camera != nullptr) {
         point = camera->ScreenToWorldPoint(screen) + camera->GetTransform()->Forward() * 50.0f;

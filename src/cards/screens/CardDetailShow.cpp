@@ -30,8 +30,8 @@
 #include "protocol/shop/ShopMessages.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/hooks/AssetLoader.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/LatePictures.h"
 #include "ui/tool/UITool.h"
 
 namespace carddetailshow {
@@ -67,19 +67,8 @@ void Sorting(engine::Canvas* canvas, bool open) {
 }  // namespace carddetailshow
 
 void CardDetailShow::OnStarted() {
-    const carddetailshow::Self self(this);
-    AssetLoader::LoadAsync<engine::Sprite>(
-        kBackgroundSprite,
-        [self](bool ok, std::shared_ptr<engine::Sprite> sprite) {
-            CardDetailShow* panel = self.TryGet();
-            if (!ok || panel == nullptr) return;
-            engine::Transform* bg = panel->Owner()->GetTransform()->Find("Mask/bg");
-            engine::Image* image = bg != nullptr ? bg->Owner()->GetComponent<engine::Image>() : nullptr;
-            if (image == nullptr) return;
-            image->SetEnabled(true);
-            image->SetSprite(std::move(sprite));
-        },
-        ResourceLoadFlag::Reference);
+    static constexpr uiparts::Picture kBackground[] = {{kBackgroundSprite, "Mask/bg"}};
+    uiparts::LoadPictures(carddetailshow::Self(this), kBackground);
     if (Owner()->GetComponent<engine::UiHitTester>() == nullptr) Owner()->AddComponent<engine::UiHitTester>();
     engine::Canvas* own = Owner()->GetComponent<engine::Canvas>();
     if (own == nullptr) own = Owner()->AddComponent<engine::Canvas>();

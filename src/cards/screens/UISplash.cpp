@@ -86,13 +86,7 @@ void UISplash::DefaultSplash(float dt) {
     switch (Status) {
         case FadeStatus::FadeIn: {
             const float alpha = Alpha() + FadeSpeed * dt;
-            if (alpha >= 1.0f) {
-                Status = FadeStatus::FadeWait;
-                CurWaitTime = 0;
-                SetGroup(1.0f, true);
-            } else if (engine::FadeGroup* group = Group.TryGet()) {
-                group->alpha = alpha;
-            }
+            FadeToHold(alpha, alpha >= 1.0f, 1.0f);
             break;
         }
         case FadeStatus::FadeWait:
@@ -112,11 +106,7 @@ void UISplash::DefaultSplash(float dt) {
             break;
         case FadeStatus::FadeOut: {
             const float alpha = Alpha() - FadeSpeed * dt;
-            if (engine::FadeGroup* group = Group.TryGet()) group->alpha = alpha;
-            if (alpha <= 0.1f) {
-                Status = IsLoops ? FadeStatus::FadeIn : FadeStatus::Default;
-                if (OutCallback) OutCallback();
-            }
+            FadeAway(alpha, alpha <= 0.1f);
             break;
         }
         case FadeStatus::Default:
@@ -128,13 +118,7 @@ void UISplash::Splash(float dt) {
     switch (Status) {
         case FadeStatus::FadeIn: {
             const float alpha = Alpha() - FadeSpeed * dt;
-            if (alpha <= 0.1f) {
-                Status = FadeStatus::FadeWait;
-                CurWaitTime = 0;
-                SetGroup(0.0f, true);
-            } else if (engine::FadeGroup* group = Group.TryGet()) {
-                group->alpha = alpha;
-            }
+            FadeToHold(alpha, alpha <= 0.1f, 0.0f);
             break;
         }
         case FadeStatus::FadeWait:
@@ -149,16 +133,29 @@ void UISplash::Splash(float dt) {
             break;
         case FadeStatus::FadeOut: {
             const float alpha = Alpha() + FadeSpeed * dt;
-            if (engine::FadeGroup* group = Group.TryGet()) group->alpha = alpha;
-            if (alpha >= 1.0f) {
-                Status = IsLoops ? FadeStatus::FadeIn : FadeStatus::Default;
-                if (OutCallback) OutCallback();
-            }
+            FadeAway(alpha, alpha >= 1.0f);
             break;
         }
         case FadeStatus::Default:
             break;
     }
+}
+
+void UISplash::FadeToHold(float alpha, bool arrived, float held) {
+    if (arrived) {
+        Status = FadeStatus::FadeWait;
+        CurWaitTime = 0;
+        SetGroup(held, true);
+    } else if (engine::FadeGroup* group = Group.TryGet()) {
+        group->alpha = alpha;
+    }
+}
+
+void UISplash::FadeAway(float alpha, bool arrived) {
+    if (engine::FadeGroup* group = Group.TryGet()) group->alpha = alpha;
+    if (!arrived) return;
+    Status = IsLoops ? FadeStatus::FadeIn : FadeStatus::Default;
+    if (OutCallback) OutCallback();
 }
 
 void UISplash::SetGroup(float alpha, bool live) {

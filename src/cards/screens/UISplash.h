@@ -59,6 +59,12 @@ public:
 private:
     void DefaultSplash(float dt);
     void Splash(float dt);
+    // One frame of the fade towards the hold: the group takes `alpha` until it `arrived`, when the hold
+    // begins at `held`.
+    void FadeToHold(float alpha, bool arrived, float held);
+    // One frame of the fade away: the group takes `alpha`; once it `arrived` the fader ends or, looping,
+    // fades in again.
+    void FadeAway(float alpha, bool arrived);
     void RunWaitOnce();
     // A hold of WaitTime seconds that has run its time starts the fade-out.
     void EndTimedHold();

@@ -64,8 +64,7 @@ protected:
         PVPSystemTest::SetUp();
         // Every picture a row asks for exists, so the test can read which one it drew.
         engine::AssetCatalog::Current().AnySprite(true);
-        std::vector<uitest::LangRow> rows = modestest::FormattedKeys();
-        const std::vector<uitest::LangRow> own = {
+        LoadKeys({
             {.key = "brul_史书天梯之王说明", .en = "ladder {0}"},
             {.key = "brul_史书周赛之王说明", .en = "week {0}"},
             {.key = "brul_史书魔盒之王说明", .en = "box {0}"},
@@ -73,10 +72,7 @@ protected:
             {.key = "brul_史书黄金岛主说明", .en = "gold {0}"},
             {.key = "brul_NoticeTwo", .en = "every {0} of the {1}"},
             {.key = "brul_天", .en = " days"},
-        };
-        rows.insert(rows.end(), own.begin(), own.end());
-        uitest::LoadLanguageTable(rows);
-        LanguageTool::LoadingLanguage();
+        });
         Notices({1, 1, 0});
         GameCenter::bookSystem = std::make_unique<BookSystem>();
         // 2026-04-15 12:00:00 UTC.

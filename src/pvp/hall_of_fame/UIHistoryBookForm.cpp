@@ -18,6 +18,7 @@
 #include "protocol/records/BookRecords.h"
 #include "pvp/hall_of_fame/BookPageForm.h"
 #include "pvp/hall_of_fame/BookSystem.h"
+#include "pvp/screens/PvpScreenParts.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/tool/UITool.h"
@@ -60,12 +61,11 @@ void UIHistoryBookForm::OnCreated() {
     curLeftDate = leftDate;
     curRightDate = currentDate;
     const engine::Ref<UIHistoryBookForm> self(this);
-    const auto bind = [&](const engine::Ref<engine::Button>& button, void (UIHistoryBookForm::*method)()) {
-        if (engine::Button* b = button.TryGet()) Own(b->onClick.AddListener(Callback<>(self, method)));
-    };
-    bind(closeBtn, &UIHistoryBookForm::OnClickCloseButton);
-    bind(leftBtn, &UIHistoryBookForm::OnClickLeftButton);
-    bind(rightBtn, &UIHistoryBookForm::OnClickRightButton);
+    pvpscreens::BindClicks(this, {
+        {closeBtn, &UIHistoryBookForm::OnClickCloseButton},
+        {leftBtn, &UIHistoryBookForm::OnClickLeftButton},
+        {rightBtn, &UIHistoryBookForm::OnClickRightButton},
+    });
     leftObj = MakePage(leftContent);
     rightObj = MakePage(rightContent);
     if (auto asset = CustomResources::GetTemplateByName(kTitlePage); asset && leftContent) {
@@ -176,24 +176,21 @@ void UIHistoryBookForm::OnClickRightButton() {
     curRightDate = GetNextDate(curRightDate, 2);
     if (!leftPageObj) leftPageObj = MakePage(leftContent);
     if (!rightPageObj) rightPageObj = MakePage(rightContent);
-    if (curLeftDate == leftDate) {
-        Show(leftObj, true);
+    TurnSide(leftObj, leftPageObj, curLeftDate, curLeftDate == leftDate);
+    TurnSide(rightObj, rightPageObj, curRightDate, curRightDate == currentDate);
+}
+
+void UIHistoryBookForm::TurnSide(const engine::Ref<BookPageForm>& fixedPage, const engine::Ref<BookPageForm>& monthPage,
+                                 std::int32_t date, bool own) {
+    using uihistorybookform_detail::Show;
+    if (own) {
+        Show(fixedPage, true);
         Show(titlePage, false);
-        Show(leftPageObj, false);
+        Show(monthPage, false);
     } else {
-        RefreshBook(leftPageObj.TryGet(), curLeftDate, false);
-        Show(leftPageObj, true);
-        Show(leftObj, false);
-        Show(titlePage, false);
-    }
-    if (curRightDate == currentDate) {
-        Show(rightObj, true);
-        Show(titlePage, false);
-        Show(rightPageObj, false);
-    } else {
-        RefreshBook(rightPageObj.TryGet(), curRightDate, false);
-        Show(rightObj, false);
-        Show(rightPageObj, true);
+        RefreshBook(monthPage.TryGet(), date, false);
+        Show(monthPage, true);
+        Show(fixedPage, false);
         Show(titlePage, false);
     }
 }

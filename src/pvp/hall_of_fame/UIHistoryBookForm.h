@@ -55,6 +55,10 @@ public:
 private:
     BookPageForm* MakePage(const engine::Ref<engine::SceneObject>& parent);
     void PageNumbers();
+    // One side of the book turned forward to `date`: its fixed page when `own` (the side's first month), else
+    // the month's page; the title page is covered either way.
+    void TurnSide(const engine::Ref<BookPageForm>& fixedPage, const engine::Ref<BookPageForm>& monthPage,
+                  std::int32_t date, bool own);
     bool Stored(std::int32_t date) const;
     bool pagesSetUp_ = false;
 };

@@ -23,20 +23,23 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/Template.h"
 #include "engine/templates/ScreenMethods.h"
+#include "engine/templates/Template.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventHandles.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/fight/FightType.h"
 #include "pvp/PVPSystem.h"
 #include "pvp/ladder/PvpRewardItem.h"
+#include "pvp/screens/PvpDeck.h"
+#include "pvp/screens/PvpScreenParts.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
@@ -66,11 +69,15 @@ std::string RaceTitle(std::int32_t race) {
     return LanguageTool::GetTextByKey(std::string("brul_") + kRaceWords[race]);
 }
 
-void Warn(const std::string& key) { MessageBox::ShowMessage("brul_提示", key, true, MessageBoxButtonChoice::Ok); }
+using pvpscreens::MonotonicNow;
 
-double MonotonicNow() {
-    engine::Runtime* runtime = engine::Runtime::Current();
-    return runtime != nullptr ? runtime->GetClock().MonotonicSeconds() : 0.0;
+// The bus handlers the screen holds from its making to its end.
+std::vector<EventHandle> BusHandles(UIPVPWorldForm* screen) {
+    const engine::Ref<UIPVPWorldForm> self(screen);
+    return {
+        {UIEventDefine::UIPVPJiFenRefresh, Callback<>(self, &UIPVPWorldForm::Refresh)},
+        {UIEventDefine::UIPVPRaceRefresh, Callback<>(self, &UIPVPWorldForm::RaceRefresh)},
+    };
 }
 
 }  // namespace uipvpworldform_detail
@@ -90,17 +97,14 @@ void UIPVPWorldForm::OnCreated() {
     }
     deckRowTemplate = CustomResources::GetTemplateByName(kDeckRow);
     const engine::Ref<UIPVPWorldForm> self(this);
-    const auto bind = [&](const engine::Ref<engine::Button>& button, void (UIPVPWorldForm::*method)()) {
-        if (engine::Button* b = button.TryGet()) Own(b->onClick.AddListener(Callback<>(self, method)));
-    };
-    bind(m_matchBtn, &UIPVPWorldForm::Match);
-    bind(m_championRecordBtn, &UIPVPWorldForm::ShowChampionRecordUI);
-    bind(m_rankBtn, &UIPVPWorldForm::ShowRankUI);
-    bind(m_closeBtn, &UIPVPWorldForm::OnCloseClick);
+    pvpscreens::BindClicks(this, {
+        {m_matchBtn, &UIPVPWorldForm::Match},
+        {m_championRecordBtn, &UIPVPWorldForm::ShowChampionRecordUI},
+        {m_rankBtn, &UIPVPWorldForm::ShowRankUI},
+        {m_closeBtn, &UIPVPWorldForm::OnCloseClick},
+    });
     if (!RewardObj) RewardObj = CustomResources::GetTemplateByName(kRewardItem);
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIPVPJiFenRefresh, Callback<>(self, &UIPVPWorldForm::Refresh));
-    bus.RegisterEventHandle(UIEventDefine::UIPVPRaceRefresh, Callback<>(self, &UIPVPWorldForm::RaceRefresh));
+    RegisterEventHandles(EventManager::Instance(), uipvpworldform_detail::BusHandles(this));
     registered_ = true;
     GetListArenaRank();
     LoadReward();
@@ -119,8 +123,7 @@ void UIPVPWorldForm::OnDestroyed() {
     if (!registered_ || !EventManager::HasInstance()) return;
     const engine::Ref<UIPVPWorldForm> self(this);
     EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UIPVPJiFenRefresh, Callback<>(self, &UIPVPWorldForm::Refresh));
-    bus.UnRegisterEventHandle(UIEventDefine::UIPVPRaceRefresh, Callback<>(self, &UIPVPWorldForm::RaceRefresh));
+    UnRegisterEventHandles(bus, uipvpworldform_detail::BusHandles(this));
     bus.UnRegisterEventHandle(UIEventDefine::CloseCurrentForm, Callback<>(self, &UIPVPWorldForm::HideHelpTip));
 }
 
@@ -232,34 +235,8 @@ void UIPVPWorldForm::RefreshReward() {
 void UIPVPWorldForm::RefreshDeck() {
     const std::int32_t power = GameDatas::clientGameData ? GameDatas::clientGameData->PointsMatchRequiredCombatPower : 0;
     uipvpworldform_detail::SetText(NoticeText, LanguageTool::GetTextByKey("brul_不足{0}的卡组不能参加积分赛", power));
-    PlayerDataInfo* data = Player::PlayerData.get();
-    const std::vector<std::shared_ptr<DeckRecord>> none;
-    const auto& decks = data != nullptr ? data->DeckList : none;
-    engine::SceneObject* group = GroupDeckContent.TryGet();
-    while (DeckList.size() < decks.size() && group != nullptr && deckRowTemplate) {
-        engine::SceneObject* made = UITool::CreateObject(deckRowTemplate, group->GetTransform());
-        BattleDeck* row = made != nullptr ? made->GetComponent<BattleDeck>() : nullptr;
-        if (row == nullptr) {
-            FLogger::LogWarning("UIPVPWorldForm: the deck row template holds no deck row");
-            break;
-        }
-        made->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.6f});
-        DeckList.push_back(engine::Ref<BattleDeck>(row));
-    }
-    for (std::size_t i = 0; i < DeckList.size(); ++i) {
-        BattleDeck* row = DeckList[i].TryGet();
-        if (row == nullptr) continue;
-        if (i >= decks.size()) {
-            row->Owner()->SetActive(false);
-            continue;
-        }
-        const auto index = static_cast<std::int32_t>(i);
-        row->Owner()->SetActive(true);
-        row->deck = decks[i];
-        row->DeckIndex = index;
-        // Drawn first: a new row is selectable only once drawn, so selecting it before would not mark it.
-        row->Refresh(decks[i], index, DeckSelectMode::Select);
-        if (index == Player::CurrentDeckIndex) row->SelectCurrentDeck();
+    if (!ShowDeckRows(DeckList, GroupDeckContent.TryGet(), deckRowTemplate, Player::CurrentDeckIndex)) {
+        FLogger::LogWarning("UIPVPWorldForm: the deck row template holds no deck row");
     }
 }
 
@@ -318,23 +295,12 @@ void UIPVPWorldForm::LoadReward() {
 // ---- buttons ----
 
 void UIPVPWorldForm::Match() {
-    const double now = uipvpworldform_detail::MonotonicNow();
-    if (dtLastMatchTime && now - *dtLastMatchTime < kMatchGuard) {
-        uipvpworldform_detail::Warn("brul_操作频繁");
-        return;
-    }
-    const PlayerDataInfo* data = Player::PlayerData.get();
-    const auto count = data != nullptr ? static_cast<std::int32_t>(data->DeckList.size()) : 0;
-    const std::int32_t current = Player::CurrentDeckIndex;
-    if (current < 0 || current >= count || !data->DeckList[static_cast<std::size_t>(current)]) {
-        uipvpworldform_detail::Warn("brul_卡组异常");
-        return;
-    }
+    const double now = pvpscreens::MonotonicNow();
+    if (pvpscreens::TooSoon(dtLastMatchTime, kMatchGuard, now)) return;
+    const DeckRecord* deck = pvpscreens::MatchDeck(Player::CurrentDeckIndex);
+    if (deck == nullptr) return;
     dtLastMatchTime = now;
-    if (PVPSystem* pvp = CurrentPvpSystem()) {
-        pvp->MatchPvp(FightType::PvpPointsMatch, data->DeckList[static_cast<std::size_t>(current)]->GroupId);
-    }
-    if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->BeginLoading(3);
+    pvpscreens::RequestMatch(FightType::PvpPointsMatch, *deck);
 }
 
 void UIPVPWorldForm::ShowChampionRecordUI() {

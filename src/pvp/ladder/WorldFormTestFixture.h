@@ -49,8 +49,7 @@ protected:
         PVPSystemTest::SetUp();
         // Every picture a row asks for exists, so the test can read which one it drew.
         engine::AssetCatalog::Current().AnySprite(true);
-        std::vector<uitest::LangRow> rows = modestest::FormattedKeys();
-        const std::vector<uitest::LangRow> own = {
+        LoadKeys({
             {.key = "brul_不足{0}的卡组不能参加积分赛", .en = "need {0}"},
             {.key = "brul_天梯赛_幸运种族解锁提示", .en = "unlocked {0}"},
             {.key = "brul_天梯赛_幸运种族", .en = "lucky {0}"},
@@ -61,10 +60,7 @@ protected:
             {.key = "brul_Bronze", .en = "Bronze"},
             {.key = "brul_Silver", .en = "Silver"},
             {.key = "brul_Gold", .en = "Gold"},
-        };
-        rows.insert(rows.end(), own.begin(), own.end());
-        uitest::LoadLanguageTable(rows);
-        LanguageTool::LoadingLanguage();
+        });
         Tiers({{100, 0, 0}, {200, 2, 3}, {300, 1, 4}});
         T_globalBean bonus;
         bonus.SetId(UIPVPWorldForm::kLuckyBonusRow);

@@ -24,6 +24,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventHandles.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -32,6 +33,7 @@
 #include "pvp/magic_box/BoxDeckCardCtl.h"
 #include "pvp/magic_box/BoxRaceDeckList.h"
 #include "pvp/magic_box/BoxTour.h"
+#include "pvp/screens/PvpScreenParts.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
@@ -73,6 +75,16 @@ void RefreshPanel(engine::SceneObject* panel) {
     }
 }
 
+// The bus handlers the screen holds from its making to its end.
+std::vector<EventHandle> BusHandles(BoxDeckbd* screen) {
+    const engine::Ref<BoxDeckbd> self(screen);
+    return {
+        {UIEventDefine::UIMagicBoxRefresh, Callback<>(self, &BoxDeckbd::RefreshAll)},
+        {UIEventDefine::UIMagicBoxSave, Callback<>(self, &BoxDeckbd::WaitSaveDeckResponse)},
+        {UIEventDefine::UIMagicBoxOpen, Callback<>(self, &BoxDeckbd::OpenMagicBoxAnimation)},
+    };
+}
+
 }  // namespace boxdeckbd_detail
 
 // ---- lifecycle ----
@@ -92,13 +104,12 @@ void BoxDeckbd::OnCreated() {
         for (engine::Graphic* g : ghost->Owner()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
     }
     const engine::Ref<BoxDeckbd> self(this);
-    const auto bind = [&](const engine::Ref<engine::Button>& button, void (BoxDeckbd::*method)()) {
-        if (engine::Button* b = button.TryGet()) Own(b->onClick.AddListener(Callback<>(self, method)));
-    };
-    bind(OpenButton, &BoxDeckbd::OpenClick);
-    bind(ConfirmSwapButton, &BoxDeckbd::ConfirmClick);
-    bind(AutoFillButton, &BoxDeckbd::AutoFillClick);
-    bind(BackButton, &BoxDeckbd::Back);
+    pvpscreens::BindClicks(this, {
+        {OpenButton, &BoxDeckbd::OpenClick},
+        {ConfirmSwapButton, &BoxDeckbd::ConfirmClick},
+        {AutoFillButton, &BoxDeckbd::AutoFillClick},
+        {BackButton, &BoxDeckbd::Back},
+    });
     if (engine::Toggle* fold = FoldedView.TryGet()) {
         Own(fold->onValueChanged.AddListener(Callback<bool>([self](bool) {
             if (BoxDeckbd* b = self.TryGet()) b->ToggleFoldedView();
@@ -145,10 +156,7 @@ void BoxDeckbd::OnCreated() {
     };
     dropArea(DeckDropArea, &BoxDeckbd::DropToDeck);
     dropArea(NewCardDropArea, &BoxDeckbd::DropToNew);
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIMagicBoxRefresh, Callback<>(self, &BoxDeckbd::RefreshAll));
-    bus.RegisterEventHandle(UIEventDefine::UIMagicBoxSave, Callback<>(self, &BoxDeckbd::WaitSaveDeckResponse));
-    bus.RegisterEventHandle(UIEventDefine::UIMagicBoxOpen, Callback<>(self, &BoxDeckbd::OpenMagicBoxAnimation));
+    RegisterEventHandles(EventManager::Instance(), boxdeckbd_detail::BusHandles(this));
     registered_ = true;
 }
 
@@ -164,11 +172,7 @@ void BoxDeckbd::OnEnabled() {
 
 void BoxDeckbd::OnDestroyed() {
     if (!registered_ || !EventManager::HasInstance()) return;
-    const engine::Ref<BoxDeckbd> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UIMagicBoxRefresh, Callback<>(self, &BoxDeckbd::RefreshAll));
-    bus.UnRegisterEventHandle(UIEventDefine::UIMagicBoxSave, Callback<>(self, &BoxDeckbd::WaitSaveDeckResponse));
-    bus.UnRegisterEventHandle(UIEventDefine::UIMagicBoxOpen, Callback<>(self, &BoxDeckbd::OpenMagicBoxAnimation));
+    UnRegisterEventHandles(EventManager::Instance(), boxdeckbd_detail::BusHandles(this));
 }
 
 void BoxDeckbd::Open() {
@@ -315,31 +319,17 @@ void BoxDeckbd::RefreshMagicBoxZone() {
         box->Play(state);
         box->SetBool("open", open);
     };
-    if (!waiting && left > 0) {
-        animate("nom", false);
-        boxdeckbd_detail::ShowOwner(OpenButton, true);
-        boxdeckbd_detail::Show(BoxZone, true);
-        boxdeckbd_detail::ShowOwner(ConfirmSwapButton, false);
-        boxdeckbd_detail::ShowOwner(BackButton, false);
-        boxdeckbd_detail::ShowOwner(AutoFillButton, false);
-        boxdeckbd_detail::Show(CardOver, false);
-    } else if (waiting || opened != packs) {
-        animate("hide", true);
-        boxdeckbd_detail::ShowOwner(ConfirmSwapButton, true);
-        boxdeckbd_detail::Show(BoxZone, true);
-        boxdeckbd_detail::ShowOwner(AutoFillButton, false);
-        boxdeckbd_detail::ShowOwner(OpenButton, false);
-        boxdeckbd_detail::ShowOwner(BackButton, false);
-        boxdeckbd_detail::Show(CardOver, false);
-    } else {
-        animate("hide", true);
-        boxdeckbd_detail::ShowOwner(BackButton, true);
-        boxdeckbd_detail::Show(CardOver, true);
-        boxdeckbd_detail::ShowOwner(ConfirmSwapButton, false);
-        boxdeckbd_detail::ShowOwner(OpenButton, false);
-        boxdeckbd_detail::ShowOwner(AutoFillButton, false);
-        boxdeckbd_detail::Show(BoxZone, false);
-    }
+    // A pack to open; cards waiting or packs left to place; or the run's deck done, with only the way back.
+    const bool toOpen = !waiting && left > 0;
+    const bool placing = !toOpen && (waiting || opened != packs);
+    const bool done = !toOpen && !placing;
+    animate(toOpen ? "nom" : "hide", !toOpen);
+    boxdeckbd_detail::ShowOwner(OpenButton, toOpen);
+    boxdeckbd_detail::ShowOwner(ConfirmSwapButton, placing);
+    boxdeckbd_detail::ShowOwner(BackButton, done);
+    boxdeckbd_detail::ShowOwner(AutoFillButton, false);
+    boxdeckbd_detail::Show(BoxZone, !done);
+    boxdeckbd_detail::Show(CardOver, done);
     if (waiting && run->CardsInBox.size() < static_cast<std::size_t>(BoxDeckModel::kDeckSize)) {
         boxdeckbd_detail::ShowOwner(ConfirmSwapButton, false);
         boxdeckbd_detail::ShowOwner(AutoFillButton, true);

@@ -163,6 +163,12 @@ private:
     engine::Routine AutoFillCards();
     BoxDeckCardCtl* MakeCell(engine::SceneObject* parent, bool deckCell);
     void ShowGhost(bool on);
+    // Ends the drag of `dragged` with its drop zone's highlight hidden: the card shows in its place again.
+    void EndDrag(engine::Ref<BoxDeckCardCtl>& dragged, const engine::Ref<engine::SceneObject>& zone);
+    // Drops `dragged` with `move` when the drag is of `kind` and the card still stands in `from`: a run state
+    // that arrived mid-drag may have moved it already.
+    void Drop(const engine::Ref<BoxDeckCardCtl>& dragged, DargType kind, const BoxDeckModel::Ids& from,
+              void (*move)(std::int32_t, BoxDeckModel::MoveLists));
     void SetConfirmUsable(bool on);
     void ShowTutorialOnce();
     void PointerStep(float delta);

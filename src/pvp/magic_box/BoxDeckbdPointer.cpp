@@ -6,12 +6,11 @@
 #include <numeric>
 
 #include "cards/screens/UICardCommonForm.h"
-#include "engine/input/Input.h"
+#include "engine/input/PrimaryPointer.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/App.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "pvp/MagicBoxPVPSystem.h"
@@ -21,19 +20,6 @@
 #include "ui/framework/UIManager.h"
 
 namespace boxdeckbd_pointer {
-
-bool PointerHeld() {
-    if (engine::App::IsMobile()) return engine::Input::TouchCount() > 0;
-    return engine::Input::MouseButton(0);
-}
-
-engine::Vector3 PointerScreen() {
-    if (engine::App::IsMobile() && engine::Input::TouchCount() > 0) {
-        const engine::Vector2 p = engine::Input::GetTouch(0).position;
-        return {p.x, p.y, 0};
-    }
-    return engine::Input::MousePosition();
-}
 
 bool CardsWait() {
     const MagicBoxPVPSystem* run = CurrentMagicBoxSystem();
@@ -51,7 +37,7 @@ void ShowCardView(BoxDeckCardCtl* cell, bool on) {
 }  // namespace boxdeckbd_pointer
 
 engine::Vector2 BoxDeckbd::PointerWorld() {
-    const engine::Vector3 screen = boxdeckbd_pointer::PointerScreen();
+    const engine::Vector3 screen = engine::PrimaryPointerScreen();
     const engine::Camera* camera = UIManager::HasInstance() ? UIManager::Instance().UICamera() : nullptr;
     const engine::Vector3 world = camera != nullptr ? camera->ScreenToWorldPoint(screen) : screen;
     return {world.x, world.y};
@@ -89,18 +75,9 @@ void BoxDeckbd::NewCardBeginDarg(BoxDeckCardCtl* cell) {
     ClosePress();
 }
 
-void BoxDeckbd::NewCardEndDarg(BoxDeckCardCtl*) {
-    BoxDeckCardCtl* cell = DraggedNewCard.TryGet();
-    // Ending is not refused when the waiting cards went away mid-drag: the drag would stay stuck with its
-    // ghost and highlight shown. Only the drop depends on them.
-    if (cell == nullptr || Animating) return;
-    boxdeckbd_pointer::ShowObject(DeckHighlightZone, false);
-    dtype = DargType::None;
-    boxdeckbd_pointer::ShowCardView(cell, true);
-    DraggedNewCard = {};
-    ShowGhost(false);
-    ClosePress();
-}
+// Ending is not refused when the waiting cards went away mid-drag: the drag would stay stuck with its ghost
+// and highlight shown. Only the drop depends on them.
+void BoxDeckbd::NewCardEndDarg(BoxDeckCardCtl*) { EndDrag(DraggedNewCard, DeckHighlightZone); }
 
 void BoxDeckbd::DeckCardBeginDarg(BoxDeckCardCtl* cell) {
     if (Animating || cell == nullptr) return;
@@ -111,36 +88,33 @@ void BoxDeckbd::DeckCardBeginDarg(BoxDeckCardCtl* cell) {
     ClosePress();
 }
 
-void BoxDeckbd::DeckCardEndDarg(BoxDeckCardCtl*) {
-    BoxDeckCardCtl* cell = DraggedDeckCard.TryGet();
+void BoxDeckbd::DeckCardEndDarg(BoxDeckCardCtl*) { EndDrag(DraggedDeckCard, NewCardZoneHighlight); }
+
+void BoxDeckbd::EndDrag(engine::Ref<BoxDeckCardCtl>& dragged, const engine::Ref<engine::SceneObject>& zone) {
+    BoxDeckCardCtl* cell = dragged.TryGet();
     if (cell == nullptr || Animating) return;
-    boxdeckbd_pointer::ShowObject(NewCardZoneHighlight, false);
+    boxdeckbd_pointer::ShowObject(zone, false);
     dtype = DargType::None;
     boxdeckbd_pointer::ShowCardView(cell, true);
-    DraggedDeckCard = {};
+    dragged = {};
     ShowGhost(false);
     ClosePress();
 }
 
 // ---- drops ----
 
-void BoxDeckbd::DropToDeck() {
-    BoxDeckCardCtl* cell = DraggedNewCard.TryGet();
-    MagicBoxPVPSystem* run = CurrentMagicBoxSystem();
-    if (dtype != DargType::NewCardDrag || cell == nullptr || run == nullptr) return;
-    // A run state that arrived mid-drag may have taken the card out of the row: it no longer waits.
-    if (std::find(PendingDiscards.begin(), PendingDiscards.end(), cell->CardID) == PendingDiscards.end()) return;
-    BoxDeckModel::DropToDeck(cell->CardID, {PendingDeck, PendingDiscards, run->CardsAddToBox, run->CardsRemove});
-    RefreshBoxDeck();
-    RefreshMagicBoxZone();
-}
+// A waiting card joins the deck; a deck card goes back among the waiting ones.
+void BoxDeckbd::DropToDeck() { Drop(DraggedNewCard, DargType::NewCardDrag, PendingDiscards, &BoxDeckModel::DropToDeck); }
 
-void BoxDeckbd::DropToNew() {
-    BoxDeckCardCtl* cell = DraggedDeckCard.TryGet();
+void BoxDeckbd::DropToNew() { Drop(DraggedDeckCard, DargType::DeckReplace, PendingDeck, &BoxDeckModel::DropToNew); }
+
+void BoxDeckbd::Drop(const engine::Ref<BoxDeckCardCtl>& dragged, DargType kind, const BoxDeckModel::Ids& from,
+                     void (*move)(std::int32_t, BoxDeckModel::MoveLists)) {
+    BoxDeckCardCtl* cell = dragged.TryGet();
     MagicBoxPVPSystem* run = CurrentMagicBoxSystem();
-    if (dtype != DargType::DeckReplace || cell == nullptr || run == nullptr) return;
-    if (std::find(PendingDeck.begin(), PendingDeck.end(), cell->CardID) == PendingDeck.end()) return;
-    BoxDeckModel::DropToNew(cell->CardID, {PendingDeck, PendingDiscards, run->CardsAddToBox, run->CardsRemove});
+    if (dtype != kind || cell == nullptr || run == nullptr) return;
+    if (std::find(from.begin(), from.end(), cell->CardID) == from.end()) return;
+    move(cell->CardID, {PendingDeck, PendingDiscards, run->CardsAddToBox, run->CardsRemove});
     RefreshBoxDeck();
     RefreshMagicBoxZone();
 }
@@ -150,7 +124,7 @@ void BoxDeckbd::DropToNew() {
 void BoxDeckbd::OnFrame(float delta) { PointerStep(delta); }
 
 void BoxDeckbd::PointerStep(float delta) {
-    if (!boxdeckbd_pointer::PointerHeld()) {
+    if (!engine::PrimaryPointerHeld()) {
         if (DraggedNewCard) NewCardEndDarg(DraggedNewCard.TryGet());
         if (DraggedDeckCard) DeckCardEndDarg(DraggedDeckCard.TryGet());
     }

@@ -34,6 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventHandles.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -43,6 +44,7 @@
 #include "pvp/PVPSystem.h"
 #include "pvp/magic_box/BoxDeckbd.h"
 #include "pvp/magic_box/BoxTourParts.h"
+#include "pvp/screens/PvpScreenParts.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
@@ -109,8 +111,18 @@ void SetLabel(const engine::Ref<engine::Toggle>& ref, const std::string& text) {
     if (engine::Text* label = LabelOf(ref)) label->SetText(text);
 }
 
-}  // namespace boxtour_detail
+// The bus handlers the screen holds from its making to its end.
+std::vector<EventHandle> BusHandles(BoxTour* screen) {
+    const engine::Ref<BoxTour> self(screen);
+    return {
+        {UIEventDefine::UIMagicBoxRefresh, Callback<>(self, &BoxTour::Refresh)},
+        {UIEventDefine::UIMagicBoxFail, Callback<>(self, &BoxTour::ShowFail)},
+        {UIEventDefine::UIMagicBoxJoin, Callback<>(self, &BoxTour::JoinMagicBoxAniamtion)},
+        {UIEventDefine::UIMagicBoxVictory, Callback<std::vector<std::shared_ptr<Reward>>>(self, &BoxTour::OnLimitedMatchChest)},
+    };
+}
 
+}  // namespace boxtour_detail
 
 // ---- lifecycle ----
 
@@ -120,12 +132,11 @@ void BoxTour::OnCreated() {
     uiment = boxtour_parts::BackKey(MagicBoxWholeView.TryGet(), Callback<>(self, &BoxTour::Back));
     WriteCritDescription();
     if (engine::Canvas* c = canvas.TryGet()) c->worldCamera = UIManager::Instance().UICamera();
-    const auto bind = [&](const engine::Ref<engine::Button>& button, void (BoxTour::*method)()) {
-        if (engine::Button* b = button.TryGet()) Own(b->onClick.AddListener(Callback<>(self, method)));
-    };
-    bind(SignUpButton, &BoxTour::SignUpLimitedMatch);
-    bind(StartMatchButton, &BoxTour::MatchButtonClick);
-    bind(m_inputPowerBtn, &BoxTour::ConfirmSignUp);
+    pvpscreens::BindClicks(this, {
+        {SignUpButton, &BoxTour::SignUpLimitedMatch},
+        {StartMatchButton, &BoxTour::MatchButtonClick},
+        {m_inputPowerBtn, &BoxTour::ConfirmSignUp},
+    });
     if (engine::Button* b = ViewBoxButton.TryGet()) {
         Own(b->onClick.AddListener(Callback<>([self] {
             BoxTour* panel = self.TryGet();
@@ -159,12 +170,7 @@ void BoxTour::OnCreated() {
     if (BoxDeckbd* builder = DeckBuilder.TryGet()) builder->MeteorBoutPanel = Owner();
     WriteEntryLabels();
     m_CritText = engine::Ref<engine::Text>(boxtour_detail::LabelOf(m_CritTog));
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIMagicBoxRefresh, Callback<>(self, &BoxTour::Refresh));
-    bus.RegisterEventHandle(UIEventDefine::UIMagicBoxFail, Callback<>(self, &BoxTour::ShowFail));
-    bus.RegisterEventHandle(UIEventDefine::UIMagicBoxJoin, Callback<>(self, &BoxTour::JoinMagicBoxAniamtion));
-    bus.RegisterEventHandle(UIEventDefine::UIMagicBoxVictory,
-                            Callback<std::vector<std::shared_ptr<Reward>>>(self, &BoxTour::OnLimitedMatchChest));
+    RegisterEventHandles(EventManager::Instance(), boxtour_detail::BusHandles(this));
     registered_ = true;
     Finishment = boxtour_parts::BackKey(TotalRewardPanel.TryGet(), boxtour_parts::Hider(TotalRewardPanel));
     Everyment = boxtour_parts::BackKey(PerMatchRewardPanel.TryGet(), boxtour_parts::Hider(PerMatchRewardPanel));
@@ -209,13 +215,7 @@ void BoxTour::OnFrame(float) {
 void BoxTour::OnDestroyed() {
     if (me.TryGet() == this) me = {};
     if (!registered_ || !EventManager::HasInstance()) return;
-    const engine::Ref<BoxTour> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UIMagicBoxRefresh, Callback<>(self, &BoxTour::Refresh));
-    bus.UnRegisterEventHandle(UIEventDefine::UIMagicBoxFail, Callback<>(self, &BoxTour::ShowFail));
-    bus.UnRegisterEventHandle(UIEventDefine::UIMagicBoxJoin, Callback<>(self, &BoxTour::JoinMagicBoxAniamtion));
-    bus.UnRegisterEventHandle(UIEventDefine::UIMagicBoxVictory,
-                              Callback<std::vector<std::shared_ptr<Reward>>>(self, &BoxTour::OnLimitedMatchChest));
+    UnRegisterEventHandles(EventManager::Instance(), boxtour_detail::BusHandles(this));
 }
 
 // ---- the panel ----

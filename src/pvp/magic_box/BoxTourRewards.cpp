@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/core/GameMainSystem.h"
 #include "app/core/GameCenter.h"
+#include "app/core/GameMainSystem.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerSaveData.h"
 #include "cards/screens/UICardCommonForm.h"
@@ -22,6 +22,7 @@
 #include "pvp/MagicBoxPVPSystem.h"
 #include "pvp/magic_box/BoxTour.h"
 #include "pvp/magic_box/BoxTourParts.h"
+#include "pvp/screens/PvpScreenParts.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
@@ -44,17 +45,13 @@ std::optional<T> Read(const std::string& body, const char* what) {
     }
 }
 
-double MonotonicNow() {
-    engine::Runtime* runtime = engine::Runtime::Current();
-    return runtime != nullptr ? runtime->GetClock().MonotonicSeconds() : 0.0;
-}
+using pvpscreens::MonotonicNow;
 
 void EndLoading() {
     if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->EndLoading();
 }
 
 }  // namespace boxtourrewards_detail
-
 
 // ---- the chest ----
 
@@ -213,12 +210,8 @@ engine::Routine BoxTour::UpdateMatchTime() {
     const double deadline = boxtourrewards_detail::MonotonicNow() + limit;
     while (boxtour_parts::Shown(MatchingInfoWindow)) {
         // Each step lands a frame after its second: the seconds left are rounded, not cut, so none is skipped.
-        const auto left = std::lround(deadline - boxtourrewards_detail::MonotonicNow());
-        if (left <= 0) {
-            boxtour_parts::SetText(MatchCountdown, LanguageTool::GetTextByKey("brul_匹配对手超时"));
-            co_return;
-        }
-        boxtour_parts::SetText(MatchCountdown, LanguageTool::GetTextByKey("brul_匹配预计时间", "<color=#fff45c>" + std::to_string(left) + "</color>"));
+        const auto left = std::lround(deadline - pvpscreens::MonotonicNow());
+        if (!pvpscreens::ShowMatchWait(MatchCountdown, left)) co_return;
         co_await engine::Seconds{1.0f};
     }
 }

@@ -42,6 +42,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/CompositeFormat.h"
+#include "foundation/EventHandles.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -51,6 +52,7 @@
 #include "pvp/WeekPVPSystem.h"
 #include "pvp/screens/PvpDeck.h"
 #include "pvp/screens/PvpResult.h"
+#include "pvp/screens/PvpScreenParts.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
@@ -58,6 +60,7 @@
 #include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
+#include "ui/tool/LatePictures.h"
 #include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
@@ -99,10 +102,6 @@ std::shared_ptr<T_funMatchResolve> FunRow(std::int32_t level) {
     return SrcFactory::t_funMatchContainer ? SrcFactory::t_funMatchContainer->GetBean(level) : nullptr;
 }
 
-void Refusal(const std::string& key) {
-    MessageBox::ShowMessage("brul_提示", key, true, MessageBoxButtonChoice::Ok);
-}
-
 // A skeleton entrance drawn as live (its animation looping on track 0, "_active" 1) or as locked.
 void Entrance(engine::SkeletonUi* sg, bool unlocked, const std::string& animation) {
     if (sg == nullptr) return;
@@ -133,6 +132,17 @@ std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i, bool& pres
 
 LobbyView* Lobby() { return LobbyView::Current(); }
 
+// The bus handlers the screen holds from its making to its end.
+std::vector<EventHandle> BusHandles(PvpControl* screen) {
+    const engine::Ref<PvpControl> self(screen);
+    return {
+        {UIEventDefine::UIPVPRefresh, Callback<>(self, &PvpControl::Refresh)},
+        {UIEventDefine::UIPVPYuLeRefresh, Callback<>(self, &PvpControl::RefrushInfo)},
+        {UIEventDefine::UIPVPYuLeUp, Callback<std::int32_t, std::vector<std::shared_ptr<Reward>>>(
+                                          self, &PvpControl::OnExperienceRewardResult)},
+    };
+}
+
 }  // namespace pvpcontrol_detail
 
 using namespace pvpcontrol_detail;
@@ -151,12 +161,7 @@ void PvpControl::OnCreated() {
     if (engine::SceneObject* info = Info.TryGet()) {
         if (UIManagement* m = info->GetComponent<UIManagement>()) m->SetOpenAction(Callback<>(self, &PvpControl::OnBackClicked));
     }
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIPVPRefresh, Callback<>(self, &PvpControl::Refresh));
-    bus.RegisterEventHandle(UIEventDefine::UIPVPYuLeRefresh, Callback<>(self, &PvpControl::RefrushInfo));
-    bus.RegisterEventHandle(UIEventDefine::UIPVPYuLeUp,
-                            Callback<std::int32_t, std::vector<std::shared_ptr<Reward>>>(
-                                self, &PvpControl::OnExperienceRewardResult));
+    RegisterEventHandles(EventManager::Instance(), pvpcontrol_detail::BusHandles(this));
     registered_ = true;
 }
 
@@ -164,26 +169,12 @@ void PvpControl::OnStarted() {
     started_ = true;
     const engine::Ref<PvpControl> self(this);
     // The pictures arrive later; a failed load keeps the template's own.
-    static constexpr std::pair<const char*, const char*> kPictures[] = {
+    static constexpr uiparts::Picture kPictures[] = {
         {"Sprites/UI/MainUI/Main_bg_new", "BG"},
         {"Sprites/UI/match/match_fun_bg", "BG (1)"},
         {"Sprites/UI/match/match_fun", "BG (1)/Info/BG"},
     };
-    for (const auto& [path, child] : kPictures) {
-        const std::string where = child;
-        AssetLoader::LoadAsync<engine::Sprite>(
-            path,
-            [self, where](bool ok, std::shared_ptr<engine::Sprite> sprite) {
-                PvpControl* screen = self.TryGet();
-                if (!ok || screen == nullptr) return;
-                engine::Transform* t = screen->Owner()->GetTransform()->Find(where);
-                engine::Image* image = t != nullptr ? t->Owner()->GetComponent<engine::Image>() : nullptr;
-                if (image == nullptr) return;
-                image->SetSprite(std::move(sprite));
-                image->SetEnabled(true);
-            },
-            ResourceLoadFlag::Reference);
-    }
+    uiparts::LoadPictures(self, kPictures);
     if (engine::Button* b = matching.TryGet()) Own(b->onClick.AddListener(Callback<>(self, &PvpControl::StartMatch_OnClick)));
     if (engine::Button* b = cancelMatching.TryGet()) {
         Own(b->onClick.AddListener(Callback<>(self, &PvpControl::AbandonPvp_OnClick)));
@@ -222,13 +213,7 @@ void PvpControl::OnEnabled() {
 void PvpControl::OnDestroyed() {
     if (Instance.TryGet() == this) Instance = {};
     if (!registered_ || !EventManager::HasInstance()) return;
-    const engine::Ref<PvpControl> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UIPVPRefresh, Callback<>(self, &PvpControl::Refresh));
-    bus.UnRegisterEventHandle(UIEventDefine::UIPVPYuLeRefresh, Callback<>(self, &PvpControl::RefrushInfo));
-    bus.UnRegisterEventHandle(UIEventDefine::UIPVPYuLeUp,
-                              Callback<std::int32_t, std::vector<std::shared_ptr<Reward>>>(
-                                  self, &PvpControl::OnExperienceRewardResult));
+    UnRegisterEventHandles(EventManager::Instance(), pvpcontrol_detail::BusHandles(this));
 }
 
 void PvpControl::OnFrame(float) {
@@ -316,37 +301,13 @@ void PvpControl::ShowWeekOpenTime() {
 }
 
 void PvpControl::RefreshOpenTimeHint() {
-    static constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     isShowNotWeekTime = true;
-    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> days;
-    const auto& data = GameDatas::clientGameData;
-    if (data && data->WeeklyMatchOpenTime && data->WeeklyMatchOpenTime->OpenTimes) {
-        for (const auto& slot : *data->WeeklyMatchOpenTime->OpenTimes) {
-            if (!slot) continue;
-            auto it = std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.first == slot->OpenDay; });
-            if (it == days.end()) {
-                days.push_back({slot->OpenDay, {}});
-                it = days.end() - 1;
-            }
-            it->second.push_back(slot->OpenUtcHour);
-        }
-    }
     std::string text = "\n" + std::string(kRed) + LanguageTool::GetTextByKey("brul_周赛开放时间为") + "\n";
-    for (auto& [day, hours] : days) {
-        std::sort(hours.begin(), hours.end());
-        const bool known = day >= 0 && day < 7;
-        text += LanguageTool::GetTextByKey("brul_" + std::string(known ? kDays[day] : "")) + ":";
-        std::int32_t previous = 0;
-        for (std::size_t i = 0; i < hours.size(); ++i) {
-            const std::int32_t local = UITool::GetUtcToLocalTimePoint(hours[i]);
-            if (i == 0) {
-                text += std::to_string(local) + ":00~";
-            } else if (local != previous + 1) {
-                text += std::to_string(previous + 1) + ":00 ," + std::to_string(local) + ":00~";
-            }
-            previous = local;
-        }
-        if (!hours.empty()) text += std::to_string(previous + 1) + ":00" + std::string(kEnd);
+    for (auto& [day, hours] : pvpscreens::WeeklyOpenDays()) {
+        text += LanguageTool::GetTextByKey(pvpscreens::WeekdayKey(day)) + ":";
+        // Shown in the player's own hours.
+        for (std::int32_t& hour : hours) hour = UITool::GetUtcToLocalTimePoint(hour);
+        if (!hours.empty()) text += pvpscreens::HourRuns(hours) + std::string(kEnd);
     }
     SetText(PVPWeekLvText, text);
 }
@@ -356,20 +317,20 @@ void PvpControl::OnClick(std::string which) {
         if (isUnlockWorld) {
             if (PVPSystem* pvp = CurrentPvpSystem()) pvp->RequestJiFenScore();
         } else {
-            Refusal(LanguageTool::GetTextByKey("brul_世界联赛解锁提示", FunctionValue(kWorldRow)));
+            pvpscreens::Warn(LanguageTool::GetTextByKey("brul_世界联赛解锁提示", FunctionValue(kWorldRow)));
         }
     } else if (which == kWeek) {
         if (isUnlockWeek) {
             if (LobbyView* lobby = Lobby()) lobby->ShowPVPWeekForm(true);
         } else {
-            Refusal(LanguageTool::GetTextByKey("brul_冠军周赛解锁提示", Player::GetRankTierName(FunctionValue(kWeekRow))));
+            pvpscreens::Warn(LanguageTool::GetTextByKey("brul_冠军周赛解锁提示", Player::GetRankTierName(FunctionValue(kWeekRow))));
         }
     } else if (which == kTraining) {
         if (isUnlockLLZD) {
             OpenInfo();
         } else {
             const std::int32_t value = FunctionValue(kTrainingRow);
-            Refusal(LanguageTool::GetTextByKey("brul_历练之路解锁提示", value, Player::GetPVEPassCount(1, true), value));
+            pvpscreens::Warn(LanguageTool::GetTextByKey("brul_历练之路解锁提示", value, Player::GetPVEPassCount(1, true), value));
         }
     } else {
         FLogger::LogWarning("PvpControl.OnClick: no entrance named " + which);
@@ -692,57 +653,27 @@ void PvpControl::ShowLevelReward(const std::vector<std::vector<std::int32_t>>& r
 }
 
 void PvpControl::RefreshDeckCard() {
-    PlayerDataInfo* data = Data();
-    const std::vector<std::shared_ptr<DeckRecord>> none;
-    const auto& decks = data != nullptr ? data->DeckList : none;
-    const auto count = static_cast<std::int32_t>(decks.size());
+    const PlayerDataInfo* data = Data();
+    const auto count = data != nullptr ? static_cast<std::int32_t>(data->DeckList.size()) : 0;
     if (Player::CurrentDeckIndex >= count) Player::CurrentDeckNumber(0);
-    engine::SceneObject* group = GroupDeckContent.TryGet();
-    engine::SceneObject* rowTemplate = TemplatePvpDeck.TryGet();
-    while (static_cast<std::int32_t>(DeckList.size()) < count && group != nullptr && rowTemplate != nullptr) {
-        engine::SceneObject* row = UITool::CreateObject(rowTemplate, group->GetTransform());
-        if (row == nullptr) break;
-        row->SetActive(true);
-        row->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.6f});
-        DeckList.push_back(engine::Ref<BattleDeck>(row->GetComponent<BattleDeck>()));
-    }
-    RefreshDeckRows(DeckList, decks, Player::CurrentDeckIndex);
+    ShowDeckRows(DeckList, GroupDeckContent.TryGet(), TemplatePvpDeck.TryGet(), Player::CurrentDeckIndex);
 }
 
 void PvpControl::StartMatch_OnClick() {
-    engine::Runtime* runtime = engine::Runtime::Current();
-    const double now = runtime != nullptr ? runtime->GetClock().MonotonicSeconds() : 0.0;
-    if (dtLastMatchTime && now - *dtLastMatchTime < kMatchGuard) {
-        Refusal("brul_操作频繁");
-        return;
-    }
-    PlayerDataInfo* data = Data();
-    const auto count = data != nullptr ? static_cast<std::int32_t>(data->DeckList.size()) : 0;
-    const std::int32_t current = Player::CurrentDeckIndex;
-    if (current < 0 || current >= count || !data->DeckList[static_cast<std::size_t>(current)]) {
-        Refusal("brul_卡组异常");
-        return;
-    }
+    const double now = pvpscreens::MonotonicNow();
+    if (pvpscreens::TooSoon(dtLastMatchTime, kMatchGuard, now)) return;
+    const DeckRecord* deck = pvpscreens::MatchDeck(Player::CurrentDeckIndex);
+    if (deck == nullptr) return;
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
     if (tutorial.isGuide()) tutorial.DoGuideUI(kTapMatch, 0);
     dtLastMatchTime = now;
-    if (PVPSystem* pvp = CurrentPvpSystem()) {
-        pvp->MatchPvp(FightType::PvpFunMatch, data->DeckList[static_cast<std::size_t>(current)]->GroupId);
-    }
-    if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->BeginLoading(3);
+    pvpscreens::RequestMatch(FightType::PvpFunMatch, *deck);
 }
 
 engine::Routine PvpControl::UpdateMatchTime() {
     while (pvp_state == PVP_Match_State::Matching) {
-        engine::Runtime* runtime = engine::Runtime::Current();
-        const double now = runtime != nullptr ? runtime->GetClock().MonotonicSeconds() : 0.0;
-        MatchCountdown = static_cast<std::int32_t>(_dtMatchTime - now);
-        if (MatchCountdown <= 0) {
-            SetText(TextPvp2, LanguageTool::GetTextByKey("brul_匹配对手超时"));
-            co_return;
-        }
-        SetText(TextPvp2, LanguageTool::GetTextByKey("brul_匹配预计时间",
-                                                     "<color=#fff45c>" + std::to_string(MatchCountdown) + "</color>"));
+        MatchCountdown = static_cast<std::int32_t>(_dtMatchTime - pvpscreens::MonotonicNow());
+        if (!pvpscreens::ShowMatchWait(TextPvp2, MatchCountdown)) co_return;
         co_await engine::RealSeconds{1};
     }
 }
@@ -779,27 +710,14 @@ void PvpControl::OnExperienceRewardResult(std::int32_t level, std::vector<std::s
 }
 
 void PvpControl::SelectDeck(std::int32_t index) {
-    if (engine::SceneObject* group = GroupDeckContent.TryGet()) {
-        std::int32_t position = 0;
-        engine::Transform* t = group->GetTransform();
-        for (int i = 0; i < t->ChildCount(); ++i) {
-            auto* deck = t->GetChild(i)->Owner()->GetComponent<PvpDeck>();
-            if (deck == nullptr) continue;
-            if (position == index) {
-                deck->OnSelected();
-            } else {
-                deck->OnDeselected();
-            }
-            ++position;
-        }
-    }
-    Player::CurrentDeckNumber(index);
+    engine::SceneObject* group = GroupDeckContent.TryGet();
+    PvpDeck::SelectAmong(group != nullptr ? group->GetTransform() : nullptr, index);
 }
 
 void PvpControl::selectPVPType(std::int32_t kind) {
     const auto chosen = static_cast<MatchTypeEnum>(kind);
     if (chosen == MatchTypeEnum::PointsMatch && PointsMatchOpenTime && !*PointsMatchOpenTime) {
-        Refusal("brul_积分赛未开放");
+        pvpscreens::Warn("brul_积分赛未开放");
         return;
     }
     CurrentWindow = chosen;

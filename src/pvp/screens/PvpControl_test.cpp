@@ -582,6 +582,21 @@ TEST_F(PvpControlTest, DeckRowsAreMadeForMissingDecksAndHiddenBeyondThem) {
     EXPECT_FALSE(screen->DeckList[4]->Owner()->ActiveSelf());
 }
 
+// A new deck row is drawn before the current deck is selected on it, so its first draw already marks it.
+TEST_F(PvpControlTest, ANewDeckRowMarksTheCurrentDeckOnItsFirstDraw) {
+    Levels({{5, 500, "[]"}});
+    PvpControl* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    int marked = 0;
+    EventManager::Instance().RegisterEventHandle(UIEventDefine::UISelectDeck_Refresh, Callback<>([&marked] { ++marked; }));
+    Decks(3);
+    Player::CurrentDeckNumber(1);
+    screen->RefrushInfo();
+    ASSERT_EQ(screen->DeckList.size(), 3u);
+    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(Player::CurrentDeckNumber(), 1);
+}
+
 // The matching countdown counts whole seconds to its deadline on the monotonic clock, then times out; it
 // ends at once in any other state.
 TEST_F(PvpControlTest, TheMatchingCountdownCountsToItsDeadlineThenTimesOut) {

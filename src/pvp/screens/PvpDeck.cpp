@@ -18,6 +18,7 @@
 #include "foundation/Callback.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/UITool.h"
 
 namespace pvpdeck_detail {
 
@@ -84,14 +85,15 @@ void PvpDeck::OnDeselected() {
     }
 }
 
-void PvpDeck::DeckOnClick() {
-    engine::Transform* parent = Owner()->GetTransform()->Parent();
-    if (parent != nullptr) {
+void PvpDeck::DeckOnClick() { SelectAmong(Owner()->GetTransform()->Parent(), DeckNumber); }
+
+void PvpDeck::SelectAmong(engine::Transform* rows, std::int32_t index) {
+    if (rows != nullptr) {
         std::int32_t position = 0;
-        for (int i = 0; i < parent->ChildCount(); ++i) {
-            auto* row = parent->GetChild(i)->Owner()->GetComponent<PvpDeck>();
+        for (int i = 0; i < rows->ChildCount(); ++i) {
+            auto* row = rows->GetChild(i)->Owner()->GetComponent<PvpDeck>();
             if (row == nullptr) continue;
-            if (position == DeckNumber) {
+            if (position == index) {
                 row->OnSelected();
             } else {
                 row->OnDeselected();
@@ -99,7 +101,7 @@ void PvpDeck::DeckOnClick() {
             ++position;
         }
     }
-    Player::CurrentDeckNumber(DeckNumber);
+    Player::CurrentDeckNumber(index);
 }
 
 void RegisterPvpDeckType() {
@@ -108,8 +110,29 @@ void RegisterPvpDeckType() {
         .Method("DeckOnClick", &PvpDeck::DeckOnClick);
 }
 
-void RefreshDeckRows(const std::vector<engine::Ref<BattleDeck>>& rows,
-                     const std::vector<std::shared_ptr<DeckRecord>>& decks, std::int32_t current) {
+namespace pvpdeck_detail {
+
+const std::vector<std::shared_ptr<DeckRecord>>& PlayerDecks() {
+    static const std::vector<std::shared_ptr<DeckRecord>> none;
+    return Player::PlayerData ? Player::PlayerData->DeckList : none;
+}
+
+template <class Made>
+bool ShowRows(std::vector<engine::Ref<BattleDeck>>& rows, engine::SceneObject* parent, const Made& made,
+              std::int32_t current) {
+    const auto& decks = PlayerDecks();
+    bool grown = true;
+    while (grown && rows.size() < decks.size() && parent != nullptr && made) {
+        engine::SceneObject* object = UITool::CreateObject(made, parent->GetTransform());
+        BattleDeck* row = object != nullptr ? object->GetComponent<BattleDeck>() : nullptr;
+        if (row == nullptr) {
+            if (object != nullptr) engine::SceneObject::Destroy(object);
+            grown = false;
+            break;
+        }
+        object->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.6f});
+        rows.emplace_back(row);
+    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         BattleDeck* row = rows[i].TryGet();
         if (row == nullptr) continue;
@@ -118,10 +141,23 @@ void RefreshDeckRows(const std::vector<engine::Ref<BattleDeck>>& rows,
             row->Owner()->SetActive(true);
             row->deck = decks[i];
             row->DeckIndex = index;
-            if (index == current) row->SelectCurrentDeck();
             row->Refresh(decks[i], index, DeckSelectMode::Select);
+            if (index == current) row->SelectCurrentDeck();
         } else {
             row->Owner()->SetActive(false);
         }
     }
+    return grown;
+}
+
+}  // namespace pvpdeck_detail
+
+bool ShowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, engine::SceneObject* parent,
+                  const std::shared_ptr<engine::Template>& made, std::int32_t current) {
+    return pvpdeck_detail::ShowRows(rows, parent, made, current);
+}
+
+bool ShowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, engine::SceneObject* parent,
+                  const engine::SceneObject* made, std::int32_t current) {
+    return pvpdeck_detail::ShowRows(rows, parent, made, current);
 }

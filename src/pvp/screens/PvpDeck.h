@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class Image;
 class Text;
+class Transform;
 }  // namespace engine
 struct DeckRecord;
 
@@ -30,6 +31,9 @@ public:
     void OnSelected();
     void OnDeselected();
     void DeckOnClick();
+    // Highlights the `index`-th deck row among `rows`' children, plain the others, and makes that deck the
+    // player's current one.
+    static void SelectAmong(engine::Transform* rows, std::int32_t index);
 
     engine::Ref<engine::Text> textDeckName;
     engine::Ref<engine::Image> imageHighlight;
@@ -48,8 +52,17 @@ void RegisterPvpDeckType();
 
 class BattleDeck;
 struct DeckRecord;
+namespace engine {
+class SceneObject;
+class Template;
+}  // namespace engine
 
-// The deck rows of a PvP screen: row i below the deck count shows deck i (the current one selected) for
-// choosing; the rows beyond it are hidden, not destroyed.
-void RefreshDeckRows(const std::vector<engine::Ref<BattleDeck>>& rows,
-                     const std::vector<std::shared_ptr<DeckRecord>>& decks, std::int32_t current);
+// The deck rows of a PvP screen over the player's decks. Missing rows are made from `made` under `parent`
+// at the rows' scale; row i below the deck count shows deck i for choosing, drawn before the `current` one
+// is selected (a row is selectable only once drawn, so a new row is marked on its first draw); the rows
+// beyond it are hidden, not destroyed. False when a made object holds no deck row: it is destroyed and no
+// more are made.
+bool ShowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, engine::SceneObject* parent,
+                  const std::shared_ptr<engine::Template>& made, std::int32_t current);
+bool ShowDeckRows(std::vector<engine::Ref<BattleDeck>>& rows, engine::SceneObject* parent,
+                  const engine::SceneObject* made, std::int32_t current);

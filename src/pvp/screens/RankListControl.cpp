@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventHandles.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/guild/GuildRecords.h"
@@ -44,6 +45,16 @@ using uiparts::SetText;
 constexpr NewRankType kTabKinds[] = {NewRankType::RANK_JIFEN, NewRankType::RANK_ZHOUSAI, NewRankType::RANK_MOHE,
                                      NewRankType::RANK_JINYINDAO, NewRankType::RANK_Guild};
 
+// The bus handlers the screen holds from its making to its end.
+std::vector<EventHandle> BusHandles(RankListControl* screen) {
+    const engine::Ref<RankListControl> self(screen);
+    return {
+        {UIEventDefine::UIRankListRefresh, Callback<std::shared_ptr<const ResRanksMessage>>(self, &RankListControl::RankFresh)},
+        {UIEventDefine::UIRecordListRefresh, Callback<std::shared_ptr<const ResRecordsMessage>>(self, &RankListControl::RecordFresh)},
+        {UIEventDefine::UIGuildInfoRefresh, Callback<std::shared_ptr<GuildInfo>>(self, &RankListControl::OpenCreateGuildInfoForm)},
+    };
+}
+
 }  // namespace ranklistcontrol_detail
 
 void RankListControl::OnCreated() {
@@ -63,14 +74,7 @@ void RankListControl::OnCreated() {
         row->GetTransform()->SetLocalScale({1, 1, 1});
         RankInfos.emplace_back(row->GetComponent<UIRankInfo>());
     }
-    const engine::Ref<RankListControl> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIRankListRefresh,
-                            Callback<std::shared_ptr<const ResRanksMessage>>(self, &RankListControl::RankFresh));
-    bus.RegisterEventHandle(UIEventDefine::UIRecordListRefresh,
-                            Callback<std::shared_ptr<const ResRecordsMessage>>(self, &RankListControl::RecordFresh));
-    bus.RegisterEventHandle(UIEventDefine::UIGuildInfoRefresh,
-                            Callback<std::shared_ptr<GuildInfo>>(self, &RankListControl::OpenCreateGuildInfoForm));
+    RegisterEventHandles(EventManager::Instance(), ranklistcontrol_detail::BusHandles(this));
     registered_ = true;
 }
 
@@ -93,12 +97,7 @@ void RankListControl::OnDestroyed() {
     if (!registered_ || !EventManager::HasInstance()) return;
     const engine::Ref<RankListControl> self(this);
     EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UIRankListRefresh,
-                              Callback<std::shared_ptr<const ResRanksMessage>>(self, &RankListControl::RankFresh));
-    bus.UnRegisterEventHandle(UIEventDefine::UIRecordListRefresh,
-                              Callback<std::shared_ptr<const ResRecordsMessage>>(self, &RankListControl::RecordFresh));
-    bus.UnRegisterEventHandle(UIEventDefine::UIGuildInfoRefresh,
-                              Callback<std::shared_ptr<GuildInfo>>(self, &RankListControl::OpenCreateGuildInfoForm));
+    UnRegisterEventHandles(bus, ranklistcontrol_detail::BusHandles(this));
     bus.UnRegisterEventHandle(UIEventDefine::CloseCurrentForm, Callback<>(self, &RankListControl::HideCanvas));
 }
 

@@ -45,6 +45,7 @@
 #include "pvp/hooks/StarSeaHook.h"
 #include "pvp/magic_box/BoxTour.h"
 #include "pvp/screens/GetCard.h"
+#include "pvp/screens/PvpScreenParts.h"
 #include "pvp/screens/RankTourItem.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
@@ -53,6 +54,7 @@
 #include "ui/hooks/AssetLoader.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
+#include "ui/tool/LatePictures.h"
 #include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
@@ -64,12 +66,7 @@ constexpr const char* kWhiteDash = "<color=#ffffff>-</color>";
 using uiparts::Show;
 using uiparts::SetText;
 
-void Refusal(const std::string& key) { MessageBox::ShowMessage("brul_提示", key, true, MessageBoxButtonChoice::Ok); }
-
-double MonotonicNow() {
-    engine::Runtime* runtime = engine::Runtime::Current();
-    return runtime != nullptr ? runtime->GetClock().MonotonicSeconds() : 0.0;
-}
+using pvpscreens::MonotonicNow;
 
 // An emblem drawn as live (its idle loop on track 0, "_active" 1) or as locked.
 void Emblem(engine::SkeletonUi* sg, bool unlocked) {
@@ -100,8 +97,6 @@ void SendEnterInfoRequest() {
     const ReqXinghaiEnterInfoMessage request;
     Networker::Instance().SendMessage(&request, ReqXinghaiEnterInfoMessage::ID);
 }
-
-std::int32_t LossCap() { return GameDatas::clientGameData ? GameDatas::clientGameData->TreasuryDailyLossCap : 0; }
 
 }  // namespace scenetournament_detail
 
@@ -135,28 +130,14 @@ void SceneTournament::OnStarted() {
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UITreasuryPVPRefresh,
                                                  Callback<>(self, &SceneTournament::RefreshTreasuryUI));
     registered_ = true;
-    // The pictures arrive later; a failed load leaves the image disabled.
-    static constexpr std::pair<const char*, const char*> kPictures[] = {
+    // The pictures arrive later; a failed load leaves the image as the template has it.
+    static constexpr uiparts::Picture kPictures[] = {
         {"Sprites/UI/MainUI/Main_bg_new", "Canvas/Bg"},
         {"Sprites/UI/Common/bg_battle_1", "Canvas/ImageTournament/BG"},
         {"Sprites/UI/Common/Achievement_bg", "Canvas/RankListFace/Bg"},
         {"Sprites/UI/Common/bg_rule", "Canvas/ImageRule/Image/Image (1)"},
     };
-    for (const auto& [path, child] : kPictures) {
-        const std::string where = child;
-        AssetLoader::LoadAsync<engine::Sprite>(
-            path,
-            [self, where](bool ok, std::shared_ptr<engine::Sprite> sprite) {
-                SceneTournament* lobby = self.TryGet();
-                if (!ok || lobby == nullptr) return;
-                engine::Transform* t = lobby->Owner()->GetTransform()->Find(where);
-                engine::Image* image = t != nullptr ? t->Owner()->GetComponent<engine::Image>() : nullptr;
-                if (image == nullptr) return;
-                image->SetEnabled(true);
-                image->SetSprite(std::move(sprite));
-            },
-            ResourceLoadFlag::Reference);
-    }
+    uiparts::LoadPictures(self, kPictures);
 }
 
 void SceneTournament::OnDestroyed() {
@@ -218,7 +199,7 @@ void SceneTournament::ShowTournament(TournamentType type) {
     scenetournament_detail::SetText(textName, LanguageTool::GetTextByKey("brul_" + TournamentTypeName(type)));
     scenetournament_detail::SetText(textCountdown, std::string());
     RefreshDeck();
-    if (treasury != nullptr && treasury->FailCount >= scenetournament_detail::LossCap()) UpdateButtonState(false);
+    if (treasury != nullptr && treasury->FailCount >= pvpscreens::TreasuryLossCap()) UpdateButtonState(false);
     scenetournament_detail::Show(imageTournament, true);
     ShowCanvas(true);
 }
@@ -253,7 +234,7 @@ void SceneTournament::RefreshTreasuryUI() {
         b->SetInteractable(a);
     }
     scenetournament_detail::SetText(textWin, a ? std::to_string(treasury->WinCount) : std::string(scenetournament_detail::kWhiteDash));
-    scenetournament_detail::SetText(textLose, a ? std::to_string(scenetournament_detail::LossCap() - treasury->FailCount) : std::string(scenetournament_detail::kWhiteDash));
+    scenetournament_detail::SetText(textLose, a ? std::to_string(pvpscreens::TreasuryLossCap() - treasury->FailCount) : std::string(scenetournament_detail::kWhiteDash));
     if (Tournament* entry = TreasuryEvent.TryGet(); entry != nullptr && treasury != nullptr) {
         const double minutes = GameDatas::clientGameData && GameDatas::clientGameData->TreasuryOpenTime
                                    ? GameDatas::clientGameData->TreasuryOpenTime->OpenMinutes
@@ -269,7 +250,7 @@ void SceneTournament::UpdateButtonState(bool on) {
     }
     const PlayerSaveData* save = Player::SaveData.get();
     scenetournament_detail::SetText(textWin, on && save != nullptr ? std::to_string(save->TreasuryWinsToday) : std::string(scenetournament_detail::kWhiteDash));
-    scenetournament_detail::SetText(textLose, on && save != nullptr ? std::to_string(scenetournament_detail::LossCap() - save->TreasuryLossesToday) : std::string(scenetournament_detail::kWhiteDash));
+    scenetournament_detail::SetText(textLose, on && save != nullptr ? std::to_string(pvpscreens::TreasuryLossCap() - save->TreasuryLossesToday) : std::string(scenetournament_detail::kWhiteDash));
 }
 
 void SceneTournament::RefreshDeck() {
@@ -284,20 +265,11 @@ void SceneTournament::StartTournamentOnClick() {
     // A player without a deck has fewer than the cards needed.
     const std::shared_ptr<DeckRecord> deck = scenetournament_detail::CurrentDeck();
     if (!deck || deck->Deck.size() < kDeckSize) {
-        scenetournament_detail::Refusal("brul_卡牌不足无法挑战");
+        pvpscreens::Warn("brul_卡牌不足无法挑战");
         return;
     }
-    const std::int32_t maxWins = GameDatas::clientGameData ? GameDatas::clientGameData->TreasuryMaxWins : 0;
-    if (treasury != nullptr && treasury->WinCount >= maxWins) {
-        scenetournament_detail::Refusal("brul_金库登顶");
-        return;
-    }
-    if (treasury != nullptr && treasury->FailCount >= scenetournament_detail::LossCap()) {
-        scenetournament_detail::Refusal("brul_今日可失败次数已用完");
-        return;
-    }
-    if (PVPSystem* pvp = CurrentPvpSystem()) pvp->MatchPvp(FightType::PvpTreasury, deck->GroupId);
-    if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->BeginLoading(3);
+    if (treasury != nullptr && pvpscreens::TreasuryRefused(*treasury)) return;
+    pvpscreens::RequestMatch(FightType::PvpTreasury, *deck);
 }
 
 void SceneTournament::RefreshTreasuryState() {
@@ -326,13 +298,8 @@ void SceneTournament::UpdateTreasuryTime() {
 
 engine::Routine SceneTournament::MatchCountdown() {
     while (state == Tournament_Match_State::Matching) {
-        const auto remaining = static_cast<std::int64_t>(dtMatchTime - scenetournament_detail::MonotonicNow());
-        if (remaining <= 0) {
-            scenetournament_detail::SetText(textPVP2, LanguageTool::GetTextByKey("brul_匹配对手超时"));
-            co_return;
-        }
-        scenetournament_detail::SetText(textPVP2,
-                LanguageTool::GetTextByKey("brul_匹配预计时间", "<color=#fff45c>" + std::to_string(remaining) + "</color>"));
+        const auto remaining = static_cast<std::int64_t>(dtMatchTime - pvpscreens::MonotonicNow());
+        if (!pvpscreens::ShowMatchWait(textPVP2, remaining)) co_return;
         co_await engine::RealSeconds{1};
     }
 }

@@ -38,14 +38,13 @@ class TournamentTest : public pvptest::PVPSystemTest {
 protected:
     void SetUp() override {
         PVPSystemTest::SetUp();
-        std::vector<uitest::LangRow> rows = modestest::FormattedKeys();
-        rows.push_back({.key = "brul_远征星海解锁提示", .en = "star sea at {0}"});
-        rows.push_back({.key = "brul_金库争夺解锁提示", .en = "treasury at {0}"});
-        rows.push_back({.key = "brul_远征星海描述", .en = "star sea opens at {0}"});
-        rows.push_back({.key = "brul_星海新手祝福", .en = "newbie {0}"});
-        rows.push_back({.key = "brul_下周开放时间", .en = "next {0} {1:D2}:{2:D2}-{3:D2}:{4:D2}"});
-        uitest::LoadLanguageTable(rows);
-        LanguageTool::LoadingLanguage();
+        LoadKeys({
+            {.key = "brul_远征星海解锁提示", .en = "star sea at {0}"},
+            {.key = "brul_金库争夺解锁提示", .en = "treasury at {0}"},
+            {.key = "brul_远征星海描述", .en = "star sea opens at {0}"},
+            {.key = "brul_星海新手祝福", .en = "newbie {0}"},
+            {.key = "brul_下周开放时间", .en = "next {0} {1:D2}:{2:D2}-{3:D2}:{4:D2}"},
+        });
         Player::EnsureSaveData();
         GameCenter::treasurePVPSystem = std::make_unique<TreasuryPVPSystem>();
         GameCenter::magicBoxSystem = std::make_unique<MagicBoxPVPSystem>();

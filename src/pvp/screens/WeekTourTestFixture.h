@@ -36,13 +36,12 @@ class WeekTourTest : public pvptest::PVPSystemTest {
 protected:
     void SetUp() override {
         PVPSystemTest::SetUp();
-        std::vector<uitest::LangRow> rows = modestest::FormattedKeys();
-        rows.push_back({.key = "brul_周赛胜场数显示", .en = "wins {0}"});
-        rows.push_back({.key = "brul_当前勋章数", .en = "medals {0}"});
-        rows.push_back({.key = "brul_周赛获得排名{0}奖励", .en = "place {0}"});
-        rows.push_back({.key = "brul_匹配预计时间", .en = "expect {0}"});
-        uitest::LoadLanguageTable(rows);
-        LanguageTool::LoadingLanguage();
+        LoadKeys({
+            {.key = "brul_周赛胜场数显示", .en = "wins {0}"},
+            {.key = "brul_当前勋章数", .en = "medals {0}"},
+            {.key = "brul_周赛获得排名{0}奖励", .en = "place {0}"},
+            {.key = "brul_匹配预计时间", .en = "expect {0}"},
+        });
         Player::EnsureSaveData();
         GameCenter::weekPVPSystem = std::make_unique<WeekPVPSystem>();
         lobby = Lobby();

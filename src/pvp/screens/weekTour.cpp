@@ -41,6 +41,7 @@
 #include "pvp/PVPSystem.h"
 #include "pvp/WeekPVPSystem.h"
 #include "pvp/screens/PvpDeck.h"
+#include "pvp/screens/PvpScreenParts.h"
 #include "pvp/screens/RankTourItem.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
@@ -87,17 +88,12 @@ void ShowRaceImage(const engine::Ref<engine::Image>& ref, std::int32_t race) {
     image->Owner()->SetActive(true);
 }
 
-void OkBox(const std::string& key) { MessageBox::ShowMessage("brul_提示", key, true, MessageBoxButtonChoice::Ok); }
-
 bool Shown(const engine::Ref<engine::SceneObject>& ref) {
     engine::SceneObject* o = ref.TryGet();
     return o != nullptr && o->ActiveInHierarchy();
 }
 
-double MonotonicNow() {
-    engine::Runtime* runtime = engine::Runtime::Current();
-    return runtime != nullptr ? runtime->GetClock().MonotonicSeconds() : 0.0;
-}
+using pvpscreens::MonotonicNow;
 
 std::string WinsText() {
     const WeekPVPSystem* week = CurrentWeekSystem();
@@ -253,33 +249,13 @@ void weekTour::RefreshAvailableRaceFlags() {
 }
 
 std::string weekTour::OpenHoursText() {
-    static constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> days;
-    const auto& data = GameDatas::clientGameData;
-    if (data && data->WeeklyMatchOpenTime && data->WeeklyMatchOpenTime->OpenTimes) {
-        for (const auto& slot : *data->WeeklyMatchOpenTime->OpenTimes) {
-            if (!slot) continue;
-            auto it = std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.first == slot->OpenDay; });
-            if (it == days.end()) it = days.insert(days.end(), {slot->OpenDay, {}});
-            it->second.push_back(slot->OpenUtcHour);
-        }
-    }
     std::string text = LanguageTool::GetTextByKey("brul_周赛开放时间为") + "\n";
-    for (auto& [day, hours] : days) {
-        std::sort(hours.begin(), hours.end());
+    for (const auto& [day, hours] : pvpscreens::WeeklyOpenDays()) {
         if (day < 0 || day >= 7) {
             FLogger::LogWarning("weekTour: open day " + std::to_string(day) + " is no weekday, skipped");
             continue;
         }
-        text += LanguageTool::GetTextByKey(std::string("brul_") + kDays[day]) + ":";
-        for (std::size_t i = 0; i < hours.size(); ++i) {
-            if (i == 0) {
-                text += std::to_string(hours[i]) + ":00~";
-            } else if (hours[i] != hours[i - 1] + 1) {
-                text += std::to_string(hours[i - 1] + 1) + ":00 ," + std::to_string(hours[i]) + ":00~";
-            }
-        }
-        if (!hours.empty()) text += std::to_string(hours.back() + 1) + ":00";
+        text += LanguageTool::GetTextByKey(pvpscreens::WeekdayKey(day)) + ":" + pvpscreens::HourRuns(hours);
     }
     return text;
 }
@@ -287,19 +263,7 @@ std::string weekTour::OpenHoursText() {
 void weekTour::RefreshOpenTimeHint() { weektour_detail::SetText(OpenTimeText, OpenHoursText()); }
 
 void weekTour::RefreshDeck() {
-    PlayerDataInfo* data = Player::PlayerData.get();
-    const std::vector<std::shared_ptr<DeckRecord>> none;
-    const auto& decks = data != nullptr ? data->DeckList : none;
-    const auto count = static_cast<std::int32_t>(decks.size());
-    engine::SceneObject* content = DeckSelectContent.TryGet();
-    while (static_cast<std::int32_t>(DeckList.size()) < count && content != nullptr && TemplateBattleDeck) {
-        engine::SceneObject* row = UITool::CreateObject(TemplateBattleDeck, content->GetTransform());
-        BattleDeck* deck = row != nullptr ? row->GetComponent<BattleDeck>() : nullptr;
-        if (deck == nullptr) break;
-        row->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.6f});
-        DeckList.push_back(engine::Ref<BattleDeck>(deck));
-    }
-    RefreshDeckRows(DeckList, decks, Player::CurrentDeckNumber());
+    ShowDeckRows(DeckList, DeckSelectContent.TryGet(), TemplateBattleDeck, Player::CurrentDeckNumber());
 }
 
 void weekTour::InitRankRewards() {
@@ -326,18 +290,10 @@ void weekTour::InitRankRewards() {
 // ---- matching ----
 
 void weekTour::StartChallenge() {
-    PlayerDataInfo* data = Player::PlayerData.get();
-    const std::int32_t current = Player::CurrentDeckNumber();
     // A player without a deck has nothing to send: the training ground's bad-deck text says so.
-    if (data == nullptr || current < 0 || current >= static_cast<std::int32_t>(data->DeckList.size()) ||
-        !data->DeckList[static_cast<std::size_t>(current)]) {
-        weektour_detail::OkBox("brul_卡组异常");
-        return;
+    if (const DeckRecord* deck = pvpscreens::MatchDeck(Player::CurrentDeckNumber())) {
+        pvpscreens::RequestMatch(FightType::PvpWeeklyMatch, *deck);
     }
-    if (PVPSystem* pvp = CurrentPvpSystem()) {
-        pvp->MatchPvp(FightType::PvpWeeklyMatch, data->DeckList[static_cast<std::size_t>(current)]->GroupId);
-    }
-    if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->BeginLoading(3);
 }
 
 void weekTour::CancelMatch_OnClick() {
@@ -369,7 +325,7 @@ void weekTour::OnWeeklyMatchResult(std::int32_t value) {
         weektour_detail::Show(MatchingInfoWindow, false);
     } else {
         weektour_detail::Show(MatchingInfoWindow, false);
-        weektour_detail::OkBox(MatchResultKey(value));
+        pvpscreens::Warn(MatchResultKey(value));
     }
 }
 
@@ -377,13 +333,8 @@ engine::Routine weekTour::MatchCountdownRoutine() {
     const double limit = GameDatas::clientGameData ? GameDatas::clientGameData->WeeklyMatchMatchingTimeLimit : 0.0;
     const double deadline = weektour_detail::MonotonicNow() + limit;
     while (weektour_detail::Shown(MatchingInfoWindow)) {
-        const auto remaining = static_cast<std::int64_t>(deadline - weektour_detail::MonotonicNow());
-        if (remaining <= 0) {
-            weektour_detail::SetText(MatchCountdown, LanguageTool::GetTextByKey("brul_匹配对手超时"));
-            co_return;
-        }
-        weektour_detail::SetText(MatchCountdown,
-                LanguageTool::GetTextByKey("brul_匹配预计时间", "<color=#fff45c>" + std::to_string(remaining) + "</color>"));
+        const auto remaining = static_cast<std::int64_t>(deadline - pvpscreens::MonotonicNow());
+        if (!pvpscreens::ShowMatchWait(MatchCountdown, remaining)) co_return;
         co_await engine::RealSeconds{1};
     }
 }

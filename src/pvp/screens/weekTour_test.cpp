@@ -178,6 +178,19 @@ TEST_F(WeekTourViewTest, RewardRowsNameThePodiumAndRangesFromThePreviousRow) {
     EXPECT_EQ(panel->tempObjs.size(), std::size(rows));
 }
 
+// The panel's deck rows are made when it is shown; the current deck is marked on their first draw.
+TEST_F(WeekTourViewTest, ANewDeckRowMarksTheCurrentDeckOnItsFirstDraw) {
+    int marked = 0;
+    EventManager::Instance().RegisterEventHandle(UIEventDefine::UISelectDeck_Refresh, Callback<>([&marked] { ++marked; }));
+    Decks(2);
+    Player::CurrentDeckNumber(1);
+    weekTour* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->DeckList.size(), 2u);
+    EXPECT_GE(marked, 1);
+    EXPECT_EQ(Player::CurrentDeckNumber(), 1);
+}
+
 TEST_F(WeekTourViewTest, TheChallengeSendsTheCurrentDeckOrRefusesWithoutOne) {
     weekTour* panel = Panel();
     ASSERT_NE(panel, nullptr);

@@ -1,15 +1,21 @@
 #pragma once
 
 // Small readers of the treasury form's parts, shared by the form's two sources: texts, shown objects, the
-// rolling number on a text, and the named parts of a step item.
+// rolling number on a text, the named parts of a step item, a step's gold and a sub-panel's back key.
 
+#include <cstdint>
 #include <string>
+#include <utility>
+
+#include "config/tables/PvpTables.h"
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
+#include "foundation/Callback.h"
 #include "ui/anim/UITextChangeValue.h"
+#include "ui/framework/UIManagement.h"
 #include "ui/tool/TemplateParts.h"
 
 namespace treasuryform_parts {
@@ -63,5 +69,19 @@ struct AwardItem {
         return parts;
     }
 };
+
+// The gold of a step: the amount of its first reward pair; 0 when the row has none.
+inline std::int32_t StepGold(const T_goldMatchRewardResolve& row) {
+    const auto& rewards = row.RewardList();
+    return !rewards.empty() && rewards.front().size() >= 2 ? rewards.front()[1] : 0;
+}
+
+// A back-key registration on a sub-panel, with its close action.
+inline void BackKey(engine::SceneObject* panel, Callback<> action) {
+    if (panel == nullptr) return;
+    auto* management = panel->GetComponent<UIManagement>();
+    if (management == nullptr) management = panel->AddComponent<UIManagement>();
+    management->callback = std::move(action);
+}
 
 }  // namespace treasuryform_parts

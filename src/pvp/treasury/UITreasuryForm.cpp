@@ -31,12 +31,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventHandles.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/fight/FightType.h"
 #include "pvp/PVPSystem.h"
 #include "pvp/TreasuryPVPSystem.h"
+#include "pvp/screens/PvpDeck.h"
+#include "pvp/screens/PvpScreenParts.h"
 #include "pvp/treasury/TreasuryFormParts.h"
 #include "pvp/treasury/UIRangeRandomGenerator.h"
 #include "ui/anim/UITextChangeValue.h"
@@ -53,21 +56,7 @@ namespace uitreasuryform_detail {
 // The race words of the lucky-race labels, by RaceEnum value.
 constexpr const char* kRaceWords[] = {"四芒帝国", "蛮石旷野", "炼狱深渊", "冬神使徒", "禅意谷", "隐秘者", "天堂港"};
 
-double MonotonicNow() {
-    engine::Runtime* runtime = engine::Runtime::Current();
-    return runtime != nullptr ? runtime->GetClock().MonotonicSeconds() : 0.0;
-}
-
-void Warn(const std::string& text) { MessageBox::ShowMessage("brul_提示", text, true, MessageBoxButtonChoice::Ok); }
-
-std::int32_t MaxWins() { return GameDatas::clientGameData ? GameDatas::clientGameData->TreasuryMaxWins : 0; }
-std::int32_t LossCap() { return GameDatas::clientGameData ? GameDatas::clientGameData->TreasuryDailyLossCap : 0; }
-
-// The gold of a step: the amount of its first reward pair; 0 when the row has none.
-std::int32_t StepGold(const T_goldMatchRewardResolve& row) {
-    const auto& rewards = row.RewardList();
-    return !rewards.empty() && rewards.front().size() >= 2 ? rewards.front()[1] : 0;
-}
+using pvpscreens::MonotonicNow;
 
 // Sets the material of a button's picture: the grey one when disabled, none when enabled.
 void Grey(const engine::Ref<engine::Button>& button, bool grey) {
@@ -76,17 +65,20 @@ void Grey(const engine::Ref<engine::Button>& button, bool grey) {
     if (image != nullptr) image->SetMaterial(grey ? UITool::DisColor() : nullptr);
 }
 
-// A back-key registration on a sub-panel, with its close action.
-void BackKey(engine::SceneObject* panel, Callback<> action) {
-    if (panel == nullptr) return;
-    auto* management = panel->GetComponent<UIManagement>();
-    if (management == nullptr) management = panel->AddComponent<UIManagement>();
-    management->callback = std::move(action);
-}
-
 std::string RaceWord(std::int32_t race) {
     if (race < 0 || race >= static_cast<std::int32_t>(std::size(kRaceWords))) return {};
     return LanguageTool::GetTextByKey(std::string("brul_") + kRaceWords[race]);
+}
+
+// The bus handlers the screen holds from its making to its end.
+std::vector<EventHandle> BusHandles(UITreasuryForm* screen) {
+    const engine::Ref<UITreasuryForm> self(screen);
+    return {
+        {UIEventDefine::UITreasuryPVPRefresh, Callback<>(self, &UITreasuryForm::Refresh)},
+        {UIEventDefine::UITreasuryPVPAdditionRefresh, Callback<std::int32_t, std::int32_t, bool>(self, &UITreasuryForm::RefreshAdditon)},
+        {UIEventDefine::UITreasuryPVPDiamondRefresh, Callback<>(self, &UITreasuryForm::RefreshDiamondState)},
+        {UIEventDefine::UITreasuryPVPWin, Callback<>(self, &UITreasuryForm::ShowWinReward)},
+    };
 }
 
 }  // namespace uitreasuryform_detail
@@ -104,17 +96,16 @@ void UITreasuryForm::OnCreated() {
     uiment = engine::Ref<UIManagement>(Owner()->GetComponent<UIManagement>());
     if (!uiment) uiment = engine::Ref<UIManagement>(Owner()->AddComponent<UIManagement>());
     const engine::Ref<UITreasuryForm> self(this);
-    uitreasuryform_detail::BackKey(m_lucklyPanel.TryGet(), Callback<>(self, &UITreasuryForm::CloseLucklyPanel));
-    uitreasuryform_detail::BackKey(HelpTipObj.TryGet(), Callback<>(self, &UITreasuryForm::CloseHelpTip));
-    const auto bind = [&](const engine::Ref<engine::Button>& button, void (UITreasuryForm::*method)()) {
-        if (engine::Button* b = button.TryGet()) Own(b->onClick.AddListener(Callback<>(self, method)));
-    };
-    bind(m_matchBtn, &UITreasuryForm::Match);
-    bind(m_closeBtn, &UITreasuryForm::Close);
-    bind(m_openBox, &UITreasuryForm::GetWinCoin);
-    bind(m_CoinIconBtn, &UITreasuryForm::ShowCoinTips);
-    bind(m_lucklyBtn, &UITreasuryForm::OpenLucklyPanel);
-    bind(m_lucklyOkBtn, &UITreasuryForm::CloseLucklyPanel);
+    treasuryform_parts::BackKey(m_lucklyPanel.TryGet(), Callback<>(self, &UITreasuryForm::CloseLucklyPanel));
+    treasuryform_parts::BackKey(HelpTipObj.TryGet(), Callback<>(self, &UITreasuryForm::CloseHelpTip));
+    pvpscreens::BindClicks(this, {
+        {m_matchBtn, &UITreasuryForm::Match},
+        {m_closeBtn, &UITreasuryForm::Close},
+        {m_openBox, &UITreasuryForm::GetWinCoin},
+        {m_CoinIconBtn, &UITreasuryForm::ShowCoinTips},
+        {m_lucklyBtn, &UITreasuryForm::OpenLucklyPanel},
+        {m_lucklyOkBtn, &UITreasuryForm::CloseLucklyPanel},
+    });
     // The three lives fade out only when a loss is shown.
     if (engine::SceneObject* lives = m_lifePanel.TryGet()) {
         for (std::size_t i = 0; i < tween.size(); ++i) {
@@ -126,12 +117,7 @@ void UITreasuryForm::OnCreated() {
             tween[i]->Pause();
         }
     }
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UITreasuryPVPRefresh, Callback<>(self, &UITreasuryForm::Refresh));
-    bus.RegisterEventHandle(UIEventDefine::UITreasuryPVPAdditionRefresh,
-                            Callback<std::int32_t, std::int32_t, bool>(self, &UITreasuryForm::RefreshAdditon));
-    bus.RegisterEventHandle(UIEventDefine::UITreasuryPVPDiamondRefresh, Callback<>(self, &UITreasuryForm::RefreshDiamondState));
-    bus.RegisterEventHandle(UIEventDefine::UITreasuryPVPWin, Callback<>(self, &UITreasuryForm::ShowWinReward));
+    RegisterEventHandles(EventManager::Instance(), uitreasuryform_detail::BusHandles(this));
     registered_ = true;
     LoadWinAward();
 }
@@ -163,13 +149,7 @@ void UITreasuryForm::OnFrame(float) {
 
 void UITreasuryForm::OnDestroyed() {
     if (!registered_ || !EventManager::HasInstance()) return;
-    const engine::Ref<UITreasuryForm> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UITreasuryPVPRefresh, Callback<>(self, &UITreasuryForm::Refresh));
-    bus.UnRegisterEventHandle(UIEventDefine::UITreasuryPVPAdditionRefresh,
-                              Callback<std::int32_t, std::int32_t, bool>(self, &UITreasuryForm::RefreshAdditon));
-    bus.UnRegisterEventHandle(UIEventDefine::UITreasuryPVPDiamondRefresh, Callback<>(self, &UITreasuryForm::RefreshDiamondState));
-    bus.UnRegisterEventHandle(UIEventDefine::UITreasuryPVPWin, Callback<>(self, &UITreasuryForm::ShowWinReward));
+    UnRegisterEventHandles(EventManager::Instance(), uitreasuryform_detail::BusHandles(this));
     for (const auto& t : tween) {
         if (t) t->Kill();
     }
@@ -211,7 +191,7 @@ void UITreasuryForm::refreshWinItem(engine::SceneObject* item, const T_goldMatch
     if (item == nullptr || treasury == nullptr) return;
     const treasuryform_parts::AwardItem parts = treasuryform_parts::AwardItem::Of(item);
     treasuryform_parts::SetText(parts.WinText, std::to_string(row.Id()) + LanguageTool::GetTextByKey("brul_胜"));
-    const std::int32_t g = uitreasuryform_detail::StepGold(row);
+    const std::int32_t g = treasuryform_parts::StepGold(row);
     std::int32_t shown = g + g * treasury->curRewardAddition / 100;
     if (treasury->WinCount >= row.Id()) {
         shown = 0;
@@ -258,7 +238,7 @@ std::int32_t UITreasuryForm::getTotalLeaveCoin(std::int32_t percent) const {
     std::int32_t total = 0;
     for (std::size_t i = from; i < rows.size(); ++i) {
         if (!rows[i]) continue;
-        const std::int32_t g = uitreasuryform_detail::StepGold(*rows[i]);
+        const std::int32_t g = treasuryform_parts::StepGold(*rows[i]);
         total += g + percent * g / 100;
     }
     return total;
@@ -295,33 +275,7 @@ void UITreasuryForm::RefreshDeck() {
     const std::int32_t power =
         GameDatas::clientGameData ? GameDatas::clientGameData->PointsMatchRequiredCombatPower : 0;
     treasuryform_parts::SetText(NoticeText, LanguageTool::GetTextByKey("brul_不足{0}的卡组不能参加积分赛", power));
-    PlayerDataInfo* data = Player::PlayerData.get();
-    const std::vector<std::shared_ptr<DeckRecord>> none;
-    const auto& decks = data != nullptr ? data->DeckList : none;
-    engine::SceneObject* content = GroupDeckContent.TryGet();
-    while (DeckList.size() < decks.size() && content != nullptr && TemplateBattleDeck) {
-        engine::SceneObject* made = UITool::CreateObject(TemplateBattleDeck, content->GetTransform());
-        BattleDeck* row = made != nullptr ? made->GetComponent<BattleDeck>() : nullptr;
-        if (row == nullptr) break;
-        made->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.6f});
-        DeckList.emplace_back(row);
-    }
-    const std::int32_t current = Player::CurrentDeckNumber();
-    for (std::size_t i = 0; i < DeckList.size(); ++i) {
-        BattleDeck* row = DeckList[i].TryGet();
-        if (row == nullptr) continue;
-        const auto index = static_cast<std::int32_t>(i);
-        if (i >= decks.size()) {
-            row->Owner()->SetActive(false);
-            continue;
-        }
-        row->Owner()->SetActive(true);
-        row->deck = decks[i];
-        row->DeckIndex = index;
-        // Drawn first, so a new row is selectable when it is marked as the current one.
-        row->Refresh(decks[i], index, DeckSelectMode::Select);
-        if (index == current) row->SelectCurrentDeck();
-    }
+    ShowDeckRows(DeckList, GroupDeckContent.TryGet(), TemplateBattleDeck, Player::CurrentDeckNumber());
     const TreasuryPVPSystem* treasury = CurrentTreasurySystem();
     if (treasury == nullptr) return;
     treasuryform_parts::SetText(m_lucklyPercentText, std::to_string(treasury->LuckPercent) + "%");
@@ -364,7 +318,7 @@ void UITreasuryForm::RefreshGetCoinButton() { uitreasuryform_detail::Grey(m_open
 void UITreasuryForm::FailAnimation() {
     const TreasuryPVPSystem* treasury = CurrentTreasurySystem();
     if (treasury == nullptr) return;
-    const std::int32_t t = uitreasuryform_detail::LossCap() - 1 - treasury->FailCount;
+    const std::int32_t t = pvpscreens::TreasuryLossCap() - 1 - treasury->FailCount;
     for (std::int32_t i = static_cast<std::int32_t>(tween.size()) - 1; i >= 0; --i) {
         const auto& fade = tween[static_cast<std::size_t>(i)];
         if (i > t && fade) fade->Play();
@@ -399,31 +353,12 @@ void UITreasuryForm::Match() {
                                 {}, "brul_领取");
         return;
     }
-    const double now = uitreasuryform_detail::MonotonicNow();
-    if (dtLastMatchTime && now - *dtLastMatchTime < kMatchGuard) {
-        uitreasuryform_detail::Warn("brul_操作频繁");
-        return;
-    }
-    const PlayerDataInfo* data = Player::PlayerData.get();
-    const auto count = data != nullptr ? static_cast<std::int32_t>(data->DeckList.size()) : 0;
-    const std::int32_t current = Player::CurrentDeckNumber();
-    if (current >= count || !data->DeckList[static_cast<std::size_t>(current)]) {
-        uitreasuryform_detail::Warn("brul_卡组异常");
-        return;
-    }
-    if (treasury->WinCount >= uitreasuryform_detail::MaxWins()) {
-        uitreasuryform_detail::Warn("brul_金库登顶");
-        return;
-    }
-    if (treasury->FailCount >= uitreasuryform_detail::LossCap()) {
-        uitreasuryform_detail::Warn("brul_今日可失败次数已用完");
-        return;
-    }
+    const double now = pvpscreens::MonotonicNow();
+    if (pvpscreens::TooSoon(dtLastMatchTime, kMatchGuard, now)) return;
+    const DeckRecord* deck = pvpscreens::MatchDeck(Player::CurrentDeckNumber());
+    if (deck == nullptr || pvpscreens::TreasuryRefused(*treasury)) return;
     dtLastMatchTime = now;
-    if (PVPSystem* pvp = CurrentPvpSystem()) {
-        pvp->MatchPvp(FightType::PvpTreasury, data->DeckList[static_cast<std::size_t>(current)]->GroupId);
-    }
-    if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->BeginLoading(3);
+    pvpscreens::RequestMatch(FightType::PvpTreasury, *deck);
 }
 
 void UITreasuryForm::Close() {

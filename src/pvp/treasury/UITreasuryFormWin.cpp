@@ -32,9 +32,7 @@ engine::SceneObject* MakePanel(engine::SceneObject* form, const char* templateNa
     if (panel == nullptr) return nullptr;
     panel->GetTransform()->SetLocalPosition(engine::Vector3::zero);
     panel->GetTransform()->SetLocalScale(engine::Vector3::one);
-    auto* management = panel->GetComponent<UIManagement>();
-    if (management == nullptr) management = panel->AddComponent<UIManagement>();
-    management->callback = back;
+    treasuryform_parts::BackKey(panel, back);
     if (auto okButton = treasuryform_parts::Part<engine::Button>(panel, "OkBtn"); okButton) {
         okButton->onClick.AddListener(ok).Release();
     }
@@ -46,12 +44,6 @@ engine::SceneObject* MakePanel(engine::SceneObject* form, const char* templateNa
 
 void Burst(const engine::Ref<UIRangeRandomGenerator>& ref) {
     if (UIRangeRandomGenerator* burst = ref.TryGet()) burst->StartPlay();
-}
-
-// The gold of a step: the amount of its first reward pair; 0 when the row has none.
-std::int32_t StepGold(const T_goldMatchRewardResolve& row) {
-    const auto& rewards = row.RewardList();
-    return !rewards.empty() && rewards.front().size() >= 2 ? rewards.front()[1] : 0;
 }
 
 }  // namespace uitreasuryformwin_detail
@@ -153,7 +145,7 @@ void UITreasuryForm::RefreshAdditon(std::int32_t oldPercent, std::int32_t newPer
     for (const auto& [itemRef, row] : m_awardMap) {
         engine::SceneObject* item = itemRef.TryGet();
         if (item == nullptr || !row || treasury->WinCount >= row->Id()) continue;
-        const std::int32_t g = uitreasuryformwin_detail::StepGold(*row);
+        const std::int32_t g = treasuryform_parts::StepGold(*row);
         const std::int32_t from = g * (oldPercent + 100) / 100;
         const std::int32_t to = g * (newPercent + 100) / 100;
         const treasuryform_parts::AwardItem parts = treasuryform_parts::AwardItem::Of(item);

@@ -1,0 +1,106 @@
+#include "pvp/screens/PvpScreenParts.h"
+
+#include <algorithm>
+
+#include "app/player/Player.h"
+#include "app/player/PlayerDataInfo.h"
+#include "config/DeckRecord.h"
+#include "config/GameDatas.h"
+#include "config/MiscGameData.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Text.h"
+#include "pvp/PVPSystem.h"
+#include "pvp/TreasuryPVPSystem.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/lang/LanguageTool.h"
+#include "ui/tips/MessageTipControl.h"
+#include "ui/tool/TemplateParts.h"
+
+namespace pvpscreens {
+
+void Warn(const std::string& key) { MessageBox::ShowMessage("brul_提示", key, true, MessageBoxButtonChoice::Ok); }
+
+double MonotonicNow() {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    return runtime != nullptr ? runtime->GetClock().MonotonicSeconds() : 0.0;
+}
+
+bool TooSoon(const std::optional<double>& last, double guard, double now) {
+    if (!last || now - *last >= guard) return false;
+    Warn("brul_操作频繁");
+    return true;
+}
+
+const DeckRecord* MatchDeck(std::int32_t index) {
+    const PlayerDataInfo* data = Player::PlayerData.get();
+    const auto count = data != nullptr ? static_cast<std::int32_t>(data->DeckList.size()) : 0;
+    if (index < 0 || index >= count || !data->DeckList[static_cast<std::size_t>(index)]) {
+        Warn("brul_卡组异常");
+        return nullptr;
+    }
+    return data->DeckList[static_cast<std::size_t>(index)].get();
+}
+
+std::int32_t TreasuryLossCap() { return GameDatas::clientGameData ? GameDatas::clientGameData->TreasuryDailyLossCap : 0; }
+
+bool TreasuryRefused(const TreasuryPVPSystem& treasury) {
+    if (treasury.WinCount >= (GameDatas::clientGameData ? GameDatas::clientGameData->TreasuryMaxWins : 0)) {
+        Warn("brul_金库登顶");
+        return true;
+    }
+    if (treasury.FailCount >= TreasuryLossCap()) {
+        Warn("brul_今日可失败次数已用完");
+        return true;
+    }
+    return false;
+}
+
+void RequestMatch(FightType type, const DeckRecord& deck) {
+    if (PVPSystem* pvp = CurrentPvpSystem()) pvp->MatchPvp(type, deck.GroupId);
+    if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->BeginLoading(3);
+}
+
+bool ShowMatchWait(const engine::Ref<engine::Text>& text, std::int64_t secondsLeft) {
+    if (secondsLeft <= 0) {
+        uiparts::SetText(text, LanguageTool::GetTextByKey("brul_匹配对手超时"));
+        return false;
+    }
+    uiparts::SetText(text, LanguageTool::GetTextByKey("brul_匹配预计时间",
+                                                      "<color=#fff45c>" + std::to_string(secondsLeft) + "</color>"));
+    return true;
+}
+
+std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> WeeklyOpenDays() {
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> days;
+    const auto& data = GameDatas::clientGameData;
+    if (!data || !data->WeeklyMatchOpenTime || !data->WeeklyMatchOpenTime->OpenTimes) return days;
+    for (const auto& slot : *data->WeeklyMatchOpenTime->OpenTimes) {
+        if (!slot) continue;
+        auto it = std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.first == slot->OpenDay; });
+        if (it == days.end()) it = days.insert(days.end(), {slot->OpenDay, {}});
+        it->second.push_back(slot->OpenUtcHour);
+    }
+    for (auto& day : days) std::sort(day.second.begin(), day.second.end());
+    return days;
+}
+
+std::string WeekdayKey(std::int32_t day) {
+    static constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    return "brul_" + std::string(day >= 0 && day < 7 ? kDays[day] : "");
+}
+
+std::string HourRuns(const std::vector<std::int32_t>& hours) {
+    std::string text;
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        if (i == 0) {
+            text += std::to_string(hours[i]) + ":00~";
+        } else if (hours[i] != hours[i - 1] + 1) {
+            text += std::to_string(hours[i - 1] + 1) + ":00 ," + std::to_string(hours[i]) + ":00~";
+        }
+    }
+    if (!hours.empty()) text += std::to_string(hours.back() + 1) + ":00";
+    return text;
+}
+
+}  // namespace pvpscreens
