@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "config/BeanExcel.h"
@@ -224,8 +225,8 @@ public:
         // The raw rows last until Init has resolved them: the arena goes with the last of them.
         auto arena = std::make_shared<RowArena<TBean>>(containerdetail::FirstRowBlock(reserved));
         containerdetail::ReadRows(count, [&] {
-            BeanPtr row = containerdetail::ReadArenaRow(arena, buffer);
-            list.push_back(row);
+            list.push_back(containerdetail::ReadArenaRow(arena, buffer));
+            const BeanPtr& row = list.back();
             containerdetail::AddKeyed(dict, row->TableKey(), row);
         });
         arena.reset();
@@ -276,9 +277,11 @@ protected:
         }
         return TResolve::From(row);
     }
-    void AddResolved(const ResolvePtr& resolved) {
-        listResolve.push_back(resolved);
-        containerdetail::AddKeyed(dictResolve, resolved->Id(), resolved);
+    // By value, so a new row's pointer moves into the list: the map's copy is the only count taken.
+    void AddResolved(ResolvePtr resolved) {
+        listResolve.push_back(std::move(resolved));
+        const ResolvePtr& added = listResolve.back();
+        containerdetail::AddKeyed(dictResolve, added->Id(), added);
     }
     // From here on only the resolved rows exist (and they alone keep their arena).
     void EndResolve() {
