@@ -52,15 +52,7 @@ public:
     std::vector<GoTo> goTo;
 };
 
-class RecordingTips : public LoadingTipHookDouble {
-public:
-    void BeginLoading(std::int32_t seconds) override { begins.push_back(seconds); }
-    void ShowReconnect() override {}
-    void HideReconnect() override {}
-    void EndLoading() override { ++ends; }
-    std::vector<std::int32_t> begins;
-    int ends = 0;
-};
+using RecordingTips = LoadingTipRecorder;
 
 class ShopTest : public apptest::AppTest {
 protected:

@@ -31,7 +31,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "foundation/EventHandles.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -104,7 +104,7 @@ void UIPVPWorldForm::OnCreated() {
         {m_closeBtn, &UIPVPWorldForm::OnCloseClick},
     });
     if (!RewardObj) RewardObj = CustomResources::GetTemplateByName(kRewardItem);
-    RegisterEventHandles(EventManager::Instance(), uipvpworldform_detail::BusHandles(this));
+    ListenEvents(true, uipvpworldform_detail::BusHandles(this));
     registered_ = true;
     GetListArenaRank();
     LoadReward();
@@ -123,7 +123,7 @@ void UIPVPWorldForm::OnDestroyed() {
     if (!registered_ || !EventManager::HasInstance()) return;
     const engine::Ref<UIPVPWorldForm> self(this);
     EventManager& bus = EventManager::Instance();
-    UnRegisterEventHandles(bus, uipvpworldform_detail::BusHandles(this));
+    ListenEvents(false, uipvpworldform_detail::BusHandles(this));
     bus.UnRegisterEventHandle(UIEventDefine::CloseCurrentForm, Callback<>(self, &UIPVPWorldForm::HideHelpTip));
 }
 

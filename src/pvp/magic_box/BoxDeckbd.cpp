@@ -24,7 +24,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "foundation/EventHandles.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -156,7 +156,7 @@ void BoxDeckbd::OnCreated() {
     };
     dropArea(DeckDropArea, &BoxDeckbd::DropToDeck);
     dropArea(NewCardDropArea, &BoxDeckbd::DropToNew);
-    RegisterEventHandles(EventManager::Instance(), boxdeckbd_detail::BusHandles(this));
+    ListenEvents(true, boxdeckbd_detail::BusHandles(this));
     registered_ = true;
 }
 
@@ -172,7 +172,7 @@ void BoxDeckbd::OnEnabled() {
 
 void BoxDeckbd::OnDestroyed() {
     if (!registered_ || !EventManager::HasInstance()) return;
-    UnRegisterEventHandles(EventManager::Instance(), boxdeckbd_detail::BusHandles(this));
+    ListenEvents(false, boxdeckbd_detail::BusHandles(this));
 }
 
 void BoxDeckbd::Open() {

@@ -34,7 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "foundation/EventHandles.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -170,7 +170,7 @@ void BoxTour::OnCreated() {
     if (BoxDeckbd* builder = DeckBuilder.TryGet()) builder->MeteorBoutPanel = Owner();
     WriteEntryLabels();
     m_CritText = engine::Ref<engine::Text>(boxtour_detail::LabelOf(m_CritTog));
-    RegisterEventHandles(EventManager::Instance(), boxtour_detail::BusHandles(this));
+    ListenEvents(true, boxtour_detail::BusHandles(this));
     registered_ = true;
     Finishment = boxtour_parts::BackKey(TotalRewardPanel.TryGet(), boxtour_parts::Hider(TotalRewardPanel));
     Everyment = boxtour_parts::BackKey(PerMatchRewardPanel.TryGet(), boxtour_parts::Hider(PerMatchRewardPanel));
@@ -215,7 +215,7 @@ void BoxTour::OnFrame(float) {
 void BoxTour::OnDestroyed() {
     if (me.TryGet() == this) me = {};
     if (!registered_ || !EventManager::HasInstance()) return;
-    UnRegisterEventHandles(EventManager::Instance(), boxtour_detail::BusHandles(this));
+    ListenEvents(false, boxtour_detail::BusHandles(this));
 }
 
 // ---- the panel ----

@@ -42,7 +42,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/CompositeFormat.h"
-#include "foundation/EventHandles.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -161,7 +161,7 @@ void PvpControl::OnCreated() {
     if (engine::SceneObject* info = Info.TryGet()) {
         if (UIManagement* m = info->GetComponent<UIManagement>()) m->SetOpenAction(Callback<>(self, &PvpControl::OnBackClicked));
     }
-    RegisterEventHandles(EventManager::Instance(), pvpcontrol_detail::BusHandles(this));
+    ListenEvents(true, pvpcontrol_detail::BusHandles(this));
     registered_ = true;
 }
 
@@ -213,7 +213,7 @@ void PvpControl::OnEnabled() {
 void PvpControl::OnDestroyed() {
     if (Instance.TryGet() == this) Instance = {};
     if (!registered_ || !EventManager::HasInstance()) return;
-    UnRegisterEventHandles(EventManager::Instance(), pvpcontrol_detail::BusHandles(this));
+    ListenEvents(false, pvpcontrol_detail::BusHandles(this));
 }
 
 void PvpControl::OnFrame(float) {

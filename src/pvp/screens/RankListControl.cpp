@@ -15,7 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "foundation/EventHandles.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/guild/GuildRecords.h"
@@ -74,7 +74,7 @@ void RankListControl::OnCreated() {
         row->GetTransform()->SetLocalScale({1, 1, 1});
         RankInfos.emplace_back(row->GetComponent<UIRankInfo>());
     }
-    RegisterEventHandles(EventManager::Instance(), ranklistcontrol_detail::BusHandles(this));
+    ListenEvents(true, ranklistcontrol_detail::BusHandles(this));
     registered_ = true;
 }
 
@@ -97,7 +97,7 @@ void RankListControl::OnDestroyed() {
     if (!registered_ || !EventManager::HasInstance()) return;
     const engine::Ref<RankListControl> self(this);
     EventManager& bus = EventManager::Instance();
-    UnRegisterEventHandles(bus, ranklistcontrol_detail::BusHandles(this));
+    ListenEvents(false, ranklistcontrol_detail::BusHandles(this));
     bus.UnRegisterEventHandle(UIEventDefine::CloseCurrentForm, Callback<>(self, &RankListControl::HideCanvas));
 }
 

@@ -31,7 +31,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "foundation/EventHandles.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -117,7 +117,7 @@ void UITreasuryForm::OnCreated() {
             tween[i]->Pause();
         }
     }
-    RegisterEventHandles(EventManager::Instance(), uitreasuryform_detail::BusHandles(this));
+    ListenEvents(true, uitreasuryform_detail::BusHandles(this));
     registered_ = true;
     LoadWinAward();
 }
@@ -149,7 +149,7 @@ void UITreasuryForm::OnFrame(float) {
 
 void UITreasuryForm::OnDestroyed() {
     if (!registered_ || !EventManager::HasInstance()) return;
-    UnRegisterEventHandles(EventManager::Instance(), uitreasuryform_detail::BusHandles(this));
+    ListenEvents(false, uitreasuryform_detail::BusHandles(this));
     for (const auto& t : tween) {
         if (t) t->Kill();
     }
