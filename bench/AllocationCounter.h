@@ -15,7 +15,11 @@
 
 namespace bench {
 inline std::atomic<std::size_t> g_allocations{0};
+// The allocations of the calling thread alone: a frame's own, where the process also runs background
+// threads (the log writer, asset loads) that may allocate while the frame is timed.
+inline thread_local std::size_t t_allocations = 0;
 inline std::size_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+inline std::size_t ThreadAllocations() { return t_allocations; }
 }  // namespace bench
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -36,7 +40,10 @@ void __libc_free(void* p);
 }
 
 namespace bench::detail {
-inline void CountAllocation() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
+inline void CountAllocation() {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
+}
 
 inline void* CountedNew(std::size_t size) {
     CountAllocation();

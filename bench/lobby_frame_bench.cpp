@@ -1,7 +1,9 @@
 // A frame of the whole running client with the lobby up: the engine's frame (objects, UI input, fades,
 // layout and clipping, routines, tweens), the systems hub and the lobby's forms opened by the world state
 // with every layer of the client installed, on a hand-stepped clock. After warm-up a frame must allocate nothing: the benchmark fails otherwise
-// (every operator new form and every malloc, calloc and realloc is counted). The baseline is the same
+// (every operator new form and every malloc, calloc and realloc the frame's thread makes is counted; the
+// client's background threads, the log writer and the asset loads, are not the frame, and on a busy core they
+// run inside the timed frames). The baseline is the same
 // loop stepping a bare engine runtime.
 
 #include <benchmark/benchmark.h>
@@ -97,9 +99,9 @@ void BM_LobbyFrame(benchmark::State& state) {
     state.counters["forms"] = static_cast<double>(UIManager::Instance().Count());
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = bench::Allocations();
+        const std::size_t before = bench::ThreadAllocations();
         client.Frame();
-        allocations += bench::Allocations() - before;
+        allocations += bench::ThreadAllocations() - before;
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
@@ -115,9 +117,9 @@ void BM_BareRuntimeFrame(benchmark::State& state) {
     runtime.StepFrames(3, kLobbyFrameDt);
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = bench::Allocations();
+        const std::size_t before = bench::ThreadAllocations();
         runtime.Step(kLobbyFrameDt);
-        allocations += bench::Allocations() - before;
+        allocations += bench::ThreadAllocations() - before;
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

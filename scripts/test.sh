@@ -122,13 +122,25 @@ phase "3/4 release, benchmarks (g++)"
 timed t_configure cmake -S . -B "$build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
     -DCARDCLIENT_BENCHMARKS=ON -DCARDCLIENT_WERROR=ON "$lines_only" "${unity[@]}" "${launcher[@]}" >/dev/null
 timed t_build cmake --build "$build/release" -j "$jobs" --target cardclient_release_set
+# A benchmark that finds its case wrong (a frame that allocates, a result that differs) reports it with
+# "ERROR OCCURRED" and still exits 0, so the smoke run reads the report. The one error that is a result is
+# a rival refusing its input: PCRE2's alternation of the largest word lists is "too large" for it.
 smoke_benchmarks() {
-    local b count=0
+    local b count=0 out errors
+    out=$(mktemp)
     for b in $(find "$build/release/bench" -maxdepth 1 -type f -executable | sort); do
         echo "-- $(basename "$b")"
-        CARDCLIENT_BENCH_SMOKE=1 "$b" --benchmark_min_time=0.01 --benchmark_repetitions=1 >/dev/null
+        CARDCLIENT_BENCH_SMOKE=1 "$b" --benchmark_min_time=0.01 --benchmark_repetitions=1 >"$out"
+        errors=$(grep "ERROR OCCURRED" "$out" | grep -v "PCRE2 refuses the alternation: regular expression is too large" || true)
+        if [ -n "$errors" ]; then
+            echo "$(basename "$b") reports a failed case:"
+            echo "$errors"
+            rm -f "$out"
+            return 1
+        fi
         count=$((count + 1))
     done
+    rm -f "$out"
     phase_tests="$count benchmarks"
 }
 timed t_tests smoke_benchmarks
