@@ -26,11 +26,13 @@ public:
         }
     }
 
-    // A new default-made row.
+    // A new row, default-initialised: its room is not zero-filled first (value-initialising did that for
+    // every row, a fill as large as the row before its members set themselves), so a row type must give
+    // every member its initial value, as the column macros do.
     T& Emplace() {
         if (blocks_.empty() || blocks_.back().used == blocks_.back().capacity) AddBlock();
         Block& block = blocks_.back();
-        T* row = ::new (static_cast<void*>(block.rows + block.used)) T();
+        T* row = ::new (static_cast<void*>(block.rows + block.used)) T;
         ++block.used;
         ++count_;
         return *row;

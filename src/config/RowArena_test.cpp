@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -109,6 +111,39 @@ TEST(RowArenaTest, ASharedRowKeepsTheArenaAlive) {
     EXPECT_EQ(kept->text, "kept past the arena's owner, row 33");
     kept.reset();
     EXPECT_EQ(CountedRow::alive, 0);
+}
+
+// A row of every member kind the column macros declare.
+#define ArenaKindsBean_COLUMNS(F)                                   \
+    F(Int, Id, id)                                                  \
+    F(Text, Name, name)                                             \
+    F(Value, Rate, rate, float)                                     \
+    F(Value, Pair, pair, std::array<std::int32_t, 2>)               \
+    F(Value, Ids, ids, std::vector<std::int32_t>)                   \
+    F(Edit, Lists, lists, std::vector<std::vector<std::int32_t>>)
+TABLE_ROW(ArenaKindsBean, std::int32_t, id);
+#undef ArenaKindsBean_COLUMNS
+
+// The arena makes rows without zero-filling their room first, so every member must start from its own
+// initial value: a row made where a dropped one stood shows nothing of it.
+TEST(RowArenaTest, ARowMadeWhereADroppedRowStoodStartsEmpty) {
+    RowArena<ArenaKindsBean> arena(1);
+    for (int round = 0; round < 3; ++round) {
+        ArenaKindsBean& row = arena.Emplace();
+        EXPECT_EQ(row.Id(), 0);
+        EXPECT_EQ(row.Name(), "");
+        EXPECT_EQ(row.Rate(), 0.0f);
+        EXPECT_EQ(row.Pair(), (std::array<std::int32_t, 2>{0, 0}));
+        EXPECT_TRUE(row.Ids().empty());
+        EXPECT_TRUE(row.Lists().empty());
+        row.SetId(7 + round);
+        row.SetName("a name long enough to live on the heap, round " + std::to_string(round));
+        row.SetRate(2.5f);
+        row.SetPair({3, 4});
+        row.SetIds({1, 2, 3});
+        row.SetLists({{5, 6}, {7}});
+        arena.DropLast();
+    }
 }
 
 // A plain table keyed by text.
