@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/PathParts.h"
 #include "foundation/AssetTextSource.h"
 #include "foundation/FileReadStream.h"
 #include "foundation/PathUtils.h"
@@ -138,12 +139,7 @@ std::optional<std::string> FileUtils::ReadFileText(const std::string& fullPath) 
 
 bool FileUtils::CreateDirectory(const std::string& path) {
     std::string current = !path.empty() && path.front() == '/' ? "/" : "";
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::size_t end = slash == std::string::npos ? path.size() : slash;
-        const std::string part = path.substr(start, end - start);
-        start = end + 1;
+    for (const std::string& part : engine::SplitPathParts(path)) {
         if (part.empty()) continue;
         if (!current.empty() && current.back() != '/') current += '/';
         current += part;

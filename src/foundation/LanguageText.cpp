@@ -1,51 +1,16 @@
 #include "foundation/LanguageText.h"
 
-#include <exception>
-#include <memory>
-#include <mutex>
+#include "foundation/SourceSlot.h"
 
-#include "foundation/FLogger.h"
+using TextSource = SourceSlot<LanguageTextSource>;
 
-namespace {
+void SetLanguageTextSource(LanguageTextSource source) { TextSource::Process().Set(std::move(source)); }
 
-std::mutex& TextSourceMutex() {
-    static std::mutex m;
-    return m;
-}
-
-std::shared_ptr<const LanguageTextSource>& TextSource() {
-    static std::shared_ptr<const LanguageTextSource> source;
-    return source;
-}
-
-}  // namespace
-
-void SetLanguageTextSource(LanguageTextSource source) {
-    std::shared_ptr<const LanguageTextSource> made;
-    if (source) made = std::make_shared<const LanguageTextSource>(std::move(source));
-    std::lock_guard lock(TextSourceMutex());
-    TextSource() = std::move(made);
-}
-
-bool HasLanguageTextSource() {
-    std::lock_guard lock(TextSourceMutex());
-    return TextSource() != nullptr;
-}
+bool HasLanguageTextSource() { return TextSource::Process().Has(); }
 
 std::string LanguageText(const std::string& key, std::span<const engine::Boxed> args) {
-    std::shared_ptr<const LanguageTextSource> source;
-    {
-        std::lock_guard lock(TextSourceMutex());
-        source = TextSource();
-    }
     if (key.empty()) return {};
-    if (!source) return key;
-    try {
-        return (*source)(key, args);
-    } catch (const std::exception& e) {
-        FLogger::LogException(e);
-        return key;
-    }
+    return TextSource::Process().CallOr(key, key, args);
 }
 
 namespace foundationdetail {

@@ -12,20 +12,9 @@
 #include <vector>
 
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/PathParts.h"
 
 namespace {
-
-std::vector<std::string> SafeOutputParts(const std::string& relative) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= relative.size()) {
-        const std::size_t slash = relative.find('/', start);
-        const std::size_t end = slash == std::string::npos ? relative.size() : slash;
-        parts.push_back(relative.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
 
 [[noreturn]] void SafeOutputFail(const std::string& what, const std::string& path) {
     throw engine::IoError(what + " (" + std::strerror(errno) + ")", path);
@@ -92,7 +81,7 @@ std::optional<std::string> SafeOutput::Resolve(std::string_view name) {
         return std::nullopt;
     }
     std::string out;
-    for (const std::string& part : SafeOutputParts(text)) {
+    for (const std::string& part : engine::SplitPathParts(text)) {
         if (part == "..") return std::nullopt;
         if (part.empty() || part == ".") continue;
         if (!out.empty()) out += '/';
@@ -120,7 +109,7 @@ int SafeOutput::RootFd() {
 bool SafeOutput::IsBlocked(const std::string& relative) {
     // Walks what exists without making anything, so a refused entry leaves no trace.
     std::string path = root_;
-    const std::vector<std::string> parts = SafeOutputParts(relative);
+    const std::vector<std::string> parts = engine::SplitPathParts(relative);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         path += '/';
         path += parts[i];
@@ -133,7 +122,7 @@ bool SafeOutput::IsBlocked(const std::string& relative) {
 }
 
 int SafeOutput::OpenFolders(const std::string& relative, bool includeLast) {
-    const std::vector<std::string> parts = SafeOutputParts(relative);
+    const std::vector<std::string> parts = engine::SplitPathParts(relative);
     const std::size_t folders = includeLast ? parts.size() : parts.size() - 1;
     int dir = RootFd();
     std::string shown = root_;

@@ -22,6 +22,13 @@ bool IsMember(std::int32_t value, const char* what) {
     return false;
 }
 
+// A field of the platform features system; `none` before the hub made the system.
+template <class T>
+T SystemField(T SdkSystem::*field, T none = T{}) {
+    const SdkSystem* system = SdkSystem::Current();
+    return system != nullptr ? system->*field : none;
+}
+
 }  // namespace
 
 void SdkBridgeHooks::LoginOnClick() { StatisticsQuorVan::LoginOnClick(); }
@@ -81,10 +88,7 @@ std::int32_t SdkBridgeHooks::NowAdsPos() {
     return system != nullptr ? static_cast<std::int32_t>(system->NowAdsPos) : 0;
 }
 
-std::int32_t SdkBridgeHooks::NowAdsPackId() {
-    SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->NowAdsPackId : -1;
-}
+std::int32_t SdkBridgeHooks::NowAdsPackId() { return SystemField(&SdkSystem::NowAdsPackId, -1); }
 
 bool SdkBridgeHooks::isSoutheastAsia() {
     const std::string area = Area();
@@ -138,10 +142,7 @@ std::int32_t SdkBridgeHooks::PageTotal() const {
     return system != nullptr ? system->PageTotal() : 0;
 }
 
-std::int32_t SdkBridgeHooks::PageNow() const {
-    const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->PageNow : 0;
-}
+std::int32_t SdkBridgeHooks::PageNow() const { return SystemField(&SdkSystem::PageNow); }
 
 void SdkBridgeHooks::SetPageNow(std::int32_t page) {
     if (SdkSystem* system = SdkSystem::Current()) system->PageNow = page;
@@ -152,10 +153,7 @@ std::vector<FBFriendInfo> SdkBridgeHooks::GetFBFriendsByPage(std::int32_t page) 
     return system != nullptr ? system->GetFBFriendsByPage(page) : std::vector<FBFriendInfo>{};
 }
 
-std::vector<std::string> SdkBridgeHooks::FriendUserIds() const {
-    const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->FriendUserIds : std::vector<std::string>{};
-}
+std::vector<std::string> SdkBridgeHooks::FriendUserIds() const { return SystemField(&SdkSystem::FriendUserIds); }
 
 void SdkBridgeHooks::AddFriend(const std::string& userId) {
     if (SdkSystem* system = SdkSystem::Current()) system->AddFriend(userId);
@@ -165,10 +163,7 @@ void SdkBridgeHooks::RemoveFriend(const std::string& userId) {
     if (SdkSystem* system = SdkSystem::Current()) system->RemoveFriend(userId);
 }
 
-bool SdkBridgeHooks::isFacebookChannel() const {
-    const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr && system->isFacebookChannel;
-}
+bool SdkBridgeHooks::isFacebookChannel() const { return SystemField(&SdkSystem::isFacebookChannel); }
 
 // SdkSystem.Area is the one area; one named before the hub made the system is handed to it on the first
 // read after.
@@ -184,20 +179,11 @@ void SdkBridgeHooks::SetArea(const std::string& area) {
     if (SdkSystem* system = SdkSystem::Current()) system->Area = area;
 }
 
-bool SdkBridgeHooks::isOepnQQFunc() {
-    const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr && system->isOepnQQFunc;
-}
+bool SdkBridgeHooks::isOepnQQFunc() { return SystemField(&SdkSystem::isOepnQQFunc); }
 
-bool SdkBridgeHooks::isQQLogin() {
-    const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr && system->isQQLogin;
-}
+bool SdkBridgeHooks::isQQLogin() { return SystemField(&SdkSystem::isQQLogin); }
 
-bool SdkBridgeHooks::isBindChannel() {
-    const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr && system->isBindChannel;
-}
+bool SdkBridgeHooks::isBindChannel() { return SystemField(&SdkSystem::isBindChannel); }
 
 // ---- net ----
 
@@ -248,20 +234,11 @@ void SdkSystemHook::SetNowAds(std::int32_t pos, std::int32_t packId) {
 }
 
 // The QQ member state as the platform features system holds it; "not a member" without the system.
-bool SdkSystemHook::isQQVip() {
-    const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr && system->isQQVip;
-}
+bool SdkSystemHook::isQQVip() { return SystemField(&SdkSystem::isQQVip); }
 
-bool SdkSystemHook::isGetVipReward() {
-    const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr && system->isGetVipReward;
-}
+bool SdkSystemHook::isGetVipReward() { return SystemField(&SdkSystem::isGetVipReward); }
 
-std::int32_t SdkSystemHook::vipAwardTimes() {
-    const SdkSystem* system = SdkSystem::Current();
-    return system != nullptr ? system->vipAwardTimes : 0;
-}
+std::int32_t SdkSystemHook::vipAwardTimes() { return SystemField(&SdkSystem::vipAwardTimes); }
 
 std::int32_t SdkSystemHook::GetAwardDay() {
     const SdkSystem* system = SdkSystem::Current();

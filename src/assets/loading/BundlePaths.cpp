@@ -2,21 +2,16 @@
 
 #include <system_error>
 
+#include "engine/runtime/PathParts.h"
+
 namespace bundlepaths {
 
 bool IsSafeBundleName(const std::string& name) {
     if (name.empty() || name.front() == '/') return false;
     if (name.find('\\') != std::string::npos || name.find('\0') != std::string::npos) return false;
     if (name.size() >= 2 && name[1] == ':') return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find('/', start);
-        if (end == std::string::npos) end = name.size();
-        const std::string segment = name.substr(start, end - start);
-        if (segment.empty() || segment == "." || segment == "..") return false;
-        start = end + 1;
-    }
-    return true;
+    return engine::ForEachPathPart(
+        name, [](std::string_view segment) { return !segment.empty() && segment != "." && segment != ".."; });
 }
 
 bool PassesThroughLink(const std::filesystem::path& root, const std::filesystem::path& relative) {

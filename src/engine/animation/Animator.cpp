@@ -296,54 +296,47 @@ const Animator::ParamState* Animator::FindParam(int id, const std::string& shown
     return nullptr;
 }
 
-void Animator::SetParam(int id, const std::string& shown, Asset::ParamKind kind, float value, const char* op) {
+Animator::ParamState* Animator::CheckedParam(int id, const std::string& shown, Asset::ParamKind kind,
+                                             const char* op) const {
     EnsureBound();
-    ParamState* p = FindParam(id, shown, op);
-    if (!p) return;
+    const ParamState* p = FindParam(id, shown, op);
+    if (!p) return nullptr;
     if (p->param->kind != kind) {
         Console::Warning("Animator at " + Where(*this) + ": " + op + ": parameter " + Shown(id, shown) + " is a " +
                          KindName(p->param->kind) + ", not a " + KindName(kind));
-        return;
+        return nullptr;
     }
-    p->value = value;
+    // The states live in a mutable list, so a const reader may hand out a writable one.
+    return const_cast<ParamState*>(p);
+}
+
+void Animator::SetParam(int id, const std::string& shown, Asset::ParamKind kind, float value, const char* op,
+                        const std::string& logged) {
+    test::AnimatorLog::Record(*this, std::string(op) + " " + logged);
+    if (ParamState* p = CheckedParam(id, shown, kind, op)) p->value = value;
 }
 
 float Animator::GetParam(int id, const std::string& shown, Asset::ParamKind kind, const char* op) const {
-    EnsureBound();
-    const ParamState* p = FindParam(id, shown, op);
-    if (!p) return 0;
-    if (p->param->kind != kind) {
-        Console::Warning("Animator at " + Where(*this) + ": " + op + ": parameter " + Shown(id, shown) + " is a " +
-                         KindName(p->param->kind) + ", not a " + KindName(kind));
-        return 0;
-    }
-    return p->value;
+    const ParamState* p = CheckedParam(id, shown, kind, op);
+    return p ? p->value : 0;
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    test::AnimatorLog::Record(*this, "SetTrigger " + name);
-    SetParam(Hash(name), name, Asset::ParamKind::Trigger, 1, "SetTrigger");
+    SetParam(Hash(name), name, Asset::ParamKind::Trigger, 1, "SetTrigger", name);
 }
-void Animator::SetTrigger(int id) {
-    test::AnimatorLog::Record(*this, "SetTrigger " + Shown(id, ""));
-    SetParam(id, "", Asset::ParamKind::Trigger, 1, "SetTrigger");
-}
+void Animator::SetTrigger(int id) { SetParam(id, "", Asset::ParamKind::Trigger, 1, "SetTrigger", Shown(id, "")); }
 void Animator::ResetTrigger(const std::string& name) {
-    test::AnimatorLog::Record(*this, "ResetTrigger " + name);
-    SetParam(Hash(name), name, Asset::ParamKind::Trigger, 0, "ResetTrigger");
+    SetParam(Hash(name), name, Asset::ParamKind::Trigger, 0, "ResetTrigger", name);
 }
-void Animator::ResetTrigger(int id) {
-    test::AnimatorLog::Record(*this, "ResetTrigger " + Shown(id, ""));
-    SetParam(id, "", Asset::ParamKind::Trigger, 0, "ResetTrigger");
-}
+void Animator::ResetTrigger(int id) { SetParam(id, "", Asset::ParamKind::Trigger, 0, "ResetTrigger", Shown(id, "")); }
 
 void Animator::SetBool(const std::string& name, bool value) {
-    test::AnimatorLog::Record(*this, "SetBool " + name + (value ? " true" : " false"));
-    SetParam(Hash(name), name, Asset::ParamKind::Bool, value ? 1.0f : 0.0f, "SetBool");
+    SetParam(Hash(name), name, Asset::ParamKind::Bool, value ? 1.0f : 0.0f, "SetBool",
+             name + (value ? " true" : " false"));
 }
 void Animator::SetBool(int id, bool value) {
-    test::AnimatorLog::Record(*this, "SetBool " + Shown(id, "") + (value ? " true" : " false"));
-    SetParam(id, "", Asset::ParamKind::Bool, value ? 1.0f : 0.0f, "SetBool");
+    SetParam(id, "", Asset::ParamKind::Bool, value ? 1.0f : 0.0f, "SetBool",
+             Shown(id, "") + (value ? " true" : " false"));
 }
 bool Animator::GetBool(const std::string& name) const {
     return GetParam(Hash(name), name, Asset::ParamKind::Bool, "GetBool") != 0;
@@ -351,12 +344,12 @@ bool Animator::GetBool(const std::string& name) const {
 bool Animator::GetBool(int id) const { return GetParam(id, "", Asset::ParamKind::Bool, "GetBool") != 0; }
 
 void Animator::SetInteger(const std::string& name, int value) {
-    test::AnimatorLog::Record(*this, "SetInteger " + name + " " + std::to_string(value));
-    SetParam(Hash(name), name, Asset::ParamKind::Int, static_cast<float>(value), "SetInteger");
+    SetParam(Hash(name), name, Asset::ParamKind::Int, static_cast<float>(value), "SetInteger",
+             name + " " + std::to_string(value));
 }
 void Animator::SetInteger(int id, int value) {
-    test::AnimatorLog::Record(*this, "SetInteger " + Shown(id, "") + " " + std::to_string(value));
-    SetParam(id, "", Asset::ParamKind::Int, static_cast<float>(value), "SetInteger");
+    SetParam(id, "", Asset::ParamKind::Int, static_cast<float>(value), "SetInteger",
+             Shown(id, "") + " " + std::to_string(value));
 }
 int Animator::GetInteger(const std::string& name) const {
     return static_cast<int>(GetParam(Hash(name), name, Asset::ParamKind::Int, "GetInteger"));
@@ -366,12 +359,10 @@ int Animator::GetInteger(int id) const {
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    test::AnimatorLog::Record(*this, fmt::format("SetFloat {} {}", name, value));
-    SetParam(Hash(name), name, Asset::ParamKind::Float, value, "SetFloat");
+    SetParam(Hash(name), name, Asset::ParamKind::Float, value, "SetFloat", fmt::format("{} {}", name, value));
 }
 void Animator::SetFloat(int id, float value) {
-    test::AnimatorLog::Record(*this, fmt::format("SetFloat {} {}", Shown(id, ""), value));
-    SetParam(id, "", Asset::ParamKind::Float, value, "SetFloat");
+    SetParam(id, "", Asset::ParamKind::Float, value, "SetFloat", fmt::format("{} {}", Shown(id, ""), value));
 }
 float Animator::GetFloat(const std::string& name) const {
     return GetParam(Hash(name), name, Asset::ParamKind::Float, "GetFloat");

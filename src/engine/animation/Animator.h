@@ -104,7 +104,11 @@ private:
     bool EnsureBound() const;
     ParamState* FindParam(int id, const std::string& shown, const char* op);
     const ParamState* FindParam(int id, const std::string& shown, const char* op) const;
-    void SetParam(int id, const std::string& shown, Asset::ParamKind kind, float value, const char* op);
+    // The parameter when it exists and is of `kind`; null after a warning otherwise.
+    ParamState* CheckedParam(int id, const std::string& shown, Asset::ParamKind kind, const char* op) const;
+    // Records "<op> <logged>" for the tests' log, then sets the value.
+    void SetParam(int id, const std::string& shown, Asset::ParamKind kind, float value, const char* op,
+                  const std::string& logged);
     float GetParam(int id, const std::string& shown, Asset::ParamKind kind, const char* op) const;
     void PlayOn(int stateHash, const std::string& shown, int layer, float normalizedTime);
     void Enter(LayerState& layer, const Asset::State& state, float normalizedTime);

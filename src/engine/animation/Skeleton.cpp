@@ -7,6 +7,19 @@
 
 namespace engine {
 
+namespace {
+
+// The first bone or slot whose data has the name; null when there is none.
+template <class Item>
+Item* ByDataName(std::vector<Item>& items, const std::string& name) {
+    for (Item& item : items) {
+        if (item.data->name == name) return &item;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
     if (!data_) throw ArgumentNullError("data");
     bones_.reserve(data_->bones.size());
@@ -76,23 +89,13 @@ void Skeleton::UpdateWorldTransform() {
     }
 }
 
-Skeleton::Bone* Skeleton::FindBone(const std::string& name) {
-    for (auto& b : bones_) {
-        if (b.data->name == name) return &b;
-    }
-    return nullptr;
-}
+Skeleton::Bone* Skeleton::FindBone(const std::string& name) { return ByDataName(bones_, name); }
 
 const Skeleton::Bone* Skeleton::FindBone(const std::string& name) const {
     return const_cast<Skeleton*>(this)->FindBone(name);
 }
 
-Skeleton::Slot* Skeleton::FindSlot(const std::string& name) {
-    for (auto& s : slots_) {
-        if (s.data->name == name) return &s;
-    }
-    return nullptr;
-}
+Skeleton::Slot* Skeleton::FindSlot(const std::string& name) { return ByDataName(slots_, name); }
 
 const Skeleton::Slot* Skeleton::FindSlot(const std::string& name) const {
     return const_cast<Skeleton*>(this)->FindSlot(name);

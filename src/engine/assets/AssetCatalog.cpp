@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/runtime/App.h"
+#include "engine/runtime/PathParts.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/templates/Template.h"
@@ -240,15 +241,7 @@ bool AssetCatalog::IsSafePath(const std::string& path) {
         path.find('\0') != std::string::npos || path.find(':') != std::string::npos) {
         return false;
     }
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        auto slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return true;
+    return ForEachPathPart(path, [](std::string_view part) { return !part.empty() && part != "." && part != ".."; });
 }
 
 std::optional<fs::path> AssetCatalog::FolderFile(const std::string& path, const std::string& suffix) const {

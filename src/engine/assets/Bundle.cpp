@@ -12,6 +12,7 @@
 #include "engine/assets/SkeletonData.h"
 #include "engine/assets/StateMachineAsset.h"
 #include "engine/console/Console.h"
+#include "engine/runtime/PathParts.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/templates/TemplateReader.h"
@@ -101,19 +102,12 @@ bool Bundle::IsSafeEntryName(const std::string& name) {
     }
     // Walk the steps against a virtual root: ".." may never climb above it.
     int depth = 0;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const auto slash = name.find('/', start);
-        const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (part == "..") {
-            if (--depth < 0) return false;
-        } else if (!part.empty() && part != ".") {
-            ++depth;
-        }
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return depth > 0;
+    const bool stays = ForEachPathPart(name, [&depth](std::string_view part) {
+        if (part == "..") return --depth >= 0;
+        if (!part.empty() && part != ".") ++depth;
+        return true;
+    });
+    return stays && depth > 0;
 }
 
 std::shared_ptr<Bundle> Bundle::Open(const std::string& file) {

@@ -5,6 +5,7 @@
 #include "engine/console/Console.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
+#include "engine/runtime/PathParts.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
@@ -188,22 +189,6 @@ void SceneObject::WalkAll(bool includeInactive, const std::function<bool(const S
     }
 }
 
-namespace {
-
-std::vector<std::string> SplitPath(const std::string& path) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        auto slash = path.find('/', start);
-        parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return parts;
-}
-
-}  // namespace
-
 SceneObject* SceneObject::Find(const std::string& nameOrPath) {
     if (nameOrPath.empty()) return nullptr;
     const SceneObject* found = nullptr;
@@ -215,7 +200,7 @@ SceneObject* SceneObject::Find(const std::string& nameOrPath) {
         return const_cast<SceneObject*>(found);
     }
     bool fromRoot = nameOrPath.front() == '/';
-    auto parts = SplitPath(fromRoot ? nameOrPath.substr(1) : nameOrPath);
+    auto parts = SplitPathParts(fromRoot ? nameOrPath.substr(1) : nameOrPath);
     WalkAll(false, [&](const SceneObject& o) {
         if (o.name_ != parts.back()) return true;
         const Transform* t = o.transform_;

@@ -4,6 +4,7 @@
 
 #include "engine/console/Console.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/runtime/PathParts.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
@@ -134,10 +135,7 @@ Transform* Transform::GetChild(int index) const {
 
 Transform* Transform::Find(const std::string& path) const {
     const Transform* current = this;
-    std::size_t start = 0;
-    while (current) {
-        auto slash = path.find('/', start);
-        std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    ForEachPathPart(path, [&current](std::string_view name) {
         const Transform* next = nullptr;
         for (Transform* child : current->children_) {
             if (child->Owner()->Name() == name) {
@@ -146,9 +144,8 @@ Transform* Transform::Find(const std::string& path) const {
             }
         }
         current = next;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
+        return current != nullptr;
+    });
     return const_cast<Transform*>(current);
 }
 

@@ -313,26 +313,28 @@ std::string PrefsStore::GetString(const std::string& key, std::string def) const
     return std::move(stored.text);
 }
 
+template <class BindValue>
+void PrefsStore::Upsert(const std::string& key, Kind kind, const BindValue& bindValue, const char* what) {
+    Write(&PrefsStore::upsert_, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(s, 2, static_cast<int>(kind));
+        bindValue(s);
+    }, what);
+}
+
 void PrefsStore::SetInt(const std::string& key, int32_t value) {
     if (!KeyAllowed(key, "SetInt")) {
         return;
     }
-    Write(&PrefsStore::upsert_, [&](sqlite3_stmt* s) {
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(s, 2, static_cast<int>(Kind::Int));
-        sqlite3_bind_int64(s, 3, value);
-    }, "SetInt");
+    Upsert(key, Kind::Int, [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); }, "SetInt");
 }
 
 void PrefsStore::SetFloat(const std::string& key, float value) {
     if (!KeyAllowed(key, "SetFloat")) {
         return;
     }
-    Write(&PrefsStore::upsert_, [&](sqlite3_stmt* s) {
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(s, 2, static_cast<int>(Kind::Float));
-        sqlite3_bind_double(s, 3, static_cast<double>(value));
-    }, "SetFloat");
+    Upsert(key, Kind::Float, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, static_cast<double>(value)); },
+           "SetFloat");
 }
 
 void PrefsStore::SetString(const std::string& key, const std::string& value) {
@@ -343,9 +345,7 @@ void PrefsStore::SetString(const std::string& key, const std::string& value) {
         Report("PrefsStore: SetString refused a value of " + std::to_string(value.size()) + " bytes");
         return;
     }
-    Write(&PrefsStore::upsert_, [&](sqlite3_stmt* s) {
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(s, 2, static_cast<int>(Kind::String));
+    Upsert(key, Kind::String, [&value](sqlite3_stmt* s) {
         sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     }, "SetString");
 }

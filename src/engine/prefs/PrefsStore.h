@@ -80,6 +80,9 @@ private:
     std::string WriteLocked(sqlite3_stmt* statement, const Bind& bind, const char* what);
     template <class Bind>
     void Write(sqlite3_stmt* PrefsStore::*statement, const Bind& bind, const char* what);
+    // Writes `key` with its kind; `bindValue` binds the value as the statement's third parameter.
+    template <class BindValue>
+    void Upsert(const std::string& key, Kind kind, const BindValue& bindValue, const char* what);
     bool KeyAllowed(const std::string& key, const char* what) const;
     std::string FailureText(const char* what) const;
     static void Report(const std::string& message);

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/console/Console.h"
 #include "engine/objects/UiRect.h"
+#include "engine/runtime/PathParts.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
 
@@ -40,10 +41,7 @@ void ApplyRect(UiRect& r, const TemplateRect& rect) {
 SceneObject* FindByPath(SceneObject* root, const std::string& path) {
     if (path.empty() || path == ".") return root;
     SceneObject* at = root;
-    std::size_t start = 0;
-    while (at) {
-        auto slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    ForEachPathPart(path, [&at](std::string_view part) {
         SceneObject* next = nullptr;
         for (Transform* c : at->GetTransform()->Children()) {
             if (c->Owner()->Name() == part) {
@@ -52,9 +50,8 @@ SceneObject* FindByPath(SceneObject* root, const std::string& path) {
             }
         }
         at = next;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
+        return at != nullptr;
+    });
     return at;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/templates/Template.h"
 
+#include "engine/runtime/PathParts.h"
+
 namespace engine {
 
 bool TemplateNode::operator==(const TemplateNode& o) const {
@@ -24,13 +26,10 @@ const TemplateNode* TemplateNode::Child(const std::string& childName) const {
 const TemplateNode* TemplateNode::Resolve(const std::string& path) const {
     if (path == "." || path.empty()) return this;
     const TemplateNode* at = this;
-    std::size_t start = 0;
-    while (at) {
-        auto slash = path.find('/', start);
-        at = at->Child(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
+    ForEachPathPart(path, [&at](std::string_view part) {
+        at = at->Child(std::string(part));
+        return at != nullptr;
+    });
     return at;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/templates/TemplateBuilder.h"
 
+#include "engine/runtime/PathParts.h"
 #include "engine/templates/TemplateReader.h"
 
 namespace engine {
@@ -22,10 +23,16 @@ std::shared_ptr<Template> TemplateBuilder::Build() const { return TemplateReader
 
 Json& TemplateBuilder::NodeRef::Self() const { return b_->At(pointer_); }
 
-Json& TemplateBuilder::NodeRef::Transform() {
+TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Put(const char* key, Json value) {
+    Self()[key] = std::move(value);
+    return *this;
+}
+
+TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::PutTransform(const char* key, Vector3 value) {
     Json& self = Self();
     if (!self.contains("transform")) self["transform"] = Json::object();
-    return self["transform"];
+    self["transform"][key] = datafile::VectorJson({value.x, value.y, value.z});
+    return *this;
 }
 
 TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Rect(StretchRect) {
@@ -47,56 +54,33 @@ TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Rect(const TemplateRect& rec
     put("pivot", rect.pivot, d.pivot);
     put("anchoredPosition", rect.anchoredPosition, d.anchoredPosition);
     put("sizeDelta", rect.sizeDelta, d.sizeDelta);
-    Self()["rect"] = r;
-    return *this;
+    return Put("rect", std::move(r));
 }
 
-TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Active(bool active) {
-    Self()["active"] = active;
-    return *this;
-}
+TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Active(bool active) { return Put("active", active); }
 
-TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Tag(const std::string& tag) {
-    Self()["tag"] = tag;
-    return *this;
-}
+TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Tag(const std::string& tag) { return Put("tag", tag); }
 
-TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Layer(int layer) {
-    Self()["layer"] = layer;
-    return *this;
-}
+TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Layer(int layer) { return Put("layer", layer); }
 
 TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Layer(const std::string& layerName) {
-    Self()["layer"] = layerName;
-    return *this;
+    return Put("layer", layerName);
 }
 
-TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Position(Vector3 p) {
-    Transform()["position"] = datafile::VectorJson({p.x, p.y, p.z});
-    return *this;
-}
+TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Position(Vector3 p) { return PutTransform("position", p); }
 
-TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Euler(Vector3 e) {
-    Transform()["euler"] = datafile::VectorJson({e.x, e.y, e.z});
-    return *this;
-}
+TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Euler(Vector3 e) { return PutTransform("euler", e); }
 
-TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Scale(Vector3 s) {
-    Transform()["scale"] = datafile::VectorJson({s.x, s.y, s.z});
-    return *this;
-}
+TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Scale(Vector3 s) { return PutTransform("scale", s); }
 
 TemplateBuilder::NodeRef& TemplateBuilder::NodeRef::Instance(const std::string& templatePath) {
-    Self()["instance"] = templatePath;
-    return *this;
+    return Put("instance", templatePath);
 }
 
 TemplateBuilder::NodeRef TemplateBuilder::NodeRef::Child(const std::string& path) {
     std::string pointer = pointer_;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        auto slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    ForEachPathPart(path, [this, &pointer](std::string_view name) {
+        const std::string part(name);
         Json& node = b_->At(pointer);
         const bool ui = node.contains("rect");
         if (!node.contains("children")) node["children"] = Json::array();
@@ -115,9 +99,8 @@ TemplateBuilder::NodeRef TemplateBuilder::NodeRef::Child(const std::string& path
             children.push_back(child);
         }
         pointer += "/children/" + std::to_string(index);
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
+        return true;
+    });
     return NodeRef(b_, pointer);
 }
 

@@ -90,7 +90,9 @@ public:
         friend class TemplateBuilder;
         NodeRef(TemplateBuilder* b, std::string pointer) : b_(b), pointer_(std::move(pointer)) {}
         Json& Self() const;
-        Json& Transform();
+        // One key of the node, or of its transform (a vector), set to the value.
+        NodeRef& Put(const char* key, Json value);
+        NodeRef& PutTransform(const char* key, Vector3 value);
 
         TemplateBuilder* b_;
         std::string pointer_;

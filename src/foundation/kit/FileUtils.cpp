@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/PathParts.h"
 #include "foundation/SafeOutput.h"
 #include "foundation/ZipReader.h"
 #include "foundation/kit/FolderListing.h"
@@ -115,20 +116,26 @@ bool FileUtils::RemoveTree(const std::string& folder, bool deleteSelf) {
     return collected > 0;
 }
 
+namespace {
+
+// What a scanner of this kind collects below the folder; nothing for an empty folder name.
+template <class Scanner>
+std::vector<std::string> KitFileUtilsCollect(const std::string& folder, FileUtils::Filter filter, bool recursive) {
+    std::vector<std::string> found;
+    if (folder.empty()) return found;
+    Scanner scanner(found, std::move(filter), recursive);
+    FileUtils::WalkTree(folder, scanner);
+    return found;
+}
+
+}  // namespace
+
 std::vector<std::string> FileUtils::GetFileList(const std::string& folder, Filter filter, bool recursive) {
-    std::vector<std::string> files;
-    if (folder.empty()) return files;
-    FileScanner scanner(files, std::move(filter), recursive);
-    WalkTree(folder, scanner);
-    return files;
+    return KitFileUtilsCollect<FileScanner>(folder, std::move(filter), recursive);
 }
 
 std::vector<std::string> FileUtils::GetDirectoryList(const std::string& folder, Filter filter, bool recursive) {
-    std::vector<std::string> dirs;
-    if (folder.empty()) return dirs;
-    DirectoryScanner scanner(dirs, std::move(filter), recursive);
-    WalkTree(folder, scanner);
-    return dirs;
+    return KitFileUtilsCollect<DirectoryScanner>(folder, std::move(filter), recursive);
 }
 
 
@@ -140,18 +147,6 @@ namespace {
 bool KitFileUtilsHasExtension(const std::string& component) {
     const std::size_t dot = component.rfind('.');
     return dot != std::string::npos && dot + 1 < component.size();
-}
-
-std::vector<std::string> KitFileUtilsSplit(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t slash = text.find('/', start);
-        const std::size_t end = slash == std::string::npos ? text.size() : slash;
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
 }
 
 std::string KitFileUtilsForwardSlashes(std::string text) {
@@ -180,10 +175,10 @@ std::optional<std::string> KitFileUtilsCutPrefix(const std::string& name,
                                                  const std::optional<std::vector<std::string>>& prefixes) {
     const std::string normalised = KitFileUtilsForwardSlashes(name);
     if (!prefixes) return normalised;
-    const std::vector<std::string> nameParts = KitFileUtilsSplit(normalised);
+    const std::vector<std::string> nameParts = engine::SplitPathParts(normalised);
     for (const std::string& prefix : *prefixes) {
         std::vector<std::string> prefixParts;
-        for (std::string& part : KitFileUtilsSplit(KitFileUtilsForwardSlashes(prefix))) {
+        for (std::string& part : engine::SplitPathParts(KitFileUtilsForwardSlashes(prefix))) {
             if (!part.empty()) prefixParts.push_back(std::move(part));
         }
         if (nameParts.size() <= prefixParts.size() ||
@@ -241,7 +236,7 @@ bool FileUtils::CreateDirectory(const std::string& path) { return CreateDirector
 bool FileUtils::CreateDirectory(const std::string& path, bool isFolder) {
     try {
         if (path.empty()) throw engine::ArgumentError("The path is empty.", "path");
-        std::vector<std::string> parts = KitFileUtilsSplit(KitFileUtilsForwardSlashes(path));
+        std::vector<std::string> parts = engine::SplitPathParts(KitFileUtilsForwardSlashes(path));
         if (!isFolder && KitFileUtilsHasExtension(parts.back())) parts.pop_back();
         std::string current = path.front() == '/' || path.front() == '\\' ? "/" : "";
         for (const std::string& part : parts) {

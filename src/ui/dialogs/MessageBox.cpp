@@ -234,13 +234,8 @@ void MessageBox::ShowReward(std::vector<std::shared_ptr<Reward>>&& results, cons
 
 MessageBox* MessageBox::SetUp() {
     if (MessageBox* live = Instance.TryGet()) return live;
-    engine::SceneObject* root = UITool::CreateObject(CustomResources::GetTemplateByName(kPersistentTemplate));
-    if (root == nullptr) {
-        engine::Console::Warning("MessageBox: the template \"UI/MessageBox\" is missing");
-        return nullptr;
-    }
-    root->SetName("MessageBox");
-    root->KeepAcrossLoads();
+    engine::SceneObject* root = messagebox::CreateKeptRoot(kPersistentTemplate, "MessageBox");
+    if (root == nullptr) return nullptr;
     MessageBox* box = ComponentOf<MessageBox>(root);
     if (!root->ActiveSelf()) root->SetActive(true);
     return box;

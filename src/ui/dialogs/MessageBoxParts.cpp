@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
@@ -25,11 +26,29 @@ engine::SceneObject* CreateBox(const std::shared_ptr<engine::Template>& box, con
     return made;
 }
 
+engine::SceneObject* CreateKeptRoot(const char* templateName, const char* name) {
+    engine::SceneObject* root = UITool::CreateObject(CustomResources::GetTemplateByName(templateName));
+    if (root == nullptr) {
+        engine::Console::Warning(std::string(name) + ": the template \"" + templateName + "\" is missing");
+        return nullptr;
+    }
+    root->SetName(name);
+    root->KeepAcrossLoads();
+    return root;
+}
+
 void SetShown(engine::Button* button, bool shown) {
     if (button != nullptr) button->Owner()->SetActive(shown);
 }
 
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) { SetShown(button.TryGet(), shown); }
+
+void ShowButtons(MessageBoxButtonChoice mode, const engine::Ref<engine::Button>& ok,
+                 const engine::Ref<engine::Button>& ok2, const engine::Ref<engine::Button>& cancel) {
+    SetShown(ok, mode == MessageBoxButtonChoice::OkAndCancel);
+    SetShown(cancel, mode == MessageBoxButtonChoice::OkAndCancel);
+    SetShown(ok2, mode == MessageBoxButtonChoice::Ok);
+}
 
 void SetLabel(const engine::Ref<engine::Button>& button, const std::string& key, const char* fallback) {
     engine::Button* b = button.TryGet();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@ class Text;
 }  // namespace engine
 
 class UIManagement;
+enum class MessageBoxButtonChoice : std::int32_t;
 
 // Small steps every message box takes: labels, button actions, texts and the back-key registration.
 namespace messagebox {
@@ -30,9 +32,15 @@ inline constexpr const char* kLabelChild = "Text_CN";
 // A new box from `box`, at the scene root and at scale zero so that its opening animation grows it; none
 // (with a warning naming `kind`) when the template is missing.
 engine::SceneObject* CreateBox(const std::shared_ptr<engine::Template>& box, const char* kind);
+// The persistent root of a message layer (the boxes', the tips'): made from the template `templateName`,
+// named `name` and kept across scene loads; none, after a warning, when the template is missing.
+engine::SceneObject* CreateKeptRoot(const char* templateName, const char* name);
 
 void SetShown(engine::Button* button, bool shown);
 void SetShown(const engine::Ref<engine::Button>& button, bool shown);
+// The buttons a mode shows: OK and cancel, the lone OK (`ok2`), or none; the others are hidden.
+void ShowButtons(MessageBoxButtonChoice mode, const engine::Ref<engine::Button>& ok,
+                 const engine::Ref<engine::Button>& ok2, const engine::Ref<engine::Button>& cancel);
 // The text of the language key `key`, or of `fallback` when `key` is empty, on the button's label.
 void SetLabel(const engine::Ref<engine::Button>& button, const std::string& key, const char* fallback);
 // The text of a key (with written line breaks made real when `lineBreaks`).

@@ -46,18 +46,14 @@ void MessageBoxTime::ShowMessage(const std::string& titleInfo, const std::string
     messagebox::SetKeyText(message, messageInfo, true);
     messagebox::SetPlainText(m_timeText, parseTime(m_countDown));
     if (mode == MessageBoxButtonChoice::OkAndCancel) {
-        messagebox::SetShown(okBtn, true);
-        messagebox::SetShown(cancelBtn, true);
-        messagebox::SetShown(okBtn2, false);
+        messagebox::ShowButtons(mode, okBtn, okBtn2, cancelBtn);
         messagebox::AddAction(okBtn, onOkEvent);
         messagebox::AddAction(cancelBtn, onCancelEvent);
         m_onTimeOverEvent = onCancelEvent;
         messagebox::SetLabel(okBtn, OKInfo, messagebox::kOkKey);
         messagebox::SetLabel(cancelBtn, cancelInfo, messagebox::kCancelKey);
     } else if (mode == MessageBoxButtonChoice::Ok) {
-        messagebox::SetShown(okBtn2, true);
-        messagebox::SetShown(okBtn, false);
-        messagebox::SetShown(cancelBtn, false);
+        messagebox::ShowButtons(mode, okBtn, okBtn2, cancelBtn);
         messagebox::AddAction(okBtn2, onOkEvent);
         m_onTimeOverEvent = onOkEvent;
         messagebox::SetLabel(okBtn2, OKInfo, messagebox::kOkKey);

@@ -33,6 +33,16 @@ void Place(const engine::Ref<engine::Button>& button, float x) {
     if (engine::Button* b = button.TryGet()) b->GetTransform()->SetLocalPosition(engine::Vector3(x, -100, 0));
 }
 
+// The lone OK button: the caller's action (also the back key's) and the label.
+void ArmLoneOk(MessageBoxWin& box, const Callback<>& onOkEvent, const std::string& okInfo) {
+    messagebox::ShowButtons(MessageBoxButtonChoice::Ok, box.okBtn, box.okBtn2, box.cancelBtn);
+    if (onOkEvent) {
+        messagebox::AddAction(box.okBtn2, onOkEvent);
+        box.action = onOkEvent;
+    }
+    messagebox::SetLabel(box.okBtn2, okInfo, messagebox::kOkKey);
+}
+
 }  // namespace
 
 void MessageBoxWin::OnCreated() { messagebox::EnsureManagement(*this, m_UIment); }
@@ -56,9 +66,7 @@ void MessageBoxWin::ShowMessage(const std::string& titleInfo, const std::string&
     messagebox::SetKeyText(message, messageInfo, true);
     switch (mode) {
         case MessageBoxButtonChoice::OkAndCancel:
-            messagebox::SetShown(okBtn, true);
-            messagebox::SetShown(cancelBtn, true);
-            messagebox::SetShown(okBtn2, false);
+            messagebox::ShowButtons(mode, okBtn, okBtn2, cancelBtn);
             Place(okBtn, isChange ? 120.0f : -120.0f);
             Place(cancelBtn, isChange ? -120.0f : 120.0f);
             messagebox::AddAction(okBtn, onOkEvent);
@@ -70,19 +78,10 @@ void MessageBoxWin::ShowMessage(const std::string& titleInfo, const std::string&
             messagebox::SetLabel(cancelBtn, cancelInfo, messagebox::kCancelKey);
             break;
         case MessageBoxButtonChoice::Ok:
-            messagebox::SetShown(okBtn2, true);
-            messagebox::SetShown(okBtn, false);
-            messagebox::SetShown(cancelBtn, false);
-            if (onOkEvent) {
-                messagebox::AddAction(okBtn2, onOkEvent);
-                action = onOkEvent;
-            }
-            messagebox::SetLabel(okBtn2, OKInfo, messagebox::kOkKey);
+            ArmLoneOk(*this, onOkEvent, OKInfo);
             break;
         case MessageBoxButtonChoice::None:
-            messagebox::SetShown(okBtn, false);
-            messagebox::SetShown(okBtn2, false);
-            messagebox::SetShown(cancelBtn, false);
+            messagebox::ShowButtons(mode, okBtn, okBtn2, cancelBtn);
             break;
     }
     messagebox::SetSprite(panelBG, isWarning ? messagebox::kRedFrame : messagebox::kBrownFrame, false);
@@ -97,16 +96,7 @@ void MessageBoxWin::ShowMessage(const std::string& titleInfo, MessageBoxButtonCh
     timer = TimerManager::Instance().NewTimer(1.0f, 0.0f, true);
     timer->mTickHandler = Callback<>(engine::Ref<MessageBoxWin>(this), &MessageBoxWin::RefreshMessageBox);
     timer->Start();
-    if (mode == MessageBoxButtonChoice::Ok) {
-        messagebox::SetShown(okBtn2, true);
-        messagebox::SetShown(okBtn, false);
-        messagebox::SetShown(cancelBtn, false);
-        if (onOkEvent) {
-            messagebox::AddAction(okBtn2, onOkEvent);
-            action = onOkEvent;
-        }
-        messagebox::SetLabel(okBtn2, "", messagebox::kOkKey);
-    }
+    if (mode == MessageBoxButtonChoice::Ok) ArmLoneOk(*this, onOkEvent, "");
     // The back key closes the notice (and its timer) instead of only hiding a box that keeps rebuilding.
     messagebox::EnsureManagement(*this, m_UIment)->callback =
         Callback<>(engine::Ref<MessageBoxWin>(this), &MessageBoxWin::CloseWin);

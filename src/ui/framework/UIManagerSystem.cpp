@@ -3,29 +3,34 @@
 #include <algorithm>
 
 #include "engine/console/Console.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "ui/hooks/AppUiHooks.h"
 
+namespace {
+
+// The window stack's bus handlers, bound to the system.
+std::vector<EventHandle> BusHandles(UIManagerSystem* system) {
+    using Window = UIManagerSystem::Window;
+    return {
+        {UIEventDefine::UICURRENT_OPEN, Callback<Window, Callback<>>(system, &UIManagerSystem::OnWindowOpen)},
+        {UIEventDefine::UICURRENT_CLOSE, Callback<>(system, &UIManagerSystem::OnWindowClose)},
+        {UIEventDefine::UICURRENT_Remove, Callback<Window>(system, &UIManagerSystem::RemoveWindowCallback)},
+    };
+}
+
+}  // namespace
+
 UIManagerSystem::~UIManagerSystem() {
     // The handlers are bound to this object: they must not outlive it.
     if (!registered_ || !EventManager::HasInstance()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UICURRENT_OPEN,
-                              Callback<Window, Callback<>>(this, &UIManagerSystem::OnWindowOpen));
-    bus.UnRegisterEventHandle(UIEventDefine::UICURRENT_CLOSE, Callback<>(this, &UIManagerSystem::OnWindowClose));
-    bus.UnRegisterEventHandle(UIEventDefine::UICURRENT_Remove,
-                              Callback<Window>(this, &UIManagerSystem::RemoveWindowCallback));
+    ListenEvents(false, BusHandles(this));
 }
 
 void UIManagerSystem::Initialization() {
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UICURRENT_OPEN,
-                            Callback<Window, Callback<>>(this, &UIManagerSystem::OnWindowOpen));
-    bus.RegisterEventHandle(UIEventDefine::UICURRENT_CLOSE, Callback<>(this, &UIManagerSystem::OnWindowClose));
-    bus.RegisterEventHandle(UIEventDefine::UICURRENT_Remove,
-                            Callback<Window>(this, &UIManagerSystem::RemoveWindowCallback));
+    ListenEvents(true, BusHandles(this));
     registered_ = true;
     UIWindowPool.clear();
 }

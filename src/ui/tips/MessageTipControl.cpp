@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "ui/anim/TextAni.h"
+#include "ui/dialogs/MessageBoxParts.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTip.h"
@@ -170,13 +171,8 @@ void MessageTipControl::HideReconnect() { ShowTipPart(reconnectObj, false); }
 
 MessageTipControl* MessageTipControl::SetUp() {
     if (MessageTipControl* live = Instance.TryGet()) return live;
-    engine::SceneObject* root = UITool::CreateObject(CustomResources::GetTemplateByName(kControlTemplate));
-    if (root == nullptr) {
-        engine::Console::Warning("MessageTipControl: the template \"UI/MessageTipControl\" is missing");
-        return nullptr;
-    }
-    root->SetName("MessageTipControl");
-    root->KeepAcrossLoads();
+    engine::SceneObject* root = messagebox::CreateKeptRoot(kControlTemplate, "MessageTipControl");
+    if (root == nullptr) return nullptr;
     MessageTipControl* control = root->GetComponent<MessageTipControl>();
     if (control == nullptr) control = root->AddComponent<MessageTipControl>();
     return control;

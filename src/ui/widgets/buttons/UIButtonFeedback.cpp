@@ -7,6 +7,19 @@
 #include "engine/tween/TweenComponents.h"
 #include "ui/widgets/effects/JellySteps.h"
 
+namespace {
+
+// Puts the target back at its resting value and stops the feedback's tween.
+template <class Tweener, class V>
+void ResetToRest(engine::SceneObject* object, V value) {
+    if (auto* tween = object->GetComponent<Tweener>()) {
+        tween->SetValue(value);
+        tween->SetEnabled(false);
+    }
+}
+
+}  // namespace
+
 void UIButtonFeedback::OnStarted() {
     if (mStarted) return;
     mStarted = true;
@@ -27,33 +40,20 @@ void UIButtonScale::TakeRest(engine::Transform* target) { mScale = target->Local
 void UIButtonScale::Begin(engine::SceneObject* object, engine::Vector3 goal) {
     engine::ScaleTweener::Begin(object, duration, goal);
 }
-void UIButtonScale::ResetTweener(engine::SceneObject* object) {
-    if (auto* tween = object->GetComponent<engine::ScaleTweener>()) {
-        tween->SetValue(mScale);
-        tween->SetEnabled(false);
-    }
-}
+void UIButtonScale::ResetTweener(engine::SceneObject* object) { ResetToRest<engine::ScaleTweener>(object, mScale); }
 
 void UIButtonOffset::TakeRest(engine::Transform* target) { mPos = target->LocalPosition(); }
 void UIButtonOffset::Begin(engine::SceneObject* object, engine::Vector3 goal) {
     engine::PositionTweener::Begin(object, duration, goal);
 }
-void UIButtonOffset::ResetTweener(engine::SceneObject* object) {
-    if (auto* tween = object->GetComponent<engine::PositionTweener>()) {
-        tween->SetValue(mPos);
-        tween->SetEnabled(false);
-    }
-}
+void UIButtonOffset::ResetTweener(engine::SceneObject* object) { ResetToRest<engine::PositionTweener>(object, mPos); }
 
 void UIButtonRotation::TakeRest(engine::Transform* target) { mRot = target->LocalRotation(); }
 void UIButtonRotation::Begin(engine::SceneObject* object, engine::Vector3 goal) {
     engine::RotationTweener::Begin(object, duration, goal);
 }
 void UIButtonRotation::ResetTweener(engine::SceneObject* object) {
-    if (auto* tween = object->GetComponent<engine::RotationTweener>()) {
-        tween->SetValue(mRot.eulerAngles());
-        tween->SetEnabled(false);
-    }
+    ResetToRest<engine::RotationTweener>(object, mRot.eulerAngles());
 }
 
 void UIButtonActivate::OnPointerClick(engine::PointerData&) {
