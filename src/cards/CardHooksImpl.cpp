@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "app/player/Player.h"
@@ -266,25 +267,30 @@ CardSystem* System(const char* reply) {
     return cards;
 }
 
+// A reply that carries a message: handled by the hub's card system when there is one and the message came.
+template <class Message>
+void Deliver(const char* reply, const std::shared_ptr<Message>& message,
+             void (CardSystem::*handle)(const std::remove_const_t<Message>&)) {
+    CardSystem* cards = System(reply);
+    if (cards && message) (cards->*handle)(*message);
+}
+
 }  // namespace cardhooksimpldetail
 
 void CardSystemLink::OnCreateReplyArrived(std::int32_t result) {
     if (CardSystem* cards = cardhooksimpldetail::System("create reply")) cards->OnCreateReplyArrived(result);
 }
 void CardSystemLink::OnResCreateCardGroup(std::shared_ptr<ResCreateCardGroupResultMessage> message) {
-    CardSystem* cards = cardhooksimpldetail::System("create reply");
-    if (cards && message) cards->OnResCreateCardGroup(*message);
+    cardhooksimpldetail::Deliver("create reply", message, &CardSystem::OnResCreateCardGroup);
 }
 void CardSystemLink::OnResRemoveDeckCallback(std::int64_t groupId) {
     if (CardSystem* cards = cardhooksimpldetail::System("delete reply")) cards->OnResRemoveDeckCallback(groupId);
 }
 void CardSystemLink::OnReqCopyDeckCallback(std::shared_ptr<ResCopyCardGroupInfoMessage> message) {
-    CardSystem* cards = cardhooksimpldetail::System("copy reply");
-    if (cards && message) cards->OnReqCopyDeckCallback(*message);
+    cardhooksimpldetail::Deliver("copy reply", message, &CardSystem::OnReqCopyDeckCallback);
 }
 void CardSystemLink::OnReqChangeDeckNameCallback(std::shared_ptr<const ResSetCardGroupNameResultMessage> message) {
-    CardSystem* cards = cardhooksimpldetail::System("rename reply");
-    if (cards && message) cards->OnReqChangeDeckNameCallback(*message);
+    cardhooksimpldetail::Deliver("rename reply", message, &CardSystem::OnReqChangeDeckNameCallback);
 }
 void CardSystemLink::OnReqSaveDeckCallback() {
     if (CardSystem* cards = cardhooksimpldetail::System("save reply")) cards->OnReqSaveDeckCallback();

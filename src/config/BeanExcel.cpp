@@ -255,58 +255,56 @@ void ParseLeadingFloats(const std::string& text, const CellSite& site, std::span
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = cell.At(i).AsFloat();
 }
 
-std::vector<std::int32_t> LibraryParsers::ParseJsonList(const std::string& text, const CellSite& site) {
-    std::vector<std::int32_t> result;
-    JsonCell cell;
-    if (!ParseArrayCellWithLibrary(text, site, cell)) return result;
-    for (const JsonCell& e : cell.Items()) result.push_back(e.AsInt());
-    return result;
-}
+namespace {
 
-std::vector<std::vector<std::int32_t>> LibraryParsers::ParseJsonLists(const std::string& text, const CellSite& site) {
-    std::vector<std::vector<std::int32_t>> result;
+// The library's tree of an array cell, each element handed to `add` with the result.
+template <class T, class Add>
+std::vector<T> LibraryItems(const std::string& text, const CellSite& site, const Add& add) {
+    std::vector<T> result;
     JsonCell cell;
-    if (!ParseArrayCellWithLibrary(text, site, cell)) return result;
-    for (const JsonCell& e : cell.Items()) {
-        auto& inner = result.emplace_back();
-        for (const JsonCell& v : e.Items()) inner.push_back(v.AsInt());
+    if (ParseArrayCellWithLibrary(text, site, cell)) {
+        for (const JsonCell& e : cell.Items()) add(result, e);
     }
     return result;
 }
 
+// One inner list per element, each of the element's items handed to `add` with that list.
+template <class T, class Add>
+std::vector<std::vector<T>> LibraryLists(const std::string& text, const CellSite& site, const Add& add) {
+    return LibraryItems<std::vector<T>>(text, site, [&add](std::vector<std::vector<T>>& result, const JsonCell& e) {
+        auto& inner = result.emplace_back();
+        for (const JsonCell& v : e.Items()) add(inner, v);
+    });
+}
+
+constexpr auto kAddInt = [](std::vector<std::int32_t>& out, const JsonCell& v) { out.push_back(v.AsInt()); };
+constexpr auto kAddText = [](std::vector<std::string>& out, const JsonCell& v) { out.push_back(v.AsText()); };
+
+}  // namespace
+
+std::vector<std::int32_t> LibraryParsers::ParseJsonList(const std::string& text, const CellSite& site) {
+    return LibraryItems<std::int32_t>(text, site, kAddInt);
+}
+
+std::vector<std::vector<std::int32_t>> LibraryParsers::ParseJsonLists(const std::string& text, const CellSite& site) {
+    return LibraryLists<std::int32_t>(text, site, kAddInt);
+}
+
 std::vector<std::string> LibraryParsers::ParseStringJson(const std::string& text, const CellSite& site) {
-    std::vector<std::string> result;
-    JsonCell cell;
-    if (!ParseArrayCellWithLibrary(text, site, cell)) return result;
-    for (const JsonCell& e : cell.Items()) result.push_back(e.AsText());
-    return result;
+    return LibraryItems<std::string>(text, site, kAddText);
 }
 
 std::vector<std::vector<std::string>> LibraryParsers::ParseJsonStringLists(const std::string& text,
                                                                            const CellSite& site) {
-    std::vector<std::vector<std::string>> result;
-    JsonCell cell;
-    if (!ParseArrayCellWithLibrary(text, site, cell)) return result;
-    for (const JsonCell& e : cell.Items()) {
-        auto& inner = result.emplace_back();
-        for (const JsonCell& v : e.Items()) inner.push_back(v.AsText());
-    }
-    return result;
+    return LibraryLists<std::string>(text, site, kAddText);
 }
 
 std::vector<std::vector<CfgVector2>> LibraryParsers::ParseCfgVector2Lists(const std::string& text,
                                                                           const CellSite& site) {
-    std::vector<std::vector<CfgVector2>> result;
-    JsonCell cell;
-    if (!ParseArrayCellWithLibrary(text, site, cell)) return result;
-    for (const JsonCell& e : cell.Items()) {
-        auto& inner = result.emplace_back();
-        for (const JsonCell& p : e.Items()) {
-            if (!p.IsArray()) continue;
-            inner.push_back(CfgVector2{p.At(0).AsFloat(), p.At(1).AsFloat()});
-        }
-    }
-    return result;
+    // An innermost value that is not an array gives no point.
+    return LibraryLists<CfgVector2>(text, site, [](std::vector<CfgVector2>& out, const JsonCell& p) {
+        if (p.IsArray()) out.push_back(CfgVector2{p.At(0).AsFloat(), p.At(1).AsFloat()});
+    });
 }
 
 }  // namespace beanexcel

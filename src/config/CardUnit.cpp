@@ -1,26 +1,10 @@
 #include "config/CardUnit.h"
 
 void CardUnit::CopyTo(dCard_Unit& source) {
+    // Reading the attack gives a source without UnitData the empty one the two then share.
+    source.Attack();
+    // Every field as the base has it (its UnitData and effects shared), then the shared ones again under
+    // the twinkle id.
+    dCard_Unit::operator=(source);
     CopySharedAsTwinkle(source);
-    SetAttack(source.Attack());
-    SetLife(source.Life());
-    BattleCardOffsetX = source.BattleCardOffsetX;
-    BattleCardOffsetY = source.BattleCardOffsetY;
-    Data = source.Data;
-    BoundTriggerEffects = source.BoundTriggerEffects;
-    InnateBuff = source.InnateBuff;
-    UseFloorValue = source.UseFloorValue;
-    EnterValue = source.EnterValue;
-    ValuePerRound = source.ValuePerRound;
-    EnterOpposingUnitValue = source.EnterOpposingUnitValue;
-    EnterColumnEnemyValue = source.EnterColumnEnemyValue;
-    EnterColumnAllyValue = source.EnterColumnAllyValue;
-    EnterColumnEnemyBonus = source.EnterColumnEnemyBonus;
-    EnterPerOtherAllyBonus = source.EnterPerOtherAllyBonus;
-    FrontRowBonus = source.FrontRowBonus;
-    BackRowBonus = source.BackRowBonus;
-    AdjacentAllyBonus = source.AdjacentAllyBonus;
-    FrozenCellChangeValue = source.FrozenCellChangeValue;
-    DeathDisplay = source.DeathDisplay;
-    SetVersion(source.Version());
 }

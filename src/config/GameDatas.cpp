@@ -195,32 +195,30 @@ std::int32_t GameDatas::LoadConfig() {
     return 0;
 }
 
+namespace gamedatasdetail {
+
+// The entry under `key`, or none with the error line `missing()` (made only for a miss: lookups are hot).
+template <class Map, class K, class Missing>
+typename Map::mapped_type FindLogged(const Map& map, const K& key, const Missing& missing) {
+    const auto it = map.find(key);
+    if (it != map.end()) return it->second;
+    FLogger::LogError(missing());
+    return nullptr;
+}
+
+}  // namespace gamedatasdetail
+
 std::shared_ptr<const dCard> GameDatas::GetCard(std::int32_t id) {
     if (id <= 0) return nullptr;
-    const auto it = Cards_Dic.find(id);
-    if (it == Cards_Dic.end()) {
-        FLogger::LogError("没有配置ID为" + std::to_string(id) + "的card");
-        return nullptr;
-    }
-    return it->second;
+    return gamedatasdetail::FindLogged(Cards_Dic, id, [id] { return "没有配置ID为" + std::to_string(id) + "的card"; });
 }
 
 std::shared_ptr<const UnitBuffMod> GameDatas::Getbufmod(std::int32_t id) {
-    const auto it = Buffs_Dic.find(id);
-    if (it == Buffs_Dic.end()) {
-        FLogger::LogError("没有配置ID" + std::to_string(id) + "的BUFF");
-        return nullptr;
-    }
-    return it->second;
+    return gamedatasdetail::FindLogged(Buffs_Dic, id, [id] { return "没有配置ID" + std::to_string(id) + "的BUFF"; });
 }
 
 std::shared_ptr<const EventMod> GameDatas::Getevent(const std::string& name) {
-    const auto it = Events_Dic.find(name);
-    if (it == Events_Dic.end()) {
-        FLogger::LogError("没有配置名为" + name + "的触发事件");
-        return nullptr;
-    }
-    return it->second;
+    return gamedatasdetail::FindLogged(Events_Dic, name, [&name] { return "没有配置名为" + name + "的触发事件"; });
 }
 
 void GameDatas::ToDicCrad(std::map<std::int32_t, std::shared_ptr<const dCard>>& map,
@@ -230,13 +228,9 @@ void GameDatas::ToDicCrad(std::map<std::int32_t, std::shared_ptr<const dCard>>& 
     for (const auto& card : list) {
         if (!card) continue;
         const std::int32_t id = key(*card);
-        if (map.count(id) != 0) {
-            FLogger::LogError(Format(format, id));
-            continue;
-        }
-        // The copy is made before the card is shared: a unit without data gets the empty UnitData both share.
+        if (!gamedatasdetail::AddOnce(map, id, card, format)) continue;
+        // A unit without data gets the empty UnitData the card and its copy share.
         std::shared_ptr<dCard> copy = TwinkleCopy(*card);
-        map.emplace(id, card);
         if (!copy) {
             FLogger::LogError("ID" + std::to_string(id) + ": card type " + std::to_string(static_cast<int>(card->Type)) +
                               " does not match its record; no twinkle copy");
@@ -246,11 +240,7 @@ void GameDatas::ToDicCrad(std::map<std::int32_t, std::shared_ptr<const dCard>>& 
         const auto twinkleId = static_cast<std::int32_t>(static_cast<std::uint32_t>(id) +
                                                          static_cast<std::uint32_t>(dCard::TwinkleIdOffset));
         // A key already taken would end the whole load; it is logged like a repeat and the first entry stays.
-        if (map.count(twinkleId) != 0) {
-            FLogger::LogError(Format(format, twinkleId));
-            continue;
-        }
-        map.emplace(twinkleId, std::move(copy));
+        gamedatasdetail::AddOnce(map, twinkleId, std::move(copy), format);
     }
 }
 
@@ -261,12 +251,7 @@ void GameDatas::AddSystemBuffs() {
         return;
     }
     for (const auto& buff : hook()) {
-        if (!buff) continue;
-        if (Buffs_Dic.count(buff->ID) != 0) {
-            FLogger::LogError(Format("ID{0}Buff配置重复!", buff->ID));
-            continue;
-        }
-        Buffs_Dic.emplace(buff->ID, buff);
+        if (buff) gamedatasdetail::AddOnce(Buffs_Dic, buff->ID, buff, "ID{0}Buff配置重复!");
     }
 }
 

@@ -114,18 +114,28 @@ public:
     static void ResetStatics();
 };
 
+namespace gamedatasdetail {
+
+// Adds `value` under `key` unless the key is taken; a taken key is logged by `format` (its {0} the key) and
+// the first entry stays.
+template <class Map, class K, class V>
+bool AddOnce(Map& map, K key, V value, std::string_view format) {
+    if (map.count(key) != 0) {
+        FLogger::LogError(Format(format, key));
+        return false;
+    }
+    map.emplace(std::move(key), std::move(value));
+    return true;
+}
+
+}  // namespace gamedatasdetail
+
 template <class T, class K>
 void GameDatas::ToDic(std::map<K, std::shared_ptr<const T>>& map, const std::vector<std::shared_ptr<T>>& list,
                       const std::function<K(const T&)>& key, std::string_view format) {
     map.clear();
     for (const auto& element : list) {
-        if (!element) continue;
-        K k = key(*element);
-        if (map.count(k) != 0) {
-            FLogger::LogError(Format(format, k));
-            continue;
-        }
-        map.emplace(std::move(k), element);
+        if (element) gamedatasdetail::AddOnce(map, key(*element), element, format);
     }
 }
 

@@ -56,6 +56,10 @@ public:
     static CardSystem* Current();
 
     static bool IsTwinkleCard(std::int32_t cardId) { return cardId > TwinkleIDMin; }
+    // The card a twinkle id is the copy of; any other id as it is.
+    static std::int32_t BaseCardId(std::int32_t cardId) {
+        return IsTwinkleCard(cardId) ? cardId % TwinkleIDMin : cardId;
+    }
 
     // ---- life cycle ----
     void Initialization() override;

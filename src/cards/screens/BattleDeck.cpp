@@ -77,20 +77,7 @@ void BattleDeck::Refresh(std::shared_ptr<DeckRecord> shown, std::int32_t index, 
     Owner()->SetActive(true);
     ChangeState();
     if (engine::Image* back = imageDeck.TryGet()) back->SetSprite(deck->recommedId != 0 ? RecBg : UnRecBg);
-    if (decklooks::AllTwinkle(*deck)) {
-        decklooks::SetMaterial(TwinkleBack, deck->recommedId != 0 ? "BattleRace_1" : "BattleRace");
-        if (deck->Race2 >= 0) {
-            decklooks::SetRaceMaterial(imageDeckRace1, deck->Race1);
-            decklooks::SetRaceMaterial(imageDeckRace2, deck->Race2);
-        } else {
-            decklooks::SetRaceMaterial(imageDeckRace1, deck->Race1);
-            decklooks::ClearMaterial(imageDeckRace2);
-        }
-        decklooks::ScaleStar(RaceStar1, decklooks::kStarScale);
-        decklooks::ScaleStar(RaceStar2, decklooks::kStarScale);
-    } else {
-        decklooks::ClearTwinkleLook(TwinkleBack, imageDeckRace1, imageDeckRace2, RaceStar1, RaceStar2);
-    }
+    decklooks::ShowTwinkleLook(*deck, TwinkleBack, imageDeckRace1, imageDeckRace2, RaceStar1, RaceStar2, false);
 }
 
 void BattleDeck::ChangeState() {

@@ -64,6 +64,27 @@ void DrawArtStrip(engine::Image* icon, const dCard& def, std::int32_t rateId, en
     }
 }
 
+void DrawDeckRow(const DeckRowParts& row, const dCard& def, std::int32_t id, std::int32_t artId,
+                 engine::Vector3 cardScale, const char* stripes) {
+    const auto rarity = static_cast<std::int32_t>(def.Rarity);
+    ShowRarityName(row.name, rarity, CardSystem::BaseCardId(id));
+    if (row.cost != nullptr) row.cost->SetText(std::to_string(def.Cost));
+    DrawArtStrip(row.art, def, artId, cardScale);
+    if (row.gem != nullptr) row.gem->sprite = CustomResources::GetSpriteByName("UI/CardControl/card_q" + std::to_string(rarity));
+    const std::string race = std::to_string(static_cast<std::int32_t>(def.Race));
+    if (row.raceStrip != nullptr) row.raceStrip->sprite = CustomResources::GetSpriteByName("UI/CardControl/dm_btn_race" + race);
+    if (stripes != nullptr) {
+        if (row.twinkle != nullptr) {
+            row.twinkle->Owner()->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
+            row.twinkle->material = CardSystem::GetMatByName(stripes);
+        }
+        if (row.back != nullptr) row.back->material = CardSystem::GetMatByName("DeckEditorBack" + race);
+    } else {
+        if (row.twinkle != nullptr) row.twinkle->Owner()->GetTransform()->SetLocalScale(engine::Vector3(0, 0, 0));
+        if (row.back != nullptr) row.back->material = nullptr;
+    }
+}
+
 void CardInDeck::OnCreated() {
     if (engine::Image* icon = CardIcon.TryGet()) cardScale = icon->Owner()->GetTransform()->LocalScale();
     if (engine::Image* twinkle = Twinkle.TryGet()) twinkle->Owner()->GetTransform()->SetLocalScale(engine::Vector3(0, 0, 0));
@@ -73,34 +94,15 @@ void CardInDeck::OnCreated() {
 void CardInDeck::Refresh(const std::shared_ptr<CardInfo>& card) {
     if (card) cardInfo = card;
     if (!cardInfo || !cardInfo->dCardInfo) return;
-    const dCard& def = *cardInfo->dCardInfo;
-    const std::int32_t id = cardInfo->GetCardID();
-    const std::int32_t baseId = id > CardSystem::TwinkleIDMin ? id % CardSystem::TwinkleIDMin : id;
-    ShowRarityName(CardNameText.TryGet(), static_cast<std::int32_t>(def.Rarity), baseId);
     if (engine::Text* num = CardNumText.TryGet()) num->SetText(std::to_string(cardInfo->CardNum));
-    if (engine::Text* cost = CardCostText.TryGet()) cost->SetText(std::to_string(def.Cost));
-    DrawArtStrip(CardIcon.TryGet(), def, id, cardScale);
-    if (engine::Image* gem = CostRaceIcon.TryGet()) {
-        gem->sprite = CustomResources::GetSpriteByName("UI/CardControl/card_q" + std::to_string(static_cast<std::int32_t>(def.Rarity)));
+    const char* stripes = nullptr;
+    if (auto* group = dynamic_cast<CardSystem::CardInCardGroup*>(cardInfo.get()); group && group->TwinkleCount >= 1) {
+        stripes = group->CardNum > group->TwinkleCount ? "TwinkleStripes_2" : "TwinkleStripes_0";
     }
-    const std::int32_t race = static_cast<std::int32_t>(def.Race);
-    if (engine::Image* strip = CardLongImage.TryGet()) {
-        strip->sprite = CustomResources::GetSpriteByName("UI/CardControl/dm_btn_race" + std::to_string(race));
-    }
-    auto* group = dynamic_cast<CardSystem::CardInCardGroup*>(cardInfo.get());
-    engine::Image* twinkle = Twinkle.TryGet();
-    engine::Image* back = TwinkleBack.TryGet();
-    if (group != nullptr && group->TwinkleCount >= 1) {
-        const char* stripes = group->CardNum > group->TwinkleCount ? "TwinkleStripes_2" : "TwinkleStripes_0";
-        if (twinkle != nullptr) {
-            twinkle->Owner()->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
-            twinkle->material = CardSystem::GetMatByName(stripes);
-        }
-        if (back != nullptr) back->material = CardSystem::GetMatByName("DeckEditorBack" + std::to_string(race));
-    } else {
-        if (twinkle != nullptr) twinkle->Owner()->GetTransform()->SetLocalScale(engine::Vector3(0, 0, 0));
-        if (back != nullptr) back->material = nullptr;
-    }
+    const std::int32_t id = cardInfo->GetCardID();
+    DrawDeckRow({CardNameText.TryGet(), CardCostText.TryGet(), CardIcon.TryGet(), CardLongImage.TryGet(),
+                 CostRaceIcon.TryGet(), Twinkle.TryGet(), TwinkleBack.TryGet()},
+                *cardInfo->dCardInfo, id, id, cardScale, stripes);
     RefreshRecommendSign();
 }
 

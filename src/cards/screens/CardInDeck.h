@@ -94,6 +94,22 @@ private:
 // rate row `rateId` (at (-80, 0) with its scale kept without one).
 void DrawArtStrip(engine::Image* icon, const dCard& def, std::int32_t rateId, engine::Vector3 cardScale);
 
+// The widgets of a deck row (each may be absent).
+struct DeckRowParts {
+    engine::Text* name = nullptr;
+    engine::Text* cost = nullptr;
+    engine::Image* art = nullptr;
+    engine::Image* raceStrip = nullptr;
+    engine::Image* gem = nullptr;
+    engine::Image* twinkle = nullptr;
+    engine::Image* back = nullptr;
+};
+// Draws card `id` on a deck row: its name in its rarity colour, cost, art strip (by display rate row
+// `artId`), race strip and rarity gem, and the twinkle stripes `stripes` over the race's twinkle back
+// (no stripes: both hidden).
+void DrawDeckRow(const DeckRowParts& row, const dCard& def, std::int32_t id, std::int32_t artId,
+                 engine::Vector3 cardScale, const char* stripes);
+
 // The rarity colour of a card name; empty for a rarity outside the table.
 std::string_view RarityNameColor(std::int32_t rarity);
 // The name of card `baseId` in its rarity colour; a name of a rarity outside the table is left as it is.

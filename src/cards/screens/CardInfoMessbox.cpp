@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cards/screens/ScreenParts.h"
 #include "cards/screens/UICardCommonForm.h"
 #include "config/CardInfo.h"
 #include "config/DBtools.h"
@@ -57,27 +58,17 @@ void CardInfoMessbox::ShowMessage(std::int32_t cardId, std::int32_t cardType, st
     }
 }
 
-namespace cardinfomessbox_detail {
-
-template <class T>
-engine::Ref<T> Child(engine::Transform* root, const char* path) {
-    engine::Transform* t = root->Find(path);
-    return engine::Ref<T>(t != nullptr ? t->Owner()->GetComponent<T>() : nullptr);
-}
-
-}  // namespace cardinfomessbox_detail
-
 CardInfoMessbox* CardInfoMessbox::AttachTo(engine::SceneObject* popup) {
-    using cardinfomessbox_detail::Child;
+    using cardscreenparts::ChildPart;
     if (popup == nullptr) return nullptr;
     if (CardInfoMessbox* box = popup->GetComponent<CardInfoMessbox>()) return box;
     CardInfoMessbox* box = popup->AddComponent<CardInfoMessbox>();
     engine::Transform* root = popup->GetTransform();
-    box->mCardPiece = Child<engine::Image>(root, kPiecePath);
-    box->mTitle = Child<engine::Text>(root, kTitlePath);
-    box->mRewardDes = Child<engine::Text>(root, kDesPath);
-    box->CardInfo = Child<engine::Text>(root, kNamePath);
-    box->closeBtn = Child<engine::Button>(root, kClosePath);
+    box->mCardPiece = ChildPart<engine::Image>(root, kPiecePath);
+    box->mTitle = ChildPart<engine::Text>(root, kTitlePath);
+    box->mRewardDes = ChildPart<engine::Text>(root, kDesPath);
+    box->CardInfo = ChildPart<engine::Text>(root, kNamePath);
+    box->closeBtn = ChildPart<engine::Button>(root, kClosePath);
     if (engine::Transform* anchor = root->Find(kCardPath)) {
         engine::SceneObject* view =
             UITool::CreateObject(CustomResources::GetTemplateByName(UICardCommonForm::kTemplate), anchor);

@@ -122,7 +122,7 @@ void CardOfPlayer::RefreshRecommendSign() {
     auto row = CardSystem::RecommendRow(cards->deckInfo->recommedId);
     if (!row) return;
     const std::int32_t id = cardInfo->GetCardID();
-    const std::int32_t base = id > CardSystem::TwinkleIDMin ? id % CardSystem::TwinkleIDMin : id;
+    const std::int32_t base = CardSystem::BaseCardId(id);
     const std::int32_t twin = base + CardSystem::TwinkleIDMin;
     const auto inDeck = static_cast<std::int32_t>(std::count_if(cards->deckInfo->Deck.begin(), cards->deckInfo->Deck.end(),
                                                                 [&](std::int32_t c) { return c == base || c == twin; }));

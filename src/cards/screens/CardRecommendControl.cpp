@@ -47,11 +47,15 @@ std::int64_t PlayerId() { return Player::PlayerData ? Player::PlayerData->Player
 
 CardSystem* Cards() { return CardSystem::Current(); }
 
-engine::SceneObject* Make(const std::shared_ptr<engine::Template>& from, engine::Transform* parent, float scale) {
+// The `T` of an object made from `from` under `parent` at `scale`; none when the template, the object or
+// its `T` is missing.
+template <class T>
+T* MakePart(const std::shared_ptr<engine::Template>& from, engine::Transform* parent, float scale) {
     if (!from) return nullptr;
     engine::SceneObject* made = UITool::CreateObject(from, parent);
-    if (made != nullptr) made->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
-    return made;
+    if (made == nullptr) return nullptr;
+    made->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+    return made->GetComponent<T>();
 }
 
 void BeginLoading() {
@@ -121,8 +125,7 @@ void CardRecommendControl::OnCreated() {
     if (!RecommendContentTemplate) RecommendContentTemplate = CustomResources::GetTemplateByName(UIRecommendContent::kTemplate);
     if (CardSystem* cards = Cards()) {
         for (std::int32_t page : cards->cardRecList) {
-            engine::SceneObject* made = Make(RecSelectTemplate, m_BtnTran.TryGet(), kTabScale);
-            auto* tab = made != nullptr ? made->GetComponent<UIRecSelectForm>() : nullptr;
+            auto* tab = MakePart<UIRecSelectForm>(RecSelectTemplate, m_BtnTran.TryGet(), kTabScale);
             if (tab == nullptr) continue;
             ListRec.emplace_back(tab);
             tab->Refresh(page);
@@ -130,8 +133,7 @@ void CardRecommendControl::OnCreated() {
         }
     }
     for (std::int32_t i = 0; i < minCount; ++i) {
-        engine::SceneObject* made = Make(RecommendContentTemplate, m_ListCardTran.TryGet(), kTabScale);
-        auto* entry = made != nullptr ? made->GetComponent<UIRecommendContent>() : nullptr;
+        auto* entry = MakePart<UIRecommendContent>(RecommendContentTemplate, m_ListCardTran.TryGet(), kTabScale);
         if (entry == nullptr) continue;
         mListRecCon.emplace_back(entry);
         entry->SelectRecom =
@@ -209,8 +211,9 @@ void CardRecomDetail::OnCreated() {
     if (!mUIRecomCardTemplate) mUIRecomCardTemplate = CustomResources::GetTemplateByName(kCardLineTemplate);
     _instance.Set(this);
     for (std::int32_t i = 0; i < MinCount; ++i) {
-        engine::SceneObject* made = Make(mUIRecomCardTemplate, cardListTran.TryGet(), kLineScale);
-        if (auto* line = made != nullptr ? made->GetComponent<UIRecomCard>() : nullptr) UIListRecomCard.emplace_back(line);
+        if (auto* line = MakePart<UIRecomCard>(mUIRecomCardTemplate, cardListTran.TryGet(), kLineScale)) {
+            UIListRecomCard.emplace_back(line);
+        }
     }
     if (engine::SceneObject* head = entryTemplate ? UITool::CreateObject(entryTemplate, cardRecom.TryGet()) : nullptr) {
         if (engine::UiRect* rect = head->GetTransform()->AsUiRect()) rect->SetAnchoredPosition(engine::Vector2(-28, 311));

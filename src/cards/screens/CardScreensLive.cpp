@@ -1,5 +1,7 @@
 #include "cards/screens/CardScreensLive.h"
 
+#include <utility>
+
 #include "cards/model/CardSystem.h"
 #include "cards/screens/CardControl.h"
 #include "cards/screens/CardRecommendControl.h"
@@ -13,25 +15,24 @@ namespace cardscreenslive {
 CardControl* Manager() { return CardControl::Instance.Get(); }
 DeckDetail* Editor() { return DeckDetail::Instance.Get(); }
 
+// Runs `method` of the live screen of its kind with `args`; nothing while there is none.
+template <class Screen, class... Params, class... Args>
+void Call(void (Screen::*method)(Params...), Args&&... args) {
+    if (Screen* screen = Screen::Instance.Get()) (screen->*method)(std::forward<Args>(args)...);
+}
+
 }  // namespace cardscreenslive
 
-
-
-
 void CardScreensLive::DeckDetailRefresh(const std::shared_ptr<DeckRecord>& deck) {
-    if (DeckDetail* e = cardscreenslive::Editor()) e->Refresh(deck);
+    cardscreenslive::Call(&DeckDetail::Refresh, deck);
 }
 
-void CardScreensLive::DeckDetailRaceRemoveFromDeck() {
-    if (DeckDetail* e = cardscreenslive::Editor()) e->RaceRemoveFromDeck();
-}
+void CardScreensLive::DeckDetailRaceRemoveFromDeck() { cardscreenslive::Call(&DeckDetail::RaceRemoveFromDeck); }
 
-void CardScreensLive::RefreshCardAll(bool resetPage) {
-    if (CardControl* m = cardscreenslive::Manager()) m->RefreshCardAll(resetPage);
-}
+void CardScreensLive::RefreshCardAll(bool resetPage) { cardscreenslive::Call(&CardControl::RefreshCardAll, resetPage); }
 
 void CardScreensLive::SetDeckState(std::int64_t groupId, bool state) {
-    if (CardControl* m = cardscreenslive::Manager()) m->SetDeckState(groupId, state);
+    cardscreenslive::Call(&CardControl::SetDeckState, groupId, state);
 }
 
 bool CardScreensLive::UseOnlyRecommendedOptimisation() {
@@ -40,40 +41,26 @@ bool CardScreensLive::UseOnlyRecommendedOptimisation() {
 }
 
 void CardScreensLive::CreateDeckDisplayObject(const std::shared_ptr<DeckRecord>& deck) {
-    if (CardControl* m = cardscreenslive::Manager()) m->CreateDeckDisplayObject(deck);
+    cardscreenslive::Call(&CardControl::CreateDeckDisplayObject, deck);
 }
 
-void CardScreensLive::DeckMove() {
-    if (CardControl* m = cardscreenslive::Manager()) m->DeckMove();
-}
+void CardScreensLive::DeckMove() { cardscreenslive::Call(&CardControl::DeckMove); }
 
-void CardScreensLive::DeckMoveReverse() {
-    if (CardControl* m = cardscreenslive::Manager()) m->DeckMoveReverse();
-}
+void CardScreensLive::DeckMoveReverse() { cardscreenslive::Call(&CardControl::DeckMoveReverse); }
 
-void CardScreensLive::ShowDeck(std::int32_t manageType) {
-    if (CardControl* m = cardscreenslive::Manager()) m->ShowDeck(manageType);
-}
+void CardScreensLive::ShowDeck(std::int32_t manageType) { cardscreenslive::Call(&CardControl::ShowDeck, manageType); }
 
-void CardScreensLive::BackShowRace() {
-    if (CardControl* m = cardscreenslive::Manager()) m->BackShowRace();
-}
+void CardScreensLive::BackShowRace() { cardscreenslive::Call(&CardControl::BackShowRace); }
 
-void CardScreensLive::PageChange() {
-    if (CardControl* m = cardscreenslive::Manager()) m->PageChange();
-}
+void CardScreensLive::PageChange() { cardscreenslive::Call(&CardControl::PageChange); }
 
 void CardScreensLive::ShowCurrentDeck(std::int32_t deckIndex) {
-    if (CardControl* m = cardscreenslive::Manager()) m->ShowCurrentDeck(deckIndex);
+    cardscreenslive::Call(&CardControl::ShowCurrentDeck, deckIndex);
 }
 
-void CardScreensLive::QuitCardManager() {
-    if (CardControl* m = cardscreenslive::Manager()) m->QuitCardManager();
-}
+void CardScreensLive::QuitCardManager() { cardscreenslive::Call(&CardControl::QuitCardManager); }
 
-void CardScreensLive::RefreshDeckList() {
-    if (CardControl* m = cardscreenslive::Manager()) m->RefreshDeckList();
-}
+void CardScreensLive::RefreshDeckList() { cardscreenslive::Call(&CardControl::RefreshDeckList); }
 
 void CardScreensLive::SetRecommendInfo() {
     CardControl* m = cardscreenslive::Manager();
@@ -86,9 +73,7 @@ bool CardScreensLive::IsClickSaveBtn() {
     return m != nullptr && m->isClickSaveBtn;
 }
 
-void CardScreensLive::DeckOptions() {
-    if (DeckDetail* e = cardscreenslive::Editor()) e->DeckOptions();
-}
+void CardScreensLive::DeckOptions() { cardscreenslive::Call(&DeckDetail::DeckOptions); }
 
 void CardScreensLive::ChangeNameInput() {
     DeckDetail* e = cardscreenslive::Editor();
@@ -96,22 +81,16 @@ void CardScreensLive::ChangeNameInput() {
     if (engine::TextInput* field = e->ChangeNameInput.TryGet()) field->Owner()->SetActive(true);
 }
 
-void CardScreensLive::CancelChangeName() {
-    if (DeckDetail* e = cardscreenslive::Editor()) e->CancelChangeName();
-}
+void CardScreensLive::CancelChangeName() { cardscreenslive::Call(&DeckDetail::CancelChangeName); }
 
-void CardScreensLive::HideDialog() {
-    if (DeckDetail* e = cardscreenslive::Editor()) e->HideDialog();
-}
+void CardScreensLive::HideDialog() { cardscreenslive::Call(&DeckDetail::HideDialog); }
 
 bool CardScreensLive::GetDeckState(std::int64_t groupId) {
     CardControl* m = cardscreenslive::Manager();
     return m != nullptr && m->GetDeckState(groupId);
 }
 
-void CardScreensLive::AddNewDeckOnClick() {
-    if (CardControl* m = cardscreenslive::Manager()) m->AddNewDeckOnClick();
-}
+void CardScreensLive::AddNewDeckOnClick() { cardscreenslive::Call(&CardControl::AddNewDeckOnClick); }
 
 std::int32_t CardScreensLive::CurrentDeckIndex() {
     CardControl* m = cardscreenslive::Manager();

@@ -23,13 +23,8 @@
 
 namespace collectionfilters {
 
-template <class C>
-C* ChildComponent(engine::SceneObject* owner, const char* path) {
-    engine::Transform* node = owner->GetTransform()->Find(path);
-    return node != nullptr ? node->Owner()->GetComponent<C>() : nullptr;
-}
-
 using cardscreenparts::BindClick;
+using cardscreenparts::ChildPart;
 
 }  // namespace collectionfilters
 
@@ -40,7 +35,7 @@ void ManaFilter::OnCreated() {
     mSelfImage = CustomResources::GetSpriteByName(kUnselected);
     ManaBtn = Owner()->GetComponent<engine::Button>();
     ManaImage = Owner()->GetComponent<engine::Image>();
-    numText = collectionfilters::ChildComponent<engine::Text>(Owner(), "Text");
+    numText = collectionfilters::ChildPart<engine::Text>(Owner()->GetTransform(), "Text");
 }
 
 void ManaFilter::OnStarted() { collectionfilters::BindClick(this, ManaBtn, &ManaFilter::FilterCard); }
@@ -117,8 +112,8 @@ std::string RaceFilter::SpriteName(std::int32_t race, bool selected) {
 }
 
 void RaceFilter::OnCreated() {
-    IconImage = collectionfilters::ChildComponent<engine::Image>(Owner(), "RaceItem");
-    LimteIcon = collectionfilters::ChildComponent<engine::Image>(Owner(), "LimitIcon");
+    IconImage = collectionfilters::ChildPart<engine::Image>(Owner()->GetTransform(), "RaceItem");
+    LimteIcon = collectionfilters::ChildPart<engine::Image>(Owner()->GetTransform(), "LimitIcon");
     if (engine::Image* icon = IconImage.TryGet()) RaceFilterBtn = icon->Owner()->GetComponent<engine::Button>();
     collectionfilters::BindClick(this, RaceFilterBtn, &RaceFilter::FilterCard);
     mGary = engine::Color(0.494f, 0.494f, 0.494f, 1);

@@ -92,20 +92,7 @@ void Deck::RefreshDeck(std::int32_t index, const std::shared_ptr<DeckRecord>& De
     if (engine::Text* name = DeckNameText.TryGet()) {
         name->color = deck.Deck.size() >= static_cast<std::size_t>(CardSystem::DeckMaxNum) ? normalColor : redColor;
     }
-    if (decklooks::AllTwinkle(deck)) {
-        decklooks::SetMaterial(TwinkleBack, deck.recommedId != 0 ? "BattleRace_1" : "BattleRace");
-        if (deck.Race2 < 0) {
-            decklooks::ClearMaterial(Race1Icon);
-            decklooks::SetRaceMaterial(Race2Icon, deck.Race1);
-        } else {
-            decklooks::SetRaceMaterial(Race1Icon, deck.Race1);
-            decklooks::SetRaceMaterial(Race2Icon, deck.Race2);
-        }
-        decklooks::ScaleStar(RaceStar1, decklooks::kStarScale);
-        decklooks::ScaleStar(RaceStar2, decklooks::kStarScale);
-    } else {
-        decklooks::ClearTwinkleLook(TwinkleBack, Race1Icon, Race2Icon, RaceStar1, RaceStar2);
-    }
+    decklooks::ShowTwinkleLook(deck, TwinkleBack, Race1Icon, Race2Icon, RaceStar1, RaceStar2, true);
 }
 
 void Deck::Hide() { Owner()->SetActive(false); }

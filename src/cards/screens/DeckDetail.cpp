@@ -52,23 +52,38 @@
 
 namespace decknames {
 
+namespace {
+
+// The byte offset after the code points from `from` on that `take` accepts (an invalid sequence is
+// handed over as a negative code point).
+template <class Take>
+std::int32_t TakeWhile(const std::uint8_t* s, std::int32_t from, std::int32_t length, Take&& take) {
+    while (from < length) {
+        std::int32_t next = from;
+        UChar32 c = 0;
+        U8_NEXT(s, next, length, c);
+        if (!take(c)) break;
+        from = next;
+    }
+    return from;
+}
+
+bool IsSpace(UChar32 c) { return c >= 0 && u_isUWhiteSpace(c); }
+
+std::int32_t Utf16Width(UChar32 c) { return c > 0xFFFF ? 2 : 1; }
+
+}  // namespace
+
 std::string Trim(const std::string& text) {
     const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int32_t>(text.size());
-    std::int32_t begin = 0;
-    while (begin < length) {
-        std::int32_t next = begin;
-        UChar32 c = 0;
-        U8_NEXT(s, next, length, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
-        begin = next;
-    }
+    const std::int32_t begin = TakeWhile(s, 0, length, IsSpace);
     std::int32_t end = length;
     while (end > begin) {
         std::int32_t previous = end;
         UChar32 c = 0;
         U8_PREV(s, 0, previous, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        if (!IsSpace(c)) break;
         end = previous;
     }
     return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
@@ -79,24 +94,18 @@ std::string Cut(const std::string& text) {
     const auto length = static_cast<std::int32_t>(text.size());
     // The UTF-16 length first, then as many whole code points as fit in the units kept.
     std::int32_t units = 0;
-    for (std::int32_t i = 0; i < length;) {
-        UChar32 c = 0;
-        U8_NEXT(s, i, length, c);
-        units += c > 0xFFFF ? 2 : 1;
-    }
+    TakeWhile(s, 0, length, [&units](UChar32 c) {
+        units += Utf16Width(c);
+        return true;
+    });
     const std::int32_t keep = std::min(6, units - 1);
     std::int32_t used = 0;
-    std::int32_t i = 0;
-    while (i < length) {
-        std::int32_t next = i;
-        UChar32 c = 0;
-        U8_NEXT(s, next, length, c);
-        const std::int32_t width = c > 0xFFFF ? 2 : 1;
-        if (used + width > keep) break;
-        used += width;
-        i = next;
-    }
-    return text.substr(0, static_cast<std::size_t>(i));
+    const std::int32_t end = TakeWhile(s, 0, length, [&](UChar32 c) {
+        if (used + Utf16Width(c) > keep) return false;
+        used += Utf16Width(c);
+        return true;
+    });
+    return text.substr(0, static_cast<std::size_t>(end));
 }
 
 bool HasSupplementary(const std::string& text) {

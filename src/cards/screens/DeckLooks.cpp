@@ -82,4 +82,24 @@ void ClearTwinkleLook(const engine::Ref<engine::Image>& back, const engine::Ref<
     ScaleStar(star2, 0);
 }
 
+void ShowTwinkleLook(const DeckRecord& deck, const engine::Ref<engine::Image>& back,
+                     const engine::Ref<engine::Image>& badge1, const engine::Ref<engine::Image>& badge2,
+                     const engine::Ref<engine::Transform>& star1, const engine::Ref<engine::Transform>& star2,
+                     bool oneRaceOnSecond) {
+    if (!AllTwinkle(deck)) {
+        ClearTwinkleLook(back, badge1, badge2, star1, star2);
+        return;
+    }
+    SetMaterial(back, deck.recommedId != 0 ? "BattleRace_1" : "BattleRace");
+    if (deck.Race2 >= 0) {
+        SetRaceMaterial(badge1, deck.Race1);
+        SetRaceMaterial(badge2, deck.Race2);
+    } else {
+        SetRaceMaterial(oneRaceOnSecond ? badge2 : badge1, deck.Race1);
+        ClearMaterial(oneRaceOnSecond ? badge1 : badge2);
+    }
+    ScaleStar(star1, kStarScale);
+    ScaleStar(star2, kStarScale);
+}
+
 }  // namespace decklooks

@@ -34,5 +34,13 @@ void ScaleStar(const engine::Ref<engine::Transform>& star, float scale);
 void ClearTwinkleLook(const engine::Ref<engine::Image>& back, const engine::Ref<engine::Image>& badge1,
                       const engine::Ref<engine::Image>& badge2, const engine::Ref<engine::Transform>& star1,
                       const engine::Ref<engine::Transform>& star2);
+// The twinkle look of `deck`: for a deck of twinkle copies only, the background's material (the
+// recommended one for a recommended deck), the badges' race materials and the stars; else
+// ClearTwinkleLook. A one-race deck's race goes on `badge2` when `oneRaceOnSecond` (`badge1` cleared),
+// else on `badge1` (`badge2` cleared).
+void ShowTwinkleLook(const DeckRecord& deck, const engine::Ref<engine::Image>& back,
+                     const engine::Ref<engine::Image>& badge1, const engine::Ref<engine::Image>& badge2,
+                     const engine::Ref<engine::Transform>& star1, const engine::Ref<engine::Transform>& star2,
+                     bool oneRaceOnSecond);
 
 }  // namespace decklooks

@@ -97,32 +97,13 @@ void MoveCardInfo::Refresh(const std::shared_ptr<CardInfo>& card) {
     if (!card) return;
     if (UICardCommonForm* view = UIUICardCommonForm.TryGet()) view->Refresh(card);
     if (!card->dCardInfo) return;
-    const dCard& def = *card->dCardInfo;
-    const std::int32_t id = card->GetCardID();
-    const std::int32_t baseId = id > CardSystem::TwinkleIDMin ? id % CardSystem::TwinkleIDMin : id;
-    ShowRarityName(CardNameText.TryGet(), static_cast<std::int32_t>(def.Rarity), baseId);
-    if (engine::Text* cost = CardCostText.TryGet()) cost->SetText(std::to_string(def.Cost));
-    DrawArtStrip(CardIcon.TryGet(), def, baseId, cardScale);
-    const auto race = static_cast<std::int32_t>(card->GetCardRace());
-    if (engine::Image* strip = LongImage.TryGet()) {
-        strip->sprite = CustomResources::GetSpriteByName("UI/CardControl/dm_btn_race" + std::to_string(race));
-    }
-    if (engine::Image* gem = CardRaceIcon.TryGet()) {
-        gem->sprite = CustomResources::GetSpriteByName("UI/CardControl/card_q" + std::to_string(static_cast<std::int32_t>(def.Rarity)));
-    }
+    // The dragged row shows the stripes only for a stack of twinkle copies alone.
     auto* group = dynamic_cast<CardSystem::CardInCardGroup*>(card.get());
-    engine::Image* twinkle = Twinkle.TryGet();
-    engine::Image* back = TwinkleBack.TryGet();
-    if (group != nullptr && group->CardNum == group->TwinkleCount) {
-        if (twinkle != nullptr) {
-            twinkle->Owner()->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
-            twinkle->material = CardSystem::GetMatByName("TwinkleStripes_0");
-        }
-        if (back != nullptr) back->material = CardSystem::GetMatByName("DeckEditorBack" + std::to_string(race));
-    } else {
-        if (twinkle != nullptr) twinkle->Owner()->GetTransform()->SetLocalScale(engine::Vector3(0, 0, 0));
-        if (back != nullptr) back->material = nullptr;
-    }
+    const bool allTwinkle = group != nullptr && group->CardNum == group->TwinkleCount;
+    const std::int32_t id = card->GetCardID();
+    DrawDeckRow({CardNameText.TryGet(), CardCostText.TryGet(), CardIcon.TryGet(), LongImage.TryGet(),
+                 CardRaceIcon.TryGet(), Twinkle.TryGet(), TwinkleBack.TryGet()},
+                *card->dCardInfo, id, CardSystem::BaseCardId(id), cardScale, allTwinkle ? "TwinkleStripes_0" : nullptr);
 }
 
 void MoveCardInfo::OnPressCard(const std::shared_ptr<CardInfo>& card, engine::Vector3 /*position*/, bool b) {

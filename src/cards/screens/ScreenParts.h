@@ -5,12 +5,21 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "ui/hooks/AssetLoader.h"
 
 // What several card screens do with their template parts alike.
 namespace cardscreenparts {
+
+// The `T` on the child of `root` at `path`; none when there is no such child or it has no `T`.
+template <class T>
+engine::Ref<T> ChildPart(engine::Transform* root, const char* path) {
+    engine::Transform* t = root->Find(path);
+    return engine::Ref<T>(t != nullptr ? t->Owner()->GetComponent<T>() : nullptr);
+}
 
 // A click on `button` runs `method` of `screen` for as long as the screen lives; no button, no binding.
 template <class T>

@@ -25,6 +25,7 @@
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -55,18 +56,12 @@ std::int32_t Base(std::int32_t id) { return id % CardSystem::TwinkleIDMin; }
 // The detail's handlers of the card screens' events, added or removed.
 void ShowCardDetail::Listen(bool on) {
     const showcarddetail::Self self(this);
-    auto& events = EventManager::Instance();
-    const auto handle = [&](auto event, const auto& callback) {
-        if (on) {
-            events.RegisterEventHandle(event, callback);
-        } else {
-            events.UnRegisterEventHandle(event, callback);
-        }
-    };
-    handle(UIEventDefine::UICardStatistics_Refresh,
-           Callback<std::shared_ptr<CardStatisticsInfo>>(self, &ShowCardDetail::RefreshCardStatistics));
-    handle(UIEventDefine::UICardInfoOpen, Callback<>(self, &ShowCardDetail::AddCardInfo));
-    handle(UIEventDefine::UIOneKeyGroupCardSave, Callback<>(self, &ShowCardDetail::OnOneKeyGroupCard));
+    ListenEvents(on, [&self](const auto& handle) {
+        handle(UIEventDefine::UICardStatistics_Refresh,
+               Callback<std::shared_ptr<CardStatisticsInfo>>(self, &ShowCardDetail::RefreshCardStatistics));
+        handle(UIEventDefine::UICardInfoOpen, Callback<>(self, &ShowCardDetail::AddCardInfo));
+        handle(UIEventDefine::UIOneKeyGroupCardSave, Callback<>(self, &ShowCardDetail::OnOneKeyGroupCard));
+    });
 }
 
 void ShowCardDetail::OnCreated() { Create(); }

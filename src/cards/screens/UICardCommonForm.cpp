@@ -90,7 +90,7 @@ void UICardCommonForm::Refresh(std::shared_ptr<CardInfo> card) {
     }
     const dCard& def = *card->dCardInfo;
     const std::int32_t id = def.ID;
-    const std::int32_t baseId = id > CardSystem::TwinkleIDMin ? id % CardSystem::TwinkleIDMin : id;
+    const std::int32_t baseId = CardSystem::BaseCardId(id);
     bool twinkle = CardSystem::IsTwinkleCard(id);
     if (const auto* entry = dynamic_cast<const CardSystem::CardInCardGroup*>(card.get())) {
         twinkle = twinkle || entry->TwinkleCount > 0;

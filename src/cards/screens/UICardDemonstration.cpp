@@ -27,8 +27,6 @@ namespace carddemonstration {
 
 using Counts = Map<std::int32_t, std::int32_t>;
 
-std::int32_t BaseId(std::int32_t id) { return id > CardSystem::TwinkleIDMin ? id % CardSystem::TwinkleIDMin : id; }
-
 // Removes one occurrence of every id of `take` from `from`, in order.
 void RemoveOnceEach(std::vector<std::int32_t>& from, const std::vector<std::int32_t>& take) {
     for (std::int32_t id : take) {
@@ -75,7 +73,7 @@ void UICardDemonstration::RecordNewDeck() {
 
 UICardCommonForm* UICardDemonstration::MakeView(std::int32_t id, engine::SceneObject* root) {
     if (root == nullptr) return nullptr;
-    auto card = DBtools::GetCardMod(carddemonstration::BaseId(id));
+    auto card = DBtools::GetCardMod(CardSystem::BaseCardId(id));
     if (!card) return nullptr;
     auto info = UITool::GetCardInfo(card, false);
     if (!info) return nullptr;
@@ -125,7 +123,7 @@ void UICardDemonstration::ShowoptimizationEffect() {
     for (std::int32_t id : newIDlist) {
         UICardCommonForm* view = MakeView(id, enteredRoot);
         if (view == nullptr) continue;
-        const std::int32_t base = BaseId(id);
+        const std::int32_t base = CardSystem::BaseCardId(id);
         std::int32_t wanted = 0;
         // The maps are keyed by exact id and read with the base id: a twinkle copy counts as its card's
         // normal copies.

@@ -7,6 +7,7 @@
 #include "cards/screens/CardOfPlayer.h"
 #include "cards/screens/ManaFilter.h"
 #include "cards/screens/RaceFilter.h"
+#include "cards/screens/ScreenParts.h"
 #include "config/CardInfo.h"
 #include "config/dCard.h"
 #include "engine/objects/SceneObject.h"
@@ -22,12 +23,6 @@
 #include "ui/tool/UITool.h"
 
 namespace uicardpieceform_detail {
-
-template <class T>
-engine::Ref<T> Find(engine::Transform* root, const char* path) {
-    engine::Transform* t = root->Find(path);
-    return engine::Ref<T>(t != nullptr ? t->Owner()->GetComponent<T>() : nullptr);
-}
 
 bool IsOn(const engine::Ref<engine::Toggle>& toggle) {
     const engine::Toggle* t = toggle.TryGet();
@@ -65,18 +60,18 @@ int CardPieceSortFunc::Compare(const std::shared_ptr<CardInfo>& x, const std::sh
 }
 
 void UICardPieceForm::OnCreated() {
-    using uicardpieceform_detail::Find;
+    using cardscreenparts::ChildPart;
     engine::Transform* root = Owner()->GetTransform();
     m_transform = root;
-    prePageBtn = Find<engine::Button>(root, "CardShow/PreButton");
-    nextPageBtn = Find<engine::Button>(root, "CardShow/NextButton");
+    prePageBtn = ChildPart<engine::Button>(root, "CardShow/PreButton");
+    nextPageBtn = ChildPart<engine::Button>(root, "CardShow/NextButton");
     RaceFilterTrans = engine::Ref<engine::Transform>(root->Find("CardShow/Race/RaceMask/RacePanel/RaceFilter"));
-    m_closeBtn = Find<engine::Button>(root, "CardShow/close");
-    m_selectMagicPiece = Find<engine::Toggle>(root, "CardShow/Bg/MagicToggle");
-    m_selectMonsterPiece = Find<engine::Toggle>(root, "CardShow/Bg/MonsterToggle");
-    m_selectPurplePiece = Find<engine::Toggle>(root, "CardShow/Bg/PurposeToggle");
-    m_selectOrangePiece = Find<engine::Toggle>(root, "CardShow/Bg/OrangeToggle");
-    pageNumText = Find<engine::Text>(root, "CardShow/GroupBG/Page/PageNum");
+    m_closeBtn = ChildPart<engine::Button>(root, "CardShow/close");
+    m_selectMagicPiece = ChildPart<engine::Toggle>(root, "CardShow/Bg/MagicToggle");
+    m_selectMonsterPiece = ChildPart<engine::Toggle>(root, "CardShow/Bg/MonsterToggle");
+    m_selectPurplePiece = ChildPart<engine::Toggle>(root, "CardShow/Bg/PurposeToggle");
+    m_selectOrangePiece = ChildPart<engine::Toggle>(root, "CardShow/Bg/OrangeToggle");
+    pageNumText = ChildPart<engine::Text>(root, "CardShow/GroupBG/Page/PageNum");
     if (!RaceGrooveTemplate) RaceGrooveTemplate = CustomResources::GetTemplateByName(kRaceGroove);
 
     // RaceEnum's values without the neutral one.
