@@ -25,6 +25,20 @@ CardPackageSystem* CardPacks() { return GameCenter::System<CardPackageSystem>(Ga
 ShopSystem* Shop() { return GameCenter::System<ShopSystem>(GameCenter::shopSystem); }
 GiftSystem* Gifts() { return GameCenter::System<GiftSystem>(GameCenter::giftSystem); }
 BlessSystem* Bless() { return GameCenter::System<BlessSystem>(GameCenter::blessSystem); }
+
+std::shared_ptr<ShopRefreshInfo> StoreRecord(PurchaseLocation location) {
+    ShopSystem* shop = Shop();
+    std::shared_ptr<ShopRefreshInfo> info;
+    if (shop == nullptr || !shop->ShopMap().TryGetValue(location, info)) return nullptr;
+    return info;
+}
+
+std::shared_ptr<GoodsInfo> GoodsAt(PurchaseLocation location, std::int32_t index) {
+    const std::shared_ptr<ShopRefreshInfo> info = StoreRecord(location);
+    if (!info || index < 0) return nullptr;
+    const auto at = static_cast<std::size_t>(index);
+    return at < info->Goods.size() ? info->Goods[at] : nullptr;
+}
 }  // namespace shopsystems
 
 namespace shophooksdetail {
@@ -135,15 +149,13 @@ void ShopLayerHooks::isRequesting(bool pending) { requesting_ = pending; }
 
 // A store or slot the shop does not hold answers bought, so no purchase of an unknown slot is offered.
 bool ShopLayerHooks::BuyGoods(PurchaseLocation location, std::int32_t index) {
-    ShopSystem* shop = shopsystems::Shop();
-    std::shared_ptr<ShopRefreshInfo> info;
-    if (shop == nullptr || !shop->ShopMap().TryGetValue(location, info) || !info || index < 0 ||
-        static_cast<std::size_t>(index) >= info->Goods.size() || !info->Goods[static_cast<std::size_t>(index)]) {
+    const std::shared_ptr<GoodsInfo> goods = shopsystems::GoodsAt(location, index);
+    if (!goods) {
         FLogger::LogWarning("no goods slot " + std::to_string(index) + " in store " +
                             std::to_string(static_cast<std::int32_t>(location)) + "; taken as bought");
         return true;
     }
-    return info->Goods[static_cast<std::size_t>(index)]->Buy() == 1;
+    return goods->Buy() == 1;
 }
 
 std::int32_t ShopLayerHooks::GetPlayerCurrency(std::int32_t kind) { return CurrencyUtil::Instance().GetPlayerCurrency(kind); }

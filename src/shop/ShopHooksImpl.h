@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ CardPackageSystem* CardPacks();
 ShopSystem* Shop();
 GiftSystem* Gifts();
 BlessSystem* Bless();
+// The record of store `location`; none without the shop or the store.
+std::shared_ptr<ShopRefreshInfo> StoreRecord(PurchaseLocation location);
+// Goods slot `index` of store `location`; none outside the store's slots.
+std::shared_ptr<GoodsInfo> GoodsAt(PurchaseLocation location, std::int32_t index);
 }  // namespace shopsystems
 
 // The app's shop hook answered from the shop layer: the hub's screen operations (the hub is created on

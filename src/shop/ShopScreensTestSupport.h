@@ -31,11 +31,14 @@
 
 namespace shopscreentest {
 
+// A language row whose text is the same in the languages the tests switch between.
+inline uitest::LangRow SameText(const std::string& key, const std::string& text) {
+    return uitest::LangRow{.key = key, .cn = text, .en = text};
+}
+
 // The texts the shop screens format, each showing its arguments so a test reads the number it got.
 inline std::vector<uitest::LangRow> ShopLanguage() {
-    const auto row = [](const std::string& key, const std::string& text) {
-        return uitest::LangRow{.key = key, .cn = text, .en = text};
-    };
+    const auto row = SameText;
     std::vector<uitest::LangRow> rows = {
         row("brul_免费次数: {0}", "free {0}"),
         row("brul_累计抽包{0}次解锁", "after {0} packs"),

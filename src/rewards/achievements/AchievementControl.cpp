@@ -38,6 +38,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/EnsureComponent.h"
 #include "ui/tool/UITool.h"
 
 namespace achievementcontrol_detail {
@@ -70,19 +71,6 @@ const RaceTexts* RaceOf(std::int32_t task) {
         if (r.task == task) return &r;
     }
     return nullptr;
-}
-
-template <class T>
-void SetShown(const engine::Ref<T>& ref, bool on) {
-    if (T* c = ref.TryGet()) c->Owner()->SetActive(on);
-}
-inline void SetShown(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
-
-template <class T>
-void Enable(const engine::Ref<T>& ref, bool on) {
-    if (T* c = ref.TryGet()) c->SetEnabled(on);
 }
 
 using welfarelayout::SetText;
@@ -140,8 +128,7 @@ void AchievementControl::OnCreated() {
     Instance = engine::Ref<AchievementControl>(this);
     const engine::Ref<AchievementControl> self(this);
     if (engine::SceneObject* canvas = AchievementCanvas.TryGet()) {
-        UIManagement* back = canvas->GetComponent<UIManagement>();
-        if (back == nullptr) back = canvas->AddComponent<UIManagement>();
+        UIManagement* back = uiparts::Ensure<UIManagement>(canvas);
         back->callback = Callback<>(self, &AchievementControl::CloseAchievement);
         uiment = engine::Ref<UIManagement>(back);
         if (auto* c = canvas->GetComponent<engine::Canvas>(); c != nullptr && UIManager::HasInstance()) {
@@ -149,9 +136,7 @@ void AchievementControl::OnCreated() {
         }
     }
     if (engine::SceneObject* award = AwardFace.TryGet()) {
-        UIManagement* back = award->GetComponent<UIManagement>();
-        if (back == nullptr) back = award->AddComponent<UIManagement>();
-        back->callback = Callback<>(self, &AchievementControl::CloseAward);
+        uiparts::Ensure<UIManagement>(award)->callback = Callback<>(self, &AchievementControl::CloseAward);
     }
     if (TaskSystem* store = CurrentTaskSystem()) {
         for (const auto& pair : store->AchievementMemoryMap()) {
@@ -209,7 +194,7 @@ void AchievementControl::SelectTabSprite(std::int32_t index, bool selected) {
 }
 
 void AchievementControl::Show() {
-    achievementcontrol_detail::SetShown(AchievementCanvas, true);
+    welfarelayout::Show(AchievementCanvas, true);
     ShowAchievement(lastFace);
     SelectTabSprite(lastFace, true);
     if (TaskSystem* store = CurrentTaskSystem()) {
@@ -340,7 +325,7 @@ void AchievementControl::ComputeRedDots(std::int32_t category) {
         }
     }
     const std::size_t at = static_cast<std::size_t>(category - 1);
-    if (at < TipImage.size()) achievementcontrol_detail::Enable(TipImage[at], isTip);
+    if (at < TipImage.size()) uiparts::Enable(TipImage[at], isTip);
     bool any = false;
     for (const auto& dot : TipImage) {
         if (const engine::Image* image = dot.TryGet(); image != nullptr && image->Enabled()) any = true;
@@ -405,11 +390,11 @@ void AchievementControl::ShowAward(std::int32_t taskID, std::int32_t stage, cons
     const auto row = store != nullptr ? RowOf(*store, static_cast<TaskSubdivideType>(taskID)) : nullptr;
     const std::string title = LanguageTool::GetTextByKey("brul_tasktitle" + std::to_string(taskID), RomanNumeral(stage));
     SetText(AwardTitle, LanguageTool::GetTextByKey("brul_恭喜你获得成就", title));
-    SetShown(AwardImage, false);
-    SetShown(AwardFace, true);
-    Enable(AwardDesc, true);
-    if (IsCampaignBattle(taskID)) SetShown(AwardFace, false);
-    SetShown(TutorialHintText, false);
+    welfarelayout::Show(AwardImage, false);
+    welfarelayout::Show(AwardFace, true);
+    uiparts::Enable(AwardDesc, true);
+    if (IsCampaignBattle(taskID)) welfarelayout::Show(AwardFace, false);
+    welfarelayout::Show(TutorialHintText, false);
 
     const auto data = GameDatas::clientGameData;
     const auto target = row ? TierTarget(*row, stage) : std::nullopt;
@@ -427,20 +412,20 @@ void AchievementControl::ShowAward(std::int32_t taskID, std::int32_t stage, cons
     } else if (reward) {
         const std::int32_t type = static_cast<std::int32_t>(reward->RewardType());
         if (reward->RewardType() == RewardType::Card) {
-            SetShown(CardFace, true);
-            SetShown(OtherFace, false);
+            welfarelayout::Show(CardFace, true);
+            welfarelayout::Show(OtherFace, false);
             SetText(CardDesc, LanguageTool::GetTextByKey("brul_恭喜你!获得成就：{0}", title));
             if (engine::SceneObject* view = _UICardCommonForm.TryGet(); view != nullptr) {
                 HookSlot<CardUiHooks>::Current().RefreshCardView(view, reward->RewardId(), 0);
             }
         } else {
-            SetShown(CardFace, false);
-            SetShown(OtherFace, true);
+            welfarelayout::Show(CardFace, false);
+            welfarelayout::Show(OtherFace, true);
             if (engine::Image* image = AwardImage.TryGet()) {
                 image->SetSprite(UITool::GetRewardIcon(reward->RewardType()));
                 image->Owner()->SetActive(true);
             }
-            Enable(AwardDesc, false);
+            uiparts::Enable(AwardDesc, false);
             if (type == 0) SetText(AwardNum, Player::GoldBonusText(reward->RewardNumber()));
             else if (type == 1) SetText(AwardNum, Player::DustBonusText(reward->RewardNumber(), 1));
             else if (type == 8 || type == 13) SetText(AwardNum, std::to_string(reward->RewardNumber()));
@@ -449,17 +434,17 @@ void AchievementControl::ShowAward(std::int32_t taskID, std::int32_t stage, cons
     engine::SceneObject* quit = AwardQuitBtn.TryGet();
     const float y = quit != nullptr ? quit->GetTransform()->LocalPosition().y : 0;
     if (stage == 1 && taskID == kDustShopGuideTask) {
-        SetShown(GoToShopButton, true);
+        welfarelayout::Show(GoToShopButton, true);
         SetText(AwardDesc, LanguageTool::GetTextByKey("brul_成就引导粉尘商店"));
-        Enable(AwardDesc, true);
+        uiparts::Enable(AwardDesc, true);
         SetText(quitBtnText, LanguageTool::GetTextByKey("brul_取消"));
         if (engine::Image* image = quitBtnImage.TryGet()) image->SetSprite(CustomResources::GetSpriteByName("UI/Common/button_red_3"));
         if (quit != nullptr) quit->GetTransform()->SetLocalPosition({-124, y, 0});
     } else {
-        SetShown(GoToShopButton, false);
+        welfarelayout::Show(GoToShopButton, false);
         SetText(quitBtnText, LanguageTool::GetTextByKey("brul_确定"));
         if (engine::Image* image = quitBtnImage.TryGet()) image->SetSprite(CustomResources::GetSpriteByName("UI/Common/button_blue_long"));
-        SetShown(CardDesc, false);
+        welfarelayout::Show(CardDesc, false);
         if (quit != nullptr) quit->GetTransform()->SetLocalPosition({0, y, 0});
     }
 }
@@ -481,30 +466,30 @@ void AchievementControl::ShowInfo(const std::shared_ptr<T_taskBean>& task, std::
             picture = "UI/activity3";
             key = "brul_达成成就解锁活动:远征星海";
         }
-        if (picture != nullptr) Enable(InfoFrame, false);
+        if (picture != nullptr) uiparts::Enable(InfoFrame, false);
     } else if (const RaceTexts* race = RaceOf(task->Id())) {
         picture = race->picture;
         key = race->info;
-        Enable(InfoFrame, true);
+        uiparts::Enable(InfoFrame, true);
     }
     if (picture != nullptr) {
         if (engine::Image* image = InfoImage.TryGet()) image->SetSprite(CustomResources::GetSpriteByName(picture));
         SetText(InfoText, LanguageTool::GetTextByKey(key));
     }
-    SetShown(InfoFace, true);
+    welfarelayout::Show(InfoFace, true);
 }
 
 void AchievementControl::GoToShop() {
     ShopHooks& shop = AppHook<ShopHooks>::Current();
     if (shop.ShopExists()) shop.Show(ShopHooks::DustShop);
-    achievementcontrol_detail::SetShown(AchievementCanvas, false);
-    achievementcontrol_detail::SetShown(AwardFace, false);
+    welfarelayout::Show(AchievementCanvas, false);
+    welfarelayout::Show(AwardFace, false);
 }
 
 void AchievementControl::CloseAchievement() {
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
     if (tutorial.HasTutorialForm()) tutorial.DoGuideUI(achievementcontrol_detail::kCloseAchievementScreen, 0);
-    achievementcontrol_detail::SetShown(AchievementCanvas, false);
+    welfarelayout::Show(AchievementCanvas, false);
     if (LobbyView* lobby = LobbyView::Current()) {
         lobby->ShowMainUIAnima(true);
         lobby->CardPackageShopTip();
@@ -513,7 +498,7 @@ void AchievementControl::CloseAchievement() {
 }
 
 void AchievementControl::CloseAward() {
-    achievementcontrol_detail::SetShown(AwardFace, false);
+    welfarelayout::Show(AwardFace, false);
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
     if (tutorial.HasTutorialForm()) tutorial.DoGuideUI(achievementcontrol_detail::kTapRewardConfirm, 0);
 }

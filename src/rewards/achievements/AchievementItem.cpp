@@ -49,10 +49,6 @@ constexpr float kIconScale = 0.8f;
 using welfarelayout::SetText;
 using welfarelayout::Show;
 
-void Enable(const engine::Ref<engine::Text>& ref, bool on) {
-    if (engine::Text* t = ref.TryGet()) t->SetEnabled(on);
-}
-
 void SetIcon(engine::Image* image, float scale) {
     if (image == nullptr) return;
     image->SetNativeSize();
@@ -226,14 +222,14 @@ void AchievementItem::PlainLayout() {
     Show(taskDesc, true);
     Show(taskDescUnLock, false);
     SetIcon(Icon.TryGet(), 0);
-    Enable(rewardNumText, true);
+    uiparts::Enable(rewardNumText, true);
 }
 
 void AchievementItem::UnlockLayout(const std::string& picture) {
     using namespace achievementitem_detail;
     if (engine::SceneObject* unlock = UnlockIcon.TryGet()) unlock->SetActive(false);
     SetIcon(Icon.TryGet(), kIconScale);
-    Enable(rewardNumText, true);
+    uiparts::Enable(rewardNumText, true);
     if (engine::Image* image = UnlockImage.TryGet()) image->SetSprite(CustomResources::GetSpriteByName(picture));
     Show(taskDesc, false);
     Show(taskDescUnLock, true);
@@ -242,7 +238,7 @@ void AchievementItem::UnlockLayout(const std::string& picture) {
 void AchievementItem::ShowUnlockCampaign(const std::string& name) {
     using namespace achievementitem_detail;
     SetIcon(Icon.TryGet(), 0);
-    Enable(rewardNumText, true);
+    uiparts::Enable(rewardNumText, true);
     if (engine::SceneObject* unlock = UnlockIcon.TryGet()) unlock->SetActive(false);
     if (engine::Image* image = UnlockImage.TryGet()) image->SetSprite(CustomResources::GetSpriteByName(name));
     if (engine::Button* b = IconBtn.TryGet()) b->SetEnabled(false);

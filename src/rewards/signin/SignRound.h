@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/ui/UiForward.h"
+#include "rewards/RewardKinds.h"
 
 class T_signinBean;
 
@@ -13,14 +14,8 @@ class T_signinBean;
 // and one day's reward entry, checked, since the day index comes from the server's state.
 namespace signround {
 
-// Reward kinds the screens tell apart.
-constexpr std::int32_t kCard = 2;
-constexpr std::int32_t kRandomEpicCard = 6;
-constexpr std::int32_t kRandomLegendaryCard = 7;
-constexpr std::int32_t kStamina = 8;
-constexpr std::int32_t kFixedCardShards = 16;
-constexpr std::int32_t kRandomCardInRange = 23;
-constexpr std::int32_t kFixChooseCard = 26;
+// The reward kinds the screens tell apart.
+using namespace rewardkinds;
 
 // The t_signin row of round `round`; none without one.
 std::shared_ptr<T_signinBean> Row(std::int32_t round);

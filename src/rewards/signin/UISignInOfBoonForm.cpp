@@ -39,6 +39,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/EnsureComponent.h"
 #include "ui/tool/UITool.h"
 
 namespace uisigninofboonform_detail {
@@ -105,8 +106,7 @@ void Listen(UISignInOfBoonForm* form, bool on) {
 void UISignInOfBoonForm::OnCreated() {
     // The stay explanation closes with the back key.
     if (engine::SceneObject* box = stayMessageBox.TryGet()) {
-        UIManagement* window = box->GetComponent<UIManagement>();
-        if (window == nullptr) window = box->AddComponent<UIManagement>();
+        UIManagement* window = uiparts::Ensure<UIManagement>(box);
         engine::Ref<engine::SceneObject> boxRef(box);
         window->callback = Callback<>([boxRef] {
             if (engine::SceneObject* b = boxRef.TryGet()) b->SetActive(false);

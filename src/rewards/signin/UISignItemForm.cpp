@@ -25,17 +25,6 @@
 
 namespace uisignitemform_detail {
 
-void SetSprite(const engine::Ref<engine::Image>& ref, std::shared_ptr<engine::Sprite> sprite, bool nativeSize) {
-    engine::Image* image = ref.TryGet();
-    if (image == nullptr) return;
-    image->SetSprite(std::move(sprite));
-    if (nativeSize) image->SetNativeSize();
-}
-
-void Enable(const engine::Ref<engine::Image>& ref, bool on) {
-    if (engine::Image* image = ref.TryGet()) image->SetEnabled(on);
-}
-
 void SizeTo(const engine::Ref<engine::Image>& ref, engine::Vector2 size) {
     engine::Image* image = ref.TryGet();
     engine::UiRect* rect = image != nullptr ? image->Owner()->GetComponent<engine::UiRect>() : nullptr;
@@ -76,28 +65,28 @@ void UISignItemForm::Resfresh(const std::vector<std::int32_t>& entry, std::int32
         welfarelayout::Show(CardOrPieceObj, false);
         ID = cardId;
         const auto card = DBtools::GetCardMod(cardId);
-        SetSprite(InBg, CardBackground(card), false);
-        SetSprite(AwardIcon, UITool::GetCardRarityIcon(card ? card->Rarity : CardRarity::Common), true);
-        Enable(AwardIcon, true);
+        uiparts::SetSprite(InBg, CardBackground(card), false);
+        uiparts::SetSprite(AwardIcon, UITool::GetCardRarityIcon(card ? card->Rarity : CardRarity::Common), true);
+        uiparts::Enable(AwardIcon, true);
     } else if (cardKind) {
         ID = cardId;
-        SetSprite(CardIcon, CustomResources::GetSpriteByName(std::to_string(cardId)), false);
-        SetSprite(InBg, CardBackground(DBtools::GetCardMod(cardId)), false);
+        uiparts::SetSprite(CardIcon, CustomResources::GetSpriteByName(std::to_string(cardId)), false);
+        uiparts::SetSprite(InBg, CardBackground(DBtools::GetCardMod(cardId)), false);
         welfarelayout::Show(CardOrPieceObj, true);
-        Enable(AwardIcon, false);
+        uiparts::Enable(AwardIcon, false);
     } else {
         welfarelayout::Show(CardOrPieceObj, false);
-        Enable(AwardIcon, true);
-        SetSprite(AwardIcon, UITool::GetRewardIcon(static_cast<RewardType>(AwardType)), true);
-        SetSprite(InBg, inner, false);
+        uiparts::Enable(AwardIcon, true);
+        uiparts::SetSprite(AwardIcon, UITool::GetRewardIcon(static_cast<RewardType>(AwardType)), true);
+        uiparts::SetSprite(InBg, inner, false);
     }
     Num = entry[1];
     welfarelayout::SetText(AwardNumText, "X" + std::to_string(entry[1]));
     // Each day has its own key: the day goes into the key before the lookup.
     welfarelayout::SetText(DayIndexText, LanguageTool::GetTextByKey("brul_第" + std::to_string(day) + "天"));
-    SetSprite(OutBg, std::move(outer), false);
+    uiparts::SetSprite(OutBg, std::move(outer), false);
     const bool today = day == signround::SignTimes() + 1 && signround::SignDeal() == 0;
-    Enable(LightImage, today);
+    uiparts::Enable(LightImage, today);
     welfarelayout::Scale(GetIcon, engine::Vector3(0, 0, 0));
     if (isSigned && !IsShowTween && !today) welfarelayout::Scale(GetIcon, engine::Vector3(1, 1, 1));
     Colour(DayIndexText, isSigned ? UITool::SignInColor : UITool::AlreadySignInColor);
@@ -106,8 +95,8 @@ void UISignItemForm::Resfresh(const std::vector<std::int32_t>& entry, std::int32
 
 void UISignItemForm::PlayGetAward(std::shared_ptr<engine::Sprite> outer, std::shared_ptr<engine::Sprite> inner) {
     using namespace uisignitemform_detail;
-    SetSprite(OutBg, std::move(outer), false);
-    SetSprite(InBg, std::move(inner), false);
+    uiparts::SetSprite(OutBg, std::move(outer), false);
+    uiparts::SetSprite(InBg, std::move(inner), false);
     SizeTo(OutBg, UITool::SignInSize);
     for (const auto* tween : {&OutBgTween, &GetIconTween}) {
         if (engine::ScaleTweener* t = tween->TryGet()) {

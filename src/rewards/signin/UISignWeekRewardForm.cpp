@@ -24,6 +24,7 @@
 #include "net/hooks/LoadingTipHook.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "protocol/sumactive/SumActiveMessages.h"
+#include "rewards/RewardKinds.h"
 #include "rewards/RewardsServices.h"
 #include "rewards/signin/SignRound.h"
 #include "rewards/welfare/IntegralSystem.h"
@@ -33,11 +34,12 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/EnsureComponent.h"
 #include "ui/tool/UITool.h"
 
 namespace uisignweekrewardform_detail {
 
-constexpr std::int32_t kRandomCardInRange = 23;
+using rewardkinds::kRandomCardInRange;
 constexpr float kItemScale = 0.85f;
 
 void ShowByScale(const engine::Ref<engine::Image>& image, bool shown) {
@@ -62,8 +64,7 @@ void Listen(UISignWeekRewardForm* form, bool on) {
 }  // namespace uisignweekrewardform_detail
 
 void UISignWeekRewardForm::OnCreated() {
-    uiment = Owner()->GetComponent<UIManagement>();
-    if (!uiment) uiment = Owner()->AddComponent<UIManagement>();
+    uiment = uiparts::Ensure<UIManagement>(Owner());
     uisignweekrewardform_detail::Listen(this, true);
 }
 

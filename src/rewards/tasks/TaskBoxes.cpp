@@ -17,18 +17,10 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/EnsureComponent.h"
 #include "ui/tool/UITool.h"
 
 namespace taskboxes_detail {
-
-void SetShown(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
-
-template <class T>
-void SetShown(const engine::Ref<T>& ref, bool on) {
-    if (T* c = ref.TryGet()) c->Owner()->SetActive(on);
-}
 
 using welfarelayout::SetText;
 
@@ -44,9 +36,7 @@ constexpr std::array<const char*, 7> kTipKeys{"活跃宝箱一tips提示", "活�
 }  // namespace taskboxes_detail
 
 void TaskBoxDes::OnCreated() {
-    UIManagement* back = Owner()->GetComponent<UIManagement>();
-    if (back == nullptr) back = Owner()->AddComponent<UIManagement>();
-    uiment = engine::Ref<UIManagement>(back);
+    uiment = engine::Ref<UIManagement>(uiparts::Ensure<UIManagement>(Owner()));
 }
 
 void TaskBoxDes::OnEnabled() {
@@ -54,14 +44,14 @@ void TaskBoxDes::OnEnabled() {
 }
 
 void TaskBoxDes::HideViews() {
-    for (const auto& slot : IconObj) taskboxes_detail::SetShown(slot, false);
-    taskboxes_detail::SetShown(CardObj, false);
+    for (const auto& slot : IconObj) welfarelayout::Show(slot, false);
+    welfarelayout::Show(CardObj, false);
 }
 
 void TaskBoxDes::Show(const std::string& text) {
     HideViews();
-    taskboxes_detail::SetShown(DesContent, false);
-    taskboxes_detail::SetShown(DesContent_2, true);
+    welfarelayout::Show(DesContent, false);
+    welfarelayout::Show(DesContent_2, true);
     taskboxes_detail::SetText(DesContent_2, text);
     Owner()->SetActive(true);
 }
@@ -69,8 +59,8 @@ void TaskBoxDes::Show(const std::string& text) {
 void TaskBoxDes::Show(const std::shared_ptr<T_activeResolve>& row) {
     using namespace taskboxes_detail;
     HideViews();
-    SetShown(DesContent, true);
-    SetShown(DesContent_2, false);
+    welfarelayout::Show(DesContent, true);
+    welfarelayout::Show(DesContent_2, false);
     Owner()->SetActive(true);
     if (!row) return;
     const auto& types = row->RewardType();
@@ -79,15 +69,15 @@ void TaskBoxDes::Show(const std::shared_ptr<T_activeResolve>& row) {
         const std::int32_t type = types[i];
         const std::string amount = "x" + std::to_string(amounts[i]);
         if (type == kEpicShards || type == kLegendShards) {
-            for (const auto& slot : IconObj) SetShown(slot, false);
-            SetShown(CardObj, true);
+            for (const auto& slot : IconObj) welfarelayout::Show(slot, false);
+            welfarelayout::Show(CardObj, true);
             if (engine::Image* png = CardPng.TryGet()) png->SetSprite(UITool::GetRewardIcon(static_cast<RewardType>(type)));
             SetText(CardNum, amount);
             return;
         }
         // Two slots: later plain rewards have no place.
         if (i >= IconObj.size()) continue;
-        SetShown(IconObj[i], true);
+        welfarelayout::Show(IconObj[i], true);
         if (engine::Image* icon = At(IconImage, i)) icon->SetSprite(UITool::GetRewardIcon(static_cast<RewardType>(type)));
         if (engine::Text* text = At(IconText, i)) text->SetText(amount);
     }
@@ -101,7 +91,7 @@ std::string TaskBoxItem::TipKey(std::int32_t index) {
 }
 
 void TaskBoxItem::OnCreated() {
-    taskboxes_detail::SetShown(BoxEffect, false);
+    welfarelayout::Show(BoxEffect, false);
     // The finger's press shows the box's tip and its release hides it; the click (claim) stays the button's.
     engine::PointerRelay* relay = Owner()->GetComponent<engine::PointerRelay>();
     if (relay == nullptr) return;
@@ -124,7 +114,7 @@ void TaskBoxItem::OnStarted() {
 void TaskBoxItem::UpdateState(BoxClaimState state) {
     CurrentState = state;
     bSend = state == BoxClaimState::Claimable;
-    taskboxes_detail::SetShown(BoxEffect, bSend);
+    welfarelayout::Show(BoxEffect, bSend);
     const std::size_t sprite = (CurrentType == BoxSize::BigBox ? 2 : 0) + (state == BoxClaimState::Claimed ? 1 : 0);
     if (engine::Image* image = mboxPng.TryGet(); image != nullptr && sprite < BoxSprites.size()) {
         image->SetSprite(CustomResources::GetSpriteByName(BoxSprites[sprite]));
@@ -139,16 +129,16 @@ void TaskBoxItem::DailyBoxButton(std::int32_t id) {
         bSend = false;
         return;
     }
-    taskboxes_detail::SetShown(Tipsbox, true);
+    welfarelayout::Show(Tipsbox, true);
 }
 
 void TaskBoxItem::OnPressMp(std::int32_t) {
     TaskControl* screen = TaskControl::Instance.TryGet();
     if (screen != nullptr) {
-        taskboxes_detail::SetShown(screen->ActiveObj, false);
+        welfarelayout::Show(screen->ActiveObj, false);
         taskboxes_detail::SetText(screen->ActiveText, LanguageTool::GetTextByKey(TipKey(mItemindex)));
     }
-    taskboxes_detail::SetShown(TipsObj, false);
+    welfarelayout::Show(TipsObj, false);
     mTarget = engine::Ref<engine::Transform>(mboxPng ? mboxPng->GetTransform() : nullptr);
     isPressMp = true;
 }

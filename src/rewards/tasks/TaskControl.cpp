@@ -39,10 +39,6 @@ namespace taskcontrol_detail {
 
 constexpr std::int64_t kDay = 86400;
 
-void SetActive(const engine::Ref<engine::SceneObject>& ref, bool active) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(active);
-}
-
 using welfarelayout::SetText;
 
 std::int32_t WeekLiveness() { return Player::PlayerData ? Player::PlayerData->WeekLiveness : 0; }
@@ -157,7 +153,7 @@ void TaskControl::Show() {
 void TaskControl::HideTask() {
     // The screen's own press anchor hangs under the canvas, which the screen outlives.
     OnUnPressMp(0);
-    taskcontrol_detail::SetActive(TaskCanvas, false);
+    uiparts::Show(TaskCanvas, false);
     if (LobbyView* lobby = LobbyView::Current()) {
         lobby->ShowMainUIAnima(true);
         lobby->CardPackageShopTip();
@@ -168,10 +164,10 @@ void TaskControl::HideTask() {
 void TaskControl::TaskButton(std::int32_t index) {
     if (index != 0 && index != 1) return;
     const bool weekly = index == 1;
-    taskcontrol_detail::SetActive(ButtonUp0, weekly);
-    taskcontrol_detail::SetActive(ButtonDown1, weekly);
-    taskcontrol_detail::SetActive(ButtonDown0, !weekly);
-    taskcontrol_detail::SetActive(ButtonUp1, !weekly);
+    uiparts::Show(ButtonUp0, weekly);
+    uiparts::Show(ButtonDown1, weekly);
+    uiparts::Show(ButtonDown0, !weekly);
+    uiparts::Show(ButtonUp1, !weekly);
     _mTaskBtnType = weekly ? TaskTabType::WeekTasks : TaskTabType::DailyTasks;
     if (weekly) {
         RefreshWeekTask();
@@ -225,8 +221,8 @@ void TaskControl::RefreshTips() {
     const bool daily = store != nullptr && !store->AvailableTask.empty();
     const bool week = store != nullptr && !store->WeekAvailableTask.empty();
     if (LobbyView* lobby = LobbyView::Current()) lobby->ShowAndHideTaskTip(daily || week || !isHave.empty());
-    taskcontrol_detail::SetActive(TaskTips0, daily);
-    taskcontrol_detail::SetActive(TaskTips1, week);
+    uiparts::Show(TaskTips0, daily);
+    uiparts::Show(TaskTips1, week);
 }
 
 void TaskControl::TaskRewardCallback(std::shared_ptr<T_taskBean> row) {
@@ -355,7 +351,7 @@ void TaskControl::HoldPress(TaskControl* screen, float delta, bool held, float& 
 void TaskControl::EndPress(TaskControl* screen, bool& held, float& heldFor, engine::Ref<engine::SceneObject>& anchor) {
     held = false;
     heldFor = 0;
-    if (screen != nullptr) taskcontrol_detail::SetActive(screen->ActiveObj, false);
+    if (screen != nullptr) uiparts::Show(screen->ActiveObj, false);
     if (engine::SceneObject* made = anchor.TryGet()) engine::SceneObject::Destroy(made);
     anchor = {};
 }
@@ -380,7 +376,7 @@ void TaskControl::ShowBoxText(const std::string& text) {
         }
     }
     taskcontrol_detail::SetText(TipsBoxText, text);
-    taskcontrol_detail::SetActive(TipsBox, true);
+    uiparts::Show(TipsBox, true);
 }
 
 void TaskControl::OnFrame(float delta) {

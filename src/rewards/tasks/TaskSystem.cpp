@@ -70,6 +70,15 @@ bool IsDailyOrWeekly(std::int32_t type) {
     return type == static_cast<std::int32_t>(TaskType::DailyTasks) || type == static_cast<std::int32_t>(TaskType::WeekTask);
 }
 
+// Row `i` of a task list, looked up in its map; none outside the list or for an id the map lacks.
+TaskSystem::RowPtr RowAt(const std::vector<TaskSubdivideType>& list,
+                         const Map<TaskSubdivideType, TaskSystem::RowPtr>& rows, std::int32_t i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return nullptr;
+    TaskSystem::RowPtr row;
+    rows.TryGetValue(list[static_cast<std::size_t>(i)], row);
+    return row;
+}
+
 }  // namespace tasksystem_detail
 
 using tasksystem_detail::FindRow;
@@ -381,15 +390,9 @@ void TaskSystem::InitAchievementList() {
 }
 
 TaskSystem::RowPtr TaskSystem::GetDailyTaskBean(std::int32_t i) const {
-    if (i < 0 || static_cast<std::size_t>(i) >= dailyTasksList.size()) return nullptr;
-    RowPtr row;
-    dailyTasksMap.TryGetValue(dailyTasksList[static_cast<std::size_t>(i)], row);
-    return row;
+    return tasksystem_detail::RowAt(dailyTasksList, dailyTasksMap, i);
 }
 
 TaskSystem::RowPtr TaskSystem::GetWeekTasksBean(std::int32_t i) const {
-    if (i < 0 || static_cast<std::size_t>(i) >= weekTasksList.size()) return nullptr;
-    RowPtr row;
-    weekTasksMap.TryGetValue(weekTasksList[static_cast<std::size_t>(i)], row);
-    return row;
+    return tasksystem_detail::RowAt(weekTasksList, weekTasksMap, i);
 }

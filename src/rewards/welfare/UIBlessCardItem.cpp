@@ -47,16 +47,19 @@ void Relay(const engine::Ref<UIOnDragAndClick>& relay, engine::ScrollView* scrol
 
 bool Collected(std::int32_t cardId) { return Player::OwnsCard(cardId) > 0; }
 
-}  // namespace uiblesscarditem_detail
-
-void UIBlessCardItem::OnCreated() {
-    if (!mCard) mCard = uiblesscarditem_detail::MakeCardView(cardTran);
-    // The relay sits on the cell's own object.
-    if (!uiOnClick) uiOnClick = Owner()->GetComponent<UIOnDragAndClick>();
-    if (UIOnDragAndClick* relay = uiOnClick.TryGet()) {
-        relay->PointerUp.AddListener(Callback<>(engine::Ref<UIBlessCardItem>(this), &UIBlessCardItem::ClickCard)).Release();
+// Either cell's creation: its card face and its tap, through the relay on the cell's own object.
+template <class Cell>
+void Create(Cell* cell) {
+    if (!cell->mCard) cell->mCard = MakeCardView(cell->cardTran);
+    if (!cell->uiOnClick) cell->uiOnClick = cell->Owner()->template GetComponent<UIOnDragAndClick>();
+    if (UIOnDragAndClick* relay = cell->uiOnClick.TryGet()) {
+        relay->PointerUp.AddListener(Callback<>(engine::Ref<Cell>(cell), &Cell::ClickCard)).Release();
     }
 }
+
+}  // namespace uiblesscarditem_detail
+
+void UIBlessCardItem::OnCreated() { uiblesscarditem_detail::Create(this); }
 
 void UIBlessCardItem::ShowCard(std::int32_t cardID, std::int32_t index, std::int32_t page, engine::ScrollView* scrollView) {
     using namespace uiblesscarditem_detail;
@@ -119,15 +122,7 @@ void UIBlessCardItem::ClickCard() {
     bus.Broadcast(UIEventDefine::UIRefreshPointCard, Owner());
 }
 
-void UIBlessCardPackItem::OnCreated() {
-    if (!mCard) mCard = uiblesscarditem_detail::MakeCardView(cardTran);
-    // The relay sits on the cell's own object.
-    if (!uiOnClick) uiOnClick = Owner()->GetComponent<UIOnDragAndClick>();
-    if (UIOnDragAndClick* relay = uiOnClick.TryGet()) {
-        relay->PointerUp.AddListener(Callback<>(engine::Ref<UIBlessCardPackItem>(this), &UIBlessCardPackItem::ClickCard))
-            .Release();
-    }
-}
+void UIBlessCardPackItem::OnCreated() { uiblesscarditem_detail::Create(this); }
 
 void UIBlessCardPackItem::ShowCard(std::int32_t cardID, engine::ScrollView* scrollView) {
     using namespace uiblesscarditem_detail;

@@ -25,19 +25,18 @@
 #include "net/Networker.h"
 #include "protocol/sumactive/SumActiveMessages.h"
 #include "rewards/RewardsServices.h"
+#include "rewards/RewardKinds.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/EnsureComponent.h"
 #include "ui/tool/UITool.h"
 
 namespace uiblessform_detail {
 
-constexpr std::int32_t kGold = 0;
-constexpr std::int32_t kDust = 1;
-constexpr std::int32_t kDiamond = 13;
-constexpr std::int32_t kFixChooseCard = 26;
+using namespace rewardkinds;
 constexpr const char* kProgress = "<color=#F0C246FF>{0}</color>/{1}";
 
 // The shop products whose prices the help text names, in its argument order, with the error line of a
@@ -86,8 +85,7 @@ std::string ProgressText(std::int32_t shown, std::int32_t threshold) {
 }  // namespace uiblessform_detail
 
 void UIBlessForm::OnCreated() {
-    uiment = Owner()->GetComponent<UIManagement>();
-    if (!uiment) uiment = Owner()->AddComponent<UIManagement>();
+    uiment = uiparts::Ensure<UIManagement>(Owner());
     if (UIManagement* m = uiment.TryGet()) m->callback = Callback<>(engine::Ref<UIBlessForm>(this), &UIBlessForm::OnClose);
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UIRefreshBless,
                                                  Callback<std::int32_t>(engine::Ref<UIBlessForm>(this), &UIBlessForm::RefreshBless));
@@ -186,16 +184,10 @@ void UIBlessForm::RefreshInfo(const std::shared_ptr<T_sumRechargeResolve>& row) 
         }
         const auto card = DBtools::GetCardMod(cards.front());
         std::string key;
-        if (card && card->Rarity == CardRarity::Epic) {
-            welfarelayout::Scale(zika, 1.5f);
-            welfarelayout::Scale(chengka, 0.0f);
-            welfarelayout::Tint(rewardBack, welfarelayout::Rgb(45, 19, 65));
-            key = "brul_任选一张史诗卡";
-        } else if (card && card->Rarity == CardRarity::Legendary) {
-            welfarelayout::Scale(zika, 0.0f);
-            welfarelayout::Scale(chengka, 1.5f);
-            welfarelayout::Tint(rewardBack, welfarelayout::Rgb(90, 43, 23));
-            key = "brul_任选一张传说卡";
+        if (card && (card->Rarity == CardRarity::Epic || card->Rarity == CardRarity::Legendary)) {
+            // The panel has no rare mark: a choice reward is epic or legendary.
+            welfarelayout::RarityLook(rewardBack, card->Rarity, {}, zika, chengka, 1.5f);
+            key = card->Rarity == CardRarity::Epic ? "brul_任选一张史诗卡" : "brul_任选一张传说卡";
         }
         welfarelayout::SetText(rewardNum, "");
         welfarelayout::SetText(rewardCradNum, key.empty() ? std::string()
@@ -248,10 +240,7 @@ void UIBlessForm::ShowHelp(std::int32_t index) {
     using namespace uiblessform_detail;
     if (engine::SceneObject* help = helpObj.TryGet()) {
         if (index == 0) {
-            if (!uimentHelpObj) {
-                uimentHelpObj = help->GetComponent<UIManagement>();
-                if (!uimentHelpObj) uimentHelpObj = help->AddComponent<UIManagement>();
-            }
+            if (!uimentHelpObj) uimentHelpObj = uiparts::Ensure<UIManagement>(help);
             help->SetActive(true);
         } else {
             help->SetActive(false);

@@ -31,6 +31,7 @@
 #include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/tool/EnsureComponent.h"
 #include "ui/tool/UITool.h"
 
 namespace uiboonform_detail {
@@ -52,8 +53,7 @@ void UIBoonForm::OnCreated() {
     engine::Canvas* own = Owner()->GetComponent<engine::Canvas>();
     if (own != nullptr && lobbyCanvas != nullptr) own->worldCamera = lobbyCanvas->worldCamera;
     if (engine::SceneObject* face = BoonMainFace.TryGet()) {
-        UIManagement* window = face->GetComponent<UIManagement>();
-        if (window == nullptr) window = face->AddComponent<UIManagement>();
+        UIManagement* window = uiparts::Ensure<UIManagement>(face);
         window->SetOpenAction(Callback<>(engine::Ref<UIBoonForm>(this), &UIBoonForm::Hide));
         uiment = window;
     }
@@ -74,20 +74,18 @@ void UIBoonForm::OnStarted() {
     pointsGiftHandler_ = Callback<std::istream&>(self, &UIBoonForm::NotifyNewPointsGiftAvailable);
     Network::Instance().RegisterMessageHandler(static_cast<std::int32_t>(VornNet::MsgType::S2C_NewPointsGiftAvailable),
                                                pointsGiftHandler_);
-    for (const auto& toggle : _Toggles) {
-        if (engine::Toggle* t = toggle.TryGet()) {
-            t->onValueChanged.AddListener(Callback<bool>([self](bool) {
-                if (UIBoonForm* hub = self.TryGet()) hub->OnBtnChange();
-            })).Release();
+    // Each tab group's toggles call their group's change handler while the form lives.
+    const auto bind = [&self](const std::vector<engine::Ref<engine::Toggle>>& toggles, void (UIBoonForm::*changed)()) {
+        for (const auto& toggle : toggles) {
+            if (engine::Toggle* t = toggle.TryGet()) {
+                t->onValueChanged.AddListener(Callback<bool>([self, changed](bool) {
+                    if (UIBoonForm* hub = self.TryGet()) (hub->*changed)();
+                })).Release();
+            }
         }
-    }
-    for (const auto& toggle : _Toggles_2) {
-        if (engine::Toggle* t = toggle.TryGet()) {
-            t->onValueChanged.AddListener(Callback<bool>([self](bool) {
-                if (UIBoonForm* hub = self.TryGet()) hub->OnBtnChange_1();
-            })).Release();
-        }
-    }
+    };
+    bind(_Toggles, &UIBoonForm::OnBtnChange);
+    bind(_Toggles_2, &UIBoonForm::OnBtnChange_1);
     registered_ = true;
 }
 

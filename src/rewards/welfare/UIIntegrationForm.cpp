@@ -26,6 +26,7 @@
 #include "net/Networker.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "protocol/cardpack/CardPackMessages.h"
+#include "rewards/RewardKinds.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "rewards/welfare/IntegralSystem.h"
 #include "rewards/welfare/UIBoonForm.h"
@@ -36,9 +37,7 @@
 
 namespace uiintegrationform_detail {
 
-constexpr std::int32_t kCard = 2;
-constexpr std::int32_t kRandomCardInRange = 23;
-constexpr std::int32_t kFixChooseCard = 26;
+using namespace rewardkinds;
 
 // The table last warned about as empty, so one table logs once.
 const void* warnedEmptyTable = nullptr;

@@ -6,7 +6,6 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/player/Player.h"
-#include "app/player/PlayerRulesHooks.h"
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -18,6 +17,7 @@
 #include "foundation/FLogger.h"
 #include "rewards/RewardsServices.h"
 #include "rewards/welfare/WelfareLayout.h"
+#include "shop/packs/PointsThreshold.h"
 #include "ui/anim/UITextChangeValue.h"
 #include "ui/lang/LanguageTool.h"
 
@@ -61,12 +61,7 @@ std::optional<std::int32_t> UISliderChange::ProgressSlider() {
         }
         return std::nullopt;
     }
-    PlayerRulesHooks& rules = AppHook<PlayerRulesHooks>::Current();
-    for (const auto& row : table->GetList()) {
-        if (row && !rules.IsIntegralRewardClaimed(row->Id())) return row->Condition();
-    }
-    const auto& last = table->GetList().back();
-    return last ? std::optional<std::int32_t>(last->Condition()) : std::nullopt;
+    return pointsthreshold::Next();
 }
 
 void UISliderChange::OnCreated() {

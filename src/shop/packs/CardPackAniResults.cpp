@@ -9,7 +9,6 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/player/Player.h"
-#include "app/player/PlayerRulesHooks.h"
 #include "app/profile/UIPrieceForm.h"
 #include "cards/model/CardSystem.h"
 #include "cards/screens/UIRecommendCardsTips.h"
@@ -24,16 +23,14 @@
 #include "shop/packs/CardPackAni.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/packs/CardPackageSystem.h"
+#include "shop/packs/PointsThreshold.h"
 #include "shop/stores/CurrencyUtil.h"
 #include "shop/stores/ShopControl.h"
 #include "ui/framework/CustomResources.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace cardpackaniresults_detail {
-
-void ShowButton(const engine::Ref<engine::Button>& button, bool on) {
-    if (engine::Button* b = button.TryGet()) b->Owner()->SetActive(on);
-}
 
 // A buy-again button for `price` of a currency the player holds `amount` of.
 void SetUp(const engine::Ref<engine::Button>& button, std::int32_t price, std::int32_t amount) {
@@ -65,10 +62,9 @@ bool CanBuyNoMore(CardPackageSystem& packs, std::int32_t packId) {
 }  // namespace cardpackaniresults_detail
 
 void CardPackAni::HideBuyButtons() {
-    namespace d = cardpackaniresults_detail;
-    d::ShowButton(m_goldBtn, false);
-    d::ShowButton(m_diamond, false);
-    d::ShowButton(m_dustBtn, false);
+    uiparts::ShowOwner(m_goldBtn, false);
+    uiparts::ShowOwner(m_diamond, false);
+    uiparts::ShowOwner(m_dustBtn, false);
 }
 
 void CardPackAni::Refresh() {
@@ -91,20 +87,12 @@ void CardPackAni::Refresh() {
     d::SetUp(m_diamond, price.diamond, wallet.GetPlayerCurrency(PackCurrency::Diamond));
     d::SetUp(m_dustBtn, price.dust, wallet.GetPlayerCurrency(PackCurrency::Dust));
     if ((row.Num() > 0 && row.Num() - d::EntryOf(packs->PackTimes(), packId) < 1) || isTodayOver()) HideBuyButtons();
-    switch (ShopControl::mPackShopConsumeType) {
-        case PackCurrency::Diamond:
-            d::ShowButton(m_goldBtn, false);
-            d::ShowButton(m_dustBtn, false);
-            break;
-        case PackCurrency::Dust:
-            d::ShowButton(m_goldBtn, false);
-            d::ShowButton(m_diamond, false);
-            break;
-        case PackCurrency::Gold:
-            d::ShowButton(m_diamond, false);
-            d::ShowButton(m_dustBtn, false);
-            break;
-        default: break;
+    // A store that sells for one currency hides the other two buttons.
+    const auto only = ShopControl::mPackShopConsumeType;
+    if (only == PackCurrency::Diamond || only == PackCurrency::Dust || only == PackCurrency::Gold) {
+        if (only != PackCurrency::Gold) uiparts::ShowOwner(m_goldBtn, false);
+        if (only != PackCurrency::Diamond) uiparts::ShowOwner(m_diamond, false);
+        if (only != PackCurrency::Dust) uiparts::ShowOwner(m_dustBtn, false);
     }
     if ((packId == 13 || packId == 14) && d::CanBuyNoMore(*packs, packId)) HideBuyButtons();
     if (UIPrieceForm* bar = mUIPrieceForm.TryGet()) bar->Refresh();
@@ -188,16 +176,7 @@ engine::Routine CardPackAni::ShowSlider() {
     }
 }
 
-std::int32_t CardPackAni::ProgressSlider() const {
-    const auto& table = SrcFactory::t_integralContainer;
-    if (!table || table->GetList().empty()) return 0;
-    PlayerRulesHooks& rules = AppHook<PlayerRulesHooks>::Current();
-    for (const auto& row : table->GetList()) {
-        if (row && !rules.IsIntegralRewardClaimed(row->Id())) return row->Condition();
-    }
-    const auto& last = table->GetList().back();
-    return last ? last->Condition() : 0;
-}
+std::int32_t CardPackAni::ProgressSlider() const { return pointsthreshold::Next().value_or(0); }
 
 void CardPackAni::ShowUIBoonForm() {
     TaskHooks& tasks = AppHook<TaskHooks>::Current();

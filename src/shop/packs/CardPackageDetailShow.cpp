@@ -19,6 +19,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "shop/ShopHooksImpl.h"
+#include "ui/tool/EnsureComponent.h"
 #include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/stores/CurrencyUtil.h"
@@ -72,11 +73,7 @@ void CardPackageDetailShow::OnCreated() {
 }
 
 void CardPackageDetailShow::OnStarted() {
-    if (engine::SceneObject* panel = mask.TryGet()) {
-        UIManagement* entry = panel->GetComponent<UIManagement>();
-        if (entry == nullptr) entry = panel->AddComponent<UIManagement>();
-        uiment = engine::Ref<UIManagement>(entry);
-    }
+    if (engine::SceneObject* panel = mask.TryGet()) uiment = engine::Ref<UIManagement>(uiparts::Ensure<UIManagement>(panel));
 }
 
 void CardPackageDetailShow::OnEnabled() {

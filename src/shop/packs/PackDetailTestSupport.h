@@ -24,9 +24,7 @@
 namespace packdetailtest {
 
 inline std::vector<uitest::LangRow> DetailLanguage() {
-    const auto row = [](const std::string& key, const std::string& text) {
-        return uitest::LangRow{.key = key, .cn = text, .en = text};
-    };
+    const auto row = shopscreentest::SameText;
     std::vector<uitest::LangRow> rows = shopscreentest::ShopLanguage();
     // The last state has no fourth argument.
     for (const std::string state : {"0", "1", "2"}) {

@@ -41,9 +41,7 @@ protected:
     void SetUp() override {
         ShopScreenTest::SetUp();
         auto rows = shopscreentest::ShopLanguage();
-        const auto row = [](const std::string& key, const std::string& text) {
-            return uitest::LangRow{.key = key, .cn = text, .en = text};
-        };
+        const auto row = shopscreentest::SameText;
         for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
                  {"brul_普通", "Common"}, {"brul_稀有", "Rare"}, {"brul_史诗", "Epic"}, {"brul_传说", "Legendary"},
                  {"brul_训练", "Training"}, {"brul_闪亮普通", "Shiny Common"}, {"brul_闪亮稀有", "Shiny Rare"},

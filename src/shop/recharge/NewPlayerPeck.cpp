@@ -29,9 +29,9 @@
 #include "shop/recharge/RechargeGoods.h"
 #include "shop/stores/ShopControl.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/hooks/AssetLoader.h"
 #include "ui/lang/LanguageChange.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/LatePictures.h"
 #include "ui/tool/UITool.h"
 
 namespace newplayerpeckdetail {
@@ -71,25 +71,8 @@ void NewPlayerPeck::OnDestroyed() {
 void NewPlayerPeck::OnFrame(float) {
     if (artRequested) return;
     artRequested = true;
-    LoadArt(kArtBg, "Mask/GameObject/Bg");
-    LoadArt(kArtLeft, "Mask/GameObject/Left");
-}
-
-void NewPlayerPeck::LoadArt(const char* sprite, const char* child) {
-    const engine::Ref<NewPlayerPeck> self(this);
-    const std::string path = child;
-    AssetLoader::LoadAsync<engine::Sprite>(
-        sprite,
-        [self, path](bool ok, std::shared_ptr<engine::Sprite> loaded) {
-            NewPlayerPeck* section = self.TryGet();
-            if (!ok || !loaded || section == nullptr) return;
-            engine::Transform* at = section->Owner()->GetTransform()->Find(path);
-            engine::Image* image = at != nullptr ? at->Owner()->GetComponent<engine::Image>() : nullptr;
-            if (image == nullptr) return;
-            image->SetEnabled(true);
-            image->SetSprite(std::move(loaded));
-        },
-        ResourceLoadFlag::Reference);
+    static constexpr uiparts::Picture kArt[] = {{kArtBg, "Mask/GameObject/Bg"}, {kArtLeft, "Mask/GameObject/Left"}};
+    uiparts::LoadPictures(engine::Ref<engine::Script>(this), kArt);
 }
 
 void NewPlayerPeck::ShowItem() {

@@ -61,7 +61,6 @@ public:
     void OnDestroyed() override;
 
 private:
-    void LoadArt(const char* sprite, const char* child);
     bool artRequested = false;
 };
 

@@ -27,6 +27,7 @@
 #include "foundation/FLogger.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "shop/ShopHooksImpl.h"
+#include "ui/tool/EnsureComponent.h"
 #include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/CardPackPurchase.h"
@@ -35,8 +36,8 @@
 #include "shop/recharge/RechargeGoods.h"
 #include "shop/stores/CurrencyUtil.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/hooks/AssetLoader.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/LatePictures.h"
 #include "ui/tool/UITool.h"
 
 namespace packdetailshowdetail {
@@ -82,14 +83,12 @@ bool MiraFortuneBuyable() {
 
 void PackDetailShow::OnCreated() {
     engine::SceneObject* self = Owner();
-    if (self->GetComponent<engine::UiHitTester>() == nullptr) self->AddComponent<engine::UiHitTester>();
-    engine::Canvas* canvas = self->GetComponent<engine::Canvas>();
-    if (canvas == nullptr) canvas = self->AddComponent<engine::Canvas>();
+    uiparts::Ensure<engine::UiHitTester>(self);
+    engine::Canvas* canvas = uiparts::Ensure<engine::Canvas>(self);
     canvas->overrideSorting = true;
     canvas->sortingOrder = kSortingOrder;
     if (engine::SceneObject* root = PackDetailTran.TryGet(); root != nullptr && !uiment) {
-        UIManagement* entry = root->GetComponent<UIManagement>();
-        if (entry == nullptr) entry = root->AddComponent<UIManagement>();
+        UIManagement* entry = uiparts::Ensure<UIManagement>(root);
         uiment = engine::Ref<UIManagement>(entry);
         // The back key closes through the popup, so the mask goes with it.
         if (!entry->callback) entry->callback = Callback<>(engine::Ref<PackDetailShow>(this), &PackDetailShow::ClosePack);
@@ -98,19 +97,8 @@ void PackDetailShow::OnCreated() {
 }
 
 void PackDetailShow::OnStarted() {
-    const engine::Ref<PackDetailShow> self(this);
-    AssetLoader::LoadAsync<engine::Sprite>(
-        kBackground,
-        [self](bool ok, std::shared_ptr<engine::Sprite> sprite) {
-            PackDetailShow* popup = self.TryGet();
-            if (!ok || !sprite || popup == nullptr) return;
-            engine::Transform* bg = popup->Owner()->GetTransform()->Find("Mask/bg");
-            engine::Image* image = bg != nullptr ? bg->Owner()->GetComponent<engine::Image>() : nullptr;
-            if (image == nullptr) return;
-            image->SetEnabled(true);
-            image->SetSprite(std::move(sprite));
-        },
-        ResourceLoadFlag::Reference);
+    static constexpr uiparts::Picture kPictures[] = {{kBackground, "Mask/bg"}};
+    uiparts::LoadPictures(engine::Ref<engine::Script>(this), kPictures);
 }
 
 void PackDetailShow::Sort(bool above) {

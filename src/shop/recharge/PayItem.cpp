@@ -38,10 +38,6 @@ using RechargeGoods::Special;
 using uiparts::SetText;
 using uiparts::Show;
 
-void ShowText(const engine::Ref<engine::Text>& t, bool on) {
-    if (engine::Text* label = t.TryGet()) label->Owner()->SetActive(on);
-}
-
 std::string Text(const std::string& stem) { return LanguageTool::GetTextByKey("brul_" + stem); }
 
 std::string Lines(const std::string& stem) { return UITool::AddLineBreaks(Text(stem)); }
@@ -146,7 +142,7 @@ void PayItem::RefreshInfo(const std::shared_ptr<T_gemStoreResolve>& row) {
     SetPriceText(ProductCache ? UITool::CalcGPCurrency(ProductCache->price) : "$" + std::to_string(row->Price()));
     const bool functionUnlocked = Player::IsFunctionUnlocked(row->TFunction());
     if (functionUnlocked && isUnlockWeekGift()) {
-        payitemdetail::ShowText(LockText, true);
+        uiparts::ShowOwner(LockText, true);
         const bool once = bought && row->Limit() == 0;
         payitemdetail::Show(payBtn, !once);
         payitemdetail::Show(mConfirm, once);
@@ -194,7 +190,7 @@ void PayItem::RefreshLockState() {
 }
 
 void PayItem::ShowTimer(std::int32_t buff, const char* leftKey, const char* validKey) {
-    payitemdetail::ShowText(LockText, true);
+    uiparts::ShowOwner(LockText, true);
     std::shared_ptr<BuffInfo> info;
     const bool held = AppHook<PlayerRulesHooks>::Current().BuffMap().TryGetValue(buff, info) && info;
     if (held && ServerTime() < info->Limit()) {
@@ -226,7 +222,7 @@ void PayItem::RefreshMiraWealth() {
         isCanbuy = false;
         payitemdetail::SetText(payTipText, LanguageTool::GetTextByKey("brul_米拉的财富可购买次数", 0));
         RefreshAniState(true);
-        payitemdetail::ShowText(LockText, true);
+        uiparts::ShowOwner(LockText, true);
         payitemdetail::SetText(LockText, LanguageTool::GetTextByKey("brul_米拉解锁条件", std::string()));
         return;
     }
@@ -235,7 +231,7 @@ void PayItem::RefreshMiraWealth() {
     payitemdetail::SetText(payTipText, LanguageTool::GetTextByKey("brul_米拉的财富可购买次数", std::max(left, 0)));
     isCanbuy = left > 0;
     RefreshAniState(!isCanbuy);
-    payitemdetail::ShowText(LockText, !isCanbuy);
+    uiparts::ShowOwner(LockText, !isCanbuy);
     if (!isCanbuy) {
         payitemdetail::SetText(LockText, LanguageTool::GetTextByKey("brul_米拉解锁条件", u - Player::MiraPacksOpened % u));
     }
@@ -247,7 +243,7 @@ void PayItem::RefreshMiraGemBox() {
     const std::int32_t n = Player::MiraGemBoxOpenableCount;
     payitemdetail::SetText(payTipText, "");
     isCanbuy = n > 0;
-    payitemdetail::ShowText(LockText, true);
+    uiparts::ShowOwner(LockText, true);
     if (isCanbuy) {
         payitemdetail::SetText(LockText, LanguageTool::GetTextByKey("brul_米拉的宝石盒购买后显示", n));
     } else {

@@ -45,9 +45,7 @@ public:
 };
 
 inline std::vector<uitest::LangRow> RechargeLanguage() {
-    const auto row = [](const std::string& key, const std::string& text) {
-        return uitest::LangRow{.key = key, .cn = text, .en = text};
-    };
+    const auto row = shopscreentest::SameText;
     std::vector<uitest::LangRow> rows = shopscreentest::ShopLanguage();
     const std::vector<std::pair<std::string, std::string>> texts = {
         {"brul_米拉的财富可购买次数", "fortune buys {0}"},

@@ -34,23 +34,6 @@ namespace cardinshopdetail {
 
 using uiparts::SetText;
 
-void Enable(const engine::Ref<engine::Text>& t, bool on) {
-    if (engine::Text* label = t.TryGet()) label->SetEnabled(on);
-}
-
-void ShowTextObject(const engine::Ref<engine::Text>& t, bool on) {
-    if (engine::Text* label = t.TryGet()) label->Owner()->SetActive(on);
-}
-
-std::shared_ptr<GoodsInfo> EntryAt(PurchaseLocation location, std::int32_t index) {
-    ShopSystem* shop = shopsystems::Shop();
-    if (shop == nullptr || index < 0) return nullptr;
-    std::shared_ptr<ShopRefreshInfo> info;
-    if (!shop->ShopMap().TryGetValue(location, info) || !info) return nullptr;
-    const auto at = static_cast<std::size_t>(index);
-    return at < info->Goods.size() ? info->Goods[at] : nullptr;
-}
-
 }  // namespace cardinshopdetail
 
 std::optional<std::int32_t> CardInShop::CardIdOf(const std::string& randomJson) {
@@ -89,7 +72,7 @@ void CardInShop::RefreshInfo(std::shared_ptr<const T_libraryBean> row, std::int3
     if (!row) return;
     _ProductInfo = row;
     Location = location;
-    const std::shared_ptr<GoodsInfo> entry = cardinshopdetail::EntryAt(location, index);
+    const std::shared_ptr<GoodsInfo> entry = shopsystems::GoodsAt(location, index);
     const bool bought = entry && entry->Buy() == 1;
     const bool again = bought && entry->BuyedTimes() >= 2;
     const std::string& random = again ? row->Subsequent_random() : row->First_random();
@@ -97,15 +80,15 @@ void CardInShop::RefreshInfo(std::shared_ptr<const T_libraryBean> row, std::int3
     _Price = price;
     const bool discounted = discount >= 1 && discount <= 99;
     if (discounted) {
-        cardinshopdetail::ShowTextObject(OldPriceText, true);
+        uiparts::ShowOwner(OldPriceText, true);
         cardinshopdetail::SetText(OldPriceText, std::to_string(price));
         _Price = Discounted(price, discount);
-        cardinshopdetail::Enable(DiscountText, true);
+        uiparts::Enable(DiscountText, true);
         cardinshopdetail::SetText(DiscountText, LanguageTool::GetTextByKey("brul_" + std::to_string(discount) + "折"));
     } else {
-        cardinshopdetail::ShowTextObject(OldPriceText, false);
+        uiparts::ShowOwner(OldPriceText, false);
         cardinshopdetail::SetText(OldPriceText, "");
-        cardinshopdetail::Enable(DiscountText, false);
+        uiparts::Enable(DiscountText, false);
     }
     const std::optional<std::int32_t> cardId = CardIdOf(random);
     const std::shared_ptr<const dCard> card = cardId ? DBtools::GetCardMod(*cardId) : nullptr;
@@ -127,9 +110,9 @@ void CardInShop::RefreshInfo(std::shared_ptr<const T_libraryBean> row, std::int3
     CheckCardLimitReached();
     if (bought) SellOut();
     if (discounted && location == PurchaseLocation::DustSecretShop) {
-        cardinshopdetail::Enable(DiscountText, true);
-        cardinshopdetail::ShowTextObject(OldPriceText, true);
-        cardinshopdetail::Enable(OldPriceText, true);
+        uiparts::Enable(DiscountText, true);
+        uiparts::ShowOwner(OldPriceText, true);
+        uiparts::Enable(OldPriceText, true);
     }
 }
 

@@ -37,16 +37,8 @@ namespace cardstoredetail {
 
 using uiparts::SetText;
 
-void EnableText(const engine::Ref<engine::Text>& t, bool on) {
-    if (engine::Text* label = t.TryGet()) label->SetEnabled(on);
-}
-
 void EnableButton(const engine::Ref<engine::Button>& b, bool on) {
     if (engine::Button* button = b.TryGet()) button->SetInteractable(on);
-}
-
-void ShowObject(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.TryGet()) object->SetActive(on);
 }
 
 // A page's refresh on both shop refreshes, and the advert close, registered or unregistered together.
@@ -65,10 +57,7 @@ std::string CardStore::CurrencyName(std::int32_t rewardType) {
 }
 
 std::shared_ptr<ShopRefreshInfo> CardStore::Record() const {
-    ShopSystem* shop = shopsystems::Shop();
-    std::shared_ptr<ShopRefreshInfo> info;
-    if (shop == nullptr || !shop->ShopMap().TryGetValue(Location(), info)) return nullptr;
-    return info;
+    return shopsystems::StoreRecord(Location());
 }
 
 // ---- tiles ----
@@ -111,8 +100,8 @@ void CardStore::Rebuild(std::int32_t shopType) {
     if (shopType != ShopType()) return;
     ShopSystem* shop = shopsystems::Shop();
     const bool allGot = shop != nullptr && shop->GetIsALlGot(ShopType()) == 1;
-    cardstoredetail::ShowObject(NullTips, allGot);
-    cardstoredetail::ShowObject(AllItem, !allGot);
+    uiparts::Show(NullTips, allGot);
+    uiparts::Show(AllItem, !allGot);
     FillTiles();
     RefreshCountTexts();
 }
@@ -160,7 +149,7 @@ void CardStore::RefreshCountTexts() {
     engine::Image* icon = RefreshIcon.TryGet();
     if (!_RefreshInfoCache) {
         if (icon != nullptr) icon->Owner()->SetActive(false);
-        cardstoredetail::EnableText(RefreshCount, true);
+        uiparts::Enable(RefreshCount, true);
         cardstoredetail::SetText(RefreshCount, LanguageTool::GetTextByKey("brul_刷新已达上限"));
         return;
     }
@@ -176,7 +165,7 @@ void CardStore::RefreshCountTexts() {
         icon->SetNativeSize();
         icon->SetEnabled(cost > 0);
     }
-    cardstoredetail::EnableText(MoneyText(), cost > 0);
+    uiparts::Enable(MoneyText(), cost > 0);
     cardstoredetail::SetText(MoneyText(), std::to_string(cost));
     cardstoredetail::SetText(RefreshCount, "");
 }

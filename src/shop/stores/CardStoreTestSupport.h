@@ -28,9 +28,7 @@
 namespace cardstoretest {
 
 inline std::vector<uitest::LangRow> StoreLanguage() {
-    const auto row = [](const std::string& key, const std::string& text) {
-        return uitest::LangRow{.key = key, .cn = text, .en = text};
-    };
+    const auto row = shopscreentest::SameText;
     std::vector<uitest::LangRow> rows = shopscreentest::ShopLanguage();
     for (const auto& r : std::vector<uitest::LangRow>{
              row("brul_今日免费刷新次数", "free today {0}"), row("brul_免费次数", "free {0}"),

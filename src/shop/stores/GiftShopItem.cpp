@@ -24,22 +24,8 @@
 #include "shop/stores/UIGiftCardItem.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
-
-namespace giftshopitemdetail {
-
-void Put(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (engine::Text* label = t.TryGet()) label->SetText(text);
-}
-
-std::shared_ptr<ShopRefreshInfo> GiftRecord() {
-    ShopSystem* shop = shopsystems::Shop();
-    std::shared_ptr<ShopRefreshInfo> info;
-    if (shop == nullptr || !shop->ShopMap().TryGetValue(PurchaseLocation::GiftShop, info)) return nullptr;
-    return info;
-}
-
-}  // namespace giftshopitemdetail
 
 void GiftShopItem::OnCreated() { UIGiftItem = CustomResources::GetTemplateByName(UIGiftCardItem::kTemplate); }
 
@@ -52,11 +38,11 @@ void GiftShopItem::RefreshItem(const GoodsInfo& goods) {
         return;
     }
     mDeckgiftBean = row;
-    const auto record = giftshopitemdetail::GiftRecord();
+    const auto record = shopsystems::StoreRecord(PurchaseLocation::GiftShop);
     FLogger::Log("    NextRefreshTime   " + std::to_string(record ? record->NextRefreshTime : 0) + "    ServerTime " +
                  std::to_string(ServerTime()));
-    giftshopitemdetail::Put(ItemName, LanguageTool::GetTextByKey("brul_" + row->DeckName()));
-    giftshopitemdetail::Put(ItemDes, LanguageTool::GetTextByKey(row->DeckSpecial()));
+    uiparts::SetText(ItemName, LanguageTool::GetTextByKey("brul_" + row->DeckName()));
+    uiparts::SetText(ItemDes, LanguageTool::GetTextByKey(row->DeckSpecial()));
     const bool bought = goods.Buy() == 1;
     if (engine::Button* buy = BuyBtn.TryGet()) buy->SetInteractable(!bought);
     if (engine::SceneObject* mark = BuyConfirm.TryGet()) mark->SetActive(bought);
@@ -79,7 +65,7 @@ void GiftShopItem::ShowPrice() {
         FLogger::LogWarning("gift pack " + std::to_string(mDeckgiftBean ? mDeckgiftBean->Id() : 0) +
                             " names no t_gemStore row " + (mDeckgiftBean ? mDeckgiftBean->ProductIDen() : std::string()) +
                             ": no price");
-        giftshopitemdetail::Put(BuyPrice, "");
+        uiparts::SetText(BuyPrice, "");
         return;
     }
     std::string price = "$" + std::to_string(_mGemStoreBeanConfig->Price());
@@ -89,7 +75,7 @@ void GiftShopItem::ShowPrice() {
             price = UITool::CalcGPCurrency(product->price);
         }
     }
-    giftshopitemdetail::Put(BuyPrice, price);
+    uiparts::SetText(BuyPrice, price);
 }
 
 void GiftShopItem::ReadEntries() {
@@ -116,7 +102,7 @@ void GiftShopItem::ReadEntries() {
     for (const GiftItem& item : DustGiftItems) {
         if (item.GiftItemType == kDustKind) dust += item.GiftItemNum;
     }
-    giftshopitemdetail::Put(BuyDes, std::to_string(dust));
+    uiparts::SetText(BuyDes, std::to_string(dust));
 }
 
 void GiftShopItem::BuildCells() {
@@ -135,9 +121,9 @@ void GiftShopItem::BuildCells() {
 }
 
 void GiftShopItem::OnFrame(float /*delta*/) {
-    const auto record = giftshopitemdetail::GiftRecord();
+    const auto record = shopsystems::StoreRecord(PurchaseLocation::GiftShop);
     if (!record || ServerTime() >= record->NextRefreshTime) return;
-    giftshopitemdetail::Put(BuyTime, TimeUtils::SplitTimeHour(record->NextRefreshTime));
+    uiparts::SetText(BuyTime, TimeUtils::SplitTimeHour(record->NextRefreshTime));
 }
 
 void GiftShopItem::DoPay() {

@@ -30,13 +30,6 @@
 
 namespace giftsshopdetail {
 
-std::shared_ptr<ShopRefreshInfo> GiftRecord() {
-    ShopSystem* shop = shopsystems::Shop();
-    std::shared_ptr<ShopRefreshInfo> info;
-    if (shop == nullptr || !shop->ShopMap().TryGetValue(PurchaseLocation::GiftShop, info)) return nullptr;
-    return info;
-}
-
 using uiparts::Show;
 
 }  // namespace giftsshopdetail
@@ -76,7 +69,7 @@ void GiftsShop::OnDestroyed() {
 
 void GiftsShop::ShowGiftsShop() {
     if (ShopSystem* shop = shopsystems::Shop()) shop->SendReqHotCardShopMessage();
-    if (const auto info = giftsshopdetail::GiftRecord()) {
+    if (const auto info = shopsystems::StoreRecord(PurchaseLocation::GiftShop)) {
         Goods = info->Goods;
         BuildPages();
     }
@@ -84,7 +77,7 @@ void GiftsShop::ShowGiftsShop() {
 
 void GiftsShop::RefreshShop(std::int32_t type) {
     if (type != static_cast<std::int32_t>(PurchaseLocation::GiftShop)) return;
-    const auto info = giftsshopdetail::GiftRecord();
+    const auto info = shopsystems::StoreRecord(PurchaseLocation::GiftShop);
     if (!info) return;
     Goods = info->Goods;
     BuildPages();
@@ -119,7 +112,7 @@ void GiftsShop::PlacePages() {
 }
 
 void GiftsShop::RefreshBuyGoods(std::int32_t /*type*/) {
-    const auto info = giftsshopdetail::GiftRecord();
+    const auto info = shopsystems::StoreRecord(PurchaseLocation::GiftShop);
     if (!info) return;
     Goods = info->Goods;
     for (std::size_t i = 0; i < tempObjs.size() && i < Goods.size(); ++i) {

@@ -40,6 +40,7 @@
 #include "foundation/proto/DateTime.pb.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "shop/ShopHooksImpl.h"
+#include "ui/tool/EnsureComponent.h"
 #include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardPackageDetailShow.h"
 #include "shop/packs/PackShop.h"
@@ -58,10 +59,6 @@ namespace shopcontroldetail {
 
 using uiparts::SetText;
 using uiparts::Show;
-
-void Enable(const engine::Ref<engine::Image>& image, bool on) {
-    if (engine::Image* i = image.TryGet()) i->SetEnabled(on);
-}
 
 // A gift-button or mystery-button image: grey while its store is locked.
 void Grey(const engine::Ref<engine::Image>& image, bool grey) {
@@ -89,10 +86,7 @@ void Box(const std::string& title, const std::string& text) {
 
 // The object's back-key registration, added when the template gives it none.
 UIManagement* BackKeyEntry(const engine::Ref<engine::SceneObject>& o) {
-    engine::SceneObject* object = o.TryGet();
-    if (object == nullptr) return nullptr;
-    UIManagement* entry = object->GetComponent<UIManagement>();
-    return entry != nullptr ? entry : object->AddComponent<UIManagement>();
+    return uiparts::Ensure<UIManagement>(o.TryGet());
 }
 
 bool MysteryLocked() { return !Player::IsFunctionUnlocked(ShopControl::kMysteryFunction); }
@@ -296,8 +290,8 @@ void ShopControl::ShowShopSection(std::int32_t index) {
         const auto* player = shopcontroldetail::At(PlayerDown, k);
         const auto* area = shopcontroldetail::At(AreaLength, k);
         const bool selected = k == index;
-        if (down != nullptr) shopcontroldetail::Enable(*down, selected);
-        if (player != nullptr) shopcontroldetail::Enable(*player, selected);
+        if (down != nullptr) uiparts::Enable(*down, selected);
+        if (player != nullptr) uiparts::Enable(*player, selected);
         if (area != nullptr) shopcontroldetail::Show(*area, selected);
         if (selected) {
             shopcontroldetail::Show(PaySelect, false);
@@ -322,14 +316,14 @@ void ShopControl::ShowShopSection(std::int32_t index) {
         }
         if (k == 5) {
             if (giftLocked) {
-                shopcontroldetail::Enable(GiftBtnImage, true);
-                shopcontroldetail::Enable(GiftBtnImage2, true);
+                uiparts::Enable(GiftBtnImage, true);
+                uiparts::Enable(GiftBtnImage2, true);
             }
             shopcontroldetail::Grey(GiftBtnImage, giftLocked);
             shopcontroldetail::Grey(GiftBtnImage2, giftLocked);
         }
         if (k == 3 && down != nullptr) {
-            shopcontroldetail::Enable(*down, index == 3 || mysteryLocked);
+            uiparts::Enable(*down, index == 3 || mysteryLocked);
             shopcontroldetail::Grey(*down, mysteryLocked);
         }
     }

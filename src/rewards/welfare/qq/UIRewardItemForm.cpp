@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
+#include "rewards/RewardKinds.h"
 #include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/hooks/CardUiHooks.h"
@@ -18,14 +19,7 @@
 
 namespace uirewarditemform_detail {
 
-constexpr std::int32_t kGold = 0;
-constexpr std::int32_t kDust = 1;
-constexpr std::int32_t kCard = 2;
-constexpr std::int32_t kDiamond = 13;
-
-void EnableText(const engine::Ref<engine::Text>& ref, bool on) {
-    if (engine::Text* t = ref.TryGet()) t->SetEnabled(on);
-}
+using namespace rewardkinds;
 
 }  // namespace uirewarditemform_detail
 
@@ -48,7 +42,7 @@ void UIRewardItemForm::Refresh(std::int32_t rewardType, std::int32_t Num, std::i
         }
         welfarelayout::Show(CardTran, false);
         welfarelayout::SetText(RewardNumText, "X" + std::to_string(Num));
-        EnableText(CardNumText, false);
+        uiparts::Enable(CardNumText, false);
         return;
     }
     if (rewardType != kCard) return;
@@ -61,9 +55,9 @@ void UIRewardItemForm::Refresh(std::int32_t rewardType, std::int32_t Num, std::i
     }
     welfarelayout::Show(CardTran, true);
     welfarelayout::ShowCardIn(CardCommon, id);
-    EnableText(CardNumText, true);
+    uiparts::Enable(CardNumText, true);
     welfarelayout::SetText(CardNumText, "X" + std::to_string(Num));
-    EnableText(RewardNumText, false);
+    uiparts::Enable(RewardNumText, false);
     if (icon != nullptr) icon->SetEnabled(false);
 }
 
