@@ -49,14 +49,7 @@ void SocketClient::Connect(ConnectCallback requestCallback, const std::string& i
         // The stream reports through this client, whose callback may be replaced meanwhile.
         stream = std::make_shared<SocketInputStream>(
             socket, SocketInputStream::kDefaultBufferLen, catalogue, settings_,
-            [this](std::int32_t code) {
-                DisconnectCallback cb;
-                {
-                    std::lock_guard cbLock(callbackLock_);
-                    cb = OnSocketDisconnect_;
-                }
-                if (cb) cb(code);
-            });
+            [this](std::int32_t code) { NotifyDisconnect(code); });
         _ip = ip;
         _port = port;
         _socketInstance = socket;
@@ -180,6 +173,10 @@ void SocketClient::ReportLoss(SocketInstance& socket, std::int32_t code) {
     if (socket.IsClosed()) return;
     socket.MarkLost();
     if (!socket.ClaimLossReport()) return;
+    NotifyDisconnect(code);
+}
+
+void SocketClient::NotifyDisconnect(std::int32_t code) {
     DisconnectCallback cb;
     {
         std::lock_guard lock(callbackLock_);

@@ -34,6 +34,15 @@ VNDebug::Debuglog& VnDebugHook(bool error) {
     static VNDebug::Debuglog errorHook;
     return error ? errorHook : debugHook;
 }
+// Calls the hook as it is now, outside the lock, so a hook may log or replace itself.
+void CallVnDebugHook(bool error, const std::string& format, const std::vector<std::string>& args) {
+    VNDebug::Debuglog hook;
+    {
+        std::lock_guard lock(VnDebugLock());
+        hook = VnDebugHook(error);
+    }
+    if (hook) hook(format, args);
+}
 
 // The engine's monotonic clock where a runtime runs (stepped by hand in tests), the steady clock otherwise.
 double LinkMonotonicNow() {
@@ -92,20 +101,10 @@ void VNDebug::SetLogError(Debuglog hook) {
     VnDebugHook(true) = std::move(hook);
 }
 void VNDebug::LogDebug(const std::string& format, const std::vector<std::string>& args) {
-    Debuglog hook;
-    {
-        std::lock_guard lock(VnDebugLock());
-        hook = VnDebugHook(false);
-    }
-    if (hook) hook(format, args);
+    CallVnDebugHook(false, format, args);
 }
 void VNDebug::LogError(const std::string& format, const std::vector<std::string>& args) {
-    Debuglog hook;
-    {
-        std::lock_guard lock(VnDebugLock());
-        hook = VnDebugHook(true);
-    }
-    if (hook) hook(format, args);
+    CallVnDebugHook(true, format, args);
 }
 void VNDebug::ResetStatics() {
     SetLogDebug(nullptr);
