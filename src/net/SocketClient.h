@@ -92,8 +92,6 @@ private:
     std::shared_ptr<SocketInstance> Socket() const;
     std::shared_ptr<SocketInputStream> Stream() const;
     void ReportLoss(SocketInstance& socket, std::int32_t code);
-    // Calls the disconnect callback as it is now, outside its lock.
-    void NotifyDisconnect(std::int32_t code);
 
     mutable std::mutex stateLock_;  // the pointers below, the address and the connect thread
     std::string _ip;

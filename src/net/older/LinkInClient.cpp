@@ -18,6 +18,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/ThreadJoin.h"
+#include "net/CallOutsideLock.h"
 #include "net/older/OlderLinkWorkers.h"
 #include "net/proto/OlderLinkValues.pb.h"
 
@@ -33,15 +34,6 @@ VNDebug::Debuglog& VnDebugHook(bool error) {
     static VNDebug::Debuglog debugHook;
     static VNDebug::Debuglog errorHook;
     return error ? errorHook : debugHook;
-}
-// Calls the hook as it is now, outside the lock, so a hook may log or replace itself.
-void CallVnDebugHook(bool error, const std::string& format, const std::vector<std::string>& args) {
-    VNDebug::Debuglog hook;
-    {
-        std::lock_guard lock(VnDebugLock());
-        hook = VnDebugHook(error);
-    }
-    if (hook) hook(format, args);
 }
 
 // The engine's monotonic clock where a runtime runs (stepped by hand in tests), the steady clock otherwise.
@@ -101,10 +93,10 @@ void VNDebug::SetLogError(Debuglog hook) {
     VnDebugHook(true) = std::move(hook);
 }
 void VNDebug::LogDebug(const std::string& format, const std::vector<std::string>& args) {
-    CallVnDebugHook(false, format, args);
+    CallOutsideLock(VnDebugLock(), VnDebugHook(false), format, args);
 }
 void VNDebug::LogError(const std::string& format, const std::vector<std::string>& args) {
-    CallVnDebugHook(true, format, args);
+    CallOutsideLock(VnDebugLock(), VnDebugHook(true), format, args);
 }
 void VNDebug::ResetStatics() {
     SetLogDebug(nullptr);
