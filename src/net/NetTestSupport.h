@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/Clock.h"
@@ -46,36 +48,42 @@ struct Run {
     std::thread::id thread;
 };
 
-class RunLog {
+// What handlers and hooks add to from any thread, in order, for the test to read.
+template <class T>
+class LockedLog {
+public:
+    void Add(T entry) {
+        std::lock_guard lock(mutex_);
+        entries_.push_back(std::move(entry));
+    }
+    std::vector<T> All() const {
+        std::lock_guard lock(mutex_);
+        return entries_;
+    }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        entries_.clear();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<T> entries_;
+};
+
+class RunLog : public LockedLog<Run> {
 public:
     static RunLog& Get() {
         static RunLog log;
         return log;
     }
-    void Add(Run r) {
-        std::lock_guard lock(mutex_);
-        runs_.push_back(r);
-    }
-    std::vector<Run> Runs() const {
-        std::lock_guard lock(mutex_);
-        return runs_;
-    }
+    std::vector<Run> Runs() const { return All(); }
     std::vector<std::int32_t> Ns(std::int32_t id) const {
-        std::lock_guard lock(mutex_);
         std::vector<std::int32_t> out;
-        for (const auto& r : runs_) {
+        for (const auto& r : All()) {
             if (r.id == id) out.push_back(r.n);
         }
         return out;
     }
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        runs_.clear();
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<Run> runs_;
 };
 
 // A response of any id with one int field.
@@ -227,30 +235,12 @@ inline std::pair<bool, std::string> ConnectAndWait(Networker& net) {
 
 // ---- recording hooks ----
 
-class Calls {
+class Calls : public LockedLog<std::string> {
 public:
-    void Add(std::string call) {
-        std::lock_guard lock(mutex_);
-        calls_.push_back(std::move(call));
-    }
-    std::vector<std::string> All() const {
-        std::lock_guard lock(mutex_);
-        return calls_;
-    }
     int Count(const std::string& call) const {
-        std::lock_guard lock(mutex_);
-        int n = 0;
-        for (const auto& c : calls_) n += c == call ? 1 : 0;
-        return n;
+        const auto all = All();
+        return static_cast<int>(std::count(all.begin(), all.end(), call));
     }
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        calls_.clear();
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> calls_;
 };
 
 struct RecordingBox : MessageBoxHookDouble {

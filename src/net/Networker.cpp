@@ -10,6 +10,7 @@
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
 #include "foundation/ThreadJoin.h"
+#include "net/CallOutsideLock.h"
 #include "net/hooks/BattleQueueHook.h"
 #include "net/SocketAPI.h"
 #include "net/SocketClient.h"
@@ -67,14 +68,7 @@ void Networker::Initialize() {
     {
         std::lock_guard lock(clientLock_);
         client->SetCatalogue(catalogue_);
-        client->OnSocketDisconnect([this](std::int32_t code) {
-            std::function<void(std::int32_t)> cb;
-            {
-                std::lock_guard cbLock(clientLock_);
-                cb = _onDisconnnect;
-            }
-            if (cb) cb(code);
-        });
+        client->OnSocketDisconnect([this](std::int32_t code) { CallOutsideLock(clientLock_, _onDisconnnect, code); });
         _sockeClient = client;
     }
     SetSendQueue(client);

@@ -4,6 +4,7 @@
 
 #include "engine/console/Console.h"
 #include "foundation/FLogger.h"
+#include "net/CallOutsideLock.h"
 #include "net/SocketAPI.h"
 
 SocketClient::~SocketClient() { Close(false); }
@@ -49,14 +50,7 @@ void SocketClient::Connect(ConnectCallback requestCallback, const std::string& i
         // The stream reports through this client, whose callback may be replaced meanwhile.
         stream = std::make_shared<SocketInputStream>(
             socket, SocketInputStream::kDefaultBufferLen, catalogue, settings_,
-            [this](std::int32_t code) {
-                DisconnectCallback cb;
-                {
-                    std::lock_guard cbLock(callbackLock_);
-                    cb = OnSocketDisconnect_;
-                }
-                if (cb) cb(code);
-            });
+            [this](std::int32_t code) { CallOutsideLock(callbackLock_, OnSocketDisconnect_, code); });
         _ip = ip;
         _port = port;
         _socketInstance = socket;
@@ -133,14 +127,7 @@ void SocketClient::HandleMsgSendQueue(float) {
     // Frames wait while the socket is connecting or lost; the next connect empties the queue.
     if (!socket || !socket->IsConnected()) return;
     const int fd = socket->Descriptor();
-    if (hasSendPassProbe_.load(std::memory_order_acquire)) {
-        std::function<void()> probe;
-        {
-            std::lock_guard lock(probeLock_);
-            probe = sendPassProbe_;
-        }
-        if (probe) probe();
-    }
+    if (hasSendPassProbe_.load(std::memory_order_acquire)) CallOutsideLock(probeLock_, sendPassProbe_);
     struct Written {
         SocketClient& client;
         ~Written() {
@@ -180,12 +167,7 @@ void SocketClient::ReportLoss(SocketInstance& socket, std::int32_t code) {
     if (socket.IsClosed()) return;
     socket.MarkLost();
     if (!socket.ClaimLossReport()) return;
-    DisconnectCallback cb;
-    {
-        std::lock_guard lock(callbackLock_);
-        cb = OnSocketDisconnect_;
-    }
-    if (cb) cb(code);
+    CallOutsideLock(callbackLock_, OnSocketDisconnect_, code);
 }
 
 std::shared_ptr<MessageData> SocketClient::PopNormalMessageBuffer() {

@@ -18,6 +18,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/ThreadJoin.h"
+#include "net/CallOutsideLock.h"
 #include "net/older/OlderLinkWorkers.h"
 #include "net/proto/OlderLinkValues.pb.h"
 
@@ -92,20 +93,10 @@ void VNDebug::SetLogError(Debuglog hook) {
     VnDebugHook(true) = std::move(hook);
 }
 void VNDebug::LogDebug(const std::string& format, const std::vector<std::string>& args) {
-    Debuglog hook;
-    {
-        std::lock_guard lock(VnDebugLock());
-        hook = VnDebugHook(false);
-    }
-    if (hook) hook(format, args);
+    CallOutsideLock(VnDebugLock(), VnDebugHook(false), format, args);
 }
 void VNDebug::LogError(const std::string& format, const std::vector<std::string>& args) {
-    Debuglog hook;
-    {
-        std::lock_guard lock(VnDebugLock());
-        hook = VnDebugHook(true);
-    }
-    if (hook) hook(format, args);
+    CallOutsideLock(VnDebugLock(), VnDebugHook(true), format, args);
 }
 void VNDebug::ResetStatics() {
     SetLogDebug(nullptr);

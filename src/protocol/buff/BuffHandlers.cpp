@@ -11,18 +11,6 @@ void ResDelBuffHandler::Action() {
 
 // ---- one buff's new state and the buff list ----
 
-void ResAddBuffHandler::Action() {
-    const auto& buff = Msg().Buff();
-    if (!buff) return;
-    if (auto buffs = Require<BuffHook>()) buffs->GetBuffSystem(buff);
-}
+void ResAddBuffHandler::Action() { PassPresent<BuffHook>(Msg().Buff(), &BuffHook::GetBuffSystem); }
 
-void ResBuffHandler::Action() {
-    const auto& list = Msg().Buffs();
-    if (list.empty()) return;
-    auto buffs = Require<BuffHook>();
-    if (!buffs) return;
-    for (const auto& buff : list) {
-        if (buff) buffs->GetBuffSystem(buff);
-    }
-}
+void ResBuffHandler::Action() { PassPresent<BuffHook>(Msg().Buffs(), &BuffHook::GetBuffSystem); }

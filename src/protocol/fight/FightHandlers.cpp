@@ -11,10 +11,9 @@
 using engine::Boxed;
 
 void ResEnterFightHandler::Action() {
-    auto tips = Require<LoadingTipHook>();
-    if (!tips) return;
-    auto battle = Require<BattleHook>();
-    if (!battle) return;
+    auto hooks = RequireAll<LoadingTipHook, BattleHook>();
+    if (!hooks) return;
+    auto& [tips, battle] = *hooks;
     const ResEnterFightMessage& m = Msg();
     tips->HideLoadingBattle();
     if (battle->isBattleBreak()) {
@@ -35,13 +34,6 @@ void ResEnterFightHandler::Action() {
     battle->InitPVPAI();
 }
 
-void ResBoxerInfoHandler::Action() {
-    auto battle = Require<BattleHook>();
-    if (!battle) return;
-    battle->InitPlayerInfo(SharedMsg());
-    BattleLogIdAndTicks(*battle);
-}
-
 void ResRoundInfoHandler::Action() {
     auto battle = Require<BattleHook>();
     if (!battle) return;
@@ -51,42 +43,10 @@ void ResRoundInfoHandler::Action() {
     BattleLog(*battle, {Boxed(ResRoundInfoMessage::ID), Boxed("  ===   "), Boxed(DateTime::Now().ToString())});
 }
 
-void ResFightResultHandler::Action() {
-    auto battle = Require<BattleHook>();
-    if (!battle) return;
-    battle->FightResult(SharedMsg());
-    BattleLog(*battle, {Boxed("战斗结果信息")});
-    BattleLogIdAndTicks(*battle);
-}
-
-void ResDeployInfoHandler::Action() {
-    auto battle = Require<BattleHook>();
-    if (!battle) return;
-    battle->OnDeployRecordReceived(SharedMsg());
-    BattleLog(*battle, {Boxed("部署信息")});
-    BattleLogIdAndTicks(*battle);
-}
-
-void ResStartDeployHandler::Action() {
-    auto battle = Require<BattleHook>();
-    if (!battle) return;
-    battle->StartDeploy();
-    BattleLog(*battle, {Boxed("开始部署")});
-    BattleLogIdAndTicks(*battle);
-}
-
-void ResChangeCardInfoHandler::Action() {
-    auto battle = Require<BattleHook>();
-    if (!battle) return;
-    battle->OnChangeCardInfo(SharedMsg());
-    BattleLogIdAndTicks(*battle);
-}
-
 void ResFightStepHandler::Action() {
-    auto battle = Require<BattleHook>();
-    if (!battle) return;
-    auto player = Require<PlayerHook>();
-    if (!player) return;
+    auto hooks = RequireAll<BattleHook, PlayerHook>();
+    if (!hooks) return;
+    auto& [battle, player] = *hooks;
     const ResFightStepMessage& m = Msg();
     const std::int32_t step = m.FightStep();
     battle->CurrentPhase(step);

@@ -35,8 +35,7 @@ void ResPlayerHonorChangeHandler::Action() {
     auto honor = Msg().Honor();
     const std::int32_t size = player->HonorListSize();
     if (!honor || honor->Type() < 1 || honor->Type() > size) {
-        FLogger::LogError(ClassName() + " (" + std::to_string(ResPlayerHonorChangeMessage::ID) + "): honour type " +
-                          (honor ? std::to_string(honor->Type()) : std::string("none")) +
+        FLogger::LogError(Who() + ": honour type " + (honor ? std::to_string(honor->Type()) : std::string("none")) +
                           " lies outside the honour list of size " + std::to_string(size) + "; dropped");
         return;
     }

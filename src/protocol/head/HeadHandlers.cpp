@@ -22,11 +22,7 @@ void ResHeadInfoHandler::Action() {
     }
 }
 
-void ResAddHeadHandler::Action() {
-    const auto& head = Msg().Head();
-    if (!head) return;
-    if (auto heads = Require<HeadHook>()) heads->SetActivationHead(head);
-}
+void ResAddHeadHandler::Action() { PassPresent<HeadHook>(Msg().Head(), &HeadHook::SetActivationHead); }
 
 void ResSetHeadResultHandler::Action() {
     const auto& m = Msg();

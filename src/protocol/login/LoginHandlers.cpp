@@ -4,7 +4,6 @@
 #include "foundation/Callback.h"
 #include "foundation/GameEventType.h"
 #include "foundation/KyrEventDispatch.h"
-#include "net/LinkSystems.h"
 #include "net/LinkWait.h"
 #include "net/hooks/BattleHook.h"
 #include "net/hooks/GameStateHook.h"
@@ -18,23 +17,14 @@ namespace {
 
 constexpr std::int32_t kLoginOkButton = 1;
 
-std::shared_ptr<LinkReconnect> RequireReconnect(const std::string& user) {
-    auto reconnect = LinkSystems::ReconnectSystem();
-    if (!reconnect) FLogger::LogError(user + ": no reconnect system is registered");
-    return reconnect;
-}
-
 }  // namespace
 
 void ResLoginUserSuccessHandler::Action() {
     // The answer to the login (or the re-login) the link was waiting for.
     LinkWait::Answered();
-    auto sdk = Require<SdkHook>();
-    if (!sdk) return;
-    auto player = Require<PlayerHook>();
-    if (!player) return;
-    auto tips = Require<PopupTipsHook>();
-    if (!tips) return;
+    auto hooks = RequireAll<SdkHook, PlayerHook, PopupTipsHook>();
+    if (!hooks) return;
+    auto& [sdk, player, tips] = *hooks;
     const ResLoginUserSuccessMessage& m = Msg();
     sdk->Area(m.Country());
     player->PlayerAccount(m.Account());
@@ -43,8 +33,7 @@ void ResLoginUserSuccessHandler::Action() {
     tips->IsShowTip(engine::Prefs::HasKey(tipKey) ? engine::Prefs::GetInt(tipKey) == 1 : true);
     sdk->DealThird(m.Extend());
     if (m.Reconnect() == 1) {
-        auto reconnect = RequireReconnect(ClassName() + " (" + std::to_string(ResLoginUserSuccessMessage::ID) + ")");
-        if (reconnect) reconnect->ResetStatus();
+        if (auto reconnect = RequireReconnect()) reconnect->ResetStatus();
         return;
     }
     if (m.Name().empty()) {
@@ -60,13 +49,12 @@ void ResQuitPlayerHandler::Action() {
     LinkWait::Answered();
     const std::int32_t reason = Msg().Reason();
     if (reason != 1 && reason != 2) return;
-    auto reconnect = RequireReconnect(ClassName() + " (" + std::to_string(ResQuitPlayerMessage::ID) + ")");
-    if (reconnect) reconnect->StartReconnect(kNoNetworkKey);
+    if (auto reconnect = RequireReconnect()) reconnect->StartReconnect(kNoNetworkKey);
 }
 
 void ResSubstituteHandler::Action() {
     LinkWait::Answered();
-    auto reconnect = RequireReconnect(ClassName() + " (" + std::to_string(ResSubstituteMessage::ID) + ")");
+    auto reconnect = RequireReconnect();
     if (!reconnect) return;
     reconnect->IsDisplacement(true);
     auto state = Require<GameStateHook>();
@@ -88,15 +76,10 @@ void ResSubstituteHandler::Action() {
 }
 
 void ResSubstituteHandler::WorldConfirm() {
-    constexpr std::string_view user = "ResSubstituteHandler world confirmation";
-    auto tips = Hook<LoadingTipHook>::Require(user);
-    if (!tips) return;
-    auto player = Hook<PlayerHook>::Require(user);
-    if (!player) return;
-    auto battle = Hook<BattleHook>::Require(user);
-    if (!battle) return;
-    auto state = Hook<GameStateHook>::Require(user);
-    if (!state) return;
+    auto hooks =
+        RequireHooks<LoadingTipHook, PlayerHook, BattleHook, GameStateHook>("ResSubstituteHandler world confirmation");
+    if (!hooks) return;
+    auto& [tips, player, battle, state] = *hooks;
     tips->BeginLoading(kLoadingSeconds);
     if (player->IsInBattle() || battle->IsReplay()) battle->ReturnToMenu();
     state->ChangeGameStateToLogin();

@@ -7,7 +7,6 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/LinkSystems.h"
 #include "net/Networker.h"
 #include "net/hooks/GameStateHook.h"
 #include "net/hooks/LoadingTipHook.h"
@@ -17,22 +16,11 @@
 #include "net/hooks/SdkHook.h"
 
 void ResPlayerBaseInfoHandler::Action() {
-    auto player = Require<PlayerHook>();
-    if (!player) return;
-    auto sdk = Require<SdkHook>();
-    if (!sdk) return;
-    auto lobby = Require<LobbyHook>();
-    if (!lobby) return;
-    auto state = Require<GameStateHook>();
-    if (!state) return;
-    auto pvp = Require<PvpHook>();
-    if (!pvp) return;
-    auto reconnect = LinkSystems::ReconnectSystem();
-    if (!reconnect) {
-        FLogger::LogError(ClassName() + " (" + std::to_string(ResPlayerBaseInfoMessage::ID) +
-                          "): no reconnect system is registered");
-        return;
-    }
+    auto hooks = RequireAll<PlayerHook, SdkHook, LobbyHook, GameStateHook, PvpHook>();
+    if (!hooks) return;
+    auto& [player, sdk, lobby, state, pvp] = *hooks;
+    auto reconnect = RequireReconnect();
+    if (!reconnect) return;
     ResPlayerBaseInfoMessage& m = Msg();
     const std::shared_ptr<ShowInfo>& show = m.ShowInfo();
     player->Name(show ? show->Name() : std::string());

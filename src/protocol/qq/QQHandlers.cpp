@@ -39,8 +39,7 @@ void ResFaceBookBindResultHandler::Action() {
 void ResQQVipAwardResultHandler::Action() {
     auto m = SharedMsg();
     if (m->Result() != 0) {
-        FLogger::LogWarning(ClassName() + " (" + std::to_string(ResQQVipAwardResultMessage::ID) +
-                            "): the member reward claim failed with result " + std::to_string(m->Result()) +
+        FLogger::LogWarning(Who() + ": the member reward claim failed with result " + std::to_string(m->Result()) +
                             "; the reward stays on offer");
         return;
     }

@@ -32,7 +32,7 @@ const char* XinghaiShortOfKey(std::int32_t currency) {
 }  // namespace
 
 void ResXinghaiEnterResultHandler::Action() {
-    const std::string who = ClassName() + " (" + std::to_string(ResXinghaiEnterResultMessage::ID) + ")";
+    const std::string who = Who();
     switch (Msg().Result()) {
         case 0: {
             auto tournament = Require<TournamentHook>();
