@@ -10,6 +10,7 @@
 #include "battle/BattleRuleError.h"
 #include "battle/BattleState.h"
 #include "battle/CostRules.h"
+#include "battle/HandSnapshot.h"
 #include "config/DBtools.h"
 
 namespace {
@@ -370,12 +371,7 @@ void BattleState::AdjustHandCosts() {
 }
 
 void BattleState::AdjustPlayerHandCosts(playBattleData& player) {
-    // Slot order; the cards are taken first so that a hook cannot disturb the walk.
-    std::vector<std::shared_ptr<HandCard>> cards;
-    for (const auto& pair : player.CardInHand) {
-        if (pair.Value) cards.push_back(pair.Value);
-    }
-    for (const auto& card : cards) {
+    for (const auto& card : HandSnapshot(player)) {
         if (card->Template) {
             if (const auto modifier = CostRules::ModifierFor(card->Template->CostModifier, *this, player)) {
                 card->CostModifier = *modifier;

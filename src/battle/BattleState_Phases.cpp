@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BattleState.h"
+#include "battle/HandSnapshot.h"
 #include "battle/RandomFactory.h"
 
 namespace {
@@ -175,12 +176,8 @@ void BattleState::RoundStartSupply() {
 }
 
 void BattleState::SupplyPlayer(playBattleData& player) {
-    // Slot order, as the other cost walks; the cards are taken first so that a hook cannot disturb the walk.
-    std::vector<std::shared_ptr<HandCard>> cards;
-    for (const auto& pair : player.CardInHand) {
-        if (pair.Value) cards.push_back(pair.Value);
-    }
-    for (const auto& card : cards) {
+    // Slot order, as the other cost walks.
+    for (const auto& card : HandSnapshot(player)) {
         if (card->Template) {
             if (card->Template->CostModifier == CostModifierType::MinusOnePerRound) {
                 card->CostModifier -= 1;

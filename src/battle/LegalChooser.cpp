@@ -5,6 +5,7 @@
 
 #include "battle/BattleState.h"
 #include "battle/HandCard.h"
+#include "battle/HandSnapshot.h"
 #include "battle/Vect.h"
 #include "battle/playBattleData.h"
 #include "config/dCard.h"
@@ -12,10 +13,7 @@
 namespace legalchooser_detail {
 
 std::vector<std::shared_ptr<HandCard>> HandByGuid(const playBattleData& player) {
-    std::vector<std::shared_ptr<HandCard>> cards;
-    for (const auto& pair : player.CardInHand) {
-        if (pair.Value) cards.push_back(pair.Value);
-    }
+    std::vector<std::shared_ptr<HandCard>> cards = HandSnapshot(player);
     std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a->GUID < b->GUID; });
     return cards;
 }

@@ -112,6 +112,15 @@ const std::vector<SceneCode>& SceneCodes() {
 
 std::int32_t StepId(const GuideInfo* step) { return step ? step->ID : 0; }
 
+// The finger's gestures are named animations of its skeleton; the form records the last one asked for even
+// when the finger is missing.
+void PlayFinger(UIGuideManagerForm& form, const char* animation, bool loop) {
+    form.fingerAnimation = animation;
+    if (engine::SkeletonUi* anim = form.FingerAnim.TryGet(); anim && anim->state()) {
+        anim->state()->SetAnimation(0, animation, loop);
+    }
+}
+
 }  // namespace guideoverlay_detail
 
 namespace god = guideoverlay_detail;
@@ -360,26 +369,11 @@ void UIGuideManagerForm::ShowFinger(const std::vector<std::string>& row, std::in
     }
 }
 
-void UIGuideManagerForm::PlayFingerClick() {
-    fingerAnimation = "1";
-    if (engine::SkeletonUi* anim = FingerAnim.TryGet(); anim && anim->state()) anim->state()->SetAnimation(0, "1", true);
-}
-void UIGuideManagerForm::PlayFingerHorClick() {
-    fingerAnimation = "5";
-    if (engine::SkeletonUi* anim = FingerAnim.TryGet(); anim && anim->state()) anim->state()->SetAnimation(0, "5", true);
-}
-void UIGuideManagerForm::PlayFingerDropBegin() {
-    fingerAnimation = "4";
-    if (engine::SkeletonUi* anim = FingerAnim.TryGet(); anim && anim->state()) anim->state()->SetAnimation(0, "4", false);
-}
-void UIGuideManagerForm::PlayFingerDroping() {
-    fingerAnimation = "2";
-    if (engine::SkeletonUi* anim = FingerAnim.TryGet(); anim && anim->state()) anim->state()->SetAnimation(0, "2", true);
-}
-void UIGuideManagerForm::PlayFingerDropEnd() {
-    fingerAnimation = "3";
-    if (engine::SkeletonUi* anim = FingerAnim.TryGet(); anim && anim->state()) anim->state()->SetAnimation(0, "3", false);
-}
+void UIGuideManagerForm::PlayFingerClick() { god::PlayFinger(*this, "1", true); }
+void UIGuideManagerForm::PlayFingerHorClick() { god::PlayFinger(*this, "5", true); }
+void UIGuideManagerForm::PlayFingerDropBegin() { god::PlayFinger(*this, "4", false); }
+void UIGuideManagerForm::PlayFingerDroping() { god::PlayFinger(*this, "2", true); }
+void UIGuideManagerForm::PlayFingerDropEnd() { god::PlayFinger(*this, "3", false); }
 
 // ---------------------------------------------------------------- dialogs and pictures
 

@@ -78,22 +78,20 @@ void BattleUI_HandCard::OnCreated() {
             if (BattleUI_HandCard* view = self.TryGet()) (view->*handler)(d);
         };
     };
+    // Press and drag work alike on the card and on its mark.
+    auto pressAndDrag = [&bind](engine::PointerRelay& relay) {
+        relay.AddEntry(Kind::Down, bind(&BattleUI_HandCard::Down));
+        relay.AddEntry(Kind::Up, bind(&BattleUI_HandCard::up));
+        relay.AddEntry(Kind::BeginDrag, bind(&BattleUI_HandCard::BeginDragIcon));
+        relay.AddEntry(Kind::Drag, bind(&BattleUI_HandCard::Drag));
+        relay.AddEntry(Kind::EndDrag, bind(&BattleUI_HandCard::EndDrag));
+    };
     if (engine::PointerRelay* relay = et.TryGet()) {
         relay->AddEntry(Kind::Click, bind(&BattleUI_HandCard::click));
-        relay->AddEntry(Kind::Down, bind(&BattleUI_HandCard::Down));
-        relay->AddEntry(Kind::Up, bind(&BattleUI_HandCard::up));
-        relay->AddEntry(Kind::BeginDrag, bind(&BattleUI_HandCard::BeginDragIcon));
-        relay->AddEntry(Kind::Drag, bind(&BattleUI_HandCard::Drag));
-        relay->AddEntry(Kind::EndDrag, bind(&BattleUI_HandCard::EndDrag));
+        pressAndDrag(*relay);
     }
     // The mark lets a planned support card be picked up again from its cell; it takes no click.
-    if (engine::PointerRelay* relay = DeployMarkTrigger.TryGet()) {
-        relay->AddEntry(Kind::Down, bind(&BattleUI_HandCard::Down));
-        relay->AddEntry(Kind::Up, bind(&BattleUI_HandCard::up));
-        relay->AddEntry(Kind::BeginDrag, bind(&BattleUI_HandCard::BeginDragIcon));
-        relay->AddEntry(Kind::Drag, bind(&BattleUI_HandCard::Drag));
-        relay->AddEntry(Kind::EndDrag, bind(&BattleUI_HandCard::EndDrag));
-    }
+    if (engine::PointerRelay* relay = DeployMarkTrigger.TryGet()) pressAndDrag(*relay);
 }
 
 void BattleUI_HandCard::OnDestroyed() {

@@ -14,6 +14,7 @@
 #include "battle_view/hooks/BattleBoardViews.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
 #include "battle_view/screens/BattleUI_Sys.h"
+#include "battle_view/screens/BattleUI_SysViews.h"
 #include "battlesession/BattleSystem.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -22,18 +23,7 @@
 #include "protocol/fight/FightRecords.h"
 #include "ui/tool/UITool.h"
 
-namespace battle_ui_sys_hooks_local {
-
-void DestroyChildren(const engine::Ref<engine::UiRect>& area) {
-    engine::UiRect* rect = area.TryGet();
-    if (rect == nullptr) return;
-    engine::Transform* parent = rect->GetTransform();
-    for (int i = parent->ChildCount() - 1; i >= 0; --i) engine::SceneObject::Destroy(parent->GetChild(i)->Owner());
-}
-
-}  // namespace battle_ui_sys_hooks_local
-
-using namespace battle_ui_sys_hooks_local;
+using battle_ui_views::DestroyChildren;
 
 void BattleUI_Sys::ShowCardGained(std::int32_t playerIndex, const std::shared_ptr<HandCard>& card,
                                   BattleState::CardGainDisplayEnum display, float delay) {

@@ -11,6 +11,7 @@
 #include "battle_view/screens/BattleSessionSystem.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
+#include "config/BattleDataEnums.h"
 #include "engine/objects/SceneObject.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
@@ -27,8 +28,8 @@
 namespace battlevideo_detail {
 
 // The operations that name a cell of the board.
-constexpr std::int32_t kUseCard = 0;
-constexpr std::int32_t kCancelCardUse = 7;
+constexpr auto kUseCard = static_cast<std::int32_t>(PlayerOperationType::UseCard);
+constexpr auto kCancelCardUse = static_cast<std::int32_t>(PlayerOperationType::CancelCardUse);
 constexpr std::int32_t kBoardColumns = 6;
 constexpr std::int32_t kBoardRows = 3;
 

@@ -92,20 +92,21 @@ void Row(TemplateBuilder::NodeRef& root, const std::string& base) {
             .Bind(s + "FightValue", points + "/FightValue", "Text");
         row.Raw(s + "Stars", Refs(row.Base() + "/" + points + "/Stars", "Star", kReplayRowStars));
         RaceIcons(row, points, s);
-        // Meteor bout.
-        const std::string meteor = "Meteor/" + at;
-        row.Node(meteor + "/Value").Add("Text");
-        row.Node(meteor + "/Value2").Add("Text");
-        row.Bind(winner ? "winnertValue" : "loserValue", meteor + "/Value", "Text")
-            .Bind(winner ? "winnertValue2" : "loserValue2", meteor + "/Value2", "Text");
-        RaceIcons(row, meteor, "Mohe" + s);
-        // Weekly match.
-        const std::string week = "Week/" + at;
-        row.Node(week + "/Num").Add("Text");
-        row.Node(week + "/Num2").Add("Text");
-        row.Bind(winner ? "winnertNum" : "loserNum", week + "/Num", "Text")
-            .Bind(winner ? "winnertNum2" : "loserNum2", week + "/Num2", "Text");
-        RaceIcons(row, week, "Week" + s);
+        // The meteor bout and the weekly match: two numbers and the race icons each.
+        const struct {
+            const char* folder;
+            const char* number;
+            const char* racePrefix;
+        } bouts[] = {{"Meteor/", "Value", "Mohe"}, {"Week/", "Num", "Week"}};
+        for (const auto& bout : bouts) {
+            const std::string node = bout.folder + at;
+            const std::string first = node + "/" + bout.number;
+            const std::string field = (winner ? "winnert" : "loser") + std::string(bout.number);
+            row.Node(first).Add("Text");
+            row.Node(first + "2").Add("Text");
+            row.Bind(field, first, "Text").Bind(field + "2", first + "2", "Text");
+            RaceIcons(row, node, bout.racePrefix + s);
+        }
     }
     row.Raw("PlayItems", engine::Json::array({{{"ref", base + "/Points"}}, {{"ref", base + "/Meteor"}}, {{"ref", base + "/Week"}}}));
 }

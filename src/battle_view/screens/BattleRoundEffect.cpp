@@ -1,5 +1,7 @@
 #include "battle_view/screens/BattleRoundEffect.h"
 
+#include <utility>
+
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"
 #include "engine/animation/SkeletonUi.h"
@@ -31,6 +33,20 @@ bool PlayOnce(engine::SkeletonUi* animation, const char* name) {
         FLogger::LogError(std::string("BattleRoundEffect: ") + e.what());
         return false;
     }
+}
+
+// A banner's scale tween is made once and kept: a live one starts over, else a new one scales the root to
+// `to` and then calls `done`.
+void ScaleOrRestart(engine::TweenPtr& tween, engine::SceneObject& root, float to, float seconds,
+                    engine::Tween::Callback done) {
+    if (tween && tween->IsActive()) {
+        tween->Restart();
+        return;
+    }
+    auto made = engine::Tweens::Scale(root.GetTransform(), to, seconds);
+    made->SetEase(engine::Ease::OutExpo).SetUpdate(true).SetAutoKill(false).OnComplete(std::move(done));
+    tween = made;
+    tween->Play();
 }
 
 }  // namespace battle_round_effect_local
@@ -74,18 +90,10 @@ void BattleRoundEffect::Play(Which which, const char* sound) {
     AppHook<AssetsHooks>::Current().PlayUI(sound);
     engine::SceneObject* root = banner.root->TryGet();
     if (root == nullptr) return;
-    engine::TweenPtr& tween = *banner.startTween;
-    if (tween && tween->IsActive()) {
-        tween->Restart();
-        return;
-    }
     const engine::Ref<BattleRoundEffect> self(this);
-    auto made = engine::Tweens::Scale(root->GetTransform(), 1.0f, banner.seconds);
-    made->SetEase(engine::Ease::OutExpo).SetUpdate(true).SetAutoKill(false).OnComplete([self, which] {
+    roundfx::ScaleOrRestart(*banner.startTween, *root, 1.0f, banner.seconds, [self, which] {
         if (BattleRoundEffect* effect = self.TryGet()) effect->ScaledIn(which);
     });
-    tween = made;
-    tween->Play();
 }
 
 void BattleRoundEffect::ScaledIn(Which which) {
@@ -119,18 +127,10 @@ void BattleRoundEffect::AnimationEvent(Which which, const engine::SkeletonEvent&
     Banner& banner = Of(which);
     banner.event.Unsubscribe();
     if (engine::SceneObject* root = banner.root->TryGet()) {
-        engine::TweenPtr& tween = *banner.endTween;
-        if (tween && tween->IsActive()) {
-            tween->Restart();
-        } else {
-            const engine::Ref<BattleRoundEffect> self(this);
-            auto made = engine::Tweens::Scale(root->GetTransform(), 0.0f, banner.seconds);
-            made->SetEase(engine::Ease::OutExpo).SetUpdate(true).SetAutoKill(false).OnComplete([self, which] {
-                if (BattleRoundEffect* effect = self.TryGet()) effect->ScaledOut(which);
-            });
-            tween = made;
-            tween->Play();
-        }
+        const engine::Ref<BattleRoundEffect> self(this);
+        roundfx::ScaleOrRestart(*banner.endTween, *root, 0.0f, banner.seconds, [self, which] {
+            if (BattleRoundEffect* effect = self.TryGet()) effect->ScaledOut(which);
+        });
     }
     const engine::Color clear(1, 1, 1, 0);
     if (engine::SkeletonUi* animation = banner.animation->TryGet()) {

@@ -98,6 +98,14 @@ engine::SceneObject* CopyAtAnchor(const engine::Ref<engine::SceneObject>& origin
     return copy;
 }
 
+// The value a control's change signal carries.
+template <class>
+struct SignalValue;
+template <class T>
+struct SignalValue<engine::Signal<T>> {
+    using type = T;
+};
+
 void ShowOwner(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.TryGet()) b->Owner()->SetActive(shown);
 }
@@ -111,30 +119,21 @@ using namespace battle_ui_sys_controls_local;
 void BattleUI_Sys::SetUpSettings() {
     const engine::Ref<BattleUI_Sys> self(this);
     using Action = void (BattleUI_Sys::*)();
-    const std::pair<engine::Ref<engine::Toggle>*, Action> toggles[] = {
-        {&audioTogle, &BattleUI_Sys::BgmToggleChange},
-        {&soundToggle, &BattleUI_Sys::SoundToggleChange},
-        {&speechToggle, &BattleUI_Sys::SpeechToggleChange}};
-    for (const auto& entry : toggles) {
-        const Action action = entry.second;
-        if (engine::Toggle* t = entry.first->TryGet()) {
-            Own(t->onValueChanged.AddListener(Callback<bool>::FromClosure(self, [self, action](bool) {
+    // A toggle or slider change calls its handler (which reads the control itself) while the screen lives.
+    const auto listen = [this, &self](auto& control, Action action) {
+        if (auto* c = control.TryGet()) {
+            using Value = typename SignalValue<decltype(c->onValueChanged)>::type;
+            Own(c->onValueChanged.AddListener(Callback<Value>::FromClosure(self, [self, action](Value) {
                 if (BattleUI_Sys* screen = self.TryGet()) (screen->*action)();
             })));
         }
-    }
-    const std::pair<engine::Ref<engine::Slider>*, Action> sliders[] = {
-        {&audioSlider, &BattleUI_Sys::BgmSliderChange},
-        {&soundSlider, &BattleUI_Sys::SoundSliderChange},
-        {&speechSlider, &BattleUI_Sys::SpeechSliderChange}};
-    for (const auto& entry : sliders) {
-        const Action action = entry.second;
-        if (engine::Slider* s = entry.first->TryGet()) {
-            Own(s->onValueChanged.AddListener(Callback<float>::FromClosure(self, [self, action](float) {
-                if (BattleUI_Sys* screen = self.TryGet()) (screen->*action)();
-            })));
-        }
-    }
+    };
+    listen(audioTogle, &BattleUI_Sys::BgmToggleChange);
+    listen(soundToggle, &BattleUI_Sys::SoundToggleChange);
+    listen(speechToggle, &BattleUI_Sys::SpeechToggleChange);
+    listen(audioSlider, &BattleUI_Sys::BgmSliderChange);
+    listen(soundSlider, &BattleUI_Sys::SoundSliderChange);
+    listen(speechSlider, &BattleUI_Sys::SpeechSliderChange);
     // A release of the surrender slider decides; the slider goes back either way.
     if (engine::Slider* slider = SurButton.TryGet()) {
         if (auto* relay = slider->Owner()->GetComponent<engine::PointerRelay>()) {

@@ -16,6 +16,7 @@
 #include "battle_view/screens/BattleUI_SysViews.h"
 #include "battlesession/BattleStateClient.h"
 #include "battlesession/BattleSystem.h"
+#include "config/BattleDataEnums.h"
 #include "engine/animation/Animator.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -37,17 +38,8 @@ using battle_ui_views::ShowObject;
 
 namespace battleui_replay_detail {
 
-// PlayerOperationType.
-namespace optype {
-constexpr std::int32_t UseCard = 0;
-constexpr std::int32_t ChangeCard = 1;
-constexpr std::int32_t ChangeCardEnd = 2;
-constexpr std::int32_t BurnCard = 3;
-constexpr std::int32_t DeployEnd = 4;
-constexpr std::int32_t Surrender = 5;
-constexpr std::int32_t DeployPhaseEnd = 6;
-constexpr std::int32_t CancelCardUse = 7;
-}  // namespace optype
+// A recorded operation's kind (OperateInfo.operateType).
+using Op = PlayerOperationType;
 
 void ShowTextObject(const engine::Ref<engine::Text>& ref, bool on) {
     if (engine::Text* t = ref.TryGet()) t->Owner()->SetActive(on);
@@ -226,25 +218,25 @@ void BattleUI_Sys::ApplyReplayOperation(const OperateInfo& op, bool fast) {
     const bool enemy = side == 1;
     static const ::Deploy kNoCard;
     const ::Deploy& card = op.Deploy() ? *op.Deploy() : kNoCard;
-    switch (op.OperateType()) {
-        case optype::UseCard:
+    switch (static_cast<Op>(op.OperateType())) {
+        case Op::UseCard:
             ConfirmUseCard(DeployEntry{card.CardId(), card.Guid(), card.Round(), card.X(), card.Y(), card.Fighter()}, side);
             break;
-        case optype::ChangeCard:
+        case Op::ChangeCard:
             replaySelectCard(card.Guid(), enemy);
             break;
-        case optype::ChangeCardEnd:
+        case Op::ChangeCardEnd:
             replayChangeCard(0, false);
             ++state->RoundNumber;
             state->RoundElapsed = 0;
             break;
-        case optype::BurnCard:
+        case Op::BurnCard:
             ConfirmBurnCard(card.Guid(), side);
             break;
-        case optype::DeployEnd:
+        case Op::DeployEnd:
             if (const auto& player = state->PlayerStates[static_cast<std::size_t>(side)]) player->DeployDone = true;
             break;
-        case optype::Surrender: {
+        case Op::Surrender: {
             const auto& player = state->PlayerStates[static_cast<std::size_t>(side)];
             const engine::Boxed name[] = {engine::Boxed(player ? player->Name : std::string())};
             state->ShowCenterTipOnClient(kSurrenderTipKey, FLogger::Args(name, 1));
@@ -254,14 +246,14 @@ void BattleUI_Sys::ApplyReplayOperation(const OperateInfo& op, bool fast) {
             ScaleMask(videoMask, 1);
             break;
         }
-        case optype::DeployPhaseEnd:
+        case Op::DeployPhaseEnd:
             state->Logdebug(fast ? "RepFast  ==  玩家操作记录类型.部署阶段结束 == BattleUI_Sys == 2061 == seed =="
                                  : "录像推移  ==  玩家操作记录类型.部署阶段结束 == BattleUI_Sys == 738 == seed ==",
                             op.Seed());
             system_->randomFactory = RandomFactory(op.Seed());
             EndDeployPhase();
             break;
-        case optype::CancelCardUse:
+        case Op::CancelCardUse:
             ConfirmCancelDeployment(card.Guid(), side);
             break;
         default:
@@ -383,17 +375,17 @@ void BattleUI_Sys::RepFast() {
             --nextmove;
             break;
         }
-        const std::int32_t type = op->OperateType();
-        if (type == optype::UseCard || type == optype::BurnCard || type == optype::CancelCardUse) {
+        const Op type = static_cast<Op>(op->OperateType());
+        if (type == Op::UseCard || type == Op::BurnCard || type == Op::CancelCardUse) {
             if (!isAddCard) {
                 --nextmove;
                 break;
             }
             isAddCard = false;
             ApplyReplayOperation(*op, true);
-        } else if (type == optype::ChangeCard || type == optype::ChangeCardEnd || type == optype::DeployEnd) {
+        } else if (type == Op::ChangeCard || type == Op::ChangeCardEnd || type == Op::DeployEnd) {
             ApplyReplayOperation(*op, true);
-        } else if (type == optype::Surrender || type == optype::DeployPhaseEnd) {
+        } else if (type == Op::Surrender || type == Op::DeployPhaseEnd) {
             // The index stays at the operation after this one and the round clock keeps its value.
             ApplyReplayOperation(*op, true);
             break;

@@ -34,6 +34,7 @@
 #include "ui/tool/UITool.h"
 #include "ui/widgets/PopItem.h"
 
+using battle_ui_views::DestroyChildren;
 using battle_ui_views::ShowObject;
 
 namespace battle_ui_sys_round_local {
@@ -57,15 +58,18 @@ engine::SkeletonState* ResetSkeleton(engine::SkeletonUi* skeleton) {
     return state;
 }
 
-void SetScale(engine::SkeletonUi* skeleton, float scale) {
-    if (skeleton != nullptr) skeleton->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+// Shows the skeleton and plays the animation once from the setup pose; its state, to listen on (none without
+// a skeleton or a state).
+engine::SkeletonState* PlayFromSetupPose(engine::SkeletonUi* skeleton, const char* animation) {
+    if (skeleton == nullptr) return nullptr;
+    skeleton->SetEnabled(true);
+    engine::SkeletonState* state = ResetSkeleton(skeleton);
+    if (state != nullptr) state->SetAnimation(0, animation, false);
+    return state;
 }
 
-void DestroyChildren(const engine::Ref<engine::UiRect>& area) {
-    engine::UiRect* rect = area.TryGet();
-    if (rect == nullptr) return;
-    engine::Transform* node = rect->GetTransform();
-    for (int i = node->ChildCount() - 1; i >= 0; --i) engine::SceneObject::Destroy(node->GetChild(i)->Owner());
+void SetScale(engine::SkeletonUi* skeleton, float scale) {
+    if (skeleton != nullptr) skeleton->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
 }
 
 }  // namespace battle_ui_sys_round_local
@@ -220,12 +224,8 @@ void BattleUI_Sys::OnCountDownEffect() {
     }
     if (isStartBoom) return;
     isStartBoom = true;
-    engine::SkeletonUi* boom = Boom.TryGet();
-    if (boom == nullptr) return;
-    boom->SetEnabled(true);
-    engine::SkeletonState* state = ResetSkeleton(boom);
+    engine::SkeletonState* state = PlayFromSetupPose(Boom.TryGet(), "idle");
     if (state == nullptr) return;
-    state->SetAnimation(0, "idle", false);
     const engine::Ref<BattleUI_Sys> self(this);
     boomEvents_ = state->Event.AddListener(
         Callback<engine::TrackEntry&, const engine::SkeletonEvent&>(self, &BattleUI_Sys::OnFallDown));
@@ -252,12 +252,8 @@ void BattleUI_Sys::OnFallDown(engine::TrackEntry& /*entry*/, const engine::Skele
         if (timer) timer->Start();
     } else if (e.name == "skill_fx") {
         boomEvents_.Unsubscribe();
-        engine::SkeletonUi* blast = BoomEffect.TryGet();
-        if (blast == nullptr) return;
-        blast->SetEnabled(true);
-        engine::SkeletonState* state = ResetSkeleton(blast);
+        engine::SkeletonState* state = PlayFromSetupPose(BoomEffect.TryGet(), "attack");
         if (state == nullptr) return;
-        state->SetAnimation(0, "attack", false);
         boomEffectEvents_ = state->Event.AddListener(Callback<engine::TrackEntry&, const engine::SkeletonEvent&>(
             engine::Ref<BattleUI_Sys>(this), &BattleUI_Sys::OnPlayBoomSound));
     }

@@ -98,22 +98,22 @@ namespace vsfx = battle_vs_effect_local;
 void BattleVSEffect::OnCreated() {
     engine::Transform* root = GetTransform();
     Background = vsfx::Find<engine::Image>(root, "Root");
-    L_RoleRoot = vsfx::FindObject(root, "Root/L_image");
-    L_RoleHesd = vsfx::Find<engine::Image>(root, "Root/L_image/L_Head");
-    L_Flag = vsfx::Find<engine::Image>(root, "Root/L_image/L_Flag");
-    L_Race1 = vsfx::Find<engine::Image>(root, "Root/L_image/L_Race1");
-    L_Race2 = vsfx::Find<engine::Image>(root, "Root/L_image/L_Race2");
-    L_RorlNmae = vsfx::Find<engine::Text>(root, "Root/L_image/L_Name");
-    L_Twinkle1 = vsfx::FindNode(root, "Root/L_image/L_Race1/L_Twinkle1");
-    L_Twinkle2 = vsfx::FindNode(root, "Root/L_image/L_Race2/L_Twinkle2");
-    R_RoleRoot = vsfx::FindObject(root, "Root/R_image");
-    R_RoleHesd = vsfx::Find<engine::Image>(root, "Root/R_image/R_Head");
-    R_Flag = vsfx::Find<engine::Image>(root, "Root/R_image/R_Flag");
-    R_Race1 = vsfx::Find<engine::Image>(root, "Root/R_image/R_Race1");
-    R_Race2 = vsfx::Find<engine::Image>(root, "Root/R_image/R_Race2");
-    R_RorlNmae = vsfx::Find<engine::Text>(root, "Root/R_image/R_Name");
-    R_Twinkle1 = vsfx::FindNode(root, "Root/R_image/R_Race1/R_Twinkle1");
-    R_Twinkle2 = vsfx::FindNode(root, "Root/R_image/R_Race2/R_Twinkle2");
+    // Each side's portrait lies under Root/<side>_image, its parts named <side>_<part>.
+    const auto findSide = [root](const std::string& side, auto& roleRoot, auto& head, auto& flag, auto& race1,
+                                 auto& race2, auto& name, auto& twinkle1, auto& twinkle2) {
+        const std::string image = "Root/" + side + "_image";
+        const auto at = [&](const std::string& path) { return image + "/" + side + "_" + path; };
+        roleRoot = vsfx::FindObject(root, image.c_str());
+        head = vsfx::Find<engine::Image>(root, at("Head").c_str());
+        flag = vsfx::Find<engine::Image>(root, at("Flag").c_str());
+        race1 = vsfx::Find<engine::Image>(root, at("Race1").c_str());
+        race2 = vsfx::Find<engine::Image>(root, at("Race2").c_str());
+        name = vsfx::Find<engine::Text>(root, at("Name").c_str());
+        twinkle1 = vsfx::FindNode(root, at("Race1/" + side + "_Twinkle1").c_str());
+        twinkle2 = vsfx::FindNode(root, at("Race2/" + side + "_Twinkle2").c_str());
+    };
+    findSide("L", L_RoleRoot, L_RoleHesd, L_Flag, L_Race1, L_Race2, L_RorlNmae, L_Twinkle1, L_Twinkle2);
+    findSide("R", R_RoleRoot, R_RoleHesd, R_Flag, R_Race1, R_Race2, R_RorlNmae, R_Twinkle1, R_Twinkle2);
     VS = vsfx::Find<engine::SkeletonUi>(root, "Root/jian-logo");
     if (engine::SkeletonUi* logo = VS.TryGet()) logo->SetEnabled(false);
 

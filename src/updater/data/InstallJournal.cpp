@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -14,6 +13,7 @@
 #include "updater/data/SafePath.h"
 #include "updater/data/VersionFiles.h"
 #include "updater/flow/CodeDefine.h"
+#include "updater/data/GuardedSlot.h"
 #include "updater/flow/UpdateLog.h"
 
 namespace Quorvan::Update {
@@ -24,12 +24,8 @@ namespace fs = std::filesystem;
 constexpr const char* kJournalHead = "cardupdate-install 1";
 constexpr const char* kJournalEnd = "end";
 
-std::mutex& HookLock() {
-    static std::mutex lock;
-    return lock;
-}
-InstallJournal::PointHook& Hook() {
-    static InstallJournal::PointHook hook;
+GuardedSlot<InstallJournal::PointHook>& Hook() {
+    static GuardedSlot<InstallJournal::PointHook> hook;
     return hook;
 }
 
@@ -185,17 +181,11 @@ std::int32_t InstallJournal::Recover(const std::string& storeDir, const std::str
 
 void InstallJournal::SetPointHook(PointHook hook) {
     RegisterUpdaterStatics();
-    std::lock_guard guard(install_journal_detail::HookLock());
-    install_journal_detail::Hook() = std::move(hook);
+    install_journal_detail::Hook().Set(std::move(hook));
 }
 
 void InstallJournal::Reached(const std::string& point) {
-    PointHook hook;
-    {
-        std::lock_guard guard(install_journal_detail::HookLock());
-        hook = install_journal_detail::Hook();
-    }
-    if (hook) hook(point);
+    if (const PointHook hook = install_journal_detail::Hook().Get()) hook(point);
 }
 
 void InstallJournal::ResetStatics() { SetPointHook(nullptr); }

@@ -7,23 +7,18 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/console/StackTrace.h"
+#include "updater/data/GuardedSlot.h"
 #include "updater/flow/UpdateLog.h"
 
 namespace Quorvan::Update {
 namespace {
 
-std::mutex& Md5SourceLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-MD5::FileSource& Md5Source() {
-    static MD5::FileSource source;
+GuardedSlot<MD5::FileSource>& Md5Source() {
+    static GuardedSlot<MD5::FileSource> source;
     return source;
 }
 
@@ -81,11 +76,7 @@ std::string MD5::MD5File(const std::string& filePath, std::size_t bufferSize) {
     std::error_code ec;
     if (filePath.empty() || !std::filesystem::exists(filePath, ec)) return {};
     try {
-        FileSource source;
-        {
-            std::lock_guard guard(Md5SourceLock());
-            source = Md5Source();
-        }
+        const FileSource source = Md5Source().Get();
         std::unique_ptr<std::istream> stream = source ? source(filePath) : OpenPlainFile(filePath);
         if (!stream) throw std::runtime_error("Could not open file: " + filePath);
         Md5Context context;
@@ -109,8 +100,7 @@ std::string MD5::MD5File(const std::string& filePath, std::size_t bufferSize) {
 
 void MD5::SetFileSource(FileSource source) {
     RegisterUpdaterStatics();
-    std::lock_guard guard(Md5SourceLock());
-    Md5Source() = std::move(source);
+    Md5Source().Set(std::move(source));
 }
 
 void MD5::ResetStatics() { SetFileSource(nullptr); }

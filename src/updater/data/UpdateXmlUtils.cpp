@@ -7,20 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <sstream>
 
+#include "updater/data/GuardedSlot.h"
 #include "updater/flow/UpdateLog.h"
 
 namespace Quorvan::Update {
 namespace {
 
-std::mutex& XmlHookLock() {
-    static std::mutex lock;
-    return lock;
-}
-UpdateXmlUtils::BeforeReplace& XmlHook() {
-    static UpdateXmlUtils::BeforeReplace hook;
+GuardedSlot<UpdateXmlUtils::BeforeReplace>& XmlHook() {
+    static GuardedSlot<UpdateXmlUtils::BeforeReplace> hook;
     return hook;
 }
 
@@ -68,11 +64,7 @@ bool ReplaceWhole(const std::string& filepath, const std::string& bytes) {
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
                          ::fsync(fileno(file)) == 0;
     const bool closed = std::fclose(file) == 0;
-    UpdateXmlUtils::BeforeReplace hook;
-    {
-        std::lock_guard guard(XmlHookLock());
-        hook = XmlHook();
-    }
+    const UpdateXmlUtils::BeforeReplace hook = XmlHook().Get();
     if (!written || !closed || (hook && !hook(temp)) || std::rename(temp.c_str(), filepath.c_str()) != 0) {
         std::remove(temp.c_str());
         return false;
@@ -116,8 +108,7 @@ bool UpdateXmlUtils::WriteXmlStringToFile(const std::string& xmlString, const st
 
 void UpdateXmlUtils::SetBeforeReplace(BeforeReplace hook) {
     RegisterUpdaterStatics();
-    std::lock_guard guard(XmlHookLock());
-    XmlHook() = std::move(hook);
+    XmlHook().Set(std::move(hook));
 }
 
 void UpdateXmlUtils::ResetStatics() { SetBeforeReplace(nullptr); }
