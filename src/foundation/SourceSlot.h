@@ -2,10 +2,10 @@
 
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <utility>
 
 #include "foundation/FLogger.h"
+#include "foundation/GuardedSlot.h"
 
 // A function a later library hands the foundation (the language table, the server clock). Swapped under a
 // lock and called outside it, so one thread may replace the source while another reads through it.
@@ -22,23 +22,15 @@ public:
     void Set(F source) {
         std::shared_ptr<const F> made;
         if (source) made = std::make_shared<const F>(std::move(source));
-        std::lock_guard lock(mutex_);
-        source_ = std::move(made);
+        source_.Set(std::move(made));
     }
 
-    bool Has() const {
-        std::lock_guard lock(mutex_);
-        return source_ != nullptr;
-    }
+    bool Has() const { return source_.Get() != nullptr; }
 
     // The source's answer; `fallback` while there is none or when it throws (the failure is logged).
     template <class R, class... A>
     R CallOr(R fallback, A&&... args) const {
-        std::shared_ptr<const F> source;
-        {
-            std::lock_guard lock(mutex_);
-            source = source_;
-        }
+        const std::shared_ptr<const F> source = source_.Get();
         if (!source) return fallback;
         try {
             return (*source)(std::forward<A>(args)...);
@@ -49,6 +41,5 @@ public:
     }
 
 private:
-    mutable std::mutex mutex_;
-    std::shared_ptr<const F> source_;
+    GuardedSlot<std::shared_ptr<const F>> source_;
 };

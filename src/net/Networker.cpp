@@ -10,7 +10,7 @@
 #include "engine/runtime/Time.h"
 #include "foundation/FLogger.h"
 #include "foundation/ThreadJoin.h"
-#include "net/CallOutsideLock.h"
+#include "foundation/GuardedSlot.h"
 #include "net/hooks/BattleQueueHook.h"
 #include "net/SocketAPI.h"
 #include "net/SocketClient.h"

@@ -4,7 +4,7 @@
 
 #include "engine/console/Console.h"
 #include "foundation/FLogger.h"
-#include "net/CallOutsideLock.h"
+#include "foundation/GuardedSlot.h"
 #include "net/SocketAPI.h"
 
 SocketClient::~SocketClient() { Close(false); }

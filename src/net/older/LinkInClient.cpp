@@ -18,7 +18,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/ThreadJoin.h"
-#include "net/CallOutsideLock.h"
+#include "foundation/GuardedSlot.h"
 #include "net/older/OlderLinkWorkers.h"
 #include "net/proto/OlderLinkValues.pb.h"
 

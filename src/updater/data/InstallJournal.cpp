@@ -13,7 +13,7 @@
 #include "updater/data/SafePath.h"
 #include "updater/data/VersionFiles.h"
 #include "updater/flow/CodeDefine.h"
-#include "updater/data/GuardedSlot.h"
+#include "foundation/GuardedSlot.h"
 #include "updater/flow/UpdateLog.h"
 
 namespace Quorvan::Update {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/console/StackTrace.h"
-#include "updater/data/GuardedSlot.h"
+#include "foundation/GuardedSlot.h"
 #include "updater/flow/UpdateLog.h"
 
 namespace Quorvan::Update {

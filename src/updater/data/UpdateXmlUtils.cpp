@@ -9,7 +9,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "updater/data/GuardedSlot.h"
+#include "foundation/GuardedSlot.h"
 #include "updater/flow/UpdateLog.h"
 
 namespace Quorvan::Update {
