@@ -87,6 +87,16 @@ std::shared_ptr<T_campaignmapBean> DungeonPageOf(std::int32_t campaignId, const 
     return nullptr;
 }
 
+// The record of a stage first challenged now: one challenge, its kind from its row (kind 0 an island).
+std::shared_ptr<PlayerStageRecord> FirstChallenge(std::int32_t number, const T_pveBean& row) {
+    auto made = std::make_shared<PlayerStageRecord>();
+    made->Challenges = 1;
+    made->Number = number;
+    made->StageType = row.Type();
+    made->IsIsland = row.Type() == 0;
+    return made;
+}
+
 LobbyView* Lobby(std::string_view skipped) {
     LobbyView* lobby = LobbyView::Current();
     if (lobby == nullptr) FLogger::LogWarning(std::string("PVESystem: no lobby, skipped ") + std::string(skipped));
@@ -293,12 +303,7 @@ void PVESystem::OnChallengeBattleResult(const ResChallengeBattleResultMessage& m
     if (record) {
         ++record->Challenges;
     } else {
-        auto made = std::make_shared<PlayerStageRecord>();
-        made->Challenges = 1;
-        made->Number = parsed->stage;
-        made->StageType = row->Type();
-        made->IsIsland = row->Type() == 0;
-        record = AddStage(*data, parsed->campaign, message.BattleId(), std::move(made));
+        record = AddStage(*data, parsed->campaign, message.BattleId(), FirstChallenge(parsed->stage, *row));
     }
     const std::string portal = GetCampaignmapRelationID(message.BattleId(), stageId);
     if (message.Winner() != 0) {
@@ -319,11 +324,7 @@ void PVESystem::OnLoss(const ResChallengeBattleResultMessage& message, const T_p
             if (auto record = Player::GetStageRecord(message.BattleId(), portalId->stage)) {
                 ++record->Failures;
             } else {
-                auto made = std::make_shared<PlayerStageRecord>();
-                made->Challenges = 1;
-                made->Number = portalId->stage;
-                made->StageType = row.Type();
-                made->IsIsland = row.Type() == 0;
+                auto made = FirstChallenge(portalId->stage, row);
                 made->Failures = mapRow ? 1 : 0;
                 AddStage(data, portalId->campaign, message.BattleId(), std::move(made));
             }

@@ -9,6 +9,7 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PveHooks.h"
+#include "app/hooks/ReplyToSystem.h"
 #include "engine/runtime/StaticResets.h"
 #include "net/hooks/CampaignHook.h"
 #include "net/hooks/OceanStarHook.h"
@@ -57,58 +58,35 @@ void ResetPveStatics() {
     pveview::PveTournament::s_instance = {};
 }
 
-// Calls `method` on the system the hub holds now (it is made anew on a reset); an answer without its
-// message or before the hub made the system is dropped.
-template <class System, class M, class F>
-void To(System* system, const std::shared_ptr<M>& message, F method) {
-    if (system != nullptr && message) (system->*method)(*message);
-}
-
+// Each answer goes to the same-named handler of the system the hub holds now.
 class PveReplies : public PveHook {
 public:
-    void OnChallengeBattleResult(std::shared_ptr<const ResChallengeBattleResultMessage> m) override {
-        To(CurrentPveSystem(), m, &PVESystem::OnChallengeBattleResult);
-    }
-    void RefreshFailTimes(std::shared_ptr<const ResDungeonFailTimesMessage> m) override {
-        To(CurrentPveSystem(), m, &PVESystem::RefreshFailTimes);
-    }
-    void InitStamina(std::shared_ptr<const ResVitalityMessage> m) override {
-        To(CurrentPveSystem(), m, &PVESystem::InitStamina);
-    }
-    void OnChangeStaminaResult(std::shared_ptr<const ResVitalityChangeMessage> m) override {
-        To(CurrentPveSystem(), m, &PVESystem::OnChangeStaminaResult);
-    }
-    void OnReqBalloon(std::shared_ptr<const ResVitalityBalloonMessage> m) override {
-        To(CurrentPveSystem(), m, &PVESystem::OnReqBalloon);
-    }
+    REPLY_TO_SYSTEM(CurrentPveSystem, PVESystem, OnChallengeBattleResult, ResChallengeBattleResultMessage)
+    REPLY_TO_SYSTEM(CurrentPveSystem, PVESystem, RefreshFailTimes, ResDungeonFailTimesMessage)
+    REPLY_TO_SYSTEM(CurrentPveSystem, PVESystem, InitStamina, ResVitalityMessage)
+    REPLY_TO_SYSTEM(CurrentPveSystem, PVESystem, OnChangeStaminaResult, ResVitalityChangeMessage)
+    REPLY_TO_SYSTEM(CurrentPveSystem, PVESystem, OnReqBalloon, ResVitalityBalloonMessage)
     void PayBattleCallBack(std::shared_ptr<const ResBuyBattleMessage> m) override {
         if (PVESystem* system = CurrentPveSystem(); system != nullptr && m) system->PayBattleCallBack(std::move(m));
     }
-    void ResBuyChallengeTimesResult(std::shared_ptr<const ResBuyChallengeTimesResultMessage> m) override {
-        To(CurrentPveSystem(), m, &PVESystem::ResBuyChallengeTimesResult);
-    }
+    REPLY_TO_SYSTEM(CurrentPveSystem, PVESystem, ResBuyChallengeTimesResult, ResBuyChallengeTimesResultMessage)
 };
 
 class CampaignReplies : public CampaignHook {
 public:
-    void OnResBattles(std::shared_ptr<const ResBattlesMessage> m) override {
-        To(CurrentCampaignSystem(), m, &CampaignSystem::OnResBattles);
-    }
+    REPLY_TO_SYSTEM(CurrentCampaignSystem, CampaignSystem, OnResBattles, ResBattlesMessage)
 };
 
 class OceanStarReplies : public OceanStarHook {
 public:
-    void onResXinghaiBarriersHandler(std::shared_ptr<const ResXinghaiBarriersMessage> m) override {
-        To(CurrentOceanStarSystem(), m, &OceanStarSystem::onResXinghaiBarriersHandler);
-    }
-    void onResChallengeXinghaiBarrierHandler(std::shared_ptr<const ResChallengeXinghaiBarrierMessage> m) override {
-        To(CurrentOceanStarSystem(), m, &OceanStarSystem::onResChallengeXinghaiBarrierHandler);
-    }
-    void onResChallengeXinghaiBarrierResultHandler(
-        std::shared_ptr<const ResChallengeXinghaiBarrierResultMessage> m) override {
-        To(CurrentOceanStarSystem(), m, &OceanStarSystem::onResChallengeXinghaiBarrierResultHandler);
-    }
+    REPLY_TO_SYSTEM(CurrentOceanStarSystem, OceanStarSystem, onResXinghaiBarriersHandler, ResXinghaiBarriersMessage)
+    REPLY_TO_SYSTEM(CurrentOceanStarSystem, OceanStarSystem, onResChallengeXinghaiBarrierHandler,
+                    ResChallengeXinghaiBarrierMessage)
+    REPLY_TO_SYSTEM(CurrentOceanStarSystem, OceanStarSystem, onResChallengeXinghaiBarrierResultHandler,
+                    ResChallengeXinghaiBarrierResultMessage)
 };
+
+#undef REPLY_TO_SYSTEM
 
 // The app's PvE hooks: the balloon count and the rewards live in the systems once the hub made them;
 // before that (the start-up, a reset hub), in these hooks' own fields, which nothing shows.

@@ -7,6 +7,7 @@
 #include "app/hooks/AppHook.h"
 #include "engine/ui/Canvas.h"
 #include "app/hooks/PvpHooks.h"
+#include "app/hooks/ReplyToSystem.h"
 #include "cards/screens/BattleDeck.h"
 #include "cards/screens/NewCardAward.h"
 #include "engine/objects/SceneObject.h"
@@ -85,17 +86,6 @@ public:
         return CallIfLive(SceneTournament::_instance, &SceneTournament::SendEnterStarSea);
     }
 };
-
-// The link's answers each go to the system the hub holds now (made anew on a reset); an answer before the
-// hub made its system, or without its message, is dropped.
-template <class S, class M, class F>
-void ToSystem(S* system, const std::shared_ptr<M>& message, F method) {
-    if (system != nullptr && message) (system->*method)(*message);
-}
-
-// A hook's handler of `Message` that hands it to the same-named handler of the system `current()` returns.
-#define REPLY_TO_SYSTEM(current, System, handler, Message) \
-    void handler(std::shared_ptr<const Message> m) override { ToSystem(current(), m, &System::handler); }
 
 class PvpReplies : public PvpHook {
 public:

@@ -1,6 +1,7 @@
 #include "app/core/Launcher.h"
 
 #include <array>
+#include <utility>
 
 #include "app/core/CallLog.h"
 #include "app/core/ClientSetting.h"
@@ -99,31 +100,20 @@ void Launcher::RestoreAudio() {
 
 LanguageEnum Launcher::MapDeviceLanguage(engine::SystemLanguage language) {
     using L = engine::SystemLanguage;
-    switch (language) {
-        case L::Chinese:
-        case L::ChineseSimplified:
-            return LanguageEnum::Language_CN;
-        case L::French:
-            return LanguageEnum::Language_FR;
-        case L::German:
-            return LanguageEnum::Language_DE;
-        case L::Russian:
-            return LanguageEnum::Language_RU;
-        case L::Thai:
-            return LanguageEnum::Language_thailand;
-        case L::Spanish:
-            return LanguageEnum::Language_spanish;
-        case L::Portuguese:
-            return LanguageEnum::Language_portuguese;
-        case L::Italian:
-            return LanguageEnum::Language_ita;
-        case L::Indonesian:
-            return LanguageEnum::Language_indonesia;
-        case L::ChineseTraditional:
-            return LanguageEnum::Language_tc;
-        default:
-            return LanguageEnum::Language_EN;
+    using G = LanguageEnum;
+    // The device languages the game speaks; any other plays in English.
+    static constexpr std::pair<L, G> kSpoken[] = {
+        {L::Chinese, G::Language_CN},           {L::ChineseSimplified, G::Language_CN},
+        {L::French, G::Language_FR},            {L::German, G::Language_DE},
+        {L::Russian, G::Language_RU},           {L::Thai, G::Language_thailand},
+        {L::Spanish, G::Language_spanish},      {L::Portuguese, G::Language_portuguese},
+        {L::Italian, G::Language_ita},          {L::Indonesian, G::Language_indonesia},
+        {L::ChineseTraditional, G::Language_tc},
+    };
+    for (const auto& [device, game] : kSpoken) {
+        if (device == language) return game;
     }
+    return G::Language_EN;
 }
 
 void Launcher::InitMultilingualConfig() {

@@ -36,6 +36,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/Timer.h"
@@ -50,6 +51,7 @@
 #include "protocol/player/PlayerMessages.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hooks/AssetLoader.h"
 #include "ui/tool/UITool.h"
@@ -127,6 +129,20 @@ void UninstallLobbyHook() {
 template <class F>
 constexpr F GameMain::*ViewField(F LobbyView::*member) {
     return member;
+}
+
+// The bus handlers the lobby registers once started; the same list leaves with it.
+std::vector<EventHandle> StartedHandlers(GameMain* lobby) {
+    const engine::Ref<GameMain> self(lobby);
+    return {
+        {UIEventDefine::UINationalFlagOpen, Callback<>(self, &GameMain::OnNationalFlagOpen)},
+        {UIEventDefine::UISignIn_Tip, Callback<>(self, &GameMain::CheckWelfareRedDot)},
+        {UIEventDefine::UIBattleVideo, Callback<>(self, &GameMain::OnReplayDataResult)},
+        {UIEventDefine::FunctionOPenTip, Callback<std::int32_t>(self, &GameMain::OnShowButtonTip)},
+        {UIEventDefine::UICardPackage_Tip, Callback<>(self, &GameMain::CardPackageShopTip)},
+        {UIEventDefine::ActiveTip, Callback<std::vector<std::int32_t>>(self, &GameMain::ShowTaskTip)},
+        {UIEventDefine::UIRefreshBook, Callback<>(self, &GameMain::HistoryBookForm)},
+    };
 }
 
 }  // namespace
@@ -284,13 +300,11 @@ void GameMain::OnCreated() {
     ShowHalvexTips();
 
     if (engine::SceneObject* flag = nationalFlagObj.TryGet()) {
-        UIManagement* back = flag->GetComponent<UIManagement>();
-        if (!back) back = flag->AddComponent<UIManagement>();
+        UIManagement* back = UIManagementOf(flag);
         back->SetOpenAction(Callback<>(self, &GameMain::HideNationalFlag));
     }
     if (engine::SceneObject* bonus = goBonus.TryGet()) {
-        UIManagement* back = bonus->GetComponent<UIManagement>();
-        if (!back) back = bonus->AddComponent<UIManagement>();
+        UIManagement* back = UIManagementOf(bonus);
         back->SetOpenAction(Callback<>(self, &GameMain::CloseRewardPanel));
     }
 
@@ -405,16 +419,7 @@ void GameMain::OnStarted() {
 }
 
 void GameMain::RegisterStartedHandlers() {
-    const engine::Ref<GameMain> self(this);
-    EventManager& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UINationalFlagOpen, Callback<>(self, &GameMain::OnNationalFlagOpen));
-    bus.RegisterEventHandle(UIEventDefine::UISignIn_Tip, Callback<>(self, &GameMain::CheckWelfareRedDot));
-    bus.RegisterEventHandle(UIEventDefine::UIBattleVideo, Callback<>(self, &GameMain::OnReplayDataResult));
-    bus.RegisterEventHandle(UIEventDefine::FunctionOPenTip, Callback<std::int32_t>(self, &GameMain::OnShowButtonTip));
-    bus.RegisterEventHandle(UIEventDefine::UICardPackage_Tip, Callback<>(self, &GameMain::CardPackageShopTip));
-    bus.RegisterEventHandle(UIEventDefine::ActiveTip,
-                            Callback<std::vector<std::int32_t>>(self, &GameMain::ShowTaskTip));
-    bus.RegisterEventHandle(UIEventDefine::UIRefreshBook, Callback<>(self, &GameMain::HistoryBookForm));
+    ListenEvents(true, StartedHandlers(this));
     CallLog::Add("GameMain.Register started handlers");
 }
 
@@ -425,14 +430,7 @@ void GameMain::UnregisterHandlers() {
     bus.UnRegisterEventHandle(UIEventDefine::UIEmail_Tips, Callback<bool>(self, &GameMain::ShowAndHideMailTip));
     bus.UnRegisterEventHandle(UIEventDefine::CloseAds, Callback<>(self, &GameMain::CloseAds));
     bus.UnRegisterEventHandle(UIEventDefine::UIBlessTip, Callback<>(self, &GameMain::ShowBlessButton));
-    bus.UnRegisterEventHandle(UIEventDefine::UINationalFlagOpen, Callback<>(self, &GameMain::OnNationalFlagOpen));
-    bus.UnRegisterEventHandle(UIEventDefine::UISignIn_Tip, Callback<>(self, &GameMain::CheckWelfareRedDot));
-    bus.UnRegisterEventHandle(UIEventDefine::UIBattleVideo, Callback<>(self, &GameMain::OnReplayDataResult));
-    bus.UnRegisterEventHandle(UIEventDefine::FunctionOPenTip, Callback<std::int32_t>(self, &GameMain::OnShowButtonTip));
-    bus.UnRegisterEventHandle(UIEventDefine::UICardPackage_Tip, Callback<>(self, &GameMain::CardPackageShopTip));
-    bus.UnRegisterEventHandle(UIEventDefine::ActiveTip,
-                              Callback<std::vector<std::int32_t>>(self, &GameMain::ShowTaskTip));
-    bus.UnRegisterEventHandle(UIEventDefine::UIRefreshBook, Callback<>(self, &GameMain::HistoryBookForm));
+    ListenEvents(false, StartedHandlers(this));
     // The settings and rename windows register their close handler under the same key; both are ours.
     bus.UnRegisterEventHandle(UIEventDefine::CloseCurrentForm, Callback<>(self, &GameMain::CloseSetPanelByKey));
     bus.UnRegisterEventHandle(UIEventDefine::CloseCurrentForm, Callback<>(self, &GameMain::CloseRenameByKey));

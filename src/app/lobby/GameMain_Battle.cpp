@@ -34,9 +34,9 @@
 namespace {
 
 // The tutorial's condition and step ids reported on return.
-constexpr std::int32_t kConditionExitBattle = 4;
-constexpr std::int32_t kGuideExitBattle = 18;
-constexpr std::int32_t kGuideEndBattleGuide = 99;
+constexpr std::int32_t kConditionExitBattle = GuideValue(ConditionType::ExitBattle);
+constexpr std::int32_t kGuideExitBattle = GuideValue(UIGuide::ExitBattle);
+constexpr std::int32_t kGuideEndBattleGuide = GuideValue(UIGuide::EndBattleGuide);
 
 LobbyNeighbours& BattleNeighbours() { return AppHook<LobbyNeighbours>::Current(); }
 

@@ -26,6 +26,7 @@
 #include "protocol/player/PlayerMessages.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace createplayerdetail {
@@ -125,8 +126,7 @@ void CreatePlayer::RegisterTypes() {
 }
 
 void CreatePlayer::OnCreated() {
-    UIManagement* back = Owner()->GetComponent<UIManagement>();
-    if (!back) back = Owner()->AddComponent<UIManagement>();
+    UIManagement* back = UIManagementOf(Owner());
     m_UIment = engine::Ref<UIManagement>(back);
     back->callback = Callback<>([] { createplayerdetail::CloseWindow(); });
     engine::Ref<CreatePlayer> self(this);

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameEventType.h"
 #include "foundation/KyrEventDispatch.h"
@@ -52,26 +53,14 @@ std::int32_t UIHeadList::PagesOf(std::size_t count) {
 }
 
 void UIHeadList::Listen(bool on) {
-    engine::Ref<UIHeadList> self(this);
-    auto& bus = EventManager::Instance();
-    const auto activation = Callback<std::shared_ptr<HeadInfo>>(self, &UIHeadList::OnActivateHead);
-    const auto overdue = Callback<std::int32_t>(self, &UIHeadList::OnBeOverdueHead);
-    const auto have = Callback<bool>(self, &UIHeadList::OnHaveHead);
-    const auto change = Callback<std::shared_ptr<T_headResolve>>(self, &UIHeadList::OnChangeHead);
-    const auto click = Callback<engine::Ref<UIHeadItem>>(self, &UIHeadList::OnClickHeadItem);
-    if (on) {
-        bus.RegisterEventHandle(UIEventDefine::UIActivation, activation);
-        bus.RegisterEventHandle(UIEventDefine::UIUndoActivation, overdue);
-        bus.RegisterEventHandle(UIEventDefine::UIHaveHead, have);
-        bus.RegisterEventHandle(UIEventDefine::UIRefreshHead, change);
-        bus.RegisterEventHandle(UIEventDefine::UIRefreshHeadPreview, click);
-    } else {
-        bus.UnRegisterEventHandle(UIEventDefine::UIActivation, activation);
-        bus.UnRegisterEventHandle(UIEventDefine::UIUndoActivation, overdue);
-        bus.UnRegisterEventHandle(UIEventDefine::UIHaveHead, have);
-        bus.UnRegisterEventHandle(UIEventDefine::UIRefreshHead, change);
-        bus.UnRegisterEventHandle(UIEventDefine::UIRefreshHeadPreview, click);
-    }
+    const engine::Ref<UIHeadList> self(this);
+    ListenEvents(on, {
+        {UIEventDefine::UIActivation, Callback<std::shared_ptr<HeadInfo>>(self, &UIHeadList::OnActivateHead)},
+        {UIEventDefine::UIUndoActivation, Callback<std::int32_t>(self, &UIHeadList::OnBeOverdueHead)},
+        {UIEventDefine::UIHaveHead, Callback<bool>(self, &UIHeadList::OnHaveHead)},
+        {UIEventDefine::UIRefreshHead, Callback<std::shared_ptr<T_headResolve>>(self, &UIHeadList::OnChangeHead)},
+        {UIEventDefine::UIRefreshHeadPreview, Callback<engine::Ref<UIHeadItem>>(self, &UIHeadList::OnClickHeadItem)},
+    });
 }
 
 void UIHeadList::OnStarted() {

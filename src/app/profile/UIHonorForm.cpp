@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -35,6 +36,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/TemplateParts.h"
@@ -110,8 +112,7 @@ void UIHonorForm::OnCreated() {
     engine::Ref<UIHonorForm> self(this);
     if (engine::SceneObject* mask = maskTrans.TryGet()) {
         if (auto* canvas = mask->GetComponent<engine::Canvas>()) canvas->worldCamera = UIManager::Instance().UICamera();
-        UIManagement* back = mask->GetComponent<UIManagement>();
-        if (!back) back = mask->AddComponent<UIManagement>();
+        UIManagement* back = UIManagementOf(mask);
         uiment = back;
         back->SetOpenAction(Callback<>(self, &UIHonorForm::Close));
     }
@@ -128,20 +129,14 @@ void UIHonorForm::OnStarted() {
 }
 
 void UIHonorForm::Listen(bool on) {
-    engine::Ref<UIHonorForm> self(this);
-    auto& bus = EventManager::Instance();
-    auto change = [&bus, on](auto id, const auto& handler) {
-        if (on) {
-            bus.RegisterEventHandle(id, handler);
-        } else {
-            bus.UnRegisterEventHandle(id, handler);
-        }
-    };
-    change(UIEventDefine::UIHonorRefresh, Callback<>(self, &UIHonorForm::RefreshSelf));
-    change(UIEventDefine::UIGuildInfoRefresh,
-           Callback<std::shared_ptr<GuildInfo>>(self, &UIHonorForm::OpenCreateGuildInfoForm));
-    change(UIEventDefine::UILookOtherRefresh,
-           Callback<std::shared_ptr<ResLookOtherMessage>>(self, &UIHonorForm::RefreshOther));
+    const engine::Ref<UIHonorForm> self(this);
+    ListenEvents(on, {
+        {UIEventDefine::UIHonorRefresh, Callback<>(self, &UIHonorForm::RefreshSelf)},
+        {UIEventDefine::UIGuildInfoRefresh,
+         Callback<std::shared_ptr<GuildInfo>>(self, &UIHonorForm::OpenCreateGuildInfoForm)},
+        {UIEventDefine::UILookOtherRefresh,
+         Callback<std::shared_ptr<ResLookOtherMessage>>(self, &UIHonorForm::RefreshOther)},
+    });
 }
 
 void UIHonorForm::OnDestroyed() {

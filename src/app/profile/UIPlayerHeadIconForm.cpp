@@ -21,6 +21,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/framework/UIManager.h"
 
 void UIPlayerHeadIconForm::RegisterTypes() {
@@ -40,8 +41,7 @@ void UIPlayerHeadIconForm::ClearHeadObject() {
 
 void UIPlayerHeadIconForm::OnCreated() {
     if (engine::Canvas* canvas = gameCanvas.TryGet()) canvas->worldCamera = UIManager::Instance().UICamera();
-    UIManagement* back = Owner()->GetComponent<UIManagement>();
-    if (!back) back = Owner()->AddComponent<UIManagement>();
+    UIManagement* back = UIManagementOf(Owner());
     m_UIment = back;
     back->SetOpenAction(Callback<>(engine::Ref<UIPlayerHeadIconForm>(this), &UIPlayerHeadIconForm::OnClose));
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "ui/anim/UITextChangeValue.h"
@@ -106,13 +107,18 @@ void UIPlayerNameForm::OnCreated() {
     }
 }
 
+void UIPlayerNameForm::Listen(bool on) {
+    const engine::Ref<UIPlayerNameForm> self(this);
+    ListenEvents(on, {
+        {UIEventDefine::UIChangeHead, Callback<std::int32_t>(self, &UIPlayerNameForm::OnChangeHead)},
+        {UIEventDefine::UIChangePlayerLv, Callback<std::int32_t>(self, &UIPlayerNameForm::OnChangeLv)},
+        {UIEventDefine::UICurrency_Refresh, Callback<>(self, &UIPlayerNameForm::RefreshWealthInfo)},
+        {UIEventDefine::RenameRefreshPlayerName, Callback<>(self, &UIPlayerNameForm::RenameRefresh)},
+    });
+}
+
 void UIPlayerNameForm::OnStarted() {
-    engine::Ref<UIPlayerNameForm> self(this);
-    auto& bus = EventManager::Instance();
-    bus.RegisterEventHandle(UIEventDefine::UIChangeHead, Callback<std::int32_t>(self, &UIPlayerNameForm::OnChangeHead));
-    bus.RegisterEventHandle(UIEventDefine::UIChangePlayerLv, Callback<std::int32_t>(self, &UIPlayerNameForm::OnChangeLv));
-    bus.RegisterEventHandle(UIEventDefine::UICurrency_Refresh, Callback<>(self, &UIPlayerNameForm::RefreshWealthInfo));
-    bus.RegisterEventHandle(UIEventDefine::RenameRefreshPlayerName, Callback<>(self, &UIPlayerNameForm::RenameRefresh));
+    Listen(true);
     started_ = true;
     RefreshWealthInfo();
 }
@@ -122,14 +128,4 @@ void UIPlayerNameForm::OnEnabled() {
     if (started_) RefreshWealthInfo();
 }
 
-void UIPlayerNameForm::OnDestroyed() {
-    engine::Ref<UIPlayerNameForm> self(this);
-    auto& bus = EventManager::Instance();
-    bus.UnRegisterEventHandle(UIEventDefine::UIChangeHead, Callback<std::int32_t>(self, &UIPlayerNameForm::OnChangeHead));
-    bus.UnRegisterEventHandle(UIEventDefine::UIChangePlayerLv,
-                              Callback<std::int32_t>(self, &UIPlayerNameForm::OnChangeLv));
-    bus.UnRegisterEventHandle(UIEventDefine::UICurrency_Refresh,
-                              Callback<>(self, &UIPlayerNameForm::RefreshWealthInfo));
-    bus.UnRegisterEventHandle(UIEventDefine::RenameRefreshPlayerName,
-                              Callback<>(self, &UIPlayerNameForm::RenameRefresh));
-}
+void UIPlayerNameForm::OnDestroyed() { Listen(false); }

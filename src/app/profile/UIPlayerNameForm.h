@@ -56,6 +56,8 @@ public:
     void OnDestroyed() override;
 
 private:
+    // The bus handlers the bar holds from its start to its end.
+    void Listen(bool on);
     void RenameRefresh();
     bool started_ = false;
     engine::Subscription rename_;

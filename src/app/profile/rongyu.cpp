@@ -22,6 +22,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -43,8 +44,7 @@ void rongyu::RegisterTypes() {
 }
 
 void rongyu::OnCreated() {
-    UIManagement* back = Owner()->GetComponent<UIManagement>();
-    if (!back) back = Owner()->AddComponent<UIManagement>();
+    UIManagement* back = UIManagementOf(Owner());
     uiment = back;
     engine::Ref<rongyu> self(this);
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UIHonorRefresh, Callback<>(self, &rongyu::OnHonorRefresh));

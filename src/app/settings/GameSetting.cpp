@@ -44,6 +44,7 @@
 #include "protocol/login/LoginMessages.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/lang/LanguageEnum.h"
 #include "ui/lang/LanguageTool.h"
 
@@ -131,8 +132,7 @@ void GameSetting::Register() {
 
 void GameSetting::OnCreated() {
     // The back key closes the panel through its own close action.
-    UIManagement* management = Owner()->GetComponent<UIManagement>();
-    if (management == nullptr) management = Owner()->AddComponent<UIManagement>();
+    UIManagement* management = UIManagementOf(Owner());
     management->callback = Callback<>(engine::Ref<GameSetting>(this), &GameSetting::Close);
     // Registered already when it was enabled first: again, now with the panel's own close action.
     if (management->Enabled() && Owner()->ActiveInHierarchy()) {

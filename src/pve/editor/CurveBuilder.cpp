@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,16 @@
 namespace curvebuilder_detail {
 
 constexpr const char* kNoEnds = "=====   连线的起点/终点设置出错   =====";
+
+// The line's two ends, or both none with the error shown when either is missing.
+std::pair<engine::SceneObject*, engine::SceneObject*> Ends(const engine::Ref<engine::SceneObject>& startPoint,
+                                                           const engine::Ref<engine::SceneObject>& endPoint) {
+    engine::SceneObject* start = startPoint.TryGet();
+    engine::SceneObject* end = endPoint.TryGet();
+    if (start != nullptr && end != nullptr) return {start, end};
+    engine::Console::Error(kNoEnds);
+    return {nullptr, nullptr};
+}
 
 engine::Vector2 Local(const engine::SceneObject* o) {
     const engine::Vector3 p = o->GetTransform()->LocalPosition();
@@ -204,24 +215,16 @@ void CurveBuilder::Build(engine::SceneObject* start, engine::SceneObject* end, b
 }
 
 bool CurveBuilder::BuildStraightLine() {
-    engine::SceneObject* start = StartPoint.TryGet();
-    engine::SceneObject* end = EndPoint.TryGet();
-    if (start == nullptr || end == nullptr) {
-        engine::Console::Error(curvebuilder_detail::kNoEnds);
-        return false;
-    }
+    const auto [start, end] = curvebuilder_detail::Ends(StartPoint, EndPoint);
+    if (start == nullptr) return false;
     const std::size_t before = Segments.size();
     Build(start, end, false, false);
     return Segments.size() > before;
 }
 
 bool CurveBuilder::BuildCurve() {
-    engine::SceneObject* start = StartPoint.TryGet();
-    engine::SceneObject* end = EndPoint.TryGet();
-    if (start == nullptr || end == nullptr) {
-        engine::Console::Error(curvebuilder_detail::kNoEnds);
-        return false;
-    }
+    const auto [start, end] = curvebuilder_detail::Ends(StartPoint, EndPoint);
+    if (start == nullptr) return false;
     Build(start, end, true, false);
     return true;
 }

@@ -22,6 +22,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/pve/PveRecords.h"
+#include "pve/screens/PveRows.h"
 #include "pve/screens/ViewTools.h"
 #include "pve/screens/WarMap.h"
 #include "ui/dialogs/MessageBox.h"
@@ -34,14 +35,6 @@ namespace pveview {
 using namespace pveviewtools;
 
 namespace battleitemdetail {
-
-std::shared_ptr<T_pveBean> PveRow(const std::string& id) {
-    return (SrcFactory::t_pveContainer && !id.empty()) ? SrcFactory::t_pveContainer->GetBean(id) : nullptr;
-}
-
-std::shared_ptr<T_campaignmapBean> PageRow(std::int32_t id) {
-    return SrcFactory::t_campaignmapContainer ? SrcFactory::t_campaignmapContainer->GetBean(id) : nullptr;
-}
 
 // A `picture` cell names a card picture when it reads as a number of at least 1.
 bool IsPictureNumber(const std::string& text) {
@@ -141,7 +134,7 @@ void BattleItem::Refresh(const std::string& battleID, std::shared_ptr<PlayerStag
     m_battleID = battleID;
     mBattleType = state;
     Show(ClearedMark, false);
-    const std::shared_ptr<T_pveBean> row = PveRow(battleID);
+    const std::shared_ptr<T_pveBean> row = StageRow(battleID);
     StageRecord = std::move(record);
     if (Player::curMapID == 0) return;
     if (!row) {
@@ -290,17 +283,17 @@ void BattleItem::RefreshLife(const T_pveBean& row) {
 
 void BattleItem::RrefreshLife(std::string stageId) {
     if (stageId != m_battleID) return;
-    if (const auto row = PveRow(m_battleID)) RefreshLife(*row);
+    if (const auto row = StageRow(m_battleID)) RefreshLife(*row);
 }
 
 void BattleItem::RefreshDungeonLife(std::shared_ptr<DungeonFailInfo> info) {
     if (!info || info->PortalId() != m_battleID) return;
     if (StageRecord) StageRecord->Failures = info->FailTimes();
-    if (const auto row = PveRow(m_battleID)) RefreshLife(*row);
+    if (const auto row = StageRow(m_battleID)) RefreshLife(*row);
 }
 
 bool BattleItem::TongGuanChuang(const std::string& stageId) {
-    const auto row = PveRow(stageId);
+    const auto row = StageRow(stageId);
     if (!row) return true;
     const auto dungeon = PageRow(row->Transfer_id());
     if (!dungeon) return true;
@@ -320,7 +313,7 @@ void BattleItem::OnClick() {
         warMap = engine::Ref<WarMap>(goWarMap->GetComponent<WarMap>());
         return;
     }
-    const auto row = PveRow(m_battleID);
+    const auto row = StageRow(m_battleID);
     if (mBattleType != BattleType::BattleUnOpen) {
         if (row && row->Type() == 3) {
             AppHook<LobbyNeighbours>::Current().RefreshCopyMap(CampaignmapID, m_battleID);

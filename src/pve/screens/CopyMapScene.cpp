@@ -26,11 +26,13 @@
 #include "protocol/pve/PveMessages.h"
 #include "protocol/pve/PveRecords.h"
 #include "pve/PVESystem.h"
+#include "pve/screens/PveRows.h"
 #include "pve/screens/ViewTools.h"
 #include "pve/screens/WarMap.h"
 #include "pve/screens/WarMapItem.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -40,14 +42,9 @@ using namespace pveviewtools;
 
 namespace copymapdetail {
 
-std::shared_ptr<T_campaignmapBean> Page(std::int32_t id) {
-    return SrcFactory::t_campaignmapContainer ? SrcFactory::t_campaignmapContainer->GetBean(id) : nullptr;
-}
-
 UIManagement* Entry(engine::SceneObject* o) {
     if (o == nullptr) return nullptr;
-    UIManagement* entry = o->GetComponent<UIManagement>();
-    return entry != nullptr ? entry : o->AddComponent<UIManagement>();
+    return UIManagementOf(o);
 }
 
 std::int32_t Bought() {
@@ -176,7 +173,7 @@ void CopyMapScene::RefreshMap(const T_campaignmapBean& cfg, const std::string& b
 
 void CopyMapScene::RreshLife(std::int32_t mapId) {
     if (mapId != mCampaignmapId) return;
-    const auto page = Page(mapId);
+    const auto page = PageRow(mapId);
     if (!page) return;
     SetText(Title_Name, LanguageTool::GetTextByKey("brul_" + page->DungeonMapName()));
     mPve_ID = page->RelationBarrier();
@@ -202,7 +199,7 @@ void CopyMapScene::RrefreshLife(std::string stageId) {
 
 void CopyMapScene::ReplayChat() {
     if (engine::UiRect* rect = RectOf(ObjectOf(mChatText))) rect->SetAnchoredPosition(textpos);
-    const auto campaign = SrcFactory::t_battleContainer ? SrcFactory::t_battleContainer->GetBean(CampID) : nullptr;
+    const auto campaign = CampaignRow(CampID);
     if (campaign) {
         if (campaign->Id() == 1) {
             Show(RoleModelRoot, true);
@@ -220,7 +217,7 @@ void CopyMapScene::ReplayChat() {
             SetSprite(Chat_Icon, "UI/campaign/" + campaign->Lock_pic(), false);
         }
     }
-    if (const auto page = Page(mCampaignmapId)) {
+    if (const auto page = PageRow(mCampaignmapId)) {
         SetText(mChatText, LanguageTool::GetTextByKey("brul_" + page->Explain()));
         Show(mChatObj, true);
     }

@@ -33,6 +33,7 @@
 #include "pvp/screens/SceneTournament.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -118,8 +119,7 @@ void Purchase::OnStarted() {
 }
 
 void Purchase::SetBackAction() {
-    UIManagement* entry = Owner()->GetComponent<UIManagement>();
-    if (entry == nullptr) entry = Owner()->AddComponent<UIManagement>();
+    UIManagement* entry = UIManagementOf(Owner());
     uiment = engine::Ref<UIManagement>(entry);
     if (entry != nullptr) entry->callback = Callback<>(engine::Ref<Purchase>(this), &Purchase::OnShow);
 }

@@ -46,6 +46,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hooks/AssetLoader.h"
 #include "ui/lang/LanguageTool.h"
@@ -290,8 +291,7 @@ void PveTournament::Bind() {
 
 UIManagement* pvetournament_detail::BackEntry(engine::SceneObject* panel) {
     if (panel == nullptr) return nullptr;
-    UIManagement* entry = panel->GetComponent<UIManagement>();
-    return entry != nullptr ? entry : panel->AddComponent<UIManagement>();
+    return UIManagementOf(panel);
 }
 
 void PveTournament::OnCreated() {

@@ -27,6 +27,7 @@
 #include "pve/screens/ViewTools.h"
 #include "pve/screens/WarMap.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 
 namespace pveview {
 
@@ -76,8 +77,7 @@ void ScenePVE::OnCreated() {
     EventManager::Instance().RegisterEventHandle(
         UIEventDefine::UIPVEReward, Callback<std::int32_t>(engine::Ref<ScenePVE>(this), &ScenePVE::OnPveStageBattleResult));
     registered_ = true;
-    UIManagement* back = Owner()->GetComponent<UIManagement>();
-    if (back == nullptr) back = Owner()->AddComponent<UIManagement>();
+    UIManagement* back = UIManagementOf(Owner());
     if (back != nullptr) back->callback = Callback<>(engine::Ref<ScenePVE>(this), &ScenePVE::BackHome);
     AttachToLobby();
 }

@@ -33,6 +33,7 @@
 #include "net/hooks/LoadingTipHook.h"
 #include "protocol/pve/PveMessages.h"
 #include "pve/screens/NewWorldMap.h"
+#include "pve/screens/PveRows.h"
 #include "pve/screens/UIWorldMapScene.h"
 #include "pve/screens/ViewTools.h"
 #include "pve/screens/WorldMapProgress.h"
@@ -41,6 +42,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -49,10 +51,6 @@ namespace pveview {
 using namespace pveviewtools;
 
 namespace buyworldmapdetail {
-
-std::shared_ptr<T_battleResolve> SaleRow(std::int32_t id) {
-    return SrcFactory::t_battleContainer ? SrcFactory::t_battleContainer->GetBean(id) : nullptr;
-}
 
 std::shared_ptr<T_gemStoreResolve> StoreRow(const T_battleResolve& row) {
     return SrcFactory::t_gemStoreContainer ? SrcFactory::t_gemStoreContainer->GetBean(row.ProductId()) : nullptr;
@@ -74,8 +72,7 @@ void WireButton(const engine::Ref<engine::Button>& button, UIBuyWorldMapForm* fo
 // The back-key entry of a panel, whose action hides `hide`.
 engine::Ref<UIManagement> BackEntry(engine::SceneObject* panel, engine::Ref<engine::SceneObject> hide) {
     if (panel == nullptr) return {};
-    UIManagement* entry = panel->GetComponent<UIManagement>();
-    if (entry == nullptr) entry = panel->AddComponent<UIManagement>();
+    UIManagement* entry = UIManagementOf(panel);
     if (entry != nullptr) entry->callback = Callback<>([hide] { Show(hide, false); });
     return engine::Ref<UIManagement>(entry);
 }
@@ -198,7 +195,7 @@ void UIBuyWorldMapForm::OnDisabled() { SetLandBuyButtonHits(true); }
 
 void UIBuyWorldMapForm::Refresh(std::int32_t id) {
     m_mapId = id;
-    const auto row = SaleRow(id);
+    const auto row = CampaignRow(id);
     if (!row) {
         FLogger::LogWarning("UIBuyWorldMapForm: no campaign row " + std::to_string(id));
         return;
@@ -283,7 +280,7 @@ void UIBuyWorldMapForm::OnClickBuyButton() {
 }
 
 void UIBuyWorldMapForm::OnClickDiamondBtn() {
-    const auto row = SaleRow(m_mapId);
+    const auto row = CampaignRow(m_mapId);
     const std::int32_t price = row ? row->Price() : 0;
     const std::int32_t held = Player::PlayerData ? Player::PlayerData->Diamonds : 0;
     if (row && held >= price) {
@@ -309,7 +306,7 @@ void UIBuyWorldMapForm::OnClickDiamondBtn() {
 }
 
 void UIBuyWorldMapForm::OnClickPayBtn() {
-    const auto row = SaleRow(m_mapId);
+    const auto row = CampaignRow(m_mapId);
     const auto store = row ? StoreRow(*row) : nullptr;
     FLogger::Log("UIBuyWorldMapForm: product " + (row ? row->ProductId() : std::string()));
     if (!store) return;
@@ -323,7 +320,7 @@ void UIBuyWorldMapForm::OnClickPayBtn() {
 }
 
 void UIBuyWorldMapForm::StartPayment() {
-    const auto row = SaleRow(m_mapId);
+    const auto row = CampaignRow(m_mapId);
     const auto store = row ? StoreRow(*row) : nullptr;
     ShopSystem* shop = shopsystems::Shop();
     if (!row || !store || shop == nullptr) {
@@ -370,7 +367,7 @@ void UIBuyWorldMapForm::RefreshBuyOkPanel(std::shared_ptr<const ResBuyBattleMess
     EndOverlay();
     if (!message) return;
     FLogger::Log(std::to_string(message->Result()) + "收到购买战役消息结果················");
-    const auto row = SaleRow(message->BattleId());
+    const auto row = CampaignRow(message->BattleId());
     if (message->Result() == 0) {
         if (row) {
             SetSprite(titleBG, CampaignSprite(row->Buy_title()), false);

@@ -16,11 +16,13 @@
 #include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "pve/screens/CopyMapScene.h"
+#include "pve/screens/PveRows.h"
 #include "pve/screens/ScenePVE.h"
 #include "pve/screens/ViewTools.h"
 #include "pve/screens/WarMap.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/UITool.h"
 
 namespace pveview {
@@ -69,8 +71,7 @@ void UIWorldMapScene::BindWarMap() {
     WarMap* map = m_WarMap();
     if (map == nullptr) return;
     map->Init();
-    UIManagement* entry = map->Owner()->GetComponent<UIManagement>();
-    if (entry == nullptr) entry = map->Owner()->AddComponent<UIManagement>();
+    UIManagement* entry = UIManagementOf(map->Owner());
     if (entry != nullptr) entry->callback = Callback<>(engine::Ref<UIWorldMapScene>(this), &UIWorldMapScene::BackHome);
     warMapBound_ = true;
 }
@@ -105,7 +106,7 @@ void UIWorldMapScene::RefreshCopyMap(std::int32_t mapID, const std::string& batt
     if (dungeon != nullptr) dungeon->ShowCopyMap(true);
     WarMap* map = m_WarMap();
     if (map != nullptr) Show(map->titlePic, false);
-    const auto row = SrcFactory::t_campaignmapContainer ? SrcFactory::t_campaignmapContainer->GetBean(mapID) : nullptr;
+    const auto row = PageRow(mapID);
     if (row) {
         if (dungeon != nullptr) dungeon->RefreshMap(*row, battleID);
         if (map != nullptr) map->RefreshWarName(row->DungeonMapName());

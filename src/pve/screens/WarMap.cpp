@@ -31,12 +31,14 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/pve/PveMessages.h"
+#include "pve/screens/PveRows.h"
 #include "pve/screens/UIWorldMapScene.h"
 #include "pve/screens/ViewTools.h"
 #include "pve/screens/WarMapDrag.h"
 #include "pve/screens/WarMapItem.h"
 #include "ui/anim/UITextChangeValue.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -45,10 +47,6 @@ namespace pveview {
 using namespace pveviewtools;
 
 namespace warmapdetail {
-
-std::shared_ptr<T_battleResolve> CampaignRow(std::int32_t id) {
-    return SrcFactory::t_battleContainer ? SrcFactory::t_battleContainer->GetBean(id) : nullptr;
-}
 
 TutorialHooks& Tutorial() { return AppHook<TutorialHooks>::Current(); }
 bool Guiding() { return Tutorial().HasTutorialForm() && Tutorial().isGuide(); }
@@ -63,8 +61,7 @@ void Wire(const engine::Ref<engine::Button>& button, WarMap* map, void (WarMap::
 void BackAction(const engine::Ref<engine::SceneObject>& panel, Callback<> back) {
     engine::SceneObject* o = panel.TryGet();
     if (o == nullptr) return;
-    UIManagement* entry = o->GetComponent<UIManagement>();
-    if (entry == nullptr) entry = o->AddComponent<UIManagement>();
+    UIManagement* entry = UIManagementOf(o);
     if (entry != nullptr) entry->callback = std::move(back);
 }
 
@@ -490,7 +487,7 @@ engine::Vector3 WarMap::GetGuideBattleItemPos() {
         const std::string id = "1_" + std::to_string(i);
         const auto record = Player::GetStageRecord(Player::curMapID, id);
         if (record && record->Wins > 0) continue;
-        const auto row = SrcFactory::t_pveContainer ? SrcFactory::t_pveContainer->GetBean(id) : nullptr;
+        const auto row = StageRow(id);
         if (!row) continue;
         for (const std::string& relation : SplitStageIds(row->RelationMapList())) {
             const auto related = Player::GetStageRecord(row->Front_id(), relation);

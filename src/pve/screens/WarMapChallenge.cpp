@@ -29,6 +29,7 @@
 #include "protocol/pve/PveMessages.h"
 #include "pve/screens/BattleItem.h"
 #include "pve/screens/CopyMapScene.h"
+#include "pve/screens/PveRows.h"
 #include "pve/screens/ViewTools.h"
 #include "pve/screens/WarMap.h"
 #include "pve/screens/WarMapItem.h"
@@ -41,10 +42,6 @@ namespace pveview {
 using namespace pveviewtools;
 
 namespace warmapchallengedetail {
-
-std::shared_ptr<T_pveBean> StageRow(const std::string& id) {
-    return (SrcFactory::t_pveContainer && !id.empty()) ? SrcFactory::t_pveContainer->GetBean(id) : nullptr;
-}
 
 std::int32_t StageNumber(const std::string& id) {
     const std::size_t cut = id.find('_');
@@ -235,9 +232,8 @@ void WarMap::ChallengeBattle() {
     // 2. The rows of the stage, its campaign and its page.
     const std::string stageId = std::to_string(Player::curMapID) + "_" + std::to_string(Player::curBattleID);
     const auto row = StageRow(stageId);
-    const auto campaign = SrcFactory::t_battleContainer ? SrcFactory::t_battleContainer->GetBean(Player::curMapID) : nullptr;
-    const auto page = row && SrcFactory::t_campaignmapContainer ? SrcFactory::t_campaignmapContainer->GetBean(row->CampId())
-                                                                : nullptr;
+    const auto campaign = CampaignRow(Player::curMapID);
+    const auto page = row ? PageRow(row->CampId()) : nullptr;
     if (!row || !campaign || !page) {
         FLogger::LogWarning("WarMap: stage " + stageId + " lacks its t_pve, t_battle or t_campaignmap row");
         return;

@@ -7,6 +7,7 @@
 #include "config/tables/PveTables.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateFields.h"
+#include "pve/screens/PveRows.h"
 #include "pve/screens/ViewTools.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
@@ -47,17 +48,8 @@ void WarMapItem::OnCreated() {
     mWarMapPointsTemplate = CustomResources::GetTemplateByName(WarMapPointsList::kTemplate);
 }
 
-namespace warmapitemdetail {
-std::shared_ptr<T_pveBean> Stage(const std::string& id) {
-    return (SrcFactory::t_pveContainer && !id.empty()) ? SrcFactory::t_pveContainer->GetBean(id) : nullptr;
-}
-std::shared_ptr<T_campaignmapBean> Page(std::int32_t id) {
-    return SrcFactory::t_campaignmapContainer ? SrcFactory::t_campaignmapContainer->GetBean(id) : nullptr;
-}
-}  // namespace warmapitemdetail
 
 void WarMapItem::Refresh(const std::optional<std::vector<std::string>>& battleList, std::int32_t subMapID) {
-    using namespace warmapitemdetail;
     if (subMapID != 0) m_subMapID = subMapID;
     if (battleList) m_battleIDList = battleList;
     if (!m_battleIDList) return;
@@ -66,8 +58,8 @@ void WarMapItem::Refresh(const std::optional<std::vector<std::string>>& battleLi
     if (!ids.empty()) {
         // A first stage or page the tables lack leaves the page without a background; its nodes are
         // still built.
-        const auto first = Stage(ids.front());
-        const auto page = first ? warmapitemdetail::Page(first->CampId()) : nullptr;
+        const auto first = StageRow(ids.front());
+        const auto page = first ? PageRow(first->CampId()) : nullptr;
         if (page) {
             SetSprite(ImageBG_2, "UI/Textures/" + page->BackgroundResource(), false);
             hasBackground = ImageBG_2 && ImageBG_2->sprite != nullptr;
@@ -100,7 +92,7 @@ void WarMapItem::Refresh(const std::optional<std::vector<std::string>>& battleLi
         engine::SceneObject* node = item->Owner();
         node->SetName(id);
         node->GetTransform()->SetParent(parent, false);
-        if (const auto row = Stage(id)) {
+        if (const auto row = StageRow(id)) {
             if (engine::UiRect* rect = RectOf(node))
                 rect->SetAnchoredPosition({static_cast<float>(row->Pos_x() - 616), static_cast<float>(row->Pos_y() + 325)});
             if (i == 0) {
@@ -118,8 +110,7 @@ void WarMapItem::Refresh(const std::optional<std::vector<std::string>>& battleLi
 }
 
 BattleType WarMapItem::UnLockBattleItem(const std::string& stageId) {
-    using namespace warmapitemdetail;
-    const auto row = Stage(stageId);
+    const auto row = StageRow(stageId);
     if (!row) {
         FLogger::LogError(" mapId  " + stageId + "BattleUnOpen");
         return BattleType::BattleUnOpen;
@@ -155,7 +146,7 @@ void WarMapItem::ClearWarMapPointsList() {
 }
 
 void WarMapItem::InstancePoints(std::int32_t pageId) {
-    const auto page = warmapitemdetail::Page(pageId);
+    const auto page = PageRow(pageId);
     if (!page || !mWarMapPointsTemplate) return;
     engine::Transform* parent = MapNodeList ? MapNodeList->GetTransform() : Owner()->GetTransform();
     const auto& nodes = page->PathNodeList();

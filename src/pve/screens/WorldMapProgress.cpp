@@ -23,6 +23,7 @@
 #include "protocol/pve/PveMessages.h"
 #include "pve/CampaignSystem.h"
 #include "pve/screens/NewWorldMap.h"
+#include "pve/screens/PveRows.h"
 #include "pve/screens/ScenePVE.h"
 #include "pve/screens/UIBuyWorldMapForm.h"
 #include "pve/screens/ViewTools.h"
@@ -35,10 +36,6 @@ namespace pveview {
 using namespace pveviewtools;
 
 namespace worldmapprogressdetail {
-
-std::shared_ptr<T_battleResolve> LandCampaignRow(std::int32_t id) {
-    return SrcFactory::t_battleContainer ? SrcFactory::t_battleContainer->GetBean(id) : nullptr;
-}
 
 bool Bought(std::int32_t id) {
     CampaignSystem* campaigns = CurrentCampaignSystem();
@@ -73,7 +70,7 @@ void WorldMapProgress::OnCreated() {
 
 void WorldMapProgress::Refresh(std::int32_t id) {
     m_mapID = id;
-    const auto row = LandCampaignRow(id);
+    const auto row = CampaignRow(id);
     if (row) SetText(m_mapName, LanguageTool::GetTextByKey("brul_" + row->Name()));
     if (id == 1) {
         warStatus = WorldMapState::WorldMapUnlock;
@@ -129,7 +126,7 @@ void WorldMapProgress::ProgressChange(std::int32_t id) {
 void WorldMapProgress::onEnterMap() {
     AppHook<AssetsHooks>::Current().PlayUI("ButtonClickLight2");
     warStatus = WorldMapState::WorldMapUnlock;
-    if (const auto row = LandCampaignRow(m_mapID)) {
+    if (const auto row = CampaignRow(m_mapID)) {
         if (engine::Prefs::GetInt(row->Name(), 0) == 0) engine::Prefs::SetInt(row->Name(), 1);
     }
     ReqDungoenFailTimesMessage failTimes;

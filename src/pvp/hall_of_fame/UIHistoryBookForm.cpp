@@ -50,11 +50,7 @@ std::int32_t UIHistoryBookForm::GetNextDate(std::int32_t date, std::int32_t n) {
 }
 
 void UIHistoryBookForm::OnCreated() {
-    if (LobbyView* lobby = LobbyView::Current()) {
-        engine::Canvas* own = Owner()->GetComponent<engine::Canvas>();
-        engine::Canvas* main = lobby->GameMainCanvas.TryGet();
-        if (own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
-    }
+    pvpscreens::ShareLobbyCamera(Owner()->GetComponent<engine::Canvas>());
     // The month of creation stays the book's current month.
     currentDate = CurrentBookMonth();
     leftDate = GetLastDate(currentDate, 1);

@@ -90,11 +90,7 @@ std::int32_t UIPVPWorldForm::LuckyBonus() {
 // ---- lifecycle ----
 
 void UIPVPWorldForm::OnCreated() {
-    if (LobbyView* lobby = LobbyView::Current()) {
-        engine::Canvas* own = Owner()->GetComponent<engine::Canvas>();
-        engine::Canvas* main = lobby->GameMainCanvas.TryGet();
-        if (own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
-    }
+    pvpscreens::ShareLobbyCamera(Owner()->GetComponent<engine::Canvas>());
     deckRowTemplate = CustomResources::GetTemplateByName(kDeckRow);
     const engine::Ref<UIPVPWorldForm> self(this);
     pvpscreens::BindClicks(this, {

@@ -37,6 +37,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/buttons/UIButtonCooldowns.h"
@@ -90,7 +91,7 @@ std::vector<EventHandle> BusHandles(BoxDeckbd* screen) {
 // ---- lifecycle ----
 
 void BoxDeckbd::OnCreated() {
-    if (Owner()->GetComponent<UIManagement>() == nullptr) Owner()->AddComponent<UIManagement>();
+    UIManagementOf(Owner());
     engine::Transform* back = Owner()->GetTransform()->Find("Back");
     DragGhostCard = engine::Ref<UICardCommonForm>(BoxDeckCardCtl::CreateCardView(back != nullptr ? back : Owner()->GetTransform()));
     TempCard = engine::Ref<UICardCommonForm>(BoxDeckCardCtl::CreateCardView(boxdeckbd_detail::TransformOf(Tran) != nullptr ? boxdeckbd_detail::TransformOf(Tran) : Owner()->GetTransform()));

@@ -463,11 +463,8 @@ void BoxTour::OpenDeckBuilder() {
 }
 
 void BoxTour::CancelMatchClick() {
-    if (LobbyOlderLink* link = AppHook<LobbyNeighbours>::Current().GSLink()) {
-        link->SendMsg(kCancelLimitedMatchmaking, 0);
-    } else {
-        FLogger::Log("BoxTour.CancelMatchClick: the older link is down, the cancel is dropped");
-    }
+    pvpscreens::SendOlder(kCancelLimitedMatchmaking,
+                          "BoxTour.CancelMatchClick: the older link is down, the cancel is dropped");
 }
 
 void BoxTour::CloseCanvas() {

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/TemplateParts.h"
 
 namespace boxtour_parts {
@@ -38,8 +39,7 @@ inline bool Shown(const engine::Ref<engine::SceneObject>& ref) {
 // The back key on `panel` runs `action` while the panel is shown.
 inline engine::Ref<UIManagement> BackKey(engine::SceneObject* panel, Callback<> action) {
     if (panel == nullptr) return {};
-    auto* management = panel->GetComponent<UIManagement>();
-    if (management == nullptr) management = panel->AddComponent<UIManagement>();
+    UIManagement* management = UIManagementOf(panel);
     management->callback = std::move(action);
     return engine::Ref<UIManagement>(management);
 }

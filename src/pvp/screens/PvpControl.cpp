@@ -28,7 +28,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -69,18 +68,12 @@ namespace pvpcontrol_detail {
 constexpr std::string_view kRed = "<color=#fd979dff>";
 constexpr std::string_view kGreen = "<color=#9af9a7ff>";
 constexpr std::string_view kEnd = "</color>";
-// Tutorial steps and pointer targets of this screen.
-constexpr std::int32_t kTapPvp = 14;
-constexpr std::int32_t kTapExperienceMatch = 15;
-constexpr std::int32_t kTapMatch = 16;
-constexpr std::int32_t kExitPvp = 35;
-constexpr std::int32_t kPointPvpLLS = 17;
-constexpr std::int32_t kPointPvpMatch = 18;
 // The t_function condition type of a training-ground level.
 constexpr std::int32_t kFunLevelCondition = 24;
 
 using uiparts::Show;
 using uiparts::SetText;
+using pvpscreens::Entrance;
 
 void SetIcon(engine::Image* image, std::shared_ptr<engine::Sprite> sprite, bool native) {
     if (image == nullptr) return;
@@ -100,22 +93,6 @@ std::shared_ptr<T_arenaRankResolve> RankRow(std::int32_t tier) {
 
 std::shared_ptr<T_funMatchResolve> FunRow(std::int32_t level) {
     return SrcFactory::t_funMatchContainer ? SrcFactory::t_funMatchContainer->GetBean(level) : nullptr;
-}
-
-// A skeleton entrance drawn as live (its animation looping on track 0, "_active" 1) or as locked.
-void Entrance(engine::SkeletonUi* sg, bool unlocked, const std::string& animation) {
-    if (sg == nullptr) return;
-    if (engine::SkeletonState* state = sg->AnimationState()) {
-        if (unlocked) {
-            state->SetAnimation(0, animation, true);
-        } else {
-            state->SetEmptyAnimation(0, 0);
-        }
-    }
-    // Each entrance keeps a material of its own, so one entrance's state never shows on another.
-    if (!sg->material) sg->SetMaterial(std::make_shared<engine::Material>());
-    sg->material->SetFloat("_active", unlocked ? 1.0f : 0.0f);
-    sg->SetMaterialDirty();
 }
 
 PlayerDataInfo* Data() { return Player::PlayerData.get(); }
@@ -151,11 +128,7 @@ using namespace pvpcontrol_detail;
 
 void PvpControl::OnCreated() {
     Instance = engine::Ref<PvpControl>(this);
-    if (LobbyView* lobby = Lobby()) {
-        engine::Canvas* own = Owner()->GetComponent<engine::Canvas>();
-        engine::Canvas* main = lobby->GameMainCanvas.TryGet();
-        if (own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
-    }
+    pvpscreens::ShareLobbyCamera(Owner()->GetComponent<engine::Canvas>());
     const engine::Ref<PvpControl> self(this);
     if (UIManagement* m = Owner()->GetComponent<UIManagement>()) m->SetOpenAction(Callback<>(self, &PvpControl::OnBackClicked));
     if (engine::SceneObject* info = Info.TryGet()) {
@@ -188,13 +161,14 @@ void PvpControl::OnStarted() {
         const engine::Camera* camera = canvas != nullptr ? canvas->worldCamera.TryGet() : nullptr;
         if (engine::Button* b = LLZDBtn.TryGet()) {
             const engine::Vector3 pos = UITool::CalcPos(b->Owner()->GetTransform()->Position(), camera);
-            tutorial.AddPosPoint(kPointPvpLLS, {pos});
+            tutorial.AddPosPoint(GuideValue(PointType::PvpLLS), {pos});
             FLogger::Log("PvpControl: training-ground entrance at " + std::to_string(pos.x) + "," + std::to_string(pos.y));
         }
         if (engine::Button* b = matching.TryGet()) {
-            tutorial.AddPosPoint(kPointPvpMatch, {UITool::CalcPos(b->Owner()->GetTransform()->Position(), camera)});
+            tutorial.AddPosPoint(GuideValue(PointType::PvpMatch),
+                                 {UITool::CalcPos(b->Owner()->GetTransform()->Position(), camera)});
         }
-        tutorial.DoGuideUI(kTapPvp, 0);
+        tutorial.DoGuideUI(GuideValue(UIGuide::TapPvp), 0);
     }
 }
 
@@ -207,7 +181,9 @@ void PvpControl::OnEnabled() {
     }
     Launcher::SetBackAction(Callback<>(engine::Ref<PvpControl>(this), &PvpControl::OnBackClicked));
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
-    if (tutorial.isGuide() && tutorial.isHavePoint(kPointPvpLLS)) tutorial.DoGuideUI(kTapPvp, 0);
+    if (tutorial.isGuide() && tutorial.isHavePoint(GuideValue(PointType::PvpLLS))) {
+        tutorial.DoGuideUI(GuideValue(UIGuide::TapPvp), 0);
+    }
 }
 
 void PvpControl::OnDestroyed() {
@@ -352,7 +328,8 @@ void PvpControl::OnBackClicked() {
             if (Player::SaveData && Player::SaveData->SignInDays == 0) lobby->ShowSignAward();
             lobby->OnUnlockFunction();
         }
-        if (AppHook<TutorialHooks>::Current().isGuide()) AppHook<TutorialHooks>::Current().DoGuideUI(kExitPvp, 0);
+        TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
+        if (tutorial.isGuide()) tutorial.DoGuideUI(GuideValue(UIGuide::ExitPvp), 0);
     }
     if (lobby != nullptr) lobby->CardPackageShopTip();
 }
@@ -491,11 +468,7 @@ void PvpControl::updateRankAward(std::int32_t tier) {
 void PvpControl::getRankAward() {
     Show(m_awardPanel, false);
     if (!canGetAward()) return;
-    if (LobbyOlderLink* link = AppHook<LobbyNeighbours>::Current().GSLink()) {
-        link->SendMsg(50170, 0);
-    } else {
-        FLogger::Log("PvpControl.getRankAward: the older link is down, the claim is dropped");
-    }
+    pvpscreens::SendOlder(50170, "PvpControl.getRankAward: the older link is down, the claim is dropped");
 }
 
 bool PvpControl::canGetAward() const {
@@ -517,7 +490,7 @@ void PvpControl::OpenInfo() {
     Show(Info, true);
     RefrushInfo();
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
-    if (tutorial.HasTutorialForm()) tutorial.DoGuideUI(kTapExperienceMatch, 0);
+    if (tutorial.HasTutorialForm()) tutorial.DoGuideUI(GuideValue(UIGuide::TapExperienceMatch), 0);
 }
 
 void PvpControl::RefrushInfo() {
@@ -665,7 +638,7 @@ void PvpControl::StartMatch_OnClick() {
     const DeckRecord* deck = pvpscreens::MatchDeck(Player::CurrentDeckIndex);
     if (deck == nullptr) return;
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
-    if (tutorial.isGuide()) tutorial.DoGuideUI(kTapMatch, 0);
+    if (tutorial.isGuide()) tutorial.DoGuideUI(GuideValue(UIGuide::TapMatch), 0);
     dtLastMatchTime = now;
     pvpscreens::RequestMatch(FightType::PvpFunMatch, *deck);
 }
@@ -680,11 +653,7 @@ engine::Routine PvpControl::UpdateMatchTime() {
 
 void PvpControl::AbandonPvp_OnClick() {
     Show(GoMatch, false);
-    if (LobbyOlderLink* link = AppHook<LobbyNeighbours>::Current().GSLink()) {
-        link->SendMsg(10053, 0);
-    } else {
-        FLogger::Log("PvpControl.AbandonPvp_OnClick: the older link is down, the cancel is dropped");
-    }
+    pvpscreens::SendOlder(10053, "PvpControl.AbandonPvp_OnClick: the older link is down, the cancel is dropped");
 }
 
 void PvpControl::OnExperienceRewardResult(std::int32_t level, std::vector<std::shared_ptr<Reward>> rewards) {

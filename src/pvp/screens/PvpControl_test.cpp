@@ -20,11 +20,13 @@
 #include "engine/assets/SkeletonData.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/assets/DataFile.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/RuntimeConfig.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "protocol/match/MatchMessages.h"
@@ -176,6 +178,18 @@ struct EntranceCase {
     const char* lockedText;
     bool PvpControl::*flag;
 };
+
+TEST_F(PvpControlTest, TheScreenDrawsThroughTheLobbysCamera) {
+    engine::Canvas* main = lobby->GameMainCanvas.TryGet();
+    ASSERT_NE(main, nullptr);
+    auto* camera = engine::SceneObject::Create("LobbyCamera")->AddComponent<engine::Camera>();
+    main->worldCamera = camera;
+    PvpControl* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    engine::Canvas* own = screen->Owner()->GetComponent<engine::Canvas>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->worldCamera.TryGet(), camera);
+}
 
 TEST_F(PvpControlTest, EachEntranceShowsItsLockOrItsLoopingAnimation) {
     Tiers({{100, 0, 0, "[]", "Bronze"}, {100, 0, 0, "[]", "Silver"}});

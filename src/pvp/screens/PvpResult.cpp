@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"
@@ -21,6 +20,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "pvp/PVPSystem.h"
+#include "pvp/screens/PvpScreenParts.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
@@ -41,9 +41,7 @@ using uiparts::Show;
 }  // namespace pvpresult_detail
 
 void PvpResult::OnCreated() {
-    LobbyView* lobby = LobbyView::Current();
-    engine::Canvas* main = lobby != nullptr ? lobby->GameMainCanvas.TryGet() : nullptr;
-    if (engine::Canvas* own = gameCanvas.TryGet(); own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
+    pvpscreens::ShareLobbyCamera(gameCanvas.TryGet());
 }
 
 void PvpResult::InfoInit(std::int32_t currentRank) {

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 
+#include "app/hooks/AppHook.h"
+#include "app/lobby/LobbyNeighbours.h"
+#include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/DeckRecord.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"
+#include "engine/animation/SkeletonUi.h"
+#include "engine/render/Material.h"
 #include "engine/runtime/Clock.h"
+#include "engine/ui/Canvas.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
+#include "foundation/FLogger.h"
 #include "pvp/PVPSystem.h"
 #include "pvp/TreasuryPVPSystem.h"
 #include "ui/dialogs/MessageBox.h"
@@ -24,6 +31,34 @@ void Warn(const std::string& key) { MessageBox::ShowMessage("brul_提示", key, 
 double MonotonicNow() {
     engine::Runtime* runtime = engine::Runtime::Current();
     return runtime != nullptr ? runtime->GetClock().MonotonicSeconds() : 0.0;
+}
+
+void SendOlder(std::int32_t msgType, const char* dropped) {
+    if (LobbyOlderLink* link = AppHook<LobbyNeighbours>::Current().GSLink()) {
+        link->SendMsg(msgType, 0);
+    } else {
+        FLogger::Log(dropped);
+    }
+}
+
+void ShareLobbyCamera(engine::Canvas* own) {
+    LobbyView* lobby = LobbyView::Current();
+    engine::Canvas* main = lobby != nullptr ? lobby->GameMainCanvas.TryGet() : nullptr;
+    if (own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
+}
+
+void Entrance(engine::SkeletonUi* sg, bool unlocked, const std::string& animation) {
+    if (sg == nullptr) return;
+    if (engine::SkeletonState* state = sg->AnimationState()) {
+        if (unlocked) {
+            state->SetAnimation(0, animation, true);
+        } else {
+            state->SetEmptyAnimation(0, 0);
+        }
+    }
+    if (!sg->material) sg->SetMaterial(std::make_shared<engine::Material>());
+    sg->material->SetFloat("_active", unlocked ? 1.0f : 0.0f);
+    sg->SetMaterialDirty();
 }
 
 bool TooSoon(const std::optional<double>& last, double guard, double now) {

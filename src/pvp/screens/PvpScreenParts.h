@@ -1,6 +1,7 @@
 #pragma once
 
-// What the PvP screens share: their button bindings, the plain tip box of a refused press, the match
+// What the PvP screens share: their button bindings, their older-link requests, the lobby camera they draw
+// through, their skeleton entrances' live or locked look, the plain tip box of a refused press, the match
 // button's guard and request, the matching countdown's line and the weekly match's open hours.
 
 #include <cstdint>
@@ -17,6 +18,8 @@
 #include "protocol/fight/FightType.h"
 
 namespace engine {
+class Canvas;
+class SkeletonUi;
 class Text;
 }  // namespace engine
 struct DeckRecord;
@@ -45,6 +48,21 @@ void BindClicks(S* screen, std::initializer_list<std::type_identity_t<Click<S>>>
         if (engine::Button* b = click.button.TryGet()) screen->Own(b->onClick.AddListener(Callback<>(self, click.method)));
     }
 }
+
+// ---- the older link ----
+// Sends the older link's `msgType` with an empty body; with the link down, logs `dropped` instead.
+void SendOlder(std::int32_t msgType, const char* dropped);
+
+// ---- the lobby's camera ----
+// Draws the screen's canvas `own` through the camera of the lobby's main canvas, as every PvP screen over
+// the lobby does; nothing without a lobby, its canvas or `own`.
+void ShareLobbyCamera(engine::Canvas* own);
+
+// ---- entrances ----
+// A skeleton entrance drawn as live (`animation` looping on track 0, "_active" 1) or as locked (track 0
+// emptied, "_active" 0); none is passed over. Each entrance keeps a material of its own, so one entrance's
+// state never shows on another.
+void Entrance(engine::SkeletonUi* sg, bool unlocked, const std::string& animation);
 
 // ---- the match button ----
 // True, with "brul_操作频繁" shown, when the button is pressed again within `guard` seconds of the last

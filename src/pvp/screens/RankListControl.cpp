@@ -23,6 +23,7 @@
 #include "pvp/PvpModeTools.h"
 #include "pvp/ladder/UIRankInfo.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/TemplateParts.h"
@@ -63,7 +64,7 @@ void RankListControl::OnCreated() {
         if (auto* c = canvas->GetComponent<engine::Canvas>(); c != nullptr && UIManager::HasInstance()) {
             c->worldCamera = UIManager::Instance().UICamera();
         }
-        if (canvas->GetComponent<UIManagement>() == nullptr) canvas->AddComponent<UIManagement>();
+        UIManagementOf(canvas);
     }
     engine::SceneObject* content = RankDetailContentTrans.TryGet();
     engine::SceneObject* rowTemplate = RankInfoRowTemplate.TryGet();

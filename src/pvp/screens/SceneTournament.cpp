@@ -50,6 +50,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hooks/AssetLoader.h"
 #include "ui/lang/LanguageTool.h"
@@ -68,21 +69,6 @@ using uiparts::SetText;
 
 using pvpscreens::MonotonicNow;
 
-// An emblem drawn as live (its idle loop on track 0, "_active" 1) or as locked.
-void Emblem(engine::SkeletonUi* sg, bool unlocked) {
-    if (sg == nullptr) return;
-    if (engine::SkeletonState* state = sg->AnimationState()) {
-        if (unlocked) {
-            state->SetAnimation(0, "idle", true);
-        } else {
-            state->SetEmptyAnimation(0, 0);
-        }
-    }
-    // Each emblem keeps a material of its own, so one emblem's state never shows on another.
-    if (!sg->material) sg->SetMaterial(std::make_shared<engine::Material>());
-    sg->material->SetFloat("_active", unlocked ? 1.0f : 0.0f);
-    sg->SetMaterialDirty();
-}
 
 // The player's current deck; none when the player has no deck at that index.
 std::shared_ptr<DeckRecord> CurrentDeck() {
@@ -111,13 +97,11 @@ void SceneTournament::OnCreated() {
     _instance = engine::Ref<SceneTournament>(this);
     if (engine::Canvas* own = canvas.TryGet()) {
         own->worldCamera = engine::Ref<engine::Camera>(UIManager::Instance().UICamera());
-        UIManagement* back = own->Owner()->GetComponent<UIManagement>();
-        if (back == nullptr) back = own->Owner()->AddComponent<UIManagement>();
+        UIManagement* back = UIManagementOf(own->Owner());
         uiment = engine::Ref<UIManagement>(back);
     }
     if (engine::SceneObject* rule = imageRule.TryGet()) {
-        UIManagement* back = rule->GetComponent<UIManagement>();
-        if (back == nullptr) back = rule->AddComponent<UIManagement>();
+        UIManagement* back = UIManagementOf(rule);
         back->SetOpenAction(Callback<>(engine::Ref<SceneTournament>(this), &SceneTournament::HideRule));
     }
     if (!bwMaterial) bwMaterial = UITool::DisColor();
@@ -177,9 +161,9 @@ void SceneTournament::OnReqXinghaiEnterInfo() {
 }
 
 void SceneTournament::RefreshOpenState() {
-    scenetournament_detail::Emblem(m_starOceanSG.TryGet(), Player::IsFunctionUnlocked(kStarSeaRow));
-    scenetournament_detail::Emblem(m_treasurySG.TryGet(), Player::IsFunctionUnlocked(kTreasuryRow));
-    scenetournament_detail::Emblem(m_boxTourSG.TryGet(), Player::IsFunctionUnlocked(kMagicBoxRow));
+    pvpscreens::Entrance(m_starOceanSG.TryGet(), Player::IsFunctionUnlocked(kStarSeaRow), "idle");
+    pvpscreens::Entrance(m_treasurySG.TryGet(), Player::IsFunctionUnlocked(kTreasuryRow), "idle");
+    pvpscreens::Entrance(m_boxTourSG.TryGet(), Player::IsFunctionUnlocked(kMagicBoxRow), "idle");
     if (BoxTour* panel = BoxTour::me.TryGet()) panel->RefreshIsOpen();
 }
 
@@ -281,11 +265,8 @@ void SceneTournament::RefreshTreasuryState() {
     if (ts < std::chrono::system_clock::duration::zero()) {
         isSync = true;
         dtSyncTime = scenetournament_detail::MonotonicNow();
-        if (LobbyOlderLink* link = AppHook<LobbyNeighbours>::Current().GSLink()) {
-            link->SendMsg(scenetournament_detail::kQueryTreasuryOpenTime, 0);
-        } else {
-            FLogger::Log("SceneTournament.RefreshTreasuryState: the older link is down, the query is dropped");
-        }
+        pvpscreens::SendOlder(scenetournament_detail::kQueryTreasuryOpenTime,
+                              "SceneTournament.RefreshTreasuryState: the older link is down, the query is dropped");
     }
     UpdateButtonState(false);
 }

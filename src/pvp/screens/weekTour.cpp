@@ -46,6 +46,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
@@ -106,11 +107,7 @@ std::string WinsText() {
 
 void weekTour::OnCreated() {
     me = engine::Ref<weekTour>(this);
-    if (LobbyView* lobby = LobbyView::Current()) {
-        engine::Canvas* own = gameCanvas.TryGet();
-        engine::Canvas* main = lobby->GameMainCanvas.TryGet();
-        if (own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
-    }
+    pvpscreens::ShareLobbyCamera(gameCanvas.TryGet());
     const engine::Ref<weekTour> self(this);
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UIWeekPVPRefresh, Callback<>(self, &weekTour::RefreshView));
     registered_ = true;
@@ -130,7 +127,7 @@ void weekTour::OnCreated() {
     TemplateBattleDeck = CustomResources::GetTemplateByName(kDeckTemplate);
     // The back key closes the panel and each of its windows.
     for (engine::SceneObject* o : {Owner(), RewardCanvas.TryGet(), UIWeekTourBonusObj.TryGet(), UIRuleObj.TryGet()}) {
-        if (o != nullptr && o->GetComponent<UIManagement>() == nullptr) o->AddComponent<UIManagement>();
+        if (o != nullptr) UIManagementOf(o);
     }
 }
 
@@ -297,11 +294,8 @@ void weekTour::StartChallenge() {
 }
 
 void weekTour::CancelMatch_OnClick() {
-    if (LobbyOlderLink* link = AppHook<LobbyNeighbours>::Current().GSLink()) {
-        link->SendMsg(weektour_detail::kCancelWeeklyMatchmaking, 0);
-    } else {
-        FLogger::Log("weekTour.CancelMatch_OnClick: the older link is down, the cancel is dropped");
-    }
+    pvpscreens::SendOlder(weektour_detail::kCancelWeeklyMatchmaking,
+                          "weekTour.CancelMatch_OnClick: the older link is down, the cancel is dropped");
     if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->BeginLoading(3);
 }
 
@@ -523,11 +517,8 @@ void weekTour::ShowDeckList() {
 }
 
 void weekTour::OpenLadder() {
-    if (LobbyOlderLink* link = AppHook<LobbyNeighbours>::Current().GSLink()) {
-        link->SendMsg(weektour_detail::kQueryWeeklyMatchLeaderboard, 0);
-    } else {
-        FLogger::Log("weekTour.OpenLadder: the older link is down, the query is dropped");
-    }
+    pvpscreens::SendOlder(weektour_detail::kQueryWeeklyMatchLeaderboard,
+                          "weekTour.OpenLadder: the older link is down, the query is dropped");
 }
 
 void weekTour::OpenTourBonus() { weektour_detail::Show(UIWeekTourBonusObj, true); }

@@ -16,6 +16,7 @@
 #include "foundation/Callback.h"
 #include "ui/anim/UITextChangeValue.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/TemplateParts.h"
 
 namespace treasuryform_parts {
@@ -79,8 +80,7 @@ inline std::int32_t StepGold(const T_goldMatchRewardResolve& row) {
 // A back-key registration on a sub-panel, with its close action.
 inline void BackKey(engine::SceneObject* panel, Callback<> action) {
     if (panel == nullptr) return;
-    auto* management = panel->GetComponent<UIManagement>();
-    if (management == nullptr) management = panel->AddComponent<UIManagement>();
+    UIManagement* management = UIManagementOf(panel);
     management->callback = std::move(action);
 }
 

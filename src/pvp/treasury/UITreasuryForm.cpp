@@ -46,6 +46,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
@@ -86,15 +87,10 @@ std::vector<EventHandle> BusHandles(UITreasuryForm* screen) {
 // ---- lifecycle ----
 
 void UITreasuryForm::OnCreated() {
-    if (LobbyView* lobby = LobbyView::Current()) {
-        engine::Canvas* own = canvas.TryGet();
-        engine::Canvas* main = lobby->GameMainCanvas.TryGet();
-        if (own != nullptr && main != nullptr) own->worldCamera = main->worldCamera;
-    }
+    pvpscreens::ShareLobbyCamera(canvas.TryGet());
     WinAwardItem = CustomResources::GetTemplateByName(kAwardItemTemplate);
     TemplateBattleDeck = CustomResources::GetTemplateByName(kDeckTemplate);
-    uiment = engine::Ref<UIManagement>(Owner()->GetComponent<UIManagement>());
-    if (!uiment) uiment = engine::Ref<UIManagement>(Owner()->AddComponent<UIManagement>());
+    uiment = engine::Ref<UIManagement>(UIManagementOf(Owner()));
     const engine::Ref<UITreasuryForm> self(this);
     treasuryform_parts::BackKey(m_lucklyPanel.TryGet(), Callback<>(self, &UITreasuryForm::CloseLucklyPanel));
     treasuryform_parts::BackKey(HelpTipObj.TryGet(), Callback<>(self, &UITreasuryForm::CloseHelpTip));
