@@ -110,13 +110,10 @@ void LabourUnionSystem::ResGuildsOperationResult(std::shared_ptr<ResGuildsOperat
             case lurd::ResultShows::Box:
                 ShowBox(row.key);
                 break;
-            case lurd::ResultShows::CoolDown: {
-                const std::string text = CoolDownText();
-                if (!text.empty()) ShowBox(text);
-                break;
-            }
+            case lurd::ResultShows::CoolDown:
             case lurd::ResultShows::CreationCost: {
-                const std::string text = CreationCostText();
+                // A text that cannot be made (no table row) shows no box.
+                const std::string text = row.shows == lurd::ResultShows::CoolDown ? CoolDownText() : CreationCostText();
                 if (!text.empty()) ShowBox(text);
                 break;
             }

@@ -9,9 +9,7 @@
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
 #include "config/tables/PlayerTables.h"
-#include "engine/runtime/Boxed.h"
 #include "engine/runtime/WallClock.h"
-#include "foundation/CompositeFormat.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
@@ -23,38 +21,6 @@
 #include "social/SocialServices.h"
 #include "social/SocialSystem.h"
 #include "ui/lang/LanguageTool.h"
-
-namespace labourunion_detail {
-
-// The language text of `key` formatted with text arguments (none: the text unformatted).
-std::string TextWith(const std::string& key, const std::vector<std::string>& args) {
-    std::vector<engine::Boxed> boxed;
-    boxed.reserve(args.size());
-    for (const std::string& arg : args) boxed.push_back(formatdetail::Box(arg));
-    return LanguageTool::TextOf(key, LanguageTool::CurrentLanguage(), std::span<const engine::Boxed>(boxed),
-                                !boxed.empty());
-}
-
-bool IsWinRateRecord(const std::string& content) {
-    return content == "跑马灯_魔盒对决_获得最高胜率" || content == "跑马灯_魔盒对决_胜率第2" ||
-           content == "跑马灯_魔盒对决_胜率第3";
-}
-
-// A whole decimal number, with nothing around it.
-bool ParseWhole(const std::string& text, std::int64_t& value) {
-    if (text.empty()) return false;
-    std::size_t used = 0;
-    try {
-        value = std::stoll(text, &used);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return used == text.size();
-}
-
-}  // namespace labourunion_detail
-
-using labourunion_detail::TextWith;
 
 LabourUnionSystem::LabourUnionSystem() : noCheckGuildInfo(std::make_shared<std::vector<std::shared_ptr<GuildSearchResultInfo>>>()) {}
 
@@ -278,6 +244,13 @@ std::int64_t LabourUnionSystem::RewardLockEnd() const {
     return canJoinTime / 1000 + static_cast<std::int64_t>(GlobalInt(kRewardLockRow)) - GlobalInt(kJoinCoolDownRow);
 }
 
+std::optional<std::string> LabourUnionSystem::RewardLockText() const {
+    const std::int64_t lockEnd = RewardLockEnd();
+    const std::int64_t now = ServerTime();
+    if (now >= lockEnd) return std::nullopt;
+    return LanguageTool::GetTextByKey("brul_联盟防刷机制惩罚", static_cast<std::int64_t>((lockEnd - now) / 3600));
+}
+
 bool LabourUnionSystem::CanGetRewardFlag() const { return RewardLockEnd() < ServerTime(); }
 
 bool LabourUnionSystem::RefreshAchiTip() const {
@@ -311,16 +284,15 @@ std::vector<std::string> LabourUnionSystem::GetParams(const Map<std::string, std
 
 std::string LabourUnionSystem::GetLampMessageInfo(const std::string& content, const std::string& LampParameter) const {
     std::vector<std::string> params = GetParams(GetLampParam(LampParameter));
-    if (labourunion_detail::IsWinRateRecord(content)) {
-        std::int64_t rate = 0;
-        if (params.size() > 1 && labourunion_detail::ParseWhole(params[1], rate)) {
-            params[1] = engine::Boxed(static_cast<double>(rate) / 10.0).ToString() + "%";
+    if (IsWinRateRecord(content)) {
+        if (std::optional<std::string> rate = params.size() > 1 ? WinRateShown(params[1]) : std::nullopt) {
+            params[1] = std::move(*rate);
         } else {
             FLogger::LogWarning("LabourUnionSystem: the win-rate record " + content +
                                 " has no whole parameter 1; shown as received");
         }
     }
-    return TextWith("brul_" + content, params);
+    return InterfaceTextWith("brul_" + content, params);
 }
 
 // ---- unlock test and tip ----

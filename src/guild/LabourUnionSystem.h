@@ -101,6 +101,8 @@ public:
     void ClearPoint() {}
     // The reward lock's end in server seconds (64-bit: the sum can pass 32 bits).
     std::int64_t RewardLockEnd() const;
+    // While that lock holds, the penalty's text with the whole hours left; none once it has ended.
+    std::optional<std::string> RewardLockText() const;
 
     // ---- the main link's replies (GuildHook) ----
     void ClearContributeRefresh(std::shared_ptr<ResContributeRefreshMessage> msg) override;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "app/lobby/LobbyNeighbours.h"
 #include "guild/GuildTestFixture.h"
 
@@ -38,6 +42,13 @@ TEST_F(LabourUnionSystemTest, TheRewardLockEndsOneSecondAfterItsEnd) {
                                     {1'700'082'801, true}}) {
         serverTime = now;
         EXPECT_EQ(system().CanGetRewardFlag(), free) << now;
+    }
+    // A claim is refused with the whole hours left until the end itself.
+    Texts({{"brul_联盟防刷机制惩罚", "{0} hours"}});
+    for (const auto& [now, text] : {std::pair<std::int64_t, std::optional<std::string>>{1'700'075'599, "2 hours"},
+                                    {1'700'082'799, "0 hours"}, {1'700'082'800, std::nullopt}}) {
+        serverTime = now;
+        EXPECT_EQ(system().RewardLockText(), text) << now;
     }
 }
 
@@ -144,7 +155,8 @@ TEST_F(LabourUnionSystemTest, NewsTextFillsModelKeysAndWinRatesInPercent) {
 }
 
 TEST_F(LabourUnionSystemTest, AWinRateWithoutAWholeParameterIsLeftAsReceivedWithAWarning) {
-    for (const char* parameter : {R"({"VALUE_0":"p"})", R"({"VALUE_0":"p","VALUE_1":"6x"})"}) {
+    for (const char* parameter :
+         {R"({"VALUE_0":"p"})", R"({"VALUE_0":"p","VALUE_1":"6x"})", R"({"VALUE_0":"p","VALUE_1":" 625"})"}) {
         console->Clear();
         EXPECT_NO_THROW(system().GetLampMessageInfo("跑马灯_魔盒对决_胜率第2", parameter));
         EXPECT_TRUE(Logged("has no whole parameter 1")) << parameter;

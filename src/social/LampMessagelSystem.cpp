@@ -1,41 +1,13 @@
 #include "social/LampMessagelSystem.h"
 
-#include <charconv>
-#include <span>
-
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
-#include "engine/runtime/Boxed.h"
-#include "foundation/CompositeFormat.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "social/ServerTextParams.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
-
-namespace lampmessagel_detail {
-
-bool IsWinRateKey(const std::string& content) {
-    return content == "跑马灯_魔盒对决_获得最高胜率" || content == "跑马灯_魔盒对决_胜率第2" ||
-           content == "跑马灯_魔盒对决_胜率第3";
-}
-
-bool WholeNumber(const std::string& text, std::int64_t& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
-
-std::string KeyText(const std::string& key, const std::vector<std::string>& args) {
-    std::vector<engine::Boxed> boxed;
-    boxed.reserve(args.size());
-    for (const std::string& arg : args) boxed.push_back(formatdetail::Box(arg));
-    return LanguageTool::TextOf(key, LanguageTool::CurrentLanguage(), std::span<const engine::Boxed>(boxed),
-                                !boxed.empty());
-}
-
-}  // namespace lampmessagel_detail
 
 Map<std::string, std::string> LampMessagelSystem::GetLampParam(const std::string& lampParameter) const {
     return ParseModelValueParams(lampParameter, ModelDes, ValueDes, "marquee parameters");
@@ -60,20 +32,20 @@ std::optional<std::string> LampMessagelSystem::TextOf(const LampMessageInfo& inf
     if (info.LampModel() == 0) return LanguageTool::parseLanguage(content);
     if (info.LampModel() != 1) return content;
     params = GetParams(GetLampParam(info.LampParameter()));
-    const bool winRate = lampmessagel_detail::IsWinRateKey(content);
+    const bool winRate = IsWinRateRecord(content);
     if ((winRate || needsSecond) && params.size() < 2) {
         FLogger::LogWarning("LampMessagelSystem: the record " + content + " lacks its second parameter; no line");
         return std::nullopt;
     }
     if (winRate) {
-        std::int64_t rate = 0;
-        if (!lampmessagel_detail::WholeNumber(params[1], rate)) {
+        std::optional<std::string> rate = WinRateShown(params[1]);
+        if (!rate) {
             FLogger::LogWarning("LampMessagelSystem: the win rate of " + content + " is not whole; no line");
             return std::nullopt;
         }
-        params[1] = engine::Boxed(static_cast<double>(rate) / 10.0).ToString() + "%";
+        params[1] = std::move(*rate);
     }
-    return lampmessagel_detail::KeyText("brul_" + content, params);
+    return InterfaceTextWith("brul_" + content, params);
 }
 
 void LampMessagelSystem::SetLampMessageInfo(std::shared_ptr<ResLampMessage> msg) {

@@ -1,9 +1,14 @@
 #include "social/ServerTextParams.h"
 
+#include <charconv>
+#include <cstdint>
+#include <span>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/json/BoundedJson.h"
-
+#include "engine/runtime/Boxed.h"
+#include "foundation/CompositeFormat.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace servertextparams_detail {
@@ -55,4 +60,25 @@ std::vector<std::string> ModelValueTexts(const Map<std::string, std::string>& pa
         }
     }
     return texts;
+}
+
+bool IsWinRateRecord(const std::string& content) {
+    return content == "跑马灯_魔盒对决_获得最高胜率" || content == "跑马灯_魔盒对决_胜率第2" ||
+           content == "跑马灯_魔盒对决_胜率第3";
+}
+
+std::optional<std::string> WinRateShown(const std::string& param) {
+    std::int64_t rate = 0;
+    const char* end = param.data() + param.size();
+    const auto [ptr, ec] = std::from_chars(param.data(), end, rate);
+    if (param.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return engine::Boxed(static_cast<double>(rate) / 10.0).ToString() + "%";
+}
+
+std::string InterfaceTextWith(const std::string& key, const std::vector<std::string>& args) {
+    std::vector<engine::Boxed> boxed;
+    boxed.reserve(args.size());
+    for (const std::string& arg : args) boxed.push_back(formatdetail::Box(arg));
+    return LanguageTool::TextOf(key, LanguageTool::CurrentLanguage(), std::span<const engine::Boxed>(boxed),
+                                !boxed.empty());
 }

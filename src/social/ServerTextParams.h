@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,3 +20,13 @@ Map<std::string, std::string> ParseModelValueParams(std::string_view text, std::
 // The shown texts of such parameters, in their order: a model member names an interface text ("brul_" and
 // its value without surrounding white space, in the current language), a value member is shown as it is.
 std::vector<std::string> ModelValueTexts(const Map<std::string, std::string>& params);
+
+// Whether a record names one of the three win-rate texts, whose second parameter is the rate in tenths.
+bool IsWinRateRecord(const std::string& content);
+
+// The shown rate of such a parameter ("653" shows "65.3%"); nothing when it is not a whole decimal number
+// with nothing around it.
+std::optional<std::string> WinRateShown(const std::string& param);
+
+// The interface text `key` in the current language formatted with text arguments (none: unformatted).
+std::string InterfaceTextWith(const std::string& key, const std::vector<std::string>& args);

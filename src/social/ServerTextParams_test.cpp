@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,19 @@ TEST(ServerTextParamsTest, DeepNestingIsRefusedWithOneLineNamingTheSource) {
     EXPECT_EQ(InOrder(ParseModelValueParams(nested, "MODEL_", "VALUE_")),
               (Pairs{{"VALUE_0", std::string(60, '[') + std::string(60, ']')}}));
     EXPECT_EQ(console.Size(), 1u);
+}
+
+// The rate is in tenths and must be a whole number with nothing around it: a space or sign before it, a
+// fraction or letters after it, an empty text or one past 64 bits show nothing.
+TEST(ServerTextParamsTest, AWinRateShowsInPercentOnlyWhenWhole) {
+    engine::test::ScopedRuntime runtime;
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"625", "62.5%"}, {"600", "60%"}, {"7", "0.7%"}, {"0", "0%"},
+        {"", std::nullopt}, {" 625", std::nullopt}, {"+625", std::nullopt}, {"62.5", std::nullopt},
+        {"6x", std::nullopt}, {"99999999999999999999", std::nullopt}};
+    for (const auto& [param, shown] : cases) EXPECT_EQ(WinRateShown(param), shown) << "'" << param << "'";
+    EXPECT_TRUE(IsWinRateRecord("跑马灯_魔盒对决_胜率第3"));
+    EXPECT_FALSE(IsWinRateRecord("跑马灯_魔盒对决_胜率第4"));
 }
 
 }  // namespace ServerTextParams_test

@@ -116,6 +116,8 @@ public:
 
     // Where requests go: the main link unless a test records them.
     static inline std::function<void(const Message&)> SendHook;
+    // Sends through SendHook or the main link; the mailbox screens send their requests here too.
+    static void Send(const Message& message);
     // The lobby as the system sees it; empty members read GameMain.Instance.
     static void ResetStatics();
 
@@ -143,7 +145,6 @@ public:
     float m_battleChallengeCD = 0;
 
 private:
-    static void Send(const Message& message);
     static void Tip(const std::string& key);
     static void ShowBox(const std::string& text);
     static std::int64_t SelfId();
@@ -153,6 +154,12 @@ private:
     void AddFriendMsg(const std::shared_ptr<ClientChatInfo>& chat);
     void RemoveOldFriendMsg(Map<std::int64_t, SocialMsgType>& entries);
     void UpdateChallengeMsg(const std::shared_ptr<ClientChallengeInfo>& info);
+    void SendChallengeOfType(std::int64_t challengeAccount, ChallengeTypeEnum type);
+    // A friend or world challenge in `state`: a world one is kept in the history, and the screens are told.
+    void ShowChallengeState(const std::shared_ptr<ClientChallengeInfo>& info, ChallengeStateEnum state);
+    // A challenge that ends unplayed: the sender and the receiver each see their tip (none: no tip), then the
+    // screens drop it.
+    static void EndUnplayed(const ClientChallengeInfo& info, const char* senderTip, const char* receiverTip);
     // The current deck's GroupId; none (with an error line) when the deck index is outside the list.
     static bool CurrentGroupId(std::int64_t& groupId);
     // A chat record without its line or face, a challenge record without its challenge or sides: logged,

@@ -24,6 +24,14 @@ bool IsWorld(const ClientChallengeInfo& info) {
     return info.Challenge()->ChallengeType() == static_cast<std::int32_t>(SocialSystem::ChallengeTypeEnum::ChallengeType_World);
 }
 
+// A guild challenge belongs to the guild screens: it goes to them as `event` with `payload`.
+template <class P>
+bool PassToGuild(const ClientChallengeInfo& info, UIEventDefine event, const P& payload) {
+    if (!IsGuild(info)) return false;
+    EventManager::Instance().Broadcast(event, payload);
+    return true;
+}
+
 }  // namespace socialchallenges_detail
 
 bool SocialSystem::UsableChallenge(const std::shared_ptr<ClientChallengeInfo>& info, const char* where) {
@@ -47,23 +55,21 @@ bool SocialSystem::CurrentGroupId(std::int64_t& groupId) {
 // ---- requests ----
 
 void SocialSystem::SendChallengeMsg(std::int64_t challengeAccount) {
-    std::int64_t groupId = 0;
-    if (!CurrentGroupId(groupId)) return;
-    ReqChallengeMessage request;
-    request.CardGroupId(groupId);
-    request.Receiver(challengeAccount);
-    request.ChallengeType(static_cast<std::int32_t>(challengeAccount != 0 ? ChallengeTypeEnum::ChallengeType_Friend
-                                                                          : ChallengeTypeEnum::ChallengeType_World));
-    Send(request);
+    SendChallengeOfType(challengeAccount, challengeAccount != 0 ? ChallengeTypeEnum::ChallengeType_Friend
+                                                                : ChallengeTypeEnum::ChallengeType_World);
 }
 
 void SocialSystem::SendGuildChallengeMsg(std::int64_t challengeAccount) {
+    SendChallengeOfType(challengeAccount, ChallengeTypeEnum::ChallengeType_Guild);
+}
+
+void SocialSystem::SendChallengeOfType(std::int64_t challengeAccount, ChallengeTypeEnum type) {
     std::int64_t groupId = 0;
     if (!CurrentGroupId(groupId)) return;
     ReqChallengeMessage request;
     request.CardGroupId(groupId);
     request.Receiver(challengeAccount);
-    request.ChallengeType(static_cast<std::int32_t>(ChallengeTypeEnum::ChallengeType_Guild));
+    request.ChallengeType(static_cast<std::int32_t>(type));
     Send(request);
 }
 
@@ -99,14 +105,23 @@ void SocialSystem::UpdateChallengeMsg(const std::shared_ptr<ClientChallengeInfo>
     m_worldChallengeHistory[id] = info;
 }
 
+void SocialSystem::ShowChallengeState(const std::shared_ptr<ClientChallengeInfo>& info, ChallengeStateEnum state) {
+    if (socialchallenges_detail::IsWorld(*info)) UpdateChallengeMsg(info);
+    EventManager::Instance().Broadcast(UIEventDefine::UISocialReceiveChallenge, info, state);
+}
+
+void SocialSystem::EndUnplayed(const ClientChallengeInfo& info, const char* senderTip, const char* receiverTip) {
+    if (senderTip != nullptr && info.Challenge()->Sender()->PlayerId() == SelfId()) Tip(senderTip);
+    if (receiverTip != nullptr && info.Challenge()->Receiver()->PlayerId() == SelfId()) Tip(receiverTip);
+    EventManager::Instance().Broadcast(UIEventDefine::UISocialCancelChallenge, info.Challenge()->ChallengeId());
+}
+
 // ---- replies ----
 
 void SocialSystem::OnChallengeRequest(std::shared_ptr<ResChallengeMessage> message) {
     if (!message || !UsableChallenge(message->Challenge(), "OnChallengeRequest")) return;
     const std::shared_ptr<ClientChallengeInfo> info = message->Challenge();
-    if (socialchallenges_detail::IsGuild(*info)) {
-        EventManager::Instance().Broadcast(UIEventDefine::UIGuildChallenge, info);
-    } else {
+    if (!socialchallenges_detail::PassToGuild(*info, UIEventDefine::UIGuildChallenge, info)) {
         if (Busy() || socialchallenges_detail::InTutorial()) {
             SendRefuseChallengeMsg(info->Challenge()->ChallengeId(), 1);
             return;
@@ -126,12 +141,8 @@ void SocialSystem::OnChallengeAccept(std::shared_ptr<ResChallengeResultMessage> 
     if (!message || !UsableChallenge(message->Challenge(), "OnChallengeAccept")) return;
     if (Busy()) return;
     const std::shared_ptr<ClientChallengeInfo> info = message->Challenge();
-    if (socialchallenges_detail::IsGuild(*info)) {
-        EventManager::Instance().Broadcast(UIEventDefine::UIGuildAccpetChallenge, info);
-    } else {
-        if (socialchallenges_detail::IsWorld(*info)) UpdateChallengeMsg(info);
-        EventManager::Instance().Broadcast(UIEventDefine::UISocialReceiveChallenge, info,
-                                           ChallengeStateEnum::ChallengeStateAccepted);
+    if (!socialchallenges_detail::PassToGuild(*info, UIEventDefine::UIGuildAccpetChallenge, info)) {
+        ShowChallengeState(info, ChallengeStateEnum::ChallengeStateAccepted);
     }
     FLogger::Log("OnChallengeAccept receive msg State = :");
 }
@@ -139,13 +150,9 @@ void SocialSystem::OnChallengeAccept(std::shared_ptr<ResChallengeResultMessage> 
 void SocialSystem::OnChallengeFightResult(std::shared_ptr<ResChallengeFightResultMessage> message) {
     if (!message || !UsableChallenge(message->Challenge(), "OnChallengeFightResult")) return;
     const std::shared_ptr<ClientChallengeInfo> info = message->Challenge();
-    if (socialchallenges_detail::IsGuild(*info)) {
-        EventManager::Instance().Broadcast(UIEventDefine::UIGuildChallengeOver, message);
-    } else {
-        if (socialchallenges_detail::IsWorld(*info)) UpdateChallengeMsg(info);
+    if (!socialchallenges_detail::PassToGuild(*info, UIEventDefine::UIGuildChallengeOver, message)) {
         m_challengeWinerMap[info->Challenge()->ChallengeId()] = message->Winner();
-        EventManager::Instance().Broadcast(UIEventDefine::UISocialReceiveChallenge, info,
-                                           ChallengeStateEnum::ChallengeStateOver);
+        ShowChallengeState(info, ChallengeStateEnum::ChallengeStateOver);
     }
     FLogger::Log("OnChallengeFightResult receive msg:");
 }
@@ -153,12 +160,8 @@ void SocialSystem::OnChallengeFightResult(std::shared_ptr<ResChallengeFightResul
 void SocialSystem::OnChallengeTimeOut(std::shared_ptr<ResChallengeOverdueMessage> message) {
     if (!message || !UsableChallenge(message->Challenge(), "OnChallengeTimeOut")) return;
     const std::shared_ptr<ClientChallengeInfo> info = message->Challenge();
-    if (socialchallenges_detail::IsGuild(*info)) {
-        EventManager::Instance().Broadcast(UIEventDefine::UITimeOutGuildChallenge, info);
-        return;
-    }
-    if (Busy()) return;
-    EventManager::Instance().Broadcast(UIEventDefine::UISocialCancelChallenge, info->Challenge()->ChallengeId());
+    if (socialchallenges_detail::PassToGuild(*info, UIEventDefine::UITimeOutGuildChallenge, info) || Busy()) return;
+    EndUnplayed(*info, nullptr, nullptr);
     Tip("brul_对战提示_请求取消");
     FLogger::Log("OnChallengeTimeOut receive msg:");
 }
@@ -166,26 +169,17 @@ void SocialSystem::OnChallengeTimeOut(std::shared_ptr<ResChallengeOverdueMessage
 void SocialSystem::OnChallengeCancel(std::shared_ptr<ResCancelChallengeMessage> message) {
     if (!message || !UsableChallenge(message->Challenge(), "OnChallengeCancel")) return;
     const std::shared_ptr<ClientChallengeInfo> info = message->Challenge();
-    if (socialchallenges_detail::IsGuild(*info)) {
-        EventManager::Instance().Broadcast(UIEventDefine::UICancelGuildChallenge, info);
-        return;
-    }
-    if (Busy()) return;
-    if (info->Challenge()->Sender()->PlayerId() == SelfId()) Tip("brul_对战提示_挑战主动取消");
-    if (info->Challenge()->Receiver()->PlayerId() == SelfId()) Tip("brul_对战提示_挑战被取消");
-    EventManager::Instance().Broadcast(UIEventDefine::UISocialCancelChallenge, info->Challenge()->ChallengeId());
+    if (socialchallenges_detail::PassToGuild(*info, UIEventDefine::UICancelGuildChallenge, info) || Busy()) return;
+    EndUnplayed(*info, "brul_对战提示_挑战主动取消", "brul_对战提示_挑战被取消");
     FLogger::Log("OnChallengeCancel receive msg:");
 }
 
 void SocialSystem::OnChallengeRefuse(std::shared_ptr<ResRefuseChallengeMessage> message) {
     if (!message || !UsableChallenge(message->Challenge(), "OnChallengeRefuse")) return;
     if (Busy()) return;
-    const std::shared_ptr<ClientChallengeInfo> info = message->Challenge();
-    if (info->Challenge()->Sender()->PlayerId() == SelfId()) {
-        Tip(message->Reason() == 1 ? "brul_对战提示_被挑战者在战斗中" : "brul_对战提示_挑战被拒绝");
-    }
-    if (info->Challenge()->Receiver()->PlayerId() == SelfId()) Tip("brul_对战提示_挑战主动拒绝");
-    EventManager::Instance().Broadcast(UIEventDefine::UISocialCancelChallenge, info->Challenge()->ChallengeId());
+    EndUnplayed(*message->Challenge(),
+                message->Reason() == 1 ? "brul_对战提示_被挑战者在战斗中" : "brul_对战提示_挑战被拒绝",
+                "brul_对战提示_挑战主动拒绝");
     FLogger::Log("OnChallengeRefuse receive msg:");
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/hooks/AppHook.h"
@@ -156,8 +157,11 @@ inline std::shared_ptr<FriendInfo> Friend(std::int64_t id, const std::string& na
     return f;
 }
 
-inline std::shared_ptr<ClientChallengeInfo> Challenge(std::int64_t id, SocialSystem::ChallengeTypeEnum type,
-                                                      std::int64_t sender, std::int64_t receiver) {
+// A challenge record of `type` from `sender` to `receiver`, showing the two faces.
+inline std::shared_ptr<ClientChallengeInfo> ChallengeRecord(std::int64_t id, SocialSystem::ChallengeTypeEnum type,
+                                                            std::int64_t sender, std::int64_t receiver,
+                                                            std::shared_ptr<ShowInfo> senderFace,
+                                                            std::shared_ptr<ShowInfo> receiverFace) {
     auto challenge = std::make_shared<ChallengeInfo>();
     challenge->ChallengeId(id);
     challenge->ChallengeType(static_cast<std::int32_t>(type));
@@ -169,9 +173,14 @@ inline std::shared_ptr<ClientChallengeInfo> Challenge(std::int64_t id, SocialSys
     challenge->Receiver(r);
     auto info = std::make_shared<ClientChallengeInfo>();
     info->Challenge(challenge);
-    info->SenderShowInfo(Face("s"));
-    info->ReceiverShowInfo(Face("r"));
+    info->SenderShowInfo(std::move(senderFace));
+    info->ReceiverShowInfo(std::move(receiverFace));
     return info;
+}
+
+inline std::shared_ptr<ClientChallengeInfo> Challenge(std::int64_t id, SocialSystem::ChallengeTypeEnum type,
+                                                      std::int64_t sender, std::int64_t receiver) {
+    return ChallengeRecord(id, type, sender, receiver, Face("s"), Face("r"));
 }
 
 constexpr std::int64_t kSelf = 1000;

@@ -28,6 +28,7 @@
 #include "protocol/guild/GuildMessages.h"
 #include "social/SocialSetup.h"
 #include "social/SocialSystem.h"
+#include "social/SocialTestFixture.h"
 #include "ui/framework/UIManager.h"
 
 namespace guildhometest {
@@ -68,20 +69,8 @@ inline std::shared_ptr<ClientChatInfo> Chat(std::int64_t id, std::int64_t sender
 inline std::shared_ptr<ClientChallengeInfo> Challenge(std::int64_t id, std::int64_t sender, std::int64_t receiver,
                                                       const std::string& senderName = "Sam",
                                                       const std::string& receiverName = "Rae") {
-    auto challenge = std::make_shared<ChallengeInfo>();
-    challenge->ChallengeId(id);
-    challenge->ChallengeType(3);
-    auto s = std::make_shared<ChallengerInfo>();
-    s->PlayerId(sender);
-    auto r = std::make_shared<ChallengerInfo>();
-    r->PlayerId(receiver);
-    challenge->Sender(s);
-    challenge->Receiver(r);
-    auto info = std::make_shared<ClientChallengeInfo>();
-    info->Challenge(challenge);
-    info->SenderShowInfo(Face(senderName));
-    info->ReceiverShowInfo(Face(receiverName));
-    return info;
+    return socialtest::ChallengeRecord(id, SocialSystem::ChallengeTypeEnum::ChallengeType_Guild, sender, receiver,
+                                       Face(senderName), Face(receiverName));
 }
 
 class GuildHomeTest : public guildtest::GuildTest {

@@ -217,13 +217,11 @@ void UIGuildRewardItem::RewardOnclick() {
         cpd::Box("brul_提示", "brul_公会荣誉奖励_贡献不足提示", true);
         return;
     }
-    const std::int64_t lockEnd = system->RewardLockEnd();
-    const std::int64_t now = LabourUnionSystem::ServerTime();
-    if (now >= lockEnd) {
-        system->ReqGuildHonorRewards(mInfo->PlayerId(), mInfo->Id());
+    if (const std::optional<std::string> locked = system->RewardLockText()) {
+        cpd::Box("brul_提示", *locked, true);
         return;
     }
-    cpd::Box("brul_提示", LanguageTool::GetTextByKey("brul_联盟防刷机制惩罚", static_cast<std::int64_t>((lockEnd - now) / 3600)), true);
+    system->ReqGuildHonorRewards(mInfo->PlayerId(), mInfo->Id());
 }
 
 void UIGuildRewardItem::ClickTip() {

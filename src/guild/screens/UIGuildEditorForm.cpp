@@ -17,37 +17,17 @@
 void UIGuildEditorForm::InitEntity() {
     using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
-    closeBtn = Element<engine::Button>(root, "BG/closeBtn");
+    FindProfileParts(root);
     guildTitleText = Element<engine::Text>(root, "BG/up/guildTitleImage/guildTitleText");
-    guildIcon = Element<engine::Image>(root, "BG/up/guildIcon");
     guildIconFrame = Element<engine::Image>(root, "BG/up/guildIconFrame");
     editIcon = Element<engine::Button>(root, "BG/up/editIcon");
-    guildInfoInput = Element<engine::TextInput>(root, "BG/up/guildInfoBG/guildInfoInput");
-    joinChoices.Find(root, "BG/down/joinList/");
     saveBtn = Element<engine::Button>(root, "BG/down/saveBtn");
-    picker = Node(root, "BG/ChoseGuildIcon");
 }
 
 void UIGuildEditorForm::OnInit() {
-    engine::SceneObject* root = CurrentEntity();
-    if (root == nullptr) return;
-    ment = guildforms::Management(root);
-    const std::weak_ptr<UIGuildEditorForm> self = std::static_pointer_cast<UIGuildEditorForm>(shared_from_this());
-    guildforms::OnClick(saveBtn, self, &UIGuildEditorForm::OnClickSaveBtn);
-    guildforms::OnClick(closeBtn, self, &UIBase::Hide);
-    for (std::int32_t i = 0; i < 3; ++i)
-        guildforms::OnClick(joinChoices.buttons[i], self, [i](UIGuildEditorForm& f) { f.Choose(i); });
-    guildforms::OnClick(editIcon, self, [](UIGuildEditorForm& f) { uiparts::Show(f.picker, true); });
-    Refresh();
-    handlers_.Add(UIEventDefine::UIGuildIcon, Callback<std::int32_t>(self, &UIGuildEditorForm::OnClickOKGuildIconBtn));
+    const std::weak_ptr<UIGuildEditorForm> self = BindProfile(editIcon);
+    if (!self.expired()) guildforms::OnClick(saveBtn, self, &UIGuildEditorForm::OnClickSaveBtn);
 }
-
-void UIGuildEditorForm::OnShow() {
-    guildforms::HideOnBack(ment, *this);
-    Refresh();
-}
-
-void UIGuildEditorForm::OnDestroy() { handlers_.Clear(); }
 
 void UIGuildEditorForm::Choose(std::int32_t method) {
     choiceMethod = method;
@@ -72,16 +52,6 @@ void UIGuildEditorForm::Refresh() {
     ShowIcon(brief->Icon());
     choiceMethod = brief->JoinMethod();
     joinChoices.Mark(choiceMethod);
-}
-
-void UIGuildEditorForm::ShowIcon(std::int32_t num) {
-    currentIcon = num;
-    guildforms::SetGuildIcon(guildIcon, num);
-}
-
-void UIGuildEditorForm::OnClickOKGuildIconBtn(std::int32_t num) {
-    ShowIcon(num);
-    uiparts::Show(picker, false);
 }
 
 void UIGuildEditorForm::OnClickSaveBtn() {

@@ -14,47 +14,30 @@
 #include "engine/ui/TextInput.h"
 #include "foundation/Callback.h"
 #include "foundation/UIEventDefine.h"
-#include "guild/screens/GuildFormBase.h"
-#include "guild/screens/UICreateGuildForm.h"
+#include "guild/screens/GuildProfileForm.h"
 #include "ui/framework/UIBase.h"
 
-class UIManagement;
-
 // Editing the viewed guild: introduction, icon and join method (the name is shown only).
-class UIGuildEditorForm : public guildforms::GuildForm<UIGuildEditorForm> {
+class UIGuildEditorForm : public GuildProfileForm<UIGuildEditorForm> {
 public:
     static constexpr std::string_view kFormName = "UIGuildEditorForm";
     static constexpr const char* kTemplate = "Templates/UI/Guild/UIGuildEditorForm";
 
     void InitEntity() override;
     void OnInit() override;
-    void OnShow() override;
-    void OnDestroy() override;
 
     void Refresh();
     void OnClickSaveBtn();
-    void OnClickOKGuildIconBtn(std::int32_t num);
     void Choose(std::int32_t method);
 
     // ---- state (named as the game names it) ----
     std::int32_t choiceMethod = 0;
     std::int64_t guildID = 0;
     bool isInfoRight = false;
-    std::int32_t currentIcon = 0;
-    engine::Ref<UIManagement> ment;
 
     // ---- elements ----
-    engine::Ref<engine::Button> closeBtn;
     engine::Ref<engine::Text> guildTitleText;
-    engine::Ref<engine::Image> guildIcon;
     engine::Ref<engine::Image> guildIconFrame;
     engine::Ref<engine::Button> editIcon;
-    engine::Ref<engine::TextInput> guildInfoInput;
-    GuildJoinChoices joinChoices;
     engine::Ref<engine::Button> saveBtn;
-    engine::Ref<engine::SceneObject> picker;
-
-private:
-    void ShowIcon(std::int32_t num);
-    guildforms::FormEvents handlers_;
 };

@@ -188,31 +188,20 @@ void UIGuildWeekTaskItemForm::ShowClaimed() {
     uiparts::Show(HasGot, true);
 }
 
-void UIGuildWeekTaskItemForm::Deblock() {
-    uiparts::Show(Bg, false);
-    uiparts::Show(TaskMask, true);
-    uiparts::Show(DeblockTime, true);
-    if (engine::SceneObject* node = DeblockTime.TryGet()) {
-        if (auto* text = node->GetComponent<engine::Text>()) text->SetText(LanguageTool::GetTextByKey("brul_公会周任务_解锁后显示"));
-    }
-    uiparts::Show(LockCondition, false);
-}
+void UIGuildWeekTaskItemForm::Deblock() { ShowLocked(&DeblockTime, LanguageTool::GetTextByKey("brul_公会周任务_解锁后显示")); }
 
 void UIGuildWeekTaskItemForm::UnLock(std::int32_t level) {
-    uiparts::Show(Bg, false);
-    uiparts::Show(TaskMask, true);
-    uiparts::Show(LockCondition, true);
-    if (engine::SceneObject* node = LockCondition.TryGet()) {
-        if (auto* text = node->GetComponent<engine::Text>()) text->SetText(LanguageTool::GetTextByKey("brul_公会周任务_解锁条件", level));
-    }
-    uiparts::Show(DeblockTime, false);
+    ShowLocked(&LockCondition, LanguageTool::GetTextByKey("brul_公会周任务_解锁条件", level));
 }
 
-void UIGuildWeekTaskItemForm::UnLockUnknown() {
+void UIGuildWeekTaskItemForm::UnLockUnknown() { ShowLocked(nullptr, std::string()); }
+
+void UIGuildWeekTaskItemForm::ShowLocked(const engine::Ref<engine::SceneObject>* line, const std::string& text) {
     uiparts::Show(Bg, false);
     uiparts::Show(TaskMask, true);
-    uiparts::Show(LockCondition, false);
-    uiparts::Show(DeblockTime, false);
+    for (const engine::Ref<engine::SceneObject>* node : {&DeblockTime, &LockCondition}) uiparts::Show(*node, node == line);
+    engine::SceneObject* shown = line != nullptr ? line->TryGet() : nullptr;
+    if (auto* label = shown != nullptr ? shown->GetComponent<engine::Text>() : nullptr) label->SetText(text);
 }
 
 bool UIGuildWeekTaskItemForm::CanGetRewardFlag() const {
@@ -227,24 +216,21 @@ void UIGuildWeekTaskItemForm::GetReward() {
         wtid::ShowBox("brul_提示", LanguageTool::GetTextByKey("brul_公会周任务_贡献不足提示", needWeekValue), false);
         return;
     }
-    const std::int64_t lockEnd = system->RewardLockEnd();
-    const std::int64_t now = LabourUnionSystem::ServerTime();
-    if (now >= lockEnd) {
-        ReqGuildTaskRewardMessage request;
-        request.TaskId(mInfo->TaskId());
-        LabourUnionSystem::Send(request);
-        system->taskInfo = mInfo;
-        if (!awaitingAward_) {
-            awardHandler_ = Callback<>(std::static_pointer_cast<UIGuildWeekTaskItemForm>(shared_from_this()),
-                                       &UIGuildWeekTaskItemForm::AfterGetReward);
-            EventManager::Instance().RegisterEventHandle(UIEventDefine::UIGuildGetTaskAward, awardHandler_);
-            awaitingAward_ = true;
-        }
-        system->IsReceiveReward = true;
+    if (const std::optional<std::string> locked = system->RewardLockText()) {
+        wtid::ShowBox("brul_提示", *locked, true);
         return;
     }
-    wtid::ShowBox("brul_提示", LanguageTool::GetTextByKey("brul_联盟防刷机制惩罚", static_cast<std::int64_t>((lockEnd - now) / 3600)),
-                  true);
+    ReqGuildTaskRewardMessage request;
+    request.TaskId(mInfo->TaskId());
+    LabourUnionSystem::Send(request);
+    system->taskInfo = mInfo;
+    if (!awaitingAward_) {
+        awardHandler_ = Callback<>(std::static_pointer_cast<UIGuildWeekTaskItemForm>(shared_from_this()),
+                                   &UIGuildWeekTaskItemForm::AfterGetReward);
+        EventManager::Instance().RegisterEventHandle(UIEventDefine::UIGuildGetTaskAward, awardHandler_);
+        awaitingAward_ = true;
+    }
+    system->IsReceiveReward = true;
 }
 
 void UIGuildWeekTaskItemForm::AfterGetReward() {

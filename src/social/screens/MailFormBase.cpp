@@ -6,7 +6,6 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/FLogger.h"
-#include "net/Networker.h"
 #include "protocol/mail/MailMessages.h"
 #include "social/SocialServices.h"
 #include "social/SocialSystem.h"
@@ -29,13 +28,7 @@ void SetLocalY(engine::Transform* t, float y) {
 
 }  // namespace mailformbase_detail
 
-void MailFormBase::Send(const Message& message) {
-    if (SocialSystem::SendHook) {
-        SocialSystem::SendHook(message);
-        return;
-    }
-    Networker::Instance().SendMessage(message, message.GetId());
-}
+void MailFormBase::Send(const Message& message) { SocialSystem::Send(message); }
 
 EmailSystem* MailFormBase::Mailbox() { return CurrentEmailSystem(); }
 

@@ -13,6 +13,9 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/Callback.h"
+#include "foundation/EventListen.h"
+#include "foundation/UIEventDefine.h"
 #include "hashmap/Map.h"
 #include "social/EmailSystem.h"
 #include "social/screens/UIEmailCard.h"
@@ -92,6 +95,16 @@ protected:
     void ShowClaimState(const MailInfo& mail, bool claimedIcon);
     static EmailSystem* Mailbox();
     static void ShowActive(const engine::Ref<engine::SceneObject>& object, bool active);
+
+    // The mailbox's two events, a refresh to `refresh` and claimed items to `received`, listened on or off
+    // for `form` while it lives.
+    template <class Form, class Refresh, class Received>
+    static void ListenMail(bool on, Form* form, Refresh refresh, Received received) {
+        const engine::Ref<Form> self(form);
+        ListenEvents(on, {{UIEventDefine::UIEmail_Refresh, Callback<>(self, refresh)},
+                          {UIEventDefine::UIEmail_Receive_Item,
+                           Callback<std::vector<std::shared_ptr<Reward>>>(self, received)}});
+    }
 
 private:
     void CollectSlots();

@@ -120,6 +120,18 @@ void Repin(engine::Transform* content, std::int32_t& count, float& height, bool 
     height = contentHeight;
 }
 
+void AddConversationLine(ChatLineTemplates& lines, const std::shared_ptr<ClientChatInfo>& msg, engine::Transform* area,
+                         std::int32_t maxLines, std::int64_t account, bool reportRead, std::int32_t& count,
+                         float& height) {
+    if (LiveChildren(area) >= maxLines) DestroyFirstLive(area);
+    bool own = false;
+    if (lines.Create(msg, area, own) == nullptr) return;
+    if (reportRead) {
+        if (SocialSystem* system = System()) system->SendReadChat(account, *msg->Chat());
+    }
+    if (LiveChildren(area) >= maxLines) Repin(area, count, height, true);
+}
+
 void WithDeck(engine::SceneObject* canvas, Callback<> action, bool toggleVisible) {
     CardHooks& cards = AppHook<CardHooks>::Current();
     if (cards.DeckSelectHideToggleOn()) {

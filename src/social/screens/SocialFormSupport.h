@@ -82,6 +82,13 @@ void DestroyChildren(engine::Transform* area);
 // content node's parent.
 void Repin(engine::Transform* content, std::int32_t& count, float& height, bool force);
 
+// A private line of the open conversation with `account` drawn into `area`: the oldest live line goes first
+// once `maxLines` stand (destroy is deferred, so only live lines count), a new line is reported read when
+// `reportRead`, and a full area is re-pinned (Repin, forced).
+void AddConversationLine(ChatLineTemplates& lines, const std::shared_ptr<ClientChatInfo>& msg, engine::Transform* area,
+                         std::int32_t maxLines, std::int64_t account, bool reportRead, std::int32_t& count,
+                         float& height);
+
 // The deck picker before a challenge: with a live picker whose skip toggle is on, `action` runs at once;
 // otherwise the picker opens under `canvas` with `action` as its confirm action, and its skip toggle is
 // shown or hidden as `toggleVisible` says.

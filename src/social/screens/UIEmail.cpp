@@ -20,18 +20,11 @@ void UIEmail::OnCreated() {
 void UIEmail::OnEnabled() {
     if (!firstEnable) return;
     firstEnable = false;
-    const engine::Ref<UIEmail> self(this);
-    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIEmail_Refresh, Callback<>(self, &UIEmail::UpdateItem));
-    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIEmail_Receive_Item,
-                                                 Callback<std::vector<std::shared_ptr<Reward>>>(self, &UIEmail::OnReceiveItem));
+    ListenMail(true, this, &UIEmail::UpdateItem, &UIEmail::OnReceiveItem);
 }
 
 void UIEmail::OnDestroyed() {
-    const engine::Ref<UIEmail> self(this);
-    EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIEmail_Refresh,
-                                                   Callback<>(self, &UIEmail::UpdateItem));
-    EventManager::Instance().UnRegisterEventHandle(
-        UIEventDefine::UIEmail_Receive_Item, Callback<std::vector<std::shared_ptr<Reward>>>(self, &UIEmail::OnReceiveItem));
+    ListenMail(false, this, &UIEmail::UpdateItem, &UIEmail::OnReceiveItem);
     if (Instance.Get() == this) Instance.Reset();
 }
 

@@ -45,12 +45,8 @@ void UIEmailForm::OnCreated() {
 void UIEmailForm::OnEnabled() {
     if (!firstEnable) return;
     firstEnable = false;
+    ListenMail(true, this, &UIEmailForm::RefreshAllEmail, &UIEmailForm::ShowReward);
     const engine::Ref<UIEmailForm> self(this);
-    EventManager::Instance().RegisterEventHandle(UIEventDefine::UIEmail_Refresh,
-                                                 Callback<>(self, &UIEmailForm::RefreshAllEmail));
-    EventManager::Instance().RegisterEventHandle(
-        UIEventDefine::UIEmail_Receive_Item,
-        Callback<std::vector<std::shared_ptr<Reward>>>(self, &UIEmailForm::ShowReward));
     if (engine::Text* body = mEmail_Content.TryGet()) {
         if (HyperlinkText* links = body->Owner()->GetComponent<HyperlinkText>()) {
             links->onHrefClick
@@ -64,12 +60,7 @@ void UIEmailForm::OnEnabled() {
 }
 
 void UIEmailForm::OnDestroyed() {
-    const engine::Ref<UIEmailForm> self(this);
-    EventManager::Instance().UnRegisterEventHandle(UIEventDefine::UIEmail_Refresh,
-                                                   Callback<>(self, &UIEmailForm::RefreshAllEmail));
-    EventManager::Instance().UnRegisterEventHandle(
-        UIEventDefine::UIEmail_Receive_Item,
-        Callback<std::vector<std::shared_ptr<Reward>>>(self, &UIEmailForm::ShowReward));
+    ListenMail(false, this, &UIEmailForm::RefreshAllEmail, &UIEmailForm::ShowReward);
     if (Instance.Get() == this) Instance.Reset();
 }
 

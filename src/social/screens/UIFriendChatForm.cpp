@@ -56,13 +56,8 @@ void UIFriendChatForm::AddSocialItem(const std::shared_ptr<ClientChatInfo>& msg,
     const std::int64_t other = socialforms::IsSelf(chat.Sender()) ? chat.Receiver() : chat.Sender();
     // Lines of another conversation are not this window's.
     if (other != m_playerID || m_playerID == 0) return;
-    DestoryOldObj();
-    bool own = false;
-    if (lines.Create(msg, m_chatScrollView.TryGet(), own) == nullptr) return;
-    if (Owner()->ActiveInHierarchy() && isNew) {
-        if (SocialSystem* system = socialforms::System()) system->SendReadChat(m_playerID, chat);
-    }
-    if (socialforms::LiveChildren(m_chatScrollView.TryGet()) >= kMaxChatLines) updatePosition(true);
+    socialforms::AddConversationLine(lines, msg, m_chatScrollView.TryGet(), kMaxChatLines, m_playerID,
+                                     Owner()->ActiveInHierarchy() && isNew, m_chatItemCount, m_chatHeight);
 }
 
 void UIFriendChatForm::DestoryOldObj() {

@@ -159,15 +159,8 @@ void UIFriendForm::AddSocialItem(const std::shared_ptr<ClientChatInfo>& msg, boo
         if (isNew) SetRowRedPoints(other, true);
         return;
     }
-    engine::Transform* area = m_chatScrollView.TryGet();
-    // The oldest line goes first; destroy is deferred, so only live lines count.
-    if (socialforms::LiveChildren(area) >= kMaxChatLines) socialforms::DestroyFirstLive(area);
-    bool own = false;
-    if (lines.Create(msg, area, own) == nullptr) return;
-    if (Owner()->ActiveInHierarchy() && isNew) {
-        if (SocialSystem* system = socialforms::System()) system->SendReadChat(m_selectAccount, chat);
-    }
-    if (socialforms::LiveChildren(area) >= kMaxChatLines) updatePosition(true);
+    socialforms::AddConversationLine(lines, msg, m_chatScrollView.TryGet(), kMaxChatLines, m_selectAccount,
+                                     Owner()->ActiveInHierarchy() && isNew, m_chatItemCount, m_chatHeight);
 }
 
 bool UIFriendForm::SetRowRedPoints(std::int64_t account, bool on) {

@@ -4,6 +4,7 @@
 #include "app/lobby/LobbyView.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/templates/TemplateFields.h"
+#include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/MessageBoxHook.h"
@@ -61,20 +62,13 @@ void UISocialForm::OnCreated() {
 void UISocialForm::Handlers(bool add) {
     using namespace uisocialform_detail;
     const engine::Ref<UISocialForm> self(this);
-    EventManager& events = EventManager::Instance();
-    const auto apply = [&](UIEventDefine id, const Delegate& handler) {
-        if (add) {
-            events.RegisterEventHandle(id, handler);
-        } else {
-            events.UnRegisterEventHandle(id, handler);
-        }
-    };
-    apply(UIEventDefine::UISocialReceiveWorldMsg, Callback<Chat>(self, &UISocialForm::OnWorldMsg));
-    apply(UIEventDefine::UISocialReceiveFriendMsg, Callback<Chat>(self, &UISocialForm::OnFriendMsg));
-    apply(UIEventDefine::UISocialRefreshFriendInfo, Callback<>(self, &UISocialForm::OnRefreshFriendInfo));
-    apply(UIEventDefine::UISocialDelFriend, Callback<>(self, &UISocialForm::OnDelFriend));
-    apply(UIEventDefine::UISocialReceiveChallenge, ChallengeCall(self, &UISocialForm::UpdateChallengeState));
-    apply(UIEventDefine::UISocialCancelChallenge, Callback<std::int64_t>(self, &UISocialForm::OnChallengeCancel));
+    ListenEvents(add, {{UIEventDefine::UISocialReceiveWorldMsg, Callback<Chat>(self, &UISocialForm::OnWorldMsg)},
+                       {UIEventDefine::UISocialReceiveFriendMsg, Callback<Chat>(self, &UISocialForm::OnFriendMsg)},
+                       {UIEventDefine::UISocialRefreshFriendInfo, Callback<>(self, &UISocialForm::OnRefreshFriendInfo)},
+                       {UIEventDefine::UISocialDelFriend, Callback<>(self, &UISocialForm::OnDelFriend)},
+                       {UIEventDefine::UISocialReceiveChallenge, ChallengeCall(self, &UISocialForm::UpdateChallengeState)},
+                       {UIEventDefine::UISocialCancelChallenge,
+                        Callback<std::int64_t>(self, &UISocialForm::OnChallengeCancel)}});
     registered_ = add;
 }
 
