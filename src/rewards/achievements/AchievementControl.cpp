@@ -38,7 +38,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
-#include "ui/tool/EnsureComponent.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/UITool.h"
 
 namespace achievementcontrol_detail {
@@ -128,7 +128,7 @@ void AchievementControl::OnCreated() {
     Instance = engine::Ref<AchievementControl>(this);
     const engine::Ref<AchievementControl> self(this);
     if (engine::SceneObject* canvas = AchievementCanvas.TryGet()) {
-        UIManagement* back = uiparts::Ensure<UIManagement>(canvas);
+        UIManagement* back = UIManagementOf(canvas);
         back->callback = Callback<>(self, &AchievementControl::CloseAchievement);
         uiment = engine::Ref<UIManagement>(back);
         if (auto* c = canvas->GetComponent<engine::Canvas>(); c != nullptr && UIManager::HasInstance()) {
@@ -136,7 +136,7 @@ void AchievementControl::OnCreated() {
         }
     }
     if (engine::SceneObject* award = AwardFace.TryGet()) {
-        uiparts::Ensure<UIManagement>(award)->callback = Callback<>(self, &AchievementControl::CloseAward);
+        UIManagementOf(award)->callback = Callback<>(self, &AchievementControl::CloseAward);
     }
     if (TaskSystem* store = CurrentTaskSystem()) {
         for (const auto& pair : store->AchievementMemoryMap()) {

@@ -39,7 +39,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
-#include "ui/tool/EnsureComponent.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/UITool.h"
 
 namespace uisigninofboonform_detail {
@@ -106,7 +106,7 @@ void Listen(UISignInOfBoonForm* form, bool on) {
 void UISignInOfBoonForm::OnCreated() {
     // The stay explanation closes with the back key.
     if (engine::SceneObject* box = stayMessageBox.TryGet()) {
-        UIManagement* window = uiparts::Ensure<UIManagement>(box);
+        UIManagement* window = UIManagementOf(box);
         engine::Ref<engine::SceneObject> boxRef(box);
         window->callback = Callback<>([boxRef] {
             if (engine::SceneObject* b = boxRef.TryGet()) b->SetActive(false);

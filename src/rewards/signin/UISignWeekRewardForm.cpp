@@ -34,7 +34,7 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
-#include "ui/tool/EnsureComponent.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/UITool.h"
 
 namespace uisignweekrewardform_detail {
@@ -64,7 +64,7 @@ void Listen(UISignWeekRewardForm* form, bool on) {
 }  // namespace uisignweekrewardform_detail
 
 void UISignWeekRewardForm::OnCreated() {
-    uiment = uiparts::Ensure<UIManagement>(Owner());
+    uiment = UIManagementOf(Owner());
     uisignweekrewardform_detail::Listen(this, true);
 }
 

@@ -17,7 +17,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
-#include "ui/tool/EnsureComponent.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/UITool.h"
 
 namespace taskboxes_detail {
@@ -36,7 +36,7 @@ constexpr std::array<const char*, 7> kTipKeys{"活跃宝箱一tips提示", "活�
 }  // namespace taskboxes_detail
 
 void TaskBoxDes::OnCreated() {
-    uiment = engine::Ref<UIManagement>(uiparts::Ensure<UIManagement>(Owner()));
+    uiment = engine::Ref<UIManagement>(UIManagementOf(Owner()));
 }
 
 void TaskBoxDes::OnEnabled() {

@@ -31,7 +31,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
-#include "ui/tool/EnsureComponent.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/UITool.h"
 
 namespace uiblessform_detail {
@@ -85,7 +85,7 @@ std::string ProgressText(std::int32_t shown, std::int32_t threshold) {
 }  // namespace uiblessform_detail
 
 void UIBlessForm::OnCreated() {
-    uiment = uiparts::Ensure<UIManagement>(Owner());
+    uiment = UIManagementOf(Owner());
     if (UIManagement* m = uiment.TryGet()) m->callback = Callback<>(engine::Ref<UIBlessForm>(this), &UIBlessForm::OnClose);
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UIRefreshBless,
                                                  Callback<std::int32_t>(engine::Ref<UIBlessForm>(this), &UIBlessForm::RefreshBless));
@@ -240,7 +240,7 @@ void UIBlessForm::ShowHelp(std::int32_t index) {
     using namespace uiblessform_detail;
     if (engine::SceneObject* help = helpObj.TryGet()) {
         if (index == 0) {
-            if (!uimentHelpObj) uimentHelpObj = uiparts::Ensure<UIManagement>(help);
+            if (!uimentHelpObj) uimentHelpObj = UIManagementOf(help);
             help->SetActive(true);
         } else {
             help->SetActive(false);

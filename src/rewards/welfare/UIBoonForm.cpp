@@ -31,7 +31,7 @@
 #include "rewards/welfare/WelfareLayout.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/tool/EnsureComponent.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/UITool.h"
 
 namespace uiboonform_detail {
@@ -53,7 +53,7 @@ void UIBoonForm::OnCreated() {
     engine::Canvas* own = Owner()->GetComponent<engine::Canvas>();
     if (own != nullptr && lobbyCanvas != nullptr) own->worldCamera = lobbyCanvas->worldCamera;
     if (engine::SceneObject* face = BoonMainFace.TryGet()) {
-        UIManagement* window = uiparts::Ensure<UIManagement>(face);
+        UIManagement* window = UIManagementOf(face);
         window->SetOpenAction(Callback<>(engine::Ref<UIBoonForm>(this), &UIBoonForm::Hide));
         uiment = window;
     }

@@ -32,7 +32,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "shop/ShopHooksImpl.h"
-#include "ui/tool/EnsureComponent.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardInPack.h"
 #include "shop/packs/CardPackageSystem.h"
@@ -188,7 +188,7 @@ void CardPackAni::OnCreated() {
     if (m_shareQQ) m_shareQQ->Owner()->SetActive(false);
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UIRrefeshBuyInfo,
                                                  Callback<std::int32_t>(self, &CardPackAni::RefreshCard));
-    uiment = engine::Ref<UIManagement>(uiparts::Ensure<UIManagement>(Owner()));
+    uiment = engine::Ref<UIManagement>(UIManagementOf(Owner()));
 }
 
 void CardPackAni::OnDestroyed() {

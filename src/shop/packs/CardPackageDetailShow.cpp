@@ -19,7 +19,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "shop/ShopHooksImpl.h"
-#include "ui/tool/EnsureComponent.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardPackPurchase.h"
 #include "shop/stores/CurrencyUtil.h"
@@ -73,7 +73,7 @@ void CardPackageDetailShow::OnCreated() {
 }
 
 void CardPackageDetailShow::OnStarted() {
-    if (engine::SceneObject* panel = mask.TryGet()) uiment = engine::Ref<UIManagement>(uiparts::Ensure<UIManagement>(panel));
+    if (engine::SceneObject* panel = mask.TryGet()) uiment = engine::Ref<UIManagement>(UIManagementOf(panel));
 }
 
 void CardPackageDetailShow::OnEnabled() {

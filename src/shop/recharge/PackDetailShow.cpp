@@ -27,6 +27,7 @@
 #include "foundation/FLogger.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "shop/ShopHooksImpl.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/EnsureComponent.h"
 #include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardPack.h"
@@ -88,7 +89,7 @@ void PackDetailShow::OnCreated() {
     canvas->overrideSorting = true;
     canvas->sortingOrder = kSortingOrder;
     if (engine::SceneObject* root = PackDetailTran.TryGet(); root != nullptr && !uiment) {
-        UIManagement* entry = uiparts::Ensure<UIManagement>(root);
+        UIManagement* entry = UIManagementOf(root);
         uiment = engine::Ref<UIManagement>(entry);
         // The back key closes through the popup, so the mask goes with it.
         if (!entry->callback) entry->callback = Callback<>(engine::Ref<PackDetailShow>(this), &PackDetailShow::ClosePack);

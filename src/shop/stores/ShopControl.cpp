@@ -40,7 +40,7 @@
 #include "foundation/proto/DateTime.pb.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "shop/ShopHooksImpl.h"
-#include "ui/tool/EnsureComponent.h"
+#include "ui/framework/UIManagementOf.h"
 #include "ui/tool/TemplateParts.h"
 #include "shop/packs/CardPackageDetailShow.h"
 #include "shop/packs/PackShop.h"
@@ -86,7 +86,7 @@ void Box(const std::string& title, const std::string& text) {
 
 // The object's back-key registration, added when the template gives it none.
 UIManagement* BackKeyEntry(const engine::Ref<engine::SceneObject>& o) {
-    return uiparts::Ensure<UIManagement>(o.TryGet());
+    return UIManagementOf(o.TryGet());
 }
 
 bool MysteryLocked() { return !Player::IsFunctionUnlocked(ShopControl::kMysteryFunction); }
