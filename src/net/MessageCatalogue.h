@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -11,6 +12,12 @@
 #include "foundation/Singleton.h"
 #include "net/Handler.h"
 #include "net/Message.h"
+
+// The message type M a handler H takes, from its base HandlerOf<M>.
+template <class M>
+std::type_identity<M> MessageTakenBy(const HandlerOf<M>*);
+template <class H>
+using MessageOfHandler = typename decltype(MessageTakenBy(static_cast<const H*>(nullptr)))::type;
 
 using MessageFactory = std::shared_ptr<Message> (*)();
 using HandlerFactory = std::unique_ptr<Handler> (*)();
@@ -47,6 +54,11 @@ public:
                                   [] { return std::unique_ptr<Handler>(std::make_unique<H>()); }});
     }
     void AddResponse(ResponseEntry entry);
+    // The response of each handler Hs, with the message the handler takes.
+    template <class... Hs>
+    void AddResponses() {
+        (AddResponse<MessageOfHandler<Hs>, Hs>(), ...);
+    }
     // A known response id whose classes are not defined: its frames are dropped silently.
     void AddSilentResponse(std::int32_t id, std::string messageClass, std::string handlerClass);
 
@@ -55,6 +67,10 @@ public:
         AddRequest(RequestEntry{M::ID, ClassNameOf<M>(), [] { return std::shared_ptr<Message>(std::make_shared<M>()); }});
     }
     void AddRequest(RequestEntry entry);
+    template <class... Ms>
+    void AddRequests() {
+        (AddRequest<Ms>(), ...);
+    }
 
     const ResponseEntry* FindResponse(std::int32_t id) const;
     const RequestEntry* FindRequest(std::int32_t id) const;

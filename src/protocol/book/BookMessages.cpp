@@ -3,7 +3,7 @@
 #include "protocol/book/BookHandlers.h"
 
 void RegisterBookMessages(MessageCatalogue& catalogue) {
-    catalogue.AddRequest<ReqBooksYearMessage>();
+    catalogue.AddRequests<ReqBooksYearMessage>();
     // the books' answer
-    catalogue.AddResponse<ResBooksMessage, ResBooksHandler>();
+    catalogue.AddResponses<ResBooksHandler>();
 }

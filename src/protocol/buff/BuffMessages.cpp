@@ -3,8 +3,7 @@
 #include "protocol/buff/BuffHandlers.h"
 
 void RegisterBuffMessages(MessageCatalogue& catalogue) {
-    catalogue.AddResponse<ResDelBuffMessage, ResDelBuffHandler>();
+    catalogue.AddResponses<ResDelBuffHandler>();
     // one buff's new state and the buff list
-    catalogue.AddResponse<ResAddBuffMessage, ResAddBuffHandler>();
-    catalogue.AddResponse<ResBuffMessage, ResBuffHandler>();
+    catalogue.AddResponses<ResAddBuffHandler, ResBuffHandler>();
 }

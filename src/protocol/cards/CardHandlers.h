@@ -24,10 +24,7 @@ FORWARD_HANDLER(ResCopyCardGroupInfoHandler, ResCopyCardGroupInfoMessage, CardHo
 RESPONSE_HANDLER(ResCardStatisticsHandler, ResCardStatisticsMessage);
 
 // The list is decoded and dropped.
-class ResCardStatisticsListHandler : public SharedHandlerOf<ResCardStatisticsListMessage> {
-public:
-    void Action() override {}
-};
+IGNORED_HANDLER(ResCardStatisticsListHandler, ResCardStatisticsListMessage);
 
 // ---- deck saving, deck renames and granted cards ----
 

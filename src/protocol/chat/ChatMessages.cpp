@@ -3,11 +3,9 @@
 #include "protocol/chat/ChatHandlers.h"
 
 void RegisterChatMessages(MessageCatalogue& catalogue) {
-    catalogue.AddResponse<ResChatsMessage, ResChatsHandler>();
-    catalogue.AddResponse<ResChatMessage, ResChatHandler>();
-    catalogue.AddRequest<ReqChatMessage>();
+    catalogue.AddResponses<ResChatsHandler, ResChatHandler>();
+    catalogue.AddRequests<ReqChatMessage>();
     // Older world-chat lines and the two read requests.
-    catalogue.AddResponse<ResReadMoreChatsMessage, ResReadMoreChatsHandler>();
-    catalogue.AddRequest<ReqReadChatMessage>();
-    catalogue.AddRequest<ReqReadMoreChatMessage>();
+    catalogue.AddResponses<ResReadMoreChatsHandler>();
+    catalogue.AddRequests<ReqReadChatMessage, ReqReadMoreChatMessage>();
 }

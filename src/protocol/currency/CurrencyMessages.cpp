@@ -2,6 +2,4 @@
 
 #include "protocol/currency/CurrencyHandlers.h"
 
-void RegisterCurrencyMessages(MessageCatalogue& catalogue) {
-    catalogue.AddResponse<ResCurrencyChangeMessage, ResCurrencyChangeHandler>();
-}
+void RegisterCurrencyMessages(MessageCatalogue& catalogue) { catalogue.AddResponses<ResCurrencyChangeHandler>(); }

@@ -74,10 +74,7 @@ RESPONSE_HANDLER(ResReconnectFightHandler, ResReconnectFightMessage);
 // Starts the round in the battle state. The seed is only logged.
 RESPONSE_HANDLER(ResStartRoundHandler, ResStartRoundMessage);
 
-class ResStartChangeHandler : public SharedHandlerOf<ResStartChangeMessage> {
-public:
-    void Action() override {}
-};
+IGNORED_HANDLER(ResStartChangeHandler, ResStartChangeMessage);
 
 FORWARD_HANDLER(ResDeployedHandler, ResDeployedMessage, BattleHook, OnResDeploye);
 FORWARD_HANDLER(ResChangeCardHandler, ResChangeCardMessage, BattleHook, OnChangeCardHandler);

@@ -3,8 +3,6 @@
 #include "protocol/fightrecord/FightRecordHandlers.h"
 
 void RegisterFightRecordMessages(MessageCatalogue& catalogue) {
-    catalogue.AddResponse<ResFightRecordMessage, ResFightRecordHandler>();
-    catalogue.AddResponse<ResFightRecordListMessage, ResFightRecordListHandler>();
-    catalogue.AddRequest<ReqFightRecordListMessage>();
-    catalogue.AddRequest<ReqFightRecordMessage>();
+    catalogue.AddResponses<ResFightRecordHandler, ResFightRecordListHandler>();
+    catalogue.AddRequests<ReqFightRecordListMessage, ReqFightRecordMessage>();
 }

@@ -3,12 +3,8 @@
 #include "protocol/friend/FriendHandlers.h"
 
 void RegisterFriendMessages(MessageCatalogue& catalogue) {
-    catalogue.AddResponse<ResDelFriendMessage, ResDelFriendHandler>();
-    catalogue.AddRequest<ReqAddFriendMessage>();
-    catalogue.AddRequest<ReqAddFriendByNameMessage>();
-    catalogue.AddRequest<ReqDelFriendMessage>();
+    catalogue.AddResponses<ResDelFriendHandler>();
+    catalogue.AddRequests<ReqAddFriendMessage, ReqAddFriendByNameMessage, ReqDelFriendMessage>();
     // The friend list, the add-friend reply and one friend's change.
-    catalogue.AddResponse<ResFriendsMessage, ResFriendsHandler>();
-    catalogue.AddResponse<ResAddFriendMessage, ResAddFriendHandler>();
-    catalogue.AddResponse<ResFriendInfoMessage, ResFriendInfoHandler>();
+    catalogue.AddResponses<ResFriendsHandler, ResAddFriendHandler, ResFriendInfoHandler>();
 }

@@ -3,9 +3,7 @@
 #include "protocol/gift/GiftHandlers.h"
 
 void RegisterGiftMessages(MessageCatalogue& catalogue) {
-    catalogue.AddRequest<ReqGiftRewardMessage>();
+    catalogue.AddRequests<ReqGiftRewardMessage>();
     // the gift list, one gift's state and a claim's answer
-    catalogue.AddResponse<ResGiftsMessage, ResGiftsHandler>();
-    catalogue.AddResponse<ResGiftMessage, ResGiftHandler>();
-    catalogue.AddResponse<ResGiftRewardMessage, ResGiftRewardHandler>();
+    catalogue.AddResponses<ResGiftsHandler, ResGiftHandler, ResGiftRewardHandler>();
 }

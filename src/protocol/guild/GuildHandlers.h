@@ -7,16 +7,10 @@
 // The handlers of the guild notices of this module.
 
 // A new invitation: the client takes no action.
-class ResNewInvitationHandler : public SharedHandlerOf<ResNewInvitationMessage> {
-public:
-    void Action() override {}
-};
+IGNORED_HANDLER(ResNewInvitationHandler, ResNewInvitationMessage);
 
 // A new application: the client takes no action.
-class ResNewApplicationHandler : public SharedHandlerOf<ResNewApplicationMessage> {
-public:
-    void Action() override {}
-};
+IGNORED_HANDLER(ResNewApplicationHandler, ResNewApplicationMessage);
 
 // The leaving leader's confirmation: the dissolve text when nobody would lead, else the leader-leaves
 // text, with the waiting hours of t_global rows 82 and 92; OK leaves through the guild's info screen.

@@ -12,10 +12,7 @@ FORWARD_HANDLER(ResGuildsHandler, ResGuildsMessage, GuildHook, ResGuildsMsg);
 FORWARD_HANDLER(ResGuildsOperationResultHandler, ResGuildsOperationResultMessage, GuildHook, ResGuildsOperationResult);
 
 // The invitations are decoded and dropped: the client takes no action.
-class ResInvitationsHandler : public SharedHandlerOf<ResInvitationsMessage> {
-public:
-    void Action() override {}
-};
+IGNORED_HANDLER(ResInvitationsHandler, ResInvitationsMessage);
 
 FORWARD_HANDLER(ResGuildInfoHandler, ResGuildInfoMessage, GuildHook, GetGuildInfo);
 RESPONSE_HANDLER(ResApplicationsHandler, ResApplicationsMessage);

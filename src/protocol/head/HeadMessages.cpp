@@ -3,10 +3,8 @@
 #include "protocol/head/HeadHandlers.h"
 
 void RegisterHeadMessages(MessageCatalogue& catalogue) {
-    catalogue.AddResponse<ResDelHeadMessage, ResDelHeadHandler>();
+    catalogue.AddResponses<ResDelHeadHandler>();
     // the owned heads, a new head and a head change
-    catalogue.AddResponse<ResHeadInfoMessage, ResHeadInfoHandler>();
-    catalogue.AddResponse<ResAddHeadMessage, ResAddHeadHandler>();
-    catalogue.AddResponse<ResSetHeadResultMessage, ResSetHeadResultHandler>();
-    catalogue.AddRequest<ReqSetHeadMessage>();
+    catalogue.AddResponses<ResHeadInfoHandler, ResAddHeadHandler, ResSetHeadResultHandler>();
+    catalogue.AddRequests<ReqSetHeadMessage>();
 }

@@ -3,16 +3,9 @@
 #include "protocol/jifen/JifenHandlers.h"
 
 void RegisterJifenMessages(MessageCatalogue& catalogue) {
-    catalogue.AddRequest<ReqJifenScoreMessage>();
-    catalogue.AddRequest<ReqJifenScoreRewardInfoMessage>();
-    catalogue.AddRequest<ReqJifenScoreRewardMessage>();
-    catalogue.AddRequest<ReqBuyJifenFightTimesMessage>();
-    catalogue.AddResponse<ResJifenScoreMessage, ResJifenScoreHandler>();
-    catalogue.AddResponse<ResJifenRewardMessage, ResJifenRewardHandler>();
-    catalogue.AddResponse<ResJifenScoreResetMessage, ResJifenScoreResetHandler>();
-    catalogue.AddResponse<ResJifenScoreRewardInfoMessage, ResJifenScoreRewardInfoHandler>();
-    catalogue.AddResponse<ResJifenScoreRewardMessage, ResJifenScoreRewardHandler>();
-    catalogue.AddResponse<ResJifenInfoMessage, ResJifenInfoHandler>();
-    catalogue.AddResponse<ResBuyJifenFightTimesResultMessage, ResBuyJifenFightTimesResultHandler>();
-    catalogue.AddResponse<ResBuyJifenFightTimesInfoMessage, ResBuyJifenFightTimesInfoHandler>();
+    catalogue.AddRequests<ReqJifenScoreMessage, ReqJifenScoreRewardInfoMessage, ReqJifenScoreRewardMessage,
+                          ReqBuyJifenFightTimesMessage>();
+    catalogue.AddResponses<ResJifenScoreHandler, ResJifenRewardHandler, ResJifenScoreResetHandler,
+                           ResJifenScoreRewardInfoHandler, ResJifenScoreRewardHandler, ResJifenInfoHandler,
+                           ResBuyJifenFightTimesResultHandler, ResBuyJifenFightTimesInfoHandler>();
 }

@@ -3,6 +3,5 @@
 #include "protocol/lamp/LampHandlers.h"
 
 void RegisterLampMessages(MessageCatalogue& catalogue) {
-    catalogue.AddResponse<ResLampMessage, ResLampHandler>();
-    catalogue.AddResponse<ResGuildUpdatingsMessage, ResGuildUpdatingsHandler>();
+    catalogue.AddResponses<ResLampHandler, ResGuildUpdatingsHandler>();
 }

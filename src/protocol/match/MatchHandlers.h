@@ -25,13 +25,7 @@ FORWARD_HANDLER(ResJoinFailedHandler, ResJoinFailedMessage, BattleHook, OnJoinFa
 RESPONSE_HANDLER(ResEnterPvpHandler, ResEnterPvpMessage);
 
 // Accepted and ignored.
-class ResEnterPvpTimeHandler : public SharedHandlerOf<ResEnterPvpTimeMessage> {
-public:
-    void Action() override {}
-};
+IGNORED_HANDLER(ResEnterPvpTimeHandler, ResEnterPvpTimeMessage);
 
 // Accepted and ignored.
-class ResCancelMatchPvpHandler : public SharedHandlerOf<ResCancelMatchPvpMessage> {
-public:
-    void Action() override {}
-};
+IGNORED_HANDLER(ResCancelMatchPvpHandler, ResCancelMatchPvpMessage);

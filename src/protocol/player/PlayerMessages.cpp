@@ -3,21 +3,12 @@
 #include "protocol/player/PlayerHandlers.h"
 
 void RegisterPlayerMessages(MessageCatalogue& catalogue) {
-    catalogue.AddResponse<ResPlayerBaseInfoMessage, ResPlayerBaseInfoHandler>();
-    catalogue.AddResponse<ResPlayerNewbieInfoMessage, ResPlayerNewbieInfoHandler>();
-    catalogue.AddResponse<ResPlayerHonorMessage, ResPlayerHonorHandler>();
-    catalogue.AddResponse<ResLookOtherMessage, ResLookOtherHandler>();
-    catalogue.AddRequest<ReqSetPlayerCountryMessage>();
-    catalogue.AddRequest<ReqSetPlayerEmailMessage>();
-    catalogue.AddRequest<ReqLoadMainFinishMessage>();
-    catalogue.AddRequest<ReqNewRateMessage>();
-    catalogue.AddRequest<ReqPlayerHonorMessage>();
-    catalogue.AddRequest<ReqShareMessage>();
-    catalogue.AddRequest<ReqUnlockRateMessage>();
-    catalogue.AddRequest<ReqLookOtherMessage>();
-    catalogue.AddRequest<ReqGiftsMessage>();
+    catalogue.AddResponses<ResPlayerBaseInfoHandler, ResPlayerNewbieInfoHandler, ResPlayerHonorHandler,
+                           ResLookOtherHandler>();
+    catalogue.AddRequests<ReqSetPlayerCountryMessage, ReqSetPlayerEmailMessage, ReqLoadMainFinishMessage,
+                          ReqNewRateMessage, ReqPlayerHonorMessage, ReqShareMessage, ReqUnlockRateMessage,
+                          ReqLookOtherMessage, ReqGiftsMessage>();
     // rename and push switches
-    catalogue.AddResponse<ResChangePlayerNameMessage, ResChangePlayerNameHandler>();
-    catalogue.AddRequest<ReqChangePlayerNameMessage>();
-    catalogue.AddRequest<ReqChangeMsgPushMessage>();
+    catalogue.AddResponses<ResChangePlayerNameHandler>();
+    catalogue.AddRequests<ReqChangePlayerNameMessage, ReqChangeMsgPushMessage>();
 }

@@ -3,17 +3,10 @@
 #include "protocol/qq/QQHandlers.h"
 
 void RegisterQQMessages(MessageCatalogue& catalogue) {
-    catalogue.AddResponse<ResFaceBookInfoMessage, ResFaceBookInfoHandler>();
-    catalogue.AddResponse<ResFaceBookBindResultMessage, ResFaceBookBindResultHandler>();
-    catalogue.AddRequest<ReqBindFaceBookMessage>();
+    catalogue.AddResponses<ResFaceBookInfoHandler, ResFaceBookBindResultHandler>();
+    catalogue.AddRequests<ReqBindFaceBookMessage>();
     // The QQ member state and reward, the finished share, and rewarded-video adverts.
-    catalogue.AddRequest<ReqQQShareMessage>();
-    catalogue.AddRequest<ReqQQVipAwardMessage>();
-    catalogue.AddRequest<ReqQQInfoMessage>();
-    catalogue.AddRequest<ReqReadAdvertisementMessage>();
-    catalogue.AddResponse<ResQQInfoMessage, ResQQInfoHandler>();
-    catalogue.AddResponse<ResQQVipAwardResultMessage, ResQQVipAwardResultHandler>();
-    catalogue.AddResponse<ResAdvertisementRefreshMessage, ResAdvertisementRefreshHandler>();
-    catalogue.AddResponse<ResAdvertisementInfoMessage, ResAdvertisementInfoHandler>();
-    catalogue.AddResponse<ResReadADResultMessage, ResReadADResultHandler>();
+    catalogue.AddRequests<ReqQQShareMessage, ReqQQVipAwardMessage, ReqQQInfoMessage, ReqReadAdvertisementMessage>();
+    catalogue.AddResponses<ResQQInfoHandler, ResQQVipAwardResultHandler, ResAdvertisementRefreshHandler,
+                           ResAdvertisementInfoHandler, ResReadADResultHandler>();
 }

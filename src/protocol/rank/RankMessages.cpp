@@ -3,8 +3,6 @@
 #include "protocol/rank/RankHandlers.h"
 
 void RegisterRankMessages(MessageCatalogue& catalogue) {
-    catalogue.AddResponse<ResRanksMessage, ResRanksHandler>();
-    catalogue.AddResponse<ResRecordsMessage, ResRecordsHandler>();
-    catalogue.AddRequest<ReqRanksMessage>();
-    catalogue.AddRequest<ReqRecordsMessage>();
+    catalogue.AddResponses<ResRanksHandler, ResRecordsHandler>();
+    catalogue.AddRequests<ReqRanksMessage, ReqRecordsMessage>();
 }

@@ -3,11 +3,8 @@
 #include "protocol/recharge/RechargeHandlers.h"
 
 void RegisterRechargeMessages(MessageCatalogue& catalogue) {
-    catalogue.AddRequest<ReqBuyRechargeMessage>();
-    catalogue.AddRequest<ReqDelRechargeMessage>();
+    catalogue.AddRequests<ReqBuyRechargeMessage, ReqDelRechargeMessage>();
     // the recharge list and the answers to paid products
-    catalogue.AddResponse<ResRechargeMessage, ResRechargeHandler>();
-    catalogue.AddResponse<ResRechargesMessage, ResRechargesHandler>();
-    catalogue.AddResponse<ResBuyRechargeMessage, ResBuyRechargeHandler>();
-    catalogue.AddRequest<ReqRechargesMessage>();
+    catalogue.AddResponses<ResRechargeHandler, ResRechargesHandler, ResBuyRechargeHandler>();
+    catalogue.AddRequests<ReqRechargesMessage>();
 }

@@ -117,3 +117,10 @@ public:
 // The handler class `Name` of the message `M` that hands the message to `H::method`.
 #define FORWARD_HANDLER(Name, M, H, method) \
     class Name : public ForwardHandlerOf<M, H, &H::method> {}
+
+// The handler class `Name` of a response `M` the client decodes and takes no action on.
+#define IGNORED_HANDLER(Name, M)             \
+    class Name : public SharedHandlerOf<M> { \
+    public:                                  \
+        void Action() override {}            \
+    }

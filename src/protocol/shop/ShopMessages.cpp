@@ -3,13 +3,9 @@
 #include "protocol/shop/ShopHandlers.h"
 
 void RegisterShopMessages(MessageCatalogue& catalogue) {
-    catalogue.AddRequest<ReqBuyGoodsMessage>();
-    catalogue.AddRequest<ReqHotCardShopMessage>();
+    catalogue.AddRequests<ReqBuyGoodsMessage, ReqHotCardShopMessage>();
     // the refreshable shops: refresh counts, refreshes, goods and purchase answers
-    catalogue.AddResponse<ResGoodsMessage, ResGoodsHandler>();
-    catalogue.AddResponse<ResShopRefreshTimesMessage, ResShopRefreshTimesHandler>();
-    catalogue.AddResponse<ResShopRefreshResultMessage, ResShopRefreshResultHandler>();
-    catalogue.AddResponse<ResBuyGoodsResultMessage, ResBuyGoodsResultHandler>();
-    catalogue.AddRequest<ReqShopRefreshTimesMessage>();
-    catalogue.AddRequest<ReqShopRefreshMessage>();
+    catalogue.AddResponses<ResGoodsHandler, ResShopRefreshTimesHandler, ResShopRefreshResultHandler,
+                           ResBuyGoodsResultHandler>();
+    catalogue.AddRequests<ReqShopRefreshTimesMessage, ReqShopRefreshMessage>();
 }

@@ -3,10 +3,7 @@
 #include "protocol/signin/SigninHandlers.h"
 
 void RegisterSigninMessages(MessageCatalogue& catalogue) {
-    catalogue.AddRequest<ReqDealSignMessage>();
-    catalogue.AddRequest<ReqGetStayRewardMessage>();
+    catalogue.AddRequests<ReqDealSignMessage, ReqGetStayRewardMessage>();
     // the sign-in state, a sign-in's answer and the stay reward's answer
-    catalogue.AddResponse<ResSigninInfoMessage, ResSigninInfoHandler>();
-    catalogue.AddResponse<ResSigninRewardMessage, ResSigninRewardHandler>();
-    catalogue.AddResponse<ResGetStayRewardResultMessage, ResGetStayRewardResultHandler>();
+    catalogue.AddResponses<ResSigninInfoHandler, ResSigninRewardHandler, ResGetStayRewardResultHandler>();
 }

@@ -3,7 +3,6 @@
 #include "protocol/sumactive/SumActiveHandlers.h"
 
 void RegisterSumActiveMessages(MessageCatalogue& catalogue) {
-    catalogue.AddResponse<ResSumActiveMessage, ResSumActiveHandler>();
-    catalogue.AddResponse<ResSumActiveRewardMessage, ResSumActiveRewardHandler>();
-    catalogue.AddRequest<ReqSumActiveRewardMessage>();
+    catalogue.AddResponses<ResSumActiveHandler, ResSumActiveRewardHandler>();
+    catalogue.AddRequests<ReqSumActiveRewardMessage>();
 }

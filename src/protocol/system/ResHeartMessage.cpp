@@ -13,4 +13,4 @@ void ResHeartHandler::Action() {
     heart->OnHearMsgReceive(Msg().Time());
 }
 
-void RegisterHeartMessages(MessageCatalogue& catalogue) { catalogue.AddResponse<ResHeartMessage, ResHeartHandler>(); }
+void RegisterHeartMessages(MessageCatalogue& catalogue) { catalogue.AddResponses<ResHeartHandler>(); }

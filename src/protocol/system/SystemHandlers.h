@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/Handler.h"
+#include "protocol/records/HandlerSupport.h"
 #include "protocol/system/SystemMessages.h"
 
 // A message box titled "错误" with the text of the reason, the warning look and one OK button, whose press
@@ -31,7 +32,4 @@ public:
     void Action() override;
 };
 
-class ResCancelMatchHandler : public HandlerOf<ResCancelMatchMessage> {
-public:
-    void Action() override {}
-};
+IGNORED_HANDLER(ResCancelMatchHandler, ResCancelMatchMessage);

@@ -3,10 +3,7 @@
 #include "protocol/vitality/VitalityHandlers.h"
 
 void RegisterVitalityMessages(MessageCatalogue& catalogue) {
-    catalogue.AddRequest<ReqGetVitalityBalloonMessage>();
-    catalogue.AddRequest<ReqBuyVitalityMessage>();
-    catalogue.AddResponse<ResVitalityChangeMessage, ResVitalityChangeHandler>();
-    catalogue.AddResponse<ResVitalityBalloonMessage, ResVitalityBalloonHandler>();
-    catalogue.AddResponse<ResVitalityMessage, ResVitalityHandler>();
-    catalogue.AddResponse<ResBuyVitalityMessage, ResBuyVitalityHandler>();
+    catalogue.AddRequests<ReqGetVitalityBalloonMessage, ReqBuyVitalityMessage>();
+    catalogue
+        .AddResponses<ResVitalityChangeHandler, ResVitalityBalloonHandler, ResVitalityHandler, ResBuyVitalityHandler>();
 }

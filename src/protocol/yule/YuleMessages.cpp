@@ -3,8 +3,6 @@
 #include "protocol/yule/YuleHandlers.h"
 
 void RegisterYuleMessages(MessageCatalogue& catalogue) {
-    catalogue.AddResponse<ResYuleWinTimesMessage, ResYuleWinTimesHandler>();
-    catalogue.AddResponse<ResYuleRewardMessage, ResYuleRewardHandler>();
-    catalogue.AddResponse<ResYuleLevelRewardMessage, ResYuleLevelRewardHandler>();
-    catalogue.AddRequest<ReqYuleWinTimesMessage>();
+    catalogue.AddResponses<ResYuleWinTimesHandler, ResYuleRewardHandler, ResYuleLevelRewardHandler>();
+    catalogue.AddRequests<ReqYuleWinTimesMessage>();
 }

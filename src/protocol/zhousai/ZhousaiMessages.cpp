@@ -3,7 +3,6 @@
 #include "protocol/zhousai/ZhousaiHandlers.h"
 
 void RegisterZhousaiMessages(MessageCatalogue& catalogue) {
-    catalogue.AddResponse<ResZhousaiWinTimesMessage, ResZhousaiWinTimesHandler>();
-    catalogue.AddResponse<ResZhousaiRewardMessage, ResZhousaiRewardHandler>();
-    catalogue.AddRequest<ReqZhousaiWinTimesMessage>();
+    catalogue.AddResponses<ResZhousaiWinTimesHandler, ResZhousaiRewardHandler>();
+    catalogue.AddRequests<ReqZhousaiWinTimesMessage>();
 }
