@@ -21,6 +21,12 @@ engine::Ref<T> ChildPart(engine::Transform* root, const char* path) {
     return engine::Ref<T>(t != nullptr ? t->Owner()->GetComponent<T>() : nullptr);
 }
 
+// The child object of `root` at `path`; none when there is no such child.
+inline engine::Ref<engine::SceneObject> ChildObject(engine::Transform* root, const char* path) {
+    engine::Transform* t = root->Find(path);
+    return engine::Ref<engine::SceneObject>(t != nullptr ? t->Owner() : nullptr);
+}
+
 // A click on `button` runs `method` of `screen` for as long as the screen lives; no button, no binding.
 template <class T>
 void BindClick(T* screen, const engine::Ref<engine::Button>& button, void (T::*method)()) {

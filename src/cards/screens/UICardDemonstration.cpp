@@ -140,6 +140,10 @@ void UICardDemonstration::ShowoptimizationEffect() {
     }
     if (recommendCardList.empty() && ordinaryCardList.empty()) Restore();
     if (!exceptCardList.empty()) return;
+    StartAfterExcept();
+}
+
+void UICardDemonstration::StartAfterExcept() {
     if (!recommendCardList.empty()) {
         StartRecommendEffect();
     } else if (!ordinaryCardList.empty()) {
@@ -251,11 +255,7 @@ void UICardDemonstration::Restore() {
 void UICardDemonstration::OnFrame(float) {
     if (Finished(exceptCount, exceptCardList)) {
         EndGroup(exceptCard, exceptCardList, exceptCount);
-        if (!recommendCardList.empty()) {
-            StartRecommendEffect();
-        } else if (!ordinaryCardList.empty()) {
-            StartOrdinaryEffect();
-        }
+        StartAfterExcept();
     }
     if (Finished(ordinaryCount, ordinaryCardList)) {
         EndGroup(ordinaryCard, ordinaryCardList, ordinaryCount);

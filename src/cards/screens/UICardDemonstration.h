@@ -75,5 +75,7 @@ private:
     static bool Finished(std::int32_t count, const Views& list);
     void EndGroup(engine::RoutineHandle& handle, Views& list, std::int32_t& count);
     void Restore();
+    // After the removed cards: the recommended group when there is one, else the ordinary group.
+    void StartAfterExcept();
 };
 void RegisterCardDemonstrationType();

@@ -490,11 +490,7 @@ void AchievementControl::CloseAchievement() {
     TutorialHooks& tutorial = AppHook<TutorialHooks>::Current();
     if (tutorial.HasTutorialForm()) tutorial.DoGuideUI(achievementcontrol_detail::kCloseAchievementScreen, 0);
     welfarelayout::Show(AchievementCanvas, false);
-    if (LobbyView* lobby = LobbyView::Current()) {
-        lobby->ShowMainUIAnima(true);
-        lobby->CardPackageShopTip();
-        lobby->OnUnlockFunction();
-    }
+    welfarelayout::ReturnToLobby();
 }
 
 void AchievementControl::CloseAward() {

@@ -7,6 +7,7 @@
 #include "app/core/StoredPrefs.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
+#include "cards/screens/ScreenParts.h"
 #include "config/BeanExcel.h"
 #include "config/SrcFactory.h"
 #include "config/tables/TaskTables.h"
@@ -51,8 +52,7 @@ constexpr float kAnimationSeconds = 1.2f;
 
 engine::SceneObject* Child(const engine::Ref<engine::Button>& button, const char* name) {
     const engine::Button* b = button.TryGet();
-    engine::Transform* t = b != nullptr ? b->Owner()->GetTransform()->Find(name) : nullptr;
-    return t != nullptr ? t->Owner() : nullptr;
+    return b != nullptr ? cardscreenparts::ChildObject(b->Owner()->GetTransform(), name).TryGet() : nullptr;
 }
 
 void ShowChild(const engine::Ref<engine::Button>& button, const char* name, bool shown) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cards/screens/ScreenParts.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
@@ -32,8 +33,8 @@ void UISignSelectItem::ShowCard(std::int32_t cardId) {
 void UISignSelectItem::Light(bool on) {
     if (engine::Image* mark = mCofirm.TryGet()) mark->SetEnabled(on);
     engine::SceneObject* view = cardForm.TryGet();
-    engine::Transform* light = view != nullptr ? view->GetTransform()->Find("LightImage") : nullptr;
-    if (engine::Image* image = light != nullptr ? light->Owner()->GetComponent<engine::Image>() : nullptr) {
+    if (view == nullptr) return;
+    if (engine::Image* image = cardscreenparts::ChildPart<engine::Image>(view->GetTransform(), "LightImage").TryGet()) {
         image->SetEnabled(on);
     }
 }

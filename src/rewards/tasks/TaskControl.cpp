@@ -154,11 +154,7 @@ void TaskControl::HideTask() {
     // The screen's own press anchor hangs under the canvas, which the screen outlives.
     OnUnPressMp(0);
     uiparts::Show(TaskCanvas, false);
-    if (LobbyView* lobby = LobbyView::Current()) {
-        lobby->ShowMainUIAnima(true);
-        lobby->CardPackageShopTip();
-        lobby->OnUnlockFunction();
-    }
+    welfarelayout::ReturnToLobby();
 }
 
 void TaskControl::TaskButton(std::int32_t index) {

@@ -9,6 +9,7 @@
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/ShopHooks.h"
 #include "app/lobby/LobbyView.h"
+#include "cards/screens/ScreenParts.h"
 #include "config/GameDataEnums.h"
 #include "config/SrcFactory.h"
 #include "engine/input/PointerRelay.h"
@@ -34,37 +35,26 @@
 
 namespace taskdetail_detail {
 
-template <class T>
-engine::Ref<T> ChildOf(engine::SceneObject* root, const std::string& path) {
-    engine::Transform* t = root->GetTransform()->Find(path);
-    return engine::Ref<T>(t != nullptr ? t->Owner()->GetComponent<T>() : nullptr);
-}
-
-engine::Ref<engine::SceneObject> ObjectAt(engine::SceneObject* root, const std::string& path) {
-    engine::Transform* t = root->GetTransform()->Find(path);
-    return engine::Ref<engine::SceneObject>(t != nullptr ? t->Owner() : nullptr);
-}
-
 using welfarelayout::SetText;
 using welfarelayout::Show;
 
 }  // namespace taskdetail_detail
 
 void TaskDetail::OnCreated() {
-    engine::SceneObject* root = Owner();
-    taskBtn = taskdetail_detail::ChildOf<engine::Button>(root, "Button");
-    buttonImage = taskdetail_detail::ChildOf<engine::Image>(root, "Button");
-    GoText = taskdetail_detail::ChildOf<engine::Text>(root, "Button/GoText");
-    GetText = taskdetail_detail::ChildOf<engine::Text>(root, "Button/GetText");
-    tipScale = taskdetail_detail::ObjectAt(root, "Button/tip");
-    taskSlider = taskdetail_detail::ChildOf<engine::Slider>(root, "Slider");
-    progressText = taskdetail_detail::ChildOf<engine::Text>(root, "Slider/ProgressText");
-    taskDesc = taskdetail_detail::ChildOf<engine::Text>(root, "taskDesc");
-    Icon = taskdetail_detail::ChildOf<engine::Image>(root, "Reward/Reward1");
-    rewardNumText = taskdetail_detail::ChildOf<engine::Text>(root, "Reward/Reward1/rewardNum");
-    aciiveImage = taskdetail_detail::ChildOf<engine::Image>(root, "Reward/Reward2");
-    activeNumText = taskdetail_detail::ChildOf<engine::Text>(root, "Reward/Reward2/activteNum");
-    raceInfoBtn = taskdetail_detail::ObjectAt(root, "RaceBtn");
+    engine::Transform* root = Owner()->GetTransform();
+    taskBtn = cardscreenparts::ChildPart<engine::Button>(root, "Button");
+    buttonImage = cardscreenparts::ChildPart<engine::Image>(root, "Button");
+    GoText = cardscreenparts::ChildPart<engine::Text>(root, "Button/GoText");
+    GetText = cardscreenparts::ChildPart<engine::Text>(root, "Button/GetText");
+    tipScale = cardscreenparts::ChildObject(root, "Button/tip");
+    taskSlider = cardscreenparts::ChildPart<engine::Slider>(root, "Slider");
+    progressText = cardscreenparts::ChildPart<engine::Text>(root, "Slider/ProgressText");
+    taskDesc = cardscreenparts::ChildPart<engine::Text>(root, "taskDesc");
+    Icon = cardscreenparts::ChildPart<engine::Image>(root, "Reward/Reward1");
+    rewardNumText = cardscreenparts::ChildPart<engine::Text>(root, "Reward/Reward1/rewardNum");
+    aciiveImage = cardscreenparts::ChildPart<engine::Image>(root, "Reward/Reward2");
+    activeNumText = cardscreenparts::ChildPart<engine::Text>(root, "Reward/Reward2/activteNum");
+    raceInfoBtn = cardscreenparts::ChildObject(root, "RaceBtn");
 }
 
 void TaskDetail::OnStarted() {

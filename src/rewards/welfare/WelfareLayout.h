@@ -1,12 +1,13 @@
 #pragma once
 
 // Small display steps the welfare, sign-in and reward-card screens share: copies of a template under a parent,
-// showing by activation or by scale, texts, and the rarity look of a reward panel.
+// showing by activation or by scale, texts, the rarity look of a reward panel, and the lobby's return on closing.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/lobby/LobbyView.h"
 #include "config/BattleDataEnums.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -25,6 +26,16 @@
 #include "ui/tool/UITool.h"
 
 namespace welfarelayout {
+
+// A reward screen closing hands the lobby back: its main animation, the pack shop's tip and the functions
+// unlocked while the screen was up. Nothing without a lobby.
+inline void ReturnToLobby() {
+    if (LobbyView* lobby = LobbyView::Current()) {
+        lobby->ShowMainUIAnima(true);
+        lobby->CardPackageShopTip();
+        lobby->OnUnlockFunction();
+    }
+}
 
 // A copy of `source` under `parent` (at the scene's root without one).
 inline engine::SceneObject* CreateUnder(const std::shared_ptr<engine::Template>& source,

@@ -9,6 +9,7 @@
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
+#include "cards/screens/ScreenParts.h"
 #include "cards/screens/UICardCommonForm.h"
 #include "config/BattleDataEnums.h"
 #include "config/DBtools.h"
@@ -77,17 +78,13 @@ void CardInPack::OnCreated() {
             m_card = engine::Ref<UICardCommonForm>(view->GetComponent<UICardCommonForm>());
         }
     }
-    if (engine::Transform* t = root->Find("newCard")) m_newCard = engine::Ref<engine::SceneObject>(t->Owner());
-    if (engine::Transform* t = root->Find("quality")) m_quality = engine::Ref<engine::Text>(t->Owner()->GetComponent<engine::Text>());
-    if (engine::Transform* t = root->Find("fenchen/text")) m_fenChen = engine::Ref<engine::Text>(t->Owner()->GetComponent<engine::Text>());
-    if (engine::Transform* t = root->Find("qualityImage")) {
-        m_qualityImage = engine::Ref<engine::Image>(t->Owner()->GetComponent<engine::Image>());
-    }
-    if (engine::Transform* t = root->Find("CardInPackBtn")) {
-        CardInPackBtn = engine::Ref<engine::Button>(t->Owner()->GetComponent<engine::Button>());
-        if (engine::Button* button = CardInPackBtn.TryGet()) {
-            button->onClick.AddListener(Callback<>(engine::Ref<CardInPack>(this), &CardInPack::ClickCard)).Release();
-        }
+    m_newCard = cardscreenparts::ChildObject(root, "newCard");
+    m_quality = cardscreenparts::ChildPart<engine::Text>(root, "quality");
+    m_fenChen = cardscreenparts::ChildPart<engine::Text>(root, "fenchen/text");
+    m_qualityImage = cardscreenparts::ChildPart<engine::Image>(root, "qualityImage");
+    CardInPackBtn = cardscreenparts::ChildPart<engine::Button>(root, "CardInPackBtn");
+    if (engine::Button* button = CardInPackBtn.TryGet()) {
+        button->onClick.AddListener(Callback<>(engine::Ref<CardInPack>(this), &CardInPack::ClickCard)).Release();
     }
     m_fenchenParticle = CustomResources::GetTemplateByName(kDustEffect);
 }

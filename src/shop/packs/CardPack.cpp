@@ -7,6 +7,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/player/Player.h"
+#include "cards/screens/ScreenParts.h"
 #include "cards/screens/UICardCommonForm.h"
 #include "config/SrcFactory.h"
 #include "engine/math/Vector2.h"
@@ -166,7 +167,7 @@ void CardPack::BadgeAndPoints(const T_cardshopResolve& row) {
     const std::int32_t id = row.Id();
     engine::Text* caption = nullptr;
     if (engine::SceneObject* badge = m_teJia.TryGet()) {
-        if (engine::Transform* t = badge->GetTransform()->Find("text")) caption = t->Owner()->GetComponent<engine::Text>();
+        caption = cardscreenparts::ChildPart<engine::Text>(badge->GetTransform(), "text").TryGet();
     }
     const auto badgeCaption = [&](const char* key) {
         if (caption != nullptr) caption->SetText(LanguageTool::GetTextByKey(key));

@@ -14,6 +14,7 @@
 #include "app/lobby/LobbyView.h"
 #include "app/player/PlayerRulesHooks.h"
 #include "app/profile/UIPrieceForm.h"
+#include "cards/screens/ScreenParts.h"
 #include "cards/screens/UIRecommendCardsTips.h"
 #include "config/BattleDataEnums.h"
 #include "config/DBtools.h"
@@ -119,8 +120,7 @@ const std::vector<std::string>& CardPackAni::ChildPaths() {
 CardInPack* CardPackAni::Tile(std::int32_t i) const {
     if (i < 0 || i >= CardPackCount) return nullptr;
     engine::Transform* slot = m_packCard[static_cast<std::size_t>(i)].TryGet();
-    engine::Transform* tile = slot != nullptr ? slot->Find("card") : nullptr;
-    return tile != nullptr ? tile->Owner()->GetComponent<CardInPack>() : nullptr;
+    return slot != nullptr ? cardscreenparts::ChildPart<CardInPack>(slot, "card").TryGet() : nullptr;
 }
 
 // ---- creation ----

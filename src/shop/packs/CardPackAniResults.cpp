@@ -11,6 +11,7 @@
 #include "app/player/Player.h"
 #include "app/profile/UIPrieceForm.h"
 #include "cards/model/CardSystem.h"
+#include "cards/screens/ScreenParts.h"
 #include "cards/screens/UIRecommendCardsTips.h"
 #include "config/SrcFactory.h"
 #include "config/dCard.h"
@@ -38,9 +39,7 @@ void SetUp(const engine::Ref<engine::Button>& button, std::int32_t price, std::i
     if (b == nullptr) return;
     b->Owner()->SetActive(price > 0);
     const bool enough = amount >= price;
-    engine::Transform* priceAt = b->Owner()->GetTransform()->Find("price");
-    engine::Text* text = priceAt != nullptr ? priceAt->Owner()->GetComponent<engine::Text>() : nullptr;
-    if (text != nullptr) {
+    if (engine::Text* text = cardscreenparts::ChildPart<engine::Text>(b->Owner()->GetTransform(), "price").TryGet()) {
         text->SetText(std::to_string(price));
         text->SetColor(enough ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0.5f, 0.5f, 1));
     }

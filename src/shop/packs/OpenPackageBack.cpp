@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/profile/UIPrieceForm.h"
+#include "cards/screens/ScreenParts.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -16,10 +17,9 @@
 
 namespace openpackageback_detail {
 
-engine::Button* FindButton(const engine::Transform& root, const char* path) {
-    engine::Transform* at = root.Find(path);
-    engine::Button* button = at != nullptr ? at->Owner()->GetComponent<engine::Button>() : nullptr;
-    if (button == nullptr) FLogger::LogWarning(std::string("the opening backdrop has no button at ") + path);
+engine::Ref<engine::Button> FindButton(engine::Transform* root, const char* path) {
+    engine::Ref<engine::Button> button = cardscreenparts::ChildPart<engine::Button>(root, path);
+    if (!button.TryGet()) FLogger::LogWarning(std::string("the opening backdrop has no button at ") + path);
     return button;
 }
 
@@ -27,12 +27,11 @@ engine::Button* FindButton(const engine::Transform& root, const char* path) {
 
 void OpenPackageBack::OnCreated() {
     using openpackageback_detail::FindButton;
-    const engine::Transform& root = *Owner()->GetTransform();
-    m_shareFB = engine::Ref<engine::Button>(FindButton(root, kShareFBPath));
-    m_shareQQ = engine::Ref<engine::Button>(FindButton(root, kShareQQPath));
-    engine::Transform* icon = root.Find(kShareQQIconPath);
-    m_shareQQIcon = engine::Ref<engine::SceneObject>(icon != nullptr ? icon->Owner() : nullptr);
-    if (engine::Transform* node = root.Find(kPriceNodePath)) {
+    engine::Transform* root = Owner()->GetTransform();
+    m_shareFB = FindButton(root, kShareFBPath);
+    m_shareQQ = FindButton(root, kShareQQPath);
+    m_shareQQIcon = cardscreenparts::ChildObject(root, kShareQQIconPath);
+    if (engine::Transform* node = root->Find(kPriceNodePath)) {
         if (UITool::CreateObject(CustomResources::GetTemplateByName(UIPrieceForm::kTemplate), node) == nullptr) {
             FLogger::LogWarning("the opening backdrop's currency bar could not be made");
         }

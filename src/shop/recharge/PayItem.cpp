@@ -8,6 +8,7 @@
 #include "app/hooks/Money.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerRulesHooks.h"
+#include "cards/screens/ScreenParts.h"
 #include "cards/screens/UICardCommonForm.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -159,10 +160,8 @@ void PayItem::RefreshInfo(const std::shared_ptr<T_gemStoreResolve>& row) {
         const bool balloon = RechargeGoods::Is(*row, RechargeGoods::Special::Balloon);
         badge->SetActive(balloon);
         if (balloon) {
-            if (engine::Transform* child = badge->GetTransform()->Find("text")) {
-                if (engine::Text* text = child->Owner()->GetComponent<engine::Text>()) {
-                    text->SetText(LanguageTool::GetTextByKey("brul_新手超值礼包"));
-                }
+            if (engine::Text* text = cardscreenparts::ChildPart<engine::Text>(badge->GetTransform(), "text").TryGet()) {
+                text->SetText(LanguageTool::GetTextByKey("brul_新手超值礼包"));
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "cards/screens/ScreenParts.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -17,12 +18,6 @@
 #include "ui/hooks/RewardPopupHooks.h"
 
 namespace bonusboxdetail {
-
-template <class C>
-engine::Ref<C> Part(engine::SceneObject* root, const char* path) {
-    engine::Transform* at = root->GetTransform()->Find(path);
-    return engine::Ref<C>(at != nullptr ? at->Owner()->GetComponent<C>() : nullptr);
-}
 
 BonusMessageBox* LiveBox() {
     engine::SceneObject* popup = MessageBox::BonusBox.TryGet();
@@ -56,10 +51,10 @@ BonusMessageBox* BonusMessageBox::On(engine::SceneObject* popup) {
 void BonusMessageBox::Bind() {
     if (bound) return;
     bound = true;
-    engine::SceneObject* root = Owner();
-    Icon = bonusboxdetail::Part<engine::Image>(root, kIconPath);
-    NumText = bonusboxdetail::Part<engine::Text>(root, kNumPath);
-    OkBtn = bonusboxdetail::Part<engine::Button>(root, kOkPath);
+    engine::Transform* root = Owner()->GetTransform();
+    Icon = cardscreenparts::ChildPart<engine::Image>(root, kIconPath);
+    NumText = cardscreenparts::ChildPart<engine::Text>(root, kNumPath);
+    OkBtn = cardscreenparts::ChildPart<engine::Button>(root, kOkPath);
     if (engine::Button* ok = OkBtn.TryGet()) {
         ok->onClick.AddPersistentListener(Callback<>(engine::Ref<BonusMessageBox>(this), &BonusMessageBox::ShowRewardPopup));
     } else {
