@@ -15,6 +15,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/HeartSystem.h"
 #include "net/Networker.h"
+#include "net/hooks/MessageBoxCalls.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "social/ServerTextParams.h"
@@ -62,7 +63,7 @@ std::int32_t LabourUnionSystem::GlobalInt(std::int32_t row) {
 }
 
 void LabourUnionSystem::ShowBox(const std::string& text, bool isWarning) {
-    if (auto boxes = Hook<MessageBoxHook>::Get()) boxes->ShowMessage("brul_提示", text, isWarning, 1, {}, {}, "", "");
+    messageboxes::Show("brul_提示", text, isWarning);
 }
 
 void LabourUnionSystem::ShowLobbyGuildTip() const { LobbyCalls::ShowGuildTip(GetDicGuildPointBool()); }

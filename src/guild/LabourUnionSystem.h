@@ -139,6 +139,8 @@ public:
     static void ResetStatics();
     // Sends through SendHook or the main link; the guild screens send their requests here too.
     static void Send(const Message& message);
+    // A box titled "brul_提示" with the OK button only; the guild screens show their notes here too.
+    static void ShowBox(const std::string& text, bool isWarning = true);
     // The server time in seconds (ServerNow or the heartbeat's).
     static std::int64_t ServerTime();
     // The guild creation cost: the first [kind, amount] pair of t_global row 75; none without a pair.
@@ -199,8 +201,6 @@ private:
     static std::int64_t DeviceUtcMs();
     // A t_global row's IntValue; 0 with a warning when the row is missing.
     static std::int32_t GlobalInt(std::int32_t row);
-    // A box titled "brul_提示" with the OK button only.
-    static void ShowBox(const std::string& text, bool isWarning = true);
     void ShowLobbyGuildTip() const;
     void RefreshLobbyGuildTip() const { ShowLobbyGuildTip(); }
     void SetGuildLv(std::int32_t level);

@@ -13,7 +13,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/Networker.h"
 #include "net/hooks/LoadingTipHook.h"
-#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/MessageBoxCalls.h"
 #include "social/TextRules.h"
 #include "social/WordFilter.h"
 
@@ -40,9 +40,7 @@ void SocialSystem::Tip(const std::string& key) {
     if (auto tips = Hook<LoadingTipHook>::Get()) tips->ShowMessage(key, FLogger::Args{});
 }
 
-void SocialSystem::ShowBox(const std::string& text) {
-    if (auto boxes = Hook<MessageBoxHook>::Get()) boxes->ShowMessage("brul_提示", text, true, 1, {}, {}, "", "");
-}
+void SocialSystem::ShowBox(const std::string& text) { messageboxes::Show("brul_提示", text, true); }
 
 std::int64_t SocialSystem::SelfId() { return Player::PlayerData ? Player::PlayerData->PlayerId : 0; }
 

@@ -21,25 +21,17 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/tool/ChildParts.h"
+#include "ui/tool/EnsureComponent.h"
 #include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 // Small helpers the guild screens share (their null-safe part writes are the UI layer's, uiparts).
 namespace guildforms {
 
-// The component of the element at `path` under `root`; empty when the element or component is missing.
-template <class T>
-engine::Ref<T> Element(const engine::SceneObject* root, const std::string& path) {
-    if (root == nullptr) return {};
-    engine::Transform* node = root->GetTransform()->Find(path);
-    return node ? engine::Ref<T>(node->Owner()->GetComponent<T>()) : engine::Ref<T>();
-}
-
-inline engine::Ref<engine::SceneObject> Node(const engine::SceneObject* root, const std::string& path) {
-    if (root == nullptr) return {};
-    engine::Transform* node = root->GetTransform()->Find(path);
-    return node ? engine::Ref<engine::SceneObject>(node->Owner()) : engine::Ref<engine::SceneObject>();
-}
+// The template's elements by path (empty when missing), as every screen binds them.
+using uiparts::ChildOf;
+using uiparts::ObjectAt;
 
 // The sprite `name` on `image` (looked up only when the image is there); with `native`, the image then
 // takes the sprite's own size.
@@ -120,14 +112,18 @@ engine::Ref<T> MakePanel(const char* templateName, const engine::Ref<engine::Sce
 
 // The UIManagement on `root`, added when it has none, so the back key reaches the form.
 inline engine::Ref<UIManagement> Management(engine::SceneObject* root) {
-    UIManagement* management = root->GetComponent<UIManagement>();
-    if (management == nullptr) management = root->AddComponent<UIManagement>();
-    return engine::Ref<UIManagement>(management);
+    return engine::Ref<UIManagement>(uiparts::Ensure<UIManagement>(root));
 }
 
 // The back key hides `form` while it lives.
 inline void HideOnBack(const engine::Ref<UIManagement>& ment, UIBase& form) {
     if (UIManagement* m = ment.TryGet()) m->SetOpenAction(Callback<>(form.weak_from_this(), &UIBase::Hide));
+}
+
+// The same for a form that is a component of its own object.
+template <class Script>
+void HideOnBack(const engine::Ref<UIManagement>& ment, Script* form) {
+    if (UIManagement* m = ment.TryGet()) m->SetOpenAction(Callback<>(engine::Ref<Script>(form), &Script::Hide));
 }
 
 // The t_head row of a head id, or row 1 when it has none.

@@ -7,11 +7,32 @@
 #include "cards/screens/DeckSelect.h"
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
+#include "guild/GuildServices.h"
+#include "guild/LabourUnionSystem.h"
+#include "net/hooks/MessageBoxCalls.h"
+#include "protocol/challenge/ChallengeMessages.h"
 
 void GuildHomeCalls::ShowDeckList(engine::SceneObject* content, Callback<> confirm) {
     LobbyCalls::ShowDeckList(content, std::move(confirm));
     // A guild challenge always asks for its deck: the picker's "do not ask again" toggle is hidden.
     if (DeckSelect* picker = DeckSelect::Instance.Get()) picker->setHideToggle(false);
+}
+
+GuildHomeCalls* GuildHomeCalls::Current() {
+    LabourUnionSystem* system = CurrentLabourUnionSystem();
+    return system != nullptr ? system->HomeScreen() : nullptr;
+}
+
+bool GuildHomeCalls::ChallengeWaiting() {
+    const GuildHomeCalls* home = Current();
+    return home != nullptr && home->OwnChallengeWaiting();
+}
+
+void GuildHomeCalls::ConfirmLeaveChallenge(bool isWarning, Callback<> then) {
+    messageboxes::Show("brul_提示", "brul_公会挑战退出提示", isWarning, 2, Callback<>([then] {
+                           LabourUnionSystem::Send(ReqCancelChallengeMessage());
+                           then();
+                       }));
 }
 
 bool GuildHomeCalls::GetLevelProgress(std::int32_t level, std::int32_t contribute, LevelProgress& out) {

@@ -25,8 +25,15 @@ public:
     virtual bool OwnChallengeWaiting() const = 0;
     virtual void HideHome() = 0;
 
+    // The home screen of the hub's guild system; none without the system or while no home screen is up.
+    static GuildHomeCalls* Current();
+    // True while the player's own challenge waits for an opponent; false without a home screen.
+    static bool ChallengeWaiting();
     // Shows the lobby's deck picker under `content` for a guild challenge.
     static void ShowDeckList(engine::SceneObject* content, Callback<> confirm);
+    // Asks before the player's waiting challenge is given up ("brul_公会挑战退出提示", OK and cancel): on OK
+    // the challenge is cancelled, then `then` runs.
+    static void ConfirmLeaveChallenge(bool isWarning, Callback<> then);
 
     // Progress and span inside level `level` for contribution `contribute`; false without the level's row.
     struct LevelProgress {

@@ -57,11 +57,11 @@ inline std::shared_ptr<const T_boxTreasureBean> BoxRow(std::int32_t id) {
     return SrcFactory::t_boxTreasureContainer ? SrcFactory::t_boxTreasureContainer->GetBean(id) : nullptr;
 }
 
-// A t_global row's IntValue; 0 with a warning naming `owner` when the row is missing.
-inline std::int32_t GlobalInt(std::int32_t row, const char* owner) {
+// A t_global row's IntValue; 0 with a warning naming `owner` (and saying `asZero`) when the row is missing.
+inline std::int32_t GlobalInt(std::int32_t row, const char* owner, const char* asZero = "read as 0") {
     auto bean = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(row) : nullptr;
     if (!bean) {
-        FLogger::LogWarning(std::string(owner) + ": t_global row " + std::to_string(row) + " is missing, read as 0");
+        FLogger::LogWarning(std::string(owner) + ": t_global row " + std::to_string(row) + " is missing, " + asZero);
         return 0;
     }
     return bean->IntValue();

@@ -11,8 +11,8 @@ constexpr const char* kChoices[3] = {"joinAny", "joinManager", "joinBoss"};
 void GuildJoinChoices::Find(const engine::SceneObject* root, const std::string& list) {
     for (int i = 0; i < 3; ++i) {
         const std::string at = list + guildprofileform_detail::kChoices[i];
-        buttons[i] = guildforms::Element<engine::Button>(root, at);
-        marks[i] = guildforms::Node(root, at + "/" + guildprofileform_detail::kChoices[i] + "OnImage");
+        buttons[i] = guildforms::ChildOf<engine::Button>(root, at);
+        marks[i] = guildforms::ObjectAt(root, at + "/" + guildprofileform_detail::kChoices[i] + "OnImage");
     }
 }
 

@@ -61,11 +61,11 @@ protected:
     }
     // The parts both templates carry at the same places.
     void FindProfileParts(const engine::SceneObject* root) {
-        closeBtn = guildforms::Element<engine::Button>(root, "BG/closeBtn");
-        guildInfoInput = guildforms::Element<engine::TextInput>(root, "BG/up/guildInfoBG/guildInfoInput");
-        guildIcon = guildforms::Element<engine::Image>(root, "BG/up/guildIcon");
+        closeBtn = guildforms::ChildOf<engine::Button>(root, "BG/closeBtn");
+        guildInfoInput = guildforms::ChildOf<engine::TextInput>(root, "BG/up/guildInfoBG/guildInfoInput");
+        guildIcon = guildforms::ChildOf<engine::Image>(root, "BG/up/guildIcon");
         joinChoices.Find(root, "BG/down/joinList/");
-        picker = guildforms::Node(root, "BG/ChoseGuildIcon");
+        picker = guildforms::ObjectAt(root, "BG/ChoseGuildIcon");
     }
     // The shared part of OnInit: the back key's management, the close button hiding the form, each join
     // choice calling `Self::Choose`, `opener` opening the picker, a first refresh, and the picker's choice

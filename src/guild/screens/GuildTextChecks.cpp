@@ -6,7 +6,7 @@
 
 #include "foundation/GankTools.h"
 #include "foundation/Utf16.h"
-#include "net/hooks/MessageBoxHook.h"
+#include "guild/LabourUnionSystem.h"
 #include "net/hooks/SdkHook.h"
 #include "social/TextRules.h"
 #include "social/WordFilter.h"
@@ -16,10 +16,6 @@ namespace guildtextchecks {
 
 namespace checks_detail {
 
-void Refuse(const std::string& text, bool isWarning) {
-    if (auto boxes = Hook<MessageBoxHook>::Get()) boxes->ShowMessage("brul_提示", text, isWarning, 1, {}, {}, "", "");
-}
-
 void Mark(const std::string& text) {
     if (auto sdk = Hook<SdkHook>::Get()) sdk->LogMark(kRefusalMark, text);
 }
@@ -27,13 +23,14 @@ void Mark(const std::string& text) {
 // Emoji and a sensitive word, the steps both checks end with.
 bool CheckEmojiAndWords(const std::string& trimmed) {
     if (TextRules::HasSurrogates(trimmed)) {
-        Refuse(LanguageTool::GetTextByKey("brul_UI_Text_名字中不要输入表情符号"), true);
+        LabourUnionSystem::ShowBox(LanguageTool::GetTextByKey("brul_UI_Text_名字中不要输入表情符号"), true);
         return false;
     }
     std::string word;
     WordFilter::ReplaceKeyWordsEx(trimmed, word);
     if (!word.empty()) {
-        Refuse(LanguageTool::GetTextByKey("brul_您输入的字符中含有敏感词汇请重新输入", word), false);
+        LabourUnionSystem::ShowBox(LanguageTool::GetTextByKey("brul_您输入的字符中含有敏感词汇请重新输入", word),
+                                   false);
         Mark("敏感词汇");
         return false;
     }
@@ -44,7 +41,6 @@ bool CheckEmojiAndWords(const std::string& trimmed) {
 
 using checks_detail::CheckEmojiAndWords;
 using checks_detail::Mark;
-using checks_detail::Refuse;
 
 std::string Trim(const std::string& text) {
     const std::u16string units = utf16::FromUtf8(text);
@@ -58,17 +54,17 @@ std::string Trim(const std::string& text) {
 bool CheckGuildName(const std::string& text) {
     const std::string name = Trim(text);
     if (name.empty()) {
-        Refuse(LanguageTool::GetTextByKey("brul_公会名称不能为空"), true);
+        LabourUnionSystem::ShowBox(LanguageTool::GetTextByKey("brul_公会名称不能为空"), true);
         return false;
     }
     if (GankTools::DisplayLength(name) >= kNameWidthLimit) {
-        Refuse(LanguageTool::GetTextByKey("brul_公会名称过长"), true);
+        LabourUnionSystem::ShowBox(LanguageTool::GetTextByKey("brul_公会名称过长"), true);
         return false;
     }
     std::string unit;
     if (GankTools::ContainsSystemChars(name, unit)) {
         const std::string shown = unit == " " ? LanguageTool::GetTextByKey("brul_空格") : unit;
-        Refuse(LanguageTool::GetTextByKey("brul_公会名称不能包含系统字符", shown), true);
+        LabourUnionSystem::ShowBox(LanguageTool::GetTextByKey("brul_公会名称不能包含系统字符", shown), true);
         Mark("公会名称不能包含系统字符");
         return false;
     }
@@ -79,7 +75,7 @@ bool CheckGuildInfo(const std::string& text) {
     const std::string introduce = Trim(text);
     if (introduce.empty()) return true;
     if (introduce.size() > kMaxIntroduceBytes) {
-        Refuse(LanguageTool::GetTextByKey("brul_公会介绍过长"), true);
+        LabourUnionSystem::ShowBox(LanguageTool::GetTextByKey("brul_公会介绍过长"), true);
         return false;
     }
     return CheckEmojiAndWords(introduce);

@@ -17,11 +17,11 @@ void UICreateGuildForm::InitEntity() {
     using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
     FindProfileParts(root);
-    guildName = Element<engine::TextInput>(root, "BG/up/nameInputBG/guildName");
-    guildIconBtn = Element<engine::Button>(root, "BG/up/guildIconBtn");
-    createBtn = Element<engine::Button>(root, "BG/down/createBtn");
-    material = Element<engine::Image>(root, "BG/down/createBtn/material");
-    materialText = Element<engine::Text>(root, "BG/down/createBtn/material/materialText");
+    guildName = ChildOf<engine::TextInput>(root, "BG/up/nameInputBG/guildName");
+    guildIconBtn = ChildOf<engine::Button>(root, "BG/up/guildIconBtn");
+    createBtn = ChildOf<engine::Button>(root, "BG/down/createBtn");
+    material = ChildOf<engine::Image>(root, "BG/down/createBtn/material");
+    materialText = ChildOf<engine::Text>(root, "BG/down/createBtn/material/materialText");
 }
 
 void UICreateGuildForm::OnInit() {

@@ -14,11 +14,11 @@
 void UIGuildAchievementItemForm::InitEntity() {
     using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
-    HeadIcon = Element<engine::Image>(root, "HeadIcon");
-    HeadButton = Element<engine::Button>(root, "HeadIcon");
-    Name = Element<engine::Text>(root, "BG/Name");
-    Info = Element<engine::Text>(root, "BG/Info");
-    Num = Element<engine::Text>(root, "BG/Num");
+    HeadIcon = ChildOf<engine::Image>(root, "HeadIcon");
+    HeadButton = ChildOf<engine::Button>(root, "HeadIcon");
+    Name = ChildOf<engine::Text>(root, "BG/Name");
+    Info = ChildOf<engine::Text>(root, "BG/Info");
+    Num = ChildOf<engine::Text>(root, "BG/Num");
 }
 
 void UIGuildAchievementItemForm::OnInit() {

@@ -18,7 +18,7 @@
 #include "guild/screens/GuildFormTools.h"
 #include "guild/screens/GuildHomeCalls.h"
 #include "guild/screens/GuildPanelRows.h"
-#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/MessageBoxCalls.h"
 #include "protocol/guild/GuildComparers.h"
 #include "protocol/guild/GuildReplyMessages.h"
 #include "ui/lang/LanguageTool.h"
@@ -42,10 +42,6 @@ bool FirstReward(const T_honorShowBean& row, std::int32_t& kind, std::int32_t& v
     return true;
 }
 
-void Box(const std::string& title, const std::string& text, bool isWarning) {
-    if (auto boxes = Hook<MessageBoxHook>::Get()) boxes->ShowMessage(title, text, isWarning, 1, {}, {}, "", "");
-}
-
 }  // namespace contributionpanel_detail
 
 namespace cpd = contributionpanel_detail;
@@ -59,29 +55,29 @@ void UIGuildRewardItem::Bind() {
     bound_ = true;
     using namespace guildforms;
     const engine::SceneObject* root = Owner();
-    headImage = Element<engine::Image>(root, "headImage");
-    headBtn = Element<engine::Button>(root, "headImage");
-    RewardDes = Element<engine::Text>(root, "RewardDes");
-    RewardTip = Element<engine::Text>(root, "RewardTip");
-    RewardTime = Element<engine::Text>(root, "RewardTime");
+    headImage = ChildOf<engine::Image>(root, "headImage");
+    headBtn = ChildOf<engine::Button>(root, "headImage");
+    RewardDes = ChildOf<engine::Text>(root, "RewardDes");
+    RewardTip = ChildOf<engine::Text>(root, "RewardTip");
+    RewardTime = ChildOf<engine::Text>(root, "RewardTime");
     for (std::size_t i = 0; i < RewardIcon.size(); ++i) {
         const std::string icon = "Reward/RewardIcon" + std::to_string(i + 1);
-        RewardIcon[i] = Element<engine::Image>(root, icon);
-        RewardText[i] = Element<engine::Text>(root, icon + "/RewardText");
+        RewardIcon[i] = ChildOf<engine::Image>(root, icon);
+        RewardText[i] = ChildOf<engine::Text>(root, icon + "/RewardText");
     }
-    RewardTipBtn = Element<engine::Button>(root, "Reward/RewardIcon1");
-    BtnObj = Node(root, "RewardBtn");
-    RewardBtn = Element<engine::Button>(root, "RewardBtn");
-    BtnImage = Element<engine::Image>(root, "RewardBtn");
-    Btntext = Element<engine::Text>(root, "RewardBtn/Btntext");
-    RewardBtnName = Element<engine::Text>(root, "RewardBtn/RewardBtnName");
-    HaveRewardDes = Node(root, "HaveRewardDes");
-    HaveRewardNum = Node(root, "HaveRewardNum");
-    LeaveNum = Element<engine::Text>(root, "LeaveNum");
+    RewardTipBtn = ChildOf<engine::Button>(root, "Reward/RewardIcon1");
+    BtnObj = ObjectAt(root, "RewardBtn");
+    RewardBtn = ChildOf<engine::Button>(root, "RewardBtn");
+    BtnImage = ChildOf<engine::Image>(root, "RewardBtn");
+    Btntext = ChildOf<engine::Text>(root, "RewardBtn/Btntext");
+    RewardBtnName = ChildOf<engine::Text>(root, "RewardBtn/RewardBtnName");
+    HaveRewardDes = ObjectAt(root, "HaveRewardDes");
+    HaveRewardNum = ObjectAt(root, "HaveRewardNum");
+    LeaveNum = ChildOf<engine::Text>(root, "LeaveNum");
     mscale = engine::Ref<engine::ScaleTweener>(root->GetComponent<engine::ScaleTweener>());
-    openBox = Node(root, "Box/openBox");
-    unOpenBox = Node(root, "Box/unOpenBox");
-    boxSkeleton = Element<engine::SkeletonView>(root, "Box/BoxSkeleton");
+    openBox = ObjectAt(root, "Box/openBox");
+    unOpenBox = ObjectAt(root, "Box/unOpenBox");
+    boxSkeleton = ChildOf<engine::SkeletonView>(root, "Box/BoxSkeleton");
     guildforms::OnClick(RewardBtn, this, &UIGuildRewardItem::RewardOnclick);
     guildforms::OnClick(RewardTipBtn, this, &UIGuildRewardItem::ClickTip);
     guildforms::OnClick(headBtn, this, &UIGuildRewardItem::HeadOnclick);
@@ -210,15 +206,15 @@ void UIGuildRewardItem::RewardOnclick() {
     LabourUnionSystem* system = CurrentLabourUnionSystem();
     if (system == nullptr || !mInfo) return;
     if (mInfo->Got() == 1) {
-        cpd::Box("brul_提示", "brul_公会荣誉奖励_不能重复领奖", true);
+        messageboxes::Show("brul_提示", "brul_公会荣誉奖励_不能重复领奖", true);
         return;
     }
     if (system->PlayerWeeklyContribute < guildpanelrows::GlobalInt(LabourUnionSystem::kRewardContributeRow, cpd::kOwner)) {
-        cpd::Box("brul_提示", "brul_公会荣誉奖励_贡献不足提示", true);
+        messageboxes::Show("brul_提示", "brul_公会荣誉奖励_贡献不足提示", true);
         return;
     }
     if (const std::optional<std::string> locked = system->RewardLockText()) {
-        cpd::Box("brul_提示", *locked, true);
+        messageboxes::Show("brul_提示", *locked, true);
         return;
     }
     system->ReqGuildHonorRewards(mInfo->PlayerId(), mInfo->Id());
@@ -240,7 +236,8 @@ void UIGuildRewardItem::ClickTip() {
     }
     const char* title = nullptr;
     const char* text = nullptr;
-    if (guildpanelrows::BoxTexts(box->ModelID(), title, text)) cpd::Box(title, LanguageTool::GetTextByKey(text) + suffix, false);
+    if (guildpanelrows::BoxTexts(box->ModelID(), title, text))
+        messageboxes::Show(title, LanguageTool::GetTextByKey(text) + suffix, false);
 }
 
 void UIGuildRewardItem::HeadOnclick() {

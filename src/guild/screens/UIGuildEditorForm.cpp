@@ -18,10 +18,10 @@ void UIGuildEditorForm::InitEntity() {
     using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
     FindProfileParts(root);
-    guildTitleText = Element<engine::Text>(root, "BG/up/guildTitleImage/guildTitleText");
-    guildIconFrame = Element<engine::Image>(root, "BG/up/guildIconFrame");
-    editIcon = Element<engine::Button>(root, "BG/up/editIcon");
-    saveBtn = Element<engine::Button>(root, "BG/down/saveBtn");
+    guildTitleText = ChildOf<engine::Text>(root, "BG/up/guildTitleImage/guildTitleText");
+    guildIconFrame = ChildOf<engine::Image>(root, "BG/up/guildIconFrame");
+    editIcon = ChildOf<engine::Button>(root, "BG/up/editIcon");
+    saveBtn = ChildOf<engine::Button>(root, "BG/down/saveBtn");
 }
 
 void UIGuildEditorForm::OnInit() {

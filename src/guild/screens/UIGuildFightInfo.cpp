@@ -73,8 +73,7 @@ void UIGuildFightInfo::CancelOnClick() {
 void UIGuildFightInfo::ChanllageOnClick() {
     if (!mChallengeInfo) return;
     const std::int64_t challengeId = mChallengeInfo->ChallengeId();
-    LabourUnionSystem* system = CurrentLabourUnionSystem();
-    GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr;
+    GuildHomeCalls* home = GuildHomeCalls::Current();
     GuildHomeCalls::ShowDeckList(home != nullptr ? home->DeckListObj() : nullptr, Callback<>([challengeId] {
                                      if (SocialSystem* social = CurrentSocialSystem()) {
                                          social->SendAcceptChallengeMsg(challengeId);

@@ -78,8 +78,7 @@ void UIGuildHelpPanel::Build() {
     const engine::Ref<UIGuildHelpPanel> self(this);
     guildforms::OnClick(HelpCloseBtn, self, [](UIGuildHelpPanel& panel) { uiparts::Show(panel.GuildHelpBg, false); });
     guildforms::OnClick(HelpBtn, self, [](UIGuildHelpPanel&) {
-        LabourUnionSystem* system = CurrentLabourUnionSystem();
-        if (GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr) home->OpenRoleDevote();
+        if (GuildHomeCalls* home = GuildHomeCalls::Current()) home->OpenRoleDevote();
     });
     guildforms::OnClick(CloseHonorBtn, self,
                         [](UIGuildHelpPanel& panel) { uiparts::Show(panel.HonorHelpMask, false); });

@@ -20,7 +20,7 @@
 #include "guild/screens/UIGuildHonorPanel.h"
 #include "guild/screens/UIGuildMemberForm.h"
 #include "guild/screens/UIHonorDetailsPanel.h"
-#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/MessageBoxCalls.h"
 #include "protocol/guild/GuildComparers.h"
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildRecords.h"
@@ -58,15 +58,6 @@ void SetAnchored(const engine::Ref<engine::SceneObject>& node, float x, float y)
     if (engine::UiRect* rect = RectOf(node)) rect->SetAnchoredPosition(engine::Vector2(x, y));
 }
 
-std::int32_t GlobalInt(std::int32_t row) {
-    auto bean = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(row) : nullptr;
-    if (!bean) {
-        FLogger::LogWarning("UIGuildInfoForm: t_global row " + std::to_string(row) + " is missing, 0 is used");
-        return 0;
-    }
-    return bean->IntValue();
-}
-
 }  // namespace guildinfoform_detail
 
 namespace gifd = guildinfoform_detail;
@@ -102,37 +93,37 @@ void UIGuildInfoForm::InitEntity() {
     const engine::SceneObject* root = CurrentEntity();
     const std::string top = gifd::kTop;
     const std::string content = gifd::kContent;
-    MaskBtn = Element<engine::Button>(root, "Mask");
-    CloseBtn = Element<engine::Button>(root, "Bg/CloseBtn");
-    Content = Node(root, content);
-    MembersTran = Node(root, "MembersTran");
-    GuildHonorPanelTran = Node(root, "GuildHonorPanel");
-    GuildHonorHelpTran = Node(root, "GuildHonorHelp");
-    GuildName = Element<engine::Text>(root, top + "Title/GuildName");
-    GuildIcon = Element<engine::Image>(root, top + "GuildIcon");
-    GuildInfoIcon = Element<engine::Image>(root, top + "GuildIcon/GuildInfoIcon");
-    RankIcon = Element<engine::Image>(root, top + "GuildIcon/RankIcon");
-    GuildRank = Element<engine::Text>(root, top + "GuildIcon/RankIcon/GuildRank");
-    HonorBtn = Element<engine::Button>(root, top + "Honor");
-    GuildHonor = Element<engine::Text>(root, top + "Honor/GuildHonor");
-    JoinBtn = Element<engine::Button>(root, top + "JoinBtn");
-    JoinBtnImage = Element<engine::Image>(root, top + "JoinBtn");
-    JoinBtnInfo = Element<engine::Text>(root, top + "JoinBtn/JoinBtnInfo");
-    LeaveBtn = Element<engine::Button>(root, top + "LeaveBtn");
-    ApplyHint = Element<engine::Text>(root, top + "ApplyHint");
-    MemberBtn = Element<engine::Button>(root, top + "MemberBtn");
-    MemberNum = Element<engine::Text>(root, top + "MemberBtn/MemberNum");
-    JoinTip = Node(root, top + "MemberBtn/JoinTip");
-    NoticeBtn = Element<engine::Button>(root, top + "Notice/NoticeBtn");
-    GuildNoticeInfo = Element<engine::Text>(root, top + "Notice/GuildNoticeInfo");
-    Mid = Node(root, content + "/Mid");
-    MidBg = Node(root, content + "/Mid/Bottom/Bg");
-    AchievementContent = Node(root, content + "/Mid/Bottom/Bg/AchievementContent");
-    Bottom = Node(root, content + "/Bottom");
-    InfoFace = Node(root, content + "/Bottom/InfoFace");
+    MaskBtn = ChildOf<engine::Button>(root, "Mask");
+    CloseBtn = ChildOf<engine::Button>(root, "Bg/CloseBtn");
+    Content = ObjectAt(root, content);
+    MembersTran = ObjectAt(root, "MembersTran");
+    GuildHonorPanelTran = ObjectAt(root, "GuildHonorPanel");
+    GuildHonorHelpTran = ObjectAt(root, "GuildHonorHelp");
+    GuildName = ChildOf<engine::Text>(root, top + "Title/GuildName");
+    GuildIcon = ChildOf<engine::Image>(root, top + "GuildIcon");
+    GuildInfoIcon = ChildOf<engine::Image>(root, top + "GuildIcon/GuildInfoIcon");
+    RankIcon = ChildOf<engine::Image>(root, top + "GuildIcon/RankIcon");
+    GuildRank = ChildOf<engine::Text>(root, top + "GuildIcon/RankIcon/GuildRank");
+    HonorBtn = ChildOf<engine::Button>(root, top + "Honor");
+    GuildHonor = ChildOf<engine::Text>(root, top + "Honor/GuildHonor");
+    JoinBtn = ChildOf<engine::Button>(root, top + "JoinBtn");
+    JoinBtnImage = ChildOf<engine::Image>(root, top + "JoinBtn");
+    JoinBtnInfo = ChildOf<engine::Text>(root, top + "JoinBtn/JoinBtnInfo");
+    LeaveBtn = ChildOf<engine::Button>(root, top + "LeaveBtn");
+    ApplyHint = ChildOf<engine::Text>(root, top + "ApplyHint");
+    MemberBtn = ChildOf<engine::Button>(root, top + "MemberBtn");
+    MemberNum = ChildOf<engine::Text>(root, top + "MemberBtn/MemberNum");
+    JoinTip = ObjectAt(root, top + "MemberBtn/JoinTip");
+    NoticeBtn = ChildOf<engine::Button>(root, top + "Notice/NoticeBtn");
+    GuildNoticeInfo = ChildOf<engine::Text>(root, top + "Notice/GuildNoticeInfo");
+    Mid = ObjectAt(root, content + "/Mid");
+    MidBg = ObjectAt(root, content + "/Mid/Bottom/Bg");
+    AchievementContent = ObjectAt(root, content + "/Mid/Bottom/Bg/AchievementContent");
+    Bottom = ObjectAt(root, content + "/Bottom");
+    InfoFace = ObjectAt(root, content + "/Bottom/InfoFace");
     for (int i = 0; i < kRecordCount; ++i) {
         const std::string item = i == 0 ? "GuildPersonInfoItem" : "GuildPersonInfoItem (" + std::to_string(i) + ")";
-        Records[i] = Element<engine::Text>(root, content + "/Bottom/InfoFace/" + item + "/" + gifd::kRecordNames[i]);
+        Records[i] = ChildOf<engine::Text>(root, content + "/Bottom/InfoFace/" + item + "/" + gifd::kRecordNames[i]);
     }
 }
 
@@ -375,10 +366,7 @@ void UIGuildInfoForm::JoinGuild() {
     }
     std::vector<std::string> tip = system->GuildTip();
     tip.resize(3);
-    if (auto boxes = Hook<MessageBoxHook>::Get()) {
-        boxes->ShowMessage("提示", LanguageTool::GetTextByKey("brul_公会解锁提示", tip[0], tip[1], tip[2]), false, 1, {}, {},
-                           "", "");
-    }
+    messageboxes::Show("提示", LanguageTool::GetTextByKey("brul_公会解锁提示", tip[0], tip[1], tip[2]), false);
 }
 
 void UIGuildInfoForm::LeaveGuildOnClick() {
@@ -389,16 +377,16 @@ void UIGuildInfoForm::LeaveGuildOnClick() {
         return;
     }
     const std::string name = mGuildInfo && mGuildInfo->GuildBriefInfo() ? mGuildInfo->GuildBriefInfo()->GuildName() : "";
-    const std::string text = LanguageTool::GetTextByKey("brul_公会提示_成员离开", name,
-                                                        gifd::GlobalInt(LabourUnionSystem::kJoinCoolDownRow) / 3600,
-                                                        gifd::GlobalInt(LabourUnionSystem::kRewardLockRow) / 3600);
-    auto boxes = Hook<MessageBoxHook>::Get();
-    if (!boxes) return;
+    const auto hours = [](std::int32_t row) {
+        return guildpanelrows::GlobalInt(row, "UIGuildInfoForm", "0 is used") / 3600;
+    };
+    const std::string text =
+        LanguageTool::GetTextByKey("brul_公会提示_成员离开", name, hours(LabourUnionSystem::kJoinCoolDownRow),
+                                   hours(LabourUnionSystem::kRewardLockRow));
     const std::weak_ptr<UIBase> weak = weak_from_this();
-    boxes->ShowMessage("brul_提示", text, false, 2, Callback<>([weak] {
+    messageboxes::Show("brul_提示", text, false, 2, Callback<>([weak] {
                            if (auto self = std::static_pointer_cast<UIGuildInfoForm>(weak.lock())) self->LeaveGuild();
-                       }),
-                       Callback<>(), "", "");
+                       }));
 }
 
 bool UIGuildInfoForm::LeaveGuild() {

@@ -18,7 +18,7 @@
 #include "guild/screens/GuildHomeCalls.h"
 #include "guild/screens/UIGuildInfoForm.h"
 #include "guild/screens/UIGuildMemberItemForm.h"
-#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/MessageBoxCalls.h"
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildRecords.h"
 #include "protocol/guild/GuildReplyMessages.h"
@@ -82,27 +82,27 @@ void UIGuildMemberForm::Open(std::shared_ptr<UIGuildMemberForm>& form, engine::T
 void UIGuildMemberForm::InitEntity() {
     using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
-    Mask = Element<engine::Button>(root, "Mask");
-    Content = Element<engine::Transform>(root, "MemberBg/MemberGroup/Scroll View/Viewport/Content");
+    Mask = ChildOf<engine::Button>(root, "Mask");
+    Content = ChildOf<engine::Transform>(root, "MemberBg/MemberGroup/Scroll View/Viewport/Content");
     for (int i = 0; i < 4; ++i) {
-        TabButtons[i] = Element<engine::Button>(root, gmfd::kTabPaths[i]);
-        BtnSprites[i] = Element<engine::Image>(root, gmfd::kTabPaths[i]);
+        TabButtons[i] = ChildOf<engine::Button>(root, gmfd::kTabPaths[i]);
+        BtnSprites[i] = ChildOf<engine::Image>(root, gmfd::kTabPaths[i]);
     }
-    BtnSprites[4] = Element<engine::Image>(root, gmfd::kWaitJoinImage);
-    WaitJoinBtn = Element<engine::Button>(root, std::string(gmfd::kWaitJoinImage) + "/WaitJoinBtn");
-    JoinPoint = Node(root, std::string(gmfd::kWaitJoinImage) + "/JoinPoint");
-    HandleMaskBtn = Element<engine::Button>(root, "MemberBg/HandleMaskBtn");
-    HandleMaskImage = Element<engine::Image>(root, "MemberBg/HandleMaskBtn");
-    HandlePanelObj = Node(root, "MemberBg/HandlePanel");
-    CommonHandleFace = Node(root, gmfd::kCommonFace);
-    SetChairmanBtn = Element<engine::Button>(root, std::string(gmfd::kCommonFace) + "/SetChairman");
-    SetAdminBtn = Element<engine::Button>(root, std::string(gmfd::kCommonFace) + "/SetAdmin");
-    SetAdminOrMemberText = Element<engine::Text>(root, std::string(gmfd::kCommonFace) + "/SetAdmin/SetAdminOrMember");
-    DeleteMemberBtn = Element<engine::Button>(root, std::string(gmfd::kCommonFace) + "/DeleteMember");
-    WatiJoinHandleFace = Node(root, gmfd::kWaitFace);
-    AcceptBtn = Element<engine::Button>(root, std::string(gmfd::kWaitFace) + "/Accept");
-    RefuseBtn = Element<engine::Button>(root, std::string(gmfd::kWaitFace) + "/Refuse");
-    CloseBtn = Element<engine::Button>(root, "MemberBg/CloseBtn");
+    BtnSprites[4] = ChildOf<engine::Image>(root, gmfd::kWaitJoinImage);
+    WaitJoinBtn = ChildOf<engine::Button>(root, std::string(gmfd::kWaitJoinImage) + "/WaitJoinBtn");
+    JoinPoint = ObjectAt(root, std::string(gmfd::kWaitJoinImage) + "/JoinPoint");
+    HandleMaskBtn = ChildOf<engine::Button>(root, "MemberBg/HandleMaskBtn");
+    HandleMaskImage = ChildOf<engine::Image>(root, "MemberBg/HandleMaskBtn");
+    HandlePanelObj = ObjectAt(root, "MemberBg/HandlePanel");
+    CommonHandleFace = ObjectAt(root, gmfd::kCommonFace);
+    SetChairmanBtn = ChildOf<engine::Button>(root, std::string(gmfd::kCommonFace) + "/SetChairman");
+    SetAdminBtn = ChildOf<engine::Button>(root, std::string(gmfd::kCommonFace) + "/SetAdmin");
+    SetAdminOrMemberText = ChildOf<engine::Text>(root, std::string(gmfd::kCommonFace) + "/SetAdmin/SetAdminOrMember");
+    DeleteMemberBtn = ChildOf<engine::Button>(root, std::string(gmfd::kCommonFace) + "/DeleteMember");
+    WatiJoinHandleFace = ObjectAt(root, gmfd::kWaitFace);
+    AcceptBtn = ChildOf<engine::Button>(root, std::string(gmfd::kWaitFace) + "/Accept");
+    RefuseBtn = ChildOf<engine::Button>(root, std::string(gmfd::kWaitFace) + "/Refuse");
+    CloseBtn = ChildOf<engine::Button>(root, "MemberBg/CloseBtn");
 }
 
 void UIGuildMemberForm::BindButtons() {
@@ -362,10 +362,8 @@ void UIGuildMemberForm::CloseMembersHandle() {
 // ---- confirmations and requests ----
 
 void UIGuildMemberForm::Confirm(const char* key, Callback<> onOk) {
-    auto boxes = Hook<MessageBoxHook>::Get();
-    if (!boxes) return;
     // The player's name is an argument of the text, never its format.
-    boxes->ShowMessage("brul_提示", LanguageTool::GetTextByKey(key, targetName), false, 2, std::move(onOk), {}, "", "");
+    messageboxes::Show("brul_提示", LanguageTool::GetTextByKey(key, targetName), false, 2, std::move(onOk));
 }
 
 void UIGuildMemberForm::SendJob(std::int32_t job) {

@@ -53,19 +53,19 @@ namespace gmid = guildmemberitem_detail;
 void UIGuildMemberItemForm::InitEntity() {
     using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
-    HeadIcon = Element<engine::Image>(root, "HeadIcon");
-    Btn = Element<engine::Button>(root, "Bg/Btn");
-    FlagIcon = Element<engine::Image>(root, "Bg/FlagIcon");
-    Index = Element<engine::Image>(root, "Bg/Index");
-    Index2 = Element<engine::Image>(root, "Bg/Index/Index2");
-    MemberName = Element<engine::Text>(root, "Bg/MemberName");
-    Position = Element<engine::Text>(root, "Bg/MemberName/Position");
-    WeekContribution = Element<engine::Text>(root, "Bg/WeekContribution");
-    WeekIcon = Element<engine::Image>(root, "Bg/WeekIcon");
-    HandleBtn = Element<engine::Button>(root, "Bg/HandleBtn");
-    ManagerDeleteBtn = Element<engine::Button>(root, "Bg/ManagerDeleteBtn");
-    HandleTran = Element<engine::Transform>(root, "Bg/HandleTran");
-    OtherHandleBtn = Element<engine::Button>(root, "Bg/OtherHandleBtn");
+    HeadIcon = ChildOf<engine::Image>(root, "HeadIcon");
+    Btn = ChildOf<engine::Button>(root, "Bg/Btn");
+    FlagIcon = ChildOf<engine::Image>(root, "Bg/FlagIcon");
+    Index = ChildOf<engine::Image>(root, "Bg/Index");
+    Index2 = ChildOf<engine::Image>(root, "Bg/Index/Index2");
+    MemberName = ChildOf<engine::Text>(root, "Bg/MemberName");
+    Position = ChildOf<engine::Text>(root, "Bg/MemberName/Position");
+    WeekContribution = ChildOf<engine::Text>(root, "Bg/WeekContribution");
+    WeekIcon = ChildOf<engine::Image>(root, "Bg/WeekIcon");
+    HandleBtn = ChildOf<engine::Button>(root, "Bg/HandleBtn");
+    ManagerDeleteBtn = ChildOf<engine::Button>(root, "Bg/ManagerDeleteBtn");
+    HandleTran = ChildOf<engine::Transform>(root, "Bg/HandleTran");
+    OtherHandleBtn = ChildOf<engine::Button>(root, "Bg/OtherHandleBtn");
 }
 
 void UIGuildMemberItemForm::OnInit() {

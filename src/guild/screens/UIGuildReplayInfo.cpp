@@ -9,7 +9,6 @@
 #include "guild/screens/GuildFormTools.h"
 #include "guild/screens/GuildHomeCalls.h"
 #include "net/hooks/LoadingTipHook.h"
-#include "net/hooks/MessageBoxHook.h"
 #include "protocol/fightrecord/FightRecordMessages.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/TemplateParts.h"
@@ -45,12 +44,8 @@ void UIGuildReplayInfo::Refresh(const std::shared_ptr<ResChallengeFightResultMes
 }
 
 void UIGuildReplayInfo::ReplayClick() {
-    LabourUnionSystem* system = CurrentLabourUnionSystem();
-    GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr;
-    if (home != nullptr && home->OwnChallengeWaiting()) {
-        if (auto boxes = Hook<MessageBoxHook>::Get()) {
-            boxes->ShowMessage("brul_提示", "brul_公会挑战无法查看录像", true, 1, {}, {}, "", "");
-        }
+    if (GuildHomeCalls::ChallengeWaiting()) {
+        LabourUnionSystem::ShowBox("brul_公会挑战无法查看录像");
         return;
     }
     ReqFightRecordMessage request;

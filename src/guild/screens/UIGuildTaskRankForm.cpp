@@ -16,11 +16,11 @@
 void UIGuildTaskRankItemForm::InitEntity() {
     using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
-    HeadIcon = Element<engine::Image>(root, "HeadIcon");
-    Name = Element<engine::Text>(root, "TitleName (1)/Name");
-    RankIcon = Element<engine::Image>(root, "TitleName (1)/RankIcon");
-    RankIndex = Element<engine::Text>(root, "TitleName (1)/RankIndex");
-    ContibiteValue = Element<engine::Text>(root, "TitleName (1)/ContibiteValue");
+    HeadIcon = ChildOf<engine::Image>(root, "HeadIcon");
+    Name = ChildOf<engine::Text>(root, "TitleName (1)/Name");
+    RankIcon = ChildOf<engine::Image>(root, "TitleName (1)/RankIcon");
+    RankIndex = ChildOf<engine::Text>(root, "TitleName (1)/RankIndex");
+    ContibiteValue = ChildOf<engine::Text>(root, "TitleName (1)/ContibiteValue");
 }
 
 void UIGuildTaskRankItemForm::Refresh(const std::shared_ptr<GuildTaskContributeInfo>& info, std::int32_t index) {
@@ -44,9 +44,9 @@ void UIGuildTaskRankItemForm::Refresh(const std::shared_ptr<GuildTaskContributeI
 void UIGuildTaskRankForm::InitEntity() {
     using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
-    Mask = Element<engine::Button>(root, "Mask");
-    CloseBtn = Element<engine::Button>(root, "Bg/CloseBtn");
-    Content = Node(root, "Bg/Scroll View/Viewport/Content");
+    Mask = ChildOf<engine::Button>(root, "Mask");
+    CloseBtn = ChildOf<engine::Button>(root, "Bg/CloseBtn");
+    Content = ObjectAt(root, "Bg/Scroll View/Viewport/Content");
 }
 
 void UIGuildTaskRankForm::OnInit() {

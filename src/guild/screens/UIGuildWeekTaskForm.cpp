@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
@@ -36,8 +38,24 @@ std::string BonusText(float value) {
     return buffer;
 }
 
-// Shows the sub-form in `slot`, first making it from `templateName` under `parent` when it has none or its
-// object is gone; false, with a warning naming `what`, when the template cannot be made.
+// A sub-form made from `templateName` under `parent`, initialised and shown; none, with a warning naming
+// `what`, when the template cannot be made.
+template <class Form>
+std::shared_ptr<Form> Made(const char* templateName, const engine::Ref<engine::SceneObject>& parent, const char* what) {
+    engine::SceneObject* made =
+        UITool::CreateRectObject(CustomResources::GetTemplateByName(templateName), guildpanelrows::TransformOf(parent));
+    if (made == nullptr) {
+        FLogger::LogWarning(std::string("UIGuildWeekTaskForm: the ") + what + " template could not be made");
+        return nullptr;
+    }
+    auto form = std::make_shared<Form>();
+    form->Init(made);
+    form->Show();
+    return form;
+}
+
+// Shows the sub-form in `slot`, first making it (Made) when it has none or its object is gone; false when
+// it cannot be made.
 template <class Form>
 bool ShowMade(std::shared_ptr<Form>& slot, const char* templateName, const engine::Ref<engine::SceneObject>& parent,
               const char* what) {
@@ -45,15 +63,9 @@ bool ShowMade(std::shared_ptr<Form>& slot, const char* templateName, const engin
         slot->Show();
         return true;
     }
-    engine::SceneObject* made =
-        UITool::CreateRectObject(CustomResources::GetTemplateByName(templateName), guildpanelrows::TransformOf(parent));
-    if (made == nullptr) {
-        FLogger::LogWarning(std::string("UIGuildWeekTaskForm: the ") + what + " template could not be made");
-        return false;
-    }
-    slot = std::make_shared<Form>();
-    slot->Init(made);
-    slot->Show();
+    auto made = Made<Form>(templateName, parent, what);
+    if (!made) return false;
+    slot = std::move(made);
     return true;
 }
 
@@ -73,22 +85,22 @@ void UIGuildWeekTaskForm::Hide() {
 void UIGuildWeekTaskForm::BindElements() {
     using namespace guildforms;
     const engine::SceneObject* root = Owner();
-    Mask = Element<engine::Button>(root, "Mask");
-    needValue = Element<engine::Text>(root, "WeekTaskBg/TopInfo/needValue");
-    GuildlevelValue = Element<engine::Text>(root, "WeekTaskBg/TopInfo/GuildlevelValue");
-    GuildMembersNum = Element<engine::Text>(root, "WeekTaskBg/TopInfo/GuildMembersNum");
-    LevelBuffValue = Element<engine::Text>(root, "WeekTaskBg/TopInfo/LevelBuffValue");
-    MembersBuffValue = Element<engine::Text>(root, "WeekTaskBg/TopInfo/MembersBuffValue");
-    Content = Node(root, "WeekTaskBg/Bottom/Scroll View/Viewport/Content");
-    RuleBtn = Element<engine::Button>(root, "WeekTaskBg/RuleBtn");
-    CloseBtn = Element<engine::Button>(root, "WeekTaskBg/CloseBtn");
-    time = Element<engine::Text>(root, "WeekTaskBg/TimeObj/refreshTime/time");
-    RuleObj = Node(root, "RuleObj");
-    RuleMask = Element<engine::Button>(root, "RuleObj/RuleMask");
-    RuleDesc = Element<engine::Text>(root, "RuleObj/Bg/Scroll View/Viewport/RuleDesc");
-    Confirm = Element<engine::Button>(root, "RuleObj/Bg/Confirm");
-    ContibuteRankContent = Node(root, "ContibuteRankContent");
-    RewardContent = Node(root, "RewardContent");
+    Mask = ChildOf<engine::Button>(root, "Mask");
+    needValue = ChildOf<engine::Text>(root, "WeekTaskBg/TopInfo/needValue");
+    GuildlevelValue = ChildOf<engine::Text>(root, "WeekTaskBg/TopInfo/GuildlevelValue");
+    GuildMembersNum = ChildOf<engine::Text>(root, "WeekTaskBg/TopInfo/GuildMembersNum");
+    LevelBuffValue = ChildOf<engine::Text>(root, "WeekTaskBg/TopInfo/LevelBuffValue");
+    MembersBuffValue = ChildOf<engine::Text>(root, "WeekTaskBg/TopInfo/MembersBuffValue");
+    Content = ObjectAt(root, "WeekTaskBg/Bottom/Scroll View/Viewport/Content");
+    RuleBtn = ChildOf<engine::Button>(root, "WeekTaskBg/RuleBtn");
+    CloseBtn = ChildOf<engine::Button>(root, "WeekTaskBg/CloseBtn");
+    time = ChildOf<engine::Text>(root, "WeekTaskBg/TimeObj/refreshTime/time");
+    RuleObj = ObjectAt(root, "RuleObj");
+    RuleMask = ChildOf<engine::Button>(root, "RuleObj/RuleMask");
+    RuleDesc = ChildOf<engine::Text>(root, "RuleObj/Bg/Scroll View/Viewport/RuleDesc");
+    Confirm = ChildOf<engine::Button>(root, "RuleObj/Bg/Confirm");
+    ContibuteRankContent = ObjectAt(root, "ContibuteRankContent");
+    RewardContent = ObjectAt(root, "RewardContent");
 }
 
 void UIGuildWeekTaskForm::BindButtons() {
@@ -122,11 +134,11 @@ void UIGuildWeekTaskForm::Initialise() {
     BindButtons();
     RefreshTime();
     uiparts::SetText(RuleDesc, LanguageTool::GetTextByKey("brul_公会周任务_规则内容", needWeekValue));
-    if (UIManagement* m = ment.TryGet()) m->SetOpenAction(Callback<>(engine::Ref<UIGuildWeekTaskForm>(this), &UIGuildWeekTaskForm::Hide));
+    guildforms::HideOnBack(ment, this);
 }
 
 void UIGuildWeekTaskForm::OnShow() {
-    if (UIManagement* m = ment.TryGet()) m->SetOpenAction(Callback<>(engine::Ref<UIGuildWeekTaskForm>(this), &UIGuildWeekTaskForm::Hide));
+    guildforms::HideOnBack(ment, this);
     RefreshTaskInfo();
     RefreshTaskItem();
     RefreshTime();
@@ -172,17 +184,9 @@ void UIGuildWeekTaskForm::RefreshTaskItem() {
         }
     }
     while (static_cast<int>(taskItems.size()) < kSlotCount) {
-        engine::SceneObject* made =
-            UITool::CreateRectObject(CustomResources::GetTemplateByName(UIGuildWeekTaskItemForm::kTemplate),
-                                     guildpanelrows::TransformOf(Content));
-        if (made == nullptr) {
-            FLogger::LogWarning("UIGuildWeekTaskForm: the slot template could not be made");
-            return;
-        }
-        auto item = std::make_shared<UIGuildWeekTaskItemForm>();
+        auto item = wtfd::Made<UIGuildWeekTaskItemForm>(UIGuildWeekTaskItemForm::kTemplate, Content, "slot");
+        if (!item) return;
         item->owner = engine::Ref<UIGuildWeekTaskForm>(this);
-        item->Init(made);
-        item->Show();
         taskItems.push_back(item);
     }
     const std::size_t received = system->weekTasks ? system->weekTasks->size() : 0;

@@ -23,8 +23,7 @@
 #include "guild/screens/GuildHomeCalls.h"
 #include "guild/screens/GuildPanelRows.h"
 #include "guild/screens/UIGuildWeekTaskForm.h"
-#include "net/hooks/MessageBoxHook.h"
-#include "protocol/challenge/ChallengeMessages.h"
+#include "net/hooks/MessageBoxCalls.h"
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildRecords.h"
 #include "ui/framework/CustomResources.h"
@@ -38,11 +37,6 @@ constexpr std::array<std::int32_t, 8> kCampaignMaps{1, 8, 2, 5, 6, 3, 7, 4};
 constexpr std::array<const char*, 4> kQualitySprites{"UI/union/union_quality_0", "UI/union/union_quality_1",
                                                      "UI/union/union_quality_2", "UI/union/union_quality_3"};
 
-void ShowBox(const std::string& title, const std::string& text, bool isWarning, std::int32_t mode = 1,
-             Callback<> onOk = {}) {
-    if (auto boxes = Hook<MessageBoxHook>::Get()) boxes->ShowMessage(title, text, isWarning, mode, std::move(onOk), {}, "", "");
-}
-
 }  // namespace weektaskitem_detail
 
 namespace wtid = weektaskitem_detail;
@@ -50,28 +44,28 @@ namespace wtid = weektaskitem_detail;
 void UIGuildWeekTaskItemForm::InitEntity() {
     using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
-    Bg = Node(root, "Bg");
-    BgImage = Element<engine::Image>(root, "Bg");
-    BgBtn = Element<engine::Button>(root, "Bg");
-    OverFlowIcon = Node(root, "Bg/OverFlowIcon");
-    taskDesc = Element<engine::Text>(root, "Bg/taskDesc");
-    TaskSlider = Element<engine::Slider>(root, "Bg/TaskSlider");
-    ProgressText = Element<engine::Text>(root, "Bg/TaskSlider/ProgressText");
-    Reward1 = Element<engine::Image>(root, "Bg/Reward/Reward1");
-    Reward1Btn = Element<engine::Button>(root, "Bg/Reward/Reward1");
-    Reward1Scale = Element<engine::ScaleTweener>(root, "Bg/Reward/Reward1");
-    rewardNum = Element<engine::Text>(root, "Bg/Reward/Reward1/rewardNum");
-    Reward2 = Node(root, "Bg/Reward/Reward2");
-    activteNum = Element<engine::Text>(root, "Bg/Reward/Reward2/activteNum");
-    GetRewardObj = Node(root, "Bg/GetReward");
-    GetRewardBtn = Element<engine::Button>(root, "Bg/GetReward");
-    GetRewardImage = Element<engine::Image>(root, "Bg/GetReward");
-    GoToObj = Node(root, "Bg/GoTo");
-    GoToBtn = Element<engine::Button>(root, "Bg/GoTo");
-    HasGot = Node(root, "Bg/HasGot");
-    TaskMask = Node(root, "TaskMask");
-    LockCondition = Node(root, "TaskMask/TaskMask/LockCondition");
-    DeblockTime = Node(root, "TaskMask/TaskMask/DeblockTime");
+    Bg = ObjectAt(root, "Bg");
+    BgImage = ChildOf<engine::Image>(root, "Bg");
+    BgBtn = ChildOf<engine::Button>(root, "Bg");
+    OverFlowIcon = ObjectAt(root, "Bg/OverFlowIcon");
+    taskDesc = ChildOf<engine::Text>(root, "Bg/taskDesc");
+    TaskSlider = ChildOf<engine::Slider>(root, "Bg/TaskSlider");
+    ProgressText = ChildOf<engine::Text>(root, "Bg/TaskSlider/ProgressText");
+    Reward1 = ChildOf<engine::Image>(root, "Bg/Reward/Reward1");
+    Reward1Btn = ChildOf<engine::Button>(root, "Bg/Reward/Reward1");
+    Reward1Scale = ChildOf<engine::ScaleTweener>(root, "Bg/Reward/Reward1");
+    rewardNum = ChildOf<engine::Text>(root, "Bg/Reward/Reward1/rewardNum");
+    Reward2 = ObjectAt(root, "Bg/Reward/Reward2");
+    activteNum = ChildOf<engine::Text>(root, "Bg/Reward/Reward2/activteNum");
+    GetRewardObj = ObjectAt(root, "Bg/GetReward");
+    GetRewardBtn = ChildOf<engine::Button>(root, "Bg/GetReward");
+    GetRewardImage = ChildOf<engine::Image>(root, "Bg/GetReward");
+    GoToObj = ObjectAt(root, "Bg/GoTo");
+    GoToBtn = ChildOf<engine::Button>(root, "Bg/GoTo");
+    HasGot = ObjectAt(root, "Bg/HasGot");
+    TaskMask = ObjectAt(root, "TaskMask");
+    LockCondition = ObjectAt(root, "TaskMask/TaskMask/LockCondition");
+    DeblockTime = ObjectAt(root, "TaskMask/TaskMask/DeblockTime");
 }
 
 void UIGuildWeekTaskItemForm::OnInit() {
@@ -79,9 +73,7 @@ void UIGuildWeekTaskItemForm::OnInit() {
         if (engine::UiRect* rect = root->GetTransform()->AsUiRect()) rect->SetSizeDelta(engine::Vector2(0, 100));
     }
     needWeekValue = 0;
-    if (auto row = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(LabourUnionSystem::kRewardContributeRow) : nullptr) {
-        needWeekValue = row->IntValue();
-    }
+    ReadNeedWeekValue();
     const auto weak = guildforms::WeakSelf(*this);
     guildforms::OnClick(BgBtn, weak, &UIGuildWeekTaskItemForm::ShowContributeInfo);
     guildforms::OnClick(GetRewardBtn, weak, &UIGuildWeekTaskItemForm::GetReward);
@@ -93,6 +85,11 @@ void UIGuildWeekTaskItemForm::OnShow() {
     if (engine::SceneObject* root = CurrentEntity()) {
         if (engine::UiRect* rect = root->GetTransform()->AsUiRect()) rect->SetAnchoredPosition(engine::Vector2(0, 0));
     }
+    ReadNeedWeekValue();
+}
+
+void UIGuildWeekTaskItemForm::ReadNeedWeekValue() {
+    // A missing row keeps the value read before.
     if (auto row = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(LabourUnionSystem::kRewardContributeRow) : nullptr) {
         needWeekValue = row->IntValue();
     }
@@ -213,11 +210,12 @@ void UIGuildWeekTaskItemForm::GetReward() {
     LabourUnionSystem* system = CurrentLabourUnionSystem();
     if (system == nullptr || !mInfo) return;
     if (system->WeeklyContribute < needWeekValue) {
-        wtid::ShowBox("brul_提示", LanguageTool::GetTextByKey("brul_公会周任务_贡献不足提示", needWeekValue), false);
+        messageboxes::Show("brul_提示", LanguageTool::GetTextByKey("brul_公会周任务_贡献不足提示", needWeekValue),
+                           false);
         return;
     }
     if (const std::optional<std::string> locked = system->RewardLockText()) {
-        wtid::ShowBox("brul_提示", *locked, true);
+        messageboxes::Show("brul_提示", *locked, true);
         return;
     }
     ReqGuildTaskRewardMessage request;
@@ -247,18 +245,15 @@ void UIGuildWeekTaskItemForm::AfterGetReward() {
 }
 
 void UIGuildWeekTaskItemForm::GoToTarget() {
-    LabourUnionSystem* system = CurrentLabourUnionSystem();
-    GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr;
-    const bool inFight = home != nullptr && home->OwnChallengeWaiting();
-    if (!inFight) {
+    if (!GuildHomeCalls::ChallengeWaiting()) {
         GoToTask();
         return;
     }
     const std::weak_ptr<UIBase> weak = weak_from_this();
-    wtid::ShowBox("brul_提示", "brul_公会挑战退出提示", true, 2, Callback<>([weak] {
-                      LabourUnionSystem::Send(ReqCancelChallengeMessage());
-                      if (auto self = std::static_pointer_cast<UIGuildWeekTaskItemForm>(weak.lock())) self->GoToTask();
-                  }));
+    GuildHomeCalls::ConfirmLeaveChallenge(
+        true, Callback<>([weak] {
+            if (auto self = std::static_pointer_cast<UIGuildWeekTaskItemForm>(weak.lock())) self->GoToTask();
+        }));
 }
 
 std::vector<UIGuildWeekTaskItemForm::GoCall> UIGuildWeekTaskItemForm::GoFaceCalls(std::int32_t goface) {
@@ -315,8 +310,7 @@ void UIGuildWeekTaskItemForm::Open(const GoCall& call) {
 
 void UIGuildWeekTaskItemForm::GoToTask() {
     if (UIGuildWeekTaskForm* form = owner.TryGet()) form->Hide();
-    LabourUnionSystem* system = CurrentLabourUnionSystem();
-    if (GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr) home->HideHome();
+    if (GuildHomeCalls* home = GuildHomeCalls::Current()) home->HideHome();
     if (!resolve) return;
     for (const GoCall& call : GoFaceCalls(resolve->Goface())) Open(call);
 }
@@ -328,7 +322,7 @@ void UIGuildWeekTaskItemForm::BoxTip() {
     if (!box) return;
     const char* title = nullptr;
     const char* text = nullptr;
-    if (guildpanelrows::BoxTexts(box->ModelID(), title, text)) wtid::ShowBox(title, text, false);
+    if (guildpanelrows::BoxTexts(box->ModelID(), title, text)) messageboxes::Show(title, text, false);
 }
 
 void UIGuildWeekTaskItemForm::ShowContributeInfo() {

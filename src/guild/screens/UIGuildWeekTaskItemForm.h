@@ -106,6 +106,7 @@ private:
     // A task not open yet: the mask over it, with `line` (the unlock-time or the condition line, or none)
     // showing `text` and the other line hidden.
     void ShowLocked(const engine::Ref<engine::SceneObject>* line, const std::string& text);
+    void ReadNeedWeekValue();
     void SetBoxPicture(bool open);
     Callback<> awardHandler_;
     bool awaitingAward_ = false;

@@ -73,20 +73,22 @@ void UIGuildWeekTaskRewardForm::InitEntity() {
     using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
     const std::string image = "UNCard/Image/";
-    UNCard = Node(root, "UNCard");
-    WinCount = Element<engine::Text>(root, image + "WinCount");
-    RewardMainIcon = Element<engine::Image>(root, image + "RewardMainIcon");
-    RewardCount = Element<engine::Text>(root, image + "RewardMainIcon/RewardCount");
-    GuildLevelBuffIcon = Element<engine::Image>(root, image + "GuildLevelBuff/GuildLevelBuffIcon");
-    GuildLevelBuffReward = Element<engine::Text>(root, image + "GuildLevelBuff/GuildLevelBuffIcon/GuildLevelBuffReward");
-    GuildMemberBuffIcon = Element<engine::Image>(root, image + "GuildMemberBuff/GuildMemberBuffIcon");
-    GuildMemberBuffReward = Element<engine::Text>(root, image + "GuildMemberBuff/GuildMemberBuffIcon/GuildMemberBuffReward");
-    ShopBuffIcon = Element<engine::Image>(root, image + "ShopBuff/ShopBuffIcon");
-    ShopBuffReward = Element<engine::Text>(root, image + "ShopBuff/ShopBuffIcon/ShopBuffReward");
-    Card = Node(root, "Card");
-    CardDes = Element<engine::Text>(root, "Card/Image/CardDes");
-    CardTran = Node(root, "Card/Image/CardTran");
-    ConfirmBtn = Element<engine::Button>(root, "ConfirmBtn");
+    UNCard = ObjectAt(root, "UNCard");
+    WinCount = ChildOf<engine::Text>(root, image + "WinCount");
+    RewardMainIcon = ChildOf<engine::Image>(root, image + "RewardMainIcon");
+    RewardCount = ChildOf<engine::Text>(root, image + "RewardMainIcon/RewardCount");
+    GuildLevelBuffIcon = ChildOf<engine::Image>(root, image + "GuildLevelBuff/GuildLevelBuffIcon");
+    GuildLevelBuffReward =
+        ChildOf<engine::Text>(root, image + "GuildLevelBuff/GuildLevelBuffIcon/GuildLevelBuffReward");
+    GuildMemberBuffIcon = ChildOf<engine::Image>(root, image + "GuildMemberBuff/GuildMemberBuffIcon");
+    GuildMemberBuffReward =
+        ChildOf<engine::Text>(root, image + "GuildMemberBuff/GuildMemberBuffIcon/GuildMemberBuffReward");
+    ShopBuffIcon = ChildOf<engine::Image>(root, image + "ShopBuff/ShopBuffIcon");
+    ShopBuffReward = ChildOf<engine::Text>(root, image + "ShopBuff/ShopBuffIcon/ShopBuffReward");
+    Card = ObjectAt(root, "Card");
+    CardDes = ChildOf<engine::Text>(root, "Card/Image/CardDes");
+    CardTran = ObjectAt(root, "Card/Image/CardTran");
+    ConfirmBtn = ChildOf<engine::Button>(root, "ConfirmBtn");
 }
 
 void UIGuildWeekTaskRewardForm::OnInit() {

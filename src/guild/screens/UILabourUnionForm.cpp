@@ -29,7 +29,7 @@
 #include "guild/screens/UIPlayerHonorPanel.h"
 #include "guild/screens/UIRoleDevotePanel.h"
 #include "guild/screens/UIUnionNoticePanel.h"
-#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/MessageBoxCalls.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildReplyMessages.h"
@@ -38,6 +38,7 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/EnsureComponent.h"
 #include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
@@ -79,72 +80,72 @@ void UILabourUnionForm::InitEntity() {
     using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
     const std::string role = lufd::kRole;
-    RoleName = Element<engine::Text>(root, role + "RoleInfoBg/RoleName");
-    RoleFlag = Element<engine::Image>(root, role + "RoleInfoBg/RoleFlag");
-    RoleHead = Element<engine::Image>(root, role + "RoleInfoBg/RoleHead");
-    RolePost = Element<engine::Text>(root, role + "RoleInfoBg/RolePost");
-    RoleContBtn = Element<engine::Button>(root, role + "RoleInfoBg/RoleContBtn");
-    HonorValue = Element<engine::Text>(root, role + "RoleHonor/HonorValue");
-    RoleHonorBtn = Element<engine::Button>(root, role + "RoleHonor/RoleHonorBtn");
-    ContributionValue = Element<engine::Text>(root, role + "Rolecontribution/contributionBg/ContributionValue");
-    RoleSlider = Element<engine::Slider>(root, role + "Rolecontribution/contributionBg/RoleSlider");
+    RoleName = ChildOf<engine::Text>(root, role + "RoleInfoBg/RoleName");
+    RoleFlag = ChildOf<engine::Image>(root, role + "RoleInfoBg/RoleFlag");
+    RoleHead = ChildOf<engine::Image>(root, role + "RoleInfoBg/RoleHead");
+    RolePost = ChildOf<engine::Text>(root, role + "RoleInfoBg/RolePost");
+    RoleContBtn = ChildOf<engine::Button>(root, role + "RoleInfoBg/RoleContBtn");
+    HonorValue = ChildOf<engine::Text>(root, role + "RoleHonor/HonorValue");
+    RoleHonorBtn = ChildOf<engine::Button>(root, role + "RoleHonor/RoleHonorBtn");
+    ContributionValue = ChildOf<engine::Text>(root, role + "Rolecontribution/contributionBg/ContributionValue");
+    RoleSlider = ChildOf<engine::Slider>(root, role + "Rolecontribution/contributionBg/RoleSlider");
     const std::string guild = lufd::kGuild;
-    UnionName = Element<engine::Text>(root, guild + "UnionTitle/UnionName");
-    UnionIcon = Element<engine::Image>(root, guild + "LabourUnionBg/UnionIcon");
-    UnionIconBtn = Element<engine::Button>(root, guild + "LabourUnionBg/UnionIcon");
-    UnionIconBg = Element<engine::Image>(root, guild + "LabourUnionBg/UnionIconBg");
-    LabourUnionLvBg = Element<engine::Image>(root, guild + "LabourUnionBg/UnionIconBg/LabourUnionLvBg");
-    LabourUnionLv = Element<engine::Text>(root, guild + "LabourUnionBg/LabourUnionLv");
-    UnionSlider = Element<engine::Slider>(root, guild + "UnionSlider");
-    LabourUnionLvText = Element<engine::Text>(root, guild + "UnionSlider/LabourUnionLvText");
-    UnionHonorValue = Element<engine::Text>(root, guild + "UnionHonor/UnionHonorValue");
-    GuildHonorBtn = Element<engine::Button>(root, guild + "UnionHonor/GuildHonorBtn");
-    GuildContriBtn = Element<engine::Button>(root, guild + "GuildContriBtn");
+    UnionName = ChildOf<engine::Text>(root, guild + "UnionTitle/UnionName");
+    UnionIcon = ChildOf<engine::Image>(root, guild + "LabourUnionBg/UnionIcon");
+    UnionIconBtn = ChildOf<engine::Button>(root, guild + "LabourUnionBg/UnionIcon");
+    UnionIconBg = ChildOf<engine::Image>(root, guild + "LabourUnionBg/UnionIconBg");
+    LabourUnionLvBg = ChildOf<engine::Image>(root, guild + "LabourUnionBg/UnionIconBg/LabourUnionLvBg");
+    LabourUnionLv = ChildOf<engine::Text>(root, guild + "LabourUnionBg/LabourUnionLv");
+    UnionSlider = ChildOf<engine::Slider>(root, guild + "UnionSlider");
+    LabourUnionLvText = ChildOf<engine::Text>(root, guild + "UnionSlider/LabourUnionLvText");
+    UnionHonorValue = ChildOf<engine::Text>(root, guild + "UnionHonor/UnionHonorValue");
+    GuildHonorBtn = ChildOf<engine::Button>(root, guild + "UnionHonor/GuildHonorBtn");
+    GuildContriBtn = ChildOf<engine::Button>(root, guild + "GuildContriBtn");
     const auto function = [root](const std::string& name) {
         const std::string at = std::string(lufd::kButtons) + "Union" + name + "Btn";
         FunctionButton b;
-        b.button = Element<engine::Button>(root, at);
-        b.image = Element<engine::Image>(root, at);
-        b.icon = Element<engine::Image>(root, at + "/Union" + name + "Icon");
-        b.label = Element<engine::Text>(root, at + "/Union" + name + "Text");
-        b.lock = Node(root, at + "/Union" + name + "Lock");
-        b.tip = Node(root, at + "/Union" + name + "Tip");
+        b.button = ChildOf<engine::Button>(root, at);
+        b.image = ChildOf<engine::Image>(root, at);
+        b.icon = ChildOf<engine::Image>(root, at + "/Union" + name + "Icon");
+        b.label = ChildOf<engine::Text>(root, at + "/Union" + name + "Text");
+        b.lock = ObjectAt(root, at + "/Union" + name + "Lock");
+        b.tip = ObjectAt(root, at + "/Union" + name + "Tip");
         return b;
     };
     TaskButton = function("Task");
     HonorButton = function("Honor");
     ShopButton = function("Shop");
-    UnionHelp = Element<engine::Button>(root, "LabourUnionMask/Left/UnionHelp");
-    LabourUnionMask = Node(root, "LabourUnionMask");
+    UnionHelp = ChildOf<engine::Button>(root, "LabourUnionMask/Left/UnionHelp");
+    LabourUnionMask = ObjectAt(root, "LabourUnionMask");
     const std::string center = lufd::kCenter;
-    BackBtn = Element<engine::Button>(root, center + "BackBtn");
-    UnionMember = Element<engine::Button>(root, center + "UnionMember");
-    UnionMemberText = Element<engine::Text>(root, center + "UnionMember/UnionMemberText");
-    JoinTip = Node(root, center + "UnionMember/JoinTip");
-    UnionNoticeBtn = Element<engine::Button>(root, center + "UnionNoticeBg");
-    UnionNoticeText = Element<engine::Text>(root, center + "UnionNoticeBg/UnionNoticeText");
-    NoticeIcon = Element<engine::Image>(root, center + "UnionNoticeBg/NoticeIcon");
-    if (engine::SceneObject* content = Node(root, center +
-                                                      "UnionChatMask/UnionChatGrid/UnionChatScrollView/"
-                                                      "UnionChatVieport/UnionChatContent")
+    BackBtn = ChildOf<engine::Button>(root, center + "BackBtn");
+    UnionMember = ChildOf<engine::Button>(root, center + "UnionMember");
+    UnionMemberText = ChildOf<engine::Text>(root, center + "UnionMember/UnionMemberText");
+    JoinTip = ObjectAt(root, center + "UnionMember/JoinTip");
+    UnionNoticeBtn = ChildOf<engine::Button>(root, center + "UnionNoticeBg");
+    UnionNoticeText = ChildOf<engine::Text>(root, center + "UnionNoticeBg/UnionNoticeText");
+    NoticeIcon = ChildOf<engine::Image>(root, center + "UnionNoticeBg/NoticeIcon");
+    if (engine::SceneObject* content = ObjectAt(root, center + "UnionChatMask/UnionChatGrid/UnionChatScrollView/"
+                                                               "UnionChatVieport/UnionChatContent")
                                            .TryGet()) {
         UnionChatContent = engine::Ref<engine::UiRect>(content->GetTransform()->AsUiRect());
     }
-    SendText = Element<engine::TextInput>(root, center + "UnionInputField/SendText");
-    UnionChat = Element<engine::Button>(root, center + "UnionChat");
-    UnionExpression = Element<engine::Button>(root, center + "UnionExpression");
-    UnionFight = Element<engine::Button>(root, center + "UnionFight");
-    ExpressionTran = Node(root, center + "ExpressionTran");
-    DeckList = Node(root, center + "DeckList");
-    UiFighDeckTran = Node(root, center + "UiFighDeckTran");
-    JobChangeTip = Node(root, center + "JobChangeTip");
-    JobChangeText = Element<engine::Text>(root, center + "JobChangeTip/JobChangeText");
-    JobChangeCloseBtn = Element<engine::Button>(root, center + "JobChangeTip/JobChangeCloseBtn");
-    MemberInfoFace = Node(root, "LabourUnionMask/MemberInfoFace");
-    WeekTaskFace = Node(root, "LabourUnionMask/WeekTaskFace");
-    UnionLvUpBG = Node(root, "LabourUnionMask/UnionLvUpBG");
-    LvChangeContent = Element<engine::Text>(root, std::string(lufd::kLvUp) + "Scroll View/Viewport/Content/LvChangeContent");
-    LvUpOkBtn = Element<engine::Button>(root, std::string(lufd::kLvUp) + "LvUpOkBtn");
+    SendText = ChildOf<engine::TextInput>(root, center + "UnionInputField/SendText");
+    UnionChat = ChildOf<engine::Button>(root, center + "UnionChat");
+    UnionExpression = ChildOf<engine::Button>(root, center + "UnionExpression");
+    UnionFight = ChildOf<engine::Button>(root, center + "UnionFight");
+    ExpressionTran = ObjectAt(root, center + "ExpressionTran");
+    DeckList = ObjectAt(root, center + "DeckList");
+    UiFighDeckTran = ObjectAt(root, center + "UiFighDeckTran");
+    JobChangeTip = ObjectAt(root, center + "JobChangeTip");
+    JobChangeText = ChildOf<engine::Text>(root, center + "JobChangeTip/JobChangeText");
+    JobChangeCloseBtn = ChildOf<engine::Button>(root, center + "JobChangeTip/JobChangeCloseBtn");
+    MemberInfoFace = ObjectAt(root, "LabourUnionMask/MemberInfoFace");
+    WeekTaskFace = ObjectAt(root, "LabourUnionMask/WeekTaskFace");
+    UnionLvUpBG = ObjectAt(root, "LabourUnionMask/UnionLvUpBG");
+    LvChangeContent =
+        ChildOf<engine::Text>(root, std::string(lufd::kLvUp) + "Scroll View/Viewport/Content/LvChangeContent");
+    LvUpOkBtn = ChildOf<engine::Button>(root, std::string(lufd::kLvUp) + "LvUpOkBtn");
 }
 
 void UILabourUnionForm::BindButtons() {
@@ -192,7 +193,7 @@ void UILabourUnionForm::CreatePanels() {
                                   const engine::Ref<engine::SceneObject>& holder) {
         if (!panel) panel = guildforms::MakePanel<T>(templateName, holder, "UILabourUnionForm");
     };
-    const auto at = [this](const std::string& path) { return guildforms::Node(CurrentEntity(), path); };
+    const auto at = [this](const std::string& path) { return guildforms::ObjectAt(CurrentEntity(), path); };
     const std::string center = lufd::kCenter;
     make(contributionPanel, UIGuildContributionPanel::kTemplate, at(center + "UnionContributionPanel"));
     make(helpPanel, UIGuildHelpPanel::kTemplate, at(center + "UnionHelpPanel"));
@@ -251,9 +252,7 @@ void UILabourUnionForm::OnInit() {
             canvas->worldCamera = engine::Ref<engine::Camera>(UIManager::Instance().UICamera());
         }
     }
-    if (engine::SceneObject* mask = LabourUnionMask.TryGet()) {
-        UIManagement* management = mask->GetComponent<UIManagement>();
-        if (management == nullptr) management = mask->AddComponent<UIManagement>();
+    if (UIManagement* management = uiparts::Ensure<UIManagement>(LabourUnionMask.TryGet())) {
         management->SetOpenAction(Callback<>(std::static_pointer_cast<UILabourUnionForm>(shared_from_this()), &UILabourUnionForm::Close));
     }
 }
@@ -322,14 +321,10 @@ void UILabourUnionForm::Close() {
         OnHide();
         return;
     }
-    auto boxes = Hook<MessageBoxHook>::Get();
-    if (!boxes) return;
     const std::weak_ptr<UIBase> weak = weak_from_this();
-    boxes->ShowMessage("brul_提示", "brul_公会挑战退出提示", false, 2, Callback<>([weak] {
-                           LabourUnionSystem::Send(ReqCancelChallengeMessage());
-                           if (auto self = weak.lock()) self->OnHide();
-                       }),
-                       Callback<>(), "", "");
+    GuildHomeCalls::ConfirmLeaveChallenge(false, Callback<>([weak] {
+                                              if (auto self = weak.lock()) self->OnHide();
+                                          }));
 }
 
 void UILabourUnionForm::OnUpdate(float) { AutoScroll(); }
@@ -361,10 +356,7 @@ void UILabourUnionForm::RefreshPlayerCard() {
 }
 
 void UILabourUnionForm::RefreshContribution(std::int32_t shown, std::int32_t filled) {
-    const std::shared_ptr<const T_globalBean> capRow =
-        SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(kDailyCapRow) : nullptr;
-    if (!capRow) FLogger::LogWarning("UILabourUnionForm: t_global row 83 is missing, the cap reads as 0");
-    const std::int32_t cap = capRow ? capRow->IntValue() : 0;
+    const std::int32_t cap = guildpanelrows::GlobalInt(kDailyCapRow, "UILabourUnionForm", "the cap reads as 0");
     uiparts::SetText(ContributionValue, lufd::Join(shown, cap));
     // A cap of 0 or less would give an undefined bar: full once anything was given, else empty.
     const float fill = cap > 0 ? static_cast<float>(filled) / static_cast<float>(cap) : (filled > 0 ? 1.0f : 0.0f);
@@ -501,7 +493,7 @@ void UILabourUnionForm::OpenNotice() {
         if (UIUnionNoticePanel* panel = noticePanel.TryGet()) panel->ShowNotice();
         return;
     }
-    if (auto boxes = Hook<MessageBoxHook>::Get()) boxes->ShowMessage("brul_提示", "brul_公会公告无权修改提示", true, 1, {}, {}, "", "");
+    LabourUnionSystem::ShowBox("brul_公会公告无权修改提示");
 }
 
 void UILabourUnionForm::RefreshNotice(const std::string& text) {

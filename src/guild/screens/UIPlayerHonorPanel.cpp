@@ -33,8 +33,7 @@ void UIPlayerHonorPanel::Create() {
                         [](UIPlayerHonorPanel& panel) { uiparts::Show(panel.UIPalyerHonorMask, false); });
     if (engine::Button* b = HelpBtn.TryGet()) {
         b->onClick.AddPersistentListener(engine::Signal<>::Listener([] {
-            LabourUnionSystem* system = CurrentLabourUnionSystem();
-            if (GuildHomeCalls* home = system != nullptr ? system->HomeScreen() : nullptr) home->HonorHelpClick();
+            if (GuildHomeCalls* home = GuildHomeCalls::Current()) home->HonorHelpClick();
         }));
     }
 }

@@ -63,20 +63,20 @@ namespace ptfd = popuptipsform_detail;
 
 void UIPopupTipsForm::InitEntity() {
     engine::SceneObject* root = CurrentEntity();
-    BG = guildforms::Element<engine::Image>(root, "Canvas/BG");
-    BGButton = guildforms::Element<engine::Button>(root, "Canvas/BG");
-    TitleText = guildforms::Element<engine::Text>(root, "Canvas/BG/TitleText");
-    Slider = guildforms::Element<engine::Slider>(root, "Canvas/BG/Slider");
-    SliderText = guildforms::Element<engine::Text>(root, "Canvas/BG/Slider/SliderText");
-    Icon = guildforms::Element<engine::Image>(root, "Canvas/BG/Icon");
-    TipsText = guildforms::Element<engine::Text>(root, "Canvas/BG/TipsText");
-    Head = guildforms::Element<engine::Image>(root, "Canvas/BG/Head");
-    HeadText = guildforms::Element<engine::Text>(root, "Canvas/BG/Head/Text");
+    BG = guildforms::ChildOf<engine::Image>(root, "Canvas/BG");
+    BGButton = guildforms::ChildOf<engine::Button>(root, "Canvas/BG");
+    TitleText = guildforms::ChildOf<engine::Text>(root, "Canvas/BG/TitleText");
+    Slider = guildforms::ChildOf<engine::Slider>(root, "Canvas/BG/Slider");
+    SliderText = guildforms::ChildOf<engine::Text>(root, "Canvas/BG/Slider/SliderText");
+    Icon = guildforms::ChildOf<engine::Image>(root, "Canvas/BG/Icon");
+    TipsText = guildforms::ChildOf<engine::Text>(root, "Canvas/BG/TipsText");
+    Head = guildforms::ChildOf<engine::Image>(root, "Canvas/BG/Head");
+    HeadText = guildforms::ChildOf<engine::Text>(root, "Canvas/BG/Head/Text");
 }
 
 void UIPopupTipsForm::OnInit() {
     engine::SceneObject* root = CurrentEntity();
-    if (engine::Canvas* canvas = guildforms::Element<engine::Canvas>(root, "Canvas").TryGet()) {
+    if (engine::Canvas* canvas = guildforms::ChildOf<engine::Canvas>(root, "Canvas").TryGet()) {
         if (UIManager::HasInstance()) canvas->worldCamera = engine::Ref<engine::Camera>(UIManager::Instance().UICamera());
     }
     if (!config && root != nullptr) config = engine::Ref<PopupTipsConfig>(root->GetComponent<PopupTipsConfig>());

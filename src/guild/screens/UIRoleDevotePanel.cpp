@@ -36,9 +36,7 @@ void UIRoleDevotePanel::ShowInfo() {
     uiparts::Show(RoleMaskBg, true);
     LabourUnionSystem* system = CurrentLabourUnionSystem();
     const std::int32_t daily = system != nullptr ? system->DailyContribute : 0;
-    auto capRow = SrcFactory::t_globalContainer ? SrcFactory::t_globalContainer->GetBean(kDailyCapRow) : nullptr;
-    if (!capRow) FLogger::LogWarning("UIRoleDevotePanel: t_global row 83 is missing, the cap reads as 0");
-    const std::int32_t cap = capRow ? capRow->IntValue() : 0;
+    const std::int32_t cap = guildpanelrows::GlobalInt(kDailyCapRow, "UIRoleDevotePanel", "the cap reads as 0");
     if (engine::Text* text = ExpValue_text.TryGet()) text->SetText(std::to_string(daily) + "/" + std::to_string(cap));
     // Without a cap the bar is full once anything was given, else empty.
     const float fill = cap > 0 ? std::min(1.0f, static_cast<float>(daily) / static_cast<float>(cap)) : (daily > 0 ? 1.0f : 0.0f);

@@ -36,17 +36,17 @@ void UISearchGuildForm::InitEntity() {
     using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
     const std::string search = sgfd::kSearch;
-    Grid = Element<InfinityGridLayoutGroup>(root, "BG/left/Mask/Viewport/Content");
-    GuildNameInput = Element<engine::TextInput>(root, search + "inputTitle/inputBG/guildName");
-    JoinAnyBtn = Element<engine::Button>(root, search + "joinTitle/joinAny");
-    JoinAnyMark = Node(root, search + "joinTitle/joinAny/joinanyImage/joinanySelectImage");
-    JoinApplyBtn = Element<engine::Button>(root, search + "joinTitle/joinApply");
-    JoinApplyMark = Node(root, search + "joinTitle/joinApply/joinApplyImage/joinApplySelectImage");
-    SearchBtn = Element<engine::Button>(root, "BG/right/searchGuildBtn");
-    CreateBtn = Element<engine::Button>(root, "BG/right/createGuildBtn");
-    GuildInfoFace = Node(root, "BG/GuildInfoFace");
-    GuildCreateFace = Node(root, "BG/GuildCreateFace");
-    CloseBtn = Element<engine::Button>(root, "BG/closeBtn");
+    Grid = ChildOf<InfinityGridLayoutGroup>(root, "BG/left/Mask/Viewport/Content");
+    GuildNameInput = ChildOf<engine::TextInput>(root, search + "inputTitle/inputBG/guildName");
+    JoinAnyBtn = ChildOf<engine::Button>(root, search + "joinTitle/joinAny");
+    JoinAnyMark = ObjectAt(root, search + "joinTitle/joinAny/joinanyImage/joinanySelectImage");
+    JoinApplyBtn = ChildOf<engine::Button>(root, search + "joinTitle/joinApply");
+    JoinApplyMark = ObjectAt(root, search + "joinTitle/joinApply/joinApplyImage/joinApplySelectImage");
+    SearchBtn = ChildOf<engine::Button>(root, "BG/right/searchGuildBtn");
+    CreateBtn = ChildOf<engine::Button>(root, "BG/right/createGuildBtn");
+    GuildInfoFace = ObjectAt(root, "BG/GuildInfoFace");
+    GuildCreateFace = ObjectAt(root, "BG/GuildCreateFace");
+    CloseBtn = ChildOf<engine::Button>(root, "BG/closeBtn");
 }
 
 void UISearchGuildForm::MakeRows() {

@@ -12,22 +12,15 @@
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
 #include "ui/framework/CustomResources.h"
+#include "ui/tool/ChildParts.h"
 #include "ui/tool/TemplateParts.h"
 
 // Small null-safe helpers the campaign-map views share: the template's children are bound by path once,
 // and every later use tolerates a child the template left out.
 namespace pveviewtools {
 
-template <class T>
-engine::Ref<T> ChildOf(const engine::SceneObject* root, const std::string& path) {
-    engine::Transform* t = root != nullptr ? root->GetTransform()->Find(path) : nullptr;
-    return engine::Ref<T>(t != nullptr ? t->Owner()->GetComponent<T>() : nullptr);
-}
-
-inline engine::Ref<engine::SceneObject> ObjectAt(const engine::SceneObject* root, const std::string& path) {
-    engine::Transform* t = root != nullptr ? root->GetTransform()->Find(path) : nullptr;
-    return engine::Ref<engine::SceneObject>(t != nullptr ? t->Owner() : nullptr);
-}
+using uiparts::ChildOf;
+using uiparts::ObjectAt;
 
 template <class T>
 engine::SceneObject* ObjectOf(const engine::Ref<T>& ref) {

@@ -21,7 +21,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/MessageBoxCalls.h"
 #include "net/older/MsgType.h"
 #include "net/older/Network.h"
 #include "net/older/OlderCodec.h"
@@ -50,9 +50,7 @@ void SetScale(engine::Transform* t, float s) {
 }
 
 void WarningBox(const std::string& text) {
-    if (auto boxes = Hook<MessageBoxHook>::Get()) {
-        boxes->ShowMessage("brul_提示", text, true, static_cast<std::int32_t>(MessageBoxButtonChoice::Ok), {}, {}, "", "");
-    } else {
+    if (!messageboxes::Show("brul_提示", text, true, static_cast<std::int32_t>(MessageBoxButtonChoice::Ok))) {
         FLogger::LogWarning("BroadcastSys: no message box for " + text);
     }
 }

@@ -6,7 +6,7 @@
 #include "app/lobby/LobbyView.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/templates/TemplateFields.h"
-#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/MessageBoxCalls.h"
 #include "social/SocialSystem.h"
 #include "social/screens/ChatItemText.h"
 #include "social/screens/SocialFormSupport.h"
@@ -74,13 +74,10 @@ void FriendItem::OnAddFriend() {
 
 void FriendItem::OnDelFriend() {
     const std::int64_t account = PlayerAccount();
-    if (auto boxes = Hook<MessageBoxHook>::Get()) {
-        boxes->ShowMessage("brul_提示", "brul_你确定要删除该好友嘛", true,
-                           static_cast<std::int32_t>(MessageBoxButtonChoice::OkAndCancel), Callback<>([account] {
-                               if (SocialSystem* system = socialforms::System()) system->DelFriend(account);
-                           }),
-                           {}, "", "");
-    }
+    messageboxes::Show("brul_提示", "brul_你确定要删除该好友嘛", true,
+                       static_cast<std::int32_t>(MessageBoxButtonChoice::OkAndCancel), Callback<>([account] {
+                           if (SocialSystem* system = socialforms::System()) system->DelFriend(account);
+                       }));
 }
 
 void FriendItem::OnChat() {

@@ -13,14 +13,14 @@
 #include "social/screens/ChatItemText.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/tool/EnsureComponent.h"
 #include "ui/tool/UITool.h"
 
 namespace socialforms {
 
 UIManagement* BackKey(engine::SceneObject* root, Callback<> close) {
-    UIManagement* back = root->GetComponent<UIManagement>();
-    if (back == nullptr) back = root->AddComponent<UIManagement>();
-    if (close) back->callback = std::move(close);
+    UIManagement* back = uiparts::Ensure<UIManagement>(root);
+    if (back != nullptr && close) back->callback = std::move(close);
     return back;
 }
 

@@ -12,7 +12,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/MessageBoxCalls.h"
 #include "protocol/mail/MailMessages.h"
 #include "protocol/records/RewardRecords.h"
 #include "social/screens/SocialFormSupport.h"
@@ -25,10 +25,7 @@
 namespace uiemailform_detail {
 
 void Box(const std::string& text) {
-    if (auto boxes = Hook<MessageBoxHook>::Get()) {
-        boxes->ShowMessage("brul_提示", text, true, static_cast<std::int32_t>(MessageBoxButtonChoice::Ok), {}, {}, "",
-                           "");
-    } else {
+    if (!messageboxes::Show("brul_提示", text, true, static_cast<std::int32_t>(MessageBoxButtonChoice::Ok))) {
         FLogger::LogWarning("UIEmailForm: no message box for " + text);
     }
 }
@@ -121,10 +118,8 @@ void UIEmailForm::CardShowTips(const std::vector<std::shared_ptr<Reward>>& rewar
     }
     if (ids.empty()) return;
     const std::int32_t dust = Player::CalcDustFromCards(ids, counts);
-    if (auto boxes = Hook<MessageBoxHook>::Get()) {
-        boxes->ShowMessage("brul_提示", LanguageTool::GetTextByKey("brul_卡牌超出上限提示", Player::DustBonusText(dust, 1)),
-                           true, static_cast<std::int32_t>(MessageBoxButtonChoice::Ok), {}, {}, "", "");
-    }
+    messageboxes::Show("brul_提示", LanguageTool::GetTextByKey("brul_卡牌超出上限提示", Player::DustBonusText(dust, 1)),
+                       true, static_cast<std::int32_t>(MessageBoxButtonChoice::Ok));
 }
 
 void UIEmailForm::DelectAll() {

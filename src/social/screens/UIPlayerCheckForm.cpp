@@ -4,7 +4,7 @@
 
 #include "engine/objects/SceneObject.h"
 #include "engine/templates/TemplateFields.h"
-#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/MessageBoxCalls.h"
 #include "social/SocialSystem.h"
 #include "social/screens/ChatItemText.h"
 #include "social/screens/SocialFormSupport.h"
@@ -52,14 +52,11 @@ void UIPlayerCheckForm::OnAddFriend() {
 void UIPlayerCheckForm::OnDelFriend() {
     const engine::Ref<UIPlayerCheckForm> self(this);
     const std::int64_t account = m_playerID;
-    if (auto boxes = Hook<MessageBoxHook>::Get()) {
-        boxes->ShowMessage("brul_提示", "brul_是否删除该好友", false,
-                           static_cast<std::int32_t>(MessageBoxButtonChoice::OkAndCancel), Callback<>([self, account] {
-                               if (SocialSystem* system = socialforms::System()) system->DelFriend(account);
-                               if (UIPlayerCheckForm* card = self.TryGet()) card->Show(false);
-                           }),
-                           {}, "", "");
-    }
+    messageboxes::Show("brul_提示", "brul_是否删除该好友", false,
+                       static_cast<std::int32_t>(MessageBoxButtonChoice::OkAndCancel), Callback<>([self, account] {
+                           if (SocialSystem* system = socialforms::System()) system->DelFriend(account);
+                           if (UIPlayerCheckForm* card = self.TryGet()) card->Show(false);
+                       }));
 }
 
 void RegisterUIPlayerCheckFormTypes() {

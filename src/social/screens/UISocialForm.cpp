@@ -7,7 +7,7 @@
 #include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "net/hooks/MessageBoxHook.h"
+#include "net/hooks/MessageBoxCalls.h"
 #include "social/screens/SocialFormSupport.h"
 #include "social/screens/UIFriendForm.h"
 #include "social/screens/UIWorldForm.h"
@@ -98,10 +98,8 @@ void UISocialForm::Hide() {
 
 void UISocialForm::ShowChatPage(Page page) {
     if (page == Page::SocialPageGuild) {
-        if (auto boxes = Hook<MessageBoxHook>::Get()) {
-            boxes->ShowMessage("brul_提示", "brul_暂未开放敬请期待", false,
-                               static_cast<std::int32_t>(MessageBoxButtonChoice::Ok), {}, {}, "", "");
-        }
+        messageboxes::Show("brul_提示", "brul_暂未开放敬请期待", false,
+                           static_cast<std::int32_t>(MessageBoxButtonChoice::Ok));
         return;
     }
     if (page == m_selectPage) return;
