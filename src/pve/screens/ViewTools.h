@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/lobby/LobbyView.h"
+#include "cards/screens/ScreenParts.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -18,10 +19,10 @@
 // and every later use tolerates a child the template left out.
 namespace pveviewtools {
 
+// As the card screens look a part up, from a root that may itself be missing.
 template <class T>
 engine::Ref<T> ChildOf(const engine::SceneObject* root, const std::string& path) {
-    engine::Transform* t = root != nullptr ? root->GetTransform()->Find(path) : nullptr;
-    return engine::Ref<T>(t != nullptr ? t->Owner()->GetComponent<T>() : nullptr);
+    return root != nullptr ? cardscreenparts::ChildPart<T>(root->GetTransform(), path.c_str()) : engine::Ref<T>();
 }
 
 inline engine::Ref<engine::SceneObject> ObjectAt(const engine::SceneObject* root, const std::string& path) {
