@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "battle/BattleState.h"
 #include "battle/BattlefieldUnit.h"
@@ -81,21 +83,27 @@ void ForEachCell(EffectContext& c, bool emptyOnly, std::int32_t cellStateMask, S
 
 }  // namespace EffectFrame
 
-// The family entry points the dispatch calls; each settles the types of its family on `c`.
+// The families' step tables the dispatch reads: each lists the types its file settles, each type once.
 namespace EffectFamilies {
+
+// One step and the types it settles; the list ends at the first None (a step serves nine types at the most).
+struct Step {
+    std::array<EffectType, 9> types;
+    void (*settle)(EffectContext&);
+};
 
 // Damage, MultipleDamage, HealUnit, the player life types, the falling damage types and
 // DiscardHandForMultipleDamage.
-void SettleDamageEffect(EffectContext& c);
+std::span<const Step> DamageSteps();
 
 // The draws, fixed cards, discards, hand copies, reveals, cost changes and library searches.
-void SettleCardEffect(EffectContext& c);
+std::span<const Step> CardSteps();
 
 // AddBuff, the stat types and AddArmor, Freeze, AddBuffAndFreeze, FreezeBuffExceptWinterGod and Inheritance.
-void SettleBuffEffect(EffectContext& c);
+std::span<const Step> BuffSteps();
 
 // ReturnToHand, the steals, Destroy, the copies, IllusionVanish and SacrificeAdjacent; SummonUnit, the revives,
 // ReplaceUnit, GrowIntoBigTree, SwapAdjacent and the two moves.
-void SettleUnitEffect(EffectContext& c);
+std::span<const Step> UnitSteps();
 
 }  // namespace EffectFamilies

@@ -34,7 +34,7 @@ void HighlightTriggerCell(EffectContext& c) {
     c.settlement.HadEffect = true;
 }
 
-// Which family's file settles a type, and whether its hint reads as a gain. Types in no family list (and
+// Which family's step settles a type, and whether its hint reads as a gain. Types in no family's table (and
 // values past the last type, from newer data) have no steps, only the presentation.
 using SettleFamily = void (*)(EffectContext&);
 
@@ -43,45 +43,18 @@ struct EffectTypeRules {
     std::array<bool, kEffectTypeNames.size()> beneficial{};
 };
 
-constexpr EffectTypeRules MakeEffectTypeRules() {
+EffectTypeRules MakeEffectTypeRules() {
     using enum EffectType;
     EffectTypeRules rules;
-    const auto family = [&rules](SettleFamily settle, std::initializer_list<EffectType> types) {
-        for (const EffectType type : types) rules.settle[static_cast<std::size_t>(type)] = settle;
-    };
-    family(&EffectFamilies::SettleDamageEffect,
-           {Damage, MultipleDamage, HealUnit, OwnKingGainLife, EnemyKingGainLife, OwnKingDamage, EnemyKingDamage,
-            BothKingsDamage, DrainEnemyLife, DrainOwnLife, FallingDamage, FallingDamageAndFreeze,
-            DiscardHandForMultipleDamage});
-    family(&EffectFamilies::SettleCardEffect, {SelfDraw,
-                                               SelfGainFixedCard,
-                                               SelfDiscardRandom,
-                                               OpponentDraw,
-                                               OpponentGainFixedCard,
-                                               OpponentDiscardRandom,
-                                               BothDraw,
-                                               TakeOpponentHandCard,
-                                               DrawFromOpponentLibrary,
-                                               RefillHandToX,
-                                               ExposeOwnHandCards,
-                                               InsightOpponentHandCards,
-                                               SearchLegendaryCard,
-                                               SearchSpellElseGainCard,
-                                               SearchCostAboveNElseGainLife,
-                                               InsightAndAdjustCost,
-                                               ExposeAndAdjustCost,
-                                               AdjustEnemyCardCosts,
-                                               AdjustOwnCardCosts,
-                                               SearchEpicCard});
-    family(&EffectFamilies::SettleBuffEffect,
-           {AddBuff, AddAttack, AddLife, AddAttackAndLife, AddTemporaryAttack, ReduceAttack, ReduceLife,
-            ReduceAttackAndLife, ReduceTemporaryAttack, AddArmor, Freeze, AddBuffAndFreeze, FreezeBuffExceptWinterGod,
-            Inheritance});
-    family(&EffectFamilies::SettleUnitEffect,
-           {ReturnToHand, StealUnitToHand, StealUnitToField, Destroy, CopyTargetToField, CopyTargetToHand,
-            IllusionVanish, SacrificeAdjacent, SummonUnit, ReviveRoundDeadAlly, ReviveRoundDeadEnemy, ReplaceUnit,
-            GrowIntoBigTree, SwapAdjacent, MoveToRowWithoutEnemies, MoveToRandomRow});
-    family(&HighlightTriggerCell, {HighlightCell});
+    for (const auto steps : {EffectFamilies::DamageSteps(), EffectFamilies::CardSteps(), EffectFamilies::BuffSteps(),
+                             EffectFamilies::UnitSteps()}) {
+        for (const EffectFamilies::Step& step : steps) {
+            for (const EffectType type : step.types) {
+                if (type != None) rules.settle[static_cast<std::size_t>(type)] = step.settle;
+            }
+        }
+    }
+    rules.settle[static_cast<std::size_t>(HighlightCell)] = &HighlightTriggerCell;
     for (const EffectType type :
          {AddBuff, SummonUnit, AddAttack, AddLife, AddAttackAndLife, AddTemporaryAttack, ReduceAttack, ReduceLife,
           ReduceAttackAndLife, ReduceTemporaryAttack, AddArmor, MoveToRowWithoutEnemies, ReviveRoundDeadAlly,
@@ -91,7 +64,11 @@ constexpr EffectTypeRules MakeEffectTypeRules() {
     return rules;
 }
 
-constexpr EffectTypeRules kEffectTypeRules = MakeEffectTypeRules();
+// Built once, from the families' tables in their own files.
+const EffectTypeRules& TypeRules() {
+    static const EffectTypeRules rules = MakeEffectTypeRules();
+    return rules;
+}
 
 // The rules' settlement: the type's family, each in its own file, then the presentation.
 class EffectTypeSettler final : public EffectSettler {
@@ -102,10 +79,11 @@ public:
         const auto index = static_cast<std::size_t>(static_cast<std::int32_t>(effect.Effect));
         const bool known = index < kEffectTypeNames.size();
         EffectSettlement settlement;
-        settlement.HintType = known && kEffectTypeRules.beneficial[index] ? BattleState::AbilityHintType::Beneficial
+        const EffectTypeRules& rules = TypeRules();
+        settlement.HintType = known && rules.beneficial[index] ? BattleState::AbilityHintType::Beneficial
                                                                           : BattleState::AbilityHintType::Harmful;
         EffectContext context{state, effect, amount, event, settlement};
-        if (known && kEffectTypeRules.settle[index] != nullptr) kEffectTypeRules.settle[index](context);
+        if (known && rules.settle[index] != nullptr) rules.settle[index](context);
         return Present(state, effect, event, settlement);
     }
 };

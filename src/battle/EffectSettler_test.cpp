@@ -1,9 +1,12 @@
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "battle/BattleServices.h"
+#include "battle/EffectFrame.h"
 #include "battle/EffectSettler.h"
 #include "config/BattleDataEnums.h"
 #include "config/GameDatas.h"
@@ -37,17 +40,29 @@ struct Battle {
     }
 };
 
-// Each type reaches the family that settles it: a family handed a type it does not know says so.
-TEST(EffectSettler, EveryTypeReachesTheFamilyThatSettlesIt) {
+// Each type is settled by one family's step, and settling it once on a small board runs to the end: a type
+// in two families' tables would be settled by the later one only.
+TEST(EffectSettler, EveryTypeHasTheStepsOfOneFamily) {
+    // The dispatch settles the highlight itself; the other two have no steps of their own.
+    const std::set<EffectType> withoutFamily = {EffectType::HighlightCell, EffectType::Nullify,
+                                                EffectType::ReviveRoundDeadUnit};
+    std::map<EffectType, int> tables;
+    for (const auto steps : {EffectFamilies::DamageSteps(), EffectFamilies::CardSteps(), EffectFamilies::BuffSteps(),
+                             EffectFamilies::UnitSteps()}) {
+        for (const EffectFamilies::Step& step : steps) {
+            EXPECT_NE(step.settle, nullptr) << EffectSettler::EffectTypeName(step.types[0]);
+            for (const EffectType type : step.types) ++tables[type];
+        }
+    }
     for (std::int32_t value = 1; value < kTypeCount; ++value) {
         const auto type = static_cast<EffectType>(value);
         SCOPED_TRACE(EffectSettler::EffectTypeName(type));
+        EXPECT_EQ(tables[type], withoutFamily.contains(type) ? 0 : 1);
         engine::test::ConsoleCapture console;
         Battle b;
         const EffectData effect = battle::test::TimedEffect(type, EffectRange::OppositeEnemy, AffectedSide::Enemy,
                                                             RangeSelectMode::AllInRange, 1);
         battle::test::SettleEffectOnce(b.state, effect, 1, battle::test::EffectOrigin{}, kSpell);
-        EXPECT_FALSE(console.Contains(EffectSettler::EffectTypeName(type) + " is not a", engine::LogKind::Error));
     }
 }
 

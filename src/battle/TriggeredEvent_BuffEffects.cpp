@@ -139,39 +139,19 @@ void Inheritance(EffectContext& c) {
     });
 }
 
+// The family's steps, each with the types it settles.
+constexpr EffectFamilies::Step kBuffSteps[] = {
+    {{EffectType::AddBuff}, &AddBuff},
+    {{EffectType::AddAttack, EffectType::AddLife, EffectType::AddAttackAndLife, EffectType::AddTemporaryAttack,
+      EffectType::ReduceAttack, EffectType::ReduceLife, EffectType::ReduceAttackAndLife,
+      EffectType::ReduceTemporaryAttack, EffectType::AddArmor},
+     &ChangeStat},
+    {{EffectType::Freeze}, &Freeze},
+    {{EffectType::AddBuffAndFreeze}, &AddBuffAndFreeze},
+    {{EffectType::FreezeBuffExceptWinterGod}, &FreezeBuffExceptWinterGod},
+    {{EffectType::Inheritance}, &Inheritance},
+};
+
 }  // namespace
 
-void EffectFamilies::SettleBuffEffect(EffectContext& c) {
-    switch (c.effect.Effect) {
-        case EffectType::AddBuff:
-            AddBuff(c);
-            break;
-        case EffectType::AddAttack:
-        case EffectType::AddLife:
-        case EffectType::AddAttackAndLife:
-        case EffectType::AddTemporaryAttack:
-        case EffectType::ReduceAttack:
-        case EffectType::ReduceLife:
-        case EffectType::ReduceAttackAndLife:
-        case EffectType::ReduceTemporaryAttack:
-        case EffectType::AddArmor:
-            ChangeStat(c);
-            break;
-        case EffectType::Freeze:
-            Freeze(c);
-            break;
-        case EffectType::AddBuffAndFreeze:
-            AddBuffAndFreeze(c);
-            break;
-        case EffectType::FreezeBuffExceptWinterGod:
-            FreezeBuffExceptWinterGod(c);
-            break;
-        case EffectType::Inheritance:
-            Inheritance(c);
-            break;
-        default:
-            FLogger::LogError("EffectSettler: " + EffectSettler::EffectTypeName(c.effect.Effect) +
-                              " is not a buff, stat, freeze or inheritance effect");
-            break;
-    }
-}
+std::span<const EffectFamilies::Step> EffectFamilies::BuffSteps() { return kBuffSteps; }

@@ -233,49 +233,24 @@ void Search(EffectContext& c) {
     }
 }
 
+// The family's steps, each with the types it settles.
+constexpr EffectFamilies::Step kCardSteps[] = {
+    {{EffectType::SelfDraw, EffectType::OpponentDraw, EffectType::BothDraw, EffectType::RefillHandToX,
+      EffectType::DrawFromOpponentLibrary},
+     &Draws},
+    {{EffectType::SelfGainFixedCard}, [](EffectContext& c) { GainFixedCard(c, c.OwnerIndex()); }},
+    {{EffectType::OpponentGainFixedCard}, [](EffectContext& c) { GainFixedCard(c, c.OpponentIndex()); }},
+    {{EffectType::SelfDiscardRandom}, [](EffectContext& c) { DiscardRandom(c, c.OwnerIndex()); }},
+    {{EffectType::OpponentDiscardRandom}, [](EffectContext& c) { DiscardRandom(c, c.OpponentIndex()); }},
+    {{EffectType::TakeOpponentHandCard}, &TakeOpponentHandCard},
+    {{EffectType::ExposeOwnHandCards, EffectType::InsightOpponentHandCards, EffectType::InsightAndAdjustCost,
+      EffectType::ExposeAndAdjustCost, EffectType::AdjustEnemyCardCosts, EffectType::AdjustOwnCardCosts},
+     &RevealOrAdjust},
+    {{EffectType::SearchLegendaryCard, EffectType::SearchSpellElseGainCard, EffectType::SearchCostAboveNElseGainLife,
+      EffectType::SearchEpicCard},
+     &Search},
+};
+
 }  // namespace
 
-void EffectFamilies::SettleCardEffect(EffectContext& c) {
-    switch (c.effect.Effect) {
-        case EffectType::SelfDraw:
-        case EffectType::OpponentDraw:
-        case EffectType::BothDraw:
-        case EffectType::RefillHandToX:
-        case EffectType::DrawFromOpponentLibrary:
-            Draws(c);
-            break;
-        case EffectType::SelfGainFixedCard:
-            GainFixedCard(c, c.OwnerIndex());
-            break;
-        case EffectType::OpponentGainFixedCard:
-            GainFixedCard(c, c.OpponentIndex());
-            break;
-        case EffectType::SelfDiscardRandom:
-            DiscardRandom(c, c.OwnerIndex());
-            break;
-        case EffectType::OpponentDiscardRandom:
-            DiscardRandom(c, c.OpponentIndex());
-            break;
-        case EffectType::TakeOpponentHandCard:
-            TakeOpponentHandCard(c);
-            break;
-        case EffectType::ExposeOwnHandCards:
-        case EffectType::InsightOpponentHandCards:
-        case EffectType::InsightAndAdjustCost:
-        case EffectType::ExposeAndAdjustCost:
-        case EffectType::AdjustEnemyCardCosts:
-        case EffectType::AdjustOwnCardCosts:
-            RevealOrAdjust(c);
-            break;
-        case EffectType::SearchLegendaryCard:
-        case EffectType::SearchSpellElseGainCard:
-        case EffectType::SearchCostAboveNElseGainLife:
-        case EffectType::SearchEpicCard:
-            Search(c);
-            break;
-        default:
-            FLogger::LogError("EffectSettler: " + EffectSettler::EffectTypeName(c.effect.Effect) +
-                              " is not a card, hand or cost effect");
-            break;
-    }
-}
+std::span<const EffectFamilies::Step> EffectFamilies::CardSteps() { return kCardSteps; }

@@ -6,7 +6,6 @@
 #include "battle/EffectFrame.h"
 #include "battle/TriggeredEvent.h"
 #include "battle/playBattleData.h"
-#include "foundation/FLogger.h"
 
 namespace {
 
@@ -104,92 +103,62 @@ void DiscardHandForMultipleDamage(EffectContext& c) {
 
 enum class LifeCall { Heal, Damage };
 
-// The player life types: one or two calls with delay SettlePointDelay, the effect taken from the named call.
-void PlayerLife(EffectContext& c) {
-    const std::int32_t owner = c.OwnerIndex();
-    const std::int32_t opponent = c.OpponentIndex();
+// One heal or damage of `player`'s life with delay SettlePointDelay; whether it changed anything.
+bool CallLife(EffectContext& c, LifeCall kind, std::int32_t player) {
     const float delay = c.effect.SettlePointDelay;
-    const auto call = [&](LifeCall kind, std::int32_t player) {
-        return kind == LifeCall::Heal ? c.state.HealPlayer(player, c.amount, delay)
-                                      : c.state.DamagePlayer(player, c.amount, c.Attacker(), delay);
-    };
-    EffectSettlement& s = c.settlement;
-    switch (c.effect.Effect) {
-        case EffectType::OwnKingGainLife:
-            s.HadEffect = call(LifeCall::Heal, owner);
-            EffectFrame::MarkPlayerSide(c, owner);
-            break;
-        case EffectType::EnemyKingGainLife:
-            s.HadEffect = call(LifeCall::Heal, opponent);
-            EffectFrame::MarkPlayerSide(c, opponent);
-            break;
-        case EffectType::OwnKingDamage:
-            s.HadEffect = call(LifeCall::Damage, owner);
-            EffectFrame::MarkPlayerSide(c, owner);
-            break;
-        case EffectType::EnemyKingDamage:
-            s.HadEffect = call(LifeCall::Damage, opponent);
-            EffectFrame::MarkPlayerSide(c, opponent);
-            // Credited for a spell of either player.
-            if (c.Attacker() == nullptr) EffectFrame::CreditSpellDamage(c, c.amount, false);
-            break;
-        case EffectType::BothKingsDamage:
-            call(LifeCall::Damage, 1);
-            s.HadEffect = call(LifeCall::Damage, 0);
-            EffectFrame::MarkPlayerSide(c, 0);
-            EffectFrame::MarkPlayerSide(c, 1);
-            if (c.Attacker() == nullptr) EffectFrame::CreditSpellDamage(c, c.amount, true);
-            break;
-        case EffectType::DrainEnemyLife:
-            call(LifeCall::Damage, opponent);
-            s.HadEffect = call(LifeCall::Heal, owner);
-            EffectFrame::MarkPlayerSide(c, opponent);
-            if (c.Attacker() == nullptr) EffectFrame::CreditSpellDamage(c, c.amount, true);
-            break;
-        case EffectType::DrainOwnLife:
-            call(LifeCall::Damage, owner);
-            s.HadEffect = call(LifeCall::Heal, opponent);
-            EffectFrame::MarkPlayerSide(c, opponent);
-            break;
-        default:
-            break;
-    }
+    return kind == LifeCall::Heal ? c.state.HealPlayer(player, c.amount, delay)
+                                  : c.state.DamagePlayer(player, c.amount, c.Attacker(), delay);
 }
+
+// The single-call player life types: the effect is that call's, on the side it marks.
+void PlayerLife(EffectContext& c, LifeCall kind, std::int32_t player) {
+    c.settlement.HadEffect = CallLife(c, kind, player);
+    EffectFrame::MarkPlayerSide(c, player);
+}
+
+// EnemyKingDamage, credited for a spell of either player.
+void EnemyKingDamage(EffectContext& c) {
+    PlayerLife(c, LifeCall::Damage, c.OpponentIndex());
+    if (c.Attacker() == nullptr) EffectFrame::CreditSpellDamage(c, c.amount, false);
+}
+
+void BothKingsDamage(EffectContext& c) {
+    CallLife(c, LifeCall::Damage, 1);
+    c.settlement.HadEffect = CallLife(c, LifeCall::Damage, 0);
+    EffectFrame::MarkPlayerSide(c, 0);
+    EffectFrame::MarkPlayerSide(c, 1);
+    if (c.Attacker() == nullptr) EffectFrame::CreditSpellDamage(c, c.amount, true);
+}
+
+// The drains, from one side's life into the other's: the effect is the heal's, the opponent's side is marked.
+void Drain(EffectContext& c, std::int32_t damaged, std::int32_t healed) {
+    CallLife(c, LifeCall::Damage, damaged);
+    c.settlement.HadEffect = CallLife(c, LifeCall::Heal, healed);
+    EffectFrame::MarkPlayerSide(c, c.OpponentIndex());
+}
+
+void DrainEnemyLife(EffectContext& c) {
+    Drain(c, c.OpponentIndex(), c.OwnerIndex());
+    if (c.Attacker() == nullptr) EffectFrame::CreditSpellDamage(c, c.amount, true);
+}
+
+// The family's steps, each with the types it settles.
+constexpr EffectFamilies::Step kDamageSteps[] = {
+    {{EffectType::Damage}, [](EffectContext& c) { DamageUnits(c, false); }},
+    {{EffectType::MultipleDamage}, [](EffectContext& c) { DamageUnits(c, true); }},
+    {{EffectType::HealUnit}, &HealUnits},
+    {{EffectType::OwnKingGainLife}, [](EffectContext& c) { PlayerLife(c, LifeCall::Heal, c.OwnerIndex()); }},
+    {{EffectType::EnemyKingGainLife}, [](EffectContext& c) { PlayerLife(c, LifeCall::Heal, c.OpponentIndex()); }},
+    {{EffectType::OwnKingDamage}, [](EffectContext& c) { PlayerLife(c, LifeCall::Damage, c.OwnerIndex()); }},
+    {{EffectType::EnemyKingDamage}, &EnemyKingDamage},
+    {{EffectType::BothKingsDamage}, &BothKingsDamage},
+    {{EffectType::DrainEnemyLife}, &DrainEnemyLife},
+    {{EffectType::DrainOwnLife}, [](EffectContext& c) { Drain(c, c.OwnerIndex(), c.OpponentIndex()); }},
+    {{EffectType::FallingDamage}, &FallingDamage},
+    {{EffectType::FallingDamageAndFreeze}, &FallingDamageAndFreeze},
+    {{EffectType::DiscardHandForMultipleDamage}, &DiscardHandForMultipleDamage},
+};
 
 }  // namespace
 
-void EffectFamilies::SettleDamageEffect(EffectContext& c) {
-    switch (c.effect.Effect) {
-        case EffectType::Damage:
-            DamageUnits(c, false);
-            break;
-        case EffectType::MultipleDamage:
-            DamageUnits(c, true);
-            break;
-        case EffectType::HealUnit:
-            HealUnits(c);
-            break;
-        case EffectType::OwnKingGainLife:
-        case EffectType::EnemyKingGainLife:
-        case EffectType::OwnKingDamage:
-        case EffectType::EnemyKingDamage:
-        case EffectType::BothKingsDamage:
-        case EffectType::DrainEnemyLife:
-        case EffectType::DrainOwnLife:
-            PlayerLife(c);
-            break;
-        case EffectType::FallingDamage:
-            FallingDamage(c);
-            break;
-        case EffectType::FallingDamageAndFreeze:
-            FallingDamageAndFreeze(c);
-            break;
-        case EffectType::DiscardHandForMultipleDamage:
-            DiscardHandForMultipleDamage(c);
-            break;
-        default:
-            FLogger::LogError("EffectSettler: " + EffectSettler::EffectTypeName(c.effect.Effect) +
-                              " is not a damage or life effect");
-            break;
-    }
-}
+std::span<const EffectFamilies::Step> EffectFamilies::DamageSteps() { return kDamageSteps; }

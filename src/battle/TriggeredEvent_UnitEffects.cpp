@@ -217,70 +217,46 @@ void MoveToRandomRow(EffectContext& c) {
     MoveSubject(c, unit, *x, y);
 }
 
+// The family's steps, each with the types it settles.
+constexpr EffectFamilies::Step kUnitSteps[] = {
+    {{EffectType::ReturnToHand}, [](EffectContext& c) { ToHand(c, false); }},
+    {{EffectType::StealUnitToHand}, [](EffectContext& c) { ToHand(c, true); }},
+    {{EffectType::StealUnitToField},
+     [](EffectContext& c) {
+         ActOnListedUnits(c, [&](BattlefieldUnit* unit, float delay) {
+             if (playBattleData* owner = OwnerOf(c)) c.state.MindControlUnit(unit, *owner, delay);
+         });
+     }},
+    {{EffectType::Destroy}, &Destroy},
+    {{EffectType::CopyTargetToField},
+     [](EffectContext& c) {
+         ActOnListedUnits(c, [&](BattlefieldUnit* unit, float delay) { c.state.CloneBattlefieldUnit(unit, delay); });
+     }},
+    {{EffectType::CopyTargetToHand},
+     [](EffectContext& c) {
+         ActOnListedUnits(c, [&](BattlefieldUnit* unit, float delay) {
+             if (playBattleData* owner = OwnerOf(c)) {
+                 c.state.GivePlayerCard(*owner, CardIdOf(unit), Gain::FromBoard, delay + kCopiedCardDelay, true);
+             }
+             c.state.ShowUnitCopiedToHand(unit, delay);
+         });
+     }},
+    {{EffectType::IllusionVanish},
+     [](EffectContext& c) {
+         ActOnListedUnits(
+             c, [&](BattlefieldUnit* unit, float delay) { c.state.UnitLeave(unit, Leave::IllusionVanish, delay); });
+     }},
+    {{EffectType::SacrificeAdjacent}, &SacrificeAdjacent},
+    {{EffectType::SummonUnit}, &SummonUnit},
+    {{EffectType::ReviveRoundDeadAlly}, [](EffectContext& c) { Revive(c, c.OwnerIndex()); }},
+    {{EffectType::ReviveRoundDeadEnemy}, [](EffectContext& c) { Revive(c, c.OpponentIndex()); }},
+    {{EffectType::ReplaceUnit}, [](EffectContext& c) { Transform(c, false); }},
+    {{EffectType::GrowIntoBigTree}, [](EffectContext& c) { Transform(c, true); }},
+    {{EffectType::SwapAdjacent}, &SwapAdjacent},
+    {{EffectType::MoveToRowWithoutEnemies}, &MoveToRowWithoutEnemies},
+    {{EffectType::MoveToRandomRow}, &MoveToRandomRow},
+};
+
 }  // namespace
 
-void EffectFamilies::SettleUnitEffect(EffectContext& c) {
-    switch (c.effect.Effect) {
-        case EffectType::ReturnToHand:
-            ToHand(c, false);
-            break;
-        case EffectType::StealUnitToHand:
-            ToHand(c, true);
-            break;
-        case EffectType::StealUnitToField:
-            ActOnListedUnits(c, [&](BattlefieldUnit* unit, float delay) {
-                if (playBattleData* owner = OwnerOf(c)) c.state.MindControlUnit(unit, *owner, delay);
-            });
-            break;
-        case EffectType::Destroy:
-            Destroy(c);
-            break;
-        case EffectType::CopyTargetToField:
-            ActOnListedUnits(c, [&](BattlefieldUnit* unit, float delay) { c.state.CloneBattlefieldUnit(unit, delay); });
-            break;
-        case EffectType::CopyTargetToHand:
-            ActOnListedUnits(c, [&](BattlefieldUnit* unit, float delay) {
-                if (playBattleData* owner = OwnerOf(c)) {
-                    c.state.GivePlayerCard(*owner, CardIdOf(unit), Gain::FromBoard, delay + kCopiedCardDelay, true);
-                }
-                c.state.ShowUnitCopiedToHand(unit, delay);
-            });
-            break;
-        case EffectType::IllusionVanish:
-            ActOnListedUnits(c, [&](BattlefieldUnit* unit, float delay) {
-                c.state.UnitLeave(unit, Leave::IllusionVanish, delay);
-            });
-            break;
-        case EffectType::SacrificeAdjacent:
-            SacrificeAdjacent(c);
-            break;
-        case EffectType::SummonUnit:
-            SummonUnit(c);
-            break;
-        case EffectType::ReviveRoundDeadAlly:
-            Revive(c, c.OwnerIndex());
-            break;
-        case EffectType::ReviveRoundDeadEnemy:
-            Revive(c, c.OpponentIndex());
-            break;
-        case EffectType::ReplaceUnit:
-            Transform(c, false);
-            break;
-        case EffectType::GrowIntoBigTree:
-            Transform(c, true);
-            break;
-        case EffectType::SwapAdjacent:
-            SwapAdjacent(c);
-            break;
-        case EffectType::MoveToRowWithoutEnemies:
-            MoveToRowWithoutEnemies(c);
-            break;
-        case EffectType::MoveToRandomRow:
-            MoveToRandomRow(c);
-            break;
-        default:
-            FLogger::LogError("EffectSettler: " + EffectSettler::EffectTypeName(c.effect.Effect) +
-                              " is not a removal, control, copy, creation or movement effect");
-            break;
-    }
-}
+std::span<const EffectFamilies::Step> EffectFamilies::UnitSteps() { return kUnitSteps; }

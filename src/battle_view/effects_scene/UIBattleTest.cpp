@@ -60,6 +60,16 @@ void ApplyAndStore(const AudioSetting& setting, AudioTypeCode kind, const engine
     engine::Prefs::Save();
 }
 
+// Runs `f(cell, x, y)` on each of the player's nine cells the grid has, column by column.
+template <class F>
+void EachOwnCell(const CellGrid& grid, F&& f) {
+    for (std::int32_t x = 0; x < 3; ++x) {
+        for (std::int32_t y = 0; y < 3; ++y) {
+            if (BattleCell* cell = grid.At(x, y)) f(*cell, x, y);
+        }
+    }
+}
+
 }  // namespace ui_battle_test_local
 
 UIBattleTest::UIBattleTest() = default;
@@ -125,20 +135,16 @@ void UIBattleTest::OnOk() {
         const engine::TextInput* input = i < skeletonID.size() ? skeletonID[i].TryGet() : nullptr;
         strSkeletonID[i] = input ? input->GetText() : std::string();
     }
-    for (std::int32_t X = 0; X < 3; ++X) {
-        for (std::int32_t Y = 0; Y < 3; ++Y) {
-            BattleCell* cell = CellsGird.At(X, Y);
-            if (cell == nullptr) continue;
-            const std::string& text = strSkeletonID[static_cast<std::size_t>(3 * X + Y)];
-            if (text.empty()) {
-                cell->DeleteSkeleton();
-                continue;
-            }
-            const std::optional<std::int32_t> id = WholeNumber(text);
-            if (!id) continue;
-            if (const auto row = ActionRow(*id)) cell->SetSkeleton(row->Id());
+    ui_battle_test_local::EachOwnCell(CellsGird, [this](BattleCell& cell, std::int32_t x, std::int32_t y) {
+        const std::string& text = strSkeletonID[static_cast<std::size_t>(3 * x + y)];
+        if (text.empty()) {
+            cell.DeleteSkeleton();
+            return;
         }
-    }
+        const std::optional<std::int32_t> id = WholeNumber(text);
+        if (!id) return;
+        if (const auto row = ActionRow(*id)) cell.SetSkeleton(row->Id());
+    });
 }
 
 void UIBattleTest::OnAllClear() {
@@ -146,49 +152,34 @@ void UIBattleTest::OnAllClear() {
     for (const auto& ref : skeletonID) {
         if (engine::TextInput* input = ref.TryGet()) input->SetText("");
     }
-    for (std::int32_t X = 0; X < 3; ++X) {
-        for (std::int32_t Y = 0; Y < 3; ++Y) {
-            if (BattleCell* cell = CellsGird.At(X, Y)) cell->DeleteSkeleton();
-        }
-    }
+    ui_battle_test_local::EachOwnCell(CellsGird, [](BattleCell& cell, auto, auto) { cell.DeleteSkeleton(); });
 }
 
 void UIBattleTest::OnAttack() {
-    for (std::int32_t X = 0; X < 3; ++X) {
-        for (std::int32_t Y = 0; Y < 3; ++Y) {
-            if (BattleCell* cell = CellsGird.At(X, Y)) cell->OnAttack();
-        }
-    }
+    ui_battle_test_local::EachOwnCell(CellsGird, [](BattleCell& cell, auto, auto) { cell.OnAttack(); });
 }
 
 void UIBattleTest::OnSkill() {
-    for (std::int32_t X = 0; X < 3; ++X) {
-        for (std::int32_t Y = 0; Y < 3; ++Y) {
-            BattleCell* cell = CellsGird.At(X, Y);
-            const auto row = cell ? ActionRow(cell->GetSkeletonModelID()) : nullptr;
-            if (!row) continue;
-            const std::int32_t r = engine::Random::Range(0, 3);
-            const engine::Ref<engine::Transform> own(BattleBoardViews::AnchorParentOf(cell));
-            const engine::Ref<engine::Transform> opponent(BattleBoardViews::AnchorParentOf(CellsGird.At(4, r)));
-            switch (row->Skill_vfx_type()) {
-                case 0:
-                case 3:
-                    cell->SetEffectInfo(own, opponent);
-                    break;
-                case 1:
-                case 2:
-                    cell->SetEffectInfo(opponent, own);
-                    break;
-                default:
-                    break;
-            }
+    ui_battle_test_local::EachOwnCell(CellsGird, [this](BattleCell& cell, auto, auto) {
+        const auto row = ActionRow(cell.GetSkeletonModelID());
+        if (!row) return;
+        const std::int32_t r = engine::Random::Range(0, 3);
+        const engine::Ref<engine::Transform> own(BattleBoardViews::AnchorParentOf(&cell));
+        const engine::Ref<engine::Transform> opponent(BattleBoardViews::AnchorParentOf(CellsGird.At(4, r)));
+        switch (row->Skill_vfx_type()) {
+            case 0:
+            case 3:
+                cell.SetEffectInfo(own, opponent);
+                break;
+            case 1:
+            case 2:
+                cell.SetEffectInfo(opponent, own);
+                break;
+            default:
+                break;
         }
-    }
-    for (std::int32_t X = 0; X < 3; ++X) {
-        for (std::int32_t Y = 0; Y < 3; ++Y) {
-            if (BattleCell* cell = CellsGird.At(X, Y)) cell->OnSkill();
-        }
-    }
+    });
+    ui_battle_test_local::EachOwnCell(CellsGird, [](BattleCell& cell, auto, auto) { cell.OnSkill(); });
 }
 
 void UIBattleTest::OnSpell() {

@@ -54,6 +54,12 @@ engine::Transform* NodeOf(const engine::Ref<T>& ref) {
 
 bool IsTwinkle(std::int32_t cardId) { return HookSlot<CardUiHooks>::Current().IsTwinkleCard(cardId); }
 
+// Whether a card of `playerIndex` comes and goes on the near (own) side: every card does in a replay.
+bool OnOwnSide(const BattleState* state, std::int32_t playerIndex) {
+    const BattleSystem* session = BattleSessionSystem::Current();
+    return (state != nullptr && state->IsReplay) || (session != nullptr && playerIndex == session->LocalPlayerIndex);
+}
+
 }  // namespace battle_ui_handcard_local
 
 using namespace battle_ui_handcard_local;
@@ -234,11 +240,7 @@ void BattleUI_HandCard::DisplayCard(BattleState::CardGainDisplayEnum display, fl
     }
     StartRoutine(SCCard(cardwidth, 0, 0.4f, delay));
     if (display == Gain::FromLibrary) {
-        const BattleState* state = Board();
-        const bool ownSide = (state != nullptr && state->IsReplay) ||
-                             (BattleSessionSystem::Current() != nullptr &&
-                              playerIndex == BattleSessionSystem::Current()->LocalPlayerIndex);
-        StartRoutine(MoveCard(stpos, ownSide ? kOwnArrival : kOpponentArrival, 0.5f, delay));
+        StartRoutine(MoveCard(stpos, OnOwnSide(Board(), playerIndex) ? kOwnArrival : kOpponentArrival, 0.5f, delay));
     } else if (display == Gain::FromBoard) {
         StartRoutine(showCard(delay));
     }
@@ -249,11 +251,7 @@ void BattleUI_HandCard::HideCard(BattleState::CardLossDisplayEnum display, float
     switch (display) {
         case Loss::Normal: {
             SetMarkScale(0);
-            const BattleState* state = Board();
-            const bool ownSide = (state != nullptr && state->IsReplay) ||
-                                 (BattleSessionSystem::Current() != nullptr &&
-                                  playerIndex == BattleSessionSystem::Current()->LocalPlayerIndex);
-            StartRoutine(MoveCard(ownSide ? kOwnLeave : kOpponentLeave, stpos, 0.4f, delay));
+            StartRoutine(MoveCard(OnOwnSide(Board(), playerIndex) ? kOwnLeave : kOpponentLeave, stpos, 0.4f, delay));
             StartRoutine(SCCard(5, cardwidth, 0.4f, delay));
             DestroyAfter(delay + 0.5f);
             break;

@@ -142,14 +142,9 @@ void BattleUI_HandCard::CancelDrag() {
 
 // ---- Releasing the card ----
 
-void BattleUI_HandCard::up(engine::PointerData& /*data*/) {
-    if (State == CardUiState::Dragging) {
-        if (BattleUI_Sys* controller = Controller()) {
-            controller->DragDeployCard(engine::Ref<BattleUI_HandCard>(this));
-            controller->UseCard(nullptr);
-        }
-        CancelDrag();
-    }
+// A release ends a drag as the drag's own end does, then closes the card view.
+void BattleUI_HandCard::up(engine::PointerData& data) {
+    EndDrag(data);
     CancelViewCard();
 }
 

@@ -64,6 +64,16 @@ constexpr std::int32_t kPointsMatchFightType = 5;
 
 void BeginCooldown() { EventManager::Instance().Broadcast(UIEventDefine::UIBeginCD); }
 
+// The recorded round `step` rounds from the current one, for the next and back buttons; none without a
+// recording or a board, or past either end of the recording.
+const std::shared_ptr<ResRoundInfoMessage>* RoundFrom(RecordingInfo* recording, const BattleState* state,
+                                                      std::int64_t step) {
+    if (recording == nullptr || state == nullptr) return nullptr;
+    const std::int64_t round = state->RoundNumber + step;
+    if (round < 0 || round >= static_cast<std::int64_t>(recording->RoundInfos().size())) return nullptr;
+    return &recording->RoundInfos()[static_cast<std::size_t>(round)];
+}
+
 }  // namespace battleui_replay_detail
 
 bool BattleUI_Sys::WatchingReplay() const {
@@ -321,30 +331,24 @@ void BattleUI_Sys::RepPause() {
 }
 
 void BattleUI_Sys::RepNext() {
-    RecordingInfo* recording = battleui_replay_detail::Recording();
     BattleState* state = State();
-    if (recording == nullptr || state == nullptr || state->RoundNumber < -1 ||
-        state->RoundNumber + 1 >= static_cast<std::int64_t>(recording->RoundInfos().size())) {
-        return;
-    }
+    const auto* round = battleui_replay_detail::RoundFrom(battleui_replay_detail::Recording(), state, 1);
+    if (round == nullptr) return;
     nextmove = 0;
     state->RoundElapsed = 0;
-    system_->InitDeployInfo(recording->RoundInfos()[static_cast<std::size_t>(state->RoundNumber + 1)]);
+    system_->InitDeployInfo(*round);
     battleui_replay_detail::BeginCooldown();
 }
 
 void BattleUI_Sys::RepBack() {
-    RecordingInfo* recording = battleui_replay_detail::Recording();
     BattleState* state = State();
-    if (recording == nullptr || state == nullptr || state->RoundNumber < 1 ||
-        state->RoundNumber - 1 >= static_cast<std::int64_t>(recording->RoundInfos().size())) {
-        return;
-    }
+    const auto* round = battleui_replay_detail::RoundFrom(battleui_replay_detail::Recording(), state, -1);
+    if (round == nullptr) return;
     nextmove = 0;
     state->RoundElapsed = 0;
     state->IsVictoryOrDefeat = false;
     state->ClearRoundStatistics();
-    system_->InitDeployInfo(recording->RoundInfos()[static_cast<std::size_t>(state->RoundNumber - 1)]);
+    system_->InitDeployInfo(*round);
     battleui_replay_detail::BeginCooldown();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -44,4 +45,11 @@ struct Checkpoint {
     // List cells of the stage row that do not read as the record's lists (t_pve keeps enemy_card as card and
     // count pairs), by column, as loaded: saving writes them back rather than an empty list.
     std::map<std::string, std::string> UnreadLists;
+
+    // Links this stage to the stage `id` unless it is linked already (a line drawn twice links once).
+    void LinkOnce(const std::string& id) {
+        if (std::find(LinkedStageIds.begin(), LinkedStageIds.end(), id) == LinkedStageIds.end()) {
+            LinkedStageIds.push_back(id);
+        }
+    }
 };

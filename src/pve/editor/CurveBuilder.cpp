@@ -67,10 +67,6 @@ void DropDestroyed(std::vector<engine::Ref<T>>& list) {
     }
 }
 
-void AddOnce(std::vector<std::string>& list, const std::string& id) {
-    if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
-}
-
 }  // namespace curvebuilder_detail
 
 CurveBuilder::CurveSegment::CurveSegment(engine::SceneObject* start, engine::SceneObject* end, engine::SceneObject* node,
@@ -180,8 +176,8 @@ engine::SceneObject* CurveBuilder::NewDot(engine::SceneObject* node, std::int32_
 }
 
 void CurveBuilder::Link(engine::SceneObject* start, engine::SceneObject* end) {
-    if (auto* s = start->GetComponent<MapItem>()) curvebuilder_detail::AddOnce(s->Stage.LinkedStageIds, end->Name());
-    if (auto* e = end->GetComponent<MapItem>()) curvebuilder_detail::AddOnce(e->Stage.LinkedStageIds, start->Name());
+    if (auto* s = start->GetComponent<MapItem>()) s->Stage.LinkOnce(end->Name());
+    if (auto* e = end->GetComponent<MapItem>()) e->Stage.LinkOnce(start->Name());
 }
 
 void CurveBuilder::Build(engine::SceneObject* start, engine::SceneObject* end, bool curved, bool pageEdge) {

@@ -39,10 +39,6 @@ void DestroyIslands(std::vector<engine::Ref<MapItem>>& islands) {
     islands.clear();
 }
 
-void AddOnce(std::vector<std::string>& list, const std::string& id) {
-    if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
-}
-
 // "a#b" split at its first "#"; a name without one has an empty second part.
 std::pair<std::string, std::string> Parts(const std::string& name) {
     const std::size_t cut = name.find('#');
@@ -213,8 +209,8 @@ void EditBattle::RepairWaypointLinks() {
             const engine::SceneObject* n = node.TryGet();
             if (n == nullptr) continue;
             const auto [a, b] = editbattle_detail::Parts(n->Name());
-            if (from != nullptr && a == start->Name() && !b.empty()) editbattle_detail::AddOnce(from->Stage.LinkedStageIds, b);
-            if (to != nullptr && b == end->Name() && !a.empty()) editbattle_detail::AddOnce(to->Stage.LinkedStageIds, a);
+            if (from != nullptr && a == start->Name() && !b.empty()) from->Stage.LinkOnce(b);
+            if (to != nullptr && b == end->Name() && !a.empty()) to->Stage.LinkOnce(a);
         }
     }
 }

@@ -23,6 +23,7 @@
 #include "foundation/UIEventDefine.h"
 #include "protocol/pve/PveRecords.h"
 #include "pve/screens/PveRows.h"
+#include "pve/screens/UnlockFade.h"
 #include "pve/screens/ViewTools.h"
 #include "pve/screens/WarMap.h"
 #include "ui/dialogs/MessageBox.h"
@@ -331,27 +332,7 @@ void BattleItem::OnClick() {
     }
 }
 
-void BattleItem::PlayUnlockEffect(float delay) {
-    if (!isPlayUnlockEffect) return;
-    isPlayUnlockEffect = false;
-    engine::ColorTweener* icon = tcImage.TryGet();
-    engine::ColorTweener* boss = bossTween.TryGet();
-    if (icon != nullptr) {
-        icon->delay = delay;
-        icon->duration = 1;
-        icon->from = imageIcon ? imageIcon->GetColor() : engine::Color::white;
-        icon->to = engine::Color::white;
-        icon->ResetToBeginning();
-        icon->PlayForward();
-    }
-    if (boss != nullptr) {
-        boss->delay = delay;
-        boss->from = imageBoss ? imageBoss->GetColor() : engine::Color::white;
-        boss->to = engine::Color::white;
-        boss->ResetToBeginning();
-        boss->PlayForward();
-    }
-}
+void BattleItem::PlayUnlockEffect(float delay) { pveviewtools::PlayUnlockFade(*this, delay); }
 
 void BossIcon::OnCreated() {
     imageIcon = engine::Ref<engine::Image>(Owner()->GetComponent<engine::Image>());

@@ -39,6 +39,7 @@
 #include "pve/OceanStarSystem.h"
 #include "pve/screens/BattleItem.h"
 #include "pve/screens/Purchase.h"
+#include "pve/screens/UnlockFade.h"
 #include "pve/screens/ViewTools.h"
 #include "pvp/screens/SceneTournament.h"
 #include "pvp/screens/TourIcon.h"
@@ -64,7 +65,6 @@ using pveviewtools::Shown;
 
 constexpr engine::Color kLockedIcon{0, 0, 0, 0.745f};
 constexpr float kUnlockDelay = 0.2f;
-constexpr float kIconFade = 1.0f;
 constexpr float kRaceScale = 0.75f;
 
 std::shared_ptr<T_oceanlibraryBean> StageRow(const std::string& id) {
@@ -208,22 +208,7 @@ void PveTourItem::OnClick() {
 
 void PveTourItem::PlayUnlockEffect(float delay) {
     if (!isPlayUnlockEffect) return;
-    isPlayUnlockEffect = false;
-    if (engine::ColorTweener* icon = tcImage.TryGet()) {
-        icon->delay = delay;
-        icon->duration = pvetournament_detail::kIconFade;
-        icon->from = imageIcon ? imageIcon->GetColor() : engine::Color::white;
-        icon->to = engine::Color::white;
-        icon->ResetToBeginning();
-        icon->PlayForward();
-    }
-    if (engine::ColorTweener* boss = bossTween.TryGet()) {
-        boss->delay = delay;
-        boss->from = imageBoss ? imageBoss->GetColor() : engine::Color::white;
-        boss->to = engine::Color::white;
-        boss->ResetToBeginning();
-        boss->PlayForward();
-    }
+    pveviewtools::PlayUnlockFade(*this, delay);
     pvetournament_detail::Show(imageBoss, true);
 }
 
