@@ -5,7 +5,8 @@
 // calloc and realloc is counted). Against, in the same run: the same three texts built with plain
 // fmt::format on every frame (the text work alone), and the empty frame, the same client's frame with both
 // panels hidden. Before timing, the texts the panels show are checked equal to the fmt-built ones.
-// CARDCLIENT_BENCH_SMOKE=1 runs each case for ten frames.
+// CARDCLIENT_BENCH_SMOKE=1 runs each case for ten frames; CARDCLIENT_BENCH_SCENE=1 prints the scene's census
+// (objects, components, canvases, and the components on each root canvas, whose rect every frame sizes).
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -32,6 +34,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "foundation/Root.h"
 #include "protocol/Protocol.h"
 #include "pvp/PVPSystem.h"
@@ -58,6 +61,30 @@ constexpr const char* kGreen = "<color=#9af9a7ff>";
 constexpr const char* kEnd = "</color>";
 
 bool Smoke() { return std::getenv("CARDCLIENT_BENCH_SMOKE") != nullptr; }
+bool Census() { return std::getenv("CARDCLIENT_BENCH_SCENE") != nullptr; }
+
+// What a frame walks: every object (active or not) and its components, the canvases, and per root canvas
+// the components each rect change visits.
+void PrintCensus(const char* label) {
+    std::size_t objects = 0, activeObjects = 0, components = 0;
+    for (engine::Transform* t : engine::SceneObject::FindComponents<engine::Transform>(true)) {
+        ++objects;
+        if (t->Owner()->ActiveInHierarchy()) ++activeObjects;
+        components += t->Owner()->Components().size();
+    }
+    const auto& ui = engine::UiSystem::Current();
+    std::fprintf(stderr, "%s: %zu objects (%zu active), %zu components, %zu canvases, %zu graphics, %zu clips\n", label,
+                 objects, activeObjects, components, ui.canvases.size(), ui.graphics.size(), ui.clips.size());
+    for (engine::Canvas* c : ui.canvases) {
+        if (!c->IsActiveAndEnabled() || !c->IsRoot()) continue;
+        std::map<std::string, int> types;
+        for (const auto& comp : c->Owner()->Components()) ++types[comp->TypeName()];
+        std::string line;
+        for (const auto& [name, n] : types) line += " " + name + "x" + std::to_string(n);
+        std::fprintf(stderr, "  root canvas %s: %zu components:%s\n", c->Owner()->Name().c_str(),
+                     c->Owner()->Components().size(), line.c_str());
+    }
+}
 
 std::string Resources() {
     return (std::filesystem::path(CARDCLIENT_PVP_BENCH_SOURCE_DIR) / "data" / "Resources").lexically_normal().string();
@@ -186,6 +213,7 @@ void BM_PvpWeekFrame(benchmark::State& state) {
     }
     // The panels write their texts during the frame: check them after one, at the seconds then left.
     client.Frame();
+    if (Census()) PrintCensus("pvp week frame");
     const std::string mismatch = PvpClient::Mismatch(FmtTexts{});
     if (!mismatch.empty()) {
         std::fprintf(stderr, "pvp_week_frame_bench: a shown text differs from fmt's: %s\n", mismatch.c_str());
@@ -232,6 +260,7 @@ void BM_EmptyFrame(benchmark::State& state) {
         return;
     }
     client.Hide();
+    if (Census()) PrintCensus("empty frame");
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = bench::Allocations();

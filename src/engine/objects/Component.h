@@ -46,6 +46,8 @@ public:
     int HideFlags() const { return hideFlags_; }
     void SetHideFlags(int flags) { hideFlags_ = flags; }
     std::uint64_t CreationSequence() const { return sequence_; }
+    // This component as a script, or null: known since it was added, so hot paths need no cast.
+    Script* AsScript() const { return script_; }
 
 protected:
     // Called when the enabled flag changes on a created component of an active object.

@@ -104,9 +104,11 @@ void UiRect::RectChanged() {
     auto* w = detail::CurrentWorldOrNull();
     if (!w) return;
     // Scripts on the object hear of the change at once; layout of children follows in the layout stage.
+    // Root canvases are resized every frame, so the scripts are told apart by the mark set when each
+    // component was added, not by a cast.
     for (std::size_t i = 0; i < o->Components().size(); ++i) {
         Component* c = o->Components()[i].get();
-        if (auto* s = dynamic_cast<Script*>(c); s && s->IsActiveAndEnabled()) {
+        if (Script* s = c->AsScript(); s && s->IsActiveAndEnabled()) {
             w->Guard(c, "OnRectChanged", [&] { s->OnRectChanged(); });
         }
     }

@@ -13,11 +13,13 @@ namespace engine {
 
 namespace {
 
-// The first enabled canvas strictly above `object`.
+// The first enabled canvas strictly above `object`. Asked for every canvas every frame: it looks only at
+// scripts (canvases are scripts) and gathers no list.
 Canvas* ParentCanvas(const SceneObject* object) {
     for (Transform* t = object->GetTransform()->Parent(); t; t = t->Parent()) {
-        for (auto* c : t->Owner()->GetComponents<Canvas>()) {
-            if (c->Enabled()) return c;
+        for (const auto& component : t->Owner()->Components()) {
+            if (!component->AsScript() || !component->IsAlive() || component->IsDestroying()) continue;
+            if (auto* c = dynamic_cast<Canvas*>(component.get()); c && c->Enabled()) return c;
         }
     }
     return nullptr;
@@ -103,7 +105,7 @@ Vector2 Canvas::WorldToScreen(Vector3 world) const {
 void Canvas::UpdateRootRect() {
     UiRect* rect = RectTransform();
     if (!rect || !IsRoot() || renderMode == RenderMode::World) return;
-    if (auto* scaler = GetComponent<CanvasScale>(); scaler && scaler->Enabled()) scaler->Apply();
+    if (CanvasScale* scaler = Scaler(); scaler && scaler->Enabled()) scaler->Apply();
     float w = static_cast<float>(Screen::Width());
     float h = static_cast<float>(Screen::Height());
     float s = scaleFactor > 0 ? scaleFactor : 1;
@@ -133,6 +135,17 @@ void Canvas::UpdateRootRect() {
     rect->SetLocalScale({k, k, k});
 }
 
+CanvasScale* Canvas::Scaler() {
+    const std::uint64_t version = UiSystem::Current().scalerVersion;
+    CanvasScale* kept = scaler_.TryGet();
+    // A kept "none" holds until a scaler is created; a kept scaler until its destroy begins.
+    if (scalerSeen_ == version && (scaler_.IsNull() || (kept && !kept->IsDestroying()))) return kept;
+    kept = GetComponent<CanvasScale>();
+    scaler_ = Ref<CanvasScale>(kept);
+    scalerSeen_ = version;
+    return kept;
+}
+
 void Canvas::OnEnabled() { UiSystem::Current().Add(this); }
 void Canvas::OnDisabled() { UiSystem::Current().Remove(this); }
 
@@ -143,6 +156,10 @@ float CanvasScale::ComputeScale(float screenWidth, float screenHeight) const {
     float logH = std::log2(screenHeight / referenceResolution.y);
     float match = Mathf::Clamp01(matchWidthOrHeight);
     return std::pow(2.0f, logW + (logH - logW) * match);
+}
+
+void CanvasScale::OnCreated() {
+    if (UiSystem* ui = UiSystem::CurrentOrNull()) ++ui->scalerVersion;
 }
 
 void CanvasScale::Apply() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -13,6 +14,7 @@
 
 namespace engine {
 
+class CanvasScale;
 class UiRect;
 
 enum class RenderMode { ScreenOverlay, ScreenCamera, World };
@@ -65,6 +67,15 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    // The scaler GetComponent<CanvasScale> finds on this object. A root canvas is sized every frame, so
+    // the answer is kept: looked up again once it is being destroyed, or when a scaler has been created
+    // anywhere since (the UI system counts them).
+    CanvasScale* Scaler();
+
+    Ref<CanvasScale> scaler_;
+    std::uint64_t scalerSeen_ = 0;
 };
 
 // The nearest enabled canvas on the object or above it; null when none.
@@ -92,6 +103,7 @@ public:
 
     float ComputeScale(float screenWidth, float screenHeight) const;
     void Apply();
+    void OnCreated() override;
     void OnEnabled() override { Apply(); }
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,116 @@ TEST(GuiTest, LabelsAreRecordedPerFrame) {
             EXPECT_EQ(labels[1].style.fontSize, GuiStyle{}.fontSize);
         }
     }
+}
+
+// The canvas keeps the scaler it found between frames; whatever happens to the scalers on its object, the
+// next sizing applies the one a fresh lookup would find (the first live one, if enabled), or none.
+struct ScalerCase {
+    const char* name;
+    std::function<void(Canvas*)> change;
+    float wantScale;
+};
+
+CanvasScale* AddScaler(Canvas* canvas, float factor) {
+    auto* s = canvas->Owner()->AddComponent<CanvasScale>();
+    s->scaleFactor = factor;
+    return s;
+}
+
+const ScalerCase kScalerCases[] = {
+    {"NoneAtAll", [](Canvas*) {}, 1},
+    // A new scaler applies itself when enabled; the factor is put back so that only the sizing can set it.
+    {"AddedAfterTheFirstSizing",
+     [](Canvas* c) {
+         AddScaler(c, 2);
+         c->scaleFactor = 1;
+     },
+     2},
+    {"AddedWhileInactive",
+     [](Canvas* c) {
+         c->Owner()->SetActive(false);
+         AddScaler(c, 2);
+         c->Owner()->SetActive(true);
+         c->scaleFactor = 1;
+     },
+     2},
+    {"DestroyedAfterUse",
+     [](Canvas* c) {
+         CanvasScale* s = AddScaler(c, 2);
+         c->UpdateRootRect();
+         SceneObject::Destroy(s);
+         Frame();  // the destroy pass ends the frame
+         c->scaleFactor = 1;
+     },
+     1},
+    {"DisabledAfterUse",
+     [](Canvas* c) {
+         CanvasScale* s = AddScaler(c, 2);
+         c->UpdateRootRect();
+         c->scaleFactor = 1;
+         s->SetEnabled(false);
+     },
+     1},
+    {"SecondTakesOverFromADestroyedFirst",
+     [](Canvas* c) {
+         CanvasScale* first = AddScaler(c, 2);
+         AddScaler(c, 3);
+         c->UpdateRootRect();
+         ASSERT_FLOAT_EQ(c->scaleFactor, 2);
+         SceneObject::Destroy(first);
+         Frame();
+     },
+     3},
+    {"AddedToAnotherCanvasLeavesThisOne",
+     [](Canvas* c) {
+         Canvas* other = MakeCanvas("Other");
+         AddScaler(other, 4);
+         other->UpdateRootRect();
+         ASSERT_FLOAT_EQ(other->scaleFactor, 4);
+         c->scaleFactor = 1;
+     },
+     1},
+};
+
+class CanvasScalerTest : public ::testing::TestWithParam<ScalerCase> {};
+
+TEST_P(CanvasScalerTest, SizingAppliesTheScalerALookupWouldFind) {
+    Canvas* canvas = MakeCanvas("Canvas");  // sized once, with no scaler yet
+    GetParam().change(canvas);
+    canvas->UpdateRootRect();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor, GetParam().wantScale);
+    // The root rect follows the scale: the 800 x 600 screen in canvas units.
+    EXPECT_FLOAT_EQ(canvas->RectTransform()->SizeDelta().x, 800 / GetParam().wantScale);
+    // And the frame's own sizing agrees.
+    Frame();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor, GetParam().wantScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CanvasScalerTest, ::testing::ValuesIn(kScalerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Hears rect changes on its object.
+class RectListener : public Script {
+public:
+    int heard = 0;
+    void OnRectChanged() override { ++heard; }
+};
+
+TEST(CanvasRectTest, SizingTellsTheEnabledScriptsOnTheCanvasOnly) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* on = canvas->Owner()->AddComponent<RectListener>();
+    auto* off = canvas->Owner()->AddComponent<RectListener>();
+    off->SetEnabled(false);
+    SceneObject* child = MakeRect(canvas->Owner(), "Child", {0, 0}, {10, 10})->Owner();
+    auto* below = child->AddComponent<RectListener>();
+    canvas->UpdateRootRect();
+    EXPECT_GT(on->heard, 0);
+    EXPECT_EQ(off->heard, 0);
+    EXPECT_EQ(below->heard, 0);
+    const int before = on->heard;
+    Frame();
+    EXPECT_GT(on->heard, before) << "the frame sizes the root canvas again";
+    EXPECT_EQ(off->heard, 0);
 }
 
 }  // namespace Canvas_test

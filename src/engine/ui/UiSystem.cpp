@@ -96,7 +96,8 @@ void UiSystem::UpdateCanvases() {
     // A snapshot: sizing a canvas runs rect-change hooks, which may enable or disable others.
     std::vector<Canvas*> list = TakeSnapshot(canvases, canvasSnapshot_);
     for (Canvas* c : list) {
-        if (c->IsAlive() && c->IsActiveAndEnabled() && c->IsRoot()) c->UpdateRootRect();
+        // Sizing checks that the canvas is a root.
+        if (c->IsAlive() && c->IsActiveAndEnabled()) c->UpdateRootRect();
     }
     KeepSnapshot(list, canvasSnapshot_);
 }

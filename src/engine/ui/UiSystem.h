@@ -48,6 +48,8 @@ struct UiSystem {
     std::vector<Ref<UiRect>> dirtyLayouts;
     // Bumped whenever a canvas or graphic comes or goes, so cached hit orders know to rebuild.
     std::uint64_t version = 1;
+    // Bumped whenever a canvas scaler is created, so canvases know to look for theirs again.
+    std::uint64_t scalerVersion = 1;
     bool rebuildingLayout = false;
     // The layout stage's list of a group's children, kept so that comparing them allocates nothing.
     std::vector<UiRect*> layoutChildrenScratch_;
