@@ -6,6 +6,7 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
 #include "ui/hooks/AssetLoader.h"
+#include "ui/tool/ChildComponent.h"
 
 void LoadingState::Open() {
     if (engine::SceneObject::Find("LoadingRoot") != nullptr) return;
@@ -65,9 +66,6 @@ float LoadingState::Fill() const {
 }
 
 void LoadingState::SetFill(float value) {
-    if (!m_slider.TryGet()) {
-        if (engine::Transform* bar = GetTransform()->Find("Slider"))
-            m_slider = bar->Owner()->GetComponent<engine::Image>();
-    }
+    if (!m_slider.TryGet()) m_slider = uiparts::ChildComponent<engine::Image>(GetTransform(), "Slider");
     if (engine::Image* image = m_slider.TryGet()) image->fillAmount = value;
 }

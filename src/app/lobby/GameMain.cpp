@@ -54,6 +54,8 @@
 #include "ui/framework/UIManagementOf.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hooks/AssetLoader.h"
+#include "ui/tool/ChildComponent.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/UIChangeScale.h"
 #include "ui/widgets/effects/EffectTypes.h"
@@ -61,10 +63,6 @@
 namespace {
 
 LobbyNeighbours& Neighbours() { return AppHook<LobbyNeighbours>::Current(); }
-
-void SetActive(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
 
 template <class T>
 void SetObjectActive(const engine::Ref<T>& ref, bool on) {
@@ -319,9 +317,7 @@ void GameMain::FindPlatformButtons() {
     engine::SceneObject* root = GameMainCanvasObj.TryGet();
     if (!root) return;
     auto find = [root](const char* path, engine::Ref<engine::Button>& into) {
-        if (engine::Transform* t = root->GetTransform()->Find(path)) {
-            if (engine::Button* b = t->Owner()->GetComponent<engine::Button>()) into = b;
-        }
+        if (engine::Button* b = uiparts::ChildComponent<engine::Button>(root, path)) into = b;
     };
     find("MainGroup/QQ/QQGroup", QQGroupBtn);
     find("MainGroup/QQ/QQVip", QQVIPBtn);
@@ -338,7 +334,7 @@ void GameMain::OnHalvexClick() {
         FLogger::LogWarning("GameMain: the community link is not an http or https address; not opened");
     }
     StoredPrefs::ShowHalvexTip(Player::PlayerData ? Player::PlayerData->PlayerAccount : std::string()).Set(1);
-    SetActive(halvexTipObj, false);
+    uiparts::Show(halvexTipObj, false);
 }
 
 void GameMain::ShowInitialButtons() {
@@ -518,7 +514,7 @@ void GameMain::SendHeartbeat() {
 }
 
 void GameMain::ShowMainUIAnima(bool isShow) {
-    SetActive(m_mainUIAnima, isShow);
+    uiparts::Show(m_mainUIAnima, isShow);
     if (!isShow) return;
     if (UIPlayerNameForm* name = playerNameForm.TryGet()) name->RefreshWealthInfo();
 }

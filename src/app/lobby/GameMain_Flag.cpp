@@ -25,6 +25,7 @@
 #include "net/Networker.h"
 #include "protocol/player/PlayerMessages.h"
 #include "ui/framework/CustomResources.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace gamemain_flag {
 
@@ -123,9 +124,7 @@ void GameMain::InitFlagTable() {
     }
 
     // The chooser's confirm button, when the template has one.
-    engine::SceneObject* chooser = nationalFlagObj.TryGet();
-    engine::Transform* confirm = chooser ? chooser->GetTransform()->Find("Confirm") : nullptr;
-    if (engine::Button* button = confirm ? confirm->Owner()->GetComponent<engine::Button>() : nullptr) {
+    if (engine::Button* button = uiparts::ChildComponent<engine::Button>(nationalFlagObj.TryGet(), "Confirm")) {
         button->onClick
             .AddListener(engine::DelegateTarget::Closure(self),
                          [self] {

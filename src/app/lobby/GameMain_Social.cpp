@@ -24,6 +24,7 @@
 #include "ui/dialogs/MessagePieceResult.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/UITool.h"
 
 namespace {
@@ -61,9 +62,7 @@ void SetShownInSocial(const engine::RefBase& form, bool active) {
 }
 
 void SetText(engine::SceneObject* root, const char* path, const std::string& text) {
-    engine::Transform* child = root->GetTransform()->Find(path);
-    engine::Text* label = child != nullptr ? child->Owner()->GetComponent<engine::Text>() : nullptr;
-    if (label != nullptr) label->SetText(text);
+    if (engine::Text* label = uiparts::ChildComponent<engine::Text>(root, path)) label->SetText(text);
 }
 
 }  // namespace

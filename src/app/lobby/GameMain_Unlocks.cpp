@@ -17,6 +17,7 @@
 #include "foundation/FLogger.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/UIChangeScale.h"
 #include "ui/widgets/effects/UIFlyEffect.h"
@@ -41,11 +42,6 @@ engine::SceneObject* SlotOf(UIChangeScale* button) {
 
 void ShowWhenHidden(engine::SceneObject* o) {
     if (o && !o->ActiveSelf()) o->SetActive(true);
-}
-
-engine::Image* ImageOf(engine::Transform* parent, const char* child) {
-    engine::Transform* t = parent ? parent->Find(child) : nullptr;
-    return t ? t->Owner()->GetComponent<engine::Image>() : nullptr;
 }
 
 }  // namespace gamemain_unlocks
@@ -98,8 +94,7 @@ void GameMain::ShowUnlockedFunctions() {
         if (engine::Button* ad = PlayAdBtn.TryGet()) {
             engine::SceneObject* anim =
                 UITool::CreateObject(CustomResources::GetTemplateByName(kAdvertAnimation), ad->GetTransform());
-            engine::Transform* video = anim ? anim->GetTransform()->Find("ad_video") : nullptr;
-            if (engine::SkeletonUi* graphic = video ? video->Owner()->GetComponent<engine::SkeletonUi>() : nullptr) {
+            if (engine::SkeletonUi* graphic = uiparts::ChildComponent<engine::SkeletonUi>(anim, "ad_video")) {
                 ad->targetGraphic = graphic;
             }
         }
@@ -184,10 +179,11 @@ void GameMain::ShowGuildUnlocked() {
         engine::SceneObject* slot = SlotOf(button);
         ShowWhenHidden(slot);
         engine::Transform* own = button->GetTransform();
-        if (engine::Image* union_ = ImageOf(slot ? slot->GetTransform() : nullptr, "UnionBtn")) union_->material = nullptr;
-        if (engine::Image* decorate = ImageOf(own, "decorate")) decorate->material = nullptr;
-        if (engine::Image* title = ImageOf(own, "title")) title->material = nullptr;
-        if (engine::Image* btn = ImageOf(own, "Btn")) btn->raycastTarget = true;
+        using uiparts::ChildComponent;
+        if (engine::Image* union_ = ChildComponent<engine::Image>(slot, "UnionBtn")) union_->material = nullptr;
+        if (engine::Image* decorate = ChildComponent<engine::Image>(own, "decorate")) decorate->material = nullptr;
+        if (engine::Image* title = ChildComponent<engine::Image>(own, "title")) title->material = nullptr;
+        if (engine::Image* btn = ChildComponent<engine::Image>(own, "Btn")) btn->raycastTarget = true;
         if (engine::Transform* tips = own->Find("TipsTest")) tips->Owner()->SetActive(false);
     }
     if (engine::SceneObject* lock = GuildLock.TryGet()) lock->SetActive(false);

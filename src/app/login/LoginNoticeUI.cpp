@@ -11,16 +11,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/widgets/HyperlinkText.h"
-
-namespace {
-
-engine::SceneObject* NoticeFind(engine::Transform* root, const char* path) {
-    engine::Transform* t = root != nullptr ? root->Find(path) : nullptr;
-    return t != nullptr ? t->Owner() : nullptr;
-}
-
-}  // namespace
 
 bool LoginNoticeUI::IsOpenableUrl(const std::string& url) {
     std::string scheme;
@@ -41,7 +33,7 @@ bool LoginNoticeUI::IsOpenableUrl(const std::string& url) {
 void LoginNoticeUI::OnCreated() {
     engine::Transform* root = Owner()->GetTransform();
     m_transform = root;
-    if (engine::SceneObject* text = NoticeFind(root, "NoticeDesc/Bg/Scroll View/Viewport/Content/Text")) {
+    if (engine::SceneObject* text = uiparts::ChildObject(root, "NoticeDesc/Bg/Scroll View/Viewport/Content/Text")) {
         HyperlinkText* links = text->GetComponent<HyperlinkText>();
         if (links == nullptr) links = text->AddComponent<HyperlinkText>();
         m_NoticeText = links;
@@ -53,8 +45,10 @@ void LoginNoticeUI::OnCreated() {
                          })
             .Release();
     }
-    if (engine::SceneObject* list = NoticeFind(root, "noticeList/mask/Content")) m_noticeItemView = list->GetTransform();
-    m_noticeItem = NoticeFind(root, "noticeList/mask/Content/noticeItem");
+    if (engine::SceneObject* list = uiparts::ChildObject(root, "noticeList/mask/Content")) {
+        m_noticeItemView = list->GetTransform();
+    }
+    m_noticeItem = uiparts::ChildObject(root, "noticeList/mask/Content/noticeItem");
 
     m_noticeDataList = LoginNoticeManager::Instance().getNoticeList();
     if (m_noticeDataList.empty()) {
@@ -72,7 +66,7 @@ void LoginNoticeUI::OnCreated() {
         copy->SetActive(true);
         copy->GetTransform()->SetLocalPosition({0, 0, 0});
         copy->GetTransform()->SetLocalScale({1, 1, 1});
-        if (engine::SceneObject* label = NoticeFind(copy->GetTransform(), "text")) {
+        if (engine::SceneObject* label = uiparts::ChildObject(copy->GetTransform(), "text")) {
             if (auto* t = label->GetComponent<engine::Text>()) t->SetText(m_noticeDataList[i].title);
         }
         copy->SetName(std::to_string(i));

@@ -39,6 +39,7 @@
 #include "ui/framework/UIManagementOf.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
@@ -81,11 +82,6 @@ void BindBox(const engine::Ref<engine::Button>& button, const char* key, std::in
     if (!b) return;
     b->onClick.RemoveAllListeners();
     b->onClick.AddListener([key, number] { OkBox(LanguageTool::GetTextByKey(key, number)); }).Release();
-}
-
-engine::SceneObject* Star(engine::SceneObject* panel, std::int32_t i) {
-    engine::Transform* star = panel->GetTransform()->Find("star" + std::to_string(i));
-    return star ? star->Owner() : nullptr;
 }
 
 template <class M>
@@ -305,7 +301,9 @@ void UIHonorForm::RefreshStar(std::int32_t tier, engine::SceneObject* panel1, en
     for (auto* panel : {panel1, panel2, panel3}) Scale(panel, panel == used ? 0.5f : 0.0f);
     if (!used) return;
     for (std::int32_t i = 1; i <= row->Star_max(); ++i) {
-        if (engine::SceneObject* star = Star(used, i)) Scale(star, i <= row->Star() ? 0.4f : 0.0f);
+        if (engine::SceneObject* star = uiparts::ChildObject(used, "star" + std::to_string(i))) {
+            Scale(star, i <= row->Star() ? 0.4f : 0.0f);
+        }
     }
 }
 

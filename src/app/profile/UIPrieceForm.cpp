@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace prieceformdetail {
 
 engine::Text* TextAt(engine::SceneObject* owner, const char* path) {
-    engine::Transform* found = owner->GetTransform()->Find(path);
-    return found ? found->Owner()->GetComponent<engine::Text>() : nullptr;
+    return uiparts::ChildComponent<engine::Text>(owner, path);
 }
 
 }  // namespace prieceformdetail

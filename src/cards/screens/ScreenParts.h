@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "ui/hooks/AssetLoader.h"
+#include "ui/tool/ChildComponent.h"
 
 // What several card screens do with their template parts alike.
 namespace cardscreenparts {
@@ -17,8 +18,7 @@ namespace cardscreenparts {
 // The `T` on the child of `root` at `path`; none when there is no such child or it has no `T`.
 template <class T>
 engine::Ref<T> ChildPart(engine::Transform* root, const char* path) {
-    engine::Transform* t = root->Find(path);
-    return engine::Ref<T>(t != nullptr ? t->Owner()->GetComponent<T>() : nullptr);
+    return engine::Ref<T>(uiparts::ChildComponent<T>(root, path));
 }
 
 // The child object of `root` at `path`; none when there is no such child.

@@ -21,20 +21,8 @@
 #include "pvp/screens/PvpScreenParts.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
-
-namespace uihistorybookform_detail {
-
-template <class T>
-void Show(const engine::Ref<T>& ref, bool on) {
-    if constexpr (std::is_same_v<T, engine::SceneObject>) {
-        if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-    } else {
-        if (T* c = ref.TryGet()) c->Owner()->SetActive(on);
-    }
-}
-
-}  // namespace uihistorybookform_detail
 
 std::int32_t UIHistoryBookForm::GetLastDate(std::int32_t date, std::int32_t n) {
     const std::int32_t year = date / 100, month = date % 100;
@@ -87,12 +75,11 @@ bool UIHistoryBookForm::Stored(std::int32_t date) const {
 }
 
 void UIHistoryBookForm::OnEnabled() {
-    using uihistorybookform_detail::Show;
     if (pagesSetUp_) return;
     pagesSetUp_ = true;
-    Show(leftBtn, true);
-    Show(rightBtn, false);
-    Show(titlePage, false);
+    uiparts::ShowOwner(leftBtn, true);
+    uiparts::ShowOwner(rightBtn, false);
+    uiparts::Show(titlePage, false);
     const BookSystem* books = CurrentBookSystem();
     const std::int32_t months = books != nullptr ? books->MapBookInfo().Count() : 0;
     maxPage = months + 1;
@@ -100,8 +87,8 @@ void UIHistoryBookForm::OnEnabled() {
     rightNum = maxPage;
     PageNumbers();
     if (months <= 1) {
-        Show(leftBtn, false);
-        Show(rightBtn, false);
+        uiparts::ShowOwner(leftBtn, false);
+        uiparts::ShowOwner(rightBtn, false);
     }
     RefreshBook(leftObj.TryGet(), GetLastDate(currentDate, 1), false);
     RefreshBook(rightObj.TryGet(), currentDate, true);
@@ -113,7 +100,6 @@ void UIHistoryBookForm::PageNumbers() {
 }
 
 void UIHistoryBookForm::RefreshBook(BookPageForm* page, std::int32_t date, bool isNow) {
-    using uihistorybookform_detail::Show;
     if (isNow) {
         BookPageForm* now = rightObj.TryGet();
         if (now == nullptr) return;
@@ -126,9 +112,9 @@ void UIHistoryBookForm::RefreshBook(BookPageForm* page, std::int32_t date, bool 
     std::vector<std::shared_ptr<BookInfo>> entries;
     if (books == nullptr || !books->MapBookInfo().TryGetValue(date, entries)) {
         // A month the store lacks: the left side shows the book's title page instead.
-        Show(leftObj, false);
-        Show(titlePage, true);
-        if (leftPageObj) Show(leftPageObj, false);
+        uiparts::ShowOwner(leftObj, false);
+        uiparts::Show(titlePage, true);
+        if (leftPageObj) uiparts::ShowOwner(leftPageObj, false);
         return;
     }
     if (page == nullptr) return;
@@ -137,37 +123,35 @@ void UIHistoryBookForm::RefreshBook(BookPageForm* page, std::int32_t date, bool 
 }
 
 void UIHistoryBookForm::OnClickLeftButton() {
-    using uihistorybookform_detail::Show;
     leftNum -= 2;
     rightNum -= 2;
     PageNumbers();
-    Show(leftBtn, rightNum > 2);
-    Show(rightBtn, true);
+    uiparts::ShowOwner(leftBtn, rightNum > 2);
+    uiparts::ShowOwner(rightBtn, true);
     curLeftDate = GetLastDate(curLeftDate, 2);
     curRightDate = GetLastDate(curRightDate, 2);
     if (!leftPageObj) leftPageObj = MakePage(leftContent);
     if (!rightPageObj) rightPageObj = MakePage(rightContent);
     RefreshBook(leftPageObj.TryGet(), curLeftDate, false);
-    Show(leftPageObj, true);
-    Show(leftObj, false);
+    uiparts::ShowOwner(leftPageObj, true);
+    uiparts::ShowOwner(leftObj, false);
     if (Stored(curLeftDate)) {
         // A filled left page covers the title page a gap in the months may have shown.
-        Show(titlePage, false);
+        uiparts::Show(titlePage, false);
     } else {
-        Show(leftPageObj, false);
+        uiparts::ShowOwner(leftPageObj, false);
     }
     RefreshBook(rightPageObj.TryGet(), curRightDate, false);
-    Show(rightPageObj, true);
-    Show(rightObj, false);
+    uiparts::ShowOwner(rightPageObj, true);
+    uiparts::ShowOwner(rightObj, false);
 }
 
 void UIHistoryBookForm::OnClickRightButton() {
-    using uihistorybookform_detail::Show;
     leftNum += 2;
     rightNum += 2;
     PageNumbers();
-    Show(leftBtn, true);
-    Show(rightBtn, rightNum < maxPage);
+    uiparts::ShowOwner(leftBtn, true);
+    uiparts::ShowOwner(rightBtn, rightNum < maxPage);
     curLeftDate = GetNextDate(curLeftDate, 2);
     curRightDate = GetNextDate(curRightDate, 2);
     if (!leftPageObj) leftPageObj = MakePage(leftContent);
@@ -178,16 +162,15 @@ void UIHistoryBookForm::OnClickRightButton() {
 
 void UIHistoryBookForm::TurnSide(const engine::Ref<BookPageForm>& fixedPage, const engine::Ref<BookPageForm>& monthPage,
                                  std::int32_t date, bool own) {
-    using uihistorybookform_detail::Show;
     if (own) {
-        Show(fixedPage, true);
-        Show(titlePage, false);
-        Show(monthPage, false);
+        uiparts::ShowOwner(fixedPage, true);
+        uiparts::Show(titlePage, false);
+        uiparts::ShowOwner(monthPage, false);
     } else {
         RefreshBook(monthPage.TryGet(), date, false);
-        Show(monthPage, true);
-        Show(fixedPage, false);
-        Show(titlePage, false);
+        uiparts::ShowOwner(monthPage, true);
+        uiparts::ShowOwner(fixedPage, false);
+        uiparts::Show(titlePage, false);
     }
 }
 

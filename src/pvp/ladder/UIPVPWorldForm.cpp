@@ -182,24 +182,7 @@ void UIPVPWorldForm::RefreshStar(std::int32_t tier) {
     using namespace uipvpworldform_detail;
     auto row = RankRow(tier);
     if (!row) return;
-    const engine::Ref<engine::SceneObject>* shown = nullptr;
-    switch (row->Star_max()) {
-        case 0: break;
-        case 3: shown = &m_starPanel1; break;
-        case 4: shown = &m_starPanel3; break;
-        case 5: shown = &m_starPanel2; break;
-        default: return;
-    }
-    for (const engine::Ref<engine::SceneObject>* panel : {&m_starPanel1, &m_starPanel2, &m_starPanel3}) {
-        Show(*panel, panel == shown);
-    }
-    engine::SceneObject* panel = shown != nullptr ? shown->TryGet() : nullptr;
-    if (panel == nullptr) return;
-    for (std::int32_t i = 1; i <= row->Star_max(); ++i) {
-        if (engine::Transform* star = panel->GetTransform()->Find("star" + std::to_string(i))) {
-            star->Owner()->SetActive(i <= row->Star());
-        }
-    }
+    pvpscreens::TierStars(row->Star_max(), row->Star(), m_starPanel1, m_starPanel3, m_starPanel2);
 }
 
 void UIPVPWorldForm::RefreshReward() {

@@ -18,16 +18,13 @@
 #include "pvp/magic_box/BoxDeckbd.h"
 #include "pvp/magic_box/BoxRaceDeckList.h"
 #include "ui/framework/UIManager.h"
+#include "ui/tool/TemplateParts.h"
 
 namespace boxdeckbd_pointer {
 
 bool CardsWait() {
     const MagicBoxPVPSystem* run = CurrentMagicBoxSystem();
     return run != nullptr && !run->NewCardsInBox.empty();
-}
-
-void ShowObject(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
 }
 
 void ShowCardView(BoxDeckCardCtl* cell, bool on) {
@@ -64,7 +61,7 @@ void BoxDeckbd::NewCardBeginDarg(BoxDeckCardCtl* cell) {
     if (Animating || !boxdeckbd_pointer::CardsWait() || cell == nullptr) return;
     stpos = PointerWorld();
     dtype = DargType::NewCardDrag;
-    boxdeckbd_pointer::ShowObject(DeckHighlightZone, true);
+    uiparts::Show(DeckHighlightZone, true);
     if (UICardCommonForm* ghost = DragGhostCard.TryGet()) {
         ghost->Refresh(cell->CardID, 0);
         ghost->Owner()->SetActive(true);
@@ -93,7 +90,7 @@ void BoxDeckbd::DeckCardEndDarg(BoxDeckCardCtl*) { EndDrag(DraggedDeckCard, NewC
 void BoxDeckbd::EndDrag(engine::Ref<BoxDeckCardCtl>& dragged, const engine::Ref<engine::SceneObject>& zone) {
     BoxDeckCardCtl* cell = dragged.TryGet();
     if (cell == nullptr || Animating) return;
-    boxdeckbd_pointer::ShowObject(zone, false);
+    uiparts::Show(zone, false);
     dtype = DargType::None;
     boxdeckbd_pointer::ShowCardView(cell, true);
     dragged = {};
@@ -154,7 +151,7 @@ void BoxDeckbd::PointerStep(float delta) {
             if (d.y > kDragDecide && boxdeckbd_pointer::CardsWait()) {
                 dtype = DargType::DeckReplace;
                 if (UICardCommonForm* ghost = DragGhostCard.TryGet()) ghost->Owner()->GetTransform()->SetPosition({p.x, p.y, 0});
-                boxdeckbd_pointer::ShowObject(NewCardZoneHighlight, true);
+                uiparts::Show(NewCardZoneHighlight, true);
                 boxdeckbd_pointer::ShowCardView(DraggedDeckCard.TryGet(), false);
                 ShowGhost(true);
             } else if (std::fabs(d.x) > kDragDecide) {

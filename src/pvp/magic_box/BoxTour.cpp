@@ -52,6 +52,7 @@
 #include "ui/hooks/AssetLoader.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/buttons/UIButtonCooldowns.h"
 
@@ -103,8 +104,7 @@ std::vector<std::vector<std::int32_t>> CostPairs(const BoxMatchRandomTimesBean& 
 
 engine::Text* LabelOf(const engine::Ref<engine::Toggle>& ref) {
     engine::Toggle* t = ref.TryGet();
-    engine::Transform* label = t != nullptr ? t->Owner()->GetTransform()->Find("Label") : nullptr;
-    return label != nullptr ? label->Owner()->GetComponent<engine::Text>() : nullptr;
+    return t != nullptr ? uiparts::ChildComponent<engine::Text>(t->Owner(), "Label") : nullptr;
 }
 
 void SetLabel(const engine::Ref<engine::Toggle>& ref, const std::string& text) {

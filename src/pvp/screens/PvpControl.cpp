@@ -59,6 +59,7 @@
 #include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/LatePictures.h"
 #include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
@@ -410,13 +411,7 @@ void PvpControl::refreshStar(std::int32_t tier) {
     auto row = RankRow(tier);
     if (!row) return;
     const auto stars = [&](const engine::Ref<engine::SceneObject>& panel, std::int32_t count) {
-        engine::SceneObject* p = panel.TryGet();
-        if (p == nullptr) return;
-        for (std::int32_t n = 1; n <= count; ++n) {
-            if (engine::Transform* star = p->GetTransform()->Find("star" + std::to_string(n))) {
-                star->Owner()->SetActive(row->Star() >= n);
-            }
-        }
+        pvpscreens::LightStars(panel.TryGet(), count, row->Star());
     };
     switch (row->Star_max()) {
         case 0:
@@ -454,13 +449,9 @@ void PvpControl::updateRankAward(std::int32_t tier) {
         const std::int32_t num = At(row->RewardNum(), i, hasNum);
         const std::int32_t type = At(row->RewardType(), i, hasType);
         if (!hasNum || !hasType) continue;
-        if (engine::Transform* t = item->GetTransform()->Find("num")) {
-            if (auto* text = t->Owner()->GetComponent<engine::Text>()) text->SetText(std::to_string(num));
-        }
-        if (engine::Transform* t = item->GetTransform()->Find("Icon")) {
-            if (auto* image = t->Owner()->GetComponent<engine::Image>()) {
-                image->SetSprite(UITool::GetRewardIcon(static_cast<RewardType>(type)));
-            }
+        if (auto* text = uiparts::ChildComponent<engine::Text>(item, "num")) text->SetText(std::to_string(num));
+        if (auto* image = uiparts::ChildComponent<engine::Image>(item, "Icon")) {
+            image->SetSprite(UITool::GetRewardIcon(static_cast<RewardType>(type)));
         }
     }
 }
@@ -723,8 +714,7 @@ engine::SceneObject* PvpControl::NewCardView(engine::SceneObject* parent, std::i
 }
 
 std::string PvpControl::NameOfCardView(engine::SceneObject* view) const {
-    engine::Transform* name = view != nullptr ? view->GetTransform()->Find("Name") : nullptr;
-    engine::Text* text = name != nullptr ? name->Owner()->GetComponent<engine::Text>() : nullptr;
+    engine::Text* text = uiparts::ChildComponent<engine::Text>(view, "Name");
     return text != nullptr ? text->GetText() : std::string();
 }
 
@@ -782,9 +772,7 @@ void PvpControl::LvUpReWardsCard(std::int32_t cardId, const std::string& levelTe
 namespace pvpcontrol_detail {
 
 engine::Text* Label(const engine::Ref<engine::SceneObject>& popup, const char* path) {
-    engine::SceneObject* p = popup.TryGet();
-    engine::Transform* t = p != nullptr ? p->GetTransform()->Find(path) : nullptr;
-    return t != nullptr ? t->Owner()->GetComponent<engine::Text>() : nullptr;
+    return uiparts::ChildComponent<engine::Text>(popup.TryGet(), path);
 }
 
 void OpenPopup(const engine::Ref<engine::SceneObject>& popup) {

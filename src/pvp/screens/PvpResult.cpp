@@ -62,23 +62,7 @@ void PvpResult::RefreshStar(std::int32_t playerRank) { Stars(playerRank); }
 void PvpResult::Stars(std::int32_t tier) {
     auto row = pvpresult_detail::Tier(tier);
     if (!row) return;
-    const engine::Ref<engine::SceneObject>* shown = nullptr;
-    std::int32_t count = 0;
-    switch (row->Star_max()) {
-        case 0: break;
-        case 3: shown = &m_starPanel1, count = 3; break;
-        case 4: shown = &m_starPanel3, count = 4; break;
-        case 5: shown = &m_starPanel2, count = 5; break;
-        default: return;
-    }
-    for (const auto* panel : {&m_starPanel1, &m_starPanel2, &m_starPanel3}) pvpresult_detail::Show(*panel, panel == shown);
-    engine::SceneObject* panel = shown != nullptr ? shown->TryGet() : nullptr;
-    if (panel == nullptr) return;
-    for (std::int32_t i = 1; i <= count; ++i) {
-        if (engine::Transform* star = panel->GetTransform()->Find("star" + std::to_string(i))) {
-            star->Owner()->SetActive(row->Star() >= i);
-        }
-    }
+    pvpscreens::TierStars(row->Star_max(), row->Star(), m_starPanel1, m_starPanel3, m_starPanel2);
 }
 
 void PvpResult::Bar(std::int32_t points, std::int32_t width) {

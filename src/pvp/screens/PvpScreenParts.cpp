@@ -12,6 +12,8 @@
 #include "config/MiscGameData.h"
 #include "engine/animation/SkeletonUi.h"
 #include "engine/render/Material.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/runtime/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/runtime/Runtime.h"
@@ -94,6 +96,29 @@ bool TreasuryRefused(const TreasuryPVPSystem& treasury) {
 void RequestMatch(FightType type, const DeckRecord& deck) {
     if (PVPSystem* pvp = CurrentPvpSystem()) pvp->MatchPvp(type, deck.GroupId);
     if (MessageTipControl* tips = MessageTipControl::Instance.TryGet()) tips->BeginLoading(3);
+}
+
+void LightStars(engine::SceneObject* panel, std::int32_t count, std::int32_t lit) {
+    if (panel == nullptr) return;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        if (engine::Transform* star = panel->GetTransform()->Find("star" + std::to_string(i))) {
+            star->Owner()->SetActive(i <= lit);
+        }
+    }
+}
+
+void TierStars(std::int32_t starMax, std::int32_t lit, const engine::Ref<engine::SceneObject>& three,
+               const engine::Ref<engine::SceneObject>& four, const engine::Ref<engine::SceneObject>& five) {
+    const engine::Ref<engine::SceneObject>* shown = nullptr;
+    switch (starMax) {
+        case 0: break;
+        case 3: shown = &three; break;
+        case 4: shown = &four; break;
+        case 5: shown = &five; break;
+        default: return;
+    }
+    for (const engine::Ref<engine::SceneObject>* panel : {&three, &five, &four}) uiparts::Show(*panel, panel == shown);
+    if (shown != nullptr) LightStars(shown->TryGet(), starMax, lit);
 }
 
 bool ShowMatchWait(const engine::Ref<engine::Text>& text, std::int64_t secondsLeft) {

@@ -19,6 +19,7 @@
 
 namespace engine {
 class Canvas;
+class SceneObject;
 class SkeletonUi;
 class Text;
 }  // namespace engine
@@ -77,6 +78,15 @@ std::int32_t TreasuryLossCap();
 bool TreasuryRefused(const TreasuryPVPSystem& treasury);
 // Asks the PvP system for a `type` match with `deck`; the loading tip shows until the answer.
 void RequestMatch(FightType type, const DeckRecord& deck);
+
+// ---- rank stars ----
+// The marks "star1" to "star<count>" of `panel`: the first `lit` shown, the others hidden; a missing mark
+// or panel is passed over.
+void LightStars(engine::SceneObject* panel, std::int32_t count, std::int32_t lit);
+// A tier's star panel chosen by its most stars (3: `three`, 4: `four`, 5: `five`), shown alone with `lit`
+// of them lit; a tier without stars (0) hides all three, another count changes nothing.
+void TierStars(std::int32_t starMax, std::int32_t lit, const engine::Ref<engine::SceneObject>& three,
+               const engine::Ref<engine::SceneObject>& four, const engine::Ref<engine::SceneObject>& five);
 
 // ---- while matching ----
 // Writes the seconds left into `text` and returns true, or the time-out line and false once none are left:

@@ -32,10 +32,6 @@
 
 namespace ranklistcontrol_detail {
 
-void SetShown(const engine::Ref<engine::SceneObject>& ref, bool on) {
-    if (engine::SceneObject* o = ref.TryGet()) o->SetActive(on);
-}
-
 void ShowText(const engine::Ref<engine::Text>& ref, bool on) {
     if (engine::Text* t = ref.TryGet()) t->Owner()->SetActive(on);
 }
@@ -83,7 +79,7 @@ void RankListControl::OnStarted() {
     if (engine::Button* b = BackBtn.TryGet()) {
         Own(b->onClick.AddListener(Callback<>(engine::Ref<RankListControl>(this), &RankListControl::HideCanvas)));
     }
-    ranklistcontrol_detail::SetShown(RankCanvas, true);
+    uiparts::Show(RankCanvas, true);
 }
 
 void RankListControl::OnEnabled() {
@@ -102,7 +98,7 @@ void RankListControl::OnDestroyed() {
     bus.UnRegisterEventHandle(UIEventDefine::CloseCurrentForm, Callback<>(self, &RankListControl::HideCanvas));
 }
 
-void RankListControl::HideCanvas() { ranklistcontrol_detail::SetShown(RankCanvas, false); }
+void RankListControl::HideCanvas() { uiparts::Show(RankCanvas, false); }
 
 void RankListControl::Show(std::int32_t tab) {
     const Callback<> hide(engine::Ref<RankListControl>(this), &RankListControl::HideCanvas);
@@ -151,12 +147,12 @@ void RankListControl::RequestRecords(std::int32_t kind) {
 
 void RankListControl::GetRankList(std::int32_t tab) {
     using namespace ranklistcontrol_detail;
-    SetShown(TreasuryTitle, false);
+    uiparts::Show(TreasuryTitle, false);
     ranklistcontrol_detail::SetText(GradeText, LanguageTool::GetTextByKey("brul_段位积分"));
     for (std::int32_t i = 0; i < kTabs; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        if (at < mButton_Down.size()) SetShown(mButton_Down[at], i == tab);
-        if (at < mButton_Up.size()) SetShown(mButton_Up[at], i != tab);
+        if (at < mButton_Down.size()) uiparts::Show(mButton_Down[at], i == tab);
+        if (at < mButton_Up.size()) uiparts::Show(mButton_Up[at], i != tab);
     }
     if (tab < 0 || tab >= kTabs) return;
     const auto kind = static_cast<std::int32_t>(kTabKinds[tab]);
@@ -165,26 +161,26 @@ void RankListControl::GetRankList(std::int32_t tab) {
     switch (tab) {
         case 0:
             ShowText(WeeklyRankingHint, false);
-            SetShown(timeObj, false);
+            uiparts::Show(timeObj, false);
             RequestRanks(kind);
             break;
         case 1:
-            SetShown(timeObj, true);
+            uiparts::Show(timeObj, true);
             RequestRanks(kind);
             weeklocalTime = UITool::CanShowWeeklyMatchOpenTime();
             break;
         case 2:
             RequestRecords(kind);
-            SetShown(timeObj, true);
+            uiparts::Show(timeObj, true);
             break;
         case 3:
-            SetShown(timeObj, true);
+            uiparts::Show(timeObj, true);
             RequestRanks(kind);
             RequestRecords(kind);
             break;
         default:
             ShowText(WeeklyRankingHint, false);
-            SetShown(timeObj, false);
+            uiparts::Show(timeObj, false);
             RequestRanks(kind);
             break;
     }

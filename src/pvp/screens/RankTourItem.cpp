@@ -10,15 +10,10 @@
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
 #include "net/older/OlderLinkRecords.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/UITool.h"
 
 namespace ranktouritem_detail {
-
-template <class T>
-engine::Ref<T> Child(engine::SceneObject* root, const char* name) {
-    engine::Transform* t = root->GetTransform()->Find(name);
-    return engine::Ref<T>(t != nullptr ? t->Owner()->GetComponent<T>() : nullptr);
-}
 
 void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
     if (engine::Text* t = ref.TryGet()) {
@@ -33,10 +28,10 @@ void RankTourItem::OnCreated() { Bind(); }
 
 void RankTourItem::Bind() {
     bound_ = true;
-    RankText = ranktouritem_detail::Child<engine::Text>(Owner(), "RankText");
-    NameText = ranktouritem_detail::Child<engine::Text>(Owner(), "NameText");
-    winNumText = ranktouritem_detail::Child<engine::Text>(Owner(), "winNumText");
-    RankIcon = ranktouritem_detail::Child<engine::Image>(Owner(), "RankIcon");
+    RankText = uiparts::ChildComponent<engine::Text>(Owner(), "RankText");
+    NameText = uiparts::ChildComponent<engine::Text>(Owner(), "NameText");
+    winNumText = uiparts::ChildComponent<engine::Text>(Owner(), "winNumText");
+    RankIcon = uiparts::ChildComponent<engine::Image>(Owner(), "RankIcon");
 }
 
 void RankTourItem::Refresh(const std::string& name, std::int32_t winNum, std::int32_t rank) {

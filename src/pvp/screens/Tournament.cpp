@@ -43,10 +43,6 @@ std::int32_t FunctionValue(std::int32_t row) {
 
 using uiparts::SetText;
 
-void Enable(const engine::Ref<engine::Text>& ref, bool on) {
-    if (engine::Text* t = ref.TryGet()) t->SetEnabled(on);
-}
-
 std::string Green(const std::string& text) { return std::string(kGreen) + text + std::string(kEnd); }
 
 void LockedBox(const std::string& key, std::int32_t row) {
@@ -75,18 +71,18 @@ void Tournament::OnStarted() {
             tournament_detail::SetText(TextPrompt, std::string());
         } else {
             tournament_detail::SetText(TextPrompt, LanguageTool::GetTextByKey("brul_远征星海描述", tournament_detail::FunctionValue(kStarSeaRow)));
-            tournament_detail::Enable(TextChallenge, false);
-            tournament_detail::Enable(TextExplain, false);
+            uiparts::Enable(TextChallenge, false);
+            uiparts::Enable(TextExplain, false);
         }
     } else if (Type == TournamentType::TreasuryContest) {
         if (Player::IsFunctionUnlocked(kTreasuryRow)) {
-            tournament_detail::Enable(TextPrompt, false);
-            tournament_detail::Enable(TextOpenTime, true);
+            uiparts::Enable(TextPrompt, false);
+            uiparts::Enable(TextOpenTime, true);
         } else {
             tournament_detail::SetText(TextPrompt, std::string(tournament_detail::kRed) +
                                     LanguageTool::GetTextByKey("brul_金库争夺描述", tournament_detail::FunctionValue(kTreasuryRow)) +
                                     std::string(tournament_detail::kEnd));
-            tournament_detail::Enable(TextOpenTime, false);
+            uiparts::Enable(TextOpenTime, false);
         }
     }
 }
@@ -99,7 +95,7 @@ void Tournament::OnDestroyed() {
 
 void Tournament::OnStarPurchase() {
     if (!Player::IsFunctionUnlocked(kStarSeaRow)) return;
-    tournament_detail::Enable(TextChallenge, true);
+    uiparts::Enable(TextChallenge, true);
     const StarSeaTicket ticket = AppHook<StarSeaHook>::Current().TicketState();
     std::string text;
     if (ticket.HaveTicket == 1) {

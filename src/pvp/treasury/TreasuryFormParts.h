@@ -17,6 +17,7 @@
 #include "ui/anim/UITextChangeValue.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManagementOf.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/TemplateParts.h"
 
 namespace treasuryform_parts {
@@ -43,14 +44,9 @@ inline void Roll(const engine::Ref<engine::Text>& ref, int from, int to) {
 
 template <class T>
 engine::Ref<T> Part(engine::SceneObject* root, const char* path) {
-    engine::Transform* t = root != nullptr ? root->GetTransform()->Find(path) : nullptr;
-    return engine::Ref<T>(t != nullptr ? t->Owner()->GetComponent<T>() : nullptr);
+    return engine::Ref<T>(uiparts::ChildComponent<T>(root, path));
 }
 
-inline engine::Ref<engine::SceneObject> Child(engine::SceneObject* root, const char* path) {
-    engine::Transform* t = root != nullptr ? root->GetTransform()->Find(path) : nullptr;
-    return engine::Ref<engine::SceneObject>(t != nullptr ? t->Owner() : nullptr);
-}
 
 // A step of the track: its win label, the first style (gold label, marker, gold picture) and the second
 // style (gold label).
@@ -61,11 +57,11 @@ struct AwardItem {
     static AwardItem Of(engine::SceneObject* item) {
         AwardItem parts;
         parts.WinText = Part<engine::Text>(item, "WinText");
-        parts.Style1 = Child(item, "Style1");
+        parts.Style1 = uiparts::ChildObject(item, "Style1");
         parts.Gold1 = Part<engine::Text>(item, "Style1/Gold");
-        parts.Mark = Child(item, "Style1/Mark");
-        parts.GoldIcon = Child(item, "Style1/GoldIcon");
-        parts.Style2 = Child(item, "Style2");
+        parts.Mark = uiparts::ChildObject(item, "Style1/Mark");
+        parts.GoldIcon = uiparts::ChildObject(item, "Style1/GoldIcon");
+        parts.Style2 = uiparts::ChildObject(item, "Style2");
         parts.Gold2 = Part<engine::Text>(item, "Style2/Gold");
         return parts;
     }

@@ -50,6 +50,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTipControl.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/UITool.h"
 
 namespace uitreasuryform_detail {
@@ -105,8 +106,7 @@ void UITreasuryForm::OnCreated() {
     // The three lives fade out only when a loss is shown.
     if (engine::SceneObject* lives = m_lifePanel.TryGet()) {
         for (std::size_t i = 0; i < tween.size(); ++i) {
-            engine::Transform* life = lives->GetTransform()->Find("life" + std::to_string(i + 1));
-            engine::Image* image = life != nullptr ? life->Owner()->GetComponent<engine::Image>() : nullptr;
+            engine::Image* image = uiparts::ChildComponent<engine::Image>(lives, "life" + std::to_string(i + 1));
             if (image == nullptr) continue;
             tween[i] = engine::Tweens::Fade(image, 0.0f, kLifeFadeSeconds);
             tween[i]->SetAutoKill(false);

@@ -21,15 +21,12 @@ enum class TextAniType : std::int32_t {
 };
 
 // Reveals the suffix `ed` one UTF-16 unit per `delaytime` after a language line, then starts again: the
-// line followed by dots that count up.
-class TextAni : public engine::Script {
+// line followed by dots that count up. The kinds below differ only in how they choose the line `st`.
+class TextReveal : public engine::Script {
 public:
-    static constexpr std::string_view kTypeName = "TextAni";
-
     std::string st;
     std::string ed;
     float delaytime = 0;
-    TextAniType textType = TextAniType::Ordinary;
     engine::Ref<engine::Text> uiText;
     int maxnum = 0;
     int num = 0;
@@ -41,28 +38,28 @@ public:
     void OnStarted() override;
     void OnFrame(float dt) override;
 
+protected:
+    virtual void ChooseLine() = 0;
+};
+
+class TextAni : public TextReveal {
+public:
+    static constexpr std::string_view kTypeName = "TextAni";
+
+    TextAniType textType = TextAniType::Ordinary;
+
     // The language key of a loading line: "brul_TextAni0" to "brul_TextAni8".
     static std::string ContentKey(TextAniContent content);
 
-private:
-    void ChooseLine();
+protected:
+    void ChooseLine() override;
 };
 
 // TextAni without the random kind: st is always a key.
-class TextAniEx : public engine::Script {
+class TextAniEx : public TextReveal {
 public:
     static constexpr std::string_view kTypeName = "TextAniEx";
 
-    std::string st;
-    std::string ed;
-    float delaytime = 0;
-    engine::Ref<engine::Text> uiText;
-    int maxnum = 0;
-    int num = 0;
-    float d = 0;
-
-    void InitLanguage();
-
-    void OnStarted() override;
-    void OnFrame(float dt) override;
+protected:
+    void ChooseLine() override;
 };

@@ -23,6 +23,7 @@
 #include "ui/hooks/CardUiHooks.h"
 #include "ui/hooks/RewardPopupHooks.h"
 #include "ui/tips/MessageTipControl.h"
+#include "ui/tool/EnsureComponent.h"
 #include "ui/tool/UITool.h"
 
 engine::Ref<MessageBox> MessageBox::Instance;
@@ -48,11 +49,14 @@ MessageBox* Live(const char* call) {
     return box;
 }
 
-// The box's component, on the new object or added to it.
+// A new box of `T` made from the message box's `boxTemplate`, for the caller to fill and show; none after a
+// warning naming the entry point or the missing template.
 template <class T>
-T* ComponentOf(engine::SceneObject* object) {
-    T* component = object->GetComponent<T>();
-    return component ? component : object->AddComponent<T>();
+T* NewBox(const char* call, std::shared_ptr<engine::Template> MessageBox::*boxTemplate, const char* kind) {
+    MessageBox* self = Live(call);
+    if (self == nullptr) return nullptr;
+    engine::SceneObject* made = messagebox::CreateBox(self->*boxTemplate, kind);
+    return made != nullptr ? uiparts::Ensure<T>(made) : nullptr;
 }
 
 // The popup kept in `slot`, made from `popupTemplate` on first use, then shown; none after a warning when
@@ -66,7 +70,7 @@ T* ReusedPopup(engine::Ref<T>& slot, const std::shared_ptr<engine::Template>& po
             engine::Console::Warning(std::string("MessageBox: the template of the ") + kind + " is missing");
             return nullptr;
         }
-        popup = ComponentOf<T>(made);
+        popup = uiparts::Ensure<T>(made);
         slot = popup;
     }
     popup->Owner()->SetActive(true);
@@ -105,50 +109,43 @@ void MessageBox::OnDestroyed() {
 void MessageBox::ShowMessage(const std::string& titleInfo, const std::string& messageInfo, bool isWarning,
                              MessageBoxButtonChoice mode, Callback<> onOkEvent, Callback<> onCancelEvent,
                              const std::string& OKInfo, const std::string& cancelInfo, bool isChange) {
-    MessageBox* self = Live("ShowMessage");
-    if (self == nullptr) return;
     if (mode == MessageBoxButtonChoice::None) {
-        engine::SceneObject* made = messagebox::CreateBox(self->MessageBoxNoneTemplate, "box without buttons");
-        if (made == nullptr) return;
-        MessageBoxNoneWin* box = ComponentOf<MessageBoxNoneWin>(made);
+        MessageBoxNoneWin* box =
+            NewBox<MessageBoxNoneWin>("ShowMessage", &MessageBox::MessageBoxNoneTemplate, "box without buttons");
+        if (box == nullptr) return;
         NoneWin = box;
         box->ShowMessage(titleInfo, messageInfo);
-        made->SetActive(true);
+        box->Owner()->SetActive(true);
         return;
     }
-    engine::SceneObject* made = messagebox::CreateBox(self->MessageBoxTemplate, "button box");
-    if (made == nullptr) return;
-    MessageBoxWin* box = ComponentOf<MessageBoxWin>(made);
+    MessageBoxWin* box = NewBox<MessageBoxWin>("ShowMessage", &MessageBox::MessageBoxTemplate, "button box");
+    if (box == nullptr) return;
     winBox = box;
     box->ShowMessage(titleInfo, messageInfo, isWarning, mode, std::move(onOkEvent), std::move(onCancelEvent), OKInfo,
                      cancelInfo, isChange);
-    made->SetActive(true);
+    box->Owner()->SetActive(true);
 }
 
 MessageBoxTime* MessageBox::ShowMessage(const std::string& titleInfo, const std::string& messageInfo, float,
                                         MessageBoxButtonChoice mode, Callback<> onOkEvent, Callback<> onCancelEvent,
                                         Callback<>, const std::string& OKInfo, const std::string& cancelInfo) {
-    MessageBox* self = Live("ShowMessage");
-    if (self == nullptr) return nullptr;
-    engine::SceneObject* made = messagebox::CreateBox(self->MessageBoxTimeTemplate, "elapsed-time box");
-    if (made == nullptr) return nullptr;
-    MessageBoxTime* box = ComponentOf<MessageBoxTime>(made);
+    MessageBoxTime* box =
+        NewBox<MessageBoxTime>("ShowMessage", &MessageBox::MessageBoxTimeTemplate, "elapsed-time box");
+    if (box == nullptr) return nullptr;
     box->ShowMessage(titleInfo, messageInfo, mode, std::move(onOkEvent), std::move(onCancelEvent), OKInfo,
                      cancelInfo);
-    made->SetActive(true);
+    box->Owner()->SetActive(true);
     return box;
 }
 
 void MessageBox::ShowMessage(const std::string& titleInfo, const std::string& messageInfo, std::int32_t unlockID,
                              const std::string& icon, const std::string& iconText, Callback<> onOkEvent) {
-    MessageBox* self = Live("ShowMessage");
-    if (self == nullptr) return;
-    engine::SceneObject* made = messagebox::CreateBox(self->MessageBoxUnlockTemplate, "unlock box");
-    if (made == nullptr) return;
-    MessageBoxUnlock* box = ComponentOf<MessageBoxUnlock>(made);
+    MessageBoxUnlock* box =
+        NewBox<MessageBoxUnlock>("ShowMessage", &MessageBox::MessageBoxUnlockTemplate, "unlock box");
+    if (box == nullptr) return;
     UnlockBox = box;
     box->ShowMessage(titleInfo, messageInfo, icon, iconText, std::move(onOkEvent), "");
-    made->SetActive(true);
+    box->Owner()->SetActive(true);
     ReqUnlockRateMessage request;
     request.LockId(unlockID);
     Networker::Instance().SendMessage(request, request.GetId());
@@ -156,14 +153,12 @@ void MessageBox::ShowMessage(const std::string& titleInfo, const std::string& me
 
 void MessageBox::ShowVitalityTipMessage(const std::string& titleInfo, MessageBoxButtonChoice mode,
                                         Callback<> onOkEvent) {
-    MessageBox* self = Live("ShowVitalityTipMessage");
-    if (self == nullptr) return;
-    engine::SceneObject* made = messagebox::CreateBox(self->MessageBoxTemplate, "vitality notice");
-    if (made == nullptr) return;
-    MessageBoxWin* box = ComponentOf<MessageBoxWin>(made);
+    MessageBoxWin* box =
+        NewBox<MessageBoxWin>("ShowVitalityTipMessage", &MessageBox::MessageBoxTemplate, "vitality notice");
+    if (box == nullptr) return;
     winBox = box;
     box->ShowMessage(titleInfo, mode, std::move(onOkEvent));
-    made->SetActive(true);
+    box->Owner()->SetActive(true);
 }
 
 void MessageBox::ShowCardPopup(std::int32_t cardId, std::int32_t cardType, std::int32_t cardNum,
@@ -236,7 +231,7 @@ MessageBox* MessageBox::SetUp() {
     if (MessageBox* live = Instance.TryGet()) return live;
     engine::SceneObject* root = messagebox::CreateKeptRoot(kPersistentTemplate, "MessageBox");
     if (root == nullptr) return nullptr;
-    MessageBox* box = ComponentOf<MessageBox>(root);
+    MessageBox* box = uiparts::Ensure<MessageBox>(root);
     if (!root->ActiveSelf()) root->SetActive(true);
     return box;
 }

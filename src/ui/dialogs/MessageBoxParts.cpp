@@ -12,6 +12,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/UITool.h"
 
 namespace messagebox {
@@ -52,9 +53,7 @@ void ShowButtons(MessageBoxButtonChoice mode, const engine::Ref<engine::Button>&
 
 void SetLabel(const engine::Ref<engine::Button>& button, const std::string& key, const char* fallback) {
     engine::Button* b = button.TryGet();
-    if (b == nullptr) return;
-    engine::Transform* label = b->GetTransform()->Find(kLabelChild);
-    engine::Text* text = label ? label->Owner()->GetComponent<engine::Text>() : nullptr;
+    engine::Text* text = b != nullptr ? uiparts::ChildComponent<engine::Text>(b->GetTransform(), kLabelChild) : nullptr;
     if (text == nullptr) return;
     text->SetText(LanguageTool::GetTextByKey(key.empty() ? std::string(fallback) : key));
 }

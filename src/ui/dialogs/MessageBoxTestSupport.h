@@ -19,6 +19,7 @@
 #include "ui/dialogs/MessageBoxParts.h"
 #include "ui/framework/UIManagerSystem.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace mbtest {
 
@@ -70,8 +71,7 @@ inline const std::string& TextOf(const engine::Ref<engine::Text>& text) {
 inline std::string LabelOf(const engine::Ref<engine::Button>& button) {
     engine::Button* b = button.TryGet();
     if (b == nullptr) return "<no button>";
-    engine::Transform* label = b->GetTransform()->Find(messagebox::kLabelChild);
-    engine::Text* text = label ? label->Owner()->GetComponent<engine::Text>() : nullptr;
+    engine::Text* text = uiparts::ChildComponent<engine::Text>(b->GetTransform(), messagebox::kLabelChild);
     return text ? text->GetText() : "<no label>";
 }
 

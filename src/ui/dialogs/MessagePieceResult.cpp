@@ -7,25 +7,19 @@
 #include "ui/dialogs/MessageBoxParts.h"
 #include "ui/hooks/CardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/UITool.h"
-
-namespace {
-
-engine::SceneObject* Below(engine::SceneObject* root, const char* path) {
-    engine::Transform* node = root->GetTransform()->Find(path);
-    return node ? node->Owner() : nullptr;
-}
-
-}  // namespace
 
 void MessagePieceResult::OnCreated() {
     engine::SceneObject* root = Owner();
-    if (engine::SceneObject* ok = Below(root, kOkButton)) {
+    if (engine::SceneObject* ok = uiparts::ChildObject(root, kOkButton)) {
         messagebox::AddAction(engine::Ref<engine::Button>(ok->GetComponent<engine::Button>()),
                               Callback<>(engine::Ref<MessagePieceResult>(this), &MessagePieceResult::CloseWin));
     }
-    if (engine::SceneObject* text = Below(root, kMessageText)) messageText = text->GetComponent<engine::Text>();
-    card = Below(root, kCardView);
+    if (engine::SceneObject* text = uiparts::ChildObject(root, kMessageText)) {
+        messageText = text->GetComponent<engine::Text>();
+    }
+    card = uiparts::ChildObject(root, kCardView);
 }
 
 void MessagePieceResult::ShowMessage(std::int32_t cardID, const std::string& message) {

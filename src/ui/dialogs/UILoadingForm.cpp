@@ -18,6 +18,7 @@
 #include "ui/hooks/AssetLoader.h"
 #include "ui/hooks/AppUiHooks.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ constexpr float kFullFrom = 0.9f;
 
 template <class T>
 T* Element(engine::SceneObject* root, const char* path) {
-    engine::Transform* node = root->GetTransform()->Find(path);
-    return node ? node->Owner()->GetComponent<T>() : nullptr;
+    return uiparts::ChildComponent<T>(root, path);
 }
 
 void SetScale(engine::Image* image, float s) {

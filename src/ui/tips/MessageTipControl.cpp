@@ -15,6 +15,8 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageTip.h"
+#include "ui/tool/ChildComponent.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 engine::Ref<MessageTipControl> MessageTipControl::Instance;
@@ -24,15 +26,6 @@ int MessageTipControl::CurrentIndex = 0;
 namespace {
 
 constexpr float kShowDelay = 0.2f;
-
-engine::SceneObject* Child(engine::SceneObject* root, const char* path) {
-    engine::Transform* node = root->GetTransform()->Find(path);
-    return node ? node->Owner() : nullptr;
-}
-
-void ShowTipPart(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.TryGet()) o->SetActive(shown);
-}
 
 // The network layer's view of the overlays; it finds the control anew on each call, so a control made
 // later (or again) is the one used.
@@ -70,9 +63,9 @@ private:
 void MessageTipControl::OnCreated() {
     Instance = this;
     engine::SceneObject* root = Owner();
-    if (!loadingObj.TryGet()) loadingObj = Child(root, "loading");
-    if (!loadingBattleObj.TryGet()) loadingBattleObj = Child(root, "loadingBattle");
-    if (!reconnectObj.TryGet()) reconnectObj = Child(root, "reconnect");
+    if (!loadingObj.TryGet()) loadingObj = uiparts::ChildObject(root, "loading");
+    if (!loadingBattleObj.TryGet()) loadingBattleObj = uiparts::ChildObject(root, "loadingBattle");
+    if (!reconnectObj.TryGet()) reconnectObj = uiparts::ChildObject(root, "reconnect");
     if (!loadingText.TryGet()) {
         if (engine::SceneObject* loading = loadingObj.TryGet()) loadingText = loading->GetComponentInChildren<TextAni>(true);
     }
@@ -144,30 +137,30 @@ engine::Routine MessageTipControl::LoadingRoutine(float fTiem) {
         waited += engine::Time::Delta();
     }
     if (isLoading) {
-        ShowTipPart(loadingObj, true);
+        uiparts::Show(loadingObj, true);
         if (TextAni* text = loadingText.TryGet()) text->InitLanguage();
     } else {
-        ShowTipPart(loadingObj, false);
+        uiparts::Show(loadingObj, false);
     }
     waited = 0;
     while (waited < fTiem) {
         co_await engine::NextFrame{};
         waited += engine::Time::Delta();
     }
-    ShowTipPart(loadingObj, false);
+    uiparts::Show(loadingObj, false);
 }
 
 void MessageTipControl::EndLoading() {
     isLoading = false;
-    ShowTipPart(loadingObj, false);
+    uiparts::Show(loadingObj, false);
 }
 
-void MessageTipControl::ShowLoading() { ShowTipPart(loadingObj, true); }
-void MessageTipControl::HideLoading() { ShowTipPart(loadingObj, false); }
-void MessageTipControl::showLoadingBattle() { ShowTipPart(loadingBattleObj, true); }
-void MessageTipControl::HideLoadingBattle() { ShowTipPart(loadingBattleObj, false); }
-void MessageTipControl::ShowReconnect() { ShowTipPart(reconnectObj, true); }
-void MessageTipControl::HideReconnect() { ShowTipPart(reconnectObj, false); }
+void MessageTipControl::ShowLoading() { uiparts::Show(loadingObj, true); }
+void MessageTipControl::HideLoading() { uiparts::Show(loadingObj, false); }
+void MessageTipControl::showLoadingBattle() { uiparts::Show(loadingBattleObj, true); }
+void MessageTipControl::HideLoadingBattle() { uiparts::Show(loadingBattleObj, false); }
+void MessageTipControl::ShowReconnect() { uiparts::Show(reconnectObj, true); }
+void MessageTipControl::HideReconnect() { uiparts::Show(reconnectObj, false); }
 
 MessageTipControl* MessageTipControl::SetUp() {
     if (MessageTipControl* live = Instance.TryGet()) return live;

@@ -14,6 +14,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "ui/hooks/AssetLoader.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace uiparts {
 
@@ -28,8 +29,7 @@ inline void LoadPictures(const engine::Ref<engine::Script>& screen, std::span<co
             [screen, where](bool ok, std::shared_ptr<engine::Sprite> sprite) {
                 engine::Script* live = screen.TryGet();
                 if (!ok || live == nullptr) return;
-                engine::Transform* t = live->Owner()->GetTransform()->Find(where);
-                engine::Image* image = t != nullptr ? t->Owner()->GetComponent<engine::Image>() : nullptr;
+                engine::Image* image = uiparts::ChildComponent<engine::Image>(live->Owner(), where);
                 if (image == nullptr) return;
                 image->SetEnabled(true);
                 image->SetSprite(std::move(sprite));

@@ -8,12 +8,12 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace switch_toggle_detail {
 
 engine::Text* ChildText(const engine::SceneObject* owner, const char* name) {
-    engine::Transform* child = owner ? owner->GetTransform()->Find(name) : nullptr;
-    return child ? child->Owner()->GetComponent<engine::Text>() : nullptr;
+    return uiparts::ChildComponent<engine::Text>(owner, name);
 }
 
 void Show(engine::Text* text, bool shown) {

@@ -1,0 +1,78 @@
+#include "ui/tool/ChildComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace ChildComponent_test {
+
+engine::SceneObject* ChildOf(engine::SceneObject* parent, const char* name) {
+    engine::SceneObject* child = engine::SceneObject::CreateUi(name);
+    child->GetTransform()->SetParent(parent->GetTransform(), false);
+    return child;
+}
+
+// A root with "Label" (a text), "Frame/Icon" (an image under a plain object) and "Bare" (no components).
+struct Tree {
+    engine::SceneObject* root = engine::SceneObject::CreateUi("Root");
+    engine::Text* label = ChildOf(root, "Label")->AddComponent<engine::Text>();
+    engine::Image* icon = ChildOf(ChildOf(root, "Frame"), "Icon")->AddComponent<engine::Image>();
+    engine::SceneObject* bare = ChildOf(root, "Bare");
+};
+
+// The component is found on a direct child and down a path, from the object and from its transform alike;
+// a missing child, a child without the component or the wrong kind reads as none.
+TEST(ChildComponentTest, FindsTheComponentOfTheChildAtAPathOrNone) {
+    Tree tree;
+    struct Case {
+        const char* path;
+        bool wantsText;
+        void* expected;
+    };
+    const Case cases[] = {
+        {"Label", true, tree.label},   {"Frame/Icon", false, tree.icon},  {"Label", false, nullptr},
+        {"Frame/Icon", true, nullptr}, {"Bare", true, nullptr},           {"Frame", false, nullptr},
+        {"Missing", true, nullptr},    {"Frame/Missing", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.wantsText ? " as text" : " as image"));
+        void* fromObject = c.wantsText ? static_cast<void*>(uiparts::ChildComponent<engine::Text>(tree.root, c.path))
+                                       : static_cast<void*>(uiparts::ChildComponent<engine::Image>(tree.root, c.path));
+        void* fromTransform =
+            c.wantsText ? static_cast<void*>(uiparts::ChildComponent<engine::Text>(tree.root->GetTransform(), c.path))
+                        : static_cast<void*>(uiparts::ChildComponent<engine::Image>(tree.root->GetTransform(), c.path));
+        EXPECT_EQ(fromObject, c.expected);
+        EXPECT_EQ(fromTransform, c.expected);
+    }
+}
+
+// The object at a path, a plain one or one with components alike; none for a path that leads nowhere.
+TEST(ChildComponentTest, FindsTheObjectOfTheChildAtAPathOrNone) {
+    Tree tree;
+    const std::pair<const char*, engine::SceneObject*> cases[] = {
+        {"Label", tree.label->Owner()}, {"Frame/Icon", tree.icon->Owner()}, {"Bare", tree.bare},
+        {"Missing", nullptr},           {"Bare/Missing", nullptr},
+    };
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(uiparts::ChildObject(tree.root, path), expected);
+        EXPECT_EQ(uiparts::ChildObject(tree.root->GetTransform(), path), expected);
+    }
+}
+
+// No root, as when a template lacks the part that holds the child, is none, not a crash.
+TEST(ChildComponentTest, NoRootIsNone) {
+    EXPECT_EQ(uiparts::ChildComponent<engine::Text>(static_cast<const engine::SceneObject*>(nullptr), "Label"),
+              nullptr);
+    EXPECT_EQ(uiparts::ChildComponent<engine::Text>(static_cast<const engine::Transform*>(nullptr), "Label"), nullptr);
+    EXPECT_EQ(uiparts::ChildObject(static_cast<const engine::SceneObject*>(nullptr), "Label"), nullptr);
+    EXPECT_EQ(uiparts::ChildObject(static_cast<const engine::Transform*>(nullptr), "Label"), nullptr);
+}
+
+}  // namespace ChildComponent_test
