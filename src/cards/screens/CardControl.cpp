@@ -163,7 +163,7 @@ Deck* MakeDeckTile(const std::shared_ptr<engine::Template>& tmpl, engine::Transf
     Deck* tile = made->GetComponent<Deck>();
     if (tile == nullptr) tile = made->AddComponent<Deck>();
     if (tile != nullptr && !tile->DeckNameText) {
-        tile->DeckNameText = cardscreenparts::ChildPart<engine::Text>(made->GetTransform(), "DeckName");
+        tile->DeckNameText = uiparts::ChildOf<engine::Text>(made->GetTransform(), "DeckName");
     }
     return tile;
 }

@@ -24,7 +24,7 @@
 namespace collectionfilters {
 
 using cardscreenparts::BindClick;
-using cardscreenparts::ChildPart;
+using uiparts::ChildOf;
 
 }  // namespace collectionfilters
 
@@ -35,7 +35,7 @@ void ManaFilter::OnCreated() {
     mSelfImage = CustomResources::GetSpriteByName(kUnselected);
     ManaBtn = Owner()->GetComponent<engine::Button>();
     ManaImage = Owner()->GetComponent<engine::Image>();
-    numText = collectionfilters::ChildPart<engine::Text>(Owner()->GetTransform(), "Text");
+    numText = collectionfilters::ChildOf<engine::Text>(Owner()->GetTransform(), "Text");
 }
 
 void ManaFilter::OnStarted() { collectionfilters::BindClick(this, ManaBtn, &ManaFilter::FilterCard); }
@@ -112,8 +112,8 @@ std::string RaceFilter::SpriteName(std::int32_t race, bool selected) {
 }
 
 void RaceFilter::OnCreated() {
-    IconImage = collectionfilters::ChildPart<engine::Image>(Owner()->GetTransform(), "RaceItem");
-    LimteIcon = collectionfilters::ChildPart<engine::Image>(Owner()->GetTransform(), "LimitIcon");
+    IconImage = collectionfilters::ChildOf<engine::Image>(Owner()->GetTransform(), "RaceItem");
+    LimteIcon = collectionfilters::ChildOf<engine::Image>(Owner()->GetTransform(), "LimitIcon");
     if (engine::Image* icon = IconImage.TryGet()) RaceFilterBtn = icon->Owner()->GetComponent<engine::Button>();
     collectionfilters::BindClick(this, RaceFilterBtn, &RaceFilter::FilterCard);
     mGary = engine::Color(0.494f, 0.494f, 0.494f, 1);

@@ -15,18 +15,6 @@
 // What several card screens do with their template parts alike.
 namespace cardscreenparts {
 
-// The `T` on the child of `root` at `path`; none when there is no such child or it has no `T`.
-template <class T>
-engine::Ref<T> ChildPart(engine::Transform* root, const char* path) {
-    return engine::Ref<T>(uiparts::ChildComponent<T>(root, path));
-}
-
-// The child object of `root` at `path`; none when there is no such child.
-inline engine::Ref<engine::SceneObject> ChildObject(engine::Transform* root, const char* path) {
-    engine::Transform* t = root->Find(path);
-    return engine::Ref<engine::SceneObject>(t != nullptr ? t->Owner() : nullptr);
-}
-
 // A click on `button` runs `method` of `screen` for as long as the screen lives; no button, no binding.
 template <class T>
 void BindClick(T* screen, const engine::Ref<engine::Button>& button, void (T::*method)()) {

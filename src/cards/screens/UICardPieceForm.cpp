@@ -60,18 +60,18 @@ int CardPieceSortFunc::Compare(const std::shared_ptr<CardInfo>& x, const std::sh
 }
 
 void UICardPieceForm::OnCreated() {
-    using cardscreenparts::ChildPart;
+    using uiparts::ChildOf;
     engine::Transform* root = Owner()->GetTransform();
     m_transform = root;
-    prePageBtn = ChildPart<engine::Button>(root, "CardShow/PreButton");
-    nextPageBtn = ChildPart<engine::Button>(root, "CardShow/NextButton");
+    prePageBtn = ChildOf<engine::Button>(root, "CardShow/PreButton");
+    nextPageBtn = ChildOf<engine::Button>(root, "CardShow/NextButton");
     RaceFilterTrans = engine::Ref<engine::Transform>(root->Find("CardShow/Race/RaceMask/RacePanel/RaceFilter"));
-    m_closeBtn = ChildPart<engine::Button>(root, "CardShow/close");
-    m_selectMagicPiece = ChildPart<engine::Toggle>(root, "CardShow/Bg/MagicToggle");
-    m_selectMonsterPiece = ChildPart<engine::Toggle>(root, "CardShow/Bg/MonsterToggle");
-    m_selectPurplePiece = ChildPart<engine::Toggle>(root, "CardShow/Bg/PurposeToggle");
-    m_selectOrangePiece = ChildPart<engine::Toggle>(root, "CardShow/Bg/OrangeToggle");
-    pageNumText = ChildPart<engine::Text>(root, "CardShow/GroupBG/Page/PageNum");
+    m_closeBtn = ChildOf<engine::Button>(root, "CardShow/close");
+    m_selectMagicPiece = ChildOf<engine::Toggle>(root, "CardShow/Bg/MagicToggle");
+    m_selectMonsterPiece = ChildOf<engine::Toggle>(root, "CardShow/Bg/MonsterToggle");
+    m_selectPurplePiece = ChildOf<engine::Toggle>(root, "CardShow/Bg/PurposeToggle");
+    m_selectOrangePiece = ChildOf<engine::Toggle>(root, "CardShow/Bg/OrangeToggle");
+    pageNumText = ChildOf<engine::Text>(root, "CardShow/GroupBG/Page/PageNum");
     if (!RaceGrooveTemplate) RaceGrooveTemplate = CustomResources::GetTemplateByName(kRaceGroove);
 
     // RaceEnum's values without the neutral one.

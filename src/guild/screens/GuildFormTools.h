@@ -21,7 +21,7 @@
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIManagement.h"
-#include "ui/tool/ChildParts.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/EnsureComponent.h"
 #include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/FLogger.h"
 #include "ui/framework/CustomResources.h"
-#include "ui/tool/ChildParts.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/TemplateParts.h"
 
 // Small null-safe helpers the campaign-map views share: the template's children are bound by path once,

@@ -52,7 +52,7 @@ constexpr float kAnimationSeconds = 1.2f;
 
 engine::SceneObject* Child(const engine::Ref<engine::Button>& button, const char* name) {
     const engine::Button* b = button.TryGet();
-    return b != nullptr ? cardscreenparts::ChildObject(b->Owner()->GetTransform(), name).TryGet() : nullptr;
+    return b != nullptr ? uiparts::ObjectAt(b->Owner()->GetTransform(), name).TryGet() : nullptr;
 }
 
 void ShowChild(const engine::Ref<engine::Button>& button, const char* name, bool shown) {

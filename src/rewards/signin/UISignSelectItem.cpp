@@ -34,7 +34,7 @@ void UISignSelectItem::Light(bool on) {
     if (engine::Image* mark = mCofirm.TryGet()) mark->SetEnabled(on);
     engine::SceneObject* view = cardForm.TryGet();
     if (view == nullptr) return;
-    if (engine::Image* image = cardscreenparts::ChildPart<engine::Image>(view->GetTransform(), "LightImage").TryGet()) {
+    if (engine::Image* image = uiparts::ChildOf<engine::Image>(view->GetTransform(), "LightImage").TryGet()) {
         image->SetEnabled(on);
     }
 }

@@ -42,19 +42,19 @@ using welfarelayout::Show;
 
 void TaskDetail::OnCreated() {
     engine::Transform* root = Owner()->GetTransform();
-    taskBtn = cardscreenparts::ChildPart<engine::Button>(root, "Button");
-    buttonImage = cardscreenparts::ChildPart<engine::Image>(root, "Button");
-    GoText = cardscreenparts::ChildPart<engine::Text>(root, "Button/GoText");
-    GetText = cardscreenparts::ChildPart<engine::Text>(root, "Button/GetText");
-    tipScale = cardscreenparts::ChildObject(root, "Button/tip");
-    taskSlider = cardscreenparts::ChildPart<engine::Slider>(root, "Slider");
-    progressText = cardscreenparts::ChildPart<engine::Text>(root, "Slider/ProgressText");
-    taskDesc = cardscreenparts::ChildPart<engine::Text>(root, "taskDesc");
-    Icon = cardscreenparts::ChildPart<engine::Image>(root, "Reward/Reward1");
-    rewardNumText = cardscreenparts::ChildPart<engine::Text>(root, "Reward/Reward1/rewardNum");
-    aciiveImage = cardscreenparts::ChildPart<engine::Image>(root, "Reward/Reward2");
-    activeNumText = cardscreenparts::ChildPart<engine::Text>(root, "Reward/Reward2/activteNum");
-    raceInfoBtn = cardscreenparts::ChildObject(root, "RaceBtn");
+    taskBtn = uiparts::ChildOf<engine::Button>(root, "Button");
+    buttonImage = uiparts::ChildOf<engine::Image>(root, "Button");
+    GoText = uiparts::ChildOf<engine::Text>(root, "Button/GoText");
+    GetText = uiparts::ChildOf<engine::Text>(root, "Button/GetText");
+    tipScale = uiparts::ObjectAt(root, "Button/tip");
+    taskSlider = uiparts::ChildOf<engine::Slider>(root, "Slider");
+    progressText = uiparts::ChildOf<engine::Text>(root, "Slider/ProgressText");
+    taskDesc = uiparts::ChildOf<engine::Text>(root, "taskDesc");
+    Icon = uiparts::ChildOf<engine::Image>(root, "Reward/Reward1");
+    rewardNumText = uiparts::ChildOf<engine::Text>(root, "Reward/Reward1/rewardNum");
+    aciiveImage = uiparts::ChildOf<engine::Image>(root, "Reward/Reward2");
+    activeNumText = uiparts::ChildOf<engine::Text>(root, "Reward/Reward2/activteNum");
+    raceInfoBtn = uiparts::ObjectAt(root, "RaceBtn");
 }
 
 void TaskDetail::OnStarted() {

@@ -78,11 +78,11 @@ void CardInPack::OnCreated() {
             m_card = engine::Ref<UICardCommonForm>(view->GetComponent<UICardCommonForm>());
         }
     }
-    m_newCard = cardscreenparts::ChildObject(root, "newCard");
-    m_quality = cardscreenparts::ChildPart<engine::Text>(root, "quality");
-    m_fenChen = cardscreenparts::ChildPart<engine::Text>(root, "fenchen/text");
-    m_qualityImage = cardscreenparts::ChildPart<engine::Image>(root, "qualityImage");
-    CardInPackBtn = cardscreenparts::ChildPart<engine::Button>(root, "CardInPackBtn");
+    m_newCard = uiparts::ObjectAt(root, "newCard");
+    m_quality = uiparts::ChildOf<engine::Text>(root, "quality");
+    m_fenChen = uiparts::ChildOf<engine::Text>(root, "fenchen/text");
+    m_qualityImage = uiparts::ChildOf<engine::Image>(root, "qualityImage");
+    CardInPackBtn = uiparts::ChildOf<engine::Button>(root, "CardInPackBtn");
     if (engine::Button* button = CardInPackBtn.TryGet()) {
         button->onClick.AddListener(Callback<>(engine::Ref<CardInPack>(this), &CardInPack::ClickCard)).Release();
     }

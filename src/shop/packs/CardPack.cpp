@@ -167,7 +167,7 @@ void CardPack::BadgeAndPoints(const T_cardshopResolve& row) {
     const std::int32_t id = row.Id();
     engine::Text* caption = nullptr;
     if (engine::SceneObject* badge = m_teJia.TryGet()) {
-        caption = cardscreenparts::ChildPart<engine::Text>(badge->GetTransform(), "text").TryGet();
+        caption = uiparts::ChildOf<engine::Text>(badge->GetTransform(), "text").TryGet();
     }
     const auto badgeCaption = [&](const char* key) {
         if (caption != nullptr) caption->SetText(LanguageTool::GetTextByKey(key));

@@ -120,7 +120,7 @@ const std::vector<std::string>& CardPackAni::ChildPaths() {
 CardInPack* CardPackAni::Tile(std::int32_t i) const {
     if (i < 0 || i >= CardPackCount) return nullptr;
     engine::Transform* slot = m_packCard[static_cast<std::size_t>(i)].TryGet();
-    return slot != nullptr ? cardscreenparts::ChildPart<CardInPack>(slot, "card").TryGet() : nullptr;
+    return slot != nullptr ? uiparts::ChildOf<CardInPack>(slot, "card").TryGet() : nullptr;
 }
 
 // ---- creation ----

@@ -39,7 +39,7 @@ void SetUp(const engine::Ref<engine::Button>& button, std::int32_t price, std::i
     if (b == nullptr) return;
     b->Owner()->SetActive(price > 0);
     const bool enough = amount >= price;
-    if (engine::Text* text = cardscreenparts::ChildPart<engine::Text>(b->Owner()->GetTransform(), "price").TryGet()) {
+    if (engine::Text* text = uiparts::ChildOf<engine::Text>(b->Owner()->GetTransform(), "price").TryGet()) {
         text->SetText(std::to_string(price));
         text->SetColor(enough ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0.5f, 0.5f, 1));
     }

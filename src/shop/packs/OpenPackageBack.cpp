@@ -18,7 +18,7 @@
 namespace openpackageback_detail {
 
 engine::Ref<engine::Button> FindButton(engine::Transform* root, const char* path) {
-    engine::Ref<engine::Button> button = cardscreenparts::ChildPart<engine::Button>(root, path);
+    engine::Ref<engine::Button> button = uiparts::ChildOf<engine::Button>(root, path);
     if (!button.TryGet()) FLogger::LogWarning(std::string("the opening backdrop has no button at ") + path);
     return button;
 }
@@ -30,7 +30,7 @@ void OpenPackageBack::OnCreated() {
     engine::Transform* root = Owner()->GetTransform();
     m_shareFB = FindButton(root, kShareFBPath);
     m_shareQQ = FindButton(root, kShareQQPath);
-    m_shareQQIcon = cardscreenparts::ChildObject(root, kShareQQIconPath);
+    m_shareQQIcon = uiparts::ObjectAt(root, kShareQQIconPath);
     if (engine::Transform* node = root->Find(kPriceNodePath)) {
         if (UITool::CreateObject(CustomResources::GetTemplateByName(UIPrieceForm::kTemplate), node) == nullptr) {
             FLogger::LogWarning("the opening backdrop's currency bar could not be made");

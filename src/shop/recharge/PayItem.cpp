@@ -160,7 +160,7 @@ void PayItem::RefreshInfo(const std::shared_ptr<T_gemStoreResolve>& row) {
         const bool balloon = RechargeGoods::Is(*row, RechargeGoods::Special::Balloon);
         badge->SetActive(balloon);
         if (balloon) {
-            if (engine::Text* text = cardscreenparts::ChildPart<engine::Text>(badge->GetTransform(), "text").TryGet()) {
+            if (engine::Text* text = uiparts::ChildOf<engine::Text>(badge->GetTransform(), "text").TryGet()) {
                 text->SetText(LanguageTool::GetTextByKey("brul_新手超值礼包"));
             }
         }

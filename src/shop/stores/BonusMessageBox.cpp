@@ -52,9 +52,9 @@ void BonusMessageBox::Bind() {
     if (bound) return;
     bound = true;
     engine::Transform* root = Owner()->GetTransform();
-    Icon = cardscreenparts::ChildPart<engine::Image>(root, kIconPath);
-    NumText = cardscreenparts::ChildPart<engine::Text>(root, kNumPath);
-    OkBtn = cardscreenparts::ChildPart<engine::Button>(root, kOkPath);
+    Icon = uiparts::ChildOf<engine::Image>(root, kIconPath);
+    NumText = uiparts::ChildOf<engine::Text>(root, kNumPath);
+    OkBtn = uiparts::ChildOf<engine::Button>(root, kOkPath);
     if (engine::Button* ok = OkBtn.TryGet()) {
         ok->onClick.AddPersistentListener(Callback<>(engine::Ref<BonusMessageBox>(this), &BonusMessageBox::ShowRewardPopup));
     } else {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 
@@ -28,6 +29,18 @@ inline engine::SceneObject* ChildObject(const engine::Transform* root, const std
 
 inline engine::SceneObject* ChildObject(const engine::SceneObject* root, const std::string& path) {
     return root != nullptr ? ChildObject(root->GetTransform(), path) : nullptr;
+}
+
+// The same as handles, for a screen's template-part members: the `T` on the child at `path`, and the child
+// object, from a root object or transform that may be missing; empty when anything on the way is.
+template <class T, class Root>
+engine::Ref<T> ChildOf(const Root* root, const std::string& path) {
+    return engine::Ref<T>(ChildComponent<T>(root, path));
+}
+
+template <class Root>
+engine::Ref<engine::SceneObject> ObjectAt(const Root* root, const std::string& path) {
+    return engine::Ref<engine::SceneObject>(ChildObject(root, path));
 }
 
 }  // namespace uiparts
