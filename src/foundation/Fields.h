@@ -222,25 +222,13 @@ public:
     }
     template <class T, class... O>
     void List(std::string_view n, std::vector<T>& f, O... o) {
-        constexpr FieldKind element = fieldsdetail::ElementKind<T, O...>();
-        static_assert(element != FieldKind::List, "a list element needs a kind of its own (ElementAs<kind>)");
-        static_assert(element != FieldKind::Bean || fieldsdetail::IsShared<T>::value,
-                      "a list of records holds std::shared_ptr<T>");
-        static_assert(fieldsdetail::kHolds<element, T>, "the list's element type does not fit its kind");
-        static_assert(Derived::Accepts(FieldKind::List) && Derived::Accepts(element),
-                      "this visitor does not take lists of this element kind");
+        constexpr FieldKind element = ListElement<T, O...>();
         derived().template ListField<element>(Info(n, o...), f);
     }
 
     template <class T, class... O>
     void List(std::string_view n, std::optional<std::vector<T>>& f, O... o) {
-        constexpr FieldKind element = fieldsdetail::ElementKind<T, O...>();
-        static_assert(element != FieldKind::List, "a list element needs a kind of its own (ElementAs<kind>)");
-        static_assert(element != FieldKind::Bean || fieldsdetail::IsShared<T>::value,
-                      "a list of records holds std::shared_ptr<T>");
-        static_assert(fieldsdetail::kHolds<element, T>, "the list's element type does not fit its kind");
-        static_assert(Derived::Accepts(FieldKind::List) && Derived::Accepts(element),
-                      "this visitor does not take lists of this element kind");
+        constexpr FieldKind element = ListElement<T, O...>();
         const FieldInfo info = Info(n, o...);
         if constexpr (requires { derived().template OptionalListField<element>(info, f); }) {
             derived().template OptionalListField<element>(info, f);
@@ -264,6 +252,19 @@ protected:
     }
 
 private:
+    // The element kind of a list field, checked against the element type and this visitor.
+    template <class T, class... O>
+    static consteval FieldKind ListElement() {
+        constexpr FieldKind element = fieldsdetail::ElementKind<T, O...>();
+        static_assert(element != FieldKind::List, "a list element needs a kind of its own (ElementAs<kind>)");
+        static_assert(element != FieldKind::Bean || fieldsdetail::IsShared<T>::value,
+                      "a list of records holds std::shared_ptr<T>");
+        static_assert(fieldsdetail::kHolds<element, T>, "the list's element type does not fit its kind");
+        static_assert(Derived::Accepts(FieldKind::List) && Derived::Accepts(element),
+                      "this visitor does not take lists of this element kind");
+        return element;
+    }
+
     template <FieldKind K, class T, class... O>
     void Go(std::string_view name, T& field, const O&... options) {
         static_assert(fieldsdetail::kHolds<K, T>, "the field's C++ type does not fit its kind");

@@ -45,20 +45,9 @@ std::unique_ptr<FileReadStream> FileListFile::OpenFile(const std::string& path) 
 bool FileListFile::ReadFromFile(const std::string& path) {
     std::unique_ptr<FileReadStream> stream = OpenFile(path);
     if (!stream) return false;
-    try {
-        std::optional<std::vector<std::uint8_t>> bytes = ReadToBytes(stream.get());
-        stream->Close();
-        if (!bytes) return false;
-        _content = ReadFromBinary(*bytes);
-        return true;
-    } catch (const engine::IoError&) {
-        stream->Close();
-        throw;
-    } catch (const std::exception& e) {
-        stream->Close();
+    return filelistformat::ReadOpened(*stream, _content, &ReadToBytes, &ReadFromBinary, [](const std::exception& e) {
         FLogger::LogError(std::string(e.what()) + "\n" + Common::UDebug::GetCallStack(1));
-        return false;
-    }
+    });
 }
 
 void FileListFile::Clear() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime/Errors.h"
 #include "foundation/FileReadStream.h"
 
 // The file-list format that the game's and the kit's readers share: lines ended by LF, CR or NUL (runs of
@@ -40,5 +42,27 @@ std::int64_t ReadInt64(std::string_view field);
 // for a length past 32 bits; none (with the failure's text in `error`) when a read fails or the stream ends
 // early.
 std::optional<std::vector<std::uint8_t>> ReadAll(FileReadStream& stream, std::string& error);
+
+// A reader's ReadFromFile after the open: the bytes through `readBytes`, then `content` from
+// `fromBinary`; true when both worked, and on false the content stays as it was. The stream is closed in
+// every case. engine::IoError (a length past 32 bits) passes on; any other failure goes to `onFailure`.
+template <class Content, class ReadBytes, class FromBinary, class OnFailure>
+bool ReadOpened(FileReadStream& stream, Content& content, ReadBytes readBytes, FromBinary fromBinary,
+                OnFailure onFailure) {
+    try {
+        std::optional<std::vector<std::uint8_t>> bytes = readBytes(&stream);
+        stream.Close();
+        if (!bytes) return false;
+        content = fromBinary(*bytes);
+        return true;
+    } catch (const engine::IoError&) {
+        stream.Close();
+        throw;
+    } catch (const std::exception& e) {
+        stream.Close();
+        onFailure(e);
+        return false;
+    }
+}
 
 }  // namespace filelistformat

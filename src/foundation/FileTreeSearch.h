@@ -124,4 +124,40 @@ std::vector<std::string> AllFiles(N& root, std::optional<std::string_view> path)
     return files;
 }
 
+// The whole of a file tree over a node type: the game's FileTree and the kit's Common::FileTree are this
+// with their own node and file-list reader. `A::Paths(reader)` gives the reader's paths (none when empty).
+// Paths may use "/" or "\"; names compare exactly. Where a file and a folder share a name, the one listed
+// first wins.
+template <class A, class N, class Reader>
+class Tree {
+public:
+    Tree() : root_(std::make_unique<N>()) {}
+
+    N* GetRootNode() { return root_.get(); }
+    // Rebuilds the tree from the reader's paths; always true.
+    bool LoadFromFileList(const Reader& reader) {
+        Load<A>(*root_, A::Paths(reader));
+        return true;
+    }
+    bool IsFile(std::string_view path) {
+        N* node = Find<A>(*root_, path);
+        return node && A::IsFile(*node);
+    }
+    bool IsDirectory(std::string_view path) {
+        N* node = Find<A>(*root_, path);
+        return node && !A::IsFile(*node);
+    }
+    // Names of the folder's files / subfolders in list order; empty when it is not a folder.
+    std::vector<std::string> GetFiles(std::string_view path) { return ChildNames<A>(*root_, path, true); }
+    std::vector<std::string> GetDirectories(std::string_view path) { return ChildNames<A>(*root_, path, false); }
+    // Full paths below the folder (the whole tree without one): a folder's files before its subfolders',
+    // subfolders last-listed first.
+    std::vector<std::string> GetAllFiles(std::optional<std::string_view> path = std::nullopt) {
+        return AllFiles<A>(*root_, path);
+    }
+
+private:
+    std::unique_ptr<N> root_;
+};
+
 }  // namespace filetreesearch

@@ -23,21 +23,12 @@ void StringUtils::SplitFilename(std::string_view path, std::string& baseName, st
 }
 
 void StringUtils::SplitBaseFilename(std::string_view name, std::string& baseName, std::string& extension) {
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) {
-        extension.clear();
-        baseName = std::string(name);
-    } else {
-        extension = std::string(name.substr(dot));
-        baseName = std::string(name.substr(0, dot));
-    }
+    stringutilsdetail::SplitBaseName(name, baseName, extension, true);
 }
 
 void StringUtils::SplitFullFilename(std::string_view path, std::string& baseName, std::string& extension,
                                     std::string& folder) {
-    std::string name;
-    SplitFilename(path, name, folder);
-    SplitBaseFilename(name, baseName, extension);
+    stringutilsdetail::SplitFullName(path, baseName, extension, folder, true);
 }
 
 std::string StringUtils::StandardisePath(std::string_view path) { return Common::StringUtils::StandardisePath(path); }

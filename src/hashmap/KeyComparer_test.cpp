@@ -37,7 +37,9 @@ TEST(TextComparerTest, EqualityIsTheCharacterCompareAtEveryLength) {
             }
         }
         // A prefix or an extension is another text, whatever bytes follow.
-        if (n > 0) EXPECT_FALSE(TextComparer::Eq(text, text.substr(0, n - 1))) << n;
+        if (n > 0) {
+            EXPECT_FALSE(TextComparer::Eq(text, text.substr(0, n - 1))) << n;
+        }
         EXPECT_FALSE(TextComparer::Eq(text, text + '\0')) << n;
         EXPECT_FALSE(TextComparer::Eq(text + 'x', text)) << n;
     }

@@ -57,8 +57,10 @@ public:
     };
 
     class Enumerator;
-    class KeyCollection;
-    class ValueCollection;
+    template <class E, bool Keys>
+    class SlotView;
+    using KeyCollection = SlotView<K, true>;
+    using ValueCollection = SlotView<V, false>;
 
     // ---- construction -------------------------------------------------------------------------------
 
@@ -388,9 +390,11 @@ public:
 
     // ---- key and value views ------------------------------------------------------------------------
 
-    class KeyCollection {
+    // The read-only views of the keys (Keys = true) and of the values; both walk the map's own order.
+    template <class E, bool Keys>
+    class SlotView {
     public:
-        explicit KeyCollection(const Map* mapContainer) : mapContainer_(mapContainer) {
+        explicit SlotView(const Map* mapContainer) : mapContainer_(mapContainer) {
             if (!mapContainer) throw engine::ArgumentNullError("mapContainer");
         }
 
@@ -398,7 +402,13 @@ public:
         public:
             explicit Enumerator(const Map* host) : host_enumerator(host->GetEnumerator()) {}
             bool MoveNext() { return host_enumerator.MoveNext(); }
-            const K& Current() const { return host_enumerator.Current().Key; }
+            const E& Current() const {
+                if constexpr (Keys) {
+                    return host_enumerator.Current().Key;
+                } else {
+                    return host_enumerator.Current().Value;
+                }
+            }
             void Reset() { host_enumerator.Reset(); }
             void Dispose() { host_enumerator.Dispose(); }
             typename Map::Enumerator host_enumerator;
@@ -406,52 +416,26 @@ public:
 
         std::int32_t Count() const { return mapContainer_->Count(); }
         bool IsReadOnly() const { return true; }
-        bool Contains(const K& key) const { return mapContainer_->ContainsKey(key); }
-        void Add(const K&) const { throw engine::NotSupportedError("this is a read-only collection"); }
+        bool Contains(const E& item) const {
+            if constexpr (Keys) {
+                return mapContainer_->ContainsKey(item);
+            } else {
+                return mapContainer_->ContainsValue(item);
+            }
+        }
+        void Add(const E&) const { throw engine::NotSupportedError("this is a read-only collection"); }
         void Clear() const { throw engine::NotSupportedError("this is a read-only collection"); }
-        bool Remove(const K&) const { throw engine::NotSupportedError("this is a read-only collection"); }
-        void CopyTo(std::span<K> array, std::int32_t index) const {
+        bool Remove(const E&) const { throw engine::NotSupportedError("this is a read-only collection"); }
+        void CopyTo(std::span<E> array, std::int32_t index) const {
             mapContainer_->CopyToCheck(true, array.size(), index);
-            mapContainer_->CopyKeys(array, index);
+            if constexpr (Keys) {
+                mapContainer_->CopySlots(array, index, mapContainer_->keySlots);
+            } else {
+                mapContainer_->CopySlots(array, index, mapContainer_->valueSlots);
+            }
         }
         Enumerator GetEnumerator() const { return Enumerator(mapContainer_); }
-        Iterator<Enumerator, K> begin() const { return Iterator<Enumerator, K>(GetEnumerator()); }
-        End end() const { return {}; }
-        std::size_t size() const { return static_cast<std::size_t>(Count()); }
-        const Map* MapContainer() const { return mapContainer_; }
-
-    private:
-        const Map* mapContainer_;
-    };
-
-    class ValueCollection {
-    public:
-        explicit ValueCollection(const Map* mapContainer) : mapContainer_(mapContainer) {
-            if (!mapContainer) throw engine::ArgumentNullError("mapContainer");
-        }
-
-        class Enumerator {
-        public:
-            explicit Enumerator(const Map* host) : host_enumerator(host->GetEnumerator()) {}
-            bool MoveNext() { return host_enumerator.MoveNext(); }
-            const V& Current() const { return host_enumerator.Current().Value; }
-            void Reset() { host_enumerator.Reset(); }
-            void Dispose() { host_enumerator.Dispose(); }
-            typename Map::Enumerator host_enumerator;
-        };
-
-        std::int32_t Count() const { return mapContainer_->Count(); }
-        bool IsReadOnly() const { return true; }
-        bool Contains(const V& value) const { return mapContainer_->ContainsValue(value); }
-        void Add(const V&) const { throw engine::NotSupportedError("this is a read-only collection"); }
-        void Clear() const { throw engine::NotSupportedError("this is a read-only collection"); }
-        bool Remove(const V&) const { throw engine::NotSupportedError("this is a read-only collection"); }
-        void CopyTo(std::span<V> array, std::int32_t index) const {
-            mapContainer_->CopyToCheck(true, array.size(), index);
-            mapContainer_->CopyValues(array, index);
-        }
-        Enumerator GetEnumerator() const { return Enumerator(mapContainer_); }
-        Iterator<Enumerator, V> begin() const { return Iterator<Enumerator, V>(GetEnumerator()); }
+        Iterator<Enumerator, E> begin() const { return Iterator<Enumerator, E>(GetEnumerator()); }
         End end() const { return {}; }
         std::size_t size() const { return static_cast<std::size_t>(Count()); }
         const Map* MapContainer() const { return mapContainer_; }
@@ -696,18 +680,13 @@ private:
             throw engine::ArgumentError("Destination array cannot hold the requested elements!");
         }
     }
-    void CopyKeys(std::span<K> array, std::int32_t index) const {
+    // The live slots' keys or values (`slots` is keySlots or valueSlots), packed from `index`.
+    template <class E, class Slots>
+    void CopySlots(std::span<E> array, std::int32_t index, const Slots& slots) const {
         for (std::int32_t i = 0; i < touchedSlots; ++i) {
             // The caller checked the room; the test also lets the compiler see every write is in range.
             if (linkSlots[i].HashCode < 0 && static_cast<std::size_t>(index) < array.size()) {
-                array[static_cast<std::size_t>(index++)] = keySlots[i];
-            }
-        }
-    }
-    void CopyValues(std::span<V> array, std::int32_t index) const {
-        for (std::int32_t i = 0; i < touchedSlots; ++i) {
-            if (linkSlots[i].HashCode < 0 && static_cast<std::size_t>(index) < array.size()) {
-                array[static_cast<std::size_t>(index++)] = valueSlots[i];
+                array[static_cast<std::size_t>(index++)] = slots[i];
             }
         }
     }

@@ -253,6 +253,24 @@ std::string EncodeEscape(std::string_view text, std::int32_t startIndex, std::in
     return utf16::ToUtf8(out);
 }
 
+void SplitBaseName(std::string_view name, std::string& baseName, std::string& extension, bool keepDot) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) {
+        extension.clear();
+        baseName = std::string(name);
+    } else {
+        extension = std::string(name.substr(keepDot ? dot : dot + 1));
+        baseName = std::string(name.substr(0, dot));
+    }
+}
+
+void SplitFullName(std::string_view path, std::string& baseName, std::string& extension, std::string& folder,
+                   bool keepDot) {
+    std::string name;
+    Common::StringUtils::SplitFilename(path, name, folder);
+    SplitBaseName(name, baseName, extension, keepDot);
+}
+
 }  // namespace stringutilsdetail
 
 namespace Common {
@@ -352,21 +370,12 @@ void StringUtils::SplitFilename(std::string_view path, std::string& baseName, st
 }
 
 void StringUtils::SplitBaseFilename(std::string_view name, std::string& baseName, std::string& extension) {
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) {
-        extension.clear();
-        baseName = std::string(name);
-    } else {
-        extension = std::string(name.substr(dot + 1));
-        baseName = std::string(name.substr(0, dot));
-    }
+    stringutilsdetail::SplitBaseName(name, baseName, extension, false);
 }
 
 void StringUtils::SplitFullFilename(std::string_view path, std::string& baseName, std::string& extension,
                                     std::string& folder) {
-    std::string name;
-    SplitFilename(path, name, folder);
-    SplitBaseFilename(name, baseName, extension);
+    stringutilsdetail::SplitFullName(path, baseName, extension, folder, false);
 }
 
 std::string StringUtils::RemoveExtension(std::string_view name) {

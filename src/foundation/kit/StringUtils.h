@@ -134,5 +134,10 @@ namespace stringutilsdetail {
 // Shared by the kit's and the game's text utilities.
 std::string UnicodeToWord(std::string_view text, bool stopOnOverflow);
 std::string EncodeEscape(std::string_view text, std::int32_t startIndex, std::int32_t endIndex);
+// Folder (through Common::StringUtils::SplitFilename), base name and extension; the extension keeps its
+// dot when `keepDot` (the game's form) and loses it otherwise (the kit's).
+void SplitFullName(std::string_view path, std::string& baseName, std::string& extension, std::string& folder,
+                   bool keepDot);
+void SplitBaseName(std::string_view name, std::string& baseName, std::string& extension, bool keepDot);
 
 }  // namespace stringutilsdetail

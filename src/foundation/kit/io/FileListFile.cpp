@@ -34,19 +34,8 @@ std::optional<std::vector<std::uint8_t>> FileListFile::ReadToBytes(FileReadStrea
 bool FileListFile::ReadFromFile(const std::string& path) {
     std::unique_ptr<FileReadStream> stream = FileUtils::OpenFile(path);
     if (!stream) return false;
-    try {
-        std::optional<std::vector<std::uint8_t>> bytes = ReadToBytes(stream.get());
-        stream->Close();
-        if (!bytes) return false;
-        m_content = ReadFromBinary(*bytes);
-        return true;
-    } catch (const engine::IoError&) {
-        stream->Close();
-        throw;
-    } catch (const std::exception&) {
-        stream->Close();
-        return false;
-    }
+    // A failed read stays silent here.
+    return filelistformat::ReadOpened(*stream, m_content, &ReadToBytes, &ReadFromBinary, [](const std::exception&) {});
 }
 
 void FileListFile::Clear() {

@@ -1,36 +1,27 @@
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "foundation/FileTreeSearch.h"
 #include "foundation/kit/Node.h"
 #include "foundation/kit/io/FileListFile.h"
 
 namespace Common {
 
-// The folders and files of a file list, answered without touching the disk. Paths may use "/" or "\";
-// names compare exactly. Where a file and a folder share a name, the one listed first wins.
-class FileTree {
-public:
-    FileTree();
-
-    Node* GetRootNode() { return m_root.get(); }
-    // Rebuilds the tree from the reader's paths; always true.
-    bool LoadFromFileList(const FileListFile& reader);
-    bool IsFile(std::string_view path);
-    bool IsDirectory(std::string_view path);
-    // Names of the folder's files / subfolders in list order; empty when it is not a folder.
-    std::vector<std::string> GetFiles(std::string_view path);
-    std::vector<std::string> GetDirectories(std::string_view path);
-    // Full paths below the folder (the whole tree without one): a folder's files before its subfolders',
-    // subfolders last-listed first.
-    std::vector<std::string> GetAllFiles(std::optional<std::string_view> path = std::nullopt);
-
-private:
-    std::unique_ptr<Node> m_root;
+struct KitFileTreeAccess {
+    static Node*& Parent(Node& n) { return n.parent; }
+    static std::string& Name(Node& n) { return n.name; }
+    static bool& IsFile(Node& n) { return n.isFile; }
+    static auto& Children(Node& n) { return n.children; }
+    static const std::string& FullPath(Node& n) { return n.fullPath(); }
+    static std::vector<std::string> Paths(const FileListFile& reader) {
+        const auto& content = reader.Content();
+        return content ? content->list : std::vector<std::string>();
+    }
 };
+
+// The kit's folders and files of a file list, answered without touching the disk.
+class FileTree : public filetreesearch::Tree<KitFileTreeAccess, Node, FileListFile> {};
 
 }  // namespace Common

@@ -1,20 +1,17 @@
 #include "foundation/kit/values/DataTable.h"
 
+#include "foundation/kit/values/ValueTableWalk.h"
+
 #include <algorithm>
 #include <array>
-#include <unordered_set>
 
 namespace Common {
 
 namespace {
 
-// The tables on the current thread's path of copies and of prints: meeting one again means the table
-// reaches itself, which would otherwise recurse without end.
+// The tables on the current thread's path of copies: meeting one again means the table reaches itself,
+// which would otherwise recurse without end.
 std::vector<const DataTable*>& DataTableCopyPath() {
-    thread_local std::vector<const DataTable*> path;
-    return path;
-}
-std::vector<const DataTable*>& DataTablePrintPath() {
     thread_local std::vector<const DataTable*> path;
     return path;
 }
@@ -40,7 +37,7 @@ private:
 
 // ---- Value
 
-DataTable::Value::Value(const Value& other) : ScalarValueBase(other) {
+DataTable::Value::Value(const Value& other) : TableScalarBase(other) {
     if (const DataTable* table = other.HeldTable()) obj = std::make_shared<DataTable>(*table);
 }
 
@@ -137,27 +134,12 @@ const DataTable::Value* DataTable::FindIndexed(std::int32_t index) const {
 }
 
 void DataTable::RefuseCycle(const DataTable* written) const {
-    if (written && (written == this || Reaches(*written, this))) throw engine::InvalidOperationError("table cycle");
+    if (written && (written == this || ValueTableWalk<DataTable>::Reaches(*written, this))) {
+        throw engine::InvalidOperationError("table cycle");
+    }
 }
 
-bool DataTable::Reaches(const DataTable& from, const DataTable* target) {
-    std::vector<const DataTable*> pending{&from};
-    std::unordered_set<const DataTable*> seen{&from};
-    auto visit = [&](const Slot& slot) {
-        const DataTable* nested = slot ? slot->HeldTable() : nullptr;
-        if (nested && seen.insert(nested).second) pending.push_back(nested);
-    };
-    while (!pending.empty()) {
-        const DataTable* table = pending.back();
-        pending.pop_back();
-        if (table == target) return true;
-        if (table->m_table) table->m_table->ForEach([&](const std::string&, const Slot& value) { visit(value); });
-        if (table->m_array) {
-            for (const Slot& slot : *table->m_array) visit(slot);
-        }
-    }
-    return false;
-}
+const DataTable* DataTable::NestedOf(const Value& value) { return value.HeldTable(); }
 
 std::shared_ptr<DataTable::Value> DataTable::GetValue(const std::string& name) const {
     if (!m_table) return nullptr;
@@ -225,46 +207,6 @@ bool DataTable::Remove(std::int32_t index) {
     return true;
 }
 
-void DataTable::AppendEntry(std::string& out, const std::string& tabs, const std::string& label, const Value& value,
-                            std::int32_t level) const {
-    out += tabs;
-    out += label;
-    if (value._val.type == DataType::Table) {
-        const DataTable* nested = value.HeldTable();
-        // A table without one, or one already being printed further up, prints as a plain "null".
-        if (nested && !DataTableOnPath(DataTablePrintPath(), nested)) {
-            out += ":\n";
-            out += nested->ToString(level + 1);
-            out += '\n';
-            return;
-        }
-        out += " = null\n";
-        return;
-    }
-    out += " = ";
-    out += value.ToString();
-    out += '\n';
-}
-
-std::string DataTable::ToString(std::int32_t level) const {
-    auto& path = DataTablePrintPath();
-    if (DataTableOnPath(path, this)) return "null";
-    const DataTablePathStep step(path, this);
-    const std::string tabs(static_cast<std::size_t>(std::max(level, 0)), '\t');
-    std::string out;
-    if (m_table) {
-        m_table->ForEach(
-            [&](const std::string& key, const Slot& value) { AppendEntry(out, tabs, key, *value, level); });
-    }
-    if (m_array && !m_array->empty()) {
-        out += '\n';
-        for (std::size_t i = 0; i < m_array->size(); ++i) {
-            const Slot& slot = (*m_array)[i];
-            if (!slot || slot->_val.type == DataType::Nil) continue;
-            AppendEntry(out, tabs, "[" + std::to_string(i) + "]", *slot, level);
-        }
-    }
-    return out;
-}
+std::string DataTable::ToString(std::int32_t level) const { return ValueTableWalk<DataTable>::Text(*this, level); }
 
 }  // namespace Common

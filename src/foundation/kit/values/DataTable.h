@@ -17,6 +17,9 @@
 
 namespace Common {
 
+template <class Table>
+struct ValueTableWalk;
+
 // A script-style table: values under text keys (walked in the order the keys were added) and values at
 // positions from 0. Each value is a small tagged record that converts on read, so callers store loosely
 // and read in the type they need. Both parts are made on first write. Nested tables are held by reference
@@ -101,6 +104,7 @@ public:
 
 private:
     friend class ValueTableBase<DataTable>;
+    friend struct ValueTableWalk<DataTable>;
     using Slot = std::shared_ptr<Value>;
 
     void _CheckTable();
@@ -119,16 +123,19 @@ private:
     bool Reusable(const Slot& slot) const { return slot && slot != m_defaultValue; }
     // Refuses a table write that would let this table reach itself.
     void RefuseCycle(const DataTable* written) const;
-    static bool Reaches(const DataTable& from, const DataTable* target);
-    void AppendEntry(std::string& out, const std::string& tabs, const std::string& label, const Value& value,
-                     std::int32_t level) const;
+    template <class F>
+    void ForEachKeyed(F&& visit) const {
+        if (m_table) m_table->ForEach(visit);
+    }
+    const std::vector<Slot>* IndexedSlots() const { return m_array ? &*m_array : nullptr; }
+    static const DataTable* NestedOf(const Value& value);
 
     std::optional<ValueKeyedPart<Value>> m_table;
     std::optional<std::vector<Slot>> m_array;
     Slot m_defaultValue;
 };
 
-class DataTable::Value : public ScalarValueBase<DataTable::DataType, std::shared_ptr<DataTable>> {
+class DataTable::Value : public TableScalarBase<DataTable::Value, DataTable::DataType> {
 public:
     Value() = default;
     explicit Value(bool v) { Set(v); }
@@ -147,16 +154,9 @@ public:
 
     // Nil, and a table or object kind without one, print "null"; a table prints its text form.
     std::string ToString() const;
-    std::shared_ptr<DataTable> ToTable() const { return Held<std::shared_ptr<DataTable>>(DataType::Table); }
 
-    using ScalarValueBase::Get;
-    using ScalarValueBase::Set;
-    void Set(std::shared_ptr<DataTable> table) {
-        const bool present = table != nullptr;
-        SetHeld(DataType::Table, std::move(table), present);
-    }
-    void Get(std::string& out) const { out = ToString(); }
-    void Get(std::shared_ptr<DataTable>& out) const { out = ToTable(); }
+    using TableScalarBase::Get;
+    using TableScalarBase::Set;
 
 private:
     friend class DataTable;

@@ -1,7 +1,8 @@
 #include "foundation/kit/values/DataTableEx.h"
 
-#include <algorithm>
-#include <unordered_set>
+#include <array>
+
+#include "foundation/kit/values/ValueTableWalk.h"
 
 namespace Common {
 
@@ -34,25 +35,6 @@ static_assert(kDataTableExMeanings[static_cast<std::size_t>(DataTableEx::DataTyp
 constexpr DataTableExMeaning DataTableExMeaningOf(DataTableEx::DataType type) {
     return kDataTableExMeanings[static_cast<std::size_t>(type)];
 }
-
-// The tables being printed on this thread: meeting one again means it reaches itself.
-std::vector<const DataTableEx*>& DataTableExPrintPath() {
-    thread_local std::vector<const DataTableEx*> path;
-    return path;
-}
-
-bool DataTableExOnPath(const DataTableEx* table) {
-    const auto& path = DataTableExPrintPath();
-    return std::find(path.begin(), path.end(), table) != path.end();
-}
-
-class DataTableExPrintStep {
-public:
-    explicit DataTableExPrintStep(const DataTableEx* table) { DataTableExPrintPath().push_back(table); }
-    ~DataTableExPrintStep() { DataTableExPrintPath().pop_back(); }
-    DataTableExPrintStep(const DataTableExPrintStep&) = delete;
-    DataTableExPrintStep& operator=(const DataTableExPrintStep&) = delete;
-};
 
 }  // namespace
 
@@ -185,25 +167,12 @@ const DataTableEx::Value* DataTableEx::FindIndexed(std::int32_t index) const {
 }
 
 void DataTableEx::RefuseCycle(const DataTableEx* written) const {
-    if (written && (written == this || Reaches(*written, this))) throw engine::InvalidOperationError("table cycle");
+    if (written && (written == this || ValueTableWalk<DataTableEx>::Reaches(*written, this))) {
+        throw engine::InvalidOperationError("table cycle");
+    }
 }
 
-bool DataTableEx::Reaches(const DataTableEx& from, const DataTableEx* target) {
-    std::vector<const DataTableEx*> pending{&from};
-    std::unordered_set<const DataTableEx*> seen{&from};
-    auto visit = [&](const Slot& slot) {
-        const DataTableEx* nested = slot ? slot->HeldTable() : nullptr;
-        if (nested && seen.insert(nested).second) pending.push_back(nested);
-    };
-    while (!pending.empty()) {
-        const DataTableEx* table = pending.back();
-        pending.pop_back();
-        if (table == target) return true;
-        table->m_table.ForEach([&](const std::string&, const Slot& value) { visit(value); });
-        for (const Slot& slot : table->m_array) visit(slot);
-    }
-    return false;
-}
+const DataTableEx* DataTableEx::NestedOf(const Value& value) { return value.HeldTable(); }
 
 std::shared_ptr<DataTableEx::Value> DataTableEx::GetValue(const std::string& name) const {
     const Slot* slot = m_table.Find(name);
@@ -239,42 +208,6 @@ bool DataTableEx::Remove(std::int32_t index) {
     return true;
 }
 
-void DataTableEx::AppendEntry(std::string& out, const std::string& tabs, const std::string& label, const Value& value,
-                              std::int32_t level) const {
-    out += tabs;
-    out += label;
-    if (value._val.type == DataType::Table) {
-        const DataTableEx* nested = value.HeldTable();
-        // A table without one, or one already being printed further up, prints as a plain "null".
-        if (nested && !DataTableExOnPath(nested)) {
-            out += ":\n";
-            out += nested->ToString(level + 1);
-            out += '\n';
-            return;
-        }
-        out += " = null\n";
-        return;
-    }
-    out += " = ";
-    out += value.ToString();
-    out += '\n';
-}
-
-std::string DataTableEx::ToString(std::int32_t level) const {
-    if (DataTableExOnPath(this)) return "null";
-    const DataTableExPrintStep step(this);
-    const std::string tabs(static_cast<std::size_t>(std::max(level, 0)), '\t');
-    std::string out;
-    m_table.ForEach([&](const std::string& key, const Slot& value) { AppendEntry(out, tabs, key, *value, level); });
-    if (!m_array.empty()) {
-        out += '\n';
-        for (std::size_t i = 0; i < m_array.size(); ++i) {
-            const Slot& slot = m_array[i];
-            if (!slot || slot->_val.type == DataType::Nil) continue;
-            AppendEntry(out, tabs, "[" + std::to_string(i) + "]", *slot, level);
-        }
-    }
-    return out;
-}
+std::string DataTableEx::ToString(std::int32_t level) const { return ValueTableWalk<DataTableEx>::Text(*this, level); }
 
 }  // namespace Common

@@ -24,6 +24,9 @@
 
 namespace Common {
 
+template <class Table>
+struct ValueTableWalk;
+
 // The twin of DataTable with positions, rotations and colours as kinds of their own and no 64-bit integer.
 // Both parts exist from the start; a Nil value in an array slot is handed out (it is absent in DataTable),
 // and nested tables are always held by reference: the table has no copy. A table may not reach itself
@@ -99,6 +102,7 @@ public:
 
 private:
     friend class ValueTableBase<DataTableEx>;
+    friend struct ValueTableWalk<DataTableEx>;
     using Slot = std::shared_ptr<Value>;
 
     const Value* FindKeyed(const std::string& name) const;
@@ -107,9 +111,12 @@ private:
     std::vector<Slot>& WritableSlots() { return m_array; }
     static bool Reusable(const Slot& slot) { return slot != nullptr; }
     void RefuseCycle(const DataTableEx* written) const;
-    static bool Reaches(const DataTableEx& from, const DataTableEx* target);
-    void AppendEntry(std::string& out, const std::string& tabs, const std::string& label, const Value& value,
-                     std::int32_t level) const;
+    template <class F>
+    void ForEachKeyed(F&& visit) const {
+        m_table.ForEach(visit);
+    }
+    const std::vector<Slot>* IndexedSlots() const { return &m_array; }
+    static const DataTableEx* NestedOf(const Value& value);
 
     ValueKeyedPart<Value> m_table;
     std::vector<Slot> m_array;

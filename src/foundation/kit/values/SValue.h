@@ -28,7 +28,7 @@ enum class SValueType : std::int32_t {
 // a text or a DataTable. Reads convert as DataTable's values do. Copies share the text, table or object
 // they refer to; storing a Boolean or a number lets go of it. The argument and result of the component
 // plug-in hook.
-class SValue : public ScalarValueBase<SValueType, std::shared_ptr<DataTable>> {
+class SValue : public TableScalarBase<SValue, SValueType> {
 public:
     using Type = SValueType;
     using ReaderInit = ValueRegistryInit<SValue, false>;
@@ -44,16 +44,9 @@ public:
 
     // Nil, a table and an object kind without an object print "null"; the table is not printed.
     std::string ToString() const;
-    std::shared_ptr<DataTable> ToTable() const { return Held<std::shared_ptr<DataTable>>(Type::Table); }
 
-    using ScalarValueBase::Get;
-    using ScalarValueBase::Set;
-    void Set(std::shared_ptr<DataTable> table) {
-        const bool present = table != nullptr;
-        SetHeld(Type::Table, std::move(table), present);
-    }
-    void Get(std::string& out) const { out = ToString(); }
-    void Get(std::shared_ptr<DataTable>& out) const { out = ToTable(); }
+    using TableScalarBase::Get;
+    using TableScalarBase::Set;
 };
 
 template <>

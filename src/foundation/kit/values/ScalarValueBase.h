@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -11,6 +12,8 @@
 #include "foundation/kit/values/ValueRules.h"
 
 namespace Common {
+
+class DataTable;
 
 // What the script values of one numbering share (a DataTable's value, SValue, StackValue): the kind, Nil 0,
 // UserData 1, Bool 2, Integer 3, Int64 4, Double 5, String 6 (then Table 7 where the value has tables); the
@@ -106,6 +109,24 @@ protected:
 
     ValueBits _val;
     std::variant<std::monostate, std::string, Refs..., engine::Boxed> obj;
+};
+
+// The value kinds that can also hold a DataTable (DataTable's own value, SValue): a table kind beside the
+// scalars, and the text read through Self's own ToString.
+template <class Self, class Kind>
+class TableScalarBase : public ScalarValueBase<Kind, std::shared_ptr<DataTable>> {
+public:
+    using Base = ScalarValueBase<Kind, std::shared_ptr<DataTable>>;
+    using Base::Get;
+    using Base::Set;
+
+    std::shared_ptr<DataTable> ToTable() const { return this->template Held<std::shared_ptr<DataTable>>(Kind::Table); }
+    void Set(std::shared_ptr<DataTable> table) {
+        const bool present = table != nullptr;
+        this->SetHeld(Kind::Table, std::move(table), present);
+    }
+    void Get(std::string& out) const { out = static_cast<const Self&>(*this).ToString(); }
+    void Get(std::shared_ptr<DataTable>& out) const { out = ToTable(); }
 };
 
 }  // namespace Common
