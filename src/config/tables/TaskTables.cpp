@@ -18,9 +18,7 @@ void T_taskrewardBean::AfterRead() {
 }
 
 void T_activeResolve::Take(T_activeResolve& r, const T_activeBean& row) {
-    r.id = row.Id();
-    r.modelID = row.ModelID();
-    r.num = row.Num();
+    TakeColumns(r, row);
     beanexcel::WithArrayCell(row.Reward(), CellSite::Of("reward", row.Id()), [&](const auto& cell) {
         r.rewardType.reserve(cell.Size());
         r.rewardNum.reserve(cell.Size());
