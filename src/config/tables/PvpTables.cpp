@@ -41,19 +41,10 @@ IntLists T_boxMatchResolve::ParseFeeWithLibrary(const std::string& text, const C
 
 void T_arenaRankResolve::Take(T_arenaRankResolve& r, T_arenaRankBean& row) {
     TakeColumns<&T_arenaRankResolve::reward>(r, row);
-    // Entry i gives element i of both lists, so an entry that is not an array still takes its place (0, 0).
     const CellSite site = CellSite::Of("reward", r.id);
-    beanexcel::WithArrayCell(row.Reward(), site, [&](const auto& cell) {
-        bool misshapen = false;
-        r.rewardType.reserve(cell.Size());
-        r.rewardNum.reserve(cell.Size());
-        for (const auto& entry : cell.Items()) {
-            misshapen = misshapen || !entry.IsArray();
-            r.rewardType.push_back(entry.At(0).AsInt());
-            r.rewardNum.push_back(entry.At(1).AsInt());
-        }
-        if (misshapen) beanexcel::WarnCellShape(site, "an entry is not an array, read as type 0 and count 0");
-    });
+    if (beanexcel::SplitEntryPairs(row.Reward(), site, r.rewardType, r.rewardNum)) {
+        beanexcel::WarnCellShape(site, "an entry is not an array, read as type 0 and count 0");
+    }
 }
 
 void T_funMatchResolve::Take(T_funMatchResolve& r, T_funMatchBean& row) {
