@@ -24,6 +24,18 @@ struct CellSite {
     std::string Describe() const;
 };
 
+// The JSON cell parsers' one set of signatures: BeanExcel's own and the library-only ones (LibraryParsers)
+// take and give the same. A non-array element of ParseJsonLists gives an empty inner list; each innermost
+// [x, y] of ParseCfgVector2Lists gives one point, an innermost value that is not an array none.
+#define BEANEXCEL_JSON_CELL_PARSERS                                                                                   \
+    static std::vector<std::int32_t> ParseJsonList(const std::string& text, const CellSite& site = {});               \
+    static std::vector<std::vector<std::int32_t>> ParseJsonLists(const std::string& text, const CellSite& site = {}); \
+    static std::vector<std::string> ParseStringJson(const std::string& text, const CellSite& site = {});              \
+    static std::vector<std::vector<std::string>> ParseJsonStringLists(const std::string& text,                        \
+                                                                      const CellSite& site = {});                     \
+    static std::vector<std::vector<CfgVector2>> ParseCfgVector2Lists(const std::string& text,                         \
+                                                                     const CellSite& site = {});
+
 // Base of table rows, tables and resolved rows: the cell readers and writers of the table files and the
 // JSON cell parsers. Readers read at the buffer's position and advance it; reading past the end is the
 // buffer's "ByteBuffer越界" failure.
@@ -58,15 +70,7 @@ public:
     // JSON cell parsers. Absent text gives an empty list; text that is not JSON throws engine::FormatError
     // (which fails the table); a top level that is not an array gives an empty list and one warning line
     // naming `site`. Elements follow the number, float and text rules of JsonCell.
-    static std::vector<std::int32_t> ParseJsonList(const std::string& text, const CellSite& site = {});
-    // A non-array element gives an empty inner list.
-    static std::vector<std::vector<std::int32_t>> ParseJsonLists(const std::string& text, const CellSite& site = {});
-    static std::vector<std::string> ParseStringJson(const std::string& text, const CellSite& site = {});
-    static std::vector<std::vector<std::string>> ParseJsonStringLists(const std::string& text,
-                                                                      const CellSite& site = {});
-    // Each innermost [x, y] gives one point; an innermost value that is not an array gives no point.
-    static std::vector<std::vector<CfgVector2>> ParseCfgVector2Lists(const std::string& text,
-                                                                     const CellSite& site = {});
+    BEANEXCEL_JSON_CELL_PARSERS
 };
 
 // Table data that cannot be read as it stands (a negative row count, a text running past the end). The
@@ -97,14 +101,9 @@ bool ScanFirstElementLists(const std::string& text, std::vector<std::vector<std:
 // shapes the tables write in one pass, straight into the result, and hand every other cell to these, so
 // each rule (and each warning and error) is the library's.
 struct LibraryParsers {
-    static std::vector<std::int32_t> ParseJsonList(const std::string& text, const CellSite& site = {});
-    static std::vector<std::vector<std::int32_t>> ParseJsonLists(const std::string& text, const CellSite& site = {});
-    static std::vector<std::string> ParseStringJson(const std::string& text, const CellSite& site = {});
-    static std::vector<std::vector<std::string>> ParseJsonStringLists(const std::string& text,
-                                                                      const CellSite& site = {});
-    static std::vector<std::vector<CfgVector2>> ParseCfgVector2Lists(const std::string& text,
-                                                                     const CellSite& site = {});
+    BEANEXCEL_JSON_CELL_PARSERS
 };
+#undef BEANEXCEL_JSON_CELL_PARSERS
 // The one warning line for a cell of the wrong shape.
 void WarnCellShape(const CellSite& site, std::string_view what);
 }  // namespace beanexcel

@@ -76,4 +76,21 @@ void WithArrayCell(const std::string& text, const CellSite& site, Rule&& rule) {
     if (ParseArrayCell(text, site, cell)) rule(static_cast<const JsonCell&>(cell));
 }
 
+// The first two values of each entry of an array cell appended to `first` and `second`: entry i gives
+// element i of both, so an entry that is not an array still takes its place (0, 0). True when one is not.
+inline bool SplitEntryPairs(const std::string& text, const CellSite& site, std::vector<std::int32_t>& first,
+                            std::vector<std::int32_t>& second) {
+    bool misshapen = false;
+    WithArrayCell(text, site, [&](const auto& cell) {
+        first.reserve(cell.Size());
+        second.reserve(cell.Size());
+        for (const auto& entry : cell.Items()) {
+            misshapen = misshapen || !entry.IsArray();
+            first.push_back(entry.At(0).AsInt());
+            second.push_back(entry.At(1).AsInt());
+        }
+    });
+    return misshapen;
+}
+
 }  // namespace beanexcel

@@ -270,9 +270,39 @@ public:                                                       \
 private:                                                      \
     LIST(TABLE_COLUMN_MEMBER_)
 
+namespace tablecells {
+
+template <auto A, auto B>
+constexpr bool SameMember() {
+    if constexpr (std::is_same_v<decltype(A), decltype(B)>) {
+        return A == B;
+    } else {
+        return false;
+    }
+}
+
+// Whether the member `Member` is one of `Absent` (members of any type).
+template <auto Member, auto... Absent>
+constexpr bool IsAbsent() {
+    return (SameMember<Member, Absent>() || ...);
+}
+
+}  // namespace tablecells
+
+// In a resolved row's private part: `TakeColumns<&R::text...>(r, row)`, which sets each int and text column
+// of LIST in r from the raw row's column of the same name (texts moved out of a row that is dropped, copied
+// from a const one), except the texts named, which the resolved row leaves absent. A Take calls it before
+// parsing a cell it leaves absent and after parsing one it takes. Only a call instantiates it, so a list with
+// columns of its own costs nothing where no Take calls it.
+#define TABLE_TAKES(LIST)                       \
+    template <auto... Absent, class R, class B> \
+    static void TakeColumns(R& r, B& row) {     \
+        LIST(TABLE_COLUMN_TAKE_)                \
+    }
+
 // The usual row classes, whole from their column list <Row>_COLUMNS: TABLE_ROW(Row, Key, key) a raw row keyed
 // by its column `key` of type Key (returned by value for a number, by reference otherwise), and
-// RESOLVED_TABLE_ROW(Resolve, Bean) a resolved row with From and a Take defined beside the table.
+// RESOLVED_TABLE_ROW(Resolve, Bean) a resolved row with From, TakeColumns and a Take defined beside the table.
 #define TABLE_ROW(Row, Key, key)                                               \
     class Row : public TableRow<Row> {                                         \
     public:                                                                    \
@@ -289,11 +319,34 @@ private:                                                      \
         static std::shared_ptr<Resolve> From(const Bean& row) { return Copied<Resolve>(row); } \
         static void Take(Resolve& r, Bean& row);                                               \
         TABLE_COLUMNS(Resolve##_COLUMNS)                                                       \
+        TABLE_TAKES(Resolve##_COLUMNS)                                                         \
     }
 
 #define TABLE_COLUMN_ACCESSORS_(kind, Prop, member, ...) TABLE_ACCESSORS_##kind(Prop, member, __VA_ARGS__)
 #define TABLE_COLUMN_VISIT_(kind, Prop, member, ...) TABLE_VISIT_##kind(member, __VA_ARGS__)
 #define TABLE_COLUMN_MEMBER_(kind, Prop, member, ...) TABLE_MEMBER_##kind(member, __VA_ARGS__)
+
+#define TABLE_COLUMN_TAKE_(kind, Prop, member, ...) TABLE_TAKE_##kind(Prop, member)
+
+#define TABLE_TAKE_Int(Prop, member) r.member = row.Prop();
+#define TABLE_TAKE_IntAs TABLE_TAKE_Int
+#define TABLE_TAKE_Text(Prop, member)                                   \
+    if constexpr (!tablecells::IsAbsent<&R::member, Absent...>()) {     \
+        if constexpr (std::is_const_v<B>) {                             \
+            r.member = row.Prop();                                      \
+        } else {                                                        \
+            r.member = row.Take##Prop();                                \
+        }                                                               \
+    }
+#define TABLE_TAKE_TextAs TABLE_TAKE_Text
+#define TABLE_TAKE_Float(Prop, member)
+#define TABLE_TAKE_Value TABLE_TAKE_Float
+#define TABLE_TAKE_Value_List TABLE_TAKE_Float
+#define TABLE_TAKE_Value_Nested TABLE_TAKE_Float
+#define TABLE_TAKE_Value_Pair TABLE_TAKE_Float
+#define TABLE_TAKE_Edit TABLE_TAKE_Float
+#define TABLE_TAKE_Edit_List TABLE_TAKE_Float
+#define TABLE_TAKE_Edit_Nested TABLE_TAKE_Float
 
 #define TABLE_ACCESSORS_INT_(Prop, member)                     \
     std::int32_t Prop() const { return member; }               \

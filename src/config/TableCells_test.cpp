@@ -81,6 +81,75 @@ CellsOutcome ReadCells(const std::vector<std::uint8_t>& bytes, std::size_t skip,
 
 // Each file cut at every length (and read from a few bytes in) reads the same through the row reader as
 // cell by cell: the same cells, the same failure and the same position after it.
+// A raw row and its resolved row sharing their columns; the resolved row has a parsed list of its own and
+// leaves `cell` absent.
+#define TakeBean_COLUMNS(F)     \
+    F(Int, Id, id)              \
+    F(Text, Name, name)         \
+    F(TextAs, Kind, kind, "k")  \
+    F(Text, Cell, cell)         \
+    F(IntAs, Count, count, "n")
+TABLE_ROW(TakeBean, std::int32_t, id);
+
+#define TakeResolve_COLUMNS(F) \
+    TakeBean_COLUMNS(F)        \
+    F(Value_List, CellList, cellList, std::vector<std::int32_t>)
+RESOLVED_TABLE_ROW(TakeResolve, TakeBean);
+#undef TakeResolve_COLUMNS
+
+void TakeResolve::Take(TakeResolve& r, TakeBean& row) {
+    TakeColumns<&TakeResolve::cell>(r, row);
+    r.cellList = {7};
+}
+
+// The same resolved row, filled from a const raw row and keeping every column.
+#define TakeCopy_COLUMNS(F) TakeBean_COLUMNS(F)
+class TakeCopy : public ResolvedRow {
+public:
+    static void Take(TakeCopy& r, const TakeBean& row) { TakeColumns(r, row); }
+    TABLE_COLUMNS(TakeCopy_COLUMNS)
+    TABLE_TAKES(TakeCopy_COLUMNS)
+};
+#undef TakeCopy_COLUMNS
+#undef TakeBean_COLUMNS
+
+TakeBean SampleTakeBean() {
+    TakeBean row;
+    row.SetId(4);
+    row.SetName("a name");
+    row.SetKind("unit");
+    row.SetCell("[1,2]");
+    row.SetCount(-3);
+    return row;
+}
+
+TEST(TakeColumnsTest, TakesTheSharedColumnsByNameAndLeavesTheNamedTextsAbsent) {
+    TakeBean row = SampleTakeBean();
+    TakeResolve r;
+    TakeResolve::Take(r, row);
+    EXPECT_EQ(r.Id(), 4);
+    EXPECT_EQ(r.Name(), "a name");
+    EXPECT_EQ(r.Kind(), "unit");
+    EXPECT_EQ(r.Count(), -3);
+    EXPECT_EQ(r.Cell(), "");
+    EXPECT_EQ(r.CellList(), (std::vector<std::int32_t>{7}));
+    // The absent text is not touched in the row either.
+    EXPECT_EQ(row.Cell(), "[1,2]");
+}
+
+TEST(TakeColumnsTest, FromAConstRowCopiesEveryColumnAndLeavesTheRowAsItWas) {
+    const TakeBean row = SampleTakeBean();
+    TakeCopy r;
+    TakeCopy::Take(r, row);
+    EXPECT_EQ(r.Id(), 4);
+    EXPECT_EQ(r.Name(), "a name");
+    EXPECT_EQ(r.Kind(), "unit");
+    EXPECT_EQ(r.Cell(), "[1,2]");
+    EXPECT_EQ(r.Count(), -3);
+    EXPECT_EQ(row.Name(), "a name");
+    EXPECT_EQ(row.Kind(), "unit");
+}
+
 TEST(TableCellReaderTest, ReadsEveryCutAsTheCellReadersDo) {
     const std::string longText(200, 'x');
     std::vector<std::vector<std::uint8_t>> files = {

@@ -243,8 +243,15 @@ public:
     }
 };
 
-struct RecordingBox : MessageBoxHookDouble {
-    explicit RecordingBox(Calls& c) : calls(c) {}
+// A hook double that adds its calls to the test's log.
+template <class Double>
+struct RecordingTo : Double {
+    explicit RecordingTo(Calls& c) : calls(c) {}
+    Calls& calls;
+};
+
+struct RecordingBox : RecordingTo<MessageBoxHookDouble> {
+    using RecordingTo::RecordingTo;
     void ShowMessage(const std::string& title, const std::string& text, bool, std::int32_t mode, Callback<> onOk,
                      Callback<>, const std::string&, const std::string&) override {
         calls.Add("box " + title + " | " + text + " | " + std::to_string(mode));
@@ -259,39 +266,34 @@ struct RecordingBox : MessageBoxHookDouble {
         }
         if (!ok.IsNull()) ok();
     }
-    Calls& calls;
     std::mutex mutex;
     Callback<> lastOk;
 };
 
-struct RecordingTips : LoadingTipHookDouble {
-    explicit RecordingTips(Calls& c) : calls(c) {}
+struct RecordingTips : RecordingTo<LoadingTipHookDouble> {
+    using RecordingTo::RecordingTo;
     void BeginLoading(std::int32_t seconds) override { calls.Add("loading " + std::to_string(seconds)); }
     void ShowReconnect() override { calls.Add("show overlay"); }
     void HideReconnect() override { calls.Add("hide overlay"); }
-    Calls& calls;
 };
 
-struct RecordingState : GameStateHookDouble {
-    explicit RecordingState(Calls& c) : calls(c) {}
+struct RecordingState : RecordingTo<GameStateHookDouble> {
+    using RecordingTo::RecordingTo;
     void ResetSystem() override { calls.Add("reset systems"); }
     void ChangeGameStateToLogin() override { calls.Add("state login"); }
-    Calls& calls;
 };
 
-struct RecordingPlayer : PlayerHookDouble {
-    explicit RecordingPlayer(Calls& c) : calls(c) {}
+struct RecordingPlayer : RecordingTo<PlayerHookDouble> {
+    using RecordingTo::RecordingTo;
     void ClearInof() override { calls.Add("clear player"); }
-    Calls& calls;
 };
 
-struct RecordingSdk : SdkHookDouble {
-    RecordingSdk(Calls& c, Networker& n) : calls(c), net(n) {}
+struct RecordingSdk : RecordingTo<SdkHookDouble> {
+    RecordingSdk(Calls& c, Networker& n) : RecordingTo(c), net(n) {}
     void LogMark(std::int32_t mark, const std::string& text) override {
         // The counter shows whether the login request was already queued.
         calls.Add("mark " + std::to_string(mark) + " '" + text + "' counter " + std::to_string(net.SendCounter()));
     }
-    Calls& calls;
     Networker& net;
 };
 

@@ -13,6 +13,7 @@
 #include "foundation/GuardedSlot.h"
 #include "net/hooks/BattleQueueHook.h"
 #include "net/SocketAPI.h"
+#include "net/LoggedRun.h"
 #include "net/SocketClient.h"
 
 namespace {
@@ -24,6 +25,18 @@ std::int64_t MonotonicMs() {
 
 bool RunsAtOnce(std::int32_t id) {
     return id == Networker::kBattleRunAtOnce || id < Networker::kBattleFirst || id > Networker::kBattleLast;
+}
+
+// Runs a handler's step; a failure is one error line under the message id, and the pump goes on.
+template <class Step>
+void RunHandlerLogged(std::int32_t id, const Step& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        FLogger::LogErrorFormat("Handler failed  MessageID = {0}  {1}", {engine::Boxed(id), engine::Boxed(std::string(e.what()))});
+    } catch (...) {
+        FLogger::LogErrorFormat("Handler failed  MessageID = {0}  unknown error", {engine::Boxed(id)});
+    }
 }
 
 }  // namespace
@@ -169,7 +182,7 @@ void Networker::threadFunc() {
     while (_enableThread.load(std::memory_order_acquire)) {
         std::shared_ptr<SocketClient> client = Client();
         if (!client) break;
-        try {
+        netdetail::RunLogged("network thread: ", "network thread: unknown error", [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             RunInThreadEntry(*client);
             if (client->HasSocket()) client->HandleMsgSendQueue(0.0f);
@@ -182,25 +195,17 @@ void Networker::threadFunc() {
                 update = OnUpdateFunc;
             }
             if (update) update(static_cast<float>(elapsed));
-        } catch (const std::exception& e) {
-            FLogger::LogError(std::string("network thread: ") + e.what());
-        } catch (...) {
-            FLogger::LogError("network thread: unknown error");
-        }
+        });
     }
 }
 
 void Networker::RunInThreadEntry(SocketClient& client) {
     std::shared_ptr<MessageData> entry = client.PopMessageBufferHandelInThread();
     if (!entry || !entry->handler) return;
-    try {
+    RunHandlerLogged(entry->ID, [&] {
         entry->handler->Action();
         entry->Handled();
-    } catch (const std::exception& e) {
-        FLogger::LogErrorFormat("Handler failed  MessageID = {0}  {1}", {engine::Boxed(entry->ID), engine::Boxed(std::string(e.what()))});
-    } catch (...) {
-        FLogger::LogErrorFormat("Handler failed  MessageID = {0}  unknown error", {engine::Boxed(entry->ID)});
-    }
+    });
 }
 
 void Networker::OnFixedUpdate(float fixedDeltaTime) {
@@ -215,7 +220,7 @@ void Networker::OnFixedUpdate(float fixedDeltaTime) {
         std::shared_ptr<MessageData> entry = client->PopNormalMessageBuffer();
         if (!entry || !entry->handler) continue;
         const std::int32_t id = entry->ID;
-        try {
+        RunHandlerLogged(id, [&] {
             const std::int32_t messageId = entry->handler->message() ? entry->handler->message()->GetId() : 0;
             FLogger::LogFormat("取出消息 ： {0}  ==   {1}", {engine::Boxed(id), engine::Boxed(messageId)});
             if (RunsAtOnce(id)) {
@@ -231,11 +236,7 @@ void Networker::OnFixedUpdate(float fixedDeltaTime) {
             }
             FLogger::LogFormat("处理消息 ： {0}  ==   {1}", {engine::Boxed(id), engine::Boxed(messageId)});
             entry->Handled();
-        } catch (const std::exception& e) {
-            FLogger::LogErrorFormat("Handler failed  MessageID = {0}  {1}", {engine::Boxed(id), engine::Boxed(std::string(e.what()))});
-        } catch (...) {
-            FLogger::LogErrorFormat("Handler failed  MessageID = {0}  unknown error", {engine::Boxed(id)});
-        }
+        });
     } while (client->ReceiveNormalMsgBufferCount() > 0);
 }
 

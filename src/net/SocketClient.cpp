@@ -5,6 +5,7 @@
 #include "engine/console/Console.h"
 #include "foundation/FLogger.h"
 #include "foundation/GuardedSlot.h"
+#include "net/LoggedRun.h"
 #include "net/SocketAPI.h"
 
 SocketClient::~SocketClient() { Close(false); }
@@ -67,7 +68,7 @@ void SocketClient::Connect(ConnectCallback requestCallback, const std::string& i
     std::lock_guard lock(stateLock_);
     connectThread_ = std::thread([socket, callback = std::move(requestCallback)] {
         SocketAPI::NameThisThread("net-connect");
-        try {
+        netdetail::RunLogged("connect thread: ", "connect thread: unknown error", [&] {
             SocketAPI::ConnectResult result = SocketAPI::Connect(socket->Host(), socket->Port(), socket->CancelFlag());
             if (socket->IsClosed()) {
                 if (result.fd >= 0) SocketAPI::Close(result.fd);
@@ -76,11 +77,7 @@ void SocketClient::Connect(ConnectCallback requestCallback, const std::string& i
             const bool connected = result.fd >= 0 && socket->Attach(result.fd);
             if (socket->IsClosed() && !connected) return;
             if (callback) callback(connected, result.error);
-        } catch (const std::exception& e) {
-            FLogger::LogError(std::string("connect thread: ") + e.what());
-        } catch (...) {
-            FLogger::LogError("connect thread: unknown error");
-        }
+        });
     });
 }
 

@@ -1,19 +1,23 @@
 #include "net/WireWriter.h"
 
-void WireWriter::WriteString(ByteBuffer& buf, const std::string& value) {
-    if (value.empty()) {
+namespace {
+
+// A text or a byte array: 00 when empty, else a varint count and the bytes.
+void WriteCounted(ByteBuffer& buf, const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
         buf.Put(static_cast<std::uint8_t>(0));
         return;
     }
-    ProtobufUtil::WriteRawVaruint32(buf, static_cast<std::uint32_t>(value.size()));
-    buf.Put(reinterpret_cast<const std::uint8_t*>(value.data()), 0, static_cast<std::int32_t>(value.size()));
+    ProtobufUtil::WriteRawVaruint32(buf, static_cast<std::uint32_t>(size));
+    buf.Put(data, 0, static_cast<std::int32_t>(size));
+}
+
+}  // namespace
+
+void WireWriter::WriteString(ByteBuffer& buf, const std::string& value) {
+    WriteCounted(buf, reinterpret_cast<const std::uint8_t*>(value.data()), value.size());
 }
 
 void WireWriter::WriteBytes(ByteBuffer& buf, const std::vector<std::uint8_t>& value) {
-    if (value.empty()) {
-        buf.Put(static_cast<std::uint8_t>(0));
-        return;
-    }
-    ProtobufUtil::WriteRawVaruint32(buf, static_cast<std::uint32_t>(value.size()));
-    buf.Put(value.data(), 0, static_cast<std::int32_t>(value.size()));
+    WriteCounted(buf, value.data(), value.size());
 }

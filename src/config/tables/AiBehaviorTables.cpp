@@ -5,10 +5,7 @@
 #include "foundation/FLogger.h"
 
 void T_aiBehaviorResolve::Take(T_aiBehaviorResolve& r, const T_aiBehaviorBean& row) {
-    r.id = row.Id();
-    r.send_time = row.Send_time();
-    r.send_id = row.Send_id();
-    r.rate = row.Rate();
+    TakeColumns(r, row);
     beanexcel::WithArrayCell(row.Delay_time(), CellSite::Of("delay_time", row.Id()), [&](const auto& delay) {
         if (delay.Size() > 0) r.delay_timeList = std::array<std::int32_t, 2>{delay.At(0).AsInt(), delay.At(1).AsInt()};
     });

@@ -43,6 +43,7 @@ public:
     static void Take(T_aiBehaviorResolve& r, const T_aiBehaviorBean& row);
 
     TABLE_COLUMNS(T_aiBehaviorResolve_COLUMNS)
+    TABLE_TAKES(T_aiBehaviorResolve_COLUMNS)
 };
 #undef T_aiBehaviorResolve_COLUMNS
 

@@ -120,6 +120,7 @@ public:
     static void Take(T_cardactionResolve& r, const T_cardactionBean& row);
 
     TABLE_COLUMNS(T_cardactionResolve_COLUMNS)
+    TABLE_TAKES(T_cardactionResolve_COLUMNS)
 };
 #undef T_cardactionResolve_COLUMNS
 #undef T_cardaction_COLUMNS
@@ -156,6 +157,7 @@ public:
     static void Take(T_cardsPositionResolve& r, const T_cardsPositionBean& row);
 
     TABLE_COLUMNS(T_cardsPositionResolve_COLUMNS)
+    TABLE_TAKES(T_cardsPositionResolve_COLUMNS)
 };
 #undef T_cardsPositionResolve_COLUMNS
 

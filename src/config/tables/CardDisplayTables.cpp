@@ -24,8 +24,7 @@ void T_cardDateRateResolve::Take(T_cardDateRateResolve& r, const T_cardDateRateB
 }
 
 void T_cardRecommendResolve::Take(T_cardRecommendResolve& r, T_cardRecommendBean& row) {
-    r.id = row.Id();
-    r.type = row.Type();
+    TakeColumns<&T_cardRecommendResolve::content>(r, row);
     const CellSite site = CellSite::Of("content", r.id);
     beanexcel::WithArrayCell(row.Content(), site, [&](const auto& cell) {
         bool misshapen = false;
@@ -45,42 +44,21 @@ void T_cardRecommendResolve::Take(T_cardRecommendResolve& r, T_cardRecommendBean
         }
         if (misshapen) beanexcel::WarnCellShape(site, "an entry holds no card, read as an empty entry");
     });
-    r.raceList = BeanExcel::ParseJsonList(row.Race(), CellSite::Of("race", r.id));
-    r.name = row.TakeName();
-    r.race = row.TakeRace();
-    r.pic = row.TakePic();
-    r.tip1 = row.TakeTip1();
-    r.tip2 = row.TakeTip2();
-    r.tip3 = row.TakeTip3();
-    r.disc = row.TakeDisc();
+    // race's text went over with the columns.
+    r.raceList = BeanExcel::ParseJsonList(r.race, CellSite::Of("race", r.id));
 }
 
 void T_cardshowResolve::Take(T_cardshowResolve& r, T_cardshowBean& row) {
-    r.id = row.Id();
-    r.one = row.One();
-    r.two = row.Two();
-    r.three = row.Three();
+    TakeColumns<&T_cardshowResolve::typecard>(r, row);
     r.typecardList = BeanExcel::ParseJsonLists(row.Typecard(), CellSite::Of("typecard", r.id));
-    r.typeName = row.TakeTypename();
-    r.cardinfo = row.TakeCardinfo();
-    r.gift = row.TakeGift();
 }
 
 void T_deckgiftResolve::Take(T_deckgiftResolve& r, T_deckgiftBean& row) {
-    r.id = row.Id();
-    r.type = row.Type();
-    r.discount = row.Discount();
+    TakeColumns<&T_deckgiftResolve::gift>(r, row);
     r.giftList = BeanExcel::ParseJsonLists(row.Gift(), CellSite::Of("gift", r.id));
-    r.deckName = row.TakeDeckName();
-    r.deckSpecial = row.TakeDeckSpecial();
-    r.productIDcn = row.TakeProductIDcn();
-    r.productIDen = row.TakeProductIDen();
 }
 
 void T_integralResolve::Take(T_integralResolve& r, T_integralBean& row) {
-    r.id = row.Id();
-    r.condition = row.Condition();
-    r.kind = row.Kind();
+    TakeColumns<&T_integralResolve::reward>(r, row);
     r.rewardList = BeanExcel::ParseJsonLists(row.Reward(), CellSite::Of("reward", r.id));
-    r.txt = row.TakeTxt();
 }

@@ -70,6 +70,7 @@ public:
     static void Take(T_cardRecommendResolve& r, T_cardRecommendBean& row);
 
     TABLE_COLUMNS(T_cardRecommendResolve_COLUMNS)
+    TABLE_TAKES(T_cardRecommendResolve_COLUMNS)
 
 public:
     // Card id to count, from content; a card named twice in one row is refused (the map's repeated-key

@@ -45,15 +45,9 @@ RewardPair FirstReward(const std::string& text, const CellSite& site) {
 }  // namespace
 
 void T_unionWeekTaskResolve::Take(T_unionWeekTaskResolve& r, const T_unionWeekTaskBean& row) {
-    r.id = row.Id();
-    r.task_id = row.Task_id();
-    r.times = row.Times();
-    r.quality = row.Quality();
-    r.floor_times = row.Floor_times();
-    r.goface = row.Goface();
+    TakeColumns(r, row);
     r.base_reward = FirstReward(row.Base_reward(), CellSite::Of("base_reward", row.Id()));
     r.extra_reward = FirstReward(row.Extra_reward(), CellSite::Of("extra_reward", row.Id()));
-    r.task_content = row.Task_content();
 }
 
 void T_unionWeekTaskContainer::Init() {

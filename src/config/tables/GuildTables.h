@@ -113,6 +113,7 @@ public:
     static void Take(T_unionWeekTaskResolve& r, const T_unionWeekTaskBean& row);
 
     TABLE_COLUMNS(T_unionWeekTaskResolve_COLUMNS)
+    TABLE_TAKES(T_unionWeekTaskResolve_COLUMNS)
 
 private:
     // The field kit has no fixed-size arrays: a pair is visited as a two-element list and written back.

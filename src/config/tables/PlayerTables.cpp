@@ -1,22 +1,14 @@
 #include "config/tables/PlayerTables.h"
 
 void T_headResolve::Take(T_headResolve& r, T_headBean& row) {
-    r.id = row.Id();
-    r.type = row.Type();
-    r.size = row.Size();
-    r.limitTime = row.LimitTime();
+    // Parsed before the columns are taken, as unlock's text goes with them.
     r.unlockList = BeanExcel::ParseJsonList(row.Unlock(), CellSite::Of("unlock", row.Id()));
-    r.cardId = row.TakeCardId();
-    r.unlock = row.TakeUnlock();
-    r.unlock_txt = row.TakeUnlock_txt();
+    TakeColumns(r, row);
 }
 
 void T_buttonLockResolve::Take(T_buttonLockResolve& r, T_buttonLockBean& row) {
-    r.id = row.Id();
     r.unlockList = BeanExcel::ParseJsonList(row.ModelID(), CellSite::Of("modelID", row.Id()));
-    r.num = row.Num();
-    r.reward = row.TakeReward();
-    r.icon = row.TakeIcon();
+    TakeColumns(r, row);
 }
 
 void T_globalContainer::Init() {

@@ -19,8 +19,7 @@ void T_campaignmapBean::AfterRead() {
 void T_energyBean::AfterRead() { priceList = ParseJsonList(price, CellSite::Of("price", id)); }
 
 void T_energyResolve::Take(T_energyResolve& r, T_energyBean& row) {
-    r.id = row.Id();
-    r.energy = row.Energy();
+    TakeColumns<&T_energyResolve::price>(r, row);
     // The row parsed the same cell while it was read; taking its list keeps a misshapen cell to one warning.
     r.priceList = row.TakePriceList();
 }

@@ -40,43 +40,16 @@ IntLists T_boxMatchResolve::ParseFeeWithLibrary(const std::string& text, const C
 }
 
 void T_arenaRankResolve::Take(T_arenaRankResolve& r, T_arenaRankBean& row) {
-    r.id = row.Id();
-    r.exp = row.Exp();
-    r.deduct = row.Deduct();
-    r.max_exp = row.Max_exp();
-    r.ranktype = row.Ranktype();
-    r.star = row.Star();
-    r.star_max = row.Star_max();
-    r.expcharge = row.Expcharge();
-    r.protect = row.Protect();
-    // Entry i gives element i of both lists, so an entry that is not an array still takes its place (0, 0).
+    TakeColumns<&T_arenaRankResolve::reward>(r, row);
     const CellSite site = CellSite::Of("reward", r.id);
-    beanexcel::WithArrayCell(row.Reward(), site, [&](const auto& cell) {
-        bool misshapen = false;
-        r.rewardType.reserve(cell.Size());
-        r.rewardNum.reserve(cell.Size());
-        for (const auto& entry : cell.Items()) {
-            misshapen = misshapen || !entry.IsArray();
-            r.rewardType.push_back(entry.At(0).AsInt());
-            r.rewardNum.push_back(entry.At(1).AsInt());
-        }
-        if (misshapen) beanexcel::WarnCellShape(site, "an entry is not an array, read as type 0 and count 0");
-    });
-    r.rank = row.TakeRank();
-    r.icon = row.TakeIcon();
-    r.mailTitle = row.TakeMailTitle();
-    r.mailContent = row.TakeMailContent();
-    r.mailPeople = row.TakeMailPeople();
+    if (beanexcel::SplitEntryPairs(row.Reward(), site, r.rewardType, r.rewardNum)) {
+        beanexcel::WarnCellShape(site, "an entry is not an array, read as type 0 and count 0");
+    }
 }
 
 void T_funMatchResolve::Take(T_funMatchResolve& r, T_funMatchBean& row) {
-    r.id = row.Id();
-    r.picture = row.Picture();
-    r.fighting = row.Fighting();
-    r.upgrade = row.Upgrade();
+    TakeColumns<&T_funMatchResolve::reward>(r, row);
     r.rewardLists = BeanExcel::ParseJsonLists(row.Reward(), CellSite::Of("reward", r.id));
-    r.name = row.TakeName();
-    r.aiLV = row.TakeAiLV();
 }
 
 void T_goldMatchRewardBean::AfterRead() {
@@ -95,29 +68,10 @@ void T_goldMatchRewardResolve::Take(T_goldMatchRewardResolve& r, T_goldMatchRewa
 void T_weekMatchRewardBean::AfterRead() { listReward = ParseJsonLists(reward, CellSite::Of("reward", id)); }
 
 void T_boxMatchResolve::Take(T_boxMatchResolve& r, T_boxMatchBean& row) {
-    r.id = row.Id();
-    r.fail = row.Fail();
-    r.win = row.Win();
-    r.allCardPack = row.AllCardPack();
-    r.maxCard = row.MaxCard();
-    r.purpuleCard = row.PurpuleCard();
-    r.purpule_1 = row.Purpule_1();
-    r.purpule_2 = row.Purpule_2();
-    r.enter1List = ParseFee(row.Enter1(), CellSite::Of("enter1", r.id));
-    r.enter2List = ParseFee(row.Enter2(), CellSite::Of("enter2", r.id));
-    r.enter1 = row.TakeEnter1();
-    r.enter2 = row.TakeEnter2();
-    r.noCard = row.TakeNoCard();
-    r.punish = row.TakePunish();
-    r.cardRate = row.TakeCardRate();
-    r.boxReward = row.TakeBoxReward();
-    r.aiNoCard = row.TakeAiNoCard();
-    r.win_1 = row.TakeWin_1();
-    r.race_1 = row.TakeRace_1();
-    r.card_1 = row.TakeCard_1();
-    r.win_2 = row.TakeWin_2();
-    r.race_2 = row.TakeRace_2();
-    r.card_2 = row.TakeCard_2();
+    // Parsed before the columns are taken, as the fee texts go with them.
+    r.enter1List = ParseFee(row.Enter1(), CellSite::Of("enter1", row.Id()));
+    r.enter2List = ParseFee(row.Enter2(), CellSite::Of("enter2", row.Id()));
+    TakeColumns(r, row);
 }
 
 void T_boxcostResolve::Take(T_boxcostResolve& r, const T_boxcostBean& row) {

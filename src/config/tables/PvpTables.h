@@ -198,6 +198,7 @@ public:
     static IntLists ParseFeeWithLibrary(const std::string& text, const CellSite& site);
 
     TABLE_COLUMNS(T_boxMatchResolve_COLUMNS)
+    TABLE_TAKES(T_boxMatchResolve_COLUMNS)
 };
 #undef T_boxMatchResolve_COLUMNS
 #undef T_boxMatchBean_COLUMNS

@@ -71,11 +71,8 @@ class T_paymentContainer : public TableContainer<T_paymentBean> {};
     F(Int, Unlock, unlock)     \
     F(Int, Free, free)
 
-// A card pack for sale.
-#define T_cardshopBean_COLUMNS(F)        \
-    T_cardshop_COLUMNS(F)                \
-    F(Text, Race, race)                  \
-    F(Text, NoneCard, noneCard)          \
+// The columns both rows of t_cardshop have after race and noneCard.
+#define T_cardshopTail_COLUMNS(F)        \
     F(Int, Mark, mark)                   \
     F(Text, Picture, picture)            \
     F(Text, ExtractPic, extractPic)      \
@@ -86,7 +83,14 @@ class T_paymentContainer : public TableContainer<T_paymentBean> {};
     F(Int, LotteryTimes1, lotteryTimes1) \
     F(Int, LotteryTimes2, lotteryTimes2) \
     F(Int, CardType, cardType)           \
-    F(Int, LotteryType, lotteryType)     \
+    F(Int, LotteryType, lotteryType)
+
+// A card pack for sale.
+#define T_cardshopBean_COLUMNS(F)   \
+    T_cardshop_COLUMNS(F)           \
+    F(Text, Race, race)             \
+    F(Text, NoneCard, noneCard)     \
+    T_cardshopTail_COLUMNS(F)       \
     F(Text, Light_card, light_card)
 TABLE_ROW(T_cardshopBean, std::int32_t, id);
 #undef T_cardshopBean_COLUMNS
@@ -96,19 +100,10 @@ TABLE_ROW(T_cardshopBean, std::int32_t, id);
     T_cardshop_COLUMNS(F)                                                \
     F(Value_List, RaceList, raceList, std::vector<std::int32_t>)         \
     F(Value_List, NoneCardList, noneCardList, std::vector<std::int32_t>) \
-    F(Int, Mark, mark)                                                   \
-    F(Text, Picture, picture)                                            \
-    F(Text, ExtractPic, extractPic)                                      \
-    F(Text, CardDes, cardDes)                                            \
-    F(Text, CardDes2, cardDes2)                                          \
-    F(Int, Max, max)                                                     \
-    F(Int, ShopOrder, shopOrder)                                         \
-    F(Int, LotteryTimes1, lotteryTimes1)                                 \
-    F(Int, LotteryTimes2, lotteryTimes2)                                 \
-    F(Int, CardType, cardType)                                           \
-    F(Int, LotteryType, lotteryType)
+    T_cardshopTail_COLUMNS(F)
 RESOLVED_TABLE_ROW(T_cardshopResolve, T_cardshopBean);
 #undef T_cardshopResolve_COLUMNS
+#undef T_cardshopTail_COLUMNS
 #undef T_cardshop_COLUMNS
 
 // The pack store sorts this table's list in place (the mutable GetList) and later readers see that order;

@@ -18,17 +18,9 @@ void T_taskrewardBean::AfterRead() {
 }
 
 void T_activeResolve::Take(T_activeResolve& r, const T_activeBean& row) {
-    r.id = row.Id();
-    r.modelID = row.ModelID();
-    r.num = row.Num();
-    beanexcel::WithArrayCell(row.Reward(), CellSite::Of("reward", row.Id()), [&](const auto& cell) {
-        r.rewardType.reserve(cell.Size());
-        r.rewardNum.reserve(cell.Size());
-        for (const auto& pair : cell.Items()) {
-            r.rewardType.push_back(pair.At(0).AsInt());
-            r.rewardNum.push_back(pair.At(1).AsInt());
-        }
-    });
+    TakeColumns(r, row);
+    // An entry that is not an array reads as (0, 0) without a warning.
+    beanexcel::SplitEntryPairs(row.Reward(), CellSite::Of("reward", row.Id()), r.rewardType, r.rewardNum);
 }
 
 void T_signinBean::AfterRead() { rewardList = ParseJsonLists(reward, CellSite::Of("reward", id)); }

@@ -90,6 +90,7 @@ public:
     static void Take(T_activeResolve& r, const T_activeBean& row);
 
     TABLE_COLUMNS(T_activeResolve_COLUMNS)
+    TABLE_TAKES(T_activeResolve_COLUMNS)
 };
 #undef T_activeResolve_COLUMNS
 

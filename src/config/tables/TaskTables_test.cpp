@@ -74,10 +74,13 @@ TEST(ActiveTableTest, PairsSplitIntoTypesAndAmounts) {
     } cases[] = {
         {"[[1,100],[2,5]]", {Type(RewardType::Dust), Type(RewardType::Card)}, {100, 5}},
         {"[[1]]", {1}, {0}},
+        // An entry that is not an array keeps its place, silently.
+        {"[[1,100],7]", {Type(RewardType::Dust), 0}, {100, 0}},
         {"[]", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reward);
+        ConsoleCapture capture;
         TableFolders folders;
         ASSERT_EQ(folders.LoadSample("t_active", Rows(json::array({{{"id", 1}, {"num", 30}, {"reward", c.reward}}}))),
                   "");
@@ -86,6 +89,7 @@ TEST(ActiveTableTest, PairsSplitIntoTypesAndAmounts) {
         EXPECT_EQ(box->Num(), 30);
         EXPECT_EQ(box->RewardType(), c.types);
         EXPECT_EQ(box->RewardNum(), c.amounts);
+        EXPECT_EQ(capture.Count(engine::LogKind::Warning), 0);
     }
 }
 

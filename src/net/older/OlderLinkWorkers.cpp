@@ -11,6 +11,7 @@
 
 #include "foundation/FLogger.h"
 #include "foundation/ThreadJoin.h"
+#include "net/LoggedRun.h"
 
 namespace VornNet {
 
@@ -44,13 +45,7 @@ void OlderWorkerLoop(std::uint64_t generation) {
             task = std::move(pool.tasks.front());
             pool.tasks.pop_front();
         }
-        try {
-            task();
-        } catch (const std::exception& e) {
-            FLogger::LogError(std::string("OlderLinkWorkers: a task failed: ") + e.what());
-        } catch (...) {
-            FLogger::LogError("OlderLinkWorkers: a task failed");
-        }
+        netdetail::RunLogged("OlderLinkWorkers: a task failed: ", "OlderLinkWorkers: a task failed", task);
     }
 }
 
