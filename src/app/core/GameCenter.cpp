@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <string_view>
 
 #include "app/core/CallLog.h"
 #include "app/core/GameCaseManager.h"
@@ -300,6 +301,48 @@ void GameCenter::LogicInitialize() {
     initialization(*labourUnionSystem, "labourUnionSystem.Initialization", "labourUnionSystem.Initialize() ok!");
 }
 
+namespace {
+
+// One system's tick: its trace entry and the system. The tables are constant, so a frame builds no list and
+// measures no name, and the tick allocates nothing while recording is off.
+struct SystemTick {
+    std::string_view name;
+    LogicSystem* (*system)();
+    bool withDelta;
+};
+
+#define GAMECENTER_TICK(field, withDelta) \
+    SystemTick { #field ".Update", []() -> LogicSystem* { return GameCenter::field.get(); }, withDelta }
+
+constexpr SystemTick kFirstTicks[] = {GAMECENTER_TICK(cardSystem, false), GAMECENTER_TICK(emailSystem, false)};
+
+constexpr SystemTick kMiddleTicks[] = {
+    GAMECENTER_TICK(shopSystem, false),       GAMECENTER_TICK(cardPackageSystem, false),
+    GAMECENTER_TICK(integralSystem, false),   GAMECENTER_TICK(taskSystem, false),
+    GAMECENTER_TICK(battleSystem, false),     GAMECENTER_TICK(pveSystem, false),
+    GAMECENTER_TICK(campaignSystem, false),   GAMECENTER_TICK(battleVideoSystem, false),
+    GAMECENTER_TICK(pvpSystem, true),         GAMECENTER_TICK(socialSystem, true),
+    GAMECENTER_TICK(treasurePVPSystem, true), GAMECENTER_TICK(oceanStarSystem, true),
+    GAMECENTER_TICK(magicBoxSystem, true),    GAMECENTER_TICK(weekPVPSystem, true),
+    GAMECENTER_TICK(rankListSystem, true),    GAMECENTER_TICK(buffSystem, true),
+    GAMECENTER_TICK(signSystem, true),        GAMECENTER_TICK(bookSystem, true)};
+
+#undef GAMECENTER_TICK
+
+template <std::size_t N>
+void RunTicks(const SystemTick (&ticks)[N], float deltaTime) {
+    for (const SystemTick& t : ticks) {
+        CallLog::Add(t.name);
+        if (t.withDelta) {
+            t.system()->Update(deltaTime);
+        } else {
+            t.system()->Update();
+        }
+    }
+}
+
+}  // namespace
+
 void GameCenter::Update(float deltaTime) {
     if (!running_) return;
     AssetsHooks& assets = AppHook<AssetsHooks>::Current();
@@ -318,46 +361,10 @@ void GameCenter::Update(float deltaTime) {
     loginSystem->Update();
     CallLog::Add("loadingSystem.Update");
     loadingSystem->Update();
-    // No names are built here: the tick allocates nothing while recording is off.
-    struct Tick {
-        const char* name;
-        LogicSystem* system;
-        bool withDelta;
-    };
-    const Tick first[] = {{"cardSystem.Update", cardSystem.get(), false},
-                          {"emailSystem.Update", emailSystem.get(), false}};
-    for (const Tick& t : first) {
-        CallLog::Add(t.name);
-        t.system->Update();
-    }
+    RunTicks(kFirstTicks, deltaTime);
     CallLog::Add("headSystem.Update");
     headSystem->Update();
-    const Tick middle[] = {{"shopSystem.Update", shopSystem.get(), false},
-                           {"cardPackageSystem.Update", cardPackageSystem.get(), false},
-                           {"integralSystem.Update", integralSystem.get(), false},
-                           {"taskSystem.Update", taskSystem.get(), false},
-                           {"battleSystem.Update", battleSystem.get(), false},
-                           {"pveSystem.Update", pveSystem.get(), false},
-                           {"campaignSystem.Update", campaignSystem.get(), false},
-                           {"battleVideoSystem.Update", battleVideoSystem.get(), false},
-                           {"pvpSystem.Update", pvpSystem.get(), true},
-                           {"socialSystem.Update", socialSystem.get(), true},
-                           {"treasurePVPSystem.Update", treasurePVPSystem.get(), true},
-                           {"oceanStarSystem.Update", oceanStarSystem.get(), true},
-                           {"magicBoxSystem.Update", magicBoxSystem.get(), true},
-                           {"weekPVPSystem.Update", weekPVPSystem.get(), true},
-                           {"rankListSystem.Update", rankListSystem.get(), true},
-                           {"buffSystem.Update", buffSystem.get(), true},
-                           {"signSystem.Update", signSystem.get(), true},
-                           {"bookSystem.Update", bookSystem.get(), true}};
-    for (const Tick& t : middle) {
-        CallLog::Add(t.name);
-        if (t.withDelta) {
-            t.system->Update(deltaTime);
-        } else {
-            t.system->Update();
-        }
-    }
+    RunTicks(kMiddleTicks, deltaTime);
     CallLog::Add("uiManagerSystem.Update");
     uiManagerSystem->Update();
     CallLog::Add("messageLoadingSystem.Update");
