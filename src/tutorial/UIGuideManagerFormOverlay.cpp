@@ -37,24 +37,13 @@
 #include "tutorial/UIGuideManagerForm.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/UITool.h"
 
 namespace guideoverlay_detail {
 
-engine::SceneObject* Node(engine::SceneObject* root, const std::string& path) {
-    if (root == nullptr) return nullptr;
-    engine::Transform* node = root->GetTransform()->Find(path);
-    return node ? node->Owner() : nullptr;
-}
-
-template <class T>
-engine::Ref<T> Element(engine::SceneObject* root, const std::string& path) {
-    engine::SceneObject* node = Node(root, path);
-    return node ? engine::Ref<T>(node->GetComponent<T>()) : engine::Ref<T>();
-}
-
 engine::Ref<engine::UiRect> RectOf(engine::SceneObject* root, const std::string& path) {
-    engine::SceneObject* node = Node(root, path);
+    engine::SceneObject* node = uiparts::ChildObject(root, path);
     engine::UiRect* rect = node ? node->GetTransform()->AsUiRect() : nullptr;
     return rect ? engine::Ref<engine::UiRect>(rect) : engine::Ref<engine::UiRect>();
 }
@@ -129,41 +118,40 @@ namespace god = guideoverlay_detail;
 
 void UIGuideManagerForm::BindControls() {
     engine::SceneObject* root = Owner();
-    GuideCanvas = god::Element<engine::Canvas>(root, "GuideCanvas");
+    GuideCanvas = uiparts::ChildOf<engine::Canvas>(root, "GuideCanvas");
     CanvasRect = god::RectOf(root, "GuideCanvas");
-    MaskObj = engine::Ref<engine::SceneObject>(god::Node(root, "GuideCanvas/MaskObj"));
-    MaskBtn = god::Element<engine::Button>(root, "GuideCanvas/MaskObj");
+    MaskObj = uiparts::ObjectAt(root, "GuideCanvas/MaskObj");
+    MaskBtn = uiparts::ChildOf<engine::Button>(root, "GuideCanvas/MaskObj");
     ZoneTran = god::RectOf(root, "GuideCanvas/ZoneTran");
     FocusPic = god::RectOf(root, "GuideCanvas/FocusPic");
     FingerTran = god::RectOf(root, "GuideCanvas/FingerTran");
-    FingerAnim = god::Element<engine::SkeletonUi>(root, "GuideCanvas/FingerTran");
-    NPCDialogObj = engine::Ref<engine::SceneObject>(god::Node(root, "GuideCanvas/NPCDialogObj"));
-    NpcText = god::Element<engine::Text>(root, "GuideCanvas/NPCDialogObj/NpcText");
-    NpcTran = engine::Ref<engine::SceneObject>(god::Node(root, "GuideCanvas/NPCDialogObj/NpcTran"));
+    FingerAnim = uiparts::ChildOf<engine::SkeletonUi>(root, "GuideCanvas/FingerTran");
+    NPCDialogObj = uiparts::ObjectAt(root, "GuideCanvas/NPCDialogObj");
+    NpcText = uiparts::ChildOf<engine::Text>(root, "GuideCanvas/NPCDialogObj/NpcText");
+    NpcTran = uiparts::ObjectAt(root, "GuideCanvas/NPCDialogObj/NpcTran");
     NpcTip = god::RectOf(root, "GuideCanvas/NPCDialogObj/NpcTip");
-    NextDialog = god::Element<engine::Button>(root, "GuideCanvas/NPCDialogObj/NextDialog");
-    NpcConfirmBtn = god::Element<engine::Button>(root, "GuideCanvas/NPCDialogObj/NpcConfirmBtn");
-    NpcCancelBtn = god::Element<engine::Button>(root, "GuideCanvas/NPCDialogObj/NpcCancelBtn");
-    NPCIconObj = engine::Ref<engine::SceneObject>(god::Node(root, "GuideCanvas/NPCIconObj"));
-    ShowGuideIconObj = engine::Ref<engine::SceneObject>(god::Node(root, "GuideCanvas/ShowGuideIconObj"));
-    GuideImageObj = engine::Ref<engine::SceneObject>(god::Node(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj"));
-    GuideIcon = god::Element<engine::Image>(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideIcon");
-    GuideImageText = god::Element<engine::Text>(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideImageText");
+    NextDialog = uiparts::ChildOf<engine::Button>(root, "GuideCanvas/NPCDialogObj/NextDialog");
+    NpcConfirmBtn = uiparts::ChildOf<engine::Button>(root, "GuideCanvas/NPCDialogObj/NpcConfirmBtn");
+    NpcCancelBtn = uiparts::ChildOf<engine::Button>(root, "GuideCanvas/NPCDialogObj/NpcCancelBtn");
+    NPCIconObj = uiparts::ObjectAt(root, "GuideCanvas/NPCIconObj");
+    ShowGuideIconObj = uiparts::ObjectAt(root, "GuideCanvas/ShowGuideIconObj");
+    GuideImageObj = uiparts::ObjectAt(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj");
+    GuideIcon = uiparts::ChildOf<engine::Image>(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideIcon");
+    GuideImageText = uiparts::ChildOf<engine::Text>(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideImageText");
     GuideImageTip = god::RectOf(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideImageTip");
-    GuideIconBtn = god::Element<engine::Button>(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideIconBtn");
-    GuideNpcTran =
-        engine::Ref<engine::SceneObject>(god::Node(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideNpcTran"));
-    AnimObj = engine::Ref<engine::SceneObject>(god::Node(root, "GuideCanvas/AnimObj"));
-    AnimPicList = {god::Element<engine::Image>(root, "GuideCanvas/AnimObj/AnimPic0"),
-                   god::Element<engine::Image>(root, "GuideCanvas/AnimObj/AnimPic1")};
-    TemplateObj = engine::Ref<engine::SceneObject>(god::Node(root, "GuideCanvas/TemplateObj"));
+    GuideIconBtn = uiparts::ChildOf<engine::Button>(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideIconBtn");
+    GuideNpcTran = uiparts::ObjectAt(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideNpcTran");
+    AnimObj = uiparts::ObjectAt(root, "GuideCanvas/AnimObj");
+    AnimPicList = {uiparts::ChildOf<engine::Image>(root, "GuideCanvas/AnimObj/AnimPic0"),
+                   uiparts::ChildOf<engine::Image>(root, "GuideCanvas/AnimObj/AnimPic1")};
+    TemplateObj = uiparts::ObjectAt(root, "GuideCanvas/TemplateObj");
     TemplateList.clear();
-    for (int i = 0; engine::SceneObject* hint = god::Node(root, "GuideCanvas/TemplateObj/Template" + std::to_string(i)); ++i) {
+    for (int i = 0; engine::SceneObject* hint = uiparts::ChildObject(root, "GuideCanvas/TemplateObj/Template" + std::to_string(i)); ++i) {
         TemplateList.emplace_back(hint);
     }
-    BurnObj = engine::Ref<engine::SceneObject>(god::Node(root, "GuideCanvas/TemplateObj/BurnObj"));
+    BurnObj = uiparts::ObjectAt(root, "GuideCanvas/TemplateObj/BurnObj");
     ats.clear();
-    for (int i = 0; engine::SceneObject* bar = god::Node(root, "GuideCanvas/AttackGuide/Bar" + std::to_string(i)); ++i) {
+    for (int i = 0; engine::SceneObject* bar = uiparts::ChildObject(root, "GuideCanvas/AttackGuide/Bar" + std::to_string(i)); ++i) {
         if (engine::UiRect* rect = bar->GetTransform()->AsUiRect()) ats.emplace_back(rect);
     }
 

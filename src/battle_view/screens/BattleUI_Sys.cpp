@@ -43,6 +43,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "protocol/fight/FightMessages.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/UITool.h"
 
 using battle_ui_views::ShowObject;
@@ -52,17 +53,8 @@ namespace battle_ui_sys_local {
 
 constexpr std::int32_t kCardChangeSeconds = 30;
 
-engine::SceneObject* ChildOf(const engine::SceneObject* root, const char* path) {
-    if (root == nullptr) return nullptr;
-    engine::Transform* node = root->GetTransform()->Find(path);
-    return node ? node->Owner() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(const engine::SceneObject* root, const char* path) {
-    engine::SceneObject* child = ChildOf(root, path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
+using uiparts::ChildComponent;
+using uiparts::ChildObject;
 
 engine::Vector3 WorldOf(const engine::Transform* node) { return node ? node->Position() : engine::Vector3{}; }
 
@@ -181,12 +173,12 @@ void BattleUI_Sys::SetUpCardChangePanel() {
         }
     }
     changeCardTime = ChildComponent<engine::Text>(panel, kChangeTimePath);
-    engine::SceneObject* slots = ChildOf(panel, kCardPanelPath);
+    engine::SceneObject* slots = ChildObject(panel, kCardPanelPath);
     if (slots == nullptr) return;
     engine::Transform* slotParent = slots->GetTransform();
     for (int i = 0; i < slotParent->ChildCount(); ++i) {
         engine::SceneObject* slot = slotParent->GetChild(i)->Owner();
-        engine::SceneObject* cardTran = ChildOf(slot, kCardTranPath);
+        engine::SceneObject* cardTran = ChildObject(slot, kCardTranPath);
         if (cardTran == nullptr) {
             // The slot cannot hold a card widget: it is left out of the panel.
             FLogger::LogError("BattleUI_Sys: card change slot " + std::to_string(i) + " has no CardTran; skipped");
@@ -195,8 +187,8 @@ void BattleUI_Sys::SetUpCardChangePanel() {
         slot->SetActive(false);
         m_ChangeCardObj.emplace_back(cardTran);
         // A click on the slot's card toggles its mark; the card stays in the hand until marked.
-        engine::SceneObject* keep = ChildOf(slot, kNoSelectImagePath);
-        if (engine::SceneObject* mark = ChildOf(slot, kSelectImagePath)) mark->SetActive(false);
+        engine::SceneObject* keep = ChildObject(slot, kNoSelectImagePath);
+        if (engine::SceneObject* mark = ChildObject(slot, kSelectImagePath)) mark->SetActive(false);
         if (auto* button = cardTran->GetComponent<engine::Button>(); button != nullptr && keep != nullptr) {
             const engine::Ref<engine::SceneObject> keepRef(keep);
             Own(button->onClick.AddListener(Callback<>::FromClosure(engine::Ref<BattleUI_Sys>(this), [this, keepRef] {
@@ -209,11 +201,11 @@ void BattleUI_Sys::SetUpCardChangePanel() {
 void BattleUI_Sys::SetUpChat() {
     const engine::SceneObject* chat = m_chatPanel.TryGet();
     if (chat == nullptr) return;
-    m_slefChatMsgPanel = ChildOf(chat, kSelfChatPath);
-    m_targetChatMsgPanel = ChildOf(chat, kTargetChatPath);
+    m_slefChatMsgPanel = ChildObject(chat, kSelfChatPath);
+    m_targetChatMsgPanel = ChildObject(chat, kTargetChatPath);
     ShowObject(m_slefChatMsgPanel, false);
     ShowObject(m_targetChatMsgPanel, false);
-    if (engine::SceneObject* node = ChildOf(chat, kChatNodePath)) m_chatFormNode = node->GetTransform();
+    if (engine::SceneObject* node = ChildObject(chat, kChatNodePath)) m_chatFormNode = node->GetTransform();
     if (engine::Transform* parent = chat->GetTransform()->Parent()) {
         m_chatBtn = ChildComponent<engine::Button>(parent->Owner(), kChatButtonPath);
     }

@@ -15,6 +15,7 @@
 #include "foundation/FLogger.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/UISpriteAnimation.h"
 
@@ -22,12 +23,6 @@ namespace battle_ui_sys_chat_local {
 
 constexpr float kBubbleSeconds = 5;
 constexpr int kMaxEmoteFrames = 9;
-
-engine::SceneObject* Child(const engine::SceneObject* root, const char* path) {
-    if (root == nullptr) return nullptr;
-    engine::Transform* node = root->GetTransform()->Find(path);
-    return node ? node->Owner() : nullptr;
-}
 
 }  // namespace battle_ui_sys_chat_local
 
@@ -70,15 +65,15 @@ void BattleUI_Sys::ShowChatMsg(std::int64_t sender, std::string content) {
     }
     engine::SceneObject* bubble = own ? m_slefChatMsgPanel.TryGet() : m_targetChatMsgPanel.TryGet();
     const bool emote = IsEmote(content);
-    engine::SceneObject* expression = chatl::Child(bubble, "expressionMsg");
-    engine::SceneObject* textMsg = chatl::Child(bubble, "textMsg");
+    engine::SceneObject* expression = uiparts::ChildObject(bubble, "expressionMsg");
+    engine::SceneObject* textMsg = uiparts::ChildObject(bubble, "textMsg");
     if (expression != nullptr) expression->SetActive(emote);
     if (textMsg != nullptr) textMsg->SetActive(!emote);
     if (emote) {
-        if (engine::SceneObject* frames = chatl::Child(expression, "text")) {
+        if (engine::SceneObject* frames = uiparts::ChildObject(expression, "text")) {
             if (auto* animation = frames->GetComponent<UISpriteAnimation>()) loadExpression(*animation, content);
         }
-    } else if (engine::SceneObject* label = chatl::Child(textMsg, "text")) {
+    } else if (engine::SceneObject* label = uiparts::ChildObject(textMsg, "text")) {
         // Looked up as a key without arguments, so remote text is never a format.
         if (auto* text = label->GetComponent<engine::Text>()) text->SetText(LanguageTool::GetTextByKey(content));
     }

@@ -32,6 +32,7 @@
 #include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
 #include "ui/hooks/CardUiHooks.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace battle_vs_effect_local {
 
@@ -53,17 +54,6 @@ template <class C>
 engine::Transform* NodeOf(const engine::Ref<C>& ref) {
     C* c = ref.TryGet();
     return c ? c->GetTransform() : nullptr;
-}
-
-template <class C>
-C* Find(engine::Transform* root, const char* path) {
-    engine::Transform* node = root->Find(path);
-    return node ? node->Owner()->GetComponent<C>() : nullptr;
-}
-
-engine::SceneObject* FindObject(engine::Transform* root, const char* path) {
-    engine::Transform* node = root->Find(path);
-    return node ? node->Owner() : nullptr;
 }
 
 engine::Transform* FindNode(engine::Transform* root, const char* path) { return root->Find(path); }
@@ -97,24 +87,24 @@ namespace vsfx = battle_vs_effect_local;
 
 void BattleVSEffect::OnCreated() {
     engine::Transform* root = GetTransform();
-    Background = vsfx::Find<engine::Image>(root, "Root");
+    Background = uiparts::ChildComponent<engine::Image>(root, "Root");
     // Each side's portrait lies under Root/<side>_image, its parts named <side>_<part>.
     const auto findSide = [root](const std::string& side, auto& roleRoot, auto& head, auto& flag, auto& race1,
                                  auto& race2, auto& name, auto& twinkle1, auto& twinkle2) {
         const std::string image = "Root/" + side + "_image";
         const auto at = [&](const std::string& path) { return image + "/" + side + "_" + path; };
-        roleRoot = vsfx::FindObject(root, image.c_str());
-        head = vsfx::Find<engine::Image>(root, at("Head").c_str());
-        flag = vsfx::Find<engine::Image>(root, at("Flag").c_str());
-        race1 = vsfx::Find<engine::Image>(root, at("Race1").c_str());
-        race2 = vsfx::Find<engine::Image>(root, at("Race2").c_str());
-        name = vsfx::Find<engine::Text>(root, at("Name").c_str());
+        roleRoot = uiparts::ChildObject(root, image.c_str());
+        head = uiparts::ChildComponent<engine::Image>(root, at("Head").c_str());
+        flag = uiparts::ChildComponent<engine::Image>(root, at("Flag").c_str());
+        race1 = uiparts::ChildComponent<engine::Image>(root, at("Race1").c_str());
+        race2 = uiparts::ChildComponent<engine::Image>(root, at("Race2").c_str());
+        name = uiparts::ChildComponent<engine::Text>(root, at("Name").c_str());
         twinkle1 = vsfx::FindNode(root, at("Race1/" + side + "_Twinkle1").c_str());
         twinkle2 = vsfx::FindNode(root, at("Race2/" + side + "_Twinkle2").c_str());
     };
     findSide("L", L_RoleRoot, L_RoleHesd, L_Flag, L_Race1, L_Race2, L_RorlNmae, L_Twinkle1, L_Twinkle2);
     findSide("R", R_RoleRoot, R_RoleHesd, R_Flag, R_Race1, R_Race2, R_RorlNmae, R_Twinkle1, R_Twinkle2);
-    VS = vsfx::Find<engine::SkeletonUi>(root, "Root/jian-logo");
+    VS = uiparts::ChildComponent<engine::SkeletonUi>(root, "Root/jian-logo");
     if (engine::SkeletonUi* logo = VS.TryGet()) logo->SetEnabled(false);
 
     EventManager& events = EventManager::Instance();
