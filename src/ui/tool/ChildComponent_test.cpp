@@ -121,3 +121,34 @@ TEST_F(ChildHandleTest, AMissingRootChildOrComponentGivesAnEmptyHandle) {
 }
 
 }  // namespace ChildComponent_test
+
+namespace ChildComponent_test {
+
+// A screen's parts declared once: each member is found at its path under the root the finder is given.
+struct DeclaredParts {
+    SCREEN_PARTS(
+        (engine::SceneObject, panel, "Panel")
+        (engine::Text, label, "Panel/Label")
+        (engine::Image, missingImage, "Panel/Label")
+        (engine::SceneObject, missingObject, "Panel/Nothing"))
+    SCREEN_PARTS_AS(FindUnderPanel,
+        (engine::Text, labelOfPanel, "Label"))
+};
+
+TEST_F(ChildHandleTest, DeclaredPartsAreFoundAtTheirPathsAndMissingOnesStayEmpty) {
+    DeclaredParts parts;
+    parts.FindParts(root);
+    EXPECT_EQ(parts.panel.TryGet(), panel);
+    EXPECT_EQ(parts.label.TryGet(), text);
+    EXPECT_EQ(parts.missingImage.TryGet(), nullptr);
+    EXPECT_EQ(parts.missingObject.TryGet(), nullptr);
+    EXPECT_EQ(parts.labelOfPanel.TryGet(), nullptr);
+    parts.FindUnderPanel(panel->GetTransform());
+    EXPECT_EQ(parts.labelOfPanel.TryGet(), text);
+    // Finding again from no root empties every part: a screen rebuilt without its template holds nothing stale.
+    parts.FindParts(static_cast<const engine::SceneObject*>(nullptr));
+    EXPECT_EQ(parts.panel.TryGet(), nullptr);
+    EXPECT_EQ(parts.label.TryGet(), nullptr);
+}
+
+}  // namespace ChildComponent_test
