@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/FieldSeq.h"
+#include "engine/runtime/FieldSeq.h"
 #include "foundation/Fields.h"
 
 // A settings record declared once: its name, then one parenthesised line a field in wire order, and the

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/FieldSeq.h"
+#include "engine/runtime/FieldSeq.h"
 #include "foundation/Fields.h"
 
 // A record declared once: its name, its base's arguments, then one parenthesised line a field in wire order,

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/runtime/FieldSeq.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
 
@@ -35,14 +36,51 @@
     TEMPLATE_FIELDS_EXPAND1_(TEMPLATE_FIELDS_EXPAND1_(TEMPLATE_FIELDS_EXPAND1_(TEMPLATE_FIELDS_EXPAND1_(__VA_ARGS__))))
 #define TEMPLATE_FIELDS_EXPAND1_(...) __VA_ARGS__
 
+// A screen's template fields declared once, in its class: one line a field, (C++ type, member) or (C++ type,
+// member, initial value), written one after the other without commas:
+//
+//     class Balloon : public engine::Script {
+//     public:
+//         SCREEN_FIELDS(Balloon,
+//             (bool, isLink, false)
+//             (engine::Ref<engine::PositionTweener>, tweenPos1)
+//             (std::int32_t, value, 0))
+//
+// declares each member (`type member = type{initial value}`, value-initialised without one) and lists them
+// as the screen's template fields under their own names: SCREEN_TYPE(Balloon) and every ScreenType<Balloon>
+// register them, in the order written, before any the registration names itself. A screen built on a class
+// with such a list, and without one of its own, registers the base's list as its own fields. The members
+// take the access of the place the macro stands in. A C++ type with a comma is named by an alias.
+#define SCREEN_FIELDS(Class, SEQ)                                                                    \
+    FIELD_SEQ_EACH(SCREEN_FIELD_MEMBER, SEQ)                                                         \
+    template <class SCREEN_FIELDS_OWNER_>                                                            \
+    static void TemplateFieldList(::engine::TemplateTypes::Builder<SCREEN_FIELDS_OWNER_>& fields) { \
+        using SCREEN_FIELDS_CLASS_ = Class;                                                          \
+        fields FIELD_SEQ_EACH(SCREEN_FIELD_LIST, SEQ);                                               \
+    }                                                                                                \
+    template <class>                                                                                 \
+    friend class ::engine::ScreenType;
+#define SCREEN_FIELD_MEMBER_(type, member, ...) type member = type{__VA_ARGS__};
+#define SCREEN_FIELD_LIST_(type, member, ...)                                                  \
+    .Field(#member, static_cast<decltype(SCREEN_FIELDS_CLASS_::member) SCREEN_FIELDS_OWNER_::*>( \
+                        &SCREEN_FIELDS_CLASS_::member))
+#define SCREEN_FIELD_MEMBER_A(...) __VA_OPT__(SCREEN_FIELD_MEMBER_(__VA_ARGS__) SCREEN_FIELD_MEMBER_B)
+#define SCREEN_FIELD_MEMBER_B(...) __VA_OPT__(SCREEN_FIELD_MEMBER_(__VA_ARGS__) SCREEN_FIELD_MEMBER_A)
+#define SCREEN_FIELD_LIST_A(...) __VA_OPT__(SCREEN_FIELD_LIST_(__VA_ARGS__) SCREEN_FIELD_LIST_B)
+#define SCREEN_FIELD_LIST_B(...) __VA_OPT__(SCREEN_FIELD_LIST_(__VA_ARGS__) SCREEN_FIELD_LIST_A)
+
 namespace engine {
+
+template <class T>
+class ScreenType;
 
 // A screen's registration in one statement, written beside the screen in its own .cpp inside the function the
 // layer's start-up names (static libraries drop self-registering objects, so each layer calls its screens):
 //
 //     void RegisterCardIconTypes() { SCREEN_TYPE(CardIcon, imageIcon, button).Method("IconOnClick", &CardIcon::IconOnClick); }
 //
-// registers the type under T::kTypeName, then its template fields under their own names. The first
+// registers the type under T::kTypeName, then its template fields under their own names (after those its
+// SCREEN_FIELDS list declares, where it has one). The first
 // registration wins: on a later call the type is already known and nothing is added again, so the chained
 // calls are skipped too and a start-up that runs twice does not list a field or method twice.
 template <class T>
@@ -53,6 +91,8 @@ public:
         if (types.Find<T>() != nullptr) return;
         type_.emplace(types.Register<T>(name));
         fields_.emplace(TemplateTypes::Of<T>());
+        // Checked here, where the list's friendship lets it be seen wherever the class declares it.
+        if constexpr (requires(TemplateTypes::Builder<T>& f) { T::TemplateFieldList(f); }) T::TemplateFieldList(*fields_);
     }
 
     // Whether this call registered the type (false when it was known already).

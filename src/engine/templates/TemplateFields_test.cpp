@@ -145,5 +145,65 @@ TEST(TemplateFieldsTest, ScreenTypeWithoutFieldsIsRegistered) {
     EXPECT_NE(TypeRegistry::Current().Find("BareForm"), nullptr);
 }
 
+// Fields declared once in the class: the members start at their initial values, the list is registered in
+// its order before any name the registration adds, and a screen built on the class registers the base's list
+// as its own; a list in a private section is registered too.
+class DeclaredForm : public Script {
+public:
+    static constexpr const char* kTypeName = "DeclaredForm";
+    SCREEN_FIELDS(DeclaredForm,
+        (std::int32_t, level, 3)
+        (std::string, caption, "Title")
+        (float, speed))
+    std::int32_t extra = 0;
+};
+
+class PrivateFieldsForm : public Script {
+public:
+    static constexpr const char* kTypeName = "PrivateFieldsForm";
+    std::int32_t Secret() const { return secret; }
+
+private:
+    SCREEN_FIELDS(PrivateFieldsForm, (std::int32_t, secret))
+};
+
+class DeclaredChild : public DeclaredForm {
+public:
+    static constexpr const char* kTypeName = "DeclaredChild";
+};
+
+TEST(TemplateFieldsTest, DeclaredFieldsAreMembersAndTheScreensFieldsOnce) {
+    for (int i = 0; i < 2; ++i) SCREEN_TYPE(DeclaredForm, extra);
+    SCREEN_TYPE(DeclaredChild);
+    SCREEN_TYPE(PrivateFieldsForm);
+
+    DeclaredForm form;
+    EXPECT_EQ(form.level, 3);
+    EXPECT_EQ(form.caption, "Title");
+    EXPECT_EQ(form.speed, 0.0f);
+    for (const std::type_info* t : {&typeid(DeclaredForm), &typeid(DeclaredChild)}) {
+        const auto* type = TemplateTypes::Current().Find(*t);
+        ASSERT_NE(type, nullptr);
+        std::vector<std::string> names;
+        for (const auto& f : type->fields) names.push_back(f.name);
+        std::vector<std::string> expected{"level", "caption", "speed"};
+        if (*t == typeid(DeclaredForm)) expected.push_back("extra");
+        EXPECT_EQ(names, expected) << t->name();
+    }
+
+    DeclaredChild child;
+    const auto* type = TemplateTypes::Current().Find(typeid(DeclaredChild));
+    ASSERT_NE(type, nullptr);
+    FieldNamed(*type, "level")->set(&child, FieldValue(std::int32_t{9}));
+    EXPECT_EQ(child.level, 9);
+
+    const auto* hidden = TemplateTypes::Current().Find(typeid(PrivateFieldsForm));
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_EQ(hidden->fields.size(), 1u);
+    PrivateFieldsForm secretive;
+    FieldNamed(*hidden, "secret")->set(&secretive, FieldValue(std::int32_t{5}));
+    EXPECT_EQ(secretive.Secret(), 5);
+}
+
 }  // namespace TemplateFields_test
 }  // namespace engine

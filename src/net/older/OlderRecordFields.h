@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/FieldSeq.h"
+#include "engine/runtime/FieldSeq.h"
 #include "foundation/Fields.h"
 
 // An older-link record declared once: its name, then one parenthesised line a field in wire order, gives the

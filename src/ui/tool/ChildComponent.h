@@ -6,7 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "foundation/FieldSeq.h"
+#include "engine/runtime/FieldSeq.h"
 
 namespace uiparts {
 
