@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 // A first-in, first-out queue whose every operation runs under one private lock, so one thread can put
 // items in while another takes them out. Count followed by Dequeue is two operations: safe for a single
-// consumer. The enumerator walks a copy taken under the lock, so it never races with the queue.
+// consumer; TryDequeue is one, for several. The enumerator walks a copy taken under the lock, so it never races with the queue.
 template <class T>
 class SyncQueue {
 public:
@@ -59,6 +60,15 @@ public:
     T Dequeue() {
         std::lock_guard lock(_obj);
         if (_queue.empty()) throw engine::InvalidOperationError("Queue empty.");
+        T item = std::move(_queue.front());
+        _queue.pop_front();
+        return item;
+    }
+
+    // The head, taken in one step under the lock; none on an empty queue.
+    std::optional<T> TryDequeue() {
+        std::lock_guard lock(_obj);
+        if (_queue.empty()) return std::nullopt;
         T item = std::move(_queue.front());
         _queue.pop_front();
         return item;

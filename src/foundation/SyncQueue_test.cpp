@@ -47,4 +47,16 @@ TEST(SyncQueueTest, FailuresLeaveTheQueueUsable) {
     EXPECT_EQ(q.Count(), 1);
 }
 
+TEST(SyncQueueTest, TryDequeueTakesTheHeadOrNone) {
+    SyncQueue<std::string> q;
+    EXPECT_EQ(q.TryDequeue(), std::nullopt);
+    for (const char* s : {"a", "b"}) q.Enqueue(s);
+    EXPECT_EQ(q.TryDequeue(), "a");
+    EXPECT_EQ(q.TryDequeue(), "b");
+    EXPECT_EQ(q.TryDequeue(), std::nullopt);
+    EXPECT_EQ(q.Count(), 0);
+    q.Enqueue("c");  // still usable once drained
+    EXPECT_EQ(q.TryDequeue(), "c");
+}
+
 }  // namespace SyncQueue_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -35,6 +37,32 @@ TEST(SyncQueueThreadTest, ProducersKeepTheirOrder) {
     for (auto& t : producers) t.join();
     EXPECT_TRUE(ordered);
     EXPECT_EQ(next, std::vector<int>(kProducers, kItems));
+    EXPECT_EQ(q.Count(), 0);
+}
+
+// Four consumers draining one queue through TryDequeue: every item is taken exactly once.
+TEST(SyncQueueThreadTest, ConsumersTakeEachItemOnce) {
+    constexpr int kConsumers = 4;
+    constexpr int kItems = 20000;
+    SyncQueue<int> q;
+    for (int i = 0; i < kItems; ++i) q.Enqueue(i);
+    std::vector<std::vector<int>> taken(kConsumers);
+    std::vector<std::thread> consumers;
+    for (int c = 0; c < kConsumers; ++c) {
+        consumers.emplace_back([&q, &mine = taken[static_cast<std::size_t>(c)]] {
+            while (auto item = q.TryDequeue()) mine.push_back(*item);
+        });
+    }
+    for (auto& t : consumers) t.join();
+    std::vector<int> all;
+    for (const auto& mine : taken) {
+        EXPECT_TRUE(std::is_sorted(mine.begin(), mine.end()));  // each consumer sees the queue's order
+        all.insert(all.end(), mine.begin(), mine.end());
+    }
+    std::sort(all.begin(), all.end());
+    std::vector<int> expected(kItems);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(all, expected);
     EXPECT_EQ(q.Count(), 0);
 }
 

@@ -38,9 +38,7 @@ bool HasId(const std::vector<std::int32_t>& list, std::int32_t id) {
 }
 
 std::shared_ptr<MessageData> PopOrNone(SyncQueue<std::shared_ptr<MessageData>>& queue) {
-    // Count then Dequeue is safe: each queue has one consumer.
-    if (queue.Count() == 0) return nullptr;
-    return queue.Dequeue();
+    return queue.TryDequeue().value_or(nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "updater/data/InstallJournal.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "updater/UpdaterServices.h"
 #include "updater/data/SafePath.h"
 #include "updater/data/VersionFiles.h"
+#include "updater/data/WholeFile.h"
 #include "updater/flow/CodeDefine.h"
 #include "foundation/GuardedSlot.h"
 #include "updater/flow/UpdateLog.h"
@@ -58,17 +57,7 @@ bool WriteJournal(const std::string& path, const Journal& journal) {
     text += "patch " + journal.patchVersion + "\n";
     for (const std::string& relative : journal.relatives) text += "file " + relative + "\n";
     text += std::string(kJournalEnd) + "\n";
-    const std::string temp = path + ".tmp";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
-                         ::fsync(fileno(file)) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return ReplaceFileWhole(path, text);
 }
 
 // None when the journal is missing or not whole.

@@ -1,15 +1,13 @@
 #include "updater/data/UpdateXmlUtils.h"
 #include "updater/UpdaterServices.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "foundation/GuardedSlot.h"
+#include "updater/data/WholeFile.h"
 #include "updater/flow/UpdateLog.h"
 
 namespace Quorvan::Update {
@@ -56,20 +54,12 @@ std::shared_ptr<pugi::xml_document> UpdateXmlUtils::GetRootNodeFromString(const 
 
 namespace {
 
-// Writes `bytes` to a temporary file beside `filepath`, flushed to disk, then renames it over the target.
+// Replaces `filepath` whole with `bytes`; the save seam sees the written temporary file before the rename.
 bool ReplaceWhole(const std::string& filepath, const std::string& bytes) {
-    const std::string temp = filepath + ".tmp";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                         ::fsync(fileno(file)) == 0;
-    const bool closed = std::fclose(file) == 0;
-    const UpdateXmlUtils::BeforeReplace hook = XmlHook().Get();
-    if (!written || !closed || (hook && !hook(temp)) || std::rename(temp.c_str(), filepath.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return ReplaceFileWhole(filepath, bytes, [](const std::string& temp) {
+        const UpdateXmlUtils::BeforeReplace hook = XmlHook().Get();
+        return !hook || hook(temp);
+    });
 }
 
 std::string XmlDeclarationLine(const std::string& version, const std::string& encoding) {

@@ -165,6 +165,14 @@ std::int32_t BaseFlow::SaveLocalXml(const std::string& baseVersion, const std::s
     return ret;
 }
 
+FileDownloadFlow::FileDownloadFlow() { FileDownloadFlow::Inititalize(); }
+
+void FileDownloadFlow::Inititalize() {
+    BaseFlow::Inititalize();
+    _fileDownload = std::make_unique<FileDownload>();
+    UseDownload = true;
+}
+
 void FlowFinish::OnEnter(BaseFlow* oldFlow) {
     BaseFlow::OnEnter(oldFlow);
     UseDownload = false;

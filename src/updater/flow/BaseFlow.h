@@ -11,6 +11,7 @@
 
 #include "updater/data/MapFileData.h"
 #include "updater/data/VersionFiles.h"
+#include "updater/download/Download.h"
 
 namespace Quorvan::Update {
 
@@ -135,6 +136,17 @@ private:
     std::atomic<bool> _pause{false};
     std::mutex pauseLock_;
     std::condition_variable pauseChanged_;
+};
+
+// A step that fetches through one file download of its own, made when the step is initialised, with the
+// download switch on.
+class FileDownloadFlow : public BaseFlow {
+public:
+    FileDownloadFlow();
+    void Inititalize() override;
+
+protected:
+    std::unique_ptr<FileDownload> _fileDownload;
 };
 
 // The last step: reports the run's outcome once.

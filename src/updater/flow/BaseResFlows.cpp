@@ -46,14 +46,6 @@ std::int64_t RequirePackSize(const VersionModel& entry) {
     return *size;
 }
 
-Flow5DownloadBaseRes::Flow5DownloadBaseRes() { Flow5DownloadBaseRes::Inititalize(); }
-
-void Flow5DownloadBaseRes::Inititalize() {
-    BaseFlow::Inititalize();
-    _fileDownload = std::make_unique<FileDownload>();
-    UseDownload = true;
-}
-
 void Flow5DownloadBaseRes::OnEnter(BaseFlow* oldFlow) {
     BaseFlow::OnEnter(oldFlow);
     _currentData = CurrentRemoteData.Load();

@@ -4,17 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "updater/download/Download.h"
 #include "updater/flow/BaseFlow.h"
 
 namespace Quorvan::Update {
 
 // Downloads the base pack of the local base version after the user's consent, resuming a partial pack.
-class Flow5DownloadBaseRes : public BaseFlow {
+class Flow5DownloadBaseRes : public FileDownloadFlow {
 public:
-    Flow5DownloadBaseRes();
     std::string FlowName() const override { return "Flow5DownloadBaseRes"; }
-    void Inititalize() override;
     void OnEnter(BaseFlow* oldFlow) override;
     std::int32_t Work() override;
     void OnLeave(std::int32_t ret) override;
@@ -27,7 +24,6 @@ private:
     bool checkFinishDownload(const std::string& path, std::int64_t size) const;
 
     std::shared_ptr<DataModel> _currentData;
-    std::unique_ptr<FileDownload> _fileDownload;
     std::vector<VersionModel> _needDownloadList;
     // A background mode that nothing switches on.
     bool _backDownload = false;

@@ -54,14 +54,6 @@ std::int32_t ReadPatchMapRecords(const std::string& storeDir, const std::vector<
     return CodeDefine::RET_SUCCESS;
 }
 
-Flow7DownloadMapFile::Flow7DownloadMapFile() { Flow7DownloadMapFile::Inititalize(); }
-
-void Flow7DownloadMapFile::Inititalize() {
-    BaseFlow::Inititalize();
-    _fileDownload = std::make_unique<FileDownload>();
-    UseDownload = true;
-}
-
 void Flow7DownloadMapFile::OnEnter(BaseFlow* oldFlow) {
     BaseFlow::OnEnter(oldFlow);
     _currentData = CurrentRemoteData.Load();

@@ -25,11 +25,9 @@ std::int32_t ReadPatchMapRecords(const std::string& storeDir, const std::vector<
                                  MapFileDataList& records);
 
 // Fetches the map files of the newer patches and verifies their digests.
-class Flow7DownloadMapFile : public BaseFlow {
+class Flow7DownloadMapFile : public FileDownloadFlow {
 public:
-    Flow7DownloadMapFile();
     std::string FlowName() const override { return "Flow7DownloadMapFile"; }
-    void Inititalize() override;
     void OnEnter(BaseFlow* oldFlow) override;
     std::int32_t Work() override;
     void GetCurDownInfo(std::string& url, std::int64_t& total, std::int64_t& downloaded) override;
@@ -38,7 +36,6 @@ public:
 private:
     std::shared_ptr<DataModel> _currentData;
     std::shared_ptr<LocalVersionXml> _localXml;
-    std::unique_ptr<FileDownload> _fileDownload;
 };
 
 // What the two resource checks share: on entry the remote data and the local version file, a pass that

@@ -45,14 +45,6 @@ std::int32_t Flow2LocalXml::Work() {
     return ret;
 }
 
-Flow3RemoteXml::Flow3RemoteXml() { Flow3RemoteXml::Inititalize(); }
-
-void Flow3RemoteXml::Inititalize() {
-    BaseFlow::Inititalize();
-    _fileDownload = std::make_unique<FileDownload>();
-    UseDownload = true;
-}
-
 void Flow3RemoteXml::SetExternalData(const std::string& imeiOrMacOrIdfa, const std::string& ip) {
     std::lock_guard guard(idLock_);
     _imieOrMacOrIdfa = imeiOrMacOrIdfa;

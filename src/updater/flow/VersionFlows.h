@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "updater/download/Download.h"
 #include "updater/flow/BaseFlow.h"
 
 namespace Quorvan::Update {
@@ -28,11 +27,9 @@ public:
 };
 
 // Fetches the remote version file named by the local one and chooses the data set of this device.
-class Flow3RemoteXml : public BaseFlow {
+class Flow3RemoteXml : public FileDownloadFlow {
 public:
-    Flow3RemoteXml();
     std::string FlowName() const override { return "Flow3RemoteXml"; }
-    void Inititalize() override;
     std::int32_t Work() override;
     void SetExternalData(const std::string& imeiOrMacOrIdfa, const std::string& ip);
 
@@ -45,7 +42,6 @@ private:
     bool useTestFlow(const ResourceVersionXml& remote, const LocalVersionXml& local);
     static void sortBaseVersion(DataModel& data);
 
-    std::unique_ptr<FileDownload> _fileDownload;
     std::string _remoteXmlName;
     mutable std::mutex idLock_;
     std::string _imieOrMacOrIdfa;

@@ -60,8 +60,8 @@ public:
         for (DataLevel level : {DataLevel::High, DataLevel::CurScene, DataLevel::NextScene, DataLevel::Low}) {
             const Level l = LevelOf(level);
             if (l.paused->load()) continue;
-            if (l.failQueue->Count() > 0) return l.failQueue->Dequeue();
-            if (l.queue->Count() > 0) return l.queue->Dequeue();
+            if (auto retry = l.failQueue->TryDequeue()) return retry;
+            if (auto item = l.queue->TryDequeue()) return item;
         }
         return std::nullopt;
     }

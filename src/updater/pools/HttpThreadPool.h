@@ -3,14 +3,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "engine/console/Console.h"
+#include "foundation/SyncQueue.h"
 #include "updater/data/UpdateCallbacks.h"
 #include "updater/flow/UpdateLog.h"
 #include "updater/pools/ThreadReaper.h"
@@ -38,10 +37,7 @@ public:
     HttpThreadPool(const HttpThreadPool&) = delete;
     HttpThreadPool& operator=(const HttpThreadPool&) = delete;
 
-    void addTask(T data) {
-        std::lock_guard guard(state_->taskLock);
-        state_->taskList.push_back(std::move(data));
-    }
+    void addTask(T data) { state_->taskList.Enqueue(std::move(data)); }
     // Returns once every queued task is done and every worker has found the queue empty.
     void waitWhileWorking() {
         state_->waitWhileWorking = true;
@@ -54,19 +50,9 @@ private:
     struct State : PoolWorkers {
         std::atomic<bool> waitWhileWorking{false};
         ThreadPoolAction<T> action;
-        std::mutex taskLock;
-        std::deque<T> taskList;
-        std::optional<T> getTask() {
-            std::lock_guard guard(taskLock);
-            if (taskList.empty()) return std::nullopt;
-            T item = std::move(taskList.front());
-            taskList.pop_front();
-            return item;
-        }
-        bool Empty() {
-            std::lock_guard guard(taskLock);
-            return taskList.empty();
-        }
+        SyncQueue<T> taskList;
+        std::optional<T> getTask() { return taskList.TryDequeue(); }
+        bool Empty() const { return taskList.Count() == 0; }
     };
 
     static void threadFunc(State& state, const std::string& name) {
@@ -84,8 +70,7 @@ private:
     static void dowork(State& state, T item) { RunPoolAction(state.action, std::move(item)); }
     void join() {
         state_->JoinWorkers();
-        std::lock_guard guard(state_->taskLock);
-        state_->taskList.clear();
+        state_->taskList.Clear();
     }
 
     std::int32_t count_;

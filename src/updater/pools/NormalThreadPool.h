@@ -3,13 +3,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "foundation/SyncQueue.h"
 #include "updater/data/UpdateCallbacks.h"
 #include "updater/flow/UpdateLog.h"
 #include "updater/pools/ManualResetEvent.h"
@@ -33,10 +32,7 @@ public:
     NormalThreadPool& operator=(const NormalThreadPool&) = delete;
 
     void AddData(T data) {
-        {
-            std::lock_guard guard(state_->queueLock);
-            state_->dataPool.push_back(std::move(data));
-        }
+        state_->dataPool.Enqueue(std::move(data));
         Resume();
     }
     void Resume() { state_->threadManger.Set(); }
@@ -54,17 +50,10 @@ private:
     struct State : PoolWorkers {
         ManualResetEvent threadManger;
         ThreadPoolAction<T> action;
-        std::mutex queueLock;
-        std::deque<T> dataPool;
+        SyncQueue<T> dataPool;
         void OnStop() override { threadManger.Set(); }
         // Takes the oldest item in one step, so two workers never both take the last one.
-        std::optional<T> GetTask() {
-            std::lock_guard guard(queueLock);
-            if (dataPool.empty()) return std::nullopt;
-            T item = std::move(dataPool.front());
-            dataPool.pop_front();
-            return item;
-        }
+        std::optional<T> GetTask() { return dataPool.TryDequeue(); }
     };
 
     static void WorkerLoop(State& state, const std::string& name) {
