@@ -12,7 +12,8 @@
 
 // A first-in, first-out queue whose every operation runs under one private lock, so one thread can put
 // items in while another takes them out. Count followed by Dequeue is two operations: safe for a single
-// consumer; TryDequeue is one, for several. The enumerator walks a copy taken under the lock, so it never races with the queue.
+// consumer; TryDequeue is one, for several. The enumerator walks a copy taken under the lock, so it never
+// races with the queue.
 template <class T>
 class SyncQueue {
 public:
