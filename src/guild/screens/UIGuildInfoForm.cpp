@@ -34,7 +34,6 @@
 namespace guildinfoform_detail {
 
 constexpr const char* kContent = "Bg/Scroll View/Viewport/Content";
-constexpr const char* kTop = "Bg/Scroll View/Viewport/Content/Top/TopBg/";
 constexpr const char* kRecordNames[UIGuildInfoForm::kRecordCount] = {
     "BoxName", "RankHistoryName", "WeekWinName", "TotalHonorName", "GoldWinName", "GoldNumName",
     "BoxWinRateName", "BoxWinNumName", "RankScoreName", "WeekWinNumName", "ContributeName"};
@@ -89,41 +88,13 @@ std::shared_ptr<UIGuildInfoForm> UIGuildInfoForm::ShowIn(engine::Transform* cont
 // ---- element look-up and lifecycle ----
 
 void UIGuildInfoForm::InitEntity() {
-    using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
-    const std::string top = gifd::kTop;
+    FindParts(root);
     const std::string content = gifd::kContent;
-    MaskBtn = ChildOf<engine::Button>(root, "Mask");
-    CloseBtn = ChildOf<engine::Button>(root, "Bg/CloseBtn");
-    Content = ObjectAt(root, content);
-    MembersTran = ObjectAt(root, "MembersTran");
-    GuildHonorPanelTran = ObjectAt(root, "GuildHonorPanel");
-    GuildHonorHelpTran = ObjectAt(root, "GuildHonorHelp");
-    GuildName = ChildOf<engine::Text>(root, top + "Title/GuildName");
-    GuildIcon = ChildOf<engine::Image>(root, top + "GuildIcon");
-    GuildInfoIcon = ChildOf<engine::Image>(root, top + "GuildIcon/GuildInfoIcon");
-    RankIcon = ChildOf<engine::Image>(root, top + "GuildIcon/RankIcon");
-    GuildRank = ChildOf<engine::Text>(root, top + "GuildIcon/RankIcon/GuildRank");
-    HonorBtn = ChildOf<engine::Button>(root, top + "Honor");
-    GuildHonor = ChildOf<engine::Text>(root, top + "Honor/GuildHonor");
-    JoinBtn = ChildOf<engine::Button>(root, top + "JoinBtn");
-    JoinBtnImage = ChildOf<engine::Image>(root, top + "JoinBtn");
-    JoinBtnInfo = ChildOf<engine::Text>(root, top + "JoinBtn/JoinBtnInfo");
-    LeaveBtn = ChildOf<engine::Button>(root, top + "LeaveBtn");
-    ApplyHint = ChildOf<engine::Text>(root, top + "ApplyHint");
-    MemberBtn = ChildOf<engine::Button>(root, top + "MemberBtn");
-    MemberNum = ChildOf<engine::Text>(root, top + "MemberBtn/MemberNum");
-    JoinTip = ObjectAt(root, top + "MemberBtn/JoinTip");
-    NoticeBtn = ChildOf<engine::Button>(root, top + "Notice/NoticeBtn");
-    GuildNoticeInfo = ChildOf<engine::Text>(root, top + "Notice/GuildNoticeInfo");
-    Mid = ObjectAt(root, content + "/Mid");
-    MidBg = ObjectAt(root, content + "/Mid/Bottom/Bg");
-    AchievementContent = ObjectAt(root, content + "/Mid/Bottom/Bg/AchievementContent");
-    Bottom = ObjectAt(root, content + "/Bottom");
-    InfoFace = ObjectAt(root, content + "/Bottom/InfoFace");
     for (int i = 0; i < kRecordCount; ++i) {
         const std::string item = i == 0 ? "GuildPersonInfoItem" : "GuildPersonInfoItem (" + std::to_string(i) + ")";
-        Records[i] = ChildOf<engine::Text>(root, content + "/Bottom/InfoFace/" + item + "/" + gifd::kRecordNames[i]);
+        Records[i] =
+            guildforms::ChildOf<engine::Text>(root, content + "/Bottom/InfoFace/" + item + "/" + gifd::kRecordNames[i]);
     }
 }
 

@@ -13,15 +13,7 @@
 #include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
-void UIGuildTaskRankItemForm::InitEntity() {
-    using namespace guildforms;
-    const engine::SceneObject* root = CurrentEntity();
-    HeadIcon = ChildOf<engine::Image>(root, "HeadIcon");
-    Name = ChildOf<engine::Text>(root, "TitleName (1)/Name");
-    RankIcon = ChildOf<engine::Image>(root, "TitleName (1)/RankIcon");
-    RankIndex = ChildOf<engine::Text>(root, "TitleName (1)/RankIndex");
-    ContibiteValue = ChildOf<engine::Text>(root, "TitleName (1)/ContibiteValue");
-}
+void UIGuildTaskRankItemForm::InitEntity() { FindParts(CurrentEntity()); }
 
 void UIGuildTaskRankItemForm::Refresh(const std::shared_ptr<GuildTaskContributeInfo>& info, std::int32_t index) {
     if (!info) return;
@@ -41,13 +33,7 @@ void UIGuildTaskRankItemForm::Refresh(const std::shared_ptr<GuildTaskContributeI
     uiparts::SetText(ContibiteValue, std::to_string(info->Contribute()));
 }
 
-void UIGuildTaskRankForm::InitEntity() {
-    using namespace guildforms;
-    const engine::SceneObject* root = CurrentEntity();
-    Mask = ChildOf<engine::Button>(root, "Mask");
-    CloseBtn = ChildOf<engine::Button>(root, "Bg/CloseBtn");
-    Content = ObjectAt(root, "Bg/Scroll View/Viewport/Content");
-}
+void UIGuildTaskRankForm::InitEntity() { FindParts(CurrentEntity()); }
 
 void UIGuildTaskRankForm::OnInit() {
     engine::SceneObject* root = CurrentEntity();
