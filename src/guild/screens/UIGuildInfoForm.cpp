@@ -25,7 +25,6 @@
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildRecords.h"
 #include "protocol/guild/GuildReplyMessages.h"
-#include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/TemplateParts.h"
@@ -70,14 +69,8 @@ std::shared_ptr<UIGuildInfoForm> UIGuildInfoForm::ShowIn(engine::Transform* cont
         system->guildInfoForm->Show();
         system->guildInfoForm->ChangeContent(container);
     } else {
-        engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(kTemplateName), container);
-        if (made == nullptr) {
-            FLogger::LogWarning("UIGuildInfoForm: the form's template could not be made");
-            return nullptr;
-        }
-        made->SetActive(true);
-        auto form = std::make_shared<UIGuildInfoForm>();
-        form->Init(made);
+        auto form = guildforms::MakeForm<UIGuildInfoForm>(kTemplateName, container);
+        if (!form) return nullptr;
         system->guildInfoForm = form;
     }
     system->nowGuildInfo = std::move(info);
@@ -223,18 +216,9 @@ void UIGuildInfoForm::RefreshAchievementRank(std::vector<std::shared_ptr<GuildAc
     gifd::SetAnchored(InfoFace, 400, 100);
     if (engine::SceneObject* mid = Mid.TryGet(); mid != nullptr && !mid->ActiveSelf()) mid->SetActive(true);
     std::stable_sort(list.begin(), list.end(), GuildAchievementInfoSortByTimeFunc());
-    engine::SceneObject* holder = AchievementContent.TryGet();
-    while (static_cast<int>(achievementList.size()) < n) {
-        engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(kAchievementTemplate),
-                                                         holder != nullptr ? holder->GetTransform() : nullptr);
-        if (made == nullptr) {
-            FLogger::LogWarning("UIGuildInfoForm: the achievement row could not be made");
-            break;
-        }
-        auto row = std::make_shared<UIGuildAchievementItemForm>();
-        row->Init(made);
-        achievementList.push_back(row);
-    }
+    guildforms::GrowRows(achievementList, static_cast<std::size_t>(n), kAchievementTemplate,
+                         guildpanelrows::TransformOf(AchievementContent),
+                         "UIGuildInfoForm: the achievement row could not be made");
     gifd::SetHeight(MidBg, static_cast<float>(80 * n + 80));
     gifd::SetHeight(Mid, static_cast<float>(60 * n + 80));
     for (std::size_t i = 0; i < achievementList.size(); ++i) {

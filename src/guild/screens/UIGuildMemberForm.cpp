@@ -56,15 +56,7 @@ namespace gmfd = guildmemberform_detail;
 LabourUnionSystem* UIGuildMemberForm::System() { return CurrentLabourUnionSystem(); }
 
 std::shared_ptr<UIGuildMemberForm> UIGuildMemberForm::Create(engine::Transform* parent) {
-    engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(kTemplate), parent);
-    if (made == nullptr) {
-        FLogger::LogWarning("UIGuildMemberForm: the form's template could not be made");
-        return nullptr;
-    }
-    made->SetActive(true);
-    auto form = std::make_shared<UIGuildMemberForm>();
-    form->Init(made);
-    return form;
+    return guildforms::MakeForm<UIGuildMemberForm>(kTemplate, parent);
 }
 
 void UIGuildMemberForm::Open(std::shared_ptr<UIGuildMemberForm>& form, engine::Transform* parent) {
