@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
@@ -108,6 +109,38 @@ engine::Ref<T> MakePanel(const char* templateName, const engine::Ref<engine::Sce
     made->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1));
     made->GetTransform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     return engine::Ref<T>(made->GetComponent<T>());
+}
+
+// A plain form made from the template `templateName` under `parent`, active and initialised on it; none, with
+// a warning naming the form, when the template cannot be made.
+template <class Form>
+std::shared_ptr<Form> MakeForm(const char* templateName, engine::Transform* parent) {
+    engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(templateName), parent);
+    if (made == nullptr) {
+        FLogger::LogWarning(std::string(Form::kFormName) + ": the form's template could not be made");
+        return nullptr;
+    }
+    made->SetActive(true);
+    auto form = std::make_shared<Form>();
+    form->Init(made);
+    return form;
+}
+
+// Grows `rows` to `count` row forms, each made from the template `templateName` under `holder` and initialised
+// on it; stops, with `warning` logged, at the first row that cannot be made.
+template <class Row>
+void GrowRows(std::vector<std::shared_ptr<Row>>& rows, std::size_t count, const char* templateName,
+              engine::Transform* holder, const char* warning) {
+    while (rows.size() < count) {
+        engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(templateName), holder);
+        if (made == nullptr) {
+            FLogger::LogWarning(warning);
+            break;
+        }
+        auto row = std::make_shared<Row>();
+        row->Init(made);
+        rows.push_back(row);
+    }
 }
 
 // The UIManagement on `root`, added when it has none, so the back key reaches the form.

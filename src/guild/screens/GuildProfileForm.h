@@ -14,6 +14,7 @@
 #include "guild/screens/GuildFormBase.h"
 #include "guild/screens/GuildFormTools.h"
 #include "ui/framework/UIManagement.h"
+#include "ui/tool/ChildComponent.h"
 #include "ui/tool/TemplateParts.h"
 
 // The three join-method choices both guild forms carry, each with its "on" mark.
@@ -48,11 +49,12 @@ public:
     engine::Ref<UIManagement> ment;
 
     // ---- elements ----
-    engine::Ref<engine::Button> closeBtn;
-    engine::Ref<engine::TextInput> guildInfoInput;
-    engine::Ref<engine::Image> guildIcon;
+    SCREEN_PARTS_AS(FindSharedParts,
+        (engine::Button, closeBtn, "BG/closeBtn")
+        (engine::TextInput, guildInfoInput, "BG/up/guildInfoBG/guildInfoInput")
+        (engine::Image, guildIcon, "BG/up/guildIcon")
+        (engine::SceneObject, picker, "BG/ChoseGuildIcon"))
     GuildJoinChoices joinChoices;
-    engine::Ref<engine::SceneObject> picker;
 
 protected:
     void ShowIcon(std::int32_t num) {
@@ -61,11 +63,8 @@ protected:
     }
     // The parts both templates carry at the same places.
     void FindProfileParts(const engine::SceneObject* root) {
-        closeBtn = guildforms::ChildOf<engine::Button>(root, "BG/closeBtn");
-        guildInfoInput = guildforms::ChildOf<engine::TextInput>(root, "BG/up/guildInfoBG/guildInfoInput");
-        guildIcon = guildforms::ChildOf<engine::Image>(root, "BG/up/guildIcon");
+        FindSharedParts(root);
         joinChoices.Find(root, "BG/down/joinList/");
-        picker = guildforms::ObjectAt(root, "BG/ChoseGuildIcon");
     }
     // The shared part of OnInit: the back key's management, the close button hiding the form, each join
     // choice calling `Self::Choose`, `opener` opening the picker, a first refresh, and the picker's choice

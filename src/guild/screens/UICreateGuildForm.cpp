@@ -14,14 +14,9 @@
 #include "ui/tool/UITool.h"
 
 void UICreateGuildForm::InitEntity() {
-    using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
     FindProfileParts(root);
-    guildName = ChildOf<engine::TextInput>(root, "BG/up/nameInputBG/guildName");
-    guildIconBtn = ChildOf<engine::Button>(root, "BG/up/guildIconBtn");
-    createBtn = ChildOf<engine::Button>(root, "BG/down/createBtn");
-    material = ChildOf<engine::Image>(root, "BG/down/createBtn/material");
-    materialText = ChildOf<engine::Text>(root, "BG/down/createBtn/material/materialText");
+    FindParts(root);
 }
 
 void UICreateGuildForm::OnInit() {

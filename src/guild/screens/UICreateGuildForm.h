@@ -16,6 +16,7 @@
 #include "foundation/UIEventDefine.h"
 #include "guild/screens/GuildProfileForm.h"
 #include "ui/framework/UIBase.h"
+#include "ui/tool/ChildComponent.h"
 
 // Founding a guild: name, introduction, icon and join method, with the cost on the create button. Lives in
 // the search form's creation container.
@@ -41,11 +42,12 @@ public:
     bool isInfoRight = false;
 
     // ---- elements ----
-    engine::Ref<engine::TextInput> guildName;
-    engine::Ref<engine::Button> guildIconBtn;
-    engine::Ref<engine::Button> createBtn;
-    engine::Ref<engine::Image> material;
-    engine::Ref<engine::Text> materialText;
+    SCREEN_PARTS(
+        (engine::TextInput, guildName, "BG/up/nameInputBG/guildName")
+        (engine::Button, guildIconBtn, "BG/up/guildIconBtn")
+        (engine::Button, createBtn, "BG/down/createBtn")
+        (engine::Image, material, "BG/down/createBtn/material")
+        (engine::Text, materialText, "BG/down/createBtn/material/materialText"))
 
     void Choose(std::int32_t method);
 };

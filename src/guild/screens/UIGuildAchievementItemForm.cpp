@@ -11,15 +11,7 @@
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/TemplateParts.h"
 
-void UIGuildAchievementItemForm::InitEntity() {
-    using namespace guildforms;
-    const engine::SceneObject* root = CurrentEntity();
-    HeadIcon = ChildOf<engine::Image>(root, "HeadIcon");
-    HeadButton = ChildOf<engine::Button>(root, "HeadIcon");
-    Name = ChildOf<engine::Text>(root, "BG/Name");
-    Info = ChildOf<engine::Text>(root, "BG/Info");
-    Num = ChildOf<engine::Text>(root, "BG/Num");
-}
+void UIGuildAchievementItemForm::InitEntity() { FindParts(CurrentEntity()); }
 
 void UIGuildAchievementItemForm::OnInit() {
     engine::Button* head = HeadButton.TryGet();

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
+#include "ui/tool/ChildComponent.h"
 
 class DateTime;
 class GuildAchievementInfo;
@@ -31,9 +32,10 @@ public:
     static DateTime ConvertLongToDateTime(std::int64_t d);
 
     std::int64_t playID = 0;
-    engine::Ref<engine::Image> HeadIcon;
-    engine::Ref<engine::Button> HeadButton;
-    engine::Ref<engine::Text> Name;
-    engine::Ref<engine::Text> Info;
-    engine::Ref<engine::Text> Num;
+    SCREEN_PARTS(
+        (engine::Image, HeadIcon, "HeadIcon")
+        (engine::Button, HeadButton, "HeadIcon")
+        (engine::Text, Name, "BG/Name")
+        (engine::Text, Info, "BG/Info")
+        (engine::Text, Num, "BG/Num"))
 };

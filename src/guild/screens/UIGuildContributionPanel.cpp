@@ -53,31 +53,14 @@ void UIGuildRewardItem::OnCreated() { Bind(); }
 void UIGuildRewardItem::Bind() {
     if (bound_) return;
     bound_ = true;
-    using namespace guildforms;
     const engine::SceneObject* root = Owner();
-    headImage = ChildOf<engine::Image>(root, "headImage");
-    headBtn = ChildOf<engine::Button>(root, "headImage");
-    RewardDes = ChildOf<engine::Text>(root, "RewardDes");
-    RewardTip = ChildOf<engine::Text>(root, "RewardTip");
-    RewardTime = ChildOf<engine::Text>(root, "RewardTime");
+    FindParts(root);
     for (std::size_t i = 0; i < RewardIcon.size(); ++i) {
         const std::string icon = "Reward/RewardIcon" + std::to_string(i + 1);
-        RewardIcon[i] = ChildOf<engine::Image>(root, icon);
-        RewardText[i] = ChildOf<engine::Text>(root, icon + "/RewardText");
+        RewardIcon[i] = guildforms::ChildOf<engine::Image>(root, icon);
+        RewardText[i] = guildforms::ChildOf<engine::Text>(root, icon + "/RewardText");
     }
-    RewardTipBtn = ChildOf<engine::Button>(root, "Reward/RewardIcon1");
-    BtnObj = ObjectAt(root, "RewardBtn");
-    RewardBtn = ChildOf<engine::Button>(root, "RewardBtn");
-    BtnImage = ChildOf<engine::Image>(root, "RewardBtn");
-    Btntext = ChildOf<engine::Text>(root, "RewardBtn/Btntext");
-    RewardBtnName = ChildOf<engine::Text>(root, "RewardBtn/RewardBtnName");
-    HaveRewardDes = ObjectAt(root, "HaveRewardDes");
-    HaveRewardNum = ObjectAt(root, "HaveRewardNum");
-    LeaveNum = ChildOf<engine::Text>(root, "LeaveNum");
     mscale = engine::Ref<engine::ScaleTweener>(root->GetComponent<engine::ScaleTweener>());
-    openBox = ObjectAt(root, "Box/openBox");
-    unOpenBox = ObjectAt(root, "Box/unOpenBox");
-    boxSkeleton = ChildOf<engine::SkeletonView>(root, "Box/BoxSkeleton");
     guildforms::OnClick(RewardBtn, this, &UIGuildRewardItem::RewardOnclick);
     guildforms::OnClick(RewardTipBtn, this, &UIGuildRewardItem::ClickTip);
     guildforms::OnClick(headBtn, this, &UIGuildRewardItem::HeadOnclick);

@@ -19,6 +19,7 @@
 #include "foundation/Callback.h"
 #include "guild/screens/GuildFormBase.h"
 #include "protocol/guild/GuildRecords.h"
+#include "ui/tool/ChildComponent.h"
 
 class ResGuildHonourRewardsMessage;
 
@@ -42,26 +43,29 @@ public:
     std::string localTime(std::int64_t second) const;
     void UpdateBoxImage(BoxState state);
 
-    engine::Ref<engine::Image> headImage;
-    engine::Ref<engine::Button> headBtn;
-    engine::Ref<engine::Text> RewardDes;
-    engine::Ref<engine::Text> RewardTip;
-    engine::Ref<engine::Text> RewardTime;
+    SCREEN_PARTS(
+        (engine::Image, headImage, "headImage")
+        (engine::Button, headBtn, "headImage")
+        (engine::Text, RewardDes, "RewardDes")
+        (engine::Text, RewardTip, "RewardTip")
+        (engine::Text, RewardTime, "RewardTime")
+        (engine::Button, RewardTipBtn, "Reward/RewardIcon1")
+        (engine::SceneObject, BtnObj, "RewardBtn")
+        (engine::Button, RewardBtn, "RewardBtn")
+        (engine::Image, BtnImage, "RewardBtn")
+        (engine::Text, Btntext, "RewardBtn/Btntext")
+        (engine::Text, RewardBtnName, "RewardBtn/RewardBtnName")
+        (engine::SceneObject, HaveRewardDes, "HaveRewardDes")
+        (engine::SceneObject, HaveRewardNum, "HaveRewardNum")
+        (engine::Text, LeaveNum, "LeaveNum")
+        (engine::SceneObject, openBox, "Box/openBox")
+        (engine::SceneObject, unOpenBox, "Box/unOpenBox")
+        (engine::SkeletonView, boxSkeleton, "Box/BoxSkeleton"))
+    // The two reward icons with their texts, "Reward/RewardIcon1" and "Reward/RewardIcon2".
     std::array<engine::Ref<engine::Image>, 2> RewardIcon;
     std::array<engine::Ref<engine::Text>, 2> RewardText;
-    engine::Ref<engine::Button> RewardTipBtn;
-    engine::Ref<engine::SceneObject> BtnObj;
-    engine::Ref<engine::Button> RewardBtn;
-    engine::Ref<engine::Image> BtnImage;
-    engine::Ref<engine::Text> Btntext;
-    engine::Ref<engine::Text> RewardBtnName;
-    engine::Ref<engine::SceneObject> HaveRewardDes;
-    engine::Ref<engine::SceneObject> HaveRewardNum;
-    engine::Ref<engine::Text> LeaveNum;
+    // The row's own scale tween.
     engine::Ref<engine::ScaleTweener> mscale;
-    engine::Ref<engine::SceneObject> openBox;
-    engine::Ref<engine::SceneObject> unOpenBox;
-    engine::Ref<engine::SkeletonView> boxSkeleton;
     std::shared_ptr<GuildAchievementInfo> mInfo;
     bool Updateflag = false;
     std::int64_t sendTime = 0;

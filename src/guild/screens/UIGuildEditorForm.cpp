@@ -15,13 +15,9 @@
 #include "ui/tool/TemplateParts.h"
 
 void UIGuildEditorForm::InitEntity() {
-    using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
     FindProfileParts(root);
-    guildTitleText = ChildOf<engine::Text>(root, "BG/up/guildTitleImage/guildTitleText");
-    guildIconFrame = ChildOf<engine::Image>(root, "BG/up/guildIconFrame");
-    editIcon = ChildOf<engine::Button>(root, "BG/up/editIcon");
-    saveBtn = ChildOf<engine::Button>(root, "BG/down/saveBtn");
+    FindParts(root);
 }
 
 void UIGuildEditorForm::OnInit() {

@@ -16,6 +16,7 @@
 #include "foundation/UIEventDefine.h"
 #include "guild/screens/GuildProfileForm.h"
 #include "ui/framework/UIBase.h"
+#include "ui/tool/ChildComponent.h"
 
 // Editing the viewed guild: introduction, icon and join method (the name is shown only).
 class UIGuildEditorForm : public GuildProfileForm<UIGuildEditorForm> {
@@ -36,8 +37,9 @@ public:
     bool isInfoRight = false;
 
     // ---- elements ----
-    engine::Ref<engine::Text> guildTitleText;
-    engine::Ref<engine::Image> guildIconFrame;
-    engine::Ref<engine::Button> editIcon;
-    engine::Ref<engine::Button> saveBtn;
+    SCREEN_PARTS(
+        (engine::Text, guildTitleText, "BG/up/guildTitleImage/guildTitleText")
+        (engine::Image, guildIconFrame, "BG/up/guildIconFrame")
+        (engine::Button, editIcon, "BG/up/editIcon")
+        (engine::Button, saveBtn, "BG/down/saveBtn"))
 };

@@ -25,7 +25,6 @@
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/guild/GuildRecords.h"
 #include "protocol/guild/GuildReplyMessages.h"
-#include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/TemplateParts.h"
@@ -34,7 +33,6 @@
 namespace guildinfoform_detail {
 
 constexpr const char* kContent = "Bg/Scroll View/Viewport/Content";
-constexpr const char* kTop = "Bg/Scroll View/Viewport/Content/Top/TopBg/";
 constexpr const char* kRecordNames[UIGuildInfoForm::kRecordCount] = {
     "BoxName", "RankHistoryName", "WeekWinName", "TotalHonorName", "GoldWinName", "GoldNumName",
     "BoxWinRateName", "BoxWinNumName", "RankScoreName", "WeekWinNumName", "ContributeName"};
@@ -71,14 +69,8 @@ std::shared_ptr<UIGuildInfoForm> UIGuildInfoForm::ShowIn(engine::Transform* cont
         system->guildInfoForm->Show();
         system->guildInfoForm->ChangeContent(container);
     } else {
-        engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(kTemplateName), container);
-        if (made == nullptr) {
-            FLogger::LogWarning("UIGuildInfoForm: the form's template could not be made");
-            return nullptr;
-        }
-        made->SetActive(true);
-        auto form = std::make_shared<UIGuildInfoForm>();
-        form->Init(made);
+        auto form = guildforms::MakeForm<UIGuildInfoForm>(kTemplateName, container);
+        if (!form) return nullptr;
         system->guildInfoForm = form;
     }
     system->nowGuildInfo = std::move(info);
@@ -89,41 +81,13 @@ std::shared_ptr<UIGuildInfoForm> UIGuildInfoForm::ShowIn(engine::Transform* cont
 // ---- element look-up and lifecycle ----
 
 void UIGuildInfoForm::InitEntity() {
-    using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
-    const std::string top = gifd::kTop;
+    FindParts(root);
     const std::string content = gifd::kContent;
-    MaskBtn = ChildOf<engine::Button>(root, "Mask");
-    CloseBtn = ChildOf<engine::Button>(root, "Bg/CloseBtn");
-    Content = ObjectAt(root, content);
-    MembersTran = ObjectAt(root, "MembersTran");
-    GuildHonorPanelTran = ObjectAt(root, "GuildHonorPanel");
-    GuildHonorHelpTran = ObjectAt(root, "GuildHonorHelp");
-    GuildName = ChildOf<engine::Text>(root, top + "Title/GuildName");
-    GuildIcon = ChildOf<engine::Image>(root, top + "GuildIcon");
-    GuildInfoIcon = ChildOf<engine::Image>(root, top + "GuildIcon/GuildInfoIcon");
-    RankIcon = ChildOf<engine::Image>(root, top + "GuildIcon/RankIcon");
-    GuildRank = ChildOf<engine::Text>(root, top + "GuildIcon/RankIcon/GuildRank");
-    HonorBtn = ChildOf<engine::Button>(root, top + "Honor");
-    GuildHonor = ChildOf<engine::Text>(root, top + "Honor/GuildHonor");
-    JoinBtn = ChildOf<engine::Button>(root, top + "JoinBtn");
-    JoinBtnImage = ChildOf<engine::Image>(root, top + "JoinBtn");
-    JoinBtnInfo = ChildOf<engine::Text>(root, top + "JoinBtn/JoinBtnInfo");
-    LeaveBtn = ChildOf<engine::Button>(root, top + "LeaveBtn");
-    ApplyHint = ChildOf<engine::Text>(root, top + "ApplyHint");
-    MemberBtn = ChildOf<engine::Button>(root, top + "MemberBtn");
-    MemberNum = ChildOf<engine::Text>(root, top + "MemberBtn/MemberNum");
-    JoinTip = ObjectAt(root, top + "MemberBtn/JoinTip");
-    NoticeBtn = ChildOf<engine::Button>(root, top + "Notice/NoticeBtn");
-    GuildNoticeInfo = ChildOf<engine::Text>(root, top + "Notice/GuildNoticeInfo");
-    Mid = ObjectAt(root, content + "/Mid");
-    MidBg = ObjectAt(root, content + "/Mid/Bottom/Bg");
-    AchievementContent = ObjectAt(root, content + "/Mid/Bottom/Bg/AchievementContent");
-    Bottom = ObjectAt(root, content + "/Bottom");
-    InfoFace = ObjectAt(root, content + "/Bottom/InfoFace");
     for (int i = 0; i < kRecordCount; ++i) {
         const std::string item = i == 0 ? "GuildPersonInfoItem" : "GuildPersonInfoItem (" + std::to_string(i) + ")";
-        Records[i] = ChildOf<engine::Text>(root, content + "/Bottom/InfoFace/" + item + "/" + gifd::kRecordNames[i]);
+        Records[i] =
+            guildforms::ChildOf<engine::Text>(root, content + "/Bottom/InfoFace/" + item + "/" + gifd::kRecordNames[i]);
     }
 }
 
@@ -252,18 +216,9 @@ void UIGuildInfoForm::RefreshAchievementRank(std::vector<std::shared_ptr<GuildAc
     gifd::SetAnchored(InfoFace, 400, 100);
     if (engine::SceneObject* mid = Mid.TryGet(); mid != nullptr && !mid->ActiveSelf()) mid->SetActive(true);
     std::stable_sort(list.begin(), list.end(), GuildAchievementInfoSortByTimeFunc());
-    engine::SceneObject* holder = AchievementContent.TryGet();
-    while (static_cast<int>(achievementList.size()) < n) {
-        engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(kAchievementTemplate),
-                                                         holder != nullptr ? holder->GetTransform() : nullptr);
-        if (made == nullptr) {
-            FLogger::LogWarning("UIGuildInfoForm: the achievement row could not be made");
-            break;
-        }
-        auto row = std::make_shared<UIGuildAchievementItemForm>();
-        row->Init(made);
-        achievementList.push_back(row);
-    }
+    guildforms::GrowRows(achievementList, static_cast<std::size_t>(n), kAchievementTemplate,
+                         guildpanelrows::TransformOf(AchievementContent),
+                         "UIGuildInfoForm: the achievement row could not be made");
     gifd::SetHeight(MidBg, static_cast<float>(80 * n + 80));
     gifd::SetHeight(Mid, static_cast<float>(60 * n + 80));
     for (std::size_t i = 0; i < achievementList.size(); ++i) {

@@ -17,6 +17,7 @@
 #include "foundation/UIEventDefine.h"
 #include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
+#include "ui/tool/ChildComponent.h"
 
 class GuildAchievementInfo;
 class GuildHonourRecordInfo;
@@ -81,34 +82,35 @@ public:
     engine::Ref<UIManagement> ment;
 
     // ---- elements ----
-    engine::Ref<engine::Button> MaskBtn;
-    engine::Ref<engine::Button> CloseBtn;
-    engine::Ref<engine::SceneObject> Content;
-    engine::Ref<engine::SceneObject> MembersTran;
-    engine::Ref<engine::SceneObject> GuildHonorPanelTran;
-    engine::Ref<engine::SceneObject> GuildHonorHelpTran;
-    engine::Ref<engine::Text> GuildName;
-    engine::Ref<engine::Image> GuildIcon;
-    engine::Ref<engine::Image> GuildInfoIcon;
-    engine::Ref<engine::Image> RankIcon;
-    engine::Ref<engine::Text> GuildRank;
-    engine::Ref<engine::Button> HonorBtn;
-    engine::Ref<engine::Text> GuildHonor;
-    engine::Ref<engine::Button> JoinBtn;
-    engine::Ref<engine::Image> JoinBtnImage;
-    engine::Ref<engine::Text> JoinBtnInfo;
-    engine::Ref<engine::Button> LeaveBtn;
-    engine::Ref<engine::Text> ApplyHint;
-    engine::Ref<engine::Button> MemberBtn;
-    engine::Ref<engine::Text> MemberNum;
-    engine::Ref<engine::SceneObject> JoinTip;
-    engine::Ref<engine::Button> NoticeBtn;
-    engine::Ref<engine::Text> GuildNoticeInfo;
-    engine::Ref<engine::SceneObject> Mid;
-    engine::Ref<engine::SceneObject> MidBg;
-    engine::Ref<engine::SceneObject> AchievementContent;
-    engine::Ref<engine::SceneObject> Bottom;
-    engine::Ref<engine::SceneObject> InfoFace;
+    SCREEN_PARTS(
+        (engine::Button, MaskBtn, "Mask")
+        (engine::Button, CloseBtn, "Bg/CloseBtn")
+        (engine::SceneObject, Content, "Bg/Scroll View/Viewport/Content")
+        (engine::SceneObject, MembersTran, "MembersTran")
+        (engine::SceneObject, GuildHonorPanelTran, "GuildHonorPanel")
+        (engine::SceneObject, GuildHonorHelpTran, "GuildHonorHelp")
+        (engine::Text, GuildName, "Bg/Scroll View/Viewport/Content/Top/TopBg/Title/GuildName")
+        (engine::Image, GuildIcon, "Bg/Scroll View/Viewport/Content/Top/TopBg/GuildIcon")
+        (engine::Image, GuildInfoIcon, "Bg/Scroll View/Viewport/Content/Top/TopBg/GuildIcon/GuildInfoIcon")
+        (engine::Image, RankIcon, "Bg/Scroll View/Viewport/Content/Top/TopBg/GuildIcon/RankIcon")
+        (engine::Text, GuildRank, "Bg/Scroll View/Viewport/Content/Top/TopBg/GuildIcon/RankIcon/GuildRank")
+        (engine::Button, HonorBtn, "Bg/Scroll View/Viewport/Content/Top/TopBg/Honor")
+        (engine::Text, GuildHonor, "Bg/Scroll View/Viewport/Content/Top/TopBg/Honor/GuildHonor")
+        (engine::Button, JoinBtn, "Bg/Scroll View/Viewport/Content/Top/TopBg/JoinBtn")
+        (engine::Image, JoinBtnImage, "Bg/Scroll View/Viewport/Content/Top/TopBg/JoinBtn")
+        (engine::Text, JoinBtnInfo, "Bg/Scroll View/Viewport/Content/Top/TopBg/JoinBtn/JoinBtnInfo")
+        (engine::Button, LeaveBtn, "Bg/Scroll View/Viewport/Content/Top/TopBg/LeaveBtn")
+        (engine::Text, ApplyHint, "Bg/Scroll View/Viewport/Content/Top/TopBg/ApplyHint")
+        (engine::Button, MemberBtn, "Bg/Scroll View/Viewport/Content/Top/TopBg/MemberBtn")
+        (engine::Text, MemberNum, "Bg/Scroll View/Viewport/Content/Top/TopBg/MemberBtn/MemberNum")
+        (engine::SceneObject, JoinTip, "Bg/Scroll View/Viewport/Content/Top/TopBg/MemberBtn/JoinTip")
+        (engine::Button, NoticeBtn, "Bg/Scroll View/Viewport/Content/Top/TopBg/Notice/NoticeBtn")
+        (engine::Text, GuildNoticeInfo, "Bg/Scroll View/Viewport/Content/Top/TopBg/Notice/GuildNoticeInfo")
+        (engine::SceneObject, Mid, "Bg/Scroll View/Viewport/Content/Mid")
+        (engine::SceneObject, MidBg, "Bg/Scroll View/Viewport/Content/Mid/Bottom/Bg")
+        (engine::SceneObject, AchievementContent, "Bg/Scroll View/Viewport/Content/Mid/Bottom/Bg/AchievementContent")
+        (engine::SceneObject, Bottom, "Bg/Scroll View/Viewport/Content/Bottom")
+        (engine::SceneObject, InfoFace, "Bg/Scroll View/Viewport/Content/Bottom/InfoFace"))
     // The eleven record texts in template order: BoxName, RankHistoryName, WeekWinName, TotalHonorName,
     // GoldWinName, GoldNumName, BoxWinRateName, BoxWinNumName, RankScoreName, WeekWinNumName, ContributeName.
     static constexpr int kRecordCount = 11;

@@ -33,8 +33,6 @@ namespace guildmemberform_detail {
 constexpr const char* kTabPaths[4] = {"MemberBg/ButtonGroup/WeekCbBtn", "MemberBg/ButtonGroup/TotalCbBtn",
                                       "MemberBg/ButtonGroup/HonorBtn", "MemberBg/ButtonGroup/OnlineBtn"};
 constexpr const char* kWaitJoinImage = "MemberBg/ButtonGroup/WaitJoinBtnIamge";
-constexpr const char* kCommonFace = "MemberBg/HandlePanel/CommonHandleFace";
-constexpr const char* kWaitFace = "MemberBg/HandlePanel/WatiJoinHandleFace";
 // Red point 3: new applicants.
 constexpr std::int32_t kApplicantPoint = 3;
 
@@ -58,15 +56,7 @@ namespace gmfd = guildmemberform_detail;
 LabourUnionSystem* UIGuildMemberForm::System() { return CurrentLabourUnionSystem(); }
 
 std::shared_ptr<UIGuildMemberForm> UIGuildMemberForm::Create(engine::Transform* parent) {
-    engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(kTemplate), parent);
-    if (made == nullptr) {
-        FLogger::LogWarning("UIGuildMemberForm: the form's template could not be made");
-        return nullptr;
-    }
-    made->SetActive(true);
-    auto form = std::make_shared<UIGuildMemberForm>();
-    form->Init(made);
-    return form;
+    return guildforms::MakeForm<UIGuildMemberForm>(kTemplate, parent);
 }
 
 void UIGuildMemberForm::Open(std::shared_ptr<UIGuildMemberForm>& form, engine::Transform* parent) {
@@ -80,29 +70,13 @@ void UIGuildMemberForm::Open(std::shared_ptr<UIGuildMemberForm>& form, engine::T
 // ---- element look-up and lifecycle ----
 
 void UIGuildMemberForm::InitEntity() {
-    using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
-    Mask = ChildOf<engine::Button>(root, "Mask");
-    Content = ChildOf<engine::Transform>(root, "MemberBg/MemberGroup/Scroll View/Viewport/Content");
+    FindParts(root);
     for (int i = 0; i < 4; ++i) {
-        TabButtons[i] = ChildOf<engine::Button>(root, gmfd::kTabPaths[i]);
-        BtnSprites[i] = ChildOf<engine::Image>(root, gmfd::kTabPaths[i]);
+        TabButtons[i] = guildforms::ChildOf<engine::Button>(root, gmfd::kTabPaths[i]);
+        BtnSprites[i] = guildforms::ChildOf<engine::Image>(root, gmfd::kTabPaths[i]);
     }
-    BtnSprites[4] = ChildOf<engine::Image>(root, gmfd::kWaitJoinImage);
-    WaitJoinBtn = ChildOf<engine::Button>(root, std::string(gmfd::kWaitJoinImage) + "/WaitJoinBtn");
-    JoinPoint = ObjectAt(root, std::string(gmfd::kWaitJoinImage) + "/JoinPoint");
-    HandleMaskBtn = ChildOf<engine::Button>(root, "MemberBg/HandleMaskBtn");
-    HandleMaskImage = ChildOf<engine::Image>(root, "MemberBg/HandleMaskBtn");
-    HandlePanelObj = ObjectAt(root, "MemberBg/HandlePanel");
-    CommonHandleFace = ObjectAt(root, gmfd::kCommonFace);
-    SetChairmanBtn = ChildOf<engine::Button>(root, std::string(gmfd::kCommonFace) + "/SetChairman");
-    SetAdminBtn = ChildOf<engine::Button>(root, std::string(gmfd::kCommonFace) + "/SetAdmin");
-    SetAdminOrMemberText = ChildOf<engine::Text>(root, std::string(gmfd::kCommonFace) + "/SetAdmin/SetAdminOrMember");
-    DeleteMemberBtn = ChildOf<engine::Button>(root, std::string(gmfd::kCommonFace) + "/DeleteMember");
-    WatiJoinHandleFace = ObjectAt(root, gmfd::kWaitFace);
-    AcceptBtn = ChildOf<engine::Button>(root, std::string(gmfd::kWaitFace) + "/Accept");
-    RefuseBtn = ChildOf<engine::Button>(root, std::string(gmfd::kWaitFace) + "/Refuse");
-    CloseBtn = ChildOf<engine::Button>(root, "MemberBg/CloseBtn");
+    BtnSprites[4] = guildforms::ChildOf<engine::Image>(root, gmfd::kWaitJoinImage);
 }
 
 void UIGuildMemberForm::BindButtons() {

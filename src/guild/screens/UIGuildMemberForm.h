@@ -19,6 +19,7 @@
 #include "foundation/UIEventDefine.h"
 #include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
+#include "ui/tool/ChildComponent.h"
 
 class GuildApplicationInfo;
 class GuildMemberInfo;
@@ -86,23 +87,25 @@ public:
     engine::Ref<UIManagement> ment;
 
     // ---- elements ----
-    engine::Ref<engine::Button> Mask;
-    engine::Ref<engine::Transform> Content;
+    SCREEN_PARTS(
+        (engine::Button, Mask, "Mask")
+        (engine::Transform, Content, "MemberBg/MemberGroup/Scroll View/Viewport/Content")
+        (engine::Button, WaitJoinBtn, "MemberBg/ButtonGroup/WaitJoinBtnIamge/WaitJoinBtn")
+        (engine::SceneObject, JoinPoint, "MemberBg/ButtonGroup/WaitJoinBtnIamge/JoinPoint")
+        (engine::Button, HandleMaskBtn, "MemberBg/HandleMaskBtn")
+        (engine::Image, HandleMaskImage, "MemberBg/HandleMaskBtn")
+        (engine::SceneObject, HandlePanelObj, "MemberBg/HandlePanel")
+        (engine::SceneObject, CommonHandleFace, "MemberBg/HandlePanel/CommonHandleFace")
+        (engine::Button, SetChairmanBtn, "MemberBg/HandlePanel/CommonHandleFace/SetChairman")
+        (engine::Button, SetAdminBtn, "MemberBg/HandlePanel/CommonHandleFace/SetAdmin")
+        (engine::Text, SetAdminOrMemberText, "MemberBg/HandlePanel/CommonHandleFace/SetAdmin/SetAdminOrMember")
+        (engine::Button, DeleteMemberBtn, "MemberBg/HandlePanel/CommonHandleFace/DeleteMember")
+        (engine::SceneObject, WatiJoinHandleFace, "MemberBg/HandlePanel/WatiJoinHandleFace")
+        (engine::Button, AcceptBtn, "MemberBg/HandlePanel/WatiJoinHandleFace/Accept")
+        (engine::Button, RefuseBtn, "MemberBg/HandlePanel/WatiJoinHandleFace/Refuse")
+        (engine::Button, CloseBtn, "MemberBg/CloseBtn"))
+    // The four ordering tabs; their images are the first four BtnSprites.
     engine::Ref<engine::Button> TabButtons[4];
-    engine::Ref<engine::Button> WaitJoinBtn;
-    engine::Ref<engine::SceneObject> JoinPoint;
-    engine::Ref<engine::Button> HandleMaskBtn;
-    engine::Ref<engine::Image> HandleMaskImage;
-    engine::Ref<engine::SceneObject> HandlePanelObj;
-    engine::Ref<engine::SceneObject> CommonHandleFace;
-    engine::Ref<engine::Button> SetChairmanBtn;
-    engine::Ref<engine::Button> SetAdminBtn;
-    engine::Ref<engine::Text> SetAdminOrMemberText;
-    engine::Ref<engine::Button> DeleteMemberBtn;
-    engine::Ref<engine::SceneObject> WatiJoinHandleFace;
-    engine::Ref<engine::Button> AcceptBtn;
-    engine::Ref<engine::Button> RefuseBtn;
-    engine::Ref<engine::Button> CloseBtn;
 
 private:
     static LabourUnionSystem* System();

@@ -50,23 +50,7 @@ engine::Vector3 AnchorOf(const engine::Ref<engine::Transform>& anchor) {
 
 namespace gmid = guildmemberitem_detail;
 
-void UIGuildMemberItemForm::InitEntity() {
-    using namespace guildforms;
-    const engine::SceneObject* root = CurrentEntity();
-    HeadIcon = ChildOf<engine::Image>(root, "HeadIcon");
-    Btn = ChildOf<engine::Button>(root, "Bg/Btn");
-    FlagIcon = ChildOf<engine::Image>(root, "Bg/FlagIcon");
-    Index = ChildOf<engine::Image>(root, "Bg/Index");
-    Index2 = ChildOf<engine::Image>(root, "Bg/Index/Index2");
-    MemberName = ChildOf<engine::Text>(root, "Bg/MemberName");
-    Position = ChildOf<engine::Text>(root, "Bg/MemberName/Position");
-    WeekContribution = ChildOf<engine::Text>(root, "Bg/WeekContribution");
-    WeekIcon = ChildOf<engine::Image>(root, "Bg/WeekIcon");
-    HandleBtn = ChildOf<engine::Button>(root, "Bg/HandleBtn");
-    ManagerDeleteBtn = ChildOf<engine::Button>(root, "Bg/ManagerDeleteBtn");
-    HandleTran = ChildOf<engine::Transform>(root, "Bg/HandleTran");
-    OtherHandleBtn = ChildOf<engine::Button>(root, "Bg/OtherHandleBtn");
-}
+void UIGuildMemberItemForm::InitEntity() { FindParts(CurrentEntity()); }
 
 void UIGuildMemberItemForm::OnInit() {
     const auto weak = guildforms::WeakSelf(*this);

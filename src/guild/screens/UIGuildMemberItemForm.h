@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
+#include "ui/tool/ChildComponent.h"
 
 class GuildApplicationInfo;
 class GuildHonorInfo;
@@ -59,19 +60,20 @@ public:
     std::int32_t playerJob = 0;
 
     // ---- elements ----
-    engine::Ref<engine::Image> HeadIcon;
-    engine::Ref<engine::Button> Btn;
-    engine::Ref<engine::Image> FlagIcon;
-    engine::Ref<engine::Image> Index;
-    engine::Ref<engine::Image> Index2;
-    engine::Ref<engine::Text> MemberName;
-    engine::Ref<engine::Text> Position;
-    engine::Ref<engine::Text> WeekContribution;
-    engine::Ref<engine::Image> WeekIcon;
-    engine::Ref<engine::Button> HandleBtn;
-    engine::Ref<engine::Button> ManagerDeleteBtn;
-    engine::Ref<engine::Transform> HandleTran;
-    engine::Ref<engine::Button> OtherHandleBtn;
+    SCREEN_PARTS(
+        (engine::Image, HeadIcon, "HeadIcon")
+        (engine::Button, Btn, "Bg/Btn")
+        (engine::Image, FlagIcon, "Bg/FlagIcon")
+        (engine::Image, Index, "Bg/Index")
+        (engine::Image, Index2, "Bg/Index/Index2")
+        (engine::Text, MemberName, "Bg/MemberName")
+        (engine::Text, Position, "Bg/MemberName/Position")
+        (engine::Text, WeekContribution, "Bg/WeekContribution")
+        (engine::Image, WeekIcon, "Bg/WeekIcon")
+        (engine::Button, HandleBtn, "Bg/HandleBtn")
+        (engine::Button, ManagerDeleteBtn, "Bg/ManagerDeleteBtn")
+        (engine::Transform, HandleTran, "Bg/HandleTran")
+        (engine::Button, OtherHandleBtn, "Bg/OtherHandleBtn"))
 
 private:
     void Toggle();

@@ -4,24 +4,15 @@
 
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
-#include "foundation/FLogger.h"
 #include "guild/GuildMemberSorts.h"
 #include "guild/screens/GuildFormTools.h"
+#include "guild/screens/GuildPanelRows.h"
 #include "protocol/guild/GuildRecords.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/framework/UIManagement.h"
 #include "ui/tool/TemplateParts.h"
-#include "ui/tool/UITool.h"
 
-void UIGuildTaskRankItemForm::InitEntity() {
-    using namespace guildforms;
-    const engine::SceneObject* root = CurrentEntity();
-    HeadIcon = ChildOf<engine::Image>(root, "HeadIcon");
-    Name = ChildOf<engine::Text>(root, "TitleName (1)/Name");
-    RankIcon = ChildOf<engine::Image>(root, "TitleName (1)/RankIcon");
-    RankIndex = ChildOf<engine::Text>(root, "TitleName (1)/RankIndex");
-    ContibiteValue = ChildOf<engine::Text>(root, "TitleName (1)/ContibiteValue");
-}
+void UIGuildTaskRankItemForm::InitEntity() { FindParts(CurrentEntity()); }
 
 void UIGuildTaskRankItemForm::Refresh(const std::shared_ptr<GuildTaskContributeInfo>& info, std::int32_t index) {
     if (!info) return;
@@ -41,13 +32,7 @@ void UIGuildTaskRankItemForm::Refresh(const std::shared_ptr<GuildTaskContributeI
     uiparts::SetText(ContibiteValue, std::to_string(info->Contribute()));
 }
 
-void UIGuildTaskRankForm::InitEntity() {
-    using namespace guildforms;
-    const engine::SceneObject* root = CurrentEntity();
-    Mask = ChildOf<engine::Button>(root, "Mask");
-    CloseBtn = ChildOf<engine::Button>(root, "Bg/CloseBtn");
-    Content = ObjectAt(root, "Bg/Scroll View/Viewport/Content");
-}
+void UIGuildTaskRankForm::InitEntity() { FindParts(CurrentEntity()); }
 
 void UIGuildTaskRankForm::OnInit() {
     engine::SceneObject* root = CurrentEntity();
@@ -68,18 +53,9 @@ void UIGuildTaskRankForm::OnShow() {
 
 void UIGuildTaskRankForm::Refresh(std::vector<std::shared_ptr<GuildTaskContributeInfo>>* players) {
     if (players == nullptr) return;
-    engine::SceneObject* content = Content.TryGet();
-    while (taskRankItems.size() < players->size()) {
-        engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(UIGuildTaskRankItemForm::kTemplate),
-                                                         content != nullptr ? content->GetTransform() : nullptr);
-        if (made == nullptr) {
-            FLogger::LogWarning("UIGuildTaskRankForm: the row template could not be made");
-            break;
-        }
-        auto row = std::make_shared<UIGuildTaskRankItemForm>();
-        row->Init(made);
-        taskRankItems.push_back(row);
-    }
+    guildforms::GrowRows(taskRankItems, players->size(), UIGuildTaskRankItemForm::kTemplate,
+                         guildpanelrows::TransformOf(Content),
+                         "UIGuildTaskRankForm: the row template could not be made");
     std::stable_sort(players->begin(), players->end(), SortMemberByContribute::Less());
     for (std::size_t i = 0; i < taskRankItems.size(); ++i) {
         if (i < players->size()) {

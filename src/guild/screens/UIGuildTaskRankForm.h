@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
+#include "ui/tool/ChildComponent.h"
 
 class GuildTaskContributeInfo;
 class UIManagement;
@@ -26,11 +27,12 @@ public:
     void InitEntity() override;
     void Refresh(const std::shared_ptr<GuildTaskContributeInfo>& info, std::int32_t index);
 
-    engine::Ref<engine::Image> HeadIcon;
-    engine::Ref<engine::Text> Name;
-    engine::Ref<engine::Image> RankIcon;
-    engine::Ref<engine::Text> RankIndex;
-    engine::Ref<engine::Text> ContibiteValue;
+    SCREEN_PARTS(
+        (engine::Image, HeadIcon, "HeadIcon")
+        (engine::Text, Name, "TitleName (1)/Name")
+        (engine::Image, RankIcon, "TitleName (1)/RankIcon")
+        (engine::Text, RankIndex, "TitleName (1)/RankIndex")
+        (engine::Text, ContibiteValue, "TitleName (1)/ContibiteValue"))
 };
 
 // The members' contributions to one week task, best first. Rows are made on demand and kept; a shorter list
@@ -50,7 +52,8 @@ public:
 
     std::vector<std::shared_ptr<UIGuildTaskRankItemForm>> taskRankItems;
     engine::Ref<UIManagement> ment;
-    engine::Ref<engine::Button> Mask;
-    engine::Ref<engine::Button> CloseBtn;
-    engine::Ref<engine::SceneObject> Content;
+    SCREEN_PARTS(
+        (engine::Button, Mask, "Mask")
+        (engine::Button, CloseBtn, "Bg/CloseBtn")
+        (engine::SceneObject, Content, "Bg/Scroll View/Viewport/Content"))
 };

@@ -82,27 +82,6 @@ void UIGuildWeekTaskForm::Hide() {
     if (engine::SceneObject* owner = Owner()) owner->SetActive(false);
 }
 
-void UIGuildWeekTaskForm::BindElements() {
-    using namespace guildforms;
-    const engine::SceneObject* root = Owner();
-    Mask = ChildOf<engine::Button>(root, "Mask");
-    needValue = ChildOf<engine::Text>(root, "WeekTaskBg/TopInfo/needValue");
-    GuildlevelValue = ChildOf<engine::Text>(root, "WeekTaskBg/TopInfo/GuildlevelValue");
-    GuildMembersNum = ChildOf<engine::Text>(root, "WeekTaskBg/TopInfo/GuildMembersNum");
-    LevelBuffValue = ChildOf<engine::Text>(root, "WeekTaskBg/TopInfo/LevelBuffValue");
-    MembersBuffValue = ChildOf<engine::Text>(root, "WeekTaskBg/TopInfo/MembersBuffValue");
-    Content = ObjectAt(root, "WeekTaskBg/Bottom/Scroll View/Viewport/Content");
-    RuleBtn = ChildOf<engine::Button>(root, "WeekTaskBg/RuleBtn");
-    CloseBtn = ChildOf<engine::Button>(root, "WeekTaskBg/CloseBtn");
-    time = ChildOf<engine::Text>(root, "WeekTaskBg/TimeObj/refreshTime/time");
-    RuleObj = ObjectAt(root, "RuleObj");
-    RuleMask = ChildOf<engine::Button>(root, "RuleObj/RuleMask");
-    RuleDesc = ChildOf<engine::Text>(root, "RuleObj/Bg/Scroll View/Viewport/RuleDesc");
-    Confirm = ChildOf<engine::Button>(root, "RuleObj/Bg/Confirm");
-    ContibuteRankContent = ObjectAt(root, "ContibuteRankContent");
-    RewardContent = ObjectAt(root, "RewardContent");
-}
-
 void UIGuildWeekTaskForm::BindButtons() {
     guildforms::OnClick(Mask, this, &UIGuildWeekTaskForm::Hide);
     guildforms::OnClick(CloseBtn, this, &UIGuildWeekTaskForm::Hide);
@@ -121,7 +100,7 @@ void UIGuildWeekTaskForm::OnEnabled() {
 }
 
 void UIGuildWeekTaskForm::Initialise() {
-    BindElements();
+    FindParts(Owner());
     guildforms::Stretch(Owner()->GetTransform());
     ment = guildforms::Management(Owner());
     needWeekValue = guildpanelrows::GlobalInt(LabourUnionSystem::kRewardContributeRow, "UIGuildWeekTaskForm");

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
 #include "guild/screens/GuildFormBase.h"
+#include "ui/tool/ChildComponent.h"
 
 class GuildTaskContributeInfo;
 class ResGuildTaskRewardMessage;
@@ -66,28 +67,28 @@ public:
     engine::Ref<UIManagement> ment;
 
     // ---- elements ----
-    engine::Ref<engine::Button> Mask;
-    engine::Ref<engine::Text> needValue;
-    engine::Ref<engine::Text> GuildlevelValue;
-    engine::Ref<engine::Text> GuildMembersNum;
-    engine::Ref<engine::Text> LevelBuffValue;
-    engine::Ref<engine::Text> MembersBuffValue;
-    engine::Ref<engine::SceneObject> Content;
-    engine::Ref<engine::Button> RuleBtn;
-    engine::Ref<engine::Button> CloseBtn;
-    engine::Ref<engine::Text> time;
-    engine::Ref<engine::SceneObject> RuleObj;
-    engine::Ref<engine::Button> RuleMask;
-    engine::Ref<engine::Text> RuleDesc;
-    engine::Ref<engine::Button> Confirm;
-    engine::Ref<engine::SceneObject> ContibuteRankContent;
-    engine::Ref<engine::SceneObject> RewardContent;
+    SCREEN_PARTS(
+        (engine::Button, Mask, "Mask")
+        (engine::Text, needValue, "WeekTaskBg/TopInfo/needValue")
+        (engine::Text, GuildlevelValue, "WeekTaskBg/TopInfo/GuildlevelValue")
+        (engine::Text, GuildMembersNum, "WeekTaskBg/TopInfo/GuildMembersNum")
+        (engine::Text, LevelBuffValue, "WeekTaskBg/TopInfo/LevelBuffValue")
+        (engine::Text, MembersBuffValue, "WeekTaskBg/TopInfo/MembersBuffValue")
+        (engine::SceneObject, Content, "WeekTaskBg/Bottom/Scroll View/Viewport/Content")
+        (engine::Button, RuleBtn, "WeekTaskBg/RuleBtn")
+        (engine::Button, CloseBtn, "WeekTaskBg/CloseBtn")
+        (engine::Text, time, "WeekTaskBg/TimeObj/refreshTime/time")
+        (engine::SceneObject, RuleObj, "RuleObj")
+        (engine::Button, RuleMask, "RuleObj/RuleMask")
+        (engine::Text, RuleDesc, "RuleObj/Bg/Scroll View/Viewport/RuleDesc")
+        (engine::Button, Confirm, "RuleObj/Bg/Confirm")
+        (engine::SceneObject, ContibuteRankContent, "ContibuteRankContent")
+        (engine::SceneObject, RewardContent, "RewardContent"))
 
     static inline engine::InstanceSlot<UIGuildWeekTaskForm> Instance;
 
 private:
     void Initialise();
-    void BindElements();
     void BindButtons();
     void OnShow();
     guildforms::FormEvents events_;

@@ -41,32 +41,7 @@ constexpr std::array<const char*, 4> kQualitySprites{"UI/union/union_quality_0",
 
 namespace wtid = weektaskitem_detail;
 
-void UIGuildWeekTaskItemForm::InitEntity() {
-    using namespace guildforms;
-    const engine::SceneObject* root = CurrentEntity();
-    Bg = ObjectAt(root, "Bg");
-    BgImage = ChildOf<engine::Image>(root, "Bg");
-    BgBtn = ChildOf<engine::Button>(root, "Bg");
-    OverFlowIcon = ObjectAt(root, "Bg/OverFlowIcon");
-    taskDesc = ChildOf<engine::Text>(root, "Bg/taskDesc");
-    TaskSlider = ChildOf<engine::Slider>(root, "Bg/TaskSlider");
-    ProgressText = ChildOf<engine::Text>(root, "Bg/TaskSlider/ProgressText");
-    Reward1 = ChildOf<engine::Image>(root, "Bg/Reward/Reward1");
-    Reward1Btn = ChildOf<engine::Button>(root, "Bg/Reward/Reward1");
-    Reward1Scale = ChildOf<engine::ScaleTweener>(root, "Bg/Reward/Reward1");
-    rewardNum = ChildOf<engine::Text>(root, "Bg/Reward/Reward1/rewardNum");
-    Reward2 = ObjectAt(root, "Bg/Reward/Reward2");
-    activteNum = ChildOf<engine::Text>(root, "Bg/Reward/Reward2/activteNum");
-    GetRewardObj = ObjectAt(root, "Bg/GetReward");
-    GetRewardBtn = ChildOf<engine::Button>(root, "Bg/GetReward");
-    GetRewardImage = ChildOf<engine::Image>(root, "Bg/GetReward");
-    GoToObj = ObjectAt(root, "Bg/GoTo");
-    GoToBtn = ChildOf<engine::Button>(root, "Bg/GoTo");
-    HasGot = ObjectAt(root, "Bg/HasGot");
-    TaskMask = ObjectAt(root, "TaskMask");
-    LockCondition = ObjectAt(root, "TaskMask/TaskMask/LockCondition");
-    DeblockTime = ObjectAt(root, "TaskMask/TaskMask/DeblockTime");
-}
+void UIGuildWeekTaskItemForm::InitEntity() { FindParts(CurrentEntity()); }
 
 void UIGuildWeekTaskItemForm::OnInit() {
     if (engine::SceneObject* root = CurrentEntity()) {

@@ -18,6 +18,7 @@
 #include "foundation/Callback.h"
 #include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
+#include "ui/tool/ChildComponent.h"
 
 class GuildTaskInfo;
 class GuildTaskContributeInfo;
@@ -78,28 +79,29 @@ public:
     engine::Ref<UIGuildWeekTaskForm> owner;
 
     // ---- elements ----
-    engine::Ref<engine::SceneObject> Bg;
-    engine::Ref<engine::Image> BgImage;
-    engine::Ref<engine::Button> BgBtn;
-    engine::Ref<engine::SceneObject> OverFlowIcon;
-    engine::Ref<engine::Text> taskDesc;
-    engine::Ref<engine::Slider> TaskSlider;
-    engine::Ref<engine::Text> ProgressText;
-    engine::Ref<engine::Image> Reward1;
-    engine::Ref<engine::Button> Reward1Btn;
-    engine::Ref<engine::ScaleTweener> Reward1Scale;
-    engine::Ref<engine::Text> rewardNum;
-    engine::Ref<engine::SceneObject> Reward2;
-    engine::Ref<engine::Text> activteNum;
-    engine::Ref<engine::SceneObject> GetRewardObj;
-    engine::Ref<engine::Button> GetRewardBtn;
-    engine::Ref<engine::Image> GetRewardImage;
-    engine::Ref<engine::SceneObject> GoToObj;
-    engine::Ref<engine::Button> GoToBtn;
-    engine::Ref<engine::SceneObject> HasGot;
-    engine::Ref<engine::SceneObject> TaskMask;
-    engine::Ref<engine::SceneObject> LockCondition;
-    engine::Ref<engine::SceneObject> DeblockTime;
+    SCREEN_PARTS(
+        (engine::SceneObject, Bg, "Bg")
+        (engine::Image, BgImage, "Bg")
+        (engine::Button, BgBtn, "Bg")
+        (engine::SceneObject, OverFlowIcon, "Bg/OverFlowIcon")
+        (engine::Text, taskDesc, "Bg/taskDesc")
+        (engine::Slider, TaskSlider, "Bg/TaskSlider")
+        (engine::Text, ProgressText, "Bg/TaskSlider/ProgressText")
+        (engine::Image, Reward1, "Bg/Reward/Reward1")
+        (engine::Button, Reward1Btn, "Bg/Reward/Reward1")
+        (engine::ScaleTweener, Reward1Scale, "Bg/Reward/Reward1")
+        (engine::Text, rewardNum, "Bg/Reward/Reward1/rewardNum")
+        (engine::SceneObject, Reward2, "Bg/Reward/Reward2")
+        (engine::Text, activteNum, "Bg/Reward/Reward2/activteNum")
+        (engine::SceneObject, GetRewardObj, "Bg/GetReward")
+        (engine::Button, GetRewardBtn, "Bg/GetReward")
+        (engine::Image, GetRewardImage, "Bg/GetReward")
+        (engine::SceneObject, GoToObj, "Bg/GoTo")
+        (engine::Button, GoToBtn, "Bg/GoTo")
+        (engine::SceneObject, HasGot, "Bg/HasGot")
+        (engine::SceneObject, TaskMask, "TaskMask")
+        (engine::SceneObject, LockCondition, "TaskMask/TaskMask/LockCondition")
+        (engine::SceneObject, DeblockTime, "TaskMask/TaskMask/DeblockTime"))
 
 private:
     void ShowClaimed();

@@ -69,27 +69,7 @@ UIGuildWeekTaskRewardForm::OutNum UIGuildWeekTaskRewardForm::GetOutNum(std::int3
     return out;
 }
 
-void UIGuildWeekTaskRewardForm::InitEntity() {
-    using namespace guildforms;
-    const engine::SceneObject* root = CurrentEntity();
-    const std::string image = "UNCard/Image/";
-    UNCard = ObjectAt(root, "UNCard");
-    WinCount = ChildOf<engine::Text>(root, image + "WinCount");
-    RewardMainIcon = ChildOf<engine::Image>(root, image + "RewardMainIcon");
-    RewardCount = ChildOf<engine::Text>(root, image + "RewardMainIcon/RewardCount");
-    GuildLevelBuffIcon = ChildOf<engine::Image>(root, image + "GuildLevelBuff/GuildLevelBuffIcon");
-    GuildLevelBuffReward =
-        ChildOf<engine::Text>(root, image + "GuildLevelBuff/GuildLevelBuffIcon/GuildLevelBuffReward");
-    GuildMemberBuffIcon = ChildOf<engine::Image>(root, image + "GuildMemberBuff/GuildMemberBuffIcon");
-    GuildMemberBuffReward =
-        ChildOf<engine::Text>(root, image + "GuildMemberBuff/GuildMemberBuffIcon/GuildMemberBuffReward");
-    ShopBuffIcon = ChildOf<engine::Image>(root, image + "ShopBuff/ShopBuffIcon");
-    ShopBuffReward = ChildOf<engine::Text>(root, image + "ShopBuff/ShopBuffIcon/ShopBuffReward");
-    Card = ObjectAt(root, "Card");
-    CardDes = ChildOf<engine::Text>(root, "Card/Image/CardDes");
-    CardTran = ObjectAt(root, "Card/Image/CardTran");
-    ConfirmBtn = ChildOf<engine::Button>(root, "ConfirmBtn");
-}
+void UIGuildWeekTaskRewardForm::InitEntity() { FindParts(CurrentEntity()); }
 
 void UIGuildWeekTaskRewardForm::OnInit() {
     engine::SceneObject* root = CurrentEntity();

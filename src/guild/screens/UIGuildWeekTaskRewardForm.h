@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
+#include "ui/tool/ChildComponent.h"
 
 class ResGuildTaskRewardMessage;
 class UICardCommonForm;
@@ -43,18 +44,19 @@ public:
 
     engine::Ref<UIManagement> ment;
     engine::Ref<UICardCommonForm> CardCommon;
-    engine::Ref<engine::SceneObject> UNCard;
-    engine::Ref<engine::Text> WinCount;
-    engine::Ref<engine::Image> RewardMainIcon;
-    engine::Ref<engine::Text> RewardCount;
-    engine::Ref<engine::Image> GuildLevelBuffIcon;
-    engine::Ref<engine::Text> GuildLevelBuffReward;
-    engine::Ref<engine::Image> GuildMemberBuffIcon;
-    engine::Ref<engine::Text> GuildMemberBuffReward;
-    engine::Ref<engine::Image> ShopBuffIcon;
-    engine::Ref<engine::Text> ShopBuffReward;
-    engine::Ref<engine::SceneObject> Card;
-    engine::Ref<engine::Text> CardDes;
-    engine::Ref<engine::SceneObject> CardTran;
-    engine::Ref<engine::Button> ConfirmBtn;
+    SCREEN_PARTS(
+        (engine::SceneObject, UNCard, "UNCard")
+        (engine::Text, WinCount, "UNCard/Image/WinCount")
+        (engine::Image, RewardMainIcon, "UNCard/Image/RewardMainIcon")
+        (engine::Text, RewardCount, "UNCard/Image/RewardMainIcon/RewardCount")
+        (engine::Image, GuildLevelBuffIcon, "UNCard/Image/GuildLevelBuff/GuildLevelBuffIcon")
+        (engine::Text, GuildLevelBuffReward, "UNCard/Image/GuildLevelBuff/GuildLevelBuffIcon/GuildLevelBuffReward")
+        (engine::Image, GuildMemberBuffIcon, "UNCard/Image/GuildMemberBuff/GuildMemberBuffIcon")
+        (engine::Text, GuildMemberBuffReward, "UNCard/Image/GuildMemberBuff/GuildMemberBuffIcon/GuildMemberBuffReward")
+        (engine::Image, ShopBuffIcon, "UNCard/Image/ShopBuff/ShopBuffIcon")
+        (engine::Text, ShopBuffReward, "UNCard/Image/ShopBuff/ShopBuffIcon/ShopBuffReward")
+        (engine::SceneObject, Card, "Card")
+        (engine::Text, CardDes, "Card/Image/CardDes")
+        (engine::SceneObject, CardTran, "Card/Image/CardTran")
+        (engine::Button, ConfirmBtn, "ConfirmBtn"))
 };

@@ -44,11 +44,8 @@
 
 namespace labourunionform_detail {
 
-constexpr const char* kRole = "LabourUnionMask/Left/RoleBg/";
-constexpr const char* kGuild = "LabourUnionMask/Left/LabourUnionInfo/";
 constexpr const char* kButtons = "LabourUnionMask/Left/ButtonGroup/";
 constexpr const char* kCenter = "LabourUnionMask/Center/";
-constexpr const char* kLvUp = "LabourUnionMask/UnionLvUpBG/UnionLvUpBg2/frame/";
 
 std::string Join(std::int32_t a, std::int32_t b) { return std::to_string(a) + "/" + std::to_string(b); }
 
@@ -79,28 +76,7 @@ LabourUnionSystem* UILabourUnionForm::System() { return CurrentLabourUnionSystem
 void UILabourUnionForm::InitEntity() {
     using namespace guildforms;
     const engine::SceneObject* root = CurrentEntity();
-    const std::string role = lufd::kRole;
-    RoleName = ChildOf<engine::Text>(root, role + "RoleInfoBg/RoleName");
-    RoleFlag = ChildOf<engine::Image>(root, role + "RoleInfoBg/RoleFlag");
-    RoleHead = ChildOf<engine::Image>(root, role + "RoleInfoBg/RoleHead");
-    RolePost = ChildOf<engine::Text>(root, role + "RoleInfoBg/RolePost");
-    RoleContBtn = ChildOf<engine::Button>(root, role + "RoleInfoBg/RoleContBtn");
-    HonorValue = ChildOf<engine::Text>(root, role + "RoleHonor/HonorValue");
-    RoleHonorBtn = ChildOf<engine::Button>(root, role + "RoleHonor/RoleHonorBtn");
-    ContributionValue = ChildOf<engine::Text>(root, role + "Rolecontribution/contributionBg/ContributionValue");
-    RoleSlider = ChildOf<engine::Slider>(root, role + "Rolecontribution/contributionBg/RoleSlider");
-    const std::string guild = lufd::kGuild;
-    UnionName = ChildOf<engine::Text>(root, guild + "UnionTitle/UnionName");
-    UnionIcon = ChildOf<engine::Image>(root, guild + "LabourUnionBg/UnionIcon");
-    UnionIconBtn = ChildOf<engine::Button>(root, guild + "LabourUnionBg/UnionIcon");
-    UnionIconBg = ChildOf<engine::Image>(root, guild + "LabourUnionBg/UnionIconBg");
-    LabourUnionLvBg = ChildOf<engine::Image>(root, guild + "LabourUnionBg/UnionIconBg/LabourUnionLvBg");
-    LabourUnionLv = ChildOf<engine::Text>(root, guild + "LabourUnionBg/LabourUnionLv");
-    UnionSlider = ChildOf<engine::Slider>(root, guild + "UnionSlider");
-    LabourUnionLvText = ChildOf<engine::Text>(root, guild + "UnionSlider/LabourUnionLvText");
-    UnionHonorValue = ChildOf<engine::Text>(root, guild + "UnionHonor/UnionHonorValue");
-    GuildHonorBtn = ChildOf<engine::Button>(root, guild + "UnionHonor/GuildHonorBtn");
-    GuildContriBtn = ChildOf<engine::Button>(root, guild + "GuildContriBtn");
+    FindParts(root);
     const auto function = [root](const std::string& name) {
         const std::string at = std::string(lufd::kButtons) + "Union" + name + "Btn";
         FunctionButton b;
@@ -115,37 +91,11 @@ void UILabourUnionForm::InitEntity() {
     TaskButton = function("Task");
     HonorButton = function("Honor");
     ShopButton = function("Shop");
-    UnionHelp = ChildOf<engine::Button>(root, "LabourUnionMask/Left/UnionHelp");
-    LabourUnionMask = ObjectAt(root, "LabourUnionMask");
-    const std::string center = lufd::kCenter;
-    BackBtn = ChildOf<engine::Button>(root, center + "BackBtn");
-    UnionMember = ChildOf<engine::Button>(root, center + "UnionMember");
-    UnionMemberText = ChildOf<engine::Text>(root, center + "UnionMember/UnionMemberText");
-    JoinTip = ObjectAt(root, center + "UnionMember/JoinTip");
-    UnionNoticeBtn = ChildOf<engine::Button>(root, center + "UnionNoticeBg");
-    UnionNoticeText = ChildOf<engine::Text>(root, center + "UnionNoticeBg/UnionNoticeText");
-    NoticeIcon = ChildOf<engine::Image>(root, center + "UnionNoticeBg/NoticeIcon");
-    if (engine::SceneObject* content = ObjectAt(root, center + "UnionChatMask/UnionChatGrid/UnionChatScrollView/"
-                                                               "UnionChatVieport/UnionChatContent")
-                                           .TryGet()) {
+    const std::string chat = std::string(lufd::kCenter) +
+                             "UnionChatMask/UnionChatGrid/UnionChatScrollView/UnionChatVieport/UnionChatContent";
+    if (engine::SceneObject* content = uiparts::ChildObject(root, chat)) {
         UnionChatContent = engine::Ref<engine::UiRect>(content->GetTransform()->AsUiRect());
     }
-    SendText = ChildOf<engine::TextInput>(root, center + "UnionInputField/SendText");
-    UnionChat = ChildOf<engine::Button>(root, center + "UnionChat");
-    UnionExpression = ChildOf<engine::Button>(root, center + "UnionExpression");
-    UnionFight = ChildOf<engine::Button>(root, center + "UnionFight");
-    ExpressionTran = ObjectAt(root, center + "ExpressionTran");
-    DeckList = ObjectAt(root, center + "DeckList");
-    UiFighDeckTran = ObjectAt(root, center + "UiFighDeckTran");
-    JobChangeTip = ObjectAt(root, center + "JobChangeTip");
-    JobChangeText = ChildOf<engine::Text>(root, center + "JobChangeTip/JobChangeText");
-    JobChangeCloseBtn = ChildOf<engine::Button>(root, center + "JobChangeTip/JobChangeCloseBtn");
-    MemberInfoFace = ObjectAt(root, "LabourUnionMask/MemberInfoFace");
-    WeekTaskFace = ObjectAt(root, "LabourUnionMask/WeekTaskFace");
-    UnionLvUpBG = ObjectAt(root, "LabourUnionMask/UnionLvUpBG");
-    LvChangeContent =
-        ChildOf<engine::Text>(root, std::string(lufd::kLvUp) + "Scroll View/Viewport/Content/LvChangeContent");
-    LvUpOkBtn = ChildOf<engine::Button>(root, std::string(lufd::kLvUp) + "LvUpOkBtn");
 }
 
 void UILabourUnionForm::BindButtons() {

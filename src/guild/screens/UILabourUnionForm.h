@@ -25,6 +25,7 @@
 #include "guild/screens/GuildHomeCalls.h"
 #include "hashmap/Map.h"
 #include "ui/framework/UIBase.h"
+#include "ui/tool/ChildComponent.h"
 
 class ResPlayerGuildInfoMessage;
 class ResGuildLevelChangeMessage;
@@ -124,28 +125,60 @@ public:
     std::int32_t nowLvChange = 0;
     std::vector<std::shared_ptr<Reward>> lvChangeReward;
 
-    // Player card.
-    engine::Ref<engine::Text> RoleName;
-    engine::Ref<engine::Image> RoleFlag;
-    engine::Ref<engine::Image> RoleHead;
-    engine::Ref<engine::Text> RolePost;
-    engine::Ref<engine::Button> RoleContBtn;
-    engine::Ref<engine::Text> HonorValue;
-    engine::Ref<engine::Button> RoleHonorBtn;
-    engine::Ref<engine::Text> ContributionValue;
-    engine::Ref<engine::Slider> RoleSlider;
-    // Guild card.
-    engine::Ref<engine::Text> UnionName;
-    engine::Ref<engine::Image> UnionIcon;
-    engine::Ref<engine::Button> UnionIconBtn;
-    engine::Ref<engine::Image> UnionIconBg;
-    engine::Ref<engine::Image> LabourUnionLvBg;
-    engine::Ref<engine::Text> LabourUnionLv;
-    engine::Ref<engine::Slider> UnionSlider;
-    engine::Ref<engine::Text> LabourUnionLvText;
-    engine::Ref<engine::Text> UnionHonorValue;
-    engine::Ref<engine::Button> GuildHonorBtn;
-    engine::Ref<engine::Button> GuildContriBtn;
+    SCREEN_PARTS(
+        // Player card.
+        (engine::Text, RoleName, "LabourUnionMask/Left/RoleBg/RoleInfoBg/RoleName")
+        (engine::Image, RoleFlag, "LabourUnionMask/Left/RoleBg/RoleInfoBg/RoleFlag")
+        (engine::Image, RoleHead, "LabourUnionMask/Left/RoleBg/RoleInfoBg/RoleHead")
+        (engine::Text, RolePost, "LabourUnionMask/Left/RoleBg/RoleInfoBg/RolePost")
+        (engine::Button, RoleContBtn, "LabourUnionMask/Left/RoleBg/RoleInfoBg/RoleContBtn")
+        (engine::Text, HonorValue, "LabourUnionMask/Left/RoleBg/RoleHonor/HonorValue")
+        (engine::Button, RoleHonorBtn, "LabourUnionMask/Left/RoleBg/RoleHonor/RoleHonorBtn")
+        (engine::Text, ContributionValue,
+         "LabourUnionMask/Left/RoleBg/Rolecontribution/contributionBg/ContributionValue")
+        (engine::Slider, RoleSlider, "LabourUnionMask/Left/RoleBg/Rolecontribution/contributionBg/RoleSlider")
+        // Guild card.
+        (engine::Text, UnionName, "LabourUnionMask/Left/LabourUnionInfo/UnionTitle/UnionName")
+        (engine::Image, UnionIcon, "LabourUnionMask/Left/LabourUnionInfo/LabourUnionBg/UnionIcon")
+        (engine::Button, UnionIconBtn, "LabourUnionMask/Left/LabourUnionInfo/LabourUnionBg/UnionIcon")
+        (engine::Image, UnionIconBg, "LabourUnionMask/Left/LabourUnionInfo/LabourUnionBg/UnionIconBg")
+        (engine::Image, LabourUnionLvBg,
+         "LabourUnionMask/Left/LabourUnionInfo/LabourUnionBg/UnionIconBg/LabourUnionLvBg")
+        (engine::Text, LabourUnionLv, "LabourUnionMask/Left/LabourUnionInfo/LabourUnionBg/LabourUnionLv")
+        (engine::Slider, UnionSlider, "LabourUnionMask/Left/LabourUnionInfo/UnionSlider")
+        (engine::Text, LabourUnionLvText, "LabourUnionMask/Left/LabourUnionInfo/UnionSlider/LabourUnionLvText")
+        (engine::Text, UnionHonorValue, "LabourUnionMask/Left/LabourUnionInfo/UnionHonor/UnionHonorValue")
+        (engine::Button, GuildHonorBtn, "LabourUnionMask/Left/LabourUnionInfo/UnionHonor/GuildHonorBtn")
+        (engine::Button, GuildContriBtn, "LabourUnionMask/Left/LabourUnionInfo/GuildContriBtn")
+        // The help button under the function buttons.
+        (engine::Button, UnionHelp, "LabourUnionMask/Left/UnionHelp")
+        // Centre.
+        (engine::SceneObject, LabourUnionMask, "LabourUnionMask")
+        (engine::Button, BackBtn, "LabourUnionMask/Center/BackBtn")
+        (engine::Button, UnionMember, "LabourUnionMask/Center/UnionMember")
+        (engine::Text, UnionMemberText, "LabourUnionMask/Center/UnionMember/UnionMemberText")
+        (engine::SceneObject, JoinTip, "LabourUnionMask/Center/UnionMember/JoinTip")
+        (engine::Button, UnionNoticeBtn, "LabourUnionMask/Center/UnionNoticeBg")
+        (engine::Text, UnionNoticeText, "LabourUnionMask/Center/UnionNoticeBg/UnionNoticeText")
+        (engine::Image, NoticeIcon, "LabourUnionMask/Center/UnionNoticeBg/NoticeIcon")
+        (engine::TextInput, SendText, "LabourUnionMask/Center/UnionInputField/SendText")
+        (engine::Button, UnionChat, "LabourUnionMask/Center/UnionChat")
+        (engine::Button, UnionExpression, "LabourUnionMask/Center/UnionExpression")
+        (engine::Button, UnionFight, "LabourUnionMask/Center/UnionFight")
+        (engine::SceneObject, ExpressionTran, "LabourUnionMask/Center/ExpressionTran")
+        (engine::SceneObject, DeckList, "LabourUnionMask/Center/DeckList")
+        (engine::SceneObject, UiFighDeckTran, "LabourUnionMask/Center/UiFighDeckTran")
+        (engine::SceneObject, JobChangeTip, "LabourUnionMask/Center/JobChangeTip")
+        (engine::Text, JobChangeText, "LabourUnionMask/Center/JobChangeTip/JobChangeText")
+        (engine::Button, JobChangeCloseBtn, "LabourUnionMask/Center/JobChangeTip/JobChangeCloseBtn")
+        (engine::SceneObject, MemberInfoFace, "LabourUnionMask/MemberInfoFace")
+        (engine::SceneObject, WeekTaskFace, "LabourUnionMask/WeekTaskFace")
+        (engine::SceneObject, UnionLvUpBG, "LabourUnionMask/UnionLvUpBG")
+        (engine::Text, LvChangeContent,
+         "LabourUnionMask/UnionLvUpBG/UnionLvUpBg2/frame/Scroll View/Viewport/Content/LvChangeContent")
+        (engine::Button, LvUpOkBtn, "LabourUnionMask/UnionLvUpBG/UnionLvUpBg2/frame/LvUpOkBtn"))
+    // The chat list's content, a UI rect.
+    engine::Ref<engine::UiRect> UnionChatContent;
     // Function buttons: task, honour, shop.
     struct FunctionButton {
         engine::Ref<engine::Button> button;
@@ -158,32 +191,6 @@ public:
     FunctionButton TaskButton;
     FunctionButton HonorButton;
     FunctionButton ShopButton;
-    engine::Ref<engine::Button> UnionHelp;
-    // Centre.
-    engine::Ref<engine::SceneObject> LabourUnionMask;
-    engine::Ref<engine::Button> BackBtn;
-    engine::Ref<engine::Button> UnionMember;
-    engine::Ref<engine::Text> UnionMemberText;
-    engine::Ref<engine::SceneObject> JoinTip;
-    engine::Ref<engine::Button> UnionNoticeBtn;
-    engine::Ref<engine::Text> UnionNoticeText;
-    engine::Ref<engine::Image> NoticeIcon;
-    engine::Ref<engine::UiRect> UnionChatContent;
-    engine::Ref<engine::TextInput> SendText;
-    engine::Ref<engine::Button> UnionChat;
-    engine::Ref<engine::Button> UnionExpression;
-    engine::Ref<engine::Button> UnionFight;
-    engine::Ref<engine::SceneObject> ExpressionTran;
-    engine::Ref<engine::SceneObject> DeckList;
-    engine::Ref<engine::SceneObject> UiFighDeckTran;
-    engine::Ref<engine::SceneObject> JobChangeTip;
-    engine::Ref<engine::Text> JobChangeText;
-    engine::Ref<engine::Button> JobChangeCloseBtn;
-    engine::Ref<engine::SceneObject> MemberInfoFace;
-    engine::Ref<engine::SceneObject> WeekTaskFace;
-    engine::Ref<engine::SceneObject> UnionLvUpBG;
-    engine::Ref<engine::Text> LvChangeContent;
-    engine::Ref<engine::Button> LvUpOkBtn;
     // Panels made at initialisation, and the sub-forms made on first use.
     engine::Ref<UIGuildContributionPanel> contributionPanel;
     engine::Ref<UIGuildHelpPanel> helpPanel;

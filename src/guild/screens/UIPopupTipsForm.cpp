@@ -61,18 +61,7 @@ const std::string& Param(const std::vector<std::string>& params, std::size_t at)
 
 namespace ptfd = popuptipsform_detail;
 
-void UIPopupTipsForm::InitEntity() {
-    engine::SceneObject* root = CurrentEntity();
-    BG = guildforms::ChildOf<engine::Image>(root, "Canvas/BG");
-    BGButton = guildforms::ChildOf<engine::Button>(root, "Canvas/BG");
-    TitleText = guildforms::ChildOf<engine::Text>(root, "Canvas/BG/TitleText");
-    Slider = guildforms::ChildOf<engine::Slider>(root, "Canvas/BG/Slider");
-    SliderText = guildforms::ChildOf<engine::Text>(root, "Canvas/BG/Slider/SliderText");
-    Icon = guildforms::ChildOf<engine::Image>(root, "Canvas/BG/Icon");
-    TipsText = guildforms::ChildOf<engine::Text>(root, "Canvas/BG/TipsText");
-    Head = guildforms::ChildOf<engine::Image>(root, "Canvas/BG/Head");
-    HeadText = guildforms::ChildOf<engine::Text>(root, "Canvas/BG/Head/Text");
-}
+void UIPopupTipsForm::InitEntity() { FindParts(CurrentEntity()); }
 
 void UIPopupTipsForm::OnInit() {
     engine::SceneObject* root = CurrentEntity();

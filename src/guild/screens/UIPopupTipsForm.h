@@ -16,6 +16,7 @@
 #include "guild/screens/GuildFormBase.h"
 #include "protocol/guild/GuildRecords.h"
 #include "ui/framework/UIBase.h"
+#include "ui/tool/ChildComponent.h"
 
 class PopupTipsSystem;
 
@@ -53,15 +54,16 @@ public:
     std::shared_ptr<GuildActionInfo> guildInfo;
     std::int32_t interval = 1;
 
-    engine::Ref<engine::Image> BG;
-    engine::Ref<engine::Button> BGButton;
-    engine::Ref<engine::Text> TitleText;
-    engine::Ref<engine::Slider> Slider;
-    engine::Ref<engine::Text> SliderText;
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::Text> TipsText;
-    engine::Ref<engine::Image> Head;
-    engine::Ref<engine::Text> HeadText;
+    SCREEN_PARTS(
+        (engine::Image, BG, "Canvas/BG")
+        (engine::Button, BGButton, "Canvas/BG")
+        (engine::Text, TitleText, "Canvas/BG/TitleText")
+        (engine::Slider, Slider, "Canvas/BG/Slider")
+        (engine::Text, SliderText, "Canvas/BG/Slider/SliderText")
+        (engine::Image, Icon, "Canvas/BG/Icon")
+        (engine::Text, TipsText, "Canvas/BG/TipsText")
+        (engine::Image, Head, "Canvas/BG/Head")
+        (engine::Text, HeadText, "Canvas/BG/Head/Text"))
 
 private:
     static engine::Routine StartTips(std::weak_ptr<UIBase> self);

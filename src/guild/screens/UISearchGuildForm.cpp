@@ -24,30 +24,7 @@
 #include "ui/tool/UITool.h"
 #include "ui/widgets/InfinityGridLayoutGroup.h"
 
-namespace searchguildform_detail {
-
-constexpr const char* kSearch = "BG/right/searchBG/";
-
-}  // namespace searchguildform_detail
-
-namespace sgfd = searchguildform_detail;
-
-void UISearchGuildForm::InitEntity() {
-    using namespace guildforms;
-    const engine::SceneObject* root = CurrentEntity();
-    const std::string search = sgfd::kSearch;
-    Grid = ChildOf<InfinityGridLayoutGroup>(root, "BG/left/Mask/Viewport/Content");
-    GuildNameInput = ChildOf<engine::TextInput>(root, search + "inputTitle/inputBG/guildName");
-    JoinAnyBtn = ChildOf<engine::Button>(root, search + "joinTitle/joinAny");
-    JoinAnyMark = ObjectAt(root, search + "joinTitle/joinAny/joinanyImage/joinanySelectImage");
-    JoinApplyBtn = ChildOf<engine::Button>(root, search + "joinTitle/joinApply");
-    JoinApplyMark = ObjectAt(root, search + "joinTitle/joinApply/joinApplyImage/joinApplySelectImage");
-    SearchBtn = ChildOf<engine::Button>(root, "BG/right/searchGuildBtn");
-    CreateBtn = ChildOf<engine::Button>(root, "BG/right/createGuildBtn");
-    GuildInfoFace = ObjectAt(root, "BG/GuildInfoFace");
-    GuildCreateFace = ObjectAt(root, "BG/GuildCreateFace");
-    CloseBtn = ChildOf<engine::Button>(root, "BG/closeBtn");
-}
+void UISearchGuildForm::InitEntity() { FindParts(CurrentEntity()); }
 
 void UISearchGuildForm::MakeRows() {
     InfinityGridLayoutGroup* grid = Grid.TryGet();

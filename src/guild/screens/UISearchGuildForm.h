@@ -16,6 +16,7 @@
 #include "foundation/UIEventDefine.h"
 #include "guild/screens/GuildFormBase.h"
 #include "ui/framework/UIBase.h"
+#include "ui/tool/ChildComponent.h"
 
 class GuildInfo;
 class GuildSearchResultInfo;
@@ -57,17 +58,19 @@ public:
     engine::Ref<UIManagement> ment;
 
     // ---- elements ----
-    engine::Ref<InfinityGridLayoutGroup> Grid;
-    engine::Ref<engine::TextInput> GuildNameInput;
-    engine::Ref<engine::Button> JoinAnyBtn;
-    engine::Ref<engine::SceneObject> JoinAnyMark;
-    engine::Ref<engine::Button> JoinApplyBtn;
-    engine::Ref<engine::SceneObject> JoinApplyMark;
-    engine::Ref<engine::Button> SearchBtn;
-    engine::Ref<engine::Button> CreateBtn;
-    engine::Ref<engine::SceneObject> GuildInfoFace;
-    engine::Ref<engine::SceneObject> GuildCreateFace;
-    engine::Ref<engine::Button> CloseBtn;
+    SCREEN_PARTS(
+        (InfinityGridLayoutGroup, Grid, "BG/left/Mask/Viewport/Content")
+        (engine::TextInput, GuildNameInput, "BG/right/searchBG/inputTitle/inputBG/guildName")
+        (engine::Button, JoinAnyBtn, "BG/right/searchBG/joinTitle/joinAny")
+        (engine::SceneObject, JoinAnyMark, "BG/right/searchBG/joinTitle/joinAny/joinanyImage/joinanySelectImage")
+        (engine::Button, JoinApplyBtn, "BG/right/searchBG/joinTitle/joinApply")
+        (engine::SceneObject, JoinApplyMark,
+         "BG/right/searchBG/joinTitle/joinApply/joinApplyImage/joinApplySelectImage")
+        (engine::Button, SearchBtn, "BG/right/searchGuildBtn")
+        (engine::Button, CreateBtn, "BG/right/createGuildBtn")
+        (engine::SceneObject, GuildInfoFace, "BG/GuildInfoFace")
+        (engine::SceneObject, GuildCreateFace, "BG/GuildCreateFace")
+        (engine::Button, CloseBtn, "BG/closeBtn"))
 
 private:
     void MakeRows();
