@@ -499,8 +499,4 @@ void BattleCell::OnPointerLeaveCollider() {
     }
 }
 
-void RegisterBattleCellType() {
-    SCREEN_TYPE(BattleCell, playerindex, landpoint, cellZone, HPUI, HPtext, ATKUI, ATKtext, UseCardHoverIcon,
-                GroundChange, AbilityIcons, TwinkleEffect, DeployedAuxCardArea)
-        .ChildPaths({BattleCell::kLandpointPath});
-}
+void RegisterBattleCellType() { SCREEN_TYPE(BattleCell).ChildPaths({BattleCell::kLandpointPath}); }

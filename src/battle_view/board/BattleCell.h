@@ -15,6 +15,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 class AbiIconZone;
 class BattleUI_HandCard;
@@ -146,16 +147,19 @@ public:
     // Shows `state` for `duration` seconds, then hides the highlight; a new flash cuts the old one short.
     void BlinkOnAbility(float duration, CellZoneState state);
 
-    engine::Ref<engine::SceneObject> landpoint;
-    engine::Ref<engine::SpriteRenderer> cellZone;
-    engine::Ref<engine::SceneObject> HPUI;
-    engine::Ref<engine::Text> HPtext;
-    engine::Ref<engine::SceneObject> ATKUI;
-    engine::Ref<engine::Text> ATKtext;
-    engine::Ref<engine::SpriteRenderer> UseCardHoverIcon;
-    engine::Ref<engine::SpriteRenderer> GroundChange;
-    engine::Ref<AbiIconZone> AbilityIcons;
-    engine::Ref<engine::SkeletonView> TwinkleEffect;
+    SCREEN_FIELDS(BattleCell,
+        (std::int32_t, playerindex, 0)
+        (engine::Ref<engine::SceneObject>, landpoint)
+        (engine::Ref<engine::SpriteRenderer>, cellZone)
+        (engine::Ref<engine::SceneObject>, HPUI)
+        (engine::Ref<engine::Text>, HPtext)
+        (engine::Ref<engine::SceneObject>, ATKUI)
+        (engine::Ref<engine::Text>, ATKtext)
+        (engine::Ref<engine::SpriteRenderer>, UseCardHoverIcon)
+        (engine::Ref<engine::SpriteRenderer>, GroundChange)
+        (engine::Ref<AbiIconZone>, AbilityIcons)
+        (engine::Ref<engine::SkeletonView>, TwinkleEffect)
+        (engine::Ref<engine::VerticalLayout>, DeployedAuxCardArea))
     engine::Ref<SpriteColorBlink> blink;
     ModelHandle skeletonModel;
     std::int32_t twinkleID = 0;
@@ -164,7 +168,6 @@ public:
     engine::Ref<BattleUI_HandCard> CurrentUseCard;
     bool CellCanDeployCurrentCard = false;
 
-    std::int32_t playerindex = 0;
     std::int32_t X = 0;
     std::int32_t Y = 0;
     bool IsLocalPlayerCell = false;
@@ -177,7 +180,6 @@ public:
     engine::Ref<BattleUI_HandCard> DeployedUnitHandCard;
     engine::Ref<BattleUI_HandCard> OtherCard;
     bool HasUnit = false;
-    engine::Ref<engine::VerticalLayout> DeployedAuxCardArea;
     std::int32_t PrevHp = 0;
     std::int32_t PrevAtk = 0;
     // Compared by address only.

@@ -10,6 +10,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 class BattleCell;
 class BattleUI_HandCard;
@@ -52,22 +53,23 @@ public:
     void whoo();
     void OnFrame(float frameTime) override;
 
-    // Made with nine slots; the template fills them.
-    std::vector<engine::Ref<BattleCell>> CELLS = std::vector<engine::Ref<BattleCell>>(kCells);
-    bool LeftHand = false;
-    engine::Ref<engine::Transform> KingPos;
-    engine::Ref<engine::SpriteRenderer> KingUi;
-    engine::Ref<engine::SceneObject> ClashFxPos;
-    engine::Ref<engine::Transform> StrikeFxPos;
-    std::vector<engine::Ref<engine::Transform>> RowFxPositions;
+    SCREEN_FIELDS(HAND_UI,
+        // Made with nine slots; the template fills them.
+        (std::vector<engine::Ref<BattleCell>>, CELLS, std::vector<engine::Ref<BattleCell>>(kCells))
+        (bool, LeftHand, false)
+        (engine::Ref<engine::Transform>, KingPos)
+        (engine::Ref<engine::SpriteRenderer>, KingUi)
+        (engine::Ref<engine::SceneObject>, ClashFxPos)
+        (engine::Ref<engine::Transform>, StrikeFxPos)
+        (std::vector<engine::Ref<engine::Transform>>, RowFxPositions)
+        (engine::Ref<engine::Animator>, HpAnimator)
+        (engine::Ref<engine::Particles>, BigRockFall)
+        (engine::Ref<engine::Particles>, SmallRockFall))
     EffectHandle effect;
     bool isShowEffect = false;
     std::int32_t showTime = 0;
     std::int32_t showTimeBegin = 0;
     std::int32_t playerindex = 0;
-    engine::Ref<engine::Animator> HpAnimator;
-    engine::Ref<engine::Particles> BigRockFall;
-    engine::Ref<engine::Particles> SmallRockFall;
 
 private:
     engine::Routine popdam(std::int32_t amount, float delay);

@@ -67,4 +67,4 @@ void Bezier::OnFrame(float dt) {
     if (item >= count) item = 1;
 }
 
-void RegisterBezierType() { SCREEN_TYPE(Bezier, points, point_tranList, pointCount, lookTarget, ball, time0); }
+void RegisterBezierType() { SCREEN_TYPE(Bezier); }

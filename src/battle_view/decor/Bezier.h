@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class SceneObject;
@@ -17,13 +18,14 @@ public:
     static constexpr const char* kTypeName = "Bezier";
     static constexpr int kControlPoints = 6;
 
-    engine::Ref<engine::SceneObject> points;
-    std::vector<engine::Ref<engine::SceneObject>> point_tranList;
-    int pointCount = 100;
+    SCREEN_FIELDS(Bezier,
+        (engine::Ref<engine::SceneObject>, points)
+        (std::vector<engine::Ref<engine::SceneObject>>, point_tranList)
+        (int, pointCount, 100)
+        (engine::Ref<engine::SceneObject>, lookTarget)
+        (engine::Ref<engine::SceneObject>, ball)
+        (float, time0, 0))
     std::vector<engine::Vector3> line_pointList;
-    engine::Ref<engine::SceneObject> lookTarget;
-    engine::Ref<engine::SceneObject> ball;
-    float time0 = 0;
     float timer = 0;
     int item = 1;
     bool isTrue = false;

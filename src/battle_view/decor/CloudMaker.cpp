@@ -57,4 +57,4 @@ void CloudMaker::Step(float s) {
     cloudList.push_back(record);
 }
 
-void RegisterCloudMakerType() { SCREEN_TYPE(CloudMaker, CloudObjs, Speed, ZoneWidth, ZoneLength, Ratio); }
+void RegisterCloudMakerType() { SCREEN_TYPE(CloudMaker); }

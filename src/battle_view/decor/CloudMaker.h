@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Curve.h"
 
 namespace engine {
@@ -29,11 +30,12 @@ public:
     static constexpr int kWarmUpSteps = 200;
     static constexpr int kCloudLayer = 5;
 
-    std::vector<std::shared_ptr<engine::Template>> CloudObjs;
-    engine::Curve Speed;
-    engine::Curve ZoneWidth;
-    float ZoneLength = 0;
-    engine::Curve Ratio;
+    SCREEN_FIELDS(CloudMaker,
+        (std::vector<std::shared_ptr<engine::Template>>, CloudObjs)
+        (engine::Curve, Speed)
+        (engine::Curve, ZoneWidth)
+        (float, ZoneLength, 0)
+        (engine::Curve, Ratio))
     float dt = 999999;
     std::vector<moveingcloud> cloudList;
 

@@ -24,4 +24,4 @@ void ColorAnim::OnFrame(float frameTime) {
     if (dt > dtime || dtime <= 0) engine::SceneObject::RemoveComponent(this);
 }
 
-void RegisterColorAnimType() { SCREEN_TYPE(ColorAnim, GraphicTarget, edcolor, STtime, dtime, justAlpha); }
+void RegisterColorAnimType() { SCREEN_TYPE(ColorAnim); }

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Graphic;
@@ -14,11 +15,12 @@ class ColorAnim : public engine::Script {
 public:
     static constexpr const char* kTypeName = "ColorAnim";
 
-    engine::Ref<engine::Graphic> GraphicTarget;
-    engine::Color edcolor = engine::Color::white;
-    float STtime = 0;
-    float dtime = 0;
-    bool justAlpha = false;
+    SCREEN_FIELDS(ColorAnim,
+        (engine::Ref<engine::Graphic>, GraphicTarget)
+        (engine::Color, edcolor, engine::Color::white)
+        (float, STtime, 0)
+        (float, dtime, 0)
+        (bool, justAlpha, false))
     engine::Color stcolor = engine::Color::white;
     float t = 0;
     float dt = 0;

@@ -29,4 +29,4 @@ void LightingLine::OnFrame(float frameTime) {
     ma->SetFloat("_long", dt);
 }
 
-void RegisterLightingLineType() { SCREEN_TYPE(LightingLine, ma, line, stpos, edpos); }
+void RegisterLightingLineType() { SCREEN_TYPE(LightingLine); }

@@ -4,6 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class LineView;
@@ -18,10 +19,11 @@ public:
     static constexpr const char* kTypeName = "LightingLine";
     static constexpr float kTextureStep = 0.33333f;
 
-    std::shared_ptr<engine::Material> ma;
-    engine::Ref<engine::LineView> line;
-    engine::Ref<engine::SceneObject> stpos;
-    engine::Ref<engine::SceneObject> edpos;
+    SCREEN_FIELDS(LightingLine,
+        (std::shared_ptr<engine::Material>, ma)
+        (engine::Ref<engine::LineView>, line)
+        (engine::Ref<engine::SceneObject>, stpos)
+        (engine::Ref<engine::SceneObject>, edpos))
     int n = 0;
     float dt = 0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 // The battle effects test scene's start-up and per-frame driver, on the scene's root: it starts only what
 // battle effects need (timers, effects, skeletal models, audio, the config tables, language texts and
@@ -22,6 +23,7 @@ public:
     // The app's language choice at start-up, without its log line; true when the texts are loaded.
     static bool InitMultilingualConfig();
 
-    // Whether units are drawn as skeletal models (set in the scene).
-    bool isSkeleton = true;
+    SCREEN_FIELDS(BattleTest,
+        // Whether units are drawn as skeletal models (set in the scene).
+        (bool, isSkeleton, true))
 };

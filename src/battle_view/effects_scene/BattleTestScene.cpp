@@ -101,10 +101,8 @@ engine::Json BattleTestSceneDocument() {
 std::string BattleTestSceneText() { return BattleTestSceneDocument().dump(1); }
 
 void RegisterEffectsSceneTypes() {
-    SCREEN_TYPE(BattleTest, isSkeleton);
-    SCREEN_TYPE(UIBattleTest, P1Arm, P2Arm, audioTogle, audioSlider, soundToggle, soundSlider, SettingsPanel,
-                GlobalEffectPos, CenterTipPos, spellID, skeletonID, LocalPlayerIndex, AbilityCreatedCardFx,
-                AbilityReturnCardFx, IllusionVanishFx, CloneCardFx, ArmAnimator)
+    SCREEN_TYPE(BattleTest);
+    SCREEN_TYPE(UIBattleTest)
         .Method("OpenSetting", &UIBattleTest::OpenSetting)
         .Method("audioSwich", &UIBattleTest::audioSwich)
         .Method("SoundSwich", &UIBattleTest::SoundSwich)

@@ -13,6 +13,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 class BaseFighter;
 class BattleStateClient;
@@ -82,26 +83,27 @@ public:
 
     // A rules-engine client of the scene's own.
     std::unique_ptr<BattleStateClient> battleState;
-    engine::Ref<HAND_UI> P1Arm;
-    engine::Ref<HAND_UI> P2Arm;
+    SCREEN_FIELDS(UIBattleTest,
+        (engine::Ref<HAND_UI>, P1Arm)
+        (engine::Ref<HAND_UI>, P2Arm)
+        (engine::Ref<engine::Toggle>, audioTogle)
+        (engine::Ref<engine::Slider>, audioSlider)
+        (engine::Ref<engine::Toggle>, soundToggle)
+        (engine::Ref<engine::Slider>, soundSlider)
+        (engine::Ref<engine::SceneObject>, SettingsPanel)
+        (engine::Ref<engine::Transform>, GlobalEffectPos)
+        (engine::Ref<engine::Transform>, CenterTipPos)
+        (engine::Ref<engine::TextInput>, spellID)
+        // Index 3 × X + Y of own cell [X, Y].
+        (std::vector<engine::Ref<engine::TextInput>>, skeletonID)
+        (std::int32_t, LocalPlayerIndex, 0)
+        (engine::Ref<engine::SceneObject>, AbilityCreatedCardFx)
+        (engine::Ref<engine::SceneObject>, AbilityReturnCardFx)
+        (engine::Ref<engine::SceneObject>, IllusionVanishFx)
+        (engine::Ref<engine::SceneObject>, CloneCardFx)
+        (std::vector<engine::Ref<engine::Animator>>, ArmAnimator))
     CellGrid CellsGird;
-    engine::Ref<engine::Toggle> audioTogle;
-    engine::Ref<engine::Slider> audioSlider;
-    engine::Ref<engine::Toggle> soundToggle;
-    engine::Ref<engine::Slider> soundSlider;
-    engine::Ref<engine::SceneObject> SettingsPanel;
-    engine::Ref<engine::Transform> GlobalEffectPos;
-    engine::Ref<engine::Transform> CenterTipPos;
-    engine::Ref<engine::TextInput> spellID;
-    // Index 3 × X + Y of own cell [X, Y].
-    std::vector<engine::Ref<engine::TextInput>> skeletonID;
     std::vector<std::string> strSkeletonID;
-    std::int32_t LocalPlayerIndex = 0;
-    engine::Ref<engine::SceneObject> AbilityCreatedCardFx;
-    engine::Ref<engine::SceneObject> AbilityReturnCardFx;
-    engine::Ref<engine::SceneObject> IllusionVanishFx;
-    engine::Ref<engine::SceneObject> CloneCardFx;
-    std::vector<engine::Ref<engine::Animator>> ArmAnimator;
 
 private:
     // The battle system the scene's rules client is bound to: the hub's when there is one, else its own.

@@ -394,9 +394,4 @@ engine::Routine BattleUI_HandCard::FlashCost() {
     if (engine::Text* cost = Cost.TryGet()) Scale(cost->GetTransform(), 1);
 }
 
-void RegisterBattleUI_HandCardType() {
-    SCREEN_TYPE(BattleUI_HandCard, pic, Cost, CardName, boarder, RaceBg, et, Body, le, DeployMarkTrigger, CancelHint,
-                UnitSprite, DiscardAnim, ShowEffect, DeployMarkUi, DeployMarkIcon, CommonFrame, RareFrame, EpicFrame,
-                LegendaryFrame, CommonFrameEdge, RareFrameEdge, EpicFrameEdge, LegendaryFrameEdge, bg, UnitFrame,
-                MagicFrame, ShowWhenInsighted, twinkle);
-}
+void RegisterBattleUI_HandCardType() { SCREEN_TYPE(BattleUI_HandCard); }

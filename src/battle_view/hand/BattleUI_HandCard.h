@@ -14,6 +14,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 class BattleCell;
 class BattleUI_Sys;
@@ -97,49 +98,50 @@ public:
 
     // ---- View references (set on the two templates) ----
 
-    engine::Ref<engine::Image> pic;
-    engine::Ref<engine::Text> Cost;
-    engine::Ref<engine::Text> CardName;
-    engine::Ref<engine::Image> boarder;
-    engine::Ref<engine::Image> RaceBg;
-    engine::Ref<engine::PointerRelay> et;
-    engine::Ref<engine::Transform> Body;
-    engine::Ref<engine::LayoutHints> le;
+    SCREEN_FIELDS(BattleUI_HandCard,
+        (engine::Ref<engine::Image>, pic)
+        (engine::Ref<engine::Text>, Cost)
+        (engine::Ref<engine::Text>, CardName)
+        (engine::Ref<engine::Image>, boarder)
+        (engine::Ref<engine::Image>, RaceBg)
+        (engine::Ref<engine::PointerRelay>, et)
+        (engine::Ref<engine::Transform>, Body)
+        (engine::Ref<engine::LayoutHints>, le)
+        (engine::Ref<engine::PointerRelay>, DeployMarkTrigger)
+        (engine::Ref<engine::SceneObject>, CancelHint)
+        (engine::Ref<engine::SpriteRenderer>, UnitSprite)
+        (engine::Ref<engine::Animator>, DiscardAnim)
+        (engine::Ref<engine::SceneObject>, ShowEffect)
+        (engine::Ref<engine::Transform>, DeployMarkUi)
+        (engine::Ref<engine::Image>, DeployMarkIcon)
+        (engine::Color, CommonFrame, engine::Color::white)
+        (engine::Color, RareFrame, engine::Color::white)
+        (engine::Color, EpicFrame, engine::Color::white)
+        (engine::Color, LegendaryFrame, engine::Color::white)
+        (engine::Color, CommonFrameEdge, engine::Color::white)
+        (engine::Color, RareFrameEdge, engine::Color::white)
+        (engine::Color, EpicFrameEdge, engine::Color::white)
+        (engine::Color, LegendaryFrameEdge, engine::Color::white)
+        (engine::Ref<engine::Image>, bg)
+        (engine::Ref<engine::Image>, UnitFrame)
+        (engine::Ref<engine::Image>, MagicFrame)
+        (std::vector<engine::Ref<engine::SceneObject>>, ShowWhenInsighted)
+        (engine::Ref<engine::Transform>, twinkle))
     std::shared_ptr<const dCard> Cardmod;
     engine::Vector3 stpos;
-    engine::Ref<engine::PointerRelay> DeployMarkTrigger;
     engine::Color BaseColor = engine::Color::white;
     engine::Color EdgeColor = engine::Color::white;
     float cardwidth = 0;
     bool Hover = false;
     float DragTime = 0;
-    engine::Ref<engine::SceneObject> CancelHint;
-    engine::Ref<engine::SpriteRenderer> UnitSprite;
     std::int32_t playerIndex = 0;
-    engine::Ref<engine::Animator> DiscardAnim;
     bool HoverOnCell = false;
-    engine::Ref<engine::SceneObject> ShowEffect;
     CardUiState State = CardUiState::Normal;
-    engine::Ref<engine::Transform> DeployMarkUi;
-    engine::Ref<engine::Image> DeployMarkIcon;
-    engine::Color CommonFrame = engine::Color::white;
-    engine::Color RareFrame = engine::Color::white;
-    engine::Color EpicFrame = engine::Color::white;
-    engine::Color LegendaryFrame = engine::Color::white;
-    engine::Color CommonFrameEdge = engine::Color::white;
-    engine::Color RareFrameEdge = engine::Color::white;
-    engine::Color EpicFrameEdge = engine::Color::white;
-    engine::Color LegendaryFrameEdge = engine::Color::white;
     // Written by the cell that shows the mark.
     engine::Ref<BattleCell> DeployCell;
     std::int32_t CARDGUID = 0;
     bool BurnHovering = false;
-    engine::Ref<engine::Image> bg;
-    engine::Ref<engine::Image> UnitFrame;
-    engine::Ref<engine::Image> MagicFrame;
     std::shared_ptr<HandCard> Card;
-    std::vector<engine::Ref<engine::SceneObject>> ShowWhenInsighted;
-    engine::Ref<engine::Transform> twinkle;
     bool Insight = false;
 
     // The routines, public so that the controller and the tests name what runs.

@@ -44,4 +44,4 @@ engine::Routine manafly::end() {
     engine::SceneObject::Destroy(Owner());
 }
 
-void RegisterManaflyType() { SCREEN_TYPE(manafly, obj, manaball, flycurv, flytime); }
+void RegisterManaflyType() { SCREEN_TYPE(manafly); }

@@ -5,6 +5,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Curve.h"
 
 namespace engine {
@@ -21,11 +22,12 @@ public:
     static constexpr float kBurstFrom = 0.6f;
     static constexpr float kBurstTo = 1.2f;
 
-    engine::Ref<engine::SceneObject> obj;
-    engine::Ref<engine::SpriteRenderer> manaball;
-    // Flight progress 0..1 to blend factor.
-    engine::Curve flycurv;
-    float flytime = 0;
+    SCREEN_FIELDS(manafly,
+        (engine::Ref<engine::SceneObject>, obj)
+        (engine::Ref<engine::SpriteRenderer>, manaball)
+        // Flight progress 0..1 to blend factor.
+        (engine::Curve, flycurv)
+        (float, flytime, 0))
     // The flight's start (at the ball's own depth) and its arrival.
     engine::Vector3 endpos;
     engine::Vector3 arivepos;

@@ -102,8 +102,8 @@ void delayEn::OnFrame(float frameTime) {
 }
 
 void RegisterBattleFxScriptTypes() {
-    SCREEN_TYPE(getcardefc, destime, fltdelay, sp, sr);
-    SCREEN_TYPE(spellTip, Icon);
-    SCREEN_TYPE(drainSp, target, parts, Gav, randomForce, upForce, arriveOpenGo);
-    SCREEN_TYPE(delayEn, dt, co);
+    SCREEN_TYPE(getcardefc);
+    SCREEN_TYPE(spellTip);
+    SCREEN_TYPE(drainSp);
+    SCREEN_TYPE(delayEn);
 }

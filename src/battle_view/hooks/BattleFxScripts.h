@@ -8,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Curve.h"
 
 struct dCard;
@@ -29,10 +30,11 @@ public:
     // Flying icons sit in front of the board.
     static constexpr float kFlightZ = -40;
 
-    float destime = 0;
-    float fltdelay = 0;
-    engine::Ref<engine::Image> sp;
-    engine::Ref<engine::SpriteRenderer> sr;
+    SCREEN_FIELDS(getcardefc,
+        (float, destime, 0)
+        (float, fltdelay, 0)
+        (engine::Ref<engine::Image>, sp)
+        (engine::Ref<engine::SpriteRenderer>, sr))
     bool flying = false;
     float flytime = 0;
     engine::Vector2 stpos;
@@ -49,7 +51,7 @@ public:
     static constexpr const char* kTypeName = "spellTip";
     static constexpr float kIconShare = 0.8f;
 
-    engine::Ref<engine::Image> Icon;
+    SCREEN_FIELDS(spellTip, (engine::Ref<engine::Image>, Icon))
 
     // Without a support card the hint destroys itself.
     void InitSpellTip(const std::shared_ptr<const dCard_Other>& card);
@@ -60,12 +62,13 @@ class drainSp : public engine::Script {
 public:
     static constexpr const char* kTypeName = "drainSp";
 
-    engine::Ref<engine::SceneObject> target;
-    std::vector<engine::Ref<engine::SceneObject>> parts;
-    engine::Curve Gav;
-    float randomForce = 12;
-    float upForce = 8;
-    engine::Ref<engine::SceneObject> arriveOpenGo;
+    SCREEN_FIELDS(drainSp,
+        (engine::Ref<engine::SceneObject>, target)
+        (std::vector<engine::Ref<engine::SceneObject>>, parts)
+        (engine::Curve, Gav)
+        (float, randomForce, 12)
+        (float, upForce, 8)
+        (engine::Ref<engine::SceneObject>, arriveOpenGo))
     std::vector<movpart> ml;
 
     void OnStarted() override;
@@ -77,8 +80,9 @@ class delayEn : public engine::Script {
 public:
     static constexpr const char* kTypeName = "delayEn";
 
-    float dt = 0;
-    engine::Ref<engine::SceneObject> co;
+    SCREEN_FIELDS(delayEn,
+        (float, dt, 0)
+        (engine::Ref<engine::SceneObject>, co))
 
     void OnFrame(float frameTime) override;
 };

@@ -168,6 +168,4 @@ void EventUIItemCtrl::Onhover(bool on) {
     screen->ClearThreatRangeDisplay();
 }
 
-void RegisterEventUIItemCtrlType() {
-    SCREEN_TYPE(EventUIItemCtrl, body, DescriptionArea, Icon, Twinkle, BurnCardHint, DiscardHint, DeathHint, piv, le);
-}
+void RegisterEventUIItemCtrlType() { SCREEN_TYPE(EventUIItemCtrl); }

@@ -12,6 +12,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 struct dCard;
 
@@ -45,10 +46,17 @@ public:
     static constexpr float kEdgeShift = 150;
     static constexpr float kHoverSeconds = 99;
 
-    engine::Ref<engine::UiRect> body;
-    engine::Ref<engine::Text> DescriptionArea;
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::SceneObject> Twinkle;
+    SCREEN_FIELDS(EventUIItemCtrl,
+        (engine::Ref<engine::UiRect>, body)
+        (engine::Ref<engine::Text>, DescriptionArea)
+        (engine::Ref<engine::Image>, Icon)
+        (engine::Ref<engine::SceneObject>, Twinkle)
+        (engine::Ref<engine::SceneObject>, BurnCardHint)
+        (engine::Ref<engine::SceneObject>, DiscardHint)
+        (engine::Ref<engine::SceneObject>, DeathHint)
+        (float, piv, 0.5f)
+        // The banner's own layout element, on while a laid-out parent is to place it.
+        (engine::Ref<engine::LayoutHints>, le))
     float sc = 350;
     float preferredWidth = 0;
     engine::Vector3 dispos;
@@ -59,14 +67,8 @@ public:
     std::optional<Vect> TriggerPosition;
     std::int32_t playerindex = 0;
     AbilityHintType Type = AbilityHintType::Harmful;
-    engine::Ref<engine::SceneObject> BurnCardHint;
-    engine::Ref<engine::SceneObject> DiscardHint;
-    engine::Ref<engine::SceneObject> DeathHint;
-    float piv = 0.5f;
     bool hover = true;
     bool Initialized = false;
-    // The banner's own layout element, on while a laid-out parent is to place it.
-    engine::Ref<engine::LayoutHints> le;
 
     void Init(const std::string& text, float duration, bool leftSide, std::shared_ptr<engine::Sprite> icon,
               engine::Ref<engine::Transform> vanishTarget, std::shared_ptr<const dCard> card,

@@ -176,7 +176,6 @@ void ReplayControl::OnRecordListResult() {
 }
 
 void RegisterReplayControlTypes() {
-    SCREEN_TYPE(ReplayControl, templateVideo, SceneCanvas, content, mBtnSprite, mBtnSpriteUp, mBtnSpriteDown, weekTip)
-        .Method("ClickBtnType", &ReplayControl::ClickBtnType);
+    SCREEN_TYPE(ReplayControl).Method("ClickBtnType", &ReplayControl::ClickBtnType);
     RegisterReplayItemType();
 }

@@ -9,6 +9,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Image;
@@ -56,13 +57,14 @@ public:
     void OnRecordListResult();
 
     // ---- set in the template ----
-    engine::Ref<engine::SceneObject> templateVideo;
-    engine::Ref<engine::SceneObject> SceneCanvas;
-    engine::Ref<engine::Transform> content;
-    std::vector<engine::Ref<engine::Image>> mBtnSprite;
-    std::vector<std::shared_ptr<engine::Sprite>> mBtnSpriteUp;
-    std::vector<std::shared_ptr<engine::Sprite>> mBtnSpriteDown;
-    engine::Ref<engine::SceneObject> weekTip;
+    SCREEN_FIELDS(ReplayControl,
+        (engine::Ref<engine::SceneObject>, templateVideo)
+        (engine::Ref<engine::SceneObject>, SceneCanvas)
+        (engine::Ref<engine::Transform>, content)
+        (std::vector<engine::Ref<engine::Image>>, mBtnSprite)
+        (std::vector<std::shared_ptr<engine::Sprite>>, mBtnSpriteUp)
+        (std::vector<std::shared_ptr<engine::Sprite>>, mBtnSpriteDown)
+        (engine::Ref<engine::SceneObject>, weekTip))
 
     engine::Ref<engine::UiRect> contentRect;
     std::vector<engine::Ref<ReplayItem>> replayList;

@@ -16,16 +16,15 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/TemplateTypes.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/DateTime.h"
 #include "foundation/FLogger.h"
 #include "foundation/TimeUtils.h"
-#include "net/hooks/LoadingTipHook.h"
 #include "net/Networker.h"
+#include "net/hooks/LoadingTipHook.h"
 #include "protocol/fight/FightRecords.h"
 #include "protocol/fightrecord/FightRecordMessages.h"
 #include "protocol/records/PlayerRecords.h"
@@ -240,61 +239,4 @@ void ReplayItem::ShowPlayerInfo(std::int64_t playerId) {
     if (LobbyView* lobby = LobbyView::Current()) lobby->EnterHonorForm(playerId);
 }
 
-const std::vector<ReplayItem::ImageField>& ReplayItem::RaceImageFields() {
-    static const std::vector<ImageField> fields = {
-        {"winnerRace1", &ReplayItem::winnerRace1},         {"winnerRace2", &ReplayItem::winnerRace2},
-        {"loserRace1", &ReplayItem::loserRace1},           {"loserRace2", &ReplayItem::loserRace2},
-        {"MohewinnerRace1", &ReplayItem::MohewinnerRace1}, {"MohewinnerRace2", &ReplayItem::MohewinnerRace2},
-        {"MoheloserRace1", &ReplayItem::MoheloserRace1},   {"MoheloserRace2", &ReplayItem::MoheloserRace2},
-        {"WeekwinnerRace1", &ReplayItem::WeekwinnerRace1}, {"WeekwinnerRace2", &ReplayItem::WeekwinnerRace2},
-        {"WeekloserRace1", &ReplayItem::WeekloserRace1},   {"WeekloserRace2", &ReplayItem::WeekloserRace2},
-    };
-    return fields;
-}
-
-const std::vector<ReplayItem::MarkField>& ReplayItem::RaceMarkFields() {
-    static const std::vector<MarkField> fields = {
-        {"winnerTwinkle1", &ReplayItem::winnerTwinkle1},         {"winnerTwinkle2", &ReplayItem::winnerTwinkle2},
-        {"loserTwinkle1", &ReplayItem::loserTwinkle1},           {"loserTwinkle2", &ReplayItem::loserTwinkle2},
-        {"MohewinnerTwinkle1", &ReplayItem::MohewinnerTwinkle1}, {"MohewinnerTwinkle2", &ReplayItem::MohewinnerTwinkle2},
-        {"MoheloserTwinkle1", &ReplayItem::MoheloserTwinkle1},   {"MoheloserTwinkle2", &ReplayItem::MoheloserTwinkle2},
-        {"WeekwinnerTwinkle1", &ReplayItem::WeekwinnerTwinkle1}, {"WeekwinnerTwinkle2", &ReplayItem::WeekwinnerTwinkle2},
-        {"WeekloserTwinkle1", &ReplayItem::WeekloserTwinkle1},   {"WeekloserTwinkle2", &ReplayItem::WeekloserTwinkle2},
-    };
-    return fields;
-}
-
-void RegisterReplayItemType() {
-    using engine::TemplateTypes;
-    engine::TypeRegistry::Current().Register<ReplayItem>(ReplayItem::kTypeName);
-    auto t = TemplateTypes::Of<ReplayItem>();
-    t.Field("playBtn", &ReplayItem::playBtn)
-        .Field("winnerName", &ReplayItem::winnerName)
-        .Field("loserName", &ReplayItem::loserName)
-        .Field("timeText", &ReplayItem::timeText)
-        .Field("winnerCountry", &ReplayItem::winnerCountry)
-        .Field("loserCountry", &ReplayItem::loserCountry)
-        .Field("winnerHeadIcon", &ReplayItem::winnerHeadIcon)
-        .Field("loserHeadIcon", &ReplayItem::loserHeadIcon)
-        .Field("winnerHeadBtn", &ReplayItem::winnerHeadBtn)
-        .Field("loserHeadBtn", &ReplayItem::loserHeadBtn)
-        .Field("PlayItems", &ReplayItem::PlayItems)
-        .Field("winnerGrade", &ReplayItem::winnerGrade)
-        .Field("loserGrade", &ReplayItem::loserGrade)
-        .Field("winnerFightValue", &ReplayItem::winnerFightValue)
-        .Field("loserFightValue", &ReplayItem::loserFightValue)
-        .Field("winnerGrageIcon", &ReplayItem::winnerGrageIcon)
-        .Field("loserGradeIcon", &ReplayItem::loserGradeIcon)
-        .Field("winnerStars", &ReplayItem::winnerStars)
-        .Field("loserStars", &ReplayItem::loserStars);
-    for (const auto& f : ReplayItem::RaceImageFields()) t.Field(f.name, f.member);
-    for (const auto& f : ReplayItem::RaceMarkFields()) t.Field(f.name, f.member);
-    t.Field("winnertValue", &ReplayItem::winnertValue)
-        .Field("winnertValue2", &ReplayItem::winnertValue2)
-        .Field("loserValue", &ReplayItem::loserValue)
-        .Field("loserValue2", &ReplayItem::loserValue2)
-        .Field("winnertNum", &ReplayItem::winnertNum)
-        .Field("winnertNum2", &ReplayItem::winnertNum2)
-        .Field("loserNum", &ReplayItem::loserNum)
-        .Field("loserNum2", &ReplayItem::loserNum2);
-}
+void RegisterReplayItemType() { SCREEN_TYPE(ReplayItem); }

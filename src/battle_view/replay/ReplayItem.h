@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -52,25 +53,61 @@ public:
     std::int64_t loserPlayerID = 0;
 
     // ---- set in the template ----
-    engine::Ref<engine::Button> playBtn;
-    engine::Ref<engine::Text> winnerName, loserName, timeText;
-    engine::Ref<engine::Image> winnerCountry, loserCountry, winnerHeadIcon, loserHeadIcon;
-    engine::Ref<engine::Button> winnerHeadBtn, loserHeadBtn;
-    std::vector<engine::Ref<engine::SceneObject>> PlayItems;
-    // Points match.
-    engine::Ref<engine::Text> winnerGrade, loserGrade, winnerFightValue, loserFightValue;
-    engine::Ref<engine::Image> winnerGrageIcon, loserGradeIcon;
-    std::vector<engine::Ref<engine::SceneObject>> winnerStars, loserStars;
-    engine::Ref<engine::Image> winnerRace1, winnerRace2, loserRace1, loserRace2;
-    engine::Ref<engine::Transform> winnerTwinkle1, winnerTwinkle2, loserTwinkle1, loserTwinkle2;
-    // Meteor bout.
-    engine::Ref<engine::Image> MohewinnerRace1, MohewinnerRace2, MoheloserRace1, MoheloserRace2;
-    engine::Ref<engine::Transform> MohewinnerTwinkle1, MohewinnerTwinkle2, MoheloserTwinkle1, MoheloserTwinkle2;
-    engine::Ref<engine::Text> winnertValue, winnertValue2, loserValue, loserValue2;
-    // Weekly match.
-    engine::Ref<engine::Image> WeekwinnerRace1, WeekwinnerRace2, WeekloserRace1, WeekloserRace2;
-    engine::Ref<engine::Transform> WeekwinnerTwinkle1, WeekwinnerTwinkle2, WeekloserTwinkle1, WeekloserTwinkle2;
-    engine::Ref<engine::Text> winnertNum, winnertNum2, loserNum, loserNum2;
+    SCREEN_FIELDS(ReplayItem,
+        (engine::Ref<engine::Button>, playBtn)
+        (engine::Ref<engine::Text>, winnerName)
+        (engine::Ref<engine::Text>, loserName)
+        (engine::Ref<engine::Text>, timeText)
+        (engine::Ref<engine::Image>, winnerCountry)
+        (engine::Ref<engine::Image>, loserCountry)
+        (engine::Ref<engine::Image>, winnerHeadIcon)
+        (engine::Ref<engine::Image>, loserHeadIcon)
+        (engine::Ref<engine::Button>, winnerHeadBtn)
+        (engine::Ref<engine::Button>, loserHeadBtn)
+        (std::vector<engine::Ref<engine::SceneObject>>, PlayItems)
+        // Points match.
+        (engine::Ref<engine::Text>, winnerGrade)
+        (engine::Ref<engine::Text>, loserGrade)
+        (engine::Ref<engine::Text>, winnerFightValue)
+        (engine::Ref<engine::Text>, loserFightValue)
+        (engine::Ref<engine::Image>, winnerGrageIcon)
+        (engine::Ref<engine::Image>, loserGradeIcon)
+        (std::vector<engine::Ref<engine::SceneObject>>, winnerStars)
+        (std::vector<engine::Ref<engine::SceneObject>>, loserStars)
+        // The race icons of the three kinds (points match, meteor bout, weekly match), then their twinkle marks.
+        (engine::Ref<engine::Image>, winnerRace1)
+        (engine::Ref<engine::Image>, winnerRace2)
+        (engine::Ref<engine::Image>, loserRace1)
+        (engine::Ref<engine::Image>, loserRace2)
+        (engine::Ref<engine::Image>, MohewinnerRace1)
+        (engine::Ref<engine::Image>, MohewinnerRace2)
+        (engine::Ref<engine::Image>, MoheloserRace1)
+        (engine::Ref<engine::Image>, MoheloserRace2)
+        (engine::Ref<engine::Image>, WeekwinnerRace1)
+        (engine::Ref<engine::Image>, WeekwinnerRace2)
+        (engine::Ref<engine::Image>, WeekloserRace1)
+        (engine::Ref<engine::Image>, WeekloserRace2)
+        (engine::Ref<engine::Transform>, winnerTwinkle1)
+        (engine::Ref<engine::Transform>, winnerTwinkle2)
+        (engine::Ref<engine::Transform>, loserTwinkle1)
+        (engine::Ref<engine::Transform>, loserTwinkle2)
+        (engine::Ref<engine::Transform>, MohewinnerTwinkle1)
+        (engine::Ref<engine::Transform>, MohewinnerTwinkle2)
+        (engine::Ref<engine::Transform>, MoheloserTwinkle1)
+        (engine::Ref<engine::Transform>, MoheloserTwinkle2)
+        (engine::Ref<engine::Transform>, WeekwinnerTwinkle1)
+        (engine::Ref<engine::Transform>, WeekwinnerTwinkle2)
+        (engine::Ref<engine::Transform>, WeekloserTwinkle1)
+        (engine::Ref<engine::Transform>, WeekloserTwinkle2)
+        // The meteor bout's figures, then the weekly match's.
+        (engine::Ref<engine::Text>, winnertValue)
+        (engine::Ref<engine::Text>, winnertValue2)
+        (engine::Ref<engine::Text>, loserValue)
+        (engine::Ref<engine::Text>, loserValue2)
+        (engine::Ref<engine::Text>, winnertNum)
+        (engine::Ref<engine::Text>, winnertNum2)
+        (engine::Ref<engine::Text>, loserNum)
+        (engine::Ref<engine::Text>, loserNum2))
 
     // One side's race icons and twinkle marks of one kind.
     struct RaceWidgets {
@@ -80,18 +117,6 @@ public:
         engine::Ref<engine::Transform>& twinkle2;
     };
     static void RefreshRaces(const RaceWidgets& widgets, const BoxerInfo& boxer);
-
-    // The race icons and their marks of the three kinds by field name, for the template's fields.
-    struct ImageField {
-        const char* name;
-        engine::Ref<engine::Image> ReplayItem::*member;
-    };
-    struct MarkField {
-        const char* name;
-        engine::Ref<engine::Transform> ReplayItem::*member;
-    };
-    static const std::vector<ImageField>& RaceImageFields();
-    static const std::vector<MarkField>& RaceMarkFields();
 };
 
 void RegisterReplayItemType();

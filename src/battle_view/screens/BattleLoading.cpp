@@ -68,4 +68,4 @@ void BattleLoading::ShowText(bool shown) {
     }
 }
 
-void RegisterBattleLoadingType() { SCREEN_TYPE(BattleLoading, Loading, LoadingText); }
+void RegisterBattleLoadingType() { SCREEN_TYPE(BattleLoading); }

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 class SplashFader;
 
@@ -21,9 +22,10 @@ public:
     static constexpr std::string_view kTypeName = "BattleLoading";
     static constexpr float kFadeSpeed = 0.9f;
 
-    // Set in the template; otherwise the child "Image" and the child "textPos".
-    engine::Ref<engine::Image> Loading;
-    engine::Ref<engine::SceneObject> LoadingText;
+    SCREEN_FIELDS(BattleLoading,
+        // Set in the template; otherwise the child "Image" and the child "textPos".
+        (engine::Ref<engine::Image>, Loading)
+        (engine::Ref<engine::SceneObject>, LoadingText))
     std::unique_ptr<SplashFader> uiSplaah;
 
     BattleLoading();

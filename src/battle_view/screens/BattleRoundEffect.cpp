@@ -143,7 +143,4 @@ void BattleRoundEffect::AnimationEvent(Which which, const engine::SkeletonEvent&
 
 void BattleRoundEffect::ScaledOut(Which which) { roundfx::PlayOnce(Of(which).animation->TryGet(), "idle"); }
 
-void RegisterBattleRoundEffectType() {
-    SCREEN_TYPE(BattleRoundEffect, RoundRoot, RoundImage, RoundNum, RoundAnimation, BattleRoot, BattleImage,
-                BattleAnimation);
-}
+void RegisterBattleRoundEffectType() { SCREEN_TYPE(BattleRoundEffect); }

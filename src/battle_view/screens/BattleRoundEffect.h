@@ -6,6 +6,7 @@
 #include "engine/events/Subscription.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -27,15 +28,16 @@ public:
     static constexpr const char* kRoundSound = "RoundBegin";
     static constexpr const char* kBattleSound = "BattleBegin";
 
-    engine::Ref<engine::SceneObject> RoundRoot;
-    engine::Ref<engine::Image> RoundImage;
-    engine::Ref<engine::Text> RoundNum;
-    engine::Ref<engine::SkeletonUi> RoundAnimation;
+    SCREEN_FIELDS(BattleRoundEffect,
+        (engine::Ref<engine::SceneObject>, RoundRoot)
+        (engine::Ref<engine::Image>, RoundImage)
+        (engine::Ref<engine::Text>, RoundNum)
+        (engine::Ref<engine::SkeletonUi>, RoundAnimation)
+        (engine::Ref<engine::SceneObject>, BattleRoot)
+        (engine::Ref<engine::Image>, BattleImage)
+        (engine::Ref<engine::SkeletonUi>, BattleAnimation))
     engine::TweenPtr StartRoundTween;
     engine::TweenPtr EndRoundTween;
-    engine::Ref<engine::SceneObject> BattleRoot;
-    engine::Ref<engine::Image> BattleImage;
-    engine::Ref<engine::SkeletonUi> BattleAnimation;
     engine::TweenPtr StartBattleTween;
     engine::TweenPtr EndBattleTween;
 

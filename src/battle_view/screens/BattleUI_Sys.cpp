@@ -524,25 +524,7 @@ void BattleUI_Sys::StartScreenRoutine(engine::Routine routine) {
 }
 
 void RegisterBattleUI_SysType() {
-    SCREEN_TYPE(
-        BattleUI_Sys, P1Arm, P2Arm, HandCardsZone, P1BloodBar, P2BloodBar, LeftVornTran, RightVornTran, PVEHides,
-        backgroundImage, vornLeft, vornRight, P1Name, P2Name, playerHead, opponentHead, P1Flag, P2Flag, P1RANK, P2RANK,
-        P1RankTier, P2RankTier, P1Stars, P2Stars, P1Race1, P1Race2, P2Race1, P2Race2, P1Race1TwinkleMark1,
-        P1Race1TwinkleMark2, P2Race1TwinkleMark1, P2Race1TwinkleMark2, EndTurnButton1, Timer, ManaNum, EnManaNum,
-        ManeButton, EndTurnButton, Boom, BoomEffect, ReadyHint, WaitMask, OpponentThinkingHint, SettlementWait,
-        m_ChangeCardPanel, m_enemyChangeCarding, VictoryScreen, VictoryScreenText, m_winSkeleton, m_failSkeleton,
-        LoseHelp, AnnouncementTemplate, CenterTipTemplate, SurButton, lvObj, lvText, sliderText, lvSlider, strengthText,
-        strengthTween, effectText, effectTween, effectAlpha, DefeatScreen, GoDeckBtn, GoPackShopBtn, GoVideoBtn,
-        OwnTriggerEffectInfoArea, EnemyTriggerEffectInfoArea, m_chatPanel, SettingsPanel, audioTogle, audioSlider,
-        soundToggle, soundSlider, speechToggle, speechSlider, TipInterval, GuideTran, TutorialTime, Cam,
-        BattleCanvasRect, LoadingUI, PcDamTemplate, PcHealTemplate, AnnouncementPos, TextPopTemplate, Card_inHand,
-        EnCard_inHand, EnHandCardsZone, CardInfobox, BurnZone, BurnHintAnimator, BurnLoc, BurnCardHint, BurnLimitHint,
-        ManaAnim, MaxManaUpHint, ManaRestoreHint, ExtraManaFx, replayHandZone, ConfirmEndTurnWindow, ConfirmEndTurnOk,
-        ConfirmEndTurnCancel, FinalRoundHint, FinalRoundText, popTips, CloudAnimator, ArmAnimator, CloneUnitFx,
-        DamTemplate, Normshader, outlineshader, BlurAnimator, AbilityCreatedCardFx, CloneCardFx, AbilityReturnCardFx,
-        IllusionVanishFx, OwnSpellHintTemplate, EnemySpellHintTemplate, CenterTipPos, GlobalEffectPos,
-        OwnTriggerEffectInfoItem, EnemyTriggerEffectInfoItem, TriggerEffectInfoArea, RepZone, RepPlayButton,
-        RepPauseButton, replaytime, repmana, ReplayReadyHints, videoMask)
+    SCREEN_TYPE(BattleUI_Sys, TipInterval)
         .ChildPaths({std::string("m_ChangeCardPanel/") + BattleUI_Sys::kChangeButtonPath,
                      std::string("m_ChangeCardPanel/") + BattleUI_Sys::kChangeTimePath,
                      std::string("m_ChangeCardPanel/") + BattleUI_Sys::kCardPanelPath,

@@ -17,6 +17,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "hashmap/Map.h"
 
 class BattleSystem;
@@ -357,12 +358,161 @@ public:
     BattleScreenSession::RequestSender send = BattleScreenSession::NetworkerRequestSender();
     BattleLogUpload::Sender sendLog = BattleLogUpload::NetworkerSender();
 
+    // ---- Set in the template (the base's TipInterval too, listed by the registration) ----
+
+    SCREEN_FIELDS(BattleUI_Sys,
+        (engine::Ref<HAND_UI>, P1Arm)
+        (engine::Ref<HAND_UI>, P2Arm)
+        (engine::Ref<engine::Transform>, HandCardsZone)
+        (engine::Ref<engine::Text>, P1BloodBar)
+        (engine::Ref<engine::Text>, P2BloodBar)
+        (engine::Ref<engine::Transform>, LeftVornTran)
+        (engine::Ref<engine::Transform>, RightVornTran)
+        (std::vector<engine::Ref<engine::SceneObject>>, PVEHides)
+        (engine::Ref<engine::SpriteRenderer>, backgroundImage)
+        (engine::Ref<engine::SpriteRenderer>, vornLeft)
+        (engine::Ref<engine::SpriteRenderer>, vornRight)
+        (engine::Ref<engine::Text>, P1Name)
+        (engine::Ref<engine::Text>, P2Name)
+        (engine::Ref<engine::Image>, playerHead)
+        (engine::Ref<engine::Image>, opponentHead)
+        (engine::Ref<engine::Image>, P1Flag)
+        (engine::Ref<engine::Image>, P2Flag)
+        (engine::Ref<engine::Text>, P1RANK)
+        (engine::Ref<engine::Text>, P2RANK)
+        (engine::Ref<engine::Image>, P1RankTier)
+        (engine::Ref<engine::Image>, P2RankTier)
+        (std::vector<engine::Ref<engine::Image>>, P1Stars)
+        (std::vector<engine::Ref<engine::Image>>, P2Stars)
+        (engine::Ref<engine::Image>, P1Race1)
+        (engine::Ref<engine::Image>, P1Race2)
+        (engine::Ref<engine::Image>, P2Race1)
+        (engine::Ref<engine::Image>, P2Race2)
+        // Mark 1 belongs to race icon 1, mark 2 to race icon 2 of the same side.
+        (engine::Ref<engine::Transform>, P1Race1TwinkleMark1)
+        (engine::Ref<engine::Transform>, P1Race1TwinkleMark2)
+        (engine::Ref<engine::Transform>, P2Race1TwinkleMark1)
+        (engine::Ref<engine::Transform>, P2Race1TwinkleMark2)
+        // The second strike button and the deploy timer bar.
+        (engine::Ref<engine::SceneObject>, EndTurnButton1)
+        (engine::Ref<engine::Slider>, Timer)
+        (engine::Ref<engine::Text>, ManaNum)
+        (engine::Ref<engine::Text>, EnManaNum)
+        // oldmana: the screen's (BattleScreen), which the scripted battle also refreshes.
+        (engine::Ref<engine::Button>, ManeButton)
+        (engine::Ref<engine::SceneObject>, EndTurnButton)
+        // The fuse and its explosion on the strike button.
+        (engine::Ref<engine::SkeletonUi>, Boom)
+        (engine::Ref<engine::SkeletonUi>, BoomEffect)
+        (engine::Ref<engine::SceneObject>, ReadyHint)
+        (engine::Ref<engine::SceneObject>, WaitMask)
+        (engine::Ref<engine::SceneObject>, OpponentThinkingHint)
+        (engine::Ref<engine::SceneObject>, SettlementWait)
+        (engine::Ref<engine::SceneObject>, m_ChangeCardPanel)
+        (engine::Ref<engine::Text>, m_enemyChangeCarding)
+        (engine::Ref<engine::SceneObject>, VictoryScreen)
+        (engine::Ref<engine::Text>, VictoryScreenText)
+        (engine::Ref<engine::SkeletonUi>, m_winSkeleton)
+        (engine::Ref<engine::SkeletonUi>, m_failSkeleton)
+        (engine::Ref<engine::SceneObject>, LoseHelp)
+        // The banner (with a PopItem) and the centre tip (with a text; it removes itself): inactive originals.
+        (engine::Ref<engine::SceneObject>, AnnouncementTemplate)
+        (engine::Ref<engine::SceneObject>, CenterTipTemplate)
+        // The slide-to-surrender control.
+        (engine::Ref<engine::Slider>, SurButton)
+        // The player-level display.
+        (engine::Ref<engine::SceneObject>, lvObj)
+        (engine::Ref<engine::Text>, lvText)
+        (engine::Ref<engine::Text>, sliderText)
+        (engine::Ref<engine::Slider>, lvSlider)
+        (engine::Ref<engine::Text>, strengthText)
+        (engine::Ref<engine::PositionTweener>, strengthTween)
+        (engine::Ref<engine::Text>, effectText)
+        (engine::Ref<engine::ScaleTweener>, effectTween)
+        (engine::Ref<engine::AlphaTweener>, effectAlpha)
+        (engine::Ref<engine::SceneObject>, DefeatScreen)
+        (engine::Ref<engine::Button>, GoDeckBtn)
+        (engine::Ref<engine::Button>, GoPackShopBtn)
+        (engine::Ref<engine::Button>, GoVideoBtn)
+        // The two columns of the banners.
+        (engine::Ref<engine::UiRect>, OwnTriggerEffectInfoArea)
+        (engine::Ref<engine::UiRect>, EnemyTriggerEffectInfoArea)
+        (engine::Ref<engine::SceneObject>, m_chatPanel)
+        (engine::Ref<engine::Button>, SettingsPanel)
+        (engine::Ref<engine::Toggle>, audioTogle)
+        (engine::Ref<engine::Slider>, audioSlider)
+        (engine::Ref<engine::Toggle>, soundToggle)
+        (engine::Ref<engine::Slider>, soundSlider)
+        (engine::Ref<engine::Toggle>, speechToggle)
+        (engine::Ref<engine::Slider>, speechSlider)
+        (engine::Ref<engine::Transform>, GuideTran)
+        (float, TutorialTime, 0)
+        (engine::Ref<engine::Camera>, Cam)
+        (engine::Ref<engine::UiRect>, BattleCanvasRect)
+        (engine::Ref<engine::SceneObject>, LoadingUI)
+        // The avatar's damage and heal numbers (inactive originals, copied under AnnouncementPos).
+        (engine::Ref<engine::SceneObject>, PcDamTemplate)
+        (engine::Ref<engine::SceneObject>, PcHealTemplate)
+        (engine::Ref<engine::Transform>, AnnouncementPos)
+        // The floating text over a cell (copied under AnnouncementPos's parent).
+        (engine::Ref<engine::SceneObject>, TextPopTemplate)
+        (std::shared_ptr<engine::Template>, Card_inHand)
+        (std::shared_ptr<engine::Template>, EnCard_inHand)
+        (engine::Ref<engine::Transform>, EnHandCardsZone)
+        // Where the card tip opens; a card coming back from the board starts there.
+        (engine::Ref<engine::Transform>, CardInfobox)
+        (engine::Ref<engine::SceneObject>, BurnZone)
+        (engine::Ref<engine::Animator>, BurnHintAnimator)
+        (engine::Ref<engine::Transform>, BurnLoc)
+        (engine::Ref<engine::SceneObject>, BurnCardHint)
+        (engine::Ref<engine::SceneObject>, BurnLimitHint)
+        (engine::Ref<engine::SkeletonUi>, ManaAnim)
+        (engine::Ref<engine::Animator>, MaxManaUpHint)
+        (engine::Ref<engine::Animator>, ManaRestoreHint)
+        // The mana ball copied per ball of an extra-mana change.
+        (std::shared_ptr<engine::Template>, ExtraManaFx)
+        // Both players' hands in a replay, by player index.
+        (std::vector<engine::Ref<engine::Transform>>, replayHandZone)
+        (engine::Ref<engine::SceneObject>, ConfirmEndTurnWindow)
+        (engine::Ref<engine::Button>, ConfirmEndTurnOk)
+        (engine::Ref<engine::Button>, ConfirmEndTurnCancel)
+        (engine::Ref<engine::SceneObject>, FinalRoundHint)
+        (engine::Ref<engine::Text>, FinalRoundText)
+        (engine::Ref<engine::SceneObject>, popTips)
+        (engine::Ref<engine::Animator>, CloudAnimator)
+        (std::vector<engine::Ref<engine::Animator>>, ArmAnimator)
+        // The unit views' templates (inactive originals): the clone appearance, the damage and heal numbers.
+        (engine::Ref<engine::SceneObject>, CloneUnitFx)
+        (engine::Ref<engine::SceneObject>, DamTemplate)
+        // The unit sprite's shaders, normal and outlined while it blinks; the board's blur while it does.
+        (std::shared_ptr<engine::Shader>, Normshader)
+        (std::shared_ptr<engine::Shader>, outlineshader)
+        (engine::Ref<engine::Animator>, BlurAnimator)
+        // The card flights' and the illusion's templates (inactive originals with a getcardefc, but the last).
+        (engine::Ref<engine::SceneObject>, AbilityCreatedCardFx)
+        (engine::Ref<engine::SceneObject>, CloneCardFx)
+        (engine::Ref<engine::SceneObject>, AbilityReturnCardFx)
+        (engine::Ref<engine::SceneObject>, IllusionVanishFx)
+        (engine::Ref<engine::SceneObject>, OwnSpellHintTemplate)
+        (engine::Ref<engine::SceneObject>, EnemySpellHintTemplate)
+        // Flying cards end at the centre tips; whole-board effects aim here.
+        (engine::Ref<engine::Transform>, CenterTipPos)
+        (engine::Ref<engine::Transform>, GlobalEffectPos)
+        // The banners of each side (inactive originals) and the shared area of banners without a cell.
+        (engine::Ref<engine::SceneObject>, OwnTriggerEffectInfoItem)
+        (engine::Ref<engine::SceneObject>, EnemyTriggerEffectInfoItem)
+        (engine::Ref<engine::UiRect>, TriggerEffectInfoArea)
+        (engine::Ref<engine::SceneObject>, RepZone)
+        (engine::Ref<engine::SceneObject>, RepPlayButton)
+        (engine::Ref<engine::SceneObject>, RepPauseButton)
+        (engine::Ref<engine::Text>, replaytime)
+        (std::vector<engine::Ref<engine::Text>>, repmana)
+        (std::vector<engine::Ref<engine::SceneObject>>, ReplayReadyHints)
+        (engine::Ref<engine::Transform>, videoMask))
+
     // ---- Board, hands and deployment ----
 
     CellGrid CellsGird;
-    engine::Ref<HAND_UI> P1Arm;
-    engine::Ref<HAND_UI> P2Arm;
-    engine::Ref<engine::Transform> HandCardsZone;
     std::vector<DeployEntry> deploys;
     std::int32_t HoverDeployX = -1;
     std::int32_t HoverDeployY = -1;
@@ -371,18 +521,6 @@ public:
     // The hand views by GUID; a view may be gone, so every read tests it.
     Map<std::int32_t, engine::Ref<BattleUI_HandCard>> MyHandCards;
     Map<std::int32_t, engine::Ref<BattleUI_HandCard>> EmHandCards;
-    std::shared_ptr<engine::Template> Card_inHand;
-    std::shared_ptr<engine::Template> EnCard_inHand;
-    engine::Ref<engine::Transform> EnHandCardsZone;
-    // Where the card tip opens; a card coming back from the board starts there.
-    engine::Ref<engine::Transform> CardInfobox;
-    engine::Ref<engine::SceneObject> BurnZone;
-    engine::Ref<engine::Animator> BurnHintAnimator;
-    engine::Ref<engine::Transform> BurnLoc;
-    engine::Ref<engine::SceneObject> BurnCardHint;
-    engine::Ref<engine::SceneObject> BurnLimitHint;
-    // Both players' hands in a replay, by player index.
-    std::vector<engine::Ref<engine::Transform>> replayHandZone;
     bool isAddCard = false;
     // A snapshot's buff count is applied at most this often (a server value cannot hold the frame).
     std::int32_t MaxBuffApplications = 1000;
@@ -393,92 +531,33 @@ public:
 
     // ---- Player panels ----
 
-    engine::Ref<engine::Text> P1BloodBar;
-    engine::Ref<engine::Text> P2BloodBar;
-    engine::Ref<engine::Transform> LeftVornTran;
-    engine::Ref<engine::Transform> RightVornTran;
-    std::vector<engine::Ref<engine::SceneObject>> PVEHides;
-    engine::Ref<engine::SpriteRenderer> backgroundImage;
-    engine::Ref<engine::SpriteRenderer> vornLeft;
-    engine::Ref<engine::SpriteRenderer> vornRight;
-    engine::Ref<engine::Text> P1Name;
-    engine::Ref<engine::Text> P2Name;
-    engine::Ref<engine::Image> playerHead;
-    engine::Ref<engine::Image> opponentHead;
-    engine::Ref<engine::Image> P1Flag;
-    engine::Ref<engine::Image> P2Flag;
-    engine::Ref<engine::Text> P1RANK;
-    engine::Ref<engine::Text> P2RANK;
-    engine::Ref<engine::Image> P1RankTier;
-    engine::Ref<engine::Image> P2RankTier;
-    std::vector<engine::Ref<engine::Image>> P1Stars;
-    std::vector<engine::Ref<engine::Image>> P2Stars;
-    engine::Ref<engine::Image> P1Race1;
-    engine::Ref<engine::Image> P1Race2;
-    engine::Ref<engine::Image> P2Race1;
-    engine::Ref<engine::Image> P2Race2;
-    // Mark 1 belongs to race icon 1, mark 2 to race icon 2 of the same side.
-    engine::Ref<engine::Transform> P1Race1TwinkleMark1;
-    engine::Ref<engine::Transform> P1Race1TwinkleMark2;
-    engine::Ref<engine::Transform> P2Race1TwinkleMark1;
-    engine::Ref<engine::Transform> P2Race1TwinkleMark2;
-    // The second strike button and the deploy timer bar.
-    engine::Ref<engine::SceneObject> EndTurnButton1;
-    engine::Ref<engine::Slider> Timer;
     bool m_isPVP = false;
     bool m_haveAI = false;
 
     // ---- Mana ----
 
-    engine::Ref<engine::Text> ManaNum;
-    engine::Ref<engine::Text> EnManaNum;
-    // oldmana: the screen's (BattleScreen), which the scripted battle also refreshes.
-    engine::Ref<engine::Button> ManeButton;
-    engine::Ref<engine::SkeletonUi> ManaAnim;
-    engine::Ref<engine::Animator> MaxManaUpHint;
-    engine::Ref<engine::Animator> ManaRestoreHint;
-    // The mana ball copied per ball of an extra-mana change.
-    std::shared_ptr<engine::Template> ExtraManaFx;
     std::int32_t m_clickCount = 0;
     float m_clickTime = 0;
 
     // ---- Round flow ----
 
-    engine::Ref<engine::SceneObject> EndTurnButton;
-    // The fuse and its explosion on the strike button.
-    engine::Ref<engine::SkeletonUi> Boom;
-    engine::Ref<engine::SkeletonUi> BoomEffect;
     // The fuse's click ticker: made on the first countdown and reused; ReturnToMenu discards it.
     std::shared_ptr<::Timer> timer;
     bool isStartBoom = false;
     // The next tick ends the fuse.
     bool isClickEndTrun = false;
-    engine::Ref<engine::SceneObject> ReadyHint;
-    engine::Ref<engine::SceneObject> WaitMask;
-    engine::Ref<engine::SceneObject> OpponentThinkingHint;
-    engine::Ref<engine::SceneObject> SettlementWait;
     bool isWatitng = false;
     // When the last waiting tip showed, on the monotonic millisecond clock; none before the first.
     std::optional<std::int64_t> watitngTime;
     bool EndTurnButtonEnabled = true;
     std::int32_t ServerCurrentRound = 0;
     bool StrikeButtonFirstClick = false;
-    engine::Ref<engine::SceneObject> ConfirmEndTurnWindow;
-    engine::Ref<engine::Button> ConfirmEndTurnOk;
-    engine::Ref<engine::Button> ConfirmEndTurnCancel;
-    engine::Ref<engine::SceneObject> FinalRoundHint;
-    engine::Ref<engine::Text> FinalRoundText;
-    engine::Ref<engine::SceneObject> popTips;
-    engine::Ref<engine::Animator> CloudAnimator;
-    std::vector<engine::Ref<engine::Animator>> ArmAnimator;
 
     // ---- Mulligan ----
 
-    engine::Ref<engine::SceneObject> m_ChangeCardPanel;
     engine::Ref<engine::Button> m_changeCardBtn;
     engine::Ref<engine::Text> changeCardTime;
     std::vector<engine::Ref<engine::SceneObject>> m_ChangeCardObj;
-    engine::Ref<engine::Text> m_enemyChangeCarding;
     // The GUIDs the panel's slots show, in slot order.
     std::vector<std::int32_t> changeCards;
     bool CardChangePanelShown = false;
@@ -488,70 +567,12 @@ public:
 
     // ---- End of battle ----
 
-    engine::Ref<engine::SceneObject> VictoryScreen;
-    engine::Ref<engine::SceneObject> DefeatScreen;
-    engine::Ref<engine::Text> VictoryScreenText;
-    engine::Ref<engine::SkeletonUi> m_winSkeleton;
-    engine::Ref<engine::SkeletonUi> m_failSkeleton;
-    engine::Ref<engine::SceneObject> LoseHelp;
     // The end screens' back-key entries, made once.
     engine::Ref<UIManagement> winMent;
     engine::Ref<UIManagement> loseMent;
-    // The player-level display.
-    engine::Ref<engine::SceneObject> lvObj;
-    engine::Ref<engine::Text> lvText;
-    engine::Ref<engine::Text> sliderText;
-    engine::Ref<engine::Slider> lvSlider;
-    engine::Ref<engine::Text> strengthText;
-    engine::Ref<engine::PositionTweener> strengthTween;
-    engine::Ref<engine::Text> effectText;
-    engine::Ref<engine::ScaleTweener> effectTween;
-    engine::Ref<engine::AlphaTweener> effectAlpha;
-    engine::Ref<engine::Button> GoDeckBtn;
-    engine::Ref<engine::Button> GoPackShopBtn;
-    engine::Ref<engine::Button> GoVideoBtn;
-
-    // ---- Banners and hints ----
-
-    // The avatar's damage and heal numbers (inactive originals, copied under AnnouncementPos).
-    engine::Ref<engine::SceneObject> PcDamTemplate;
-    engine::Ref<engine::SceneObject> PcHealTemplate;
-    engine::Ref<engine::Transform> AnnouncementPos;
-    // The banner (with a PopItem) and the centre tip (with a text; it removes itself): inactive originals.
-    engine::Ref<engine::SceneObject> AnnouncementTemplate;
-    engine::Ref<engine::SceneObject> CenterTipTemplate;
-    // The floating text over a cell (copied under AnnouncementPos's parent).
-    engine::Ref<engine::SceneObject> TextPopTemplate;
-
-    // The unit views' templates (inactive originals): the clone appearance, the damage and heal numbers.
-    engine::Ref<engine::SceneObject> CloneUnitFx;
-    engine::Ref<engine::SceneObject> DamTemplate;
-    // The unit sprite's shaders, normal and outlined while it blinks; the board's blur while it does.
-    std::shared_ptr<engine::Shader> Normshader;
-    std::shared_ptr<engine::Shader> outlineshader;
-    engine::Ref<engine::Animator> BlurAnimator;
-    // The card flights' and the illusion's templates (inactive originals with a getcardefc, but the last).
-    engine::Ref<engine::SceneObject> AbilityCreatedCardFx;
-    engine::Ref<engine::SceneObject> CloneCardFx;
-    engine::Ref<engine::SceneObject> AbilityReturnCardFx;
-    engine::Ref<engine::SceneObject> IllusionVanishFx;
-    engine::Ref<engine::SceneObject> OwnSpellHintTemplate;
-    engine::Ref<engine::SceneObject> EnemySpellHintTemplate;
-    // Flying cards end at the centre tips; whole-board effects aim here.
-    engine::Ref<engine::Transform> CenterTipPos;
-    engine::Ref<engine::Transform> GlobalEffectPos;
-
-    // The banners of each side (inactive originals), the shared area of banners without a cell and the
-    // two columns.
-    engine::Ref<engine::SceneObject> OwnTriggerEffectInfoItem;
-    engine::Ref<engine::SceneObject> EnemyTriggerEffectInfoItem;
-    engine::Ref<engine::UiRect> TriggerEffectInfoArea;
-    engine::Ref<engine::UiRect> OwnTriggerEffectInfoArea;
-    engine::Ref<engine::UiRect> EnemyTriggerEffectInfoArea;
 
     // ---- Chat and settings ----
 
-    engine::Ref<engine::SceneObject> m_chatPanel;
     engine::Ref<engine::SceneObject> m_slefChatMsgPanel;
     engine::Ref<engine::SceneObject> m_targetChatMsgPanel;
     engine::Ref<engine::Transform> m_chatFormNode;
@@ -559,26 +580,13 @@ public:
     engine::Ref<UIBattleChatForm> m_battleChatForm;
     float m_selfChatTime = 0;
     float m_targetChatTime = 0;
-    engine::Ref<engine::Button> SettingsPanel;
-    engine::Ref<engine::Toggle> audioTogle;
-    engine::Ref<engine::Slider> audioSlider;
-    engine::Ref<engine::Toggle> soundToggle;
-    engine::Ref<engine::Slider> soundSlider;
-    engine::Ref<engine::Toggle> speechToggle;
-    engine::Ref<engine::Slider> speechSlider;
-    // The slide-to-surrender control; the screen's and the settings panel's back-key entries.
-    engine::Ref<engine::Slider> SurButton;
+    // The screen's and the settings panel's back-key entries.
     engine::Ref<UIManagement> uiment;
     engine::Ref<UIManagement> settingMent;
 
     // ---- Replay and tutorial ----
 
     bool ReplayPaused = false;
-    engine::Ref<engine::Transform> GuideTran;
-    float TutorialTime = 0;
-    engine::Ref<engine::Camera> Cam;
-    engine::Ref<engine::UiRect> BattleCanvasRect;
-    engine::Ref<engine::SceneObject> LoadingUI;
 
     // ---- Replays ----
 
@@ -612,13 +620,6 @@ public:
     std::vector<std::int32_t> m_replyaChangeCardSelf;
     std::vector<std::int32_t> m_replyaChangeCardEnemy;
     bool isEnemy = false;
-    engine::Ref<engine::SceneObject> RepZone;
-    engine::Ref<engine::SceneObject> RepPlayButton;
-    engine::Ref<engine::SceneObject> RepPauseButton;
-    engine::Ref<engine::Text> replaytime;
-    std::vector<engine::Ref<engine::Text>> repmana;
-    std::vector<engine::Ref<engine::SceneObject>> ReplayReadyHints;
-    engine::Ref<engine::Transform> videoMask;
 
     // The presentation calls this screen does not draw yet, in order (name and first numbers).
     std::vector<std::string> calls;

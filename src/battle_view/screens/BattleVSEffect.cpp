@@ -351,8 +351,4 @@ void BattleVSEffect::OnStartChat() {
     Heid();
 }
 
-void RegisterBattleVSEffectType() {
-    SCREEN_TYPE(BattleVSEffect, L_RoleInfo, R_RoleInfo, VS_Object, ManeObjce, FogObjce, BookObjce, HandCardRoot,
-                L_HandCard, R_HandCard, StartBattleBut, ExchangeCard, RoleBack, VSBack, SettingObj, ChatObj, L_Mana,
-                R_Mana);
-}
+void RegisterBattleVSEffectType() { SCREEN_TYPE(BattleVSEffect); }

@@ -6,6 +6,7 @@
 #include "engine/events/Subscription.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Image;
@@ -28,10 +29,24 @@ public:
     static constexpr std::string_view kTypeName = "BattleVSEffect";
 
     // Set in the template: the board furniture the intro brings in.
-    engine::Ref<engine::SceneObject> L_RoleInfo, R_RoleInfo, VS_Object, ManeObjce, FogObjce, BookObjce, HandCardRoot,
-        L_HandCard, R_HandCard, StartBattleBut, ExchangeCard;
-    engine::Ref<engine::Image> RoleBack;
-    engine::Ref<engine::SceneObject> VSBack, SettingObj, ChatObj, L_Mana, R_Mana;
+    SCREEN_FIELDS(BattleVSEffect,
+        (engine::Ref<engine::SceneObject>, L_RoleInfo)
+        (engine::Ref<engine::SceneObject>, R_RoleInfo)
+        (engine::Ref<engine::SceneObject>, VS_Object)
+        (engine::Ref<engine::SceneObject>, ManeObjce)
+        (engine::Ref<engine::SceneObject>, FogObjce)
+        (engine::Ref<engine::SceneObject>, BookObjce)
+        (engine::Ref<engine::SceneObject>, HandCardRoot)
+        (engine::Ref<engine::SceneObject>, L_HandCard)
+        (engine::Ref<engine::SceneObject>, R_HandCard)
+        (engine::Ref<engine::SceneObject>, StartBattleBut)
+        (engine::Ref<engine::SceneObject>, ExchangeCard)
+        (engine::Ref<engine::Image>, RoleBack)
+        (engine::Ref<engine::SceneObject>, VSBack)
+        (engine::Ref<engine::SceneObject>, SettingObj)
+        (engine::Ref<engine::SceneObject>, ChatObj)
+        (engine::Ref<engine::SceneObject>, L_Mana)
+        (engine::Ref<engine::SceneObject>, R_Mana))
 
     // Found under the overlay at creation.
     engine::Ref<engine::Image> Background;

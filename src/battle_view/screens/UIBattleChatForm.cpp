@@ -112,6 +112,4 @@ void UIBattleChatForm::SendBattleChat(const std::string& chatText) {
     Owner()->SetActive(false);
 }
 
-void RegisterUIBattleChatFormType() {
-    SCREEN_TYPE(UIBattleChatForm, m_expressionScrollView, m_textScrollView, m_textItem);
-}
+void RegisterUIBattleChatFormType() { SCREEN_TYPE(UIBattleChatForm); }

@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class SceneObject;
@@ -31,10 +32,11 @@ public:
     static constexpr std::int32_t kChatTypePvp = 3;
 
     engine::Ref<engine::Transform> m_transform;
-    engine::Ref<engine::Transform> m_expressionScrollView;
-    engine::Ref<engine::Transform> m_textScrollView;
-    // The quick-chat button (inactive original with a child "text").
-    engine::Ref<engine::SceneObject> m_textItem;
+    SCREEN_FIELDS(UIBattleChatForm,
+        (engine::Ref<engine::Transform>, m_expressionScrollView)
+        (engine::Ref<engine::Transform>, m_textScrollView)
+        // The quick-chat button (inactive original with a child "text").
+        (engine::Ref<engine::SceneObject>, m_textItem))
     std::shared_ptr<engine::Template> m_expressionItem;
 
     void OnCreated() override;

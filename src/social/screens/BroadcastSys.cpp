@@ -376,9 +376,7 @@ void BroadcastSys::OnAnnouncementViewResult(std::istream& body) {
 }
 
 void RegisterBroadcastSysTypes() {
-    SCREEN_TYPE(BroadcastSys, MarqueeText, broadTran, TemplateNoticeItem, content, AnnouncementObj, AnnouncementDetail,
-                AnnouncementContentRect, AnnouncementInfoRect, AnnouncementTitle, AnnouncementInfo,
-                AnnouncementButtonText, AnnouncementRewardIcon, RewardAmount, NoticeTip, NoticeTipScale)
+    SCREEN_TYPE(BroadcastSys)
         .Method("OpenMail", &BroadcastSys::OpenMail)
         .Method("OpenAnnouncements", &BroadcastSys::OpenAnnouncements)
         .Method("ClaimAnnouncementReward", &BroadcastSys::ClaimAnnouncementReward);

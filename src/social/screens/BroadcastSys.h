@@ -13,6 +13,7 @@
 #include "engine/objects/Script.h"
 #include "engine/objects/UiRect.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -70,28 +71,29 @@ public:
     void OpenMail();
 
     std::shared_ptr<engine::Tween> BroadTweenPos;
-    engine::Ref<engine::Text> MarqueeText;
+    SCREEN_FIELDS(BroadcastSys,
+        (engine::Ref<engine::Text>, MarqueeText)
+        (engine::Ref<engine::Transform>, broadTran)
+        (engine::Ref<engine::SceneObject>, TemplateNoticeItem)
+        (engine::Ref<engine::Transform>, content)
+        (engine::Ref<engine::SceneObject>, AnnouncementObj)
+        (engine::Ref<engine::SceneObject>, AnnouncementDetail)
+        (engine::Ref<engine::UiRect>, AnnouncementContentRect)
+        (engine::Ref<engine::UiRect>, AnnouncementInfoRect)
+        (engine::Ref<engine::Text>, AnnouncementTitle)
+        (engine::Ref<engine::Text>, AnnouncementInfo)
+        (engine::Ref<engine::Text>, AnnouncementButtonText)
+        (engine::Ref<engine::Image>, AnnouncementRewardIcon)
+        (engine::Ref<engine::Text>, RewardAmount)
+        // The badge and the scale pulse on it.
+        (engine::Ref<engine::SceneObject>, NoticeTip)
+        (engine::Ref<engine::Component>, NoticeTipScale))
     engine::Ref<engine::UiRect> textRect;
-    engine::Ref<engine::Transform> broadTran;
     bool isShowLamp = false;
-    engine::Ref<engine::SceneObject> TemplateNoticeItem;
     std::vector<engine::Ref<NoticeItem>> AnnouncementItemCache;
     std::vector<std::shared_ptr<Notice>> AnnouncementCache;
-    engine::Ref<engine::Transform> content;
-    engine::Ref<engine::SceneObject> AnnouncementObj;
-    engine::Ref<engine::SceneObject> AnnouncementDetail;
-    engine::Ref<engine::UiRect> AnnouncementContentRect;
-    engine::Ref<engine::UiRect> AnnouncementInfoRect;
-    engine::Ref<engine::Text> AnnouncementTitle;
-    engine::Ref<engine::Text> AnnouncementInfo;
-    engine::Ref<engine::Text> AnnouncementButtonText;
-    engine::Ref<engine::Image> AnnouncementRewardIcon;
-    engine::Ref<engine::Text> RewardAmount;
     std::shared_ptr<Notice> CurrentAnnouncement;
     engine::Ref<NoticeItem> CurrentItem;
-    // The badge and the scale pulse on it.
-    engine::Ref<engine::SceneObject> NoticeTip;
-    engine::Ref<engine::Component> NoticeTipScale;
     engine::Ref<UIEmailForm> _UIEmailForm;
 
     // The ids sent with view requests, oldest first: each result belongs to the oldest, as the older link

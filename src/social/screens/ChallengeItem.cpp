@@ -130,8 +130,4 @@ void ChallengeItem::OnAccepterClick() {
     }
 }
 
-void RegisterChallengeItemTypes() {
-    SCREEN_TYPE(ChallengeItem, m_acceptedPanel, m_acceptedInfo, m_challengePanel, m_requesterHead, m_requesterName,
-                m_requesterBtn, m_accepterPanel, m_accepterHead, m_accepterName, m_accepterBtn, m_acceptBtn,
-                m_cancelBtn, m_requesterWin, m_accepterWin);
-}
+void RegisterChallengeItemTypes() { SCREEN_TYPE(ChallengeItem); }

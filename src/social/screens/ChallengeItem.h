@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -18,20 +19,21 @@ class ChallengeItem : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "ChallengeItem";
 
-    engine::Ref<engine::SceneObject> m_acceptedPanel;
-    engine::Ref<engine::Text> m_acceptedInfo;
-    engine::Ref<engine::SceneObject> m_challengePanel;
-    engine::Ref<engine::Image> m_requesterHead;
-    engine::Ref<engine::Text> m_requesterName;
-    engine::Ref<engine::Button> m_requesterBtn;
-    engine::Ref<engine::SceneObject> m_accepterPanel;
-    engine::Ref<engine::Image> m_accepterHead;
-    engine::Ref<engine::Text> m_accepterName;
-    engine::Ref<engine::Button> m_accepterBtn;
-    engine::Ref<engine::Button> m_acceptBtn;
-    engine::Ref<engine::Button> m_cancelBtn;
-    engine::Ref<engine::SceneObject> m_requesterWin;
-    engine::Ref<engine::SceneObject> m_accepterWin;
+    SCREEN_FIELDS(ChallengeItem,
+        (engine::Ref<engine::SceneObject>, m_acceptedPanel)
+        (engine::Ref<engine::Text>, m_acceptedInfo)
+        (engine::Ref<engine::SceneObject>, m_challengePanel)
+        (engine::Ref<engine::Image>, m_requesterHead)
+        (engine::Ref<engine::Text>, m_requesterName)
+        (engine::Ref<engine::Button>, m_requesterBtn)
+        (engine::Ref<engine::SceneObject>, m_accepterPanel)
+        (engine::Ref<engine::Image>, m_accepterHead)
+        (engine::Ref<engine::Text>, m_accepterName)
+        (engine::Ref<engine::Button>, m_accepterBtn)
+        (engine::Ref<engine::Button>, m_acceptBtn)
+        (engine::Ref<engine::Button>, m_cancelBtn)
+        (engine::Ref<engine::SceneObject>, m_requesterWin)
+        (engine::Ref<engine::SceneObject>, m_accepterWin))
 
     std::shared_ptr<ClientChallengeInfo> m_challengeInfo;
     SocialSystem::ChallengeStateEnum m_challengeState = SocialSystem::ChallengeStateEnum::ChallengeStateRequest;

@@ -77,8 +77,7 @@ void ChatItemExpression::loadExpression(const std::string& expression) {
 
 void RegisterChatLineTypes() {
     SCREEN_TYPE(UISpriteAnimation);
-    SCREEN_TYPE_NAMED(ChatItemBase, "ChatItemBase", m_playerHead, m_playerName, m_playerBtn, m_playerSendTime,
-                      m_guildName);
-    SCREEN_TYPE(ChatItemText, m_chatText).Base<ChatItemBase>();
-    SCREEN_TYPE(ChatItemExpression, m_spriteAnimation).Base<ChatItemBase>();
+    SCREEN_TYPE_NAMED(ChatItemBase, "ChatItemBase");
+    SCREEN_TYPE(ChatItemText).Base<ChatItemBase>();
+    SCREEN_TYPE(ChatItemExpression).Base<ChatItemBase>();
 }

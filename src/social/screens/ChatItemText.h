@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -18,11 +19,12 @@ class UISpriteAnimation;
 // button over the sender that opens their honour form.
 class ChatItemBase : public engine::Script {
 public:
-    engine::Ref<engine::Image> m_playerHead;
-    engine::Ref<engine::Text> m_playerName;
-    engine::Ref<engine::Button> m_playerBtn;
-    engine::Ref<engine::Text> m_playerSendTime;
-    engine::Ref<engine::Text> m_guildName;
+    SCREEN_FIELDS(ChatItemBase,
+        (engine::Ref<engine::Image>, m_playerHead)
+        (engine::Ref<engine::Text>, m_playerName)
+        (engine::Ref<engine::Button>, m_playerBtn)
+        (engine::Ref<engine::Text>, m_playerSendTime)
+        (engine::Ref<engine::Text>, m_guildName))
     std::shared_ptr<ShowInfo> playerBaseInfo;
     std::int64_t m_playerID = 0;
 
@@ -43,7 +45,7 @@ class ChatItemText : public ChatItemBase {
 public:
     static constexpr std::string_view kTypeName = "ChatItemText";
 
-    engine::Ref<engine::Text> m_chatText;
+    SCREEN_FIELDS(ChatItemText, (engine::Ref<engine::Text>, m_chatText))
 
     // Fills the line; the chat record keeps the filtered text, so a line drawn again shows the same.
     void SetChatData(const std::shared_ptr<ClientChatInfo>& msg, bool InGuild);
@@ -54,7 +56,7 @@ class ChatItemExpression : public ChatItemBase {
 public:
     static constexpr std::string_view kTypeName = "ChatItemExpression";
 
-    engine::Ref<UISpriteAnimation> m_spriteAnimation;
+    SCREEN_FIELDS(ChatItemExpression, (engine::Ref<UISpriteAnimation>, m_spriteAnimation))
 
     void SetChatData(const std::shared_ptr<ClientChatInfo>& msg, bool InGuild);
     void loadExpression(const std::string& expression);

@@ -108,7 +108,4 @@ void FriendItem::OnChallenge() {
                           false);
 }
 
-void RegisterFriendItemTypes() {
-    SCREEN_TYPE(FriendItem, m_head, m_playerName, m_guildName, m_addFriendBtn, m_delFriendBtn, m_chatBtn,
-                m_challengeBtn, m_headBtn, m_profileBtn, m_addFBFriendBtn, m_redPoint, m_selectMark, m_onlinePanel);
-}
+void RegisterFriendItemTypes() { SCREEN_TYPE(FriendItem); }

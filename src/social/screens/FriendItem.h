@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -18,19 +19,20 @@ class FriendItem : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "FriendItem";
 
-    engine::Ref<engine::Image> m_head;
-    engine::Ref<engine::Text> m_playerName;
-    engine::Ref<engine::Text> m_guildName;
-    engine::Ref<engine::Button> m_addFriendBtn;
-    engine::Ref<engine::Button> m_delFriendBtn;
-    engine::Ref<engine::Button> m_chatBtn;
-    engine::Ref<engine::Button> m_challengeBtn;
-    engine::Ref<engine::Button> m_headBtn;
-    engine::Ref<engine::Button> m_profileBtn;
-    engine::Ref<engine::Button> m_addFBFriendBtn;
-    engine::Ref<engine::SceneObject> m_redPoint;
-    engine::Ref<engine::SceneObject> m_selectMark;
-    engine::Ref<engine::SceneObject> m_onlinePanel;
+    SCREEN_FIELDS(FriendItem,
+        (engine::Ref<engine::Image>, m_head)
+        (engine::Ref<engine::Text>, m_playerName)
+        (engine::Ref<engine::Text>, m_guildName)
+        (engine::Ref<engine::Button>, m_addFriendBtn)
+        (engine::Ref<engine::Button>, m_delFriendBtn)
+        (engine::Ref<engine::Button>, m_chatBtn)
+        (engine::Ref<engine::Button>, m_challengeBtn)
+        (engine::Ref<engine::Button>, m_headBtn)
+        (engine::Ref<engine::Button>, m_profileBtn)
+        (engine::Ref<engine::Button>, m_addFBFriendBtn)
+        (engine::Ref<engine::SceneObject>, m_redPoint)
+        (engine::Ref<engine::SceneObject>, m_selectMark)
+        (engine::Ref<engine::SceneObject>, m_onlinePanel))
 
     std::shared_ptr<FriendInfo> m_friendInfo;
     std::int64_t m_playerID = 0;

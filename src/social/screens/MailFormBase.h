@@ -11,6 +11,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
@@ -44,34 +45,34 @@ public:
     // The row of a mail in the list; none when it has none.
     UIEmailItem* RowOf(std::int64_t mailId) const;
 
-    engine::Ref<engine::Text> mEmail_Content;
-    engine::Ref<engine::Text> mEmail_Title;
-    engine::Ref<engine::Text> mEmail_Addresser;
-    engine::Ref<engine::Text> mEmail_Time;
+    SCREEN_FIELDS(MailFormBase,
+        (engine::Ref<engine::Text>, mEmail_Content)
+        (engine::Ref<engine::Text>, mEmail_Title)
+        (engine::Ref<engine::Text>, mEmail_Addresser)
+        (engine::Ref<engine::Text>, mEmail_Time)
+        (engine::Ref<engine::SceneObject>, mEmailItem)
+        (engine::Ref<engine::SceneObject>, DelectBtn)
+        (engine::Ref<engine::SceneObject>, RecBtn)
+        (engine::Ref<engine::Transform>, scrollTrans)
+        (engine::Ref<engine::SceneObject>, UnEmailTitle)
+        (engine::Ref<engine::SceneObject>, EmailCanvas)
+        (engine::Ref<engine::SceneObject>, ItemsClaimedMark)
+        (engine::Ref<engine::SceneObject>, ClaimedIcon)
+        // The template's slot parents: each child of ItemSlots is an attachment slot with an "Icon" image and a
+        // "Num" text, each child of CardSlots a card slot with its UIEmailCard. They fill the slot arrays.
+        (engine::Ref<engine::Transform>, ItemSlots)
+        (engine::Ref<engine::Transform>, CardSlots))
     std::vector<engine::Ref<engine::SceneObject>> mItems;
     std::vector<engine::Ref<engine::Image>> mItem_Icons;
     std::vector<engine::Ref<engine::Text>> mItem_Nums;
     std::vector<engine::Ref<engine::SceneObject>> mEmailC;
     std::vector<engine::Ref<UIEmailCard>> mEmailCard;
-    engine::Ref<engine::SceneObject> mEmailItem;
-    engine::Ref<engine::SceneObject> DelectBtn;
-    engine::Ref<engine::SceneObject> RecBtn;
-    engine::Ref<engine::Transform> scrollTrans;
-    engine::Ref<engine::SceneObject> UnEmailTitle;
-    engine::Ref<engine::SceneObject> EmailCanvas;
     std::int64_t SelectMailID = 0;
     std::vector<engine::Ref<engine::SceneObject>> Objs;
     Map<std::int64_t, engine::Ref<UIEmailItem>> m_dicMailItem;
     std::int32_t MailClaimMode = 0;
     std::int32_t MailDeleteMode = 0;
-    engine::Ref<engine::SceneObject> ItemsClaimedMark;
-    engine::Ref<engine::SceneObject> ClaimedIcon;
     Map<std::int32_t, MailReward> MailCardRewards;
-
-    // The template's slot parents: each child of ItemSlots is an attachment slot with an "Icon" image and a
-    // "Num" text, each child of CardSlots a card slot with its UIEmailCard. They fill the slot arrays.
-    engine::Ref<engine::Transform> ItemSlots;
-    engine::Ref<engine::Transform> CardSlots;
 
 protected:
     void OnCreated() override;
@@ -109,8 +110,3 @@ protected:
 private:
     void CollectSlots();
 };
-
-// The template fields both mailbox screens bind, for their SCREEN_TYPE lists.
-#define MAIL_FORM_FIELDS                                                                                     \
-    mEmail_Content, mEmail_Title, mEmail_Addresser, mEmail_Time, mEmailItem, DelectBtn, RecBtn, scrollTrans, \
-        UnEmailTitle, EmailCanvas, ItemsClaimedMark, ClaimedIcon, ItemSlots, CardSlots

@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/older/OlderLinkRecords.h"
@@ -41,11 +42,12 @@ public:
 
     std::shared_ptr<Notice> _NoticeInfo;
     std::int32_t AnnouncementId = 0;
-    engine::Ref<engine::Text> AnnouncementTitle;
-    engine::Ref<engine::Text> AnnouncementTime;
-    engine::Ref<engine::Text> ReadState;
-    engine::Ref<engine::Image> PrizeIcon;
-    engine::Ref<engine::Image> Bg;
+    SCREEN_FIELDS(NoticeItem,
+        (engine::Ref<engine::Text>, AnnouncementTitle)
+        (engine::Ref<engine::Text>, AnnouncementTime)
+        (engine::Ref<engine::Text>, ReadState)
+        (engine::Ref<engine::Image>, PrizeIcon)
+        (engine::Ref<engine::Image>, Bg))
     std::shared_ptr<engine::Sprite> UnreadBg;
     std::shared_ptr<engine::Sprite> ReadBg;
 };

@@ -20,4 +20,4 @@ void UIBlackListForm::onSelectPlayer(std::int64_t account) {
     }
 }
 
-void RegisterUIBlackListFormTypes() { SCREEN_TYPE(UIBlackListForm, m_scrollView); }
+void RegisterUIBlackListFormTypes() { SCREEN_TYPE(UIBlackListForm); }

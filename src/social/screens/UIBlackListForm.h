@@ -8,6 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "protocol/friend/FriendRecords.h"
 
 class FriendItem;
@@ -18,7 +19,7 @@ class UIBlackListForm : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIBlackListForm";
 
-    engine::Ref<engine::Transform> m_scrollView;
+    SCREEN_FIELDS(UIBlackListForm, (engine::Ref<engine::Transform>, m_scrollView))
     std::vector<engine::Ref<FriendItem>> m_itemList;
     std::vector<std::shared_ptr<FriendInfo>> m_blackList;
 

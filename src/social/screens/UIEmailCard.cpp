@@ -15,4 +15,4 @@ void UIEmailCard::ShowCard(std::int32_t /*type*/, std::int32_t num, std::int32_t
     if (view != nullptr) HookSlot<CardUiHooks>::Current().RefreshCardView(view, cardId, 0);
 }
 
-void RegisterUIEmailCardTypes() { SCREEN_TYPE(UIEmailCard, cardNum, cardPiece, UICardCommonForm); }
+void RegisterUIEmailCardTypes() { SCREEN_TYPE(UIEmailCard); }

@@ -44,4 +44,4 @@ void UIEmailItem::UpdateState(bool flag) {
     if (engine::Image* light = LightImage.TryGet()) light->Owner()->SetActive(flag);
 }
 
-void RegisterUIEmailItemTypes() { SCREEN_TYPE(UIEmailItem, ItemState, Itemlift, ItemTitle, MailBtn, LightImage); }
+void RegisterUIEmailItemTypes() { SCREEN_TYPE(UIEmailItem); }

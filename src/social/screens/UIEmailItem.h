@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -26,14 +27,15 @@ public:
     void ShowEmail();
     void UpdateState(bool flag);
 
-    engine::Ref<engine::Image> ItemState;
+    SCREEN_FIELDS(UIEmailItem,
+        (engine::Ref<engine::Image>, ItemState)
+        (engine::Ref<engine::Image>, Itemlift)
+        (engine::Ref<engine::Text>, ItemTitle)
+        (engine::Ref<engine::Button>, MailBtn)
+        (engine::Ref<engine::Image>, LightImage))
     std::vector<std::shared_ptr<engine::Sprite>> MailStates;
-    engine::Ref<engine::Image> Itemlift;
     std::vector<std::shared_ptr<engine::Sprite>> MailGift;
-    engine::Ref<engine::Text> ItemTitle;
-    engine::Ref<engine::Button> MailBtn;
     std::shared_ptr<MailInfo> mailData;
-    engine::Ref<engine::Image> LightImage;
 
 protected:
     void OnCreated() override;

@@ -80,4 +80,4 @@ void UIExpressionForm::sendExpression(const std::string& expression) {
     if (system->SendChatMsg(m_chatType, m_playerID, expression)) Hide();
 }
 
-void RegisterUIExpressionFormTypes() { SCREEN_TYPE(UIExpressionForm, m_transform, m_scrollView); }
+void RegisterUIExpressionFormTypes() { SCREEN_TYPE(UIExpressionForm); }

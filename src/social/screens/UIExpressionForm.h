@@ -9,6 +9,7 @@
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "social/SocialSystem.h"
 
 namespace engine {
@@ -28,8 +29,9 @@ public:
     // The emotes offered: "&01" to "&05".
     static constexpr std::int32_t kExpressionCount = 5;
 
-    engine::Ref<engine::Transform> m_transform;
-    engine::Ref<engine::Transform> m_scrollView;
+    SCREEN_FIELDS(UIExpressionForm,
+        (engine::Ref<engine::Transform>, m_transform)
+        (engine::Ref<engine::Transform>, m_scrollView))
     std::shared_ptr<engine::Template> m_expressionItem;
     std::int64_t m_playerID = 0;
     SocialSystem::ChatTypeEnum m_chatType = SocialSystem::ChatTypeEnum::ChatType_World;

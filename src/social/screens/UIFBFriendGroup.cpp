@@ -39,4 +39,4 @@ void UIFBFriendGroup::Refresh(std::int32_t page) {
     }
 }
 
-void RegisterUIFBFriendGroupTypes() { SCREEN_TYPE(UIFBFriendGroup, pageIndex); }
+void RegisterUIFBFriendGroupTypes() { SCREEN_TYPE(UIFBFriendGroup); }

@@ -8,6 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/UiRect.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Template;
@@ -23,8 +24,9 @@ public:
 
     std::vector<engine::Ref<UIFBFriendItemForm>> FBFriendItemList;
     std::shared_ptr<engine::Template> FBTemplate;
-    // A page this group skips: template data, never changed by the group.
-    std::int32_t pageIndex = 0;
+    SCREEN_FIELDS(UIFBFriendGroup,
+        // A page this group skips: template data, never changed by the group.
+        (std::int32_t, pageIndex, 0))
     engine::Ref<engine::UiRect> rectTran;
 
     void Refresh(std::int32_t page);

@@ -155,4 +155,4 @@ engine::Routine UIFBFriendItemForm::DownLoadImage(std::string url) {
     if (engine::TextureImage* icon = HeadIcon.TryGet()) icon->SetTexture(texture);
 }
 
-void RegisterUIFBFriendItemFormTypes() { SCREEN_TYPE(UIFBFriendItemForm, HeadIcon, NameText, SelectToggle); }
+void RegisterUIFBFriendItemFormTypes() { SCREEN_TYPE(UIFBFriendItemForm); }

@@ -9,6 +9,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -29,9 +30,10 @@ public:
     static PictureSettings& Settings();
     static void ResetStatics();
 
-    engine::Ref<engine::TextureImage> HeadIcon;
-    engine::Ref<engine::Text> NameText;
-    engine::Ref<engine::Toggle> SelectToggle;
+    SCREEN_FIELDS(UIFBFriendItemForm,
+        (engine::Ref<engine::TextureImage>, HeadIcon)
+        (engine::Ref<engine::Text>, NameText)
+        (engine::Ref<engine::Toggle>, SelectToggle))
     std::string HeadUrl;
     std::string UserID;
     std::string path;

@@ -202,7 +202,4 @@ void UIFBFriendListForm::SendInviteFriends() { Sdk().InviteFBFriend(Sdk().Friend
 
 void UIFBFriendListForm::Close() { Owner()->SetActive(false); }
 
-void RegisterUIFBFriendListFormTypes() {
-    SCREEN_TYPE(UIFBFriendListForm, ContentTran, SendBtn, CloseBtn, FBFriendScroll, PageText, centerOnChild,
-                ScrollRectTran, srollBar, horiGroup);
-}
+void RegisterUIFBFriendListFormTypes() { SCREEN_TYPE(UIFBFriendListForm); }

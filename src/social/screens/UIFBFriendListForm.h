@@ -11,6 +11,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
@@ -34,18 +35,19 @@ public:
     static constexpr std::int32_t kGroupCount = 4;
     static constexpr std::int32_t minAmount = 3;
 
-    engine::Ref<engine::Transform> ContentTran;
-    engine::Ref<engine::Button> SendBtn;
-    engine::Ref<engine::Button> CloseBtn;
+    SCREEN_FIELDS(UIFBFriendListForm,
+        (engine::Ref<engine::Transform>, ContentTran)
+        (engine::Ref<engine::Button>, SendBtn)
+        (engine::Ref<engine::Button>, CloseBtn)
+        (engine::Ref<engine::ScrollView>, FBFriendScroll)
+        (engine::Ref<engine::Text>, PageText)
+        (engine::Ref<UUICenterOnChild>, centerOnChild)
+        (engine::Ref<engine::UiRect>, ScrollRectTran)
+        (engine::Ref<engine::Scrollbar>, srollBar)
+        (engine::Ref<engine::HorizontalLayout>, horiGroup))
     std::shared_ptr<engine::Template> FBFriendGroupObj;
     std::vector<engine::Ref<UIFBFriendGroup>> FBFriendGroups;
-    engine::Ref<engine::ScrollView> FBFriendScroll;
-    engine::Ref<engine::Text> PageText;
-    engine::Ref<UUICenterOnChild> centerOnChild;
-    engine::Ref<engine::UiRect> ScrollRectTran;
     float ItemWidth = 0;
-    engine::Ref<engine::Scrollbar> srollBar;
-    engine::Ref<engine::HorizontalLayout> horiGroup;
     engine::Vector2 startPosition{};
     std::int32_t amount = 0;
     Callback<int> updateChildrenCallback;

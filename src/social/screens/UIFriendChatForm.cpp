@@ -90,6 +90,4 @@ void UIFriendChatForm::updatePosition(bool isForce) {
     socialforms::Repin(m_chatScrollView.TryGet(), m_chatItemCount, m_chatHeight, isForce);
 }
 
-void RegisterUIFriendChatFormTypes() {
-    SCREEN_TYPE(UIFriendChatForm, m_chatScrollView, m_closeBtn, m_sendBtn, m_expressionBtn, m_inputText, m_title);
-}
+void RegisterUIFriendChatFormTypes() { SCREEN_TYPE(UIFriendChatForm); }

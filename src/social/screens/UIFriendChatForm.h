@@ -7,6 +7,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
@@ -20,12 +21,13 @@ public:
     static constexpr std::string_view kTypeName = "UIFriendChatForm";
     static constexpr std::int32_t kMaxChatLines = 30;
 
-    engine::Ref<engine::Transform> m_chatScrollView;
-    engine::Ref<engine::Button> m_closeBtn;
-    engine::Ref<engine::Button> m_sendBtn;
-    engine::Ref<engine::Button> m_expressionBtn;
-    engine::Ref<engine::TextInput> m_inputText;
-    engine::Ref<engine::Text> m_title;
+    SCREEN_FIELDS(UIFriendChatForm,
+        (engine::Ref<engine::Transform>, m_chatScrollView)
+        (engine::Ref<engine::Button>, m_closeBtn)
+        (engine::Ref<engine::Button>, m_sendBtn)
+        (engine::Ref<engine::Button>, m_expressionBtn)
+        (engine::Ref<engine::TextInput>, m_inputText)
+        (engine::Ref<engine::Text>, m_title))
     socialforms::ChatLineTemplates lines;
     std::int32_t m_chatItemCount = 0;
     float m_chatHeight = 0;

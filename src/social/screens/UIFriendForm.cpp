@@ -264,7 +264,4 @@ void UIFriendForm::updatePosition(bool isForce) {
     socialforms::Repin(m_chatScrollView.TryGet(), m_chatItemCount, m_chatHeight, isForce);
 }
 
-void RegisterUIFriendFormTypes() {
-    SCREEN_TYPE(UIFriendForm, m_transform, m_friendScrollView, m_chatScrollView, m_searchFriend, m_blackListBtn,
-                m_fbFriendsBtn, m_friendCount);
-}
+void RegisterUIFriendFormTypes() { SCREEN_TYPE(UIFriendForm); }

@@ -9,6 +9,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "protocol/challenge/ChallengeRecords.h"
@@ -35,15 +36,16 @@ public:
     // The friend challenge popup's count-down.
     static constexpr float kChallengeSeconds = 60;
 
-    engine::Ref<engine::Transform> m_transform;
+    SCREEN_FIELDS(UIFriendForm,
+        (engine::Ref<engine::Transform>, m_transform)
+        (engine::Ref<engine::Transform>, m_friendScrollView)
+        (engine::Ref<engine::Transform>, m_chatScrollView)
+        (engine::Ref<engine::Button>, m_searchFriend)
+        (engine::Ref<engine::Button>, m_blackListBtn)
+        (engine::Ref<engine::Button>, m_fbFriendsBtn)
+        (engine::Ref<engine::Text>, m_friendCount))
     engine::Ref<engine::Transform> m_searchNode;
     engine::Ref<engine::SceneObject> m_searchUI;
-    engine::Ref<engine::Transform> m_friendScrollView;
-    engine::Ref<engine::Transform> m_chatScrollView;
-    engine::Ref<engine::Button> m_searchFriend;
-    engine::Ref<engine::Button> m_blackListBtn;
-    engine::Ref<engine::Button> m_fbFriendsBtn;
-    engine::Ref<engine::Text> m_friendCount;
     socialforms::ChatLineTemplates lines;
     std::shared_ptr<engine::Template> m_friendItem;
     std::vector<engine::Ref<FriendItem>> m_friendItemList;

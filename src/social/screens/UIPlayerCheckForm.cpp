@@ -59,6 +59,4 @@ void UIPlayerCheckForm::OnDelFriend() {
                        }));
 }
 
-void RegisterUIPlayerCheckFormTypes() {
-    SCREEN_TYPE(UIPlayerCheckForm, m_head, m_playerName, m_level, m_addFriendBtn, m_delFriendBtn, m_blackListBtn);
-}
+void RegisterUIPlayerCheckFormTypes() { SCREEN_TYPE(UIPlayerCheckForm); }

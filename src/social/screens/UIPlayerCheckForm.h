@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -17,12 +18,13 @@ class UIPlayerCheckForm : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIPlayerCheckForm";
 
-    engine::Ref<engine::Image> m_head;
-    engine::Ref<engine::Text> m_playerName;
-    engine::Ref<engine::Text> m_level;
-    engine::Ref<engine::Button> m_addFriendBtn;
-    engine::Ref<engine::Button> m_delFriendBtn;
-    engine::Ref<engine::Button> m_blackListBtn;
+    SCREEN_FIELDS(UIPlayerCheckForm,
+        (engine::Ref<engine::Image>, m_head)
+        (engine::Ref<engine::Text>, m_playerName)
+        (engine::Ref<engine::Text>, m_level)
+        (engine::Ref<engine::Button>, m_addFriendBtn)
+        (engine::Ref<engine::Button>, m_delFriendBtn)
+        (engine::Ref<engine::Button>, m_blackListBtn))
 
     std::shared_ptr<ShowInfo> m_playerBaseInfo;
     std::int64_t m_playerID = 0;

@@ -27,4 +27,4 @@ void UISearchPlayerForm::OnAdd() {
 
 void UISearchPlayerForm::OnClose() { Owner()->SetActive(false); }
 
-void RegisterUISearchPlayerFormTypes() { SCREEN_TYPE(UISearchPlayerForm, m_inputName, m_addBtn, m_closeBtn); }
+void RegisterUISearchPlayerFormTypes() { SCREEN_TYPE(UISearchPlayerForm); }

@@ -4,6 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextInput.h"
 
@@ -13,9 +14,10 @@ class UISearchPlayerForm : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UISearchPlayerForm";
 
-    engine::Ref<engine::TextInput> m_inputName;
-    engine::Ref<engine::Button> m_addBtn;
-    engine::Ref<engine::Button> m_closeBtn;
+    SCREEN_FIELDS(UISearchPlayerForm,
+        (engine::Ref<engine::TextInput>, m_inputName)
+        (engine::Ref<engine::Button>, m_addBtn)
+        (engine::Ref<engine::Button>, m_closeBtn))
 
     void OnAdd();
     void OnClose();

@@ -248,8 +248,4 @@ void UISocialForm::OpenExpression() {
     if (LobbyView* lobby = LobbyView::Current()) lobby->ShowExpression(true, 0);
 }
 
-void RegisterUISocialFormTypes() {
-    SCREEN_TYPE(UISocialForm, m_worldBtn, m_friendBtn, m_guildBtn, m_challengeBtn, m_sendBtn, m_expressionBtn,
-                m_cancelChallengeBtn, m_worldChatPanel, m_friendChatPanel, m_friendRedPoint, m_inputText,
-                m_expressionUINode, m_friendChatNode, m_closeBtn, m_maskBtn, m_battlePanel);
-}
+void RegisterUISocialFormTypes() { SCREEN_TYPE(UISocialForm); }

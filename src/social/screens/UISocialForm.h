@@ -7,6 +7,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextInput.h"
 #include "protocol/challenge/ChallengeRecords.h"
@@ -29,23 +30,24 @@ public:
     static constexpr const char* kWorldFormTemplate = "UI/Social/UIWorldForm";
     using Page = SocialSystem::SocialPageEum;
 
-    engine::Ref<engine::Button> m_worldBtn;
-    engine::Ref<engine::Button> m_friendBtn;
-    engine::Ref<engine::Button> m_guildBtn;
-    engine::Ref<engine::Button> m_challengeBtn;
-    engine::Ref<engine::Button> m_sendBtn;
-    engine::Ref<engine::Button> m_expressionBtn;
-    engine::Ref<engine::Button> m_cancelChallengeBtn;
-    engine::Ref<engine::SceneObject> m_worldChatPanel;
-    engine::Ref<engine::SceneObject> m_friendChatPanel;
-    engine::Ref<engine::SceneObject> m_friendRedPoint;
-    engine::Ref<engine::TextInput> m_inputText;
-    engine::Ref<engine::Transform> m_expressionUINode;
-    engine::Ref<engine::Transform> m_friendChatNode;
+    SCREEN_FIELDS(UISocialForm,
+        (engine::Ref<engine::Button>, m_worldBtn)
+        (engine::Ref<engine::Button>, m_friendBtn)
+        (engine::Ref<engine::Button>, m_guildBtn)
+        (engine::Ref<engine::Button>, m_challengeBtn)
+        (engine::Ref<engine::Button>, m_sendBtn)
+        (engine::Ref<engine::Button>, m_expressionBtn)
+        (engine::Ref<engine::Button>, m_cancelChallengeBtn)
+        (engine::Ref<engine::SceneObject>, m_worldChatPanel)
+        (engine::Ref<engine::SceneObject>, m_friendChatPanel)
+        (engine::Ref<engine::SceneObject>, m_friendRedPoint)
+        (engine::Ref<engine::TextInput>, m_inputText)
+        (engine::Ref<engine::Transform>, m_expressionUINode)
+        (engine::Ref<engine::Transform>, m_friendChatNode)
+        (engine::Ref<engine::Button>, m_closeBtn)
+        (engine::Ref<engine::Button>, m_maskBtn)
+        (engine::Ref<engine::SceneObject>, m_battlePanel))
     engine::Ref<engine::Component> posAnima;
-    engine::Ref<engine::Button> m_closeBtn;
-    engine::Ref<engine::Button> m_maskBtn;
-    engine::Ref<engine::SceneObject> m_battlePanel;
     engine::Ref<UIFriendForm> m_friendForm;
     engine::Ref<UIWorldForm> m_worldForm;
     engine::Ref<UIExpressionForm> m_expressionFrom;

@@ -158,4 +158,4 @@ void UIWorldForm::OnFrame(float) {
     if (y < kFollowThreshold && !SelfPostion) SelfPostion = true;
 }
 
-void RegisterUIWorldFormTypes() { SCREEN_TYPE(UIWorldForm, m_chatScrollView, mscrollRect); }
+void RegisterUIWorldFormTypes() { SCREEN_TYPE(UIWorldForm); }

@@ -9,6 +9,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "hashmap/Map.h"
 #include "protocol/challenge/ChallengeRecords.h"
 #include "protocol/chat/ChatRecords.h"
@@ -38,14 +39,15 @@ public:
     // DestoryOldObj's cap.
     static constexpr std::int32_t kMaxChildren = 30;
 
-    engine::Ref<engine::Transform> m_chatScrollView;
+    SCREEN_FIELDS(UIWorldForm,
+        (engine::Ref<engine::Transform>, m_chatScrollView)
+        (engine::Ref<engine::ScrollView>, mscrollRect))
     socialforms::ChatLineTemplates lines;
     std::shared_ptr<engine::Template> m_challengeItem;
     std::int32_t m_chatItemCount = 0;
     Map<std::int64_t, engine::Ref<engine::SceneObject>> m_challengeObjMap;
     engine::Ref<engine::UiRect> rect;
     engine::Vector2 initPos;
-    engine::Ref<engine::ScrollView> mscrollRect;
     bool SelfPostion = false;
     std::vector<engine::Ref<engine::SceneObject>> ChatObjs;
     float m_chatHeight = 0;
