@@ -17,13 +17,13 @@
 #include "engine/routines/Routine.h"
 #include "hashmap/Map.h"
 #include "tutorial/GuideInfo.h"
+#include "ui/tool/ChildComponent.h"
 
 class Message;
 namespace engine {
 class Button;
 class Canvas;
 class Image;
-class SceneObject;
 class SkeletonUi;
 class Sprite;
 class Text;
@@ -136,35 +136,37 @@ public:
     bool IsMaskButtonBlocked() const;
 
     // ---- overlay objects (the template's) ----
-    engine::Ref<engine::Canvas> GuideCanvas;
+    SCREEN_PARTS(
+        (engine::Canvas, GuideCanvas, "GuideCanvas")
+        (engine::SceneObject, MaskObj, "GuideCanvas/MaskObj")
+        (engine::Button, MaskBtn, "GuideCanvas/MaskObj")
+        (engine::SkeletonUi, FingerAnim, "GuideCanvas/FingerTran")
+        (engine::SceneObject, NPCDialogObj, "GuideCanvas/NPCDialogObj")
+        (engine::Text, NpcText, "GuideCanvas/NPCDialogObj/NpcText")
+        (engine::SceneObject, NpcTran, "GuideCanvas/NPCDialogObj/NpcTran")
+        (engine::Button, NextDialog, "GuideCanvas/NPCDialogObj/NextDialog")
+        (engine::Button, NpcConfirmBtn, "GuideCanvas/NPCDialogObj/NpcConfirmBtn")
+        (engine::Button, NpcCancelBtn, "GuideCanvas/NPCDialogObj/NpcCancelBtn")
+        (engine::SceneObject, NPCIconObj, "GuideCanvas/NPCIconObj")
+        (engine::SceneObject, ShowGuideIconObj, "GuideCanvas/ShowGuideIconObj")
+        (engine::SceneObject, GuideImageObj, "GuideCanvas/ShowGuideIconObj/GuideImageObj")
+        (engine::Image, GuideIcon, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideIcon")
+        (engine::Text, GuideImageText, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideImageText")
+        (engine::Button, GuideIconBtn, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideIconBtn")
+        (engine::SceneObject, GuideNpcTran, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideNpcTran")
+        (engine::SceneObject, AnimObj, "GuideCanvas/AnimObj")
+        (engine::SceneObject, TemplateObj, "GuideCanvas/TemplateObj")
+        (engine::SceneObject, BurnObj, "GuideCanvas/TemplateObj/BurnObj"))
+    // The rectangles of the canvas, the zone, the focus picture, the finger and the two tips.
     engine::Ref<engine::UiRect> CanvasRect;
-    engine::Ref<engine::SceneObject> MaskObj;
-    engine::Ref<engine::Button> MaskBtn;
     engine::Ref<engine::UiRect> ZoneTran;
     engine::Ref<engine::UiRect> FocusPic;
     engine::Ref<engine::UiRect> FingerTran;
-    engine::Ref<engine::SkeletonUi> FingerAnim;
-    engine::Ref<engine::SceneObject> NPCDialogObj;
-    engine::Ref<engine::Text> NpcText;
-    engine::Ref<engine::SceneObject> NpcTran;
     engine::Ref<engine::UiRect> NpcTip;
-    engine::Ref<engine::SceneObject> NPCIconObj;
-    engine::Ref<engine::Button> NextDialog;
-    engine::Ref<engine::Button> NpcConfirmBtn;
-    engine::Ref<engine::Button> NpcCancelBtn;
-    engine::Ref<engine::SceneObject> ShowGuideIconObj;
-    engine::Ref<engine::SceneObject> GuideImageObj;
-    engine::Ref<engine::Image> GuideIcon;
-    std::vector<std::shared_ptr<engine::Sprite>> GuideIcons;
-    engine::Ref<engine::Text> GuideImageText;
     engine::Ref<engine::UiRect> GuideImageTip;
-    engine::Ref<engine::Button> GuideIconBtn;
-    engine::Ref<engine::SceneObject> GuideNpcTran;
-    engine::Ref<engine::SceneObject> AnimObj;
+    std::vector<std::shared_ptr<engine::Sprite>> GuideIcons;
     std::vector<engine::Ref<engine::Image>> AnimPicList;
-    engine::Ref<engine::SceneObject> TemplateObj;
     std::vector<engine::Ref<engine::SceneObject>> TemplateList;
-    engine::Ref<engine::SceneObject> BurnObj;
     std::vector<engine::Ref<engine::UiRect>> ats;
 
     // The finger's animation last set ("1" to "5"), and the running sequences.

@@ -118,38 +118,19 @@ namespace god = guideoverlay_detail;
 
 void UIGuideManagerForm::BindControls() {
     engine::SceneObject* root = Owner();
-    GuideCanvas = uiparts::ChildOf<engine::Canvas>(root, "GuideCanvas");
+    FindParts(root);
     CanvasRect = god::RectOf(root, "GuideCanvas");
-    MaskObj = uiparts::ObjectAt(root, "GuideCanvas/MaskObj");
-    MaskBtn = uiparts::ChildOf<engine::Button>(root, "GuideCanvas/MaskObj");
     ZoneTran = god::RectOf(root, "GuideCanvas/ZoneTran");
     FocusPic = god::RectOf(root, "GuideCanvas/FocusPic");
     FingerTran = god::RectOf(root, "GuideCanvas/FingerTran");
-    FingerAnim = uiparts::ChildOf<engine::SkeletonUi>(root, "GuideCanvas/FingerTran");
-    NPCDialogObj = uiparts::ObjectAt(root, "GuideCanvas/NPCDialogObj");
-    NpcText = uiparts::ChildOf<engine::Text>(root, "GuideCanvas/NPCDialogObj/NpcText");
-    NpcTran = uiparts::ObjectAt(root, "GuideCanvas/NPCDialogObj/NpcTran");
     NpcTip = god::RectOf(root, "GuideCanvas/NPCDialogObj/NpcTip");
-    NextDialog = uiparts::ChildOf<engine::Button>(root, "GuideCanvas/NPCDialogObj/NextDialog");
-    NpcConfirmBtn = uiparts::ChildOf<engine::Button>(root, "GuideCanvas/NPCDialogObj/NpcConfirmBtn");
-    NpcCancelBtn = uiparts::ChildOf<engine::Button>(root, "GuideCanvas/NPCDialogObj/NpcCancelBtn");
-    NPCIconObj = uiparts::ObjectAt(root, "GuideCanvas/NPCIconObj");
-    ShowGuideIconObj = uiparts::ObjectAt(root, "GuideCanvas/ShowGuideIconObj");
-    GuideImageObj = uiparts::ObjectAt(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj");
-    GuideIcon = uiparts::ChildOf<engine::Image>(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideIcon");
-    GuideImageText = uiparts::ChildOf<engine::Text>(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideImageText");
     GuideImageTip = god::RectOf(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideImageTip");
-    GuideIconBtn = uiparts::ChildOf<engine::Button>(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideIconBtn");
-    GuideNpcTran = uiparts::ObjectAt(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideNpcTran");
-    AnimObj = uiparts::ObjectAt(root, "GuideCanvas/AnimObj");
     AnimPicList = {uiparts::ChildOf<engine::Image>(root, "GuideCanvas/AnimObj/AnimPic0"),
                    uiparts::ChildOf<engine::Image>(root, "GuideCanvas/AnimObj/AnimPic1")};
-    TemplateObj = uiparts::ObjectAt(root, "GuideCanvas/TemplateObj");
     TemplateList.clear();
     for (int i = 0; engine::SceneObject* hint = uiparts::ChildObject(root, "GuideCanvas/TemplateObj/Template" + std::to_string(i)); ++i) {
         TemplateList.emplace_back(hint);
     }
-    BurnObj = uiparts::ObjectAt(root, "GuideCanvas/TemplateObj/BurnObj");
     ats.clear();
     for (int i = 0; engine::SceneObject* bar = uiparts::ChildObject(root, "GuideCanvas/AttackGuide/Bar" + std::to_string(i)); ++i) {
         if (engine::UiRect* rect = bar->GetTransform()->AsUiRect()) ats.emplace_back(rect);

@@ -7,7 +7,6 @@
 #include "cards/screens/CardOfPlayer.h"
 #include "cards/screens/ManaFilter.h"
 #include "cards/screens/RaceFilter.h"
-#include "cards/screens/ScreenParts.h"
 #include "config/CardInfo.h"
 #include "config/dCard.h"
 #include "engine/objects/SceneObject.h"
@@ -60,18 +59,10 @@ int CardPieceSortFunc::Compare(const std::shared_ptr<CardInfo>& x, const std::sh
 }
 
 void UICardPieceForm::OnCreated() {
-    using uiparts::ChildOf;
     engine::Transform* root = Owner()->GetTransform();
     m_transform = root;
-    prePageBtn = ChildOf<engine::Button>(root, "CardShow/PreButton");
-    nextPageBtn = ChildOf<engine::Button>(root, "CardShow/NextButton");
+    FindParts(root);
     RaceFilterTrans = engine::Ref<engine::Transform>(root->Find("CardShow/Race/RaceMask/RacePanel/RaceFilter"));
-    m_closeBtn = ChildOf<engine::Button>(root, "CardShow/close");
-    m_selectMagicPiece = ChildOf<engine::Toggle>(root, "CardShow/Bg/MagicToggle");
-    m_selectMonsterPiece = ChildOf<engine::Toggle>(root, "CardShow/Bg/MonsterToggle");
-    m_selectPurplePiece = ChildOf<engine::Toggle>(root, "CardShow/Bg/PurposeToggle");
-    m_selectOrangePiece = ChildOf<engine::Toggle>(root, "CardShow/Bg/OrangeToggle");
-    pageNumText = ChildOf<engine::Text>(root, "CardShow/GroupBG/Page/PageNum");
     if (!RaceGrooveTemplate) RaceGrooveTemplate = CustomResources::GetTemplateByName(kRaceGroove);
 
     // RaceEnum's values without the neutral one.

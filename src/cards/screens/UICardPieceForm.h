@@ -8,6 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/ui/UiForward.h"
+#include "ui/tool/ChildComponent.h"
 
 class CardInfo;
 class CardOfPlayer;
@@ -35,15 +36,16 @@ public:
     static constexpr const char* kRaceGroove = "RaceGroove";
 
     engine::Ref<engine::Transform> m_transform;
-    engine::Ref<engine::Button> prePageBtn;
-    engine::Ref<engine::Button> nextPageBtn;
+    SCREEN_PARTS(
+        (engine::Button, prePageBtn, "CardShow/PreButton")
+        (engine::Button, nextPageBtn, "CardShow/NextButton")
+        (engine::Button, m_closeBtn, "CardShow/close")
+        (engine::Toggle, m_selectMagicPiece, "CardShow/Bg/MagicToggle")
+        (engine::Toggle, m_selectMonsterPiece, "CardShow/Bg/MonsterToggle")
+        (engine::Toggle, m_selectPurplePiece, "CardShow/Bg/PurposeToggle")
+        (engine::Toggle, m_selectOrangePiece, "CardShow/Bg/OrangeToggle")
+        (engine::Text, pageNumText, "CardShow/GroupBG/Page/PageNum"))
     engine::Ref<engine::Transform> RaceFilterTrans;
-    engine::Ref<engine::Button> m_closeBtn;
-    engine::Ref<engine::Toggle> m_selectMagicPiece;
-    engine::Ref<engine::Toggle> m_selectMonsterPiece;
-    engine::Ref<engine::Toggle> m_selectPurplePiece;
-    engine::Ref<engine::Toggle> m_selectOrangePiece;
-    engine::Ref<engine::Text> pageNumText;
     std::shared_ptr<engine::Template> RaceGrooveTemplate;
     std::int32_t pageNow = 1;
     std::int32_t pageMax = 1;

@@ -30,7 +30,6 @@
 
 namespace mapitem_detail {
 
-using pveviewtools::ChildOf;
 using pveviewtools::ObjectAt;
 using pveviewtools::SetText;
 using pveviewtools::Show;
@@ -135,14 +134,7 @@ void MapItem::Bind() {
     if (bound_) return;
     bound_ = true;
     const engine::SceneObject* root = Owner();
-    imageIcon = ChildOf<engine::Image>(root, "imageIcon");
-    resIcon = ChildOf<engine::Image>(root, "ResImage/resIcon");
-    imageProgressBG = ChildOf<engine::Image>(root, "imageProgressBG");
-    CompletionCount = ChildOf<engine::Text>(root, "imageProgressBG/CompletionCount");
-    imageFlag = ChildOf<engine::Image>(root, "imageFlag");
-    imageBoss = ChildOf<engine::Image>(root, "imageBoss");
-    HPRoot = ObjectAt(root, "HPRoot");
-    StageIdText = ChildOf<engine::Text>(root, "StageIdText");
+    FindParts(root);
     if (engine::SceneObject* frame = ObjectAt(root, "ResImage").TryGet()) {
         ResImage = engine::Ref<engine::UiRect>(frame->GetTransform()->AsUiRect());
     }

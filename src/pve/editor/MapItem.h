@@ -9,10 +9,10 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "pve/editor/Checkpoint.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace engine {
 class Image;
-class SceneObject;
 class Template;
 class Text;
 class UiRect;
@@ -28,11 +28,17 @@ class MapItem : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "MapItem";
 
-    engine::Ref<engine::Image> imageIcon, resIcon, imageProgressBG, imageFlag, imageBoss;
+    SCREEN_PARTS(
+        (engine::Image, imageIcon, "imageIcon")
+        (engine::Image, resIcon, "ResImage/resIcon")
+        (engine::Image, imageProgressBG, "imageProgressBG")
+        (engine::Text, CompletionCount, "imageProgressBG/CompletionCount")
+        (engine::Image, imageFlag, "imageFlag")
+        (engine::Image, imageBoss, "imageBoss")
+        (engine::SceneObject, HPRoot, "HPRoot")
+        (engine::Text, StageIdText, "StageIdText"))
     engine::Ref<engine::UiRect> ResImage;
-    engine::Ref<engine::Text> CompletionCount, StageIdText;
     std::string m_battleID;
-    engine::Ref<engine::SceneObject> HPRoot;
     std::vector<engine::Ref<engine::Image>> hpImage;
     Checkpoint Stage;
 

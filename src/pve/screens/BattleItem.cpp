@@ -63,23 +63,13 @@ using namespace battleitemdetail;
 
 void BattleItem::OnCreated() {
     engine::SceneObject* root = Owner();
-    imageIcon = ChildOf<engine::Image>(root, "imageIcon");
-    imageBoss = ChildOf<engine::Image>(root, "imageBoss");
-    ResImage = ChildOf<engine::Image>(root, "imageBoss/RewardBg/ResImage");
-    imageProgressBG = ChildOf<engine::Image>(root, "imageProgressBG");
-    CompletionCount = ChildOf<engine::Text>(root, "imageProgressBG/CompletionCount");
-    imageFlag = ChildOf<engine::Image>(root, "imageFlag");
-    ClearedMark = ObjectAt(root, "ClearedMark");
-    LifeObj = ObjectAt(root, "LifeObj");
+    FindParts(root);
     LifeImage.clear();
     if (engine::SceneObject* lives = LifeObj.TryGet()) {
         for (engine::Transform* child : lives->GetTransform()->Children()) {
             if (auto* image = child->Owner()->GetComponent<engine::Image>()) LifeImage.emplace_back(image);
         }
     }
-    tcImage = ChildOf<engine::ColorTweener>(root, "imageIcon");
-    bossTween = ChildOf<engine::ColorTweener>(root, "imageBoss");
-    StageTipScale = ChildOf<engine::ScaleTweener>(root, "tip");
     if (!DisColor) DisColor = UITool::DisColor();
     ChuanSongMen = EffectOr(ChuanSongMen, "Effect/chuansongmen");
     LockChuanSongMen = EffectOr(LockChuanSongMen, "Effect/chuansongmen_locked");

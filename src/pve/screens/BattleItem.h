@@ -10,12 +10,12 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace engine {
 class ColorTweener;
 class Image;
 class Material;
-class SceneObject;
 class ScaleTweener;
 class Template;
 class Text;
@@ -43,18 +43,20 @@ public:
     static constexpr engine::Color kPlate{0.06f, 0.06f, 0.06f, 0.75f};
 
     // ---- bound from the template ----
-    engine::Ref<engine::Image> imageIcon;
-    engine::Ref<engine::Image> imageBoss;
-    engine::Ref<engine::Image> ResImage;
-    engine::Ref<engine::Image> imageProgressBG;
-    engine::Ref<engine::Image> imageFlag;
-    engine::Ref<engine::Text> CompletionCount;
-    engine::Ref<engine::SceneObject> ClearedMark;
-    engine::Ref<engine::SceneObject> LifeObj;
+    SCREEN_PARTS(
+        (engine::Image, imageIcon, "imageIcon")
+        (engine::Image, imageBoss, "imageBoss")
+        (engine::Image, ResImage, "imageBoss/RewardBg/ResImage")
+        (engine::Image, imageProgressBG, "imageProgressBG")
+        (engine::Text, CompletionCount, "imageProgressBG/CompletionCount")
+        (engine::Image, imageFlag, "imageFlag")
+        (engine::SceneObject, ClearedMark, "ClearedMark")
+        (engine::SceneObject, LifeObj, "LifeObj")
+        (engine::ColorTweener, tcImage, "imageIcon")
+        (engine::ColorTweener, bossTween, "imageBoss")
+        (engine::ScaleTweener, StageTipScale, "tip"))
+    // The pictures under LifeObj, one a try.
     std::vector<engine::Ref<engine::Image>> LifeImage;
-    engine::Ref<engine::ColorTweener> tcImage;
-    engine::Ref<engine::ColorTweener> bossTween;
-    engine::Ref<engine::ScaleTweener> StageTipScale;
     bool isPlayUnlockEffect = false;
     std::int32_t CampaignIslandWins = 0;
     std::shared_ptr<engine::Material> DisColor;

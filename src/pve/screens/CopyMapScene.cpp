@@ -79,18 +79,7 @@ std::string CopyMapScene::ChatKey(std::int32_t mapId) {
 void CopyMapScene::OnCreated() {
     s_instance = engine::Ref<CopyMapScene>(this);
     engine::SceneObject* root = Owner();
-    mChatObj = ObjectAt(root, "mChatObj");
-    mChatText = ChildOf<engine::Text>(root, "mChatObj/mChatText");
-    Chat_Icon = ChildOf<engine::Image>(root, "mChatObj/Chat_Icon");
-    RoleModelRoot = ObjectAt(root, "mChatObj/RoleModelRoot");
-    CopyMapTran = ObjectAt(root, "CopyMapTran");
-    Title_bg = ObjectAt(root, "Title_bg");
-    Title_Name = ChildOf<engine::Text>(root, "Title_bg/Title_Name");
-    _mBuyLifeBtn = ObjectAt(root, "Lives/BuyLifeBtn");
-    _BuyLifeObject = ObjectAt(root, "BuyLifeObject");
-    _DesLifeObject = ChildOf<engine::Text>(root, "BuyLifeObject/text");
-    ButtonOK = ChildOf<engine::Button>(root, "BuyLifeObject/ButtonOK");
-    ButtonCancel = ChildOf<engine::Button>(root, "BuyLifeObject/ButtonCancel");
+    FindParts(root);
     mLife.clear();
     if (engine::SceneObject* lives = ObjectAt(root, "Lives").TryGet()) {
         for (engine::Transform* child : lives->GetTransform()->Children()) {

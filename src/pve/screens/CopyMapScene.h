@@ -9,11 +9,11 @@
 #include "engine/math/Vector2.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace engine {
 class Button;
 class Image;
-class SceneObject;
 class Template;
 class Text;
 }  // namespace engine
@@ -39,18 +39,19 @@ public:
 
     // ---- scene references, bound by path ----
     std::vector<engine::Ref<engine::Image>> mLife;
-    engine::Ref<engine::SceneObject> mChatObj;
-    engine::Ref<engine::Text> mChatText;
-    engine::Ref<engine::SceneObject> CopyMapTran;
-    engine::Ref<engine::SceneObject> Title_bg;
-    engine::Ref<engine::Text> Title_Name;
-    engine::Ref<engine::Image> Chat_Icon;
-    engine::Ref<engine::SceneObject> RoleModelRoot;
-    engine::Ref<engine::SceneObject> _mBuyLifeBtn;
-    engine::Ref<engine::SceneObject> _BuyLifeObject;
-    engine::Ref<engine::Text> _DesLifeObject;
-    engine::Ref<engine::Button> ButtonOK;
-    engine::Ref<engine::Button> ButtonCancel;
+    SCREEN_PARTS(
+        (engine::SceneObject, mChatObj, "mChatObj")
+        (engine::Text, mChatText, "mChatObj/mChatText")
+        (engine::Image, Chat_Icon, "mChatObj/Chat_Icon")
+        (engine::SceneObject, RoleModelRoot, "mChatObj/RoleModelRoot")
+        (engine::SceneObject, CopyMapTran, "CopyMapTran")
+        (engine::SceneObject, Title_bg, "Title_bg")
+        (engine::Text, Title_Name, "Title_bg/Title_Name")
+        (engine::SceneObject, _mBuyLifeBtn, "Lives/BuyLifeBtn")
+        (engine::SceneObject, _BuyLifeObject, "BuyLifeObject")
+        (engine::Text, _DesLifeObject, "BuyLifeObject/text")
+        (engine::Button, ButtonOK, "BuyLifeObject/ButtonOK")
+        (engine::Button, ButtonCancel, "BuyLifeObject/ButtonCancel"))
 
     // ---- state ----
     std::int32_t mCampaignmapId = 0;

@@ -98,16 +98,7 @@ void Purchase::Bind() {
     if (bound_) return;
     bound_ = true;
     const engine::SceneObject* root = Owner();
-    TextExplain = ChildOf<engine::Text>(root, "TextExplain");
-    TextTips1 = ChildOf<engine::Text>(root, "TextTips1");
-    TextTips2 = ChildOf<engine::Text>(root, "TextTips2");
-    TextTime = ChildOf<engine::Text>(root, "TextTime");
-    TextNum = ChildOf<engine::Text>(root, "TextNum");
-    FreeTips = ChildOf<engine::Text>(root, "FreeTips");
-    OverTips = ChildOf<engine::Text>(root, "OverTips");
-    OldPrice = ChildOf<engine::Text>(root, "OldPrice");
-    CurrencyIcon = ChildOf<engine::Image>(root, "CurrencyIcon");
-    BuyButton = ChildOf<engine::Button>(root, "BuyButton");
+    FindParts(root);
 }
 
 void Purchase::OnStarted() {

@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace engine {
 class Button;
@@ -26,9 +27,17 @@ public:
     static constexpr std::int32_t kStarSeaFunction = 10;
     static void RegisterTypes();
 
-    engine::Ref<engine::Text> TextExplain, TextTips1, TextTips2, TextTime, TextNum, FreeTips, OverTips, OldPrice;
-    engine::Ref<engine::Image> CurrencyIcon;
-    engine::Ref<engine::Button> BuyButton;
+    SCREEN_PARTS(
+        (engine::Text, TextExplain, "TextExplain")
+        (engine::Text, TextTips1, "TextTips1")
+        (engine::Text, TextTips2, "TextTips2")
+        (engine::Text, TextTime, "TextTime")
+        (engine::Text, TextNum, "TextNum")
+        (engine::Text, FreeTips, "FreeTips")
+        (engine::Text, OverTips, "OverTips")
+        (engine::Text, OldPrice, "OldPrice")
+        (engine::Image, CurrencyIcon, "CurrencyIcon")
+        (engine::Button, BuyButton, "BuyButton"))
     std::int32_t NomalCompleteTimes = 0;
     std::int32_t HellCompleteTimes = 0;
     std::int32_t NightmareCompleteTimes = 0;

@@ -136,9 +136,7 @@ void PveTourItem::Bind() {
     engine::SceneObject* root = Owner();
     imageIcon = engine::Ref<engine::Image>(root->GetComponent<engine::Image>());
     tcImage = engine::Ref<engine::ColorTweener>(root->GetComponent<engine::ColorTweener>());
-    imageFlag = pvetournament_detail::ChildOf<engine::Image>(root, "imageFlag");
-    imageBoss = pvetournament_detail::ChildOf<engine::Image>(root, "imageBoss");
-    bossTween = pvetournament_detail::ChildOf<engine::ColorTweener>(root, "imageBoss");
+    FindParts(root);
     if (engine::Image* boss = imageBoss.TryGet()) boss->Owner()->GetTransform()->SetLocalScale({1, 1, 1});
     if (auto* button = root->GetComponent<engine::Button>()) {
         Own(button->onClick.AddListener(Callback<>(engine::Ref<PveTourItem>(this), &PveTourItem::OnClick)));
@@ -240,28 +238,12 @@ void PveTournament::Bind() {
     if (bound_) return;
     bound_ = true;
     const engine::SceneObject* root = Owner();
-    PveTourCanvas = ObjectAt(root, "PveTourCanvas");
+    FindParts(root);
     const engine::SceneObject* canvas = PveTourCanvas.TryGet();
-    NormalMap = ObjectAt(canvas, "NormalMap");
-    NightmareMap = ObjectAt(canvas, "NightmareMap");
-    HellMap = ObjectAt(canvas, "HellMap");
-    TextExplain = ChildOf<engine::Text>(canvas, "TextExplain");
-    DifficultyName = ChildOf<engine::Text>(canvas, "DifficultyName");
-    RefreshTimeText = ChildOf<engine::Text>(canvas, "RefreshTimeText");
-    NormalStarSeaBackground = ChildOf<engine::Image>(canvas, "NormalStarSeaBackground");
-    RuleObj = ObjectAt(canvas, "RuleObj");
-    StarSeaRules = ChildOf<engine::Text>(canvas, "RuleObj/StarSeaRules");
-    TipObj = ObjectAt(canvas, "TipObj");
+    FindCanvasParts(canvas);
     TipRaceContent = TransformAt(canvas, "TipObj/TipRaceContent");
-    goBattleDesc = ObjectAt(canvas, "goBattleDesc");
-    battleNameText = ChildOf<engine::Text>(canvas, "goBattleDesc/battleNameText");
-    battleAwardText = ChildOf<engine::Text>(canvas, "goBattleDesc/battleAwardText");
-    titleBg = ChildOf<engine::Image>(canvas, "goBattleDesc/titleBg");
     RaceContent = TransformAt(canvas, "goBattleDesc/RaceContent");
     DeckContent = TransformAt(canvas, "goBattleDesc/DeckContent");
-    battleDeck = ChildOf<BattleDeck>(canvas, "goBattleDesc/BattleDeck");
-    goBonus = ObjectAt(canvas, "goBonus");
-    CardInfoObj = ObjectAt(canvas, "CardInfoObj");
     // One list over the three maps, in their order: normal from 0, nightmare from 9, hell from 20.
     mapList.clear();
     for (const auto& map : {NormalMap, NightmareMap, HellMap}) {

@@ -8,11 +8,11 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace engine {
 class ColorTweener;
 class Image;
-class SceneObject;
 class Template;
 class Text;
 class Transform;
@@ -33,8 +33,13 @@ class PveTourItem : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "PveTourItem";
 
-    engine::Ref<engine::Image> imageIcon, imageFlag, imageBoss;
-    engine::Ref<engine::ColorTweener> tcImage, bossTween;
+    // The node's own picture and its tween.
+    engine::Ref<engine::Image> imageIcon;
+    engine::Ref<engine::ColorTweener> tcImage;
+    SCREEN_PARTS(
+        (engine::Image, imageFlag, "imageFlag")
+        (engine::Image, imageBoss, "imageBoss")
+        (engine::ColorTweener, bossTween, "imageBoss"))
     // Stages of the run to beat before this node opens (laid out in the template).
     std::int32_t RequiredStageCount = 0;
     std::int32_t index = 0;
@@ -94,20 +99,34 @@ public:
     static PveTournament* Instance() { return s_instance.TryGet(); }
     static void RegisterTypes();
 
-    engine::Ref<engine::SceneObject> PveTourCanvas, NormalMap, NightmareMap, HellMap;
+    SCREEN_PARTS(
+        (engine::SceneObject, PveTourCanvas, "PveTourCanvas"))
+    // Under the canvas.
+    SCREEN_PARTS_AS(FindCanvasParts,
+        (engine::SceneObject, NormalMap, "NormalMap")
+        (engine::SceneObject, NightmareMap, "NightmareMap")
+        (engine::SceneObject, HellMap, "HellMap")
+        (engine::Text, TextExplain, "TextExplain")
+        (engine::Text, DifficultyName, "DifficultyName")
+        (engine::Text, RefreshTimeText, "RefreshTimeText")
+        (engine::Image, NormalStarSeaBackground, "NormalStarSeaBackground")
+        (engine::SceneObject, RuleObj, "RuleObj")
+        (engine::Text, StarSeaRules, "RuleObj/StarSeaRules")
+        (engine::SceneObject, TipObj, "TipObj")
+        (engine::SceneObject, goBattleDesc, "goBattleDesc")
+        (engine::Text, battleNameText, "goBattleDesc/battleNameText")
+        (engine::Text, battleAwardText, "goBattleDesc/battleAwardText")
+        (engine::Image, titleBg, "goBattleDesc/titleBg")
+        (BattleDeck, battleDeck, "goBattleDesc/BattleDeck")
+        (engine::SceneObject, goBonus, "goBonus")
+        (engine::SceneObject, CardInfoObj, "CardInfoObj"))
     std::vector<engine::Ref<PveTourItem>> mapList;
     std::int32_t CheckpointNum = 0;
-    engine::Ref<engine::Text> TextExplain, DifficultyName, RefreshTimeText, StarSeaRules;
-    engine::Ref<engine::Image> NormalStarSeaBackground;
-    engine::Ref<engine::SceneObject> RuleObj, TipObj, goBattleDesc, goBonus, CardInfoObj;
-    engine::Ref<engine::Text> battleNameText, battleAwardText;
-    engine::Ref<engine::Image> titleBg;
     std::shared_ptr<engine::Template> templateTourBossIcon;
     std::vector<engine::Ref<engine::SceneObject>> listOldBossImages;
     std::vector<std::int32_t> RaceList;
     engine::Ref<engine::Transform> RaceContent, TipRaceContent, DeckContent;
     std::vector<engine::Ref<engine::SceneObject>> raceIconList, tipRaceIconLis;
-    engine::Ref<BattleDeck> battleDeck;
     std::string CurrentStageId;
     std::int32_t battleIndex = -1;
     bool isPlayUnlockEffect = false;

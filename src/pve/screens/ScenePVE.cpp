@@ -31,8 +31,6 @@
 
 namespace pveview {
 
-using namespace pveviewtools;
-
 namespace scenepvedetail {
 
 // The older link's "campaign red dot seen" message.
@@ -70,9 +68,8 @@ void ScenePVE::OnCreated() {
     // The instance carries the scene's own name, not the clone's, so that the stage nodes' global path
     // "ScenePVE/Canvas/goWarMap" resolves.
     Owner()->SetName(std::string(kTypeName));
-    CanvasPVE = ObjectAt(Owner(), "Canvas");
     // The world map made its scene, named "worldmap", when it was created just before this controller.
-    worldMapScene = ObjectAt(Owner(), "worldmap");
+    FindParts(Owner());
     worldMap = engine::Ref<NewWorldMap>(Owner()->GetComponent<NewWorldMap>());
     EventManager::Instance().RegisterEventHandle(
         UIEventDefine::UIPVEReward, Callback<std::int32_t>(engine::Ref<ScenePVE>(this), &ScenePVE::OnPveStageBattleResult));

@@ -5,11 +5,9 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "ui/tool/ChildComponent.h"
 
 class NewWorldMap;
-namespace engine {
-class SceneObject;
-}
 
 namespace pveview {
 
@@ -33,8 +31,9 @@ public:
     // ---- scene references ----
     // The PvE canvas ("Canvas"), the world map's scene object ("worldmap", made by the world map) and the
     // world map component on the scene root.
-    engine::Ref<engine::SceneObject> CanvasPVE;
-    engine::Ref<engine::SceneObject> worldMapScene;
+    SCREEN_PARTS(
+        (engine::SceneObject, CanvasPVE, "Canvas")
+        (engine::SceneObject, worldMapScene, "worldmap"))
     engine::Ref<NewWorldMap> worldMap;
 
     void OnCreated() override;

@@ -88,39 +88,8 @@ std::string CampaignSprite(const std::string& name) { return "UI/campaign/" + na
 using namespace buyworldmapdetail;
 
 void UIBuyWorldMapForm::OnCreated() {
-    const engine::SceneObject* root = Owner();
-    buyInfo = ObjectAt(root, "buyInfo");
-    titleBtn = ChildOf<engine::Button>(root, "buyInfo/titleBtn");
-    titleText = ChildOf<engine::Text>(root, "buyInfo/titleText");
-    titleName = ChildOf<engine::Text>(root, "buyInfo/titleName");
-    desText = ChildOf<engine::Text>(root, "buyInfo/desText");
-    lanCardImage = ChildOf<engine::Image>(root, "buyInfo/lanCardImage");
-    ziCardImage = ChildOf<engine::Image>(root, "buyInfo/ziCardImage");
-    diamondNumText = ChildOf<engine::Text>(root, "buyInfo/diamondNumText");
-    goldNumText = ChildOf<engine::Text>(root, "buyInfo/goldNumText");
-    dustNumText = ChildOf<engine::Text>(root, "buyInfo/dustNumText");
-    BG = ChildOf<engine::Image>(root, "buyInfo/BG");
-    titleBGImage = ChildOf<engine::Image>(root, "buyInfo/titleBGImage");
-    titleImage = ChildOf<engine::Image>(root, "buyInfo/titleImage");
-    rewardListBtn = ChildOf<engine::Button>(root, "buyInfo/rewardListBtn");
-    buyBtn = ChildOf<engine::Button>(root, "buyInfo/buyBtn");
-    buyPanel = ObjectAt(root, "buyPanel");
-    payBtn = ChildOf<engine::Button>(root, "buyPanel/payBtn");
-    payNum = ChildOf<engine::Text>(root, "buyPanel/payBtn/payNum");
-    payIcon = ChildOf<engine::Text>(root, "buyPanel/payBtn/payIcon");
-    diamondBtn = ChildOf<engine::Button>(root, "buyPanel/diamondBtn");
-    diamondNum = ChildOf<engine::Text>(root, "buyPanel/diamondBtn/diamondNum");
-    starEff = ObjectAt(root, "buyPanel/starEff");
-    rewardPackage = ObjectAt(root, "rewardPackage");
-    scrollRect = ChildOf<engine::ScrollView>(root, "rewardPackage/scrollRect");
-    cardListContent = ObjectAt(root, "rewardPackage/scrollRect/cardListContent");
-    buyOKPanel = ObjectAt(root, "buyOKPanel");
-    titleBG = ChildOf<engine::Image>(root, "buyOKPanel/titleBG");
-    npcIcon = ChildOf<engine::Image>(root, "buyOKPanel/npcIcon");
-    unlockText = ChildOf<engine::Text>(root, "buyOKPanel/unlockText");
-    buyOKBtn = ChildOf<engine::Button>(root, "buyOKPanel/buyOKBtn");
+    FindParts(Owner());
     pointTrigger = engine::Ref<engine::PointerRelay>(Owner()->GetComponent<engine::PointerRelay>());
-    buyPanelTrigger = ChildOf<engine::PointerRelay>(root, "buyPanel");
 
     EventManager::Instance().RegisterEventHandle(
         UIEventDefine::UIPVEBuyOK_Refresh,

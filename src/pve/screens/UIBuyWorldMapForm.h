@@ -9,12 +9,12 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace engine {
 class Button;
 class Image;
 class PointerRelay;
-class SceneObject;
 class ScrollView;
 class SkeletonUi;
 class Text;
@@ -38,45 +38,48 @@ public:
         "brul_蛮石旷野", "brul_世外桃源", "brul_极乐天地", "brul_无尽深渊", "brul_末日使命", "brul_终极艺术", "brul_帝国荣耀"};
     static void RegisterTypes();
 
-    // ---- main view ----
-    engine::Ref<engine::SceneObject> buyInfo;
-    engine::Ref<engine::Button> titleBtn;
-    engine::Ref<engine::Text> titleText;
-    engine::Ref<engine::Text> titleName;
-    engine::Ref<engine::Text> desText;
-    engine::Ref<engine::Image> lanCardImage;
-    engine::Ref<engine::Image> ziCardImage;
-    engine::Ref<engine::Text> diamondNumText;
-    engine::Ref<engine::Text> goldNumText;
-    engine::Ref<engine::Text> dustNumText;
-    engine::Ref<engine::Image> BG;
-    engine::Ref<engine::Image> titleBGImage;
-    engine::Ref<engine::Image> titleImage;
-    engine::Ref<engine::Button> rewardListBtn;
-    engine::Ref<engine::Button> buyBtn;
-    // ---- buy panel ----
-    engine::Ref<engine::SceneObject> buyPanel;
-    engine::Ref<engine::Button> payBtn;
-    engine::Ref<engine::Text> payNum;
-    engine::Ref<engine::Text> payIcon;
-    engine::Ref<engine::Button> diamondBtn;
-    engine::Ref<engine::Text> diamondNum;
-    engine::Ref<engine::SceneObject> starEff;
-    // ---- reward card list ----
-    engine::Ref<engine::SceneObject> rewardPackage;
-    engine::Ref<engine::SceneObject> cardListContent;
-    engine::Ref<engine::ScrollView> scrollRect;
+    SCREEN_PARTS(
+        // ---- main view ----
+        (engine::SceneObject, buyInfo, "buyInfo")
+        (engine::Button, titleBtn, "buyInfo/titleBtn")
+        (engine::Text, titleText, "buyInfo/titleText")
+        (engine::Text, titleName, "buyInfo/titleName")
+        (engine::Text, desText, "buyInfo/desText")
+        (engine::Image, lanCardImage, "buyInfo/lanCardImage")
+        (engine::Image, ziCardImage, "buyInfo/ziCardImage")
+        (engine::Text, diamondNumText, "buyInfo/diamondNumText")
+        (engine::Text, goldNumText, "buyInfo/goldNumText")
+        (engine::Text, dustNumText, "buyInfo/dustNumText")
+        (engine::Image, BG, "buyInfo/BG")
+        (engine::Image, titleBGImage, "buyInfo/titleBGImage")
+        (engine::Image, titleImage, "buyInfo/titleImage")
+        (engine::Button, rewardListBtn, "buyInfo/rewardListBtn")
+        (engine::Button, buyBtn, "buyInfo/buyBtn")
+        // ---- buy panel ----
+        (engine::SceneObject, buyPanel, "buyPanel")
+        (engine::Button, payBtn, "buyPanel/payBtn")
+        (engine::Text, payNum, "buyPanel/payBtn/payNum")
+        (engine::Text, payIcon, "buyPanel/payBtn/payIcon")
+        (engine::Button, diamondBtn, "buyPanel/diamondBtn")
+        (engine::Text, diamondNum, "buyPanel/diamondBtn/diamondNum")
+        (engine::SceneObject, starEff, "buyPanel/starEff")
+        // ---- reward card list ----
+        (engine::SceneObject, rewardPackage, "rewardPackage")
+        (engine::ScrollView, scrollRect, "rewardPackage/scrollRect")
+        (engine::SceneObject, cardListContent, "rewardPackage/scrollRect/cardListContent")
+        // ---- success panel ----
+        (engine::SceneObject, buyOKPanel, "buyOKPanel")
+        (engine::Image, titleBG, "buyOKPanel/titleBG")
+        (engine::Image, npcIcon, "buyOKPanel/npcIcon")
+        (engine::Text, unlockText, "buyOKPanel/unlockText")
+        (engine::Button, buyOKBtn, "buyOKPanel/buyOKBtn")
+        // ---- the buy panel's close trigger ----
+        (engine::PointerRelay, buyPanelTrigger, "buyPanel"))
+    // ---- the reward card list's cells and their cards ----
     std::vector<engine::Ref<engine::SceneObject>> cardList;
     std::vector<std::int32_t> cardIdList;
-    // ---- success panel ----
-    engine::Ref<engine::SceneObject> buyOKPanel;
-    engine::Ref<engine::Image> titleBG;
-    engine::Ref<engine::Image> npcIcon;
-    engine::Ref<engine::Text> unlockText;
-    engine::Ref<engine::Button> buyOKBtn;
-    // ---- close triggers and back-key entries ----
+    // ---- the form's close trigger and back-key entries ----
     engine::Ref<engine::PointerRelay> pointTrigger;
-    engine::Ref<engine::PointerRelay> buyPanelTrigger;
     engine::Ref<UIManagement> BuyMapMent;
     engine::Ref<UIManagement> buyPanelMent;
     engine::Ref<UIManagement> rewardPackageMent;

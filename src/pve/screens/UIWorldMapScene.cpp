@@ -59,8 +59,7 @@ engine::SceneObject* UIWorldMapScene::DungeonMap() {
 
 void UIWorldMapScene::OnCreated() {
     s_instance = engine::Ref<UIWorldMapScene>(this);
-    CloseBtn = ObjectAt(Owner(), "CloseBtn");
-    bg = ObjectAt(Owner(), "bg");
+    FindParts(Owner());
     BindWarMap();
     if (CopyMapScene* dungeon = m_CopyMapScene()) dungeon->ShowCopyMap(true);
     Show(bg, false);

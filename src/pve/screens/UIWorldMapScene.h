@@ -7,10 +7,10 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace engine {
 class Animator;
-class SceneObject;
 }  // namespace engine
 
 namespace pveview {
@@ -37,8 +37,9 @@ public:
     static void RegisterTypes();
 
     // ---- references ----
-    engine::Ref<engine::SceneObject> CloseBtn;
-    engine::Ref<engine::SceneObject> bg;
+    SCREEN_PARTS(
+        (engine::SceneObject, CloseBtn, "CloseBtn")
+        (engine::SceneObject, bg, "bg"))
     engine::Ref<engine::SceneObject> fadeMask;
     engine::Ref<engine::Animator> anim;
     // The campaign map view, its page area and the dungeon view; empty while the PvE scene is not loaded.

@@ -11,11 +11,11 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace engine {
 class Button;
 class Image;
-class SceneObject;
 class Slider;
 class Template;
 class Text;
@@ -150,58 +150,93 @@ public:
     double dtLastClickChallengeButton = 0;
 
     // ---- children bound by path ----
-    engine::Ref<engine::SceneObject> goMap;
-    engine::Ref<engine::Button> leftBtn;
-    engine::Ref<engine::Button> rightBtn;
-    engine::Ref<WarMapDrag> drag;
-    engine::Ref<engine::Text> warName;
-    engine::Ref<engine::SceneObject> titlePic;
-    engine::Ref<engine::SceneObject> shopTip, achievementTip, deckTip, cardPackageTip, cardPackageBtn;
-    engine::Ref<engine::SceneObject> goCardInfo;
-    engine::Ref<engine::SceneObject> EnterWorldTipScale;
-    // The campaign description.
-    engine::Ref<engine::SceneObject> goDesc;
-    engine::Ref<engine::Text> descTitle, descName, descText, descCondition;
-    // The stage description.
-    engine::Ref<engine::SceneObject> goBattleDesc;
-    engine::Ref<engine::Text> battleName;
-    engine::Ref<engine::SceneObject> bossIcon, bossPicture;
-    engine::Ref<engine::Image> battleDescBg;
+    SCREEN_PARTS(
+        (engine::SceneObject, goMap, "goMap")
+        (engine::Button, leftBtn, "goMap/leftBtn")
+        (engine::Button, rightBtn, "goMap/rightBtn")
+        (WarMapDrag, drag, "goMap")
+        (engine::Text, warName, "goUI/warName")
+        (engine::SceneObject, titlePic, "goUI/titlePic")
+        (engine::SceneObject, shopTip, "goUI/ButtonEnterShop/tip")
+        (engine::SceneObject, achievementTip, "goUI/ButtonAchivement/tip")
+        (engine::SceneObject, deckTip, "goUI/ButtonDeck/tip")
+        (engine::SceneObject, cardPackageBtn, "goUI/ButtonCardPackage")
+        (engine::SceneObject, cardPackageTip, "goUI/ButtonCardPackage/tip")
+        (engine::SceneObject, goCardInfo, "goCardInfo")
+        (engine::SceneObject, EnterWorldTipScale, "goUI/EnterWorldTip")
+        // The campaign description.
+        (engine::SceneObject, goDesc, "goDesc")
+        (engine::Text, descTitle, "goDesc/title")
+        (engine::Text, descName, "goDesc/name")
+        (engine::Text, descText, "goDesc/desc")
+        (engine::Text, descCondition, "goDesc/condition")
+        // The stage description.
+        (engine::SceneObject, goBattleDesc, "goBattleDesc")
+        (engine::Text, battleName, "goBattleDesc/name")
+        (engine::SceneObject, bossIcon, "goBattleDesc/bossIcon")
+        (engine::SceneObject, bossPicture, "goBattleDesc/bossPicture")
+        (engine::Image, battleDescBg, "goBattleDesc")
+        (engine::SceneObject, goBonus, "goBattleDesc/goBonus")
+        (engine::Text, textBonus1, "goBattleDesc/goBonus/textBonus1")
+        (engine::Image, imageBonus1, "goBattleDesc/goBonus/imageBonus1")
+        (engine::SceneObject, textTran1, "goBattleDesc/goBonus/textTran1")
+        (engine::SceneObject, imageCheck1, "goBattleDesc/goBonus/imageCheck1")
+        (engine::Text, textBonus2, "goBattleDesc/goBonus/textBonus2")
+        (engine::Image, imageBonus2, "goBattleDesc/goBonus/imageBonus2")
+        (engine::SceneObject, textTran2, "goBattleDesc/goBonus/textTran2")
+        (engine::SceneObject, imageCheck2, "goBattleDesc/goBonus/imageCheck2")
+        (engine::SceneObject, testNoBonus, "goBattleDesc/testNoBonus")
+        (engine::SceneObject, imageChallenge, "goBattleDesc/imageChallenge")
+        // Currency bar.
+        (UITextChangeValue, vitalityValue, "goUI/Currency/vitality")
+        (engine::Text, vitalityMax, "goUI/Currency/vitalityMax")
+        (engine::Slider, vitalityBar, "goUI/Currency/vitalityBar")
+        (engine::Button, vitalityTipBtn, "goUI/Currency/vitalityTip")
+        (UITextChangeValue, goldValue, "goUI/Currency/gold")
+        (UITextChangeValue, diamondValue, "goUI/Currency/diamond")
+        (UITextChangeValue, dustValue, "goUI/Currency/dust")
+        // Vitality panels.
+        (engine::SceneObject, energyPanel, "energyPanel")
+        (engine::Text, energyTitle, "energyPanel/title")
+        (engine::Text, energyBody, "energyPanel/body")
+        (engine::Button, energyBuyBtn, "energyPanel/buyBtn")
+        (engine::SceneObject, goBuyDiamond, "goBuyDiamond")
+        (engine::Text, buyDiamondText, "goBuyDiamond/text")
+        (engine::SceneObject, goBuyWinPanel, "goBuyWinPanel")
+        (engine::Text, buyWinText, "goBuyWinPanel/text")
+        // Balloon.
+        (engine::SceneObject, BalloonPos, "BalloonPos")
+        // Stage reward popups.
+        (engine::SceneObject, goBattleBonus, "goBattleBonus")
+        (engine::SceneObject, imageBonusWindow, "goBattleBonus/imageBonusWindow")
+        (engine::Text, textFinalBonus, "goBattleBonus/imageBonusWindow/textBonusTran/textFinalBonus")
+        (engine::Image, textFinalImage, "goBattleBonus/imageBonusWindow/textBonusTran/textFinalImage")
+        (engine::SceneObject, textBonusTran, "goBattleBonus/imageBonusWindow/textBonusTran")
+        (engine::SceneObject, goBattleCardBonus, "goBattleCardBonus")
+        (engine::SceneObject, bonusCardList, "goBattleCardBonus/bonusCardList")
+        // Journey.
+        (engine::SceneObject, journeyBarObject, "goUI/Journey/bar")
+        (engine::Slider, journeyBar, "goUI/Journey/bar")
+        (engine::Text, journeyBarText, "goUI/Journey/bar/text")
+        (engine::SceneObject, journeyRewardBlock, "goUI/Journey/reward")
+        (engine::Text, journeyRewardText, "goUI/Journey/reward/text")
+        (engine::Image, journeyRewardIcon, "goUI/Journey/reward/icon")
+        (engine::Button, journeyRewardBtn, "goUI/Journey/reward/icon")
+        (engine::SceneObject, finalText, "goUI/Journey/finalText")
+        (engine::SceneObject, goBattleFinishBonus, "goBattleFinishBonus")
+        (engine::Text, finishBonusText, "goBattleFinishBonus/text")
+        (engine::Image, finishBonusIcon, "goBattleFinishBonus/icon")
+        (engine::SceneObject, goBattleFinishCardBonus, "goBattleFinishCardBonus")
+        // The journey card popup's card view.
+        (engine::SceneObject, m_card, "goBattleFinishCardBonus/m_card"))
+    // The stage description's energy icons (one a point of the stage's cost), enemy icons and reward cards.
     std::vector<engine::Ref<engine::SceneObject>> energyIcons;
-    engine::Ref<engine::SceneObject> goBonus;
-    engine::Ref<engine::Text> textBonus1, textBonus2;
-    engine::Ref<engine::Image> imageBonus1, imageBonus2;
-    engine::Ref<engine::SceneObject> textTran1, textTran2, imageCheck1, imageCheck2;
-    engine::Ref<engine::SceneObject> testNoBonus, imageChallenge;
     std::vector<engine::Ref<engine::SceneObject>> enemyIcons;
     std::vector<engine::Ref<engine::SceneObject>> rewardCardImages;
-    // Currency bar.
-    engine::Ref<UITextChangeValue> vitalityValue, goldValue, diamondValue, dustValue;
-    engine::Ref<engine::Text> vitalityMax;
-    engine::Ref<engine::Slider> vitalityBar;
-    engine::Ref<engine::Button> vitalityTipBtn;
-    // Vitality panels.
-    engine::Ref<engine::SceneObject> energyPanel;
-    engine::Ref<engine::Text> energyTitle, energyBody;
-    engine::Ref<engine::Button> energyBuyBtn;
-    engine::Ref<engine::SceneObject> goBuyDiamond;
-    engine::Ref<engine::Text> buyDiamondText;
-    engine::Ref<engine::SceneObject> goBuyWinPanel;
-    engine::Ref<engine::Text> buyWinText;
     // Balloon.
-    engine::Ref<engine::SceneObject> BalloonPos;
     std::shared_ptr<engine::Template> TemplateBalloon;
     engine::Ref<Balloon> balloon;
-    // Stage reward popups.
-    engine::Ref<engine::SceneObject> goBattleBonus, imageBonusWindow, textBonusTran, goBattleCardBonus, bonusCardList;
-    engine::Ref<engine::Text> textFinalBonus;
-    engine::Ref<engine::Image> textFinalImage;
     // Journey.
-    engine::Ref<engine::SceneObject> journeyBarObject, journeyRewardBlock, finalText;
-    engine::Ref<engine::Slider> journeyBar;
-    engine::Ref<engine::Text> journeyBarText, journeyRewardText;
-    engine::Ref<engine::Image> journeyRewardIcon;
-    engine::Ref<engine::Button> journeyRewardBtn;
     std::int32_t task = 6;
     std::int32_t m_rate = 0;
     std::int32_t m_reward = 0;
@@ -211,11 +246,6 @@ public:
     std::int32_t rewardNum = 0;
     std::vector<std::int32_t> TempCardIDs;
     std::vector<std::int32_t> TempNums;
-    engine::Ref<engine::SceneObject> goBattleFinishBonus, goBattleFinishCardBonus;
-    engine::Ref<engine::Text> finishBonusText;
-    engine::Ref<engine::Image> finishBonusIcon;
-    // The journey card popup's card view.
-    engine::Ref<engine::SceneObject> m_card;
     bool isFinish = false;
     float oldSliderValue = 0;
     float newSliderValue = 0;

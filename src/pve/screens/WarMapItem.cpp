@@ -17,7 +17,7 @@ namespace pveview {
 using namespace pveviewtools;
 
 void WarMapPointsList::OnCreated() {
-    mImag = ChildOf<engine::Image>(Owner(), "mImag");
+    FindParts(Owner());
     SetSprite(mImag, "UI/Common/camp_dian_samll");
     Show(mImag, false);
 }
@@ -40,11 +40,7 @@ void WarMapPointsList::Refresh(const std::vector<CfgVector2>& points) {
 }
 
 void WarMapItem::OnCreated() {
-    engine::SceneObject* root = Owner();
-    ImageBG_2 = ChildOf<engine::Image>(root, "ImageBG_2");
-    battleNode = ObjectAt(root, "battleNode");
-    MapNodeList = ObjectAt(root, "MapNodeList");
-    m_lockedPanel = ObjectAt(root, "lockedPanel");
+    FindParts(Owner());
     mWarMapPointsTemplate = CustomResources::GetTemplateByName(WarMapPointsList::kTemplate);
 }
 

@@ -11,10 +11,10 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "pve/screens/BattleItem.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace engine {
 class Image;
-class SceneObject;
 class Template;
 }  // namespace engine
 
@@ -26,7 +26,8 @@ public:
     static constexpr std::string_view kTypeName = "WarMapPointsList";
     static constexpr const char* kTemplate = "UI/PVE/WarMapPointsTemplate";
 
-    engine::Ref<engine::Image> mImag;
+    SCREEN_PARTS(
+        (engine::Image, mImag, "mImag"))
 
     static void RegisterTypes();
     void OnCreated() override;
@@ -46,10 +47,11 @@ public:
     std::vector<engine::Ref<BattleItem>> listBattleItems;
     std::vector<engine::Ref<WarMapPointsList>> m_Points;
 
-    engine::Ref<engine::Image> ImageBG_2;
-    engine::Ref<engine::SceneObject> battleNode;
-    engine::Ref<engine::SceneObject> MapNodeList;
-    engine::Ref<engine::SceneObject> m_lockedPanel;
+    SCREEN_PARTS(
+        (engine::Image, ImageBG_2, "ImageBG_2")
+        (engine::SceneObject, battleNode, "battleNode")
+        (engine::SceneObject, MapNodeList, "MapNodeList")
+        (engine::SceneObject, m_lockedPanel, "lockedPanel"))
     std::shared_ptr<engine::Template> TemplateBattleItem;
     std::shared_ptr<engine::Template> mWarMapPointsTemplate;
 

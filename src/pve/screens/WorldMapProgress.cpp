@@ -56,14 +56,7 @@ std::int32_t WorldMapProgress::FunctionOf(std::int32_t campaign) {
 }
 
 void WorldMapProgress::OnCreated() {
-    const engine::SceneObject* root = Owner();
-    m_mapName = ChildOf<engine::Text>(root, "mapName");
-    m_lockedPanel = ObjectAt(root, "lockedPanel");
-    m_lockText = ChildOf<engine::Text>(root, "lockedPanel/lockText");
-    m_unlockPanel = ObjectAt(root, "unlockPanel");
-    m_progressImage = ChildOf<engine::Slider>(root, "unlockPanel/progressImage");
-    m_progressText = ChildOf<engine::Text>(root, "unlockPanel/progressText");
-    goBuyMapBtn = ChildOf<engine::Button>(root, "goBuyMapBtn");
+    FindParts(Owner());
     if (engine::Button* b = goBuyMapBtn.TryGet())
         Own(b->onClick.AddListener(Callback<>(engine::Ref<WorldMapProgress>(this), &WorldMapProgress::OpenBuyWorldMap)));
 }

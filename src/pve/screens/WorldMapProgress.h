@@ -8,10 +8,10 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "pve/screens/WorldMapState.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace engine {
 class Button;
-class SceneObject;
 class Slider;
 class Text;
 }  // namespace engine
@@ -36,13 +36,14 @@ public:
 
     static void RegisterTypes();
 
-    engine::Ref<engine::Text> m_mapName;
-    engine::Ref<engine::SceneObject> m_lockedPanel;
-    engine::Ref<engine::SceneObject> m_unlockPanel;
-    engine::Ref<engine::Slider> m_progressImage;
-    engine::Ref<engine::Text> m_progressText;
-    engine::Ref<engine::Text> m_lockText;
-    engine::Ref<engine::Button> goBuyMapBtn;
+    SCREEN_PARTS(
+        (engine::Text, m_mapName, "mapName")
+        (engine::SceneObject, m_lockedPanel, "lockedPanel")
+        (engine::Text, m_lockText, "lockedPanel/lockText")
+        (engine::SceneObject, m_unlockPanel, "unlockPanel")
+        (engine::Slider, m_progressImage, "unlockPanel/progressImage")
+        (engine::Text, m_progressText, "unlockPanel/progressText")
+        (engine::Button, goBuyMapBtn, "goBuyMapBtn"))
     engine::Ref<UIBuyWorldMapForm> buyMapForm;
     std::int32_t m_mapID = 0;
     WorldMapState warStatus = WorldMapState::WorldMapLocked;

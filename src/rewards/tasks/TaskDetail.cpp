@@ -9,7 +9,6 @@
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/ShopHooks.h"
 #include "app/lobby/LobbyView.h"
-#include "cards/screens/ScreenParts.h"
 #include "config/GameDataEnums.h"
 #include "config/SrcFactory.h"
 #include "engine/input/PointerRelay.h"
@@ -41,20 +40,7 @@ using welfarelayout::Show;
 }  // namespace taskdetail_detail
 
 void TaskDetail::OnCreated() {
-    engine::Transform* root = Owner()->GetTransform();
-    taskBtn = uiparts::ChildOf<engine::Button>(root, "Button");
-    buttonImage = uiparts::ChildOf<engine::Image>(root, "Button");
-    GoText = uiparts::ChildOf<engine::Text>(root, "Button/GoText");
-    GetText = uiparts::ChildOf<engine::Text>(root, "Button/GetText");
-    tipScale = uiparts::ObjectAt(root, "Button/tip");
-    taskSlider = uiparts::ChildOf<engine::Slider>(root, "Slider");
-    progressText = uiparts::ChildOf<engine::Text>(root, "Slider/ProgressText");
-    taskDesc = uiparts::ChildOf<engine::Text>(root, "taskDesc");
-    Icon = uiparts::ChildOf<engine::Image>(root, "Reward/Reward1");
-    rewardNumText = uiparts::ChildOf<engine::Text>(root, "Reward/Reward1/rewardNum");
-    aciiveImage = uiparts::ChildOf<engine::Image>(root, "Reward/Reward2");
-    activeNumText = uiparts::ChildOf<engine::Text>(root, "Reward/Reward2/activteNum");
-    raceInfoBtn = uiparts::ObjectAt(root, "RaceBtn");
+    FindParts(Owner()->GetTransform());
 }
 
 void TaskDetail::OnStarted() {

@@ -8,14 +8,13 @@
 #include "config/tables/TaskTables.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "ui/tool/ChildComponent.h"
 
 namespace engine {
 class Button;
 class Image;
-class SceneObject;
 class Slider;
 class Text;
-class Transform;
 }  // namespace engine
 
 // One row of the task screen: the task's description, its progress toward the current tier, up to two
@@ -47,19 +46,20 @@ public:
     std::vector<std::int32_t> RewardTypeList;
     std::vector<std::int32_t> RewardAmountList;
 
-    engine::Ref<engine::Button> taskBtn;
-    engine::Ref<engine::Text> GoText;
-    engine::Ref<engine::Text> GetText;
-    engine::Ref<engine::Image> buttonImage;
-    engine::Ref<engine::SceneObject> tipScale;
-    engine::Ref<engine::Slider> taskSlider;
-    engine::Ref<engine::Text> progressText;
-    engine::Ref<engine::Text> taskDesc;
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::Text> rewardNumText;
-    engine::Ref<engine::Image> aciiveImage;
-    engine::Ref<engine::Text> activeNumText;
-    engine::Ref<engine::SceneObject> raceInfoBtn;
+    SCREEN_PARTS(
+        (engine::Button, taskBtn, "Button")
+        (engine::Image, buttonImage, "Button")
+        (engine::Text, GoText, "Button/GoText")
+        (engine::Text, GetText, "Button/GetText")
+        (engine::SceneObject, tipScale, "Button/tip")
+        (engine::Slider, taskSlider, "Slider")
+        (engine::Text, progressText, "Slider/ProgressText")
+        (engine::Text, taskDesc, "taskDesc")
+        (engine::Image, Icon, "Reward/Reward1")
+        (engine::Text, rewardNumText, "Reward/Reward1/rewardNum")
+        (engine::Image, aciiveImage, "Reward/Reward2")
+        (engine::Text, activeNumText, "Reward/Reward2/activteNum")
+        (engine::SceneObject, raceInfoBtn, "RaceBtn"))
 
     bool isPressMp = false;
     float mpPressTime = 0;

@@ -9,7 +9,6 @@
 #include "app/hooks/TutorialHooks.h"
 #include "app/lobby/LobbyView.h"
 #include "app/player/Player.h"
-#include "cards/screens/ScreenParts.h"
 #include "cards/screens/UICardCommonForm.h"
 #include "config/BattleDataEnums.h"
 #include "config/DBtools.h"
@@ -78,11 +77,7 @@ void CardInPack::OnCreated() {
             m_card = engine::Ref<UICardCommonForm>(view->GetComponent<UICardCommonForm>());
         }
     }
-    m_newCard = uiparts::ObjectAt(root, "newCard");
-    m_quality = uiparts::ChildOf<engine::Text>(root, "quality");
-    m_fenChen = uiparts::ChildOf<engine::Text>(root, "fenchen/text");
-    m_qualityImage = uiparts::ChildOf<engine::Image>(root, "qualityImage");
-    CardInPackBtn = uiparts::ChildOf<engine::Button>(root, "CardInPackBtn");
+    FindParts(root);
     if (engine::Button* button = CardInPackBtn.TryGet()) {
         button->onClick.AddListener(Callback<>(engine::Ref<CardInPack>(this), &CardInPack::ClickCard)).Release();
     }

@@ -9,6 +9,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/ui/UiForward.h"
+#include "ui/tool/ChildComponent.h"
 
 class UICardCommonForm;
 
@@ -26,12 +27,13 @@ public:
     static constexpr std::int32_t kFirstTappableGuide = 36;
 
     engine::Ref<UICardCommonForm> m_card;
-    engine::Ref<engine::SceneObject> m_newCard;
-    engine::Ref<engine::Text> m_quality;
-    engine::Ref<engine::Text> m_fenChen;
-    engine::Ref<engine::Image> m_qualityImage;
+    SCREEN_PARTS(
+        (engine::SceneObject, m_newCard, "newCard")
+        (engine::Text, m_quality, "quality")
+        (engine::Text, m_fenChen, "fenchen/text")
+        (engine::Image, m_qualityImage, "qualityImage")
+        (engine::Button, CardInPackBtn, "CardInPackBtn"))
     std::shared_ptr<engine::Template> m_fenchenParticle;
-    engine::Ref<engine::Button> CardInPackBtn;
     std::int32_t mCardID = 0;
     engine::Ref<engine::SceneObject> particle;
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "cards/screens/ScreenParts.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
@@ -51,10 +50,7 @@ BonusMessageBox* BonusMessageBox::On(engine::SceneObject* popup) {
 void BonusMessageBox::Bind() {
     if (bound) return;
     bound = true;
-    engine::Transform* root = Owner()->GetTransform();
-    Icon = uiparts::ChildOf<engine::Image>(root, kIconPath);
-    NumText = uiparts::ChildOf<engine::Text>(root, kNumPath);
-    OkBtn = uiparts::ChildOf<engine::Button>(root, kOkPath);
+    FindParts(Owner()->GetTransform());
     if (engine::Button* ok = OkBtn.TryGet()) {
         ok->onClick.AddPersistentListener(Callback<>(engine::Ref<BonusMessageBox>(this), &BonusMessageBox::ShowRewardPopup));
     } else {

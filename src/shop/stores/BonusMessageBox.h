@@ -8,6 +8,7 @@
 #include "engine/objects/Script.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
+#include "ui/tool/ChildComponent.h"
 
 // The queued reward popup: currency and activity-point rewards shown one after another, each OK showing
 // the next. The UI framework's reward-kind popup object gets this component when it is set up: the
@@ -15,13 +16,13 @@
 class BonusMessageBox : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "BonusMessageBox";
-    static constexpr const char* kIconPath = "Panel/Icon";
-    static constexpr const char* kNumPath = "Panel/Num";
+    // The OK button's path, which the warning of a popup without one names.
     static constexpr const char* kOkPath = "Panel/OkBtn";
 
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::Text> NumText;
-    engine::Ref<engine::Button> OkBtn;
+    SCREEN_PARTS(
+        (engine::Image, Icon, "Panel/Icon")
+        (engine::Text, NumText, "Panel/Num")
+        (engine::Button, OkBtn, kOkPath))
     std::vector<std::int32_t> RewardTypeList;
     std::vector<std::int32_t> RewardAmountList;
     bool IsContinue = true;
