@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -161,44 +162,24 @@ std::string StateName() {
 // The stages of a headless run, in order, as the exit line names them.
 enum class RunStage { StartUp, Title, SignIn, World, Lobby, Battle };
 
-const char* RunStageName(RunStage stage) {
-    switch (stage) {
-        case RunStage::StartUp:
-            return "start-up";
-        case RunStage::Title:
-            return "title";
-        case RunStage::SignIn:
-            return "sign-in";
-        case RunStage::World:
-            return "world";
-        case RunStage::Lobby:
-            return "lobby";
-        case RunStage::Battle:
-            return "battle";
-    }
-    return "start-up";
-}
+// Each stage's name in the exit line, and what a run stopped short at it was waiting for when the link tells
+// nothing more. One row per stage, in RunStage's order.
+struct RunStageText {
+    const char* name;
+    const char* wait;
+};
+constexpr RunStageText kRunStageTexts[] = {
+    {"start-up", "the title screen did not come up"},
+    {"title", "the start graphic did not become a tap target"},
+    {"sign-in", "the sign-in did not reach the world state"},
+    {"world", "the lobby did not start and tell the server"},
+    {"lobby", "no battle reached its first deployment"},
+    {"battle", "the battle did not go on to its next milestone"},
+};
+static_assert(std::size(kRunStageTexts) == static_cast<std::size_t>(RunStage::Battle) + 1, "one row per stage");
 
-// What a run stopped short at this stage was waiting for, when the link tells nothing more.
-const char* RunStageWait(RunStage stage) {
-    switch (stage) {
-        case RunStage::StartUp:
-            return "the title screen did not come up";
-        case RunStage::Title:
-            return "the start graphic did not become a tap target";
-        case RunStage::SignIn:
-            return "the sign-in did not reach the world state";
-        case RunStage::World:
-            return "the lobby did not start and tell the server";
-        case RunStage::Lobby:
-            return "no battle reached its first deployment";
-        case RunStage::Battle:
-            return "the battle did not go on to its next milestone";
-    }
-    return "";
-}
+const RunStageText& StageText(RunStage stage) { return kRunStageTexts[static_cast<std::size_t>(stage)]; }
 
-// The last stage the run reached; the watch may be gone when the exit line is written.
 RunStage g_stage = RunStage::StartUp;
 
 // Whether the run has reached a milestone as --until names them, for the control channel's waits.
@@ -577,10 +558,10 @@ std::string StoppedAt(RunStage stage) {
         what = LinkWait::Describe();
     }
     if (what.empty()) {
-        what = RunStageWait(stage);
+        what = StageText(stage).wait;
         if (const std::string error = LastError(); !error.empty()) what += " (last error: " + error + ")";
     }
-    return std::string(RunStageName(stage)) + ": " + what;
+    return std::string(StageText(stage).name) + ": " + what;
 }
 
 const char* SignalName(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }

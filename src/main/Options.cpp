@@ -1,9 +1,12 @@
 #include "main/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "main/ScriptWalk.h"
@@ -89,6 +92,20 @@ std::string SceneNames() {
     for (const char* scene : kDeveloperScenes) names += (names.empty() ? "" : ", ") + std::string(scene);
     return names;
 }
+
+// The options that take any text but an empty one, with what their refusal says they take.
+struct TextOption {
+    std::string_view name;
+    std::string Options::*member;
+    const char* takes;
+};
+constexpr TextOption kTextOptions[] = {
+    {"--control", &Options::control, "stdin or a script file"},
+    {"--record", &Options::record, "a file"},
+    {"--data", &Options::dataPath, "a folder"},
+    {"--persistent", &Options::persistentPath, "a folder"},
+    {"--package", &Options::packagePath, "a zip file"},
+};
 
 }  // namespace
 
@@ -187,7 +204,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             return true;
         };
         std::string_view v;
-        if (arg == "--help" || arg == "-h") {
+        const auto text = std::find_if(std::begin(kTextOptions), std::end(kTextOptions),
+                                       [&](const TextOption& option) { return option.name == arg; });
+        if (text != std::end(kTextOptions)) {
+            if (!next(v) || v.empty()) return {std::nullopt, std::string(arg) + " takes " + text->takes};
+            o.*(text->member) = std::string(v);
+        } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
@@ -209,12 +231,6 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             std::int64_t seed = 0;
             if (!next(v) || !ParseNumber(v, seed)) return {std::nullopt, "--autoplay takes a seed: a whole number"};
             o.autoplaySeed = seed;
-        } else if (arg == "--control") {
-            if (!next(v) || v.empty()) return {std::nullopt, "--control takes stdin or a script file"};
-            o.control = std::string(v);
-        } else if (arg == "--record") {
-            if (!next(v) || v.empty()) return {std::nullopt, "--record takes a file"};
-            o.record = std::string(v);
         } else if (arg == "--scene") {
             if (!next(v) || !IsDeveloperScene(v)) {
                 return {std::nullopt, "--scene takes a developer scene: " + SceneNames()};
@@ -231,15 +247,6 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                 !std::isfinite(o.linkTimeoutSeconds)) {
                 return {std::nullopt, "--link-timeout takes a number of seconds > 0"};
             }
-        } else if (arg == "--data") {
-            if (!next(v) || v.empty()) return {std::nullopt, "--data takes a folder"};
-            o.dataPath = std::string(v);
-        } else if (arg == "--persistent") {
-            if (!next(v) || v.empty()) return {std::nullopt, "--persistent takes a folder"};
-            o.persistentPath = std::string(v);
-        } else if (arg == "--package") {
-            if (!next(v) || v.empty()) return {std::nullopt, "--package takes a zip file"};
-            o.packagePath = std::string(v);
         } else if (arg == "--updater-answer") {
             if (!next(v) || (v != "yes" && v != "no")) return {std::nullopt, "--updater-answer takes yes or no"};
             o.updaterAnswer = v == "yes";

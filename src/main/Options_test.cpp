@@ -265,6 +265,37 @@ TEST(Options, ReadsThePackageTheUpdaterAnswerAndTheReachability) {
     EXPECT_EQ(Parse({"--package", "/tmp/set/package.zip"}).options->packagePath, "/tmp/set/package.zip");
 }
 
+// Each option that takes a text keeps it whole, in both forms, and refuses a missing or empty one naming what
+// it takes.
+TEST(Options, TextOptionsKeepTheirTextAndRefuseAnEmptyOne) {
+    struct Case {
+        const char* name;
+        std::string Options::*member;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"--control", &Options::control, "--control takes stdin or a script file"},
+        {"--record", &Options::record, "--record takes a file"},
+        {"--data", &Options::dataPath, "--data takes a folder"},
+        {"--persistent", &Options::persistentPath, "--persistent takes a folder"},
+        {"--package", &Options::packagePath, "--package takes a zip file"},
+    };
+    for (const Case& c : cases) {
+        const std::string inlineForm = std::string(c.name) + "=/tmp/a b";
+        const std::string emptyForm = std::string(c.name) + "=";
+        // The record needs a control channel; a later --control is the one kept.
+        auto spaced = Parse({"--control", "stdin", c.name, "/tmp/a b"});
+        ASSERT_TRUE(spaced.options) << c.name << " " << spaced.error;
+        EXPECT_EQ((*spaced.options).*c.member, "/tmp/a b") << c.name;
+        auto joined = Parse({"--control", "stdin", inlineForm.c_str()});
+        ASSERT_TRUE(joined.options) << c.name << " " << joined.error;
+        EXPECT_EQ((*joined.options).*c.member, "/tmp/a b") << c.name;
+        EXPECT_EQ(Parse({c.name}).error, c.refusal);
+        EXPECT_EQ(Parse({emptyForm.c_str()}).error, c.refusal);
+        EXPECT_EQ(Parse({c.name, ""}).error, c.refusal);
+    }
+}
+
 TEST(Options, TheRunLevelKeepsTheRunsLinesAndTheErrors) {
     struct Case {
         const char* level;

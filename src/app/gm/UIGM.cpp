@@ -165,10 +165,10 @@ void UIGM::OnGmCommandResult(const GmCommandResult& result, const ClaimResult& c
 }
 
 void UIGM::Register() {
-    SCREEN_TYPE(UIGM, mChatInput, mChatSend, mActiveBtn, mUnActiveBtn, mPanel, IP)
+    SCREEN_TYPE(UIGM)
         SCREEN_METHODS(UIGM, ActiveBtn, UnActiveBtn, SendMsg, OnClick, SetThailand, SetYINNI, SetChoukaCishu)
         .Routine("GetGoldCard", &UIGM::GetGoldCard);
-    SCREEN_TYPE(loopFlip, sp);
+    SCREEN_TYPE(loopFlip);
 }
 
 void loopFlip::OnFrame(float) {

@@ -7,6 +7,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -26,12 +27,13 @@ public:
     static constexpr std::string_view kTypeName = "UIGM";
     static constexpr const char* kSettingKey = "debug.gmConsole";
 
-    engine::Ref<engine::TextInput> mChatInput;
-    engine::Ref<engine::Button> mChatSend;
-    engine::Ref<engine::Button> mActiveBtn;
-    engine::Ref<engine::Button> mUnActiveBtn;
-    engine::Ref<engine::SceneObject> mPanel;
-    engine::Ref<engine::Text> IP;
+    SCREEN_FIELDS(UIGM,
+        (engine::Ref<engine::TextInput>, mChatInput)
+        (engine::Ref<engine::Button>, mChatSend)
+        (engine::Ref<engine::Button>, mActiveBtn)
+        (engine::Ref<engine::Button>, mUnActiveBtn)
+        (engine::Ref<engine::SceneObject>, mPanel)
+        (engine::Ref<engine::Text>, IP))
     // A draw count typed by the tester; nothing reads it.
     static inline std::int32_t ChouKA = 0;
 
@@ -72,6 +74,7 @@ private:
 class loopFlip : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "loopFlip";
-    engine::Ref<engine::SpriteRenderer> sp;
+    SCREEN_FIELDS(loopFlip,
+        (engine::Ref<engine::SpriteRenderer>, sp))
     void OnFrame(float) override;
 };

@@ -121,8 +121,7 @@ void CreatePlayer::OnCreateRoleClick() {
 void CreatePlayer::Hide(engine::PointerData&) { createplayerdetail::CloseWindow(); }
 
 void CreatePlayer::RegisterTypes() {
-    SCREEN_TYPE(CreatePlayer, inputName, CreateButton, HintText, inputCode, m_closeBtn, m_event)
-        SCREEN_METHODS(CreatePlayer, CheckRoleNameLength, OnCreateRoleClick);
+    SCREEN_TYPE(CreatePlayer) SCREEN_METHODS(CreatePlayer, CheckRoleNameLength, OnCreateRoleClick);
 }
 
 void CreatePlayer::OnCreated() {

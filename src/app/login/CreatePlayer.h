@@ -8,6 +8,7 @@
 #include "engine/events/Subscription.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -30,12 +31,13 @@ public:
     // The longest name, in display length.
     static constexpr std::int32_t kMaxNameLength = 12;
 
-    engine::Ref<engine::TextInput> inputName;
-    engine::Ref<engine::Button> CreateButton;
-    engine::Ref<engine::Text> HintText;
-    engine::Ref<engine::TextInput> inputCode;
-    engine::Ref<engine::Button> m_closeBtn;
-    engine::Ref<engine::PointerRelay> m_event;
+    SCREEN_FIELDS(CreatePlayer,
+        (engine::Ref<engine::TextInput>, inputName)
+        (engine::Ref<engine::Button>, CreateButton)
+        (engine::Ref<engine::Text>, HintText)
+        (engine::Ref<engine::TextInput>, inputCode)
+        (engine::Ref<engine::Button>, m_closeBtn)
+        (engine::Ref<engine::PointerRelay>, m_event))
     engine::Ref<UIManagement> m_UIment;
 
     // Why a name is refused: the box's text, whether the box warns, and the statistics mark's text

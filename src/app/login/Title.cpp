@@ -118,10 +118,7 @@ void Title::RegisterTypes() {
     auto& types = engine::TypeRegistry::Current();
     // The skeleton graphics of the scene; the UI framework does not register them.
     if (!types.Find<engine::SkeletonUi>()) engine::RegisterAnimationTypes();
-    SCREEN_TYPE(Title, textVersion, textPrompt, goLogin, goLoginButtons, inputLoginAccount, inputLoginPassword,
-                toggleSavePassword, dropdownServers, QuorVanObj, Loading_CN, Logo_CN, Loading_EN, Logo_EN, m_rightSG,
-                WhiteListIP, LoadingObj, StaticTips, WhiteListBut, AccountManagementObj, ContactUsObj,
-                LoginSuccessTween, LoginHint)
+    SCREEN_TYPE(Title)
         SCREEN_METHODS(Title, DoLogin, OnWhiteList, OnDropdownServersValueChanged, ContactUs, AccountManagement);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/runtime/Boxed.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Dropdown;
@@ -45,28 +46,29 @@ public:
     // pick, no maintenance bypass). It only shapes this screen; the game server decides who may enter.
     static inline bool WhiteListEnabled = false;
 
-    engine::Ref<engine::Text> textVersion;
-    engine::Ref<engine::Text> textPrompt;
-    engine::Ref<engine::SceneObject> goLogin;
-    engine::Ref<engine::SceneObject> goLoginButtons;
-    engine::Ref<engine::TextInput> inputLoginAccount;
-    engine::Ref<engine::TextInput> inputLoginPassword;
-    engine::Ref<engine::Toggle> toggleSavePassword;
-    engine::Ref<engine::Dropdown> dropdownServers;
-    engine::Ref<engine::SceneObject> QuorVanObj;
-    engine::Ref<engine::SkeletonUi> Loading_CN;
-    engine::Ref<engine::SkeletonUi> Logo_CN;
-    engine::Ref<engine::SkeletonUi> Loading_EN;
-    engine::Ref<engine::SkeletonUi> Logo_EN;
-    engine::Ref<engine::SkeletonUi> m_rightSG;
-    engine::Ref<engine::Text> WhiteListIP;
-    engine::Ref<engine::SceneObject> LoadingObj;
-    engine::Ref<engine::SceneObject> StaticTips;
-    engine::Ref<engine::SceneObject> WhiteListBut;
-    engine::Ref<engine::SceneObject> AccountManagementObj;
-    engine::Ref<engine::SceneObject> ContactUsObj;
-    engine::Ref<engine::ScaleTweener> LoginSuccessTween;
-    engine::Ref<engine::Text> LoginHint;
+    SCREEN_FIELDS(Title,
+        (engine::Ref<engine::Text>, textVersion)
+        (engine::Ref<engine::Text>, textPrompt)
+        (engine::Ref<engine::SceneObject>, goLogin)
+        (engine::Ref<engine::SceneObject>, goLoginButtons)
+        (engine::Ref<engine::TextInput>, inputLoginAccount)
+        (engine::Ref<engine::TextInput>, inputLoginPassword)
+        (engine::Ref<engine::Toggle>, toggleSavePassword)
+        (engine::Ref<engine::Dropdown>, dropdownServers)
+        (engine::Ref<engine::SceneObject>, QuorVanObj)
+        (engine::Ref<engine::SkeletonUi>, Loading_CN)
+        (engine::Ref<engine::SkeletonUi>, Logo_CN)
+        (engine::Ref<engine::SkeletonUi>, Loading_EN)
+        (engine::Ref<engine::SkeletonUi>, Logo_EN)
+        (engine::Ref<engine::SkeletonUi>, m_rightSG)
+        (engine::Ref<engine::Text>, WhiteListIP)
+        (engine::Ref<engine::SceneObject>, LoadingObj)
+        (engine::Ref<engine::SceneObject>, StaticTips)
+        (engine::Ref<engine::SceneObject>, WhiteListBut)
+        (engine::Ref<engine::SceneObject>, AccountManagementObj)
+        (engine::Ref<engine::SceneObject>, ContactUsObj)
+        (engine::Ref<engine::ScaleTweener>, LoginSuccessTween)
+        (engine::Ref<engine::Text>, LoginHint))
 
     bool isPlaySkeletonEN = false;
     bool isGetServer = false;

@@ -33,8 +33,7 @@ std::int32_t BalloonAmount() {
 }  // namespace balloondetail
 
 void Balloon::RegisterTypes() {
-    SCREEN_TYPE(Balloon, isLink, tweenPos1, tweenPos2, powerText1, powerText2, pic, value, anim, ballPic)
-        .Method("OnClick", &Balloon::OnClick);
+    SCREEN_TYPE(Balloon).Method("OnClick", &Balloon::OnClick);
 }
 
 void Balloon::OnCreated() {

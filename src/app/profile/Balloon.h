@@ -6,6 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Animator;
@@ -24,15 +25,16 @@ public:
     static constexpr std::int32_t kBonusBuffId = 1;
     static constexpr std::int32_t kBonusToolsbufRow = 1;
 
-    bool isLink = false;
-    engine::Ref<engine::PositionTweener> tweenPos1;
-    engine::Ref<engine::PositionTweener> tweenPos2;
-    engine::Ref<engine::Text> powerText1;
-    engine::Ref<engine::Text> powerText2;
-    engine::Ref<engine::Image> pic;
-    std::int32_t value = 0;
-    engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::SceneObject> ballPic;
+    SCREEN_FIELDS(Balloon,
+        (bool, isLink, false)
+        (engine::Ref<engine::PositionTweener>, tweenPos1)
+        (engine::Ref<engine::PositionTweener>, tweenPos2)
+        (engine::Ref<engine::Text>, powerText1)
+        (engine::Ref<engine::Text>, powerText2)
+        (engine::Ref<engine::Image>, pic)
+        (std::int32_t, value, 0)
+        (engine::Ref<engine::Animator>, anim)
+        (engine::Ref<engine::SceneObject>, ballPic))
 
     static void RegisterTypes();
 

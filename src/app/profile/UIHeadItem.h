@@ -7,6 +7,7 @@
 #include "app/profile/HeadData.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Image;
@@ -20,12 +21,13 @@ class UIHeadItem : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIHeadItem";
 
-    engine::Ref<engine::Image> background;
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Image> maskImage;
-    engine::Ref<engine::Text> iconText;
-    engine::Ref<engine::Image> UseSign;
-    engine::Ref<engine::SceneObject> effectObj;
+    SCREEN_FIELDS(UIHeadItem,
+        (engine::Ref<engine::Image>, background)
+        (engine::Ref<engine::Image>, icon)
+        (engine::Ref<engine::Image>, maskImage)
+        (engine::Ref<engine::Text>, iconText)
+        (engine::Ref<engine::Image>, UseSign)
+        (engine::Ref<engine::SceneObject>, effectObj))
     std::shared_ptr<T_headResolve> CfgInfo;
     std::optional<HeadData> Data;
 
@@ -44,8 +46,9 @@ class UIPageItem : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIPageItem";
 
-    engine::Ref<engine::Image> ordinary;
-    engine::Ref<engine::Image> highlight;
+    SCREEN_FIELDS(UIPageItem,
+        (engine::Ref<engine::Image>, ordinary)
+        (engine::Ref<engine::Image>, highlight))
 
     void SetEnabled(bool on);
     void Refresh(bool current);

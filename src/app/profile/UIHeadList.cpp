@@ -39,13 +39,11 @@ void Active(const engine::Ref<C>& part, bool on) {
 using headlistdetail::Active;
 
 void UIHeadList::RegisterTypes() {
-    SCREEN_TYPE(UIHeadList, headGrid, leftBtn, rightBtn, pageText, checkBox, headItem, headPreview, pageItem);
+    SCREEN_TYPE(UIHeadList);
     // The slot and marker templates are copied per slot and page: their parts must travel with the copy.
-    SCREEN_TYPE(UIHeadItem, background, icon, maskImage, iconText, UseSign, effectObj)
-        .Method("OnClick", &UIHeadItem::OnClick);
-    SCREEN_TYPE(UIPageItem, ordinary, highlight);
-    SCREEN_TYPE(UIHeadPreview, serviceLife, condition, headIcon, useButton, useButtonImage)
-        .Method("OnUseHead", &UIHeadPreview::OnUseHead);
+    SCREEN_TYPE(UIHeadItem).Method("OnClick", &UIHeadItem::OnClick);
+    SCREEN_TYPE(UIPageItem);
+    SCREEN_TYPE(UIHeadPreview).Method("OnUseHead", &UIHeadPreview::OnUseHead);
 }
 
 std::int32_t UIHeadList::PagesOf(std::size_t count) {

@@ -11,6 +11,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/runtime/Boxed.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -30,13 +31,15 @@ public:
     static constexpr std::string_view kTypeName = "UIHeadList";
     static constexpr std::int32_t pageCount = 12;
 
-    engine::Ref<engine::SceneObject> headGrid;
-    engine::Ref<engine::Button> leftBtn, rightBtn;
-    engine::Ref<engine::Text> pageText;
-    engine::Ref<engine::Image> checkBox;
-    engine::Ref<UIHeadItem> headItem;
-    engine::Ref<UIHeadPreview> headPreview;
-    engine::Ref<engine::SceneObject> pageItem;
+    SCREEN_FIELDS(UIHeadList,
+        (engine::Ref<engine::SceneObject>, headGrid)
+        (engine::Ref<engine::Button>, leftBtn)
+        (engine::Ref<engine::Button>, rightBtn)
+        (engine::Ref<engine::Text>, pageText)
+        (engine::Ref<engine::Image>, checkBox)
+        (engine::Ref<UIHeadItem>, headItem)
+        (engine::Ref<UIHeadPreview>, headPreview)
+        (engine::Ref<engine::SceneObject>, pageItem))
     std::vector<engine::Ref<UIPageItem>> pageItemList;
     HeadType headType = HeadType::InitIcon;
     std::int32_t pageNum = 0;

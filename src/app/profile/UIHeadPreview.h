@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -21,11 +22,12 @@ class UIHeadPreview : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIHeadPreview";
 
-    engine::Ref<engine::Text> serviceLife;
-    engine::Ref<engine::Text> condition;
-    engine::Ref<engine::Image> headIcon;
-    engine::Ref<engine::Button> useButton;
-    engine::Ref<engine::Image> useButtonImage;
+    SCREEN_FIELDS(UIHeadPreview,
+        (engine::Ref<engine::Text>, serviceLife)
+        (engine::Ref<engine::Text>, condition)
+        (engine::Ref<engine::Image>, headIcon)
+        (engine::Ref<engine::Button>, useButton)
+        (engine::Ref<engine::Image>, useButtonImage))
     std::shared_ptr<engine::Material> disColor;
     engine::Ref<UIHeadItem> headItem;
 

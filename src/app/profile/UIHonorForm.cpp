@@ -94,14 +94,7 @@ void Send(const M& message) {
 using namespace honorformdetail;
 
 void UIHonorForm::RegisterTypes() {
-    SCREEN_TYPE(UIHonorForm, maskTrans, titleText, playerHead, playerName, rankIcon, selfStarPanel1, selfStarPanel2,
-                selfStarPanel3, addFriend, addFriendBigTip, addFriendSmallTip, goldBtn, goldText, dustBtn, dustText,
-                cardBtn, cardText, cardPackageBtn, cardPackageText, rankHighIcon, rankSrarPanel1, rankSrarPanel2,
-                rankSrarPanel3, rankWinCount, weekBestCount, weekHundredCount, warMapClearanceCount, funWinCount,
-                simpleStarCount, commonStarCount, difficultyStarCount, starTotalDustCount, treasuryDayGoldCount,
-                treasuryHistoryGoldCount, boxWinCount, boxWinRate, boxTwelveCount, guildBtn, guildIcon, guildIconFrame,
-                guildLvFrame, guildLv, guildName, inviteGuildBtn, inviteGuildTip, guildInfoContent, closeBtn,
-                ShareQQTextBtn, ShareQQIconBtn, ShareFbBtn);
+    SCREEN_TYPE(UIHonorForm);
 }
 
 void UIHonorForm::OnCreated() {

@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -28,36 +29,57 @@ public:
     static constexpr const char* kTemplate = "Templates/UI/Honor/SceneHonor";
     static constexpr const char* KTemplatePath = kTemplate;
 
-    engine::Ref<engine::SceneObject> maskTrans;
-    engine::Ref<engine::Text> titleText;
-    engine::Ref<engine::Image> playerHead;
-    engine::Ref<engine::Text> playerName;
-    engine::Ref<engine::Image> rankIcon;
-    engine::Ref<engine::SceneObject> selfStarPanel1, selfStarPanel2, selfStarPanel3;
-    engine::Ref<engine::Button> addFriend;
-    engine::Ref<engine::Text> addFriendBigTip, addFriendSmallTip;
-    engine::Ref<engine::Button> goldBtn;
-    engine::Ref<engine::Text> goldText;
-    engine::Ref<engine::Button> dustBtn;
-    engine::Ref<engine::Text> dustText;
-    engine::Ref<engine::Button> cardBtn;
-    engine::Ref<engine::Text> cardText;
-    engine::Ref<engine::Button> cardPackageBtn;
-    engine::Ref<engine::Text> cardPackageText;
-    engine::Ref<engine::Image> rankHighIcon;
-    engine::Ref<engine::SceneObject> rankSrarPanel1, rankSrarPanel2, rankSrarPanel3;
-    engine::Ref<engine::Text> rankWinCount, weekBestCount, weekHundredCount, warMapClearanceCount, funWinCount;
-    engine::Ref<engine::Text> simpleStarCount, commonStarCount, difficultyStarCount, starTotalDustCount;
-    engine::Ref<engine::Text> treasuryDayGoldCount, treasuryHistoryGoldCount;
-    engine::Ref<engine::Text> boxWinCount, boxWinRate, boxTwelveCount;
-    engine::Ref<engine::Button> guildBtn;
-    engine::Ref<engine::Image> guildIcon, guildIconFrame, guildLvFrame;
-    engine::Ref<engine::Text> guildLv, guildName;
-    engine::Ref<engine::Button> inviteGuildBtn;
-    engine::Ref<engine::SceneObject> inviteGuildTip;
-    engine::Ref<engine::SceneObject> guildInfoContent;
-    engine::Ref<engine::Button> closeBtn;
-    engine::Ref<engine::Button> ShareQQTextBtn, ShareQQIconBtn, ShareFbBtn;
+    SCREEN_FIELDS(UIHonorForm,
+        (engine::Ref<engine::SceneObject>, maskTrans)
+        (engine::Ref<engine::Text>, titleText)
+        (engine::Ref<engine::Image>, playerHead)
+        (engine::Ref<engine::Text>, playerName)
+        (engine::Ref<engine::Image>, rankIcon)
+        (engine::Ref<engine::SceneObject>, selfStarPanel1)
+        (engine::Ref<engine::SceneObject>, selfStarPanel2)
+        (engine::Ref<engine::SceneObject>, selfStarPanel3)
+        (engine::Ref<engine::Button>, addFriend)
+        (engine::Ref<engine::Text>, addFriendBigTip)
+        (engine::Ref<engine::Text>, addFriendSmallTip)
+        (engine::Ref<engine::Button>, goldBtn)
+        (engine::Ref<engine::Text>, goldText)
+        (engine::Ref<engine::Button>, dustBtn)
+        (engine::Ref<engine::Text>, dustText)
+        (engine::Ref<engine::Button>, cardBtn)
+        (engine::Ref<engine::Text>, cardText)
+        (engine::Ref<engine::Button>, cardPackageBtn)
+        (engine::Ref<engine::Text>, cardPackageText)
+        (engine::Ref<engine::Image>, rankHighIcon)
+        (engine::Ref<engine::SceneObject>, rankSrarPanel1)
+        (engine::Ref<engine::SceneObject>, rankSrarPanel2)
+        (engine::Ref<engine::SceneObject>, rankSrarPanel3)
+        (engine::Ref<engine::Text>, rankWinCount)
+        (engine::Ref<engine::Text>, weekBestCount)
+        (engine::Ref<engine::Text>, weekHundredCount)
+        (engine::Ref<engine::Text>, warMapClearanceCount)
+        (engine::Ref<engine::Text>, funWinCount)
+        (engine::Ref<engine::Text>, simpleStarCount)
+        (engine::Ref<engine::Text>, commonStarCount)
+        (engine::Ref<engine::Text>, difficultyStarCount)
+        (engine::Ref<engine::Text>, starTotalDustCount)
+        (engine::Ref<engine::Text>, treasuryDayGoldCount)
+        (engine::Ref<engine::Text>, treasuryHistoryGoldCount)
+        (engine::Ref<engine::Text>, boxWinCount)
+        (engine::Ref<engine::Text>, boxWinRate)
+        (engine::Ref<engine::Text>, boxTwelveCount)
+        (engine::Ref<engine::Button>, guildBtn)
+        (engine::Ref<engine::Image>, guildIcon)
+        (engine::Ref<engine::Image>, guildIconFrame)
+        (engine::Ref<engine::Image>, guildLvFrame)
+        (engine::Ref<engine::Text>, guildLv)
+        (engine::Ref<engine::Text>, guildName)
+        (engine::Ref<engine::Button>, inviteGuildBtn)
+        (engine::Ref<engine::SceneObject>, inviteGuildTip)
+        (engine::Ref<engine::SceneObject>, guildInfoContent)
+        (engine::Ref<engine::Button>, closeBtn)
+        (engine::Ref<engine::Button>, ShareQQTextBtn)
+        (engine::Ref<engine::Button>, ShareQQIconBtn)
+        (engine::Ref<engine::Button>, ShareFbBtn))
 
     std::int64_t guildID = 0;
     std::int64_t playerID = 0;

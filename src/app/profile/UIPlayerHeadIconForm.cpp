@@ -26,9 +26,7 @@
 
 void UIPlayerHeadIconForm::RegisterTypes() {
     UIHeadList::RegisterTypes();
-    SCREEN_TYPE(UIPlayerHeadIconForm, gameCanvas, allButton, cardButton, matchButton, specialButton, haveHead,
-                closButton, headPreview, headList)
-        .Method("OnClose", &UIPlayerHeadIconForm::OnClose);
+    SCREEN_TYPE(UIPlayerHeadIconForm).Method("OnClose", &UIPlayerHeadIconForm::OnClose);
 }
 
 void UIPlayerHeadIconForm::ClearHeadObject() {

@@ -5,6 +5,7 @@
 #include "app/core/CallLog.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -23,12 +24,16 @@ public:
     static constexpr std::string_view kTypeName = "UIPlayerHeadIconForm";
     static constexpr const char* kTemplate = "Templates/UI/UIPlayerHeadIconForm";
 
-    engine::Ref<engine::Canvas> gameCanvas;
-    engine::Ref<engine::Toggle> allButton, cardButton, matchButton, specialButton;
-    engine::Ref<engine::Toggle> haveHead;
-    engine::Ref<engine::Button> closButton;
-    engine::Ref<UIHeadPreview> headPreview;
-    engine::Ref<UIHeadList> headList;
+    SCREEN_FIELDS(UIPlayerHeadIconForm,
+        (engine::Ref<engine::Canvas>, gameCanvas)
+        (engine::Ref<engine::Toggle>, allButton)
+        (engine::Ref<engine::Toggle>, cardButton)
+        (engine::Ref<engine::Toggle>, matchButton)
+        (engine::Ref<engine::Toggle>, specialButton)
+        (engine::Ref<engine::Toggle>, haveHead)
+        (engine::Ref<engine::Button>, closButton)
+        (engine::Ref<UIHeadPreview>, headPreview)
+        (engine::Ref<UIHeadList>, headList))
     engine::Ref<UIManagement> m_UIment;
 
     static void RegisterTypes();

@@ -48,9 +48,7 @@ void ShowAmount(engine::Text* text, UITextChangeValue* roller, std::int32_t amou
 }  // namespace playernameformdetail
 
 void UIPlayerNameForm::RegisterTypes() {
-    SCREEN_TYPE(UIPlayerNameForm, playerIcon, playerName, plyaerLv, diamondText, fenchenText, goldText, diamondValue,
-                fenchenValue, goldValue, m_renameBtn, m_renameTips)
-        SCREEN_METHODS(UIPlayerNameForm, OnOpenHeadIonc, OnOpenNationalFlag, showRenameUI);
+    SCREEN_TYPE(UIPlayerNameForm) SCREEN_METHODS(UIPlayerNameForm, OnOpenHeadIonc, OnOpenNationalFlag, showRenameUI);
 }
 
 void UIPlayerNameForm::RefreshWealthInfo() {

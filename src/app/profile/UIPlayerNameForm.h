@@ -7,6 +7,7 @@
 #include "engine/events/Subscription.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -22,17 +23,18 @@ public:
     static constexpr std::string_view kFormName = "UIPlayerNameForm";
     static constexpr std::string_view kTypeName = "UIPlayerNameForm";
 
-    engine::Ref<engine::Image> playerIcon;
-    engine::Ref<engine::Text> playerName;
-    engine::Ref<engine::Text> plyaerLv;
-    engine::Ref<engine::Text> diamondText;
-    engine::Ref<engine::Text> fenchenText;
-    engine::Ref<engine::Text> goldText;
-    engine::Ref<UITextChangeValue> diamondValue;
-    engine::Ref<UITextChangeValue> fenchenValue;
-    engine::Ref<UITextChangeValue> goldValue;
-    engine::Ref<engine::Button> m_renameBtn;
-    engine::Ref<engine::Image> m_renameTips;
+    SCREEN_FIELDS(UIPlayerNameForm,
+        (engine::Ref<engine::Image>, playerIcon)
+        (engine::Ref<engine::Text>, playerName)
+        (engine::Ref<engine::Text>, plyaerLv)
+        (engine::Ref<engine::Text>, diamondText)
+        (engine::Ref<engine::Text>, fenchenText)
+        (engine::Ref<engine::Text>, goldText)
+        (engine::Ref<UITextChangeValue>, diamondValue)
+        (engine::Ref<UITextChangeValue>, fenchenValue)
+        (engine::Ref<UITextChangeValue>, goldValue)
+        (engine::Ref<engine::Button>, m_renameBtn)
+        (engine::Ref<engine::Image>, m_renameTips))
 
     // Registers the component and its template fields on the current runtime. Idempotent.
     static void RegisterTypes();

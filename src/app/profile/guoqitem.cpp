@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 
-void guoqitem::RegisterTypes() { SCREEN_TYPE(guoqitem, bu, icon, hiLight, index); }
+void guoqitem::RegisterTypes() { SCREEN_TYPE(guoqitem); }
 
 void guoqitem::Init(std::shared_ptr<engine::Sprite> sprite, std::int32_t rowIndex) {
     index = rowIndex;

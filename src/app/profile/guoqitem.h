@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -18,10 +19,11 @@ class Sprite;
 struct guoqitem : public engine::Script {
     static constexpr std::string_view kTypeName = "guoqitem";
 
-    engine::Ref<engine::Button> bu;
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::SceneObject> hiLight;
-    std::int32_t index = 0;
+    SCREEN_FIELDS(guoqitem,
+        (engine::Ref<engine::Button>, bu)
+        (engine::Ref<engine::Image>, icon)
+        (engine::Ref<engine::SceneObject>, hiLight)
+        (std::int32_t, index, 0))
 
     static void RegisterTypes();
     // Keeps the flag table's row index and shows the flag.

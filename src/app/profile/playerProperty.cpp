@@ -43,9 +43,7 @@ std::optional<std::int32_t> Amount(const engine::Ref<engine::Text>& input) {
 }  // namespace playerpropertydetail
 
 void playerProperty::RegisterTypes() {
-    SCREEN_TYPE(playerProperty, playerCoinText, playerCrystalText, AddAllBtn, TempAddCoinInput, TempAddDiamondInput,
-                TempAddCrystalInput, TempAddBtn, UnlockBtn, AddDiomondBtn, CloseAddMoneyBtn, AddMoneyObj)
-        SCREEN_METHODS(playerProperty, AddMoney, Refresh);
+    SCREEN_TYPE(playerProperty) SCREEN_METHODS(playerProperty, AddMoney, Refresh);
 }
 
 bool playerProperty::Disabled() {

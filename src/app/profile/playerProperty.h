@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -21,11 +22,18 @@ public:
     // The setting debug.playerPropertyPanel; off by default.
     static inline bool enabled = false;
 
-    engine::Ref<engine::Text> playerCoinText, playerCrystalText;
-    engine::Ref<engine::Button> AddAllBtn;
-    engine::Ref<engine::Text> TempAddCoinInput, TempAddDiamondInput, TempAddCrystalInput;
-    engine::Ref<engine::Button> TempAddBtn, UnlockBtn, AddDiomondBtn, CloseAddMoneyBtn;
-    engine::Ref<engine::SceneObject> AddMoneyObj;
+    SCREEN_FIELDS(playerProperty,
+        (engine::Ref<engine::Text>, playerCoinText)
+        (engine::Ref<engine::Text>, playerCrystalText)
+        (engine::Ref<engine::Button>, AddAllBtn)
+        (engine::Ref<engine::Text>, TempAddCoinInput)
+        (engine::Ref<engine::Text>, TempAddDiamondInput)
+        (engine::Ref<engine::Text>, TempAddCrystalInput)
+        (engine::Ref<engine::Button>, TempAddBtn)
+        (engine::Ref<engine::Button>, UnlockBtn)
+        (engine::Ref<engine::Button>, AddDiomondBtn)
+        (engine::Ref<engine::Button>, CloseAddMoneyBtn)
+        (engine::Ref<engine::SceneObject>, AddMoneyObj))
 
     static void RegisterTypes();
     static void ResetStatics() { enabled = false; }

@@ -35,12 +35,7 @@ void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
 }  // namespace rongyudetail
 
 void rongyu::RegisterTypes() {
-    SCREEN_TYPE(rongyu, Name, GoldIncome, DustIncome, RankTier, BestRankTier, CampaignClears, PacksOpened, OwnedCards,
-                PointsWins, FunWins, WeeklyBestPlace, WeeklyFirstPlaces, WeeklySecondPlaces, WeeklyThirdPlaces,
-                NormalStarSeaClears, NightmareStarSeaClears, HellStarSeaClears, TreasuryPerfectRuns,
-                MeteorBoutPerfectRuns, PVPRank, m_starPanel1, m_starPanel2, m_starPanel3, ShareQQTextBtn,
-                ShareQQIconBtn, ShareFbBtn)
-        SCREEN_METHODS(rongyu, ShareFB, ShareQQ);
+    SCREEN_TYPE(rongyu) SCREEN_METHODS(rongyu, ShareFB, ShareQQ);
 }
 
 void rongyu::OnCreated() {

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -19,15 +20,34 @@ class rongyu : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "rongyu";
 
-    engine::Ref<engine::Text> Name, GoldIncome, DustIncome, RankTier, BestRankTier, CampaignClears, PacksOpened,
-        OwnedCards;
-    engine::Ref<engine::Text> PointsWins, FunWins, WeeklyBestPlace, WeeklyFirstPlaces, WeeklySecondPlaces,
-        WeeklyThirdPlaces, NormalStarSeaClears, NightmareStarSeaClears, HellStarSeaClears, TreasuryPerfectRuns,
-        MeteorBoutPerfectRuns;
-    engine::Ref<engine::Image> PVPRank;
-    // Star rows of tiers with 3, 5 and 4 stars.
-    engine::Ref<engine::SceneObject> m_starPanel1, m_starPanel2, m_starPanel3;
-    engine::Ref<engine::Button> ShareQQTextBtn, ShareQQIconBtn, ShareFbBtn;
+    SCREEN_FIELDS(rongyu,
+        (engine::Ref<engine::Text>, Name)
+        (engine::Ref<engine::Text>, GoldIncome)
+        (engine::Ref<engine::Text>, DustIncome)
+        (engine::Ref<engine::Text>, RankTier)
+        (engine::Ref<engine::Text>, BestRankTier)
+        (engine::Ref<engine::Text>, CampaignClears)
+        (engine::Ref<engine::Text>, PacksOpened)
+        (engine::Ref<engine::Text>, OwnedCards)
+        (engine::Ref<engine::Text>, PointsWins)
+        (engine::Ref<engine::Text>, FunWins)
+        (engine::Ref<engine::Text>, WeeklyBestPlace)
+        (engine::Ref<engine::Text>, WeeklyFirstPlaces)
+        (engine::Ref<engine::Text>, WeeklySecondPlaces)
+        (engine::Ref<engine::Text>, WeeklyThirdPlaces)
+        (engine::Ref<engine::Text>, NormalStarSeaClears)
+        (engine::Ref<engine::Text>, NightmareStarSeaClears)
+        (engine::Ref<engine::Text>, HellStarSeaClears)
+        (engine::Ref<engine::Text>, TreasuryPerfectRuns)
+        (engine::Ref<engine::Text>, MeteorBoutPerfectRuns)
+        (engine::Ref<engine::Image>, PVPRank)
+        // Star rows of tiers with 3, 5 and 4 stars.
+        (engine::Ref<engine::SceneObject>, m_starPanel1)
+        (engine::Ref<engine::SceneObject>, m_starPanel2)
+        (engine::Ref<engine::SceneObject>, m_starPanel3)
+        (engine::Ref<engine::Button>, ShareQQTextBtn)
+        (engine::Ref<engine::Button>, ShareQQIconBtn)
+        (engine::Ref<engine::Button>, ShareFbBtn))
     engine::Ref<UIManagement> uiment;
 
     static void RegisterTypes();

@@ -124,10 +124,7 @@ void SettingClearPlayerAndSystems() {
 }  // namespace
 
 void GameSetting::Register() {
-    SCREEN_TYPE(GameSetting, SettingBtn, PushBtn, CloseBtn, LogoutBtn, CallcenterBtn, PushBtnIcon, languaneObj,
-                BgmToggle, BgmSlider, soundToggle, soundSlider, speechToggle, speechSlider, guildTip, TourPushGroup,
-                GameSettingGroup, LanguageDropDown, WhiteListIP, TourPushTran)
-        SCREEN_METHODS(GameSetting, SpeechToggleChange, SpeechSliderChange);
+    SCREEN_TYPE(GameSetting) SCREEN_METHODS(GameSetting, SpeechToggleChange, SpeechSliderChange);
 }
 
 void GameSetting::OnCreated() {

@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -29,25 +30,26 @@ public:
     // Shown while the account is white-listed: the link's address and port.
     static constexpr std::string_view kWhiteListFormat = "登录地址：{0}--端口:{1}";
 
-    engine::Ref<engine::Button> SettingBtn;
-    engine::Ref<engine::Button> PushBtn;
-    engine::Ref<engine::Button> CloseBtn;
-    engine::Ref<engine::Button> LogoutBtn;
-    engine::Ref<engine::Button> CallcenterBtn;
-    engine::Ref<engine::Image> PushBtnIcon;
-    engine::Ref<engine::SceneObject> languaneObj;
-    engine::Ref<engine::Toggle> BgmToggle;
-    engine::Ref<engine::Slider> BgmSlider;
-    engine::Ref<engine::Toggle> soundToggle;
-    engine::Ref<engine::Slider> soundSlider;
-    engine::Ref<engine::Toggle> speechToggle;
-    engine::Ref<engine::Slider> speechSlider;
-    engine::Ref<engine::Toggle> guildTip;
-    engine::Ref<engine::SceneObject> TourPushGroup;
-    engine::Ref<engine::SceneObject> GameSettingGroup;
-    engine::Ref<engine::Dropdown> LanguageDropDown;
-    engine::Ref<engine::Text> WhiteListIP;
-    engine::Ref<engine::SceneObject> TourPushTran;
+    SCREEN_FIELDS(GameSetting,
+        (engine::Ref<engine::Button>, SettingBtn)
+        (engine::Ref<engine::Button>, PushBtn)
+        (engine::Ref<engine::Button>, CloseBtn)
+        (engine::Ref<engine::Button>, LogoutBtn)
+        (engine::Ref<engine::Button>, CallcenterBtn)
+        (engine::Ref<engine::Image>, PushBtnIcon)
+        (engine::Ref<engine::SceneObject>, languaneObj)
+        (engine::Ref<engine::Toggle>, BgmToggle)
+        (engine::Ref<engine::Slider>, BgmSlider)
+        (engine::Ref<engine::Toggle>, soundToggle)
+        (engine::Ref<engine::Slider>, soundSlider)
+        (engine::Ref<engine::Toggle>, speechToggle)
+        (engine::Ref<engine::Slider>, speechSlider)
+        (engine::Ref<engine::Toggle>, guildTip)
+        (engine::Ref<engine::SceneObject>, TourPushGroup)
+        (engine::Ref<engine::SceneObject>, GameSettingGroup)
+        (engine::Ref<engine::Dropdown>, LanguageDropDown)
+        (engine::Ref<engine::Text>, WhiteListIP)
+        (engine::Ref<engine::SceneObject>, TourPushTran))
 
     std::shared_ptr<engine::Sprite> OnSp;
     std::shared_ptr<engine::Sprite> OffSp;

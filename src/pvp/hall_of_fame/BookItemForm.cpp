@@ -212,8 +212,5 @@ void BookItemForm::OnPointDown() {
 void BookItemForm::OnPointUp() { bookitemform_detail::Show(triggerTips, false); }
 
 void RegisterBookItemFormType() {
-    SCREEN_TYPE(BookItemForm, historyItemObj, messageItemObj, kingIcon, playerHead, playerFlage, pointImage, sartImage,
-                kingText, playerName, guildName, pointNum, normalNum, nightmareNum, hellNum, playerHeadBtn, pointIcon,
-                startIcon, triggerTips, pointTrigger, tipsText, messageItem, messageNum)
-        SCREEN_METHODS(BookItemForm, OnHeadClick, OnPointDown, OnPointUp);
+    SCREEN_TYPE(BookItemForm) SCREEN_METHODS(BookItemForm, OnHeadClick, OnPointDown, OnPointUp);
 }

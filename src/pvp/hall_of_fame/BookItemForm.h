@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -43,13 +44,29 @@ public:
     std::int32_t normalPoint = 0;
 
     // ---- set in the template ----
-    engine::Ref<engine::SceneObject> historyItemObj, messageItemObj;
-    engine::Ref<engine::Image> kingIcon, playerHead, playerFlage, pointImage, sartImage;
-    engine::Ref<engine::Text> kingText, playerName, guildName, pointNum, normalNum, nightmareNum, hellNum;
-    engine::Ref<engine::Button> playerHeadBtn;
-    engine::Ref<engine::SceneObject> pointIcon, startIcon, triggerTips;
-    engine::Ref<engine::PointerRelay> pointTrigger;
-    engine::Ref<engine::Text> tipsText, messageItem, messageNum;
+    SCREEN_FIELDS(BookItemForm,
+        (engine::Ref<engine::SceneObject>, historyItemObj)
+        (engine::Ref<engine::SceneObject>, messageItemObj)
+        (engine::Ref<engine::Image>, kingIcon)
+        (engine::Ref<engine::Image>, playerHead)
+        (engine::Ref<engine::Image>, playerFlage)
+        (engine::Ref<engine::Image>, pointImage)
+        (engine::Ref<engine::Image>, sartImage)
+        (engine::Ref<engine::Text>, kingText)
+        (engine::Ref<engine::Text>, playerName)
+        (engine::Ref<engine::Text>, guildName)
+        (engine::Ref<engine::Text>, pointNum)
+        (engine::Ref<engine::Text>, normalNum)
+        (engine::Ref<engine::Text>, nightmareNum)
+        (engine::Ref<engine::Text>, hellNum)
+        (engine::Ref<engine::Button>, playerHeadBtn)
+        (engine::Ref<engine::SceneObject>, pointIcon)
+        (engine::Ref<engine::SceneObject>, startIcon)
+        (engine::Ref<engine::SceneObject>, triggerTips)
+        (engine::Ref<engine::PointerRelay>, pointTrigger)
+        (engine::Ref<engine::Text>, tipsText)
+        (engine::Ref<engine::Text>, messageItem)
+        (engine::Ref<engine::Text>, messageNum))
 
 private:
     void Notice(std::int32_t index);

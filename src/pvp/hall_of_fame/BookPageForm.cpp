@@ -82,4 +82,4 @@ void BookPageForm::RefreshTitle(std::int32_t year, std::int32_t month) {
     bookpageform_detail::SetText(mood, LanguageTool::GetTextByKey("brul_名人堂"));
 }
 
-void RegisterBookPageFormType() { SCREEN_TYPE(BookPageForm, title, mood, content, dataNull); }
+void RegisterBookPageFormType() { SCREEN_TYPE(BookPageForm); }

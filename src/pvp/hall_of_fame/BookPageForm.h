@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class SceneObject;
@@ -35,8 +36,11 @@ public:
     std::vector<engine::Ref<BookItemForm>> bookItems;
 
     // ---- set in the template ----
-    engine::Ref<engine::Text> title, mood;
-    engine::Ref<engine::SceneObject> content, dataNull;
+    SCREEN_FIELDS(BookPageForm,
+        (engine::Ref<engine::Text>, title)
+        (engine::Ref<engine::Text>, mood)
+        (engine::Ref<engine::SceneObject>, content)
+        (engine::Ref<engine::SceneObject>, dataNull))
 };
 
 void RegisterBookPageFormType();

@@ -180,6 +180,6 @@ void UIHistoryBookForm::OnClickCloseButton() {
 }
 
 void RegisterUIHistoryBookFormType() {
-    SCREEN_TYPE(UIHistoryBookForm, leftContent, rightContent, closeBtn, leftBtn, rightBtn, leftPage, rightPage)
+    SCREEN_TYPE(UIHistoryBookForm)
         SCREEN_METHODS(UIHistoryBookForm, OnClickLeftButton, OnClickRightButton, OnClickCloseButton);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -48,9 +49,14 @@ public:
     engine::Ref<engine::SceneObject> titlePage;
 
     // ---- set in the template ----
-    engine::Ref<engine::SceneObject> leftContent, rightContent;
-    engine::Ref<engine::Button> closeBtn, leftBtn, rightBtn;
-    engine::Ref<engine::Text> leftPage, rightPage;
+    SCREEN_FIELDS(UIHistoryBookForm,
+        (engine::Ref<engine::SceneObject>, leftContent)
+        (engine::Ref<engine::SceneObject>, rightContent)
+        (engine::Ref<engine::Button>, closeBtn)
+        (engine::Ref<engine::Button>, leftBtn)
+        (engine::Ref<engine::Button>, rightBtn)
+        (engine::Ref<engine::Text>, leftPage)
+        (engine::Ref<engine::Text>, rightPage))
 
 private:
     BookPageForm* MakePage(const engine::Ref<engine::SceneObject>& parent);

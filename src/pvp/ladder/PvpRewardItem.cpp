@@ -18,4 +18,4 @@ void PvpRewardItem::Refresh(std::vector<std::int32_t> ids) {
     if (engine::Text* name = RankName.TryGet()) name->SetText(Player::GetRankTierName(tierIds.front()));
 }
 
-void RegisterPvpRewardItemType() { SCREEN_TYPE(PvpRewardItem, RankIcon, RankName); }
+void RegisterPvpRewardItemType() { SCREEN_TYPE(PvpRewardItem); }

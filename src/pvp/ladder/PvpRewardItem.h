@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Image;
@@ -21,8 +22,9 @@ public:
     void Refresh(std::vector<std::int32_t> ids);
 
     std::vector<std::int32_t> tierIds;
-    engine::Ref<engine::Image> RankIcon;
-    engine::Ref<engine::Text> RankName;
+    SCREEN_FIELDS(PvpRewardItem,
+        (engine::Ref<engine::Image>, RankIcon)
+        (engine::Ref<engine::Text>, RankName))
 };
 
 void RegisterPvpRewardItemType();

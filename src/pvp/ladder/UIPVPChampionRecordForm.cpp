@@ -11,6 +11,5 @@
 void UIPVPChampionRecordForm::OnCreated() { recordItem = CustomResources::GetTemplateByName(kRecordItem); }
 
 void RegisterUIPVPChampionRecordFormType() {
-    SCREEN_TYPE(UIPVPChampionRecordForm, m_transform, m_itemContent)
-        .Method("Refresh", &UIPVPChampionRecordForm::Refresh);
+    SCREEN_TYPE(UIPVPChampionRecordForm).Method("Refresh", &UIPVPChampionRecordForm::Refresh);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class SceneObject;
@@ -24,7 +25,9 @@ public:
     void Refresh() {}
 
     std::shared_ptr<engine::Template> recordItem;
-    engine::Ref<engine::SceneObject> m_transform, m_itemContent;
+    SCREEN_FIELDS(UIPVPChampionRecordForm,
+        (engine::Ref<engine::SceneObject>, m_transform)
+        (engine::Ref<engine::SceneObject>, m_itemContent))
 };
 
 void RegisterUIPVPChampionRecordFormType();

@@ -306,11 +306,7 @@ void UIPVPWorldForm::RaceClick() {
 }
 
 void RegisterUIPVPWorldFormType() {
-    SCREEN_TYPE(UIPVPWorldForm, RewardObj, m_matchBtn, m_championRecordBtn, m_rankBtn, m_closeBtn, TextPlayerRank,
-                TextRankScore, RankTierIcon, ImageRankScoreProgress, m_starPanel1, m_starPanel2, m_starPanel3,
-                rewardIcon1, rewardIcon2, rewardIcon3, rewardText1, rewardText2, rewardText3, NoticeText, m_endTimeText,
-                GroupDeckContent, Content, HelpTipObj, RewardTips, RaceTips, TipsAdd, RaceObj, Race1, Race2, TitleRace1,
-                TitleRace2, TitleRace1_txt, TitleRace2_txt, RaceAdd, PvpReward)
+    SCREEN_TYPE(UIPVPWorldForm)
         SCREEN_METHODS(UIPVPWorldForm, Refresh, RaceRefresh, Match, ShowChampionRecordUI, ShowRankUI, RewardOnClick,
             RaceClick);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "hashmap/Map.h"
 
 namespace engine {
@@ -67,23 +68,45 @@ public:
     Map<std::int32_t, std::vector<std::int32_t>> DicMap;
     // Monotonic seconds of the last match request sent; none before the first.
     std::optional<double> dtLastMatchTime;
-    std::shared_ptr<engine::Template> RewardObj;
     std::shared_ptr<engine::Template> deckRowTemplate;
 
     // ---- set in the template ----
-    engine::Ref<engine::Button> m_matchBtn, m_championRecordBtn, m_rankBtn, m_closeBtn;
-    engine::Ref<engine::Text> TextPlayerRank, TextRankScore;
-    engine::Ref<engine::Image> RankTierIcon, ImageRankScoreProgress;
-    engine::Ref<engine::SceneObject> m_starPanel1, m_starPanel2, m_starPanel3;
-    engine::Ref<engine::Image> rewardIcon1, rewardIcon2, rewardIcon3;
-    engine::Ref<engine::Text> rewardText1, rewardText2, rewardText3;
-    engine::Ref<engine::Text> NoticeText, m_endTimeText;
-    engine::Ref<engine::SceneObject> GroupDeckContent, Content;
-    engine::Ref<engine::SceneObject> HelpTipObj, RewardTips, RaceTips;
-    engine::Ref<engine::Text> TipsAdd;
-    engine::Ref<engine::SceneObject> RaceObj;
-    engine::Ref<engine::Image> Race1, Race2, TitleRace1, TitleRace2;
-    engine::Ref<engine::Text> TitleRace1_txt, TitleRace2_txt, RaceAdd, PvpReward;
+    SCREEN_FIELDS(UIPVPWorldForm,
+        (std::shared_ptr<engine::Template>, RewardObj)
+        (engine::Ref<engine::Button>, m_matchBtn)
+        (engine::Ref<engine::Button>, m_championRecordBtn)
+        (engine::Ref<engine::Button>, m_rankBtn)
+        (engine::Ref<engine::Button>, m_closeBtn)
+        (engine::Ref<engine::Text>, TextPlayerRank)
+        (engine::Ref<engine::Text>, TextRankScore)
+        (engine::Ref<engine::Image>, RankTierIcon)
+        (engine::Ref<engine::Image>, ImageRankScoreProgress)
+        (engine::Ref<engine::SceneObject>, m_starPanel1)
+        (engine::Ref<engine::SceneObject>, m_starPanel2)
+        (engine::Ref<engine::SceneObject>, m_starPanel3)
+        (engine::Ref<engine::Image>, rewardIcon1)
+        (engine::Ref<engine::Image>, rewardIcon2)
+        (engine::Ref<engine::Image>, rewardIcon3)
+        (engine::Ref<engine::Text>, rewardText1)
+        (engine::Ref<engine::Text>, rewardText2)
+        (engine::Ref<engine::Text>, rewardText3)
+        (engine::Ref<engine::Text>, NoticeText)
+        (engine::Ref<engine::Text>, m_endTimeText)
+        (engine::Ref<engine::SceneObject>, GroupDeckContent)
+        (engine::Ref<engine::SceneObject>, Content)
+        (engine::Ref<engine::SceneObject>, HelpTipObj)
+        (engine::Ref<engine::SceneObject>, RewardTips)
+        (engine::Ref<engine::SceneObject>, RaceTips)
+        (engine::Ref<engine::Text>, TipsAdd)
+        (engine::Ref<engine::SceneObject>, RaceObj)
+        (engine::Ref<engine::Image>, Race1)
+        (engine::Ref<engine::Image>, Race2)
+        (engine::Ref<engine::Image>, TitleRace1)
+        (engine::Ref<engine::Image>, TitleRace2)
+        (engine::Ref<engine::Text>, TitleRace1_txt)
+        (engine::Ref<engine::Text>, TitleRace2_txt)
+        (engine::Ref<engine::Text>, RaceAdd)
+        (engine::Ref<engine::Text>, PvpReward))
 
 private:
     bool registered_ = false;

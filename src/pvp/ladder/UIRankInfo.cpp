@@ -268,10 +268,5 @@ void UIRankInfo::OnGuildClick() {
 }
 
 void RegisterUIRankInfoType() {
-    SCREEN_TYPE(UIRankInfo, RankTierPage, WeeklyMatchPage, MagicBoxPage, TreasuryPage, GuildPage, rankBG, imageRect,
-                Icon, HeadImg, Flag, RangNum, NameText, headBtn, m_guildIcon, m_guildIconFrame, m_iconFrame, m_lv,
-                guildInfoBtn, RankTier, RankTierScore, WeekNum, RankIcon, Stars, WeeklyMatchName, WeeklyMatchMedal,
-                TreasuryName, TreasuryWins, MagicBoxName, MagicBoxWinRate, guildBG, guildLVIcon, guildIcon,
-                guildIconFrame, iconFrame, guildLVNum, guildLV, guildName, guildManagerName, guildHonorNum, guildBtn)
-        SCREEN_METHODS(UIRankInfo, OnHeadClick, OnGuildClick, RefreshStar);
+    SCREEN_TYPE(UIRankInfo) SCREEN_METHODS(UIRankInfo, OnHeadClick, OnGuildClick, RefreshStar);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -43,23 +44,47 @@ public:
     std::int64_t guildID = 0;
 
     // ---- set in the template ----
-    engine::Ref<engine::SceneObject> RankTierPage, WeeklyMatchPage, MagicBoxPage, TreasuryPage, GuildPage;
-    engine::Ref<engine::SceneObject> rankBG, imageRect;
-    engine::Ref<engine::Image> Icon, HeadImg, Flag;
-    engine::Ref<engine::Text> RangNum, NameText;
-    engine::Ref<engine::Button> headBtn;
-    engine::Ref<engine::Image> m_guildIcon, m_guildIconFrame, m_iconFrame;
-    engine::Ref<engine::Text> m_lv;
-    engine::Ref<engine::Button> guildInfoBtn;
-    engine::Ref<engine::Text> RankTier, RankTierScore, WeekNum;
-    engine::Ref<engine::Image> RankIcon;
-    std::vector<engine::Ref<engine::Image>> Stars;
-    engine::Ref<engine::Text> WeeklyMatchName, WeeklyMatchMedal, TreasuryName, TreasuryWins, MagicBoxName,
-        MagicBoxWinRate;
-    engine::Ref<engine::SceneObject> guildBG;
-    engine::Ref<engine::Image> guildLVIcon, guildIcon, guildIconFrame, iconFrame;
-    engine::Ref<engine::Text> guildLVNum, guildLV, guildName, guildManagerName, guildHonorNum;
-    engine::Ref<engine::Button> guildBtn;
+    SCREEN_FIELDS(UIRankInfo,
+        (engine::Ref<engine::SceneObject>, RankTierPage)
+        (engine::Ref<engine::SceneObject>, WeeklyMatchPage)
+        (engine::Ref<engine::SceneObject>, MagicBoxPage)
+        (engine::Ref<engine::SceneObject>, TreasuryPage)
+        (engine::Ref<engine::SceneObject>, GuildPage)
+        (engine::Ref<engine::SceneObject>, rankBG)
+        (engine::Ref<engine::SceneObject>, imageRect)
+        (engine::Ref<engine::Image>, Icon)
+        (engine::Ref<engine::Image>, HeadImg)
+        (engine::Ref<engine::Image>, Flag)
+        (engine::Ref<engine::Text>, RangNum)
+        (engine::Ref<engine::Text>, NameText)
+        (engine::Ref<engine::Button>, headBtn)
+        (engine::Ref<engine::Image>, m_guildIcon)
+        (engine::Ref<engine::Image>, m_guildIconFrame)
+        (engine::Ref<engine::Image>, m_iconFrame)
+        (engine::Ref<engine::Text>, m_lv)
+        (engine::Ref<engine::Button>, guildInfoBtn)
+        (engine::Ref<engine::Text>, RankTier)
+        (engine::Ref<engine::Text>, RankTierScore)
+        (engine::Ref<engine::Text>, WeekNum)
+        (engine::Ref<engine::Image>, RankIcon)
+        (std::vector<engine::Ref<engine::Image>>, Stars)
+        (engine::Ref<engine::Text>, WeeklyMatchName)
+        (engine::Ref<engine::Text>, WeeklyMatchMedal)
+        (engine::Ref<engine::Text>, TreasuryName)
+        (engine::Ref<engine::Text>, TreasuryWins)
+        (engine::Ref<engine::Text>, MagicBoxName)
+        (engine::Ref<engine::Text>, MagicBoxWinRate)
+        (engine::Ref<engine::SceneObject>, guildBG)
+        (engine::Ref<engine::Image>, guildLVIcon)
+        (engine::Ref<engine::Image>, guildIcon)
+        (engine::Ref<engine::Image>, guildIconFrame)
+        (engine::Ref<engine::Image>, iconFrame)
+        (engine::Ref<engine::Text>, guildLVNum)
+        (engine::Ref<engine::Text>, guildLV)
+        (engine::Ref<engine::Text>, guildName)
+        (engine::Ref<engine::Text>, guildManagerName)
+        (engine::Ref<engine::Text>, guildHonorNum)
+        (engine::Ref<engine::Button>, guildBtn))
 
 private:
     void PlayerLook(std::int32_t type, const ShowInfo* show, std::int32_t position, std::int64_t p1, std::int64_t p2);

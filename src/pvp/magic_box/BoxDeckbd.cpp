@@ -501,11 +501,7 @@ void RegisterBoxDeckbdType() {
     RegisterBoxDeckCardCtlType();
     RegisterBoxRaceDeckListType();
     SCREEN_TYPE(BoxDeckDropArea);
-    SCREEN_TYPE(BoxDeckbd, MeteorBoutPanel, NewCardZone, OpenButton, ConfirmSwapButton, AutoFillButton, BackButton,
-                NextPackRace, MagicBoxAnimation, BoxZone, CardOver, RaceIcons, RaceCounts, DeckCount, AverageCost,
-                CardPower, RacePenalty, RacePenaltyCount, RemainingCount, DeckCountTextScale, RacePenaltyTextScale,
-                RaceForecastChange, FoldedView, DeckZone, Tran, DeckHighlightZone, NewCardZoneHighlight, MagicBoxCenter,
-                DeckDropArea, NewCardDropArea)
+    SCREEN_TYPE(BoxDeckbd)
         SCREEN_METHODS(BoxDeckbd, Open, Back, RefreshAll, OpenClick, ConfirmClick, AutoFillClick, ToggleFoldedView,
             DropToDeck, DropToNew);
 }

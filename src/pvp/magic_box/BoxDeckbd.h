@@ -11,6 +11,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/Callback.h"
 #include "pvp/magic_box/BoxDeckModel.h"
 
@@ -113,23 +114,37 @@ public:
     static engine::Vector2 PointerWorld();
 
     // ---- set in the template ----
-    engine::Ref<engine::SceneObject> MeteorBoutPanel;
-    engine::Ref<engine::SceneObject> NewCardZone;
-    engine::Ref<engine::Button> OpenButton, ConfirmSwapButton, AutoFillButton, BackButton;
-    engine::Ref<engine::Image> NextPackRace;
-    engine::Ref<engine::Animator> MagicBoxAnimation;
-    engine::Ref<engine::SceneObject> BoxZone, CardOver;
-    std::vector<engine::Ref<engine::Image>> RaceIcons;
-    std::vector<engine::Ref<engine::Text>> RaceCounts;
-    engine::Ref<engine::Text> DeckCount, AverageCost, CardPower, RacePenalty, RacePenaltyCount, RemainingCount;
-    engine::Ref<engine::TweenComponent> DeckCountTextScale, RacePenaltyTextScale, RaceForecastChange;
-    engine::Ref<engine::Toggle> FoldedView;
-    engine::Ref<engine::SceneObject> DeckZone;
-    engine::Ref<engine::SceneObject> Tran;
-    engine::Ref<engine::SceneObject> DeckHighlightZone, NewCardZoneHighlight;
-    engine::Ref<engine::SceneObject> MagicBoxCenter;
-    // Where a release drops a waiting card into the deck, and a deck card out to the row.
-    engine::Ref<engine::SceneObject> DeckDropArea, NewCardDropArea;
+    SCREEN_FIELDS(BoxDeckbd,
+        (engine::Ref<engine::SceneObject>, MeteorBoutPanel)
+        (engine::Ref<engine::SceneObject>, NewCardZone)
+        (engine::Ref<engine::Button>, OpenButton)
+        (engine::Ref<engine::Button>, ConfirmSwapButton)
+        (engine::Ref<engine::Button>, AutoFillButton)
+        (engine::Ref<engine::Button>, BackButton)
+        (engine::Ref<engine::Image>, NextPackRace)
+        (engine::Ref<engine::Animator>, MagicBoxAnimation)
+        (engine::Ref<engine::SceneObject>, BoxZone)
+        (engine::Ref<engine::SceneObject>, CardOver)
+        (std::vector<engine::Ref<engine::Image>>, RaceIcons)
+        (std::vector<engine::Ref<engine::Text>>, RaceCounts)
+        (engine::Ref<engine::Text>, DeckCount)
+        (engine::Ref<engine::Text>, AverageCost)
+        (engine::Ref<engine::Text>, CardPower)
+        (engine::Ref<engine::Text>, RacePenalty)
+        (engine::Ref<engine::Text>, RacePenaltyCount)
+        (engine::Ref<engine::Text>, RemainingCount)
+        (engine::Ref<engine::TweenComponent>, DeckCountTextScale)
+        (engine::Ref<engine::TweenComponent>, RacePenaltyTextScale)
+        (engine::Ref<engine::TweenComponent>, RaceForecastChange)
+        (engine::Ref<engine::Toggle>, FoldedView)
+        (engine::Ref<engine::SceneObject>, DeckZone)
+        (engine::Ref<engine::SceneObject>, Tran)
+        (engine::Ref<engine::SceneObject>, DeckHighlightZone)
+        (engine::Ref<engine::SceneObject>, NewCardZoneHighlight)
+        (engine::Ref<engine::SceneObject>, MagicBoxCenter)
+        // Where a release drops a waiting card into the deck, and a deck card out to the row.
+        (engine::Ref<engine::SceneObject>, DeckDropArea)
+        (engine::Ref<engine::SceneObject>, NewCardDropArea))
 
     // ---- made by the builder ----
     std::shared_ptr<engine::Template> CardTemplate, RaceFrame, TutorialObject;

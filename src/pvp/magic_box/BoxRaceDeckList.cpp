@@ -10,4 +10,4 @@
 #include "engine/ui/Text.h"
 #include "pvp/magic_box/BoxDeckCardCtl.h"
 
-void RegisterBoxRaceDeckListType() { SCREEN_TYPE(BoxRaceDeckList, RaceIcon, RaceCount, layout); }
+void RegisterBoxRaceDeckListType() { SCREEN_TYPE(BoxRaceDeckList); }

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class HorizontalLayout;
@@ -19,9 +20,10 @@ class BoxRaceDeckList : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "BoxRaceDeckList";
 
-    engine::Ref<engine::Image> RaceIcon;
-    engine::Ref<engine::Text> RaceCount;
-    engine::Ref<engine::HorizontalLayout> layout;
+    SCREEN_FIELDS(BoxRaceDeckList,
+        (engine::Ref<engine::Image>, RaceIcon)
+        (engine::Ref<engine::Text>, RaceCount)
+        (engine::Ref<engine::HorizontalLayout>, layout))
     std::vector<engine::Ref<BoxDeckCardCtl>> DeckCards;
 };
 

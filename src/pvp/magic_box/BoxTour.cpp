@@ -490,11 +490,6 @@ std::string BoxTour::getAwardString(const std::string& kind) {
 }
 
 void RegisterBoxTourType() {
-    SCREEN_TYPE(BoxTour, EventView, MagicBoxWholeView, DeckBuilder, textPrompt, Wins, Losses, VitalityCost,
-                StarDialAnimation, MagicBoxAnimation, Countdown, StartMatchButton, MatchingInfoWindow, MatchingInfo,
-                MatchCountdown, SignUpButton, m_freeText, ViewBoxButton, ruleObj, BoxTourOpenTime, m_inputPowerPanel,
-                m_inputPowerBtn, m_diamondTog, m_goldTog, m_CritTog, m_CritDesText, rankBtn, canvas, background,
-                PerMatchRewardPanel, PerMatchPrizeCount, TotalRewardPanel, RewardText, PrizeCount, GoldPrize, DustPrize,
-                VitalityPrize, CardPrize, DiamondPrize, CloseButton, CloseButtonLabel, NextDes, FailTip, FailTipText)
+    SCREEN_TYPE(BoxTour)
         SCREEN_METHODS(BoxTour, Refresh, ShowRule, OpenDeckBuilder, CancelMatchClick, CloseCanvas, Back, ShowAward);
 }

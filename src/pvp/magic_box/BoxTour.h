@@ -11,6 +11,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Animator;
@@ -112,35 +113,50 @@ public:
     static std::string LimitedMatchResultKey(std::int32_t value);
 
     // ---- set in the template ----
-    engine::Ref<engine::SceneObject> EventView, MagicBoxWholeView;
-    engine::Ref<BoxDeckbd> DeckBuilder;
-    engine::Ref<engine::Text> textPrompt, Wins, Losses, VitalityCost;
-    engine::Ref<engine::Animator> StarDialAnimation, MagicBoxAnimation;
-    engine::Ref<engine::Text> Countdown;
-    engine::Ref<engine::Button> StartMatchButton;
-    engine::Ref<engine::SceneObject> MatchingInfoWindow;
-    engine::Ref<engine::Text> MatchingInfo, MatchCountdown;
-    engine::Ref<engine::Button> SignUpButton;
-    engine::Ref<engine::SceneObject> m_freeText;
-    engine::Ref<engine::Button> ViewBoxButton;
-    engine::Ref<engine::SceneObject> ruleObj;
-    engine::Ref<engine::Text> BoxTourOpenTime;
-    engine::Ref<engine::SceneObject> m_inputPowerPanel;
-    engine::Ref<engine::Button> m_inputPowerBtn;
-    engine::Ref<engine::Toggle> m_diamondTog, m_goldTog, m_CritTog;
-    engine::Ref<engine::Text> m_CritDesText;
-    engine::Ref<engine::Button> rankBtn;
-    engine::Ref<engine::Canvas> canvas;
-    engine::Ref<engine::Image> background;
-    engine::Ref<engine::SceneObject> PerMatchRewardPanel;
-    engine::Ref<engine::Text> PerMatchPrizeCount;
-    engine::Ref<engine::SceneObject> TotalRewardPanel;
-    engine::Ref<engine::Text> RewardText, PrizeCount;
-    engine::Ref<engine::SceneObject> GoldPrize, DustPrize, VitalityPrize, CardPrize, DiamondPrize;
-    engine::Ref<engine::Button> CloseButton;
-    engine::Ref<engine::Text> CloseButtonLabel, NextDes;
-    engine::Ref<engine::SceneObject> FailTip;
-    engine::Ref<engine::Text> FailTipText;
+    SCREEN_FIELDS(BoxTour,
+        (engine::Ref<engine::SceneObject>, EventView)
+        (engine::Ref<engine::SceneObject>, MagicBoxWholeView)
+        (engine::Ref<BoxDeckbd>, DeckBuilder)
+        (engine::Ref<engine::Text>, textPrompt)
+        (engine::Ref<engine::Text>, Wins)
+        (engine::Ref<engine::Text>, Losses)
+        (engine::Ref<engine::Text>, VitalityCost)
+        (engine::Ref<engine::Animator>, StarDialAnimation)
+        (engine::Ref<engine::Animator>, MagicBoxAnimation)
+        (engine::Ref<engine::Text>, Countdown)
+        (engine::Ref<engine::Button>, StartMatchButton)
+        (engine::Ref<engine::SceneObject>, MatchingInfoWindow)
+        (engine::Ref<engine::Text>, MatchingInfo)
+        (engine::Ref<engine::Text>, MatchCountdown)
+        (engine::Ref<engine::Button>, SignUpButton)
+        (engine::Ref<engine::SceneObject>, m_freeText)
+        (engine::Ref<engine::Button>, ViewBoxButton)
+        (engine::Ref<engine::SceneObject>, ruleObj)
+        (engine::Ref<engine::Text>, BoxTourOpenTime)
+        (engine::Ref<engine::SceneObject>, m_inputPowerPanel)
+        (engine::Ref<engine::Button>, m_inputPowerBtn)
+        (engine::Ref<engine::Toggle>, m_diamondTog)
+        (engine::Ref<engine::Toggle>, m_goldTog)
+        (engine::Ref<engine::Toggle>, m_CritTog)
+        (engine::Ref<engine::Text>, m_CritDesText)
+        (engine::Ref<engine::Button>, rankBtn)
+        (engine::Ref<engine::Canvas>, canvas)
+        (engine::Ref<engine::Image>, background)
+        (engine::Ref<engine::SceneObject>, PerMatchRewardPanel)
+        (engine::Ref<engine::Text>, PerMatchPrizeCount)
+        (engine::Ref<engine::SceneObject>, TotalRewardPanel)
+        (engine::Ref<engine::Text>, RewardText)
+        (engine::Ref<engine::Text>, PrizeCount)
+        (engine::Ref<engine::SceneObject>, GoldPrize)
+        (engine::Ref<engine::SceneObject>, DustPrize)
+        (engine::Ref<engine::SceneObject>, VitalityPrize)
+        (engine::Ref<engine::SceneObject>, CardPrize)
+        (engine::Ref<engine::SceneObject>, DiamondPrize)
+        (engine::Ref<engine::Button>, CloseButton)
+        (engine::Ref<engine::Text>, CloseButtonLabel)
+        (engine::Ref<engine::Text>, NextDes)
+        (engine::Ref<engine::SceneObject>, FailTip)
+        (engine::Ref<engine::Text>, FailTipText))
 
     // ---- made by the panel ----
     engine::Ref<engine::Text> m_CritText;

@@ -4,6 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Text;
@@ -13,5 +14,6 @@ class Text;
 class EditTournament : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "EditTournament";
-    engine::Ref<engine::Text> TournamentName;
+    SCREEN_FIELDS(EditTournament,
+        (engine::Ref<engine::Text>, TournamentName))
 };

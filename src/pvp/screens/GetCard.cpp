@@ -69,6 +69,5 @@ void GetCard::OKend() {
 }
 
 void RegisterGetCardType() {
-    SCREEN_TYPE(GetCard, Card, nwa, OK, ps, PackImage)
-        SCREEN_METHODS(GetCard, Begin, ShowBtn, OKend);
+    SCREEN_TYPE(GetCard) SCREEN_METHODS(GetCard, Begin, ShowBtn, OKend);
 }

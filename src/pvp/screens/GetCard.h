@@ -9,6 +9,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Animator;
@@ -46,12 +47,13 @@ public:
     void ShowBtn() override;
 
     bool Animating = true;
-    engine::Ref<NewCardAward> Card;
-    engine::Ref<engine::Animator> nwa;
+    SCREEN_FIELDS(GetCard,
+        (engine::Ref<NewCardAward>, Card)
+        (engine::Ref<engine::Animator>, nwa)
+        (engine::Ref<engine::Button>, OK)
+        (std::vector<engine::Ref<engine::Particles>>, ps)
+        (engine::Ref<engine::SpriteRenderer>, PackImage))
     engine::Ref<NewCardAward> NextCardGo;
-    engine::Ref<engine::Button> OK;
-    std::vector<engine::Ref<engine::Particles>> ps;
-    engine::Ref<engine::SpriteRenderer> PackImage;
 
 private:
     engine::Routine Go();

@@ -64,6 +64,5 @@ void PVPDeckSelect::onSelectOK() {
 }
 
 void RegisterPVPDeckSelectType() {
-    SCREEN_TYPE(PVPDeckSelect, groupDeckTran, m_hideToggle, fightBtn)
-        SCREEN_METHODS(PVPDeckSelect, setHideToggle, onSelectOK);
+    SCREEN_TYPE(PVPDeckSelect) SCREEN_METHODS(PVPDeckSelect, setHideToggle, onSelectOK);
 }

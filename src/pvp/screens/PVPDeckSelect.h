@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/Callback.h"
 
 namespace engine {
@@ -37,11 +38,12 @@ public:
 
     std::shared_ptr<engine::Template> templateBattleDeck;
     std::vector<engine::Ref<BattleDeck>> deckList;
-    // The rows' container (a UI rect).
-    engine::Ref<engine::SceneObject> groupDeckTran;
-    engine::Ref<engine::SceneObject> m_hideToggle;
+    SCREEN_FIELDS(PVPDeckSelect,
+        // The rows' container (a UI rect).
+        (engine::Ref<engine::SceneObject>, groupDeckTran)
+        (engine::Ref<engine::SceneObject>, m_hideToggle)
+        (engine::Ref<engine::Button>, fightBtn))
     Callback<> m_selectDeckCall;
-    engine::Ref<engine::Button> fightBtn;
 };
 
 // Registers PVPDeckSelect with its fields and template-bound methods. Idempotent.

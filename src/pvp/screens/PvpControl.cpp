@@ -829,17 +829,7 @@ std::string PvpControl::AddBuffNumber(std::int32_t type, std::int32_t count) {
 }
 
 void RegisterPvpControlType() {
-    SCREEN_TYPE(PvpControl, Main, LLZDBtn, PVPWorldBtn, PVPWeekBtn, LLZDSG, PVPWorldSG, PVPWeekSG, LilianLvTxt,
-                PointsMatchCountdownTitle, PVPWeekLvText, NameTxt, playerPVPHead, BackBtn, GoPvp, Info, FunMatchWins,
-                TotalWins, HistoryBest, TextPlayerRankStar, TextPlayerRank, TextRankScore, ImageRankScoreProgress,
-                RankTierIcon, m_awardIcon1, m_awardIcon2, m_awardName1, m_awardName2, m_starPanel1, m_starPanel2,
-                m_awardPanel, m_getAwardItem1, m_getAwardItem2, FunMatchCountdownTitle, PvpResult, WinCountTxt, LLLvTxt,
-                MatchFightMaxTxt, TitleImg, LLSld, LLProgressTxt, LLLvUpAwardImg, LLLvUpAwardTxt, LLLvUpUnlockTxt,
-                rewardBG, rewardBG1, rewardImage, rewardImage1, rewardText, rewardText1, AdvanceRewardBg,
-                GroupDeckContent, TemplatePvpDeck, matching, cancelMatching, GoMatch, TextPvp2, CardInfoWindow, cardCon,
-                cardWindowText, lvUpWindow, lvUpWindowText, one, two, three, goBonus, bonusImage, bonusText,
-                funLvUpBonus, funLvUpBonusImage, funLvUpBonusText, goBonusDouble, bonusDoubleImage, bonusDoubleImage1,
-                bonusDoubleText, bonusDoubleText1, posAnima, m_selectPVPName)
+    SCREEN_TYPE(PvpControl)
         SCREEN_METHODS(PvpControl, Refresh, OnClick, OnBackClicked, OpenPage, ClosePage, RefreshPlayerRank,
             ShowFunMatch, refreshStar, showAwardPanel, updateRankAward, getRankAward, ShowPvpResult, StartMatch_OnClick,
             AbandonPvp_OnClick, SelectDeck, selectPVPType, showCardUI, hideCardUI)

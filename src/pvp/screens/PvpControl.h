@@ -10,6 +10,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "net/older/OlderLinkRecords.h"
 
 namespace engine {
@@ -111,71 +112,99 @@ public:
     void ShowBonus(std::int32_t type, std::int32_t count, const std::string& title, const std::string& message);
     static std::string AddBuffNumber(std::int32_t type, std::int32_t count);
 
-    // ---- main view (set in the template) ----
-    engine::Ref<engine::SceneObject> Main;
-    engine::Ref<engine::Button> LLZDBtn, PVPWorldBtn, PVPWeekBtn;
-    engine::Ref<engine::SkeletonUi> LLZDSG, PVPWorldSG, PVPWeekSG;
-    engine::Ref<engine::Text> LilianLvTxt;
-    engine::Ref<engine::Text> PointsMatchCountdownTitle;
-    engine::Ref<engine::Text> PVPWeekLvText;
-    engine::Ref<engine::Text> NameTxt;
-    engine::Ref<engine::Image> playerPVPHead;
-    engine::Ref<engine::Button> BackBtn;
-    engine::Ref<engine::SceneObject> GoPvp;
-    engine::Ref<engine::SceneObject> Info;
+    SCREEN_FIELDS(PvpControl,
+        // ---- main view (set in the template) ----
+        (engine::Ref<engine::SceneObject>, Main)
+        (engine::Ref<engine::Button>, LLZDBtn)
+        (engine::Ref<engine::Button>, PVPWorldBtn)
+        (engine::Ref<engine::Button>, PVPWeekBtn)
+        (engine::Ref<engine::SkeletonUi>, LLZDSG)
+        (engine::Ref<engine::SkeletonUi>, PVPWorldSG)
+        (engine::Ref<engine::SkeletonUi>, PVPWeekSG)
+        (engine::Ref<engine::Text>, LilianLvTxt)
+        (engine::Ref<engine::Text>, PointsMatchCountdownTitle)
+        (engine::Ref<engine::Text>, PVPWeekLvText)
+        (engine::Ref<engine::Text>, NameTxt)
+        (engine::Ref<engine::Image>, playerPVPHead)
+        (engine::Ref<engine::Button>, BackBtn)
+        (engine::Ref<engine::SceneObject>, GoPvp)
+        (engine::Ref<engine::SceneObject>, Info)
+        // ---- ladder standing (optional in the template) ----
+        (engine::Ref<engine::Text>, FunMatchWins)
+        (engine::Ref<engine::Text>, TotalWins)
+        (engine::Ref<engine::Text>, HistoryBest)
+        (engine::Ref<engine::Text>, TextPlayerRankStar)
+        (engine::Ref<engine::Text>, TextPlayerRank)
+        (engine::Ref<engine::Text>, TextRankScore)
+        (engine::Ref<engine::Image>, ImageRankScoreProgress)
+        (engine::Ref<engine::Image>, RankTierIcon)
+        (engine::Ref<engine::Image>, m_awardIcon1)
+        (engine::Ref<engine::Image>, m_awardIcon2)
+        (engine::Ref<engine::Text>, m_awardName1)
+        (engine::Ref<engine::Text>, m_awardName2)
+        (engine::Ref<engine::SceneObject>, m_starPanel1)
+        (engine::Ref<engine::SceneObject>, m_starPanel2)
+        (engine::Ref<engine::SceneObject>, m_awardPanel)
+        (engine::Ref<engine::SceneObject>, m_getAwardItem1)
+        (engine::Ref<engine::SceneObject>, m_getAwardItem2)
+        (engine::Ref<engine::Text>, FunMatchCountdownTitle)
+        (engine::Ref<::PvpResult>, PvpResult)
+        // ---- training ground (set in the template) ----
+        (engine::Ref<engine::Text>, WinCountTxt)
+        (engine::Ref<engine::Text>, LLLvTxt)
+        (engine::Ref<engine::Text>, MatchFightMaxTxt)
+        (engine::Ref<engine::Image>, TitleImg)
+        (engine::Ref<engine::Slider>, LLSld)
+        (engine::Ref<engine::Text>, LLProgressTxt)
+        (engine::Ref<engine::Image>, LLLvUpAwardImg)
+        (engine::Ref<engine::Text>, LLLvUpAwardTxt)
+        (engine::Ref<engine::Text>, LLLvUpUnlockTxt)
+        (engine::Ref<engine::SceneObject>, rewardBG)
+        (engine::Ref<engine::SceneObject>, rewardBG1)
+        (engine::Ref<engine::Image>, rewardImage)
+        (engine::Ref<engine::Image>, rewardImage1)
+        (engine::Ref<engine::Text>, rewardText)
+        (engine::Ref<engine::Text>, rewardText1)
+        (engine::Ref<engine::SceneObject>, AdvanceRewardBg)
+        (engine::Ref<engine::SceneObject>, GroupDeckContent)
+        (engine::Ref<engine::SceneObject>, TemplatePvpDeck)
+        (engine::Ref<engine::Button>, matching)
+        (engine::Ref<engine::Button>, cancelMatching)
+        (engine::Ref<engine::SceneObject>, GoMatch)
+        (engine::Ref<engine::Text>, TextPvp2)
+        (engine::Ref<engine::SceneObject>, CardInfoWindow)
+        (engine::Ref<engine::SceneObject>, cardCon)
+        (engine::Ref<engine::Text>, cardWindowText)
+        (engine::Ref<engine::SceneObject>, lvUpWindow)
+        (engine::Ref<engine::Text>, lvUpWindowText)
+        (engine::Ref<engine::SceneObject>, one)
+        (engine::Ref<engine::SceneObject>, two)
+        (engine::Ref<engine::SceneObject>, three)
+        (engine::Ref<engine::SceneObject>, goBonus)
+        (engine::Ref<engine::Image>, bonusImage)
+        (engine::Ref<engine::Text>, bonusText)
+        (engine::Ref<engine::SceneObject>, funLvUpBonus)
+        (engine::Ref<engine::Image>, funLvUpBonusImage)
+        (engine::Ref<engine::Text>, funLvUpBonusText)
+        (engine::Ref<engine::SceneObject>, goBonusDouble)
+        (engine::Ref<engine::Image>, bonusDoubleImage)
+        (engine::Ref<engine::Image>, bonusDoubleImage1)
+        (engine::Ref<engine::Text>, bonusDoubleText)
+        (engine::Ref<engine::Text>, bonusDoubleText1)
+        (engine::Ref<engine::TweenComponent>, posAnima)
+        (engine::Ref<engine::Text>, m_selectPVPName))
     bool isUnlockWorld = false;
     bool isUnlockWeek = false;
     bool isUnlockLLZD = false;
     bool isShowNotWeekTime = false;
 
-    // ---- ladder standing (optional in the template) ----
-    engine::Ref<engine::Text> FunMatchWins, TotalWins, HistoryBest;
-    engine::Ref<engine::Text> TextPlayerRankStar, TextPlayerRank, TextRankScore;
-    engine::Ref<engine::Image> ImageRankScoreProgress, RankTierIcon;
-    engine::Ref<engine::Image> m_awardIcon1, m_awardIcon2;
-    engine::Ref<engine::Text> m_awardName1, m_awardName2;
-    engine::Ref<engine::SceneObject> m_starPanel1, m_starPanel2;
-    engine::Ref<engine::SceneObject> m_awardPanel, m_getAwardItem1, m_getAwardItem2;
-    engine::Ref<engine::Text> FunMatchCountdownTitle;
-    engine::Ref<::PvpResult> PvpResult;
     std::int32_t ClaimPeriod = 0;
     std::int32_t CurrentPeriod = 0;
 
-    // ---- training ground (set in the template) ----
-    engine::Ref<engine::Text> WinCountTxt, LLLvTxt, MatchFightMaxTxt;
-    engine::Ref<engine::Image> TitleImg;
-    engine::Ref<engine::Slider> LLSld;
-    engine::Ref<engine::Text> LLProgressTxt;
-    engine::Ref<engine::Image> LLLvUpAwardImg;
-    engine::Ref<engine::Text> LLLvUpAwardTxt, LLLvUpUnlockTxt;
-    engine::Ref<engine::SceneObject> rewardBG, rewardBG1;
-    engine::Ref<engine::Image> rewardImage, rewardImage1;
-    engine::Ref<engine::Text> rewardText, rewardText1;
-    engine::Ref<engine::SceneObject> AdvanceRewardBg;
     std::int32_t curWinCount = 0;
-    engine::Ref<engine::SceneObject> GroupDeckContent;
-    engine::Ref<engine::SceneObject> TemplatePvpDeck;
     std::vector<engine::Ref<BattleDeck>> DeckList;
-    engine::Ref<engine::Button> matching, cancelMatching;
-    engine::Ref<engine::SceneObject> GoMatch;
-    engine::Ref<engine::Text> TextPvp2;
-    engine::Ref<engine::SceneObject> CardInfoWindow, cardCon;
-    engine::Ref<engine::Text> cardWindowText;
     engine::Ref<engine::SceneObject> card, card2;
-    engine::Ref<engine::SceneObject> lvUpWindow;
-    engine::Ref<engine::Text> lvUpWindowText;
-    engine::Ref<engine::SceneObject> one, two, three, lvUpcard1;
-    engine::Ref<engine::SceneObject> goBonus;
-    engine::Ref<engine::Image> bonusImage;
-    engine::Ref<engine::Text> bonusText;
-    engine::Ref<engine::SceneObject> funLvUpBonus;
-    engine::Ref<engine::Image> funLvUpBonusImage;
-    engine::Ref<engine::Text> funLvUpBonusText;
-    engine::Ref<engine::SceneObject> goBonusDouble;
-    engine::Ref<engine::Image> bonusDoubleImage, bonusDoubleImage1;
-    engine::Ref<engine::Text> bonusDoubleText, bonusDoubleText1;
-    engine::Ref<engine::TweenComponent> posAnima;
-    engine::Ref<engine::Text> m_selectPVPName;
+    engine::Ref<engine::SceneObject> lvUpcard1;
     MatchTypeEnum CurrentWindow = MatchTypeEnum::PointsMatch;
     // Nothing provides the points match's open times, so the points match is always selectable.
     std::optional<bool> PointsMatchOpenTime;

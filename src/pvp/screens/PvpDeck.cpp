@@ -105,9 +105,7 @@ void PvpDeck::SelectAmong(engine::Transform* rows, std::int32_t index) {
 }
 
 void RegisterPvpDeckType() {
-    SCREEN_TYPE(PvpDeck, textDeckName, imageHighlight, buttonDeck, imageFrame, imageDeckRace1, imageDeckRace2,
-                textDeckRace1, textDeckRace2, textSelected, attackValueText)
-        .Method("DeckOnClick", &PvpDeck::DeckOnClick);
+    SCREEN_TYPE(PvpDeck).Method("DeckOnClick", &PvpDeck::DeckOnClick);
 }
 
 namespace pvpdeck_detail {

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -35,14 +36,17 @@ public:
     // player's current one.
     static void SelectAmong(engine::Transform* rows, std::int32_t index);
 
-    engine::Ref<engine::Text> textDeckName;
-    engine::Ref<engine::Image> imageHighlight;
-    engine::Ref<engine::Button> buttonDeck;
-    engine::Ref<engine::Image> imageFrame;
-    engine::Ref<engine::Image> imageDeckRace1, imageDeckRace2;
-    engine::Ref<engine::Text> textDeckRace1, textDeckRace2;
-    engine::Ref<engine::Text> textSelected;
-    engine::Ref<engine::Text> attackValueText;
+    SCREEN_FIELDS(PvpDeck,
+        (engine::Ref<engine::Text>, textDeckName)
+        (engine::Ref<engine::Image>, imageHighlight)
+        (engine::Ref<engine::Button>, buttonDeck)
+        (engine::Ref<engine::Image>, imageFrame)
+        (engine::Ref<engine::Image>, imageDeckRace1)
+        (engine::Ref<engine::Image>, imageDeckRace2)
+        (engine::Ref<engine::Text>, textDeckRace1)
+        (engine::Ref<engine::Text>, textDeckRace2)
+        (engine::Ref<engine::Text>, textSelected)
+        (engine::Ref<engine::Text>, attackValueText))
     std::shared_ptr<DeckRecord> deck;
     std::int32_t DeckNumber = -1;
     engine::Color redColor;

@@ -145,9 +145,7 @@ engine::Routine PvpResult::RankEffect() {
 }
 
 void RegisterPvpResultType() {
-    SCREEN_TYPE(PvpResult, gameCanvas, textPlayerName, textPlayerRank, textPlayerRank2, textRankScore,
-                imageRankScoreProgress, bigIcon, smallIcon, winText, RaceText, m_starPanel1, m_starPanel2, m_starPanel3,
-                ast, addValue, m_progressPanel)
+    SCREEN_TYPE(PvpResult)
         SCREEN_METHODS(PvpResult, InfoInit, RefreshStar, PlayEffect)
         .Routine("RankEffect", &PvpResult::RankEffect);
 }

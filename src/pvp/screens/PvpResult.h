@@ -6,6 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Canvas;
@@ -32,26 +33,31 @@ public:
     void PlayEffect(std::int32_t Scroe);
     engine::Routine RankEffect();
 
-    engine::Ref<engine::Canvas> gameCanvas;
-    engine::Ref<engine::Text> textPlayerName;
-    engine::Ref<engine::Text> textPlayerRank, textPlayerRank2;
-    engine::Ref<engine::Text> textRankScore;
-    engine::Ref<engine::Image> imageRankScoreProgress;
-    engine::Ref<engine::Image> bigIcon, smallIcon;
-    engine::Ref<engine::Text> winText;
-    engine::Ref<engine::Text> RaceText;
-    engine::Ref<engine::SceneObject> m_starPanel1, m_starPanel2, m_starPanel3;
+    SCREEN_FIELDS(PvpResult,
+        (engine::Ref<engine::Canvas>, gameCanvas)
+        (engine::Ref<engine::Text>, textPlayerName)
+        (engine::Ref<engine::Text>, textPlayerRank)
+        (engine::Ref<engine::Text>, textPlayerRank2)
+        (engine::Ref<engine::Text>, textRankScore)
+        (engine::Ref<engine::Image>, imageRankScoreProgress)
+        (engine::Ref<engine::Image>, bigIcon)
+        (engine::Ref<engine::Image>, smallIcon)
+        (engine::Ref<engine::Text>, winText)
+        (engine::Ref<engine::Text>, RaceText)
+        (engine::Ref<engine::SceneObject>, m_starPanel1)
+        (engine::Ref<engine::SceneObject>, m_starPanel2)
+        (engine::Ref<engine::SceneObject>, m_starPanel3)
+        (engine::Ref<engine::SceneObject>, ast)
+        (engine::Ref<engine::Text>, addValue)
+        (engine::Ref<engine::SceneObject>, m_progressPanel))
     std::int32_t _oldScroe = 0;
     std::int32_t _addScore = 0;
     std::int32_t _newRank = 0;
     std::int32_t _newScroe = 0;
     std::int32_t _maxScroe = 100;
     std::int32_t _oldMaxScore = 100;
-    engine::Ref<engine::SceneObject> ast;
-    engine::Ref<engine::Text> addValue;
     std::int32_t PlayerRankTier = 0;
     bool IsTierUp = false;
-    engine::Ref<engine::SceneObject> m_progressPanel;
 
 private:
     void ShowTier(std::int32_t tier);

@@ -266,7 +266,5 @@ void RankListControl::OnFrame(float) {
 }
 
 void RegisterRankListControlType() {
-    SCREEN_TYPE(RankListControl, RankCanvas, BackBtn, RankDetailContentTrans, RankInfoRowTemplate, group, mButton_Up,
-                mButton_Down, GradeText, WeeklyRankingHint, timer, TreasuryTitle, timeObj, guildInfoConter)
-        SCREEN_METHODS(RankListControl, Show, GetRankList, HideCanvas);
+    SCREEN_TYPE(RankListControl) SCREEN_METHODS(RankListControl, Show, GetRankList, HideCanvas);
 }

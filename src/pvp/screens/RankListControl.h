@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "pvp/RankListSystem.h"
 
 namespace engine {
@@ -62,13 +63,20 @@ public:
     std::vector<engine::Ref<UIRankInfo>> RankInfos;
 
     // ---- set in the template ----
-    engine::Ref<engine::SceneObject> RankCanvas;
-    engine::Ref<engine::Button> BackBtn;
-    engine::Ref<engine::SceneObject> RankDetailContentTrans, RankInfoRowTemplate;
-    engine::Ref<InfinityGridLayoutGroup> group;
-    std::vector<engine::Ref<engine::SceneObject>> mButton_Up, mButton_Down;
-    engine::Ref<engine::Text> GradeText, WeeklyRankingHint, timer;
-    engine::Ref<engine::SceneObject> TreasuryTitle, timeObj, guildInfoConter;
+    SCREEN_FIELDS(RankListControl,
+        (engine::Ref<engine::SceneObject>, RankCanvas)
+        (engine::Ref<engine::Button>, BackBtn)
+        (engine::Ref<engine::SceneObject>, RankDetailContentTrans)
+        (engine::Ref<engine::SceneObject>, RankInfoRowTemplate)
+        (engine::Ref<InfinityGridLayoutGroup>, group)
+        (std::vector<engine::Ref<engine::SceneObject>>, mButton_Up)
+        (std::vector<engine::Ref<engine::SceneObject>>, mButton_Down)
+        (engine::Ref<engine::Text>, GradeText)
+        (engine::Ref<engine::Text>, WeeklyRankingHint)
+        (engine::Ref<engine::Text>, timer)
+        (engine::Ref<engine::SceneObject>, TreasuryTitle)
+        (engine::Ref<engine::SceneObject>, timeObj)
+        (engine::Ref<engine::SceneObject>, guildInfoConter))
 
 private:
     void EmptyGrid();

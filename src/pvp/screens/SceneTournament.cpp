@@ -382,10 +382,7 @@ void SceneTournament::ShowCard() {
 void RegisterSceneTournamentTypes() {
     RegisterTournamentTypes();
     RegisterGetCardType();
-    SCREEN_TYPE(SceneTournament, canvas, imageTournamentList, imageTournament, imageRule, canvasTournamentBonus,
-                buttonMatch, textCountdown, countDownTitle, textName, textWin, textLose, textRule, TreasuryEvent,
-                purchasePanle, textPVP, textPVPButton, textPVP2, RankContent, TemplateRankItem, DeckSelectTram,
-                m_starOceanSG, m_treasurySG, m_boxTourSG)
+    SCREEN_TYPE(SceneTournament)
         SCREEN_METHODS(SceneTournament, HideTournament, HideTournamentList, ShowRule, HideRule, ShowDeckList,
             StartTournamentOnClick, RefreshTreasuryState, IsTreasuryAllWin, ShowCard, SettleTreasury, UpdateButtonState,
             UpdateTreasuryTime, RefreshDeck);

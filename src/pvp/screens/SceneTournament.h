@@ -10,6 +10,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "pvp/screens/Tournament.h"
 
 namespace engine {
@@ -94,22 +95,37 @@ public:
     // The treasury ranking, one row per entry (at most RankTourItem::kMaxRows).
     void ShowTreasuryRanking(const std::vector<std::shared_ptr<LeaderboardUnit>>& entries);
 
-    engine::Ref<engine::Canvas> canvas;
-    engine::Ref<engine::SceneObject> imageTournamentList, imageTournament, imageRule;
-    engine::Ref<engine::SceneObject> canvasTournamentBonus;
-    engine::Ref<engine::Button> buttonMatch;
+    SCREEN_FIELDS(SceneTournament,
+        (engine::Ref<engine::Canvas>, canvas)
+        (engine::Ref<engine::SceneObject>, imageTournamentList)
+        (engine::Ref<engine::SceneObject>, imageTournament)
+        (engine::Ref<engine::SceneObject>, imageRule)
+        (engine::Ref<engine::SceneObject>, canvasTournamentBonus)
+        (engine::Ref<engine::Button>, buttonMatch)
+        (engine::Ref<engine::Text>, textCountdown)
+        (engine::Ref<engine::Text>, countDownTitle)
+        (engine::Ref<engine::Text>, textName)
+        (engine::Ref<engine::Text>, textWin)
+        (engine::Ref<engine::Text>, textLose)
+        (engine::Ref<engine::Text>, textRule)
+        (engine::Ref<Tournament>, TreasuryEvent)
+        (engine::Ref<engine::SceneObject>, purchasePanle)
+        (engine::Ref<engine::Text>, textPVP)
+        (engine::Ref<engine::Text>, textPVPButton)
+        (engine::Ref<engine::Text>, textPVP2)
+        (engine::Ref<engine::SceneObject>, RankContent)
+        (engine::Ref<engine::SceneObject>, TemplateRankItem)
+        (engine::Ref<engine::SceneObject>, DeckSelectTram)
+        (engine::Ref<engine::SkeletonUi>, m_starOceanSG)
+        (engine::Ref<engine::SkeletonUi>, m_treasurySG)
+        (engine::Ref<engine::SkeletonUi>, m_boxTourSG))
     std::shared_ptr<engine::Material> bwMaterial;
-    engine::Ref<engine::Text> textCountdown, countDownTitle, textName, textWin, textLose, textRule;
-    engine::Ref<Tournament> TreasuryEvent;
-    engine::Ref<engine::SceneObject> purchasePanle;
     bool IsPurchaseShow = false;
     bool GotTreasuryAllWin = false;
     std::int32_t _GetCardID = 0;
     Tournament_Match_State state = Tournament_Match_State::Matching;
-    engine::Ref<engine::Text> textPVP, textPVPButton, textPVP2;
     // Engine monotonic seconds of the match countdown's deadline.
     double dtMatchTime = 0;
-    engine::Ref<engine::SceneObject> RankContent, TemplateRankItem;
     bool isSync = false;
     // Engine monotonic seconds of the last list display or open-time query, and of the last state refresh.
     double dtSyncTime = 0;
@@ -119,8 +135,6 @@ public:
     std::chrono::system_clock::duration ts{};
     std::shared_ptr<engine::Template> GetCardTemplate;
     bool TreasuryWon = false;
-    engine::Ref<engine::SceneObject> DeckSelectTram;
-    engine::Ref<engine::SkeletonUi> m_starOceanSG, m_treasurySG, m_boxTourSG;
     engine::Ref<UIManagement> uiment;
     std::vector<engine::Ref<BattleDeck>> Decks;
     std::vector<engine::Ref<RankTourItem>> RankList;

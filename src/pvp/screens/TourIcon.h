@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Image;
@@ -16,6 +17,7 @@ public:
     static constexpr std::string_view kTypeName = "TourIcon";
     void RefreshCard(std::int32_t card);
     void IconOnClick();
-    engine::Ref<engine::Image> imageIcon;
+    SCREEN_FIELDS(TourIcon,
+        (engine::Ref<engine::Image>, imageIcon))
     std::int32_t card_id = 0;
 };

@@ -188,9 +188,7 @@ void RegisterTournamentTypes() {
                                                                    {"StarSeaExpedition", TournamentType::StarSeaExpedition},
                                                                    {"MeteorBout", TournamentType::MeteorBout},
                                                                    {"GoldenWeeklyMatch", TournamentType::GoldenWeeklyMatch}});
-    SCREEN_TYPE(Tournament, TextName, TextOpenTime, TextPrompt, TextChallenge, TextExplain, TextDesc, ImageBg, Type)
-        SCREEN_METHODS(Tournament, OnClick, OnStarPurchase);
-    SCREEN_TYPE(TourIcon, imageIcon)
-        SCREEN_METHODS(TourIcon, RefreshCard, IconOnClick);
-    SCREEN_TYPE(EditTournament, TournamentName);
+    SCREEN_TYPE(Tournament) SCREEN_METHODS(Tournament, OnClick, OnStarPurchase);
+    SCREEN_TYPE(TourIcon) SCREEN_METHODS(TourIcon, RefreshCard, IconOnClick);
+    SCREEN_TYPE(EditTournament);
 }

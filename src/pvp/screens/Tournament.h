@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Image;
@@ -44,13 +45,19 @@ public:
     void OnClick();
     void OnStarPurchase();
 
-    engine::Ref<engine::Text> TextName, TextOpenTime, TextPrompt, TextChallenge, TextExplain, TextDesc;
-    engine::Ref<engine::Image> ImageBg;
+    SCREEN_FIELDS(Tournament,
+        (engine::Ref<engine::Text>, TextName)
+        (engine::Ref<engine::Text>, TextOpenTime)
+        (engine::Ref<engine::Text>, TextPrompt)
+        (engine::Ref<engine::Text>, TextChallenge)
+        (engine::Ref<engine::Text>, TextExplain)
+        (engine::Ref<engine::Text>, TextDesc)
+        (engine::Ref<engine::Image>, ImageBg)
+        (TournamentType, Type, TournamentType::TreasuryContest))
     // Instants of the current or next opening; shown in the configured zone.
     std::chrono::system_clock::time_point StartTime{}, EndTime{};
     std::int32_t FirstCampaignWinCount = 0;
     bool isOpenTournament = true;
-    TournamentType Type = TournamentType::TreasuryContest;
     std::int32_t newPlayerFreeTimes = 5;
 
 private:

@@ -580,14 +580,8 @@ void weekAwardItem::CardBtn() {
 }
 
 void RegisterweekTourType() {
-    SCREEN_TYPE(weekTour, gameCanvas, WeeklyMatchView, Countdown, OpenTimeText, WinCountText, ChallengeButton,
-                RaceMarks, OpenAnimator, DescriptionText, Icon, RewardCanvas, LeaderboardHint, m_closeBtn, RewardWindow,
-                RewardDescription, DustRewardIcon, GoldRewardIcon, PrizeCount, RevivedRace, EliminatedRace1,
-                EliminatedRace2, WinCountAnimation, WinDisplay, WinGoldText, MedalCount, MatchingInfoWindow,
-                MatchingInfo, MatchCountdown, DeckSelectContent, AwardContent, TemplateAwardItem, RankContent,
-                TemplateRankItem, OpenTourBonusBtn, RuleObjBtn, UIWeekTourBonusObj, UIRuleObj)
+    SCREEN_TYPE(weekTour)
         SCREEN_METHODS(weekTour, Open, RefreshView, StartChallenge, CancelMatch_OnClick, ShowDeckList, OpenLadder,
             OpenTourBonus, CloseTourBonus, OpenRuleObj, CloseRuleObj, CloseBonusFace, InitRankRewards);
-    SCREEN_TYPE(weekAwardItem, Icon, IconText, RankText, GoldText, DustText, CardImage, CardCountText)
-        .Method("CardBtn", &weekAwardItem::CardBtn);
+    SCREEN_TYPE(weekAwardItem).Method("CardBtn", &weekAwardItem::CardBtn);
 }

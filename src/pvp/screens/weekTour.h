@@ -10,6 +10,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "net/older/OlderLinkRecords.h"
 
 namespace engine {
@@ -115,39 +116,52 @@ public:
     // The text key of an older-link weekly answer.
     static std::string MatchResultKey(std::int32_t value);
 
-    engine::Ref<engine::Canvas> gameCanvas;
-    engine::Ref<engine::SceneObject> WeeklyMatchView;
-    engine::Ref<engine::Text> Countdown, OpenTimeText, WinCountText;
-    engine::Ref<engine::Button> ChallengeButton;
-    std::vector<engine::Ref<engine::Image>> RaceMarks;
-    engine::Ref<engine::Animator> OpenAnimator;
-    engine::Ref<engine::Text> DescriptionText;
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::SceneObject> RewardCanvas;
+    SCREEN_FIELDS(weekTour,
+        (engine::Ref<engine::Canvas>, gameCanvas)
+        (engine::Ref<engine::SceneObject>, WeeklyMatchView)
+        (engine::Ref<engine::Text>, Countdown)
+        (engine::Ref<engine::Text>, OpenTimeText)
+        (engine::Ref<engine::Text>, WinCountText)
+        (engine::Ref<engine::Button>, ChallengeButton)
+        (std::vector<engine::Ref<engine::Image>>, RaceMarks)
+        (engine::Ref<engine::Animator>, OpenAnimator)
+        (engine::Ref<engine::Text>, DescriptionText)
+        (engine::Ref<engine::Image>, Icon)
+        (engine::Ref<engine::SceneObject>, RewardCanvas)
+        (engine::Ref<engine::Text>, LeaderboardHint)
+        (engine::Ref<engine::Button>, m_closeBtn)
+        (engine::Ref<engine::SceneObject>, RewardWindow)
+        (engine::Ref<engine::Text>, RewardDescription)
+        (engine::Ref<engine::Image>, DustRewardIcon)
+        (engine::Ref<engine::Image>, GoldRewardIcon)
+        (engine::Ref<engine::Text>, PrizeCount)
+        (engine::Ref<engine::Image>, RevivedRace)
+        (engine::Ref<engine::Image>, EliminatedRace1)
+        (engine::Ref<engine::Image>, EliminatedRace2)
+        (engine::Ref<engine::TweenComponent>, WinCountAnimation)
+        (engine::Ref<engine::SceneObject>, WinDisplay)
+        (engine::Ref<engine::Text>, WinGoldText)
+        (engine::Ref<engine::Text>, MedalCount)
+        (engine::Ref<engine::SceneObject>, MatchingInfoWindow)
+        (engine::Ref<engine::Text>, MatchingInfo)
+        (engine::Ref<engine::Text>, MatchCountdown)
+        (engine::Ref<engine::SceneObject>, DeckSelectContent)
+        (engine::Ref<engine::SceneObject>, AwardContent)
+        (engine::Ref<engine::SceneObject>, TemplateAwardItem)
+        (engine::Ref<engine::SceneObject>, RankContent)
+        (engine::Ref<engine::SceneObject>, TemplateRankItem)
+        (engine::Ref<engine::Button>, OpenTourBonusBtn)
+        (engine::Ref<engine::Button>, RuleObjBtn)
+        (engine::Ref<engine::SceneObject>, UIWeekTourBonusObj)
+        (engine::Ref<engine::SceneObject>, UIRuleObj))
     std::optional<MsgWeeklyMatchRankReward> PendingRankReward;
-    engine::Ref<engine::Text> LeaderboardHint;
-    engine::Ref<engine::SceneObject> RankContent, TemplateRankItem;
     std::vector<engine::Ref<RankTourItem>> RankList;
-    engine::Ref<engine::Button> m_closeBtn;
     std::vector<engine::Ref<BattleDeck>> DeckList;
     std::shared_ptr<engine::Template> TemplateBattleDeck;
-    engine::Ref<engine::SceneObject> RewardWindow;
-    engine::Ref<engine::Text> RewardDescription;
-    engine::Ref<engine::Image> DustRewardIcon, GoldRewardIcon;
-    engine::Ref<engine::Text> PrizeCount;
     // The card view (the card face template) of a card prize.
     engine::Ref<engine::SceneObject> CardReward;
-    engine::Ref<engine::Image> RevivedRace, EliminatedRace1, EliminatedRace2;
     std::optional<MsgWeeklyMatchBattleResult> PendingBattleResult;
-    engine::Ref<engine::TweenComponent> WinCountAnimation;
-    engine::Ref<engine::SceneObject> WinDisplay;
-    engine::Ref<engine::Text> WinGoldText, MedalCount;
-    engine::Ref<engine::SceneObject> MatchingInfoWindow;
-    engine::Ref<engine::Text> MatchingInfo, MatchCountdown;
-    engine::Ref<engine::SceneObject> DeckSelectContent, AwardContent, TemplateAwardItem;
     std::vector<engine::Ref<engine::SceneObject>> tempObjs;
-    engine::Ref<engine::Button> OpenTourBonusBtn, RuleObjBtn;
-    engine::Ref<engine::SceneObject> UIWeekTourBonusObj, UIRuleObj;
 
 private:
     engine::Routine MatchCountdownRoutine();
@@ -176,10 +190,14 @@ public:
     void Refresh(std::shared_ptr<T_weekMatchRewardBean> row, std::shared_ptr<T_weekMatchRewardBean> previous);
     void CardBtn();
 
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::Text> IconText, RankText, GoldText, DustText;
-    engine::Ref<engine::Image> CardImage;
-    engine::Ref<engine::Text> CardCountText;
+    SCREEN_FIELDS(weekAwardItem,
+        (engine::Ref<engine::Image>, Icon)
+        (engine::Ref<engine::Text>, IconText)
+        (engine::Ref<engine::Text>, RankText)
+        (engine::Ref<engine::Text>, GoldText)
+        (engine::Ref<engine::Text>, DustText)
+        (engine::Ref<engine::Image>, CardImage)
+        (engine::Ref<engine::Text>, CardCountText))
     std::int32_t RewardKind = 0;
 };
 

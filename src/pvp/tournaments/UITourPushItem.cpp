@@ -165,6 +165,5 @@ std::string UITourPushItem::OpenTime() {
 }
 
 void RegisterUITourPushItemType() {
-    SCREEN_TYPE(UITourPushItem, TourNameText, switchTran, TourOpenTime)
-        .Method("OnValueChange", &UITourPushItem::OnValueChange);
+    SCREEN_TYPE(UITourPushItem).Method("OnValueChange", &UITourPushItem::OnValueChange);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class SceneObject;
@@ -45,9 +46,10 @@ public:
     std::string OpenTime();
 
     // ---- set in the template ----
-    engine::Ref<engine::Text> TourNameText;
-    engine::Ref<engine::SceneObject> switchTran;
-    engine::Ref<engine::Text> TourOpenTime;
+    SCREEN_FIELDS(UITourPushItem,
+        (engine::Ref<engine::Text>, TourNameText)
+        (engine::Ref<engine::SceneObject>, switchTran)
+        (engine::Ref<engine::Text>, TourOpenTime))
 
     // ---- made by the row ----
     engine::Ref<UISwitchToggleForm> switchToggle;

@@ -56,6 +56,5 @@ void UIRangeRandomGenerator::Release(engine::Vector2 pos) {
 }
 
 void RegisterUIRangeRandomGeneratorType() {
-    SCREEN_TYPE(UIRangeRandomGenerator, Num, radius, innerCircleRadius, intervalTime, deathTime, templates, target)
-        .Method("StartPlay", &UIRangeRandomGenerator::StartPlay);
+    SCREEN_TYPE(UIRangeRandomGenerator).Method("StartPlay", &UIRangeRandomGenerator::StartPlay);
 }

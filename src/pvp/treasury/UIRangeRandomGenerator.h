@@ -8,6 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class SceneObject;
@@ -21,13 +22,14 @@ class UIRangeRandomGenerator : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIRangeRandomGenerator";
 
-    std::int32_t Num = 10;
-    float radius = 1;
-    float innerCircleRadius = 1;
-    float intervalTime = 0.2f;
-    float deathTime = 2;
-    std::shared_ptr<engine::Template> templates;
-    engine::Ref<engine::SceneObject> target;
+    SCREEN_FIELDS(UIRangeRandomGenerator,
+        (std::int32_t, Num, 10)
+        (float, radius, 1)
+        (float, innerCircleRadius, 1)
+        (float, intervalTime, 0.2f)
+        (float, deathTime, 2)
+        (std::shared_ptr<engine::Template>, templates)
+        (engine::Ref<engine::SceneObject>, target))
 
     void StartPlay();
     engine::Routine StartEffect();

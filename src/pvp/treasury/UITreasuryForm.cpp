@@ -376,12 +376,7 @@ void UITreasuryForm::CloseLucklyPanel() { treasuryform_parts::Show(m_lucklyPanel
 
 void RegisterUITreasuryFormType() {
     RegisterUIRangeRandomGeneratorType();
-    SCREEN_TYPE(UITreasuryForm, canvas, GroupDeckContent, m_matchBtn, m_openBox, NoticeText, m_endTimeText,
-                m_countDownTitle, m_luckRace, m_luckRace_2, m_leaveCoinText, m_addPercentText, m_haveCoinText,
-                m_historyCoinText, m_lucklyPercentText, HelpTipObj, m_closeBtn, m_CoinIconBtn, m_awardPanel,
-                m_progressImage, m_lucklyPanel, m_lucklyMessage1, m_lucklyMessage2, m_lucklyRaceText1,
-                m_lucklyRaceText2, m_lucklyRace1, m_lucklyRace2, m_lucklyOkBtn, m_lucklyBtn, m_lifePanel, m_lastCount,
-                winAnimation, diamondAnimation)
+    SCREEN_TYPE(UITreasuryForm)
         SCREEN_METHODS(UITreasuryForm, Match, GetWinCoin, ShowCoinTips, Close, ShowRankUI, OpenHelpTip, CloseHelpTip,
             OpenLucklyPanel, CloseLucklyPanel, Refresh);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -87,24 +88,39 @@ public:
     void RefreshAdditon(std::int32_t oldPercent, std::int32_t newPercent, bool paid);
 
     // ---- set in the template ----
-    engine::Ref<engine::Canvas> canvas;
-    engine::Ref<engine::SceneObject> GroupDeckContent;
-    engine::Ref<engine::Button> m_matchBtn, m_openBox;
-    engine::Ref<engine::Text> NoticeText, m_endTimeText, m_countDownTitle;
-    engine::Ref<engine::Image> m_luckRace, m_luckRace_2;
-    engine::Ref<engine::Text> m_leaveCoinText, m_addPercentText, m_haveCoinText, m_historyCoinText, m_lucklyPercentText;
-    engine::Ref<engine::SceneObject> HelpTipObj;
-    engine::Ref<engine::Button> m_closeBtn, m_CoinIconBtn;
-    engine::Ref<engine::SceneObject> m_awardPanel;
-    engine::Ref<engine::Image> m_progressImage;
-    engine::Ref<engine::SceneObject> m_lucklyPanel;
-    engine::Ref<engine::Text> m_lucklyMessage1, m_lucklyMessage2, m_lucklyRaceText1, m_lucklyRaceText2;
-    engine::Ref<engine::Image> m_lucklyRace1, m_lucklyRace2;
-    engine::Ref<engine::Button> m_lucklyOkBtn;
-    engine::Ref<engine::Button> m_lucklyBtn;
-    engine::Ref<engine::SceneObject> m_lifePanel;
-    engine::Ref<engine::Text> m_lastCount;
-    engine::Ref<UIRangeRandomGenerator> winAnimation, diamondAnimation;
+    SCREEN_FIELDS(UITreasuryForm,
+        (engine::Ref<engine::Canvas>, canvas)
+        (engine::Ref<engine::SceneObject>, GroupDeckContent)
+        (engine::Ref<engine::Button>, m_matchBtn)
+        (engine::Ref<engine::Button>, m_openBox)
+        (engine::Ref<engine::Text>, NoticeText)
+        (engine::Ref<engine::Text>, m_endTimeText)
+        (engine::Ref<engine::Text>, m_countDownTitle)
+        (engine::Ref<engine::Image>, m_luckRace)
+        (engine::Ref<engine::Image>, m_luckRace_2)
+        (engine::Ref<engine::Text>, m_leaveCoinText)
+        (engine::Ref<engine::Text>, m_addPercentText)
+        (engine::Ref<engine::Text>, m_haveCoinText)
+        (engine::Ref<engine::Text>, m_historyCoinText)
+        (engine::Ref<engine::Text>, m_lucklyPercentText)
+        (engine::Ref<engine::SceneObject>, HelpTipObj)
+        (engine::Ref<engine::Button>, m_closeBtn)
+        (engine::Ref<engine::Button>, m_CoinIconBtn)
+        (engine::Ref<engine::SceneObject>, m_awardPanel)
+        (engine::Ref<engine::Image>, m_progressImage)
+        (engine::Ref<engine::SceneObject>, m_lucklyPanel)
+        (engine::Ref<engine::Text>, m_lucklyMessage1)
+        (engine::Ref<engine::Text>, m_lucklyMessage2)
+        (engine::Ref<engine::Text>, m_lucklyRaceText1)
+        (engine::Ref<engine::Text>, m_lucklyRaceText2)
+        (engine::Ref<engine::Image>, m_lucklyRace1)
+        (engine::Ref<engine::Image>, m_lucklyRace2)
+        (engine::Ref<engine::Button>, m_lucklyOkBtn)
+        (engine::Ref<engine::Button>, m_lucklyBtn)
+        (engine::Ref<engine::SceneObject>, m_lifePanel)
+        (engine::Ref<engine::Text>, m_lastCount)
+        (engine::Ref<UIRangeRandomGenerator>, winAnimation)
+        (engine::Ref<UIRangeRandomGenerator>, diamondAnimation))
 
     // ---- made by the form ----
     std::shared_ptr<engine::Template> WinAwardItem, TemplateBattleDeck;
