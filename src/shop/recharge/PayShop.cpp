@@ -25,6 +25,7 @@
 #include "shop/recharge/PackDetailShow.h"
 #include "shop/recharge/PayItem.h"
 #include "shop/recharge/RechargeGoods.h"
+#include "shop/stores/CurrencyUtil.h"
 #include "shop/stores/ShopControl.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/TemplateParts.h"
@@ -311,16 +312,7 @@ void PayShop::CardReWard(std::vector<std::shared_ptr<Reward>> cards, const std::
 }
 
 void PayShop::CardShowTips(const std::vector<std::shared_ptr<Reward>>& cards, bool isWarning) {
-    std::vector<std::int32_t> ids;
-    std::vector<std::int32_t> numbers;
-    for (const auto& card : cards) {
-        if (!card || card->ChangeNumber() <= 0) continue;
-        ids.push_back(card->RewardId());
-        numbers.push_back(card->RewardNumber());
-    }
-    if (ids.empty()) return;
-    const std::string dust = Player::DustBonusText(Player::CalcDustFromCards(ids, numbers), 1);
-    payshopdetail::Box(LanguageTool::GetTextByKey("brul_卡牌超出上限提示", dust), isWarning);
+    if (const auto tip = CurrencyUtil::Instance().OverCapTip(cards)) payshopdetail::Box(*tip, isWarning);
 }
 
 void PayShop::GoToWelfare(std::int32_t tab) {
