@@ -502,10 +502,7 @@ void AchievementControl::CloseAward() {
 void AchievementControl::ShareFB() { AppHook<SdkHooks>::Current().ShareFB(); }
 
 void RegisterAchievementControlType() {
-    SCREEN_TYPE(AchievementControl, AchievementCanvas, ContentTran, btnImageList, SpriteBtnUp, SpriteBtnDown,
-                finishRateList, TipImage, InfoFace, InfoImage, InfoFrame, InfoText, AwardFace, AwardImage, AwardTitle,
-                AwardNum, AwardDesc, OtherFace, CardFace, CardDesc, quitBtnText, quitBtnImage, AwardQuitBtn,
-                GoToShopButton, TutorialHintText, ShareQQTextBtn, ShareFbBtn)
+    SCREEN_TYPE(AchievementControl)
         .Field("AchievementItem", &AchievementControl::AchievementItemObject)
         .Method("ShowAchievement", &AchievementControl::ShowAchievement)
         .Method("CloseAchievement", &AchievementControl::CloseAchievement)

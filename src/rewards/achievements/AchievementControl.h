@@ -11,6 +11,7 @@
 #include "config/tables/TaskTables.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/task/TaskMessages.h"
 #include "protocol/task/TaskRecords.h"
@@ -73,33 +74,34 @@ public:
     int AchievementSortFunc(TaskSubdivideType x, TaskSubdivideType y) const;
 
     // Set in the template.
-    engine::Ref<engine::SceneObject> AchievementCanvas;
-    engine::Ref<engine::SceneObject> ContentTran;
+    SCREEN_FIELDS(AchievementControl,
+        (engine::Ref<engine::SceneObject>, AchievementCanvas)
+        (engine::Ref<engine::SceneObject>, ContentTran)
+        (std::vector<engine::Ref<engine::Image>>, btnImageList)
+        (std::vector<std::string>, SpriteBtnUp)
+        (std::vector<std::string>, SpriteBtnDown)
+        (std::vector<engine::Ref<engine::Text>>, finishRateList)
+        (std::vector<engine::Ref<engine::Image>>, TipImage)
+        (engine::Ref<engine::SceneObject>, InfoFace)
+        (engine::Ref<engine::Image>, InfoImage)
+        (engine::Ref<engine::Image>, InfoFrame)
+        (engine::Ref<engine::Text>, InfoText)
+        (engine::Ref<engine::SceneObject>, AwardFace)
+        (engine::Ref<engine::Image>, AwardImage)
+        (engine::Ref<engine::Text>, AwardTitle)
+        (engine::Ref<engine::Text>, AwardNum)
+        (engine::Ref<engine::Text>, AwardDesc)
+        (engine::Ref<engine::SceneObject>, OtherFace)
+        (engine::Ref<engine::SceneObject>, CardFace)
+        (engine::Ref<engine::Text>, CardDesc)
+        (engine::Ref<engine::Text>, quitBtnText)
+        (engine::Ref<engine::Image>, quitBtnImage)
+        (engine::Ref<engine::SceneObject>, AwardQuitBtn)
+        (engine::Ref<engine::SceneObject>, GoToShopButton)
+        (engine::Ref<engine::Text>, TutorialHintText)
+        (engine::Ref<engine::SceneObject>, ShareQQTextBtn)
+        (engine::Ref<engine::SceneObject>, ShareFbBtn))
     engine::Ref<engine::SceneObject> AchievementItemObject;
-    std::vector<engine::Ref<engine::Image>> btnImageList;
-    std::vector<std::string> SpriteBtnUp;
-    std::vector<std::string> SpriteBtnDown;
-    std::vector<engine::Ref<engine::Text>> finishRateList;
-    std::vector<engine::Ref<engine::Image>> TipImage;
-    engine::Ref<engine::SceneObject> InfoFace;
-    engine::Ref<engine::Image> InfoImage;
-    engine::Ref<engine::Image> InfoFrame;
-    engine::Ref<engine::Text> InfoText;
-    engine::Ref<engine::SceneObject> AwardFace;
-    engine::Ref<engine::Image> AwardImage;
-    engine::Ref<engine::Text> AwardTitle;
-    engine::Ref<engine::Text> AwardNum;
-    engine::Ref<engine::Text> AwardDesc;
-    engine::Ref<engine::SceneObject> OtherFace;
-    engine::Ref<engine::SceneObject> CardFace;
-    engine::Ref<engine::Text> CardDesc;
-    engine::Ref<engine::Text> quitBtnText;
-    engine::Ref<engine::Image> quitBtnImage;
-    engine::Ref<engine::SceneObject> AwardQuitBtn;
-    engine::Ref<engine::SceneObject> GoToShopButton;
-    engine::Ref<engine::Text> TutorialHintText;
-    engine::Ref<engine::SceneObject> ShareQQTextBtn;
-    engine::Ref<engine::SceneObject> ShareFbBtn;
 
     engine::Ref<engine::SceneObject> _UICardCommonForm;
     std::vector<engine::Ref<AchievementItem>> ItemList;

@@ -347,7 +347,6 @@ void ActiveReward::ShowReward(std::int32_t type, std::int32_t num, bool isShow) 
 }
 
 void RegisterAchievementItemTypes() {
-    SCREEN_TYPE(AchievementItem, taskBtn, buttonImage, GoText, GetText, FinishText, taskSlider, progressText, taskDesc,
-                taskDescUnLock, Icon, IconBtn, rewardNumText, UnlockIcon, UnlockImage);
-    SCREEN_TYPE(ActiveReward, AwardIcon, AwardText, rewardType, rewardNum);
+    SCREEN_TYPE(AchievementItem);
+    SCREEN_TYPE(ActiveReward);
 }

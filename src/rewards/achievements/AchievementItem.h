@@ -9,6 +9,7 @@
 #include "config/tables/TaskTables.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "protocol/task/TaskRecords.h"
 
 namespace engine {
@@ -52,20 +53,21 @@ public:
     void OnCreated() override;
 
     // Set in the template.
-    engine::Ref<engine::Button> taskBtn;
-    engine::Ref<engine::Image> buttonImage;
-    engine::Ref<engine::Text> GoText;
-    engine::Ref<engine::Text> GetText;
-    engine::Ref<engine::Text> FinishText;
-    engine::Ref<engine::Slider> taskSlider;
-    engine::Ref<engine::Text> progressText;
-    engine::Ref<engine::Text> taskDesc;
-    engine::Ref<engine::Text> taskDescUnLock;
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::Button> IconBtn;
-    engine::Ref<engine::Text> rewardNumText;
-    engine::Ref<engine::SceneObject> UnlockIcon;
-    engine::Ref<engine::Image> UnlockImage;
+    SCREEN_FIELDS(AchievementItem,
+        (engine::Ref<engine::Button>, taskBtn)
+        (engine::Ref<engine::Image>, buttonImage)
+        (engine::Ref<engine::Text>, GoText)
+        (engine::Ref<engine::Text>, GetText)
+        (engine::Ref<engine::Text>, FinishText)
+        (engine::Ref<engine::Slider>, taskSlider)
+        (engine::Ref<engine::Text>, progressText)
+        (engine::Ref<engine::Text>, taskDesc)
+        (engine::Ref<engine::Text>, taskDescUnLock)
+        (engine::Ref<engine::Image>, Icon)
+        (engine::Ref<engine::Button>, IconBtn)
+        (engine::Ref<engine::Text>, rewardNumText)
+        (engine::Ref<engine::SceneObject>, UnlockIcon)
+        (engine::Ref<engine::Image>, UnlockImage))
 
     std::shared_ptr<T_taskBean> _mAchievementInfo;
     std::shared_ptr<TaskInfo> _taskInfo;
@@ -91,10 +93,11 @@ public:
     void ShowReward(std::int32_t type, std::int32_t num, bool isShow);
 
     // Set in the template.
-    engine::Ref<engine::Image> AwardIcon;
-    engine::Ref<engine::Text> AwardText;
-    std::vector<std::int32_t> rewardType;
-    std::vector<std::int32_t> rewardNum;
+    SCREEN_FIELDS(ActiveReward,
+        (engine::Ref<engine::Image>, AwardIcon)
+        (engine::Ref<engine::Text>, AwardText)
+        (std::vector<std::int32_t>, rewardType)
+        (std::vector<std::int32_t>, rewardNum))
 
     bool IsContinue = true;
     std::int32_t rewardIndex = 0;

@@ -106,7 +106,4 @@ void UISignControlForm::OnDestroyed() {
         UIEventDefine::CloseCurrentForm, Callback<>(engine::Ref<UISignControlForm>(this), &UISignControlForm::OnClose));
 }
 
-void RegisterUISignControlFormType() {
-    SCREEN_TYPE(UISignControlForm, SignInBgSprite, SignOutBgSprite, NoSignInBgSprite, NoSignOutBgSprite, UpGroupTran,
-                DownGroupTran, TitleText);
-}
+void RegisterUISignControlFormType() { SCREEN_TYPE(UISignControlForm); }

@@ -7,6 +7,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class SceneObject;
@@ -31,13 +32,14 @@ public:
     void OnDestroyed() override;
 
     // Set in the template.
-    std::shared_ptr<engine::Sprite> SignInBgSprite;
-    std::shared_ptr<engine::Sprite> SignOutBgSprite;
-    std::shared_ptr<engine::Sprite> NoSignInBgSprite;
-    std::shared_ptr<engine::Sprite> NoSignOutBgSprite;
-    engine::Ref<engine::SceneObject> UpGroupTran;
-    engine::Ref<engine::SceneObject> DownGroupTran;
-    engine::Ref<engine::Text> TitleText;
+    SCREEN_FIELDS(UISignControlForm,
+        (std::shared_ptr<engine::Sprite>, SignInBgSprite)
+        (std::shared_ptr<engine::Sprite>, SignOutBgSprite)
+        (std::shared_ptr<engine::Sprite>, NoSignInBgSprite)
+        (std::shared_ptr<engine::Sprite>, NoSignOutBgSprite)
+        (engine::Ref<engine::SceneObject>, UpGroupTran)
+        (engine::Ref<engine::SceneObject>, DownGroupTran)
+        (engine::Ref<engine::Text>, TitleText))
 
     engine::Ref<UISignItemForm> SignItemCache;
     bool hasGetAward = false;

@@ -354,8 +354,4 @@ void UISignInOfBoonForm::GetStayDayReward(std::shared_ptr<const ResGetStayReward
     StoredPrefs::PlayerStayDayGetReward(uisigninofboonform_detail::PlayerAccount()).Set(1, true);
 }
 
-void RegisterUISignInOfBoonFormType() {
-    SCREEN_TYPE(UISignInOfBoonForm, GroupTran, SignInBgSprite, SignOutBgSprite, NoSignInBgSprite, NoSignOutBgSprite,
-                DiscolorMaterial, SignBtnImg, SignText, SignBtn, selectForm, tipImage, tipDes, StayAwardTip, stayText,
-                stayBG, stayButton, stayMessageBox);
-}
+void RegisterUISignInOfBoonFormType() { SCREEN_TYPE(UISignInOfBoonForm); }

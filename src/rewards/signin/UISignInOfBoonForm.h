@@ -8,6 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class AlphaTweener;
@@ -51,23 +52,24 @@ public:
     void OnDestroyed() override;
 
     // Set in the template.
-    engine::Ref<engine::SceneObject> GroupTran;
-    std::shared_ptr<engine::Sprite> SignInBgSprite;
-    std::shared_ptr<engine::Sprite> SignOutBgSprite;
-    std::shared_ptr<engine::Sprite> NoSignInBgSprite;
-    std::shared_ptr<engine::Sprite> NoSignOutBgSprite;
-    std::shared_ptr<engine::Material> DiscolorMaterial;
-    engine::Ref<engine::Image> SignBtnImg;
-    engine::Ref<engine::Text> SignText;
-    engine::Ref<engine::Button> SignBtn;
-    engine::Ref<UISignSelectForm> selectForm;
-    engine::Ref<engine::AlphaTweener> tipImage;
-    engine::Ref<engine::AlphaTweener> tipDes;
-    engine::Ref<engine::Text> StayAwardTip;
-    engine::Ref<engine::Text> stayText;
-    engine::Ref<engine::Image> stayBG;
-    engine::Ref<engine::Button> stayButton;
-    engine::Ref<engine::SceneObject> stayMessageBox;
+    SCREEN_FIELDS(UISignInOfBoonForm,
+        (engine::Ref<engine::SceneObject>, GroupTran)
+        (std::shared_ptr<engine::Sprite>, SignInBgSprite)
+        (std::shared_ptr<engine::Sprite>, SignOutBgSprite)
+        (std::shared_ptr<engine::Sprite>, NoSignInBgSprite)
+        (std::shared_ptr<engine::Sprite>, NoSignOutBgSprite)
+        (std::shared_ptr<engine::Material>, DiscolorMaterial)
+        (engine::Ref<engine::Image>, SignBtnImg)
+        (engine::Ref<engine::Text>, SignText)
+        (engine::Ref<engine::Button>, SignBtn)
+        (engine::Ref<UISignSelectForm>, selectForm)
+        (engine::Ref<engine::AlphaTweener>, tipImage)
+        (engine::Ref<engine::AlphaTweener>, tipDes)
+        (engine::Ref<engine::Text>, StayAwardTip)
+        (engine::Ref<engine::Text>, stayText)
+        (engine::Ref<engine::Image>, stayBG)
+        (engine::Ref<engine::Button>, stayButton)
+        (engine::Ref<engine::SceneObject>, stayMessageBox))
 
     std::vector<engine::Ref<UISignItemForm>> SignItemList;
     std::int32_t Index = 0;

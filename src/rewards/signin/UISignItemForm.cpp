@@ -119,7 +119,4 @@ void UISignItemForm::PlayGetAward(std::shared_ptr<engine::Sprite> outer, std::sh
 
 void UISignItemForm::SignOnClick() { signround::Explain(AwardType, ID, Num, Day); }
 
-void RegisterUISignItemFormType() {
-    SCREEN_TYPE(UISignItemForm, OutBg, InBg, AwardIcon, GetIcon, AwardNumText, DayIndexText, OutBgTween, GetIconTween,
-                CardOrPieceObj, CardIcon, LightImage, ItemClick);
-}
+void RegisterUISignItemFormType() { SCREEN_TYPE(UISignItemForm); }

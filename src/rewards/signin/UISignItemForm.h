@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -36,18 +37,19 @@ public:
     void SetLight() {}
 
     // Set in the template.
-    engine::Ref<engine::Image> OutBg;
-    engine::Ref<engine::Image> InBg;
-    engine::Ref<engine::Image> AwardIcon;
-    engine::Ref<engine::Image> GetIcon;
-    engine::Ref<engine::Text> AwardNumText;
-    engine::Ref<engine::Text> DayIndexText;
-    engine::Ref<engine::ScaleTweener> OutBgTween;
-    engine::Ref<engine::ScaleTweener> GetIconTween;
-    engine::Ref<engine::SceneObject> CardOrPieceObj;
-    engine::Ref<engine::Image> CardIcon;
-    engine::Ref<engine::Image> LightImage;
-    engine::Ref<engine::Button> ItemClick;
+    SCREEN_FIELDS(UISignItemForm,
+        (engine::Ref<engine::Image>, OutBg)
+        (engine::Ref<engine::Image>, InBg)
+        (engine::Ref<engine::Image>, AwardIcon)
+        (engine::Ref<engine::Image>, GetIcon)
+        (engine::Ref<engine::Text>, AwardNumText)
+        (engine::Ref<engine::Text>, DayIndexText)
+        (engine::Ref<engine::ScaleTweener>, OutBgTween)
+        (engine::Ref<engine::ScaleTweener>, GetIconTween)
+        (engine::Ref<engine::SceneObject>, CardOrPieceObj)
+        (engine::Ref<engine::Image>, CardIcon)
+        (engine::Ref<engine::Image>, LightImage)
+        (engine::Ref<engine::Button>, ItemClick))
 
     std::int32_t Day = 0;
     std::int32_t AwardType = 0;

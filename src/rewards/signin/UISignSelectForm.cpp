@@ -147,6 +147,4 @@ void UISignSelectForm::OnDestroyed() {
     Listen(false);
 }
 
-void RegisterUISignSelectFormType() {
-    SCREEN_TYPE(UISignSelectForm, TextDes, Tran, SignBtn, SignBtnImg, SignText, DiscolorMaterial);
-}
+void RegisterUISignSelectFormType() { SCREEN_TYPE(UISignSelectForm); }

@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "hashmap/Map.h"
 
 namespace engine {
@@ -39,12 +40,13 @@ public:
     void OnDestroyed() override;
 
     // Set in the template.
-    engine::Ref<engine::Text> TextDes;
-    engine::Ref<engine::SceneObject> Tran;
-    engine::Ref<engine::Button> SignBtn;
-    engine::Ref<engine::Image> SignBtnImg;
-    engine::Ref<engine::Text> SignText;
-    std::shared_ptr<engine::Material> DiscolorMaterial;
+    SCREEN_FIELDS(UISignSelectForm,
+        (engine::Ref<engine::Text>, TextDes)
+        (engine::Ref<engine::SceneObject>, Tran)
+        (engine::Ref<engine::Button>, SignBtn)
+        (engine::Ref<engine::Image>, SignBtnImg)
+        (engine::Ref<engine::Text>, SignText)
+        (std::shared_ptr<engine::Material>, DiscolorMaterial))
 
     std::int32_t MaxCount = 0;
     std::vector<std::int32_t> CardIds;

@@ -49,4 +49,4 @@ void UISignSelectItem::OnToggleClick() {
     if (toggle != nullptr) Light(toggle->isOn);
 }
 
-void RegisterUISignSelectItemType() { SCREEN_TYPE(UISignSelectItem, mCofirm, mToggle, mCardTran); }
+void RegisterUISignSelectItemType() { SCREEN_TYPE(UISignSelectItem); }

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Image;
@@ -25,9 +26,10 @@ public:
     void OnToggleClick();
 
     // Set in the template.
-    engine::Ref<engine::Image> mCofirm;
-    engine::Ref<engine::Toggle> mToggle;
-    engine::Ref<engine::SceneObject> mCardTran;
+    SCREEN_FIELDS(UISignSelectItem,
+        (engine::Ref<engine::Image>, mCofirm)
+        (engine::Ref<engine::Toggle>, mToggle)
+        (engine::Ref<engine::SceneObject>, mCardTran))
 
     engine::Ref<engine::SceneObject> cardForm;
 

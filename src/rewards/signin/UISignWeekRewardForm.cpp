@@ -228,7 +228,7 @@ void UISignWeekRewardForm::Close() { engine::SceneObject::Destroy(Owner()); }
 
 void RegisterUISignWeekRewardFormType() {
     // The two confirm buttons and the close button are bound in the form's template.
-    SCREEN_TYPE(UISignWeekRewardForm, GroupTran, title, DetermineBtn, okBtn, checkBox, scrollView)
+    SCREEN_TYPE(UISignWeekRewardForm)
         .Method("OnClickOk", &UISignWeekRewardForm::OnClickOk)
         .Method("OnClickPointOK", &UISignWeekRewardForm::OnClickPointOK)
         .Method("Close", &UISignWeekRewardForm::Close);

@@ -8,6 +8,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Image;
@@ -47,12 +48,13 @@ public:
     void OnDestroyed() override;
 
     // Set in the template.
-    engine::Ref<engine::SceneObject> GroupTran;
-    engine::Ref<engine::Text> title;
-    engine::Ref<engine::Image> DetermineBtn;
-    engine::Ref<engine::Image> okBtn;
-    engine::Ref<engine::SceneObject> checkBox;
-    engine::Ref<engine::ScrollView> scrollView;
+    SCREEN_FIELDS(UISignWeekRewardForm,
+        (engine::Ref<engine::SceneObject>, GroupTran)
+        (engine::Ref<engine::Text>, title)
+        (engine::Ref<engine::Image>, DetermineBtn)
+        (engine::Ref<engine::Image>, okBtn)
+        (engine::Ref<engine::SceneObject>, checkBox)
+        (engine::Ref<engine::ScrollView>, scrollView))
 
     engine::Ref<UIManagement> uiment;
     std::int32_t blessID = 0;

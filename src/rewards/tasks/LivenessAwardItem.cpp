@@ -83,6 +83,4 @@ void LivenessAwardItem::GetLivenessReward(std::int32_t id) {
     Networker::Instance().SendMessage(request, ReqLivenessRewardMessage::ID);
 }
 
-void RegisterLivenessAwardItemType() {
-    SCREEN_TYPE(LivenessAwardItem, rewardText, boxButton, mask, planRect, openBox, unOpenBox);
-}
+void RegisterLivenessAwardItemType() { SCREEN_TYPE(LivenessAwardItem); }

@@ -7,6 +7,7 @@
 #include "config/tables/TaskTables.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -35,12 +36,13 @@ public:
     void UpdateBoxState(std::int32_t id, BoxState state);
     void GetLivenessReward(std::int32_t id);
 
-    engine::Ref<engine::Text> rewardText;
-    engine::Ref<engine::Button> boxButton;
-    engine::Ref<engine::SceneObject> mask;
-    engine::Ref<engine::SceneObject> planRect;
-    engine::Ref<engine::SceneObject> openBox;
-    engine::Ref<engine::SceneObject> unOpenBox;
+    SCREEN_FIELDS(LivenessAwardItem,
+        (engine::Ref<engine::Text>, rewardText)
+        (engine::Ref<engine::Button>, boxButton)
+        (engine::Ref<engine::SceneObject>, mask)
+        (engine::Ref<engine::SceneObject>, planRect)
+        (engine::Ref<engine::SceneObject>, openBox)
+        (engine::Ref<engine::SceneObject>, unOpenBox))
     engine::Ref<engine::SkeletonUi> skeleton;
     std::int32_t dataCount = 0;
     BoxState state = BoxState::NotClaimable;

@@ -157,11 +157,9 @@ void TaskBoxItem::ShowBoxRewards(const std::shared_ptr<T_activeResolve>& row) {
 }
 
 void RegisterTaskBoxTypes() {
-    SCREEN_TYPE(TaskBoxDes, IconObj, IconImage, IconText, DesContent, DesContent_2, CardObj, CardPng, CardNum, Title,
-                CardPiece)
-        .Method("CloseWindow", &TaskBoxDes::CloseWindow);
+    SCREEN_TYPE(TaskBoxDes).Method("CloseWindow", &TaskBoxDes::CloseWindow);
     engine::TemplateTypes::Enum<BoxSize>("BoxSize", {{"SmallBox", BoxSize::SmallBox}, {"BigBox", BoxSize::BigBox}});
-    SCREEN_TYPE(TaskBoxItem, RewardAmount, mboxPng, BoxSprites, BoxEffect, Tipsbox, TipsObj, CurrentType, mItemindex)
+    SCREEN_TYPE(TaskBoxItem)
         .Method("DailyBoxButton", &TaskBoxItem::DailyBoxButton)
         .Method("OnPressMp", &TaskBoxItem::OnPressMp)
         .Method("OnUnPressMp", &TaskBoxItem::OnUnPressMp);

@@ -10,6 +10,7 @@
 #include "config/tables/TaskTables.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "rewards/tasks/LivenessAwardItem.h"
 
 namespace engine {
@@ -40,16 +41,17 @@ public:
     void CloseWindow();
 
     // Set in the template.
-    std::vector<engine::Ref<engine::SceneObject>> IconObj;
-    std::vector<engine::Ref<engine::Image>> IconImage;
-    std::vector<engine::Ref<engine::Text>> IconText;
-    engine::Ref<engine::Text> DesContent;
-    engine::Ref<engine::Text> DesContent_2;
-    engine::Ref<engine::SceneObject> CardObj;
-    engine::Ref<engine::Image> CardPng;
-    engine::Ref<engine::Text> CardNum;
-    engine::Ref<engine::Text> Title;
-    engine::Ref<engine::Text> CardPiece;
+    SCREEN_FIELDS(TaskBoxDes,
+        (std::vector<engine::Ref<engine::SceneObject>>, IconObj)
+        (std::vector<engine::Ref<engine::Image>>, IconImage)
+        (std::vector<engine::Ref<engine::Text>>, IconText)
+        (engine::Ref<engine::Text>, DesContent)
+        (engine::Ref<engine::Text>, DesContent_2)
+        (engine::Ref<engine::SceneObject>, CardObj)
+        (engine::Ref<engine::Image>, CardPng)
+        (engine::Ref<engine::Text>, CardNum)
+        (engine::Ref<engine::Text>, Title)
+        (engine::Ref<engine::Text>, CardPiece))
     engine::Ref<UIManagement> uiment;
 
 private:
@@ -76,15 +78,16 @@ public:
     static std::string TipKey(std::int32_t index);
 
     // Set in the template.
-    engine::Ref<engine::Text> RewardAmount;
-    engine::Ref<engine::Image> mboxPng;
-    std::vector<std::string> BoxSprites;
-    engine::Ref<engine::SceneObject> BoxEffect;
-    engine::Ref<engine::SceneObject> Tipsbox;
-    engine::Ref<engine::SceneObject> TipsObj;
+    SCREEN_FIELDS(TaskBoxItem,
+        (engine::Ref<engine::Text>, RewardAmount)
+        (engine::Ref<engine::Image>, mboxPng)
+        (std::vector<std::string>, BoxSprites)
+        (engine::Ref<engine::SceneObject>, BoxEffect)
+        (engine::Ref<engine::SceneObject>, Tipsbox)
+        (engine::Ref<engine::SceneObject>, TipsObj)
+        (BoxSize, CurrentType, BoxSize::SmallBox)
+        (std::int32_t, mItemindex, 1))
     BoxClaimState CurrentState = BoxClaimState::NotClaimable;
-    BoxSize CurrentType = BoxSize::SmallBox;
-    std::int32_t mItemindex = 1;
     bool bSend = false;
 
     bool isPressMp = false;

@@ -391,9 +391,4 @@ void TaskControl::OnFrame(float delta) {
     }
 }
 
-void RegisterTaskControlType() {
-    SCREEN_TYPE(TaskControl, TaskCanvas, scrollTrans, CloseBtn, ButtonUp0, ButtonUp1, ButtonDown0, ButtonDown1,
-                TaskTips0, TaskTips1, timeText, WeekTime, DailySlider, playerLiveness, ActiveObj, ActiveText, activePng,
-                TipsBox, TipsBoxText, itemList, sliderBG)
-        .Method("StartProgress", &TaskControl::StartProgress);
-}
+void RegisterTaskControlType() { SCREEN_TYPE(TaskControl).Method("StartProgress", &TaskControl::StartProgress); }

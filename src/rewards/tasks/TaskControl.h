@@ -11,6 +11,7 @@
 #include "config/tables/TaskTables.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "protocol/task/TaskMessages.h"
 #include "rewards/tasks/TaskEnums.h"
 
@@ -79,22 +80,27 @@ public:
     void ShowBoxText(const std::string& text);
 
     // Set in the template.
-    engine::Ref<engine::SceneObject> TaskCanvas;
-    engine::Ref<engine::SceneObject> scrollTrans;
-    engine::Ref<engine::Button> CloseBtn;
-    engine::Ref<engine::SceneObject> ButtonUp0, ButtonUp1, ButtonDown0, ButtonDown1;
-    engine::Ref<engine::SceneObject> TaskTips0, TaskTips1;
-    engine::Ref<engine::Text> timeText;
-    engine::Ref<engine::Text> WeekTime;
-    engine::Ref<engine::Slider> DailySlider;
-    engine::Ref<engine::Text> playerLiveness;
-    engine::Ref<engine::SceneObject> ActiveObj;
-    engine::Ref<engine::Text> ActiveText;
-    engine::Ref<engine::Image> activePng;
-    engine::Ref<engine::SceneObject> TipsBox;
-    engine::Ref<engine::Text> TipsBoxText;
-    engine::Ref<engine::SceneObject> itemList;
-    engine::Ref<engine::SceneObject> sliderBG;
+    SCREEN_FIELDS(TaskControl,
+        (engine::Ref<engine::SceneObject>, TaskCanvas)
+        (engine::Ref<engine::SceneObject>, scrollTrans)
+        (engine::Ref<engine::Button>, CloseBtn)
+        (engine::Ref<engine::SceneObject>, ButtonUp0)
+        (engine::Ref<engine::SceneObject>, ButtonUp1)
+        (engine::Ref<engine::SceneObject>, ButtonDown0)
+        (engine::Ref<engine::SceneObject>, ButtonDown1)
+        (engine::Ref<engine::SceneObject>, TaskTips0)
+        (engine::Ref<engine::SceneObject>, TaskTips1)
+        (engine::Ref<engine::Text>, timeText)
+        (engine::Ref<engine::Text>, WeekTime)
+        (engine::Ref<engine::Slider>, DailySlider)
+        (engine::Ref<engine::Text>, playerLiveness)
+        (engine::Ref<engine::SceneObject>, ActiveObj)
+        (engine::Ref<engine::Text>, ActiveText)
+        (engine::Ref<engine::Image>, activePng)
+        (engine::Ref<engine::SceneObject>, TipsBox)
+        (engine::Ref<engine::Text>, TipsBoxText)
+        (engine::Ref<engine::SceneObject>, itemList)
+        (engine::Ref<engine::SceneObject>, sliderBG))
 
     std::shared_ptr<engine::Template> TaskTemplate;
     std::shared_ptr<engine::Template> WinAwardItem;

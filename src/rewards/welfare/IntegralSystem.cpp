@@ -10,6 +10,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
+#include "shop/stores/CurrencyUtil.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace integralsystem_detail {
@@ -59,15 +60,5 @@ void IntegralSystem::ResIntegralRewards(std::shared_ptr<ResCardPointRewardMessag
 }
 
 void IntegralSystem::CardShowTips(const std::vector<std::shared_ptr<Reward>>& results) {
-    std::vector<std::int32_t> ids;
-    std::vector<std::int32_t> counts;
-    for (const auto& reward : results) {
-        if (!reward || reward->ChangeNumber() <= 0) continue;
-        ids.push_back(reward->RewardId());
-        counts.push_back(reward->RewardNumber());
-    }
-    if (ids.empty()) return;
-    const std::int32_t dust = Player::CalcDustFromCards(ids, counts);
-    integralsystem_detail::ShowNotice(LanguageTool::GetTextByKey("brul_卡牌超出上限提示", Player::DustBonusText(dust, 1)),
-                                      false);
+    if (const auto tip = CurrencyUtil::Instance().OverCapTip(results)) integralsystem_detail::ShowNotice(*tip, false);
 }

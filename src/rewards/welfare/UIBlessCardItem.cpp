@@ -140,6 +140,6 @@ void UIBlessCardPackItem::ClickCard() {
 }
 
 void RegisterUIBlessCardItemTypes() {
-    SCREEN_TYPE(UIBlessCardItem, IsHave, DustNum, DustObj, Bg, rewardOobj, uiOnClick, cardTran);
-    SCREEN_TYPE(UIBlessCardPackItem, IsHave, Bg, uiOnClick, cardTran);
+    SCREEN_TYPE(UIBlessCardItem);
+    SCREEN_TYPE(UIBlessCardPackItem);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class SceneObject;
@@ -31,13 +32,14 @@ public:
     void OnCreated() override;
 
     // Set in the template.
-    engine::Ref<engine::Text> IsHave;
-    engine::Ref<engine::Text> DustNum;
-    engine::Ref<engine::SceneObject> DustObj;
-    engine::Ref<engine::SceneObject> Bg;
-    engine::Ref<engine::SceneObject> rewardOobj;
-    engine::Ref<UIOnDragAndClick> uiOnClick;
-    engine::Ref<engine::SceneObject> cardTran;
+    SCREEN_FIELDS(UIBlessCardItem,
+        (engine::Ref<engine::Text>, IsHave)
+        (engine::Ref<engine::Text>, DustNum)
+        (engine::Ref<engine::SceneObject>, DustObj)
+        (engine::Ref<engine::SceneObject>, Bg)
+        (engine::Ref<engine::SceneObject>, rewardOobj)
+        (engine::Ref<UIOnDragAndClick>, uiOnClick)
+        (engine::Ref<engine::SceneObject>, cardTran))
 
     engine::Ref<engine::SceneObject> mCard;
     std::int32_t CardIndex = 0;
@@ -54,10 +56,11 @@ public:
 
     void OnCreated() override;
 
-    engine::Ref<engine::Text> IsHave;
-    engine::Ref<engine::SceneObject> Bg;
-    engine::Ref<UIOnDragAndClick> uiOnClick;
-    engine::Ref<engine::SceneObject> cardTran;
+    SCREEN_FIELDS(UIBlessCardPackItem,
+        (engine::Ref<engine::Text>, IsHave)
+        (engine::Ref<engine::SceneObject>, Bg)
+        (engine::Ref<UIOnDragAndClick>, uiOnClick)
+        (engine::Ref<engine::SceneObject>, cardTran))
 
     engine::Ref<engine::SceneObject> mCard;
     std::int32_t mCardID = 0;

@@ -272,9 +272,7 @@ void UIBlessForm::RefreshBless(std::int32_t index) {
 
 void RegisterUIBlessFormType() {
     // The arrows, the claim button and the recharge button are bound in the form's template.
-    SCREEN_TYPE(UIBlessForm, blessSlider, blessLv, blessText, rewardNum, rewardCradNum, rewardBack, rewardIcon,
-                resReward, cradReward, zika, chengka, LeftBtn, RightBtn, BuyBtn, GoBtn, helpObj, helpText, receiveTip,
-                countdown)
+    SCREEN_TYPE(UIBlessForm)
         .Method("OnPageLeft", &UIBlessForm::OnPageLeft)
         .Method("OnPageRight", &UIBlessForm::OnPageRight)
         .Method("OnClickBuy", &UIBlessForm::OnClickBuy)

@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Image;
@@ -44,25 +45,26 @@ public:
     void OnDestroyed() override;
 
     // Set in the template.
-    engine::Ref<engine::Slider> blessSlider;
-    engine::Ref<engine::Text> blessLv;
-    engine::Ref<engine::Text> blessText;
-    engine::Ref<engine::Text> rewardNum;
-    engine::Ref<engine::Text> rewardCradNum;
-    engine::Ref<engine::Image> rewardBack;
-    engine::Ref<engine::Image> rewardIcon;
-    engine::Ref<engine::SceneObject> resReward;
-    engine::Ref<engine::SceneObject> cradReward;
-    engine::Ref<engine::SceneObject> zika;
-    engine::Ref<engine::SceneObject> chengka;
-    engine::Ref<engine::SceneObject> LeftBtn;
-    engine::Ref<engine::SceneObject> RightBtn;
-    engine::Ref<engine::SceneObject> BuyBtn;
-    engine::Ref<engine::SceneObject> GoBtn;
-    engine::Ref<engine::SceneObject> helpObj;
-    engine::Ref<engine::Text> helpText;
-    engine::Ref<engine::Text> receiveTip;
-    engine::Ref<engine::Text> countdown;
+    SCREEN_FIELDS(UIBlessForm,
+        (engine::Ref<engine::Slider>, blessSlider)
+        (engine::Ref<engine::Text>, blessLv)
+        (engine::Ref<engine::Text>, blessText)
+        (engine::Ref<engine::Text>, rewardNum)
+        (engine::Ref<engine::Text>, rewardCradNum)
+        (engine::Ref<engine::Image>, rewardBack)
+        (engine::Ref<engine::Image>, rewardIcon)
+        (engine::Ref<engine::SceneObject>, resReward)
+        (engine::Ref<engine::SceneObject>, cradReward)
+        (engine::Ref<engine::SceneObject>, zika)
+        (engine::Ref<engine::SceneObject>, chengka)
+        (engine::Ref<engine::SceneObject>, LeftBtn)
+        (engine::Ref<engine::SceneObject>, RightBtn)
+        (engine::Ref<engine::SceneObject>, BuyBtn)
+        (engine::Ref<engine::SceneObject>, GoBtn)
+        (engine::Ref<engine::SceneObject>, helpObj)
+        (engine::Ref<engine::Text>, helpText)
+        (engine::Ref<engine::Text>, receiveTip)
+        (engine::Ref<engine::Text>, countdown))
 
     std::int32_t pageIndex = 1;
     bool isReach = false;

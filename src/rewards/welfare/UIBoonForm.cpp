@@ -227,8 +227,4 @@ void UIBoonForm::RrefreshCardTip(std::int32_t) {
 
 void UIBoonForm::OnClick() { FLogger::LogError("        BoonBtnType    "); }
 
-void RegisterUIBoonFormType() {
-    SCREEN_TYPE(UIBoonForm, InfoFaceTran, ToggleBtn_3, ToggleBtn_2, _Toggles, _ToggleIcons, _Toggles_2, _ToggleIcons_2,
-                _BoonFace, BoonMainFace, IntegrationTip, MonthCardTip, WeekCardTip, SignInOfWeekTip, IntegrationTip_2,
-                MonthCardTip_2);
-}
+void RegisterUIBoonFormType() { SCREEN_TYPE(UIBoonForm); }

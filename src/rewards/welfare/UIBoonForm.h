@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/objects/Ref.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/Callback.h"
 #include "foundation/EngineSingleton.h"
 
@@ -53,21 +54,22 @@ public:
     void OnDestroyed() override;
 
     // Set in the template.
-    engine::Ref<engine::SceneObject> InfoFaceTran;
-    engine::Ref<engine::SceneObject> ToggleBtn_3;
-    engine::Ref<engine::SceneObject> ToggleBtn_2;
-    std::vector<engine::Ref<engine::Toggle>> _Toggles;
-    std::vector<engine::Ref<engine::Image>> _ToggleIcons;
-    std::vector<engine::Ref<engine::Toggle>> _Toggles_2;
-    std::vector<engine::Ref<engine::Image>> _ToggleIcons_2;
-    std::vector<engine::Ref<engine::SceneObject>> _BoonFace;
-    engine::Ref<engine::SceneObject> BoonMainFace;
-    engine::Ref<engine::SceneObject> IntegrationTip;
-    engine::Ref<engine::SceneObject> MonthCardTip;
-    engine::Ref<engine::SceneObject> WeekCardTip;
-    engine::Ref<engine::SceneObject> SignInOfWeekTip;
-    engine::Ref<engine::SceneObject> IntegrationTip_2;
-    engine::Ref<engine::SceneObject> MonthCardTip_2;
+    SCREEN_FIELDS(UIBoonForm,
+        (engine::Ref<engine::SceneObject>, InfoFaceTran)
+        (engine::Ref<engine::SceneObject>, ToggleBtn_3)
+        (engine::Ref<engine::SceneObject>, ToggleBtn_2)
+        (std::vector<engine::Ref<engine::Toggle>>, _Toggles)
+        (std::vector<engine::Ref<engine::Image>>, _ToggleIcons)
+        (std::vector<engine::Ref<engine::Toggle>>, _Toggles_2)
+        (std::vector<engine::Ref<engine::Image>>, _ToggleIcons_2)
+        (std::vector<engine::Ref<engine::SceneObject>>, _BoonFace)
+        (engine::Ref<engine::SceneObject>, BoonMainFace)
+        (engine::Ref<engine::SceneObject>, IntegrationTip)
+        (engine::Ref<engine::SceneObject>, MonthCardTip)
+        (engine::Ref<engine::SceneObject>, WeekCardTip)
+        (engine::Ref<engine::SceneObject>, SignInOfWeekTip)
+        (engine::Ref<engine::SceneObject>, IntegrationTip_2)
+        (engine::Ref<engine::SceneObject>, MonthCardTip_2))
 
     engine::Ref<UIManagement> uiment;
 

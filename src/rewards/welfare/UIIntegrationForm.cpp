@@ -260,10 +260,7 @@ void UIIntegrationForm::GetPoints() {
 
 void RegisterUIIntegrationFormType() {
     // The arrows, the claim button and the earn-points button are bound in the page's template.
-    SCREEN_TYPE(UIIntegrationForm, LeftBtn, RightBtn, mPlayerCurrentPoints, mPageCurrentPoints, progressSlider,
-                progressText, Claimed, ClaimButton, receiveBtn, rewardBG, rewardText, lanka, zika, chengka,
-                singleCardLis, oneCardObg, oneCardIcon, oneText, oneBtn, twoCardObg, twoCardIcon, twoText, twoBtn,
-                cardReward)
+    SCREEN_TYPE(UIIntegrationForm)
         .Method("SlideLeft", &UIIntegrationForm::SlideLeft)
         .Method("SlideRight", &UIIntegrationForm::SlideRight)
         .Method("ClaimPoints", &UIIntegrationForm::ClaimPoints)

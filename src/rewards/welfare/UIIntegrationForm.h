@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -56,30 +57,31 @@ public:
     std::vector<std::int32_t> cardList;
 
     // Set in the template.
-    engine::Ref<engine::SceneObject> LeftBtn;
-    engine::Ref<engine::SceneObject> RightBtn;
-    engine::Ref<engine::Text> mPlayerCurrentPoints;
-    engine::Ref<engine::Text> mPageCurrentPoints;
-    engine::Ref<engine::Slider> progressSlider;
-    engine::Ref<engine::Text> progressText;
-    engine::Ref<engine::SceneObject> Claimed;
-    engine::Ref<engine::SceneObject> ClaimButton;
-    engine::Ref<engine::SceneObject> receiveBtn;
-    engine::Ref<engine::Image> rewardBG;
-    engine::Ref<engine::Text> rewardText;
-    engine::Ref<engine::SceneObject> lanka;
-    engine::Ref<engine::SceneObject> zika;
-    engine::Ref<engine::SceneObject> chengka;
-    engine::Ref<engine::SceneObject> singleCardLis;
-    engine::Ref<engine::SceneObject> oneCardObg;
-    engine::Ref<engine::Image> oneCardIcon;
-    engine::Ref<engine::Text> oneText;
-    engine::Ref<engine::Button> oneBtn;
-    engine::Ref<engine::SceneObject> twoCardObg;
-    engine::Ref<engine::Image> twoCardIcon;
-    engine::Ref<engine::Text> twoText;
-    engine::Ref<engine::Button> twoBtn;
-    engine::Ref<engine::SceneObject> cardReward;
+    SCREEN_FIELDS(UIIntegrationForm,
+        (engine::Ref<engine::SceneObject>, LeftBtn)
+        (engine::Ref<engine::SceneObject>, RightBtn)
+        (engine::Ref<engine::Text>, mPlayerCurrentPoints)
+        (engine::Ref<engine::Text>, mPageCurrentPoints)
+        (engine::Ref<engine::Slider>, progressSlider)
+        (engine::Ref<engine::Text>, progressText)
+        (engine::Ref<engine::SceneObject>, Claimed)
+        (engine::Ref<engine::SceneObject>, ClaimButton)
+        (engine::Ref<engine::SceneObject>, receiveBtn)
+        (engine::Ref<engine::Image>, rewardBG)
+        (engine::Ref<engine::Text>, rewardText)
+        (engine::Ref<engine::SceneObject>, lanka)
+        (engine::Ref<engine::SceneObject>, zika)
+        (engine::Ref<engine::SceneObject>, chengka)
+        (engine::Ref<engine::SceneObject>, singleCardLis)
+        (engine::Ref<engine::SceneObject>, oneCardObg)
+        (engine::Ref<engine::Image>, oneCardIcon)
+        (engine::Ref<engine::Text>, oneText)
+        (engine::Ref<engine::Button>, oneBtn)
+        (engine::Ref<engine::SceneObject>, twoCardObg)
+        (engine::Ref<engine::Image>, twoCardIcon)
+        (engine::Ref<engine::Text>, twoText)
+        (engine::Ref<engine::Button>, twoBtn)
+        (engine::Ref<engine::SceneObject>, cardReward))
 
 private:
     // The row shown on `pageIndex`; none outside the table.

@@ -132,6 +132,6 @@ void UIMonthCardOfBoonForm::Describe() {
 }
 
 void RegisterUIMonthCardOfBoonFormTypes() {
-    SCREEN_TYPE(UIMonthCardOfBoonForm, MonthCardTipText, GoBuyMonthCardBtn, GetMonthCardBtn, HasGetText, MoonCardText);
-    SCREEN_TYPE(UIWeekCardOfBoonForm, MonthCardTipText, GoBuyMonthCardBtn, GetMonthCardBtn, HasGetText);
+    SCREEN_TYPE(UIMonthCardOfBoonForm, MoonCardText);
+    SCREEN_TYPE(UIWeekCardOfBoonForm);
 }

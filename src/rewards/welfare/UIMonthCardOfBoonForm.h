@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -26,11 +27,12 @@ public:
     void OnEnabled() override;
     void OnDestroyed() override;
 
-    // Set in the template.
-    engine::Ref<engine::Text> MonthCardTipText;
-    engine::Ref<engine::Button> GoBuyMonthCardBtn;
-    engine::Ref<engine::Button> GetMonthCardBtn;
-    engine::Ref<engine::SceneObject> HasGetText;
+    // Set in the template; both pages register them first among their fields.
+    SCREEN_FIELDS(UICardOfBoonPage,
+        (engine::Ref<engine::Text>, MonthCardTipText)
+        (engine::Ref<engine::Button>, GoBuyMonthCardBtn)
+        (engine::Ref<engine::Button>, GetMonthCardBtn)
+        (engine::Ref<engine::SceneObject>, HasGetText))
 
     // Whether buff `buffId` runs past the server time and whether gift `giftId` has a claim left.
     static bool IsActive(std::int32_t buffId);

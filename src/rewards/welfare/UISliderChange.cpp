@@ -93,6 +93,4 @@ void UISliderChange::RefreshSlider() {
     SetText(m_tips, LanguageTool::GetTextByKey(reached ? "brul_积分兑换_点击领奖" : "brul_积分兑换_抽包领奖积分"));
 }
 
-void RegisterUISliderChangeType() {
-    SCREEN_TYPE(UISliderChange, m_value, m_rate, m_tips, m_slider, m_btn, pointChange);
-}
+void RegisterUISliderChangeType() { SCREEN_TYPE(UISliderChange); }

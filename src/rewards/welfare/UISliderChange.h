@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -35,12 +36,13 @@ public:
     void OnEnabled() override { RefreshSlider(); }
 
     // Set in the template.
-    engine::Ref<engine::Text> m_value;
-    engine::Ref<engine::Text> m_rate;
-    engine::Ref<engine::Text> m_tips;
-    engine::Ref<engine::Slider> m_slider;
-    engine::Ref<engine::Button> m_btn;
-    engine::Ref<UITextChangeValue> pointChange;
+    SCREEN_FIELDS(UISliderChange,
+        (engine::Ref<engine::Text>, m_value)
+        (engine::Ref<engine::Text>, m_rate)
+        (engine::Ref<engine::Text>, m_tips)
+        (engine::Ref<engine::Slider>, m_slider)
+        (engine::Ref<engine::Button>, m_btn)
+        (engine::Ref<UITextChangeValue>, pointChange))
     // The roll of m_value, on the bar's own object.
     engine::Ref<UITextChangeValue> m_textChange;
 };

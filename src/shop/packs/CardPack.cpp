@@ -491,10 +491,7 @@ void CardPack::PlayAd() {
 // ---- registration ----
 
 void RegisterCardPackType() {
-    SCREEN_TYPE(CardPack, PackImage, PackText, RemainCountText, LockText, IntegralCountText, m_teJia, GoldObj,
-                DiamondObj, DustObj, goldBtn, diamondBtn, dustBtn, goldBtnImage, diamondBtnImage, DustBtnImage,
-                CoinIcon, DiamondIcon, DustIcon, CurrentPackCoinText, DiamondText, DustText, freeAdmissionText,
-                LockImage, tipObj, tips, FBAdsTran, AdIconBtn, AdTextBtn)
+    SCREEN_TYPE(CardPack)
         .Method("BuyPack", &CardPack::BuyPack)
         .Method("OnCardPackClick", &CardPack::OnCardPackClick)
         .ChildPaths({"m_teJia/text"});

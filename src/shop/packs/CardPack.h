@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "shop/packs/CardPackageSystem.h"
 
@@ -58,34 +59,35 @@ public:
     engine::Ref<UICardSkeleton> skeletonModel;
 
     // ---- template parts ----
-    engine::Ref<engine::Image> PackImage;
-    engine::Ref<engine::Text> PackText;
-    engine::Ref<engine::Text> RemainCountText;
-    engine::Ref<engine::Text> LockText;
-    engine::Ref<engine::Text> IntegralCountText;
-    engine::Ref<engine::SceneObject> m_teJia;
-    engine::Ref<engine::SceneObject> GoldObj;
-    engine::Ref<engine::SceneObject> DiamondObj;
-    engine::Ref<engine::SceneObject> DustObj;
-    engine::Ref<engine::Button> goldBtn;
-    engine::Ref<engine::Button> diamondBtn;
-    engine::Ref<engine::Button> dustBtn;
-    engine::Ref<engine::Image> goldBtnImage;
-    engine::Ref<engine::Image> diamondBtnImage;
-    engine::Ref<engine::Image> DustBtnImage;
-    engine::Ref<engine::Image> CoinIcon;
-    engine::Ref<engine::Image> DiamondIcon;
-    engine::Ref<engine::Image> DustIcon;
-    engine::Ref<engine::Text> CurrentPackCoinText;
-    engine::Ref<engine::Text> DiamondText;
-    engine::Ref<engine::Text> DustText;
-    engine::Ref<engine::SceneObject> freeAdmissionText;
-    engine::Ref<engine::SceneObject> LockImage;
-    engine::Ref<engine::SceneObject> tipObj;
-    engine::Ref<engine::SceneObject> tips;
-    engine::Ref<engine::SceneObject> FBAdsTran;
-    engine::Ref<engine::Button> AdIconBtn;
-    engine::Ref<engine::Button> AdTextBtn;
+    SCREEN_FIELDS(CardPack,
+        (engine::Ref<engine::Image>, PackImage)
+        (engine::Ref<engine::Text>, PackText)
+        (engine::Ref<engine::Text>, RemainCountText)
+        (engine::Ref<engine::Text>, LockText)
+        (engine::Ref<engine::Text>, IntegralCountText)
+        (engine::Ref<engine::SceneObject>, m_teJia)
+        (engine::Ref<engine::SceneObject>, GoldObj)
+        (engine::Ref<engine::SceneObject>, DiamondObj)
+        (engine::Ref<engine::SceneObject>, DustObj)
+        (engine::Ref<engine::Button>, goldBtn)
+        (engine::Ref<engine::Button>, diamondBtn)
+        (engine::Ref<engine::Button>, dustBtn)
+        (engine::Ref<engine::Image>, goldBtnImage)
+        (engine::Ref<engine::Image>, diamondBtnImage)
+        (engine::Ref<engine::Image>, DustBtnImage)
+        (engine::Ref<engine::Image>, CoinIcon)
+        (engine::Ref<engine::Image>, DiamondIcon)
+        (engine::Ref<engine::Image>, DustIcon)
+        (engine::Ref<engine::Text>, CurrentPackCoinText)
+        (engine::Ref<engine::Text>, DiamondText)
+        (engine::Ref<engine::Text>, DustText)
+        (engine::Ref<engine::SceneObject>, freeAdmissionText)
+        (engine::Ref<engine::SceneObject>, LockImage)
+        (engine::Ref<engine::SceneObject>, tipObj)
+        (engine::Ref<engine::SceneObject>, tips)
+        (engine::Ref<engine::SceneObject>, FBAdsTran)
+        (engine::Ref<engine::Button>, AdIconBtn)
+        (engine::Ref<engine::Button>, AdTextBtn))
 
     void OnCreated() override;
     void OnStarted() override;

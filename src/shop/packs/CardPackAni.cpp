@@ -368,7 +368,7 @@ void CardPackAni::ReactivateCards() {
 }
 
 void RegisterCardPackAniType() {
-    SCREEN_TYPE(CardPackAni, TipPopupInterval)
+    SCREEN_TYPE(CardPackAni)
         .Method("OKend", &CardPackAni::OKend)
         .Method("ShareFB", &CardPackAni::ShareFB)
         .Method("onBuyGold", &CardPackAni::onBuyGold)

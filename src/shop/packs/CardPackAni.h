@@ -11,6 +11,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "hashmap/Map.h"
 
@@ -41,7 +42,7 @@ public:
     static constexpr std::int32_t kDiamondPack = 4;
     static constexpr std::int32_t kElitePack = 5;
 
-    float TipPopupInterval = 2.1f;
+    SCREEN_FIELDS(CardPackAni, (float, TipPopupInterval, 2.1f))
     static inline engine::InstanceSlot<CardPackAni> Instance;
 
     std::array<engine::Ref<engine::Transform>, CardPackCount> m_packCard;

@@ -282,9 +282,7 @@ void CardPackageDetailShow::DustBuy() { Buy(PackCurrency::Dust, currentPackDust)
 // ---- registration ----
 
 void RegisterCardPackageDetailShowType() {
-    SCREEN_TYPE(CardPackageDetailShow, buttonGroup1, buttonGroup, titleText, tipText, ruleText, content, mask,
-                btnClickBG, raceList, buttonList, allBtnIcon, goldBtnObj, diamondBtnObj, goldText, diamondText,
-                goldButton, diamondButton, dustBtnObj, dustText, dustButton, scroll, group)
+    SCREEN_TYPE(CardPackageDetailShow)
         .Method("Hide", &CardPackageDetailShow::Hide)
         .Method("GetAllCardList", &CardPackageDetailShow::GetAllCardList);
 }

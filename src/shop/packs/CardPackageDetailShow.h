@@ -9,6 +9,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "shop/packs/CardPackageSystem.h"
 
@@ -35,29 +36,30 @@ public:
     static inline engine::InstanceSlot<CardPackageDetailShow> Instance;
 
     // ---- template parts ----
-    engine::Ref<engine::SceneObject> buttonGroup1;
-    engine::Ref<engine::SceneObject> buttonGroup;
-    engine::Ref<engine::Text> titleText;
-    engine::Ref<engine::Text> tipText;
-    engine::Ref<engine::Text> ruleText;
-    engine::Ref<engine::Transform> content;
-    engine::Ref<engine::SceneObject> mask;
-    std::vector<engine::Ref<engine::Image>> btnClickBG;
-    std::vector<engine::Ref<engine::Image>> raceList;
-    std::vector<engine::Ref<engine::Button>> buttonList;
-    engine::Ref<engine::Image> allBtnIcon;
-    engine::Ref<engine::SceneObject> goldBtnObj;
-    engine::Ref<engine::SceneObject> diamondBtnObj;
-    engine::Ref<engine::Text> goldText;
-    engine::Ref<engine::Text> diamondText;
-    engine::Ref<engine::Button> goldButton;
-    engine::Ref<engine::Button> diamondButton;
+    SCREEN_FIELDS(CardPackageDetailShow,
+        (engine::Ref<engine::SceneObject>, buttonGroup1)
+        (engine::Ref<engine::SceneObject>, buttonGroup)
+        (engine::Ref<engine::Text>, titleText)
+        (engine::Ref<engine::Text>, tipText)
+        (engine::Ref<engine::Text>, ruleText)
+        (engine::Ref<engine::Transform>, content)
+        (engine::Ref<engine::SceneObject>, mask)
+        (std::vector<engine::Ref<engine::Image>>, btnClickBG)
+        (std::vector<engine::Ref<engine::Image>>, raceList)
+        (std::vector<engine::Ref<engine::Button>>, buttonList)
+        (engine::Ref<engine::Image>, allBtnIcon)
+        (engine::Ref<engine::SceneObject>, goldBtnObj)
+        (engine::Ref<engine::SceneObject>, diamondBtnObj)
+        (engine::Ref<engine::Text>, goldText)
+        (engine::Ref<engine::Text>, diamondText)
+        (engine::Ref<engine::Button>, goldButton)
+        (engine::Ref<engine::Button>, diamondButton)
+        (engine::Ref<engine::SceneObject>, dustBtnObj)
+        (engine::Ref<engine::Text>, dustText)
+        (engine::Ref<engine::Button>, dustButton)
+        (engine::Ref<engine::ScrollView>, scroll)
+        (engine::Ref<InfinityGridLayoutGroup>, group))
     std::shared_ptr<engine::Material> disColorMat;
-    engine::Ref<engine::SceneObject> dustBtnObj;
-    engine::Ref<engine::Text> dustText;
-    engine::Ref<engine::Button> dustButton;
-    engine::Ref<engine::ScrollView> scroll;
-    engine::Ref<InfinityGridLayoutGroup> group;
 
     // ---- state ----
     PackStruc m_packCache;

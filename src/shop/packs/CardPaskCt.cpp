@@ -119,7 +119,7 @@ void CardPaskCt::OKend() { engine::SceneObject::Destroy(Owner()); }
 
 void RegisterCardPaskCtType() {
     RegisterNewCardCtType();
-    SCREEN_TYPE(CardPaskCt, Cards, nwa, OK, ps, PackImage)
+    SCREEN_TYPE(CardPaskCt)
         .Method("Begin", &CardPaskCt::Begin)
         .Method("NextCard", &CardPaskCt::NextCard)
         .Method("OKend", &CardPaskCt::OKend);

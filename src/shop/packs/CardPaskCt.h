@@ -10,6 +10,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 namespace engine {
@@ -35,13 +36,14 @@ public:
     static constexpr double kFanTime = 0.2;
 
     bool Animating = true;
-    std::vector<engine::Ref<NewCardCt>> Cards;
-    engine::Ref<engine::Animator> nwa;
+    SCREEN_FIELDS(CardPaskCt,
+        (std::vector<engine::Ref<NewCardCt>>, Cards)
+        (engine::Ref<engine::Animator>, nwa)
+        (engine::Ref<engine::Button>, OK)
+        (std::vector<engine::Ref<engine::Particles>>, ps)
+        (engine::Ref<engine::SpriteRenderer>, PackImage))
     engine::Ref<NewCardCt> NextCardGo;
     std::int32_t nextindex = 0;
-    engine::Ref<engine::Button> OK;
-    std::vector<engine::Ref<engine::Particles>> ps;
-    engine::Ref<engine::SpriteRenderer> PackImage;
 
     void Init(std::shared_ptr<engine::Sprite> pack, const std::array<std::shared_ptr<const dCard>, kCards>& cards,
               const std::array<bool, kCards>& newCards, const std::array<std::int32_t, kCards>& dust);

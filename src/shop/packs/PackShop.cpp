@@ -240,8 +240,7 @@ void PackShopLayerHook::RefreshAdSaleDiscount(std::int32_t packId) {
 // ---- registration ----
 
 void RegisterPackShopType() {
-    SCREEN_TYPE(PackShop, CardPackTemplate, PackArea, PackTrans, tempTran, m_leftBtn, m_rightBtn, GuideBuyTran,
-                PackRectTrans)
+    SCREEN_TYPE(PackShop)
         .Method("PreOnClick", &PackShop::PreOnClick)
         .Method("NextOnClick", &PackShop::NextOnClick)
         .Routine("RefreshPackRect", &PackShop::RefreshPackRect);

@@ -9,6 +9,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "net/hooks/PackShopHook.h"
 #include "shop/packs/CardPackageSystem.h"
@@ -49,14 +50,15 @@ public:
     std::int32_t m_maxPage = 0;
 
     // ---- template parts ----
-    engine::Ref<engine::SceneObject> CardPackTemplate;
-    engine::Ref<engine::SceneObject> PackArea;
-    engine::Ref<engine::Transform> PackTrans;
-    engine::Ref<engine::Transform> tempTran;
-    engine::Ref<engine::SceneObject> m_leftBtn;
-    engine::Ref<engine::SceneObject> m_rightBtn;
-    engine::Ref<engine::Transform> GuideBuyTran;
-    engine::Ref<engine::Transform> PackRectTrans;
+    SCREEN_FIELDS(PackShop,
+        (engine::Ref<engine::SceneObject>, CardPackTemplate)
+        (engine::Ref<engine::SceneObject>, PackArea)
+        (engine::Ref<engine::Transform>, PackTrans)
+        (engine::Ref<engine::Transform>, tempTran)
+        (engine::Ref<engine::SceneObject>, m_leftBtn)
+        (engine::Ref<engine::SceneObject>, m_rightBtn)
+        (engine::Ref<engine::Transform>, GuideBuyTran)
+        (engine::Ref<engine::Transform>, PackRectTrans))
     // The fragment pack form's template, loaded when the store is made.
     std::shared_ptr<engine::Template> _FragmentPackTemplate;
     static constexpr const char* kFragmentPackTemplate = "UI/UIFragmentPackForm";

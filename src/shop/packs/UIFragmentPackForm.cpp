@@ -57,7 +57,7 @@ void UIFragmentPackForm::OnCardPackClick() {
 }
 
 void RegisterUIFragmentPackFormType() {
-    SCREEN_TYPE(UIFragmentPackForm, PackImage, PackText, RemainCountText, BuyPackBtn)
+    SCREEN_TYPE(UIFragmentPackForm)
         .Method("BuyPack", &UIFragmentPackForm::BuyPack)
         .Method("OnCardPackClick", &UIFragmentPackForm::OnCardPackClick);
 }

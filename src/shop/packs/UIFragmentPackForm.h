@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class T_giftsBean;
@@ -18,10 +19,11 @@ public:
     static constexpr const char* kTemplate = "UI/UIFragmentPackForm";
     static constexpr const char* kExpertPicture = "Shop/shop_pack_zjb";
 
-    engine::Ref<engine::Image> PackImage;
-    engine::Ref<engine::Text> PackText;
-    engine::Ref<engine::Text> RemainCountText;
-    engine::Ref<engine::Button> BuyPackBtn;
+    SCREEN_FIELDS(UIFragmentPackForm,
+        (engine::Ref<engine::Image>, PackImage)
+        (engine::Ref<engine::Text>, PackText)
+        (engine::Ref<engine::Text>, RemainCountText)
+        (engine::Ref<engine::Button>, BuyPackBtn))
     std::shared_ptr<const T_giftsBean> _giftCache;
 
     void RefreshPack(std::shared_ptr<const T_giftsBean> gift, std::int32_t num);

@@ -9,6 +9,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class ResRechargeMessage;
@@ -38,15 +39,16 @@ public:
     std::vector<GiftItem> NewPlayerCards;
 
     // ---- template parts ----
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::Text> Price;
-    engine::Ref<engine::SceneObject> ConfirmImg;
-    engine::Ref<engine::SceneObject> BuyObj;
-    engine::Ref<engine::Text> mTitle;
-    std::vector<engine::Ref<engine::Text>> ItemCount;
-    std::vector<engine::Ref<engine::Button>> ItemBtns;
-    std::vector<engine::Ref<engine::SceneObject>> ItemObj;
-    std::vector<engine::Ref<engine::Image>> Itemicon;
+    SCREEN_FIELDS(NewPlayerPeck,
+        (engine::Ref<engine::Image>, Icon)
+        (engine::Ref<engine::Text>, Price)
+        (engine::Ref<engine::SceneObject>, ConfirmImg)
+        (engine::Ref<engine::SceneObject>, BuyObj)
+        (engine::Ref<engine::Text>, mTitle)
+        (std::vector<engine::Ref<engine::Text>>, ItemCount)
+        (std::vector<engine::Ref<engine::Button>>, ItemBtns)
+        (std::vector<engine::Ref<engine::SceneObject>>, ItemObj)
+        (std::vector<engine::Ref<engine::Image>>, Itemicon))
 
     virtual void ShowItem();
     void Refresh();

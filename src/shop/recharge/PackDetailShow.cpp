@@ -445,9 +445,7 @@ void PackDetailShow::PayItemClick() {
 // ---- registration ----
 
 void RegisterPackDetailShowType() {
-    SCREEN_TYPE(PackDetailShow, PackDetailTran, Mask, CardPackItem, PayPackItem, TitleText, PackDesc, DiscolorMaterial,
-                mCardPack, GoldBtn, GoldIamge, GoldNumText, DiamondBtn, DiamondIamge, DiamondNumText, mPayItem,
-                payPrice, payBtn)
+    SCREEN_TYPE(PackDetailShow)
         .Method("GoldBuy", &PackDetailShow::GoldBuy)
         .Method("DiamondBuy", &PackDetailShow::DiamondBuy)
         .Method("PayItemClick", &PackDetailShow::PayItemClick)

@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "shop/packs/CardPackageSystem.h"
 #include "shop/stores/ShopSystem.h"
@@ -59,25 +60,26 @@ public:
     engine::Ref<UIManagement> uiment;
 
     // ---- template parts ----
-    engine::Ref<engine::SceneObject> PackDetailTran;
-    // The full-screen mask behind the popup: shown and hidden with PackDetailTran, so an open popup
-    // catches the taps meant for the shop behind it and a closed one catches none.
-    engine::Ref<engine::SceneObject> Mask;
-    engine::Ref<engine::SceneObject> CardPackItem;
-    engine::Ref<engine::SceneObject> PayPackItem;
-    engine::Ref<engine::Text> TitleText;
-    engine::Ref<engine::Text> PackDesc;
-    std::shared_ptr<engine::Material> DiscolorMaterial;
-    engine::Ref<CardPack> mCardPack;
-    engine::Ref<engine::Button> GoldBtn;
-    engine::Ref<engine::Image> GoldIamge;
-    engine::Ref<engine::Text> GoldNumText;
-    engine::Ref<engine::Button> DiamondBtn;
-    engine::Ref<engine::Image> DiamondIamge;
-    engine::Ref<engine::Text> DiamondNumText;
-    engine::Ref<PayItem> mPayItem;
-    engine::Ref<engine::Text> payPrice;
-    engine::Ref<engine::Button> payBtn;
+    SCREEN_FIELDS(PackDetailShow,
+        (engine::Ref<engine::SceneObject>, PackDetailTran)
+        // The full-screen mask behind the popup: shown and hidden with PackDetailTran, so an open popup
+        // catches the taps meant for the shop behind it and a closed one catches none.
+        (engine::Ref<engine::SceneObject>, Mask)
+        (engine::Ref<engine::SceneObject>, CardPackItem)
+        (engine::Ref<engine::SceneObject>, PayPackItem)
+        (engine::Ref<engine::Text>, TitleText)
+        (engine::Ref<engine::Text>, PackDesc)
+        (std::shared_ptr<engine::Material>, DiscolorMaterial)
+        (engine::Ref<CardPack>, mCardPack)
+        (engine::Ref<engine::Button>, GoldBtn)
+        (engine::Ref<engine::Image>, GoldIamge)
+        (engine::Ref<engine::Text>, GoldNumText)
+        (engine::Ref<engine::Button>, DiamondBtn)
+        (engine::Ref<engine::Image>, DiamondIamge)
+        (engine::Ref<engine::Text>, DiamondNumText)
+        (engine::Ref<PayItem>, mPayItem)
+        (engine::Ref<engine::Text>, payPrice)
+        (engine::Ref<engine::Button>, payBtn))
 
     void OnCreated() override;
     void OnStarted() override;

@@ -473,7 +473,7 @@ std::int32_t PayItemSortFunc::Compare(const T_gemStoreResolve& x, const T_gemSto
 // ---- registration ----
 
 void RegisterPayItemType() {
-    SCREEN_TYPE(PayItem, titleName, Icon, payBtn, payPrice, payTipText, LockText, mConfirm, LockImage, m_teJia)
+    SCREEN_TYPE(PayItem)
         .Method("BuyOnClick", &PayItem::BuyOnClick)
         .Method("ShowInfoOnClick", &PayItem::ShowInfoOnClick);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "shop/stores/ShopSystem.h"
 
@@ -38,15 +39,16 @@ public:
     std::vector<engine::Ref<engine::Image>> imageList;
 
     // ---- template parts ----
-    engine::Ref<engine::Text> titleName;
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::SceneObject> payBtn;
-    engine::Ref<engine::Text> payPrice;
-    engine::Ref<engine::Text> payTipText;
-    engine::Ref<engine::Text> LockText;
-    engine::Ref<engine::SceneObject> mConfirm;
-    engine::Ref<engine::SceneObject> LockImage;
-    engine::Ref<engine::SceneObject> m_teJia;
+    SCREEN_FIELDS(PayItem,
+        (engine::Ref<engine::Text>, titleName)
+        (engine::Ref<engine::Image>, Icon)
+        (engine::Ref<engine::SceneObject>, payBtn)
+        (engine::Ref<engine::Text>, payPrice)
+        (engine::Ref<engine::Text>, payTipText)
+        (engine::Ref<engine::Text>, LockText)
+        (engine::Ref<engine::SceneObject>, mConfirm)
+        (engine::Ref<engine::SceneObject>, LockImage)
+        (engine::Ref<engine::SceneObject>, m_teJia))
 
     void RefreshInfo(const std::shared_ptr<T_gemStoreResolve>& row);
     void RefreshPayment(const std::shared_ptr<T_gemStoreResolve>& row);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <type_traits>
 #include <utility>
 
 #include "app/hooks/AppHook.h"
@@ -14,9 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateFields.h"
-#include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"
 #include "foundation/EventListen.h"
 #include "foundation/EventManager.h"
@@ -25,12 +22,13 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/recharge/RechargeMessages.h"
 #include "shop/ShopHooksImpl.h"
-#include "ui/tool/TemplateParts.h"
 #include "shop/recharge/PackDetailShow.h"
 #include "shop/recharge/PayItem.h"
 #include "shop/recharge/RechargeGoods.h"
+#include "shop/stores/CurrencyUtil.h"
 #include "shop/stores/ShopControl.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
 namespace payshopdetail {
@@ -314,16 +312,7 @@ void PayShop::CardReWard(std::vector<std::shared_ptr<Reward>> cards, const std::
 }
 
 void PayShop::CardShowTips(const std::vector<std::shared_ptr<Reward>>& cards, bool isWarning) {
-    std::vector<std::int32_t> ids;
-    std::vector<std::int32_t> numbers;
-    for (const auto& card : cards) {
-        if (!card || card->ChangeNumber() <= 0) continue;
-        ids.push_back(card->RewardId());
-        numbers.push_back(card->RewardNumber());
-    }
-    if (ids.empty()) return;
-    const std::string dust = Player::DustBonusText(Player::CalcDustFromCards(ids, numbers), 1);
-    payshopdetail::Box(LanguageTool::GetTextByKey("brul_卡牌超出上限提示", dust), isWarning);
+    if (const auto tip = CurrencyUtil::Instance().OverCapTip(cards)) payshopdetail::Box(*tip, isWarning);
 }
 
 void PayShop::GoToWelfare(std::int32_t tab) {
@@ -435,29 +424,11 @@ void PaymentShop::BuyProductCallBack(std::shared_ptr<const ResRechargeMessage> m
 
 // ---- registration ----
 
-namespace payshopdetail {
-
-// The page fields are declared on the shared base; each screen registers them as its own.
-template <class S>
-void PageFields(engine::TemplateTypes::Builder<S>& fields) {
-    TEMPLATE_FIELDS(fields, S, m_shopType, PayItemTemplate, PayArea, PayTrans, PackTrans, PreTip, NextTip);
-}
-
-template <class S>
-void RegisterPages() {
-    auto& types = engine::TypeRegistry::Current();
-    if (types.Find<S>()) return;
-    types.Register<S>(std::string(S::kTypeName))
-        .Method("PreOnClick", static_cast<void (S::*)()>(&S::PreOnClick))
-        .Method("NextOnClick", static_cast<void (S::*)()>(&S::NextOnClick));
-    auto fields = engine::TemplateTypes::Of<S>();
-    PageFields(fields);
-    if constexpr (std::is_same_v<S, PayShop>) fields.Field("ShopRedDot", &PayShop::ShopRedDot);
-}
-
-}  // namespace payshopdetail
-
 void RegisterPayShopTypes() {
-    payshopdetail::RegisterPages<PayShop>();
-    payshopdetail::RegisterPages<PaymentShop>();
+    SCREEN_TYPE(PayShop, ShopRedDot)
+        .Method("PreOnClick", &PayShop::PreOnClick)
+        .Method("NextOnClick", &PayShop::NextOnClick);
+    SCREEN_TYPE(PaymentShop)
+        .Method("PreOnClick", &PaymentShop::PreOnClick)
+        .Method("NextOnClick", &PaymentShop::NextOnClick);
 }

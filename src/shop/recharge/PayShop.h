@@ -10,6 +10,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
@@ -25,19 +26,21 @@ public:
     static constexpr std::int32_t MAX_PAGE_COUNT = 100;
     static constexpr float kPageWidth = 1220.0f;
 
-    std::int32_t m_shopType = 4;
+    // ---- template parts ----
+    // Both screens register them as their own, before the screen's own fields.
+    SCREEN_FIELDS(RechargePages,
+        (std::int32_t, m_shopType, 4)
+        (engine::Ref<engine::SceneObject>, PayItemTemplate)
+        (engine::Ref<engine::SceneObject>, PayArea)
+        (engine::Ref<engine::Transform>, PayTrans)
+        (engine::Ref<engine::Transform>, PackTrans)
+        (engine::Ref<engine::SceneObject>, PreTip)
+        (engine::Ref<engine::SceneObject>, NextTip))
+
     std::vector<engine::Ref<PayItem>> payItemList;
     std::vector<engine::Ref<engine::Transform>> PayTranList;
     std::int32_t m_pageIndex = 0;
     std::int32_t m_maxPage = 0;
-
-    // ---- template parts ----
-    engine::Ref<engine::SceneObject> PayItemTemplate;
-    engine::Ref<engine::SceneObject> PayArea;
-    engine::Ref<engine::Transform> PayTrans;
-    engine::Ref<engine::Transform> PackTrans;
-    engine::Ref<engine::SceneObject> PreTip;
-    engine::Ref<engine::SceneObject> NextTip;
 
     void PreOnClick();
     void NextOnClick();

@@ -150,8 +150,4 @@ void CardInShop::BuyCardOnClick() {
                                                     _ProductInfo);
 }
 
-void RegisterCardInShopType() {
-    SCREEN_TYPE(CardInShop, BuyCardBtn, CardTrans, SellOutMask, CrystalText, StateText, OldPriceText, DiscountText,
-                CurrencyIcon)
-        .Method("BuyCardOnClick", &CardInShop::BuyCardOnClick);
-}
+void RegisterCardInShopType() { SCREEN_TYPE(CardInShop).Method("BuyCardOnClick", &CardInShop::BuyCardOnClick); }

@@ -9,6 +9,7 @@
 #include "config/BattleDataEnums.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "shop/stores/ShopSystem.h"
 
@@ -28,14 +29,15 @@ public:
     static constexpr std::string_view kAffordColor = "91f788ff";
 
     // ---- template parts ----
-    engine::Ref<engine::Button> BuyCardBtn;
-    engine::Ref<engine::Transform> CardTrans;
-    engine::Ref<engine::SceneObject> SellOutMask;
-    engine::Ref<engine::Text> CrystalText;
-    engine::Ref<engine::Text> StateText;
-    engine::Ref<engine::Text> OldPriceText;
-    engine::Ref<engine::Text> DiscountText;
-    engine::Ref<engine::Image> CurrencyIcon;
+    SCREEN_FIELDS(CardInShop,
+        (engine::Ref<engine::Button>, BuyCardBtn)
+        (engine::Ref<engine::Transform>, CardTrans)
+        (engine::Ref<engine::SceneObject>, SellOutMask)
+        (engine::Ref<engine::Text>, CrystalText)
+        (engine::Ref<engine::Text>, StateText)
+        (engine::Ref<engine::Text>, OldPriceText)
+        (engine::Ref<engine::Text>, DiscountText)
+        (engine::Ref<engine::Image>, CurrencyIcon))
 
     // ---- state ----
     PurchaseLocation Location = PurchaseLocation::DustShop;

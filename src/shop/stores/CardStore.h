@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
@@ -25,16 +26,18 @@ public:
     static constexpr const char* kAdvertGraphic = "Model/UI/ui_ain/ad_video_bj";
 
     // ---- template parts ----
-    engine::Ref<engine::Transform> Layout;
-    engine::Ref<engine::SceneObject> TemplateCardInShop;
-    engine::Ref<engine::Text> RefreshCount;
-    engine::Ref<engine::Image> RefreshIcon;
-    engine::Ref<engine::SceneObject> AllItem;
-    engine::Ref<engine::SceneObject> NullTips;
-    engine::Ref<engine::SceneObject> FBAdsObj;
-    engine::Ref<engine::Button> FbAdsTextBtn;
-    engine::Ref<engine::Button> FbAdsIconBtn;
-    engine::Ref<engine::Button> RefreshBtn;
+    // Every store has these; a store's registration lists its own fields after them.
+    SCREEN_FIELDS(CardStore,
+        (engine::Ref<engine::Transform>, Layout)
+        (engine::Ref<engine::SceneObject>, TemplateCardInShop)
+        (engine::Ref<engine::Text>, RefreshCount)
+        (engine::Ref<engine::Image>, RefreshIcon)
+        (engine::Ref<engine::SceneObject>, AllItem)
+        (engine::Ref<engine::SceneObject>, NullTips)
+        (engine::Ref<engine::SceneObject>, FBAdsObj)
+        (engine::Ref<engine::Button>, FbAdsTextBtn)
+        (engine::Ref<engine::Button>, FbAdsIconBtn)
+        (engine::Ref<engine::Button>, RefreshBtn))
 
     // ---- state ----
     std::vector<engine::Ref<CardInShop>> CardsInShop;
@@ -92,7 +95,3 @@ protected:
 private:
     void RefuseRefresh(const std::string& text);
 };
-
-// The template fields every store has; a store lists them first among its own in its SCREEN_TYPE.
-#define CARD_STORE_FIELDS \
-    Layout, TemplateCardInShop, RefreshCount, RefreshIcon, AllItem, NullTips, FBAdsObj, FbAdsTextBtn, FbAdsIconBtn, RefreshBtn

@@ -78,8 +78,7 @@ void CardsOtherShop::ShowFreeRefreshes(std::int32_t left) {
 }
 
 void RegisterCardsOtherShopType() {
-    SCREEN_TYPE(CardsOtherShop, CARD_STORE_FIELDS, RefreshTimeText, RefreshMoneyText, Icon, cardIcon, cardIconBg,
-                LockText, tween)
+    SCREEN_TYPE(CardsOtherShop, RefreshTimeText, RefreshMoneyText, Icon, cardIcon, cardIconBg, LockText, tween)
         .Method("Show", &CardsOtherShop::Show)
         .Method("RefreshCardsShop", &CardsOtherShop::RefreshCardsShop);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 namespace engine {
@@ -33,15 +34,16 @@ public:
     static constexpr std::int32_t kDustKind = 1;
 
     // ---- template parts ----
-    engine::Ref<engine::Text> ItemName;
-    engine::Ref<engine::Text> ItemDes;
-    engine::Ref<engine::Text> BuyDes;
-    engine::Ref<engine::Transform> Tran;
-    engine::Ref<engine::Text> BuyPrice;
-    engine::Ref<engine::Button> BuyBtn;
-    engine::Ref<engine::Text> BuyTime;
-    engine::Ref<engine::SceneObject> BuyConfirm;
-    engine::Ref<engine::HorizontalLayout> mgrid;
+    SCREEN_FIELDS(GiftShopItem,
+        (engine::Ref<engine::Text>, ItemName)
+        (engine::Ref<engine::Text>, ItemDes)
+        (engine::Ref<engine::Text>, BuyDes)
+        (engine::Ref<engine::Transform>, Tran)
+        (engine::Ref<engine::Text>, BuyPrice)
+        (engine::Ref<engine::Button>, BuyBtn)
+        (engine::Ref<engine::Text>, BuyTime)
+        (engine::Ref<engine::SceneObject>, BuyConfirm)
+        (engine::Ref<engine::HorizontalLayout>, mgrid))
 
     // ---- state ----
     std::shared_ptr<engine::Template> UIGiftItem;

@@ -9,6 +9,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class GiftShopItem;
@@ -29,11 +30,12 @@ public:
     static inline engine::InstanceSlot<GiftsShop> Instance;
 
     // ---- template parts ----
-    engine::Ref<engine::Transform> ShopTran;
-    engine::Ref<engine::SceneObject> m_leftBtn;
-    engine::Ref<engine::SceneObject> m_rightBtn;
-    engine::Ref<engine::Transform> giftsTrans;
-    engine::Ref<GiftShopItem> shopItem;
+    SCREEN_FIELDS(GiftsShop,
+        (engine::Ref<engine::Transform>, ShopTran)
+        (engine::Ref<engine::SceneObject>, m_leftBtn)
+        (engine::Ref<engine::SceneObject>, m_rightBtn)
+        (engine::Ref<engine::Transform>, giftsTrans)
+        (engine::Ref<GiftShopItem>, shopItem))
 
     // ---- state ----
     std::shared_ptr<engine::Template> mGiftShopItem;

@@ -490,11 +490,7 @@ void ShopControl::RefreshShopTime(std::istream& body) {
 // ---- registration ----
 
 void RegisterShopControlType() {
-    SCREEN_TYPE(ShopControl, ShopCanvas, PackShowCanvas, OpenPackCanvas, CurrencyBar, GoldText, DustText, DiamondText,
-                TitleText, ButtonDown, PlayerDown, AreaLength, BigBackLeft, ShopBack, GiftTip1, GiftTip2, ButtonGroup1,
-                ButtonGroup2, ButtonGroup3, ThirdPayShop, PaySelect, GiftBtnImage, GiftBtnImage2, DescPanel, DescTitle,
-                DescInfo, DescImage, RefreshBox, RefreshBoxText, RefreshBoxToggle, RefreshBoxOkBtn, packShop,
-                packDetailShow, cardDesObj, CardBg)
+    SCREEN_TYPE(ShopControl)
         .Method("BackOnClick", &ShopControl::BackOnClick)
         .Method("ShowShopSection", &ShopControl::ShowShopSection)
         .Method("GoogleBtn", &ShopControl::GoogleBtn)

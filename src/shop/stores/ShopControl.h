@@ -14,6 +14,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "foundation/DateTime.h"
@@ -148,41 +149,42 @@ public:
     bool hasLocalTime = false;
 
     // ---- template parts ----
-    engine::Ref<engine::SceneObject> ShopCanvas;
-    engine::Ref<engine::SceneObject> PackShowCanvas;
-    engine::Ref<engine::SceneObject> OpenPackCanvas;
-    // The picture behind opened cards, scaled to the screen at creation.
-    engine::Ref<engine::SceneObject> CardBg;
-    engine::Ref<engine::SceneObject> CurrencyBar;
-    engine::Ref<engine::Text> GoldText;
-    engine::Ref<engine::Text> DustText;
-    engine::Ref<engine::Text> DiamondText;
-    engine::Ref<engine::Text> TitleText;
-    std::vector<engine::Ref<engine::Image>> ButtonDown;
-    std::vector<engine::Ref<engine::Image>> PlayerDown;
-    std::vector<engine::Ref<engine::SceneObject>> AreaLength;
-    engine::Ref<engine::Image> BigBackLeft;
-    engine::Ref<engine::Image> ShopBack;
-    engine::Ref<engine::SceneObject> GiftTip1;
-    engine::Ref<engine::SceneObject> GiftTip2;
-    engine::Ref<engine::SceneObject> ButtonGroup1;
-    engine::Ref<engine::SceneObject> ButtonGroup2;
-    engine::Ref<engine::SceneObject> ButtonGroup3;
-    engine::Ref<engine::SceneObject> ThirdPayShop;
-    engine::Ref<engine::SceneObject> PaySelect;
-    engine::Ref<engine::Image> GiftBtnImage;
-    engine::Ref<engine::Image> GiftBtnImage2;
-    engine::Ref<engine::SceneObject> DescPanel;
-    engine::Ref<engine::Text> DescTitle;
-    engine::Ref<engine::Text> DescInfo;
-    engine::Ref<engine::Image> DescImage;
-    engine::Ref<engine::SceneObject> RefreshBox;
-    engine::Ref<engine::Text> RefreshBoxText;
-    engine::Ref<engine::Toggle> RefreshBoxToggle;
-    engine::Ref<engine::Button> RefreshBoxOkBtn;
-    engine::Ref<PackShop> packShop;
-    engine::Ref<PackDetailShow> packDetailShow;
-    engine::Ref<CardPackageDetailShow> cardDesObj;
+    SCREEN_FIELDS(ShopControl,
+        (engine::Ref<engine::SceneObject>, ShopCanvas)
+        (engine::Ref<engine::SceneObject>, PackShowCanvas)
+        (engine::Ref<engine::SceneObject>, OpenPackCanvas)
+        (engine::Ref<engine::SceneObject>, CurrencyBar)
+        (engine::Ref<engine::Text>, GoldText)
+        (engine::Ref<engine::Text>, DustText)
+        (engine::Ref<engine::Text>, DiamondText)
+        (engine::Ref<engine::Text>, TitleText)
+        (std::vector<engine::Ref<engine::Image>>, ButtonDown)
+        (std::vector<engine::Ref<engine::Image>>, PlayerDown)
+        (std::vector<engine::Ref<engine::SceneObject>>, AreaLength)
+        (engine::Ref<engine::Image>, BigBackLeft)
+        (engine::Ref<engine::Image>, ShopBack)
+        (engine::Ref<engine::SceneObject>, GiftTip1)
+        (engine::Ref<engine::SceneObject>, GiftTip2)
+        (engine::Ref<engine::SceneObject>, ButtonGroup1)
+        (engine::Ref<engine::SceneObject>, ButtonGroup2)
+        (engine::Ref<engine::SceneObject>, ButtonGroup3)
+        (engine::Ref<engine::SceneObject>, ThirdPayShop)
+        (engine::Ref<engine::SceneObject>, PaySelect)
+        (engine::Ref<engine::Image>, GiftBtnImage)
+        (engine::Ref<engine::Image>, GiftBtnImage2)
+        (engine::Ref<engine::SceneObject>, DescPanel)
+        (engine::Ref<engine::Text>, DescTitle)
+        (engine::Ref<engine::Text>, DescInfo)
+        (engine::Ref<engine::Image>, DescImage)
+        (engine::Ref<engine::SceneObject>, RefreshBox)
+        (engine::Ref<engine::Text>, RefreshBoxText)
+        (engine::Ref<engine::Toggle>, RefreshBoxToggle)
+        (engine::Ref<engine::Button>, RefreshBoxOkBtn)
+        (engine::Ref<PackShop>, packShop)
+        (engine::Ref<PackDetailShow>, packDetailShow)
+        (engine::Ref<CardPackageDetailShow>, cardDesObj)
+        // The picture behind opened cards, scaled to the screen at creation.
+        (engine::Ref<engine::SceneObject>, CardBg))
     engine::Ref<UIGetFragmentForm> getFragmentForm;
     engine::Ref<UIManagement> uiment;
     // The opening screen, made on the first opening and kept.

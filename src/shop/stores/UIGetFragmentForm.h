@@ -6,6 +6,7 @@
 #include "app/player/SaveRecords.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 // The fragments popup: one row per card shard a claim gave, then back to the card-pack store.
@@ -16,9 +17,10 @@ public:
     static constexpr std::int32_t kShardClaim = 2;
     static constexpr float kRowScale = 1.3f;
 
-    // The row template: a card view with a child text "Text".
-    engine::Ref<engine::SceneObject> m_cardItem;
-    engine::Ref<engine::Transform> m_itemParent;
+    SCREEN_FIELDS(UIGetFragmentForm,
+        // The row template: a card view with a child text "Text".
+        (engine::Ref<engine::SceneObject>, m_cardItem)
+        (engine::Ref<engine::Transform>, m_itemParent))
 
     void Show(const std::vector<ClaimResult>& rewardList);
     void CloseFragment();

@@ -69,4 +69,4 @@ void UIGiftCardItem::ClickCard() {
     if (LobbyView* lobby = LobbyView::Current()) lobby->ShowCardDetail(mCardID, GetTransform()->Position());
 }
 
-void RegisterUIGiftCardItemType() { SCREEN_TYPE(UIGiftCardItem, IsHave, DustNum, DustObj, Bg, cardTran); }
+void RegisterUIGiftCardItemType() { SCREEN_TYPE(UIGiftCardItem); }

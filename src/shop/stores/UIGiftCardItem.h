@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class UICardCommonForm;
@@ -16,11 +17,12 @@ public:
     static constexpr const char* kTemplate = "UI/UIGiftCardItem";
     static constexpr std::int32_t kDustRow = 24;
 
-    engine::Ref<engine::Text> IsHave;
-    engine::Ref<engine::Text> DustNum;
-    engine::Ref<engine::SceneObject> DustObj;
-    engine::Ref<engine::SceneObject> Bg;
-    engine::Ref<engine::Transform> cardTran;
+    SCREEN_FIELDS(UIGiftCardItem,
+        (engine::Ref<engine::Text>, IsHave)
+        (engine::Ref<engine::Text>, DustNum)
+        (engine::Ref<engine::SceneObject>, DustObj)
+        (engine::Ref<engine::SceneObject>, Bg)
+        (engine::Ref<engine::Transform>, cardTran))
     engine::Ref<UICardCommonForm> mCard;
     std::int32_t mCardID = 0;
 

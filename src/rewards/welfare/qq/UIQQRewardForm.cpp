@@ -161,6 +161,4 @@ void UIQQRewardForm::GetVipReward() {
     Networker::Instance().SendMessage(request, ReqQQVipAwardMessage::ID);
 }
 
-void RegisterUIQQRewardFormType() {
-    SCREEN_TYPE(UIQQRewardForm, TitleText, DescHeadText, DescBottomText, BtnText, GetBtn, CloseBtn, ItemGroupTran);
-}
+void RegisterUIQQRewardFormType() { SCREEN_TYPE(UIQQRewardForm); }

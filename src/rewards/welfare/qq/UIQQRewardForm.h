@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -34,13 +35,14 @@ public:
     void OnDestroyed() override;
 
     // Set in the template.
-    engine::Ref<engine::Text> TitleText;
-    engine::Ref<engine::Text> DescHeadText;
-    engine::Ref<engine::Text> DescBottomText;
-    engine::Ref<engine::Text> BtnText;
-    engine::Ref<engine::Button> GetBtn;
-    engine::Ref<engine::Button> CloseBtn;
-    engine::Ref<engine::SceneObject> ItemGroupTran;
+    SCREEN_FIELDS(UIQQRewardForm,
+        (engine::Ref<engine::Text>, TitleText)
+        (engine::Ref<engine::Text>, DescHeadText)
+        (engine::Ref<engine::Text>, DescBottomText)
+        (engine::Ref<engine::Text>, BtnText)
+        (engine::Ref<engine::Button>, GetBtn)
+        (engine::Ref<engine::Button>, CloseBtn)
+        (engine::Ref<engine::SceneObject>, ItemGroupTran))
 
     std::shared_ptr<engine::Template> RewardItem;
     std::vector<engine::Ref<UIRewardItemForm>> rewardItemList;

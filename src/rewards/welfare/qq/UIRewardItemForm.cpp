@@ -61,4 +61,4 @@ void UIRewardItemForm::Refresh(std::int32_t rewardType, std::int32_t Num, std::i
     if (icon != nullptr) icon->SetEnabled(false);
 }
 
-void RegisterUIRewardItemFormType() { SCREEN_TYPE(UIRewardItemForm, RewardIcon, RewardNumText, CardTran, CardNumText); }
+void RegisterUIRewardItemFormType() { SCREEN_TYPE(UIRewardItemForm); }

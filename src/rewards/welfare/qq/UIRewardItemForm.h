@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Image;
@@ -22,10 +23,11 @@ public:
     void Refresh(std::int32_t rewardType, std::int32_t Num, std::int32_t id);
 
     // Set in the template.
-    engine::Ref<engine::Image> RewardIcon;
-    engine::Ref<engine::Text> RewardNumText;
-    engine::Ref<engine::SceneObject> CardTran;
-    engine::Ref<engine::Text> CardNumText;
+    SCREEN_FIELDS(UIRewardItemForm,
+        (engine::Ref<engine::Image>, RewardIcon)
+        (engine::Ref<engine::Text>, RewardNumText)
+        (engine::Ref<engine::SceneObject>, CardTran)
+        (engine::Ref<engine::Text>, CardNumText))
 
     engine::Ref<engine::SceneObject> CardCommon;
 };
