@@ -20,6 +20,19 @@ public:
     explicit InflateError(const std::string& what) : engine::FormatError(what) {}
 };
 
+// The buffer's numbers are big-endian, most significant byte first.
+template <class U>
+void StoreBigEndian(U value, std::uint8_t* out) {
+    for (std::size_t i = 0; i < sizeof(U); ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * (sizeof(U) - 1 - i)));
+}
+
+template <class U>
+U LoadBigEndian(const std::uint8_t* in) {
+    U value = 0;
+    for (std::size_t i = 0; i < sizeof(U); ++i) value = static_cast<U>((value << 8) | in[i]);
+    return value;
+}
+
 }  // namespace
 
 ByteBuffer::ByteBuffer(std::int32_t size) {
@@ -124,26 +137,19 @@ void ByteBuffer::Put(const std::uint8_t* value, std::int32_t start, std::int32_t
 
 void ByteBuffer::PutShort(std::int16_t value) {
     AutoExpand(2);
-    const auto v = static_cast<std::uint16_t>(value);
-    std::uint8_t* p = bytes.data() + position;
-    p[0] = static_cast<std::uint8_t>(v >> 8);
-    p[1] = static_cast<std::uint8_t>(v);
+    StoreBigEndian(static_cast<std::uint16_t>(value), bytes.data() + position);
     position += 2;
 }
 
 void ByteBuffer::PutInt(std::int32_t value) {
     AutoExpand(4);
-    const auto v = static_cast<std::uint32_t>(value);
-    std::uint8_t* p = bytes.data() + position;
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+    StoreBigEndian(static_cast<std::uint32_t>(value), bytes.data() + position);
     position += 4;
 }
 
 void ByteBuffer::PutLong(std::int64_t value) {
     AutoExpand(8);
-    const auto v = static_cast<std::uint64_t>(value);
-    std::uint8_t* p = bytes.data() + position;
-    for (int i = 0; i < 8; ++i) p[i] = static_cast<std::uint8_t>(v >> (56 - 8 * i));
+    StoreBigEndian(static_cast<std::uint64_t>(value), bytes.data() + position);
     position += 8;
 }
 
@@ -155,24 +161,11 @@ void ByteBuffer::Get(std::span<std::uint8_t> value) {
     if (!value.empty()) std::memcpy(value.data(), p, value.size());
 }
 
-std::int16_t ByteBuffer::GetShort() {
-    const std::uint8_t* p = Take(2);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>((p[0] << 8) | p[1]));
-}
+std::int16_t ByteBuffer::GetShort() { return static_cast<std::int16_t>(LoadBigEndian<std::uint16_t>(Take(2))); }
 
-std::int32_t ByteBuffer::GetInt() {
-    const std::uint8_t* p = Take(4);
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = (v << 8) | p[i];
-    return static_cast<std::int32_t>(v);
-}
+std::int32_t ByteBuffer::GetInt() { return static_cast<std::int32_t>(LoadBigEndian<std::uint32_t>(Take(4))); }
 
-std::int64_t ByteBuffer::GetLong() {
-    const std::uint8_t* p = Take(8);
-    std::uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v = (v << 8) | p[i];
-    return static_cast<std::int64_t>(v);
-}
+std::int64_t ByteBuffer::GetLong() { return static_cast<std::int64_t>(LoadBigEndian<std::uint64_t>(Take(8))); }
 
 void ByteBuffer::Compact() {
     if (view_) OwnBytes();

@@ -48,14 +48,8 @@ void AudioSystem::SetListenerPause(bool pause) { listenerPause_ = pause; }
 
 bool AudioSystem::Halted() const { return listenerPause_ || App::IsPaused(); }
 
-void AudioSystem::Add(SoundSource* source) {
-    if (source) sources_.emplace_back(source);
-}
-
-void AudioSystem::Remove(SoundSource* source) {
-    const Ref<SoundSource> ref(source);
-    sources_.erase(std::remove(sources_.begin(), sources_.end(), ref), sources_.end());
-}
+void AudioSystem::Add(SoundSource* source) { sources_.Add(source); }
+void AudioSystem::Remove(SoundSource* source) { sources_.Remove(source); }
 
 void AudioSystem::Advance(double unscaledDelta) {
     const bool halted = Halted();
@@ -68,20 +62,7 @@ void AudioSystem::Advance(double unscaledDelta) {
     }
     if (halted) return;
     // Sources made while advancing join next frame; dead ones are dropped.
-    const std::size_t count = sources_.size();
-    bool anyDead = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        SoundSource* s = sources_[i].TryGet();
-        if (!s) {
-            anyDead = true;
-            continue;
-        }
-        s->Advance(unscaledDelta);
-    }
-    if (anyDead) {
-        sources_.erase(std::remove_if(sources_.begin(), sources_.end(), [](const Ref<SoundSource>& r) { return !r; }),
-                       sources_.end());
-    }
+    sources_.ForEachLive([unscaledDelta](SoundSource& s) { s.Advance(unscaledDelta); });
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/objects/Ref.h"
+#include "engine/objects/LiveRefs.h"
 
 namespace engine {
 
@@ -45,7 +45,7 @@ public:
 
 private:
     std::shared_ptr<AudioBackend> backend_;
-    std::vector<Ref<SoundSource>> sources_;
+    LiveRefs<SoundSource> sources_;
     float listenerVolume_ = 1;
     bool listenerPause_ = false;
     bool halted_ = false;  // as last reported to the backend

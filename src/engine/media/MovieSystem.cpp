@@ -78,14 +78,8 @@ bool MovieSystem::Touch() {
     return true;
 }
 
-void MovieSystem::Add(MoviePlayer* player) {
-    if (player) players_.emplace_back(player);
-}
-
-void MovieSystem::Remove(MoviePlayer* player) {
-    const Ref<MoviePlayer> ref(player);
-    players_.erase(std::remove(players_.begin(), players_.end(), ref), players_.end());
-}
+void MovieSystem::Add(MoviePlayer* player) { players_.Add(player); }
+void MovieSystem::Remove(MoviePlayer* player) { players_.Remove(player); }
 
 void MovieSystem::Advance(double unscaledDelta) {
     if (App::IsPaused()) return;
@@ -93,12 +87,7 @@ void MovieSystem::Advance(double unscaledDelta) {
         fullScreen_.elapsed += std::max(0.0, unscaledDelta);
         if (finishAtOnce || fullScreen_.endNow || fullScreen_.elapsed + 1e-6 >= fullScreen_.length) EndFullScreen();
     }
-    const std::size_t count = players_.size();
-    for (std::size_t i = 0; i < count && i < players_.size(); ++i) {
-        if (MoviePlayer* p = players_[i].TryGet()) p->Advance(unscaledDelta);
-    }
-    players_.erase(std::remove_if(players_.begin(), players_.end(), [](const Ref<MoviePlayer>& r) { return !r; }),
-                   players_.end());
+    players_.ForEachLive([unscaledDelta](MoviePlayer& p) { p.Advance(unscaledDelta); });
 }
 
 // ---- Movie ----

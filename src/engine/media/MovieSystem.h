@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/media/Movie.h"
-#include "engine/objects/Ref.h"
+#include "engine/objects/LiveRefs.h"
 
 namespace engine {
 
@@ -51,7 +51,7 @@ private:
 
     FullScreen fullScreen_;
     std::vector<Movie::Played> history_;
-    std::vector<Ref<MoviePlayer>> players_;
+    LiveRefs<MoviePlayer> players_;
 };
 
 }  // namespace engine

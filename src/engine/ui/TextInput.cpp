@@ -25,15 +25,7 @@ std::u32string ToCodePoints(const std::string& s) {
 
 std::string FromCodePoints(const std::u32string& s) {
     std::u16string u;
-    for (char32_t c : s) {
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            u.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-            u.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-        } else {
-            u.push_back(static_cast<char16_t>(c));
-        }
-    }
+    for (char32_t c : s) AppendUtf16(u, c);
     return Utf16ToUtf8(u);
 }
 

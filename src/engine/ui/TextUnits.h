@@ -11,5 +11,7 @@ std::string Utf16ToUtf8(const std::u16string& utf16);
 // At most `limit` units, never splitting a surrogate pair; limit <= 0 keeps everything.
 std::string CutToUnits(const std::string& utf8, int limit);
 int Utf16Length(const std::string& utf8);
+// Appends one code point: a surrogate pair above U+FFFF, else a single unit.
+void AppendUtf16(std::u16string& out, char32_t cp);
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/runtime/Errors.h"
+#include "foundation/kit/MathLib.h"
 #include "foundation/kit/Utils.h"
 
 // Search, removal, resizing and shuffling on lists. Removal and search take a context value handed to the
@@ -151,15 +152,7 @@ public:
     }
 
     // The smallest power of two not below x, for x from 1 to 2^30; 0 for 0.
-    static std::int32_t ClosestPowerOfTwoGreaterThan(std::int32_t x) {
-        std::uint32_t y = static_cast<std::uint32_t>(x) - 1u;
-        y |= y >> 1;
-        y |= y >> 2;
-        y |= y >> 4;
-        y |= y >> 8;
-        y |= y >> 16;
-        return static_cast<std::int32_t>(y + 1u);
-    }
+    static std::int32_t ClosestPowerOfTwoGreaterThan(std::int32_t x) { return MathLib::CeilPowerOfTwo(x); }
 };
 
 }  // namespace DequeUtility

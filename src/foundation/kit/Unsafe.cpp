@@ -21,6 +21,17 @@ void Move(std::byte* dest, const std::byte* src) {
     std::memcpy(dest, src, N);
 }
 
+// The aligned copies: blocks of four N-byte units, then single units, then the last bytes one by one.
+template <std::size_t N>
+void CopyUnits(std::byte* dest, const std::byte* src, std::int32_t size) {
+    constexpr auto kUnit = static_cast<std::int32_t>(N);
+    for (; size >= 4 * kUnit; size -= 4 * kUnit, dest += 4 * kUnit, src += 4 * kUnit) {
+        for (std::int32_t i = 0; i < 4 * kUnit; i += kUnit) Move<N>(dest + i, src + i);
+    }
+    for (; size >= kUnit; size -= kUnit, dest += kUnit, src += kUnit) Move<N>(dest, src);
+    for (; size > 0; --size) *dest++ = *src++;
+}
+
 }  // namespace unsafedetail
 
 void Unsafe::memcpy(std::span<std::byte> dest, std::span<const std::byte> src, std::int32_t size) {
@@ -70,20 +81,12 @@ void Unsafe::memcpy1(std::byte* dest, const std::byte* src, std::int32_t size) {
 
 void Unsafe::memcpy2(std::byte* dest, const std::byte* src, std::int32_t size) {
     unsafedetail::Note('2');
-    for (; size >= 8; size -= 8, dest += 8, src += 8) {
-        for (int i = 0; i < 8; i += 2) unsafedetail::Move<2>(dest + i, src + i);
-    }
-    for (; size >= 2; size -= 2, dest += 2, src += 2) unsafedetail::Move<2>(dest, src);
-    if (size > 0) *dest = *src;
+    unsafedetail::CopyUnits<2>(dest, src, size);
 }
 
 void Unsafe::memcpy4(std::byte* dest, const std::byte* src, std::int32_t size) {
     unsafedetail::Note('4');
-    for (; size >= 16; size -= 16, dest += 16, src += 16) {
-        for (int i = 0; i < 16; i += 4) unsafedetail::Move<4>(dest + i, src + i);
-    }
-    for (; size >= 4; size -= 4, dest += 4, src += 4) unsafedetail::Move<4>(dest, src);
-    for (; size > 0; --size) *dest++ = *src++;
+    unsafedetail::CopyUnits<4>(dest, src, size);
 }
 
 void Unsafe::memset(std::span<std::byte> dest, std::int32_t val, std::int32_t len) {

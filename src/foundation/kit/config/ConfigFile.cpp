@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "engine/runtime/Errors.h"
@@ -559,94 +560,52 @@ std::int32_t ConfigFile::GetChildCount(std::string_view path) const {
 
 // --- Getters
 
-bool ConfigFile::GetBool(std::string_view propertyPath, bool ignoreCase) const {
-    TreeNode* top = nullptr;
-    const DataNode* p = FindPropertyNodeFrom(propertyPath, top, ignoreCase);
-    const std::string path(propertyPath);
-    if (p == nullptr) {
-        ConfigLog()->LogError("Property{0} not found", path);
-        return false;
-    }
-    if (p->type == DataType::Bool) return p->boolValue;
-    ConfigLog()->LogWarning("Convert {0} to bool...", path);
-    if (p->type == DataType::INT || p->type == DataType::UINT) return p->intValue != 0;
-    if (p->type == DataType::STRING) {
-        const std::string lower = ConfigLower(p->stringValue);
-        if (lower == "true") return true;
-        if (lower == "false") return false;
-    }
-    ConfigLog()->LogError("Can't convert {0} to bool type!", path);
-    return false;
-}
-
-std::int32_t ConfigFile::GetInt(std::string_view propertyPath, bool ignoreCase) const {
-    TreeNode* top = nullptr;
-    const DataNode* p = FindPropertyNodeFrom(propertyPath, top, ignoreCase);
-    if (p != nullptr && p->type == DataType::INT) return p->intValue;
-    const std::string path(propertyPath);
-    if (p == nullptr) {
-        ConfigLog()->LogError("Property{0} not found", path);
-        return 0;
-    }
-    ConfigLog()->LogWarning("Convert {0} to int...", path);
-    switch (p->type) {
-        case DataType::STRING: {
-            std::int32_t value = 0;
-            if (NumberText::Parse(p->stringValue, value)) return value;
-            break;
-        }
-        case DataType::FLOAT: {
-            const double v = p->floatValue;
-            if (std::isnan(v)) return 0;
-            if (v >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
-            if (v <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
-            return static_cast<std::int32_t>(v);
-        }
-        case DataType::Bool: return p->boolValue ? 1 : 0;
-        case DataType::UINT: return p->intValue;
-        default: break;
-    }
-    ConfigLog()->LogError("Can't convert {0} to int type!", path);
-    return 0;
-}
-
-std::uint32_t ConfigFile::GetUInt(std::string_view propertyPath, bool ignoreCase) const {
-    TreeNode* top = nullptr;
-    const DataNode* p = FindPropertyNodeFrom(propertyPath, top, ignoreCase);
-    if (p != nullptr && p->type == DataType::UINT) return static_cast<std::uint32_t>(p->intValue);
-    const std::string path(propertyPath);
-    if (p == nullptr) {
-        ConfigLog()->LogError("Property{0} not found", path);
-        return 0;
-    }
-    ConfigLog()->LogWarning("Convert {0} to uint...", path);
-    switch (p->type) {
-        case DataType::INT: return static_cast<std::uint32_t>(p->intValue);
-        case DataType::STRING: {
-            std::uint32_t value = 0;
-            if (NumberText::Parse(p->stringValue, value)) return value;
-            break;
-        }
-        case DataType::FLOAT: {
-            const double v = p->floatValue;
-            if (std::isnan(v) || v <= 0.0) return 0;
-            if (v >= 4294967295.0) return std::numeric_limits<std::uint32_t>::max();
-            return static_cast<std::uint32_t>(v);
-        }
-        case DataType::Bool: return p->boolValue ? 1u : 0u;
-        default: break;
-    }
-    ConfigLog()->LogError("Can't convert {0} to uint type!", path);
-    return 0;
-}
-
-const ConfigFile::DataNode* ConfigFile::FindTyped(std::string_view propertyPath, DataType type, bool ignoreCase) const {
-    TreeNode* top = nullptr;
-    const DataNode* p = FindPropertyNodeFrom(propertyPath, top, ignoreCase);
-    return p != nullptr && p->type == type ? p : nullptr;
-}
-
 namespace {
+
+// The converting getters: a property of the asked type is taken as it is; a missing one is an error; any
+// other is converted after a warning, and one that cannot be is an error too. The default value then.
+template <class T, class Exact, class Convert>
+T ConfigConvertingGet(const ConfigFile& file, std::string_view propertyPath, bool ignoreCase,
+                      ConfigFile::DataType type, const std::string& typeName, Exact&& exact, Convert&& convert) {
+    ConfigFile::TreeNode* top = nullptr;
+    const ConfigFile::DataNode* p = file.FindPropertyNodeFrom(propertyPath, top, ignoreCase);
+    if (p != nullptr && p->type == type) return exact(*p);
+    const std::string path(propertyPath);
+    if (p == nullptr) {
+        ConfigLog()->LogError("Property{0} not found", path);
+        return T{};
+    }
+    ConfigLog()->LogWarning("Convert {0} to " + typeName + "...", path);
+    if (const std::optional<T> value = convert(*p)) return *value;
+    ConfigLog()->LogError("Can't convert {0} to " + typeName + " type!", path);
+    return T{};
+}
+
+// A property of another kind read as the integer T: a text through NumberText, a float cut toward zero
+// and held to T's range (NaN as 0), a Boolean as 1 or 0, the other integer kind by its bits.
+template <class T>
+std::optional<T> ConfigIntegerFrom(const ConfigFile::DataNode& p) {
+    using Type = ConfigFile::DataType;
+    switch (p.type) {
+        case Type::STRING: {
+            T value = 0;
+            if (NumberText::Parse(p.stringValue, value)) return value;
+            break;
+        }
+        case Type::FLOAT: {
+            const double v = p.floatValue;
+            if (std::isnan(v)) return T{0};
+            if (v >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+            if (v <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+            return static_cast<T>(v);
+        }
+        case Type::Bool: return p.boolValue ? T{1} : T{0};
+        case Type::INT:
+        case Type::UINT: return static_cast<T>(p.intValue);
+        default: break;
+    }
+    return std::nullopt;
+}
 
 // The plain getters: no message for a missing property, a warning for one of another type.
 template <class T, class F>
@@ -663,6 +622,38 @@ T ConfigPlainGet(const ConfigFile& file, std::string_view propertyPath, bool ign
 }
 
 }  // namespace
+
+bool ConfigFile::GetBool(std::string_view propertyPath, bool ignoreCase) const {
+    return ConfigConvertingGet<bool>(
+        *this, propertyPath, ignoreCase, DataType::Bool, "bool", [](const DataNode& p) { return p.boolValue; },
+        [](const DataNode& p) -> std::optional<bool> {
+            if (p.type == DataType::INT || p.type == DataType::UINT) return p.intValue != 0;
+            if (p.type == DataType::STRING) {
+                const std::string lower = ConfigLower(p.stringValue);
+                if (lower == "true") return true;
+                if (lower == "false") return false;
+            }
+            return std::nullopt;
+        });
+}
+
+std::int32_t ConfigFile::GetInt(std::string_view propertyPath, bool ignoreCase) const {
+    return ConfigConvertingGet<std::int32_t>(*this, propertyPath, ignoreCase, DataType::INT, "int",
+                                             [](const DataNode& p) { return p.intValue; },
+                                             &ConfigIntegerFrom<std::int32_t>);
+}
+
+std::uint32_t ConfigFile::GetUInt(std::string_view propertyPath, bool ignoreCase) const {
+    return ConfigConvertingGet<std::uint32_t>(*this, propertyPath, ignoreCase, DataType::UINT, "uint",
+                                              [](const DataNode& p) { return static_cast<std::uint32_t>(p.intValue); },
+                                              &ConfigIntegerFrom<std::uint32_t>);
+}
+
+const ConfigFile::DataNode* ConfigFile::FindTyped(std::string_view propertyPath, DataType type, bool ignoreCase) const {
+    TreeNode* top = nullptr;
+    const DataNode* p = FindPropertyNodeFrom(propertyPath, top, ignoreCase);
+    return p != nullptr && p->type == type ? p : nullptr;
+}
 
 float ConfigFile::GetFloat(std::string_view propertyPath, bool ignoreCase) const {
     return ConfigPlainGet<float>(*this, propertyPath, ignoreCase, DataType::FLOAT,
