@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
@@ -31,13 +32,14 @@ public:
     // under kCardPath, the close button closing the popup). None without a popup.
     static CardInfoMessbox* AttachTo(engine::SceneObject* popup);
 
-    engine::Ref<UICardCommonForm> mCardCommon;
-    engine::Ref<engine::Image> mCardPiece;
-    engine::Ref<engine::Text> mTitle;
-    engine::Ref<engine::Text> mRewardDes;
-    engine::Ref<engine::Text> CardInfo;
-    engine::Ref<engine::Button> closeBtn;
-    bool IsPiece = false;
+    SCREEN_FIELDS(CardInfoMessbox,
+        (engine::Ref<UICardCommonForm>, mCardCommon)
+        (engine::Ref<engine::Image>, mCardPiece)
+        (engine::Ref<engine::Text>, mTitle)
+        (engine::Ref<engine::Text>, mRewardDes)
+        (engine::Ref<engine::Text>, CardInfo)
+        (engine::Ref<engine::Button>, closeBtn)
+        (bool, IsPiece, false))
 
     // `cardNum` is not shown; `titleInfo` and `content` are language keys (a text that is none is shown
     // as it is).

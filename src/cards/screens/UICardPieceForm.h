@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class CardInfo;
@@ -44,7 +45,8 @@ public:
     engine::Ref<engine::Toggle> m_selectPurplePiece;
     engine::Ref<engine::Toggle> m_selectOrangePiece;
     engine::Ref<engine::Text> pageNumText;
-    std::shared_ptr<engine::Template> RaceGrooveTemplate;
+    SCREEN_FIELDS(UICardPieceForm,
+        (std::shared_ptr<engine::Template>, RaceGrooveTemplate))
     std::int32_t pageNow = 1;
     std::int32_t pageMax = 1;
     std::int32_t RaceCount = 0;
