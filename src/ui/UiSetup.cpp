@@ -59,28 +59,28 @@ void RegisterUiFrameworkTypes() {
                                                                {"Language_ita", LanguageEnum::Language_ita},
                                                                {"Language_indonesia", LanguageEnum::Language_indonesia},
                                                                {"Language_tc", LanguageEnum::Language_tc}});
-    SCREEN_TYPE(UIManagement, isCanClose);
-    SCREEN_TYPE(AddCanvas, Sorting);
+    SCREEN_TYPE(UIManagement);
+    SCREEN_TYPE(AddCanvas);
     SCREEN_TYPE(IphoneXIndent);
     SCREEN_TYPE(NSUIControl);
     SCREEN_TYPE(NSUIExport);
-    SCREEN_TYPE(LanguageChange, key);
-    SCREEN_TYPE(Multilingual, key, language);
-    SCREEN_TYPE(MultilingualSprite, key, language);
+    SCREEN_TYPE(LanguageChange);
+    SCREEN_TYPE(Multilingual);
+    SCREEN_TYPE(MultilingualSprite);
     SCREEN_TYPE(LanguageSwitch);
     SCREEN_TYPE(ShowState);
     SCREEN_TYPE(SGUITes);
     SCREEN_TYPE(HyperlinkText);
     // The list and text widgets, with the settings their templates carry.
-    SCREEN_TYPE(UUICenterOnChild, scrollSpeed);
-    SCREEN_TYPE(ScrollRectHelper, smooting, pageCount);
+    SCREEN_TYPE(UUICenterOnChild);
+    SCREEN_TYPE(ScrollRectHelper);
     SCREEN_TYPE(DragMovePage);
     SCREEN_TYPE(UIOnDragAndClick);
-    SCREEN_TYPE(PopItem, DelayDes);
-    SCREEN_TYPE(InfinityGridLayoutGroup, minAmount);
+    SCREEN_TYPE(PopItem);
+    SCREEN_TYPE(InfinityGridLayoutGroup);
     SCREEN_TYPE(InlieText);
     SCREEN_TYPE(SpriteGraphic);
-    SCREEN_TYPE(TextCircle, radius, spaceCoff, invert);
+    SCREEN_TYPE(TextCircle);
     // The social layer's tests register it on their own; the first registration stands.
     SCREEN_TYPE(UISpriteAnimation);
     SCREEN_TYPE(UISwitchToggleForm);

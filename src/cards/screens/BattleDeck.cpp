@@ -102,8 +102,7 @@ void BattleDeck::RefreshCurrentDeck() {
 }
 
 void RegisterBattleDeckType() {
-    SCREEN_TYPE(BattleDeck, imageDeck, imageHightlight, textName, textNum, buttonDeck, imageDeckRace1, imageDeckRace2,
-                textDeckRace1, textDeckRace2, DeckIndex, TwinkleBack, RaceStar1, RaceStar2)
+    SCREEN_TYPE(BattleDeck)
         .Method("ChangeState", &BattleDeck::ChangeState)
         .Method("SelectCurrentDeck", &BattleDeck::SelectCurrentDeck)
         .Method("RefreshCurrentDeck", &BattleDeck::RefreshCurrentDeck);

@@ -7,6 +7,7 @@
 #include "config/DeckRecord.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 // How a deck row answers a click.
@@ -25,24 +26,25 @@ public:
     static constexpr const char* kUnRecBg = "UI/CardControl/dm_tittle";
     static constexpr const char* kRecBg = "UI/CardControl/card_mode";
 
-    engine::Ref<engine::Image> imageDeck;
-    engine::Ref<engine::Image> imageHightlight;
-    engine::Ref<engine::Text> textName;
-    engine::Ref<engine::Text> textNum;
-    engine::Ref<engine::Button> buttonDeck;
-    engine::Ref<engine::Image> imageDeckRace1;
-    engine::Ref<engine::Image> imageDeckRace2;
-    engine::Ref<engine::Text> textDeckRace1;
-    engine::Ref<engine::Text> textDeckRace2;
+    SCREEN_FIELDS(BattleDeck,
+        (engine::Ref<engine::Image>, imageDeck)
+        (engine::Ref<engine::Image>, imageHightlight)
+        (engine::Ref<engine::Text>, textName)
+        (engine::Ref<engine::Text>, textNum)
+        (engine::Ref<engine::Button>, buttonDeck)
+        (engine::Ref<engine::Image>, imageDeckRace1)
+        (engine::Ref<engine::Image>, imageDeckRace2)
+        (engine::Ref<engine::Text>, textDeckRace1)
+        (engine::Ref<engine::Text>, textDeckRace2)
+        // Index of the deck in the deck list; -1 for a row that shows the current deck.
+        (std::int32_t, DeckIndex, -1)
+        (engine::Ref<engine::Image>, TwinkleBack)
+        (engine::Ref<engine::Transform>, RaceStar1)
+        (engine::Ref<engine::Transform>, RaceStar2))
     std::shared_ptr<DeckRecord> deck;
-    // Index of the deck in the deck list; -1 for a row that shows the current deck.
-    std::int32_t DeckIndex = -1;
     DeckSelectMode CurrentMode = DeckSelectMode::Display;
     // The PvP screens' older name of CurrentMode, kept until they switch.
     DeckSelectMode& mode = CurrentMode;
-    engine::Ref<engine::Image> TwinkleBack;
-    engine::Ref<engine::Transform> RaceStar1;
-    engine::Ref<engine::Transform> RaceStar2;
     std::shared_ptr<engine::Sprite> UnRecBg;
     std::shared_ptr<engine::Sprite> RecBg;
 

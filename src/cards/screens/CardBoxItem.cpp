@@ -61,7 +61,7 @@ void CardBoxItem::ClickCard() {
 }
 
 void RegisterCardBoxItemType() {
-    SCREEN_TYPE(CardBoxItem, CardCheckBox, _ToggleIcon, cardNum)
+    SCREEN_TYPE(CardBoxItem)
         .Method("OnCardCheckChanged", &CardBoxItem::OnCardCheckChanged)
         .Method("ClickCard", &CardBoxItem::ClickCard);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class UICardCommonForm;
@@ -18,9 +19,10 @@ public:
     static constexpr float kTextBgY = -217;
 
     engine::Ref<UICardCommonForm> mUICardCommonForm;
-    engine::Ref<engine::Toggle> CardCheckBox;
-    engine::Ref<engine::SceneObject> _ToggleIcon;
-    engine::Ref<engine::Text> cardNum;
+    SCREEN_FIELDS(CardBoxItem,
+        (engine::Ref<engine::Toggle>, CardCheckBox)
+        (engine::Ref<engine::SceneObject>, _ToggleIcon)
+        (engine::Ref<engine::Text>, cardNum))
     engine::Ref<engine::SceneObject> textBg;
     std::int32_t mCardId = 0;
     std::int32_t mindex = 0;

@@ -801,11 +801,7 @@ engine::Routine CardControl::OpenShop() {
 }
 
 void RegisterCardControlType() {
-    SCREEN_TYPE(CardControl, bg, DeckListRect, DeckDetailRect, DeckListTweenPos, DeckDetailTweenPos, DeckGroupTrans,
-                UIDeckLibrary, DeckLibraryObj, CardRecomObj, HideCommonToggle, SelectUnitsToggle, SelectSpellsToggle,
-                TitleText, displayCardList, pageNumText, prePageBtn, nextPageBtn, RaceFilterTrans, mManaFilterList,
-                tipDialogObj, CardChangeTran, AddDeckBtn, BackBtn, RecommendRoot, CardRecomTran, CardEliminateRoot,
-                CardEnteredRoot, UseOnlyRecommendedOptimisation)
+    SCREEN_TYPE(CardControl)
         .Routine("OpenShop", &CardControl::OpenShop)
         .Method("DeckLibrary", &CardControl::DeckLibrary)
         .Method("CardRecom", &CardControl::CardRecom)

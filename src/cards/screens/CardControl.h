@@ -12,6 +12,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/UiForward.h"
 
@@ -57,34 +58,35 @@ public:
     static inline engine::InstanceSlot<CardControl> Instance;
 
     // ---- template objects ----
-    engine::Ref<engine::Image> bg;
-    engine::Ref<engine::UiRect> DeckListRect;
-    engine::Ref<engine::UiRect> DeckDetailRect;
-    engine::Ref<engine::PositionTweener> DeckListTweenPos;
-    engine::Ref<engine::PositionTweener> DeckDetailTweenPos;
-    engine::Ref<engine::UiRect> DeckGroupTrans;
-    engine::Ref<engine::SceneObject> UIDeckLibrary;
-    engine::Ref<engine::SceneObject> DeckLibraryObj;
-    engine::Ref<engine::SceneObject> CardRecomObj;
-    engine::Ref<engine::Toggle> HideCommonToggle;
-    engine::Ref<engine::Toggle> SelectUnitsToggle;
-    engine::Ref<engine::Toggle> SelectSpellsToggle;
-    engine::Ref<engine::Text> TitleText;
-    std::vector<engine::Ref<CardOfPlayer>> displayCardList;
-    engine::Ref<engine::Text> pageNumText;
-    engine::Ref<engine::Button> prePageBtn;
-    engine::Ref<engine::Button> nextPageBtn;
-    engine::Ref<engine::Transform> RaceFilterTrans;
-    std::vector<engine::Ref<ManaFilter>> mManaFilterList;
-    engine::Ref<engine::SceneObject> tipDialogObj;
-    engine::Ref<engine::Transform> CardChangeTran;
-    engine::Ref<engine::Button> AddDeckBtn;
-    engine::Ref<engine::Button> BackBtn;
-    engine::Ref<engine::Transform> RecommendRoot;
-    engine::Ref<engine::Transform> CardRecomTran;
-    engine::Ref<engine::SceneObject> CardEliminateRoot;
-    engine::Ref<engine::SceneObject> CardEnteredRoot;
-    bool UseOnlyRecommendedOptimisation = false;
+    SCREEN_FIELDS(CardControl,
+        (engine::Ref<engine::Image>, bg)
+        (engine::Ref<engine::UiRect>, DeckListRect)
+        (engine::Ref<engine::UiRect>, DeckDetailRect)
+        (engine::Ref<engine::PositionTweener>, DeckListTweenPos)
+        (engine::Ref<engine::PositionTweener>, DeckDetailTweenPos)
+        (engine::Ref<engine::UiRect>, DeckGroupTrans)
+        (engine::Ref<engine::SceneObject>, UIDeckLibrary)
+        (engine::Ref<engine::SceneObject>, DeckLibraryObj)
+        (engine::Ref<engine::SceneObject>, CardRecomObj)
+        (engine::Ref<engine::Toggle>, HideCommonToggle)
+        (engine::Ref<engine::Toggle>, SelectUnitsToggle)
+        (engine::Ref<engine::Toggle>, SelectSpellsToggle)
+        (engine::Ref<engine::Text>, TitleText)
+        (std::vector<engine::Ref<CardOfPlayer>>, displayCardList)
+        (engine::Ref<engine::Text>, pageNumText)
+        (engine::Ref<engine::Button>, prePageBtn)
+        (engine::Ref<engine::Button>, nextPageBtn)
+        (engine::Ref<engine::Transform>, RaceFilterTrans)
+        (std::vector<engine::Ref<ManaFilter>>, mManaFilterList)
+        (engine::Ref<engine::SceneObject>, tipDialogObj)
+        (engine::Ref<engine::Transform>, CardChangeTran)
+        (engine::Ref<engine::Button>, AddDeckBtn)
+        (engine::Ref<engine::Button>, BackBtn)
+        (engine::Ref<engine::Transform>, RecommendRoot)
+        (engine::Ref<engine::Transform>, CardRecomTran)
+        (engine::Ref<engine::SceneObject>, CardEliminateRoot)
+        (engine::Ref<engine::SceneObject>, CardEnteredRoot)
+        (bool, UseOnlyRecommendedOptimisation, false))
 
     // ---- state ----
     std::int32_t pageNow = 1;

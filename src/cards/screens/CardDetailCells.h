@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/objects/Ref.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class T_cardshowResolve;
@@ -30,17 +31,18 @@ struct Cells {
 
 // The template parts both screens have: the configuration's texts and statistics, and its cells.
 struct DetailParts {
-    engine::Ref<engine::Text> RecommendText;
-    engine::Ref<engine::Text> CardRarity;
-    engine::Ref<engine::Text> CardAttackValue;
-    engine::Ref<engine::Text> CardBattleCount;
-    engine::Ref<engine::Text> CardHurt;
-    engine::Ref<engine::Text> CardInfo;
-    engine::Ref<engine::Text> CardNum;
+    SCREEN_FIELDS(DetailParts,
+        (engine::Ref<engine::Text>, RecommendText)
+        (engine::Ref<engine::Text>, CardRarity)
+        (engine::Ref<engine::Text>, CardAttackValue)
+        (engine::Ref<engine::Text>, CardBattleCount)
+        (engine::Ref<engine::Text>, CardHurt)
+        (engine::Ref<engine::Text>, CardInfo)
+        (engine::Ref<engine::Text>, CardNum)
+        (engine::Ref<engine::UiRect>, cardContent)
+        (std::shared_ptr<engine::Template>, cardNumInfo)
+        (engine::Ref<engine::SceneObject>, isDoneImage))
     std::shared_ptr<engine::Template> UICardCommon;
-    engine::Ref<engine::UiRect> cardContent;
-    std::shared_ptr<engine::Template> cardNumInfo;
-    engine::Ref<engine::SceneObject> isDoneImage;
     // cells.faces are the configuration cells (cardInfos), cells.badges their count badges (cardNumInfos).
     Cells cells;
 };

@@ -98,7 +98,4 @@ void CardDetailInfo::RefreshCardStatistics(std::shared_ptr<CardStatisticsInfo> i
     carddetail::SetText(CardHurt, std::to_string(info->DamageToBoxer()));
 }
 
-void RegisterCardDetailInfoType() {
-    SCREEN_TYPE(CardDetailInfo, RecommendText, CardRarity, CardAttackValue, CardBattleCount, CardHurt, CardInfo,
-                CardNum, cardContent, cardNumInfo, isDoneImage);
-}
+void RegisterCardDetailInfoType() { SCREEN_TYPE(CardDetailInfo); }

@@ -167,8 +167,7 @@ void CardDetailShow::SetOpen(bool open) {
 }
 
 void RegisterCardDetailShowType() {
-    SCREEN_TYPE(CardDetailShow, BuyCardDetailTrans, Mask, CardTrans, BuyCardPriceText, BuyBtn, BuyBtnText, PriceIcon,
-                _CardDetail)
+    SCREEN_TYPE(CardDetailShow)
         .Method("BuyProduct", &CardDetailShow::BuyProduct)
         .Method("ClosePackDetail", &CardDetailShow::ClosePackDetail);
 }

@@ -8,6 +8,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class CardDetailInfo;
@@ -28,22 +29,23 @@ public:
     // Empty until a panel has started, and once it is destroyed: the shop's card item then does nothing.
     static inline engine::InstanceSlot<CardDetailShow> Instance;
 
-    engine::Ref<engine::Transform> BuyCardDetailTrans;
-    // The full-screen mask behind the panel: shown and hidden with BuyCardDetailTrans, so an open panel
-    // catches the taps meant for the shop behind it and a closed one catches none.
-    engine::Ref<engine::SceneObject> Mask;
-    engine::Ref<engine::Transform> CardTrans;
-    engine::Ref<engine::Text> BuyCardPriceText;
-    engine::Ref<engine::Button> BuyBtn;
-    engine::Ref<engine::Text> BuyBtnText;
-    engine::Ref<engine::Image> PriceIcon;
+    SCREEN_FIELDS(CardDetailShow,
+        (engine::Ref<engine::Transform>, BuyCardDetailTrans)
+        // The full-screen mask behind the panel: shown and hidden with BuyCardDetailTrans, so an open panel
+        // catches the taps meant for the shop behind it and a closed one catches none.
+        (engine::Ref<engine::SceneObject>, Mask)
+        (engine::Ref<engine::Transform>, CardTrans)
+        (engine::Ref<engine::Text>, BuyCardPriceText)
+        (engine::Ref<engine::Button>, BuyBtn)
+        (engine::Ref<engine::Text>, BuyBtnText)
+        (engine::Ref<engine::Image>, PriceIcon)
+        (engine::Ref<CardDetailInfo>, _CardDetail))
     std::shared_ptr<engine::Material> DisColorMaterial;
     std::int32_t _Price = 0;
     std::int32_t CurrentBuyIndex = 0;
     PurchaseLocation BuyLocation = PurchaseLocation::None;
     std::shared_ptr<const T_libraryBean> _Product;
     engine::Ref<UICardCommonForm> _UICardCommon;
-    engine::Ref<CardDetailInfo> _CardDetail;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<UIManagement> uiment;
 

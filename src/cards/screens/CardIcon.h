@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 // A card's icon on the campaign map: the card's sprite with its own offset and scale; a click opens the
@@ -13,9 +14,10 @@ class CardIcon : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "CardIcon";
 
-    // The icon image; a template that binds none uses the first image below the object.
-    engine::Ref<engine::Image> imageIcon;
-    engine::Ref<engine::Button> button;
+    SCREEN_FIELDS(CardIcon,
+        // The icon image; a template that binds none uses the first image below the object.
+        (engine::Ref<engine::Image>, imageIcon)
+        (engine::Ref<engine::Button>, button))
     std::int32_t card_id = 0;
 
     void Refresh(std::int32_t CardId);

@@ -264,8 +264,7 @@ void CardInDeck::OnComplete() {
 }
 
 void RegisterCardInDeckType() {
-    SCREEN_TYPE(CardInDeck, CardNameText, CardNumText, CardCostText, CardIcon, CardLongImage, CostRaceIcon, Twinkle,
-                TwinkleBack, RecommendSign, tran, selectIcon, selectTweenScale)
+    SCREEN_TYPE(CardInDeck)
         .Method("OnComplete", &CardInDeck::OnComplete)
         .Routine("ShowOnline", &CardInDeck::ShowOnline);
 }

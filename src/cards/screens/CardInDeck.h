@@ -9,6 +9,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiForward.h"
 
@@ -36,12 +37,19 @@ public:
     static constexpr const char* kTwinkleMat = "Sprites/UI/NewCardBase/TwinkleMat/";
 
     std::shared_ptr<CardInfo> cardInfo;
-    engine::Ref<engine::Text> CardNameText;
-    engine::Ref<engine::Text> CardNumText;
-    engine::Ref<engine::Text> CardCostText;
-    engine::Ref<engine::Image> CardIcon;
-    engine::Ref<engine::Image> CardLongImage;
-    engine::Ref<engine::Image> CostRaceIcon;
+    SCREEN_FIELDS(CardInDeck,
+        (engine::Ref<engine::Text>, CardNameText)
+        (engine::Ref<engine::Text>, CardNumText)
+        (engine::Ref<engine::Text>, CardCostText)
+        (engine::Ref<engine::Image>, CardIcon)
+        (engine::Ref<engine::Image>, CardLongImage)
+        (engine::Ref<engine::Image>, CostRaceIcon)
+        (engine::Ref<engine::Image>, Twinkle)
+        (engine::Ref<engine::Image>, TwinkleBack)
+        (engine::Ref<engine::SceneObject>, RecommendSign)
+        (engine::Ref<engine::Transform>, tran)
+        (engine::Ref<engine::Image>, selectIcon)
+        (engine::Ref<engine::ScaleTweener>, selectTweenScale))
     bool isOutOfDeck = false;
     // The deck list the row belongs to; set by the panel when it makes the row.
     engine::Ref<engine::Transform> DeckGroup;
@@ -50,16 +58,10 @@ public:
     bool isPress = false;
     float pressTime = 0.0f;
     engine::Vector3 pressCardPos{};
-    engine::Ref<engine::Image> Twinkle;
-    engine::Ref<engine::Image> TwinkleBack;
-    engine::Ref<engine::SceneObject> RecommendSign;
-    engine::Ref<engine::Transform> tran;
     // The list shows more than the rows that fit and may scroll; shared by every row.
     static inline bool isCanDragVertical = false;
     bool isDragVertical = false;
     engine::Ref<engine::ScrollView> scrollView;
-    engine::Ref<engine::Image> selectIcon;
-    engine::Ref<engine::ScaleTweener> selectTweenScale;
     engine::TweenPtr tweener;
     engine::Vector3 cardScale{1, 1, 1};
     // The delay of the last slide-in.

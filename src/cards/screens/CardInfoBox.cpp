@@ -121,8 +121,6 @@ CardInfoBox* MakeCardInfoBox(engine::Transform* anchor) {
 }
 
 void RegisterCardInfoBoxTypes() {
-    SCREEN_TYPE(BattleCardInfoAbi, bg, icon, info, FirstStrikeSprite, TrampleSprite, ArmorSprite, WardSprite,
-                ReviveSprite, SilenceSprite, ComboSprite, AssistSprite, GarrisonSprite, InheritSprite, VeilSprite)
-        .Method("hide", &BattleCardInfoAbi::hide);
-    SCREEN_TYPE(CardInfoBox, CardTran, Card, Abis, redAbi, greanAbi).Method("Close", &CardInfoBox::Close);
+    SCREEN_TYPE(BattleCardInfoAbi).Method("hide", &BattleCardInfoAbi::hide);
+    SCREEN_TYPE(CardInfoBox).Method("Close", &CardInfoBox::Close);
 }

@@ -11,6 +11,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class BattlefieldUnit;
@@ -23,20 +24,21 @@ class BattleCardInfoAbi : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "BattleCardInfoAbi";
 
-    engine::Ref<engine::Image> bg;
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Text> info;
-    std::shared_ptr<engine::Sprite> FirstStrikeSprite;
-    std::shared_ptr<engine::Sprite> TrampleSprite;
-    std::shared_ptr<engine::Sprite> ArmorSprite;
-    std::shared_ptr<engine::Sprite> WardSprite;
-    std::shared_ptr<engine::Sprite> ReviveSprite;
-    std::shared_ptr<engine::Sprite> SilenceSprite;
-    std::shared_ptr<engine::Sprite> ComboSprite;
-    std::shared_ptr<engine::Sprite> AssistSprite;
-    std::shared_ptr<engine::Sprite> GarrisonSprite;
-    std::shared_ptr<engine::Sprite> InheritSprite;
-    std::shared_ptr<engine::Sprite> VeilSprite;
+    SCREEN_FIELDS(BattleCardInfoAbi,
+        (engine::Ref<engine::Image>, bg)
+        (engine::Ref<engine::Image>, icon)
+        (engine::Ref<engine::Text>, info)
+        (std::shared_ptr<engine::Sprite>, FirstStrikeSprite)
+        (std::shared_ptr<engine::Sprite>, TrampleSprite)
+        (std::shared_ptr<engine::Sprite>, ArmorSprite)
+        (std::shared_ptr<engine::Sprite>, WardSprite)
+        (std::shared_ptr<engine::Sprite>, ReviveSprite)
+        (std::shared_ptr<engine::Sprite>, SilenceSprite)
+        (std::shared_ptr<engine::Sprite>, ComboSprite)
+        (std::shared_ptr<engine::Sprite>, AssistSprite)
+        (std::shared_ptr<engine::Sprite>, GarrisonSprite)
+        (std::shared_ptr<engine::Sprite>, InheritSprite)
+        (std::shared_ptr<engine::Sprite>, VeilSprite))
 
     void Show(std::shared_ptr<engine::Sprite> iconSprite, const std::string& text,
               std::shared_ptr<engine::Sprite> background);
@@ -60,11 +62,12 @@ public:
         missingWarned = false;
     }
 
-    engine::Ref<engine::SceneObject> CardTran;
-    engine::Ref<UICardCommonForm> Card;
-    std::vector<engine::Ref<BattleCardInfoAbi>> Abis;
-    std::shared_ptr<engine::Sprite> redAbi;
-    std::shared_ptr<engine::Sprite> greanAbi;
+    SCREEN_FIELDS(CardInfoBox,
+        (engine::Ref<engine::SceneObject>, CardTran)
+        (engine::Ref<UICardCommonForm>, Card)
+        (std::vector<engine::Ref<BattleCardInfoAbi>>, Abis)
+        (std::shared_ptr<engine::Sprite>, redAbi)
+        (std::shared_ptr<engine::Sprite>, greanAbi))
 
     void Open(const std::shared_ptr<const dCard>& card, engine::Vector3 side, const BattlefieldUnit* unit);
     void Close();

@@ -76,10 +76,7 @@ CardInfoMessbox* CardInfoMessbox::AttachTo(engine::SceneObject* popup) {
 
 void CardInfoMessbox::CloseMess() { engine::SceneObject::Destroy(Owner()); }
 
-void RegisterCardInfoMessboxType() {
-    SCREEN_TYPE(CardInfoMessbox, mCardCommon, mCardPiece, mTitle, mRewardDes, CardInfo, closeBtn, IsPiece)
-        .Method("CloseMess", &CardInfoMessbox::CloseMess);
-}
+void RegisterCardInfoMessboxType() { SCREEN_TYPE(CardInfoMessbox).Method("CloseMess", &CardInfoMessbox::CloseMess); }
 
 void ShowCardInfoOnMessageBox(std::int32_t cardId, std::int32_t cardType, std::int32_t cardNum,
                               const std::string& titleInfo, const std::string& content, Callback<> onOkEvent) {

@@ -6,9 +6,9 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
-#include "ui/tool/ChildComponent.h"
 
 class UICardCommonForm;
 
@@ -20,22 +20,26 @@ class UICardCommonForm;
 class CardInfoMessbox : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "CardInfoMessbox";
-    // The popup template's child that the card view is made under.
+    // The popup template's children that the fields are bound to.
     static constexpr const char* kCardPath = "Panel/Card";
+    static constexpr const char* kPiecePath = "Panel/CardPiece";
+    static constexpr const char* kTitlePath = "Panel/title";
+    static constexpr const char* kDesPath = "Panel/content";
+    static constexpr const char* kNamePath = "Panel/CardInfo";
+    static constexpr const char* kClosePath = "Panel/OkBtn";
 
     // The popup's component: the one it carries, or a new one bound to its children (the card view made
     // under kCardPath, the close button closing the popup). None without a popup.
     static CardInfoMessbox* AttachTo(engine::SceneObject* popup);
 
-    engine::Ref<UICardCommonForm> mCardCommon;
-    // The popup template's children that the fields are bound to.
-    SCREEN_PARTS(
-        (engine::Image, mCardPiece, "Panel/CardPiece")
-        (engine::Text, mTitle, "Panel/title")
-        (engine::Text, mRewardDes, "Panel/content")
-        (engine::Text, CardInfo, "Panel/CardInfo")
-        (engine::Button, closeBtn, "Panel/OkBtn"))
-    bool IsPiece = false;
+    SCREEN_FIELDS(CardInfoMessbox,
+        (engine::Ref<UICardCommonForm>, mCardCommon)
+        (engine::Ref<engine::Image>, mCardPiece)
+        (engine::Ref<engine::Text>, mTitle)
+        (engine::Ref<engine::Text>, mRewardDes)
+        (engine::Ref<engine::Text>, CardInfo)
+        (engine::Ref<engine::Button>, closeBtn)
+        (bool, IsPiece, false))
 
     // `cardNum` is not shown; `titleInfo` and `content` are language keys (a text that is none is shown
     // as it is).

@@ -8,6 +8,7 @@
 #include "cards/screens/UICardCommonForm.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class CardInfo;
@@ -25,18 +26,19 @@ public:
     // Before this tutorial step a click only clears the new mark.
     static constexpr std::int32_t kDetailGuideStep = 43;
 
-    engine::Ref<engine::SceneObject> CardMask;
-    engine::Ref<engine::SceneObject> NewCardBg;
-    engine::Ref<engine::SceneObject> RaceMask;
-    engine::Ref<engine::SceneObject> NumMask;
-    engine::Ref<engine::SceneObject> RecommendSign;
+    SCREEN_FIELDS(CardOfPlayer,
+        (engine::Ref<engine::SceneObject>, CardMask)
+        (engine::Ref<engine::SceneObject>, NewCardBg)
+        (engine::Ref<engine::SceneObject>, RaceMask)
+        (engine::Ref<engine::SceneObject>, NumMask)
+        (engine::Ref<engine::SceneObject>, RecommendSign)
+        (engine::Ref<engine::Transform>, CardTran)
+        (engine::Ref<UICardCommonForm>, UIUICardCommonForm)
+        (engine::Ref<engine::Text>, CountText))
     bool isRaceLimit = false;
     bool isNumLimit = false;
-    engine::Ref<engine::Transform> CardTran;
-    engine::Ref<UICardCommonForm> UIUICardCommonForm;
     std::int32_t CardId = 0;
     std::shared_ptr<CardInfo> cardInfo;
-    engine::Ref<engine::Text> CountText;
 
     // Draws `card` into the view and keeps it.
     void Refresh(const std::shared_ptr<CardInfo>& card);

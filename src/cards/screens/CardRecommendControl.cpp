@@ -300,9 +300,8 @@ void CardRecomDetail::SetCard() {
 }
 
 void RegisterRecommendPageTypes() {
-    SCREEN_TYPE(CardRecommendControl, bg, m_title, m_BtnTran, m_ListCardTran, mGroup, minCount, BackBtn, Mask);
-    SCREEN_TYPE(CardRecomDetail, mask, cardRecom, cardListTran, TipsObj, TipsText, cardRecomInfo, mGroup, MinCount,
-                btnImage, fightvalue, cardtext)
+    SCREEN_TYPE(CardRecommendControl);
+    SCREEN_TYPE(CardRecomDetail)
         .Method("CloseRecomDetail", &CardRecomDetail::CloseRecomDetail)
         .Method("SetCard", &CardRecomDetail::SetCard);
 }

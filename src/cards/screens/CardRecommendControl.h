@@ -9,6 +9,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class InfinityGridLayoutGroup;
@@ -42,18 +43,19 @@ public:
     static constexpr const char* kBackground = "Sprites/UI/CardControl/CardControl_bg";
     static constexpr float kPull = 2.5f;
 
-    engine::Ref<engine::Image> bg;
-    engine::Ref<engine::Text> m_title;
-    engine::Ref<engine::UiRect> m_BtnTran;
-    engine::Ref<engine::UiRect> m_ListCardTran;
+    SCREEN_FIELDS(CardRecommendControl,
+        (engine::Ref<engine::Image>, bg)
+        (engine::Ref<engine::Text>, m_title)
+        (engine::Ref<engine::UiRect>, m_BtnTran)
+        (engine::Ref<engine::UiRect>, m_ListCardTran)
+        (engine::Ref<InfinityGridLayoutGroup>, mGroup)
+        (std::int32_t, minCount, 12)
+        (engine::Ref<engine::Button>, BackBtn)
+        (engine::Ref<engine::SceneObject>, Mask))
     std::shared_ptr<engine::Template> RecSelectTemplate;
     std::shared_ptr<engine::Template> RecommendContentTemplate;
-    engine::Ref<InfinityGridLayoutGroup> mGroup;
-    std::int32_t minCount = 12;
     std::vector<engine::Ref<UIRecommendContent>> mListRecCon;
     std::vector<std::int32_t> RecommendIDs;
-    engine::Ref<engine::Button> BackBtn;
-    engine::Ref<engine::SceneObject> Mask;
     std::vector<engine::Ref<UIRecSelectForm>> ListRec;
 
     void ShowRace();
@@ -76,23 +78,24 @@ public:
     static constexpr const char* kCardLineTemplate = "UI/CardManager/UIRecomCard";
     static constexpr float kPull = 2.5f;
 
-    engine::Ref<engine::SceneObject> mask;
-    engine::Ref<engine::UiRect> cardRecom;
-    engine::Ref<engine::UiRect> cardListTran;
-    std::vector<engine::Ref<engine::SceneObject>> TipsObj;
-    std::vector<engine::Ref<engine::Text>> TipsText;
-    engine::Ref<engine::Text> cardRecomInfo;
-    engine::Ref<InfinityGridLayoutGroup> mGroup;
+    SCREEN_FIELDS(CardRecomDetail,
+        (engine::Ref<engine::SceneObject>, mask)
+        (engine::Ref<engine::UiRect>, cardRecom)
+        (engine::Ref<engine::UiRect>, cardListTran)
+        (std::vector<engine::Ref<engine::SceneObject>>, TipsObj)
+        (std::vector<engine::Ref<engine::Text>>, TipsText)
+        (engine::Ref<engine::Text>, cardRecomInfo)
+        (engine::Ref<InfinityGridLayoutGroup>, mGroup)
+        (std::int32_t, MinCount, 12)
+        (engine::Ref<engine::Image>, btnImage)
+        (engine::Ref<engine::Text>, fightvalue)
+        (engine::Ref<engine::Text>, cardtext))
     engine::Ref<UIRecommendContent> CardRercom;
     std::shared_ptr<T_cardRecommendResolve> mRecomCfg;
     std::shared_ptr<engine::Template> mUIRecomCardTemplate;
     static inline engine::InstanceSlot<CardRecomDetail> _instance;
-    std::int32_t MinCount = 12;
     std::vector<engine::Ref<UIRecomCard>> UIListRecomCard;
     std::vector<std::vector<std::int32_t>> cardList;
-    engine::Ref<engine::Image> btnImage;
-    engine::Ref<engine::Text> fightvalue;
-    engine::Ref<engine::Text> cardtext;
     engine::Ref<UIManagement> uiment;
 
     static CardRecomDetail* Instance() { return _instance.Get(); }

@@ -165,13 +165,12 @@ void RaceFilter::Show(const std::shared_ptr<engine::Sprite>& sprite, engine::Col
 }
 
 void RegisterCollectionFilterTypes() {
-    SCREEN_TYPE(ManaFilter, ManaFilterIndex)
+    SCREEN_TYPE(ManaFilter)
         .Method("FilterCard", &ManaFilter::FilterCard)
         .Method("CancelSelect", &ManaFilter::CancelSelect);
-    SCREEN_TYPE(UIRaceSelectForm, RaceIcon, BgIcon, RaceIndex, RaceFilterBtn, isSelected)
-        .Method("FilterCard", &UIRaceSelectForm::FilterCard);
-    SCREEN_TYPE(RaceFilter, RaceIndex, isSelected)
+    SCREEN_TYPE(UIRaceSelectForm).Method("FilterCard", &UIRaceSelectForm::FilterCard);
+    SCREEN_TYPE(RaceFilter)
         .Method("FilterCard", &RaceFilter::FilterCard)
         .Method("CancelSelect", &RaceFilter::CancelSelect);
-    SCREEN_TYPE(RaceRank, imageProgress, imageRace, textRank, textRaceName, textRaceStar);
+    SCREEN_TYPE(RaceRank);
 }

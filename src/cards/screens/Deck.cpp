@@ -130,9 +130,7 @@ void MaxDeck::MaxDeckOnClick() {
 }
 
 void RegisterDeckTileTypes() {
-    SCREEN_TYPE(Deck, DeckNameText, DeckInfoBtn, DeckImage, DeckIndex, DeckTran, Race1Icon, Race2Icon, Race1NumText,
-                Race2NumText, normalColor, redColor, Tip, TwinkleBack, RaceStar1, RaceStar2)
-        .Method("ShowDeckInfo", &Deck::ShowDeckInfo);
-    SCREEN_TYPE(CreateDeck, DeckTran, DeckInfoBtn).Method("CreateDeckClick", &CreateDeck::CreateDeckClick);
-    SCREEN_TYPE(MaxDeck, DeckTran, DeckInfoBtn).Method("MaxDeckOnClick", &MaxDeck::MaxDeckOnClick);
+    SCREEN_TYPE(Deck).Method("ShowDeckInfo", &Deck::ShowDeckInfo);
+    SCREEN_TYPE(CreateDeck).Method("CreateDeckClick", &CreateDeck::CreateDeckClick);
+    SCREEN_TYPE(MaxDeck).Method("MaxDeckOnClick", &MaxDeck::MaxDeckOnClick);
 }

@@ -9,6 +9,7 @@
 #include "engine/math/Color32.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiForward.h"
 
@@ -22,24 +23,25 @@ public:
     static constexpr const char* kRecBg = "UI/CardControl/card_mode";
     static constexpr const char* kUnRecBg = "UI/CardControl/dm_tittle";
 
-    engine::Ref<engine::Text> DeckNameText;
-    engine::Ref<engine::Button> DeckInfoBtn;
-    engine::Ref<engine::Image> DeckImage;
-    std::int32_t DeckIndex = 0;
-    engine::Ref<engine::Transform> DeckTran;
-    engine::Ref<engine::Image> Race1Icon;
-    engine::Ref<engine::Image> Race2Icon;
-    engine::Ref<engine::Text> Race1NumText;
-    engine::Ref<engine::Text> Race2NumText;
-    engine::Color normalColor = engine::Color32(49, 28, 7, 255);
-    engine::Color redColor = engine::Color32(146, 38, 38, 255);
+    SCREEN_FIELDS(Deck,
+        (engine::Ref<engine::Text>, DeckNameText)
+        (engine::Ref<engine::Button>, DeckInfoBtn)
+        (engine::Ref<engine::Image>, DeckImage)
+        (std::int32_t, DeckIndex, 0)
+        (engine::Ref<engine::Transform>, DeckTran)
+        (engine::Ref<engine::Image>, Race1Icon)
+        (engine::Ref<engine::Image>, Race2Icon)
+        (engine::Ref<engine::Text>, Race1NumText)
+        (engine::Ref<engine::Text>, Race2NumText)
+        (engine::Color, normalColor, engine::Color32(49, 28, 7, 255))
+        (engine::Color, redColor, engine::Color32(146, 38, 38, 255))
+        (engine::Ref<engine::Image>, Tip)
+        (engine::Ref<engine::Image>, TwinkleBack)
+        (engine::Ref<engine::Transform>, RaceStar1)
+        (engine::Ref<engine::Transform>, RaceStar2))
     engine::TweenPtr tween;
     // The group id of the deck drawn (GroupID() reads it).
     std::int64_t groupID = 0;
-    engine::Ref<engine::Image> Tip;
-    engine::Ref<engine::Image> TwinkleBack;
-    engine::Ref<engine::Transform> RaceStar1;
-    engine::Ref<engine::Transform> RaceStar2;
     std::shared_ptr<engine::Sprite> RecBg;
     // The background of a deck not made from a recommendation, so a reused tile drops the other one.
     std::shared_ptr<engine::Sprite> UnRecBg;

@@ -44,7 +44,4 @@ void DeckAttackValue::Init(std::int32_t, std::int32_t changeValue) {
 
 void DeckAttackValue::Close() { Owner()->SetActive(false); }
 
-void RegisterDeckAttackValueType() {
-    SCREEN_TYPE(DeckAttackValue, attackValueText, Icon, AttackAnim, greenColor)
-        .Method("Close", &DeckAttackValue::Close);
-}
+void RegisterDeckAttackValueType() { SCREEN_TYPE(DeckAttackValue).Method("Close", &DeckAttackValue::Close); }

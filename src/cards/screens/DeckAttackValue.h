@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 namespace engine {
@@ -21,10 +22,11 @@ public:
     static constexpr const char* kArrowUp = "UI/CardControl/arrow_up";
     static constexpr const char* kArrowDown = "UI/CardControl/arrow_down";
 
-    engine::Ref<engine::Text> attackValueText;
-    engine::Ref<engine::Image> Icon;
-    std::vector<engine::Ref<engine::TweenClip>> AttackAnim;
-    engine::Color greenColor{5 / 255.0f, 1.0f, 81 / 255.0f, 1.0f};
+    SCREEN_FIELDS(DeckAttackValue,
+        (engine::Ref<engine::Text>, attackValueText)
+        (engine::Ref<engine::Image>, Icon)
+        (std::vector<engine::Ref<engine::TweenClip>>, AttackAnim)
+        (engine::Color, greenColor, 5 / 255.0f, 1.0f, 81 / 255.0f, 1.0f))
 
     // Shows `changeValue` (new power - old power); the old power is not used.
     void Init(std::int32_t mAttackValue, std::int32_t changeValue);

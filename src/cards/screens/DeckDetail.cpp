@@ -700,12 +700,7 @@ void DeckDetail::SetButtonStart(bool isSure) {
 }
 
 void RegisterDeckDetailType() {
-    SCREEN_TYPE(DeckDetail, DeckBtn, optimizationBut, serverBut, DeleteDeckBtn, RenameBtn, CopyBtn, RemoveRaceBtn,
-                DialogObj, DeckNameText, Race1Icon, Race2Icon, Race1NumText, Race2NumText, MaskBtn, DeckOptionText,
-                DeckTipObj, CardNowNum, CardTotalNum, combatValue, CombatPowerText, CardInGroupTrans, ManaBgTran,
-                ChangeNameObj, ChangeNameInput, ChangeConfirmBtn, ChangeCancelBtn, RaceRemoveObj, DeckRace1, DeckRace2,
-                DeckRace1Text, DeckRace2Text, AttackContent, CombatValueExplain, Explain, ExplainText, TwinkleBack,
-                RaceStar1, RaceStar2, templateAttackValue)
+    SCREEN_TYPE(DeckDetail)
         .Method("CheckChangeName", &DeckDetail::CheckChangeName)
         .Method("DeckOptions", &DeckDetail::DeckOptions)
         .Method("RemoveDeckRace1", &DeckDetail::RemoveDeckRace1)

@@ -10,6 +10,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiForward.h"
 #include "ui/anim/UITextChangeValue.h"
@@ -41,45 +42,47 @@ public:
 
     static inline engine::InstanceSlot<DeckDetail> Instance;
 
-    engine::Ref<engine::Button> DeckBtn;
-    engine::Ref<engine::Button> DeleteDeckBtn;
-    engine::Ref<engine::Button> RenameBtn;
-    engine::Ref<engine::Button> CopyBtn;
-    engine::Ref<engine::Button> RemoveRaceBtn;
-    engine::Ref<engine::SceneObject> DialogObj;
-    engine::Ref<engine::Text> DeckNameText;
-    engine::Ref<engine::Image> Race1Icon;
-    engine::Ref<engine::Image> Race2Icon;
-    engine::Ref<engine::Text> Race1NumText;
-    engine::Ref<engine::Text> Race2NumText;
-    engine::Ref<engine::Button> MaskBtn;
-    engine::Ref<engine::Text> DeckOptionText;
-    engine::Ref<engine::SceneObject> DeckTipObj;
-    engine::Ref<engine::Text> CardNowNum;
-    engine::Ref<engine::Text> CardTotalNum;
-    engine::Ref<UITextChangeValue> combatValue;
-    engine::Ref<engine::Text> CombatPowerText;
-    engine::Ref<engine::UiRect> CardInGroupTrans;
-    engine::Ref<engine::Transform> ManaBgTran;
-    engine::Ref<engine::SceneObject> ChangeNameObj;
-    engine::Ref<engine::TextInput> ChangeNameInput;
-    engine::Ref<engine::Button> ChangeConfirmBtn;
-    engine::Ref<engine::Button> ChangeCancelBtn;
-    engine::Ref<engine::SceneObject> RaceRemoveObj;
-    engine::Ref<engine::Image> DeckRace1;
-    engine::Ref<engine::Image> DeckRace2;
-    engine::Ref<engine::Text> DeckRace1Text;
-    engine::Ref<engine::Text> DeckRace2Text;
-    // The images of the one-click and the save buttons, greyed while a demonstration plays.
-    engine::Ref<engine::Image> optimizationBut;
-    engine::Ref<engine::Image> serverBut;
-    engine::Ref<engine::Transform> AttackContent;
-    engine::Ref<engine::Button> CombatValueExplain;
-    engine::Ref<engine::SceneObject> Explain;
-    engine::Ref<engine::Text> ExplainText;
-    engine::Ref<engine::Image> TwinkleBack;
-    engine::Ref<engine::Transform> RaceStar1;
-    engine::Ref<engine::Transform> RaceStar2;
+    SCREEN_FIELDS(DeckDetail,
+        (engine::Ref<engine::Button>, DeckBtn)
+        // The images of the one-click and the save buttons, greyed while a demonstration plays.
+        (engine::Ref<engine::Image>, optimizationBut)
+        (engine::Ref<engine::Image>, serverBut)
+        (engine::Ref<engine::Button>, DeleteDeckBtn)
+        (engine::Ref<engine::Button>, RenameBtn)
+        (engine::Ref<engine::Button>, CopyBtn)
+        (engine::Ref<engine::Button>, RemoveRaceBtn)
+        (engine::Ref<engine::SceneObject>, DialogObj)
+        (engine::Ref<engine::Text>, DeckNameText)
+        (engine::Ref<engine::Image>, Race1Icon)
+        (engine::Ref<engine::Image>, Race2Icon)
+        (engine::Ref<engine::Text>, Race1NumText)
+        (engine::Ref<engine::Text>, Race2NumText)
+        (engine::Ref<engine::Button>, MaskBtn)
+        (engine::Ref<engine::Text>, DeckOptionText)
+        (engine::Ref<engine::SceneObject>, DeckTipObj)
+        (engine::Ref<engine::Text>, CardNowNum)
+        (engine::Ref<engine::Text>, CardTotalNum)
+        (engine::Ref<UITextChangeValue>, combatValue)
+        (engine::Ref<engine::Text>, CombatPowerText)
+        (engine::Ref<engine::UiRect>, CardInGroupTrans)
+        (engine::Ref<engine::Transform>, ManaBgTran)
+        (engine::Ref<engine::SceneObject>, ChangeNameObj)
+        (engine::Ref<engine::TextInput>, ChangeNameInput)
+        (engine::Ref<engine::Button>, ChangeConfirmBtn)
+        (engine::Ref<engine::Button>, ChangeCancelBtn)
+        (engine::Ref<engine::SceneObject>, RaceRemoveObj)
+        (engine::Ref<engine::Image>, DeckRace1)
+        (engine::Ref<engine::Image>, DeckRace2)
+        (engine::Ref<engine::Text>, DeckRace1Text)
+        (engine::Ref<engine::Text>, DeckRace2Text)
+        (engine::Ref<engine::Transform>, AttackContent)
+        (engine::Ref<engine::Button>, CombatValueExplain)
+        (engine::Ref<engine::SceneObject>, Explain)
+        (engine::Ref<engine::Text>, ExplainText)
+        (engine::Ref<engine::Image>, TwinkleBack)
+        (engine::Ref<engine::Transform>, RaceStar1)
+        (engine::Ref<engine::Transform>, RaceStar2)
+        (std::shared_ptr<engine::Template>, templateAttackValue))
 
     std::int32_t mAttackValue = 0;
     bool IsAdjustingDeck = false;
@@ -91,7 +94,6 @@ public:
     bool isShowTip = false;
     engine::Ref<UIManagement> DeckUIment;
     engine::Ref<UIManagement> ExplaionUIment;
-    std::shared_ptr<engine::Template> templateAttackValue;
     engine::TweenPtr ScrollTween;
     engine::TweenPtr AttackTween;
     engine::Ref<DeckAttackValue> deckAttackValue;

@@ -4,6 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiForward.h"
 
@@ -11,9 +12,10 @@
 // runs the tile's own click.
 class DeckEndTile : public engine::Script {
 public:
-    engine::Ref<engine::Transform> DeckTran;
+    SCREEN_FIELDS(DeckEndTile,
+        (engine::Ref<engine::Transform>, DeckTran)
+        (engine::Ref<engine::Button>, DeckInfoBtn))
     engine::TweenPtr tween;
-    engine::Ref<engine::Button> DeckInfoBtn;
 
     engine::TweenPtr getTween() const { return tween; }
 

@@ -7,6 +7,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
@@ -24,12 +25,13 @@ public:
 
     static inline engine::InstanceSlot<DeckSelect> Instance;
 
-    std::shared_ptr<engine::Template> templateBattleDeck;
+    SCREEN_FIELDS(DeckSelect,
+        (std::shared_ptr<engine::Template>, templateBattleDeck)
+        (engine::Ref<engine::UiRect>, groupDeckTran)
+        (engine::Ref<engine::SceneObject>, MaskObj)
+        (engine::Ref<engine::Toggle>, m_hideToggle))
     // Rows made so far; reused, never destroyed.
     std::vector<engine::Ref<BattleDeck>> deckList;
-    engine::Ref<engine::UiRect> groupDeckTran;
-    engine::Ref<engine::SceneObject> MaskObj;
-    engine::Ref<engine::Toggle> m_hideToggle;
     Callback<> m_selectDeckCall;
     engine::Ref<UIManagement> uiment;
 

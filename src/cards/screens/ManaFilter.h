@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
@@ -18,7 +19,8 @@ public:
     static constexpr const char* kUnselected = "UI/Common/button_choose_up";
 
     Callback<std::int32_t> SelectMana;
-    std::int32_t ManaFilterIndex = 0;
+    SCREEN_FIELDS(ManaFilter,
+        (std::int32_t, ManaFilterIndex, 0))
     engine::Ref<engine::Button> ManaBtn;
     engine::Ref<engine::Image> ManaImage;
     engine::Ref<engine::Text> numText;

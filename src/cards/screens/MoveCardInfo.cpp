@@ -197,7 +197,4 @@ void MoveCardInfo::OnAppFocus(bool /*focus*/) {
     isOnFous = !isOnFous;
 }
 
-void RegisterMoveCardInfoType() {
-    SCREEN_TYPE(MoveCardInfo, UIUICardCommonForm, CardTrans, CardInDeckTrans, CardNameText, CardCostText, CardRaceIcon,
-                CardIcon, LongImage, Twinkle, TwinkleBack, GlassMask);
-}
+void RegisterMoveCardInfoType() { SCREEN_TYPE(MoveCardInfo); }

@@ -10,6 +10,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class CardInfo;
@@ -30,18 +31,19 @@ public:
 
     static inline engine::InstanceSlot<MoveCardInfo> Instance;
 
-    engine::Ref<UICardCommonForm> UIUICardCommonForm;
+    SCREEN_FIELDS(MoveCardInfo,
+        (engine::Ref<UICardCommonForm>, UIUICardCommonForm)
+        (engine::Ref<engine::Transform>, CardTrans)
+        (engine::Ref<engine::Transform>, CardInDeckTrans)
+        (engine::Ref<engine::Text>, CardNameText)
+        (engine::Ref<engine::Text>, CardCostText)
+        (engine::Ref<engine::Image>, CardRaceIcon)
+        (engine::Ref<engine::Image>, CardIcon)
+        (engine::Ref<engine::Image>, LongImage)
+        (engine::Ref<engine::Image>, Twinkle)
+        (engine::Ref<engine::Image>, TwinkleBack)
+        (engine::Ref<engine::SceneObject>, GlassMask))
     std::shared_ptr<CardInfo> cardInfo;
-    engine::Ref<engine::Transform> CardTrans;
-    engine::Ref<engine::Transform> CardInDeckTrans;
-    engine::Ref<engine::Text> CardNameText;
-    engine::Ref<engine::Text> CardCostText;
-    engine::Ref<engine::Image> CardRaceIcon;
-    engine::Ref<engine::Image> CardIcon;
-    engine::Ref<engine::Image> LongImage;
-    engine::Ref<engine::Image> Twinkle;
-    engine::Ref<engine::Image> TwinkleBack;
-    engine::Ref<engine::SceneObject> GlassMask;
     bool isDragFromDeck = false;
     float xPos = 0.0f;
     bool isSingleCard = false;

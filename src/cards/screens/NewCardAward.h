@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cards/screens/CardRevealTile.h"
+#include "engine/templates/TemplateFields.h"
 
 // The single tile of the tournament's card reward panel, started by the panel once its own opening is
 // over; a second start is ignored. The panel's OK shows half a second after the tile settles.
@@ -12,7 +13,8 @@ public:
     static constexpr std::string_view kTypeName = "NewCardAward";
     static constexpr float kFlight = 0.33333f;
 
-    bool isGot = false;
+    SCREEN_FIELDS(NewCardAward,
+        (bool, isGot, false))
 
     void PlayCardAnimation();
     void OnStarted() override;

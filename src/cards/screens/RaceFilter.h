@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
@@ -21,8 +22,9 @@ public:
     engine::Ref<engine::Image> IconImage;
     engine::Ref<engine::Button> RaceFilterBtn;
     engine::Ref<engine::Image> LimteIcon;
-    std::int32_t RaceIndex = 0;
-    bool isSelected = false;
+    SCREEN_FIELDS(RaceFilter,
+        (std::int32_t, RaceIndex, 0)
+        (bool, isSelected, false))
     bool isLocked = true;
     engine::Color mGary{0.494f, 0.494f, 0.494f, 1};
     engine::Color mLockColor{0, 0, 0, 0.5f};

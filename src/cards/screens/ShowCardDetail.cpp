@@ -250,8 +250,8 @@ void ShowCardDetail::AddCardInfo() {
 }
 
 void RegisterShowCardDetailType() {
-    SCREEN_TYPE(ShowCardDetail, MaskFace, FaceTran, CardTran, RecommendText, CardRarity, CardAttackValue,
-                CardBattleCount, CardHurt, CardInfo, CardNum, cardContent, cardNumInfo, CreateBtn, isDoneImage)
+    SCREEN_TYPE(ShowCardDetail, RecommendText, CardRarity, CardAttackValue, CardBattleCount, CardHurt, CardInfo,
+                CardNum, cardContent, cardNumInfo, CreateBtn, isDoneImage)
         .Method("OpenDeck", &ShowCardDetail::OpenDeck)
         .Method("CloseCardDetail", &ShowCardDetail::CloseCardDetail);
 }

@@ -10,6 +10,7 @@
 #include "engine/objects/InstanceSlot.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class CardStatisticsInfo;
@@ -34,9 +35,10 @@ public:
     // Empty before a view has been created, and once it is destroyed.
     static inline engine::InstanceSlot<ShowCardDetail> Instance;
 
-    engine::Ref<engine::SceneObject> MaskFace;
-    engine::Ref<engine::UiRect> FaceTran;
-    engine::Ref<engine::Transform> CardTran;
+    SCREEN_FIELDS(ShowCardDetail,
+        (engine::Ref<engine::SceneObject>, MaskFace)
+        (engine::Ref<engine::UiRect>, FaceTran)
+        (engine::Ref<engine::Transform>, CardTran))
     engine::Ref<UICardCommonForm> cardFace;
     // The card shown, twinkle ids included; the deck made from the configuration is named after its row.
     std::int32_t CardId = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 // One card of a reward list (the sign-in week reward form fills one cell per card id): every call adds one
@@ -14,8 +15,9 @@ class TemplateSignItem : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "TemplateSignItem";
 
-    std::shared_ptr<engine::Template> CardItem;
-    engine::Ref<engine::Transform> CardTran;
+    SCREEN_FIELDS(TemplateSignItem,
+        (std::shared_ptr<engine::Template>, CardItem)
+        (engine::Ref<engine::Transform>, CardTran))
 
     void ShowCardID(std::int32_t id);
 

@@ -152,10 +152,10 @@ void UIBuildRaceItemForm::OnDestroyed() {
 }
 
 void RegisterBuildDeckFormTypes() {
-    SCREEN_TYPE(UIBuildDeckForm, RaceGroupTrans, TipText, HelpTipObj, HelpCloseBtn)
+    SCREEN_TYPE(UIBuildDeckForm)
         .Method("BuildDeck", &UIBuildDeckForm::BuildDeck)
         .Method("CloseForm", &UIBuildDeckForm::CloseForm)
         .Method("OpenTipObj", &UIBuildDeckForm::OpenTipObj)
         .Method("CloseTipObj", &UIBuildDeckForm::CloseTipObj);
-    SCREEN_TYPE(UIBuildRaceItemForm, RaceNum, RaceIcon, RaceSelect);
+    SCREEN_TYPE(UIBuildRaceItemForm);
 }

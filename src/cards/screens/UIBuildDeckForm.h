@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 // The build-deck-by-race form: seven race toggles, a tip that follows the choice and a build button. Its
@@ -22,12 +23,13 @@ public:
     static inline std::vector<std::int32_t> RaceIndex;
 
     std::shared_ptr<engine::Template> RaceTemplate;
-    engine::Ref<engine::Transform> RaceGroupTrans;
-    engine::Ref<engine::Text> TipText;
+    SCREEN_FIELDS(UIBuildDeckForm,
+        (engine::Ref<engine::Transform>, RaceGroupTrans)
+        (engine::Ref<engine::Text>, TipText)
+        (engine::Ref<engine::SceneObject>, HelpTipObj)
+        (engine::Ref<engine::Button>, HelpCloseBtn))
     std::int32_t Num = 0;
     engine::Ref<engine::UiRect> rect;
-    engine::Ref<engine::SceneObject> HelpTipObj;
-    engine::Ref<engine::Button> HelpCloseBtn;
 
     void Init();
     void RefreshTip();
@@ -49,9 +51,10 @@ class UIBuildRaceItemForm : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIBuildRaceItemForm";
 
-    engine::Ref<engine::Text> RaceNum;
-    engine::Ref<engine::Image> RaceIcon;
-    engine::Ref<engine::Toggle> RaceSelect;
+    SCREEN_FIELDS(UIBuildRaceItemForm,
+        (engine::Ref<engine::Text>, RaceNum)
+        (engine::Ref<engine::Image>, RaceIcon)
+        (engine::Ref<engine::Toggle>, RaceSelect))
     std::int32_t _Race = 0;
 
     void Refresh(std::int32_t race);

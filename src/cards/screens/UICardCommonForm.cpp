@@ -346,10 +346,7 @@ void CardBaseOld::OnAwake() {
 }
 
 void RegisterCardFaceTypes() {
-    SCREEN_TYPE(UICardCommonForm, CostText, NameText, CardBg, UnitFrame, MagicFrame, CardTitle, RaceBg, decorateBg,
-                Icon, RarityIcon, RaceIcon, AttackIcon, LifeIcon, LightImage, InfoText, ATKNumText, HPNumText,
-                RecommendSign, RaceIndex, CardBtn, CardEvent)
-        .Base<CardBase>();
-    SCREEN_TYPE(UICardSkeleton, skeletonEffect);
+    SCREEN_TYPE(UICardCommonForm).Base<CardBase>();
+    SCREEN_TYPE(UICardSkeleton);
     SCREEN_TYPE(CardBaseOld);
 }

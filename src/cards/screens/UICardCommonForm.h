@@ -10,6 +10,7 @@
 #include "cards/screens/CardBase.h"
 #include "cards/screens/UISplash.h"
 #include "engine/objects/Ref.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
@@ -31,28 +32,29 @@ public:
     static constexpr std::string_view kTypeName = "UICardCommonForm";
     static constexpr const char* kTemplate = "UI/CardManager/UICardCommonForm";
 
-    engine::Ref<engine::Text> CostText;
-    engine::Ref<engine::Text> NameText;
-    engine::Ref<engine::Image> CardBg;
-    engine::Ref<engine::Image> UnitFrame;
-    engine::Ref<engine::Image> MagicFrame;
-    engine::Ref<engine::Image> CardTitle;
-    engine::Ref<engine::Image> RaceBg;
-    engine::Ref<engine::Image> decorateBg;
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::Image> RarityIcon;
-    engine::Ref<engine::Image> RaceIcon;
-    engine::Ref<engine::Image> AttackIcon;
-    engine::Ref<engine::Image> LifeIcon;
-    engine::Ref<engine::Image> LightImage;
-    engine::Ref<engine::Text> InfoText;
-    engine::Ref<engine::Text> ATKNumText;
-    engine::Ref<engine::Text> HPNumText;
-    engine::Ref<engine::SceneObject> RecommendSign;
-    // The rarity of the card drawn last.
-    std::int32_t RaceIndex = 0;
-    engine::Ref<engine::Button> CardBtn;
-    engine::Ref<engine::PointerRelay> CardEvent;
+    SCREEN_FIELDS(UICardCommonForm,
+        (engine::Ref<engine::Text>, CostText)
+        (engine::Ref<engine::Text>, NameText)
+        (engine::Ref<engine::Image>, CardBg)
+        (engine::Ref<engine::Image>, UnitFrame)
+        (engine::Ref<engine::Image>, MagicFrame)
+        (engine::Ref<engine::Image>, CardTitle)
+        (engine::Ref<engine::Image>, RaceBg)
+        (engine::Ref<engine::Image>, decorateBg)
+        (engine::Ref<engine::Image>, Icon)
+        (engine::Ref<engine::Image>, RarityIcon)
+        (engine::Ref<engine::Image>, RaceIcon)
+        (engine::Ref<engine::Image>, AttackIcon)
+        (engine::Ref<engine::Image>, LifeIcon)
+        (engine::Ref<engine::Image>, LightImage)
+        (engine::Ref<engine::Text>, InfoText)
+        (engine::Ref<engine::Text>, ATKNumText)
+        (engine::Ref<engine::Text>, HPNumText)
+        (engine::Ref<engine::SceneObject>, RecommendSign)
+        // The rarity of the card drawn last.
+        (std::int32_t, RaceIndex, 0)
+        (engine::Ref<engine::Button>, CardBtn)
+        (engine::Ref<engine::PointerRelay>, CardEvent))
     ModelHandle skeletonUnit;
     std::shared_ptr<T_cardactionResolve> cardBean;
     engine::TweenPtr mTween;
@@ -101,7 +103,8 @@ class UICardSkeleton : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UICardSkeleton";
 
-    engine::Ref<engine::SceneObject> skeletonEffect;
+    SCREEN_FIELDS(UICardSkeleton,
+        (engine::Ref<engine::SceneObject>, skeletonEffect))
     engine::Ref<engine::SkeletonUi> SkeletonView;
     bool HasAnimationState() const;
 

@@ -278,10 +278,4 @@ void UICardDemonstration::Close() {
     Restore();
 }
 
-void RegisterCardDemonstrationType() {
-    SCREEN_TYPE(UICardDemonstration, RemovedCardFadeSpeed, RemovedCardHoldTime, RemovedCardInterval,
-                RemovedCardMoveDuration, RecommendCardFadeSpeed, RecommendCardHoldTime, RecommendCardInterval,
-                RecommendCardMoveDuration, OrdinaryCardFadeSpeed, OrdinaryCardHoldTime, OrdinaryCardInterval,
-                OrdinaryCardMoveDuration, bg)
-        .Method("Close", &UICardDemonstration::Close);
-}
+void RegisterCardDemonstrationType() { SCREEN_TYPE(UICardDemonstration).Method("Close", &UICardDemonstration::Close); }

@@ -7,6 +7,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class UICardCommonForm;
@@ -23,19 +24,20 @@ public:
     static constexpr float kRemovedX = -340.0f;
     static constexpr float kEnteredX = 350.0f;
 
-    float RemovedCardFadeSpeed = 6;
-    float RemovedCardHoldTime = 0.7f;
-    float RemovedCardInterval = 0.6f;
-    float RemovedCardMoveDuration = 0.15f;
-    float RecommendCardFadeSpeed = 6;
-    float RecommendCardHoldTime = 0.7f;
-    float RecommendCardInterval = 0.6f;
-    float RecommendCardMoveDuration = 0.15f;
-    float OrdinaryCardFadeSpeed = 6;
-    float OrdinaryCardHoldTime = 0.7f;
-    float OrdinaryCardInterval = 0.6f;
-    float OrdinaryCardMoveDuration = 0.15f;
-    engine::Ref<engine::Image> bg;
+    SCREEN_FIELDS(UICardDemonstration,
+        (float, RemovedCardFadeSpeed, 6)
+        (float, RemovedCardHoldTime, 0.7f)
+        (float, RemovedCardInterval, 0.6f)
+        (float, RemovedCardMoveDuration, 0.15f)
+        (float, RecommendCardFadeSpeed, 6)
+        (float, RecommendCardHoldTime, 0.7f)
+        (float, RecommendCardInterval, 0.6f)
+        (float, RecommendCardMoveDuration, 0.15f)
+        (float, OrdinaryCardFadeSpeed, 6)
+        (float, OrdinaryCardHoldTime, 0.7f)
+        (float, OrdinaryCardInterval, 0.6f)
+        (float, OrdinaryCardMoveDuration, 0.15f)
+        (engine::Ref<engine::Image>, bg))
     std::vector<std::int32_t> oldIDlist;
     std::vector<std::int32_t> newIDlist;
     std::vector<engine::Ref<UICardCommonForm>> exceptCardList;

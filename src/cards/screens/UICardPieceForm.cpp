@@ -259,7 +259,7 @@ void UICardPieceForm::SelectManaOnClick(std::int32_t manaIndex) {
 }
 
 void RegisterUICardPieceFormType() {
-    SCREEN_TYPE(UICardPieceForm, RaceGrooveTemplate)
+    SCREEN_TYPE(UICardPieceForm)
         .Method("PrePageOnClick", &UICardPieceForm::PrePageOnClick)
         .Method("NextPageOnClick", &UICardPieceForm::NextPageOnClick)
         .Method("onClose", &UICardPieceForm::onClose)

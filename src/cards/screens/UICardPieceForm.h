@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "ui/tool/ChildComponent.h"
 
@@ -46,7 +47,8 @@ public:
         (engine::Toggle, m_selectOrangePiece, "CardShow/Bg/OrangeToggle")
         (engine::Text, pageNumText, "CardShow/GroupBG/Page/PageNum"))
     engine::Ref<engine::Transform> RaceFilterTrans;
-    std::shared_ptr<engine::Template> RaceGrooveTemplate;
+    SCREEN_FIELDS(UICardPieceForm,
+        (std::shared_ptr<engine::Template>, RaceGrooveTemplate))
     std::int32_t pageNow = 1;
     std::int32_t pageMax = 1;
     std::int32_t RaceCount = 0;

@@ -118,7 +118,4 @@ void UICardRecommendForm::RefreshCardStatistics(std::shared_ptr<CardStatisticsIn
     carddetail::SetText(CardHurt, std::to_string(info->DamageToBoxer()));
 }
 
-void RegisterUICardRecommendFormType() {
-    SCREEN_TYPE(UICardRecommendForm, RecommendText, CommentFace, CardArrayTran, CardRarity, CardAttackValue,
-                CardBattleCount, CardWinRate, CardHurt);
-}
+void RegisterUICardRecommendFormType() { SCREEN_TYPE(UICardRecommendForm); }

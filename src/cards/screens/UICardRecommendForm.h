@@ -9,6 +9,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiForward.h"
 
@@ -24,19 +25,20 @@ public:
     static constexpr float kCommentX = 235.0f;
     static constexpr float kCommentSeconds = 0.4f;
 
-    engine::Ref<engine::Text> RecommendText;
+    SCREEN_FIELDS(UICardRecommendForm,
+        (engine::Ref<engine::Text>, RecommendText)
+        (engine::Ref<engine::Transform>, CommentFace)
+        // Where the three card views are made, in order.
+        (std::vector<engine::Ref<engine::Transform>>, CardArrayTran)
+        (engine::Ref<engine::Text>, CardRarity)
+        (engine::Ref<engine::Text>, CardAttackValue)
+        (engine::Ref<engine::Text>, CardBattleCount)
+        (engine::Ref<engine::Text>, CardWinRate)
+        (engine::Ref<engine::Text>, CardHurt))
     // Missing until the first presentation.
     std::array<engine::Ref<UICardCommonForm>, 3> UICardCommonFormArray;
     bool cardViewsMade = false;
     engine::TweenPtr CommentTweener;
-    engine::Ref<engine::Transform> CommentFace;
-    // Where the three card views are made, in order.
-    std::vector<engine::Ref<engine::Transform>> CardArrayTran;
-    engine::Ref<engine::Text> CardRarity;
-    engine::Ref<engine::Text> CardAttackValue;
-    engine::Ref<engine::Text> CardBattleCount;
-    engine::Ref<engine::Text> CardWinRate;
-    engine::Ref<engine::Text> CardHurt;
     // The card presented last; statistics of other cards are not written.
     std::int32_t shownCard = 0;
 

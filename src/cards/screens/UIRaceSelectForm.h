@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
@@ -13,14 +14,15 @@ class UIRaceSelectForm : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIRaceSelectForm";
 
-    engine::Ref<engine::Image> RaceIcon;
-    // The highlight: alpha 1 while selected, 0 otherwise; its colour is kept.
-    engine::Ref<engine::Image> BgIcon;
+    SCREEN_FIELDS(UIRaceSelectForm,
+        (engine::Ref<engine::Image>, RaceIcon)
+        // The highlight: alpha 1 while selected, 0 otherwise; its colour is kept.
+        (engine::Ref<engine::Image>, BgIcon)
+        // -1 for all races.
+        (std::int32_t, RaceIndex, 0)
+        (engine::Ref<engine::Button>, RaceFilterBtn)
+        (bool, isSelected, false))
     Callback<std::int32_t> SelectRace;
-    // -1 for all races.
-    std::int32_t RaceIndex = 0;
-    engine::Ref<engine::Button> RaceFilterBtn;
-    bool isSelected = false;
 
     void Refresh(std::int32_t Index);
     void RefreshRace(std::int32_t index);

@@ -244,8 +244,6 @@ void UIRecomCard::RefrshNum(std::int32_t cardId, std::int32_t needed) {
 }
 
 void RegisterRecommendTipTypes() {
-    SCREEN_TYPE(UIRecommendCardsTips, StayTime, MoveUpTime, Bg, mName, RecomBg, RecomIcon, RecomTips, AttackValue,
-                AttackString, RecommendBut, NumSlider)
-        .Method("OnGetIntoRecommend", &UIRecommendCardsTips::OnGetIntoRecommend);
-    SCREEN_TYPE(UIRecomCard, CardTran, cardNum, allImage, _UICardCommon);
+    SCREEN_TYPE(UIRecommendCardsTips).Method("OnGetIntoRecommend", &UIRecommendCardsTips::OnGetIntoRecommend);
+    SCREEN_TYPE(UIRecomCard);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiForward.h"
 
@@ -24,17 +25,18 @@ public:
     // The deck size the count is shown against; fixed, never the recommendation's total.
     static constexpr std::int32_t kDeckSize = 30;
 
-    float StayTime = 1.8f;
-    float MoveUpTime = 0.2f;
-    engine::Ref<engine::Image> Bg;
-    engine::Ref<engine::Text> mName;
-    engine::Ref<engine::Image> RecomBg;
-    engine::Ref<engine::Image> RecomIcon;
-    engine::Ref<engine::Image> RecomTips;
-    engine::Ref<engine::Image> AttackValue;
-    engine::Ref<engine::Text> AttackString;
-    engine::Ref<engine::Button> RecommendBut;
-    engine::Ref<engine::Slider> NumSlider;
+    SCREEN_FIELDS(UIRecommendCardsTips,
+        (float, StayTime, 1.8f)
+        (float, MoveUpTime, 0.2f)
+        (engine::Ref<engine::Image>, Bg)
+        (engine::Ref<engine::Text>, mName)
+        (engine::Ref<engine::Image>, RecomBg)
+        (engine::Ref<engine::Image>, RecomIcon)
+        (engine::Ref<engine::Image>, RecomTips)
+        (engine::Ref<engine::Image>, AttackValue)
+        (engine::Ref<engine::Text>, AttackString)
+        (engine::Ref<engine::Button>, RecommendBut)
+        (engine::Ref<engine::Slider>, NumSlider))
     bool isPlace = false;
     std::int32_t CurDeckNum = 0;
     engine::TweenPtr mTweener;
@@ -72,10 +74,11 @@ class UIRecomCard : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIRecomCard";
 
-    engine::Ref<engine::Transform> CardTran;
-    engine::Ref<engine::Text> cardNum;
-    engine::Ref<engine::Image> allImage;
-    engine::Ref<UICardCommonForm> _UICardCommon;
+    SCREEN_FIELDS(UIRecomCard,
+        (engine::Ref<engine::Transform>, CardTran)
+        (engine::Ref<engine::Text>, cardNum)
+        (engine::Ref<engine::Image>, allImage)
+        (engine::Ref<UICardCommonForm>, _UICardCommon))
     std::shared_ptr<T_cardRecommendResolve> mcfg;
 
     // entry: [card id, needed count]; a missing element reads 0.

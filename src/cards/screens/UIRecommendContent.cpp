@@ -290,10 +290,6 @@ void UIRecommendContent::FilterCard() {
 }
 
 void RegisterRecommendContentTypes() {
-    SCREEN_TYPE(UIRecSelectForm, RaceIcon, BgIcon, RaceName, RaceFilterBtn)
-        .Method("FilterCard", &UIRecSelectForm::FilterCard);
-    SCREEN_TYPE(UIRecommendContent, Collecting_BG, Collecting_sign, mName, fightValue, LockImage, CardNum, Race_1,
-                Race_2, RecomBg, RecomIcon, RecomBGImage, RecomFight, RecomTips, RecomTips2, clickBtn, NewImage,
-                CollectImage)
-        .Method("FilterCard", &UIRecommendContent::FilterCard);
+    SCREEN_TYPE(UIRecSelectForm).Method("FilterCard", &UIRecSelectForm::FilterCard);
+    SCREEN_TYPE(UIRecommendContent).Method("FilterCard", &UIRecommendContent::FilterCard);
 }

@@ -8,6 +8,7 @@
 #include "cards/screens/UISplash.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
@@ -22,12 +23,13 @@ public:
     static constexpr const char* kTemplate = "UI/CardManager/UIRecSelectForm";
     static constexpr std::int32_t kRankingPage = 2;
 
-    engine::Ref<engine::Image> RaceIcon;
-    engine::Ref<engine::Image> BgIcon;
-    engine::Ref<engine::Text> RaceName;
+    SCREEN_FIELDS(UIRecSelectForm,
+        (engine::Ref<engine::Image>, RaceIcon)
+        (engine::Ref<engine::Image>, BgIcon)
+        (engine::Ref<engine::Text>, RaceName)
+        (engine::Ref<engine::Button>, RaceFilterBtn))
     Callback<std::int32_t> SelectRace;
     std::int32_t RaceIndex = 0;
-    engine::Ref<engine::Button> RaceFilterBtn;
     bool isSelected = false;
 
     void Refresh(std::int32_t page);
@@ -59,23 +61,24 @@ public:
     static constexpr std::int32_t kCollecting = 20;
     static constexpr std::int32_t kComplete = 30;
 
-    engine::Ref<engine::Image> Collecting_BG;
-    engine::Ref<engine::Image> Collecting_sign;
-    engine::Ref<engine::Text> mName;
-    engine::Ref<engine::Text> fightValue;
-    engine::Ref<engine::Image> LockImage;
-    engine::Ref<engine::Text> CardNum;
-    engine::Ref<engine::Image> Race_1;
-    engine::Ref<engine::Image> Race_2;
-    engine::Ref<engine::Image> RecomBg;
-    engine::Ref<engine::Image> RecomIcon;
-    engine::Ref<engine::Image> RecomBGImage;
-    engine::Ref<engine::Image> RecomFight;
-    engine::Ref<engine::Image> RecomTips;
-    engine::Ref<engine::Image> RecomTips2;
-    engine::Ref<engine::Button> clickBtn;
-    engine::Ref<engine::Image> NewImage;
-    engine::Ref<engine::Image> CollectImage;
+    SCREEN_FIELDS(UIRecommendContent,
+        (engine::Ref<engine::Image>, Collecting_BG)
+        (engine::Ref<engine::Image>, Collecting_sign)
+        (engine::Ref<engine::Text>, mName)
+        (engine::Ref<engine::Text>, fightValue)
+        (engine::Ref<engine::Image>, LockImage)
+        (engine::Ref<engine::Text>, CardNum)
+        (engine::Ref<engine::Image>, Race_1)
+        (engine::Ref<engine::Image>, Race_2)
+        (engine::Ref<engine::Image>, RecomBg)
+        (engine::Ref<engine::Image>, RecomIcon)
+        (engine::Ref<engine::Image>, RecomBGImage)
+        (engine::Ref<engine::Image>, RecomFight)
+        (engine::Ref<engine::Image>, RecomTips)
+        (engine::Ref<engine::Image>, RecomTips2)
+        (engine::Ref<engine::Button>, clickBtn)
+        (engine::Ref<engine::Image>, NewImage)
+        (engine::Ref<engine::Image>, CollectImage))
     std::shared_ptr<T_cardRecommendResolve> mcfg;
     std::unique_ptr<UISplash> UnLockSplash;
     std::unique_ptr<UISplash> CollectSplash;

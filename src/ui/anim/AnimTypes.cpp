@@ -15,7 +15,7 @@ void RegisterUiAnimTypes() {
         engine::TemplateTypes::Enum<TextAniType>("TextAniType",
                                                  {{"Ordinary", TextAniType::Ordinary}, {"Random", TextAniType::Random}});
     }
-    SCREEN_TYPE(TextAni, st, ed, delaytime, textType);
-    SCREEN_TYPE(TextAniEx, st, ed, delaytime);
-    SCREEN_TYPE(UITextChangeValue, duration, normalDamageMutiple, changeDuration, vibrato, elasticity, damageShow);
+    SCREEN_TYPE(TextAni, textType);
+    SCREEN_TYPE(TextAniEx);
+    SCREEN_TYPE(UITextChangeValue);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Text;
@@ -24,9 +25,10 @@ enum class TextAniType : std::int32_t {
 // line followed by dots that count up. The kinds below differ only in how they choose the line `st`.
 class TextReveal : public engine::Script {
 public:
-    std::string st;
-    std::string ed;
-    float delaytime = 0;
+    SCREEN_FIELDS(TextReveal,
+        (std::string, st)
+        (std::string, ed)
+        (float, delaytime, 0))
     engine::Ref<engine::Text> uiText;
     int maxnum = 0;
     int num = 0;

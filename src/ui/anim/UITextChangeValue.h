@@ -7,6 +7,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Text;
@@ -23,12 +24,13 @@ public:
     int startValue = 0;
     int endValue = 0;
     float startTime = 0;
-    float duration = 1;
-    float normalDamageMutiple = 0.009f;
-    float changeDuration = 0.2f;
-    int vibrato = 0;
-    float elasticity = 0;
-    engine::Ref<engine::Text> damageShow;
+    SCREEN_FIELDS(UITextChangeValue,
+        (float, duration, 1)
+        (float, normalDamageMutiple, 0.009f)
+        (float, changeDuration, 0.2f)
+        (int, vibrato, 0)
+        (float, elasticity, 0)
+        (engine::Ref<engine::Text>, damageShow))
     std::string additional;
     bool isStart = false;
     bool isChangeTime = false;

@@ -9,6 +9,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/Callback.h"
 
 namespace engine {
@@ -36,23 +37,24 @@ public:
     std::string str2 = "brul_恭喜你获得{0}";
     std::string _mStr;
     std::shared_ptr<Reward> _NowAward;
-    engine::Ref<UIManagement> m_UIment;
+    SCREEN_FIELDS(MessageAwardBox,
+        (engine::Ref<UIManagement>, m_UIment)
+        (engine::Ref<engine::SceneObject>, CurrencyFace)
+        (engine::Ref<engine::Button>, OkBtn1)
+        (engine::Ref<engine::Text>, message1)
+        (engine::Ref<engine::Image>, Icon1)
+        (engine::Ref<engine::Text>, AwardNumText1)
+        (engine::Ref<engine::Image>, Icon_2)
+        (engine::Ref<engine::Text>, AwardNumText_2)
+        (engine::Ref<engine::SceneObject>, CardOrPieceFace)
+        (engine::Ref<engine::Button>, OkBtn2)
+        (engine::Ref<engine::SceneObject>, CardTran)
+        (engine::Ref<engine::Text>, message2)
+        (engine::Ref<engine::Text>, AwardNumText2))
 
-    engine::Ref<engine::SceneObject> CurrencyFace;
-    engine::Ref<engine::Button> OkBtn1;
-    engine::Ref<engine::Text> message1;
-    engine::Ref<engine::Image> Icon1;
-    engine::Ref<engine::Text> AwardNumText1;
-    engine::Ref<engine::Image> Icon_2;
-    engine::Ref<engine::Text> AwardNumText_2;
     bool m_isBuff = false;
 
-    engine::Ref<engine::SceneObject> CardOrPieceFace;
-    engine::Ref<engine::Button> OkBtn2;
-    engine::Ref<engine::SceneObject> CardTran;
-    engine::Ref<engine::Text> message2;
     engine::Ref<engine::SceneObject> UICardCommonForm;
-    engine::Ref<engine::Text> AwardNumText2;
 
     std::shared_ptr<Reward> ActiveReward;
     bool IsShowActive = false;

@@ -10,6 +10,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/Callback.h"
 
 namespace engine {
@@ -48,15 +49,16 @@ public:
     // The stand-in template of the persistent object.
     static constexpr const char* kPersistentTemplate = "UI/MessageBox";
 
-    // The boxes' templates, set up on the persistent object's template.
-    std::shared_ptr<engine::Template> MessageBoxTemplate;
-    std::shared_ptr<engine::Template> MessageAwardTemplate;
-    std::shared_ptr<engine::Template> BonusMessageBoxTemplate;
-    std::shared_ptr<engine::Template> CardPopupTemplate;
-    std::shared_ptr<engine::Template> UIMessagGoFaceTemplate;
-    std::shared_ptr<engine::Template> MessageBoxTimeTemplate;
-    std::shared_ptr<engine::Template> MessageBoxNoneTemplate;
-    std::shared_ptr<engine::Template> MessageBoxUnlockTemplate;
+    SCREEN_FIELDS(MessageBox,
+        // The boxes' templates, set up on the persistent object's template.
+        (std::shared_ptr<engine::Template>, MessageBoxTemplate)
+        (std::shared_ptr<engine::Template>, MessageAwardTemplate)
+        (std::shared_ptr<engine::Template>, BonusMessageBoxTemplate)
+        (std::shared_ptr<engine::Template>, CardPopupTemplate)
+        (std::shared_ptr<engine::Template>, UIMessagGoFaceTemplate)
+        (std::shared_ptr<engine::Template>, MessageBoxTimeTemplate)
+        (std::shared_ptr<engine::Template>, MessageBoxNoneTemplate)
+        (std::shared_ptr<engine::Template>, MessageBoxUnlockTemplate))
 
     static engine::Ref<MessageBox> Instance;
     // The newest box of each kind; each reads as none once its box is destroyed.

@@ -7,6 +7,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Text;
@@ -29,10 +30,11 @@ class MessageBoxNoneWin : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "MessageBoxNoneWin";
 
-    engine::Ref<engine::Text> title;
-    engine::Ref<engine::Text> message;
-    engine::Ref<MessageBoxTapArea> eventTrigger;
-    engine::Ref<UIManagement> m_UIment;
+    SCREEN_FIELDS(MessageBoxNoneWin,
+        (engine::Ref<engine::Text>, title)
+        (engine::Ref<engine::Text>, message)
+        (engine::Ref<MessageBoxTapArea>, eventTrigger)
+        (engine::Ref<UIManagement>, m_UIment))
 
     void ShowMessage(const std::string& titleInfo, const std::string& messageInfo);
     // Destroys the box.

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/Callback.h"
 #include "ui/dialogs/MessageBox.h"
 
@@ -21,16 +22,17 @@ class MessageBoxTime : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "MessageBoxTime";
 
-    engine::Ref<engine::Button> okBtn;
-    engine::Ref<engine::Button> okBtn2;
-    engine::Ref<engine::Button> cancelBtn;
-    engine::Ref<engine::Text> title;
-    engine::Ref<engine::Text> message;
-    engine::Ref<engine::Text> m_timeText;
+    SCREEN_FIELDS(MessageBoxTime,
+        (engine::Ref<engine::Button>, okBtn)
+        (engine::Ref<engine::Button>, okBtn2)
+        (engine::Ref<engine::Button>, cancelBtn)
+        (engine::Ref<engine::Text>, title)
+        (engine::Ref<engine::Text>, message)
+        (engine::Ref<engine::Text>, m_timeText)
+        (engine::Ref<UIManagement>, m_UIment))
     float m_countDown = 0;
     std::string m_messageInfo;
     Callback<> m_onTimeOverEvent;
-    engine::Ref<UIManagement> m_UIment;
 
     void ShowMessage(const std::string& titleInfo, const std::string& messageInfo, MessageBoxButtonChoice mode,
                      Callback<> onOkEvent, Callback<> onCancelEvent, const std::string& OKInfo,

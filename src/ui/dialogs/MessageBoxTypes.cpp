@@ -19,16 +19,14 @@
 #include "ui/framework/UIManagement.h"
 
 void RegisterMessageBoxTypes() {
-    SCREEN_TYPE(MessageBox, MessageBoxTemplate, MessageAwardTemplate, BonusMessageBoxTemplate, CardPopupTemplate,
-                UIMessagGoFaceTemplate, MessageBoxTimeTemplate, MessageBoxNoneTemplate, MessageBoxUnlockTemplate);
-    SCREEN_TYPE(MessageBoxWin, okBtn, okBtn2, cancelBtn, title, message, panelBG, m_UIment);
+    SCREEN_TYPE(MessageBox);
+    SCREEN_TYPE(MessageBoxWin);
     SCREEN_TYPE(MessageBoxTapArea);
-    SCREEN_TYPE(MessageBoxNoneWin, title, message, eventTrigger, m_UIment);
-    SCREEN_TYPE(MessageBoxTime, okBtn, okBtn2, cancelBtn, title, message, m_timeText, m_UIment);
-    SCREEN_TYPE(MessageBoxUnlock, okBtn, title, message, Icon, IconText, panelBG, m_UIment);
-    SCREEN_TYPE(UIMessagGoFaceForm, GoBtn, cancelBtn, title, message);
-    SCREEN_TYPE(MessageAwardBox, m_UIment, CurrencyFace, OkBtn1, message1, Icon1, AwardNumText1, Icon_2, AwardNumText_2,
-                CardOrPieceFace, OkBtn2, CardTran, message2, AwardNumText2);
+    SCREEN_TYPE(MessageBoxNoneWin);
+    SCREEN_TYPE(MessageBoxTime);
+    SCREEN_TYPE(MessageBoxUnlock);
+    SCREEN_TYPE(UIMessagGoFaceForm);
+    SCREEN_TYPE(MessageAwardBox);
     SCREEN_TYPE(MessagePieceResult)
         .ChildPaths({MessagePieceResult::kOkButton, MessagePieceResult::kMessageText, MessagePieceResult::kCardView});
 }

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/Callback.h"
 
 namespace engine {
@@ -23,13 +24,14 @@ public:
     // The guild icon is drawn larger than the others and is shown smaller.
     static constexpr const char* kGuildIcon = "UI/union/union_icon_main";
 
-    engine::Ref<engine::Button> okBtn;
-    engine::Ref<engine::Text> title;
-    engine::Ref<engine::Text> message;
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::Text> IconText;
-    engine::Ref<engine::Image> panelBG;
-    engine::Ref<UIManagement> m_UIment;
+    SCREEN_FIELDS(MessageBoxUnlock,
+        (engine::Ref<engine::Button>, okBtn)
+        (engine::Ref<engine::Text>, title)
+        (engine::Ref<engine::Text>, message)
+        (engine::Ref<engine::Image>, Icon)
+        (engine::Ref<engine::Text>, IconText)
+        (engine::Ref<engine::Image>, panelBG)
+        (engine::Ref<UIManagement>, m_UIment))
     Callback<> action;
 
     void ShowMessage(const std::string& titleInfo, const std::string& messageInfo, const std::string& icon,

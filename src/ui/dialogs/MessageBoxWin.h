@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/Callback.h"
 #include "ui/dialogs/MessageBox.h"
 
@@ -25,14 +26,15 @@ class MessageBoxWin : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "MessageBoxWin";
 
-    engine::Ref<engine::Button> okBtn;
-    engine::Ref<engine::Button> okBtn2;
-    engine::Ref<engine::Button> cancelBtn;
-    engine::Ref<engine::Text> title;
-    engine::Ref<engine::Text> message;
-    engine::Ref<engine::Image> panelBG;
+    SCREEN_FIELDS(MessageBoxWin,
+        (engine::Ref<engine::Button>, okBtn)
+        (engine::Ref<engine::Button>, okBtn2)
+        (engine::Ref<engine::Button>, cancelBtn)
+        (engine::Ref<engine::Text>, title)
+        (engine::Ref<engine::Text>, message)
+        (engine::Ref<engine::Image>, panelBG)
+        (engine::Ref<UIManagement>, m_UIment))
     Callback<> action;
-    engine::Ref<UIManagement> m_UIment;
     std::shared_ptr<Timer> timer;
     std::string sb;
 

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/Callback.h"
 
 namespace engine {
@@ -20,10 +21,11 @@ class UIMessagGoFaceForm : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIMessagGoFaceForm";
 
-    engine::Ref<engine::Button> GoBtn;
-    engine::Ref<engine::Button> cancelBtn;
-    engine::Ref<engine::Text> title;
-    engine::Ref<engine::Text> message;
+    SCREEN_FIELDS(UIMessagGoFaceForm,
+        (engine::Ref<engine::Button>, GoBtn)
+        (engine::Ref<engine::Button>, cancelBtn)
+        (engine::Ref<engine::Text>, title)
+        (engine::Ref<engine::Text>, message))
 
     // `infoStr` is shown as given. The go button runs only the latest goEvent, then hides the popup.
     void ShowAward(const std::string& infoStr, Callback<> goEvent);

@@ -2,6 +2,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Canvas;
@@ -13,7 +14,8 @@ class AddCanvas : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "AddCanvas";
 
-    int Sorting = 101;
+    SCREEN_FIELDS(AddCanvas,
+        (int, Sorting, 101))
     engine::Ref<engine::Canvas> canvas;
 
     void OnCreated() override;

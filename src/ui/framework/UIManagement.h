@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/Callback.h"
 
 // Put on the root of every window the back key may close. Enabled, it registers the window and its close
@@ -10,8 +11,9 @@ class UIManagement : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIManagement";
 
-    // Whether enabling the window registers it; template data.
-    bool isCanClose = true;
+    SCREEN_FIELDS(UIManagement,
+        // Whether enabling the window registers it; template data.
+        (bool, isCanClose, true))
     // The window's own close action; none means hiding it.
     Callback<> callback;
 

@@ -4,6 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "ui/lang/LanguageEnum.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ class LanguageChange : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "LanguageChange";
 
-    std::string key;
+    SCREEN_FIELDS(LanguageChange,
+        (std::string, key))
 
     void OnStarted() override;
 };
@@ -27,8 +29,9 @@ class Multilingual : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "Multilingual";
 
-    std::string key;
-    LanguageEnum language = LanguageEnum::Language_EN;
+    SCREEN_FIELDS(Multilingual,
+        (std::string, key)
+        (LanguageEnum, language, LanguageEnum::Language_EN))
     engine::Ref<engine::Text> text;
 
     void OnStarted() override;
@@ -39,8 +42,9 @@ class MultilingualSprite : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "MultilingualSprite";
 
-    std::string key;
-    LanguageEnum language = LanguageEnum::Language_EN;
+    SCREEN_FIELDS(MultilingualSprite,
+        (std::string, key)
+        (LanguageEnum, language, LanguageEnum::Language_EN))
 
     void OnStarted() override;
 };

@@ -8,6 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/Callback.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ class InfinityGridLayoutGroup : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "InfinityGridLayoutGroup";
 
-    int minAmount = 0;
+    SCREEN_FIELDS(InfinityGridLayoutGroup,
+        (int, minAmount, 0))
     engine::UiRect* rectTransform = nullptr;
     engine::GridLayout* gridLayoutGroup = nullptr;
     engine::SizeFitter* contentSizeFitter = nullptr;

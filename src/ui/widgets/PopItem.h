@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Curve.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ public:
 
     engine::Vector3 PopDir{0, 1, 0};
     engine::Curve PopHigh;
-    float DelayDes = 1;
+    SCREEN_FIELDS(PopItem,
+        (float, DelayDes, 1))
     engine::Text* linktext = nullptr;
     engine::Vector3 st;
     float time = 0;

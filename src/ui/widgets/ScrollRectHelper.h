@@ -6,6 +6,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class ScrollView;
@@ -30,9 +31,10 @@ public:
 
     ScrollRectHelper();
 
-    float smooting = 5;
+    SCREEN_FIELDS(ScrollRectHelper,
+        (float, smooting, 5)
+        (int, pageCount, 1))
     std::vector<engine::Ref<engine::SceneObject>> listItem;
-    int pageCount = 1;
     engine::ScrollView* srect = nullptr;
     float pageIndex = 0;
     bool isDrag = false;

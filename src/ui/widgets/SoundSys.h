@@ -7,6 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "ui/widgets/SoundGroup.h"
 
 namespace engine {
@@ -23,8 +24,9 @@ public:
     static inline bool IsPlaySound = true;
     static inline std::map<std::string, SoundGroup> SoundGroupMap;
 
-    engine::Ref<engine::SoundSource> source;
-    std::vector<SoundGroup> SoundGroups;
+    SCREEN_FIELDS(SoundSys,
+        (engine::Ref<engine::SoundSource>, source)
+        (std::vector<SoundGroup>, SoundGroups))
 
     // A random clip of the named group, once, on me's source; nothing while IsPlaySound is off, for an
     // unknown name or an empty group.

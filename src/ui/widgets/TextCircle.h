@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Graphic.h"
 
 // Bends a one-line text along an arc: each character (a group of six triangle-list vertices) is turned to
@@ -12,9 +13,10 @@ class TextCircle : public engine::MeshEffect {
 public:
     static constexpr std::string_view kTypeName = "TextCircle";
 
-    int radius = 50;
-    float spaceCoff = 1;
-    bool invert = false;
+    SCREEN_FIELDS(TextCircle,
+        (int, radius, 50)
+        (float, spaceCoff, 1)
+        (bool, invert, false))
 
     void ModifyMesh(std::vector<engine::UiVertex>& triangles) override;
 };

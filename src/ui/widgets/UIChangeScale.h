@@ -6,6 +6,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Sequence.h"
 #include "foundation/Callback.h"
 
@@ -17,8 +18,9 @@ public:
     static constexpr std::string_view kFormName = "UIChangeScale";
     static constexpr std::string_view kTypeName = "UIChangeScale";
 
-    float Rate = 1;
-    float fTime = 0.2f;
+    SCREEN_FIELDS(UIChangeScale,
+        (float, Rate, 1)
+        (float, fTime, 0.2f))
     // The value handed on by OnFunctionOPenCallBack.
     std::any Object;
     engine::Vector3 m_Scale;

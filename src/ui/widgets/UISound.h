@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 // A named interface sound played when its control is clicked (trigger 0) or its object is shown
 // (trigger 1); any other trigger never plays.
@@ -15,8 +16,9 @@ public:
     static constexpr std::int32_t kOnClick = 0;
     static constexpr std::int32_t kOnShow = 1;
 
-    std::string soundName = "snd_ui_hit";
-    std::int32_t triggerType = kOnClick;
+    SCREEN_FIELDS(UISound,
+        (std::string, soundName, "snd_ui_hit")
+        (std::int32_t, triggerType, kOnClick))
     // A settable hook; not used for playing.
     static inline std::function<void(const std::string&)> soundPlayer;
 

@@ -7,6 +7,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tweener.h"
 #include "foundation/Callback.h"
 
@@ -21,7 +22,8 @@ class UUICenterOnChild : public engine::Script, public engine::BeginDragHandler,
 public:
     static constexpr std::string_view kTypeName = "UUICenterOnChild";
 
-    float scrollSpeed = 8;
+    SCREEN_FIELDS(UUICenterOnChild,
+        (float, scrollSpeed, 8))
     engine::Ref<engine::Transform> uUIGrid;
     engine::ScrollView* scrollRect = nullptr;
     std::vector<float> pageArray;

@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class Button;
@@ -30,7 +31,8 @@ struct ButtonCooldownClock {
 class UIButtonCD : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIButtonCD";
-    float CDTime = 0.5f;
+    SCREEN_FIELDS(UIButtonCD,
+        (float, CDTime, 0.5f))
     float testingTime = 0;
     bool isCD = false;
 
@@ -44,10 +46,11 @@ public:
 class UIButtonAutoCD : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIButtonAutoCD";
-    float CDTime = 0.5f;
+    SCREEN_FIELDS(UIButtonAutoCD,
+        (float, CDTime, 0.5f)
+        (engine::Ref<engine::Button>, button))
     float testingTime = 0;
     bool isCD = false;
-    engine::Ref<engine::Button> button;
 
     void OnBeginCD();
     bool IsCDEnd() const { return isCD; }
@@ -59,8 +62,9 @@ public:
 class UIButtonState : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIButtonState";
-    engine::Ref<engine::Button> button;
-    float CdTime = 0;
+    SCREEN_FIELDS(UIButtonState,
+        (engine::Ref<engine::Button>, button)
+        (float, CdTime, 0))
     float testingTime = 0;
 
     // Bound to the button's click when the component starts.
@@ -73,8 +77,9 @@ public:
 class ButtonPublicCD : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "ButtonPublicCD";
-    std::vector<engine::Ref<engine::Button>> buttonList;
-    float CdTime = 0;
+    SCREEN_FIELDS(ButtonPublicCD,
+        (std::vector<engine::Ref<engine::Button>>, buttonList)
+        (float, CdTime, 0))
     float testingTime = 0;
 
     void OnBeginCD();

@@ -8,6 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Sequence.h"
 
 namespace engine {
@@ -27,10 +28,11 @@ class UIButtonPointerHandlers : public engine::PointerEnterHandler,
 // present value, linear). Disabling puts the target back at rest at once.
 class UIButtonFeedback : public engine::Script, public UIButtonPointerHandlers {
 public:
-    engine::Ref<engine::Transform> tweenTarget;
-    engine::Vector3 hover;
-    engine::Vector3 pressed;
-    float duration = 0.2f;
+    SCREEN_FIELDS(UIButtonFeedback,
+        (engine::Ref<engine::Transform>, tweenTarget)
+        (engine::Vector3, hover)
+        (engine::Vector3, pressed)
+        (float, duration, 0.2f))
     bool mStarted = false;
 
     void OnStarted() override;
@@ -106,8 +108,9 @@ protected:
 class UIButtonActivate : public engine::Script, public UIButtonPointerHandlers {
 public:
     static constexpr std::string_view kTypeName = "UIButtonActivate";
-    engine::Ref<engine::SceneObject> target;
-    bool state = true;
+    SCREEN_FIELDS(UIButtonActivate,
+        (engine::Ref<engine::SceneObject>, target)
+        (bool, state, true))
 
     void OnPointerEnter(engine::PointerData&) override {}
     void OnPointerExit(engine::PointerData&) override {}

@@ -23,16 +23,16 @@
 
 void RegisterUiEffectTypes() {
     // The button feedbacks share their base's fields; each is registered as the derived type's own.
-    SCREEN_TYPE(UIButtonScale, tweenTarget, hover, pressed, duration);
-    SCREEN_TYPE(UIButtonOffset, tweenTarget, hover, pressed, duration);
-    SCREEN_TYPE(UIButtonRotation, tweenTarget, hover, pressed, duration);
-    SCREEN_TYPE(UIButtonActivate, target, state);
+    SCREEN_TYPE(UIButtonScale);
+    SCREEN_TYPE(UIButtonOffset);
+    SCREEN_TYPE(UIButtonRotation);
+    SCREEN_TYPE(UIButtonActivate);
     SCREEN_TYPE(UIButtonJellyEffect);
-    SCREEN_TYPE(UIButtonCD, CDTime).Method("OnBeginCD", &UIButtonCD::OnBeginCD);
-    SCREEN_TYPE(UIButtonAutoCD, CDTime, button).Method("OnBeginCD", &UIButtonAutoCD::OnBeginCD);
-    SCREEN_TYPE(UIButtonState, button, CdTime);
-    SCREEN_TYPE(ButtonPublicCD, buttonList, CdTime);
-    SCREEN_TYPE(UISound, soundName, triggerType);
+    SCREEN_TYPE(UIButtonCD).Method("OnBeginCD", &UIButtonCD::OnBeginCD);
+    SCREEN_TYPE(UIButtonAutoCD).Method("OnBeginCD", &UIButtonAutoCD::OnBeginCD);
+    SCREEN_TYPE(UIButtonState);
+    SCREEN_TYPE(ButtonPublicCD);
+    SCREEN_TYPE(UISound);
     // A record and an enumeration the fields read are known before the fields that use them.
     const engine::TypeRegistry& types = engine::TypeRegistry::Current();
     if (types.Find<SoundSys>() == nullptr) {
@@ -40,9 +40,9 @@ void RegisterUiEffectTypes() {
             .Field("Name", &SoundGroup::Name)
             .Field("Clips", &SoundGroup::Clips);
     }
-    SCREEN_TYPE(SoundSys, source, SoundGroups);
-    SCREEN_TYPE(UIChangeScale, Rate, fTime);
-    SCREEN_TYPE(UIFlyEffect, obj, flycurv, flytime, isBoon);
+    SCREEN_TYPE(SoundSys);
+    SCREEN_TYPE(UIChangeScale);
+    SCREEN_TYPE(UIFlyEffect);
     if (types.Find<UIJellyEffect>() == nullptr) {
         engine::TemplateTypes::Enum<UIEffectType>("UIEffectType", {{"None", UIEffectType::None},
                                                                    {"TitleEffect", UIEffectType::TitleEffect},
@@ -50,12 +50,12 @@ void RegisterUiEffectTypes() {
                                                                    {"UIEffect", UIEffectType::UIEffect},
                                                                    {"Max", UIEffectType::Max}});
     }
-    SCREEN_TYPE(UIJellyEffect, effectType);
+    SCREEN_TYPE(UIJellyEffect);
     SCREEN_TYPE(UITitleJellyEffect);
-    SCREEN_TYPE(UIFadeIn, fadeInType, fadeInTime);
-    SCREEN_TYPE(spcolor, delay, time, stcolor, edcolor);
-    SCREEN_TYPE(randompose, xd, yd);
+    SCREEN_TYPE(UIFadeIn);
+    SCREEN_TYPE(spcolor);
+    SCREEN_TYPE(randompose);
     SCREEN_TYPE(randomRot);
-    SCREEN_TYPE(autodes, delay);
-    SCREEN_TYPE(testmove, go1, go2).Routine("go", &testmove::go);
+    SCREEN_TYPE(autodes);
+    SCREEN_TYPE(testmove).Routine("go", &testmove::go);
 }

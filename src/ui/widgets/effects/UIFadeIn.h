@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class FadeGroup;
@@ -16,8 +17,9 @@ class UIFadeIn : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIFadeIn";
 
-    std::int32_t fadeInType = 0;
-    float fadeInTime = 4;
+    SCREEN_FIELDS(UIFadeIn,
+        (std::int32_t, fadeInType, 0)
+        (float, fadeInTime, 4))
     engine::Ref<engine::FadeGroup> group;
     bool isFadein = false;
 

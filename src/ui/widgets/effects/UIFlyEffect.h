@@ -8,6 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Curve.h"
 #include "foundation/Callback.h"
 
@@ -23,10 +24,11 @@ public:
     static constexpr std::string_view kTypeName = "UIFlyEffect";
     static constexpr float kPopSeconds = 0.2f;
 
-    engine::Ref<engine::SceneObject> obj;
-    engine::Curve flycurv = engine::Curve::Linear(0, 0, 1, 1);
-    float flytime = 0.5f;
-    bool isBoon = true;
+    SCREEN_FIELDS(UIFlyEffect,
+        (engine::Ref<engine::SceneObject>, obj)
+        (engine::Curve, flycurv, engine::Curve::Linear(0, 0, 1, 1))
+        (float, flytime, 0.5f)
+        (bool, isBoon, true))
     Callback<std::int32_t> callback;
     std::int32_t tag = 0;
     engine::Vector3 endpos;

@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 #include "ui/widgets/effects/JellySteps.h"
@@ -18,7 +19,8 @@ class UIJellyEffect : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIJellyEffect";
 
-    UIEffectType effectType = UIEffectType::None;
+    SCREEN_FIELDS(UIJellyEffect,
+        (UIEffectType, effectType, UIEffectType::None))
     // Not read.
     engine::Vector3 m_Scale;
     bool isStrat = false;

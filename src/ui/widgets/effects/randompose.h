@@ -3,14 +3,16 @@
 #include <string_view>
 
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 // Moves its object by a random offset within (±xd, ±yd) when started.
 class randompose : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "randompose";
 
-    float xd = 0;
-    float yd = 0;
+    SCREEN_FIELDS(randompose,
+        (float, xd, 0)
+        (float, yd, 0))
 
     void OnStarted() override;
 };
@@ -30,7 +32,8 @@ class autodes : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "autodes";
 
-    float delay = 0;
+    SCREEN_FIELDS(autodes,
+        (float, delay, 0))
 
     void OnFrame(float deltaTime) override;
 };

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -15,10 +16,11 @@ class spcolor : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "spcolor";
 
-    float delay = 0;
-    float time = 1;
-    engine::Color stcolor = engine::Color::white;
-    engine::Color edcolor = engine::Color::white;
+    SCREEN_FIELDS(spcolor,
+        (float, delay, 0)
+        (float, time, 1)
+        (engine::Color, stcolor, engine::Color::white)
+        (engine::Color, edcolor, engine::Color::white))
     engine::Ref<engine::SpriteRenderer> sp;
     float tottime = 0;
 

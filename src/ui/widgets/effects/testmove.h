@@ -5,6 +5,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 
 namespace engine {
 class SceneObject;
@@ -15,8 +16,9 @@ class testmove : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "testmove";
 
-    engine::Ref<engine::SceneObject> go1;
-    engine::Ref<engine::SceneObject> go2;
+    SCREEN_FIELDS(testmove,
+        (engine::Ref<engine::SceneObject>, go1)
+        (engine::Ref<engine::SceneObject>, go2))
 
     engine::Routine go();
 };
