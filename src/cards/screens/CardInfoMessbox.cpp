@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cards/screens/ScreenParts.h"
 #include "cards/screens/UICardCommonForm.h"
 #include "config/CardInfo.h"
 #include "config/DBtools.h"
@@ -58,11 +59,16 @@ void CardInfoMessbox::ShowMessage(std::int32_t cardId, std::int32_t cardType, st
 }
 
 CardInfoMessbox* CardInfoMessbox::AttachTo(engine::SceneObject* popup) {
+    using uiparts::ChildOf;
     if (popup == nullptr) return nullptr;
     if (CardInfoMessbox* box = popup->GetComponent<CardInfoMessbox>()) return box;
     CardInfoMessbox* box = popup->AddComponent<CardInfoMessbox>();
     engine::Transform* root = popup->GetTransform();
-    box->FindParts(root);
+    box->mCardPiece = ChildOf<engine::Image>(root, kPiecePath);
+    box->mTitle = ChildOf<engine::Text>(root, kTitlePath);
+    box->mRewardDes = ChildOf<engine::Text>(root, kDesPath);
+    box->CardInfo = ChildOf<engine::Text>(root, kNamePath);
+    box->closeBtn = ChildOf<engine::Button>(root, kClosePath);
     if (engine::Transform* anchor = root->Find(kCardPath)) {
         engine::SceneObject* view =
             UITool::CreateObject(CustomResources::GetTemplateByName(UICardCommonForm::kTemplate), anchor);
