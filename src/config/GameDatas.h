@@ -17,14 +17,10 @@
 #include "config/TaskConfig.h"
 #include "config/UnitBuffMod.h"
 #include "config/dCard.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/FLogger.h"
 #include "foundation/Fields.h"
-
-namespace engine {
-class Sprite;
-class Template;
-}  // namespace engine
 
 // A data file whose root value is a list: field 1 of the root message repeats the elements.
 template <class T>

@@ -5,13 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/UiForward.h"
 #include "main/WalkFinger.h"
 
 class BattleUI_Sys;
-
-namespace engine {
-class Camera;
-}
 
 namespace cardclient {
 

@@ -7,10 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Vector2.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "engine/ui/UiForward.h"
 
 namespace cardclient::control {
 

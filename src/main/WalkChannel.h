@@ -6,11 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/UiForward.h"
 #include "main/Walks.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace cardclient {
 

@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/UiForward.h"
 #include "sdk/SdkTypes.h"
-
-namespace engine {
-class SceneObject;
-}
 
 // The bridge's neighbours of the later layers: one small interface each, installed by InstallSdk with the
 // implementations below; tests register recording fakes (AppHook<ShopPort>::Set).

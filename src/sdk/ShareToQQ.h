@@ -8,14 +8,8 @@
 #include "engine/math/Rect.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Image;
-class Texture;
-class Tween;
-class UiRect;
-}  // namespace engine
 class T_qqshareBean;
 
 // The QQ share panel: shows a captured picture growing into view, with QQ and Qzone buttons and a

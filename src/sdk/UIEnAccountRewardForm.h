@@ -9,14 +9,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class Template;
-class Text;
-class Transform;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The lobby's reward form for binding the game account to Facebook, Google or VK: the binding reward from
 // t_global row 25, the three channel buttons while the platform has not reported a binding, and the claim

@@ -6,11 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class Sequence;
-class SpriteRenderer;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The guide's pulsing markers on the battle board: the two strike markers and each side's pair of tips.
 // Driven only by the bus: UIBattleGuide (200061, a hint number) shows markers, UIFinishBattleGuide

@@ -15,23 +15,12 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/UiForward.h"
 #include "hashmap/Map.h"
 #include "tutorial/GuideInfo.h"
 #include "ui/tool/ChildComponent.h"
 
 class Message;
-namespace engine {
-class Button;
-class Canvas;
-class Image;
-class SkeletonUi;
-class Sprite;
-class Text;
-class Tween;
-class UiRect;
-class Sequence;
-}  // namespace engine
-
 // The new-player guide: the script of steps from t_guide, the queue of those still to come, the reports
 // from battles, the world and the screens that advance and play them, the upload of the reached step, and
 // the overlay that shows a step (pointer registry, finger, focus frame and zone, mask, NPC dialog, guide

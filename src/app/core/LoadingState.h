@@ -4,10 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class Image;
-}
+#include "engine/ui/UiForward.h"
 
 // The standalone loading bar on "Default/LoadingRoot": a simulated progress that creeps up by 0.02 every
 // 0.2 s until 0.7, or the value the caller sets.

@@ -8,14 +8,7 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class SpriteRenderer;
-class Text;
-class TextInput;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 struct GmCommandResult;
 

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "engine/objects/Scenes.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "engine/ui/UiForward.h"
 
 // The kinds of sound of AudioPlayer.
 enum class AudioTypeCode : int { None = 0, Ambient = 1, Music = 2, Sfx = 3, Speech = 4, UI = 5 };

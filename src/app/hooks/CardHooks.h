@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "hashmap/Map.h"
 #include "protocol/cards/DeckRecords.h"
@@ -13,11 +14,6 @@
 class BattlefieldUnit;
 class T_libraryBean;
 struct dCard;
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 // The card layer's fader (UISplash) as the screens below it drive it: fades its object's fade group in,
 // holds, fades out, calling back at the phase changes. The owner calls Update each frame.

@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiForward.h"
+
 class GuildInfo;
 class UIBase;
 class UIGuildInfoForm;
-
-namespace engine {
-class Transform;
-}
 
 // What the app core sets of the guild layer's popup tips, and what the lobby's guild button asks of the
 // guild system. The guild layer implements it on its LabourUnionSystem and PopupTipsSystem.

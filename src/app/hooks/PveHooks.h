@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/ui/UiForward.h"
 
 class NewWorldMap;
 class Reward;
-namespace engine {
-class SceneObject;
-}
-
 // What the app core calls of the PvE layer: the world map's open, in the lobby scene, and what the lobby's
 // world-map switch drives. The PvE layer implements it on its screens and systems.
 class PveHooks {

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-class Reward;
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class SceneObject;
-}
+class Reward;
 
 class T_localPushBean;
 

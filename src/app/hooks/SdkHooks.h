@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "app/hooks/FBFriendInfo.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "engine/objects/Ref.h"
 
-namespace engine {
-class Transform;
-}
 class UIEnAccountRewardForm;
 
 // What the app core asks of the platform SDK bridge beyond the statistics marks (which go through the

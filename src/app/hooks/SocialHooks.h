@@ -5,11 +5,7 @@
 #include <string>
 
 #include "engine/objects/Ref.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}
+#include "engine/ui/UiForward.h"
 
 class ClientChatInfo;
 class ShowInfo;

@@ -6,13 +6,7 @@
 #include <string>
 
 #include "engine/objects/Ref.h"
-
-namespace engine {
-class SceneObject;
-class ScrollView;
-class Template;
-class Transform;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 class UIBlessForm;
 class T_gemStoreResolve;

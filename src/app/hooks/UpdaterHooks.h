@@ -3,9 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/ui/UiForward.h"
 
 // What the app core uses of the resource updater: the movie player, the updater's start and its forms,
 // and the template operations that build the persistent update root. The updater answers every one.

@@ -11,21 +11,11 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/runtime/Boxed.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "foundation/DateTime.h"
 #include "app/lobby/LobbyView.h"
 #include "hashmap/Map.h"
-
-namespace engine {
-class Button;
-class Canvas;
-class Image;
-class SceneObject;
-class Sprite;
-class Template;
-class Text;
-class UiRect;
-}  // namespace engine
 
 class Timer;
 class NewWorldMap;

@@ -4,12 +4,8 @@
 #include <functional>
 
 #include "engine/math/Vector3.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 // What the guild and social layers read and ask of the lobby, in one place. Each call goes to the live lobby
 // (LobbyView::Current()) and does nothing without one, unless a test set the member of Seams that answers it.

@@ -7,14 +7,8 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
-
-namespace engine {
-class Button;
-class Canvas;
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 class NewWorldMap;
 class UIBase;

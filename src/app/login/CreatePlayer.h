@@ -9,14 +9,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class PointerData;
-class PointerRelay;
-class Text;
-class TextInput;
-}  // namespace engine
 class UIManagement;
 
 // The role-name window on "UI/CreatePlayer/RenameUI", opened and closed by the lobby. It checks the typed

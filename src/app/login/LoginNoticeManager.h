@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/ui/UiForward.h"
 
 // The login announcements, read from the language table so they follow the player's language: up to nine
 // numbered pairs of title and text keys.

@@ -7,11 +7,7 @@
 #include "app/login/LoginNoticeManager.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 class HyperlinkText;
 

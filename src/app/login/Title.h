@@ -13,16 +13,7 @@
 #include "engine/objects/Script.h"
 #include "engine/runtime/Boxed.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Dropdown;
-class ScaleTweener;
-class SceneObject;
-class SkeletonUi;
-class Text;
-class TextInput;
-class Toggle;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 class Timer;
 

@@ -7,14 +7,7 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Animator;
-class Image;
-class PositionTweener;
-class SceneObject;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // A vitality balloon drifting over the campaign map: a tap claims its vitality once; the server's
 // vitality event bursts it, shows the gain (and the balloon bonus, when held) and removes it.

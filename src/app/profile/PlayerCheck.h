@@ -4,11 +4,9 @@
 #include <memory>
 
 #include "engine/objects/Ref.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Singleton.h"
 
-namespace engine {
-class SceneObject;
-}
 class ShowInfo;
 
 // Opens another player's card: the card form is created once and reused; the form itself belongs to the

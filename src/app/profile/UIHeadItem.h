@@ -8,12 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One slot of the avatar grid: the picture, the grey cover of an avatar not owned, the in-use sign and the
 // object the selection frame sits under. A slot without a record is empty and hidden.

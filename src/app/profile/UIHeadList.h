@@ -12,13 +12,8 @@
 #include "engine/objects/Script.h"
 #include "engine/runtime/Boxed.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Text;
-}  // namespace engine
 class HeadInfo;
 class UIHeadItem;
 class UIHeadPreview;

@@ -7,13 +7,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Image;
-class Material;
-class Text;
-}  // namespace engine
 class T_headResolve;
 class UIHeadItem;
 

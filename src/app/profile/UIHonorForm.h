@@ -7,14 +7,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 class GuildInfo;
 class PlayerBriefInfo;
 class ResLookOtherMessage;

@@ -6,12 +6,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Canvas;
-class Toggle;
-}  // namespace engine
 class UIHeadList;
 class UIHeadPreview;
 class UIManagement;

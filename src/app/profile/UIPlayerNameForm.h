@@ -8,12 +8,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
 class UITextChangeValue;
 
 // The lobby's player panel: avatar, name, level and the three currencies, with the buttons that open the

@@ -4,10 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/UiForward.h"
 
 // A small reusable bar of the player's diamonds, gold and dust on "UI/UIPrieceForm", kept current by the
 // currency event from its start to its destruction.

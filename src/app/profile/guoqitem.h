@@ -7,13 +7,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Sprite;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One flag of the national flag chooser: its button, picture, selection highlight and flag table row.
 struct guoqitem : public engine::Script {

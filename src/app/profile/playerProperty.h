@@ -6,12 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // A developer panel that asks the server, over the older link, for money, every card and unlocked packs.
 // It is compiled in but inert unless the setting debug.playerPropertyPanel (`enabled`) is on; the server

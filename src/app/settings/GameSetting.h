@@ -8,17 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Button;
-class Dropdown;
-class Image;
-class SceneObject;
-class Slider;
-class Sprite;
-class Text;
-class Toggle;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 class T_localPushBean;
 

@@ -9,16 +9,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
+#include "engine/ui/UiForward.h"
 #include "hashmap/Map.h"
-
-namespace engine {
-class Animator;
-class Particles;
-class SceneObject;
-class SkeletonState;
-class SkeletonView;
-class Transform;
-}  // namespace engine
 
 class EffectToTarget;
 

@@ -9,13 +9,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Singleton.h"
 #include "hashmap/Map.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 // A handle to an effect of the manager: it reads empty once the manager destroyed the effect.
 using EffectHandle = std::weak_ptr<Effect>;

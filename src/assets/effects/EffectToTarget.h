@@ -6,12 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/tween/Curve.h"
-
-namespace engine {
-class Animator;
-class SceneObject;
-class Transform;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // How an effect moves between its two sides.
 enum class TargetEffectType : int { FlyToTarget = 0, FlyBackFromTarget = 1, BindTarget = 2, BindTriggerPoint = 3 };

@@ -8,14 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/ui/Graphic.h"
-
-namespace engine {
-class Animator;
-class Image;
-class SceneObject;
-class SpriteRenderer;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // Blends a graphic (or, without one, a sprite renderer) back and forth between two colours.
 class SpriteColorBlink : public engine::Script {

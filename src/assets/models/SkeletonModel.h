@@ -13,15 +13,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
 #include "engine/tween/Sequence.h"
-
-namespace engine {
-class SceneObject;
-class SkeletonState;
-class SkeletonView;
-class Template;
-class Transform;
-struct SkeletonEvent;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 class T_cardactionResolve;
 

@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiForward.h"
 #include "hashmap/Map.h"
-
-namespace engine {
-class Transform;
-}
 
 // The places of a model template where effects attach.
 enum class Slot : int {

@@ -5,13 +5,9 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
 struct UnitData;
-
-namespace engine {
-class Animator;
-class SceneObject;
-}  // namespace engine
 
 // The keyword icons of the unit on one cell. A keyword that comes or goes between two refreshes of the
 // same attribute record plays its gain animation; a new record (a plan replaced by the board's unit)

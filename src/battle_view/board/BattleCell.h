@@ -16,6 +16,7 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
 class AbiIconZone;
 class BattleUI_HandCard;
@@ -24,16 +25,6 @@ class SpriteColorBlink;
 struct UnitData;
 struct dCard;
 struct dCard_Unit;
-
-namespace engine {
-class Animator;
-class SceneObject;
-class SkeletonView;
-class SpriteRenderer;
-class Text;
-class Transform;
-class VerticalLayout;
-}  // namespace engine
 
 // One board cell's view. It reads the rules' board through the battle session and never changes it:
 // the unit on the cell (its sprite or skeletal model, numbers and keyword icons), the preview of what the

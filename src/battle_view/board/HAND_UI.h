@@ -11,17 +11,10 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
 class BattleCell;
 class BattleUI_HandCard;
-
-namespace engine {
-class Animator;
-class Particles;
-class SceneObject;
-class SpriteRenderer;
-class Transform;
-}  // namespace engine
 
 // One player's side of the board: its nine cells, laid into the board grid with the rules' coordinates
 // and mirrored so that each player sees his own half on the left; the player's avatar with its damage and

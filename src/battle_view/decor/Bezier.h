@@ -6,10 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "engine/ui/UiForward.h"
 
 // Moves `ball` along the degree-5 Bezier curve over the first six control points, one sample per step of
 // more than `time0` seconds, from sample 1 round to the last and back to 1.

@@ -7,11 +7,7 @@
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/tween/Curve.h"
-
-namespace engine {
-class SceneObject;
-class Template;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One cloud under way.
 struct moveingcloud {

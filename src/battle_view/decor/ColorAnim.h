@@ -4,10 +4,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Graphic;
-}
+#include "engine/ui/UiForward.h"
 
 // After `STtime` seconds, fades a UI graphic's colour to `edcolor` over `dtime` seconds (only its alpha
 // with `justAlpha`), then removes itself and leaves the end colour.

@@ -5,12 +5,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class LineView;
-class Material;
-class SceneObject;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // A flickering two-point line: its texture steps through thirds, one step per frame ("_texoff"), and
 // "_long" grows with four times the elapsed time. The ends are placed once, at start.

@@ -14,6 +14,7 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
 class BaseFighter;
 class BattleStateClient;
@@ -21,16 +22,6 @@ class BattleSystem;
 class BattlefieldUnit;
 class HAND_UI;
 class T_cardactionResolve;
-
-namespace engine {
-class Animator;
-class SceneObject;
-class Slider;
-class Sprite;
-class TextInput;
-class Toggle;
-class Transform;
-}  // namespace engine
 
 // The battle effects test scene's board: two sides of nine cells, the audio settings, an id input per own
 // cell and one for a spell, and the buttons that put unit models on the own cells, play their attack and

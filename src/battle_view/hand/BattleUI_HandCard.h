@@ -15,20 +15,10 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
 class BattleCell;
 class BattleUI_Sys;
-
-namespace engine {
-class Animator;
-class Image;
-class LayoutHints;
-class PointerRelay;
-class SceneObject;
-class SpriteRenderer;
-class Text;
-class Transform;
-}  // namespace engine
 
 // The view of one hand card in a battle: the small battle card with its art, cost, name, rarity frame and
 // race background. It draws the card from its definition and hand state, plays its own slides, discard,

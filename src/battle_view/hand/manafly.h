@@ -7,11 +7,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/tween/Curve.h"
-
-namespace engine {
-class SceneObject;
-class SpriteRenderer;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One mana ball: it flies from a start to an arrival point along its curve, then bursts (grows and fades
 // over 0.2 s) and destroys its object.

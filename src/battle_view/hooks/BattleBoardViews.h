@@ -10,6 +10,7 @@
 #include "battle/Vect.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/UiForward.h"
 
 class BaseFighter;
 class BattleCell;
@@ -17,13 +18,6 @@ class BattleState;
 class BattlefieldUnit;
 class CellGrid;
 class HAND_UI;
-
-namespace engine {
-class Animator;
-class SceneObject;
-class Sprite;
-class Transform;
-}  // namespace engine
 
 // The board views the battle screen and the battle effects test scene share: card flights, the
 // immediate target effect, mind control, respawn and the strike animations. Each works on the fields it

@@ -10,15 +10,10 @@
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/tween/Curve.h"
+#include "engine/ui/UiForward.h"
 
 struct dCard;
 struct dCard_Other;
-
-namespace engine {
-class Image;
-class SceneObject;
-class SpriteRenderer;
-}  // namespace engine
 
 // The small self-running scripts on the battle screen's effect templates.
 

@@ -13,18 +13,9 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
 struct dCard;
-
-namespace engine {
-class Image;
-class LayoutHints;
-class SceneObject;
-class Sprite;
-class Text;
-class Transform;
-class UiRect;
-}  // namespace engine
 
 // One ability-hint banner: it pops where it was made, moves into its side's column, collapses there to its
 // icon and widens again while the pointer is on it. In deployment hovering also opens the card's details

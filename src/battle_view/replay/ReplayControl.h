@@ -10,14 +10,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Image;
-class SceneObject;
-class Sprite;
-class Transform;
-class UiRect;
-}  // namespace engine
 class ReplayItem;
 
 // The replay list: three tabs (points match, meteor bout, weekly match), each asking the server for its

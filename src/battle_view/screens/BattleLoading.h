@@ -6,13 +6,9 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
 class SplashFader;
-
-namespace engine {
-class Image;
-class SceneObject;
-}  // namespace engine
 
 // The loading splash over the battle screen: fades in when the screen is set up, holds until the player
 // panels are filled (UISplashWaitEnd; in the tutorial battle 1 s), fades out, then hides and starts the

@@ -8,15 +8,7 @@
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class SkeletonUi;
-class Text;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The round-begins banner (UIBattleRoundStart) and the clash banner (UIBattleStart): each scales in, plays
 // its skeleton's "in" and "out", scales and fades out on the skeleton's "attack_tx" and rests on "idle".

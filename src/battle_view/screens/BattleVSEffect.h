@@ -7,17 +7,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class SkeletonUi;
-class Text;
-class TrackEntry;
-class Transform;
-class Tween;
-struct SkeletonEvent;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The versus intro over the battle screen: when the splash has gone (UIBattleEntry) the two players' cards
 // rush in and collide under the versus logo, the backdrop clears and the cards fly out, the card change

@@ -8,12 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class SceneObject;
-class Template;
-class Transform;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The in-battle quick chat form: one button per emote whose first frame exists and one per quick-chat line
 // whose key the language table holds (stopping at the first missing one). A press sends the line and hides

@@ -27,10 +27,6 @@ class UIBuildDeckForm;
 class UIRaceSelectForm;
 struct DeckRecord;
 
-namespace engine {
-class PointerData;
-}  // namespace engine
-
 // The card manager: the owned collection page by page with its filters, the deck list with the
 // recommendation page, and the slide into the deck editor. One per lobby; hidden, never destroyed, when
 // the player leaves it. Main thread only.

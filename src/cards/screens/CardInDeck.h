@@ -16,10 +16,6 @@
 class CardInfo;
 struct dCard;
 
-namespace engine {
-class ScaleTweener;
-}  // namespace engine
-
 // One row of the deck editor's list: the card's name in its rarity colour, cost, copies in the deck, its
 // strips and the twinkle stripes of twinkle copies; it slides in when the editor opens. A hold shows the big
 // card, a drag carries a copy out onto the collection, a mostly vertical drag scrolls a long list.

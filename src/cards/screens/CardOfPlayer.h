@@ -13,10 +13,6 @@
 
 class CardInfo;
 
-namespace engine {
-class PointerData;
-}  // namespace engine
-
 // One collection tile of the card manager: the card view with its free and owned counts, the covers of a
 // card that does not fit the deck under edit, the new-card mark and the recommended sign.
 class CardOfPlayer : public engine::Script {

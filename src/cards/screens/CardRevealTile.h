@@ -14,10 +14,6 @@ class CardRevealOwner;
 class UICardCommonForm;
 struct dCard;
 
-namespace engine {
-class SoundSource;
-}  // namespace engine
-
 // What the two reveal tiles share: the won card, its marks and the reveal that flies the tile to its
 // place, pops the rarity highlight, marks a new card and notes the dust of a copy above the cap. Every
 // step counts down the frame time, so the reveal follows the game clock frame by frame.

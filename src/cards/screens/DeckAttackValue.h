@@ -10,10 +10,6 @@
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
-namespace engine {
-class TweenClip;
-}  // namespace engine
-
 // The deck editor's combat power change: a signed amount, green with an up arrow for a gain, red with a
 // down arrow for a loss, played by the template's clips and closed when the first of them ends.
 class DeckAttackValue : public engine::Script {

@@ -17,12 +17,6 @@
 
 class T_cardactionResolve;
 
-namespace engine {
-class PointerData;
-class PointerRelay;
-class SkeletonUi;
-}  // namespace engine
-
 // The card face: every screen that shows a whole card instantiates "UI/CardManager/UICardCommonForm" and
 // draws a card into it. Art is a sprite, or a skeleton portrait of a unit card while the skeleton switch
 // is on; twinkle cards get their foil materials. Offers click and drag hooks, a pulsing recommended sign

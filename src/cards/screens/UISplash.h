@@ -6,10 +6,6 @@
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
-namespace engine {
-class FadeGroup;
-}  // namespace engine
-
 enum class FadeStatus : std::int32_t {
     Default = 0,
     FadeIn = 1,

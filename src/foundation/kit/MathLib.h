@@ -12,10 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/objects/Ref.h"
-
-namespace engine {
-class Camera;
-}
+#include "engine/ui/UiForward.h"
 
 // The common kit's allocation-free arithmetic: bit-level float tricks, integer bit utilities, direction
 // angles, ground-plane (XOZ) helpers and component-wise vector and colour arithmetic. Float expressions are

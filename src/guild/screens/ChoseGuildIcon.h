@@ -10,12 +10,9 @@
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiForward.h"
 
 class GuildIcon;
-namespace engine {
-class Template;
-}
-
 // The guild icon picker: one button per t_unionPic row, numbered by its position; OK reports the chosen
 // number as UIGuildIcon (200157). Built once; later openings show it with the highlights as left.
 class ChoseGuildIcon : public engine::Script {

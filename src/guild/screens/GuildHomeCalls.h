@@ -2,11 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
-
-namespace engine {
-class SceneObject;
-}  // namespace engine
 
 // What the guild home screen's panels, sub-forms and list items ask of the home screen. The home screen
 // implements it and the guild system hands it out (LabourUnionSystem::HomeScreen()), so that those screens

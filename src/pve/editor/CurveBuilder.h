@@ -8,11 +8,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class SceneObject;
-class Template;
-}  // namespace engine
 class T_campaignmapBean;
 
 // The campaign-map editor's path widget, on the map page beside its MapList: builds straight and curved

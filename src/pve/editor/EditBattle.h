@@ -8,11 +8,8 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class SceneObject;
-class Template;
-}  // namespace engine
 class MapList;
 class T_battleContainer;
 class T_campaignmapBean;

@@ -9,12 +9,8 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Image;
-class SceneObject;
-class Transform;
-}  // namespace engine
 struct EventSpecialStage;
 namespace pveview {
 class PveTourItem;

@@ -8,15 +8,10 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "pve/editor/Checkpoint.h"
 #include "ui/tool/ChildComponent.h"
 
-namespace engine {
-class Image;
-class Template;
-class Text;
-class UiRect;
-}  // namespace engine
 class CurveBuilder;
 class T_campaignmapBean;
 class T_campaignmapContainer;

@@ -10,16 +10,9 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/UiForward.h"
 #include "ui/tool/ChildComponent.h"
 
-namespace engine {
-class ColorTweener;
-class Image;
-class Material;
-class ScaleTweener;
-class Template;
-class Text;
-}  // namespace engine
 class DungeonFailInfo;
 class T_pveBean;
 struct PlayerStageRecord;

@@ -9,14 +9,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "ui/tool/ChildComponent.h"
 
-namespace engine {
-class Button;
-class Image;
-class Template;
-class Text;
-}  // namespace engine
 class DungeonFailInfo;
 class T_campaignmapBean;
 

@@ -5,10 +5,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class UiRect;
-}
+#include "engine/ui/UiForward.h"
 
 namespace pveview {
 

@@ -12,16 +12,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
+#include "engine/ui/UiForward.h"
 #include "pve/screens/WorldMapState.h"
-
-namespace engine {
-class Camera;
-class Canvas;
-class PointerRelay;
-class SceneObject;
-class Transform;
-class PointerData;
-}  // namespace engine
 
 namespace pveview {
 

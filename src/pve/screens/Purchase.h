@@ -6,13 +6,9 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "ui/tool/ChildComponent.h"
 
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
 class ResXinghaiEnterInfoMessage;
 class UIManagement;
 

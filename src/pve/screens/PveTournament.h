@@ -8,15 +8,9 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "ui/tool/ChildComponent.h"
 
-namespace engine {
-class ColorTweener;
-class Image;
-class Template;
-class Text;
-class Transform;
-}  // namespace engine
 class BattleDeck;
 class UIManagement;
 struct CampaignMap;

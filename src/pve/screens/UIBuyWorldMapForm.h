@@ -9,16 +9,9 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "ui/tool/ChildComponent.h"
 
-namespace engine {
-class Button;
-class Image;
-class PointerRelay;
-class ScrollView;
-class SkeletonUi;
-class Text;
-}  // namespace engine
 class ResBuyBattleMessage;
 class UIManagement;
 

@@ -7,11 +7,8 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "ui/tool/ChildComponent.h"
-
-namespace engine {
-class Animator;
-}  // namespace engine
 
 namespace pveview {
 

@@ -11,15 +11,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "ui/tool/ChildComponent.h"
 
-namespace engine {
-class Button;
-class Image;
-class Slider;
-class Template;
-class Text;
-}  // namespace engine
 class Balloon;
 class ResChallengeBattleMessage;
 class UITextChangeValue;

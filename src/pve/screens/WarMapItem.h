@@ -10,13 +10,9 @@
 #include "config/CfgVector2.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "pve/screens/BattleItem.h"
 #include "ui/tool/ChildComponent.h"
-
-namespace engine {
-class Image;
-class Template;
-}  // namespace engine
 
 namespace pveview {
 

@@ -7,14 +7,9 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "pve/screens/WorldMapState.h"
 #include "ui/tool/ChildComponent.h"
-
-namespace engine {
-class Button;
-class Slider;
-class Text;
-}  // namespace engine
 
 namespace pveview {
 

@@ -7,14 +7,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Image;
-class PointerRelay;
-class SceneObject;
-class Text;
-}  // namespace engine
 class BookInfo;
 
 // One row of a history-book page, with two faces: a past month's winner of one competition (crown, title,

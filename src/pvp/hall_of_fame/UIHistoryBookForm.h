@@ -6,12 +6,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class SceneObject;
-class Text;
-}  // namespace engine
 class BookPageForm;
 
 // The hall of fame as an open book of two facing pages: at first the month before the current one on the

@@ -7,11 +7,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One row of the ladder's reward table: the tiers of one group. It draws the icon and name of the group's
 // first tier; the rewards of the group are drawn by the PvP lobby's screens.

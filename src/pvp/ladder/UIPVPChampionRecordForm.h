@@ -6,11 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class SceneObject;
-class Template;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The ladder's champion record: a panel the lobby makes once under its canvas and then shows and hides.
 // It keeps its record-row template, but nothing tells it what a record row holds, so it fills none.

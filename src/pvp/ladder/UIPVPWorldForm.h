@@ -9,15 +9,9 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "hashmap/Map.h"
 
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Template;
-class Text;
-}  // namespace engine
 class BattleDeck;
 
 // The ranked ladder's screen (the points match): the player's tier with its name, icon, stars and score

@@ -12,21 +12,10 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "pvp/magic_box/BoxDeckModel.h"
 
-namespace engine {
-class Animator;
-class Button;
-class Image;
-class SceneObject;
-class Sprite;
-class Template;
-class Text;
-class Toggle;
-class TweenComponent;
-class UiRect;
-}  // namespace engine
 class BoxDeckCardCtl;
 class BoxRaceDeckList;
 class MagicBoxPVPSystem;

@@ -6,12 +6,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class HorizontalLayout;
-class Image;
-class Text;
-}  // namespace engine
 class BoxDeckCardCtl;
 
 // One race group of the magic-box deck: the race's icon and card count and its row of cells, made on

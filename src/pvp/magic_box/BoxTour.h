@@ -12,16 +12,8 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class Image;
-class SceneObject;
-class Text;
-class Toggle;
-}  // namespace engine
 class BoxDeckbd;
 class Reward;
 class UIButtonCD;

@@ -5,10 +5,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/UiForward.h"
 
 // The designers' editor component of a tournament entry; it has no behaviour.
 class EditTournament : public engine::Script {

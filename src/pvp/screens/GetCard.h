@@ -10,14 +10,8 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Animator;
-class Button;
-class Particles;
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
 struct dCard;
 class NewCardAward;
 

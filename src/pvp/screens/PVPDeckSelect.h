@@ -7,14 +7,9 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
-namespace engine {
-class Button;
-class SceneObject;
-class Template;
-class Transform;
-}  // namespace engine
 class BattleDeck;
 
 // A deck-list panel placed into any screen: one deck row per saved deck of the player, and the fight

@@ -11,19 +11,9 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "net/older/OlderLinkRecords.h"
 
-namespace engine {
-class Button;
-class Canvas;
-class Image;
-class SceneObject;
-class SkeletonUi;
-class Slider;
-class Template;
-class Text;
-class TweenComponent;
-}  // namespace engine
 class BattleDeck;
 class PvpResult;
 class Reward;

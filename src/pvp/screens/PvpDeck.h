@@ -9,13 +9,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
 struct DeckRecord;
 
 // One selectable deck row of the PvP deck lists: the deck's name, races with their card counts and combat
@@ -56,11 +51,6 @@ void RegisterPvpDeckType();
 
 class BattleDeck;
 struct DeckRecord;
-namespace engine {
-class SceneObject;
-class Template;
-}  // namespace engine
-
 // The deck rows of a PvP screen over the player's decks. Missing rows are made from `made` under `parent`
 // at the rows' scale; row i below the deck count shows deck i for choosing, drawn before the `current` one
 // is selected (a row is selectable only once drawn, so a new row is marked on its first draw); the rows

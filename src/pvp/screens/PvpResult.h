@@ -7,13 +7,7 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Canvas;
-class Image;
-class SceneObject;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The ladder result panel: the points just gained count up into the tier's bar, one every 0.04 s, with the
 // tier icon and star row changing when the bar passes the tier's top, and the win-streak and lucky-race

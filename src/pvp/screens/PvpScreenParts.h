@@ -14,15 +14,10 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "protocol/fight/FightType.h"
 
-namespace engine {
-class Canvas;
-class SceneObject;
-class SkeletonUi;
-class Text;
-}  // namespace engine
 struct DeckRecord;
 class TreasuryPVPSystem;
 

@@ -8,14 +8,9 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "pvp/RankListSystem.h"
 
-namespace engine {
-class Button;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 class GuildInfo;
 class InfinityGridLayoutGroup;
 class UIRankInfo;

@@ -8,12 +8,8 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Image;
-class SceneObject;
-class Text;
-}  // namespace engine
 struct LeaderboardUnit;
 
 // One line of a ranking inside the tournament lobby and the weekly-match panel: place, name and wins. Its

@@ -11,19 +11,9 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "pvp/screens/Tournament.h"
 
-namespace engine {
-class Button;
-class Canvas;
-class Image;
-class Material;
-class SceneObject;
-class SkeletonUi;
-class Template;
-class Text;
-class Transform;
-}  // namespace engine
 class BattleDeck;
 class RankTourItem;
 class UIManagement;

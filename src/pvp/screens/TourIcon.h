@@ -6,10 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Image;
-}
+#include "engine/ui/UiForward.h"
 
 // The card-picture icon of the star-sea view: a click opens the card's detail at the icon.
 class TourIcon : public engine::Script {

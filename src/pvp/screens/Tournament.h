@@ -8,11 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The timed events of the tournament lobby; language keys are made from the member names.
 enum class TournamentType : std::int32_t {

@@ -11,19 +11,9 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "net/older/OlderLinkRecords.h"
 
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class Image;
-class SceneObject;
-class Template;
-class Text;
-class Transform;
-class TweenComponent;
-}  // namespace engine
 class BattleDeck;
 class T_weekMatchRewardBean;
 

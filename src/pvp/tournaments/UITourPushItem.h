@@ -11,11 +11,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class SceneObject;
-class Text;
-}  // namespace engine
 class T_localPushBean;
 class UISwitchToggleForm;
 

@@ -9,11 +9,7 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class SceneObject;
-class Template;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // A burst of flying icons: `Num` copies of the icon template leave one after another from random points
 // of a ring around the effect's object and fly to `target`, as coins fly into a counter. Each start runs

@@ -12,16 +12,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Canvas;
-class Image;
-class SceneObject;
-class Template;
-class Text;
-class Tween;
-}  // namespace engine
 class BattleDeck;
 class T_goldMatchRewardResolve;
 class UIManagement;

@@ -12,18 +12,12 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/task/TaskMessages.h"
 #include "protocol/task/TaskRecords.h"
 #include "rewards/tasks/TaskEnums.h"
 
-namespace engine {
-class Image;
-class SceneObject;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace engine
 class AchievementItem;
 class UIManagement;
 

@@ -10,16 +10,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "protocol/task/TaskRecords.h"
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Slider;
-class Sprite;
-class Text;
-}  // namespace engine
 
 // One row of the achievement screen: an achievement's current tier with its progress and reward, and one
 // button that claims the tier or leads to where the achievement is earned. Some tiers also show what they

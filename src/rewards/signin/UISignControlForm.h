@@ -8,13 +8,8 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class SceneObject;
-class Sprite;
-class Template;
-class Text;
-}  // namespace engine
 class UISignItemForm;
 
 // The lobby's pop-up seven-day sign-in form: draws the current round in two rows of day cells, animates

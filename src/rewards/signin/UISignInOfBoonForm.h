@@ -9,17 +9,8 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class AlphaTweener;
-class Button;
-class Image;
-class Material;
-class SceneObject;
-class Sprite;
-class Template;
-class Text;
-}  // namespace engine
 class ResGetStayRewardResultMessage;
 class ResSigninRewardMessage;
 class Reward;

@@ -8,15 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Button;
-class Image;
-class ScaleTweener;
-class SceneObject;
-class Sprite;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One day cell of a sign-in round: the day's reward (icon or card picture, amount), the day's number, the
 // signed mark and the claim animation. Used by the hub's sign-in page and the seven-day form, which attach

@@ -8,16 +8,9 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "hashmap/Map.h"
 
-namespace engine {
-class Button;
-class Image;
-class Material;
-class SceneObject;
-class Template;
-class Text;
-}  // namespace engine
 class ResSigninRewardMessage;
 class UISignSelectItem;
 

@@ -6,12 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class Toggle;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One offered card of the sign-in card choice: the card view, its toggle and the check mark.
 class UISignSelectItem : public engine::Script {

@@ -9,14 +9,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Image;
-class SceneObject;
-class ScrollView;
-class Template;
-class Text;
-}  // namespace engine
 class T_gemStoreResolve;
 class UIBlessCardItem;
 class UIManagement;

@@ -8,14 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class SkeletonUi;
-class Text;
-class Transform;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // A box's state on the liveness bar.
 enum class BoxState : std::int32_t {

@@ -11,14 +11,9 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "rewards/tasks/LivenessAwardItem.h"
 
-namespace engine {
-class Image;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 class UIManagement;
 
 using BoxClaimState = BoxState;

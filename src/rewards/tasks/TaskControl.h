@@ -12,18 +12,10 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "protocol/task/TaskMessages.h"
 #include "rewards/tasks/TaskEnums.h"
 
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Slider;
-class Template;
-class Text;
-class Transform;
-}  // namespace engine
 class TaskDetail;
 
 // The task screen: the daily and weekly tabs with their rows, the countdown to the tab's next reset and

@@ -8,14 +8,8 @@
 #include "config/tables/TaskTables.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "ui/tool/ChildComponent.h"
-
-namespace engine {
-class Button;
-class Image;
-class Slider;
-class Text;
-}  // namespace engine
 
 // One row of the task screen: the task's description, its progress toward the current tier, up to two
 // reward icons, and a button that claims a complete tier or takes the player to where the task is done.

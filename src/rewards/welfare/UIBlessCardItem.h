@@ -6,12 +6,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class SceneObject;
-class ScrollView;
-class Text;
-}  // namespace engine
 class UIOnDragAndClick;
 
 // A card in the reward card picker's list that can be chosen as a reward: it marks the card chosen when

@@ -7,13 +7,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Image;
-class SceneObject;
-class Slider;
-class Text;
-}  // namespace engine
 class T_sumRechargeResolve;
 class UIManagement;
 

@@ -7,14 +7,10 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "foundation/EngineSingleton.h"
 
-namespace engine {
-class Image;
-class SceneObject;
-class Toggle;
-}  // namespace engine
 class UIManagement;
 
 // The welfare hub: two groups of tab buttons (with and without the weekly sign-in tab), one page per tab

@@ -8,14 +8,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Slider;
-class Text;
-}  // namespace engine
 class T_integralResolve;
 
 // The points-exchange page of the welfare hub: one `t_integral` milestone per page, with the player's

@@ -6,12 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // What the hub's month-card and week-card pages share: whether the card's buff still runs and for how
 // long, the buy button while it does not, and the claim of the day's gift while one is left. Each redraw

@@ -7,12 +7,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class Slider;
-class Text;
-}  // namespace engine
 class UITextChangeValue;
 
 // The card points bar of the pack-opening screen: rolls the shown points to the player's points and the

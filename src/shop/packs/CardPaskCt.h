@@ -13,9 +13,6 @@
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
-namespace engine {
-class Particles;
-}  // namespace engine
 class NewCardCt;
 struct dCard;
 

@@ -10,9 +10,6 @@
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
-namespace engine {
-class HorizontalLayout;
-}  // namespace engine
 class GoodsInfo;
 class T_deckgiftResolve;
 class T_gemStoreResolve;

@@ -9,14 +9,10 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "foundation/FLogger.h"
 #include "protocol/chat/ChatRecords.h"
-
-namespace engine {
-class Template;
-class UiRect;
-}
 
 class SocialSystem;
 class UIManagement;

@@ -10,11 +10,8 @@
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "social/SocialSystem.h"
-
-namespace engine {
-class Template;
-}
 
 class UIManagement;
 

@@ -9,10 +9,8 @@
 #include "engine/objects/Script.h"
 #include "engine/objects/UiRect.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Template;
-}
 class UIFBFriendItemForm;
 
 // One page of the invitation strip: eight friend items, refilled when the strip moves.

@@ -17,11 +17,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 
-namespace engine {
-class Template;
-}
 class UIFBFriendGroup;
 class UUICenterOnChild;
 

@@ -12,14 +12,11 @@
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiForward.h"
 #include "protocol/challenge/ChallengeRecords.h"
 #include "protocol/chat/ChatRecords.h"
 #include "social/SocialSystem.h"
 #include "social/screens/SocialFormSupport.h"
-
-namespace engine {
-class Template;
-}
 
 class FriendItem;
 class MessageBoxTime;

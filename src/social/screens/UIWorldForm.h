@@ -10,17 +10,12 @@
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "hashmap/Map.h"
 #include "protocol/challenge/ChallengeRecords.h"
 #include "protocol/chat/ChatRecords.h"
 #include "social/SocialSystem.h"
 #include "social/screens/SocialFormSupport.h"
-
-namespace engine {
-class ScrollView;
-class UiRect;
-class Template;
-}
 
 // The world page of the social form: the newest block of the world chat, older lines 20 at a time when the
 // player scrolls near the top, and the world challenge entries, one per challenge and replaced at the bottom

@@ -4,11 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class AlphaTweener;
-class Image;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One panel of the intro comic: its image and the fade that brings it in. A panel shows while its object
 // is active; the template keeps panels inactive until their turn.

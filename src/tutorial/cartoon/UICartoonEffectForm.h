@@ -5,11 +5,8 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "tutorial/cartoon/UICartoonControl.h"
-
-namespace engine {
-class SceneObject;
-}
 
 // The intro comic: its pages in order (shown by scale one, hidden by scale zero), the page-turn button and
 // the closing light effect, whose grow (UIChangeScale) ends the comic and leads to the world state. Panels

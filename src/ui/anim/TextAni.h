@@ -7,10 +7,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/UiForward.h"
 
 // The nine loading lines (defined with the loading screen, which shows the same hints).
 enum class TextAniContent : std::int32_t;

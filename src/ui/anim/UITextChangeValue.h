@@ -8,11 +8,7 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Text;
-class Tween;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // A number that rolls from startValue to endValue over `duration`, with a short scale punch when the roll
 // starts; the end value is shown followed by `additional`.

@@ -11,12 +11,8 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
-
-namespace engine {
-class SceneObject;
-class Template;
-}  // namespace engine
 
 class Reward;
 class MessageAwardBox;

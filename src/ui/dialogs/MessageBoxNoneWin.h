@@ -8,10 +8,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 class UIManagement;
 

@@ -5,16 +5,8 @@
 #include <string>
 
 #include "engine/objects/Ref.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Script;
-class Template;
-class Text;
-}  // namespace engine
 
 class UIManagement;
 enum class MessageBoxButtonChoice : std::int32_t;

@@ -7,14 +7,9 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "ui/dialogs/MessageBox.h"
-
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
 
 class Timer;
 class UIManagement;

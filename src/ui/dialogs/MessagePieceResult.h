@@ -6,11 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class SceneObject;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The small popup announcing a card combined from shards: a text and the card. The lobby keeps it and
 // shows it again; closing hides it.

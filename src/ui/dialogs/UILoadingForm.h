@@ -6,14 +6,9 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "ui/framework/UIBase.h"
-
-namespace engine {
-class Image;
-class Slider;
-class Text;
-}  // namespace engine
 
 // The hints of the loading screen: the language keys "brul_TextAni0" to "brul_TextAni8".
 enum class TextAniContent : std::int32_t {

@@ -3,10 +3,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Canvas;
-}
+#include "engine/ui/UiForward.h"
 
 // Gives its object a canvas of its own, drawn at a fixed sorting order (101 unless the template sets
 // another) and taking pointer input on its own.

@@ -4,11 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class Material;
-class Sprite;
-class Template;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // Short asset names to sprites ("Sprites/{0}"), templates ("Templates/{0}") and materials ("Shader/{0}"),
 // loaded through the asset loader with the reference flag; no instance is made. Names often come from

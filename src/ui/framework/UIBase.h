@@ -7,10 +7,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/ui/UiForward.h"
 
 // Base of the plain forms: a form that is not a component but holds the object made from its template
 // and is driven through these hooks. The registry owns it (std::shared_ptr); handlers a form registers

@@ -10,18 +10,13 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "foundation/Singleton.h"
 #include "hashmap/Map.h"
 #include "ui/framework/FormCode.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UILevelDefine.h"
-
-namespace engine {
-class Camera;
-class Transform;
-class UiInput;
-}  // namespace engine
 
 template <class T>
 concept PlainForm = std::is_base_of_v<UIBase, T> && NamedForm<T> && std::is_default_constructible_v<T>;

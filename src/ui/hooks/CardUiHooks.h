@@ -4,14 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "foundation/HookSlot.h"
-
-namespace engine {
-class Material;
-class PointerData;
-class SceneObject;
-}  // namespace engine
 
 // What the UI framework and the layers before the cards reach of the card layer, which links after them:
 // the twinkle rule and materials, the card view on a scene object, the card popup and the collection's page

@@ -5,11 +5,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "ui/lang/LanguageEnum.h"
-
-namespace engine {
-class Text;
-}
 
 // A text that fills itself, when started, from its language key in the player's language, with
 // backslash escapes of the stored text unescaped.

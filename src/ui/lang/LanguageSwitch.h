@@ -5,11 +5,8 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "ui/lang/LanguageEnum.h"
-
-namespace engine {
-class SceneObject;
-}
 
 // Among objects prepared per language (tagged with a LanguageEnum member's name), shows only those of one
 // language. The sets are static and only grow; destroyed objects leave them at the next ChangLanguage.

@@ -4,12 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class AlphaTweener;
-class PositionTweener;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One pooled floating tip: each time it is activated it plays its movement and fade from the start.
 class MessageTip : public engine::Script {

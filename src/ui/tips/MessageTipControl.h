@@ -11,12 +11,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/UiForward.h"
 #include "ui/lang/LanguageTool.h"
-
-namespace engine {
-class SceneObject;
-class Template;
-}  // namespace engine
 
 class MessageTip;
 class TextAni;

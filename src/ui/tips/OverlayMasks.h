@@ -6,11 +6,7 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Sequence.h"
-
-namespace engine {
-class Animator;
-class Image;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // A mask that plays its "waitmask" state each time it is enabled and hides itself after 5 s.
 class waitmask : public engine::Script {

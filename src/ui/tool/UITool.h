@@ -13,19 +13,10 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "foundation/DateTime.h"
 #include "ui/tool/ClaimType.h"
-
-namespace engine {
-class Camera;
-class Material;
-class SceneObject;
-class Sprite;
-class Template;
-class Transform;
-class TweenComponent;
-}  // namespace engine
 
 class CardInfo;
 struct dCard;

@@ -8,10 +8,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/math/Vector2.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/UiForward.h"
 
 // A text with tappable links: `<a href="target">shown</a>` in the markup shows its inner text, and a tap on
 // one of those characters raises onHrefClick with the target. The text widget is the one on the same

@@ -9,15 +9,8 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
-
-namespace engine {
-class GridLayout;
-class ScrollView;
-class SizeFitter;
-class Transform;
-class UiRect;
-}  // namespace engine
 
 // The screen's fill function: the data index and the pooled item to show it.
 using UpdateChildrenCallbackDelegate = Callback<int, engine::Transform*>;

@@ -6,10 +6,7 @@
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/tween/Curve.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/UiForward.h"
 
 // A floating text that rises along PopDir by the height its curve gives for its age, and destroys itself
 // once it has lived DelayDes seconds.

@@ -7,12 +7,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class ScrollView;
-class SceneObject;
-class Transform;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // A pager for a horizontal scroll view driven by swipes and two buttons: a mostly horizontal swipe longer
 // than 5 % of the screen width turns one page when the drag ends, and the view follows the chosen page's

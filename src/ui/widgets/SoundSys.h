@@ -8,11 +8,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "ui/widgets/SoundGroup.h"
-
-namespace engine {
-class SoundSource;
-}
 
 // A scene's named clip groups, played at random on its sound source. The first SoundSys created fills the
 // shared map; later ones leave it as it is.

@@ -7,12 +7,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-
-namespace engine {
-class Sprite;
-class SpriteAtlasData;
-class Texture;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One picture of an inline-sprite atlas.
 struct SpriteInfor {

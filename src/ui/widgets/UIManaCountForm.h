@@ -6,11 +6,7 @@
 
 #include "engine/objects/Script.h"
 #include "engine/tween/Tweener.h"
-
-namespace engine {
-class Slider;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One bar of a deck's mana curve: the cost label, the card count and a slider that grows to the count.
 class UIManaCountForm : public engine::Script {

@@ -6,10 +6,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class ScrollView;
-}
+#include "engine/ui/UiForward.h"
 
 // An item inside a scroll view that both scrolls it and reacts to taps: its drags go on to the view, and
 // its press and release events fire only while no drag runs, so a press that became a scroll is no tap.

@@ -4,12 +4,7 @@
 #include <string_view>
 
 #include "engine/ui/Selectable.h"
-
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The on-off switch of the settings rows: a toggle whose picture swaps between an on and an off sprite,
 // with two labels of which only the matching one shows.

@@ -9,12 +9,8 @@
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
-
-namespace engine {
-class ScrollView;
-class Transform;
-}  // namespace engine
 
 // A pager for a horizontal scroll view: when a drag ends the view snaps to the nearest page (page i at
 // i / (pages - 1)) and the page callback runs with the page's index.

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "engine/objects/Script.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "engine/ui/UiForward.h"
 
 namespace Quorvan::Update {
 

@@ -6,12 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 namespace Quorvan::Update {
 

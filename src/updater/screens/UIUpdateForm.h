@@ -8,13 +8,8 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/ui/UiForward.h"
 #include "updater/flow/BaseFlow.h"
-
-namespace engine {
-class SceneObject;
-class Slider;
-class Text;
-}  // namespace engine
 
 namespace Quorvan::Update {
 

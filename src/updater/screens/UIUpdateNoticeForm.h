@@ -7,13 +7,8 @@
 
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/ui/UiForward.h"
 #include "updater/screens/UpdateInfo.h"
-
-namespace engine {
-class Text;
-class Image;
-class Button;
-}  // namespace engine
 
 // The in-game overlay of the background download: a current-scene panel and a base-resource panel with
 // their bars, pause and resume buttons, a spinning notice icon, and a centre box that asks to download a

@@ -8,13 +8,8 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 
-namespace engine {
-class Button;
-class SceneObject;
-class Template;
-class Text;
-}  // namespace engine
 class UIRewardItemForm;
 
 // The QQ super member's reward form: the reward of the current stage (the first reward, then the weekly

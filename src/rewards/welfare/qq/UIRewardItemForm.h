@@ -6,12 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One reward cell of the member and account-binding reward forms: an icon and amount for gold, dust and
 // diamonds, a card view and amount for a card. Main thread only.

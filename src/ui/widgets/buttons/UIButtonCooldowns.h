@@ -7,10 +7,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class Button;
-}
+#include "engine/ui/UiForward.h"
 
 // The timing the cooldown components share: a begin starts the clock at the frame's delta (so a running
 // cooldown is never 0); each frame adds the delta, and the cooldown ends in the first frame whose sum

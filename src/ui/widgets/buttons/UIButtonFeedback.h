@@ -10,11 +10,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/tween/Sequence.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // The five pointer events a button behaviour takes.
 class UIButtonPointerHandlers : public engine::PointerEnterHandler,

@@ -4,11 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/tween/Sequence.h"
-
-namespace engine {
-class Script;
-class Transform;
-}  // namespace engine
+#include "engine/ui/UiForward.h"
 
 // One step of a wobbling entrance: the uniform scale to reach and the seconds it takes.
 struct JellyStep {

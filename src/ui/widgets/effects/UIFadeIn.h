@@ -6,10 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class FadeGroup;
-}
+#include "engine/ui/UiForward.h"
 
 // Fades its object in (fadeInType 0) or out (1) at fadeInTime alpha per second through a fade group it
 // adds once; pauses while isFadein is set; disabling makes it ready to fade again from the start.

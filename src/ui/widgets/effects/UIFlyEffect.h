@@ -10,11 +10,8 @@
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/tween/Curve.h"
+#include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
-
-namespace engine {
-class SceneObject;
-}
 
 // An icon that flies from one world point to another along its curve, pops (0.2 to 1.2 in 0.2 s) unless
 // isBoon is off, runs its callback with its tag and destroys its object. Its routines run on the root's

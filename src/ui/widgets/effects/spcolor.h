@@ -6,10 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class SpriteRenderer;
-}
+#include "engine/ui/UiForward.h"
 
 // After `delay` seconds, fades its sprite's colour from stcolor to edcolor over `time` seconds.
 class spcolor : public engine::Script {

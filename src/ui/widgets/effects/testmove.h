@@ -6,10 +6,7 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/templates/TemplateFields.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "engine/ui/UiForward.h"
 
 // A designer's check of a swap: go1 shrinks away in 0.5 s, then go2 grows to scale 2 in 0.5 s.
 class testmove : public engine::Script {
