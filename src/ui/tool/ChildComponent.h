@@ -2,6 +2,7 @@
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
@@ -45,7 +46,8 @@ engine::Ref<engine::SceneObject> ObjectAt(const Root* root, const std::string& p
     return engine::Ref<engine::SceneObject>(ChildObject(root, path));
 }
 
-// Either of the two above, by the handle's type: the child object itself for a SceneObject, else its `T`.
+// Either of the two above, by the handle's type: the child object itself for a SceneObject, else its `T`
+// (a Transform or UiRect part is the child's own transform, which every object carries as a component).
 template <class T, class Root>
 engine::Ref<T> PartAt(const Root* root, const std::string& path) {
     if constexpr (std::is_same_v<T, engine::SceneObject>) {
@@ -67,18 +69,24 @@ engine::Ref<T> PartAt(const Root* root, const std::string& path) {
 //
 // declares each member as an `engine::Ref<type>` and a `FindParts(root)` that sets every one of them from
 // the child of `root` at its path (uiparts::PartAt: empty where the template lacks the part), in the order
-// written. The members take the access of the place the macro stands in. A screen that finds parts under
-// two roots names the second finder: SCREEN_PARTS_AS(FindHeaderParts, lines).
+// written, and a static `FindPartsPaths()` listing those paths in the same order, for a screen that
+// registers the children its template must have. The members take the access of the place the macro stands
+// in. A screen that finds parts under two roots names the second finder: SCREEN_PARTS_AS(FindHeaderParts,
+// lines), whose paths are FindHeaderPartsPaths().
 #define SCREEN_PARTS(SEQ) SCREEN_PARTS_AS(FindParts, SEQ)
 #define SCREEN_PARTS_AS(Finder, SEQ)                                        \
     FIELD_SEQ_EACH(SCREEN_PART_MEMBER, SEQ)                                 \
     template <class SCREEN_PARTS_ROOT_>                                     \
     void Finder(const SCREEN_PARTS_ROOT_* root) {                           \
         FIELD_SEQ_EACH(SCREEN_PART_FIND, SEQ)                               \
-    }
+    }                                                                       \
+    static std::vector<std::string> Finder##Paths() { return {FIELD_SEQ_EACH(SCREEN_PART_PATH, SEQ)}; }
 #define SCREEN_PART_MEMBER_(type, member, path) ::engine::Ref<type> member;
 #define SCREEN_PART_FIND_(type, member, path) member = ::uiparts::PartAt<type>(root, path);
+#define SCREEN_PART_PATH_(type, member, path) path,
 #define SCREEN_PART_MEMBER_A(...) __VA_OPT__(SCREEN_PART_MEMBER_(__VA_ARGS__) SCREEN_PART_MEMBER_B)
 #define SCREEN_PART_MEMBER_B(...) __VA_OPT__(SCREEN_PART_MEMBER_(__VA_ARGS__) SCREEN_PART_MEMBER_A)
 #define SCREEN_PART_FIND_A(...) __VA_OPT__(SCREEN_PART_FIND_(__VA_ARGS__) SCREEN_PART_FIND_B)
 #define SCREEN_PART_FIND_B(...) __VA_OPT__(SCREEN_PART_FIND_(__VA_ARGS__) SCREEN_PART_FIND_A)
+#define SCREEN_PART_PATH_A(...) __VA_OPT__(SCREEN_PART_PATH_(__VA_ARGS__) SCREEN_PART_PATH_B)
+#define SCREEN_PART_PATH_B(...) __VA_OPT__(SCREEN_PART_PATH_(__VA_ARGS__) SCREEN_PART_PATH_A)

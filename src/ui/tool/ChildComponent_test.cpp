@@ -4,10 +4,12 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/UiRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -124,24 +126,36 @@ TEST_F(ChildHandleTest, AMissingRootChildOrComponentGivesAnEmptyHandle) {
 
 namespace ChildComponent_test {
 
-// A screen's parts declared once: each member is found at its path under the root the finder is given.
+// A screen's parts declared once: each member is found at its path under the root the finder is given. A
+// transform or UI rect part is the child's own transform; a plain object ("Panel/Plain") has no UI rect.
 struct DeclaredParts {
     SCREEN_PARTS(
         (engine::SceneObject, panel, "Panel")
         (engine::Text, label, "Panel/Label")
         (engine::Image, missingImage, "Panel/Label")
-        (engine::SceneObject, missingObject, "Panel/Nothing"))
+        (engine::SceneObject, missingObject, "Panel/Nothing")
+        (engine::Transform, labelTransform, "Panel/Label")
+        (engine::UiRect, labelRect, "Panel/Label")
+        (engine::Transform, plainTransform, "Panel/Plain")
+        (engine::UiRect, plainRect, "Panel/Plain"))
     SCREEN_PARTS_AS(FindUnderPanel,
         (engine::Text, labelOfPanel, "Label"))
 };
 
 TEST_F(ChildHandleTest, DeclaredPartsAreFoundAtTheirPathsAndMissingOnesStayEmpty) {
+    engine::SceneObject* plain = engine::SceneObject::Create("Plain");
+    plain->GetTransform()->SetParent(panel->GetTransform(), false);
     DeclaredParts parts;
     parts.FindParts(root);
     EXPECT_EQ(parts.panel.TryGet(), panel);
     EXPECT_EQ(parts.label.TryGet(), text);
     EXPECT_EQ(parts.missingImage.TryGet(), nullptr);
     EXPECT_EQ(parts.missingObject.TryGet(), nullptr);
+    EXPECT_EQ(parts.labelTransform.TryGet(), label->GetTransform());
+    EXPECT_EQ(parts.labelRect.TryGet(), label->GetTransform()->AsUiRect());
+    EXPECT_NE(parts.labelRect.TryGet(), nullptr);
+    EXPECT_EQ(parts.plainTransform.TryGet(), plain->GetTransform());
+    EXPECT_EQ(parts.plainRect.TryGet(), nullptr);
     EXPECT_EQ(parts.labelOfPanel.TryGet(), nullptr);
     parts.FindUnderPanel(panel->GetTransform());
     EXPECT_EQ(parts.labelOfPanel.TryGet(), text);
@@ -149,6 +163,15 @@ TEST_F(ChildHandleTest, DeclaredPartsAreFoundAtTheirPathsAndMissingOnesStayEmpty
     parts.FindParts(static_cast<const engine::SceneObject*>(nullptr));
     EXPECT_EQ(parts.panel.TryGet(), nullptr);
     EXPECT_EQ(parts.label.TryGet(), nullptr);
+    EXPECT_EQ(parts.labelRect.TryGet(), nullptr);
+}
+
+// Each finder lists its own paths, in the order written, repeats included.
+TEST(DeclaredPartsTest, EachFinderListsItsPathsInOrder) {
+    EXPECT_EQ(DeclaredParts::FindPartsPaths(),
+              (std::vector<std::string>{"Panel", "Panel/Label", "Panel/Label", "Panel/Nothing", "Panel/Label",
+                                        "Panel/Label", "Panel/Plain", "Panel/Plain"}));
+    EXPECT_EQ(DeclaredParts::FindUnderPanelPaths(), std::vector<std::string>{"Label"});
 }
 
 }  // namespace ChildComponent_test
