@@ -24,7 +24,6 @@
 namespace collectionfilters {
 
 using cardscreenparts::BindClick;
-using uiparts::ChildOf;
 
 }  // namespace collectionfilters
 
@@ -35,7 +34,7 @@ void ManaFilter::OnCreated() {
     mSelfImage = CustomResources::GetSpriteByName(kUnselected);
     ManaBtn = Owner()->GetComponent<engine::Button>();
     ManaImage = Owner()->GetComponent<engine::Image>();
-    numText = collectionfilters::ChildOf<engine::Text>(Owner()->GetTransform(), "Text");
+    FindParts(Owner());
 }
 
 void ManaFilter::OnStarted() { collectionfilters::BindClick(this, ManaBtn, &ManaFilter::FilterCard); }
@@ -112,8 +111,7 @@ std::string RaceFilter::SpriteName(std::int32_t race, bool selected) {
 }
 
 void RaceFilter::OnCreated() {
-    IconImage = collectionfilters::ChildOf<engine::Image>(Owner()->GetTransform(), "RaceItem");
-    LimteIcon = collectionfilters::ChildOf<engine::Image>(Owner()->GetTransform(), "LimitIcon");
+    FindParts(Owner());
     if (engine::Image* icon = IconImage.TryGet()) RaceFilterBtn = icon->Owner()->GetComponent<engine::Button>();
     collectionfilters::BindClick(this, RaceFilterBtn, &RaceFilter::FilterCard);
     mGary = engine::Color(0.494f, 0.494f, 0.494f, 1);

@@ -9,6 +9,7 @@
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
+#include "ui/tool/ChildComponent.h"
 
 // A cost button of the collection filters. It shows its own look and reports its value through the
 // screen's action; it never unselects itself (the screen does).
@@ -23,7 +24,8 @@ public:
         (std::int32_t, ManaFilterIndex, 0))
     engine::Ref<engine::Button> ManaBtn;
     engine::Ref<engine::Image> ManaImage;
-    engine::Ref<engine::Text> numText;
+    SCREEN_PARTS(
+        (engine::Text, numText, "Text"))
     std::shared_ptr<engine::Sprite> mManaImage;
     std::shared_ptr<engine::Sprite> mSelfImage;
 

@@ -11,6 +11,7 @@
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
+#include "ui/tool/ChildComponent.h"
 
 // A race button of the card shard browser: locked until its first Refresh, then selected or not. A
 // selected button cannot be pressed; only its screen unselects it.
@@ -19,9 +20,11 @@ public:
     static constexpr std::string_view kTypeName = "RaceFilter";
 
     Callback<std::int32_t> SelectRace;
-    engine::Ref<engine::Image> IconImage;
+    SCREEN_PARTS(
+        (engine::Image, IconImage, "RaceItem")
+        (engine::Image, LimteIcon, "LimitIcon"))
+    // The race icon's own button.
     engine::Ref<engine::Button> RaceFilterBtn;
-    engine::Ref<engine::Image> LimteIcon;
     SCREEN_FIELDS(RaceFilter,
         (std::int32_t, RaceIndex, 0)
         (bool, isSelected, false))
