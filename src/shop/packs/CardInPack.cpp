@@ -31,6 +31,9 @@
 
 namespace cardinpack_detail {
 
+// The child the card view is made under.
+constexpr const char* kCardNode = "cardNode";
+
 // The rarity words of the label keys, by rarity value.
 constexpr std::array<const char*, 5> kRarityWords = {"普通", "稀有", "史诗", "传说", "训练"};
 
@@ -55,7 +58,12 @@ void Scale(engine::Component* c, float s) {
 }  // namespace cardinpack_detail
 
 const std::vector<std::string>& CardInPack::ChildPaths() {
-    static const std::vector<std::string> paths = {"cardNode", "newCard", "quality", "fenchen/text", "qualityImage", "CardInPackBtn"};
+    // The node the card view is made under, then the parts.
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> p = FindPartsPaths();
+        p.insert(p.begin(), cardinpack_detail::kCardNode);
+        return p;
+    }();
     return paths;
 }
 
@@ -68,7 +76,7 @@ std::string CardInPack::RarityLabelKey(std::int32_t rarity, bool twinkle) {
 
 void CardInPack::OnCreated() {
     engine::Transform* root = Owner()->GetTransform();
-    if (engine::Transform* node = root->Find("cardNode")) {
+    if (engine::Transform* node = root->Find(cardinpack_detail::kCardNode)) {
         engine::SceneObject* view = UITool::CreateObject(CustomResources::GetTemplateByName(kCardTemplate), node);
         if (view != nullptr) {
             view->SetName("card");
