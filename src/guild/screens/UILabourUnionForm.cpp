@@ -45,7 +45,6 @@
 namespace labourunionform_detail {
 
 constexpr const char* kButtons = "LabourUnionMask/Left/ButtonGroup/";
-constexpr const char* kCenter = "LabourUnionMask/Center/";
 
 std::string Join(std::int32_t a, std::int32_t b) { return std::to_string(a) + "/" + std::to_string(b); }
 
@@ -91,11 +90,6 @@ void UILabourUnionForm::InitEntity() {
     TaskButton = function("Task");
     HonorButton = function("Honor");
     ShopButton = function("Shop");
-    const std::string chat = std::string(lufd::kCenter) +
-                             "UnionChatMask/UnionChatGrid/UnionChatScrollView/UnionChatVieport/UnionChatContent";
-    if (engine::SceneObject* content = uiparts::ChildObject(root, chat)) {
-        UnionChatContent = engine::Ref<engine::UiRect>(content->GetTransform()->AsUiRect());
-    }
 }
 
 void UILabourUnionForm::BindButtons() {
@@ -143,16 +137,14 @@ void UILabourUnionForm::CreatePanels() {
                                   const engine::Ref<engine::SceneObject>& holder) {
         if (!panel) panel = guildforms::MakePanel<T>(templateName, holder, "UILabourUnionForm");
     };
-    const auto at = [this](const std::string& path) { return guildforms::ObjectAt(CurrentEntity(), path); };
-    const std::string center = lufd::kCenter;
-    make(contributionPanel, UIGuildContributionPanel::kTemplate, at(center + "UnionContributionPanel"));
-    make(helpPanel, UIGuildHelpPanel::kTemplate, at(center + "UnionHelpPanel"));
-    make(noticePanel, UIUnionNoticePanel::kTemplate, at(center + "UnionNoticePanel"));
+    make(contributionPanel, UIGuildContributionPanel::kTemplate, UnionContributionPanel);
+    make(helpPanel, UIGuildHelpPanel::kTemplate, UnionHelpPanel);
+    make(noticePanel, UIUnionNoticePanel::kTemplate, UnionNoticePanel);
     make(fightNotice, "UI/UIGuild/UnionNoticeFightItem", UiFighDeckTran);
-    make(guildHonorPanel, UIGuildHonorPanel::kTemplate, at("LabourUnionMask/GuildHonorPanel"));
-    make(playerHonorPanel, UIPlayerHonorPanel::kTemplate, at("LabourUnionMask/RoleHonorPanel"));
-    make(honorDetailsPanel, UIHonorDetailsPanel::kTemplate, at("LabourUnionMask/GuildHonorDetailPanel"));
-    make(roleDevotePanel, UIRoleDevotePanel::kTemplate, at(center + "RoleDevotePanel"));
+    make(guildHonorPanel, UIGuildHonorPanel::kTemplate, GuildHonorPanel);
+    make(playerHonorPanel, UIPlayerHonorPanel::kTemplate, RoleHonorPanel);
+    make(honorDetailsPanel, UIHonorDetailsPanel::kTemplate, GuildHonorDetailPanel);
+    make(roleDevotePanel, UIRoleDevotePanel::kTemplate, RoleDevotePanel);
 }
 
 void UILabourUnionForm::RegisterEvents() {

@@ -176,9 +176,18 @@ public:
         (engine::SceneObject, UnionLvUpBG, "LabourUnionMask/UnionLvUpBG")
         (engine::Text, LvChangeContent,
          "LabourUnionMask/UnionLvUpBG/UnionLvUpBg2/frame/Scroll View/Viewport/Content/LvChangeContent")
-        (engine::Button, LvUpOkBtn, "LabourUnionMask/UnionLvUpBG/UnionLvUpBg2/frame/LvUpOkBtn"))
-    // The chat list's content, a UI rect.
-    engine::Ref<engine::UiRect> UnionChatContent;
+        (engine::Button, LvUpOkBtn, "LabourUnionMask/UnionLvUpBG/UnionLvUpBg2/frame/LvUpOkBtn")
+        // The holders of the panels made at initialisation.
+        (engine::SceneObject, UnionContributionPanel, "LabourUnionMask/Center/UnionContributionPanel")
+        (engine::SceneObject, UnionHelpPanel, "LabourUnionMask/Center/UnionHelpPanel")
+        (engine::SceneObject, UnionNoticePanel, "LabourUnionMask/Center/UnionNoticePanel")
+        (engine::SceneObject, GuildHonorPanel, "LabourUnionMask/GuildHonorPanel")
+        (engine::SceneObject, RoleHonorPanel, "LabourUnionMask/RoleHonorPanel")
+        (engine::SceneObject, GuildHonorDetailPanel, "LabourUnionMask/GuildHonorDetailPanel")
+        (engine::SceneObject, RoleDevotePanel, "LabourUnionMask/Center/RoleDevotePanel")
+        // The chat list's content, a UI rect.
+        (engine::UiRect, UnionChatContent,
+         "LabourUnionMask/Center/UnionChatMask/UnionChatGrid/UnionChatScrollView/UnionChatVieport/UnionChatContent"))
     // Function buttons: task, honour, shop.
     struct FunctionButton {
         engine::Ref<engine::Button> button;
