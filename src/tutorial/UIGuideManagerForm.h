@@ -145,14 +145,14 @@ public:
         (engine::SceneObject, GuideNpcTran, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideNpcTran")
         (engine::SceneObject, AnimObj, "GuideCanvas/AnimObj")
         (engine::SceneObject, TemplateObj, "GuideCanvas/TemplateObj")
-        (engine::SceneObject, BurnObj, "GuideCanvas/TemplateObj/BurnObj"))
-    // The rectangles of the canvas, the zone, the focus picture, the finger and the two tips.
-    engine::Ref<engine::UiRect> CanvasRect;
-    engine::Ref<engine::UiRect> ZoneTran;
-    engine::Ref<engine::UiRect> FocusPic;
-    engine::Ref<engine::UiRect> FingerTran;
-    engine::Ref<engine::UiRect> NpcTip;
-    engine::Ref<engine::UiRect> GuideImageTip;
+        (engine::SceneObject, BurnObj, "GuideCanvas/TemplateObj/BurnObj")
+        // The rectangles of the canvas, the zone, the focus picture, the finger and the two tips.
+        (engine::UiRect, CanvasRect, "GuideCanvas")
+        (engine::UiRect, ZoneTran, "GuideCanvas/ZoneTran")
+        (engine::UiRect, FocusPic, "GuideCanvas/FocusPic")
+        (engine::UiRect, FingerTran, "GuideCanvas/FingerTran")
+        (engine::UiRect, NpcTip, "GuideCanvas/NPCDialogObj/NpcTip")
+        (engine::UiRect, GuideImageTip, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideImageTip"))
     std::vector<std::shared_ptr<engine::Sprite>> GuideIcons;
     std::vector<engine::Ref<engine::Image>> AnimPicList;
     std::vector<engine::Ref<engine::SceneObject>> TemplateList;

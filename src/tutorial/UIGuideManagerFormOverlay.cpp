@@ -42,12 +42,6 @@
 
 namespace guideoverlay_detail {
 
-engine::Ref<engine::UiRect> RectOf(engine::SceneObject* root, const std::string& path) {
-    engine::SceneObject* node = uiparts::ChildObject(root, path);
-    engine::UiRect* rect = node ? node->GetTransform()->AsUiRect() : nullptr;
-    return rect ? engine::Ref<engine::UiRect>(rect) : engine::Ref<engine::UiRect>();
-}
-
 void Show(engine::SceneObject* node, bool shown) {
     if (node != nullptr) node->SetActive(shown);
 }
@@ -119,12 +113,6 @@ namespace god = guideoverlay_detail;
 void UIGuideManagerForm::BindControls() {
     engine::SceneObject* root = Owner();
     FindParts(root);
-    CanvasRect = god::RectOf(root, "GuideCanvas");
-    ZoneTran = god::RectOf(root, "GuideCanvas/ZoneTran");
-    FocusPic = god::RectOf(root, "GuideCanvas/FocusPic");
-    FingerTran = god::RectOf(root, "GuideCanvas/FingerTran");
-    NpcTip = god::RectOf(root, "GuideCanvas/NPCDialogObj/NpcTip");
-    GuideImageTip = god::RectOf(root, "GuideCanvas/ShowGuideIconObj/GuideImageObj/GuideImageTip");
     AnimPicList = {uiparts::ChildOf<engine::Image>(root, "GuideCanvas/AnimObj/AnimPic0"),
                    uiparts::ChildOf<engine::Image>(root, "GuideCanvas/AnimObj/AnimPic1")};
     TemplateList.clear();
