@@ -57,8 +57,6 @@ namespace pveview {
 
 namespace pvetournament_detail {
 
-using pveviewtools::ChildOf;
-using pveviewtools::ObjectAt;
 using pveviewtools::SetText;
 using pveviewtools::Show;
 using pveviewtools::Shown;
@@ -92,11 +90,6 @@ bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
 }
 
 UIManagement* BackEntry(engine::SceneObject* panel);
-
-engine::Ref<engine::Transform> TransformAt(const engine::SceneObject* root, const std::string& path) {
-    engine::SceneObject* o = ObjectAt(root, path).TryGet();
-    return engine::Ref<engine::Transform>(o != nullptr ? o->GetTransform() : nullptr);
-}
 
 void Warn(const std::string& text) { MessageBox::ShowMessage("brul_提示", text, true, MessageBoxButtonChoice::Ok); }
 
@@ -241,9 +234,6 @@ void PveTournament::Bind() {
     FindParts(root);
     const engine::SceneObject* canvas = PveTourCanvas.TryGet();
     FindCanvasParts(canvas);
-    TipRaceContent = TransformAt(canvas, "TipObj/TipRaceContent");
-    RaceContent = TransformAt(canvas, "goBattleDesc/RaceContent");
-    DeckContent = TransformAt(canvas, "goBattleDesc/DeckContent");
     // One list over the three maps, in their order: normal from 0, nightmare from 9, hell from 20.
     mapList.clear();
     for (const auto& map : {NormalMap, NightmareMap, HellMap}) {
@@ -295,12 +285,9 @@ void PveTournament::OnCreated() {
 void PveTournament::OnStarted() {
     using namespace pvetournament_detail;
     const engine::Ref<PveTournament> self(this);
-    const engine::SceneObject* canvas = PveTourCanvas.TryGet();
-    LoadBackground(self, ChildOf<engine::Image>(canvas, "Canvas1/OceanBg").TryGet(), "Sprites/UI/Bg/xinghai0");
-    LoadBackground(self, ChildOf<engine::Image>(canvas, "Canvas1/ImageTournament/image").TryGet(),
-                   "Sprites/UI/Common/bg_battle_1");
-    LoadBackground(self, ChildOf<engine::Image>(canvas, "Canvas1/ImageRule/Image/Image (1)").TryGet(),
-                   "Sprites/UI/Common/bg_rule");
+    LoadBackground(self, OceanBg.TryGet(), "Sprites/UI/Bg/xinghai0");
+    LoadBackground(self, TournamentBg.TryGet(), "Sprites/UI/Common/bg_battle_1");
+    LoadBackground(self, RuleBg.TryGet(), "Sprites/UI/Common/bg_rule");
     EventManager::Instance().RegisterEventHandle(UIEventDefine::PlayerDataRefresh,
                                                  Callback<>(self, &PveTournament::RefreshStarSeaAfterReconnect));
     listening_ = true;

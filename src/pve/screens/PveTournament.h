@@ -107,19 +107,25 @@ public:
         (engine::SceneObject, RuleObj, "RuleObj")
         (engine::Text, StarSeaRules, "RuleObj/StarSeaRules")
         (engine::SceneObject, TipObj, "TipObj")
+        (engine::Transform, TipRaceContent, "TipObj/TipRaceContent")
         (engine::SceneObject, goBattleDesc, "goBattleDesc")
         (engine::Text, battleNameText, "goBattleDesc/battleNameText")
         (engine::Text, battleAwardText, "goBattleDesc/battleAwardText")
         (engine::Image, titleBg, "goBattleDesc/titleBg")
         (BattleDeck, battleDeck, "goBattleDesc/BattleDeck")
+        (engine::Transform, RaceContent, "goBattleDesc/RaceContent")
+        (engine::Transform, DeckContent, "goBattleDesc/DeckContent")
         (engine::SceneObject, goBonus, "goBonus")
-        (engine::SceneObject, CardInfoObj, "CardInfoObj"))
+        (engine::SceneObject, CardInfoObj, "CardInfoObj")
+        // The backgrounds loaded as the view starts.
+        (engine::Image, OceanBg, "Canvas1/OceanBg")
+        (engine::Image, TournamentBg, "Canvas1/ImageTournament/image")
+        (engine::Image, RuleBg, "Canvas1/ImageRule/Image/Image (1)"))
     std::vector<engine::Ref<PveTourItem>> mapList;
     std::int32_t CheckpointNum = 0;
     std::shared_ptr<engine::Template> templateTourBossIcon;
     std::vector<engine::Ref<engine::SceneObject>> listOldBossImages;
     std::vector<std::int32_t> RaceList;
-    engine::Ref<engine::Transform> RaceContent, TipRaceContent, DeckContent;
     std::vector<engine::Ref<engine::SceneObject>> raceIconList, tipRaceIconLis;
     std::string CurrentStageId;
     std::int32_t battleIndex = -1;
