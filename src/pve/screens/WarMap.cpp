@@ -117,17 +117,17 @@ void WarMap::OnCreated() {
     BackAction(goBattleFinishCardBonus, Callback<>(self, &WarMap::CloseBattleOnClick));
     Wire(leftBtn, this, &WarMap::onPageDown);
     Wire(rightBtn, this, &WarMap::onPageUp);
-    Wire(ChildOf<engine::Button>(Owner(), "goUI/Currency/vitalityBtn"), this, &WarMap::OnClickEnergyBtn);
+    Wire(vitalityBtn, this, &WarMap::OnClickEnergyBtn);
     Wire(energyBuyBtn, this, &WarMap::OnClickBuyEnergyBtn);
-    Wire(ChildOf<engine::Button>(Owner(), "goBuyDiamond/storeBtn"), this, &WarMap::OnClickGoStore);
-    Wire(ChildOf<engine::Button>(Owner(), "goBattleBonus/closeBtn"), this, &WarMap::CloseBattleBonus);
-    Wire(ChildOf<engine::Button>(Owner(), "goBattleCardBonus/closeBtn"), this, &WarMap::CloseCardBattleBonus);
+    Wire(storeBtn, this, &WarMap::OnClickGoStore);
+    Wire(battleBonusCloseBtn, this, &WarMap::CloseBattleBonus);
+    Wire(cardBonusCloseBtn, this, &WarMap::CloseCardBattleBonus);
     Wire(vitalityTipBtn, this, &WarMap::OnPressMp);
-    Wire(ChildOf<engine::Button>(Owner(), "goBattleDesc/challengeBtn"), this, &WarMap::ChallengeBattle);
-    Wire(ChildOf<engine::Button>(Owner(), "goBattleFinishBonus/okBtn"), this, &WarMap::OnButtonOk);
-    Wire(ChildOf<engine::Button>(Owner(), "goBattleFinishCardBonus/closeBtn"), this, &WarMap::CloseBattleOnClick);
-    Wire(ChildOf<engine::Button>(Owner(), "goDesc/closeBtn"), this, &WarMap::CloseDesc);
-    Wire(ChildOf<engine::Button>(Owner(), "goBattleDesc/closeBtn"), this, &WarMap::CloseBattleDesc);
+    Wire(challengeBtn, this, &WarMap::ChallengeBattle);
+    Wire(finishBonusOkBtn, this, &WarMap::OnButtonOk);
+    Wire(finishCardBonusCloseBtn, this, &WarMap::CloseBattleOnClick);
+    Wire(descCloseBtn, this, &WarMap::CloseDesc);
+    Wire(battleDescCloseBtn, this, &WarMap::CloseBattleDesc);
     Wire(journeyRewardBtn, this, &WarMap::ShowJourneyCard);
     WireNavigation();
     if (WarMapDrag* d = drag.TryGet()) {
@@ -144,18 +144,18 @@ void WarMap::OnCreated() {
 // to the map, the shop and the card-pack store leave the PvE canvas for the shop's, the back button walks
 // home as the host's back key does.
 void WarMap::WireNavigation() {
-    auto wire = [this](const char* path, std::function<void(WarMap&)> action) {
-        engine::Button* b = ChildOf<engine::Button>(Owner(), path).TryGet();
+    auto wire = [this](const engine::Ref<engine::Button>& button, std::function<void(WarMap&)> action) {
+        engine::Button* b = button.TryGet();
         if (b == nullptr) return;
         Own(b->onClick.AddListener(Callback<>([self = engine::Ref<WarMap>(this), action = std::move(action)] {
             if (WarMap* map = self.TryGet()) action(*map);
         })));
     };
-    wire("goUI/ButtonEnterShop", [](WarMap& map) { map.EnterShop(nullptr); });
-    wire("goUI/ButtonCardPackage", [](WarMap& map) { map.EnterShop(nullptr); });
-    wire("goUI/ButtonDeck", [](WarMap& map) { map.EnterDeckManager(map.Owner()); });
-    wire("goUI/ButtonAchivement", [](WarMap& map) { map.EnterAchievement(); });
-    wire("goUI/ButtonBack", [](WarMap&) {
+    wire(ButtonEnterShop, [](WarMap& map) { map.EnterShop(nullptr); });
+    wire(ButtonCardPackage, [](WarMap& map) { map.EnterShop(nullptr); });
+    wire(ButtonDeck, [](WarMap& map) { map.EnterDeckManager(map.Owner()); });
+    wire(ButtonAchivement, [](WarMap& map) { map.EnterAchievement(); });
+    wire(ButtonBack, [](WarMap&) {
         if (UIWorldMapScene* host = UIWorldMapScene::Instance()) {
             host->BackHome();
         } else {
@@ -186,7 +186,7 @@ void WarMap::Handlers(bool on) {
 }
 
 void WarMap::OnStarted() {
-    Wire(ChildOf<engine::Button>(Owner(), "goUI/Currency/addDiamondBtn"), this, &WarMap::EnterDiamondShopFromBar);
+    Wire(addDiamondBtn, this, &WarMap::EnterDiamondShopFromBar);
     Check30Cards = false;
     EventManager::Instance().RegisterEventHandle(UIEventDefine::UIPVE_Refresh,
                                                  Callback<>(engine::Ref<WarMap>(this), &WarMap::Refresh));

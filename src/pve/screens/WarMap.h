@@ -222,7 +222,24 @@ public:
         (engine::Image, finishBonusIcon, "goBattleFinishBonus/icon")
         (engine::SceneObject, goBattleFinishCardBonus, "goBattleFinishCardBonus")
         // The journey card popup's card view.
-        (engine::SceneObject, m_card, "goBattleFinishCardBonus/m_card"))
+        (engine::SceneObject, m_card, "goBattleFinishCardBonus/m_card")
+        // Buttons wired to the view's actions as it is made (the add-diamond one as it starts).
+        (engine::Button, vitalityBtn, "goUI/Currency/vitalityBtn")
+        (engine::Button, addDiamondBtn, "goUI/Currency/addDiamondBtn")
+        (engine::Button, storeBtn, "goBuyDiamond/storeBtn")
+        (engine::Button, battleBonusCloseBtn, "goBattleBonus/closeBtn")
+        (engine::Button, cardBonusCloseBtn, "goBattleCardBonus/closeBtn")
+        (engine::Button, challengeBtn, "goBattleDesc/challengeBtn")
+        (engine::Button, finishBonusOkBtn, "goBattleFinishBonus/okBtn")
+        (engine::Button, finishCardBonusCloseBtn, "goBattleFinishCardBonus/closeBtn")
+        (engine::Button, descCloseBtn, "goDesc/closeBtn")
+        (engine::Button, battleDescCloseBtn, "goBattleDesc/closeBtn")
+        // The ways out to the lobby's screens.
+        (engine::Button, ButtonEnterShop, "goUI/ButtonEnterShop")
+        (engine::Button, ButtonCardPackage, "goUI/ButtonCardPackage")
+        (engine::Button, ButtonDeck, "goUI/ButtonDeck")
+        (engine::Button, ButtonAchivement, "goUI/ButtonAchivement")
+        (engine::Button, ButtonBack, "goUI/ButtonBack"))
     // The stage description's energy icons (one a point of the stage's cost), enemy icons and reward cards.
     std::vector<engine::Ref<engine::SceneObject>> energyIcons;
     std::vector<engine::Ref<engine::SceneObject>> enemyIcons;
