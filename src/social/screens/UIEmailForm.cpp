@@ -61,11 +61,6 @@ void UIEmailForm::OnDestroyed() {
     if (Instance.Get() == this) Instance.Reset();
 }
 
-void UIEmailForm::ShowEmail() {
-    ShowActive(EmailCanvas, true);
-    UpdateItem();
-}
-
 void UIEmailForm::ShowPanels(bool anyMail) {
     ShowActive(UnEmail, anyMail);
     ShowActive(UnEmailTitle, !anyMail);
