@@ -14,7 +14,7 @@
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
 #include "net/HeartSystem.h"
-#include "net/Networker.h"
+#include "net/SendThrough.h"
 #include "net/hooks/MessageBoxCalls.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "protocol/challenge/ChallengeMessages.h"
@@ -34,13 +34,7 @@ void LabourUnionSystem::ResetStatics() {
 
 // ---- neighbours ----
 
-void LabourUnionSystem::Send(const Message& message) {
-    if (SendHook) {
-        SendHook(message);
-        return;
-    }
-    Networker::Instance().SendMessage(message, message.GetId());
-}
+void LabourUnionSystem::Send(const Message& message) { SendThrough(SendHook, message); }
 
 std::int64_t LabourUnionSystem::ServerTime() {
     if (ServerNow) return ServerNow();

@@ -39,7 +39,7 @@ void InstallSdk() {
         auto& types = engine::TypeRegistry::Current();
         // The binding form's template names transforms as its fields' targets.
         if (!types.Find<engine::Transform>()) types.Register<engine::Transform>("Transform");
-        if (!types.Find<UIEnAccountRewardForm>()) RegisterUIEnAccountRewardFormType();
-        if (!types.Find<ShareToQQ>()) RegisterShareToQQType();
+        RegisterUIEnAccountRewardFormType();
+        RegisterShareToQQType();
     }
 }

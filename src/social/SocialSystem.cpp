@@ -11,7 +11,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Networker.h"
+#include "net/SendThrough.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxCalls.h"
 #include "social/TextRules.h"
@@ -28,13 +28,7 @@ void SocialSystem::ResetStatics() {
 
 // ---- neighbours ----
 
-void SocialSystem::Send(const Message& message) {
-    if (SendHook) {
-        SendHook(message);
-        return;
-    }
-    Networker::Instance().SendMessage(message, message.GetId());
-}
+void SocialSystem::Send(const Message& message) { SendThrough(SendHook, message); }
 
 void SocialSystem::Tip(const std::string& key) {
     if (auto tips = Hook<LoadingTipHook>::Get()) tips->ShowMessage(key, FLogger::Args{});

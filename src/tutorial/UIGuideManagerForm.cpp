@@ -22,7 +22,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
 #include "foundation/UIEventDefine.h"
-#include "net/Networker.h"
+#include "net/SendThrough.h"
 #include "protocol/player/PlayerMessages.h"
 #include "tutorial/GuideNumbers.h"
 #include "tutorial/GuideSteps.h"
@@ -504,11 +504,7 @@ void UIGuideManagerForm::UploadProgress(bool battleKind) {
 void UIGuideManagerForm::SendRate(std::int32_t id) {
     ReqNewRateMessage message;
     message.Rates(id);
-    if (SendHook) {
-        SendHook(message);
-    } else {
-        Networker::Instance().SendMessage(message, ReqNewRateMessage::ID);
-    }
+    SendThrough(SendHook, message);
 }
 
 // ---------------------------------------------------------------- controls

@@ -26,6 +26,7 @@
 #include "protocol/player/PlayerMessages.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/ChildComponent.h"
+#include "ui/tool/ScreenClicks.h"
 
 namespace gamemain_flag {
 
@@ -124,14 +125,8 @@ void GameMain::InitFlagTable() {
     }
 
     // The chooser's confirm button, when the template has one.
-    if (engine::Button* button = uiparts::ChildComponent<engine::Button>(nationalFlagObj.TryGet(), "Confirm")) {
-        button->onClick
-            .AddListener(engine::DelegateTarget::Closure(self),
-                         [self] {
-                             if (GameMain* lobby = self.TryGet()) lobby->ConfirmCountryChange();
-                         })
-            .Release();
-    }
+    CallOnClick(uiparts::ChildComponent<engine::Button>(nationalFlagObj.TryGet(), "Confirm"), self,
+                &GameMain::ConfirmCountryChange);
 }
 
 void GameMain::SwitchFlag(guoqitem* item) {

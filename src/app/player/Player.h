@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 enum class GameStateId : std::int32_t;
 class ResPlayerNewbieInfoMessage;
+class Reward;
 class CardStatisticsInfo;
 
 // The condition kinds of t_function rows. Kinds 7 to 10 and 27 on have no name: their rules are written
@@ -141,6 +143,9 @@ public:
     // different lengths are walked as far as the shorter.
     static std::int32_t CalcDustFromCards(const std::vector<std::int32_t>& cardIds,
                                           const std::vector<std::int32_t>& counts);
+    // The tip after a grant of `rewards` whose cards went past the cap (those with a ChangeNumber above 0):
+    // the cap text with the dust they turned into, buffs' bonus included; none when no card went past it.
+    static std::optional<std::string> OverCapTip(const std::vector<std::shared_ptr<Reward>>& rewards);
     // The dust of one more copy of a card the player holds completely; 0 otherwise.
     static std::int32_t OwnsCard(std::int32_t cardId);
     // The card's entry in the card system's statistics, added for it when missing; none without the map.

@@ -3,8 +3,11 @@
 #include "app/player/PlayerCards.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "app/hooks/AppHook.h"
 #include "app/player/Player.h"
@@ -12,6 +15,8 @@
 #include "app/player/PlayerRulesHooks.h"
 #include "config/DBtools.h"
 #include "foundation/FLogger.h"
+#include "protocol/records/RewardRecords.h"
+#include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
 namespace {
@@ -121,6 +126,18 @@ std::int32_t Player::CalcDustFromCards(const std::vector<std::int32_t>& cardIds,
         sum += static_cast<std::int64_t>(counts[i]) * value;
     }
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(sum));
+}
+
+std::optional<std::string> Player::OverCapTip(const std::vector<std::shared_ptr<Reward>>& rewards) {
+    std::vector<std::int32_t> ids;
+    std::vector<std::int32_t> counts;
+    for (const auto& reward : rewards) {
+        if (!reward || reward->ChangeNumber() <= 0) continue;
+        ids.push_back(reward->RewardId());
+        counts.push_back(reward->RewardNumber());
+    }
+    if (ids.empty()) return std::nullopt;
+    return LanguageTool::GetTextByKey("brul_卡牌超出上限提示", DustBonusText(CalcDustFromCards(ids, counts), 1));
 }
 
 std::shared_ptr<CardStatisticsInfo> Player::GetCardStatistics(std::int32_t cardId) {

@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/AppTestFixture.h"
 #include "app/hooks/CardHooks.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerTestTables.h"
+#include "protocol/records/RewardRecords.h"
 #include "support/RecordingPlayerRules.h"
 #include "support/hooks/RecordingCardHooks.h"
+#include "ui/UiTestFixtures.h"
+#include "ui/lang/LanguageTool.h"
 
 namespace PlayerCards_test {
 
@@ -171,6 +176,32 @@ TEST_F(PlayerCardsTest, DustOfCompleteCards) {
         std::int32_t dust;
     } owned[] = {{kLegend, 400}, {kRare, 20}, {kOtherRare, 0}, {kNeutral, 0}, {kUnknown, 0}, {kTwinkleRare, 20}};
     for (const auto& c : owned) EXPECT_EQ(Player::OwnsCard(c.card), c.dust) << c.card;
+}
+
+TEST_F(PlayerCardsTest, OverCapTipCountsOnlyTheConvertedCards) {
+    uitest::LoadLanguageTable({{.key = "brul_卡牌超出上限提示", .cn = "cap {0}", .en = "cap {0}"}});
+    LanguageTool::LoadingLanguage();
+    Player::PlayerData->HaveCardList = {kLegend, kRare, kRare, kRare};
+    const auto card = [](std::int32_t id, std::int32_t number, std::int32_t changed) {
+        auto reward = std::make_shared<Reward>();
+        reward->RewardId(id);
+        reward->RewardNumber(number);
+        reward->ChangeNumber(changed);
+        return reward;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::shared_ptr<Reward>> rewards;
+        std::optional<std::string> tip;
+    } cases[] = {
+        {"no rewards", {}, std::nullopt},
+        {"nothing converted", {nullptr, card(kLegend, 2, 0), card(kRare, 1, -1)}, std::nullopt},
+        {"converted ones among others",
+         {card(kLegend, 2, 1), nullptr, card(kRare, 5, 0), card(kRare, 1, 1)},
+         "cap " + Player::DustBonusText(2 * 400 + 20, 1)},
+        {"a converted card not held completely", {card(kOtherRare, 3, 3)}, "cap " + Player::DustBonusText(0, 1)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Player::OverCapTip(c.rewards), c.tip) << c.name;
 }
 
 TEST_F(PlayerCardsTest, CardStatisticsAreLookedUpOrAddedOnlyWhenTheMapExists) {

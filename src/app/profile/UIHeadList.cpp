@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/core/GameCenter.h"
-#include "app/core/ScreenClicks.h"
 #include "app/player/Player.h"
 #include "app/profile/HeadSystem.h"
 #include "app/profile/UIHeadItem.h"
@@ -24,6 +23,7 @@
 #include "foundation/KyrEventDispatch.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/head/HeadRecords.h"
+#include "ui/tool/ScreenClicks.h"
 
 namespace headlistdetail {
 

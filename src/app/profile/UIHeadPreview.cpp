@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 
-#include "app/core/ScreenClicks.h"
 #include "app/profile/UIHeadItem.h"
 #include "config/GameDatas.h"
 #include "config/dCard_Unit.h"
@@ -19,6 +18,7 @@
 #include "protocol/head/HeadMessages.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/ScreenClicks.h"
 
 std::string UIHeadPreview::ConditionText(const T_headResolve& row) {
     const std::string key = "brul_" + row.Unlock_txt();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/core/ScreenClicks.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
 #include "app/hooks/SdkHooks.h"
@@ -40,6 +39,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/ChildComponent.h"
+#include "ui/tool/ScreenClicks.h"
 #include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/core/GameCenter.h"
-#include "app/core/ScreenClicks.h"
 #include "app/lobby/GameMain.h"
 #include "app/profile/HeadSystem.h"
 #include "app/profile/HeadType.h"
@@ -23,6 +22,7 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManagementOf.h"
 #include "ui/framework/UIManager.h"
+#include "ui/tool/ScreenClicks.h"
 
 void UIPlayerHeadIconForm::RegisterTypes() {
     UIHeadList::RegisterTypes();

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "app/core/ScreenClicks.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
@@ -18,6 +17,7 @@
 #include "net/older/Network.h"
 #include "net/older/OlderCodec.h"
 #include "net/older/OlderLinkRecords.h"
+#include "ui/tool/ScreenClicks.h"
 #include "ui/tool/UITool.h"
 
 namespace playerpropertydetail {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/core/ScreenClicks.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/hooks/ShopHooks.h"
@@ -24,6 +23,7 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/framework/UIManagementOf.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/ScreenClicks.h"
 #include "ui/tool/UITool.h"
 
 namespace rongyudetail {

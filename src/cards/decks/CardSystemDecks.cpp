@@ -29,7 +29,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
-#include "net/Networker.h"
+#include "net/SendThrough.h"
 #include "protocol/cards/CardMessages.h"
 #include "ui/lang/LanguageTool.h"
 
@@ -37,13 +37,7 @@ namespace cardsystemdecksdetail {
 
 constexpr const char* kNewDeckKey = "brul_新建卡组";
 
-bool Send(const Message& message) {
-    if (CardSystem::SendHook) {
-        CardSystem::SendHook(message);
-        return true;
-    }
-    return Networker::Instance().SendMessage(message, message.GetId());
-}
+bool Send(const Message& message) { return SendThrough(CardSystem::SendHook, message); }
 
 void BeginLoading() {
     if (auto tips = Hook<LoadingTipHook>::Get()) tips->BeginLoading(3);

@@ -10,7 +10,6 @@
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
-#include "shop/stores/CurrencyUtil.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace integralsystem_detail {
@@ -60,5 +59,5 @@ void IntegralSystem::ResIntegralRewards(std::shared_ptr<ResCardPointRewardMessag
 }
 
 void IntegralSystem::CardShowTips(const std::vector<std::shared_ptr<Reward>>& results) {
-    if (const auto tip = CurrencyUtil::Instance().OverCapTip(results)) integralsystem_detail::ShowNotice(*tip, false);
+    if (const auto tip = Player::OverCapTip(results)) integralsystem_detail::ShowNotice(*tip, false);
 }

@@ -25,7 +25,6 @@
 #include "shop/recharge/PackDetailShow.h"
 #include "shop/recharge/PayItem.h"
 #include "shop/recharge/RechargeGoods.h"
-#include "shop/stores/CurrencyUtil.h"
 #include "shop/stores/ShopControl.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/TemplateParts.h"
@@ -312,7 +311,7 @@ void PayShop::CardReWard(std::vector<std::shared_ptr<Reward>> cards, const std::
 }
 
 void PayShop::CardShowTips(const std::vector<std::shared_ptr<Reward>>& cards, bool isWarning) {
-    if (const auto tip = CurrencyUtil::Instance().OverCapTip(cards)) payshopdetail::Box(*tip, isWarning);
+    if (const auto tip = Player::OverCapTip(cards)) payshopdetail::Box(*tip, isWarning);
 }
 
 void PayShop::GoToWelfare(std::int32_t tab) {

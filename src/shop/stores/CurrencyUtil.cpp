@@ -7,7 +7,6 @@
 #include "config/GameDataEnums.h"
 #include "config/SrcFactory.h"
 #include "net/hooks/MessageBoxHook.h"
-#include "protocol/records/RewardRecords.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 
@@ -95,17 +94,4 @@ CardPackPrice CurrencyUtil::GetCardCurrencyOrPrice(std::int32_t id, std::int32_t
     }
     // No row of that count: the last row of the pack stands (or nothing at all).
     return price;
-}
-
-std::optional<std::string> CurrencyUtil::OverCapTip(const std::vector<std::shared_ptr<Reward>>& rewards) const {
-    std::vector<std::int32_t> ids;
-    std::vector<std::int32_t> counts;
-    for (const auto& reward : rewards) {
-        if (!reward || reward->ChangeNumber() <= 0) continue;
-        ids.push_back(reward->RewardId());
-        counts.push_back(reward->RewardNumber());
-    }
-    if (ids.empty()) return std::nullopt;
-    const std::string dust = Player::DustBonusText(Player::CalcDustFromCards(ids, counts), 1);
-    return LanguageTool::GetTextByKey("brul_卡牌超出上限提示", dust);
 }

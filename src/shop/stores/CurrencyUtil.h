@@ -1,14 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "foundation/Singleton.h"
-
-class Reward;
 
 // The three prices of one purchase of a card pack.
 struct CardPackPrice {
@@ -31,7 +26,4 @@ public:
     // The prices of purchase `num` of pack `id`: packs 1 and 2 take their first t_lotter row, others the
     // row "id_num", or their last row when no row has that count; a pack without rows costs nothing.
     CardPackPrice GetCardCurrencyOrPrice(std::int32_t id, std::int32_t num) const;
-    // The tip after a grant of `rewards` whose cards went past the cap (those with a ChangeNumber above 0):
-    // the cap text with the dust they turned into, buffs' bonus included; none when no card went past it.
-    std::optional<std::string> OverCapTip(const std::vector<std::shared_ptr<Reward>>& rewards) const;
 };

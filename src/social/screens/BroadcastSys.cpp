@@ -30,6 +30,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
+#include "ui/tool/ScreenClicks.h"
 #include "ui/tool/UITool.h"
 
 namespace broadcastsys_detail {
@@ -243,15 +244,8 @@ BroadcastSys* BroadcastSys::AttachTo(engine::SceneObject* broadCanvas, engine::S
         FLogger::LogWarning("BroadcastSys: the lobby's bar and board could not be made");
         return nullptr;
     }
-    engine::Button* button = mailButton != nullptr ? mailButton->GetComponent<engine::Button>() : nullptr;
-    if (button != nullptr) {
-        const engine::Ref<BroadcastSys> self(board);
-        button->onClick
-            .AddListener(engine::DelegateTarget::Closure(self),
-                         [self] {
-                             if (BroadcastSys* b = self.TryGet()) b->OpenMail();
-                         })
-            .Release();
+    if (mailButton != nullptr) {
+        CallOnClick(mailButton->GetComponent<engine::Button>(), engine::Ref<BroadcastSys>(board), &BroadcastSys::OpenMail);
     }
     return board;
 }

@@ -72,6 +72,11 @@ bool MailFormBase::Visible() const {
     return canvas != nullptr ? canvas->ActiveInHierarchy() : Owner()->ActiveInHierarchy();
 }
 
+void MailFormBase::ShowEmail() {
+    ShowActive(EmailCanvas, true);
+    UpdateItem();
+}
+
 void MailFormBase::UpdateItem() {
     for (const auto& row : Objs) engine::SceneObject::Destroy(row);
     Objs.clear();

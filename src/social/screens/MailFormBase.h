@@ -34,6 +34,8 @@ public:
     // Where the mail requests go: SocialSystem.SendHook when a test set it, else the main link.
     static void Send(const Message& message);
 
+    // Shows the form's root area and rebuilds the list.
+    void ShowEmail();
     void UpdateItem();
     void MainItemClick(std::int64_t mailId);
     void Rec_Email();

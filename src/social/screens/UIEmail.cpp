@@ -28,11 +28,6 @@ void UIEmail::OnDestroyed() {
     if (Instance.Get() == this) Instance.Reset();
 }
 
-void UIEmail::ShowEmail() {
-    ShowActive(EmailCanvas, true);
-    UpdateItem();
-}
-
 void UIEmail::OnReceiveItem(std::vector<std::shared_ptr<Reward>> /*rewards*/) { RefreshReceive(); }
 
 void UIEmail::ShowPanels(bool anyMail) {

@@ -21,7 +21,6 @@ public:
 
     static inline engine::InstanceSlot<UIEmail> Instance;
 
-    void ShowEmail();
     void OnReceiveItem(std::vector<std::shared_ptr<Reward>> rewards);
     void DelectAll();
     void EMailBtnClick(std::int32_t index);

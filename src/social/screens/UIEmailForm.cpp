@@ -61,11 +61,6 @@ void UIEmailForm::OnDestroyed() {
     if (Instance.Get() == this) Instance.Reset();
 }
 
-void UIEmailForm::ShowEmail() {
-    ShowActive(EmailCanvas, true);
-    UpdateItem();
-}
-
 void UIEmailForm::ShowPanels(bool anyMail) {
     ShowActive(UnEmail, anyMail);
     ShowActive(UnEmailTitle, !anyMail);
@@ -109,17 +104,9 @@ void UIEmailForm::ShowReward(std::vector<std::shared_ptr<Reward>> rewards) {
 }
 
 void UIEmailForm::CardShowTips(const std::vector<std::shared_ptr<Reward>>& rewards) {
-    std::vector<std::int32_t> ids;
-    std::vector<std::int32_t> counts;
-    for (const auto& reward : rewards) {
-        if (!reward || reward->ChangeNumber() <= 0) continue;
-        ids.push_back(reward->RewardId());
-        counts.push_back(reward->RewardNumber());
+    if (const auto tip = Player::OverCapTip(rewards)) {
+        messageboxes::Show("brul_提示", *tip, true, static_cast<std::int32_t>(MessageBoxButtonChoice::Ok));
     }
-    if (ids.empty()) return;
-    const std::int32_t dust = Player::CalcDustFromCards(ids, counts);
-    messageboxes::Show("brul_提示", LanguageTool::GetTextByKey("brul_卡牌超出上限提示", Player::DustBonusText(dust, 1)),
-                       true, static_cast<std::int32_t>(MessageBoxButtonChoice::Ok));
 }
 
 void UIEmailForm::DelectAll() {

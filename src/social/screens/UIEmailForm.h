@@ -21,7 +21,6 @@ public:
 
     static inline engine::InstanceSlot<UIEmailForm> Instance;
 
-    void ShowEmail();
     void RefreshAllEmail() { UpdateItem(); }
     void ShowReward(std::vector<std::shared_ptr<Reward>> rewards);
     void DelectAll();

@@ -1,10 +1,10 @@
 #include "ui/widgets/UISound.h"
 
-#include "engine/events/DelegateTarget.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Selectable.h"
 #include "ui/hooks/UiSoundHooks.h"
+#include "ui/tool/ScreenClicks.h"
 
 void UISound::Play(std::int32_t trigger) const {
     if (triggerType != trigger || soundName.empty()) return;
@@ -16,13 +16,5 @@ void UISound::OnClick() { Play(kOnClick); }
 void UISound::OnEnabled() { Play(kOnShow); }
 
 void UISound::OnStarted() {
-    engine::Button* button = Owner()->GetComponent<engine::Button>();
-    if (!button) return;
-    const engine::Ref<UISound> self(this);
-    button->onClick
-        .AddListener(engine::DelegateTarget::Closure(self),
-                     [self] {
-                         if (UISound* sound = self.TryGet()) sound->OnClick();
-                     })
-        .Release();
+    CallOnClick(Owner()->GetComponent<engine::Button>(), engine::Ref<UISound>(this), &UISound::OnClick);
 }

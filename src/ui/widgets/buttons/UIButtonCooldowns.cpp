@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/events/DelegateTarget.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/EnumValue.h"
 #include "engine/runtime/Time.h"
@@ -12,6 +11,7 @@
 #include "foundation/Callback.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "ui/tool/ScreenClicks.h"
 
 float ButtonCooldownClock::BeginValue() {
     // Before the first frame the delta is 0, which would read as "no cooldown" and never end it.
@@ -60,17 +60,7 @@ void UIButtonAutoCD::OnFrame(float deltaTime) {
     ButtonCooldownClock::Switch(button.TryGet(), true, false);
 }
 
-void UIButtonState::OnStarted() {
-    engine::Button* b = button.TryGet();
-    if (!b) return;
-    const engine::Ref<UIButtonState> self(this);
-    b->onClick
-        .AddListener(engine::DelegateTarget::Closure(self),
-                     [self] {
-                         if (UIButtonState* state = self.TryGet()) state->OnClick();
-                     })
-        .Release();
-}
+void UIButtonState::OnStarted() { CallOnClick(button, engine::Ref<UIButtonState>(this), &UIButtonState::OnClick); }
 
 void UIButtonState::OnClick() {
     testingTime = ButtonCooldownClock::BeginValue();
