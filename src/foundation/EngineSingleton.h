@@ -28,7 +28,7 @@ template <class T>
 class EngineSingleton : public engine::Script {
 public:
     static T* Instance() {
-        std::lock_guard lock(Mutex());
+        std::lock_guard lock(foundationdetail::InstanceLock<EngineSingleton>());
         if (T* alive = instance.TryGet()) return alive;
         foundationdetail::TrackStaticReset(&ResetStatic);
         const std::string name = foundationdetail::SimpleTypeName(typeid(T));
@@ -52,18 +52,13 @@ public:
 protected:
     // A subclass that handles its own destruction calls this first.
     void OnDestroyed() override {
-        std::lock_guard lock(Mutex());
+        std::lock_guard lock(foundationdetail::InstanceLock<EngineSingleton>());
         if (instance.Identity() == engine::RefBase(this).Identity()) instance.Reset();
     }
 
 private:
-    static std::recursive_mutex& Mutex() {
-        static std::recursive_mutex m;
-        return m;
-    }
-
     static void ResetStatic() {
-        std::lock_guard lock(Mutex());
+        std::lock_guard lock(foundationdetail::InstanceLock<EngineSingleton>());
         instance.Reset();
     }
 

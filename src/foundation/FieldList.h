@@ -16,9 +16,10 @@
 //
 // RECORD_MESSAGE (net/Message.h) makes a message with its id, RECORD_BEAN (net/Bean.h) a nested record. A
 // line is (kind, C++ type, member, Accessor): the kind is the visitor's call (`v.Int("jifenTime", …)`, the
-// member's name is the field's key) and picks the accessors: Int, Id and Long a getter by value and a setter;
-// String and Bean a const reference getter and a moving setter; List both reference getters and a moving
-// setter. Options of the field follow the accessor's name (`(String, std::string, token, Token, Secret)`).
+// member's name is the field's key) and picks the accessors: Int, Enum, Id and Long a getter by value and a
+// setter; String and Bean a const reference getter and a moving setter; List both reference getters and a
+// moving setter. Options of the field follow the accessor's name (`(String, std::string, token, Token, Secret)`;
+// a key that is a C++ keyword: `(Bean, std::shared_ptr<::FriendInfo>, friend_, Friend, FieldName{"friend"})`).
 // Members start value-initialised (0, empty, none); the lines are not separated by commas, and a C++ type
 // with a comma is named by an alias. A record with more in its class (accessors of another shape, helpers)
 // writes the class and puts `RECORD_FIELDS(lines)` in it; the macro leaves the class's access private.
@@ -53,6 +54,7 @@ private:                                                          \
 #define RECORD_ACCESSORS_Int RECORD_ACCESSORS_BY_VALUE_
 #define RECORD_ACCESSORS_Id RECORD_ACCESSORS_BY_VALUE_
 #define RECORD_ACCESSORS_Long RECORD_ACCESSORS_BY_VALUE_
+#define RECORD_ACCESSORS_Enum RECORD_ACCESSORS_BY_VALUE_
 #define RECORD_ACCESSORS_String RECORD_ACCESSORS_BY_REF_
 #define RECORD_ACCESSORS_Bean RECORD_ACCESSORS_BY_REF_
 #define RECORD_ACCESSORS_List(type, member, Accessor) \

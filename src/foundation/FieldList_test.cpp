@@ -80,4 +80,23 @@ TEST(FieldListTest, EachLineGivesAMemberItsAccessorsAndItsFieldEntry) {
     EXPECT_EQ(LogForm(s), "[level:7,playerId:-9,token:***,cards:{1,2,3}]");
 }
 
+// A key that is a C++ keyword travels under its own name; the member and its accessors keep theirs.
+class KeywordKeyed {
+    RECORD_FIELDS(
+        (Int, std::int32_t, reason, Reason)
+        (String, std::string, friend_, Friend, FieldName{"friend"}, Secret))
+};
+
+TEST(FieldListTest, AFieldNameOptionGivesTheKeyAMemberCannotCarry) {
+    KeywordKeyed k;
+    k.Reason(2);
+    k.Friend("ann");
+    EXPECT_EQ(k.Friend(), "ann");
+
+    Recorder r;
+    VisitFields(k, r);
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"reason", "friend:secret"}));
+    EXPECT_EQ(LogForm(k), "[reason:2,friend:***]");
+}
+
 }  // namespace FieldList_test

@@ -15,7 +15,8 @@
 // and every codec, the log form, equality and the JSON fixtures are visitors over that list. The call
 // names the field's kind; 64-bit wire fields say Id (eight bytes) or Long (varint), because the same
 // concept travels as both. Options after the field: Pb{n} (a protocol-buffer field number, used by the
-// game-data records), Secret (never printed), and for lists ElementAs<FieldKind::...>{} when the elements
+// game-data records), Secret (never printed), FieldName{"key"} (the key, where the member cannot carry it:
+// `friend` is a C++ keyword, so its member is `friend_`), and for lists ElementAs<FieldKind::...>{} when the elements
 // do not travel in the default kind of their C++ type (64-bit values: Id, signed bytes: Int8, records).
 //
 // C++ types: Int8..Int64 and UInt8..UInt64 the fixed-width integers, Int = Int32, Float, Double, Bool,
@@ -50,6 +51,11 @@ enum class FieldKind {
 // A protocol-buffer field number.
 struct Pb {
     std::int32_t number = 0;
+};
+
+// The field's key in place of the name it is visited under.
+struct FieldName {
+    std::string_view name;
 };
 
 enum class FieldFlag : std::uint32_t { None = 0, Secret = 1 };
@@ -168,10 +174,13 @@ template <class O>
 void Apply(FieldInfo& info, const O& option) {
     if constexpr (std::is_same_v<O, Pb>) {
         info.pb = option.number;
+    } else if constexpr (std::is_same_v<O, FieldName>) {
+        info.name = option.name;
     } else if constexpr (std::is_same_v<O, FieldFlag>) {
         if (option == FieldFlag::Secret) info.secret = true;
     } else {
-        static_assert(kIsElementAs<O>, "field options are Pb{n}, Secret and, for lists, ElementAs<kind>");
+        static_assert(kIsElementAs<O>,
+                      "field options are Pb{n}, Secret, FieldName{key} and, for lists, ElementAs<kind>");
     }
 }
 

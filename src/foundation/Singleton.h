@@ -22,7 +22,7 @@ public:
     // Makes the instance when there is none; never runs OnInitialize.
     static T& Instance() {
         if (T* existing = instance_.load(std::memory_order_acquire)) return *existing;
-        std::lock_guard lock(Mutex());
+        std::lock_guard lock(foundationdetail::InstanceLock<Singleton>());
         if (T* existing = instance_.load(std::memory_order_relaxed)) return *existing;
         foundationdetail::TrackStaticReset(&ResetStatic);
         T* made = new T();
@@ -52,15 +52,8 @@ protected:
     virtual void OnFixedUpdate(float) {}
 
 private:
-    // Recursive, so a constructor that reaches other singletons of the same type fails as it would
-    // without the lock rather than deadlocking.
-    static std::recursive_mutex& Mutex() {
-        static std::recursive_mutex m;
-        return m;
-    }
-
     static void ResetStatic() {
-        std::lock_guard lock(Mutex());
+        std::lock_guard lock(foundationdetail::InstanceLock<Singleton>());
         delete instance_.exchange(nullptr, std::memory_order_acq_rel);
     }
 

@@ -27,6 +27,14 @@ private:
     std::vector<void (*)()> resets_;
 };
 
+// The lock of the instance a singleton base keeps, one per closed base type. Recursive, so a constructor that
+// reaches other singletons of the same type fails as it would without the lock rather than deadlocking.
+template <class Base>
+std::recursive_mutex& InstanceLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 // A reset of static state that lives in a class template (one per closed type), run by
 // ResetFoundationStatics() after the fixed ones. Registering the same function twice keeps one.
 void TrackStaticReset(void (*reset)());

@@ -121,6 +121,8 @@ private:
             v = ReadShort();
         } else if constexpr (K == FieldKind::Int32) {
             v = ReadInt();
+        } else if constexpr (K == FieldKind::Enum) {
+            v = static_cast<T>(ReadInt());
         } else if constexpr (K == FieldKind::UInt32) {
             v = static_cast<std::uint32_t>(Varint());
         } else if constexpr (K == FieldKind::Long) {

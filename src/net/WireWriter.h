@@ -23,9 +23,9 @@ private:
 };
 
 // The main link's record encoding: the fields in order, with no tags, lengths or presence marks.
-//   int: varint of the unsigned 32-bit pattern; short: widened to 32 bits, then as int; long: varint of
-//   the 64-bit pattern; id: 8 bytes, most significant first; byte and signed byte: one raw byte;
-//   string and bytes: 00 when empty, else a varint count and the bytes; record: its fields inline;
+//   int and enumeration: varint of the unsigned 32-bit pattern; short: widened to 32 bits, then as int;
+//   long: varint of the 64-bit pattern; id: 8 bytes, most significant first; byte and signed byte: one raw
+//   byte; string and bytes: 00 when empty, else a varint count and the bytes; record: its fields inline;
 //   list: a short count (at most 32 767), then the elements.
 class WireWriter : public FieldVisitor<WireWriter> {
 public:
@@ -35,6 +35,7 @@ public:
             case FieldKind::UInt8:
             case FieldKind::Int16:
             case FieldKind::Int32:
+            case FieldKind::Enum:
             case FieldKind::UInt32:
             case FieldKind::String:
             case FieldKind::Bytes:
@@ -96,7 +97,7 @@ private:
             buf_.Put(static_cast<std::uint8_t>(v));
         } else if constexpr (K == FieldKind::UInt8) {
             buf_.Put(v);
-        } else if constexpr (K == FieldKind::Int16 || K == FieldKind::Int32) {
+        } else if constexpr (K == FieldKind::Int16 || K == FieldKind::Int32 || K == FieldKind::Enum) {
             ProtobufUtil::WriteRawVarint32(buf_, static_cast<std::int32_t>(v));
         } else if constexpr (K == FieldKind::UInt32) {
             ProtobufUtil::WriteRawVaruint32(buf_, v);

@@ -78,14 +78,15 @@ private:
             v = "s" + std::to_string(n);
         } else if constexpr (K == FieldKind::Int8) {
             v = static_cast<std::int8_t>(static_cast<std::uint8_t>(n * 37));
-        } else if constexpr (K == FieldKind::Int32) {
-            v = static_cast<std::int32_t>(negative ? -n : n * 1000003);
+        } else if constexpr (K == FieldKind::Int32 || K == FieldKind::Enum) {
+            v = static_cast<T>(static_cast<std::int32_t>(negative ? -n : n * 1000003));
         } else if constexpr (K == FieldKind::Long) {
             v = negative ? -n : n * 0x10000000001LL;
         } else if constexpr (K == FieldKind::Id) {
             v = (n << 40) | n;
         } else {
-            static_assert(K == FieldKind::Int32, "the protocol's records use int, long, id, text, records and lists");
+            static_assert(K == FieldKind::Int32,
+                          "the protocol's records use int, enumerations, long, id, text, records and lists");
         }
     }
 

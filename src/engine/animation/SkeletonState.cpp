@@ -144,37 +144,21 @@ TrackEntryPtr SkeletonState::GetCurrent(int track) const {
 
 // ---- firing ----
 
+template <class... Extra>
+bool SkeletonState::Fire(Signal<TrackEntry&, Extra...> TrackListeners::*listeners, TrackEntry& e,
+                         std::type_identity_t<Extra>... extra) {
+    auto alive = alive_;
+    (e.*listeners).Invoke(e, extra...);
+    if (!*alive) return false;
+    (this->*listeners).Invoke(e, extra...);
+    return *alive;
+}
+
 void SkeletonState::Leave(TrackEntry& entry, bool interrupted) {
     if (entry.ended_) return;
     entry.ended_ = true;
-    auto alive = alive_;
-    if (interrupted && entry.started_) {
-        entry.Interrupt.Invoke(entry);
-        if (!*alive) return;
-        Interrupt.Invoke(entry);
-        if (!*alive) return;
-    }
-    entry.End.Invoke(entry);
-    if (!*alive) return;
-    End.Invoke(entry);
-}
-
-void SkeletonState::FireStart(TrackEntry& e) {
-    auto alive = alive_;
-    e.Start.Invoke(e);
-    if (*alive) Start.Invoke(e);
-}
-
-void SkeletonState::FireComplete(TrackEntry& e) {
-    auto alive = alive_;
-    e.Complete.Invoke(e);
-    if (*alive) Complete.Invoke(e);
-}
-
-void SkeletonState::FireEvent(TrackEntry& e, const SkeletonEvent& ev) {
-    auto alive = alive_;
-    e.Event.Invoke(e, ev);
-    if (*alive) Event.Invoke(e, ev);
+    if (interrupted && entry.started_ && !Fire(&TrackListeners::Interrupt, entry)) return;
+    Fire(&TrackListeners::End, entry);
 }
 
 bool SkeletonState::Still(int track, const TrackEntryPtr& entry, const std::shared_ptr<bool>& alive) const {
@@ -224,7 +208,7 @@ bool SkeletonState::Play(int track, const TrackEntryPtr& entryPtr, double to) {
     e.inclusive_ = false;
     if (!e.started_) {
         e.started_ = true;
-        FireStart(e);
+        Fire(&TrackListeners::Start, e);
         if (!Still(track, entryPtr, alive)) return false;
     }
     const auto& animation = *e.animation_;
@@ -260,7 +244,7 @@ bool SkeletonState::Play(int track, const TrackEntryPtr& entryPtr, double to) {
             }
         }
         for (std::size_t i = 0; i < count; ++i) {
-            FireEvent(e, Fired(*due[i]));
+            Fire(&TrackListeners::Event, e, Fired(*due[i]));
             if (!Still(track, entryPtr, alive)) return false;
         }
         return true;
@@ -269,14 +253,14 @@ bool SkeletonState::Play(int track, const TrackEntryPtr& entryPtr, double to) {
     if (length <= 0) {
         if (!withLo) return true;
         if (!fireWindow(0, 0, true)) return false;
-        FireComplete(e);
+        Fire(&TrackListeners::Complete, e);
         return Still(track, entryPtr, alive);
     }
     if (!e.loop) {
         if (lo > length || (lo == length && !withLo)) return true;
         if (!fireWindow(lo, std::min(to, length), withLo)) return false;
         if (to >= length) {
-            FireComplete(e);
+            Fire(&TrackListeners::Complete, e);
             return Still(track, entryPtr, alive);
         }
         return true;
@@ -297,7 +281,7 @@ bool SkeletonState::Play(int track, const TrackEntryPtr& entryPtr, double to) {
         if (!fireWindow(a, b, isFirst ? withLo : true)) return false;
         const double passEnd = start + length;
         if (passEnd <= to && (passEnd > lo || (withLo && passEnd == lo))) {
-            FireComplete(e);
+            Fire(&TrackListeners::Complete, e);
             if (!Still(track, entryPtr, alive)) return false;
         }
     }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/SkeletonData.h"
@@ -21,9 +22,21 @@ struct SkeletonEvent {
 };
 
 class SkeletonState;
+class TrackEntry;
+
+// The listeners of a track entry's life, on the entry and on the whole state alike. Start fires at the
+// first update the entry plays in; Interrupt when another entry replaces it; End when it leaves its track;
+// Complete at the end of each pass; Event for each timed event passed.
+struct TrackListeners {
+    Signal<TrackEntry&> Start;
+    Signal<TrackEntry&> Interrupt;
+    Signal<TrackEntry&> End;
+    Signal<TrackEntry&> Complete;
+    Signal<TrackEntry&, const SkeletonEvent&> Event;
+};
 
 // One animation playing (or queued) on a track. Kept by shared_ptr; it stays readable after it ended.
-class TrackEntry {
+class TrackEntry : public TrackListeners {
 public:
     const std::string& AnimationName() const { return animation_->name; }
     float AnimationDuration() const { return animation_->duration; }
@@ -44,14 +57,6 @@ public:
     float mixDuration = 0;
     // For a queued entry: the previous entry's track time at which it starts.
     float Delay() const { return static_cast<float>(delay_); }
-
-    // Start fires at the first update the entry plays in; Interrupt when another entry replaces it; End when
-    // it leaves its track; Complete at the end of each pass; Event for each timed event passed.
-    Signal<TrackEntry&> Start;
-    Signal<TrackEntry&> Interrupt;
-    Signal<TrackEntry&> End;
-    Signal<TrackEntry&> Complete;
-    Signal<TrackEntry&, const SkeletonEvent&> Event;
 
 private:
     friend class SkeletonState;
@@ -75,7 +80,7 @@ using TrackEntryPtr = std::shared_ptr<TrackEntry>;
 //
 // Listeners run first on the entry, then on the state; a listener may set, add or clear animations, and
 // the update of that track stops there. Listeners bound to a component end with it.
-class SkeletonState {
+class SkeletonState : public TrackListeners {
 public:
     static constexpr int kMaxTracks = 64;
     // A looping entry on a very long frame fires at most this many passes in one update.
@@ -109,12 +114,6 @@ public:
 
     float timeScale = 1;
 
-    Signal<TrackEntry&> Start;
-    Signal<TrackEntry&> Interrupt;
-    Signal<TrackEntry&> End;
-    Signal<TrackEntry&> Complete;
-    Signal<TrackEntry&, const SkeletonEvent&> Event;
-
 private:
     struct Track {
         TrackEntryPtr current;
@@ -130,9 +129,10 @@ private:
     bool Play(int track, const TrackEntryPtr& entry, double to);
     bool Still(int track, const TrackEntryPtr& entry, const std::shared_ptr<bool>& alive) const;
     void Leave(TrackEntry& entry, bool interrupted);
-    void FireStart(TrackEntry& e);
-    void FireComplete(TrackEntry& e);
-    void FireEvent(TrackEntry& e, const SkeletonEvent& ev);
+    // The entry's listener, then the state's; false when a listener destroyed the state.
+    template <class... Extra>
+    bool Fire(Signal<TrackEntry&, Extra...> TrackListeners::*listeners, TrackEntry& e,
+              std::type_identity_t<Extra>... extra);
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Track> tracks_;

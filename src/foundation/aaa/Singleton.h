@@ -18,7 +18,7 @@ public:
 
     // Made when there is none; never runs Initialize.
     static std::shared_ptr<T> sharedInstance() {
-        std::lock_guard lock(Mutex());
+        std::lock_guard lock(foundationdetail::InstanceLock<Singleton>());
         if (!_sharedInstance) {
             foundationdetail::TrackStaticReset(&ResetStatic);
             _sharedInstance = std::shared_ptr<T>(new T());
@@ -37,17 +37,17 @@ public:
     static void Destroy() {
         std::shared_ptr<T> instance;
         {
-            std::lock_guard lock(Mutex());
+            std::lock_guard lock(foundationdetail::InstanceLock<Singleton>());
             instance = _sharedInstance;
         }
         if (!instance) return;
         static_cast<Singleton&>(*instance).Uninitialize();
-        std::lock_guard lock(Mutex());
+        std::lock_guard lock(foundationdetail::InstanceLock<Singleton>());
         if (_sharedInstance == instance) _sharedInstance.reset();
     }
 
     static bool HasInstance() {
-        std::lock_guard lock(Mutex());
+        std::lock_guard lock(foundationdetail::InstanceLock<Singleton>());
         return _sharedInstance != nullptr;
     }
 
@@ -58,14 +58,9 @@ protected:
     Singleton() = default;
 
 private:
-    static std::recursive_mutex& Mutex() {
-        static std::recursive_mutex m;
-        return m;
-    }
-
     static void ResetStatic() {
         std::shared_ptr<T> dropped;
-        std::lock_guard lock(Mutex());
+        std::lock_guard lock(foundationdetail::InstanceLock<Singleton>());
         dropped.swap(_sharedInstance);
     }
 

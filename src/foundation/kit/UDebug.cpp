@@ -102,26 +102,16 @@ void UDebug::enabled(bool value) {
     SetRoutes(value);
 }
 
-std::int32_t UDebug::errorCount() {
+std::int32_t UDebug::Counted(const std::atomic<std::int32_t>& counter) {
     EnsureStarted();
-    return g_errorCount.load();
+    return counter.load();
 }
-std::int32_t UDebug::warningCount() {
-    EnsureStarted();
-    return g_warningCount.load();
-}
-std::int32_t UDebug::assertFailCount() {
-    EnsureStarted();
-    return g_assertFailCount.load();
-}
-std::int32_t UDebug::exceptionCount() {
-    EnsureStarted();
-    return g_exceptionCount.load();
-}
-std::int32_t UDebug::routeChangeCount() {
-    EnsureStarted();
-    return g_routeChanges.load();
-}
+
+std::int32_t UDebug::errorCount() { return Counted(g_errorCount); }
+std::int32_t UDebug::warningCount() { return Counted(g_warningCount); }
+std::int32_t UDebug::assertFailCount() { return Counted(g_assertFailCount); }
+std::int32_t UDebug::exceptionCount() { return Counted(g_exceptionCount); }
+std::int32_t UDebug::routeChangeCount() { return Counted(g_routeChanges); }
 
 bool UDebug::hasWarning() {
     EnsureStarted();

@@ -127,6 +127,8 @@ public:
 private:
     static void EnsureStarted();
     static void SetRoutes(bool on);
+    // The counter's value, once the facade has started.
+    static std::int32_t Counted(const std::atomic<std::int32_t>& counter);
 };
 
 }  // namespace Common

@@ -32,42 +32,13 @@ RECORD_MESSAGE(ResDelFriendMessage, 130103,
 RECORD_MESSAGE(ResFriendsMessage, 130101, (List, std::vector<std::shared_ptr<::FriendInfo>>, friends, Friends));
 
 // The add-friend reply: `reason` 0 added, else an AddFriendResult code.
-class ResAddFriendMessage : public MessageOf<ResAddFriendMessage, 130102> {
-public:
-    std::int32_t Reason() const { return reason; }
-    void Reason(std::int32_t in) { reason = in; }
-    const std::shared_ptr<::FriendInfo>& Friend() const { return friend_; }
-    void Friend(std::shared_ptr<::FriendInfo> in) { friend_ = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("reason", reason);
-        v.Bean("friend", friend_);
-    }
-
-    std::int32_t reason = 0;
-    std::shared_ptr<::FriendInfo> friend_;
-};
+RECORD_MESSAGE(ResAddFriendMessage, 130102,
+    (Int, std::int32_t, reason, Reason)
+    (Bean, std::shared_ptr<::FriendInfo>, friend_, Friend, FieldName{"friend"}));
 
 // One friend's changed profile.
-class ResFriendInfoMessage : public MessageOf<ResFriendInfoMessage, 130104> {
-public:
-    const std::shared_ptr<::FriendInfo>& Friend() const { return friend_; }
-    void Friend(std::shared_ptr<::FriendInfo> in) { friend_ = std::move(in); }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Bean("friend", friend_);
-    }
-
-    std::shared_ptr<::FriendInfo> friend_;
-};
+RECORD_MESSAGE(ResFriendInfoMessage, 130104,
+    (Bean, std::shared_ptr<::FriendInfo>, friend_, Friend, FieldName{"friend"}));
 
 // Registers the messages of this file (with the handlers of its answers).
 void RegisterFriendMessages(MessageCatalogue& catalogue);

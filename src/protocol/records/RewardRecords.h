@@ -15,33 +15,11 @@
 // The records of what a player gains and what the shops, activity boxes, buffs and replays hold.
 
 // One gained thing; `changeNumber` above 0 marks card copies the server turned into dust.
-class Reward : public BeanOf<Reward> {
-public:
-    ::RewardType RewardType() const { return static_cast<::RewardType>(rewardType); }
-    void RewardType(::RewardType in) { rewardType = static_cast<std::int32_t>(in); }
-    std::int32_t RewardId() const { return rewardId; }
-    void RewardId(std::int32_t in) { rewardId = in; }
-    std::int32_t RewardNumber() const { return rewardNumber; }
-    void RewardNumber(std::int32_t in) { rewardNumber = in; }
-    std::int32_t ChangeNumber() const { return changeNumber; }
-    void ChangeNumber(std::int32_t in) { changeNumber = in; }
-
-private:
-    friend struct FieldAccess;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("rewardType", rewardType);
-        v.Int("rewardId", rewardId);
-        v.Int("rewardNumber", rewardNumber);
-        v.Int("changeNumber", changeNumber);
-    }
-
-    std::int32_t rewardType = 0;
-    std::int32_t rewardId = 0;
-    std::int32_t rewardNumber = 0;
-    std::int32_t changeNumber = 0;
-};
+RECORD_BEAN(Reward,
+    (Enum, ::RewardType, rewardType, RewardType)
+    (Int, std::int32_t, rewardId, RewardId)
+    (Int, std::int32_t, rewardNumber, RewardNumber)
+    (Int, std::int32_t, changeNumber, ChangeNumber));
 
 // One stall of a refreshable shop; `discount` 1 to 99 is the price share in percent.
 RECORD_BEAN(GoodsInfo,

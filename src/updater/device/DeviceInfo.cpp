@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <memory>
 
 #include "engine/console/Console.h"
@@ -41,11 +42,22 @@ std::optional<std::string> AskText(const char* method) {
         AndroidDeviceInfo::CN_PLUGIN_DEVICE_INFO_CLASS_NAME, method, engine::PlatformHost::NoArgs());
 }
 
+// The parts of the plug-in's '/'-separated answer to `method`; the fields take them in order when there are
+// as many parts as fields.
+std::vector<std::string> AskParts(const char* method, std::initializer_list<std::optional<std::string>*> fields) {
+    std::vector<std::string> parts = Split(AskText(method).value_or(""), '/');
+    if (parts.size() == fields.size()) {
+        auto part = parts.begin();
+        for (std::optional<std::string>* field : fields) *field = *part++;
+    }
+    return parts;
+}
+
 }  // namespace device_info_detail
 
+using device_info_detail::AskParts;
 using device_info_detail::AskText;
 using device_info_detail::Lower;
-using device_info_detail::Split;
 
 AndroidDeviceInfo::AndroidDeviceInfo() { getMacAddress(); }
 
@@ -60,27 +72,11 @@ float AndroidDeviceInfo::GetBatteryRemain() {
 }
 
 std::vector<std::string> AndroidDeviceInfo::getPhoneInfo() {
-    const auto answer = AskText("getPhoneInfo");
-    std::vector<std::string> parts = Split(answer.value_or(""), '/');
-    if (parts.size() == 6) {
-        _brand = parts[0];
-        _model = parts[1];
-        _imei = parts[2];
-        _imsi = parts[3];
-        _number = parts[4];
-        _simOperator = parts[5];
-    }
-    return parts;
+    return AskParts("getPhoneInfo", {&_brand, &_model, &_imei, &_imsi, &_number, &_simOperator});
 }
 
 std::vector<std::string> AndroidDeviceInfo::getCpuInfo() {
-    const auto answer = AskText("getCpuInfo");
-    std::vector<std::string> parts = Split(answer.value_or(""), '/');
-    if (parts.size() == 2) {
-        _cpuName = parts[0];
-        _cpuFrequency = parts[1];
-    }
-    return parts;
+    return AskParts("getCpuInfo", {&_cpuName, &_cpuFrequency});
 }
 
 std::int32_t AndroidDeviceInfo::getNumCores() {

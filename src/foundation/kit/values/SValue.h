@@ -13,16 +13,8 @@
 
 namespace Common {
 
-enum class SValueType : std::int32_t {
-    Nil = 0,
-    UserData = 1,
-    Bool = 2,
-    Integer = 3,
-    Int64 = 4,
-    Double = 5,
-    String = 6,
-    Table = 7,
-};
+// An SValue holds the kinds a DataTable value does, under the same numbers.
+using SValueType = DataTable::DataType;
 
 // A small tagged value held by value: nil, a caller's object, a Boolean, a 32- or 64-bit integer, a double,
 // a text or a DataTable. Reads convert as DataTable's values do. Copies share the text, table or object
