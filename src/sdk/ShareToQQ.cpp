@@ -6,8 +6,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
-#include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/TemplateTypes.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -101,10 +100,5 @@ void ShareToQQ::Close() {
 }
 
 void RegisterShareToQQType() {
-    engine::TypeRegistry::Current().Register<ShareToQQ>(std::string(ShareToQQ::kTypeName));
-    engine::TemplateTypes::Of<ShareToQQ>()
-        .Field("ShareQQBtn", &ShareToQQ::ShareQQBtn)
-        .Field("ShareZoneBtn", &ShareToQQ::ShareZoneBtn)
-        .Field("BgBtn", &ShareToQQ::BgBtn)
-        .Field("PicImage", &ShareToQQ::PicImage);
+    SCREEN_TYPE(ShareToQQ);
 }

@@ -8,8 +8,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
-#include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/TemplateTypes.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "foundation/Callback.h"
@@ -144,15 +143,5 @@ void UIEnAccountRewardForm::Close() {
 }
 
 void RegisterUIEnAccountRewardFormType() {
-    engine::TypeRegistry::Current().Register<UIEnAccountRewardForm>(std::string(UIEnAccountRewardForm::kTypeName));
-    engine::TemplateTypes::Of<UIEnAccountRewardForm>()
-        .Field("TitleText", &UIEnAccountRewardForm::TitleText)
-        .Field("DescHeadText", &UIEnAccountRewardForm::DescHeadText)
-        .Field("CloseBtn", &UIEnAccountRewardForm::CloseBtn)
-        .Field("ItemGroupTran", &UIEnAccountRewardForm::ItemGroupTran)
-        .Field("FbBtn", &UIEnAccountRewardForm::FbBtn)
-        .Field("GpBtn", &UIEnAccountRewardForm::GpBtn)
-        .Field("VkBtn", &UIEnAccountRewardForm::VkBtn)
-        .Field("BtnGroup", &UIEnAccountRewardForm::BtnGroup)
-        .Field("GetBtn", &UIEnAccountRewardForm::GetBtn);
+    SCREEN_TYPE(UIEnAccountRewardForm);
 }
