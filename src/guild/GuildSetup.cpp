@@ -11,7 +11,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/TemplateTypes.h"
+#include "engine/templates/TemplateFields.h"
 #include "guild/GuildServices.h"
 #include "guild/LabourUnionSystem.h"
 #include "guild/PopupTipsConfig.h"
@@ -208,10 +208,10 @@ void RegisterGuildTypes() {
             .Field("PlayTimeSlowInterval", &PopupTipsConfig::PlayTimeSlowInterval)
             .Field("PausePlayTime", &PopupTipsConfig::PausePlayTime);
     }
-    if (!types.Find<UIGuildLampMessage>()) {
+    // The lamp's text is a field of the type itself as well as of its template.
+    if (SCREEN_TYPE(UIGuildLampMessage).Fresh()) {
         types.Register<UIGuildLampMessage>(std::string(UIGuildLampMessage::kTypeName))
             .Field("LampText", &UIGuildLampMessage::LampText);
-        engine::TemplateTypes::Of<UIGuildLampMessage>().Field("LampText", &UIGuildLampMessage::LampText);
     }
     RegisterUIGuildFightInfoTypes();
     RegisterUIFightNoticeItemTypes();

@@ -99,4 +99,4 @@ void ShareToQQ::Close() {
     isShareing = false;
 }
 
-void RegisterShareToQQType() { SCREEN_TYPE(ShareToQQ, ShareQQBtn, ShareZoneBtn, BgBtn, PicImage); }
+void RegisterShareToQQType() { SCREEN_TYPE(ShareToQQ); }

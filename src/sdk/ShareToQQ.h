@@ -8,6 +8,7 @@
 #include "engine/math/Rect.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 class T_qqshareBean;
@@ -24,10 +25,11 @@ public:
     static constexpr float kGrowSeconds = 1.0f;
 
     // Set in the template.
-    engine::Ref<engine::Button> ShareQQBtn;
-    engine::Ref<engine::Button> ShareZoneBtn;
-    engine::Ref<engine::Button> BgBtn;
-    engine::Ref<engine::Image> PicImage;
+    SCREEN_FIELDS(ShareToQQ,
+        (engine::Ref<engine::Button>, ShareQQBtn)
+        (engine::Ref<engine::Button>, ShareZoneBtn)
+        (engine::Ref<engine::Button>, BgBtn)
+        (engine::Ref<engine::Image>, PicImage))
 
     std::shared_ptr<engine::Tween> PicTween;
     std::string ImageUrl;

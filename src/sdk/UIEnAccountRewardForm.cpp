@@ -143,6 +143,5 @@ void UIEnAccountRewardForm::Close() {
 }
 
 void RegisterUIEnAccountRewardFormType() {
-    SCREEN_TYPE(UIEnAccountRewardForm, TitleText, DescHeadText, CloseBtn, ItemGroupTran, FbBtn, GpBtn, VkBtn, BtnGroup,
-                GetBtn);
+    SCREEN_TYPE(UIEnAccountRewardForm);
 }

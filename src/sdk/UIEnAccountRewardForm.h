@@ -9,6 +9,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 
 // The lobby's reward form for binding the game account to Facebook, Google or VK: the binding reward from
@@ -35,15 +36,16 @@ public:
     void OnStarted() override;
 
     // Set in the template.
-    engine::Ref<engine::Text> TitleText;
-    engine::Ref<engine::Text> DescHeadText;
-    engine::Ref<engine::Button> CloseBtn;
-    engine::Ref<engine::Transform> ItemGroupTran;
-    engine::Ref<engine::Button> FbBtn;
-    engine::Ref<engine::Button> GpBtn;
-    engine::Ref<engine::Button> VkBtn;
-    engine::Ref<engine::Transform> BtnGroup;
-    engine::Ref<engine::Button> GetBtn;
+    SCREEN_FIELDS(UIEnAccountRewardForm,
+        (engine::Ref<engine::Text>, TitleText)
+        (engine::Ref<engine::Text>, DescHeadText)
+        (engine::Ref<engine::Button>, CloseBtn)
+        (engine::Ref<engine::Transform>, ItemGroupTran)
+        (engine::Ref<engine::Button>, FbBtn)
+        (engine::Ref<engine::Button>, GpBtn)
+        (engine::Ref<engine::Button>, VkBtn)
+        (engine::Ref<engine::Transform>, BtnGroup)
+        (engine::Ref<engine::Button>, GetBtn))
 
     std::shared_ptr<engine::Template> RewardItem;
     nlohmann::json arr = nlohmann::json::array();

@@ -30,6 +30,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/ScreenMethods.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -123,12 +124,6 @@ void UninstallLobbyHook() {
     ReplacedLobbyHook().reset();
 }
 
-// A template field the lobby keeps in its view, as a member of the lobby itself.
-template <class F>
-constexpr F GameMain::*ViewField(F LobbyView::*member) {
-    return member;
-}
-
 // The bus handlers the lobby registers once started; the same list leaves with it.
 std::vector<EventHandle> StartedHandlers(GameMain* lobby) {
     const engine::Ref<GameMain> self(lobby);
@@ -165,54 +160,12 @@ void GameMain::RegisterTypes() {
             OpenUnion, ShowBless, OpenUIBoonForm, ShowHistoryBook, CloseRewardPanel, OnUnlockFunction,
             ConfirmCountryChange, HideNationalFlag)
         .Routine("FlyEffect", &GameMain::FlyEffect);
-    engine::TemplateTypes::Of<GameMain>()
-        .Field("GameMainCanvasObj", ViewField(&LobbyView::GameMainCanvasObj))
-        .Field("GameMainCanvas", ViewField(&LobbyView::GameMainCanvas))
-        .Field("canvasBonus", ViewField(&LobbyView::canvasBonus))
-        .Field("BroadCanvas", &GameMain::BroadCanvas)
-        .Field("m_mainUIAnima", &GameMain::m_mainUIAnima)
-        .Field("m_mainGroup", ViewField(&LobbyView::m_mainGroup))
-        .Field("Bg", &GameMain::Bg)
-        .Field("addDiamond", &GameMain::addDiamond)
-        .Field("playerNameForm", &GameMain::playerNameForm)
-        .Field("taskTipScale", &GameMain::taskTipScale)
-        .Field("AchievementTipScale", &GameMain::AchievementTipScale)
-        .Field("DeckTipScale", ViewField(&LobbyView::DeckTipScale))
-        .Field("BoonTipScale", &GameMain::BoonTipScale)
-        .Field("SocialTipScale", &GameMain::SocialTipScale)
-        .Field("EmailTipScale", &GameMain::EmailTipScale)
-        .Field("ShopTipScale", &GameMain::ShopTipScale)
-        .Field("BlessTipScale", &GameMain::BlessTipScale)
-        .Field("bookTipScale", &GameMain::bookTipScale)
-        .Field("cardPackageTipScale", &GameMain::cardPackageTipScale)
-        .Field("GuildTipScale", &GameMain::GuildTipScale)
-        .Field("BtnList", &GameMain::BtnList)
-        .Field("BtnTipList", &GameMain::BtnTipList)
-        .Field("flyButton", &GameMain::flyButton)
-        .Field("GuildLock", &GameMain::GuildLock)
-        .Field("GuildLockTips", &GameMain::GuildLockTips)
-        .Field("BlessBtn", ViewField(&LobbyView::BlessBtn))
-        .Field("QQVIPBtn", &GameMain::QQVIPBtn)
-        .Field("QQGroupBtn", &GameMain::QQGroupBtn)
-        .Field("BindAccountBtn", &GameMain::BindAccountBtn)
-        .Field("HalvexBtn", &GameMain::HalvexBtn)
-        .Field("halvexTipObj", &GameMain::halvexTipObj)
-        .Field("PlayAdsObj", &GameMain::PlayAdsObj)
-        .Field("PlayAdBtn", &GameMain::PlayAdBtn)
-        .Field("PveBtnTran", ViewField(&LobbyView::PveBtnTran))
-        .Field("PvpBtn", &GameMain::PvpBtn)
-        .Field("bookBtn", &GameMain::bookBtn)
-        .Field("goBonus", &GameMain::goBonus)
-        .Field("textBonusCount", &GameMain::textBonusCount)
-        .Field("imageBonusItem", &GameMain::imageBonusItem)
-        .Field("BattleScene", &GameMain::BattleScene)
-        .Field("nationalFlagObj", &GameMain::nationalFlagObj)
-        .Field("FlagArea", &GameMain::FlagArea)
-        .Field("FlagItem", &GameMain::FlagItem)
-        .Field("PlayerFlag", &GameMain::PlayerFlag)
-        .Field("PlayerSlantedFlag", &GameMain::PlayerSlantedFlag)
-        .Field("templateDeckSelect", &GameMain::templateDeckSelect)
-        .Field("isLoadFinish", ViewField(&LobbyView::isLoadFinish));
+    // The app registers the bare type first, so the lobby lists its block itself: its own fields, then the
+    // ones its view keeps.
+    auto fields = engine::TemplateTypes::Of<GameMain>();
+    TemplateFieldList(fields);
+    TEMPLATE_FIELDS(fields, GameMain, GameMainCanvasObj, GameMainCanvas, canvasBonus, m_mainGroup, DeckTipScale,
+                    BlessBtn, PveBtnTran, isLoadFinish);
 }
 
 void GameMain::ResetStatics() {

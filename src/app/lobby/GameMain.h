@@ -11,6 +11,7 @@
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
 #include "engine/runtime/Boxed.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "foundation/Callback.h"
 #include "foundation/DateTime.h"
@@ -74,52 +75,53 @@ public:
     static void ResetStatics();
 
     // ---- fields the template provides ----
-    engine::Ref<engine::Canvas> BroadCanvas;
-    engine::Ref<engine::SceneObject> m_mainUIAnima;
-    engine::Ref<engine::Image> Bg;
-    engine::Ref<engine::Button> addDiamond;
-    engine::Ref<UIPlayerNameForm> playerNameForm;
-    // Red dots of the lobby buttons.
-    engine::Ref<engine::SceneObject> taskTipScale;
-    engine::Ref<engine::SceneObject> AchievementTipScale;
-    engine::Ref<engine::SceneObject> BoonTipScale;
-    engine::Ref<engine::SceneObject> SocialTipScale;
-    engine::Ref<engine::SceneObject> EmailTipScale;
-    engine::Ref<engine::SceneObject> ShopTipScale;
-    engine::Ref<engine::SceneObject> BlessTipScale;
-    engine::Ref<engine::SceneObject> bookTipScale;
-    engine::Ref<engine::SceneObject> cardPackageTipScale;
-    engine::Ref<engine::SceneObject> GuildTipScale;
-    // The function buttons by button id 0 to 11.
-    std::vector<engine::Ref<UIChangeScale>> BtnList;
-    // "New" markers: 0 rank list, 1 honour, 2 replays, 3 social, 4 history book.
-    std::vector<engine::Ref<engine::SceneObject>> BtnTipList;
-    engine::Ref<engine::SceneObject> flyButton;
-    engine::Ref<engine::SceneObject> GuildLock;
-    engine::Ref<engine::Text> GuildLockTips;
-    engine::Ref<engine::Button> QQVIPBtn;
-    engine::Ref<engine::Button> QQGroupBtn;
-    engine::Ref<engine::Button> BindAccountBtn;
-    engine::Ref<engine::Button> HalvexBtn;
-    engine::Ref<engine::SceneObject> halvexTipObj;
-    engine::Ref<engine::SceneObject> PlayAdsObj;
-    engine::Ref<engine::Button> PlayAdBtn;
-    engine::Ref<engine::Button> PvpBtn;
-    engine::Ref<engine::Button> bookBtn;
-    // The reward panel.
-    engine::Ref<engine::SceneObject> goBonus;
-    engine::Ref<engine::Text> textBonusCount;
-    engine::Ref<engine::Image> imageBonusItem;
-    // The battle view, instantiated on each battle entry.
-    std::shared_ptr<engine::Template> BattleScene;
-    // National flag display and chooser.
-    engine::Ref<engine::SceneObject> nationalFlagObj;
-    engine::Ref<engine::UiRect> FlagArea;
-    engine::Ref<engine::SceneObject> FlagItem;
-    engine::Ref<engine::Image> PlayerFlag;
-    engine::Ref<engine::Image> PlayerSlantedFlag;
-    // The deck selection list's template.
-    std::shared_ptr<engine::Template> templateDeckSelect;
+    SCREEN_FIELDS(GameMain,
+        (engine::Ref<engine::Canvas>, BroadCanvas)
+        (engine::Ref<engine::SceneObject>, m_mainUIAnima)
+        (engine::Ref<engine::Image>, Bg)
+        (engine::Ref<engine::Button>, addDiamond)
+        (engine::Ref<UIPlayerNameForm>, playerNameForm)
+        // Red dots of the lobby buttons.
+        (engine::Ref<engine::SceneObject>, taskTipScale)
+        (engine::Ref<engine::SceneObject>, AchievementTipScale)
+        (engine::Ref<engine::SceneObject>, BoonTipScale)
+        (engine::Ref<engine::SceneObject>, SocialTipScale)
+        (engine::Ref<engine::SceneObject>, EmailTipScale)
+        (engine::Ref<engine::SceneObject>, ShopTipScale)
+        (engine::Ref<engine::SceneObject>, BlessTipScale)
+        (engine::Ref<engine::SceneObject>, bookTipScale)
+        (engine::Ref<engine::SceneObject>, cardPackageTipScale)
+        (engine::Ref<engine::SceneObject>, GuildTipScale)
+        // The function buttons by button id 0 to 11.
+        (std::vector<engine::Ref<UIChangeScale>>, BtnList)
+        // "New" markers: 0 rank list, 1 honour, 2 replays, 3 social, 4 history book.
+        (std::vector<engine::Ref<engine::SceneObject>>, BtnTipList)
+        (engine::Ref<engine::SceneObject>, flyButton)
+        (engine::Ref<engine::SceneObject>, GuildLock)
+        (engine::Ref<engine::Text>, GuildLockTips)
+        (engine::Ref<engine::Button>, QQVIPBtn)
+        (engine::Ref<engine::Button>, QQGroupBtn)
+        (engine::Ref<engine::Button>, BindAccountBtn)
+        (engine::Ref<engine::Button>, HalvexBtn)
+        (engine::Ref<engine::SceneObject>, halvexTipObj)
+        (engine::Ref<engine::SceneObject>, PlayAdsObj)
+        (engine::Ref<engine::Button>, PlayAdBtn)
+        (engine::Ref<engine::Button>, PvpBtn)
+        (engine::Ref<engine::Button>, bookBtn)
+        // The reward panel.
+        (engine::Ref<engine::SceneObject>, goBonus)
+        (engine::Ref<engine::Text>, textBonusCount)
+        (engine::Ref<engine::Image>, imageBonusItem)
+        // The battle view, instantiated on each battle entry.
+        (std::shared_ptr<engine::Template>, BattleScene)
+        // National flag display and chooser.
+        (engine::Ref<engine::SceneObject>, nationalFlagObj)
+        (engine::Ref<engine::UiRect>, FlagArea)
+        (engine::Ref<engine::SceneObject>, FlagItem)
+        (engine::Ref<engine::Image>, PlayerFlag)
+        (engine::Ref<engine::Image>, PlayerSlantedFlag)
+        // The deck selection list's template.
+        (std::shared_ptr<engine::Template>, templateDeckSelect))
 
     // ---- fields the lobby fills ----
     // Button id 0 to 11 to unlocked; the cursor marks the unlock being presented.

@@ -250,8 +250,7 @@ void ShowCardDetail::AddCardInfo() {
 }
 
 void RegisterShowCardDetailType() {
-    SCREEN_TYPE(ShowCardDetail, RecommendText, CardRarity, CardAttackValue, CardBattleCount, CardHurt, CardInfo,
-                CardNum, cardContent, cardNumInfo, CreateBtn, isDoneImage)
+    SCREEN_TYPE(ShowCardDetail)
         .Method("OpenDeck", &ShowCardDetail::OpenDeck)
         .Method("CloseCardDetail", &ShowCardDetail::CloseCardDetail);
 }

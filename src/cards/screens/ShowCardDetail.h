@@ -35,14 +35,14 @@ public:
     // Empty before a view has been created, and once it is destroyed.
     static inline engine::InstanceSlot<ShowCardDetail> Instance;
 
-    SCREEN_FIELDS(ShowCardDetail,
+    SCREEN_FIELDS_AFTER(ShowCardDetail, carddetail::DetailParts,
         (engine::Ref<engine::SceneObject>, MaskFace)
         (engine::Ref<engine::UiRect>, FaceTran)
-        (engine::Ref<engine::Transform>, CardTran))
+        (engine::Ref<engine::Transform>, CardTran)
+        (engine::Ref<engine::SceneObject>, CreateBtn))
     engine::Ref<UICardCommonForm> cardFace;
     // The card shown, twinkle ids included; the deck made from the configuration is named after its row.
     std::int32_t CardId = 0;
-    engine::Ref<engine::SceneObject> CreateBtn;
     std::vector<std::int32_t> TmpDeck;
     // The cells drawn on the last show.
     std::vector<CreateCardInfo> shownCells;

@@ -51,11 +51,15 @@
 // register them, in the order written, before any the registration names itself. A screen built on a class
 // with such a list, and without one of its own, registers the base's list as its own fields. The members
 // take the access of the place the macro stands in. A C++ type with a comma is named by an alias.
-#define SCREEN_FIELDS(Class, SEQ)                                                                    \
+#define SCREEN_FIELDS(Class, SEQ) SCREEN_FIELDS_LIST_(Class, , SEQ)
+// The same for a screen whose base class has such a list: the base's fields come first, then these, so the
+// screen keeps every field its base lists. The base's list must be public or protected.
+#define SCREEN_FIELDS_AFTER(Class, Base, SEQ) SCREEN_FIELDS_LIST_(Class, Base::TemplateFieldList(fields);, SEQ)
+#define SCREEN_FIELDS_LIST_(Class, BASE_LIST, SEQ)                                                   \
     FIELD_SEQ_EACH(SCREEN_FIELD_MEMBER, SEQ)                                                         \
     template <class SCREEN_FIELDS_OWNER_>                                                            \
     static void TemplateFieldList(::engine::TemplateTypes::Builder<SCREEN_FIELDS_OWNER_>& fields) { \
-        using SCREEN_FIELDS_CLASS_ = Class;                                                          \
+        BASE_LIST using SCREEN_FIELDS_CLASS_ = Class;                                                \
         fields FIELD_SEQ_EACH(SCREEN_FIELD_LIST, SEQ);                                               \
     }                                                                                                \
     template <class>                                                                                 \

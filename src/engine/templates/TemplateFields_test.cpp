@@ -205,5 +205,42 @@ TEST(TemplateFieldsTest, DeclaredFieldsAreMembersAndTheScreensFieldsOnce) {
     EXPECT_EQ(secretive.Secret(), 5);
 }
 
+// A block after its base's list: the base's fields first, then its own, and a screen built on it without a
+// block of its own registers both; a base field set through the screen's table writes the base part.
+class AfterForm : public DeclaredForm {
+public:
+    static constexpr const char* kTypeName = "AfterForm";
+    SCREEN_FIELDS_AFTER(AfterForm, DeclaredForm,
+        (std::int32_t, bonus, 2)
+        (std::string, note))
+};
+
+class AfterChild : public AfterForm {
+public:
+    static constexpr const char* kTypeName = "AfterChild";
+};
+
+TEST(TemplateFieldsTest, BlockAfterItsBaseListsTheBasesFieldsFirst) {
+    for (int i = 0; i < 2; ++i) SCREEN_TYPE(AfterForm);
+    SCREEN_TYPE(AfterChild);
+
+    AfterForm form;
+    EXPECT_EQ(form.bonus, 2);
+    EXPECT_EQ(form.level, 3);
+    for (const std::type_info* t : {&typeid(AfterForm), &typeid(AfterChild)}) {
+        const auto* type = TemplateTypes::Current().Find(*t);
+        ASSERT_NE(type, nullptr);
+        std::vector<std::string> names;
+        for (const auto& f : type->fields) names.push_back(f.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"level", "caption", "speed", "bonus", "note"})) << t->name();
+    }
+    const auto* type = TemplateTypes::Current().Find(typeid(AfterForm));
+    ASSERT_NE(type, nullptr);
+    FieldNamed(*type, "caption")->set(&form, FieldValue(std::string("Low")));
+    FieldNamed(*type, "bonus")->set(&form, FieldValue(std::int32_t{8}));
+    EXPECT_EQ(form.caption, "Low");
+    EXPECT_EQ(form.bonus, 8);
+}
+
 }  // namespace TemplateFields_test
 }  // namespace engine

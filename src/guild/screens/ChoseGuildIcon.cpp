@@ -75,7 +75,8 @@ void ChoseGuildIcon::ChangeGuildIcon(GuildIcon* icon) {
 void ChoseGuildIcon::OnClickOkBtn() { EventManager::Instance().Broadcast(UIEventDefine::UIGuildIcon, currentIcon); }
 
 void RegisterChoseGuildIconTypes() {
-    if (!engine::TypeRegistry::Current().Find<GuildIcon>()) {
+    // A tile's parts and its number are also fields of the type itself, which the control channel reads.
+    if (SCREEN_TYPE(GuildIcon).Fresh()) {
         engine::TypeRegistry::Current()
             .Register<GuildIcon>(std::string(GuildIcon::kTypeName))
             .Field("btn", &GuildIcon::btn)
@@ -83,8 +84,5 @@ void RegisterChoseGuildIconTypes() {
             .Field("hiLight", &GuildIcon::hiLight)
             .Field("index", &GuildIcon::index);
     }
-    // The picker's tiles bind their template fields with the picker.
-    if (SCREEN_TYPE(ChoseGuildIcon, content, okBtn).Fresh()) {
-        TEMPLATE_FIELDS(engine::TemplateTypes::Of<GuildIcon>(), GuildIcon, btn, icon, hiLight);
-    }
+    SCREEN_TYPE(ChoseGuildIcon);
 }

@@ -9,6 +9,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiForward.h"
 
@@ -20,8 +21,9 @@ public:
     static constexpr std::string_view kTypeName = "ChoseGuildIcon";
     static constexpr const char* kIconTemplate = "UI/UIGuild/GuildIcon";
 
-    engine::Ref<engine::Transform> content;
-    engine::Ref<engine::Button> okBtn;
+    SCREEN_FIELDS(ChoseGuildIcon,
+        (engine::Ref<engine::Transform>, content)
+        (engine::Ref<engine::Button>, okBtn))
     std::shared_ptr<engine::Template> iconItem;
     std::vector<std::string> iconResoucesList;
     std::vector<engine::Ref<GuildIcon>> canSelectIcon;

@@ -7,6 +7,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "ui/framework/CustomResources.h"
@@ -17,9 +18,10 @@ class GuildIcon : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "GuildIcon";
 
-    engine::Ref<engine::Button> btn;
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::SceneObject> hiLight;
+    SCREEN_FIELDS(GuildIcon,
+        (engine::Ref<engine::Button>, btn)
+        (engine::Ref<engine::Image>, icon)
+        (engine::Ref<engine::SceneObject>, hiLight))
     std::int32_t index = 0;
 
     // Shows sprite `item` as icon number `i`.

@@ -77,7 +77,5 @@ void SearchGuildItem::OnClickGuildItem() {
 }
 
 void RegisterSearchGuildItemTypes() {
-    SCREEN_TYPE(SearchGuildItem, clickBtn, itemBG, guildIcon, guildIconFrame, guildLevel, livenessIcon, guildIconLv,
-                guildName, guildBossName, guildPeopelNum, guildHonorCount, joinState, invitedState, invitedText,
-                joinText, tip);
+    SCREEN_TYPE(SearchGuildItem);
 }

@@ -73,4 +73,4 @@ void UIFightNoticeItem::OnFrame(float) {
     }
 }
 
-void RegisterUIFightNoticeItemTypes() { SCREEN_TYPE(UIFightNoticeItem, DeckTran, mDownTime, Cancle, MaskObj); }
+void RegisterUIFightNoticeItemTypes() { SCREEN_TYPE(UIFightNoticeItem); }

@@ -7,6 +7,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -19,12 +20,13 @@ public:
     // t_match row of the guild challenge (its MatchingTime is the wait).
     static constexpr std::int32_t kGuildMatchRow = 9;
 
-    engine::Ref<engine::SceneObject> DeckTran;
-    engine::Ref<engine::Text> mDownTime;
-    engine::Ref<engine::Button> Cancle;
+    SCREEN_FIELDS(UIFightNoticeItem,
+        (engine::Ref<engine::SceneObject>, DeckTran)
+        (engine::Ref<engine::Text>, mDownTime)
+        (engine::Ref<engine::Button>, Cancle)
+        (engine::Ref<engine::SceneObject>, MaskObj))
     // The deck tile made from the "Deck" template; empty without that template.
     engine::Ref<Deck> deck;
-    engine::Ref<engine::SceneObject> MaskObj;
     std::int64_t TimeOut = 0;
 
     void OnCreated() override;

@@ -335,6 +335,5 @@ void UIGuildContributionPanel::CloseTipOnClick() { uiparts::Show(TipsObject, fal
 
 void RegisterUIGuildContributionPanelTypes() {
     SCREEN_TYPE(UIGuildRewardItem);
-    SCREEN_TYPE(UIGuildContributionPanel, MaskPanel, NeedConValue, AddConValue, ContriTran, NullCon, CloseBtn, TipBtn,
-                CloseTipBtn, TipsObject, RuleDes, mGuildRewardItem);
+    SCREEN_TYPE(UIGuildContributionPanel);
 }

@@ -12,6 +12,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -96,17 +97,18 @@ public:
     bool IsOpen() const;
     std::string RuleText() const;
 
-    engine::Ref<engine::SceneObject> MaskPanel;
-    engine::Ref<engine::Text> NeedConValue;
-    engine::Ref<engine::Text> AddConValue;
-    engine::Ref<engine::Transform> ContriTran;
-    engine::Ref<engine::SceneObject> NullCon;
-    engine::Ref<engine::Button> CloseBtn;
-    engine::Ref<engine::Button> TipBtn;
-    engine::Ref<engine::Button> CloseTipBtn;
-    engine::Ref<engine::SceneObject> TipsObject;
-    engine::Ref<engine::Text> RuleDes;
-    engine::Ref<engine::SceneObject> mGuildRewardItem;
+    SCREEN_FIELDS(UIGuildContributionPanel,
+        (engine::Ref<engine::SceneObject>, MaskPanel)
+        (engine::Ref<engine::Text>, NeedConValue)
+        (engine::Ref<engine::Text>, AddConValue)
+        (engine::Ref<engine::Transform>, ContriTran)
+        (engine::Ref<engine::SceneObject>, NullCon)
+        (engine::Ref<engine::Button>, CloseBtn)
+        (engine::Ref<engine::Button>, TipBtn)
+        (engine::Ref<engine::Button>, CloseTipBtn)
+        (engine::Ref<engine::SceneObject>, TipsObject)
+        (engine::Ref<engine::Text>, RuleDes)
+        (engine::Ref<engine::SceneObject>, mGuildRewardItem))
     std::vector<engine::Ref<UIGuildRewardItem>> ListReward;
     std::vector<engine::Ref<engine::SceneObject>> Objs;
     std::int32_t g90 = 0;

@@ -84,6 +84,5 @@ void UIGuildFightInfo::ChanllageOnClick() {
 void UIGuildFightInfo::HeadOnClick() { LobbyCalls::EnterHonorForm(player1_ID); }
 
 void RegisterUIGuildFightInfoTypes() {
-    SCREEN_TYPE(UIGuildFightInfo, HeadButton, headImage, PlayerName, PlayerTime, PlayerContent, ChanllageBtn,
-                CancelBtn);
+    SCREEN_TYPE(UIGuildFightInfo);
 }

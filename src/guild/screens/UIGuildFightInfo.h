@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -18,13 +19,14 @@ class UIGuildFightInfo : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIGuildFightInfo";
 
-    engine::Ref<engine::Button> HeadButton;
-    engine::Ref<engine::Image> headImage;
-    engine::Ref<engine::Text> PlayerName;
-    engine::Ref<engine::Text> PlayerTime;
-    engine::Ref<engine::Text> PlayerContent;
-    engine::Ref<engine::Button> ChanllageBtn;
-    engine::Ref<engine::Button> CancelBtn;
+    SCREEN_FIELDS(UIGuildFightInfo,
+        (engine::Ref<engine::Button>, HeadButton)
+        (engine::Ref<engine::Image>, headImage)
+        (engine::Ref<engine::Text>, PlayerName)
+        (engine::Ref<engine::Text>, PlayerTime)
+        (engine::Ref<engine::Text>, PlayerContent)
+        (engine::Ref<engine::Button>, ChanllageBtn)
+        (engine::Ref<engine::Button>, CancelBtn))
     std::shared_ptr<ChallengeInfo> mChallengeInfo;
     std::int64_t player1_ID = 0;
 

@@ -154,8 +154,6 @@ void UIGuildHelpPanel::ShowGuildHelpPanel(std::int32_t level, std::int32_t today
 }
 
 void RegisterUIGuildHelpPanelTypes() {
-    SCREEN_TYPE(UIGuildHelpItem, CurDes, CurValue, Next);
-    SCREEN_TYPE(UIGuildHelpPanel, GuildHelpBg, HelpCloseBtn, HelpBtn, ExpBtn, CurTran, NextTran, ExpValue,
-                ExpValue_text, GuildContrion_text, Today_text, UnionItemObject, UnionHelpItemObj, HonorHelpTran,
-                CloseHonorBtn, HonorHelpMask, MaxTran, MinObject, NextObject, MaxObject);
+    SCREEN_TYPE(UIGuildHelpItem);
+    SCREEN_TYPE(UIGuildHelpPanel);
 }

@@ -9,6 +9,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -19,9 +20,10 @@
 class UIGuildHelpItem : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIGuildHelpItem";
-    engine::Ref<engine::Text> CurDes;
-    engine::Ref<engine::Text> CurValue;
-    engine::Ref<engine::Text> Next;
+    SCREEN_FIELDS(UIGuildHelpItem,
+        (engine::Ref<engine::Text>, CurDes)
+        (engine::Ref<engine::Text>, CurValue)
+        (engine::Ref<engine::Text>, Next))
     void RefreshInfo(const std::string& label, const std::string& value, bool isNext);
 };
 
@@ -44,16 +46,26 @@ public:
     static std::string GetNextValue(std::int32_t index, const T_unionBean& cur, const T_unionBean& next);
     bool IsOpen() const;
 
-    engine::Ref<engine::SceneObject> GuildHelpBg;
-    engine::Ref<engine::Button> HelpCloseBtn;
-    engine::Ref<engine::Button> HelpBtn;
-    engine::Ref<engine::Button> ExpBtn;
-    engine::Ref<engine::Transform> CurTran;
-    engine::Ref<engine::Transform> NextTran;
-    engine::Ref<engine::Slider> ExpValue;
-    engine::Ref<engine::Text> ExpValue_text;
-    engine::Ref<engine::Text> GuildContrion_text;
-    engine::Ref<engine::Text> Today_text;
+    SCREEN_FIELDS(UIGuildHelpPanel,
+        (engine::Ref<engine::SceneObject>, GuildHelpBg)
+        (engine::Ref<engine::Button>, HelpCloseBtn)
+        (engine::Ref<engine::Button>, HelpBtn)
+        (engine::Ref<engine::Button>, ExpBtn)
+        (engine::Ref<engine::Transform>, CurTran)
+        (engine::Ref<engine::Transform>, NextTran)
+        (engine::Ref<engine::Slider>, ExpValue)
+        (engine::Ref<engine::Text>, ExpValue_text)
+        (engine::Ref<engine::Text>, GuildContrion_text)
+        (engine::Ref<engine::Text>, Today_text)
+        (engine::Ref<engine::SceneObject>, UnionItemObject)
+        (engine::Ref<engine::SceneObject>, UnionHelpItemObj)
+        (engine::Ref<engine::Transform>, HonorHelpTran)
+        (engine::Ref<engine::Button>, CloseHonorBtn)
+        (engine::Ref<engine::SceneObject>, HonorHelpMask)
+        (engine::Ref<engine::Transform>, MaxTran)
+        (engine::Ref<engine::SceneObject>, MinObject)
+        (engine::Ref<engine::SceneObject>, NextObject)
+        (engine::Ref<engine::SceneObject>, MaxObject))
     std::array<std::string, kBenefits> TipsStr{
         "brul_公会信息_当前等级",         "brul_公会信息_公会日贡献上限", "brul_公会信息_公会人数上限",
         "brul_公会信息_公会周任务数量",   "brul_公会信息_周任务奖励加成", "brul_公会信息_稀有周任务概率",
@@ -61,15 +73,6 @@ public:
     Map<std::int32_t, engine::Ref<UIGuildHelpItem>> CurDicItems;
     Map<std::int32_t, engine::Ref<UIGuildHelpItem>> NextDicItems;
     Map<std::int32_t, engine::Ref<UIGuildHelpItem>> MaxDicItems;
-    engine::Ref<engine::SceneObject> UnionItemObject;
-    engine::Ref<engine::SceneObject> UnionHelpItemObj;
-    engine::Ref<engine::Transform> HonorHelpTran;
-    engine::Ref<engine::Button> CloseHonorBtn;
-    engine::Ref<engine::SceneObject> HonorHelpMask;
-    engine::Ref<engine::Transform> MaxTran;
-    engine::Ref<engine::SceneObject> MinObject;
-    engine::Ref<engine::SceneObject> NextObject;
-    engine::Ref<engine::SceneObject> MaxObject;
 
 private:
     void Build();

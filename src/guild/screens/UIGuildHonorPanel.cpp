@@ -150,6 +150,6 @@ void UIGuildHonorPanel::RefreshMembers(Members members) {
 }
 
 void RegisterUIGuildHonorPanelTypes() {
-    SCREEN_TYPE(UIGuildHonorItem, headImage, flagImage, nameText, gameText, rankText, honorText, RankImage, headBtn);
-    SCREEN_TYPE(UIGuildHonorPanel, UIGuildHonorMask, CloseBtn, HelpBtn, LabourUnionLvTips, Tran, GuildHonorItem);
+    SCREEN_TYPE(UIGuildHonorItem);
+    SCREEN_TYPE(UIGuildHonorPanel);
 }

@@ -10,6 +10,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -21,14 +22,15 @@
 class UIGuildHonorItem : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIGuildHonorItem";
-    engine::Ref<engine::Image> headImage;
-    engine::Ref<engine::Image> flagImage;
-    engine::Ref<engine::Text> nameText;
-    engine::Ref<engine::Text> gameText;
-    engine::Ref<engine::Text> rankText;
-    engine::Ref<engine::Text> honorText;
-    engine::Ref<engine::Image> RankImage;
-    engine::Ref<engine::Button> headBtn;
+    SCREEN_FIELDS(UIGuildHonorItem,
+        (engine::Ref<engine::Image>, headImage)
+        (engine::Ref<engine::Image>, flagImage)
+        (engine::Ref<engine::Text>, nameText)
+        (engine::Ref<engine::Text>, gameText)
+        (engine::Ref<engine::Text>, rankText)
+        (engine::Ref<engine::Text>, honorText)
+        (engine::Ref<engine::Image>, RankImage)
+        (engine::Ref<engine::Button>, headBtn))
     std::int64_t playerID = 0;
 
     void OnCreated() override;
@@ -58,12 +60,13 @@ public:
     static std::int32_t Guildhonor(const std::vector<std::shared_ptr<GuildMemberInfo>>& members);
     bool IsOpen() const;
 
-    engine::Ref<engine::SceneObject> UIGuildHonorMask;
-    engine::Ref<engine::Button> CloseBtn;
-    engine::Ref<engine::Button> HelpBtn;
-    engine::Ref<engine::Text> LabourUnionLvTips;
-    engine::Ref<engine::Transform> Tran;
-    engine::Ref<engine::SceneObject> GuildHonorItem;
+    SCREEN_FIELDS(UIGuildHonorPanel,
+        (engine::Ref<engine::SceneObject>, UIGuildHonorMask)
+        (engine::Ref<engine::Button>, CloseBtn)
+        (engine::Ref<engine::Button>, HelpBtn)
+        (engine::Ref<engine::Text>, LabourUnionLvTips)
+        (engine::Ref<engine::Transform>, Tran)
+        (engine::Ref<engine::SceneObject>, GuildHonorItem))
     Members mListMemberInfo;
     std::vector<engine::Ref<engine::SceneObject>> mListObjs;
     std::vector<std::shared_ptr<PlayerHonorInfo>> honorInfos;

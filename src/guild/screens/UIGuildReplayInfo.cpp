@@ -57,6 +57,5 @@ void UIGuildReplayInfo::ReplayClick() {
 }
 
 void RegisterUIGuildReplayInfoTypes() {
-    SCREEN_TYPE(UIGuildReplayInfo, Player1_Head, Player1_Name, Player1_Flag, Player1_Result, Player2_Head, Player2_Name,
-                Player2_Result, Player2_Flag, ReplayBtn, Player1HeadBtn, Player2HeadBtn);
+    SCREEN_TYPE(UIGuildReplayInfo);
 }

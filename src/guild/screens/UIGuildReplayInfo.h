@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -19,20 +20,21 @@ public:
     // The guild battle's fight type, used while no replay list tells another.
     static constexpr std::int32_t kGuildFightType = 9;
 
-    engine::Ref<engine::Image> Player1_Head;
-    engine::Ref<engine::Text> Player1_Name;
-    engine::Ref<engine::Text> Player1_Flag;
-    engine::Ref<engine::Text> Player1_Result;
-    engine::Ref<engine::Image> Player2_Head;
-    engine::Ref<engine::Text> Player2_Name;
-    engine::Ref<engine::Text> Player2_Result;
-    engine::Ref<engine::Text> Player2_Flag;
-    engine::Ref<engine::Button> ReplayBtn;
+    SCREEN_FIELDS(UIGuildReplayInfo,
+        (engine::Ref<engine::Image>, Player1_Head)
+        (engine::Ref<engine::Text>, Player1_Name)
+        (engine::Ref<engine::Text>, Player1_Flag)
+        (engine::Ref<engine::Text>, Player1_Result)
+        (engine::Ref<engine::Image>, Player2_Head)
+        (engine::Ref<engine::Text>, Player2_Name)
+        (engine::Ref<engine::Text>, Player2_Result)
+        (engine::Ref<engine::Text>, Player2_Flag)
+        (engine::Ref<engine::Button>, ReplayBtn)
+        (engine::Ref<engine::Button>, Player1HeadBtn)
+        (engine::Ref<engine::Button>, Player2HeadBtn))
     std::int64_t FightID = 0;
     std::int64_t player1_ID = 0;
     std::int64_t player2_ID = 0;
-    engine::Ref<engine::Button> Player1HeadBtn;
-    engine::Ref<engine::Button> Player2HeadBtn;
 
     void OnCreated() override;
     void Refresh(const std::shared_ptr<ResChallengeFightResultMessage>& result);

@@ -25,5 +25,5 @@ void UIHonorDetailsItem::RefreshInfo(const T_unionRankBean& row) {
 }
 
 void RegisterUIHonorDetailsItemTypes() {
-    SCREEN_TYPE(UIHonorDetailsItem, RankText, JinkuText, MoheText, GuanJunText, TianTiText);
+    SCREEN_TYPE(UIHonorDetailsItem);
 }

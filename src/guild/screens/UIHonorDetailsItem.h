@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Text.h"
 
 class T_unionRankBean;
@@ -15,11 +16,12 @@ public:
     static constexpr std::string_view kTypeName = "UIHonorDetailsItem";
     static constexpr const char* kTemplate = "UI/UIGuild/UIHonorDetailsItem";
 
-    engine::Ref<engine::Text> RankText;
-    engine::Ref<engine::Text> JinkuText;
-    engine::Ref<engine::Text> MoheText;
-    engine::Ref<engine::Text> GuanJunText;
-    engine::Ref<engine::Text> TianTiText;
+    SCREEN_FIELDS(UIHonorDetailsItem,
+        (engine::Ref<engine::Text>, RankText)
+        (engine::Ref<engine::Text>, JinkuText)
+        (engine::Ref<engine::Text>, MoheText)
+        (engine::Ref<engine::Text>, GuanJunText)
+        (engine::Ref<engine::Text>, TianTiText))
 
     void RefreshInfo(const T_unionRankBean& row);
     // The band's text: its only number, or the first and last joined by " ~ "; empty for an empty band.

@@ -43,5 +43,5 @@ void UIHonorDetailsPanel::CloseInfo() { uiparts::Show(UIHonorDetailMask, false);
 bool UIHonorDetailsPanel::IsOpen() const { return guildforms::Shown(UIHonorDetailMask); }
 
 void RegisterUIHonorDetailsPanelTypes() {
-    SCREEN_TYPE(UIHonorDetailsPanel, UIHonorDetailMask, CloseBtn, Tran, DetailObj);
+    SCREEN_TYPE(UIHonorDetailsPanel);
 }

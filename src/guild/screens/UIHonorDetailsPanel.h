@@ -6,6 +6,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 
 // The honour table: one row per t_unionRank row, built once when the panel first comes to life. Open while
@@ -15,11 +16,12 @@ public:
     static constexpr std::string_view kTypeName = "UIHonorDetailsPanel";
     static constexpr const char* kTemplate = "UI/UIGuild/UIHonorDetailPanel";
 
-    engine::Ref<engine::SceneObject> UIHonorDetailMask;
-    engine::Ref<engine::Button> CloseBtn;
-    engine::Ref<engine::Transform> Tran;
-    // The row template's object; empty means the shipped row template.
-    engine::Ref<engine::SceneObject> DetailObj;
+    SCREEN_FIELDS(UIHonorDetailsPanel,
+        (engine::Ref<engine::SceneObject>, UIHonorDetailMask)
+        (engine::Ref<engine::Button>, CloseBtn)
+        (engine::Ref<engine::Transform>, Tran)
+        // The row template's object; empty means the shipped row template.
+        (engine::Ref<engine::SceneObject>, DetailObj))
 
     void OnEnabled() override;
     void ShowInfo();

@@ -80,7 +80,6 @@ void UIPlayerHonorPanel::RefreshMembers(Members members) {
 }
 
 void RegisterUIPlayerHonorPanelTypes() {
-    SCREEN_TYPE(UIPlayerHonorItem, GameName, GameRank, HonorValue, RanKIcon);
-    SCREEN_TYPE(UIPlayerHonorPanel, UIPalyerHonorMask, CloseBtn, HelpBtn, LabourUnionLvTips, Tran, mPlayerHonorItem,
-                NullText);
+    SCREEN_TYPE(UIPlayerHonorItem);
+    SCREEN_TYPE(UIPlayerHonorPanel);
 }

@@ -9,6 +9,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -20,10 +21,11 @@
 class UIPlayerHonorItem : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "UIPlayerHonorItem";
-    engine::Ref<engine::Text> GameName;
-    engine::Ref<engine::Text> GameRank;
-    engine::Ref<engine::Text> HonorValue;
-    engine::Ref<engine::Image> RanKIcon;
+    SCREEN_FIELDS(UIPlayerHonorItem,
+        (engine::Ref<engine::Text>, GameName)
+        (engine::Ref<engine::Text>, GameRank)
+        (engine::Ref<engine::Text>, HonorValue)
+        (engine::Ref<engine::Image>, RanKIcon))
     void RefreshInfo(const GuildHonorInfo& entry);
 };
 
@@ -42,15 +44,16 @@ public:
     static std::int32_t GetHonor(const GuildMemberInfo& member);
     bool IsOpen() const;
 
-    engine::Ref<engine::SceneObject> UIPalyerHonorMask;
-    engine::Ref<engine::Button> CloseBtn;
-    engine::Ref<engine::Button> HelpBtn;
-    engine::Ref<engine::Text> LabourUnionLvTips;
-    engine::Ref<engine::Transform> Tran;
-    engine::Ref<engine::SceneObject> mPlayerHonorItem;
+    SCREEN_FIELDS(UIPlayerHonorPanel,
+        (engine::Ref<engine::SceneObject>, UIPalyerHonorMask)
+        (engine::Ref<engine::Button>, CloseBtn)
+        (engine::Ref<engine::Button>, HelpBtn)
+        (engine::Ref<engine::Text>, LabourUnionLvTips)
+        (engine::Ref<engine::Transform>, Tran)
+        (engine::Ref<engine::SceneObject>, mPlayerHonorItem)
+        (engine::Ref<engine::SceneObject>, NullText))
     std::shared_ptr<GuildMemberInfo> mMemberInfo;
     std::vector<engine::Ref<engine::SceneObject>> mListObjs;
-    engine::Ref<engine::SceneObject> NullText;
 
 private:
     void Create();

@@ -52,6 +52,5 @@ void UIRoleDevotePanel::TipsCloseClick() { uiparts::Show(RoleTips, false); }
 bool UIRoleDevotePanel::IsOpen() const { return guildforms::Shown(RoleMaskBg); }
 
 void RegisterUIRoleDevotePanelTypes() {
-    SCREEN_TYPE(UIRoleDevotePanel, RoleMaskBg, HelpCloseBtn, RoleInfoBtn, TipsCloseBtn, RoleTips, ExpValue,
-                ExpValue_text, MaxTran, UnionHelpItemObj);
+    SCREEN_TYPE(UIRoleDevotePanel);
 }

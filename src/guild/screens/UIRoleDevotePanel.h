@@ -6,6 +6,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
 #include "engine/objects/Transform.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -27,15 +28,16 @@ public:
     void TipsCloseClick();
     bool IsOpen() const;
 
-    engine::Ref<engine::SceneObject> RoleMaskBg;
-    engine::Ref<engine::Button> HelpCloseBtn;
-    engine::Ref<engine::Button> RoleInfoBtn;
-    engine::Ref<engine::Button> TipsCloseBtn;
-    engine::Ref<engine::SceneObject> RoleTips;
-    engine::Ref<engine::Slider> ExpValue;
-    engine::Ref<engine::Text> ExpValue_text;
-    engine::Ref<engine::Transform> MaxTran;
-    engine::Ref<engine::SceneObject> UnionHelpItemObj;
+    SCREEN_FIELDS(UIRoleDevotePanel,
+        (engine::Ref<engine::SceneObject>, RoleMaskBg)
+        (engine::Ref<engine::Button>, HelpCloseBtn)
+        (engine::Ref<engine::Button>, RoleInfoBtn)
+        (engine::Ref<engine::Button>, TipsCloseBtn)
+        (engine::Ref<engine::SceneObject>, RoleTips)
+        (engine::Ref<engine::Slider>, ExpValue)
+        (engine::Ref<engine::Text>, ExpValue_text)
+        (engine::Ref<engine::Transform>, MaxTran)
+        (engine::Ref<engine::SceneObject>, UnionHelpItemObj))
 
 private:
     void Build();

@@ -30,5 +30,5 @@ void UIUnionNoticePanel::Cancel() {
 }
 
 void RegisterUIUnionNoticePanelTypes() {
-    SCREEN_TYPE(UIUnionNoticePanel, NoticeInput, SaveButton, CanclButton, MaskObj);
+    SCREEN_TYPE(UIUnionNoticePanel);
 }

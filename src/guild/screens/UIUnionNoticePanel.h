@@ -5,6 +5,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextInput.h"
 
@@ -15,10 +16,11 @@ public:
     static constexpr std::string_view kTypeName = "UIUnionNoticePanel";
     static constexpr const char* kTemplate = "UI/UIGuild/UnionNoticePanel";
 
-    engine::Ref<engine::TextInput> NoticeInput;
-    engine::Ref<engine::Button> SaveButton;
-    engine::Ref<engine::Button> CanclButton;
-    engine::Ref<engine::SceneObject> MaskObj;
+    SCREEN_FIELDS(UIUnionNoticePanel,
+        (engine::Ref<engine::TextInput>, NoticeInput)
+        (engine::Ref<engine::Button>, SaveButton)
+        (engine::Ref<engine::Button>, CanclButton)
+        (engine::Ref<engine::SceneObject>, MaskObj))
 
     void OnCreated() override;
     void ShowNotice();

@@ -347,7 +347,7 @@ void BossIcon::IconOnClick() {
 }
 
 void BattleItem::RegisterTypes() {
-    SCREEN_TYPE(BattleItem, isPlayUnlockEffect, CampaignIslandWins).Method("OnClick", &BattleItem::OnClick);
+    SCREEN_TYPE(BattleItem).Method("OnClick", &BattleItem::OnClick);
 }
 
 void BossIcon::RegisterTypes() { SCREEN_TYPE(BossIcon).Method("IconOnClick", &BossIcon::IconOnClick); }

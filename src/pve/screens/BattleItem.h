@@ -10,6 +10,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
 #include "engine/routines/Routine.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "ui/tool/ChildComponent.h"
 
@@ -50,8 +51,9 @@ public:
         (engine::ScaleTweener, StageTipScale, "tip"))
     // The pictures under LifeObj, one a try.
     std::vector<engine::Ref<engine::Image>> LifeImage;
-    bool isPlayUnlockEffect = false;
-    std::int32_t CampaignIslandWins = 0;
+    SCREEN_FIELDS(BattleItem,
+        (bool, isPlayUnlockEffect, false)
+        (std::int32_t, CampaignIslandWins, 0))
     std::shared_ptr<engine::Material> DisColor;
     std::shared_ptr<engine::Template> ChuanSongMen;
     std::shared_ptr<engine::Template> LockChuanSongMen;

@@ -8,6 +8,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "ui/tool/ChildComponent.h"
 
@@ -35,7 +36,8 @@ public:
         (engine::Image, imageBoss, "imageBoss")
         (engine::ColorTweener, bossTween, "imageBoss"))
     // Stages of the run to beat before this node opens (laid out in the template).
-    std::int32_t RequiredStageCount = 0;
+    SCREEN_FIELDS(PveTourItem,
+        (std::int32_t, RequiredStageCount, 0))
     std::int32_t index = 0;
     std::string m_starOceanID;
     bool isPass = false;
@@ -56,8 +58,9 @@ private:
 class PveTourItemInfo : public engine::Script {
 public:
     static constexpr std::string_view kTypeName = "PveTourItemInfo";
-    engine::Ref<engine::Image> imageIcon;
-    engine::Ref<engine::ColorTweener> tcImage;
+    SCREEN_FIELDS(PveTourItemInfo,
+        (engine::Ref<engine::Image>, imageIcon)
+        (engine::Ref<engine::ColorTweener>, tcImage))
     std::shared_ptr<EventSpecialStage> Stage;
 };
 

@@ -132,6 +132,6 @@ void UIMonthCardOfBoonForm::Describe() {
 }
 
 void RegisterUIMonthCardOfBoonFormTypes() {
-    SCREEN_TYPE(UIMonthCardOfBoonForm, MoonCardText);
+    SCREEN_TYPE(UIMonthCardOfBoonForm);
     SCREEN_TYPE(UIWeekCardOfBoonForm);
 }

@@ -53,7 +53,8 @@ public:
     static constexpr std::int32_t kGiftId = 1;
     UIMonthCardOfBoonForm() : UICardOfBoonPage(kBuffId, kGiftId, "brul_月卡剩余时间") {}
 
-    engine::Ref<engine::Text> MoonCardText;
+    SCREEN_FIELDS_AFTER(UIMonthCardOfBoonForm, UICardOfBoonPage,
+        (engine::Ref<engine::Text>, MoonCardText))
 
 protected:
     void Describe() override;

@@ -424,7 +424,7 @@ void PaymentShop::BuyProductCallBack(std::shared_ptr<const ResRechargeMessage> m
 // ---- registration ----
 
 void RegisterPayShopTypes() {
-    SCREEN_TYPE(PayShop, ShopRedDot)
+    SCREEN_TYPE(PayShop)
         .Method("PreOnClick", &PayShop::PreOnClick)
         .Method("NextOnClick", &PayShop::NextOnClick);
     SCREEN_TYPE(PaymentShop)

@@ -77,7 +77,8 @@ public:
     static inline engine::InstanceSlot<PayShop> Instance;
 
     engine::Ref<PayItem> CurrentPurchaseItem;
-    engine::Ref<engine::Image> ShopRedDot;
+    SCREEN_FIELDS_AFTER(PayShop, RechargePages,
+        (engine::Ref<engine::Image>, ShopRedDot))
 
     void LoadConfig();
     void RefreshItem();

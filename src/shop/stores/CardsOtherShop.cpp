@@ -78,7 +78,7 @@ void CardsOtherShop::ShowFreeRefreshes(std::int32_t left) {
 }
 
 void RegisterCardsOtherShopType() {
-    SCREEN_TYPE(CardsOtherShop, RefreshTimeText, RefreshMoneyText, Icon, cardIcon, cardIconBg, LockText, tween)
+    SCREEN_TYPE(CardsOtherShop)
         .Method("Show", &CardsOtherShop::Show)
         .Method("RefreshCardsShop", &CardsOtherShop::RefreshCardsShop);
 }

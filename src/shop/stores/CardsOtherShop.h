@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/objects/InstanceSlot.h"
+#include "engine/templates/TemplateFields.h"
 #include "shop/stores/CardStore.h"
 
 // The mystery store: a second card store, locked until the t_function row `function` is met; it shows
@@ -16,14 +17,15 @@ public:
     // The live store; empty while none exists.
     static inline engine::InstanceSlot<CardsOtherShop> Instance;
 
-    engine::Ref<engine::Text> RefreshTimeText;
-    engine::Ref<engine::Text> RefreshMoneyText;
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::Image> cardIcon;
-    engine::Ref<engine::Image> cardIconBg;
-    engine::Ref<engine::Text> LockText;
-    // The highlight the shop screen starts when it offers the newly unlocked store.
-    engine::Ref<engine::SceneObject> tween;
+    SCREEN_FIELDS_AFTER(CardsOtherShop, CardStore,
+        (engine::Ref<engine::Text>, RefreshTimeText)
+        (engine::Ref<engine::Text>, RefreshMoneyText)
+        (engine::Ref<engine::Image>, Icon)
+        (engine::Ref<engine::Image>, cardIcon)
+        (engine::Ref<engine::Image>, cardIconBg)
+        (engine::Ref<engine::Text>, LockText)
+        // The highlight the shop screen starts when it offers the newly unlocked store.
+        (engine::Ref<engine::SceneObject>, tween))
 
     // Rebuilds the goods and the refresh texts for shop type 2; any other type is another store's.
     void RefreshBlackMarket(std::int32_t shopType);

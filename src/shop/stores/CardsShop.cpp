@@ -48,7 +48,7 @@ void CardsShop::ShowFreeRefreshes(std::int32_t left) {
 }
 
 void RegisterCardsShopType() {
-    SCREEN_TYPE(CardsShop, RefreshTime, RefresMoneyText)
+    SCREEN_TYPE(CardsShop)
         .Method("Show", &CardsShop::Show)
         .Method("RefreshCardsShop", &CardsShop::RefreshCardsShop);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/objects/InstanceSlot.h"
+#include "engine/templates/TemplateFields.h"
 #include "shop/stores/CardStore.h"
 #include "shop/stores/CardsOtherShop.h"
 
@@ -15,8 +16,9 @@ public:
     // The live store; empty while none exists, so an advert call without a store does nothing.
     static inline engine::InstanceSlot<CardsShop> Instance;
 
-    engine::Ref<engine::Text> RefreshTime;
-    engine::Ref<engine::Text> RefresMoneyText;
+    SCREEN_FIELDS_AFTER(CardsShop, CardStore,
+        (engine::Ref<engine::Text>, RefreshTime)
+        (engine::Ref<engine::Text>, RefresMoneyText))
 
     // Asks the server for the store's refresh count (the screen's controls bind it).
     void Show() { SendRefreshTimes(); }

@@ -74,7 +74,7 @@ void UIEmail::EMailBtnClick(std::int32_t index) {
 void UIEmail::CloseEmail() { ShowActive(EmailCanvas, false); }
 
 void RegisterUIEmailTypes() {
-    SCREEN_TYPE(UIEmail, LeftUnEmail, RightUnEmail, scrollTransContent, aReward)
+    SCREEN_TYPE(UIEmail)
         .Method("Rec_Email", &UIEmail::Rec_Email)
         .Method("RecAll", &UIEmail::RecAll)
         .Method("Delect_Email", &UIEmail::Delect_Email)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/objects/InstanceSlot.h"
+#include "engine/templates/TemplateFields.h"
 #include "social/screens/MailFormBase.h"
 
 class Reward;
@@ -26,11 +27,12 @@ public:
     void EMailBtnClick(std::int32_t index);
     void CloseEmail();
 
-    engine::Ref<engine::SceneObject> LeftUnEmail;
-    engine::Ref<engine::SceneObject> RightUnEmail;
-    // Kept as template data; nothing reads them.
-    engine::Ref<engine::Transform> scrollTransContent;
-    engine::Ref<engine::SceneObject> aReward;
+    SCREEN_FIELDS_AFTER(UIEmail, MailFormBase,
+        (engine::Ref<engine::SceneObject>, LeftUnEmail)
+        (engine::Ref<engine::SceneObject>, RightUnEmail)
+        // Kept as template data; nothing reads them.
+        (engine::Ref<engine::Transform>, scrollTransContent)
+        (engine::Ref<engine::SceneObject>, aReward))
 
 protected:
     void OnCreated() override;

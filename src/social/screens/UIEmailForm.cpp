@@ -151,7 +151,7 @@ void UIEmailForm::onClickURL(const std::string& url) {
 }
 
 void RegisterUIEmailFormTypes() {
-    SCREEN_TYPE(UIEmailForm, UnEmail)
+    SCREEN_TYPE(UIEmailForm)
         .Method("Rec_Email", &UIEmailForm::Rec_Email)
         .Method("RecAll", &UIEmailForm::RecAll)
         .Method("Delect_Email", &UIEmailForm::Delect_Email)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/objects/InstanceSlot.h"
+#include "engine/templates/TemplateFields.h"
 #include "social/screens/MailFormBase.h"
 
 class Reward;
@@ -31,7 +32,8 @@ public:
     // The card-overflow tip of the reward popup's OK: the dust of the rewarded cards past their limit.
     static void CardShowTips(const std::vector<std::shared_ptr<Reward>>& rewards);
 
-    engine::Ref<engine::SceneObject> UnEmail;
+    SCREEN_FIELDS_AFTER(UIEmailForm, MailFormBase,
+        (engine::Ref<engine::SceneObject>, UnEmail))
     std::vector<MailReward> MailRewards;
 
 protected:

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "tutorial/cartoon/UICartoon.h"
 
 // One page of the intro comic: its panels in playing order. A panel comes by its fade (the fade's end
@@ -16,7 +17,8 @@ public:
     static constexpr const char* kTypeName = "UICartoonControl";
     static constexpr float kTapLockSeconds = 0.8f;
 
-    std::vector<engine::Ref<UICartoon>> Cartoon;
+    SCREEN_FIELDS(UICartoonControl,
+        (std::vector<engine::Ref<UICartoon>>, Cartoon))
     std::int32_t index = 0;
     float showTime = 0;
     float intervalTime = 0;

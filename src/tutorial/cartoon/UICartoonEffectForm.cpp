@@ -162,13 +162,13 @@ void UICartoonEffectForm::OnClose() {
 }
 
 void RegisterCartoonTypes() {
-    SCREEN_TYPE(UICartoon, imageColor, tAlpha, Index)
+    SCREEN_TYPE(UICartoon)
         .Method("OnTweenAlphaStart", &UICartoon::OnTweenAlphaStart)
         .Method("OnImmediatelyStop", &UICartoon::OnImmediatelyStop);
-    SCREEN_TYPE(UICartoonControl, Cartoon)
+    SCREEN_TYPE(UICartoonControl)
         .Method("OnTweenAlphaEnd", &UICartoonControl::OnTweenAlphaEnd)
         .Method("OnImmediatelyStop", static_cast<void (UICartoonControl::*)()>(&UICartoonControl::OnImmediatelyStop));
-    SCREEN_TYPE(UICartoonEffectForm, ShowTime, FlipButton, LightEffect, PageObj)
+    SCREEN_TYPE(UICartoonEffectForm)
         .Method("Show", &UICartoonEffectForm::Show)
         .Method("OnFlip", &UICartoonEffectForm::OnFlip)
         .Method("OnClose", &UICartoonEffectForm::OnClose);

@@ -5,6 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/Script.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/ui/UiForward.h"
 #include "tutorial/cartoon/UICartoonControl.h"
 
@@ -24,10 +25,11 @@ public:
     static constexpr std::int32_t CartoonClick2Page = 400;
     static constexpr std::int32_t PassCartoon = 410;
 
-    float ShowTime = 3000;
-    engine::Ref<engine::SceneObject> FlipButton;
-    engine::Ref<engine::SceneObject> LightEffect;
-    std::vector<engine::Ref<UICartoonControl>> PageObj;
+    SCREEN_FIELDS(UICartoonEffectForm,
+        (float, ShowTime, 3000)
+        (engine::Ref<engine::SceneObject>, FlipButton)
+        (engine::Ref<engine::SceneObject>, LightEffect)
+        (std::vector<engine::Ref<UICartoonControl>>, PageObj))
     float fTime = 0;
     std::int32_t PageNum = 0;
 

@@ -15,7 +15,7 @@ void RegisterUiAnimTypes() {
         engine::TemplateTypes::Enum<TextAniType>("TextAniType",
                                                  {{"Ordinary", TextAniType::Ordinary}, {"Random", TextAniType::Random}});
     }
-    SCREEN_TYPE(TextAni, textType);
+    SCREEN_TYPE(TextAni);
     SCREEN_TYPE(TextAniEx);
     SCREEN_TYPE(UITextChangeValue);
 }

@@ -45,7 +45,8 @@ class TextAni : public TextReveal {
 public:
     static constexpr std::string_view kTypeName = "TextAni";
 
-    TextAniType textType = TextAniType::Ordinary;
+    SCREEN_FIELDS_AFTER(TextAni, TextReveal,
+        (TextAniType, textType, TextAniType::Ordinary))
 
     // The language key of a loading line: "brul_TextAni0" to "brul_TextAni8".
     static std::string ContentKey(TextAniContent content);
