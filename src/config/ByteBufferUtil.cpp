@@ -106,6 +106,12 @@ std::string ReadFileErrno() { return std::strerror(errno); }
 }  // namespace
 
 ByteBuffer ByteBufferUtil::ReadFile(const std::string& path, std::size_t maxBytes) {
+    std::vector<std::uint8_t> bytes;
+    const std::size_t size = ReadFileInto(path, maxBytes, bytes);
+    return ByteBuffer::Own(std::move(bytes), size);
+}
+
+std::size_t ByteBufferUtil::ReadFileInto(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) {
     ReadFileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0) throw engine::GeneralError("cannot open " + path + ": " + ReadFileErrno());
     struct stat info {};
@@ -114,7 +120,7 @@ ByteBuffer ByteBufferUtil::ReadFile(const std::string& path, std::size_t maxByte
     const auto fileSize = static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0);
     if (fileSize > maxBytes) throw engine::FormatError("file exceeds " + std::to_string(maxBytes) + " bytes");
     // One byte more than the file, so the read that meets the end is the only one.
-    std::vector<std::uint8_t> bytes(fileSize + 1);
+    if (bytes.size() < fileSize + 1) bytes.resize(fileSize + 1);
     std::size_t total = 0;
     for (;;) {
         const ssize_t got = ::read(file.fd, bytes.data() + total, bytes.size() - total);
@@ -127,5 +133,5 @@ ByteBuffer ByteBufferUtil::ReadFile(const std::string& path, std::size_t maxByte
         if (total > maxBytes) throw engine::FormatError("file exceeds " + std::to_string(maxBytes) + " bytes");
         if (total == bytes.size()) bytes.resize(bytes.size() * 2);
     }
-    return ByteBuffer::Own(std::move(bytes), total);
+    return total;
 }

@@ -31,6 +31,10 @@ public:
     // file grows meanwhile), ready for reading. A file that cannot be opened or read, or a folder, throws
     // engine::GeneralError; one larger than `maxBytes` engine::FormatError, before it is read.
     static ByteBuffer ReadFile(const std::string& path, std::size_t maxBytes);
+    // The same into `bytes`, from its start: it grows only when the file needs more than its size and
+    // never shrinks, and the bytes it holds are written over (none zero-filled first). Gives the file's
+    // size; the failures are ReadFile's.
+    static std::size_t ReadFileInto(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);
 
     // The zlib stream of `data`; the fixture tool and tests write table files with it.
     static std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data);

@@ -36,23 +36,35 @@ TEST(ByteBufferUtilReadFileTest, ReadsTheWholeFileOrSaysWhyNot) {
         {"missing", 0, 10, "cannot open"},
         {"folder", 0, 10, "it is a folder"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string name = c.name;
-        std::vector<std::uint8_t> expected;
-        if (name != "missing" && name != "folder") expected = write(name, c.size);
-        const std::string path = (temp.Path() / name).string();
-        if (*c.failure == '\0') {
-            ByteBuffer read = ByteBufferUtil::ReadFile(path, c.cap);
-            EXPECT_EQ(read.Position(), 0);
-            EXPECT_EQ(std::vector<std::uint8_t>(read.Unread().begin(), read.Unread().end()), expected);
-            continue;
-        }
-        try {
-            ByteBufferUtil::ReadFile(path, c.cap);
-            ADD_FAILURE() << "read";
-        } catch (const engine::Error& e) {
-            EXPECT_NE(e.Message().find(c.failure), std::string::npos) << e.Message();
+    // ReadFileInto's storage, kept over every case and both passes: the second pass reads each file into
+    // storage that already holds a larger one's bytes.
+    std::vector<std::uint8_t> kept;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (pass == 1 ? ", second pass" : ""));
+            const std::string name = c.name;
+            std::vector<std::uint8_t> expected;
+            if (name != "missing" && name != "folder") expected = write(name, c.size);
+            const std::string path = (temp.Path() / name).string();
+            if (*c.failure == '\0') {
+                ByteBuffer read = ByteBufferUtil::ReadFile(path, c.cap);
+                EXPECT_EQ(read.Position(), 0);
+                EXPECT_EQ(std::vector<std::uint8_t>(read.Unread().begin(), read.Unread().end()), expected);
+                const std::size_t size = ByteBufferUtil::ReadFileInto(path, c.cap, kept);
+                ASSERT_EQ(size, expected.size());
+                EXPECT_EQ(std::vector<std::uint8_t>(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(size)), expected);
+                continue;
+            }
+            const auto expectFailure = [&](auto&& read) {
+                try {
+                    read();
+                    ADD_FAILURE() << "read";
+                } catch (const engine::Error& e) {
+                    EXPECT_NE(e.Message().find(c.failure), std::string::npos) << e.Message();
+                }
+            };
+            expectFailure([&] { ByteBufferUtil::ReadFile(path, c.cap); });
+            expectFailure([&] { ByteBufferUtil::ReadFileInto(path, c.cap, kept); });
         }
     }
 }

@@ -23,9 +23,10 @@ std::atomic<std::size_t> maxInflated{ByteBufferUtil::kDefaultMaxInflated};
 
 namespace datafileloader_detail {
 
-// The inflated bytes of this thread's ReuseScopes.
+// The file and inflated bytes of this thread's ReuseScopes.
 struct ReuseStorage {
     int scopes = 0;
+    std::vector<std::uint8_t> file;
     std::vector<std::uint8_t> bytes;
 };
 thread_local ReuseStorage reuse;
@@ -36,7 +37,10 @@ DataFileLoader::ReuseScope::ReuseScope() { ++datafileloader_detail::reuse.scopes
 
 DataFileLoader::ReuseScope::~ReuseScope() {
     datafileloader_detail::ReuseStorage& reuse = datafileloader_detail::reuse;
-    if (--reuse.scopes == 0) std::vector<std::uint8_t>().swap(reuse.bytes);
+    if (--reuse.scopes == 0) {
+        std::vector<std::uint8_t>().swap(reuse.file);
+        std::vector<std::uint8_t>().swap(reuse.bytes);
+    }
 }
 
 void DataFileLoader::SetMaxInflatedSize(std::size_t bytes) { maxInflated.store(bytes); }
@@ -77,11 +81,20 @@ std::unique_ptr<ByteBuffer> DataFileLoader::Load(const std::string& name, std::s
         // A zlib stream is never much larger than what it inflates to, so a file far over the cap is
         // refused before it is read whole.
         const std::size_t readCap = cap + cap / 512 + 1024;
-        ByteBuffer buffer = ByteBufferUtil::ReadFile(path, readCap);
         datafileloader_detail::ReuseStorage& reuse = datafileloader_detail::reuse;
         // One file alone goes through zlib's streaming inflate, whose output grows without a fill and
         // without starting over; the whole-buffer inflater pays off only with storage kept across files.
-        if (reuse.scopes == 0) return ByteBufferUtil::Decompress(buffer, cap);
+        if (reuse.scopes == 0) {
+            ByteBuffer buffer = ByteBufferUtil::ReadFile(path, readCap);
+            return ByteBufferUtil::Decompress(buffer, cap);
+        }
+        // The file's bytes too are read into storage kept from file to file.
+        const std::size_t fileSize = ByteBufferUtil::ReadFileInto(path, readCap, reuse.file);
+        ByteBuffer buffer = ByteBuffer::WrapView(std::span<const std::uint8_t>(reuse.file.data(), fileSize));
+        // The kept storage starts at one read chunk: the first guess from a file's size (four times it) is
+        // short for most tables, and each short try inflates up to its end for nothing before the room
+        // doubles, so without it the first files and each new largest one inflated twice or more.
+        if (reuse.bytes.size() < kReadChunk) reuse.bytes.resize(kReadChunk);
         const std::size_t size = ByteBufferUtil::DecompressInto(buffer, cap, reuse.bytes);
         return std::make_unique<ByteBuffer>(ByteBuffer::WrapView(std::span<const std::uint8_t>(reuse.bytes.data(), size)));
     } catch (const std::exception& e) {

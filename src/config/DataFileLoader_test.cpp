@@ -266,7 +266,7 @@ TEST(DataFileLoaderTest, ReuseScopeGivesTheSameBytesAndFailures) {
         const char* name;
         std::size_t textSize;  // 0: a file that is no zlib stream
     };
-    const Step steps[] = {{"small", 100}, {"larger than the kept storage", 200000}, {"smaller again", 10},
+    const Step steps[] = {{"small", 100}, {"larger than the kept storage", DataFileLoader::kReadChunk + 200000}, {"smaller again", 10},
                           {"not a stream", 0},  {"after a failure", 5000}};
     std::vector<std::vector<std::uint8_t>> outside;
     std::vector<std::string> outsideFailures;

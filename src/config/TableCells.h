@@ -82,7 +82,11 @@ private:
                 return;
             }
             if (count <= end_ - at_ - 4) [[likely]] {
-                value.assign(reinterpret_cast<const char*>(at_ + 4), static_cast<std::size_t>(count));
+                // Cleared and appended rather than assigned: the bytes never overlap the string, and
+                // append's short path inlines where assign's general replace does not (the string is
+                // almost always a new row's empty one).
+                value.clear();
+                value.append(reinterpret_cast<const char*>(at_ + 4), static_cast<std::size_t>(count));
                 at_ += 4 + count;
                 return;
             }
