@@ -18,6 +18,7 @@
 #include "engine/events/Subscription.h"
 #include "engine/objects/Script.h"
 #include "engine/templates/TemplateFields.h"
+#include "engine/ui/UiForward.h"
 #include "hashmap/Map.h"
 
 class BattleSystem;
@@ -33,30 +34,6 @@ struct BattlefieldState;
 namespace Common {
 class Stream;
 }
-
-namespace engine {
-class AlphaTweener;
-class PositionTweener;
-class ScaleTweener;
-class TrackEntry;
-struct SkeletonEvent;
-class Button;
-class Animator;
-class Image;
-class SkeletonUi;
-class Camera;
-class Shader;
-class Sprite;
-class SceneObject;
-class SpriteRenderer;
-class Template;
-
-class Slider;
-class Text;
-class Toggle;
-class Transform;
-class UiRect;
-}  // namespace engine
 
 // The battle screen's controller at the root of the battle view. Created with the view (the lobby's
 // battle entry instantiates it), it becomes the session's screen, wires the battle UI events and its
