@@ -1,5 +1,7 @@
 #include "sdk/SdkBridgeHooks.h"
 
+#include <fmt/format.h>
+
 #include "app/hooks/AppHook.h"
 #include "app/lobby/LobbyObjects.h"
 #include "engine/objects/SceneObject.h"
@@ -18,7 +20,7 @@ namespace {
 template <class E>
 bool IsMember(std::int32_t value, const char* what) {
     if (!SdkEnumName(static_cast<E>(value)).empty()) return true;
-    FLogger::LogError(std::string(what) + " " + std::to_string(value) + " is no member: nothing sent");
+    FLogger::LogError(fmt::format("{} {} is no member: nothing sent", what, value));
     return false;
 }
 

@@ -1,8 +1,9 @@
 #include "tutorial/TutorialSetup.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <utility>
-
 #include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TutorialHooks.h"
@@ -40,7 +41,7 @@ public:
         auto tpl = CustomResources::GetTemplateByName(UIGuideManagerForm::kTemplate);
         engine::SceneObject* created = tpl ? UITool::CreateObject(tpl, nullptr) : nullptr;
         if (created == nullptr || created->GetComponent<UIGuideManagerForm>() == nullptr) {
-            FLogger::LogError(std::string("新手引导界面创建失败 ") + UIGuideManagerForm::kTemplate);
+            FLogger::LogError(fmt::format("新手引导界面创建失败 {}", UIGuideManagerForm::kTemplate));
             return;
         }
         FLogger::Log("UIGuideManagerForm created, saved step " +

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
-
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "foundation/FLogger.h"
@@ -20,7 +21,7 @@ inline engine::Transform* TransformOf(engine::SceneObject* object) {
 inline engine::SceneObject* CreateUnder(const char* name, engine::Transform* parent) {
     std::shared_ptr<engine::Template> asset = CustomResources::GetTemplateByName(name);
     if (!asset) {
-        FLogger::LogWarning(std::string("missing template ") + name);
+        FLogger::LogWarning(fmt::format("missing template {}", name));
         return nullptr;
     }
     return UITool::CreateObject(asset, parent);

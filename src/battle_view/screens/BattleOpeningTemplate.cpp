@@ -1,7 +1,8 @@
 #include "battle_view/screens/BattleOpeningTemplate.h"
 
-#include <initializer_list>
+#include <fmt/format.h>
 
+#include <initializer_list>
 namespace battle_view {
 
 namespace battle_opening_template_local {
@@ -153,9 +154,9 @@ TemplateBuilder BattleChatFormTemplate() {
 }
 
 std::vector<std::pair<std::string, std::string>> OpeningFiles() {
-    return {{std::string(kBannerSkeleton) + ".skeleton.json", BannerSkeletonDocument().dump(1)},
-            {std::string(kVersusLogoSkeleton) + ".skeleton.json", VersusLogoSkeletonDocument().dump(1)},
-            {std::string(kBattleChatFormPath) + ".template.json", BattleChatFormTemplate().Document().dump(1)}};
+    return {{fmt::format("{}.skeleton.json", kBannerSkeleton), BannerSkeletonDocument().dump(1)},
+            {fmt::format("{}.skeleton.json", kVersusLogoSkeleton), VersusLogoSkeletonDocument().dump(1)},
+            {fmt::format("{}.template.json", kBattleChatFormPath), BattleChatFormTemplate().Document().dump(1)}};
 }
 
 }  // namespace battle_view

@@ -1,7 +1,8 @@
 #include "cards/screens/NewCardAward.h"
 
-#include <cstdint>
+#include <fmt/format.h>
 
+#include <cstdint>
 #include "app/player/Player.h"
 #include "app/player/PlayerSaveData.h"
 #include "cards/screens/CardRevealOwner.h"
@@ -39,7 +40,7 @@ std::string NewCardAward::DustText() const {
         // The setting is a percentage of the dust, not a factor.
         amount += "(" + std::to_string(percent * Dust / 100) + ")";
     }
-    return std::string("卡牌超出上限") + "\n" + "转换为粉尘" + UITool::AddColor("79FF2CFF", amount);
+    return fmt::format("卡牌超出上限\n转换为粉尘{}", UITool::AddColor("79FF2CFF", amount));
 }
 
 void RegisterNewCardAwardType() {

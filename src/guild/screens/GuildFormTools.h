@@ -1,11 +1,12 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
 #include "config/tables/PlayerTables.h"
@@ -117,7 +118,7 @@ template <class Form>
 std::shared_ptr<Form> MakeForm(const char* templateName, engine::Transform* parent) {
     engine::SceneObject* made = UITool::CreateObject(CustomResources::GetTemplateByName(templateName), parent);
     if (made == nullptr) {
-        FLogger::LogWarning(std::string(Form::kFormName) + ": the form's template could not be made");
+        FLogger::LogWarning(fmt::format("{}: the form's template could not be made", Form::kFormName));
         return nullptr;
     }
     made->SetActive(true);

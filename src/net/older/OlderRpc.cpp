@@ -1,8 +1,9 @@
 #include "net/older/OlderRpc.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <utility>
-
 #include "foundation/FLogger.h"
 #include "net/older/LinkInClient.h"
 #include "net/older/OlderCodec.h"
@@ -24,7 +25,7 @@ std::string DoRPCFunc(const Slot& slot, const olderlink::RPCmsg& call, LinkInCli
 template <class Slot>
 bool SetGmSlot(Slot& into, Slot slot, const char* name) {
     if (!OlderLinkSettings::GmRemoteCalls) {
-        FLogger::LogWarning(std::string("RPCFuncs: ") + name + " stays empty while the GM remote calls are off");
+        FLogger::LogWarning(fmt::format("RPCFuncs: {} stays empty while the GM remote calls are off", name));
         return false;
     }
     into = std::move(slot);

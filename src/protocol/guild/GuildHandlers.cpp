@@ -1,7 +1,8 @@
 #include "protocol/guild/GuildHandlers.h"
 
-#include <string>
+#include <fmt/format.h>
 
+#include <string>
 #include "config/SrcFactory.h"
 #include "foundation/FLogger.h"
 #include "foundation/LanguageText.h"
@@ -17,8 +18,7 @@ std::int32_t GuildLeaveRowHours(std::int32_t row) {
     const auto& table = SrcFactory::t_globalContainer;
     const auto bean = table ? table->GetBean(row) : nullptr;
     if (!bean) {
-        FLogger::LogError(std::string(kBossNameUser) + ": t_global row " + std::to_string(row) +
-                          " is missing; its hours count as 0");
+        FLogger::LogError(fmt::format("{}: t_global row {} is missing; its hours count as 0", kBossNameUser, row));
         return 0;
     }
     return bean->IntValue() / 3600;
@@ -35,7 +35,7 @@ void ResNewBossNameHandler::Action() {
     if (const auto viewed = guild->NowGuildName()) {
         guildName = *viewed;
     } else {
-        FLogger::LogWarning(std::string(kBossNameUser) + ": no guild is viewed; the guild name is empty");
+        FLogger::LogWarning(fmt::format("{}: no guild is viewed; the guild name is empty", kBossNameUser));
     }
     // Names are arguments only: neither the guild's nor the member's name is ever a format.
     const std::string& name = Msg().Name();
@@ -47,7 +47,7 @@ void ResNewBossNameHandler::Action() {
     Callback<> onOk([] {
         auto current = Hook<GuildHook>::Require(kBossNameUser);
         if (current && !current->LeaveGuild()) {
-            FLogger::LogWarning(std::string(kBossNameUser) + ": no guild info screen to leave from");
+            FLogger::LogWarning(fmt::format("{}: no guild info screen to leave from", kBossNameUser));
         }
     });
     box->ShowMessage("brul_提示", text, false, 2, std::move(onOk), {}, "", "");

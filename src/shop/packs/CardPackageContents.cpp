@@ -1,9 +1,10 @@
 // The contents list of the card-pack detail panel: the race tabs, the cards a pack can hold and the
 // recycling grid that shows them.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
-
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TaskHooks.h"
 #include "cards/model/CardSort.h"
@@ -49,7 +50,7 @@ void CardPackageDetailShow::CreateCells() {
     cellsMade = true;
     const auto templ = CustomResources::GetTemplateByName(kCellTemplate);
     if (!templ) {
-        FLogger::LogWarning(std::string("CardPackageDetailShow: no cell template ") + kCellTemplate);
+        FLogger::LogWarning(fmt::format("CardPackageDetailShow: no cell template {}", kCellTemplate));
         return;
     }
     for (std::int32_t i = 0; i < kCells; ++i) {

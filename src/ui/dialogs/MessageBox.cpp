@@ -1,7 +1,8 @@
 #include "ui/dialogs/MessageBox.h"
 
-#include <utility>
+#include <fmt/format.h>
 
+#include <utility>
 #include "engine/console/Console.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/StaticResets.h"
@@ -67,7 +68,7 @@ T* ReusedPopup(engine::Ref<T>& slot, const std::shared_ptr<engine::Template>& po
     if (popup == nullptr) {
         engine::SceneObject* made = UITool::CreateObject(popupTemplate);
         if (made == nullptr) {
-            engine::Console::Warning(std::string("MessageBox: the template of the ") + kind + " is missing");
+            engine::Console::Warning(fmt::format("MessageBox: the template of the {} is missing", kind));
             return nullptr;
         }
         popup = uiparts::Ensure<T>(made);

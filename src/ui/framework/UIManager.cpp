@@ -1,5 +1,7 @@
 #include "ui/framework/UIManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/console/Console.h"
 #include "engine/input/UiInput.h"
 #include "engine/math/Quaternion.h"
@@ -118,7 +120,7 @@ void UIManager::OnInitialize() {
     if (!UIRoot()) {
         engine::SceneObject* root = InstantiateTemplate(kUIRootPath);
         if (root == nullptr) {
-            engine::Console::Error(std::string("UI root template missing: ") + kUIRootPath);
+            engine::Console::Error(fmt::format("UI root template missing: {}", kUIRootPath));
         } else {
             root->SetName("[UIRoot]");
             root->KeepAcrossLoads();
