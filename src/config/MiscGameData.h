@@ -62,17 +62,10 @@ SETTING_RECORD(OpenTimeSetting,
     (Double, double, IntervalMinutes, 2, 120.0)
     (Double, double, OpenMinutes, 3, 60.0));
 
-struct LeagueOpenTimeSettingItem {
+SETTING_RECORD(LeagueOpenTimeSettingItem,
     // Day of the week: 0 Sunday to 6 Saturday.
-    std::int32_t OpenDay = 0;
-    std::int32_t OpenUtcHour = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("OpenDay", OpenDay, Pb{1});
-        v.Int("OpenUtcHour", OpenUtcHour, Pb{2});
-    }
-};
+    (Int, std::int32_t, OpenDay, 1)
+    (Int, std::int32_t, OpenUtcHour, 2));
 
 struct LeagueOpenTimeSetting {
     SETTING_FIELDS((List, std::optional<std::vector<std::shared_ptr<LeagueOpenTimeSettingItem>>>, OpenTimes, 1))
@@ -130,26 +123,16 @@ SETTING_RECORD(MatchAiWeight,
 struct ExperienceRankSetting {
     struct MatchAi : MatchAiWeight {};
 
-    std::int32_t MatchCombatPowerCap = 0;
-    std::optional<std::vector<std::shared_ptr<MatchAi>>> MatchAiConfig;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("MatchCombatPowerCap", MatchCombatPowerCap, Pb{1});
-        v.List("MatchAiConfig", MatchAiConfig, Pb{2});
-    }
+    SETTING_FIELDS(
+        (Int, std::int32_t, MatchCombatPowerCap, 1)
+        (List, std::optional<std::vector<std::shared_ptr<MatchAi>>>, MatchAiConfig, 2))
 };
 
 // A mode's computer-opponent rules: the weights by rank tier, and nothing else.
 struct MatchAiRules {
     struct MatchAi : MatchAiWeight {};
 
-    std::optional<std::vector<std::shared_ptr<MatchAi>>> MatchAiConfig;
-
-    template <class V>
-    void Fields(V& v) {
-        v.List("MatchAiConfig", MatchAiConfig, Pb{1});
-    }
+    SETTING_FIELDS((List, std::optional<std::vector<std::shared_ptr<MatchAi>>>, MatchAiConfig, 1))
 };
 
 struct TreasuryOpenSetting : MatchAiRules {};
@@ -159,173 +142,156 @@ struct WeeklyMatchOpenSetting : MatchAiRules {};
 struct MiscGameData {
     // The magic-box limited-run settings.
     struct MeteorBoutConfig {
-        std::int32_t EntryVitality = 0;
-        std::int32_t AllowedLosses = 0;
-        std::int32_t MaxWins = 0;
-        std::int32_t PacksToOpen = 0;
-        std::optional<std::vector<std::shared_ptr<RarityWeight>>> BoxCardRarityOdds;
-        std::optional<std::vector<std::int32_t>> ExcludedCards;
-        std::optional<std::vector<std::int32_t>> OpenUtcHours;
-        std::int32_t GoldPerWin = 0;
-        std::optional<std::vector<std::int32_t>> RacePenaltyHp;
-        std::optional<std::vector<std::int32_t>> RacePenaltyHandSize;
-        std::int32_t UnlockCardCount = 0;
-        std::int32_t GuaranteedPurplePacks = 0;
-        std::optional<std::vector<std::shared_ptr<LimitedMatchChestRewardSetting>>> OneWinChestRewards;
-        std::optional<std::vector<std::shared_ptr<LimitedMatchChestRewardSetting>>> ThreeWinChestRewards;
-        std::optional<std::vector<std::shared_ptr<LimitedMatchChestRewardSetting>>> SixWinChestRewards;
-        std::optional<std::vector<std::shared_ptr<LimitedMatchChestRewardSetting>>> NineWinChestRewards;
-        std::optional<std::vector<std::shared_ptr<LimitedMatchChestRewardSetting>>> TwelveWinChestRewards;
+        using ChestRewards = std::optional<std::vector<std::shared_ptr<LimitedMatchChestRewardSetting>>>;
 
-        template <class V>
-        void Fields(V& v) {
-            v.Int("EntryVitality", EntryVitality, Pb{1});
-            v.Int("AllowedLosses", AllowedLosses, Pb{2});
-            v.Int("MaxWins", MaxWins, Pb{3});
-            v.Int("PacksToOpen", PacksToOpen, Pb{4});
-            v.List("BoxCardRarityOdds", BoxCardRarityOdds, Pb{5});
-            v.List("ExcludedCards", ExcludedCards, Pb{6});
-            v.List("OpenUtcHours", OpenUtcHours, Pb{7});
-            v.Int("GoldPerWin", GoldPerWin, Pb{8});
-            v.List("RacePenaltyHp", RacePenaltyHp, Pb{11});
-            v.List("RacePenaltyHandSize", RacePenaltyHandSize, Pb{12});
-            v.Int("UnlockCardCount", UnlockCardCount, Pb{13});
-            v.Int("GuaranteedPurplePacks", GuaranteedPurplePacks, Pb{14});
-            v.List("OneWinChestRewards", OneWinChestRewards, Pb{15});
-            v.List("ThreeWinChestRewards", ThreeWinChestRewards, Pb{16});
-            v.List("SixWinChestRewards", SixWinChestRewards, Pb{17});
-            v.List("NineWinChestRewards", NineWinChestRewards, Pb{18});
-            v.List("TwelveWinChestRewards", TwelveWinChestRewards, Pb{19});
-        }
+        SETTING_FIELDS(
+            (Int, std::int32_t, EntryVitality, 1)
+            (Int, std::int32_t, AllowedLosses, 2)
+            (Int, std::int32_t, MaxWins, 3)
+            (Int, std::int32_t, PacksToOpen, 4)
+            (List, std::optional<std::vector<std::shared_ptr<RarityWeight>>>, BoxCardRarityOdds, 5)
+            (List, std::optional<std::vector<std::int32_t>>, ExcludedCards, 6)
+            (List, std::optional<std::vector<std::int32_t>>, OpenUtcHours, 7)
+            (Int, std::int32_t, GoldPerWin, 8)
+            (List, std::optional<std::vector<std::int32_t>>, RacePenaltyHp, 11)
+            (List, std::optional<std::vector<std::int32_t>>, RacePenaltyHandSize, 12)
+            (Int, std::int32_t, UnlockCardCount, 13)
+            (Int, std::int32_t, GuaranteedPurplePacks, 14)
+            (List, ChestRewards, OneWinChestRewards, 15)
+            (List, ChestRewards, ThreeWinChestRewards, 16)
+            (List, ChestRewards, SixWinChestRewards, 17)
+            (List, ChestRewards, NineWinChestRewards, 18)
+            (List, ChestRewards, TwelveWinChestRewards, 19))
     };
 
-    std::int32_t ConfigVersion = 0;
-    std::int32_t ClosedBetaCompensationBatch = 0;
-    std::optional<std::vector<std::shared_ptr<AreaServerlist>>> AreaServerConfig;
-    std::optional<std::vector<std::shared_ptr<ChannelDownloadUrl>>> ChannelDownloadUrls;
-    std::int32_t ReplayExpiryTime = 6;
-    std::int32_t PveBattleTimeoutSeconds = 99;
-    std::int32_t PlayerDisconnectTimeoutSeconds = 99;
-    std::int32_t InitialVitality = 99;
-    std::int32_t VitalityCap = 99;
-    std::int32_t VitalityRecoveryInterval = 99;
-    std::int32_t VitalityBalloonRefreshHours = 12;
-    std::int32_t VitalityBalloonAmount = 6;
-    std::int32_t MonthlyCardDailyDiamonds = 99;
-    std::int32_t PvpMinCombatPower = 99;
-    std::int32_t StarSeaExpeditionUnlockWins = 99;
-    std::int32_t InitialRankTierScore = 0;
-    std::optional<std::vector<std::shared_ptr<RarityWeight>>> DrawRarityOdds;
-    std::optional<std::vector<std::shared_ptr<CardConfig>>> StarterPacks;
-    std::optional<std::vector<std::int32_t>> RankTierScoreThresholds;
-    std::int32_t SuggestedLowCostCreatureCount = 10;
-    std::int32_t SuggestedDeckCreatureCount = 18;
-    std::shared_ptr<RarityWeight> CombatPowerPerRarity;
-    std::optional<std::vector<std::shared_ptr<RarityWeight>>> MysteryShopSlotOdds;
-    std::shared_ptr<RarityWeight> DustBuyPrice;
-    std::shared_ptr<RarityWeight> DustConvertPrice;
-    std::int32_t DustShopRefreshHours = 0;
-    std::int32_t MaxDecksPerPlayer = 10;
-    std::int32_t DeckSizeLimit = 30;
-    std::shared_ptr<DeckRecord> StarterDeck;
-    std::int32_t WildsOverlordUnlockWins = 0;
-    double PointsMatchMatchingTimeLimit = 60.0;
-    float PointsMatchRoundTimeLimit = 45.0f;
-    float PointsMatchEnterBattleTimeLimit = 15.0f;
-    double FunMatchMatchingTimeLimit = 0;
-    float FunMatchRoundTimeLimit = 45.0f;
-    float FunMatchEnterBattleTimeLimit = 15.0f;
-    std::shared_ptr<OpenTimeSetting> PvpOpenTime;
-    std::int32_t DailyPointsMatchLimit = 0;
-    std::int32_t DailyFunMatchLimit = 0;
-    std::int32_t PointsMatchWinGold = 0;
-    std::int32_t PointsMatchLossGold = 0;
-    std::int32_t PointsMatchRequiredCombatPower = 0;
-    std::int32_t FunMatchTier2AiCombatPower = 0;
-    std::int32_t FunMatchTier3AiCombatPower = 0;
-    std::int32_t FunMatchWinGold = 0;
-    std::int32_t FunMatchLossGold = 0;
-    std::int32_t PointsMatchMaxScoreGap = 0;
-    std::int32_t PointsMatchImmediatePlayers = 0;
-    double PointsMatchMaxMatchInterval = 0;
-    std::int32_t PointsMatchTier3AiScoreCap = 0;
-    std::int32_t PointsMatchTier2AiScoreCap = 0;
-    std::int32_t PointsMatchTier1AiScoreCap = 0;
-    std::int32_t PointsMatchFallbackPlayers = 0;
-    double PointsMatchFallbackInterval = 0;
-    double FunMatchMaxMatchInterval = 0;
-    std::int32_t FunMatchImmediatePlayers = 0;
-    std::int32_t FunMatchMaxCombatPowerGap = 0;
-    std::int32_t FunMatchCombatPowerRandomRange = 0;
-    std::int32_t MinPacksForLegendary = 0;
-    std::int32_t MaxPacksForLegendary = 0;
-    std::int32_t MinPacksForEpic = 0;
-    std::int32_t MaxPacksForEpic = 0;
-    std::int32_t DustBlackMarketRefreshHours = 0;
-    std::optional<std::vector<std::shared_ptr<RarityWeight>>> BlackMarketSlotOdds;
-    std::int32_t BlackMarketUnlockPacks = 0;
-    std::int32_t StarSeaUnlockCombatPower = 0;
-    std::shared_ptr<OpenTimeSetting> TreasuryOpenTime = std::make_shared<OpenTimeSetting>();
-    std::int32_t TreasuryRequiredCombatPower = 0;
-    std::int32_t TreasuryDailyLossCap = 0;
-    std::int32_t TreasuryMaxWins = 0;
-    double TreasuryMatchingTimeLimit = 0;
-    std::int32_t TreasuryImmediatePlayers = 0;
-    double TreasuryMaxMatchInterval = 0;
-    std::int32_t TreasuryWinGold = 0;
-    std::optional<std::vector<std::int32_t>> FirstPveDrawOrder;
-    std::optional<std::vector<std::int32_t>> SecondPveDrawOrder;
-    std::optional<std::vector<std::int32_t>> ThirdPveDrawOrder;
-    std::int32_t MeijiIllusionBoxUnlockCombatPower = 0;
-    std::int32_t BillBalloonUnlockCombatPower = 0;
-    std::int32_t PetrelBlessingUnlockCombatPower = 0;
-    std::int32_t LeilaWishUnlockCombatPower = 0;
-    std::int32_t MiraFortuneUnlockPacks = 0;
-    std::int32_t MeijiIllusionBoxPrice = 0;
-    std::int32_t BillBalloonPrice = 0;
-    std::int32_t PetrelBlessingPrice = 0;
-    std::int32_t LeilaWishPrice = 0;
-    std::int32_t MiraFortunePrice = 0;
-    std::int32_t BillBalloonVitalityBonus = 0;
-    std::int32_t BillBalloonVitalityCapBonus = 0;
-    std::int32_t BillBalloonBalloonRecoveryBonus = 0;
-    std::int32_t PetrelBlessingGoldBonus = 0;
-    std::int32_t MiraFortuneGoldBonus = 0;
-    std::int32_t LeilaWishIncomeBonusPercent = 35;
-    std::int32_t MeijiIllusionBoxDustBonusPercent = 25;
-    std::int32_t MeijiIllusionBoxExtraDecks = 0;
-    std::int32_t PetrelBlessingIncomeBonusPercent = 100;
-    std::int32_t LeilaWishIncomeCap = 0;
-    std::int32_t MeijiIllusionBoxDustCap = 0;
-    std::shared_ptr<LeagueOpenTimeSetting> WeeklyMatchOpenTime;
-    double WeeklyMatchMatchingTimeLimit = 0;
-    std::optional<std::vector<std::shared_ptr<WeeklyMatchRankReward>>> WeeklyMatchRankRewards;
-    double WeeklyMatchMaxMatchInterval = 0;
-    std::int32_t WeeklyMatchImmediatePlayers = 0;
-    std::int32_t WeeklyMatchWinGold = 0;
-    std::int32_t MeijiIllusionBoxInitialDust = 0;
-    std::int32_t LeilaWishInitialGold = 0;
-    std::int32_t BillBalloonGoldBonus = 0;
-    std::shared_ptr<MeteorBoutConfig> MeteorBoutSettings;
-    std::optional<std::vector<std::shared_ptr<WeeklyMatchRankReward>>> WeeklyMatchNewcomerRankRewards;
-    std::shared_ptr<OpenTimeSetting> FunMatchOpenTime;
-    std::int32_t NewcomerMinutes = 0;
-    std::shared_ptr<MatchEventFixedReward> EventFixedRewards;
-    std::shared_ptr<MagicBoxDuelAiSetting> MagicBoxDuelAiConfig;
-    std::int32_t SmallStageWinExp = 0;
-    std::int32_t MediumStageWinExp = 0;
-    std::int32_t LargeStageWinExp = 0;
-    std::optional<std::vector<std::shared_ptr<ExperienceRankSetting>>> ExperienceRankSettings;
-    std::int32_t TreasuryOpenStartTime = 0;
-    std::int32_t TreasuryOpenEndTime = 0;
-    std::int32_t TreasuryAiMatchMaxWait = 0;
-    std::int32_t TreasuryAiMatchMaxWins = 0;
-    std::optional<std::vector<std::shared_ptr<TreasuryOpenSetting>>> TreasuryAiMatchRules;
-    std::int32_t PvpMaxRewardedMatches = 0;
-    std::int32_t WeeklyMatchAiMatchMaxWait = 0;
-    std::int32_t WeeklyMatchAiMatchMaxWins = 0;
-    std::optional<std::vector<std::shared_ptr<WeeklyMatchOpenSetting>>> WeeklyMatchAiMatchRules;
-    std::int32_t NewAccountInitialGold = 0;
+    SETTING_FIELDS(
+        (Int, std::int32_t, ConfigVersion, 27)
+        (Int, std::int32_t, ClosedBetaCompensationBatch, 112)
+        (List, std::optional<std::vector<std::shared_ptr<AreaServerlist>>>, AreaServerConfig, 8)
+        (List, std::optional<std::vector<std::shared_ptr<ChannelDownloadUrl>>>, ChannelDownloadUrls, 21)
+        (Int, std::int32_t, ReplayExpiryTime, 23, 6)
+        (Int, std::int32_t, PveBattleTimeoutSeconds, 1, 99)
+        (Int, std::int32_t, PlayerDisconnectTimeoutSeconds, 2, 99)
+        (Int, std::int32_t, InitialVitality, 3, 99)
+        (Int, std::int32_t, VitalityCap, 4, 99)
+        (Int, std::int32_t, VitalityRecoveryInterval, 5, 99)
+        (Int, std::int32_t, VitalityBalloonRefreshHours, 6, 12)
+        (Int, std::int32_t, VitalityBalloonAmount, 7, 6)
+        (Int, std::int32_t, MonthlyCardDailyDiamonds, 9, 99)
+        (Int, std::int32_t, PvpMinCombatPower, 10, 99)
+        (Int, std::int32_t, StarSeaExpeditionUnlockWins, 11, 99)
+        (Int, std::int32_t, InitialRankTierScore, 12)
+        (List, std::optional<std::vector<std::shared_ptr<RarityWeight>>>, DrawRarityOdds, 13)
+        (List, std::optional<std::vector<std::shared_ptr<CardConfig>>>, StarterPacks, 14)
+        (List, std::optional<std::vector<std::int32_t>>, RankTierScoreThresholds, 15)
+        (Int, std::int32_t, SuggestedLowCostCreatureCount, 16, 10)
+        (Int, std::int32_t, SuggestedDeckCreatureCount, 17, 18)
+        (Bean, std::shared_ptr<RarityWeight>, CombatPowerPerRarity, 18)
+        (List, std::optional<std::vector<std::shared_ptr<RarityWeight>>>, MysteryShopSlotOdds, 19)
+        (Bean, std::shared_ptr<RarityWeight>, DustBuyPrice, 20)
+        (Bean, std::shared_ptr<RarityWeight>, DustConvertPrice, 22)
+        (Int, std::int32_t, DustShopRefreshHours, 24)
+        (Int, std::int32_t, MaxDecksPerPlayer, 25, 10)
+        (Int, std::int32_t, DeckSizeLimit, 30, 30)
+        (Bean, std::shared_ptr<DeckRecord>, StarterDeck, 31)
+        (Int, std::int32_t, WildsOverlordUnlockWins, 32)
+        (Double, double, PointsMatchMatchingTimeLimit, 33, 60.0)
+        (Float, float, PointsMatchRoundTimeLimit, 34, 45.0f)
+        (Float, float, PointsMatchEnterBattleTimeLimit, 35, 15.0f)
+        (Double, double, FunMatchMatchingTimeLimit, 1033)
+        (Float, float, FunMatchRoundTimeLimit, 1034, 45.0f)
+        (Float, float, FunMatchEnterBattleTimeLimit, 1035, 15.0f)
+        (Bean, std::shared_ptr<OpenTimeSetting>, PvpOpenTime, 36)
+        (Int, std::int32_t, DailyPointsMatchLimit, 37)
+        (Int, std::int32_t, DailyFunMatchLimit, 41)
+        (Int, std::int32_t, PointsMatchWinGold, 38)
+        (Int, std::int32_t, PointsMatchLossGold, 39)
+        (Int, std::int32_t, PointsMatchRequiredCombatPower, 40)
+        (Int, std::int32_t, FunMatchTier2AiCombatPower, 44)
+        (Int, std::int32_t, FunMatchTier3AiCombatPower, 42)
+        (Int, std::int32_t, FunMatchWinGold, 43)
+        (Int, std::int32_t, FunMatchLossGold, 45)
+        (Int, std::int32_t, PointsMatchMaxScoreGap, 46)
+        (Int, std::int32_t, PointsMatchImmediatePlayers, 47)
+        (Double, double, PointsMatchMaxMatchInterval, 48)
+        (Int, std::int32_t, PointsMatchTier3AiScoreCap, 49)
+        (Int, std::int32_t, PointsMatchTier2AiScoreCap, 50)
+        (Int, std::int32_t, PointsMatchTier1AiScoreCap, 51)
+        (Int, std::int32_t, PointsMatchFallbackPlayers, 52)
+        (Double, double, PointsMatchFallbackInterval, 53)
+        (Double, double, FunMatchMaxMatchInterval, 54)
+        (Int, std::int32_t, FunMatchImmediatePlayers, 55)
+        (Int, std::int32_t, FunMatchMaxCombatPowerGap, 56)
+        (Int, std::int32_t, FunMatchCombatPowerRandomRange, 57)
+        (Int, std::int32_t, MinPacksForLegendary, 58)
+        (Int, std::int32_t, MaxPacksForLegendary, 59)
+        (Int, std::int32_t, MinPacksForEpic, 60)
+        (Int, std::int32_t, MaxPacksForEpic, 61)
+        (Int, std::int32_t, DustBlackMarketRefreshHours, 62)
+        (List, std::optional<std::vector<std::shared_ptr<RarityWeight>>>, BlackMarketSlotOdds, 63)
+        (Int, std::int32_t, BlackMarketUnlockPacks, 64)
+        (Int, std::int32_t, StarSeaUnlockCombatPower, 65)
+        (Bean, std::shared_ptr<OpenTimeSetting>, TreasuryOpenTime, 66, std::make_shared<OpenTimeSetting>())
+        (Int, std::int32_t, TreasuryRequiredCombatPower, 67)
+        (Int, std::int32_t, TreasuryDailyLossCap, 68)
+        (Int, std::int32_t, TreasuryMaxWins, 69)
+        (Double, double, TreasuryMatchingTimeLimit, 70)
+        (Int, std::int32_t, TreasuryImmediatePlayers, 71)
+        (Double, double, TreasuryMaxMatchInterval, 72)
+        (Int, std::int32_t, TreasuryWinGold, 73)
+        (List, std::optional<std::vector<std::int32_t>>, FirstPveDrawOrder, 74)
+        (List, std::optional<std::vector<std::int32_t>>, SecondPveDrawOrder, 75)
+        (List, std::optional<std::vector<std::int32_t>>, ThirdPveDrawOrder, 76)
+        (Int, std::int32_t, MeijiIllusionBoxUnlockCombatPower, 77)
+        (Int, std::int32_t, BillBalloonUnlockCombatPower, 78)
+        (Int, std::int32_t, PetrelBlessingUnlockCombatPower, 79)
+        (Int, std::int32_t, LeilaWishUnlockCombatPower, 80)
+        (Int, std::int32_t, MiraFortuneUnlockPacks, 81)
+        (Int, std::int32_t, MeijiIllusionBoxPrice, 87)
+        (Int, std::int32_t, BillBalloonPrice, 88)
+        (Int, std::int32_t, PetrelBlessingPrice, 89)
+        (Int, std::int32_t, LeilaWishPrice, 90)
+        (Int, std::int32_t, MiraFortunePrice, 91)
+        (Int, std::int32_t, BillBalloonVitalityBonus, 92)
+        (Int, std::int32_t, BillBalloonVitalityCapBonus, 93)
+        (Int, std::int32_t, BillBalloonBalloonRecoveryBonus, 94)
+        (Int, std::int32_t, PetrelBlessingGoldBonus, 95)
+        (Int, std::int32_t, MiraFortuneGoldBonus, 96)
+        (Int, std::int32_t, LeilaWishIncomeBonusPercent, 97, 35)
+        (Int, std::int32_t, MeijiIllusionBoxDustBonusPercent, 98, 25)
+        (Int, std::int32_t, MeijiIllusionBoxExtraDecks, 108)
+        (Int, std::int32_t, PetrelBlessingIncomeBonusPercent, 99, 100)
+        (Int, std::int32_t, LeilaWishIncomeCap, 100)
+        (Int, std::int32_t, MeijiIllusionBoxDustCap, 101)
+        (Bean, std::shared_ptr<LeagueOpenTimeSetting>, WeeklyMatchOpenTime, 102)
+        (Double, double, WeeklyMatchMatchingTimeLimit, 103)
+        (List, std::optional<std::vector<std::shared_ptr<WeeklyMatchRankReward>>>, WeeklyMatchRankRewards, 104)
+        (Double, double, WeeklyMatchMaxMatchInterval, 105)
+        (Int, std::int32_t, WeeklyMatchImmediatePlayers, 106)
+        (Int, std::int32_t, WeeklyMatchWinGold, 107)
+        (Int, std::int32_t, MeijiIllusionBoxInitialDust, 110)
+        (Int, std::int32_t, LeilaWishInitialGold, 109)
+        (Int, std::int32_t, BillBalloonGoldBonus, 113)
+        (Bean, std::shared_ptr<MeteorBoutConfig>, MeteorBoutSettings, 111)
+        (List, std::optional<std::vector<std::shared_ptr<WeeklyMatchRankReward>>>, WeeklyMatchNewcomerRankRewards, 120)
+        (Bean, std::shared_ptr<OpenTimeSetting>, FunMatchOpenTime, 121)
+        (Int, std::int32_t, NewcomerMinutes, 122)
+        (Bean, std::shared_ptr<MatchEventFixedReward>, EventFixedRewards, 123)
+        (Bean, std::shared_ptr<MagicBoxDuelAiSetting>, MagicBoxDuelAiConfig, 124)
+        (Int, std::int32_t, SmallStageWinExp, 125)
+        (Int, std::int32_t, MediumStageWinExp, 126)
+        (Int, std::int32_t, LargeStageWinExp, 127)
+        (List, std::optional<std::vector<std::shared_ptr<ExperienceRankSetting>>>, ExperienceRankSettings, 128)
+        (Int, std::int32_t, TreasuryOpenStartTime, 129)
+        (Int, std::int32_t, TreasuryOpenEndTime, 130)
+        (Int, std::int32_t, TreasuryAiMatchMaxWait, 131)
+        (Int, std::int32_t, TreasuryAiMatchMaxWins, 132)
+        (List, std::optional<std::vector<std::shared_ptr<TreasuryOpenSetting>>>, TreasuryAiMatchRules, 133)
+        (Int, std::int32_t, PvpMaxRewardedMatches, 134)
+        (Int, std::int32_t, WeeklyMatchAiMatchMaxWait, 135)
+        (Int, std::int32_t, WeeklyMatchAiMatchMaxWins, 136)
+        (List, std::optional<std::vector<std::shared_ptr<WeeklyMatchOpenSetting>>>, WeeklyMatchAiMatchRules, 137)
+        (Int, std::int32_t, NewAccountInitialGold, 138))
 
     // The designers' defaults (only their tools call this).
     void InitDefaultData();
@@ -333,137 +299,6 @@ struct MiscGameData {
     // The 1-based rank tier of a score: the position of the first threshold above it, or the number of
     // thresholds when none is (0 for none; an absent list counts as empty).
     std::int32_t GetRankTierForScore(std::int32_t score) const;
-
-    template <class V>
-    void Fields(V& v) {
-        v.Int("ConfigVersion", ConfigVersion, Pb{27});
-        v.Int("ClosedBetaCompensationBatch", ClosedBetaCompensationBatch, Pb{112});
-        v.List("AreaServerConfig", AreaServerConfig, Pb{8});
-        v.List("ChannelDownloadUrls", ChannelDownloadUrls, Pb{21});
-        v.Int("ReplayExpiryTime", ReplayExpiryTime, Pb{23});
-        v.Int("PveBattleTimeoutSeconds", PveBattleTimeoutSeconds, Pb{1});
-        v.Int("PlayerDisconnectTimeoutSeconds", PlayerDisconnectTimeoutSeconds, Pb{2});
-        v.Int("InitialVitality", InitialVitality, Pb{3});
-        v.Int("VitalityCap", VitalityCap, Pb{4});
-        v.Int("VitalityRecoveryInterval", VitalityRecoveryInterval, Pb{5});
-        v.Int("VitalityBalloonRefreshHours", VitalityBalloonRefreshHours, Pb{6});
-        v.Int("VitalityBalloonAmount", VitalityBalloonAmount, Pb{7});
-        v.Int("MonthlyCardDailyDiamonds", MonthlyCardDailyDiamonds, Pb{9});
-        v.Int("PvpMinCombatPower", PvpMinCombatPower, Pb{10});
-        v.Int("StarSeaExpeditionUnlockWins", StarSeaExpeditionUnlockWins, Pb{11});
-        v.Int("InitialRankTierScore", InitialRankTierScore, Pb{12});
-        v.List("DrawRarityOdds", DrawRarityOdds, Pb{13});
-        v.List("StarterPacks", StarterPacks, Pb{14});
-        v.List("RankTierScoreThresholds", RankTierScoreThresholds, Pb{15});
-        v.Int("SuggestedLowCostCreatureCount", SuggestedLowCostCreatureCount, Pb{16});
-        v.Int("SuggestedDeckCreatureCount", SuggestedDeckCreatureCount, Pb{17});
-        v.Bean("CombatPowerPerRarity", CombatPowerPerRarity, Pb{18});
-        v.List("MysteryShopSlotOdds", MysteryShopSlotOdds, Pb{19});
-        v.Bean("DustBuyPrice", DustBuyPrice, Pb{20});
-        v.Bean("DustConvertPrice", DustConvertPrice, Pb{22});
-        v.Int("DustShopRefreshHours", DustShopRefreshHours, Pb{24});
-        v.Int("MaxDecksPerPlayer", MaxDecksPerPlayer, Pb{25});
-        v.Int("DeckSizeLimit", DeckSizeLimit, Pb{30});
-        v.Bean("StarterDeck", StarterDeck, Pb{31});
-        v.Int("WildsOverlordUnlockWins", WildsOverlordUnlockWins, Pb{32});
-        v.Double("PointsMatchMatchingTimeLimit", PointsMatchMatchingTimeLimit, Pb{33});
-        v.Float("PointsMatchRoundTimeLimit", PointsMatchRoundTimeLimit, Pb{34});
-        v.Float("PointsMatchEnterBattleTimeLimit", PointsMatchEnterBattleTimeLimit, Pb{35});
-        v.Double("FunMatchMatchingTimeLimit", FunMatchMatchingTimeLimit, Pb{1033});
-        v.Float("FunMatchRoundTimeLimit", FunMatchRoundTimeLimit, Pb{1034});
-        v.Float("FunMatchEnterBattleTimeLimit", FunMatchEnterBattleTimeLimit, Pb{1035});
-        v.Bean("PvpOpenTime", PvpOpenTime, Pb{36});
-        v.Int("DailyPointsMatchLimit", DailyPointsMatchLimit, Pb{37});
-        v.Int("DailyFunMatchLimit", DailyFunMatchLimit, Pb{41});
-        v.Int("PointsMatchWinGold", PointsMatchWinGold, Pb{38});
-        v.Int("PointsMatchLossGold", PointsMatchLossGold, Pb{39});
-        v.Int("PointsMatchRequiredCombatPower", PointsMatchRequiredCombatPower, Pb{40});
-        v.Int("FunMatchTier2AiCombatPower", FunMatchTier2AiCombatPower, Pb{44});
-        v.Int("FunMatchTier3AiCombatPower", FunMatchTier3AiCombatPower, Pb{42});
-        v.Int("FunMatchWinGold", FunMatchWinGold, Pb{43});
-        v.Int("FunMatchLossGold", FunMatchLossGold, Pb{45});
-        v.Int("PointsMatchMaxScoreGap", PointsMatchMaxScoreGap, Pb{46});
-        v.Int("PointsMatchImmediatePlayers", PointsMatchImmediatePlayers, Pb{47});
-        v.Double("PointsMatchMaxMatchInterval", PointsMatchMaxMatchInterval, Pb{48});
-        v.Int("PointsMatchTier3AiScoreCap", PointsMatchTier3AiScoreCap, Pb{49});
-        v.Int("PointsMatchTier2AiScoreCap", PointsMatchTier2AiScoreCap, Pb{50});
-        v.Int("PointsMatchTier1AiScoreCap", PointsMatchTier1AiScoreCap, Pb{51});
-        v.Int("PointsMatchFallbackPlayers", PointsMatchFallbackPlayers, Pb{52});
-        v.Double("PointsMatchFallbackInterval", PointsMatchFallbackInterval, Pb{53});
-        v.Double("FunMatchMaxMatchInterval", FunMatchMaxMatchInterval, Pb{54});
-        v.Int("FunMatchImmediatePlayers", FunMatchImmediatePlayers, Pb{55});
-        v.Int("FunMatchMaxCombatPowerGap", FunMatchMaxCombatPowerGap, Pb{56});
-        v.Int("FunMatchCombatPowerRandomRange", FunMatchCombatPowerRandomRange, Pb{57});
-        v.Int("MinPacksForLegendary", MinPacksForLegendary, Pb{58});
-        v.Int("MaxPacksForLegendary", MaxPacksForLegendary, Pb{59});
-        v.Int("MinPacksForEpic", MinPacksForEpic, Pb{60});
-        v.Int("MaxPacksForEpic", MaxPacksForEpic, Pb{61});
-        v.Int("DustBlackMarketRefreshHours", DustBlackMarketRefreshHours, Pb{62});
-        v.List("BlackMarketSlotOdds", BlackMarketSlotOdds, Pb{63});
-        v.Int("BlackMarketUnlockPacks", BlackMarketUnlockPacks, Pb{64});
-        v.Int("StarSeaUnlockCombatPower", StarSeaUnlockCombatPower, Pb{65});
-        v.Bean("TreasuryOpenTime", TreasuryOpenTime, Pb{66});
-        v.Int("TreasuryRequiredCombatPower", TreasuryRequiredCombatPower, Pb{67});
-        v.Int("TreasuryDailyLossCap", TreasuryDailyLossCap, Pb{68});
-        v.Int("TreasuryMaxWins", TreasuryMaxWins, Pb{69});
-        v.Double("TreasuryMatchingTimeLimit", TreasuryMatchingTimeLimit, Pb{70});
-        v.Int("TreasuryImmediatePlayers", TreasuryImmediatePlayers, Pb{71});
-        v.Double("TreasuryMaxMatchInterval", TreasuryMaxMatchInterval, Pb{72});
-        v.Int("TreasuryWinGold", TreasuryWinGold, Pb{73});
-        v.List("FirstPveDrawOrder", FirstPveDrawOrder, Pb{74});
-        v.List("SecondPveDrawOrder", SecondPveDrawOrder, Pb{75});
-        v.List("ThirdPveDrawOrder", ThirdPveDrawOrder, Pb{76});
-        v.Int("MeijiIllusionBoxUnlockCombatPower", MeijiIllusionBoxUnlockCombatPower, Pb{77});
-        v.Int("BillBalloonUnlockCombatPower", BillBalloonUnlockCombatPower, Pb{78});
-        v.Int("PetrelBlessingUnlockCombatPower", PetrelBlessingUnlockCombatPower, Pb{79});
-        v.Int("LeilaWishUnlockCombatPower", LeilaWishUnlockCombatPower, Pb{80});
-        v.Int("MiraFortuneUnlockPacks", MiraFortuneUnlockPacks, Pb{81});
-        v.Int("MeijiIllusionBoxPrice", MeijiIllusionBoxPrice, Pb{87});
-        v.Int("BillBalloonPrice", BillBalloonPrice, Pb{88});
-        v.Int("PetrelBlessingPrice", PetrelBlessingPrice, Pb{89});
-        v.Int("LeilaWishPrice", LeilaWishPrice, Pb{90});
-        v.Int("MiraFortunePrice", MiraFortunePrice, Pb{91});
-        v.Int("BillBalloonVitalityBonus", BillBalloonVitalityBonus, Pb{92});
-        v.Int("BillBalloonVitalityCapBonus", BillBalloonVitalityCapBonus, Pb{93});
-        v.Int("BillBalloonBalloonRecoveryBonus", BillBalloonBalloonRecoveryBonus, Pb{94});
-        v.Int("PetrelBlessingGoldBonus", PetrelBlessingGoldBonus, Pb{95});
-        v.Int("MiraFortuneGoldBonus", MiraFortuneGoldBonus, Pb{96});
-        v.Int("LeilaWishIncomeBonusPercent", LeilaWishIncomeBonusPercent, Pb{97});
-        v.Int("MeijiIllusionBoxDustBonusPercent", MeijiIllusionBoxDustBonusPercent, Pb{98});
-        v.Int("MeijiIllusionBoxExtraDecks", MeijiIllusionBoxExtraDecks, Pb{108});
-        v.Int("PetrelBlessingIncomeBonusPercent", PetrelBlessingIncomeBonusPercent, Pb{99});
-        v.Int("LeilaWishIncomeCap", LeilaWishIncomeCap, Pb{100});
-        v.Int("MeijiIllusionBoxDustCap", MeijiIllusionBoxDustCap, Pb{101});
-        v.Bean("WeeklyMatchOpenTime", WeeklyMatchOpenTime, Pb{102});
-        v.Double("WeeklyMatchMatchingTimeLimit", WeeklyMatchMatchingTimeLimit, Pb{103});
-        v.List("WeeklyMatchRankRewards", WeeklyMatchRankRewards, Pb{104});
-        v.Double("WeeklyMatchMaxMatchInterval", WeeklyMatchMaxMatchInterval, Pb{105});
-        v.Int("WeeklyMatchImmediatePlayers", WeeklyMatchImmediatePlayers, Pb{106});
-        v.Int("WeeklyMatchWinGold", WeeklyMatchWinGold, Pb{107});
-        v.Int("MeijiIllusionBoxInitialDust", MeijiIllusionBoxInitialDust, Pb{110});
-        v.Int("LeilaWishInitialGold", LeilaWishInitialGold, Pb{109});
-        v.Int("BillBalloonGoldBonus", BillBalloonGoldBonus, Pb{113});
-        v.Bean("MeteorBoutSettings", MeteorBoutSettings, Pb{111});
-        v.List("WeeklyMatchNewcomerRankRewards", WeeklyMatchNewcomerRankRewards, Pb{120});
-        v.Bean("FunMatchOpenTime", FunMatchOpenTime, Pb{121});
-        v.Int("NewcomerMinutes", NewcomerMinutes, Pb{122});
-        v.Bean("EventFixedRewards", EventFixedRewards, Pb{123});
-        v.Bean("MagicBoxDuelAiConfig", MagicBoxDuelAiConfig, Pb{124});
-        v.Int("SmallStageWinExp", SmallStageWinExp, Pb{125});
-        v.Int("MediumStageWinExp", MediumStageWinExp, Pb{126});
-        v.Int("LargeStageWinExp", LargeStageWinExp, Pb{127});
-        v.List("ExperienceRankSettings", ExperienceRankSettings, Pb{128});
-        v.Int("TreasuryOpenStartTime", TreasuryOpenStartTime, Pb{129});
-        v.Int("TreasuryOpenEndTime", TreasuryOpenEndTime, Pb{130});
-        v.Int("TreasuryAiMatchMaxWait", TreasuryAiMatchMaxWait, Pb{131});
-        v.Int("TreasuryAiMatchMaxWins", TreasuryAiMatchMaxWins, Pb{132});
-        v.List("TreasuryAiMatchRules", TreasuryAiMatchRules, Pb{133});
-        v.Int("PvpMaxRewardedMatches", PvpMaxRewardedMatches, Pb{134});
-        v.Int("WeeklyMatchAiMatchMaxWait", WeeklyMatchAiMatchMaxWait, Pb{135});
-        v.Int("WeeklyMatchAiMatchMaxWins", WeeklyMatchAiMatchMaxWins, Pb{136});
-        v.List("WeeklyMatchAiMatchRules", WeeklyMatchAiMatchRules, Pb{137});
-        v.Int("NewAccountInitialGold", NewAccountInitialGold, Pb{138});
-    }
 };
 
 // ---- Computer-opponent records ----

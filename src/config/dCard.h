@@ -52,6 +52,16 @@ protected:
         v.String("Description", Description, Pb{10});
     }
 
+    // The art placement columns both kinds carry, each kind's file at its own place.
+    template <class V>
+    void ArtPlacementFields(V& v) {
+        v.Float("StripArtOffsetX", StripArtOffsetX, Pb{131});
+        v.Float("StripArtOffsetY", StripArtOffsetY, Pb{132});
+        v.Float("IconOffsetX", IconOffsetX, Pb{133});
+        v.Float("IconOffsetY", IconOffsetY, Pb{134});
+        v.Float("IconScale", IconScale, Pb{135});
+    }
+
     // Takes every shared property of `base`, under the twinkle copy's id (wrapping like the game's 32-bit ids).
     void CopySharedAsTwinkle(const dCard& base) {
         *this = base;

@@ -42,11 +42,7 @@ struct dCard_Other : dCard {
         v.Bool("ResolveAtRoundEnd", ResolveAtRoundEnd, Pb{104});
         v.String("Effect1", Effect1, Pb{105});
         v.String("Effect2", Effect2, Pb{106});
-        v.Float("StripArtOffsetX", StripArtOffsetX, Pb{131});
-        v.Float("StripArtOffsetY", StripArtOffsetY, Pb{132});
-        v.Float("IconOffsetX", IconOffsetX, Pb{133});
-        v.Float("IconOffsetY", IconOffsetY, Pb{134});
-        v.Float("IconScale", IconScale, Pb{135});
+        ArtPlacementFields(v);
         v.String("version", version, Pb{20});
         v.Float("DrawRateMultiplier", DrawRateMultiplier, Pb{21});
         v.Float("UseFloorValue", UseFloorValue, Pb{205});

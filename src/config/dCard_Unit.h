@@ -45,11 +45,7 @@ struct dCard_Unit : dCard {
         SharedFields(v);
         v.Float("BattleCardOffsetX", BattleCardOffsetX, Pb{123});
         v.Float("BattleCardOffsetY", BattleCardOffsetY, Pb{124});
-        v.Float("StripArtOffsetX", StripArtOffsetX, Pb{131});
-        v.Float("StripArtOffsetY", StripArtOffsetY, Pb{132});
-        v.Float("IconOffsetX", IconOffsetX, Pb{133});
-        v.Float("IconOffsetY", IconOffsetY, Pb{134});
-        v.Float("IconScale", IconScale, Pb{135});
+        ArtPlacementFields(v);
         v.Bean("Data", Data, Pb{101});
         v.Bean("BoundTriggerEffects", BoundTriggerEffects, Pb{102});
         v.Int("InnateBuff", InnateBuff, Pb{103});

@@ -904,10 +904,14 @@ OLDER_LINK_RECORD(MsgBuyShopGoodsResult,
     (Int, std::int32_t, Result, 3)
     (List, std::vector<std::vector<std::uint8_t>>, PurchaseResults, 4));
 
-OLDER_LINK_RECORD(MsgBuyLevelGiftResult,
-    (Int, std::int32_t, GiftId, 1)
-    (Int, std::int32_t, Result, 2)
-    (List, std::vector<std::vector<std::uint8_t>>, ClaimResults, 3));
+// The three gift answers (a level gift bought, a gift and a points gift claimed) are one shape: the gift,
+// the result and the serialised items it gave.
+#define OLDER_GIFT_CLAIM_RESULT_FIELDS \
+    (Int, std::int32_t, GiftId, 1)     \
+    (Int, std::int32_t, Result, 2)     \
+    (List, std::vector<std::vector<std::uint8_t>>, ClaimResults, 3)
+
+OLDER_LINK_RECORD(MsgBuyLevelGiftResult, OLDER_GIFT_CLAIM_RESULT_FIELDS);
 
 OLDER_LINK_RECORD(MsgEventVictoryReward,
     (Int, std::int32_t, RewardAmount, 1)
@@ -989,19 +993,13 @@ OLDER_LINK_RECORD(MsgClaimTaskResult,
     (Int, std::int32_t, Result, 3)
     (List, std::vector<std::vector<std::uint8_t>>, ClaimResults, 4));
 
-OLDER_LINK_RECORD(MsgClaimGiftResult,
-    (Int, std::int32_t, GiftId, 1)
-    (Int, std::int32_t, Result, 2)
-    (List, std::vector<std::vector<std::uint8_t>>, ClaimResults, 3));
+OLDER_LINK_RECORD(MsgClaimGiftResult, OLDER_GIFT_CLAIM_RESULT_FIELDS);
 
 OLDER_LINK_RECORD(MsgClaimPointsGift,
     (Int, std::int32_t, GiftId, 1)
     (Int, std::int32_t, ChosenRewardIndex, 2));
 
-OLDER_LINK_RECORD(MsgClaimPointsGiftResult,
-    (Int, std::int32_t, GiftId, 1)
-    (Int, std::int32_t, Result, 2)
-    (List, std::vector<std::vector<std::uint8_t>>, ClaimResults, 3));
+OLDER_LINK_RECORD(MsgClaimPointsGiftResult, OLDER_GIFT_CLAIM_RESULT_FIELDS);
 
 OLDER_LINK_RECORD(MsgClaimPointsMatchGiftResult,
     (Int, std::int32_t, PointsMatchTier, 1)

@@ -80,9 +80,7 @@ void ResReconnectFightHandler::Action() {
     if (Networker::Instance().IsConnected()) {
         if (auto reconnect = LinkSystems::ReconnectSystem()) reconnect->ResetStatus();
     }
-    auto battle = Require<BattleHook>();
-    if (!battle) return;
-    battle->OnReconnectFight(SharedMsg());
+    Forward<BattleHook>(&BattleHook::OnReconnectFight);
 }
 
 void ResStartRoundHandler::Action() {

@@ -13,9 +13,7 @@ void ResMatchPvpHandler::Action() {
         type > static_cast<std::int32_t>(FightType::PvpMeteorBout)) {
         return;
     }
-    auto pvp = Require<PvpHook>();
-    if (!pvp) return;
-    pvp->ResMatchPVP(SharedMsg());
+    Forward<PvpHook>(&PvpHook::ResMatchPVP);
 }
 
 void ResMatchHandler::Action() {
@@ -31,18 +29,14 @@ void ResMatchHandler::Action() {
 void ResEnterPvpHandler::Action() {
     switch (static_cast<FightType>(Msg().FightType())) {
         case FightType::PvpTreasury:
-            if (auto treasury = Require<TreasuryHook>()) treasury->onResEnterPvpHandler(SharedMsg());
-            return;
+            return Forward<TreasuryHook>(&TreasuryHook::onResEnterPvpHandler);
         case FightType::PvpWeeklyMatch:
-            if (auto week = Require<WeekMatchHook>()) week->onResEnterPvpHandler(SharedMsg());
-            return;
+            return Forward<WeekMatchHook>(&WeekMatchHook::onResEnterPvpHandler);
         case FightType::PvpPointsMatch:
         case FightType::PvpFunMatch:
-            if (auto pvp = Require<PvpHook>()) pvp->ResEnterPVP(SharedMsg());
-            return;
+            return Forward<PvpHook>(&PvpHook::ResEnterPVP);
         case FightType::PvpMeteorBout:
-            if (auto box = Require<MagicBoxHook>()) box->onResEnterPvpHandler(SharedMsg());
-            return;
+            return Forward<MagicBoxHook>(&MagicBoxHook::onResEnterPvpHandler);
         default:
             return;
     }

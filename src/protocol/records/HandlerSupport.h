@@ -59,6 +59,13 @@ protected:
         return RequireHooks<Hs...>(Who());
     }
 
+    // Passes the held message, shared, to `method` of the hook H; without that hook, Require's error line
+    // and nothing else.
+    template <class H, class Method>
+    void Forward(Method method) const {
+        if (auto hook = Require<H>()) (hook.get()->*method)(SharedMsg());
+    }
+
     // Passes `entry`, when there is one, to `method` of the hook H.
     template <class H, class T, class Method>
     void PassPresent(const std::shared_ptr<T>& entry, Method method) const {
@@ -109,9 +116,7 @@ protected:
 template <class M, class H, auto method>
 class ForwardHandlerOf : public SharedHandlerOf<M> {
 public:
-    void Action() override {
-        if (auto hook = this->template Require<H>()) (hook.get()->*method)(this->SharedMsg());
-    }
+    void Action() override { this->template Forward<H>(method); }
 };
 
 // The handler class `Name` of the message `M` that hands the message to `H::method`.

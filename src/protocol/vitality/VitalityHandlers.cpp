@@ -7,9 +7,7 @@
 
 void ResVitalityHandler::Action() {
     if (auto player = Require<PlayerHook>()) player->SetTodayBuyEnergyCount(Msg().BuyNum());
-    auto pve = Require<PveHook>();
-    if (!pve) return;
-    pve->InitStamina(SharedMsg());
+    Forward<PveHook>(&PveHook::InitStamina);
 }
 
 void ResBuyVitalityHandler::Action() {
