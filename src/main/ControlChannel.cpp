@@ -59,6 +59,23 @@ std::optional<engine::Vector2> TouchPoint(const control::Target& target, const c
     return at;
 }
 
+// A name resolved and the point where a finger touches it; none, with `error` set, when either fails.
+struct Touch {
+    control::Target target;
+    engine::Vector2 at;
+
+    // What the recording names: the object's path, or for a bare point what lies there.
+    std::string RecordedPath() const { return target.object != nullptr ? target.path : control::PathAt(at); }
+};
+
+std::optional<Touch> ResolveTouch(const std::string& name, const char* verb, std::string& error) {
+    std::optional<control::Target> target = control::Resolve(name, error);
+    if (!target) return std::nullopt;
+    const std::optional<engine::Vector2> at = TouchPoint(*target, verb, error);
+    if (!at) return std::nullopt;
+    return Touch{std::move(*target), *at};
+}
+
 std::optional<double> Number(const std::string& text) {
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
@@ -616,20 +633,19 @@ std::optional<ControlChannel::Json> ControlChannel::Dispatch(const std::vector<s
 std::optional<ControlChannel::Json> ControlChannel::Tap(const std::vector<std::string>& w) {
     if (w.size() != 2) return Refuse("tap takes NAME, PATH or X,Y");
     std::string error;
-    const std::optional<control::Target> target = control::Resolve(w[1], error);
-    if (!target) return Refuse(error);
-    const std::optional<engine::Vector2> at = TouchPoint(*target, "tapped", error);
-    if (!at) return Refuse(error);
-    if (target->object != nullptr) {
-        if (!control::Describe(*target->object).value("enabled", true)) return Refuse(target->path + " is not enabled");
-        recordedTarget_ = w[1].rfind("card:", 0) == 0 || w[1].rfind("cell:", 0) == 0 || w[1] == "strike" ? w[1] : target->path;
+    const std::optional<Touch> touch = ResolveTouch(w[1], "tapped", error);
+    if (!touch) return Refuse(error);
+    const control::Target& target = touch->target;
+    if (target.object != nullptr) {
+        if (!control::Describe(*target.object).value("enabled", true)) return Refuse(target.path + " is not enabled");
+        recordedTarget_ = w[1].rfind("card:", 0) == 0 || w[1].rfind("cell:", 0) == 0 || w[1] == "strike" ? w[1] : target.path;
     } else {
-        recordedTarget_ = control::PathAt(*at);
+        recordedTarget_ = touch->RecordedPath();
     }
     BeginAction();
-    finger_.Down(*at);
-    const std::string path = target->path;
-    const engine::Vector2 point = *at;
+    finger_.Down(touch->at);
+    const std::string path = target.path;
+    const engine::Vector2 point = touch->at;
     auto step = std::make_shared<int>(0);
     pending_ = [this, step, path, point]() -> std::optional<Json> {
         if ((*step)++ == 0) {
@@ -699,16 +715,14 @@ std::optional<ControlChannel::Json> ControlChannel::Hold(const std::vector<std::
     const std::optional<double> seconds = w.size() == 3 ? Number(w[2]) : std::nullopt;
     if (!seconds || *seconds < 0 || *seconds > 600) return Refuse("hold takes NAME SECONDS (0 to 600)");
     std::string error;
-    const std::optional<control::Target> target = control::Resolve(w[1], error);
-    if (!target) return Refuse(error);
-    const std::optional<engine::Vector2> at = TouchPoint(*target, "held", error);
-    if (!at) return Refuse(error);
-    recordedTarget_ = target->object != nullptr ? target->path : control::PathAt(*at);
+    const std::optional<Touch> touch = ResolveTouch(w[1], "held", error);
+    if (!touch) return Refuse(error);
+    recordedTarget_ = touch->RecordedPath();
     BeginAction();
-    finger_.Down(*at);
+    finger_.Down(touch->at);
     const double until = engine::Time::NowPrecise() + *seconds;
     auto up = std::make_shared<bool>(false);
-    const std::string path = target->path;
+    const std::string path = touch->target.path;
     pending_ = [this, until, up, path]() -> std::optional<Json> {
         if (!*up) {
             if (engine::Time::NowPrecise() < until) return std::nullopt;
@@ -725,15 +739,13 @@ std::optional<ControlChannel::Json> ControlChannel::Scroll(const std::vector<std
     const std::optional<double> dy = w.size() == 3 ? Number(w[2]) : std::nullopt;
     if (!dy) return Refuse("scroll takes NAME DY");
     std::string error;
-    const std::optional<control::Target> target = control::Resolve(w[1], error);
-    if (!target) return Refuse(error);
-    const std::optional<engine::Vector2> at = TouchPoint(*target, "scrolled", error);
-    if (!at) return Refuse(error);
-    recordedTarget_ = target->object != nullptr ? target->path : control::PathAt(*at);
+    const std::optional<Touch> touch = ResolveTouch(w[1], "scrolled", error);
+    if (!touch) return Refuse(error);
+    recordedTarget_ = touch->RecordedPath();
     BeginAction();
-    engine::Input::InjectMousePosition(*at);
+    engine::Input::InjectMousePosition(touch->at);
     engine::Input::InjectScroll(engine::Vector2(0, static_cast<float>(*dy)));
-    const std::string path = target->path;
+    const std::string path = touch->target.path;
     pending_ = [path]() -> std::optional<Json> { return Json{{"ok", true}, {"scrolled", path}}; };
     return std::nullopt;
 }

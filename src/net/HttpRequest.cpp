@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/runtime/MainThread.h"
+#include "net/CurlGlobal.h"
 #include "net/NetStatics.h"
 
 namespace {
@@ -22,11 +23,6 @@ constexpr int kPollMs = 20;
 HttpSettings& CurrentSettings() {
     static HttpSettings settings;
     return settings;
-}
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace

@@ -19,13 +19,7 @@ struct dCard;
 // One row of the deck editor's list: the card's name in its rarity colour, cost, copies in the deck, its
 // strips and the twinkle stripes of twinkle copies; it slides in when the editor opens. A hold shows the big
 // card, a drag carries a copy out onto the collection, a mostly vertical drag scrolls a long list.
-class CardInDeck : public engine::Script,
-                   public engine::PointerDownHandler,
-                   public engine::PointerUpHandler,
-                   public engine::PointerExitHandler,
-                   public engine::BeginDragHandler,
-                   public engine::DragHandler,
-                   public engine::EndDragHandler {
+class CardInDeck : public engine::Script, public engine::PressAndDragHandler, public engine::PointerExitHandler {
 public:
     // A hold longer than this shows the big card.
     static constexpr float kPressSeconds = 0.15f;

@@ -8,14 +8,9 @@
 namespace engine {
 
 // An asynchronous load: done in a later frame, with the asset or, on failure, with none.
-class AssetLoadOpBase : public AsyncOp {
+class AssetLoadOpBase : public ResultOp<engine::Asset> {
 public:
-    const std::shared_ptr<engine::Asset>& UntypedAsset() const { return asset_; }
-    // For the catalogue that drives it.
-    void Finish(std::shared_ptr<engine::Asset> asset, const std::string& failure);
-
-private:
-    std::shared_ptr<engine::Asset> asset_;
+    const std::shared_ptr<engine::Asset>& UntypedAsset() const { return Result(); }
 };
 
 template <class T>

@@ -81,16 +81,6 @@ bool KindFromName(const std::string& name, AssetKind& kind) {
 
 }  // namespace
 
-void BundleOpenOp::Finish(std::shared_ptr<engine::Bundle> bundle, const std::string& failure) {
-    if (IsDone()) return;
-    if (!bundle) {
-        Fail(failure);
-        return;
-    }
-    bundle_ = std::move(bundle);
-    Complete();
-}
-
 Bundle::~Bundle() {
     if (archive_) zip_discard(archive_);
 }

@@ -18,13 +18,9 @@ namespace engine {
 class Bundle;
 
 // An asynchronous bundle open: done in a later frame, with the bundle or, on failure, with none.
-class BundleOpenOp : public AsyncOp {
+class BundleOpenOp : public ResultOp<engine::Bundle> {
 public:
-    const std::shared_ptr<engine::Bundle>& Bundle() const { return bundle_; }
-    void Finish(std::shared_ptr<engine::Bundle> bundle, const std::string& failure);
-
-private:
-    std::shared_ptr<engine::Bundle> bundle_;
+    const std::shared_ptr<engine::Bundle>& Bundle() const { return Result(); }
 };
 
 // The stand-in for an asset bundle: a zip archive holding "bundle.json" and the asset files.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/runtime/Errors.h"
+
 namespace engine {
 
 namespace {
@@ -30,14 +32,7 @@ void Console::Exception(std::exception_ptr error) {
         hub->Exception(error);
         return;
     }
-    std::string what = "unknown exception";
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
-    Fallback(LogKind::Exception, what);
+    Fallback(LogKind::Exception, WhatOf(error));
 }
 
 void Console::Exception(const std::string& what) { Write(LogKind::Exception, what); }

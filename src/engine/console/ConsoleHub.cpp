@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/console/StackTrace.h"
+#include "engine/runtime/Errors.h"
 
 namespace engine {
 
@@ -107,16 +108,7 @@ void ConsoleHub::Error(std::string text) {
 }
 
 void ConsoleHub::Exception(std::exception_ptr error) {
-    std::string what = "unknown exception";
-    if (error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            what = e.what();
-        } catch (...) {
-        }
-    }
-    Emit(LogKind::Exception, std::move(what));
+    Emit(LogKind::Exception, WhatOf(error));
 }
 
 void ConsoleHub::Exception(const std::string& what) {

@@ -65,6 +65,13 @@ public:
     virtual ~ScrollHandler() = default;
     virtual void OnScroll(PointerData& data) = 0;
 };
+// The kinds of a widget that takes both presses and drags: an item that scrolls its view or is carried
+// away when dragged, and is tapped when pressed and released in place.
+class PressAndDragHandler : public PointerDownHandler,
+                            public PointerUpHandler,
+                            public BeginDragHandler,
+                            public DragHandler,
+                            public EndDragHandler {};
 // Selection, for widgets that keep focus (text input).
 class SelectHandler {
 public:

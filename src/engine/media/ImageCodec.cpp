@@ -47,6 +47,14 @@ void JpegErrorExit(j_common_ptr info) {
 // Warnings of broken but readable files stay quiet; the decoder still fails on real damage.
 void JpegOutputMessage(j_common_ptr) {}
 
+// The error manager of one job: failures jump back to its setjmp, warnings stay quiet.
+jpeg_error_mgr* JobErrors(JpegError& err) {
+    jpeg_std_error(&err.base);
+    err.base.error_exit = JpegErrorExit;
+    err.base.output_message = JpegOutputMessage;
+    return &err.base;
+}
+
 struct JpegEncodeJob {
     const std::uint8_t* pixels = nullptr;
     int width = 0, height = 0, channels = 3, quality = 75;
@@ -58,9 +66,7 @@ struct JpegEncodeJob {
 };
 
 bool RunJpegEncode(JpegEncodeJob* job) {
-    job->cinfo.err = jpeg_std_error(&job->err.base);
-    job->err.base.error_exit = JpegErrorExit;
-    job->err.base.output_message = JpegOutputMessage;
+    job->cinfo.err = JobErrors(job->err);
     if (setjmp(job->err.jump)) {
         jpeg_destroy_compress(&job->cinfo);
         return false;
@@ -105,9 +111,7 @@ struct JpegDecodeJob {
 [[gnu::noinline]] void AllocatePixels(DecodedImage* img, std::size_t bytes) { img->pixels.resize(bytes); }
 
 bool RunJpegDecode(JpegDecodeJob* job) {
-    job->cinfo.err = jpeg_std_error(&job->err.base);
-    job->err.base.error_exit = JpegErrorExit;
-    job->err.base.output_message = JpegOutputMessage;
+    job->cinfo.err = JobErrors(job->err);
     if (setjmp(job->err.jump)) {
         jpeg_destroy_decompress(&job->cinfo);
         return false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/events/Signal.h"
 
@@ -31,6 +32,28 @@ private:
     bool done_ = false;
     bool failed_ = false;
     std::string error_;
+};
+
+// An operation whose success carries one shared result (a loaded asset, an opened bundle).
+template <class R>
+class ResultOp : public AsyncOp {
+public:
+    // None until done, and after a failure.
+    const std::shared_ptr<R>& Result() const { return result_; }
+    // For the code that drives it: done with the result, or failed with `failure` when there is none.
+    // Nothing once done.
+    void Finish(std::shared_ptr<R> result, const std::string& failure) {
+        if (IsDone()) return;
+        if (!result) {
+            Fail(failure);
+            return;
+        }
+        result_ = std::move(result);
+        Complete();
+    }
+
+private:
+    std::shared_ptr<R> result_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/routines/AsyncOp.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/runtime/Errors.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
 
@@ -260,16 +261,9 @@ void World::ResumeEntry(RoutineEntry& e) {
     e.running = false;
     if (e.coroutine.done()) {
         if (auto error = e.Promise().error) {
-            std::string what = "unknown exception";
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& ex) {
-                what = ex.what();
-            } catch (...) {
-            }
             std::string host = e.owner ? RoutineRunner::Describe(*e.owner) : std::string("a routine scheduler");
             std::string name = e.name.empty() ? std::string() : " \"" + e.name + "\"";
-            Console::Exception("routine" + name + " of " + host + " failed: " + what);
+            Console::Exception("routine" + name + " of " + host + " failed: " + WhatOf(error));
         }
         FinishEntry(e);
     } else if (e.stopRequested) {

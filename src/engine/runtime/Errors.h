@@ -164,4 +164,17 @@ public:
         : Error(message) {}
 };
 
+// The text a log line gives a caught failure: its what(), or `unknown` for none or for one that is no
+// std::exception.
+inline std::string WhatOf(std::exception_ptr error, const char* unknown = "unknown exception") {
+    if (!error) return unknown;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return unknown;
+    }
+}
+
 }  // namespace engine

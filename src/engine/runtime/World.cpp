@@ -6,19 +6,13 @@
 #include "engine/console/Console.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/runtime/Errors.h"
 
 namespace engine::detail {
 
 void LogHookFailure(Component* c, const char* hook, std::exception_ptr error) {
-    std::string what = "unknown exception";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
     std::string where = c && c->Owner() ? c->TypeName() + " at " + c->Owner()->Path() : "unknown component";
-    Console::Exception(std::string(hook) + " failed in " + where + ": " + what);
+    Console::Exception(std::string(hook) + " failed in " + where + ": " + WhatOf(error));
 }
 
 void World::Register(Component* component, bool isScript, std::uint8_t tickFlags) {

@@ -15,12 +15,7 @@ class UICardCommonForm;
 // One card cell of the magic-box deck builder, in the row of waiting cards or in a race group of the deck:
 // its card view and card id, its pointer events handed to the builder's handlers (multicast, in the order
 // added), the arrival of a drawn card from the box and the slide of a card that auto-fill puts away.
-class BoxDeckCardCtl : public engine::Script,
-                       public engine::PointerDownHandler,
-                       public engine::PointerUpHandler,
-                       public engine::BeginDragHandler,
-                       public engine::DragHandler,
-                       public engine::EndDragHandler {
+class BoxDeckCardCtl : public engine::Script, public engine::PressAndDragHandler {
 public:
     static constexpr std::string_view kTypeName = "BoxDeckCardCtl";
     static constexpr const char* kTemplate = "UI/BoxCardItem";

@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/runtime/Errors.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -19,15 +20,7 @@
 
 namespace {
 
-std::string FailureText(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
+std::string FailureText(const std::exception_ptr& failure) { return engine::WhatOf(failure, "unknown failure"); }
 
 void Place(const engine::Ref<engine::Button>& button, float x) {
     if (engine::Button* b = button.TryGet()) b->GetTransform()->SetLocalPosition(engine::Vector3(x, -100, 0));

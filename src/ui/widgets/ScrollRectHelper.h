@@ -12,12 +12,7 @@
 // A pager for a horizontal scroll view driven by swipes and two buttons: a mostly horizontal swipe longer
 // than 5 % of the screen width turns one page when the drag ends, and the view follows the chosen page's
 // position smoothly. `pageCount` items make a page.
-class ScrollRectHelper : public engine::Script,
-                         public engine::PointerDownHandler,
-                         public engine::PointerUpHandler,
-                         public engine::BeginDragHandler,
-                         public engine::DragHandler,
-                         public engine::EndDragHandler {
+class ScrollRectHelper : public engine::Script, public engine::PressAndDragHandler {
 public:
     static constexpr std::string_view kTypeName = "ScrollRectHelper";
     static constexpr int state_null = 0;

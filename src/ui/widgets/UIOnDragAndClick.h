@@ -10,12 +10,7 @@
 
 // An item inside a scroll view that both scrolls it and reacts to taps: its drags go on to the view, and
 // its press and release events fire only while no drag runs, so a press that became a scroll is no tap.
-class UIOnDragAndClick : public engine::Script,
-                         public engine::PointerDownHandler,
-                         public engine::PointerUpHandler,
-                         public engine::BeginDragHandler,
-                         public engine::DragHandler,
-                         public engine::EndDragHandler {
+class UIOnDragAndClick : public engine::Script, public engine::PressAndDragHandler {
 public:
     static constexpr std::string_view kTypeName = "UIOnDragAndClick";
 

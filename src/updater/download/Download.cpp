@@ -9,6 +9,7 @@
 
 #include "engine/console/StackTrace.h"
 #include "engine/runtime/Time.h"
+#include "net/CurlGlobal.h"
 #include "updater/UpdaterServices.h"
 #include "updater/download/UpdaterPause.h"
 #include "updater/download/UpdaterSettings.h"
@@ -30,11 +31,6 @@ struct DownloadShared {
 DownloadShared& DownloadStatics() {
     static DownloadShared shared;
     return shared;
-}
-
-void InitCurlForUpdater() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 std::string CurrentThreadName() {
@@ -179,7 +175,7 @@ std::int32_t Download::HttpDownload(const std::string& url, std::FILE* outFile, 
     } else if (outFile == nullptr) {
         UpdateLog::ERROR_LOG("HttpDownload： no file for " + url);
     } else {
-        InitCurlForUpdater();
+        InitCurlOnce();
         std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), &curl_easy_cleanup);
         DownloadTransfer transfer(*this);
         transfer.easy = easy.get();
